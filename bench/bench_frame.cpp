@@ -1,0 +1,57 @@
+// Frame cost with many live components, and the cost of resuming routines.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/engine.h"
+#include "engine/routine.h"
+
+namespace {
+
+struct Ticker : engine::Component {
+    void Update() override { ++ticks; }
+    int ticks = 0;
+};
+
+struct Looper : engine::Component {
+    engine::Routine CoLoop() {
+        while (true) {
+            ++resumes;
+            co_await engine::NextFrame{};
+        }
+    }
+    int resumes = 0;
+};
+
+void BM_FrameWithComponents(benchmark::State& state) {
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    const int count = static_cast<int>(state.range(0));
+    // Spread over a shallow tree, as pages and their widgets are.
+    engine::GameObject* root = engine::GameObject::Create("UI Root");
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject::Create("cell", root)->AddComponent<Ticker>();
+    }
+    for (auto _ : state) {
+        engine.RunFrames(1);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FrameWithComponents)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_RoutineResume(benchmark::State& state) {
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    const int count = static_cast<int>(state.range(0));
+    engine::GameObject* host = engine::GameObject::Create("host");
+    for (int i = 0; i < count; ++i) {
+        auto* looper = host->AddComponent<Looper>();
+        looper->StartRoutine(looper->CoLoop());
+    }
+    for (auto _ : state) {
+        engine.RunFrames(1);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_RoutineResume)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include "app/runner.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "app/screen_printer.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/widgets/ui_root.h"
+
+namespace app {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr const char* kEmptyScene = "Empty";
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(line)};
+    std::string word;
+    while (in >> word) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool ToNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && *end == '\0';
+}
+
+double NowSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A path may hold spaces ("UI Root/Page"), so the words after the command are joined back.
+std::string Rest(const std::vector<std::string>& words, size_t from, size_t dropLast = 0) {
+    std::string joined;
+    for (size_t i = from; i + dropLast < words.size(); ++i) {
+        if (!joined.empty()) {
+            joined += ' ';
+        }
+        joined += words[i];
+    }
+    return joined;
+}
+
+}  // namespace
+
+Runner::Runner(engine::Engine& engine, std::ostream& out, bool paced)
+    : engine_(engine), out_(out), paced_(paced) {}
+
+void Runner::StartGame() {
+    // Until the game's own scenes exist the client starts in an empty scene.
+    if (!engine_.HasScene(kEmptyScene)) {
+        engine_.RegisterScene(kEmptyScene, [] { engine::UIRoot::Create(); });
+    }
+    engine_.LoadScene(kEmptyScene);
+    Frame();
+}
+
+void Runner::Frame() {
+    if (paced_) {
+        const double now = NowSeconds();
+        if (nextFrameAt_ > now) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
+        }
+        nextFrameAt_ = std::max(nextFrameAt_, now) + kFrameSeconds;
+    } else if (engine::ManualClock* clock = engine_.GetManualClock()) {
+        clock->Advance(kFrameSeconds);
+    }
+    engine_.Step();
+}
+
+void Runner::RunFor(double seconds) {
+    const double until = engine_.Time().realtimeSinceStartup + seconds;
+    while (engine_.Time().realtimeSinceStartup + 1e-9 < until && !engine_.QuitRequested()) {
+        Frame();
+    }
+}
+
+bool Runner::Tap(const std::vector<std::string>& args) {
+    double x = 0.0;
+    double y = 0.0;
+    if (args.size() == 3 && ToNumber(args[1], x) && ToNumber(args[2], y)) {
+        engine::Input::Tap({static_cast<float>(x), static_cast<float>(y)});
+    } else if (args.size() >= 2) {
+        const std::string path = Rest(args, 1);
+        if (!engine::Input::TapObject(path)) {
+            out_ << "no live object at " << path << "\n";
+            return false;
+        }
+    } else {
+        out_ << "usage: tap PATH | tap X Y\n";
+        return false;
+    }
+    RunFor(0.1);
+    return true;
+}
+
+bool Runner::Drag(const std::vector<std::string>& args) {
+    std::vector<double> numbers;
+    for (size_t i = 1; i < args.size(); ++i) {
+        double v = 0.0;
+        if (ToNumber(args[i], v)) {
+            numbers.push_back(v);
+        }
+    }
+    engine::Vec2 from;
+    engine::Vec2 to;
+    double seconds = 0.3;
+    const bool allNumbers = numbers.size() + 1 == args.size();
+    if (allNumbers && (numbers.size() == 4 || numbers.size() == 5)) {
+        from = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
+        to = {static_cast<float>(numbers[2]), static_cast<float>(numbers[3])};
+        if (numbers.size() == 5) {
+            seconds = numbers[4];
+        }
+    } else if (args.size() >= 4) {
+        // drag PATH DX DY [S]: the trailing words are numbers, the rest is the path.
+        size_t tail = 2;
+        double a = 0, b = 0, c = 0;
+        const size_t n = args.size();
+        if (n >= 5 && ToNumber(args[n - 3], a) && ToNumber(args[n - 2], b) &&
+            ToNumber(args[n - 1], c)) {
+            tail = 3;
+            seconds = c;
+        } else if (!(ToNumber(args[n - 2], a) && ToNumber(args[n - 1], b))) {
+            out_ << "usage: drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S]\n";
+            return false;
+        }
+        const std::string path = Rest(args, 1, tail);
+        std::optional<engine::Vec2> centre = engine::Input::ScreenPointOf(path);
+        if (!centre) {
+            out_ << "no live object at " << path << "\n";
+            return false;
+        }
+        from = *centre;
+        to = from + engine::Vec2{static_cast<float>(a), static_cast<float>(b)};
+    } else {
+        out_ << "usage: drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S]\n";
+        return false;
+    }
+    // The finger moves a little every frame, as a real one does, so momentum has a speed to keep.
+    const int steps = std::max(2, static_cast<int>(seconds / kFrameSeconds));
+    engine::Input::Press(from);
+    Frame();
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        engine::Input::Move(from + (to - from) * t);
+        Frame();
+    }
+    engine::Input::Release(to);
+    RunFor(0.1);
+    return true;
+}
+
+bool Runner::Execute(std::string_view line) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty() || words[0][0] == '#') {
+        return true;
+    }
+    const std::string& command = words[0];
+    if (command == "quit" || command == "exit") {
+        return false;
+    }
+    if (command == "screen") {
+        out_ << Screen();
+    } else if (command == "tap") {
+        Tap(words);
+    } else if (command == "drag") {
+        Drag(words);
+    } else if (command == "back") {
+        engine::Input::PressKey(engine::Key::Escape);
+        RunFor(0.1);
+    } else if (command == "wait") {
+        double seconds = 0.0;
+        if (words.size() != 2 || !ToNumber(words[1], seconds) || seconds < 0.0) {
+            out_ << "usage: wait SECONDS\n";
+        } else {
+            RunFor(seconds);
+        }
+    } else if (command == "frames") {
+        double count = 0.0;
+        if (words.size() != 2 || !ToNumber(words[1], count) || count < 0.0) {
+            out_ << "usage: frames N\n";
+        } else {
+            for (int i = 0; i < static_cast<int>(count) && !engine_.QuitRequested(); ++i) {
+                Frame();
+            }
+        }
+    } else if (command == "help") {
+        out_ << "commands: screen, tap PATH | tap X Y, drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S], "
+                "back, wait SECONDS, frames N, quit\n";
+    } else {
+        out_ << "unknown command: " << command << " (try help)\n";
+    }
+    out_.flush();
+    return !engine_.QuitRequested();
+}
+
+int Runner::RunScript(std::istream& in) {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!Execute(line)) {
+            break;
+        }
+    }
+    return 0;
+}
+
+int Runner::RunInteractive(int fd) {
+    std::string pending;
+    char buffer[4096];
+    bool open = true;
+    while (open && !engine_.QuitRequested()) {
+        // Frames keep running while the person thinks: only take input that is already there.
+        // Unpaced, game time only moves when a command asks, so wait for the person instead.
+        pollfd p{fd, POLLIN, 0};
+        int timeout = paced_ ? 0 : -1;
+        while (::poll(&p, 1, timeout) > 0 && (p.revents & (POLLIN | POLLHUP)) != 0) {
+            timeout = 0;
+            const ssize_t n = ::read(fd, buffer, sizeof(buffer));
+            if (n <= 0) {
+                open = false;
+                break;
+            }
+            pending.append(buffer, static_cast<size_t>(n));
+        }
+        for (size_t nl = pending.find('\n'); nl != std::string::npos; nl = pending.find('\n')) {
+            const std::string line = pending.substr(0, nl);
+            pending.erase(0, nl + 1);
+            if (!Execute(line)) {
+                return 0;
+            }
+        }
+        if (!open && !pending.empty()) {
+            Execute(pending);
+        }
+        if (paced_) {
+            Frame();
+        }
+    }
+    return 0;
+}
+
+std::string Runner::Screen() const { return PrintScreen(engine_); }
+
+}  // namespace app

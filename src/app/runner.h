@@ -1,0 +1,58 @@
+#pragma once
+// The headless client runner: steps the engine's frames and takes commands a person types (or a
+// script holds) to look at the screen and touch it.
+//
+// Commands:
+//   screen                 the live scene and the UI tree: pages, popups, labels, buttons
+//   tap PATH | tap X Y     a tap on an object's centre, or at a screen position (720 x 1280)
+//   drag X1 Y1 X2 Y2 [S]   a press at one point dragged to another over S seconds (default 0.3)
+//   drag PATH DX DY [S]    the same, starting at an object's centre
+//   back                   the back key
+//   wait SECONDS           runs frames for that long
+//   frames N               runs N frames
+//   quit
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace app {
+
+class Runner {
+public:
+    // Paced runs sleep to hold 60 frames per second; unpaced runs advance a manual clock by one
+    // frame's time per step, so "wait 2" is two seconds of game time done as fast as possible.
+    Runner(engine::Engine& engine, std::ostream& out, bool paced);
+
+    // Registers the game's scenes and loads the first one.
+    void StartGame();
+
+    // Runs one command, stepping frames as it needs. Returns false once the command was "quit".
+    bool Execute(std::string_view line);
+    // Runs every command of a script in turn, then stops. Returns the process exit code.
+    int RunScript(std::istream& in);
+    // Reads commands from a file descriptor while frames keep running; stops at "quit" or end of
+    // input. Returns the process exit code.
+    int RunInteractive(int fd);
+
+    // The text that "screen" prints.
+    std::string Screen() const;
+
+    // One frame, paced when the runner is.
+    void Frame();
+
+private:
+    void RunFor(double seconds);
+    bool Tap(const std::vector<std::string>& args);
+    bool Drag(const std::vector<std::string>& args);
+
+    engine::Engine& engine_;
+    std::ostream& out_;
+    bool paced_;
+    double nextFrameAt_ = 0.0;
+};
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#pragma once
+// Ciphers, hashes and text encodings on OpenSSL's EVP interface, plus the UTF-8 helpers the five
+// game languages need.
+//
+// Contract:
+// - Bytes travel in std::string (binary-safe); inputs are views and are never kept.
+// - Nothing here throws. An operation that can fail on its input returns an empty optional and
+//   writes one log line saying why; the line never holds the key or the text.
+// - Every call is independent and safe from any thread.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// AES with a 256-bit key in CBC mode, PKCS#7 padding. CBC carries no authentication code: damage
+// and wrong keys are noticed only through the padding, so a damaged text is rejected almost
+// always, not always (about 1 in 256 wrong keys still yields valid-looking padding).
+class Aes256Cbc {
+public:
+    static constexpr std::size_t kKeySize = 32;
+    static constexpr std::size_t kIvSize = 16;
+    static constexpr std::size_t kBlockSize = 16;
+
+    // Always adds padding, so the result is 1 to 16 bytes longer than `plain` (an empty text
+    // gives one block). Empty only when the key or vector has the wrong size.
+    static std::optional<std::string> Encrypt(std::string_view plain, std::string_view key,
+                                              std::string_view iv);
+
+    // Empty when the key or vector has the wrong size, the text is not a whole number of blocks
+    // (an empty text included), or the padding is wrong.
+    static std::optional<std::string> Decrypt(std::string_view cipher, std::string_view key,
+                                              std::string_view iv);
+};
+
+// The standard alphabet of RFC 4648 with "=" padding, no line breaks.
+class Base64 {
+public:
+    static std::string Encode(std::string_view bytes);
+
+    // Strict: the length must be a multiple of four, only the alphabet and trailing padding may
+    // appear (no blanks or line breaks), and the bits that padding leaves over must be zero.
+    static std::optional<std::string> Decode(std::string_view text);
+};
+
+class Hash {
+public:
+    static std::string Md5(std::string_view bytes);        // 16 raw bytes
+    static std::string Md5Hex(std::string_view bytes);     // 32 lower-case hex digits
+    static std::string Sha256(std::string_view bytes);     // 32 raw bytes
+    static std::string Sha256Hex(std::string_view bytes);  // 64 lower-case hex digits
+    static std::string ToHex(std::string_view bytes);
+};
+
+// Code points, not bytes, are what a person sees as characters: name limits and label cuts count
+// them. Well-formed means Unicode's definition: no overlong forms, no surrogates, nothing above
+// U+10FFFF. Where text is malformed, each byte that does not start a well-formed sequence counts
+// as one code point, as it would once shown as a replacement character.
+class Utf8 {
+public:
+    static bool IsValid(std::string_view text);
+    static std::size_t CountCodePoints(std::string_view text);
+
+    // The longest prefix of at most `maxCodePoints` code points; never ends inside a character.
+    static std::string_view Truncate(std::string_view text, std::size_t maxCodePoints);
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/data_folder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <system_error>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+struct FolderState {
+    std::mutex mutex;
+    std::optional<std::filesystem::path> current;
+};
+
+FolderState& State() {
+    static FolderState state;
+    return state;
+}
+
+std::string EnvOrEmpty(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+bool CreateFolder(const std::filesystem::path& path, std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) {
+        *error = ec.message();
+        return false;
+    }
+    // create_directories reports success when a plain file sits at the path.
+    if (!std::filesystem::is_directory(path, ec)) {
+        *error = "not a directory";
+        return false;
+    }
+    return true;
+}
+
+std::string ErrnoText(const char* step) {
+    return std::string(step) + ": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DataFolder::Set(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (ec || path.empty()) {
+        Log::Error("DataFolder", "cannot use data folder '" + path.string() + "'");
+        return false;
+    }
+    absolute = absolute.lexically_normal();
+    std::string error;
+    if (!CreateFolder(absolute, &error)) {
+        Log::Error("DataFolder", "cannot create data folder '" + absolute.string() + "': " + error);
+        return false;
+    }
+    FolderState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.current = absolute;
+    return true;
+}
+
+std::filesystem::path DataFolder::Get() {
+    FolderState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (!state.current) {
+        std::filesystem::path folder = Default();
+        std::string error;
+        if (!CreateFolder(folder, &error)) {
+            // Still hand the path out: every later write reports its own failure.
+            Log::Error("DataFolder",
+                       "cannot create data folder '" + folder.string() + "': " + error);
+        }
+        state.current = folder;
+    }
+    return *state.current;
+}
+
+std::filesystem::path DataFolder::Default() {
+    const std::filesystem::path xdg = EnvOrEmpty("XDG_DATA_HOME");
+    if (!xdg.empty() && xdg.is_absolute()) {
+        return (xdg / "runway").lexically_normal();
+    }
+    const std::filesystem::path home = EnvOrEmpty("HOME");
+    if (!home.empty()) {
+        return (home / ".local" / "share" / "runway").lexically_normal();
+    }
+    std::error_code ec;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    if (ec) {
+        temp = "/tmp";
+    }
+    return temp / "runway";
+}
+
+void DataFolder::Reset() {
+    FolderState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.current.reset();
+}
+
+std::filesystem::path AtomicWriteStagingPath(const std::filesystem::path& path) {
+    std::filesystem::path staging = path;
+    staging += ".tmp";
+    return staging;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         std::string* error) {
+    std::string reason;
+    const std::filesystem::path staging = AtomicWriteStagingPath(path);
+    const int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        reason = ErrnoText("open");
+    } else {
+        bool ok = WriteAll(fd, bytes);
+        if (!ok) {
+            reason = ErrnoText("write");
+        } else if (::fsync(fd) != 0) {
+            ok = false;
+            reason = ErrnoText("fsync");
+        }
+        if (::close(fd) != 0 && ok) {
+            ok = false;
+            reason = ErrnoText("close");
+        }
+        if (ok && ::rename(staging.c_str(), path.c_str()) != 0) {
+            ok = false;
+            reason = ErrnoText("rename");
+        }
+        if (!ok) {
+            ::unlink(staging.c_str());
+        }
+    }
+    if (!reason.empty()) {
+        if (error) {
+            *error = reason;
+        }
+        return false;
+    }
+    // The rename lives in the folder's entry table; without this a power cut can undo it.
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+}  // namespace engine

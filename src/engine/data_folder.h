@@ -1,0 +1,41 @@
+#pragma once
+// The folder where the app keeps everything it writes: settings, tables, caches, gallery pictures.
+//
+// The app sets it once at start (`--data-dir`); until then it is `$XDG_DATA_HOME/runway`, or
+// `$HOME/.local/share/runway` when that variable is unset, empty or relative (a relative value
+// would move with the working directory, so the base directory rules ignore it). Tests set a
+// fresh temporary folder each. The folder is created when it is set or first resolved.
+//
+// All of it is safe to call from any thread; game code calls it on the main thread.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class DataFolder {
+public:
+    // Makes `path` (made absolute) the data folder and creates it. When it cannot be created the
+    // previous folder stays in use, an error is logged and false is returned.
+    static bool Set(const std::filesystem::path& path);
+    // The current folder, resolving and creating the default on first use.
+    static std::filesystem::path Get();
+    // The default location from the environment, without creating anything.
+    static std::filesystem::path Default();
+    // Forgets a folder given to Set, so the next Get resolves the default again.
+    static void Reset();
+};
+
+// Writes `bytes` to `path` so that a crash at any moment leaves either the old file or the new
+// one, never a mixture: the bytes go to "<path>.tmp" in the same folder, are flushed to disk,
+// and the temporary file is renamed over `path`; the folder itself is then flushed so the rename
+// survives a power cut. The parent folder must exist. On failure `path` is untouched, the
+// temporary file is removed, and `error` (when given) receives the reason.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         std::string* error = nullptr);
+
+// Where WriteFileAtomically stages its bytes for `path`.
+std::filesystem::path AtomicWriteStagingPath(const std::filesystem::path& path);
+
+}  // namespace engine

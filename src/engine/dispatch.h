@@ -1,0 +1,22 @@
+#pragma once
+// The main thread's queue of deferred calls. Anything that finishes outside the call that started
+// it (a web request that failed at once, a platform service's answer, a socket message) is posted
+// here, and the engine drains the queue once per frame, right after polling network I/O. A drain
+// runs exactly the calls queued before it began; calls posted while draining wait for the next
+// frame. Posting is safe from any thread; the calls always run on the main thread, with no lock
+// held.
+
+#include <cstddef>
+#include <functional>
+
+namespace engine {
+
+class Dispatcher {
+public:
+    static void Post(std::function<void()> call);
+    static size_t Drain();  // returns how many calls ran
+    static size_t Pending();
+    static void Clear();  // drops every queued call without running it
+};
+
+}  // namespace engine

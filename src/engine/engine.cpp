@@ -1,0 +1,327 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/dispatch.h"
+#include "engine/io_loop.h"
+#include "engine/log.h"
+#include "engine/routine.h"
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+// A throwing hook must not take the frame down: log it against the object and go on.
+template <class F>
+void Guarded(const Component& c, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error("Engine", c.Name() + " (" + c.TypeName() + ") " + hook + ": " + e.what());
+    } catch (...) {
+        Log::Error("Engine", c.Name() + " (" + c.TypeName() + ") " + hook + ": unknown exception");
+    }
+}
+
+void CollectComponents(GameObject& object, std::vector<Ref<Component>>& out, bool activeOnly) {
+    if (object.IsDestroying() || (activeOnly && !object.ActiveSelf())) {
+        return;
+    }
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        out.emplace_back(object.ComponentAt(i));
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectComponents(*object.Child(i), out, activeOnly);
+    }
+}
+
+}  // namespace
+
+Engine::Engine(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
+    if (g_current != nullptr) {
+        throw std::logic_error("only one engine may exist at a time");
+    }
+    if (!clock_) {
+        clock_ = std::make_unique<RealClock>();
+    }
+    manualClock_ = dynamic_cast<ManualClock*>(clock_.get());
+    lastNow_ = clock_->Now();
+    routines_ = std::make_unique<RoutineScheduler>();
+    Dispatcher::Clear();
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // Tear the whole tree down with its hooks, kept objects included, while handles still work.
+    for (int guard = 0; guard < 100000 && !roots_.empty(); ++guard) {
+        DestroyNow(roots_.back().get());
+    }
+    roots_.clear();
+    routines_->Clear();
+    Dispatcher::Clear();
+    g_current = nullptr;
+}
+
+Engine& Engine::Get() {
+    if (g_current == nullptr) {
+        throw std::logic_error("no engine exists");
+    }
+    return *g_current;
+}
+
+bool Engine::Exists() {
+    return g_current != nullptr;
+}
+
+void Engine::Step() {
+    const double now = clock_->Now();
+    const double delta = std::max(0.0, now - lastNow_);
+    lastNow_ = now;
+    time_.unscaledDeltaTime = static_cast<float>(delta);
+    time_.deltaTime = static_cast<float>(delta * time_.timeScale);
+    time_.realtimeSinceStartup += delta;
+    time_.time += delta * time_.timeScale;
+    ++time_.frameCount;
+
+    IoLoop::Get().Poll();
+    Dispatcher::Drain();
+    RunStage(Stage::Input);
+    RunUpdates();
+    RunStage(Stage::LateUpdate);
+    routines_->ResumeAll(time_.frameCount, time_.time, time_.realtimeSinceStartup);
+    FlushDestroyed();
+    PerformSceneLoad();
+}
+
+void Engine::RunFrames(int count, double frameSeconds) {
+    for (int i = 0; i < count; ++i) {
+        if (manualClock_ != nullptr) {
+            manualClock_->Advance(frameSeconds);
+        }
+        Step();
+    }
+}
+
+void Engine::AdvanceSeconds(double seconds, double frameSeconds) {
+    double remaining = seconds;
+    while (remaining > 1e-9) {
+        const double step = std::min(frameSeconds, remaining);
+        if (manualClock_ != nullptr) {
+            manualClock_->Advance(step);
+        }
+        Step();
+        remaining -= step;
+    }
+}
+
+int Engine::AddStageHook(Stage stage, std::function<void()> hook) {
+    const int id = nextHookId_++;
+    stageHooks_.push_back({id, stage, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveStageHook(int id) {
+    std::erase_if(stageHooks_, [id](const StageHook& h) { return h.id == id; });
+}
+
+void Engine::RunStage(Stage stage) {
+    // Hooks may add or remove hooks; walk a copy.
+    const std::vector<StageHook> hooks = stageHooks_;
+    for (const StageHook& h : hooks) {
+        if (h.stage != stage) {
+            continue;
+        }
+        try {
+            h.hook();
+        } catch (const std::exception& e) {
+            Log::Error("Engine", std::string("stage hook: ") + e.what());
+        }
+    }
+}
+
+void Engine::RunUpdates() {
+    std::vector<Ref<Component>> walk;
+    walk.reserve(Object::LiveCount());
+    for (auto& root : roots_) {
+        CollectComponents(*root, walk, true);
+    }
+    for (const Ref<Component>& ref : walk) {
+        Component* c = ref.Get();
+        if (c == nullptr || !c->awoken_ || !c->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (!c->started_) {
+            c->started_ = true;
+            Guarded(*c, "Start", [c] { c->Start(); });
+            if (!ref || !c->IsActiveAndEnabled()) {
+                continue;
+            }
+        }
+        Guarded(*c, "Update", [c] { c->Update(); });
+    }
+}
+
+void Engine::AddRoot(std::unique_ptr<GameObject> object) {
+    roots_.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> Engine::DetachRoot(GameObject* object) {
+    auto it = std::find_if(roots_.begin(), roots_.end(),
+                           [object](const auto& r) { return r.get() == object; });
+    if (it == roots_.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<GameObject> detached = std::move(*it);
+    roots_.erase(it);
+    return detached;
+}
+
+GameObject* Engine::FindRoot(std::string_view name) const {
+    for (const auto& root : roots_) {
+        if (root->Name() == name && !root->IsDestroying()) {
+            return root.get();
+        }
+    }
+    return nullptr;
+}
+
+void Engine::FlushDestroyed() {
+    // OnDestroy may destroy more; those go in the same flush. The bound only guards a cycle.
+    for (int round = 0; round < 64 && !destroyQueue_.empty(); ++round) {
+        std::vector<Ref<Object>> queue;
+        queue.swap(destroyQueue_);
+        for (const Ref<Object>& ref : queue) {
+            Object* object = ref.Get();
+            if (auto* go = dynamic_cast<GameObject*>(object)) {
+                DestroyNow(go);
+            } else if (auto* c = dynamic_cast<Component*>(object)) {
+                DestroyNow(c);
+            }
+        }
+    }
+}
+
+void Engine::DestroyNow(GameObject* object) {
+    object->destroying_ = true;
+    if (object->ActiveInHierarchy()) {
+        try {
+            object->PropagateActivation(false);
+        } catch (const std::exception& e) {
+            Log::Error("Engine", object->Name() + " OnDisable: " + e.what());
+        }
+    }
+    // Children first on the way out.
+    std::vector<GameObject*> order;
+    std::function<void(GameObject*)> collect = [&](GameObject* o) {
+        for (size_t i = o->ChildCount(); i-- > 0;) {
+            collect(o->Child(i));
+        }
+        order.push_back(o);
+    };
+    collect(object);
+    for (GameObject* o : order) {
+        for (size_t i = o->components_.size(); i-- > 0;) {
+            Component* c = o->components_[i].get();
+            routines_->StopAll(c);
+            if (c->awoken_) {
+                c->awoken_ = false;
+                Guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
+            }
+        }
+    }
+    for (GameObject* o : order) {
+        for (auto& c : o->components_) {
+            c->Retire();
+        }
+        o->Retire();
+    }
+    if (object->parent_ != nullptr) {
+        auto& siblings = object->parent_->children_;
+        std::erase_if(siblings, [object](const auto& c) { return c.get() == object; });
+    } else {
+        DetachRoot(object);
+    }
+}
+
+void Engine::DestroyNow(Component* component) {
+    GameObject* owner = component->owner_;
+    routines_->StopAll(component);
+    if (component->enabledNotified_) {
+        component->enabledNotified_ = false;
+        Guarded(*component, "OnDisable", [component] { component->OnDisable(); });
+    }
+    if (component->awoken_) {
+        component->awoken_ = false;
+        Guarded(*component, "OnDestroy", [component] { component->OnDestroy(); });
+    }
+    component->Retire();
+    std::erase_if(owner->components_, [component](const auto& c) { return c.get() == component; });
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes_[name] = std::move(builder);
+}
+
+bool Engine::HasScene(const std::string& name) const {
+    return scenes_.count(name) != 0;
+}
+
+void Engine::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        Log::Error("Engine", "no scene named " + name);
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void Engine::PerformSceneLoad() {
+    if (pendingScene_.empty()) {
+        return;
+    }
+    const std::string next = std::exchange(pendingScene_, {});
+    std::vector<GameObject*> leaving;
+    for (auto& root : roots_) {
+        if (!root->keepAcrossScenes_) {
+            leaving.push_back(root.get());
+        }
+    }
+    for (GameObject* root : leaving) {
+        DestroyNow(root);
+    }
+    activeScene_ = next;
+    try {
+        scenes_[next]();
+    } catch (const std::exception& e) {
+        Log::Error("Engine", "scene " + next + " failed to build: " + e.what());
+    }
+}
+
+void Engine::Broadcast(const std::function<void(Component&)>& call) {
+    std::vector<Ref<Component>> walk;
+    for (auto& root : roots_) {
+        CollectComponents(*root, walk, false);
+    }
+    for (const Ref<Component>& ref : walk) {
+        Component* c = ref.Get();
+        if (c != nullptr && c->awoken_ && !c->destroying_) {
+            Guarded(*c, "notice", [&] { call(*c); });
+        }
+    }
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    Broadcast([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    Broadcast([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Engine::SendApplicationQuit() {
+    Broadcast([](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/json_record.h"
+
+#include <algorithm>
+#include <new>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+T StrictNumber(const boost::json::value& json, T current) {
+    if (!json.is_number()) {
+        return current;
+    }
+    // to_number refuses what does not fit, and a double that is not a whole number for an
+    // integer field, rather than wrapping or truncating it.
+    boost::json::error_code ec;
+    const T value = json.to_number<T>(ec);
+    return ec ? current : value;
+}
+
+}  // namespace
+
+std::int8_t FieldConverters::StrictInt8(const boost::json::value& json, std::int8_t current) {
+    return StrictNumber(json, current);
+}
+std::uint8_t FieldConverters::StrictUint8(const boost::json::value& json, std::uint8_t current) {
+    return StrictNumber(json, current);
+}
+std::int16_t FieldConverters::StrictInt16(const boost::json::value& json, std::int16_t current) {
+    return StrictNumber(json, current);
+}
+std::uint16_t FieldConverters::StrictUint16(const boost::json::value& json, std::uint16_t current) {
+    return StrictNumber(json, current);
+}
+std::int32_t FieldConverters::StrictInt32(const boost::json::value& json, std::int32_t current) {
+    return StrictNumber(json, current);
+}
+std::uint32_t FieldConverters::StrictUint32(const boost::json::value& json, std::uint32_t current) {
+    return StrictNumber(json, current);
+}
+std::int64_t FieldConverters::StrictInt64(const boost::json::value& json, std::int64_t current) {
+    return StrictNumber(json, current);
+}
+std::uint64_t FieldConverters::StrictUint64(const boost::json::value& json, std::uint64_t current) {
+    return StrictNumber(json, current);
+}
+float FieldConverters::StrictFloat(const boost::json::value& json, float current) {
+    return StrictNumber(json, current);
+}
+double FieldConverters::StrictDouble(const boost::json::value& json, double current) {
+    return StrictNumber(json, current);
+}
+bool FieldConverters::StrictBool(const boost::json::value& json, bool current) {
+    return json.is_bool() ? json.get_bool() : current;
+}
+std::string FieldConverters::StrictString(const boost::json::value& json,
+                                          const std::string& current) {
+    return json.is_string() ? std::string(json.get_string()) : current;
+}
+
+const FieldConverters& DefaultConverters() {
+    static const FieldConverters converters;
+    return converters;
+}
+
+namespace detail {
+
+double FloatForJson(float value) {
+    // Widening 0.1f gives 0.100000001490116...; going through the float's shortest decimal gives
+    // the double that prints as 0.1 and still narrows back to the same float.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof(text), value);
+    double widened = value;
+    if (written.ec == std::errc()) {
+        std::from_chars(text, written.ptr, widened);
+    }
+    return widened;
+}
+
+}  // namespace detail
+
+// ---- JsonParser ----
+
+// Serves the arena once the buffer is used up, and adds up how much that was, so the next parse
+// can start with a buffer big enough for it.
+class JsonParser::Upstream final : public boost::json::memory_resource {
+public:
+    std::size_t Used() const { return used_; }
+    void Reset() { used_ = 0; }
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        used_ += bytes;
+        return ::operator new(bytes, std::align_val_t(alignment));
+    }
+    void do_deallocate(void* pointer, std::size_t, std::size_t alignment) override {
+        ::operator delete(pointer, std::align_val_t(alignment));
+    }
+    bool do_is_equal(const boost::json::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+
+    std::size_t used_ = 0;
+};
+
+JsonParser::JsonParser(std::size_t initialBufferBytes)
+    : buffer_(new unsigned char[std::max<std::size_t>(initialBufferBytes, 1024)]),
+      bufferBytes_(std::max<std::size_t>(initialBufferBytes, 1024)),
+      upstream_(std::make_unique<Upstream>()) {}
+
+JsonParser::~JsonParser() {
+    // The value and the parser hold memory of the arena: release them while it still exists.
+    value_.reset();
+    parser_.reset();
+}
+
+const boost::json::value* JsonParser::Parse(std::string_view text, std::string* error) {
+    value_.reset();
+    parser_.reset();
+    arena_.reset();
+    if (upstream_->Used() > 0) {
+        // Grow in whole 64 KiB steps to what the last text spilled; never shrink, since the
+        // same tables come back on every load.
+        constexpr std::size_t kStep = 64 * 1024;
+        bufferBytes_ = (bufferBytes_ + upstream_->Used() + kStep - 1) / kStep * kStep;
+        buffer_.reset(new unsigned char[bufferBytes_]);
+    }
+    upstream_->Reset();
+    arena_.emplace(buffer_.get(), bufferBytes_, upstream_.get());
+    parser_.reset(boost::json::storage_ptr(&*arena_));
+
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::size_t skipped = 0;
+    if (text.starts_with(kByteOrderMark)) {
+        skipped = kByteOrderMark.size();
+        text.remove_prefix(skipped);
+    }
+    boost::json::error_code ec;
+    const std::size_t consumed = parser_.write(text.data(), text.size(), ec);
+    if (ec) {
+        parser_.reset();
+        std::string message = "JSON parse failed at byte " + std::to_string(consumed + skipped) +
+                              " of " + std::to_string(text.size() + skipped) + ": " + ec.message();
+        Log::Warning("Json", message);
+        if (error != nullptr) {
+            *error = std::move(message);
+        }
+        return nullptr;
+    }
+    value_.emplace(parser_.release());
+    return &*value_;
+}
+
+}  // namespace engine

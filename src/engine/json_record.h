@@ -1,0 +1,366 @@
+#pragma once
+// Described records and JSON: one generic reader and writer for every wire and table record.
+//
+// A record is a plain struct declared once with Boost.Describe, its field names equal to the JSON
+// keys:
+//
+//   struct WearRow {
+//       std::int32_t wear_id = 0;
+//       std::string name;
+//       std::vector<std::int32_t> tag_ids;
+//   };
+//   BOOST_DESCRIBE_STRUCT(WearRow, (), (wear_id, name, tag_ids))
+//
+//   WearRow row;
+//   engine::ReadRecord(json, row);                 // fills it
+//   boost::json::value back = engine::WriteRecord(row);
+//
+// Field types: bool, every integer width, float, double, std::string, described enums (as their
+// integer), nested described structs (public members, inherited ones included),
+// std::optional<T>, std::vector<T>, std::map / std::unordered_map / tsl::ordered_map from
+// std::string to T, and boost::json::value / object / array (copied as they stand).
+//
+// Reading contract:
+// - Unknown keys are ignored; a missing key keeps the field as it was (its default).
+// - Scalars go through the FieldConverters given, one plain function pointer per type; the
+//   defaults take a number for a number, a bool for a bool, a string for a string, and keep the
+//   field's value otherwise. JSON null keeps the field's value, except that it empties an optional.
+// - A container or nested record whose JSON has the wrong kind (an array where an object belongs)
+//   keeps the field's value; one of the right kind replaces the field's contents.
+// - Maps fill in the JSON object's order, which tsl::ordered_map keeps.
+// - Everything read is copied into the record's own memory, so a record may outlive the JSON
+//   it came from (a JsonParser's arena in particular).
+//
+// Writing contract: objects list fields in declaration order, maps in their iteration order;
+// an empty optional is written as null; floats are written as the shortest decimal that reads
+// back as the same float (0.1f as 0.1, not 0.10000000149).
+
+#include <boost/describe.hpp>
+#include <boost/json.hpp>
+#include <boost/mp11.hpp>
+
+#include <charconv>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// The scalar converters the reader calls. Each receives the JSON value of one field (or array
+// element, or map value) and what the field holds now, and returns the field's new value. The
+// game installs tolerant versions (a number written as text, "" as 0, a logged line on failure)
+// by copying the defaults and replacing members. Default-constructed, the set is the default one.
+struct FieldConverters {
+    template <class T>
+    using Converter = T (*)(const boost::json::value& json, T current);
+
+    static std::int8_t StrictInt8(const boost::json::value& json, std::int8_t current);
+    static std::uint8_t StrictUint8(const boost::json::value& json, std::uint8_t current);
+    static std::int16_t StrictInt16(const boost::json::value& json, std::int16_t current);
+    static std::uint16_t StrictUint16(const boost::json::value& json, std::uint16_t current);
+    static std::int32_t StrictInt32(const boost::json::value& json, std::int32_t current);
+    static std::uint32_t StrictUint32(const boost::json::value& json, std::uint32_t current);
+    static std::int64_t StrictInt64(const boost::json::value& json, std::int64_t current);
+    static std::uint64_t StrictUint64(const boost::json::value& json, std::uint64_t current);
+    static float StrictFloat(const boost::json::value& json, float current);
+    static double StrictDouble(const boost::json::value& json, double current);
+    static bool StrictBool(const boost::json::value& json, bool current);
+    static std::string StrictString(const boost::json::value& json, const std::string& current);
+
+    Converter<std::int8_t> readInt8 = &StrictInt8;
+    Converter<std::uint8_t> readUint8 = &StrictUint8;
+    Converter<std::int16_t> readInt16 = &StrictInt16;
+    Converter<std::uint16_t> readUint16 = &StrictUint16;
+    Converter<std::int32_t> readInt32 = &StrictInt32;
+    Converter<std::uint32_t> readUint32 = &StrictUint32;
+    Converter<std::int64_t> readInt64 = &StrictInt64;
+    Converter<std::uint64_t> readUint64 = &StrictUint64;
+    Converter<float> readFloat = &StrictFloat;
+    Converter<double> readDouble = &StrictDouble;
+    Converter<bool> readBool = &StrictBool;
+    std::string (*readString)(const boost::json::value& json,
+                              const std::string& current) = &StrictString;
+};
+
+// The strict set, shared.
+const FieldConverters& DefaultConverters();
+
+namespace detail {
+
+template <class T>
+inline constexpr bool kUnsupported = false;
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+concept StringKeyedMap = requires {
+    typename T::key_type;
+    typename T::mapped_type;
+}
+&&std::same_as<typename T::key_type, std::string>;
+
+template <class T>
+concept Described = boost::describe::has_describe_members<T>::value;
+
+template <class T>
+using Members = boost::describe::describe_members<T, boost::describe::mod_public |
+                                                         boost::describe::mod_inherited>;
+
+// The value of `name` in `object`. Records usually arrive in their declaration order (we write
+// them so, and table exports keep column order), so the key after the last one found is tried
+// before a lookup.
+inline const boost::json::value* FindField(const boost::json::object& object, std::string_view name,
+                                           std::size_t& cursor) {
+    if (cursor < object.size()) {
+        const boost::json::key_value_pair& next = object.begin()[cursor];
+        if (next.key() == name) {
+            ++cursor;
+            return &next.value();
+        }
+    }
+    const auto found = object.find(name);
+    if (found == object.end()) {
+        return nullptr;
+    }
+    cursor = static_cast<std::size_t>(found - object.begin()) + 1;
+    return &found->value();
+}
+
+template <class T>
+T ReadInteger(const boost::json::value& json, T current, const FieldConverters& converters) {
+    // Chosen by width and sign rather than by name, so long, long long and char all find theirs.
+    if constexpr (std::is_signed_v<T>) {
+        if constexpr (sizeof(T) == 1) {
+            return static_cast<T>(converters.readInt8(json, static_cast<std::int8_t>(current)));
+        } else if constexpr (sizeof(T) == 2) {
+            return static_cast<T>(converters.readInt16(json, static_cast<std::int16_t>(current)));
+        } else if constexpr (sizeof(T) == 4) {
+            return static_cast<T>(converters.readInt32(json, static_cast<std::int32_t>(current)));
+        } else {
+            static_assert(sizeof(T) == 8);
+            return static_cast<T>(converters.readInt64(json, static_cast<std::int64_t>(current)));
+        }
+    } else {
+        if constexpr (sizeof(T) == 1) {
+            return static_cast<T>(converters.readUint8(json, static_cast<std::uint8_t>(current)));
+        } else if constexpr (sizeof(T) == 2) {
+            return static_cast<T>(converters.readUint16(json, static_cast<std::uint16_t>(current)));
+        } else if constexpr (sizeof(T) == 4) {
+            return static_cast<T>(converters.readUint32(json, static_cast<std::uint32_t>(current)));
+        } else {
+            static_assert(sizeof(T) == 8);
+            return static_cast<T>(converters.readUint64(json, static_cast<std::uint64_t>(current)));
+        }
+    }
+}
+
+template <class T>
+void ReadInto(const boost::json::value& json, T& out, const FieldConverters& converters);
+
+template <class T>
+void ReadObject(const boost::json::object& object, T& out, const FieldConverters& converters) {
+    std::size_t cursor = 0;
+    boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+        if (const boost::json::value* field = FindField(object, member.name, cursor)) {
+            ReadInto(*field, out.*member.pointer, converters);
+        }
+    });
+}
+
+template <class T>
+void ReadInto(const boost::json::value& json, T& out, const FieldConverters& converters) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out = converters.readBool(json, out);
+    } else if constexpr (std::is_integral_v<T>) {
+        out = ReadInteger<T>(json, out, converters);
+    } else if constexpr (std::is_same_v<T, float>) {
+        out = converters.readFloat(json, out);
+    } else if constexpr (std::is_same_v<T, double>) {
+        out = converters.readDouble(json, out);
+    } else if constexpr (std::is_enum_v<T>) {
+        using Underlying = std::underlying_type_t<T>;
+        out =
+            static_cast<T>(ReadInteger<Underlying>(json, static_cast<Underlying>(out), converters));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        out = converters.readString(json, out);
+    } else if constexpr (std::is_same_v<T, boost::json::value>) {
+        out = json;
+    } else if constexpr (std::is_same_v<T, boost::json::object>) {
+        if (json.is_object()) {
+            out = json.get_object();
+        }
+    } else if constexpr (std::is_same_v<T, boost::json::array>) {
+        if (json.is_array()) {
+            out = json.get_array();
+        }
+    } else if constexpr (IsOptional<T>::value) {
+        if (json.is_null()) {
+            out.reset();
+        } else {
+            typename T::value_type value{};
+            ReadInto(json, value, converters);
+            out = std::move(value);
+        }
+    } else if constexpr (IsVector<T>::value) {
+        if (const boost::json::array* array = json.if_array()) {
+            out.clear();
+            out.reserve(array->size());
+            for (const boost::json::value& element : *array) {
+                // Read into a fresh element, not into the vector: vector<bool> has no references.
+                typename T::value_type value{};
+                ReadInto(element, value, converters);
+                out.push_back(std::move(value));
+            }
+        }
+    } else if constexpr (StringKeyedMap<T>) {
+        if (const boost::json::object* object = json.if_object()) {
+            out.clear();
+            if constexpr (requires { out.reserve(object->size()); }) {
+                out.reserve(object->size());
+            }
+            for (const boost::json::key_value_pair& entry : *object) {
+                typename T::mapped_type value{};
+                ReadInto(entry.value(), value, converters);
+                out.insert_or_assign(std::string(entry.key()), std::move(value));
+            }
+        }
+    } else if constexpr (Described<T>) {
+        if (const boost::json::object* object = json.if_object()) {
+            ReadObject(*object, out, converters);
+        }
+    } else {
+        static_assert(kUnsupported<T>, "this field type has no JSON mapping");
+    }
+}
+
+double FloatForJson(float value);
+
+template <class T>
+boost::json::value WriteValue(const T& in, const boost::json::storage_ptr& storage) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return boost::json::value(in, storage);
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        return boost::json::value(static_cast<std::int64_t>(in), storage);
+    } else if constexpr (std::is_integral_v<T>) {
+        return boost::json::value(static_cast<std::uint64_t>(in), storage);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return boost::json::value(FloatForJson(in), storage);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return boost::json::value(in, storage);
+    } else if constexpr (std::is_enum_v<T>) {
+        return WriteValue(static_cast<std::underlying_type_t<T>>(in), storage);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return boost::json::value(boost::json::string_view(in), storage);
+    } else if constexpr (std::is_same_v<T, boost::json::value> ||
+                         std::is_same_v<T, boost::json::object> ||
+                         std::is_same_v<T, boost::json::array>) {
+        return boost::json::value(in, storage);
+    } else if constexpr (IsOptional<T>::value) {
+        return in ? WriteValue(*in, storage) : boost::json::value(nullptr, storage);
+    } else if constexpr (IsVector<T>::value) {
+        boost::json::array array(storage);
+        array.reserve(in.size());
+        for (const auto& element : in) {
+            array.push_back(
+                WriteValue(static_cast<const typename T::value_type&>(element), storage));
+        }
+        return array;
+    } else if constexpr (StringKeyedMap<T>) {
+        boost::json::object object(storage);
+        object.reserve(in.size());
+        for (const auto& [key, value] : in) {
+            object.emplace(key, WriteValue(value, storage));
+        }
+        return object;
+    } else if constexpr (Described<T>) {
+        boost::json::object object(storage);
+        object.reserve(boost::mp11::mp_size<Members<T>>::value);
+        boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+            object.emplace(member.name, WriteValue(in.*member.pointer, storage));
+        });
+        return object;
+    } else {
+        static_assert(kUnsupported<T>, "this field type has no JSON mapping");
+    }
+}
+
+}  // namespace detail
+
+// Fills `out` from `json`. Returns false, leaving `out` untouched, when the JSON is of the wrong
+// kind for T as a whole (not an object for a record or map, not an array for a vector); what
+// happens inside is the reading contract above.
+template <class T>
+bool ReadRecord(const boost::json::value& json, T& out,
+                const FieldConverters& converters = DefaultConverters()) {
+    if constexpr (detail::Described<T> || detail::StringKeyedMap<T>) {
+        if (!json.is_object()) {
+            return false;
+        }
+    } else if constexpr (detail::IsVector<T>::value) {
+        if (!json.is_array()) {
+            return false;
+        }
+    }
+    detail::ReadInto(json, out, converters);
+    return true;
+}
+
+template <class T>
+boost::json::value WriteRecord(const T& in, boost::json::storage_ptr storage = {}) {
+    return detail::WriteValue(in, storage);
+}
+
+// The compact text form of WriteRecord.
+template <class T>
+std::string WriteRecordText(const T& in) {
+    return boost::json::serialize(WriteRecord(in));
+}
+
+// Parses JSON text into an arena over a buffer it keeps between calls, which parses large texts
+// (table files) far faster than the default allocator. The buffer grows to what the largest text
+// so far needed, so after the first parse of a given size nothing is allocated.
+//
+// Ownership: the value returned lives in the parser's arena. It stays valid until the next Parse
+// or the parser's destruction; keep what you need by reading it into records (ReadRecord copies)
+// or by copying the value into other storage. One thread at a time.
+class JsonParser {
+public:
+    explicit JsonParser(std::size_t initialBufferBytes = 64 * 1024);
+    ~JsonParser();
+    JsonParser(const JsonParser&) = delete;
+    JsonParser& operator=(const JsonParser&) = delete;
+
+    // The parsed value, or nullptr when the text is not one complete JSON value; then `error`
+    // (and a log line) gives the reason and the byte offset. A leading UTF-8 byte-order mark is
+    // skipped, since text editors and some exporters write one.
+    const boost::json::value* Parse(std::string_view text, std::string* error = nullptr);
+
+    std::size_t BufferBytes() const { return bufferBytes_; }
+
+private:
+    class Upstream;
+
+    std::unique_ptr<unsigned char[]> buffer_;
+    std::size_t bufferBytes_;
+    std::unique_ptr<Upstream> upstream_;  // catches what overflows the buffer, and measures it
+    std::optional<boost::json::monotonic_resource> arena_;
+    boost::json::parser parser_;
+    std::optional<boost::json::value> value_;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/log.h"
+
+#include <iostream>
+#include <map>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+// The stand-in server logs from its own thread in tests, so lines and secrets share one lock.
+struct LogState {
+    std::recursive_mutex mutex;
+    bool enabled = true;
+    Log::Sink sink;
+    std::map<std::string, std::string, std::less<>> secrets;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Log::SetEnabled(bool enabled) {
+    std::lock_guard lock(State().mutex);
+    State().enabled = enabled;
+}
+
+bool Log::Enabled() {
+    std::lock_guard lock(State().mutex);
+    return State().enabled;
+}
+
+void Log::SetSink(Sink sink) {
+    std::lock_guard lock(State().mutex);
+    State().sink = std::move(sink);
+}
+
+void Log::Write(LogLevel level, std::string_view tag, std::string_view message) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (!state.enabled && level != LogLevel::Error) {
+        return;
+    }
+    std::string line;
+    line.reserve(tag.size() + message.size() + 3);
+    line += '[';
+    line += tag;
+    line += "] ";
+    line += message;
+    line = Redact(line);
+    if (state.sink) {
+        state.sink(level, line);
+    } else {
+        std::cerr << LevelName(level) << ' ' << line << '\n';
+    }
+}
+
+void Log::SetSecret(std::string_view name, std::string value) {
+    std::lock_guard lock(State().mutex);
+    auto& secrets = State().secrets;
+    if (value.empty()) {
+        secrets.erase(std::string(name));
+    } else {
+        secrets[std::string(name)] = std::move(value);
+    }
+}
+
+void Log::ClearSecrets() {
+    std::lock_guard lock(State().mutex);
+    State().secrets.clear();
+}
+
+std::string Log::Redact(std::string_view line) {
+    std::lock_guard lock(State().mutex);
+    std::string out(line);
+    for (const auto& [name, value] : State().secrets) {
+        const std::string mask = "<" + name + ">";
+        for (size_t at = out.find(value); at != std::string::npos;
+             at = out.find(value, at + mask.size())) {
+            out.replace(at, value.size(), mask);
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,412 @@
+#include "engine/object.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/routine.h"
+
+namespace engine {
+namespace {
+
+struct SlotEntry {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+struct SlotTable {
+    std::vector<SlotEntry> entries{1};  // slot 0 stays empty so a default handle never resolves
+    std::vector<uint32_t> free;
+    size_t live = 0;
+};
+
+SlotTable& Slots() {
+    static SlotTable table;
+    return table;
+}
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        if (!part.empty()) {
+            parts.push_back(part);
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        path.remove_prefix(slash + 1);
+    }
+    return parts;
+}
+
+GameObject* ChildNamed(const GameObject& parent, std::string_view name) {
+    for (size_t i = 0; i < parent.ChildCount(); ++i) {
+        GameObject* child = parent.Child(i);
+        if (child->Name() == name && !child->IsDestroying()) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- Object ----
+
+Object::Object() {
+    SlotTable& t = Slots();
+    if (!t.free.empty()) {
+        slot_ = t.free.back();
+        t.free.pop_back();
+    } else {
+        slot_ = static_cast<uint32_t>(t.entries.size());
+        t.entries.emplace_back();
+    }
+    t.entries[slot_].object = this;
+    generation_ = t.entries[slot_].generation;
+    ++t.live;
+}
+
+void Object::Retire() {
+    if (retired_) {
+        return;
+    }
+    retired_ = true;
+    SlotTable& t = Slots();
+    SlotEntry& entry = t.entries[slot_];
+    entry.object = nullptr;
+    ++entry.generation;
+    t.free.push_back(slot_);
+    --t.live;
+}
+
+Object::~Object() {
+    Retire();
+}
+
+Object* Object::Resolve(uint32_t slot, uint32_t generation) {
+    const SlotTable& t = Slots();
+    if (slot == 0 || slot >= t.entries.size()) {
+        return nullptr;
+    }
+    const SlotEntry& entry = t.entries[slot];
+    return entry.generation == generation ? entry.object : nullptr;
+}
+
+size_t Object::LiveCount() {
+    return Slots().live;
+}
+
+// ---- Component ----
+
+Component::~Component() = default;
+
+const std::string& Component::Name() const {
+    static const std::string kNone;
+    return owner_ ? owner_->Name() : kNone;
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroying_ && owner_ != nullptr && owner_->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) {
+        return;
+    }
+    enabled_ = enabled;
+    if (enabled && awoken_ && !enabledNotified_ && IsActiveAndEnabled()) {
+        enabledNotified_ = true;
+        OnEnable();
+    } else if (!enabled && enabledNotified_) {
+        enabledNotified_ = false;
+        OnDisable();
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (owner_ == nullptr || destroying_ || !owner_->ActiveInHierarchy()) {
+        Log::Warning("Engine", "routine not started: " + Name() + " is inactive");
+        return {};
+    }
+    return Engine::Get().Routines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+    if (Engine::Exists()) {
+        Engine::Get().Routines().Stop(handle);
+    }
+}
+
+void Component::StopAllRoutines() {
+    if (Engine::Exists()) {
+        Engine::Get().Routines().StopAll(this);
+    }
+}
+
+std::string Component::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+
+// ---- GameObject ----
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Children go first, then components, matching the order handles were retired in.
+    children_.clear();
+    components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
+    GameObject* raw = object.get();
+    if (parent != nullptr) {
+        object->parent_ = parent;
+        parent->children_.push_back(std::move(object));
+    } else {
+        Engine::Get().AddRoot(std::move(object));
+    }
+    return raw;
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+        if (!o->activeSelf_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    const bool wasActive = ActiveInHierarchy();
+    activeSelf_ = active;
+    const bool isActive = ActiveInHierarchy();
+    if (wasActive != isActive) {
+        PropagateActivation(isActive);
+    }
+}
+
+void GameObject::PropagateActivation(bool becameActive) {
+    if (becameActive) {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (c->destroying_ || !ActiveInHierarchy()) {
+                continue;
+            }
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->Awake();
+            }
+            if (c->enabled_ && !c->enabledNotified_ && ActiveInHierarchy()) {
+                c->enabledNotified_ = true;
+                c->OnEnable();
+            }
+        }
+        for (size_t i = 0; i < children_.size(); ++i) {
+            if (children_[i]->activeSelf_) {
+                children_[i]->PropagateActivation(true);
+            }
+        }
+        return;
+    }
+    for (size_t i = children_.size(); i-- > 0;) {
+        if (children_[i]->activeSelf_) {
+            children_[i]->PropagateActivation(false);
+        }
+    }
+    for (size_t i = components_.size(); i-- > 0;) {
+        Component* c = components_[i].get();
+        if (Engine::Exists()) {
+            Engine::Get().Routines().StopAll(c);
+        }
+        if (c->enabledNotified_) {
+            c->enabledNotified_ = false;
+            c->OnDisable();
+        }
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner_ = this;
+    components_.push_back(std::move(component));
+    if (!ActiveInHierarchy()) {
+        return;
+    }
+    c->awoken_ = true;
+    c->Awake();
+    if (c->enabled_ && !c->destroying_ && !c->enabledNotified_ && ActiveInHierarchy()) {
+        c->enabledNotified_ = true;
+        c->OnEnable();
+    }
+}
+
+void GameObject::SetParent(GameObject* parent) {
+    if (parent == parent_ || parent == this) {
+        return;
+    }
+    for (GameObject* p = parent; p != nullptr; p = p->parent_) {
+        if (p == this) {
+            Log::Error("Engine", "cannot move " + name_ + " under its own descendant");
+            return;
+        }
+    }
+    const bool wasActive = ActiveInHierarchy();
+    std::unique_ptr<GameObject> self;
+    if (parent_ != nullptr) {
+        auto& siblings = parent_->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(),
+                               [this](const auto& c) { return c.get() == this; });
+        self = std::move(*it);
+        siblings.erase(it);
+    } else {
+        self = Engine::Get().DetachRoot(this);
+    }
+    parent_ = parent;
+    if (parent != nullptr) {
+        parent->children_.push_back(std::move(self));
+    } else {
+        Engine::Get().AddRoot(std::move(self));
+    }
+    const bool isActive = ActiveInHierarchy();
+    if (wasActive != isActive) {
+        PropagateActivation(isActive);
+    }
+}
+
+size_t GameObject::SiblingIndex() const {
+    if (parent_ != nullptr) {
+        for (size_t i = 0; i < parent_->children_.size(); ++i) {
+            if (parent_->children_[i].get() == this) {
+                return i;
+            }
+        }
+        return 0;
+    }
+    Engine& engine = Engine::Get();
+    for (size_t i = 0; i < engine.RootCount(); ++i) {
+        if (engine.Root(i) == this) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(size_t index) {
+    if (parent_ == nullptr) {
+        return;  // roots keep creation order
+    }
+    auto& siblings = parent_->children_;
+    const size_t from = SiblingIndex();
+    index = std::min(index, siblings.size() - 1);
+    if (from == index) {
+        return;
+    }
+    std::unique_ptr<GameObject> self = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+}
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+    const GameObject* at = this;
+    for (std::string_view part : SplitPath(path)) {
+        at = ChildNamed(*at, part);
+        if (at == nullptr) {
+            return nullptr;
+        }
+    }
+    return const_cast<GameObject*>(at);
+}
+
+std::string GameObject::Path() const {
+    std::string path = name_;
+    for (const GameObject* p = parent_; p != nullptr; p = p->parent_) {
+        path = p->name_ + "/" + path;
+    }
+    return path;
+}
+
+Vec2 GameObject::WorldScale() const {
+    return parent_ ? parent_->WorldScale() * transform_.localScale : transform_.localScale;
+}
+
+Vec2 GameObject::WorldPosition() const {
+    if (parent_ == nullptr) {
+        return transform_.localPosition;
+    }
+    return parent_->WorldPosition() + parent_->WorldScale() * transform_.localPosition;
+}
+
+GameObject* GameObject::Find(std::string_view path) {
+    if (!Engine::Exists()) {
+        return nullptr;
+    }
+    std::vector<std::string_view> parts = SplitPath(path);
+    if (parts.empty()) {
+        return nullptr;
+    }
+    Engine& engine = Engine::Get();
+    for (size_t i = 0; i < engine.RootCount(); ++i) {
+        GameObject* at = engine.Root(i);
+        if (at->name_ != parts[0] || at->destroying_) {
+            continue;
+        }
+        for (size_t p = 1; at != nullptr && p < parts.size(); ++p) {
+            at = ChildNamed(*at, parts[p]);
+        }
+        if (at != nullptr && at->ActiveInHierarchy()) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
+// ---- destruction and scenes ----
+
+void Destroy(Object* object) {
+    if (object == nullptr || !Engine::Exists()) {
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->destroying_) {
+            return;
+        }
+        go->destroying_ = true;
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c->destroying_) {
+            return;
+        }
+        c->destroying_ = true;
+    } else {
+        return;
+    }
+    Engine::Get().destroyQueue_.push_back(Ref<Object>(object));
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (object == nullptr) {
+        return;
+    }
+    while (object->parent_ != nullptr) {
+        object = object->parent_;
+    }
+    object->keepAcrossScenes_ = true;
+}
+
+}  // namespace engine

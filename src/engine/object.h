@@ -1,0 +1,282 @@
+#pragma once
+// The object tree: game objects holding components, weak handles, and the lifecycle hooks.
+//
+// Ownership: the engine owns every root object; a game object owns its children and its
+// components. Everything else refers to objects through `Ref<T>`, a weak handle made of a slot
+// and a generation: it reads as absent once the object is gone, and still reads as absent after
+// the slot has been reused by a newer object.
+//
+// Hook order (the one place it is written down):
+//   Awake      once, when the component is added to an object that is active in the hierarchy,
+//              or else when that object first becomes active.
+//   OnEnable   after Awake, and each time the component becomes active and enabled again.
+//   Start      once, in the update stage of the first frame that begins with the component
+//              active and enabled, just before its first Update.
+//   Update     each frame while active and enabled. Components added during the update walk
+//              start next frame; those disabled or destroyed during it are skipped.
+//   OnDisable  when the component stops being active and enabled (deactivation, disable, or
+//              destruction of an enabled one).
+//   OnDestroy  once, at the end of the frame in which Destroy was called, for awoken components.
+// Activation walks parents before children; deactivation and destruction walk children first.
+//
+// Destroy is deferred: it marks the object and queues it; a second call does nothing; the
+// end-of-frame flush frees only what still exists. A button may therefore close its own popup
+// from inside its click handler.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Routine;
+class RoutineHandle;
+
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    uint32_t Slot() const { return slot_; }
+    uint32_t Generation() const { return generation_; }
+
+    // The live object behind a handle, or null when it has been destroyed.
+    static Object* Resolve(uint32_t slot, uint32_t generation);
+    static size_t LiveCount();
+
+protected:
+    Object();
+    // Makes every handle to this object read absent, ahead of the destructor, so nothing can
+    // reach a half-destroyed object through a handle.
+    void Retire();
+
+private:
+    friend class Engine;
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
+    bool retired_ = false;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) {  // NOLINT: a raw pointer converts to a handle implicitly, as in the original
+        if (object != nullptr) {
+            slot_ = object->Slot();
+            generation_ = object->Generation();
+        }
+    }
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
+
+    T* Get() const {
+        // Objects are registered by their Object base; T is always that object's real type or
+        // one of its bases, because handles are only made from typed pointers.
+        return static_cast<T*>(Object::Resolve(slot_, generation_));
+    }
+    explicit operator bool() const { return Get() != nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    bool operator==(const Ref& other) const {
+        return slot_ == other.slot_ && generation_ == other.generation_;
+    }
+    void Reset() { slot_ = generation_ = 0; }
+
+private:
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
+};
+
+// Position is relative to the parent's pivot point; size and pivot serve the widgets' layout.
+struct Transform {
+    Vec2 localPosition;
+    Vec2 localScale{1.0f, 1.0f};
+    Vec2 size;
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* Owner() const { return owner_; }
+    const std::string& Name() const;
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroying() const { return destroying_; }
+
+    // Lifecycle hooks; see the order at the top of this file.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Application notices, sent to every awoken component of the live tree.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Routines run on this component and stop when it is destroyed, disabled or deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // A readable type name for logs ("UIManager"), from the dynamic type.
+    std::string TypeName() const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend void Destroy(Object* object);
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledNotified_ = false;  // OnEnable sent without a matching OnDisable
+    bool destroying_ = false;
+};
+
+class GameObject final : public Object {
+public:
+    // Creates an object under `parent`, or as a root of the current scene.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    ~GameObject() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    GameObject* Parent() const { return parent_; }
+    // Moves this object under `parent` (null: a root). Keeps the local transform.
+    void SetParent(GameObject* parent);
+    size_t ChildCount() const { return children_.size(); }
+    GameObject* Child(size_t index) const { return children_[index].get(); }
+    // Sibling order is drawing and hit-testing order among equal depths.
+    size_t SiblingIndex() const;
+    void SetSiblingIndex(size_t index);
+    // "/"-separated path below this object ("Popup/btnClose"); null when absent.
+    GameObject* FindChild(std::string_view path) const;
+    // The full path from the scene root ("UI Root/Page/btnClose").
+    std::string Path() const;
+
+    Transform& GetTransform() { return transform_; }
+    const Transform& GetTransform() const { return transform_; }
+    // Position of this object's pivot in screen units, through every ancestor.
+    Vec2 WorldPosition() const;
+    Vec2 WorldScale() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroying_) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components_) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroying_) {
+                found.push_back(typed);
+            }
+        }
+        return found;
+    }
+    // Depth first, this object included; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) {
+            return nullptr;
+        }
+        if (T* own = GetComponent<T>()) {
+            return own;
+        }
+        for (const auto& child : children_) {
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) {
+            return;
+        }
+        for (T* c : GetComponents<T>()) {
+            out.push_back(c);
+        }
+        for (const auto& child : children_) {
+            child->GetComponentsInChildren<T>(out, includeInactive);
+        }
+    }
+    size_t ComponentCount() const { return components_.size(); }
+    Component* ComponentAt(size_t index) const { return components_[index].get(); }
+
+    bool IsDestroying() const { return destroying_; }
+    bool KeptAcrossScenes() const { return keepAcrossScenes_; }
+
+    // Path from a scene root: "UI Root/Page/btnClose". Active objects only, like the original.
+    static GameObject* Find(std::string_view path);
+
+private:
+    friend class Engine;
+    friend class Component;
+    friend void Destroy(Object* object);
+    friend void DontDestroyOnLoad(GameObject* object);
+    explicit GameObject(std::string name);
+    void Attach(std::unique_ptr<Component> component);
+    void PropagateActivation(bool becameActive);
+
+    std::string name_;
+    bool activeSelf_ = true;
+    bool destroying_ = false;
+    bool keepAcrossScenes_ = false;
+    int layer_ = 0;
+    GameObject* parent_ = nullptr;
+    Transform transform_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Marks a game object or component for destruction at the end of the frame.
+void Destroy(Object* object);
+template <class T>
+void Destroy(const Ref<T>& ref) {
+    Destroy(ref.Get());
+}
+// Keeps a root object (or the root of the given object) across scene loads.
+void DontDestroyOnLoad(GameObject* object);
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/platform/external_apps.h"
+
+#include <cctype>
+#include <system_error>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kTag = "Platform";
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// A "%" not followed by two hex digits is kept as written.
+std::string PercentDecode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const int high = HexDigit(text[i + 1]);
+            const int low = HexDigit(text[i + 2]);
+            if (high >= 0 && low >= 0) {
+                out += static_cast<char>(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+bool HasScheme(const std::string& url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0 ||
+        !std::isalpha(static_cast<unsigned char>(url[0]))) {
+        return false;
+    }
+    for (size_t i = 1; i < colon; ++i) {
+        const unsigned char c = static_cast<unsigned char>(url[i]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') {
+            return false;
+        }
+    }
+    return colon + 1 < url.size();
+}
+
+bool Refuses(const LocalBehaviour& behaviour, const std::string& what) {
+    if (behaviour.Mode() == ServiceBehaviour::Succeed) {
+        return false;
+    }
+    Log::Warning(kTag, "no app took " + what);
+    return true;
+}
+
+}  // namespace
+
+std::optional<MailLink> ParseMailLink(const std::string& url) {
+    constexpr std::string_view kScheme = "mailto:";
+    if (url.size() < kScheme.size()) {
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < kScheme.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) {
+            return std::nullopt;
+        }
+    }
+    const std::string_view rest = std::string_view(url).substr(kScheme.size());
+    const size_t question = rest.find('?');
+    MailLink link;
+    link.address = PercentDecode(rest.substr(0, question));
+    if (question == std::string_view::npos) {
+        return link;
+    }
+    std::string_view query = rest.substr(question + 1);
+    while (!query.empty()) {
+        const size_t amp = query.find('&');
+        const std::string_view field = query.substr(0, amp);
+        query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
+        const size_t equals = field.find('=');
+        if (equals == std::string_view::npos) {
+            continue;
+        }
+        std::string name = PercentDecode(field.substr(0, equals));
+        for (char& c : name) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        const std::string value = PercentDecode(field.substr(equals + 1));
+        if (name == "subject") {
+            link.subject = value;
+        } else if (name == "body") {
+            link.body = value;
+        }
+    }
+    return link;
+}
+
+bool LocalBrowser::OpenUrl(const std::string& url) {
+    if (!HasScheme(url)) {
+        Log::Warning(kTag, "browser cannot open '" + url + "'");
+        return false;
+    }
+    if (Refuses(behaviour_, "the address '" + url + "'")) {
+        return false;
+    }
+    opened_.push_back(url);
+    return true;
+}
+
+bool LocalMailApp::OpenMailLink(const std::string& mailtoUrl) {
+    std::optional<MailLink> link = ParseMailLink(mailtoUrl);
+    if (!link) {
+        Log::Warning(kTag, "not a mail link: '" + mailtoUrl + "'");
+        return false;
+    }
+    if (Refuses(behaviour_, "the mail link")) {
+        return false;
+    }
+    mails_.push_back(std::move(*link));
+    return true;
+}
+
+bool LocalStorePage::OpenStorePage(const std::string& address) {
+    if (address.empty() || Refuses(behaviour_, "the store page")) {
+        return false;
+    }
+    opened_.push_back(address);
+    return true;
+}
+
+bool LocalShareSheet::Share(const ShareRequest& request) {
+    if (request.text.empty() && request.files.empty()) {
+        Log::Warning(kTag, "nothing to share");
+        return false;
+    }
+    for (const std::filesystem::path& file : request.files) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) {
+            Log::Warning(kTag, "cannot share missing file '" + file.string() + "'");
+            return false;
+        }
+    }
+    if (Refuses(behaviour_, "the share")) {
+        return false;
+    }
+    shares_.push_back(request);
+    return true;
+}
+
+}  // namespace engine

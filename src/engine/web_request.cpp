@@ -1,0 +1,822 @@
+#include "engine/web_request.h"
+
+#include <openssl/ssl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/host_name_verification.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <fstream>
+#include <system_error>
+#include <type_traits>
+
+#include "engine/dispatch.h"
+#include "engine/io_loop_internal.h"
+#include "engine/log.h"
+
+namespace engine {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+using tcp = boost::asio::ip::tcp;
+
+namespace {
+
+constexpr const char* kTag = "WebRequest";
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+uint16_t DefaultPort(std::string_view scheme) {
+    return (scheme == "https" || scheme == "wss") ? 443 : 80;
+}
+
+http::verb ToVerb(WebRequest::Method method) {
+    switch (method) {
+        case WebRequest::Method::Get:
+            return http::verb::get;
+        case WebRequest::Method::Post:
+            return http::verb::post;
+        case WebRequest::Method::Put:
+            return http::verb::put;
+        case WebRequest::Method::Delete:
+            return http::verb::delete_;
+        case WebRequest::Method::Head:
+            return http::verb::head;
+    }
+    return http::verb::get;
+}
+
+std::string Seconds(double seconds) {
+    std::string text = std::to_string(seconds);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') {
+        text.pop_back();
+    }
+    return text + " s";
+}
+
+std::chrono::steady_clock::duration ToDuration(double seconds) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(seconds));
+}
+
+std::atomic<uint64_t> g_partCounter{0};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Url
+
+std::optional<Url> Url::Parse(std::string_view text) {
+    Url url;
+    const size_t schemeEnd = text.find("://");
+    if (schemeEnd == std::string_view::npos) {
+        return std::nullopt;
+    }
+    url.scheme = Lower(text.substr(0, schemeEnd));
+    if (url.scheme != "http" && url.scheme != "https" && url.scheme != "ws" &&
+        url.scheme != "wss") {
+        return std::nullopt;
+    }
+    std::string_view rest = text.substr(schemeEnd + 3);
+    if (const size_t hash = rest.find('#'); hash != std::string_view::npos) {
+        rest = rest.substr(0, hash);
+    }
+    const size_t authorityEnd = rest.find_first_of("/?");
+    std::string_view authority = rest.substr(0, authorityEnd);
+    std::string_view tail =
+        authorityEnd == std::string_view::npos ? std::string_view{} : rest.substr(authorityEnd);
+    if (authority.find('@') != std::string_view::npos) {
+        return std::nullopt;
+    }
+
+    std::string_view portText;
+    if (!authority.empty() && authority.front() == '[') {
+        const size_t close = authority.find(']');
+        if (close == std::string_view::npos) {
+            return std::nullopt;
+        }
+        url.host = std::string(authority.substr(1, close - 1));
+        std::string_view after = authority.substr(close + 1);
+        if (!after.empty()) {
+            if (after.front() != ':') {
+                return std::nullopt;
+            }
+            portText = after.substr(1);
+            if (portText.empty()) {
+                return std::nullopt;
+            }
+        }
+    } else {
+        const size_t colon = authority.find(':');
+        url.host = std::string(authority.substr(0, colon));
+        if (colon != std::string_view::npos) {
+            portText = authority.substr(colon + 1);
+            if (portText.empty()) {
+                return std::nullopt;
+            }
+        }
+    }
+    if (url.host.empty()) {
+        return std::nullopt;
+    }
+    url.host = Lower(url.host);
+
+    url.port = DefaultPort(url.scheme);
+    if (!portText.empty()) {
+        unsigned value = 0;
+        const auto [end, ec] =
+            std::from_chars(portText.data(), portText.data() + portText.size(), value);
+        if (ec != std::errc{} || end != portText.data() + portText.size() || value == 0 ||
+            value > 65535) {
+            return std::nullopt;
+        }
+        url.port = static_cast<uint16_t>(value);
+    }
+
+    const size_t question = tail.find('?');
+    std::string_view path = tail.substr(0, question);
+    url.path = path.empty() ? "/" : std::string(path);
+    if (question != std::string_view::npos) {
+        url.query = std::string(tail.substr(question + 1));
+    }
+    return url;
+}
+
+std::string Url::Target() const {
+    return query.empty() ? path : path + "?" + query;
+}
+
+std::string Url::HostHeader() const {
+    std::string out = host.find(':') != std::string::npos ? "[" + host + "]" : host;
+    if (port != DefaultPort(scheme)) {
+        out += ":" + std::to_string(port);
+    }
+    return out;
+}
+
+std::string UrlEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out.push_back(ch);
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 0x0F]);
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The in-flight part. It lives as long as its handlers are queued on the I/O loop; it points back
+// at its WebRequest until that handle is destroyed. Everything here runs on the main thread.
+
+class WebRequest::Operation : public std::enable_shared_from_this<Operation> {
+public:
+    explicit Operation(WebRequest& request)
+        : request_(&request),
+          connectTimer_(detail::IoContext()),
+          totalTimer_(detail::IoContext()) {}
+    virtual ~Operation() = default;
+
+    virtual void Start() {}
+
+    void Abort() { End(State::Aborted, "aborted"); }
+
+    // The handle is going away: end silently.
+    void Detach() {
+        request_ = nullptr;
+        End(State::Aborted, "aborted");
+    }
+
+    void Fail(std::string error) { End(State::Error, std::move(error)); }
+
+protected:
+    // The transport's own part of an end: close the socket so pending operations finish.
+    virtual void CloseTransport() {}
+
+    bool Ended() const { return ended_; }
+
+    // Checked at every step: a request whose owner is gone goes no further.
+    bool Stopped() {
+        if (ended_) {
+            return true;
+        }
+        if (request_ == nullptr || (request_->owner_ && !request_->owner_())) {
+            silent_ = true;
+            End(State::Aborted, "owner gone");
+            return true;
+        }
+        return false;
+    }
+
+    void StartTimers() {
+        const double connect = request_->connectTimeout_;
+        const double total = request_->timeout_;
+        // One reading of the clock, so equal time-outs give equal deadlines.
+        const auto now = std::chrono::steady_clock::now();
+        if (total > 0) {
+            totalDeadline_ = now + ToDuration(total);
+            totalTimer_.expires_at(totalDeadline_);
+            totalTimer_.async_wait([self = shared_from_this(), total](beast::error_code ec) {
+                if (!ec) {
+                    self->OnTotalTimeout(total);
+                }
+            });
+        }
+        if (connect > 0) {
+            connectDeadline_ = now + ToDuration(connect);
+            connectTimer_.expires_at(connectDeadline_);
+            connectTimer_.async_wait([self = shared_from_this(), connect](beast::error_code ec) {
+                if (!ec && self->connecting_) {
+                    self->End(State::ConnectionTimedOut,
+                              "connecting took longer than " + Seconds(connect));
+                }
+            });
+        }
+    }
+
+    void Connected() {
+        connecting_ = false;
+        connectTimer_.cancel();
+    }
+
+    void End(State state, std::string error) {
+        if (ended_) {
+            return;
+        }
+        ended_ = true;
+        endState_ = state;
+        errorText_ = std::move(error);
+        connectTimer_.cancel();
+        totalTimer_.cancel();
+        CloseTransport();
+        if (state != State::Finished) {
+            DiscardPartFile();
+        }
+        if (request_ == nullptr) {
+            return;
+        }
+        if (state == State::Error || state == State::ConnectionTimedOut ||
+            state == State::TimedOut) {
+            Log::Warning(kTag, std::string(MethodName(request_->method_)) + " " + request_->url_ +
+                                   ": " + StateName(state) + ": " + errorText_);
+        }
+        Dispatcher::Post([self = shared_from_this()] { self->Deliver(); });
+    }
+
+    void Deliver() {
+        WebRequest* request = request_;
+        if (request == nullptr) {
+            return;
+        }
+        request_ = nullptr;
+        request->operation_.reset();  // `this` lives on in the posted call's capture
+        Callback callback = std::move(request->callback_);
+        request->callback_ = nullptr;
+        if (silent_ || (request->owner_ && !request->owner_())) {
+            request->state_ = State::Aborted;
+            request->errorText_ = "owner gone";
+            return;
+        }
+        request->state_ = endState_;
+        request->errorText_ = std::move(errorText_);
+        if (endState_ == State::Finished) {
+            request->status_ = status_;
+            request->statusText_ = std::move(statusText_);
+            request->responseHeaders_ = std::move(headers_);
+            request->body_ = std::move(body_);
+        }
+        if (callback) {
+            // The callback may hold the last reference to the request; it goes when this does.
+            callback(*request);
+        }
+    }
+
+    // Progress goes straight to the handle: it is the one thing that moves before delivery.
+    void AddDownloaded(uint64_t bytes) {
+        if (request_ != nullptr) {
+            request_->downloaded_ += bytes;
+        }
+    }
+
+    void SetTotal(uint64_t total) {
+        if (request_ != nullptr) {
+            request_->total_ = total;
+        }
+    }
+
+    void DiscardPartFile() {
+        if (file_.is_open()) {
+            file_.close();
+        }
+        if (!partPath_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove(partPath_, ec);
+            partPath_.clear();
+        }
+    }
+
+    WebRequest* request_;
+    bool connecting_ = true;
+
+    // The answer, handed to the request on delivery.
+    int status_ = 0;
+    std::string statusText_;
+    Headers headers_;
+    std::string body_;
+    std::ofstream file_;
+    std::filesystem::path partPath_;
+
+private:
+    void OnTotalTimeout(double total) {
+        // Equal time-outs (the usual setting) during the connect phase are a connect time-out.
+        if (connecting_ && request_ != nullptr && request_->connectTimeout_ > 0 &&
+            connectDeadline_ <= totalDeadline_) {
+            End(State::ConnectionTimedOut,
+                "connecting took longer than " + Seconds(request_->connectTimeout_));
+            return;
+        }
+        End(State::TimedOut, "the request took longer than " + Seconds(total));
+    }
+
+    bool ended_ = false;
+    bool silent_ = false;
+    State endState_ = State::InProgress;
+    std::string errorText_;
+    asio::steady_timer connectTimer_;
+    asio::steady_timer totalTimer_;
+    std::chrono::steady_clock::time_point connectDeadline_{};
+    std::chrono::steady_clock::time_point totalDeadline_{};
+};
+
+namespace {
+
+using PlainStream = beast::tcp_stream;
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+constexpr size_t kChunkSize = 64 * 1024;
+
+template <class Stream>
+class HttpOperation final : public WebRequest::Operation {
+public:
+    HttpOperation(WebRequest& request, Url url, http::request<http::string_body> message,
+                  std::filesystem::path downloadFile, bool verifyPeer)
+        : Operation(request),
+          url_(std::move(url)),
+          message_(std::move(message)),
+          downloadFile_(std::move(downloadFile)),
+          verifyPeer_(verifyPeer),
+          resolver_(detail::IoContext()),
+          stream_(MakeStream(verifyPeer)),
+          chunk_(kChunkSize) {}
+
+    void Start() override {
+        StartTimers();
+        resolver_.async_resolve(
+            url_.host, std::to_string(url_.port),
+            [self = Self()](beast::error_code ec, tcp::resolver::results_type results) {
+                self->OnResolved(ec, std::move(results));
+            });
+    }
+
+protected:
+    void CloseTransport() override {
+        resolver_.cancel();
+        beast::error_code ignored;
+        beast::get_lowest_layer(stream_).socket().close(ignored);
+    }
+
+private:
+    static Stream MakeStream(bool verifyPeer) {
+        if constexpr (std::is_same_v<Stream, TlsStream>) {
+            return Stream(detail::IoContext(), detail::ClientTlsContext(verifyPeer));
+        } else {
+            (void)verifyPeer;
+            return Stream(detail::IoContext());
+        }
+    }
+
+    std::shared_ptr<HttpOperation> Self() {
+        return std::static_pointer_cast<HttpOperation>(shared_from_this());
+    }
+
+    std::string Where() const { return url_.host + ":" + std::to_string(url_.port); }
+
+    void OnResolved(beast::error_code ec, tcp::resolver::results_type results) {
+        if (Stopped()) {
+            return;
+        }
+        if (ec) {
+            Fail("DNS lookup of " + url_.host + " failed: " + ec.message());
+            return;
+        }
+        beast::get_lowest_layer(stream_).async_connect(
+            results,
+            [self = Self()](beast::error_code ec, const tcp::endpoint&) { self->OnConnected(ec); });
+    }
+
+    void OnConnected(beast::error_code ec) {
+        if (Stopped()) {
+            return;
+        }
+        if (ec) {
+            Fail("cannot connect to " + Where() + ": " + ec.message());
+            return;
+        }
+        if constexpr (std::is_same_v<Stream, TlsStream>) {
+            beast::error_code parseError;
+            asio::ip::make_address(url_.host, parseError);
+            const bool isAddress = !parseError;
+            // Names only: SNI carries no address literals.
+            if (!isAddress &&
+                !SSL_set_tlsext_host_name(stream_.native_handle(), url_.host.c_str())) {
+                Fail("TLS: cannot set the server name for " + url_.host);
+                return;
+            }
+            if (verifyPeer_) {
+                stream_.set_verify_callback(asio::ssl::host_name_verification(url_.host));
+            }
+            stream_.async_handshake(
+                asio::ssl::stream_base::client,
+                [self = Self()](beast::error_code ec) { self->OnHandshake(ec); });
+        } else {
+            OnHandshake({});
+        }
+    }
+
+    void OnHandshake(beast::error_code ec) {
+        if (Stopped()) {
+            return;
+        }
+        if (ec) {
+            Fail("TLS handshake with " + Where() + " failed: " + ec.message());
+            return;
+        }
+        Connected();
+        http::async_write(stream_, message_,
+                          [self = Self()](beast::error_code ec, size_t) { self->OnWritten(ec); });
+    }
+
+    void OnWritten(beast::error_code ec) {
+        if (Stopped()) {
+            return;
+        }
+        if (ec) {
+            Fail("sending the request to " + Where() + " failed: " + ec.message());
+            return;
+        }
+        parser_.body_limit(boost::none);
+        parser_.header_limit(64 * 1024);
+        // A HEAD answer announces a body it never sends.
+        parser_.skip(message_.method() == http::verb::head);
+        http::async_read_header(
+            stream_, buffer_, parser_,
+            [self = Self()](beast::error_code ec, size_t) { self->OnHeader(ec); });
+    }
+
+    void OnHeader(beast::error_code ec) {
+        if (Stopped()) {
+            return;
+        }
+        if (ec) {
+            Fail(ReadError(ec));
+            return;
+        }
+        const auto& head = parser_.get();
+        status_ = static_cast<int>(head.result_int());
+        statusText_ = std::string(head.reason());
+        for (const auto& field : head.base()) {
+            headers_.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        }
+        if (message_.method() != http::verb::head) {
+            if (const auto length = parser_.content_length()) {
+                SetTotal(*length);
+            }
+        }
+        if (!downloadFile_.empty() && status_ >= 200 && status_ < 300 && !OpenPartFile()) {
+            return;
+        }
+        if (parser_.is_done()) {
+            Complete();
+            return;
+        }
+        ReadBody();
+    }
+
+    void ReadBody() {
+        auto& body = parser_.get().body();
+        body.data = chunk_.data();
+        body.size = chunk_.size();
+        // Some, not all: progress moves with every packet rather than every full buffer.
+        http::async_read_some(stream_, buffer_, parser_,
+                              [self = Self()](beast::error_code ec, size_t) { self->OnBody(ec); });
+    }
+
+    void OnBody(beast::error_code ec) {
+        if (Stopped()) {
+            return;
+        }
+        if (ec == http::error::need_buffer) {
+            ec = {};
+        }
+        if (ec) {
+            Fail(ReadError(ec));
+            return;
+        }
+        const size_t got = chunk_.size() - parser_.get().body().size;
+        if (got > 0 && !Consume(chunk_.data(), got)) {
+            return;
+        }
+        if (parser_.is_done()) {
+            Complete();
+            return;
+        }
+        ReadBody();
+    }
+
+    bool Consume(const char* data, size_t size) {
+        if (file_.is_open()) {
+            file_.write(data, static_cast<std::streamsize>(size));
+            if (!file_) {
+                Fail("writing " + partPath_.string() + " failed");
+                return false;
+            }
+        } else {
+            body_.append(data, size);
+        }
+        AddDownloaded(size);
+        return true;
+    }
+
+    bool OpenPartFile() {
+        std::error_code ec;
+        if (downloadFile_.has_parent_path()) {
+            std::filesystem::create_directories(downloadFile_.parent_path(), ec);
+        }
+        partPath_ = downloadFile_;
+        partPath_ += ".part-" + std::to_string(++g_partCounter);
+        file_.open(partPath_, std::ios::binary | std::ios::trunc);
+        if (!file_.is_open()) {
+            Fail("cannot create " + partPath_.string());
+            return false;
+        }
+        return true;
+    }
+
+    void Complete() {
+        if (file_.is_open()) {
+            file_.close();
+            if (!file_) {
+                Fail("writing " + partPath_.string() + " failed");
+                return;
+            }
+            std::error_code ec;
+            std::filesystem::rename(partPath_, downloadFile_, ec);
+            if (ec) {
+                Fail("cannot move the download to " + downloadFile_.string() + ": " + ec.message());
+                return;
+            }
+            partPath_.clear();
+        }
+        End(WebRequest::State::Finished, "");
+    }
+
+    std::string ReadError(beast::error_code ec) const {
+        if (ec == http::error::end_of_stream || ec == asio::error::eof) {
+            return "the connection to " + Where() + " closed before a complete answer";
+        }
+        if (ec.category() == asio::error::get_ssl_category() ||
+            ec == asio::ssl::error::stream_truncated) {
+            return "TLS error from " + Where() + ": " + ec.message();
+        }
+        return "reading the answer from " + Where() + " failed: " + ec.message();
+    }
+
+    Url url_;
+    http::request<http::string_body> message_;
+    std::filesystem::path downloadFile_;
+    bool verifyPeer_;
+    tcp::resolver resolver_;
+    Stream stream_;
+    beast::flat_buffer buffer_;
+    http::response_parser<http::buffer_body> parser_;
+    std::vector<char> chunk_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// WebRequest
+
+std::shared_ptr<WebRequest> WebRequest::Create(Method method, std::string url) {
+    return std::shared_ptr<WebRequest>(new WebRequest(method, std::move(url)));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body,
+                                             std::string contentType) {
+    auto request = Create(Method::Post, std::move(url));
+    request->SetBody(std::move(body));
+    if (!contentType.empty()) {
+        request->SetHeader("Content-Type", std::move(contentType));
+    }
+    return request;
+}
+
+WebRequest::WebRequest(Method method, std::string url) : method_(method), url_(std::move(url)) {}
+
+WebRequest::~WebRequest() {
+    if (operation_) {
+        operation_->Detach();
+    }
+}
+
+void WebRequest::SetHeader(std::string name, std::string value) {
+    if (state_ != State::NotSent) {
+        return;
+    }
+    for (auto& header : headers_) {
+        if (EqualsNoCase(header.first, name)) {
+            header.second = std::move(value);
+            return;
+        }
+    }
+    headers_.emplace_back(std::move(name), std::move(value));
+}
+
+void WebRequest::SetBody(std::string body) {
+    if (state_ == State::NotSent) {
+        requestBody_ = std::move(body);
+    }
+}
+
+void WebRequest::SetConnectTimeout(double seconds) {
+    if (state_ == State::NotSent) {
+        connectTimeout_ = seconds;
+    }
+}
+
+void WebRequest::SetTimeout(double seconds) {
+    if (state_ == State::NotSent) {
+        timeout_ = seconds;
+    }
+}
+
+void WebRequest::SetDownloadFile(std::filesystem::path path) {
+    if (state_ == State::NotSent) {
+        downloadFile_ = std::move(path);
+    }
+}
+
+void WebRequest::SetVerifyPeer(bool verify) {
+    if (state_ == State::NotSent) {
+        verifyPeer_ = verify;
+    }
+}
+
+void WebRequest::SetOwner(std::function<bool()> alive) {
+    if (state_ == State::NotSent) {
+        owner_ = std::move(alive);
+    }
+}
+
+void WebRequest::SetCallback(Callback callback) {
+    if (state_ == State::NotSent) {
+        callback_ = std::move(callback);
+    }
+}
+
+void WebRequest::Send() {
+    if (state_ != State::NotSent) {
+        Log::Warning(kTag, "request to " + url_ + " sent twice; the second send is ignored");
+        return;
+    }
+    state_ = State::InProgress;
+
+    std::optional<Url> url = Url::Parse(url_);
+    if (!url || (url->scheme != "http" && url->scheme != "https")) {
+        operation_ = std::make_shared<Operation>(*this);
+        operation_->Fail("not an http or https address: \"" + url_ + "\"");
+        return;
+    }
+
+    http::request<http::string_body> message{ToVerb(method_), url->Target(), 11};
+    message.set(http::field::host, url->HostHeader());
+    message.set(http::field::user_agent, "Runway");
+    message.keep_alive(false);
+    for (const auto& [name, value] : headers_) {
+        message.set(name, value);
+    }
+    message.body() = std::move(requestBody_);
+    if (!message.body().empty() || method_ == Method::Post || method_ == Method::Put) {
+        message.prepare_payload();
+    }
+
+    if (url->Secure()) {
+        operation_ = std::make_shared<HttpOperation<TlsStream>>(
+            *this, std::move(*url), std::move(message), downloadFile_, verifyPeer_);
+    } else {
+        operation_ = std::make_shared<HttpOperation<PlainStream>>(
+            *this, std::move(*url), std::move(message), downloadFile_, verifyPeer_);
+    }
+    operation_->Start();
+}
+
+void WebRequest::Abort() {
+    if (operation_) {
+        operation_->Abort();
+    }
+}
+
+bool WebRequest::IsDone() const {
+    return state_ != State::NotSent && state_ != State::InProgress;
+}
+
+std::optional<std::string> WebRequest::ResponseHeader(std::string_view name) const {
+    std::optional<std::string> found;
+    for (const auto& [key, value] : responseHeaders_) {
+        if (!EqualsNoCase(key, name)) {
+            continue;
+        }
+        if (found) {
+            *found += ", " + value;
+        } else {
+            found = value;
+        }
+    }
+    return found;
+}
+
+float WebRequest::DownloadProgress() const {
+    if (!total_) {
+        return -1.0f;
+    }
+    if (*total_ == 0) {
+        return IsDone() ? 1.0f : 0.0f;
+    }
+    return static_cast<float>(static_cast<double>(downloaded_) / static_cast<double>(*total_));
+}
+
+const char* WebRequest::StateName(State state) {
+    switch (state) {
+        case State::NotSent:
+            return "NotSent";
+        case State::InProgress:
+            return "InProgress";
+        case State::Finished:
+            return "Finished";
+        case State::Error:
+            return "Error";
+        case State::Aborted:
+            return "Aborted";
+        case State::ConnectionTimedOut:
+            return "ConnectionTimedOut";
+        case State::TimedOut:
+            return "TimedOut";
+    }
+    return "Unknown";
+}
+
+const char* WebRequest::MethodName(Method method) {
+    switch (method) {
+        case Method::Get:
+            return "GET";
+        case Method::Post:
+            return "POST";
+        case Method::Put:
+            return "PUT";
+        case Method::Delete:
+            return "DELETE";
+        case Method::Head:
+            return "HEAD";
+    }
+    return "GET";
+}
+
+}  // namespace engine

@@ -1,0 +1,269 @@
+#include "engine/widgets/label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/widgets/text_metrics.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSlack = 0.001f;  // float sums of advances must not wrap a line that fits exactly
+
+bool IsSpace(char32_t cp) {
+    return cp == U' ' || cp == U'\t' || cp == 0x3000;
+}
+
+// Pieces that move to the next line whole: a run of narrow non-space characters (a word), one
+// space, or one wide character (CJK text breaks between any two).
+std::vector<std::u32string> Pieces(const std::u32string& paragraph) {
+    std::vector<std::u32string> pieces;
+    std::u32string word;
+    for (char32_t cp : paragraph) {
+        if (IsSpace(cp) || TextMetrics::IsWide(cp)) {
+            if (!word.empty()) {
+                pieces.push_back(std::move(word));
+                word.clear();
+            }
+            pieces.emplace_back(1, cp);
+        } else {
+            word.push_back(cp);
+        }
+    }
+    if (!word.empty()) {
+        pieces.push_back(std::move(word));
+    }
+    return pieces;
+}
+
+void TrimTrailingSpaces(std::u32string& line) {
+    while (!line.empty() && IsSpace(line.back())) {
+        line.pop_back();
+    }
+}
+
+std::vector<std::u32string> Wrap(const std::u32string& text, float fontSize, float maxWidth) {
+    std::vector<std::u32string> lines;
+    if (text.empty()) {
+        return lines;
+    }
+    const bool wrap = maxWidth > 0.0f;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(U'\n', start);
+        const std::u32string paragraph =
+            text.substr(start, end == std::u32string::npos ? std::u32string::npos : end - start);
+        if (!wrap) {
+            lines.push_back(paragraph);
+        } else {
+            std::u32string line;
+            float width = 0.0f;
+            auto finish = [&] {
+                TrimTrailingSpaces(line);
+                lines.push_back(std::move(line));
+                line.clear();
+                width = 0.0f;
+            };
+            for (const std::u32string& piece : Pieces(paragraph)) {
+                const float pieceWidth = TextMetrics::LineWidth(piece, fontSize);
+                if (width + pieceWidth <= maxWidth + kSlack) {
+                    line += piece;
+                    width += pieceWidth;
+                    continue;
+                }
+                if (!line.empty()) {
+                    finish();
+                }
+                if (IsSpace(piece[0])) {
+                    continue;  // a wrapped line does not start with the space it broke at
+                }
+                // A word wider than the whole line breaks where it must.
+                for (char32_t cp : piece) {
+                    const float advance = TextMetrics::Advance(cp, fontSize);
+                    if (!line.empty() && width + advance > maxWidth + kSlack) {
+                        finish();
+                    }
+                    line.push_back(cp);
+                    width += advance;
+                }
+            }
+            TrimTrailingSpaces(line);
+            lines.push_back(std::move(line));
+        }
+        if (end == std::u32string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+float HeightOf(size_t lines, float fontSize, float spacing) {
+    return lines == 0
+               ? 0.0f
+               : static_cast<float>(lines) * fontSize + static_cast<float>(lines - 1) * spacing;
+}
+
+float WidthOf(const std::vector<std::u32string>& lines, float fontSize) {
+    float width = 0.0f;
+    for (const auto& line : lines) {
+        width = std::max(width, TextMetrics::LineWidth(line, fontSize));
+    }
+    return width;
+}
+
+// How many lines a height holds; no limit when the height is not set.
+size_t LinesThatFit(float height, float fontSize, float spacing) {
+    if (height <= 0.0f) {
+        return SIZE_MAX;
+    }
+    return static_cast<size_t>(std::floor((height + spacing + kSlack) / (fontSize + spacing)));
+}
+
+std::string Join(const std::vector<std::u32string>& lines) {
+    std::u32string joined;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            joined.push_back(U'\n');
+        }
+        joined += lines[i];
+    }
+    return TextMetrics::Encode(joined);
+}
+
+}  // namespace
+
+void Label::SetText(std::string text) {
+    if (text == text_) {
+        return;
+    }
+    text_ = std::move(text);
+    Process();
+}
+
+void Label::SetFontSize(int size) {
+    size = std::max(1, size);
+    if (size != fontSize_) {
+        fontSize_ = size;
+        Process();
+    }
+}
+
+void Label::SetOverflow(Overflow overflow) {
+    if (overflow != overflow_) {
+        overflow_ = overflow;
+        Process();
+    }
+}
+
+void Label::SetMaxLineCount(int lines) {
+    lines = std::max(0, lines);
+    if (lines != maxLineCount_) {
+        maxLineCount_ = lines;
+        Process();
+    }
+}
+
+void Label::SetSpacingY(float spacing) {
+    if (spacing != spacingY_) {
+        spacingY_ = spacing;
+        Process();
+    }
+}
+
+const std::string& Label::ProcessedText() const {
+    return Processed().text;
+}
+int Label::LineCount() const {
+    return Processed().lines;
+}
+int Label::FinalFontSize() const {
+    return Processed().fontSize;
+}
+Vec2 Label::PrintedSize() const {
+    return Processed().printed;
+}
+bool Label::Fits() const {
+    return Processed().fits;
+}
+
+Vec2 Label::EstimateSize(std::string_view text, int fontSize, float spacingY) {
+    const auto lines = Wrap(TextMetrics::Decode(text), static_cast<float>(fontSize), 0.0f);
+    const float size = static_cast<float>(fontSize);
+    return {WidthOf(lines, size), HeightOf(lines.size(), size, spacingY)};
+}
+
+Label::Key Label::CurrentKey() const {
+    return {text_, fontSize_, overflow_, maxLineCount_, spacingY_, Size()};
+}
+
+void Label::Process() {
+    Processed();
+}
+
+const Label::Result& Label::Processed() const {
+    if (computed_ && key_ == CurrentKey()) {
+        return result_;
+    }
+    const std::u32string text = TextMetrics::Decode(text_);
+    const Vec2 box = Size();
+    const size_t lineLimit = maxLineCount_ > 0 ? static_cast<size_t>(maxLineCount_) : SIZE_MAX;
+    const bool wraps = overflow_ != Overflow::ResizeFreely;
+    Result r;
+    r.fontSize = fontSize_;
+    std::vector<std::u32string> lines;
+
+    if (overflow_ == Overflow::Shrink) {
+        for (int size = fontSize_; size >= 1; --size) {
+            const float fs = static_cast<float>(size);
+            lines = Wrap(text, fs, box.x);
+            r.fontSize = size;
+            const bool fitsLines = lines.size() <= lineLimit;
+            const bool fitsHeight =
+                box.y <= 0.0f || HeightOf(lines.size(), fs, spacingY_) <= box.y + kSlack;
+            const bool fitsWidth = box.x <= 0.0f || WidthOf(lines, fs) <= box.x + kSlack;
+            if (fitsLines && fitsHeight && fitsWidth) {
+                break;
+            }
+            if (size == 1) {
+                r.fits = false;
+            }
+        }
+        if (lines.size() > lineLimit) {
+            lines.resize(lineLimit);
+        }
+    } else {
+        const float fs = static_cast<float>(fontSize_);
+        lines = Wrap(text, fs, wraps ? box.x : 0.0f);
+        size_t keep = lineLimit;
+        if (overflow_ == Overflow::Clamp) {
+            keep = std::min(keep, LinesThatFit(box.y, fs, spacingY_));
+        }
+        if (lines.size() > keep) {
+            lines.resize(keep);
+            r.fits = false;
+        }
+    }
+
+    const float fs = static_cast<float>(r.fontSize);
+    r.lines = static_cast<int>(lines.size());
+    r.printed = {WidthOf(lines, fs), HeightOf(lines.size(), fs, spacingY_)};
+    r.text = Join(lines);
+    result_ = std::move(r);
+
+    // The resizing modes size the widget from the text.
+    if (Owner() != nullptr) {
+        Vec2& size = Owner()->GetTransform().size;
+        if (overflow_ == Overflow::ResizeFreely) {
+            size = result_.printed;
+        } else if (overflow_ == Overflow::ResizeHeight) {
+            size.y = result_.printed.y;
+        }
+    }
+    key_ = CurrentKey();
+    computed_ = true;
+    return result_;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/widgets/touch_listener.h"
+
+namespace engine {
+
+TouchListener* TouchListener::Get(GameObject& object) {
+    if (auto* existing = object.GetComponent<TouchListener>()) {
+        return existing;
+    }
+    return object.AddComponent<TouchListener>();
+}
+
+void TouchListener::Clear() {
+    onClick = nullptr;
+    onPress = nullptr;
+    onDragStart = nullptr;
+    onDrag = nullptr;
+    onDragEnd = nullptr;
+}
+
+// Each call runs a copy, so a callback may replace or clear itself safely.
+void TouchListener::OnTouchPress(bool pressed, const TouchEvent& touch) {
+    if (auto call = onPress) {
+        call(pressed, touch);
+    }
+}
+
+void TouchListener::OnTouchClick(const TouchEvent& touch) {
+    if (auto call = onClick) {
+        call(touch);
+    }
+}
+
+void TouchListener::OnTouchDragStart(const TouchEvent& touch) {
+    if (auto call = onDragStart) {
+        call(touch);
+    }
+}
+
+void TouchListener::OnTouchDrag(const TouchEvent& touch) {
+    if (auto call = onDrag) {
+        call(touch);
+    }
+}
+
+void TouchListener::OnTouchDragEnd(const TouchEvent& touch) {
+    if (auto call = onDragEnd) {
+        call(touch);
+    }
+}
+
+}  // namespace engine

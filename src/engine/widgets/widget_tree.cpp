@@ -1,0 +1,156 @@
+#include "engine/widgets/widget_tree.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/engine.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/ui_root.h"
+#include "engine/widgets/widget.h"
+
+namespace engine {
+namespace {
+
+void LayoutBelow(GameObject& object) {
+    if (!object.ActiveSelf() || object.IsDestroying()) {
+        return;
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        LayoutBelow(*object.Child(i));
+    }
+    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
+        if (group->IsActiveAndEnabled()) {
+            group->EnsureLayout();
+        }
+    }
+}
+
+struct PanelKey {
+    int sortingOrder = 0;
+    int depth = 0;
+    long sequence = -1;  // the implicit bottom panel comes before every real one of equal depth
+};
+
+struct Item {
+    Widget* widget;
+    PanelKey panel;
+    int depth;
+    long sequence;
+};
+
+struct Walk {
+    std::vector<Item> items;
+    long sequence = 0;
+};
+
+void Collect(GameObject& object, PanelKey panel, const UIRoot* root, Walk& walk) {
+    if (!object.ActiveSelf() || object.IsDestroying()) {
+        return;
+    }
+    if (auto* own = object.GetComponent<UIRoot>()) {
+        root = own;
+    }
+    if (Panel* p = Panel::On(object); p != nullptr && p->Enabled()) {
+        panel = {p->SortingOrder(), p->Depth(), walk.sequence++};
+    }
+    if (root == nullptr || root->SeesLayer(object.Layer())) {
+        for (Widget* w : object.GetComponents<Widget>()) {
+            if (w->IsVisibleInTree()) {
+                walk.items.push_back({w, panel, w->Depth(), walk.sequence++});
+            }
+        }
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        Collect(*object.Child(i), panel, root, walk);
+    }
+}
+
+std::vector<Widget*> Sorted(Walk& walk) {
+    std::stable_sort(walk.items.begin(), walk.items.end(), [](const Item& a, const Item& b) {
+        return std::tie(a.panel.sortingOrder, a.panel.depth, a.panel.sequence, a.depth,
+                        a.sequence) <
+               std::tie(b.panel.sortingOrder, b.panel.depth, b.panel.sequence, b.depth, b.sequence);
+    });
+    std::vector<Widget*> out;
+    out.reserve(walk.items.size());
+    for (const Item& item : walk.items) {
+        out.push_back(item.widget);
+    }
+    return out;
+}
+
+}  // namespace
+
+void WidgetTree::EnsureLayout(GameObject& root) {
+    LayoutBelow(root);
+}
+
+void WidgetTree::EnsureLayoutAll() {
+    if (!Engine::Exists()) {
+        return;
+    }
+    Engine& engine = Engine::Get();
+    for (size_t i = 0; i < engine.RootCount(); ++i) {
+        LayoutBelow(*engine.Root(i));
+    }
+}
+
+std::vector<Widget*> WidgetTree::DrawOrder() {
+    Walk walk;
+    if (!Engine::Exists()) {
+        return {};
+    }
+    EnsureLayoutAll();
+    Engine& engine = Engine::Get();
+    for (size_t i = 0; i < engine.RootCount(); ++i) {
+        Collect(*engine.Root(i), PanelKey{}, nullptr, walk);
+    }
+    return Sorted(walk);
+}
+
+std::vector<Widget*> WidgetTree::DrawOrder(GameObject& root) {
+    Walk walk;
+    if (!root.ActiveInHierarchy()) {
+        return {};
+    }
+    EnsureLayout(root);
+    const Panel* panel = root.Parent() ? Panel::Above(*root.Parent()) : nullptr;
+    PanelKey key;
+    if (panel != nullptr) {
+        key = {panel->SortingOrder(), panel->Depth(), 0};
+    }
+    Collect(root, key, root.Parent() ? UIRoot::Above(*root.Parent()) : nullptr, walk);
+    return Sorted(walk);
+}
+
+bool WidgetTree::InsideClipping(const Widget& widget, Vec2 point) {
+    for (const GameObject* o = widget.Owner(); o != nullptr; o = o->Parent()) {
+        for (Panel* panel : o->GetComponents<Panel>()) {
+            if (panel->Enabled() && !panel->ContainsWorldPoint(point)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::vector<Widget*> WidgetTree::HitTest(Vec2 point) {
+    std::vector<Widget*> hits;
+    const std::vector<Widget*> order = DrawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Widget* w = *it;
+        const HitMode mode = w->GetHitMode();
+        if (mode == HitMode::Invisible || !w->WorldRect().Contains(point) ||
+            !InsideClipping(*w, point)) {
+            continue;
+        }
+        hits.push_back(w);
+        if (mode == HitMode::Consume) {
+            break;
+        }
+    }
+    return hits;
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "app/runner.h"
+#include "engine/input.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/ui_root.h"
+#include "engine/widgets/widget.h"
+
+namespace {
+
+using engine::GameObject;
+
+// A scene with a counter button, a label showing the count and a hidden popup.
+void BuildCounterScene() {
+    engine::UIRoot* root = engine::UIRoot::Create();
+    GameObject* page = GameObject::Create("UIMainLobby", root->Owner());
+    GameObject* labelObject = GameObject::Create("lbCount", page);
+    auto* label = labelObject->AddComponent<engine::Label>();
+    label->SetText("taps: 0");
+    GameObject* buttonObject = GameObject::Create("btnCount", page);
+    buttonObject->GetTransform().localPosition = {0.0f, -200.0f};
+    buttonObject->AddComponent<engine::Widget>()->SetSize({200.0f, 80.0f});
+    auto* button = buttonObject->AddComponent<engine::Button>();
+    auto taps = std::make_shared<int>(0);
+    engine::Ref<engine::Label> labelRef(label);
+    button->AddClickListener([taps, labelRef] {
+        ++*taps;
+        if (labelRef) {
+            labelRef->SetText("taps: " + std::to_string(*taps));
+        }
+    });
+    GameObject* disabled = GameObject::Create("btnLocked", page);
+    disabled->AddComponent<engine::Widget>()->SetSize({100.0f, 40.0f});
+    disabled->AddComponent<engine::Button>()->SetIsEnabled(false);
+    GameObject* hidden = GameObject::Create("UIPopupHidden", root->Owner());
+    GameObject::Create("lbSecret", hidden)->AddComponent<engine::Label>()->SetText("secret");
+    hidden->SetActive(false);
+}
+
+class RunnerTest : public ::testing::Test {
+protected:
+    RunnerTest()
+        : engine(std::make_unique<engine::ManualClock>()), runner(engine, out, /*paced=*/false) {
+        engine.RegisterScene("Counter", BuildCounterScene);
+        engine.LoadScene("Counter");
+        runner.Frame();
+    }
+    std::string Run(const std::string& script) {
+        out.str("");
+        std::istringstream in(script);
+        runner.RunScript(in);
+        return out.str();
+    }
+
+    engine::Engine engine;
+    std::ostringstream out;
+    app::Runner runner;
+};
+
+TEST_F(RunnerTest, ScreenShowsVisibleLabelsAndButtons) {
+    const std::string screen = Run("screen\n");
+    EXPECT_NE(screen.find("scene: Counter"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("UI Root"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("  UIMainLobby"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("lbCount label \"taps: 0\""), std::string::npos) << screen;
+    EXPECT_NE(screen.find("btnCount [button]"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("btnLocked [button, disabled]"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("secret"), std::string::npos) << "inactive popups are not shown";
+}
+
+TEST_F(RunnerTest, TapByPathAndByPositionClickTheButton) {
+    const std::string screen =
+        Run("tap UI Root/UIMainLobby/btnCount\n"
+            "tap 360 440\n"  // the button's centre: screen centre (360, 640) moved down 200
+            "screen\n");
+    EXPECT_NE(screen.find("taps: 2"), std::string::npos) << screen;
+    EXPECT_NE(Run("tap UI Root/Nowhere\n").find("no live object at UI Root/Nowhere"),
+              std::string::npos);
+}
+
+TEST_F(RunnerTest, WaitFramesBackAndQuit) {
+    const double before = engine.Time().realtimeSinceStartup;
+    Run("wait 2\n");
+    EXPECT_NEAR(engine.Time().realtimeSinceStartup - before, 2.0, 1.0 / 60.0);
+    const uint64_t frames = engine.Time().frameCount;
+    Run("frames 5\n");
+    EXPECT_EQ(engine.Time().frameCount, frames + 5);
+
+    bool sawBack = false;
+    engine::GameObject::Create("watcher");
+    engine.AddStageHook(engine::Engine::Stage::LateUpdate, [&] {
+        sawBack = sawBack || engine::Input::GetKeyDown(engine::Key::Escape);
+    });
+    Run("back\n");
+    EXPECT_TRUE(sawBack);
+
+    const uint64_t atQuit = engine.Time().frameCount;
+    Run("quit\nframes 10\n");
+    EXPECT_EQ(engine.Time().frameCount, atQuit) << "nothing runs after quit";
+    EXPECT_NE(Run("dance\n").find("unknown command: dance"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/command_line.h"
+#include "devserver/static_files.h"
+#include "devserver/target.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(ParseTarget, SplitsPathAndDecodesQuery) {
+    struct Case {
+        std::string_view target;
+        std::string path;
+        std::map<std::string, std::string> query;
+    };
+    const std::vector<Case> cases = {
+        {"/plain", "/plain", {}},
+        {"/a%20b?x=1", "/a%20b", {{"x", "1"}}},
+        {"/q?name=J%C3%BCrgen+K&sp=a%2Bb", "/q", {{"name", "J\xC3\xBCrgen K"}, {"sp", "a+b"}}},
+        {"/q?flag&empty=&=orphan", "/q", {{"flag", ""}, {"empty", ""}}},
+        {"/q?x=1&x=2&&y=%3D", "/q", {{"x", "2"}, {"y", "="}}},
+        {"/q?bad=%zz&short=%4&ok=1", "/q", {{"ok", "1"}}},
+        {"/q?a=1#frag", "/q", {{"a", "1"}}},
+        {"/q?", "/q", {}},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = devserver::ParseTarget(c.target);
+        EXPECT_EQ(parsed.path, c.path) << c.target;
+        EXPECT_EQ(parsed.query, c.query) << c.target;
+    }
+}
+
+TEST(PercentDecode, PlusIsSpaceOnlyWhenAsked) {
+    EXPECT_EQ(devserver::PercentDecode("a+b%21", true), "a b!");
+    EXPECT_EQ(devserver::PercentDecode("a+b%21", false), "a+b!");
+    EXPECT_EQ(devserver::PercentDecode("%", false), std::nullopt);
+    EXPECT_EQ(devserver::PercentDecode("ab%2", false), std::nullopt);
+}
+
+TEST(ResolveInFolder, StaysInsideTheFolder) {
+    std::string pattern = (fs::temp_directory_path() / "devserver-files-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
+    fs::create_directories(root / "served" / "sub");
+    std::ofstream(root / "served" / "sub" / "a file.json") << "{}";
+    std::ofstream(root / "secret.txt") << "secret";
+    const fs::path served = root / "served";
+
+    struct Case {
+        std::string_view relative;
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        {"sub/a%20file.json", true},  {"sub//a%20file.json", true},
+        {"sub/a file.json", true},    {"sub", false},
+        {"sub/missing.json", false},  {"../secret.txt", false},
+        {"%2e%2e/secret.txt", false}, {"sub/./a%20file.json", false},
+        {"sub/%00", false},           {"", false},
+        {"sub/%zz", false},
+    };
+    for (const auto& c : cases) {
+        const auto file = devserver::ResolveInFolder(served, c.relative);
+        EXPECT_EQ(file.has_value(), c.found) << c.relative;
+        if (file) {
+            EXPECT_EQ(fs::canonical(*file), fs::canonical(served / "sub" / "a file.json"));
+        }
+    }
+    EXPECT_EQ(devserver::ContentTypeFor("x/Tables.JSON"), "application/json");
+    EXPECT_EQ(devserver::ContentTypeFor("x/blob"), "application/octet-stream");
+    fs::remove_all(root);
+}
+
+TEST(ParseCommandLine, AcceptsTheDocumentedForms) {
+    const std::string content = fs::temp_directory_path().string();
+    const std::string content_eq = "--content=" + content;
+    const std::vector<std::string_view> full = {"--port", "0",      content_eq, "--port-file",
+                                                "/tmp/p", "--host", "::1"};
+    std::string error;
+    const auto parsed = devserver::ParseCommandLine(full, &error);
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_EQ(parsed->port, 0);
+    EXPECT_EQ(parsed->content, content);
+    EXPECT_EQ(parsed->port_file, "/tmp/p");
+    EXPECT_EQ(parsed->host, "::1");
+
+    const std::vector<std::string_view> minimal = {"--content", content, "--port", "65535"};
+    const auto defaults = devserver::ParseCommandLine(minimal, &error);
+    ASSERT_TRUE(defaults) << error;
+    EXPECT_EQ(defaults->port, 65535);
+    EXPECT_EQ(defaults->host, "127.0.0.1");
+    EXPECT_TRUE(defaults->port_file.empty());
+}
+
+TEST(ParseCommandLine, RefusesMistakes) {
+    const std::string content = fs::temp_directory_path().string();
+    const std::vector<std::vector<std::string_view>> cases = {
+        {"--content", content},                                   // no port
+        {"--port", "80"},                                         // no content
+        {"--port", "65536", "--content", content},                // out of range
+        {"--port", "80x", "--content", content},                  // not a number
+        {"--port", "-1", "--content", content},                   // negative
+        {"--port", "1", "--content", "/no/such/folder/here"},     // missing folder
+        {"--port", "1", "--content", content, "--verbose", "1"},  // unknown option
+        {"--port", "1", "--content", content, "--host"},          // value missing
+        {"--port", "1", "--content="},                            // empty value
+    };
+    for (const auto& args : cases) {
+        std::string error;
+        EXPECT_FALSE(devserver::ParseCommandLine(args, &error)) << args.front() << " ...";
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/crypto.h"
+#include "engine/log.h"
+
+namespace {
+
+using engine::Aes256Cbc;
+using engine::Base64;
+using engine::Hash;
+using engine::Utf8;
+
+std::string FromHex(std::string_view hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    }
+    return bytes;
+}
+
+// The cipher's failures log; keep them out of the test output and let tests look at them.
+class CryptoTest : public ::testing::Test {
+protected:
+    CryptoTest() {
+        engine::Log::SetSink(
+            [this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+    }
+    ~CryptoTest() override { engine::Log::SetSink(nullptr); }
+
+    std::vector<std::string> logLines;
+};
+
+const std::string kKey = "0123456789abcdef0123456789ABCDEF";  // 32 ASCII bytes, as the game keys
+const std::string kZeroIv(16, '\0');
+
+// NIST SP 800-38A, F.2.5 (CBC-AES256.Encrypt).
+TEST_F(CryptoTest, AesMatchesPublishedCbcVector) {
+    const std::string key =
+        FromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+    const std::string iv = FromHex("000102030405060708090a0b0c0d0e0f");
+    const std::string plain = FromHex(
+        "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+        "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+    const std::string cipher = FromHex(
+        "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
+        "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b");
+
+    auto encrypted = Aes256Cbc::Encrypt(plain, key, iv);
+    ASSERT_TRUE(encrypted.has_value());
+    // The vector has no padding; PKCS#7 appends one whole block to a block-aligned text.
+    ASSERT_EQ(encrypted->size(), cipher.size() + 16);
+    EXPECT_EQ(Hash::ToHex(encrypted->substr(0, cipher.size())), Hash::ToHex(cipher));
+    EXPECT_EQ(Aes256Cbc::Decrypt(*encrypted, key, iv), plain);
+}
+
+TEST_F(CryptoTest, AesRoundTripsAroundBlockBoundaries) {
+    for (std::size_t size : {0, 1, 15, 16, 17, 31, 32, 33, 1000}) {
+        SCOPED_TRACE(size);
+        std::string plain(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) {
+            plain[i] = static_cast<char>(i * 37 + 11);
+        }
+        auto cipher = Aes256Cbc::Encrypt(plain, kKey, kZeroIv);
+        ASSERT_TRUE(cipher.has_value());
+        EXPECT_EQ(cipher->size(), (size / 16 + 1) * 16);
+        EXPECT_EQ(Aes256Cbc::Encrypt(plain, kKey, kZeroIv), cipher);  // fixed key and vector
+        EXPECT_EQ(Aes256Cbc::Decrypt(*cipher, kKey, kZeroIv), plain);
+    }
+    const std::string korean = "옷장 — クローゼット — 衣柜 — 衣櫃";
+    auto cipher = Aes256Cbc::Encrypt(korean, kKey, kZeroIv);
+    ASSERT_TRUE(cipher.has_value());
+    EXPECT_EQ(Aes256Cbc::Decrypt(*cipher, kKey, kZeroIv), korean);
+    // A 16-byte text takes a whole padding block and 44 Base64 characters.
+    EXPECT_EQ(Base64::Encode(*Aes256Cbc::Encrypt("sixteen bytes!!!", kKey, kZeroIv)).size(), 44u);
+}
+
+// Decrypting only the first block of a longer ciphertext makes its plain text pose as the
+// padding, so every padding rule can be tried with a known value.
+TEST_F(CryptoTest, AesRejectsBadPadding) {
+    struct Case {
+        const char* what;
+        std::string lastBlock;
+        std::optional<std::string> expected;
+    };
+    const std::string fifteen = "fifteen bytes!!";
+    const Case cases[] = {
+        {"pad of one", fifteen + "\x01", fifteen},
+        {"whole block of 16s", std::string(16, '\x10'), std::string()},
+        {"pad value zero", fifteen + std::string(1, '\0'), std::nullopt},
+        {"pad value above the block", fifteen + "\x11", std::nullopt},
+        {"pad bytes disagree", "fourteen bytes\x03\x02", std::nullopt},
+        {"one short of a full pad", std::string(1, 'x') + std::string(15, '\x10'), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto cipher = Aes256Cbc::Encrypt(c.lastBlock, kKey, kZeroIv);
+        ASSERT_TRUE(cipher.has_value());
+        EXPECT_EQ(Aes256Cbc::Decrypt(std::string_view(*cipher).substr(0, 16), kKey, kZeroIv),
+                  c.expected);
+    }
+}
+
+TEST_F(CryptoTest, AesFailsOnDamagedTextAndWrongSizes) {
+    const std::string cipher = *Aes256Cbc::Encrypt("a table file's text", kKey, kZeroIv);
+    std::string otherKey = kKey;
+    otherKey[0] = 'X';
+    struct Case {
+        const char* what;
+        std::string text, key, iv;
+    };
+    const Case cases[] = {
+        {"empty text", "", kKey, kZeroIv},
+        {"not whole blocks", cipher.substr(0, 31), kKey, kZeroIv},
+        {"one byte over", cipher + "x", kKey, kZeroIv},
+        {"wrong key", cipher, otherKey, kZeroIv},
+        {"short key", cipher, kKey.substr(0, 31), kZeroIv},
+        {"long vector", cipher, kKey, kZeroIv + "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        logLines.clear();
+        EXPECT_FALSE(Aes256Cbc::Decrypt(c.text, c.key, c.iv).has_value());
+        ASSERT_FALSE(logLines.empty());
+        EXPECT_EQ(logLines.back().find(kKey), std::string::npos);
+    }
+    EXPECT_FALSE(Aes256Cbc::Encrypt("x", kKey.substr(1), kZeroIv).has_value());
+    EXPECT_FALSE(Aes256Cbc::Encrypt("x", kKey, "").has_value());
+}
+
+// RFC 4648, section 10.
+TEST_F(CryptoTest, Base64MatchesRfcVectors) {
+    const std::pair<std::string_view, std::string_view> vectors[] = {
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+    };
+    for (const auto& [plain, text] : vectors) {
+        EXPECT_EQ(Base64::Encode(plain), text);
+        EXPECT_EQ(Base64::Decode(text), std::string(plain));
+    }
+}
+
+TEST_F(CryptoTest, Base64RoundTripsEveryByteValue) {
+    std::string bytes;
+    for (int i = 0; i < 256; ++i) {
+        bytes.push_back(static_cast<char>(i));
+    }
+    for (std::size_t size = 250; size <= 256; ++size) {
+        const std::string text = Base64::Encode(std::string_view(bytes).substr(0, size));
+        EXPECT_EQ(text.find_first_not_of(
+                      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+                  std::string::npos);
+        EXPECT_EQ(Base64::Decode(text), bytes.substr(0, size));
+    }
+}
+
+TEST_F(CryptoTest, Base64RejectsInvalidText) {
+    for (std::string_view text : {"Zg=", "Zg=a", "Z===", "====", "Zm9v====", "Zm=v", "Zm9v\n",
+                                  " Zm9v", "Zm-v", "Zm_v", "Zh==", "Zm9="}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(Base64::Decode(text).has_value());
+    }
+    EXPECT_FALSE(Base64::Decode(std::string_view("Zm\0v", 4)).has_value());
+}
+
+TEST_F(CryptoTest, HashesMatchPublishedVectors) {
+    EXPECT_EQ(Hash::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Hash::Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(Hash::Sha256Hex(""),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Hash::Sha256Hex("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Hash::Md5("abc"), FromHex("900150983cd24fb0d6963f7d28e17f72"));
+    EXPECT_EQ(Hash::Sha256("abc").size(), 32u);
+    EXPECT_EQ(Hash::ToHex(std::string("\x00\xff\x10", 3)), "00ff10");
+}
+
+TEST_F(CryptoTest, Utf8CountsAndValidatesTheGameLanguages) {
+    struct Case {
+        std::string_view text;
+        std::size_t codePoints;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"", 0, true},
+        {"Runway", 6, true},
+        {"런웨이 패션", 6, true},                               // KR
+        {"ファッション", 6, true},                              // JP
+        {"时装秀", 3, true},                                    // SC
+        {"時裝秀", 3, true},                                    // TC
+        {"a😀b", 3, true},                                       // four-byte form
+        {"\xEF\xBB\xBF", 1, true},                              // byte-order mark
+        {"\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF", 3, true},  // U+D7FF, U+E000, U+10FFFF
+        {"\x80", 1, false},                                     // lone continuation byte
+        {"\xC0\xAF", 2, false},                                 // overlong "/"
+        {"\xE0\x80\xAF", 3, false},                             // overlong, three bytes
+        {"\xED\xA0\x80", 3, false},                             // surrogate U+D800
+        {"\xF4\x90\x80\x80", 4, false},                         // above U+10FFFF
+        {"\xF5\x80\x80\x80", 4, false},                         // lead beyond the range
+        {"a\xE2\x82", 3, false},                                // cut-off character
+        {"a\xE2\x82"
+         "b",
+         4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        EXPECT_EQ(Utf8::CountCodePoints(c.text), c.codePoints);
+        EXPECT_EQ(Utf8::IsValid(c.text), c.valid);
+    }
+}
+
+TEST_F(CryptoTest, Utf8TruncateNeverSplitsACharacter) {
+    struct Case {
+        std::string_view text;
+        std::size_t max;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"런웨이 패션", 3, "런웨이"},
+        {"런웨이", 0, ""},
+        {"런웨이", 3, "런웨이"},
+        {"런웨이", 99, "런웨이"},
+        {"a😀b", 2, "a😀"},
+        {"時裝秀abc", 4, "時裝秀a"},
+        {"a\xE2\x82"
+         "b",
+         2, "a\xE2"},  // malformed bytes count one each
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        EXPECT_EQ(Utf8::Truncate(c.text, c.max), c.expected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/touch_listener.h"
+#include "test_widget_fixture.h"
+
+using engine::Button;
+using engine::GameObject;
+using engine::HitMode;
+using engine::Input;
+using engine::Key;
+using engine::Panel;
+using engine::TouchListener;
+using engine::Vec2;
+
+namespace {
+
+class InputTest : public enginetest::UiTest {
+protected:
+    // A fresh page for each case of a table; the old one goes at the end of this frame.
+    GameObject* NewPage() {
+        if (page != nullptr) {
+            engine::Destroy(page);
+            engine.RunFrames(1);
+        }
+        page = GameObject::Create("Page", RootObject());
+        return page;
+    }
+    GameObject* page = nullptr;
+};
+
+TEST_F(InputTest, TapGoesToTheTopmostOfOverlappingButtons) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject* page, int& a, int& b)> build;
+        bool aWins;
+    };
+    const std::vector<Case> cases = {
+        {"higher depth on top, though built first",
+         [this](GameObject* p, int& a, int& b) {
+             ButtonBox(p, "a", {0, 0}, {100, 100}, a, 5);
+             ButtonBox(p, "b", {0, 0}, {100, 100}, b, 1);
+         },
+         true},
+        {"equal depth: the later sibling",
+         [this](GameObject* p, int& a, int& b) {
+             ButtonBox(p, "a", {0, 0}, {100, 100}, a);
+             ButtonBox(p, "b", {0, 0}, {100, 100}, b);
+         },
+         false},
+        {"equal depth: a child over its parent",
+         [this](GameObject* p, int& a, int& b) {
+             Button* parent = ButtonBox(p, "a", {0, 0}, {100, 100}, a);
+             ButtonBox(parent->Owner(), "b", {0, 0}, {100, 100}, b);
+         },
+         false},
+        {"a panel's depth lifts everything in it over a deeper widget",
+         [this](GameObject* p, int& a, int& b) {
+             GameObject* high = GameObject::Create("high", p);
+             high->AddComponent<Panel>()->SetDepth(3);
+             GameObject* low = GameObject::Create("low", p);
+             low->AddComponent<Panel>()->SetDepth(0);
+             ButtonBox(high, "a", {0, 0}, {100, 100}, a, 0);
+             ButtonBox(low, "b", {0, 0}, {100, 100}, b, 100);
+         },
+         true},
+        {"sorting order beats panel depth",
+         [this](GameObject* p, int& a, int& b) {
+             GameObject* first = GameObject::Create("first", p);
+             first->AddComponent<Panel>()->SetSortingOrder(1);
+             GameObject* second = GameObject::Create("second", p);
+             second->AddComponent<Panel>()->SetDepth(10);
+             ButtonBox(first, "a", {0, 0}, {100, 100}, a);
+             ButtonBox(second, "b", {0, 0}, {100, 100}, b);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int a = 0;
+        int b = 0;
+        c.build(NewPage(), a, b);
+        TapAt({10, 10});
+        EXPECT_EQ(a, c.aWins ? 1 : 0);
+        EXPECT_EQ(b, c.aWins ? 0 : 1);
+    }
+}
+
+TEST_F(InputTest, UnclickableButtonsNeverClickAndLetTheTouchThroughUnlessTheyConsume) {
+    struct Case {
+        const char* what;
+        std::function<void(Button& top)> change;
+        bool belowClicks;
+    };
+    const std::vector<Case> cases = {
+        {"disabled button", [](Button& b) { b.SetIsEnabled(false); }, true},
+        {"disabled component", [](Button& b) { b.SetEnabled(false); }, true},
+        {"inactive object", [](Button& b) { b.Owner()->SetActive(false); }, true},
+        {"hidden widget", [](Button& b) { engine::Widget::On(*b.Owner())->SetVisible(false); },
+         true},
+        {"hidden panel above",
+         [](Button& b) { Panel::On(*b.Owner()->Parent())->SetVisible(false); }, true},
+        {"transparent panel above",
+         [](Button& b) { Panel::On(*b.Owner()->Parent())->SetAlpha(0.0f); }, true},
+        {"disabled button set to consume",
+         [](Button& b) {
+             b.SetIsEnabled(false);
+             engine::Widget::On(*b.Owner())->SetHitMode(HitMode::Consume);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* p = NewPage();
+        int below = 0;
+        int top = 0;
+        ButtonBox(p, "below", {0, 0}, {400, 400}, below);
+        GameObject* popup = GameObject::Create("popup", p);
+        popup->AddComponent<Panel>()->SetDepth(5);
+        Button* topButton = ButtonBox(popup, "top", {0, 0}, {100, 100}, top);
+        c.change(*topButton);
+        TapAt({0, 0});
+        EXPECT_EQ(top, 0);
+        EXPECT_EQ(below, c.belowClicks ? 1 : 0);
+    }
+}
+
+TEST_F(InputTest, ClippingHidesChildrenOutsideThePanelFromTouches) {
+    GameObject* window = GameObject::Create("window", RootObject());
+    auto* panel = window->AddComponent<Panel>();
+    panel->SetClipping(engine::Clipping::Clip);
+    panel->SetClipRegion({0, 0}, {200, 200});
+    int inside = 0;
+    int outside = 0;
+    int behind = 0;
+    ButtonBox(RootObject(), "behind", {250, 0}, {100, 100}, behind, -1);
+    ButtonBox(window, "inside", {0, 0}, {100, 100}, inside);
+    ButtonBox(window, "outside", {250, 0}, {100, 100}, outside);
+
+    TapAt({0, 0});
+    TapAt({250, 0});
+    EXPECT_EQ(inside, 1);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(behind, 1);  // the clipped-away button does not block what is under it
+
+    // Moving the clip offset (as a scroll view does) brings it into the window.
+    panel->SetClipOffset({200, 0});
+    TapAt({250, 0});
+    EXPECT_EQ(outside, 1);
+}
+
+TEST_F(InputTest, BlockersConsumeAndPassThroughWidgetsShareTheTouch) {
+    int below = 0;
+    ButtonBox(RootObject(), "below", {0, 0}, {300, 300}, below);
+    GameObject* overlay = Box(RootObject(), "overlay", {0, 0}, {720, 1280}, 10);
+    auto* overlayWidget = engine::Widget::On(*overlay);
+
+    TapAt({0, 0});
+    EXPECT_EQ(below, 1) << "a plain widget without a handler is invisible to touches";
+
+    overlayWidget->SetHitMode(HitMode::Consume);
+    TapAt({0, 0});
+    EXPECT_EQ(below, 1) << "a blocker takes the touch";
+
+    int overlayClicks = 0;
+    TouchListener::Get(*overlay)->onClick = [&](const engine::TouchEvent&) { ++overlayClicks; };
+    overlayWidget->SetHitMode(HitMode::PassThrough);
+    TapAt({0, 0});
+    EXPECT_EQ(below, 2);
+    EXPECT_EQ(overlayClicks, 1);
+}
+
+TEST_F(InputTest, AClickNeedsPressAndReleaseOnTheSameButton) {
+    int left = 0;
+    int right = 0;
+    Button* leftButton = ButtonBox(RootObject(), "left", {-100, 0}, {100, 100}, left);
+    ButtonBox(RootObject(), "right", {100, 0}, {100, 100}, right);
+
+    Input::Press(Screen({-100, 0}));
+    engine.RunFrames(1);
+    EXPECT_TRUE(leftButton->IsPressed());
+    EXPECT_EQ(Input::PressedObject(), leftButton->Owner());
+    Input::Release(Screen({100, 0}));
+    engine.RunFrames(1);
+    EXPECT_FALSE(leftButton->IsPressed());
+    EXPECT_EQ(left + right, 0);
+
+    // Sliding off and back on before lifting still clicks.
+    Input::Press(Screen({-100, 0}));
+    engine.RunFrames(1);
+    Input::Move(Screen({100, 0}));
+    engine.RunFrames(1);
+    Input::Move(Screen({-90, 0}));
+    engine.RunFrames(1);
+    Input::Release(Screen({-90, 0}));
+    engine.RunFrames(1);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(right, 0);
+}
+
+TEST_F(InputTest, ClickListenersMayCloseTheirPopupAndOneThrowingDoesNotStopTheOthers) {
+    GameObject* popup = GameObject::Create("Popup", RootObject());
+    int clicks = 0;
+    Button* close = ButtonBox(popup, "btnClose", {0, 0}, {100, 100}, clicks);
+    int later = 0;
+    close->AddClickListener([popup] { engine::Destroy(popup); });
+    close->AddClickListener([] { throw std::runtime_error("listener failed"); });
+    close->AddClickListener([&later] { ++later; });
+    const engine::Ref<GameObject> handle(popup);
+
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(later, 1);
+    EXPECT_TRUE(Logged("listener failed"));
+    EXPECT_FALSE(handle) << "the popup is gone at the end of the frame";
+
+    // Removed and cleared listeners stop running.
+    int kept = 0;
+    int dropped = 0;
+    GameObject* again = GameObject::Create("Again", RootObject());
+    Button* button = ButtonBox(again, "b", {0, 0}, {100, 100}, kept);
+    const int id = button->AddClickListener([&dropped] { ++dropped; });
+    EXPECT_TRUE(button->RemoveClickListener(id));
+    TapAt({0, 0});
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(dropped, 0);
+    button->ClearClickListeners();
+    TapAt({0, 0});
+    EXPECT_EQ(kept, 1);
+}
+
+TEST_F(InputTest, ObjectsAreTappedByPath) {
+    GameObject* p = GameObject::Create("Page", RootObject());
+    int clicks = 0;
+    ButtonBox(p, "btnClose", {200, -300}, {80, 80}, clicks);
+    GameObject* hidden = Box(p, "hidden", {0, 0}, {80, 80});
+    hidden->SetActive(false);
+
+    EXPECT_TRUE(Input::TapObject("UI Root/Page/btnClose"));
+    engine.RunFrames(2);
+    EXPECT_EQ(clicks, 1);
+
+    EXPECT_FALSE(Input::TapObject("UI Root/Page/missing"));
+    EXPECT_TRUE(Logged("UI Root/Page/missing"));
+    EXPECT_FALSE(Input::TapObject("UI Root/Page/hidden"));
+    EXPECT_EQ(Input::PendingFrames(), 0u);
+}
+
+TEST_F(InputTest, TheBackKeyReadsDownDuringExactlyOneFrame) {
+    class BackWatcher : public engine::Component {
+    public:
+        void Update() override {
+            downs += Input::GetKeyDown(Key::Escape) ? 1 : 0;
+            heldFrames += Input::GetKey(Key::Escape) ? 1 : 0;
+            ups += Input::GetKeyUp(Key::Escape) ? 1 : 0;
+        }
+        int downs = 0;
+        int heldFrames = 0;
+        int ups = 0;
+    };
+    auto* watcher = GameObject::Create("watcher")->AddComponent<BackWatcher>();
+    engine.RunFrames(1);
+
+    Input::PressKey(Key::Escape);
+    EXPECT_FALSE(Input::GetKeyDown(Key::Escape)) << "nothing is delivered inside the call";
+    engine.RunFrames(1);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
+    engine.RunFrames(3);
+    EXPECT_EQ(watcher->downs, 1);
+    EXPECT_EQ(watcher->heldFrames, 1);
+    EXPECT_EQ(watcher->ups, 1);
+    EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
+}
+
+TEST_F(InputTest, GameCodeLearnsTheLastTouchedObject) {
+    int clicks = 0;
+    ButtonBox(RootObject(), "btnShop", {0, 0}, {100, 100}, clicks);
+    std::vector<std::string> published;
+    Input::AddTouchedListener([&](GameObject& o) { published.push_back(o.Name()); });
+    EXPECT_EQ(Input::LastTouchedObject(), nullptr);
+
+    TapAt({0, 0});
+    TapAt({300, 500});  // nothing there: the last touched object stays
+    EXPECT_EQ(Input::LastTouchedName(), "btnShop");
+    EXPECT_EQ(published, std::vector<std::string>{"btnShop"});
+}
+
+TEST_F(InputTest, RawTouchesShowTheirPhaseFrameByFrame) {
+    Input::Drag(Screen({0, 0}), Screen({30, 0}), 1);
+    std::vector<engine::TouchPhase> phases;
+    for (int frame = 0; frame < 4; ++frame) {
+        engine.RunFrames(1);
+        phases.push_back(Input::TouchCount() == 1 ? Input::GetTouch(0).phase
+                                                  : engine::TouchPhase::Canceled);
+    }
+    using P = engine::TouchPhase;
+    EXPECT_EQ(phases, (std::vector<P>{P::Began, P::Moved, P::Ended, P::Canceled}));
+}
+
+TEST_F(InputTest, ATouchAreaSeesPressDragAndReleaseInOrder) {
+    GameObject* area = Box(RootObject(), "area", {0, 0}, {400, 400});
+    TouchListener* listener = TouchListener::Get(*area);
+    std::vector<std::string> seen;
+    float dragged = 0.0f;
+    listener->onPress = [&](bool down, const engine::TouchEvent&) {
+        seen.push_back(down ? "press" : "release");
+    };
+    listener->onDragStart = [&](const engine::TouchEvent&) { seen.push_back("dragStart"); };
+    listener->onDrag = [&](const engine::TouchEvent& t) { dragged += t.delta.x; };
+    listener->onDragEnd = [&](const engine::TouchEvent&) { seen.push_back("dragEnd"); };
+    listener->onClick = [&](const engine::TouchEvent&) { seen.push_back("click"); };
+
+    Input::Drag(Screen({0, 0}), Screen({90, 0}), 3);
+    engine.RunFrames(5);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"press", "dragStart", "release", "dragEnd", "click"}));
+    EXPECT_FLOAT_EQ(dragged, 90.0f);
+}
+
+}  // namespace

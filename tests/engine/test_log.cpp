@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace {
+
+class LogTest : public ::testing::Test {
+protected:
+    LogTest() {
+        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
+            lines.emplace_back(line);
+        });
+    }
+    ~LogTest() override {
+        engine::Log::SetSink(nullptr);
+        engine::Log::SetEnabled(true);
+        engine::Log::ClearSecrets();
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(LogTest, SecretsNeverReachALine) {
+    engine::Log::SetSecret("session", "tok-123");
+    engine::Log::Info("Network", "POST /v1/x {\"session\":\"tok-123\",\"again\":\"tok-123tok-123\"}");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0],
+              "[Network] POST /v1/x {\"session\":\"<session>\",\"again\":\"<session><session>\"}");
+    engine::Log::SetSecret("session", "");  // forgotten
+    engine::Log::Info("Network", "tok-123");
+    EXPECT_EQ(lines[1], "[Network] tok-123");
+}
+
+TEST_F(LogTest, TheSwitchSilencesAllButErrors) {
+    engine::Log::SetEnabled(false);
+    engine::Log::Debug("A", "d");
+    engine::Log::Info("A", "i");
+    engine::Log::Warning("A", "w");
+    engine::Log::Error("A", "e");
+    EXPECT_EQ(lines, (std::vector<std::string>{"[A] e"}));
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+using engine::Component;
+using engine::GameObject;
+using engine::Ref;
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) {
+        if (g_events != nullptr) {  // the engine tears the tree down after the fixture
+            g_events->push_back(tag_ + "." + hook);
+        }
+    }
+    std::string tag_;
+};
+
+class Thrower : public Component {
+public:
+    void Update() override {
+        ++updates;
+        throw std::runtime_error("boom");
+    }
+    int updates = 0;
+};
+
+class ObjectTest : public enginetest::EngineTest {
+protected:
+    ObjectTest() { g_events = &events; }
+    ~ObjectTest() override { g_events = nullptr; }
+    std::vector<std::string> events;
+};
+
+TEST_F(ObjectTest, HooksRunInOrderParentsFirstInChildrenFirstOut) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent);
+    parent->AddComponent<Recorder>("p");
+    child->AddComponent<Recorder>("c");
+    engine.RunFrames(1);
+    parent->SetActive(false);
+    parent->SetActive(true);
+    engine::Destroy(parent);
+    engine.RunFrames(1);
+
+    const std::vector<std::string> expected = {
+        "p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable",                  // creation
+        "p.Start", "p.Update", "c.Start", "c.Update",                      // first frame
+        "c.OnDisable", "p.OnDisable", "p.OnEnable", "c.OnEnable",          // deactivate, reactivate
+        "c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"};       // end-of-frame flush
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(ObjectTest, AwakeWaitsForFirstActivation) {
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<Recorder>("h");
+    engine.RunFrames(2);
+    EXPECT_TRUE(events.empty());
+    hidden->SetActive(true);
+    engine.RunFrames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"h.Awake", "h.OnEnable", "h.Start", "h.Update"}));
+}
+
+TEST_F(ObjectTest, DestroyIsDeferredAndHandlesReadAbsentAfterward) {
+    GameObject* go = GameObject::Create("victim");
+    auto* rec = go->AddComponent<Recorder>("v");
+    Ref<GameObject> handle(go);
+    Ref<Recorder> compHandle(rec);
+    engine::Destroy(go);
+    engine::Destroy(go);  // a second call does nothing
+    EXPECT_TRUE(handle) << "still alive until the end of the frame";
+    engine.RunFrames(1);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(compHandle);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "v.OnDestroy"), 1);
+}
+
+TEST_F(ObjectTest, HandleStaysAbsentAfterSlotReuse) {
+    GameObject* first = GameObject::Create("first");
+    Ref<GameObject> old(first);
+    const uint32_t slot = first->Slot();
+    engine::Destroy(first);
+    engine.RunFrames(1);
+    GameObject* reused = nullptr;
+    for (int i = 0; i < 8 && reused == nullptr; ++i) {
+        GameObject* next = GameObject::Create("next" + std::to_string(i));
+        if (next->Slot() == slot) {
+            reused = next;
+        }
+    }
+    ASSERT_NE(reused, nullptr) << "the freed slot should be handed out again";
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(Ref<GameObject>(reused));
+}
+
+TEST_F(ObjectTest, ClickHandlerMayDestroyItsOwnObjectMidFrame) {
+    struct SelfDestroyer : Component {
+        void Update() override { engine::Destroy(Owner()); }
+    };
+    GameObject* popup = GameObject::Create("popup");
+    popup->AddComponent<SelfDestroyer>();
+    GameObject::Create("sibling", popup)->AddComponent<Recorder>("s");
+    engine.RunFrames(1);
+    EXPECT_EQ(engine.FindRoot("popup"), nullptr);
+    EXPECT_NE(std::find(events.begin(), events.end(), "s.OnDestroy"), events.end());
+}
+
+TEST_F(ObjectTest, FindByPathAndByType) {
+    GameObject* root = GameObject::Create("UI Root");
+    GameObject* page = GameObject::Create("Page", root);
+    GameObject* button = GameObject::Create("btnClose", page);
+    button->AddComponent<Recorder>("b");
+    EXPECT_EQ(GameObject::Find("UI Root/Page/btnClose"), button);
+    EXPECT_EQ(root->FindChild("Page/btnClose"), button);
+    EXPECT_EQ(button->Path(), "UI Root/Page/btnClose");
+    EXPECT_EQ(GameObject::Find("UI Root/Page/missing"), nullptr);
+    EXPECT_EQ(engine::FindObjectOfType<Recorder>(), button->GetComponent<Recorder>());
+
+    page->SetActive(false);
+    EXPECT_EQ(GameObject::Find("UI Root/Page/btnClose"), nullptr) << "inactive objects hide";
+    EXPECT_EQ(root->FindChild("Page/btnClose"), button) << "a child search still sees them";
+    EXPECT_EQ(engine::FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<Recorder>(true), nullptr);
+}
+
+TEST_F(ObjectTest, ThrowingUpdateIsLoggedWithObjectNameAndFrameGoesOn) {
+    GameObject* bad = GameObject::Create("BadManager");
+    auto* thrower = bad->AddComponent<Thrower>();
+    GameObject::Create("good")->AddComponent<Recorder>("g");
+    engine.RunFrames(2);
+    EXPECT_EQ(thrower->updates, 2);
+    EXPECT_TRUE(Logged("BadManager"));
+    EXPECT_TRUE(Logged("boom"));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "g.Update"), 2);
+}
+
+TEST_F(ObjectTest, ComponentsAddedDuringUpdateStartNextFrame) {
+    struct Spawner : Component {
+        void Update() override {
+            if (!spawned) {
+                spawned = true;
+                GameObject::Create("late")->AddComponent<Recorder>("late");
+            }
+        }
+        bool spawned = false;
+    };
+    GameObject::Create("spawner")->AddComponent<Spawner>();
+    engine.RunFrames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    engine.RunFrames(1);
+    EXPECT_EQ(events.back(), "late.Update");
+}
+
+TEST_F(ObjectTest, SceneLoadKeepsOnlySurvivors) {
+    engine.RegisterScene("Next", [] { GameObject::Create("next scene object"); });
+    GameObject* manager = GameObject::Create("Singleton_Manager");
+    engine::DontDestroyOnLoad(GameObject::Create("child", manager));
+    Ref<GameObject> transient(GameObject::Create("transient"));
+    engine.LoadScene("Next");
+    EXPECT_TRUE(transient) << "the load waits for the end of the frame";
+    engine.RunFrames(1);
+    EXPECT_FALSE(transient);
+    EXPECT_NE(engine.FindRoot("Singleton_Manager"), nullptr);
+    EXPECT_NE(engine.FindRoot("next scene object"), nullptr);
+    EXPECT_EQ(engine.ActiveSceneName(), "Next");
+    engine.LoadScene("Nowhere");
+    EXPECT_FALSE(engine.SceneLoadPending());
+    EXPECT_TRUE(Logged("no scene named Nowhere"));
+}
+
+TEST_F(ObjectTest, ClockAndTimeScale) {
+    engine.RunFrames(3, 0.5);
+    EXPECT_DOUBLE_EQ(engine.Time().realtimeSinceStartup, 1.5);
+    engine.SetTimeScale(0.0f);
+    engine.RunFrames(2, 0.5);
+    EXPECT_DOUBLE_EQ(engine.Time().realtimeSinceStartup, 2.5);
+    EXPECT_DOUBLE_EQ(engine.Time().time, 1.5);
+    EXPECT_FLOAT_EQ(engine.Time().unscaledDeltaTime, 0.5f);
+    EXPECT_FLOAT_EQ(engine.Time().deltaTime, 0.0f);
+    EXPECT_EQ(engine.Time().frameCount, 5u);
+}
+
+TEST_F(ObjectTest, ApplicationNoticesReachAwokenComponents) {
+    struct Listener : Component {
+        void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+        std::vector<bool> pauses;
+    };
+    auto* listener = GameObject::Create("listener")->AddComponent<Listener>();
+    engine.SendApplicationPause(true);
+    engine.SendApplicationPause(false);
+    EXPECT_EQ(listener->pauses, (std::vector<bool>{true, false}));
+}
+
+}  // namespace

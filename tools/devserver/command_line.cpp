@@ -1,0 +1,68 @@
+#include "devserver/command_line.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace devserver {
+namespace {
+
+std::optional<CommandLine> Fail(std::string* error, std::string message) {
+    if (error) {
+        *error = std::move(message);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args,
+                                            std::string* error) {
+    CommandLine options;
+    bool have_port = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view name = args[i];
+        std::string_view value;
+        if (const size_t eq = name.find('='); eq != std::string_view::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return Fail(error, std::string(name) + " needs a value");
+        }
+        if (name == "--port") {
+            unsigned parsed = 0;
+            const auto [end, code] =
+                std::from_chars(value.data(), value.data() + value.size(), parsed);
+            if (code != std::errc() || end != value.data() + value.size() || parsed > 65535) {
+                return Fail(error, "bad port: " + std::string(value));
+            }
+            options.port = static_cast<uint16_t>(parsed);
+            have_port = true;
+        } else if (name == "--content") {
+            options.content = value;
+        } else if (name == "--host") {
+            options.host = value;
+        } else if (name == "--port-file") {
+            options.port_file = value;
+        } else {
+            return Fail(error, "unknown option: " + std::string(name));
+        }
+        if (value.empty()) {
+            return Fail(error, std::string(name) + " needs a value");
+        }
+    }
+    if (!have_port) {
+        return Fail(error, "--port is required (0 picks a free one)");
+    }
+    if (options.content.empty()) {
+        return Fail(error, "--content is required");
+    }
+    std::error_code status;
+    if (!std::filesystem::is_directory(options.content, status)) {
+        return Fail(error, "no such folder: " + options.content.string());
+    }
+    return options;
+}
+
+}  // namespace devserver

@@ -1,0 +1,29 @@
+#pragma once
+// The devserver program's options.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace devserver {
+
+inline constexpr std::string_view kCommandLineUsage =
+    "usage: devserver --port N --content DIR [--host 127.0.0.1] [--port-file FILE]";
+
+struct CommandLine {
+    std::string host = "127.0.0.1";
+    uint16_t port = 0;  // 0 picks a free port
+    std::filesystem::path content;
+    std::filesystem::path port_file;  // empty: none written
+};
+
+// `args` excludes the program name. Every option takes a value, as "--name value" or
+// "--name=value". --port and --content are required and the content folder must exist. Empty
+// with `error` filled on any mistake.
+std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args,
+                                            std::string* error);
+
+}  // namespace devserver

@@ -1,0 +1,41 @@
+#pragma once
+// What a route handler sees and what it answers. These are plain values: the server copies them
+// into its request record and onto the wire, and a handler never touches a socket.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace devserver {
+
+struct HttpRequest {
+    std::string method;                          // "GET", "POST", "PUT", "DELETE", "HEAD", ...
+    std::string target;                          // path plus query, exactly as received
+    std::string path;                            // the target without the query, not decoded
+    std::map<std::string, std::string> query;    // percent-decoded; a repeated key keeps the last
+    std::map<std::string, std::string> headers;  // names lower-cased; repeats joined with ", "
+    std::string body;
+};
+
+struct HttpResponse {
+    int status = 200;
+    std::string body;
+    std::string content_type = "application/json";             // empty sends no Content-Type
+    std::vector<std::pair<std::string, std::string>> headers;  // added as given, repeats allowed
+
+    // The answer goes out only after this long. The wait is a timer on the server's event loop,
+    // so it never holds up any other connection (tests of the client's time-outs rely on this).
+    int delay_ms = 0;
+    // Sends the body with chunked encoding and no Content-Length; a HEAD answer then carries
+    // neither header, so the client cannot learn the size.
+    bool omit_content_length = false;
+    // Closes the socket without answering (after delay_ms, if set).
+    bool drop_connection = false;
+};
+
+// Runs on the server's own thread, never on the caller's. A handler that throws answers 500.
+using HttpHandler = std::function<HttpResponse(const HttpRequest&)>;
+
+}  // namespace devserver

@@ -1,0 +1,72 @@
+// The stand-in server as a program: serves a content folder on loopback until SIGINT or SIGTERM.
+//
+//   devserver --port N --content DIR [--host 127.0.0.1] [--port-file F]
+
+#include <signal.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "devserver/command_line.h"
+#include "devserver/server.h"
+
+namespace {
+
+// Written beside the target and renamed, so a script polling for the file never reads half a
+// number.
+bool WritePortFile(const std::filesystem::path& file, uint16_t port) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << port << '\n';
+        if (!out.flush()) {
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    return !error;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::string error;
+    const auto options = devserver::ParseCommandLine(args, &error);
+    if (!options) {
+        std::cerr << "devserver: " << error << '\n' << devserver::kCommandLineUsage << '\n';
+        return 2;
+    }
+
+    // Blocked before the server's thread exists so that only sigwait below ever sees them.
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGINT);
+    sigaddset(&stop_signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+    devserver::Server server({options->host, options->port});
+    server.ServeFolder("/content/", options->content);
+    if (!server.Start()) {
+        std::cerr << "devserver: cannot listen on " << options->host << ':' << options->port
+                  << '\n';
+        return 1;
+    }
+    if (!options->port_file.empty() && !WritePortFile(options->port_file, server.Port())) {
+        std::cerr << "devserver: cannot write " << options->port_file << '\n';
+        return 1;
+    }
+    std::cout << "devserver listening on " << server.BaseUrl() << std::endl;
+
+    int signal_number = 0;
+    sigwait(&stop_signals, &signal_number);
+    server.Stop();
+    return 0;
+}
