@@ -218,6 +218,10 @@ int Runner::RunScript(std::istream& in) {
 }
 
 int Runner::RunInteractive(int fd) {
+    if (::isatty(fd)) {
+        out_ << "runway: type a command (help lists them), quit to leave\n";
+        out_.flush();
+    }
     std::string pending;
     char buffer[4096];
     bool open = true;
@@ -252,6 +256,8 @@ int Runner::RunInteractive(int fd) {
     return 0;
 }
 
-std::string Runner::Screen() const { return PrintScreen(engine_); }
+std::string Runner::Screen() const {
+    return PrintScreen(engine_);
+}
 
 }  // namespace app

@@ -77,8 +77,10 @@ std::string Seconds(double seconds) {
 }
 
 std::chrono::steady_clock::duration ToDuration(double seconds) {
+    // Beyond about thirty years the nanosecond count would overflow; nobody waits that long.
+    constexpr double kLongest = 1e9;
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(seconds));
+        std::chrono::duration<double>(std::min(seconds, kLongest)));
 }
 
 std::atomic<uint64_t> g_partCounter{0};
@@ -220,8 +222,6 @@ public:
 protected:
     // The transport's own part of an end: close the socket so pending operations finish.
     virtual void CloseTransport() {}
-
-    bool Ended() const { return ended_; }
 
     // Checked at every step: a request whose owner is gone goes no further.
     bool Stopped() {

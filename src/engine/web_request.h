@@ -10,32 +10,31 @@
 // Life of a request:
 // - Configure it (method, headers, body, time-outs, a download file, an owner, a callback), then
 //   `Send()` once. Setters called after `Send()` are ignored.
-// - From `Send()` on, the state is InProgress until exactly one final state is delivered:
-//     Finished            an HTTP answer arrived, of any status (the status is the caller's
-//     business) Error               no answer: refused, DNS failure, TLS failure, protocol or file
-//     error
-//                         (`ErrorText()` says which)
-//     Aborted             `Abort()` was called
-//     ConnectionTimedOut  resolving, connecting and the TLS handshake took longer than the connect
-//                         time-out
-//     TimedOut            the whole request took longer than the total time-out
-//   A final state never changes again.
+// - From `Send()` on, the state is InProgress until exactly one final state is delivered. A final
+//   state never changes again:
+//   - Finished: an HTTP answer arrived, of any status (the status is the caller's business).
+//   - Error: no answer; refused, DNS failure, TLS failure, protocol or file error (`ErrorText()`
+//     says which).
+//   - Aborted: `Abort()` was called, or the owner is gone (see below).
+//   - ConnectionTimedOut: resolving, connecting and the TLS handshake took longer than the
+//     connect time-out.
+//   - TimedOut: the whole request took longer than the total time-out.
 // - The end is never delivered inside the call that started it: even a request that fails at
 //   once (a malformed address) ends in a later frame, through the same path as a success. The
 //   final state, the response and the completion callback all appear together, on the main
-//   thread, during the frame's `Dispatcher::Drain()`. Until then `State()` reads InProgress and
-//   `IsDone()` false; the progress counters alone move while the answer streams in.
+//   thread, during the frame's `Dispatcher::Drain()`. Until then `GetState()` reads InProgress
+//   and `IsDone()` false; only the progress counters move while the answer streams in.
 // - `Abort()` ends an unfinished request as Aborted; the callback still runs once, later. An end
 //   that was already reached but not yet delivered stands: the first end wins.
 // - `SetOwner(alive)`: when `alive()` reads false at any step (or at delivery), the request is
-//   aborted and its callback is NOT called. Use it to tie a request to the object that asked for
-//   it.
+//   aborted and its callback is NOT called. It ties a request to the object that asked for it.
 //
 // Downloads: with `SetDownloadFile(path)` a successful (2xx) body streams into "<path>.part-<n>"
-// and is renamed to `path` once complete, replacing any old file. On any other end the partial
-// file is removed and `path` is left as it was; the body of a non-2xx answer is kept in memory
-// (`Body()`) instead, so an error page never lands in place of the file.
+// (missing folders are created) and is renamed to `path` once complete, replacing any old file.
+// On any other end the partial file is removed and `path` is left as it was. The body of a
+// non-2xx answer is kept in memory (`Body()`) instead, so an error page never replaces the file.
 //
+// Time-outs run on the real monotonic clock, not the engine's (scaled or manual) clock.
 // Connections are not reused: each request opens its own and sends "Connection: close" unless
 // the caller set a Connection header. Redirects are not followed (a 3xx is Finished). TLS verifies
 // the peer against the system's certificate store and checks the host name, unless
@@ -50,6 +49,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/object.h"
 
 namespace engine {
 
@@ -117,6 +118,11 @@ public:
     void SetDownloadFile(std::filesystem::path path);
     void SetVerifyPeer(bool verify);
     void SetOwner(std::function<bool()> alive);
+    // The usual owner: a component or object of the tree; the request dies with it.
+    template <class T>
+    void SetOwner(const Ref<T>& owner) {
+        SetOwner(std::function<bool()>([owner] { return static_cast<bool>(owner); }));
+    }
     // Runs once, on the main thread, when the final state is delivered (see the header comment).
     void SetCallback(Callback callback);
 
@@ -132,7 +138,7 @@ public:
     // ---- the outcome ----
     State GetState() const { return state_; }
     bool IsDone() const;  // a final state has been delivered
-    bool Succeeded() const { return state_ == State::Finished; }
+    bool Succeeded() const { return state_ == State::Finished; }  // an answer came, any status
     const std::string& ErrorText() const { return errorText_; }
 
     // Valid once Finished; 0 and empty otherwise.

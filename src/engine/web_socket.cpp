@@ -2,6 +2,7 @@
 
 #include <openssl/ssl.h>
 
+#include <algorithm>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -185,6 +186,7 @@ public:
                double connectTimeout) override {
         url_ = url;
         headers_ = headers;
+        connectTimeout = std::min(connectTimeout, 1e6);  // keeps the duration and text in range
         if (connectTimeout > 0) {
             timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(connectTimeout)));

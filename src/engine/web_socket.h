@@ -5,19 +5,20 @@
 // - Events reach the callbacks on the main thread, through `Dispatcher`, during the drain of the
 //   frame in which they happened; never inside the call that caused them (not even a failure to
 //   parse the address in `Open`).
-// - Per `Open`, exactly one of:
-//     on_open(false, error)                 the connection or the upgrade failed; nothing follows
-//     on_open(true, "")  then on_message(text) for each text message in arrival order,
-//                        then exactly one on_close(code, reason)
+// - Per `Open`, exactly one of two courses:
+//   - on_open(false, error): the connection or the upgrade failed, and nothing follows;
+//   - on_open(true, ""), then on_message(text) for each text message in arrival order (binary
+//     messages are dropped), then exactly one on_close(code, reason).
 //   The close comes whichever side ends the connection: `Close()`, the server's close frame, or a
 //   dropped connection (code 1006 and a reason saying what happened).
 // - `GetState()` moves with the deliveries, not ahead of them: Connecting from `Open` until
-//   on_open is delivered; Open until a close starts; Closing after `Close()`; Closed when on_close
-//   (or a failed on_open) has been delivered, and before the first `Open`.
+//   on_open is delivered; then Open; Closing from `Close()` on; Closed once on_close (or a failed
+//   on_open) has been delivered, and before the first `Open`.
 // - `Send` queues one text message and returns true only while the state is Open; messages go out
 //   in order, one write at a time.
-// - Destroying the client closes its connection at once and no callback runs after that.
-// - A closed client may be opened again; an open or connecting one refuses a second `Open`.
+// - Destroying the client ends its connection (with a close frame when open, bounded by a few
+//   seconds; otherwise the socket is just closed) and no callback runs after that.
+// - A Closed client may be opened again; in any other state `Open` refuses.
 // - TLS verifies the peer against the system's certificate store and checks the host name unless
 //   `SetVerifyPeer(false)`; the host name is always sent (SNI).
 

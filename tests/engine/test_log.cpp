@@ -10,9 +10,8 @@ namespace {
 class LogTest : public ::testing::Test {
 protected:
     LogTest() {
-        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
-            lines.emplace_back(line);
-        });
+        engine::Log::SetSink(
+            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
     ~LogTest() override {
         engine::Log::SetSink(nullptr);
@@ -24,7 +23,8 @@ protected:
 
 TEST_F(LogTest, SecretsNeverReachALine) {
     engine::Log::SetSecret("session", "tok-123");
-    engine::Log::Info("Network", "POST /v1/x {\"session\":\"tok-123\",\"again\":\"tok-123tok-123\"}");
+    engine::Log::Info("Network",
+                      "POST /v1/x {\"session\":\"tok-123\",\"again\":\"tok-123tok-123\"}");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0],
               "[Network] POST /v1/x {\"session\":\"<session>\",\"again\":\"<session><session>\"}");

@@ -34,6 +34,7 @@
 
 #include "devserver/server.h"
 #include "engine/dispatch.h"
+#include "engine/engine.h"
 #include "engine/io_loop.h"
 #include "engine/io_loop_internal.h"
 #include "engine/log.h"
@@ -769,6 +770,25 @@ TEST(UrlTest, EncodesAllButUnreservedCharacters) {
     EXPECT_EQ(engine::UrlEncode("a b&c=d/e?f+g%"), "a%20b%26c%3Dd%2Fe%3Ff%2Bg%25");
     EXPECT_EQ(engine::UrlEncode("ë한"), "%C3%AB%ED%95%9C");
     EXPECT_EQ(engine::UrlEncode(""), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WebRequestTest, ATreeObjectCanOwnARequest) {
+    engine::Engine frames(std::make_unique<engine::ManualClock>());
+    engine::GameObject* page = engine::GameObject::Create("UIPage");
+    int calls = 0;
+    auto request = WebRequest::Get(Url("/slow"));
+    request->SetOwner(engine::Ref<engine::GameObject>(page));
+    request->SetCallback([&](WebRequest&) { ++calls; });
+    request->Send();
+    engine::Destroy(page);
+    frames.RunFrames(1);  // the page is gone at the end of this frame
+    ASSERT_TRUE(RunFramesUntil([&] { return request->IsDone(); }));
+    EXPECT_EQ(request->GetState(), State::Aborted);
+    EXPECT_EQ(calls, 0);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -313,6 +316,38 @@ TEST_F(WebSocketTest, CloseWhileConnectingIsAFailedOpen) {
         EXPECT_EQ(recorder.events[0], "open:fail:closed before the connection opened");
         EXPECT_TRUE(server_.WaitForWsConnectionCount(0, 2s));
     }
+}
+
+TEST_F(WebSocketTest, ConnectTimeOutIsAFailedOpen) {
+    // A listener with a full backlog that never accepts: the kernel drops further SYNs.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::vector<int> fillers;
+    for (int i = 0; i < 3; ++i) {
+        fillers.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ::connect(fillers.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    std::this_thread::sleep_for(50ms);
+
+    WebSocketClient client;
+    client.SetConnectTimeout(0.2);
+    Recorder recorder(client);
+    ASSERT_TRUE(client.Open("ws://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/ws"));
+    ASSERT_TRUE(RunFramesUntil([&] { return !recorder.events.empty(); }));
+    EXPECT_EQ(recorder.events,
+              std::vector<std::string>{"open:fail:connecting took longer than 200 ms"});
+    EXPECT_EQ(client.GetState(), State::Closed);
+    for (int filler : fillers) {
+        ::close(filler);
+    }
+    ::close(listener);
 }
 
 // ---- wss against a local TLS echo server with a certificate made for the test ----

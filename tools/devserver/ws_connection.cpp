@@ -159,10 +159,11 @@ void WsConnection::End() {
     }
     // The outbox stays: a write still in flight reads from its front.
     state_ = State::Ended;
-    core_.WsEnded(id_);
+    // on_close runs before the count drops, so whoever waits for the count sees its effects.
     if (opened_ && handlers_->on_close) {
         Invoke("on_close", [this] { handlers_->on_close(*this); });
     }
+    core_.WsEnded(id_);
 }
 
 void WsConnection::Invoke(const char* what, const std::function<void()>& call) {

@@ -1,6 +1,7 @@
 #include "engine/widgets/widget_tree.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "engine/engine.h"
@@ -42,7 +43,13 @@ struct Item {
 struct Walk {
     std::vector<Item> items;
     long sequence = 0;
+    // Set: the layers a camera sees, instead of each UI root's culling mask.
+    std::optional<uint32_t> layerMask;
 };
+
+bool MaskHas(uint32_t mask, int layer) {
+    return layer >= 0 && layer < 32 && ((mask >> static_cast<unsigned>(layer)) & 1u) != 0;
+}
 
 void Collect(GameObject& object, PanelKey panel, const UIRoot* root, Walk& walk) {
     if (!object.ActiveSelf() || object.IsDestroying()) {
@@ -54,7 +61,9 @@ void Collect(GameObject& object, PanelKey panel, const UIRoot* root, Walk& walk)
     if (Panel* p = Panel::On(object); p != nullptr && p->Enabled()) {
         panel = {p->SortingOrder(), p->Depth(), walk.sequence++};
     }
-    if (root == nullptr || root->SeesLayer(object.Layer())) {
+    const bool seen = walk.layerMask ? MaskHas(*walk.layerMask, object.Layer())
+                                     : root == nullptr || root->SeesLayer(object.Layer());
+    if (seen) {
         for (Widget* w : object.GetComponents<Widget>()) {
             if (w->IsVisibleInTree()) {
                 walk.items.push_back({w, panel, w->Depth(), walk.sequence++});
@@ -96,12 +105,13 @@ void WidgetTree::EnsureLayoutAll() {
     }
 }
 
-std::vector<Widget*> WidgetTree::DrawOrder() {
-    Walk walk;
+namespace {
+
+std::vector<Widget*> OrderOverRoots(Walk& walk) {
     if (!Engine::Exists()) {
         return {};
     }
-    EnsureLayoutAll();
+    WidgetTree::EnsureLayoutAll();
     Engine& engine = Engine::Get();
     for (size_t i = 0; i < engine.RootCount(); ++i) {
         Collect(*engine.Root(i), PanelKey{}, nullptr, walk);
@@ -109,12 +119,11 @@ std::vector<Widget*> WidgetTree::DrawOrder() {
     return Sorted(walk);
 }
 
-std::vector<Widget*> WidgetTree::DrawOrder(GameObject& root) {
-    Walk walk;
+std::vector<Widget*> OrderUnder(GameObject& root, Walk& walk) {
     if (!root.ActiveInHierarchy()) {
         return {};
     }
-    EnsureLayout(root);
+    WidgetTree::EnsureLayout(root);
     const Panel* panel = root.Parent() ? Panel::Above(*root.Parent()) : nullptr;
     PanelKey key;
     if (panel != nullptr) {
@@ -122,6 +131,30 @@ std::vector<Widget*> WidgetTree::DrawOrder(GameObject& root) {
     }
     Collect(root, key, root.Parent() ? UIRoot::Above(*root.Parent()) : nullptr, walk);
     return Sorted(walk);
+}
+
+}  // namespace
+
+std::vector<Widget*> WidgetTree::DrawOrder() {
+    Walk walk;
+    return OrderOverRoots(walk);
+}
+
+std::vector<Widget*> WidgetTree::DrawOrder(GameObject& root) {
+    Walk walk;
+    return OrderUnder(root, walk);
+}
+
+std::vector<Widget*> WidgetTree::DrawOrder(uint32_t layerMask) {
+    Walk walk;
+    walk.layerMask = layerMask;
+    return OrderOverRoots(walk);
+}
+
+std::vector<Widget*> WidgetTree::DrawOrder(GameObject& root, uint32_t layerMask) {
+    Walk walk;
+    walk.layerMask = layerMask;
+    return OrderUnder(root, walk);
 }
 
 bool WidgetTree::InsideClipping(const Widget& widget, Vec2 point) {

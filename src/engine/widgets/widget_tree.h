@@ -2,6 +2,7 @@
 // Walks of the whole widget tree: layout before use, drawing order, and hit-testing.
 // The order rules are written down once, in widget.h.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math.h"
@@ -23,6 +24,10 @@ public:
     // brought up to date first. Objects on layers their UI root does not see are left out.
     static std::vector<Widget*> DrawOrder();
     static std::vector<Widget*> DrawOrder(GameObject& root);
+    // The same, except that `layerMask` alone decides which layers are drawn, whatever the UI roots
+    // see: a camera looks at the tree through its own culling mask.
+    static std::vector<Widget*> DrawOrder(uint32_t layerMask);
+    static std::vector<Widget*> DrawOrder(GameObject& root, uint32_t layerMask);
 
     // The widgets a touch at this world (screen) point reaches, topmost first: every PassThrough
     // widget above the first Consume one, then that one. A widget is hit when it is drawn (see
