@@ -1,7 +1,8 @@
 #pragma once
 // The debug log. Lines read "[Tag] message". Debug, Info and Warning lines are written only while
 // the switch is on; errors are always written. Registered secrets (the session token, restore
-// codes) are cut out of every line before it reaches any sink, so no caller can leak one by accident.
+// codes) are cut out of every line before it reaches any sink, so no caller can leak one by
+// accident.
 
 #include <functional>
 #include <string>

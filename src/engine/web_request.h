@@ -78,6 +78,9 @@ struct Url {
 // Percent-encodes everything except the unreserved characters A-Z a-z 0-9 - . _ ~, for a query
 // value or a path segment. A space becomes "%20".
 std::string UrlEncode(std::string_view text);
+// The reverse: "%XX" becomes its byte, and "+" a space when asked (form and query values).
+// Empty when a "%" is not followed by two hex digits.
+std::optional<std::string> UrlDecode(std::string_view text, bool plusIsSpace = false);
 
 class WebRequest {
 public:

@@ -12,6 +12,7 @@
 #include "devserver/command_line.h"
 #include "devserver/static_files.h"
 #include "devserver/target.h"
+#include "engine/web_request.h"
 
 namespace fs = std::filesystem;
 
@@ -40,11 +41,12 @@ TEST(ParseTarget, SplitsPathAndDecodesQuery) {
     }
 }
 
-TEST(PercentDecode, PlusIsSpaceOnlyWhenAsked) {
-    EXPECT_EQ(devserver::PercentDecode("a+b%21", true), "a b!");
-    EXPECT_EQ(devserver::PercentDecode("a+b%21", false), "a+b!");
-    EXPECT_EQ(devserver::PercentDecode("%", false), std::nullopt);
-    EXPECT_EQ(devserver::PercentDecode("ab%2", false), std::nullopt);
+TEST(UrlDecode, PlusIsSpaceOnlyWhenAsked) {
+    EXPECT_EQ(engine::UrlDecode("a+b%21", true), "a b!");
+    EXPECT_EQ(engine::UrlDecode("a+b%21", false), "a+b!");
+    EXPECT_EQ(engine::UrlDecode("%", false), std::nullopt);
+    EXPECT_EQ(engine::UrlDecode("ab%2", false), std::nullopt);
+    EXPECT_EQ(engine::UrlDecode(engine::UrlEncode("ë한 &=")), "ë한 &=");
 }
 
 TEST(ResolveInFolder, StaysInsideTheFolder) {

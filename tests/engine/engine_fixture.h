@@ -15,9 +15,8 @@ namespace enginetest {
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() : engine(std::make_unique<engine::ManualClock>()) {
-        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
-            logLines.emplace_back(line);
-        });
+        engine::Log::SetSink(
+            [this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
     }
     ~EngineTest() override { engine::Log::SetSink(nullptr); }
 

@@ -58,10 +58,10 @@ TEST_F(ObjectTest, HooksRunInOrderParentsFirstInChildrenFirstOut) {
     engine.RunFrames(1);
 
     const std::vector<std::string> expected = {
-        "p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable",                  // creation
-        "p.Start", "p.Update", "c.Start", "c.Update",                      // first frame
-        "c.OnDisable", "p.OnDisable", "p.OnEnable", "c.OnEnable",          // deactivate, reactivate
-        "c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"};       // end-of-frame flush
+        "p.Awake",     "p.OnEnable",  "c.Awake",     "c.OnEnable",    // creation
+        "p.Start",     "p.Update",    "c.Start",     "c.Update",      // first frame
+        "c.OnDisable", "p.OnDisable", "p.OnEnable",  "c.OnEnable",    // deactivate, reactivate
+        "c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"};  // end-of-frame flush
     EXPECT_EQ(events, expected);
 }
 

@@ -1,5 +1,7 @@
 #include "devserver/static_files.h"
 
+#include "engine/web_request.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -12,7 +14,7 @@ namespace devserver {
 
 std::optional<std::filesystem::path> ResolveInFolder(const std::filesystem::path& folder,
                                                      std::string_view relative) {
-    const auto decoded = PercentDecode(relative, false);
+    const auto decoded = engine::UrlDecode(relative);
     if (!decoded || decoded->empty() || decoded->find('\0') != std::string::npos) {
         return std::nullopt;
     }

@@ -13,10 +13,6 @@ struct ParsedTarget {
     std::map<std::string, std::string> query;  // decoded keys and values; the last repeat wins
 };
 
-// Decodes %XX escapes; with `plus_is_space`, '+' reads as a space (query strings are
-// form-encoded, paths are not). A malformed escape ("%4", "%zz") gives nothing.
-std::optional<std::string> PercentDecode(std::string_view text, bool plus_is_space);
-
 // A pair whose key or value fails to decode, or whose key is empty, is dropped; a key with no
 // '=' gets an empty value.
 ParsedTarget ParseTarget(std::string_view target);

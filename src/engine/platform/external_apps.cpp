@@ -4,42 +4,16 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/web_request.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kTag = "Platform";
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-// A "%" not followed by two hex digits is kept as written.
+// A mail link keeps a malformed escape as written rather than losing the whole field.
 std::string PercentDecode(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = HexDigit(text[i + 1]);
-            const int low = HexDigit(text[i + 2]);
-            if (high >= 0 && low >= 0) {
-                out += static_cast<char>(high * 16 + low);
-                i += 2;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
+    return UrlDecode(text).value_or(std::string(text));
 }
 
 bool HasScheme(const std::string& url) {

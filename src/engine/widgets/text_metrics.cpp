@@ -82,10 +82,6 @@ std::string TextMetrics::Encode(std::u32string_view codePoints) {
     return out;
 }
 
-size_t TextMetrics::CountCodePoints(std::string_view utf8) {
-    return Decode(utf8).size();
-}
-
 bool TextMetrics::IsWide(char32_t cp) {
     return (cp >= 0x1100 && cp <= 0x115F) ||    // Hangul leading consonants
            (cp >= 0x2E80 && cp <= 0x303E) ||    // CJK radicals, punctuation

@@ -17,7 +17,6 @@ public:
     // Invalid bytes decode to U+FFFD one byte at a time, so a damaged text still has a length.
     static std::u32string Decode(std::string_view utf8);
     static std::string Encode(std::u32string_view codePoints);
-    static size_t CountCodePoints(std::string_view utf8);
 
     static bool IsWide(char32_t codePoint);
     static float Advance(char32_t codePoint, float fontSize);
