@@ -21,8 +21,8 @@ constexpr const char* kUsage =
     "  --config     the build settings file (server addresses and the like)\n"
     "  --script     read commands from FILE instead of standard input\n"
     "  --verbose    show the debug log\n"
-    "Commands: screen, tap PATH | tap X Y, drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S], back,\n"
-    "          wait SECONDS, frames N, quit\n";
+    "Commands: screen, shot FILE, tap PATH | tap X Y, drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S],\n"
+    "          back, wait SECONDS, frames N, quit\n";
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "app/screen_printer.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/render/renderer.h"
 #include "engine/widgets/ui_root.h"
 
 namespace app {
@@ -163,6 +164,27 @@ bool Runner::Drag(const std::vector<std::string>& args) {
     return true;
 }
 
+bool Runner::Shot(const std::vector<std::string>& args) {
+    if (args.size() < 2) {
+        out_ << "usage: shot FILE\n";
+        return false;
+    }
+    const std::string path = Rest(args, 1);
+    engine::RenderStats stats;
+    const engine::Image image = engine::Renderer::Screen(&stats);
+    if (!image.WritePng(path)) {
+        out_ << "cannot write " << path << "\n";
+        return false;
+    }
+    out_ << "wrote " << path << " (" << image.Width() << " x " << image.Height() << ", "
+         << stats.widgets << " widgets)\n";
+    if (stats.missingPictures > 0 || stats.missingGlyphs > 0) {
+        out_ << "  missing: " << stats.missingPictures << " pictures, " << stats.missingGlyphs
+             << " characters without a font\n";
+    }
+    return true;
+}
+
 bool Runner::Execute(std::string_view line) {
     const std::vector<std::string> words = Words(line);
     if (words.empty() || words[0][0] == '#') {
@@ -178,6 +200,8 @@ bool Runner::Execute(std::string_view line) {
         Tap(words);
     } else if (command == "drag") {
         Drag(words);
+    } else if (command == "shot") {
+        Shot(words);
     } else if (command == "back") {
         engine::Input::PressKey(engine::Key::Escape);
         RunFor(0.1);
@@ -199,7 +223,7 @@ bool Runner::Execute(std::string_view line) {
         }
     } else if (command == "help") {
         out_ << "commands: screen, tap PATH | tap X Y, drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S], "
-                "back, wait SECONDS, frames N, quit\n";
+                "back, shot FILE, wait SECONDS, frames N, quit\n";
     } else {
         out_ << "unknown command: " << command << " (try help)\n";
     }

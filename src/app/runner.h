@@ -8,6 +8,8 @@
 //   drag X1 Y1 X2 Y2 [S]   a press at one point dragged to another over S seconds (default 0.3)
 //   drag PATH DX DY [S]    the same, starting at an object's centre
 //   back                   the back key
+//   shot FILE              writes the screen as it is now to FILE as a PNG picture, at the
+//                          screen's size (720 x 1280 unless the screen was set otherwise)
 //   wait SECONDS           runs frames for that long
 //   frames N               runs N frames
 //   quit
@@ -48,6 +50,7 @@ private:
     void RunFor(double seconds);
     bool Tap(const std::vector<std::string>& args);
     bool Drag(const std::vector<std::string>& args);
+    bool Shot(const std::vector<std::string>& args);
 
     engine::Engine& engine_;
     std::ostream& out_;

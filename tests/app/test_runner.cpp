@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
 #include "app/runner.h"
 #include "engine/input.h"
+#include "engine/render/image.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/ui_root.h"
@@ -102,6 +106,28 @@ TEST_F(RunnerTest, WaitFramesBackAndQuit) {
     Run("quit\nframes 10\n");
     EXPECT_EQ(engine.Time().frameCount, atQuit) << "nothing runs after quit";
     EXPECT_NE(Run("dance\n").find("unknown command: dance"), std::string::npos);
+}
+
+TEST_F(RunnerTest, ShotWritesTheScreenAsAPngAPersonCanOpen) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("runway_shot_" + std::to_string(::getpid()) + ".png");
+    const std::string said = Run("shot " + file.string() + "\n");
+    EXPECT_NE(said.find("wrote " + file.string() + " (720 x 1280"), std::string::npos) << said;
+    const engine::Image shot = engine::Image::ReadPng(file);
+    std::filesystem::remove(file);
+    ASSERT_EQ(shot.Width(), 720);
+    ASSERT_EQ(shot.Height(), 1280);
+    const engine::Rgba8 black{0, 0, 0, 255};
+    // The button's plain widget, 200 × 80 around the screen point (360, 440) counted from the
+    // bottom, is a white box; the label at the centre has ink; the corners are black.
+    EXPECT_EQ(shot.At(360, 1280 - 440), (engine::Rgba8{255, 255, 255, 255}));
+    EXPECT_EQ(shot.CountDifferent(black, 261, 801, 198, 78), 198 * 78);
+    EXPECT_GT(shot.CountDifferent(black, 300, 620, 120, 40), 50) << "the label \"taps: 0\"";
+    EXPECT_EQ(shot.At(5, 5), black);
+
+    EXPECT_NE(Run("shot /nonexistent/dir/x.png\n").find("cannot write /nonexistent/dir/x.png"),
+              std::string::npos);
+    EXPECT_NE(Run("shot\n").find("usage: shot FILE"), std::string::npos);
 }
 
 }  // namespace

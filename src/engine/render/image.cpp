@@ -1,0 +1,304 @@
+#include "engine/render/image.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/assets.h"
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "Image";
+
+std::shared_ptr<cairo_surface_t> Own(cairo_surface_t* surface) {
+    return std::shared_ptr<cairo_surface_t>(surface, cairo_surface_destroy);
+}
+
+// A fresh ARGB surface, or null when Cairo cannot make one of that size.
+std::shared_ptr<cairo_surface_t> NewSurface(int width, int height) {
+    if (width < 1 || height < 1 || width > Image::kMaxSide || height > Image::kMaxSide) {
+        return nullptr;
+    }
+    auto surface = Own(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        return nullptr;
+    }
+    return surface;
+}
+
+bool IsArgbImage(cairo_surface_t* surface) {
+    return surface != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
+           cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
+           cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32 &&
+           cairo_image_surface_get_width(surface) > 0 &&
+           cairo_image_surface_get_height(surface) > 0;
+}
+
+// Decoded PNGs come as whatever format fits them best (opaque ones as RGB24, grey ones as A8):
+// paint them onto an ARGB surface so every image reads the same way.
+std::shared_ptr<cairo_surface_t> AsArgb(std::shared_ptr<cairo_surface_t> decoded) {
+    if (IsArgbImage(decoded.get())) {
+        return decoded;
+    }
+    cairo_surface_t* raw = decoded.get();
+    if (raw == nullptr || cairo_surface_status(raw) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(raw) != CAIRO_SURFACE_TYPE_IMAGE) {
+        return nullptr;
+    }
+    auto out = NewSurface(cairo_image_surface_get_width(raw), cairo_image_surface_get_height(raw));
+    if (out == nullptr) {
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(out.get());
+    cairo_set_source_surface(cr, raw, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(out.get());
+    return out;
+}
+
+uint32_t Premultiply(Rgba8 c) {
+    auto mul = [&](uint8_t v) { return static_cast<uint32_t>((v * c.a + 127) / 255); };
+    return (static_cast<uint32_t>(c.a) << 24) | (mul(c.r) << 16) | (mul(c.g) << 8) | mul(c.b);
+}
+
+Rgba8 Unpremultiply(uint32_t p) {
+    const uint32_t a = p >> 24;
+    if (a == 0) {
+        return {};
+    }
+    auto un = [&](uint32_t v) {
+        return static_cast<uint8_t>(std::min(255u, (v * 255 + a / 2) / a));
+    };
+    return {un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), static_cast<uint8_t>(a)};
+}
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+struct ByteReader {
+    std::string_view bytes;
+    size_t at = 0;
+};
+
+cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned int length) {
+    auto* reader = static_cast<ByteReader*>(closure);
+    if (reader->bytes.size() - reader->at < length) {
+        return CAIRO_STATUS_READ_ERROR;
+    }
+    std::memcpy(data, reader->bytes.data() + reader->at, length);
+    reader->at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+Image::Image(int width, int height) : surface_(NewSurface(width, height)) {
+    if (surface_ == nullptr) {
+        Log::Warning(kTag, "cannot make a picture of " + std::to_string(width) + " x " +
+                               std::to_string(height));
+        return;
+    }
+    width_ = width;
+    height_ = height;
+}
+
+Image::Image(std::shared_ptr<cairo_surface_t> surface) {
+    if (!IsArgbImage(surface.get())) {
+        Log::Warning(kTag, "not a 32-bit picture");
+        return;
+    }
+    surface_ = std::move(surface);
+    width_ = cairo_image_surface_get_width(surface_.get());
+    height_ = cairo_image_surface_get_height(surface_.get());
+}
+
+Image::Image(const Image& other) {
+    *this = other;
+}
+
+Image& Image::operator=(const Image& other) {
+    if (this == &other) {
+        return *this;
+    }
+    surface_.reset();
+    width_ = 0;
+    height_ = 0;
+    if (other.surface_ == nullptr) {
+        return *this;
+    }
+    auto copy = NewSurface(other.width_, other.height_);
+    if (copy == nullptr) {
+        Log::Warning(kTag, "out of memory copying a picture");
+        return *this;
+    }
+    cairo_surface_flush(other.surface_.get());
+    const int stride = cairo_image_surface_get_stride(copy.get());
+    const int otherStride = cairo_image_surface_get_stride(other.surface_.get());
+    const unsigned char* from = cairo_image_surface_get_data(other.surface_.get());
+    unsigned char* to = cairo_image_surface_get_data(copy.get());
+    for (int y = 0; y < other.height_; ++y) {
+        std::memcpy(to + static_cast<ptrdiff_t>(y) * stride,
+                    from + static_cast<ptrdiff_t>(y) * otherStride,
+                    static_cast<size_t>(other.width_) * 4);
+    }
+    cairo_surface_mark_dirty(copy.get());
+    surface_ = std::move(copy);
+    width_ = other.width_;
+    height_ = other.height_;
+    return *this;
+}
+
+Rgba8 Image::At(int x, int y) const {
+    if (surface_ == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return {};
+    }
+    cairo_surface_flush(surface_.get());
+    const unsigned char* row =
+        cairo_image_surface_get_data(surface_.get()) +
+        static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_.get());
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * 4, 4);
+    return Unpremultiply(pixel);
+}
+
+void Image::Set(int x, int y, Rgba8 color) {
+    if (surface_ == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return;
+    }
+    cairo_surface_flush(surface_.get());
+    unsigned char* row = cairo_image_surface_get_data(surface_.get()) +
+                         static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_.get());
+    const uint32_t pixel = Premultiply(color);
+    std::memcpy(row + static_cast<ptrdiff_t>(x) * 4, &pixel, 4);
+    cairo_surface_mark_dirty(surface_.get());
+}
+
+void Image::Fill(Rgba8 color) {
+    if (surface_ == nullptr) {
+        return;
+    }
+    cairo_t* cr = cairo_create(surface_.get());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_.get());
+}
+
+int Image::CountDifferent(Rgba8 background, int x, int y, int width, int height) const {
+    if (surface_ == nullptr) {
+        return 0;
+    }
+    const int x0 = std::clamp(x, 0, width_);
+    const int y0 = std::clamp(y, 0, height_);
+    const int x1 = std::clamp(x + std::max(0, width), 0, width_);
+    const int y1 = std::clamp(y + std::max(0, height), 0, height_);
+    cairo_surface_flush(surface_.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface_.get());
+    const int stride = cairo_image_surface_get_stride(surface_.get());
+    const uint32_t expected = Premultiply(background);
+    int count = 0;
+    for (int row = y0; row < y1; ++row) {
+        const unsigned char* line = data + static_cast<ptrdiff_t>(row) * stride;
+        for (int col = x0; col < x1; ++col) {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, line + static_cast<ptrdiff_t>(col) * 4, 4);
+            count += pixel != expected ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+uint64_t Image::Hash() const {
+    uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](uint32_t word) {
+        for (int i = 0; i < 4; ++i) {
+            hash ^= (word >> (8 * i)) & 0xFF;
+            hash *= 1099511628211ull;
+        }
+    };
+    mix(static_cast<uint32_t>(width_));
+    mix(static_cast<uint32_t>(height_));
+    if (surface_ == nullptr) {
+        return hash;
+    }
+    cairo_surface_flush(surface_.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface_.get());
+    const int stride = cairo_image_surface_get_stride(surface_.get());
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, data + static_cast<ptrdiff_t>(y) * stride + x * 4, 4);
+            mix(pixel);
+        }
+    }
+    return hash;
+}
+
+bool Image::WritePng(const std::filesystem::path& path) const {
+    if (surface_ == nullptr) {
+        Log::Warning(kTag, "no picture to write to " + path.string());
+        return false;
+    }
+    cairo_surface_flush(surface_.get());
+    const cairo_status_t status = cairo_surface_write_to_png(surface_.get(), path.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        Log::Warning(kTag, "cannot write " + path.string() + ": " + cairo_status_to_string(status));
+        return false;
+    }
+    return true;
+}
+
+std::string Image::EncodePng() const {
+    std::string bytes;
+    if (surface_ == nullptr) {
+        return bytes;
+    }
+    cairo_surface_flush(surface_.get());
+    if (cairo_surface_write_to_png_stream(surface_.get(), AppendBytes, &bytes) !=
+        CAIRO_STATUS_SUCCESS) {
+        Log::Warning(kTag, "cannot encode a picture as PNG");
+        bytes.clear();
+    }
+    return bytes;
+}
+
+Image Image::ReadPng(const std::filesystem::path& path) {
+    auto decoded = Own(cairo_image_surface_create_from_png(path.c_str()));
+    auto argb = AsArgb(decoded);
+    if (argb == nullptr) {
+        Log::Warning(kTag, "cannot read a PNG picture from " + path.string() + ": " +
+                               cairo_status_to_string(cairo_surface_status(decoded.get())));
+        return {};
+    }
+    return Image(std::move(argb));
+}
+
+Image Image::DecodePng(std::string_view bytes) {
+    ByteReader reader{bytes};
+    auto decoded = Own(cairo_image_surface_create_from_png_stream(ReadBytes, &reader));
+    auto argb = AsArgb(decoded);
+    if (argb == nullptr) {
+        Log::Warning(kTag, std::string("cannot decode PNG bytes: ") +
+                               cairo_status_to_string(cairo_surface_status(decoded.get())));
+        return {};
+    }
+    return Image(std::move(argb));
+}
+
+std::shared_ptr<const TextureAsset> Image::ToTexture(std::string name) const {
+    if (surface_ == nullptr) {
+        return nullptr;
+    }
+    Image copy(*this);
+    return std::make_shared<const TextureAsset>(std::move(name), copy.surface_);
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// A render target: a picture of fixed size that cameras draw into and that a Texture widget can
+// show while it is being drawn (a live preview), and that is read back into an Image when a
+// capture is taken.
+//
+// Ownership: callers hold targets through shared pointers (a camera shares the one it draws into).
+// `AsTexture()` hands out a texture that shares these very pixels, so a widget showing it shows
+// every later render too; a texture that must not change takes `ReadPixels().ToTexture(...)`.
+// A target of an unusable size (a side outside 1..Image::kMaxSide) is logged once and stays
+// invalid: it has no texture, renders into it do nothing and reading it back gives the empty
+// image. Main thread only.
+
+#include <memory>
+#include <string>
+
+#include "engine/math.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class TextureAsset;
+
+class RenderTexture {
+public:
+    // Starts transparent black.
+    RenderTexture(std::string name, int width, int height);
+    RenderTexture(const RenderTexture&) = delete;
+    RenderTexture& operator=(const RenderTexture&) = delete;
+
+    const std::string& Name() const { return name_; }
+    int Width() const { return image_.Width(); }
+    int Height() const { return image_.Height(); }
+    bool Valid() const { return !image_.Empty(); }
+
+    void Clear(Color color);
+    // A copy of the pixels as they are now.
+    Image ReadPixels() const { return image_; }
+    // The live texture over these pixels; null when the target is invalid.
+    const std::shared_ptr<const TextureAsset>& AsTexture() const { return texture_; }
+
+    // For the engine's drawing code: the surface drawn into; null when invalid.
+    cairo_surface_t* Surface() const { return image_.Surface().get(); }
+
+private:
+    std::string name_;
+    Image image_;
+    std::shared_ptr<const TextureAsset> texture_;
+};
+
+}  // namespace engine

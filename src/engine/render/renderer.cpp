@@ -1,0 +1,140 @@
+#include "engine/render/renderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+#include "engine/render/widget_painter.h"
+#include "engine/widgets/ui_root.h"
+#include "engine/widgets/widget.h"
+#include "engine/widgets/widget_tree.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "Renderer";
+constexpr Color kScreenBackground{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+
+std::string g_language;
+
+int PixelsOf(float length) {
+    return std::max(1, static_cast<int>(std::lround(length)));
+}
+
+Rect ScreenArea() {
+    const Vec2 screen = UIRoot::ScreenSize();
+    return {0.0f, 0.0f, screen.x, screen.y};
+}
+
+Image DrawNew(const std::vector<Widget*>& order, Rect area, int width, int height, Color background,
+              RenderStats* stats) {
+    Image image(width, height);
+    if (image.Empty()) {
+        if (stats != nullptr) {
+            *stats = {};
+        }
+        return image;
+    }
+    Renderer::DrawInto(image.Surface().get(), order, area, background, stats);
+    return image;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.x, b.x);
+    const float y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.width, b.x + b.width);
+    const float y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+void Renderer::DrawInto(cairo_surface_t* target, const std::vector<Widget*>& order, Rect area,
+                        Color background, RenderStats* stats) {
+    RenderStats local;
+    RenderStats& out = stats != nullptr ? *stats : local;
+    out = {};
+    if (target == nullptr || cairo_surface_status(target) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) {
+        Log::Warning(kTag, "nothing to draw into");
+        return;
+    }
+    const int width = cairo_image_surface_get_width(target);
+    const int height = cairo_image_surface_get_height(target);
+    cairo_t* cr = cairo_create(target);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, background.r, background.g, background.b, background.a);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    if (area.width > 0.0f && area.height > 0.0f) {
+        WidgetPainter painter(cr, area, width, height, g_language, out);
+        for (const Widget* widget : order) {
+            painter.Paint(*widget);
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+}
+
+Image Renderer::Screen(RenderStats* stats) {
+    const Rect area = ScreenArea();
+    return DrawNew(WidgetTree::DrawOrder(), area, PixelsOf(area.width), PixelsOf(area.height),
+                   kScreenBackground, stats);
+}
+
+Image Renderer::Root(UIRoot& root, int width, int height, RenderStats* stats) {
+    if (root.Owner() == nullptr) {
+        return {};
+    }
+    return DrawNew(WidgetTree::DrawOrder(*root.Owner()), ScreenArea(), width, height,
+                   kScreenBackground, stats);
+}
+
+Image Renderer::Subtree(GameObject& object, Rect area, int width, int height, RenderStats* stats) {
+    return DrawNew(WidgetTree::DrawOrder(object), area, width, height, kClear, stats);
+}
+
+Image Renderer::Layers(uint32_t layerMask, Rect area, int width, int height, RenderStats* stats) {
+    return DrawNew(WidgetTree::DrawOrder(layerMask), area, width, height, kClear, stats);
+}
+
+Image Renderer::Capture(GameObject& object, RenderStats* stats) {
+    const std::vector<Widget*> order = WidgetTree::DrawOrder(object);
+    if (order.empty()) {
+        Log::Debug(kTag, "nothing to capture under " + object.Name());
+        if (stats != nullptr) {
+            *stats = {};
+        }
+        return {};
+    }
+    Rect area;
+    const Widget* own = Widget::On(object);
+    if (own != nullptr && own->Width() > 0.0f && own->Height() > 0.0f) {
+        area = own->WorldRect();
+    } else {
+        area = order.front()->WorldRect();
+        for (const Widget* widget : order) {
+            area = Union(area, widget->WorldRect());
+        }
+    }
+    const float scale = UIRoot::Above(object) != nullptr ? LayoutScale() : 1.0f;
+    return DrawNew(order, area, PixelsOf(area.width / scale), PixelsOf(area.height / scale), kClear,
+                   stats);
+}
+
+void Renderer::SetTextLanguage(std::string tag) {
+    g_language = std::move(tag);
+}
+
+const std::string& Renderer::TextLanguage() {
+    return g_language;
+}
+
+float Renderer::LayoutScale() {
+    return UIRoot::ScaleFor(UIRoot::ScreenSize());
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// The software renderer: draws the widget tree into an RGBA picture with Cairo and Pango, for the
+// app's screenshots and for render-to-texture captures (see camera.h for cameras that draw layers
+// into a render target every frame).
+//
+// What is drawn, and in which order, is the tree's draw order (widget.h): visible widgets only,
+// bottom first. A view maps a world (screen) rectangle onto the picture: world y grows upwards,
+// picture rows run downwards, and world units stretch to fit the picture's size. Each widget draws
+// its world rectangle:
+//   Widget    a plain widget (no picture) fills its rectangle with its colour at its final alpha.
+//   Sprite    the sprite's rectangle of its atlas texture, tinted by the colour: Simple stretches
+//             it, Sliced keeps the borders at their size (one atlas pixel per widget unit) and
+//             stretches the middle, Tiled repeats it at its size from the bottom-left corner,
+//             Filled shows the fill amount of it (Horizontal from the left, Vertical from the
+//             bottom, Radial90 clockwise from the top edge around the bottom-left corner,
+//             Radial180 clockwise from the left around the bottom centre, Radial360 clockwise from
+//             the top around the centre; inverted fills run the other way). A missing atlas or
+//             sprite draws the same area as a rectangle of the colour, and counts as missing.
+//   Texture   the held image, else the named texture, scaled into the rectangle; the UV rectangle
+//             picks the part shown (0..1, y from the picture's bottom; outside 0..1 it repeats).
+//             A missing texture draws nothing and counts as missing.
+//   Label     the processed text at the final font size, in the label's font (its font asset's
+//             family and weight; Noto Sans CJK KR by default, with fontconfig's fallback for any
+//             character it lacks), lines one font size apart plus the spacing, wrapped again at
+//             the width should real glyphs run wider than the label's estimate, shrunk further or
+//             cut as its overflow says, aligned across the width and placed vertically by the
+//             pivot (top, centre or bottom).
+// A negative world scale mirrors sprites and textures. Every enabled clipping panel at or above a
+// widget cuts it to its clip rectangle, with the panel's soft edges faded in.
+//
+// Same tree, same picture: drawing is deterministic, fonts unhinted and unscaled by the screen's
+// resolution. Everything runs on the main thread and returns at once.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class UIRoot;
+class Widget;
+
+// What one render did, for tests and diagnostics.
+struct RenderStats {
+    int widgets = 0;          // widgets drawn (culled ones not counted)
+    int labels = 0;           // labels with text drawn
+    int missingGlyphs = 0;    // characters no installed font could show (drawn as boxes)
+    int missingPictures = 0;  // sprites and textures whose picture did not load
+};
+
+class Renderer {
+public:
+    // The screen: every scene root through its UI root's culling mask, at UIRoot::ScreenSize(),
+    // over opaque black. What the runner's `shot` writes.
+    static Image Screen(RenderStats* stats = nullptr);
+    // One UI root's tree as its screen shows it, scaled into a picture of that size, over opaque
+    // black.
+    static Image Root(UIRoot& root, int width, int height, RenderStats* stats = nullptr);
+    // The object and everything below it, alone; `area` (world units) fills the picture, whose
+    // background stays transparent.
+    static Image Subtree(GameObject& object, Rect area, int width, int height,
+                         RenderStats* stats = nullptr);
+    // The widgets on the layers of `layerMask` over every scene root, whatever the UI roots see,
+    // the way a camera looks at them; transparent background.
+    static Image Layers(uint32_t layerMask, Rect area, int width, int height,
+                        RenderStats* stats = nullptr);
+    // A capture of an object at one pixel per layout unit: the area is its own widget's rectangle,
+    // or the bounds of what its subtree draws when it has no sized widget; transparent
+    // background. The empty image when nothing under it draws.
+    static Image Capture(GameObject& object, RenderStats* stats = nullptr);
+
+    // Draws widgets (bottom first) into a Cairo image surface, which is first filled with
+    // `background`; `area` fills the surface. What the functions above and cameras share.
+    static void DrawInto(cairo_surface_t* target, const std::vector<Widget*>& order, Rect area,
+                         Color background, RenderStats* stats = nullptr);
+
+    // The language text is shaped for (a BCP 47 tag such as "ko", "ja", "zh-cn", "zh-tw", "en"):
+    // Chinese characters take that language's forms. Text holding kana is always shaped as
+    // Japanese, text holding Hangul as Korean. Empty (the default): the system's language.
+    static void SetTextLanguage(std::string tag);
+    static const std::string& TextLanguage();
+
+    // World pixels per layout unit on the current screen, what captures divide by.
+    static float LayoutScale();
+};
+
+}  // namespace engine

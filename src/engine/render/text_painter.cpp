@@ -1,0 +1,278 @@
+#include "engine/render/text_painter.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/assets.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/text_metrics.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kDefaultFamily = "Noto Sans CJK KR";
+constexpr int kDefaultWeight = 400;
+constexpr int kBoldWeight = 700;
+constexpr double kFitSlack = 0.5;  // a pixel's rounding must not shrink a text that fits
+
+struct LayoutDeleter {
+    void operator()(PangoLayout* layout) const { g_object_unref(layout); }
+};
+using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
+
+struct Font {
+    std::string family = kDefaultFamily;
+    int weight = kDefaultWeight;
+    bool italic = false;
+};
+
+Font FontOf(const Label& label) {
+    Font font;
+    if (!label.FontName().empty()) {
+        if (auto asset = Assets::LoadFont(label.FontName())) {
+            font.family = asset->family;
+            font.weight = asset->weight;
+            font.italic = asset->italic;
+        }
+    }
+    if (label.Bold()) {
+        font.weight = std::max(font.weight, kBoldWeight);
+    }
+    return font;
+}
+
+// Kana only occur in Japanese and Hangul only in Korean, so such text is shaped as that language
+// whatever the game's language is; Chinese characters alone cannot tell, so they follow it.
+std::string LanguageOf(const std::string& text, const std::string& fallback) {
+    bool hangul = false;
+    for (char32_t cp : TextMetrics::Decode(text)) {
+        if ((cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x31F0 && cp <= 0x31FF) ||
+            (cp >= 0xFF66 && cp <= 0xFF9D)) {
+            return "ja";
+        }
+        hangul = hangul || (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) ||
+                 (cp >= 0x3130 && cp <= 0x318F);
+    }
+    return hangul ? "ko" : fallback;
+}
+
+// The label's wrapped text ends every line with "\n". For justified text the lines it wrapped
+// must stretch to the width and only the ends of paragraphs must not, so the wraps become line
+// separators (U+2028), which Pango justifies across. A wrap is a line break that the original
+// text does not have at that place (only spaces, which the wrap dropped).
+std::string MarkSoftWraps(const std::string& original, const std::string& processed) {
+    std::string out;
+    size_t cursor = 0;
+    size_t start = 0;
+    while (true) {
+        const size_t end = processed.find('\n', start);
+        const std::string_view line(processed.data() + start,
+                                    (end == std::string::npos ? processed.size() : end) - start);
+        out += line;
+        if (end == std::string::npos) {
+            break;
+        }
+        const size_t at = original.find(line, cursor);
+        size_t p = at == std::string::npos ? original.size() : at + line.size();
+        while (p < original.size() && (original[p] == ' ' || original[p] == '\t')) {
+            ++p;
+        }
+        if (at == std::string::npos || p >= original.size() || original[p] == '\n') {
+            out += '\n';
+            cursor = p + 1;
+        } else {
+            out += "\u2028";
+            cursor = p;
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+struct Lines {
+    LayoutPtr layout;
+    int count = 0;
+    double fontPx = 0.0;
+};
+
+class LineSetter {
+public:
+    LineSetter(PangoContext* context, const Label& label, const DeviceRect& box, double unitY,
+               const std::string& language)
+        : context_(context),
+          label_(label),
+          box_(box),
+          unitY_(unitY),
+          spacing_(label.SpacingY() * unitY),
+          font_(FontOf(label)),
+          language_(LanguageOf(label.ProcessedText(), language)) {
+        const auto overflow = label.GetOverflow();
+        wraps_ = overflow != Label::Overflow::ResizeFreely && box.width > 0.0;
+        justified_ = wraps_ && label.GetAlignment() == Label::Alignment::Justified;
+        text_ =
+            justified_ ? MarkSoftWraps(label.Text(), label.ProcessedText()) : label.ProcessedText();
+    }
+
+    Lines Set(int fontSize) const {
+        Lines lines;
+        lines.fontPx = fontSize * unitY_;
+        lines.layout.reset(pango_layout_new(context_));
+        PangoLayout* layout = lines.layout.get();
+        PangoFontDescription* desc = pango_font_description_new();
+        pango_font_description_set_family(desc, font_.family.c_str());
+        pango_font_description_set_weight(desc, static_cast<PangoWeight>(font_.weight));
+        pango_font_description_set_style(desc,
+                                         font_.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+        pango_font_description_set_absolute_size(desc, lines.fontPx * PANGO_SCALE);
+        pango_layout_set_font_description(layout, desc);
+        pango_font_description_free(desc);
+        if (!language_.empty()) {
+            PangoAttrList* attrs = pango_attr_list_new();
+            pango_attr_list_insert(
+                attrs, pango_attr_language_new(pango_language_from_string(language_.c_str())));
+            pango_layout_set_attributes(layout, attrs);
+            pango_attr_list_unref(attrs);
+        }
+        pango_layout_set_text(layout, text_.data(), static_cast<int>(text_.size()));
+        if (wraps_) {
+            pango_layout_set_width(layout, static_cast<int>(box_.width * PANGO_SCALE));
+            pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+            pango_layout_set_justify(layout, justified_);
+        }
+        lines.count = pango_layout_get_line_count(layout);
+        return lines;
+    }
+
+    double BlockHeight(int count, double fontPx) const {
+        return count <= 0 ? 0.0 : count * fontPx + (count - 1) * spacing_;
+    }
+
+    // The lines of a laid-out text that may be drawn, as the overflow says.
+    int Allowed(const Lines& lines) const {
+        int allowed = lines.count;
+        if (label_.MaxLineCount() > 0 && label_.GetOverflow() != Label::Overflow::ResizeFreely &&
+            label_.GetOverflow() != Label::Overflow::ResizeHeight) {
+            allowed = std::min(allowed, label_.MaxLineCount());
+        }
+        if (label_.GetOverflow() == Label::Overflow::Clamp && box_.height > 0.0) {
+            const int fit = static_cast<int>(
+                std::floor((box_.height + spacing_ + kFitSlack) / (lines.fontPx + spacing_)));
+            allowed = std::min(allowed, std::max(0, fit));
+        }
+        return allowed;
+    }
+
+    // The label shrank by its estimate; real glyphs may still need a smaller size.
+    Lines Fit() const {
+        int size = std::max(1, label_.FinalFontSize());
+        Lines lines = Set(size);
+        if (label_.GetOverflow() != Label::Overflow::Shrink || box_.height <= 0.0) {
+            return lines;
+        }
+        const int maxLines = label_.MaxLineCount();
+        while (size > 1 && (BlockHeight(lines.count, lines.fontPx) > box_.height + kFitSlack ||
+                            (maxLines > 0 && lines.count > maxLines))) {
+            lines = Set(--size);
+        }
+        return lines;
+    }
+
+    double Spacing() const { return spacing_; }
+
+private:
+    PangoContext* context_;
+    const Label& label_;
+    DeviceRect box_;
+    double unitY_;
+    double spacing_;
+    Font font_;
+    std::string language_;
+    bool wraps_ = false;
+    bool justified_ = false;
+    std::string text_;
+};
+
+}  // namespace
+
+TextPainter::TextPainter(cairo_t* cr, std::string language)
+    : cr_(cr), language_(std::move(language)) {
+    context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    // No hinting and unrounded positions: a text looks the same at every size and position,
+    // which captures at other scales and the tests' pixel checks rely on.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context_, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context_, FALSE);
+    pango_cairo_update_context(cr_, context_);
+}
+
+TextPainter::~TextPainter() {
+    g_object_unref(context_);
+}
+
+int TextPainter::Paint(const Label& label, const DeviceRect& box, double unitY, double alpha) {
+    if (label.ProcessedText().empty() || unitY <= 0.0) {
+        return 0;
+    }
+    const LineSetter setter(context_, label, box, unitY, language_);
+    const Lines lines = setter.Fit();
+    if (lines.fontPx < 0.25) {
+        return 0;
+    }
+    const int drawn = setter.Allowed(lines);
+    const double blockHeight = setter.BlockHeight(drawn, lines.fontPx);
+    // The pivot places the block: top-pivoted labels hang from their top edge, and so on.
+    const double pivotY = std::clamp(static_cast<double>(label.Pivot().y), 0.0, 1.0);
+    const double top = box.y + (box.height - blockHeight) * (1.0 - pivotY);
+
+    const Color color = label.GetColor();
+    cairo_set_source_rgba(cr_, color.r, color.g, color.b, alpha);
+    for (int i = 0; i < drawn; ++i) {
+        PangoLayoutLine* line = pango_layout_get_line_readonly(lines.layout.get(), i);
+        PangoRectangle logical;
+        pango_layout_line_get_extents(line, nullptr, &logical);
+        const double width = static_cast<double>(logical.width) / PANGO_SCALE;
+        const double left = static_cast<double>(logical.x) / PANGO_SCALE;
+        const double ascent = -static_cast<double>(logical.y) / PANGO_SCALE;
+        const double descent = static_cast<double>(logical.height) / PANGO_SCALE - ascent;
+        double x = box.x;
+        switch (label.GetAlignment()) {
+            case Label::Alignment::Center:
+                x += (box.width - width) * 0.5;
+                break;
+            case Label::Alignment::Right:
+                x += box.width - width;
+                break;
+            case Label::Alignment::Left:
+            case Label::Alignment::Justified:
+                break;
+        }
+        // Each line owns a slot one font size high, shared between ascent and descent as the
+        // font shares its taller line box, so descenders stay inside the slot.
+        const double slotTop = top + i * (lines.fontPx + setter.Spacing());
+        const double extent = ascent + descent;
+        const double baseline =
+            slotTop + (extent > 0.0 ? lines.fontPx * ascent / extent : lines.fontPx);
+        cairo_move_to(cr_, x - left, baseline);
+        pango_cairo_show_layout_line(cr_, line);
+    }
+    cairo_new_path(cr_);
+    return pango_layout_get_unknown_glyphs_count(lines.layout.get());
+}
+
+}  // namespace engine
+
+// Fontconfig, which Pango loads fonts through, loses a few of its own allocations when it
+// matches fonts (on Pango's font-loading thread and in Cairo's font-face cache); LeakSanitizer
+// would fail every sanitized run that draws text. Only stacks that pass through fontconfig
+// itself are excused.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}

@@ -1,0 +1,490 @@
+#include "engine/render/widget_painter.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "engine/assets.h"
+#include "engine/log.h"
+#include "engine/render/renderer.h"
+#include "engine/widgets/bounds.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/texture.h"
+#include "engine/widgets/widget.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "Renderer";
+
+DeviceRect Intersect(const DeviceRect& a, const DeviceRect& b) {
+    const double x0 = std::max(a.x, b.x);
+    const double y0 = std::max(a.y, b.y);
+    const double x1 = std::min(a.Right(), b.Right());
+    const double y1 = std::min(a.Bottom(), b.Bottom());
+    return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+}
+
+bool IsEmpty(const DeviceRect& r) {
+    return r.width <= 0.0 || r.height <= 0.0;
+}
+
+bool IsWhite(const Color& c) {
+    return c.r >= 1.0f && c.g >= 1.0f && c.b >= 1.0f;
+}
+
+// The gradient a soft clip edge fades by, along one axis of the clip rectangle.
+cairo_pattern_t* SoftEdgeGradient(double start, double length, double soft, bool horizontal) {
+    cairo_pattern_t* gradient = horizontal
+                                    ? cairo_pattern_create_linear(start, 0, start + length, 0)
+                                    : cairo_pattern_create_linear(0, start, 0, start + length);
+    const double f = length > 0.0 ? std::min(0.5, soft / length) : 0.5;
+    cairo_pattern_add_color_stop_rgba(gradient, 0.0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(gradient, f, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(gradient, 1.0 - f, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(gradient, 1.0, 0, 0, 0, 0);
+    return gradient;
+}
+
+}  // namespace
+
+WidgetPainter::WidgetPainter(cairo_t* cr, Rect area, int width, int height,
+                             const std::string& language, RenderStats& stats)
+    : cr_(cr),
+      target_(cairo_get_target(cr)),
+      area_(area),
+      width_(width),
+      height_(height),
+      pixelsPerUnitX_(area.width > 0.0f ? width / static_cast<double>(area.width) : 0.0),
+      pixelsPerUnitY_(area.height > 0.0f ? height / static_cast<double>(area.height) : 0.0),
+      stats_(stats),
+      text_(cr, language) {}
+
+WidgetPainter::~WidgetPainter() = default;
+
+DeviceRect WidgetPainter::ToDevice(const Rect& world) const {
+    return {(world.x - area_.x) * pixelsPerUnitX_,
+            (area_.y + area_.height - (world.y + world.height)) * pixelsPerUnitY_,
+            world.width * pixelsPerUnitX_, world.height * pixelsPerUnitY_};
+}
+
+WidgetPainter::Scale WidgetPainter::ScaleOf(const GameObject& object) const {
+    const Vec2 world = object.WorldScale();
+    return {std::abs(world.x) * pixelsPerUnitX_, std::abs(world.y) * pixelsPerUnitY_,
+            world.x < 0.0f, world.y < 0.0f};
+}
+
+WidgetPainter::Clip WidgetPainter::ClipOf(const Widget& widget) const {
+    Clip clip;
+    clip.rect = {0.0, 0.0, static_cast<double>(width_), static_cast<double>(height_)};
+    for (const GameObject* o = widget.Owner(); o != nullptr; o = o->Parent()) {
+        for (const Panel* panel : o->GetComponents<Panel>()) {
+            if (!panel->Enabled() || !panel->Clips()) {
+                continue;
+            }
+            const DeviceRect rect = ToDevice(panel->WorldClipRect());
+            clip.rect = Intersect(clip.rect, rect);
+            const Vec2 softness = panel->ClipSoftness();
+            if (softness.x > 0.0f || softness.y > 0.0f) {
+                const Scale scale = ScaleOf(*o);
+                clip.soft.push_back({rect, softness.x * scale.x, softness.y * scale.y});
+            }
+        }
+    }
+    clip.empty = IsEmpty(clip.rect);
+    return clip;
+}
+
+void WidgetPainter::ApplyClip(const Clip& clip) {
+    cairo_rectangle(cr_, clip.rect.x, clip.rect.y, clip.rect.width, clip.rect.height);
+    cairo_clip(cr_);
+    // Each faded axis draws the widget into a group of its own, masked by that axis's gradient
+    // when the groups are popped (FadeSoftEdges).
+    for (const SoftEdge& edge : clip.soft) {
+        if (edge.softX > 0.0) {
+            cairo_push_group(cr_);
+        }
+        if (edge.softY > 0.0) {
+            cairo_push_group(cr_);
+        }
+    }
+}
+
+void WidgetPainter::FadeSoftEdges(const Clip& clip) {
+    for (auto it = clip.soft.rbegin(); it != clip.soft.rend(); ++it) {
+        const SoftEdge& edge = *it;
+        if (edge.softY > 0.0) {
+            cairo_pop_group_to_source(cr_);
+            cairo_pattern_t* mask =
+                SoftEdgeGradient(edge.rect.y, edge.rect.height, edge.softY, false);
+            cairo_mask(cr_, mask);
+            cairo_pattern_destroy(mask);
+        }
+        if (edge.softX > 0.0) {
+            cairo_pop_group_to_source(cr_);
+            cairo_pattern_t* mask =
+                SoftEdgeGradient(edge.rect.x, edge.rect.width, edge.softX, true);
+            cairo_mask(cr_, mask);
+            cairo_pattern_destroy(mask);
+        }
+    }
+}
+
+void WidgetPainter::Paint(const Widget& widget) {
+    if (widget.Owner() == nullptr) {
+        return;
+    }
+    const DeviceRect box = ToDevice(widget.WorldRect());
+    const Clip clip = ClipOf(widget);
+    if (clip.empty) {
+        return;
+    }
+    const auto* label = dynamic_cast<const Label*>(&widget);
+    // Text may run past its rectangle (resizing labels, glyphs wider than estimated), so a label
+    // is culled only when it is far away.
+    DeviceRect reach = box;
+    if (label != nullptr) {
+        const double margin = std::max(
+            {box.width, box.height, label->FinalFontSize() * ScaleOf(*widget.Owner()).y * 2.0});
+        reach = {box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin};
+    } else if (IsEmpty(box)) {
+        return;
+    }
+    if (IsEmpty(Intersect(reach, clip.rect))) {
+        return;
+    }
+    const double alpha = widget.FinalAlpha();
+    cairo_save(cr_);
+    ApplyClip(clip);
+    if (label != nullptr) {
+        PaintLabel(*label, box, alpha);
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
+        PaintSprite(*sprite, box, alpha);
+    } else if (const auto* texture = dynamic_cast<const Texture*>(&widget)) {
+        PaintTexture(*texture, box, alpha);
+    } else {
+        FillRect(box, widget.GetColor(), alpha);
+    }
+    FadeSoftEdges(clip);
+    cairo_restore(cr_);
+    ++stats_.widgets;
+}
+
+void WidgetPainter::PaintLabel(const Label& label, const DeviceRect& box, double alpha) {
+    if (label.ProcessedText().empty()) {
+        return;
+    }
+    ++stats_.labels;
+    stats_.missingGlyphs += text_.Paint(label, box, ScaleOf(*label.Owner()).y, alpha);
+}
+
+void WidgetPainter::FillRect(const DeviceRect& rect, const Color& color, double alpha) {
+    cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
+    FillPath(color, alpha);
+}
+
+void WidgetPainter::FillPath(const Color& color, double alpha) {
+    cairo_set_source_rgba(cr_, color.r, color.g, color.b, alpha);
+    cairo_fill(cr_);
+}
+
+bool WidgetPainter::ClipToFill(const Sprite& sprite, const DeviceRect& box) {
+    const float amount = sprite.FillAmount();
+    const auto direction = sprite.GetFillDirection();
+    if (direction == Sprite::FillDirection::Horizontal ||
+        direction == Sprite::FillDirection::Vertical) {
+        const DeviceRect shown =
+            ToDevice(Space::LocalToWorld(*sprite.Owner(), sprite.FilledLocalRect()));
+        if (IsEmpty(shown)) {
+            return false;
+        }
+        cairo_rectangle(cr_, shown.x, shown.y, shown.width, shown.height);
+        cairo_clip(cr_);
+        return true;
+    }
+    if (amount <= 0.0f) {
+        return false;
+    }
+    if (amount >= 1.0f) {
+        return true;
+    }
+    // A pie around the fill's centre, angles clockwise on the picture (its y runs downwards).
+    constexpr double kPi = std::numbers::pi;
+    double cx = box.x + box.width * 0.5;
+    double cy = box.y + box.height * 0.5;
+    double start = -kPi / 2;  // the top
+    double sweep = 2 * kPi * amount;
+    if (direction == Sprite::FillDirection::Radial90) {
+        cx = box.x;
+        cy = box.Bottom();
+        sweep = kPi / 2 * amount;
+        if (sprite.InvertFill()) {
+            start = 0.0;  // from the bottom edge back up
+        }
+    } else if (direction == Sprite::FillDirection::Radial180) {
+        cy = box.Bottom();
+        start = kPi;  // the left
+        sweep = kPi * amount;
+        if (sprite.InvertFill()) {
+            start = 2 * kPi;  // from the right back over the top
+        }
+    }
+    const double radius = 2.0 * (box.width + box.height);
+    cairo_move_to(cr_, cx, cy);
+    if (sprite.InvertFill()) {
+        cairo_arc_negative(cr_, cx, cy, radius, start, start - sweep);
+    } else {
+        cairo_arc(cr_, cx, cy, radius, start, start + sweep);
+    }
+    cairo_close_path(cr_);
+    cairo_clip(cr_);
+    return true;
+}
+
+void WidgetPainter::PaintSprite(const Sprite& sprite, const DeviceRect& box, double alpha) {
+    if (sprite.GetType() == Sprite::Type::Filled && !ClipToFill(sprite, box)) {
+        return;
+    }
+    std::shared_ptr<const AtlasAsset> atlas;
+    const AtlasSprite* entry = nullptr;
+    std::shared_ptr<cairo_surface_t> picture;
+    if (!sprite.AtlasName().empty()) {
+        atlas = Assets::LoadAtlas(sprite.AtlasName());
+        entry = atlas ? atlas->Find(sprite.SpriteName()) : nullptr;
+        picture = entry ? atlas->Texture()->Surface() : nullptr;
+    }
+    cairo_surface_t* region = picture ? Region(picture, entry->x, entry->y, entry->width,
+                                               entry->height, sprite.GetColor())
+                                      : nullptr;
+    if (region == nullptr) {
+        if (!sprite.AtlasName().empty() || !sprite.SpriteName().empty()) {
+            ++stats_.missingPictures;
+        }
+        FillRect(box, sprite.GetColor(), alpha);
+        return;
+    }
+    const Scale scale = ScaleOf(*sprite.Owner());
+    const bool hasBorder = entry->borderLeft > 0 || entry->borderTop > 0 ||
+                           entry->borderRight > 0 || entry->borderBottom > 0;
+    if (sprite.GetType() == Sprite::Type::Sliced && hasBorder) {
+        DrawSlices(picture, *entry, sprite.GetColor(), box, scale, alpha);
+    } else if (sprite.GetType() == Sprite::Type::Tiled) {
+        DrawTiles(region, box, scale, alpha);
+    } else {
+        DrawPicture(region, {0.0, 0.0, double(entry->width), double(entry->height)}, box, alpha,
+                    scale.flipX, scale.flipY, false);
+    }
+}
+
+void WidgetPainter::DrawSlices(const std::shared_ptr<cairo_surface_t>& picture,
+                               const AtlasSprite& entry, const Color& tint, const DeviceRect& box,
+                               const Scale& scale, double alpha) {
+    double left = entry.borderLeft * scale.x;
+    double right = entry.borderRight * scale.x;
+    double top = entry.borderTop * scale.y;
+    double bottom = entry.borderBottom * scale.y;
+    // Borders wider than the widget shrink together, as the original toolkit does.
+    if (left + right > box.width && left + right > 0.0) {
+        const double f = box.width / (left + right);
+        left *= f;
+        right *= f;
+    }
+    if (top + bottom > box.height && top + bottom > 0.0) {
+        const double f = box.height / (top + bottom);
+        top *= f;
+        bottom *= f;
+    }
+    // Inner seams on whole pixels: two anti-aliased edges meeting in one pixel leave a faint line.
+    const double xs[4] = {box.x, std::round(box.x + left), std::round(box.Right() - right),
+                          box.Right()};
+    const double ys[4] = {box.y, std::round(box.y + top), std::round(box.Bottom() - bottom),
+                          box.Bottom()};
+    const int us[4] = {0, entry.borderLeft, entry.width - entry.borderRight, entry.width};
+    const int vs[4] = {0, entry.borderTop, entry.height - entry.borderBottom, entry.height};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const int w = us[col + 1] - us[col];
+            const int h = vs[row + 1] - vs[row];
+            const DeviceRect to{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+            if (w <= 0 || h <= 0 || IsEmpty(to)) {
+                continue;
+            }
+            // Each slice on its own, so filtering at its edges cannot pull in its neighbours.
+            cairo_surface_t* slice =
+                Region(picture, entry.x + us[col], entry.y + vs[row], w, h, tint);
+            if (slice != nullptr) {
+                DrawPicture(slice, {0.0, 0.0, double(w), double(h)}, to, alpha, false, false,
+                            false);
+            }
+        }
+    }
+}
+
+void WidgetPainter::DrawTiles(cairo_surface_t* source, const DeviceRect& box, const Scale& scale,
+                              double alpha) {
+    const double sw = cairo_image_surface_get_width(source);
+    const double sh = cairo_image_surface_get_height(source);
+    const double tileWidth = sw * scale.x;
+    const double tileHeight = sh * scale.y;
+    if (tileWidth < 0.5 || tileHeight < 0.5) {
+        DrawPicture(source, {0.0, 0.0, sw, sh}, box, alpha, false, false, false);
+        return;
+    }
+    // Whole tiles start at the bottom-left corner; the top and right rows are cut.
+    cairo_save(cr_);
+    cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
+    cairo_clip(cr_);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, 1.0 / scale.x, 0.0, 0.0, 1.0 / scale.y, -box.x / scale.x,
+                      sh - box.Bottom() / scale.y);
+    cairo_pattern_set_matrix(pattern, &matrix);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_set_source(cr_, pattern);
+    cairo_paint_with_alpha(cr_, alpha);
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr_);
+}
+
+void WidgetPainter::PaintTexture(const Texture& texture, const DeviceRect& box, double alpha) {
+    std::shared_ptr<const TextureAsset> asset = texture.Image();
+    if (asset == nullptr && !texture.TextureName().empty()) {
+        asset = Assets::LoadTexture(texture.TextureName());
+    }
+    std::shared_ptr<cairo_surface_t> picture = asset ? asset->Surface() : nullptr;
+    if (picture == nullptr) {
+        if (texture.HasContent()) {
+            ++stats_.missingPictures;
+        }
+        return;
+    }
+    if (picture.get() == target_) {
+        // A render target shown inside its own render would read what it is writing.
+        Log::Debug(kTag, "texture " + asset->Name() + " skipped: it is the picture being drawn");
+        return;
+    }
+    const double w = cairo_image_surface_get_width(picture.get());
+    const double h = cairo_image_surface_get_height(picture.get());
+    const Rect uv = texture.UvRect();
+    DeviceRect from{uv.x * w, (1.0 - uv.y - uv.height) * h, uv.width * w, uv.height * h};
+    const Scale scale = ScaleOf(*texture.Owner());
+    bool flipX = scale.flipX;
+    bool flipY = scale.flipY;
+    if (from.width < 0.0) {
+        from.x += from.width;
+        from.width = -from.width;
+        flipX = !flipX;
+    }
+    if (from.height < 0.0) {
+        from.y += from.height;
+        from.height = -from.height;
+        flipY = !flipY;
+    }
+    const bool repeat =
+        uv.x < 0.0f || uv.y < 0.0f || uv.x + uv.width > 1.0f || uv.y + uv.height > 1.0f;
+    cairo_surface_t* source = picture.get();
+    const bool cropped = from.x > 0.0 || from.y > 0.0 || from.Right() < w || from.Bottom() < h;
+    if (!repeat && (cropped || !IsWhite(texture.GetColor()))) {
+        // The part shown goes on its own surface, so filtering at its edges does not pull in
+        // the pixels beyond them.
+        const int x0 = std::clamp(static_cast<int>(std::floor(from.x)), 0, static_cast<int>(w));
+        const int y0 = std::clamp(static_cast<int>(std::floor(from.y)), 0, static_cast<int>(h));
+        const int x1 =
+            std::clamp(static_cast<int>(std::ceil(from.Right())), x0, static_cast<int>(w));
+        const int y1 =
+            std::clamp(static_cast<int>(std::ceil(from.Bottom())), y0, static_cast<int>(h));
+        source = Region(picture, x0, y0, x1 - x0, y1 - y0, texture.GetColor());
+        from.x -= x0;
+        from.y -= y0;
+    } else if (!IsWhite(texture.GetColor())) {
+        source =
+            Region(picture, 0, 0, static_cast<int>(w), static_cast<int>(h), texture.GetColor());
+    }
+    if (source == nullptr) {
+        return;
+    }
+    DrawPicture(source, from, box, alpha, flipX, flipY, repeat);
+}
+
+void WidgetPainter::DrawPicture(cairo_surface_t* source, const DeviceRect& from,
+                                const DeviceRect& to, double alpha, bool flipX, bool flipY,
+                                bool repeat) {
+    if (IsEmpty(from) || IsEmpty(to)) {
+        return;
+    }
+    cairo_save(cr_);
+    cairo_rectangle(cr_, to.x, to.y, to.width, to.height);
+    cairo_clip(cr_);
+    // The pattern matrix maps picture pixels (device space) back to source pixels.
+    const double sx = from.width / to.width;
+    const double sy = from.height / to.height;
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, flipX ? -sx : sx, 0.0, 0.0, flipY ? -sy : sy,
+                      flipX ? from.x + to.Right() * sx : from.x - to.x * sx,
+                      flipY ? from.y + to.Bottom() * sy : from.y - to.y * sy);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
+    cairo_pattern_set_matrix(pattern, &matrix);
+    cairo_pattern_set_extend(pattern, repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_set_source(cr_, pattern);
+    cairo_paint_with_alpha(cr_, alpha);
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr_);
+}
+
+cairo_surface_t* WidgetPainter::Region(const std::shared_ptr<cairo_surface_t>& source, int x, int y,
+                                       int width, int height, const Color& tint) {
+    const RegionKey key{source.get(), x, y, width, height, tint.r, tint.g, tint.b};
+    if (auto it = regions_.find(key); it != regions_.end()) {
+        return it->second.copy.get();
+    }
+    if (width <= 0 || height <= 0 || x < 0 || y < 0 ||
+        x + width > cairo_image_surface_get_width(source.get()) ||
+        y + height > cairo_image_surface_get_height(source.get())) {
+        return nullptr;
+    }
+    std::shared_ptr<cairo_surface_t> copy(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    if (cairo_surface_status(copy.get()) != CAIRO_STATUS_SUCCESS) {
+        return nullptr;
+    }
+    // Painting converts whatever format the PNG decoded to (opaque ones come without alpha).
+    cairo_t* cr = cairo_create(copy.get());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, source.get(), -x, -y);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(copy.get());
+    if (!IsWhite(tint)) {
+        // Premultiplied channels multiply by the tint exactly, alpha untouched.
+        const uint32_t mr = static_cast<uint32_t>(std::clamp(tint.r, 0.0f, 1.0f) * 256.0f);
+        const uint32_t mg = static_cast<uint32_t>(std::clamp(tint.g, 0.0f, 1.0f) * 256.0f);
+        const uint32_t mb = static_cast<uint32_t>(std::clamp(tint.b, 0.0f, 1.0f) * 256.0f);
+        unsigned char* data = cairo_image_surface_get_data(copy.get());
+        const int stride = cairo_image_surface_get_stride(copy.get());
+        for (int row = 0; row < height; ++row) {
+            unsigned char* line = data + static_cast<ptrdiff_t>(row) * stride;
+            for (int col = 0; col < width; ++col) {
+                uint32_t p = 0;
+                std::memcpy(&p, line + col * 4, 4);
+                const uint32_t r = (((p >> 16) & 0xFF) * mr) >> 8;
+                const uint32_t g = (((p >> 8) & 0xFF) * mg) >> 8;
+                const uint32_t b = ((p & 0xFF) * mb) >> 8;
+                p = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+                std::memcpy(line + col * 4, &p, 4);
+            }
+        }
+        cairo_surface_mark_dirty(copy.get());
+    }
+    cairo_surface_t* raw = copy.get();
+    regions_.emplace(key, RegionCopy{source, std::move(copy)});
+    return raw;
+}
+
+}  // namespace engine

@@ -1,0 +1,621 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/assets.h"
+#include "engine/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/layers.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/texture.h"
+#include "test_widget_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Label;
+using engine::Renderer;
+using engine::RenderStats;
+using engine::Rgba8;
+using engine::Vec2;
+
+constexpr Rgba8 kBlack{0, 0, 0, 255};
+constexpr Rgba8 kClear{0, 0, 0, 0};
+constexpr Rgba8 kRed{255, 0, 0, 255};
+constexpr Rgba8 kGreen{0, 255, 0, 255};
+constexpr Rgba8 kBlue{0, 0, 255, 255};
+constexpr Rgba8 kWhite{255, 255, 255, 255};
+
+// Channels within one step of rounding.
+::testing::AssertionResult Near(Rgba8 actual, Rgba8 expected, int tolerance = 2) {
+    auto close = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
+    if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&
+        close(actual.a, expected.a)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b) << ","
+           << int(actual.a) << "), want (" << int(expected.r) << "," << int(expected.g) << ","
+           << int(expected.b) << "," << int(expected.a) << ")";
+}
+
+// The rectangle a box takes on the 720 × 1280 screen picture, from its layout centre and size.
+struct PixelBox {
+    int x, y, width, height;
+};
+PixelBox OnScreen(Vec2 centre, Vec2 size) {
+    return {static_cast<int>(360 + centre.x - size.x / 2),
+            static_cast<int>(640 - centre.y - size.y / 2), static_cast<int>(size.x),
+            static_cast<int>(size.y)};
+}
+int Inked(const Image& image, PixelBox box, Rgba8 background = kBlack) {
+    return image.CountDifferent(background, box.x, box.y, box.width, box.height);
+}
+
+class RenderTest : public enginetest::UiTest {
+protected:
+    RenderTest() {
+        static int counter = 0;
+        contentRoot = fs::temp_directory_path() / ("runway_render_" + std::to_string(::getpid()) +
+                                                   "_" + std::to_string(counter++));
+        fs::create_directories(contentRoot);
+        engine::Assets::SetContentRoot(contentRoot);
+    }
+    ~RenderTest() override {
+        engine::Assets::SetContentRoot(RUNWAY_CONTENT_DIR);
+        Renderer::SetTextLanguage("");
+        std::error_code ignored;
+        fs::remove_all(contentRoot, ignored);
+    }
+
+    engine::Widget* ColourBox(GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
+                              Color color, int depth = 0) {
+        GameObject* object = Box(parent, name, position, size, depth);
+        auto* widget = engine::Widget::On(*object);
+        widget->SetColor(color);
+        return widget;
+    }
+
+    Label* MakeLabel(GameObject* parent, const std::string& text, Vec2 position, Vec2 size,
+                     int fontSize = 32) {
+        GameObject* object = GameObject::Create("lb", parent);
+        object->GetTransform().localPosition = position;
+        auto* label = object->AddComponent<Label>();
+        label->SetSize(size);
+        label->SetFontSize(fontSize);
+        label->SetText(text);
+        return label;
+    }
+
+    void WriteFile(const std::string& relative, const std::string& content) {
+        const fs::path path = contentRoot / relative;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+    // A 2 × 2 picture: red, green on top; blue, white below.
+    Image Quad() {
+        Image quad(2, 2);
+        quad.Set(0, 0, kRed);
+        quad.Set(1, 0, kGreen);
+        quad.Set(0, 1, kBlue);
+        quad.Set(1, 1, kWhite);
+        return quad;
+    }
+
+    // An atlas over a 32 × 16 texture: "red" (16 × 16, plain), "framed" (16 × 16: a 4-pixel
+    // blue border around green, the border declared), "stripes" (8 × 8: red left half, green
+    // right half).
+    void WriteAtlas() {
+        Image sheet(32, 16);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                sheet.Set(x, y, kRed);
+                const bool border = x < 4 || x >= 12 || y < 4 || y >= 12;
+                sheet.Set(16 + x, y, border ? kBlue : kGreen);
+            }
+        }
+        fs::create_directories(contentRoot / "UI/Atlas");
+        ASSERT_TRUE(sheet.WritePng(contentRoot / "UI/Atlas/Common.png"));
+        WriteFile("UI/Atlas/Common.atlas.json",
+                  R"({"sprites": [
+                        {"name": "red", "x": 0, "y": 0, "width": 16, "height": 16},
+                        {"name": "framed", "x": 16, "y": 0, "width": 16, "height": 16,
+                         "border": [4, 4, 4, 4]},
+                        {"name": "stripes", "x": 8, "y": 0, "width": 16, "height": 8}]})");
+    }
+
+    engine::Sprite* MakeSprite(const std::string& sprite, Vec2 position, Vec2 size) {
+        GameObject* object = GameObject::Create("sp_" + sprite, RootObject());
+        object->GetTransform().localPosition = position;
+        auto* widget = object->AddComponent<engine::Sprite>();
+        widget->SetSize(size);
+        widget->SetAtlasName("UI/Atlas/Common");
+        widget->SetSpriteName(sprite);
+        return widget;
+    }
+
+    fs::path contentRoot;
+};
+
+TEST_F(RenderTest, PlainWidgetsFillTheirRectangleInDrawOrderWithTheirFinalAlpha) {
+    ColourBox(RootObject(), "red", {-200, 300}, {100, 50}, {1, 0, 0, 1});
+    // A lower depth puts the later box under the earlier one where they overlap.
+    ColourBox(RootObject(), "blue", {0, 0}, {200, 200}, {0, 0, 1, 1});
+    ColourBox(RootObject(), "green", {-100, 0}, {100, 100}, {0, 1, 0, 1}, /*depth=*/-1);
+    GameObject* faded = GameObject::Create("faded", RootObject());
+    faded->AddComponent<engine::Panel>()->SetAlpha(0.5f);
+    faded->GetTransform().localPosition = {200, -300};
+    ColourBox(faded, "half", {0, 0}, {100, 100}, {1, 1, 1, 0.5f});
+
+    RenderStats stats;
+    const Image shot = Renderer::Screen(&stats);
+    ASSERT_EQ(shot.Width(), 720);
+    ASSERT_EQ(shot.Height(), 1280);
+    EXPECT_EQ(stats.widgets, 4);
+    EXPECT_TRUE(Near(shot.At(160, 340), kRed));  // layout (-200, 300)
+    EXPECT_TRUE(Near(shot.At(105, 340), kBlack)) << "just left of the red box";
+    EXPECT_TRUE(Near(shot.At(230, 640), kGreen));
+    EXPECT_TRUE(Near(shot.At(290, 640), kBlue)) << "the green box lies below the blue one";
+    // White at 0.5 × 0.5 over black.
+    EXPECT_TRUE(Near(shot.At(560, 940), {64, 64, 64, 255}));
+    EXPECT_EQ(Inked(shot, {0, 0, 720, 200}), 0) << "nothing drawn at the top";
+}
+
+TEST_F(RenderTest, ClippingPanelsCutTheirSubtreeAndNestedOnesIntersect) {
+    GameObject* window = GameObject::Create("window", RootObject());
+    auto* panel = window->AddComponent<engine::Panel>();
+    panel->SetClipping(engine::Clipping::Clip);
+    panel->SetClipRegion({0, 0}, {200, 200});
+    ColourBox(window, "content", {0, 0}, {600, 600}, {1, 0, 0, 1});
+    MakeLabel(window, "Clipped text runs far past the window", {0, -80}, {600, 40});
+    // A nested clip that overlaps only the window's right half.
+    GameObject* inner = GameObject::Create("inner", window);
+    inner->GetTransform().localPosition = {150, 0};
+    auto* innerPanel = inner->AddComponent<engine::Panel>();
+    innerPanel->SetClipping(engine::Clipping::Clip);
+    innerPanel->SetClipRegion({0, 0}, {200, 60});
+    ColourBox(inner, "inside", {0, 0}, {400, 400}, {0, 1, 0, 1});
+
+    const Image shot = Renderer::Screen();
+    const PixelBox clip = OnScreen({0, 0}, {200, 200});
+    EXPECT_EQ(Inked(shot, clip), 200 * 200) << "the whole window is covered";
+    EXPECT_EQ(shot.CountDifferent(kBlack), 200 * 200) << "and nothing outside it";
+    EXPECT_TRUE(Near(shot.At(360 + 75, 640), kGreen));
+    EXPECT_TRUE(Near(shot.At(360 + 75, 640 - 45), kRed)) << "above the inner clip";
+    EXPECT_TRUE(Near(shot.At(360 - 75, 640), kRed)) << "left of the inner clip";
+    // The label's line crosses the window: its glyphs show over the red inside it only.
+    EXPECT_GT(shot.CountDifferent(kRed, clip.x, 700, 200, 40), 100);
+}
+
+TEST_F(RenderTest, SoftClipEdgesFadeTowardsTheRim) {
+    GameObject* window = GameObject::Create("window", RootObject());
+    auto* panel = window->AddComponent<engine::Panel>();
+    panel->SetClipping(engine::Clipping::Clip);
+    panel->SetClipRegion({0, 0}, {200, 200});
+    panel->SetClipSoftness({20, 0});
+    ColourBox(window, "content", {0, 0}, {400, 400}, {1, 1, 1, 1});
+
+    const Image shot = Renderer::Screen();
+    const int rim = shot.At(360 - 98, 640).r;
+    const int inside = shot.At(360 - 85, 640).r;
+    EXPECT_LT(rim, 40);
+    EXPECT_GT(inside, rim);
+    EXPECT_TRUE(Near(shot.At(360, 640), kWhite)) << "the middle is untouched";
+    EXPECT_TRUE(Near(shot.At(360, 640 - 98), kWhite)) << "no softness set vertically";
+}
+
+struct ScriptCase {
+    const char* language;
+    const char* text;
+};
+
+TEST_F(RenderTest, LabelsDrawRealGlyphsInAllFiveScriptsInsideTheirRectangle) {
+    const ScriptCase cases[] = {
+        {"en", "Style your look"}, {"ko", "오늘의 스타일"},   {"ja", "今日のコーデ"},
+        {"zh-cn", "今日穿搭风格"}, {"zh-tw", "今日穿搭風格"},
+    };
+    for (const ScriptCase& c : cases) {
+        SCOPED_TRACE(c.language);
+        Renderer::SetTextLanguage(c.language);
+        Label* label = MakeLabel(RootObject(), c.text, {0, 0}, {400, 48}, 36);
+        RenderStats stats;
+        const Image shot = Renderer::Screen(&stats);
+        EXPECT_EQ(stats.labels, 1);
+        EXPECT_EQ(stats.missingGlyphs, 0) << "no boxes in place of characters";
+        const PixelBox box = OnScreen({0, 0}, {400, 48});
+        EXPECT_GT(Inked(shot, box), 400) << "the text is drawn";
+        EXPECT_EQ(Inked(shot, {0, 0, 720, box.y - 4}), 0) << "nothing far above the label";
+        EXPECT_EQ(Inked(shot, {0, box.y + box.height + 4, 720, 1280}), 0) << "nor below";
+        engine::Destroy(label->Owner());
+        engine.RunFrames(1);
+    }
+}
+
+TEST_F(RenderTest, TheTextLanguagePicksTheRegionalFormsOfChineseCharacters) {
+    MakeLabel(RootObject(), "直骨", {0, 0}, {400, 100}, 80);
+    Renderer::SetTextLanguage("zh-cn");
+    const uint64_t simplified = Renderer::Screen().Hash();
+    Renderer::SetTextLanguage("zh-tw");
+    const uint64_t traditional = Renderer::Screen().Hash();
+    Renderer::SetTextLanguage("ko");
+    const uint64_t korean = Renderer::Screen().Hash();
+    EXPECT_NE(simplified, traditional);
+    EXPECT_NE(simplified, korean);
+    EXPECT_NE(traditional, korean);
+}
+
+TEST_F(RenderTest, UnknownCharactersAreCountedAsMissingGlyphs) {
+    MakeLabel(RootObject(), "a\U0010FFFD", {0, 0}, {400, 48});
+    RenderStats stats;
+    Renderer::Screen(&stats);
+    EXPECT_EQ(stats.missingGlyphs, 1);
+}
+
+// Leftmost and rightmost inked columns in a band of rows.
+std::pair<int, int> InkColumns(const Image& image, int y, int height) {
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.Width(); ++x) {
+        if (image.CountDifferent(kBlack, x, y, 1, height) > 0) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(RenderTest, LabelsAlignAcrossTheirWidthAndWrapAtIt) {
+    struct Case {
+        Label::Alignment alignment;
+        int expectFirstNear;  // -1: not checked
+        int expectLastNear;
+    };
+    const PixelBox box = OnScreen({0, 0}, {400, 40});  // x 160..560
+    const Case cases[] = {
+        {Label::Alignment::Left, box.x, -1},
+        {Label::Alignment::Right, -1, box.x + box.width},
+    };
+    for (const Case& c : cases) {
+        Label* label = MakeLabel(RootObject(), "Runway", {0, 0}, {400, 40});
+        label->SetAlignment(c.alignment);
+        const auto [first, last] = InkColumns(Renderer::Screen(), box.y, box.height);
+        ASSERT_GE(first, 0);
+        if (c.expectFirstNear >= 0) {
+            EXPECT_NEAR(first, c.expectFirstNear, 6);
+            EXPECT_LT(last, box.x + 200);
+        }
+        if (c.expectLastNear >= 0) {
+            EXPECT_NEAR(last, c.expectLastNear, 6);
+            EXPECT_GT(first, box.x + 200);
+        }
+        engine::Destroy(label->Owner());
+        engine.RunFrames(1);
+    }
+    Label* centred = MakeLabel(RootObject(), "Runway", {0, 0}, {400, 40});
+    centred->SetAlignment(Label::Alignment::Center);
+    const auto [first, last] = InkColumns(Renderer::Screen(), box.y, box.height);
+    EXPECT_NEAR((first + last) / 2.0, 360.0, 4.0);
+    engine::Destroy(centred->Owner());
+    engine.RunFrames(1);
+
+    // A long text in a tall narrow label wraps inside the width.
+    Label* wrapped = MakeLabel(RootObject(), "every word of this sentence must stay inside", {0, 0},
+                               {200, 400}, 30);
+    wrapped->SetOverflow(Label::Overflow::ResizeHeight);
+    const PixelBox narrow = OnScreen({0, 0}, wrapped->Size());
+    const Image shot = Renderer::Screen();
+    EXPECT_GT(wrapped->LineCount(), 2);
+    EXPECT_EQ(Inked(shot, {0, 0, narrow.x - 2, 1280}), 0);
+    EXPECT_EQ(Inked(shot, {narrow.x + narrow.width + 2, 0, 720, 1280}), 0);
+}
+
+TEST_F(RenderTest, ClampedAndShrunkLabelsKeepTheirTextInTheBox) {
+    const std::string text = "first line\nsecond line\nthird line";
+    Label* clamped = MakeLabel(RootObject(), text, {0, 300}, {400, 40});
+    clamped->SetPivot({0.5f, 1.0f});  // hangs from its top edge
+    clamped->SetOverflow(Label::Overflow::Clamp);
+    Label* shrunk = MakeLabel(RootObject(), text, {0, -300}, {400, 60});
+    shrunk->SetOverflow(Label::Overflow::Shrink);
+
+    const Image shot = Renderer::Screen();
+    EXPECT_EQ(clamped->LineCount(), 1);
+    // Top-pivoted: the box spans layout y 260..300, picture rows 340..380.
+    EXPECT_GT(Inked(shot, {0, 340, 720, 40}), 0);
+    EXPECT_EQ(Inked(shot, {0, 384, 720, 300}), 0) << "the cut lines are not drawn";
+    EXPECT_LT(shrunk->FinalFontSize(), 32);
+    const PixelBox box = OnScreen({0, -300}, {400, 60});
+    EXPECT_GT(Inked(shot, box), 0);
+    EXPECT_EQ(Inked(shot, {0, 660, 720, box.y - 660 - 3}), 0);
+    EXPECT_EQ(Inked(shot, {0, box.y + box.height + 3, 720, 1280}), 0);
+}
+
+TEST_F(RenderTest, SpritesDrawTheirAtlasRectangleTintedOrATintedBoxWhenMissing) {
+    WriteAtlas();
+    MakeSprite("red", {-200, 0}, {100, 100});
+    MakeSprite("red", {0, 0}, {100, 100})->SetColor({0.5f, 1, 1, 1});
+    engine::Sprite* missing = MakeSprite("no_such_sprite", {200, 0}, {100, 100});
+    missing->SetColor({0, 0, 1, 1});
+
+    RenderStats stats;
+    const Image shot = Renderer::Screen(&stats);
+    EXPECT_TRUE(Near(shot.At(160, 640), kRed));
+    EXPECT_TRUE(Near(shot.At(112, 592), kRed)) << "edge pixels do not bleed the neighbour";
+    EXPECT_TRUE(Near(shot.At(360, 640), {128, 0, 0, 255})) << "the colour tints the picture";
+    EXPECT_TRUE(Near(shot.At(560, 640), kBlue));
+    EXPECT_EQ(stats.missingPictures, 1);
+}
+
+TEST_F(RenderTest, SlicedSpritesKeepTheirBordersAndTiledOnesRepeat) {
+    WriteAtlas();
+    engine::Sprite* sliced = MakeSprite("framed", {0, 200}, {200, 100});
+    sliced->SetType(engine::Sprite::Type::Sliced);
+    engine::Sprite* tiled = MakeSprite("stripes", {0, -200}, {64, 16});
+    tiled->SetType(engine::Sprite::Type::Tiled);
+
+    const Image shot = Renderer::Screen();
+    // The sliced box spans x 260..460, rows 390..490; its border stays 4 pixels wide.
+    EXPECT_TRUE(Near(shot.At(262, 440), kBlue));
+    EXPECT_TRUE(Near(shot.At(270, 440), kGreen));
+    EXPECT_TRUE(Near(shot.At(360, 392), kBlue));
+    EXPECT_TRUE(Near(shot.At(360, 400), kGreen));
+    // Tiles of 16 × 8 (red, then green, 8 each) from the bottom-left corner at x 328.
+    const int row = 640 + 200 + 4;
+    for (int tile = 0; tile < 4; ++tile) {
+        SCOPED_TRACE(tile);
+        EXPECT_TRUE(Near(shot.At(328 + tile * 16 + 4, row), kRed));
+        EXPECT_TRUE(Near(shot.At(328 + tile * 16 + 12, row), kGreen));
+    }
+    EXPECT_TRUE(Near(shot.At(332, 640 + 200 - 4), kRed)) << "the top row of tiles too";
+}
+
+TEST_F(RenderTest, FilledSpritesShowTheirFillAmountInTheirDirection) {
+    using Direction = engine::Sprite::FillDirection;
+    struct Case {
+        const char* name;
+        Direction direction;
+        float amount;
+        bool invert;
+        // Quadrants of the 100 × 100 box that show: top-left, top-right, bottom-left, bottom-right.
+        bool shows[4];
+    };
+    const Case cases[] = {
+        {"horizontal half", Direction::Horizontal, 0.5f, false, {true, false, true, false}},
+        {"horizontal inverted", Direction::Horizontal, 0.5f, true, {false, true, false, true}},
+        {"vertical half", Direction::Vertical, 0.5f, false, {false, false, true, true}},
+        {"radial360 quarter", Direction::Radial360, 0.25f, false, {false, true, false, false}},
+        {"radial360 quarter back", Direction::Radial360, 0.25f, true, {true, false, false, false}},
+        {"radial360 three quarters", Direction::Radial360, 0.75f, false, {false, true, true, true}},
+        {"radial180 half", Direction::Radial180, 0.5f, false, {true, false, true, false}},
+        {"empty", Direction::Radial360, 0.0f, false, {false, false, false, false}},
+    };
+    WriteAtlas();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The missing atlas takes the same cut as a real one: test both.
+        for (const char* spriteName : {"red", "absent"}) {
+            engine::Sprite* sprite = MakeSprite(spriteName, {0, 0}, {100, 100});
+            sprite->SetType(engine::Sprite::Type::Filled);
+            sprite->SetFillDirection(c.direction);
+            sprite->SetFillAmount(c.amount);
+            sprite->SetInvertFill(c.invert);
+            sprite->SetColor({1, 0, 0, 1});
+            const Image shot = Renderer::Screen();
+            const Vec2 centres[4] = {{335, 615}, {385, 615}, {335, 665}, {385, 665}};
+            for (int q = 0; q < 4; ++q) {
+                SCOPED_TRACE(q);
+                const Rgba8 pixel = shot.At(int(centres[q].x), int(centres[q].y));
+                EXPECT_TRUE(Near(pixel, c.shows[q] ? kRed : kBlack)) << spriteName;
+            }
+            engine::Destroy(sprite->Owner());
+            engine.RunFrames(1);
+        }
+    }
+}
+
+TEST_F(RenderTest, TexturesScaleTheirPictureUprightAndTheUvRectPicksAPart) {
+    fs::create_directories(contentRoot / "Textures");
+    ASSERT_TRUE(Quad().WritePng(contentRoot / "Textures/quad.png"));
+    auto place = [&](Vec2 position) {
+        GameObject* object = GameObject::Create("tex", RootObject());
+        object->GetTransform().localPosition = position;
+        auto* texture = object->AddComponent<engine::Texture>();
+        texture->SetSize({100, 100});
+        return texture;
+    };
+    place({-200, 200})->SetTextureName("Textures/quad");
+    engine::Texture* right = place({0, 200});
+    right->SetTextureName("Textures/quad");
+    right->SetUvRect({0.5f, 0.0f, 0.5f, 1.0f});
+    engine::Texture* mirrored = place({200, 200});
+    mirrored->SetImage(Quad().ToTexture("held"));
+    mirrored->Owner()->GetTransform().localScale = {-1.0f, 1.0f};
+    place({0, -200})->SetTextureName("Textures/none");
+
+    RenderStats stats;
+    const Image shot = Renderer::Screen(&stats);
+    // Named: the picture's top row shows at the top (boxes span rows 390..490; sampled 10
+    // pixels in from the corners, where the stretched pixels are not blended).
+    EXPECT_TRUE(Near(shot.At(120, 400), kRed));
+    EXPECT_TRUE(Near(shot.At(200, 400), kGreen));
+    EXPECT_TRUE(Near(shot.At(120, 480), kBlue));
+    EXPECT_TRUE(Near(shot.At(200, 480), kWhite));
+    // The right half stretched over the whole box.
+    EXPECT_TRUE(Near(shot.At(320, 400), kGreen));
+    EXPECT_TRUE(Near(shot.At(400, 480), kWhite));
+    // Held and mirrored.
+    EXPECT_TRUE(Near(shot.At(520, 400), kGreen));
+    EXPECT_TRUE(Near(shot.At(600, 400), kRed));
+    // A missing texture draws nothing.
+    EXPECT_EQ(Inked(shot, OnScreen({0, -200}, {100, 100})), 0);
+    EXPECT_EQ(stats.missingPictures, 1);
+}
+
+TEST_F(RenderTest, TheSameTreeGivesTheSamePicture) {
+    ColourBox(RootObject(), "box", {0, 100}, {300, 80}, {0.2f, 0.6f, 0.9f, 0.8f});
+    Label* label = MakeLabel(RootObject(), "같은 그림 Same picture", {0, -100}, {500, 48});
+    const uint64_t first = Renderer::Screen().Hash();
+    EXPECT_EQ(Renderer::Screen().Hash(), first);
+    label->SetText("같은 그림 Same pictures");
+    EXPECT_NE(Renderer::Screen().Hash(), first);
+
+    // A root rendered at half size draws the same scene at half scale.
+    const Image half = Renderer::Root(*root, 360, 640);
+    ASSERT_EQ(half.Width(), 360);
+    EXPECT_TRUE(Near(half.At(180, 270), {41, 122, 184, 255}));  // 0.2, 0.6, 0.9 at 0.8
+    EXPECT_TRUE(Near(half.At(180, 240), kBlack));
+}
+
+TEST(ImageTest, PngRoundTripsAndFailuresGiveEmptyImages) {
+    int warnings = 0;
+    engine::Log::SetSink([&warnings](engine::LogLevel level, std::string_view) {
+        warnings += level == engine::LogLevel::Warning ? 1 : 0;
+    });
+    Image image(3, 2);
+    image.Set(0, 0, kRed);
+    image.Set(2, 1, {10, 20, 30, 255});
+    image.Set(1, 1, {255, 255, 255, 128});
+    EXPECT_EQ(image.At(5, 5), kClear) << "outside reads transparent";
+
+    const std::string png = image.EncodePng();
+    ASSERT_FALSE(png.empty());
+    const Image decoded = Image::DecodePng(png);
+    EXPECT_EQ(decoded.Width(), 3);
+    EXPECT_EQ(decoded.Hash(), image.Hash());
+    EXPECT_TRUE(Near(decoded.At(1, 1), {255, 255, 255, 128}));
+
+    const fs::path file =
+        fs::temp_directory_path() / ("runway_image_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(image.WritePng(file));
+    EXPECT_EQ(Image::ReadPng(file).Hash(), image.Hash());
+    fs::remove(file);
+
+    // An opaque PNG decodes without an alpha channel; it still reads as opaque colours.
+    Image opaque(2, 2);
+    opaque.Fill(kGreen);
+    EXPECT_TRUE(Near(Image::DecodePng(opaque.EncodePng()).At(1, 1), kGreen));
+
+    Image copy = image;
+    copy.Set(0, 0, kBlue);
+    EXPECT_EQ(image.At(0, 0), kRed) << "copies are deep";
+
+    EXPECT_TRUE(Image::DecodePng("not a png").Empty());
+    EXPECT_TRUE(Image::DecodePng(png.substr(0, png.size() / 2)).Empty());
+    EXPECT_TRUE(Image::ReadPng("/nonexistent/x.png").Empty());
+    EXPECT_FALSE(image.WritePng("/nonexistent/dir/x.png"));
+    EXPECT_FALSE(Image().WritePng(file));
+    EXPECT_TRUE(Image(0, 10).Empty());
+    EXPECT_TRUE(Image(Image::kMaxSide + 1, 1).Empty());
+    EXPECT_EQ(warnings, 7) << "each failure says so";
+    engine::Log::SetSink(nullptr);
+}
+
+// A popup: a backdrop panel with a frame sprite and a Korean title.
+GameObject* BuildPopup(GameObject* parent) {
+    GameObject* popup = GameObject::Create("UIPopupNotice", parent);
+    popup->AddComponent<engine::Panel>()->SetDepth(10);
+    auto* frame = popup->AddComponent<engine::Widget>();
+    frame->SetSize({400, 300});
+    frame->SetColor({0.95f, 0.9f, 0.85f, 1});
+    GameObject* title = GameObject::Create("lbTitle", popup);
+    title->GetTransform().localPosition = {0, 100};
+    auto* label = title->AddComponent<Label>();
+    label->SetSize({360, 48});
+    label->SetFontSize(36);
+    label->SetColor({0.2f, 0.1f, 0.1f, 1});
+    label->SetAlignment(Label::Alignment::Center);
+    label->SetText("공지사항");
+    return popup;
+}
+
+TEST_F(RenderTest, CaptureOfAPopupHasItsSizeAndShowsItsKoreanLabel) {
+    GameObject* popup = BuildPopup(RootObject());
+    popup->GetTransform().localPosition = {100, -200};
+
+    RenderStats stats;
+    const Image capture = Renderer::Capture(*popup, &stats);
+    ASSERT_EQ(capture.Width(), 400);
+    ASSERT_EQ(capture.Height(), 300);
+    EXPECT_EQ(stats.missingGlyphs, 0);
+    const Rgba8 paper = capture.At(10, 290);
+    EXPECT_TRUE(Near(paper, {242, 230, 217, 255}));
+    // The title's band, 26..74 from the top, holds dark glyphs; the rest is paper.
+    EXPECT_GT(capture.CountDifferent(paper, 20, 26, 360, 48), 300);
+    EXPECT_EQ(capture.CountDifferent(paper, 0, 90, 400, 210), 0);
+    EXPECT_EQ(Image::DecodePng(capture.EncodePng()).Width(), 400);
+
+    // On a screen twice as large the capture keeps the popup's own size, one pixel a unit.
+    engine::UIRoot::SetScreenSize({1440, 2560});
+    const Image large = Renderer::Capture(*popup);
+    EXPECT_EQ(large.Width(), 400);
+    EXPECT_EQ(large.Height(), 300);
+    EXPECT_TRUE(Near(large.At(10, 290), paper));
+
+    GameObject* empty = GameObject::Create("empty", RootObject());
+    EXPECT_TRUE(Renderer::Capture(*empty).Empty());
+}
+
+TEST_F(RenderTest, CameraRendersItsLayersIntoATargetEveryFrame) {
+    const int captureLayer = engine::Layers::NameToLayer("CaptureUI");
+    ASSERT_GE(captureLayer, 0);
+    root->SetCullingMask(~(1u << captureLayer));
+    // The capture object sits on screen but on a layer the UI root does not see.
+    GameObject* capture = GameObject::Create("capture", RootObject());
+    capture->GetTransform().localPosition = {0, 300};
+    auto* paper = ColourBox(capture, "paper", {0, 0}, {200, 100}, {1, 0, 0, 1});
+    paper->Owner()->SetLayer(captureLayer);
+    GameObject* cameraObject = GameObject::Create("captureCam", capture);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetCullingMask(1u << captureLayer);
+    camera->SetOrthographicSize(100.0f / 1280.0f);  // 100 units high: 200 × 100 on a 2:1 target
+    auto target = std::make_shared<engine::RenderTexture>("capture", 400, 200);
+    camera->SetTargetTexture(target);
+    // A preview on screen shows the target live.
+    GameObject* previewObject = GameObject::Create("preview", RootObject());
+    previewObject->GetTransform().localPosition = {0, -300};
+    auto* preview = previewObject->AddComponent<engine::Texture>();
+    preview->SetSize({200, 100});
+    preview->SetImage(target->AsTexture());
+
+    engine.RunFrames(1);
+    const Image first = target->ReadPixels();
+    EXPECT_TRUE(Near(first.At(5, 5), kRed)) << "the view is exactly the paper";
+    EXPECT_TRUE(Near(first.At(395, 195), kRed));
+    const Image screen = Renderer::Screen();
+    EXPECT_EQ(Inked(screen, OnScreen({0, 300}, {200, 100})), 0) << "the UI root does not see it";
+    EXPECT_TRUE(Near(screen.At(360, 940), kRed)) << "the preview shows the target";
+
+    paper->SetColor({0, 1, 0, 1});
+    engine.RunFrames(1);
+    EXPECT_TRUE(Near(target->ReadPixels().At(200, 100), kGreen));
+    EXPECT_TRUE(Near(Renderer::Screen().At(360, 940), kGreen));
+
+    camera->SetEnabled(false);
+    paper->SetColor({0, 0, 1, 1});
+    engine.RunFrames(1);
+    EXPECT_TRUE(Near(target->ReadPixels().At(200, 100), kGreen)) << "a disabled camera rests";
+    EXPECT_TRUE(camera->Render());
+    EXPECT_TRUE(Near(target->ReadPixels().At(200, 100), kBlue)) << "but renders when asked";
+
+    EXPECT_TRUE(Near(camera->RenderToImage(2, 1).At(0, 0), kBlue)) << "any size, same view";
+
+    camera->SetTargetTexture(nullptr);
+    EXPECT_FALSE(camera->Render());
+    EXPECT_TRUE(Logged("has no render target"));
+    EXPECT_FALSE(engine::RenderTexture("bad", 0, 5).Valid());
+    EXPECT_EQ(engine::RenderTexture("bad", 0, 5).AsTexture(), nullptr);
+}
+
+}  // namespace
