@@ -1,4 +1,5 @@
-// The stand-in server as a program: serves a content folder on loopback until SIGINT or SIGTERM.
+// The stand-in server as a program: serves a content folder on loopback until SIGINT or SIGTERM,
+// with the table groups of its Tables folder (devserver/content_host.h) below /table.
 //
 //   devserver --port N --content DIR [--host 127.0.0.1] [--port-file F]
 
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "devserver/command_line.h"
+#include "devserver/content_host.h"
 #include "devserver/server.h"
+#include "tables/TableArchivePassword.h"
 
 namespace {
 
@@ -54,6 +57,16 @@ int main(int argc, char** argv) {
 
     devserver::Server server({options->host, options->port});
     server.ServeFolder("/content/", options->content);
+    // The table groups, when the content has them: the client's table address is
+    // <base>/table.
+    if (std::filesystem::is_directory(options->content / "Tables")) {
+        std::string error;
+        if (!devserver::MountTableContent(server, options->content / "Tables",
+                                          TableArchivePassword(), "/table", &error)) {
+            std::cerr << "devserver: cannot serve the tables: " << error << '\n';
+            return 1;
+        }
+    }
     if (!server.Start()) {
         std::cerr << "devserver: cannot listen on " << options->host << ':' << options->port
                   << '\n';

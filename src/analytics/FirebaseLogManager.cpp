@@ -1,0 +1,117 @@
+#include "analytics/FirebaseLogManager.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "engine/platform/platform.h"
+#include "net/NetworkManager.h"
+#include "player/DataManager.h"
+#include "tables/TableManager.h"
+
+namespace {
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+}
+
+}  // namespace
+
+void FirebaseLogManager::Awake() {
+    MonoSingleton::Awake();
+}
+
+void FirebaseLogManager::Init() {
+    MonoSingleton::Init();
+    engine::DontDestroyOnLoad(Owner());
+    _initialized = true;
+}
+
+void FirebaseLogManager::Clear() {
+    MonoSingleton::Clear();
+    m_tentuDict.clear();
+}
+
+void FirebaseLogManager::OnRechargeHeart(int count) {
+    const int balance = DataManager::Instance().m_cMyInfo->heart;
+    TPStash_GetCurrency(TPGetCurrencyName(eWealthType::heart), count, static_cast<float>(balance),
+                        entity::GetBonus,
+                        "\xEC\x9E\x90\xEB\x8F\x99\xEC\xB6\xA9\xEC\xA0\x84",   // 자동충전
+                        "\xEC\x9E\x90\xEB\x8F\x99\xEC\xB6\xA9\xEC\xA0\x84");  // 자동충전
+}
+
+void FirebaseLogManager::TPStash_GetCurrency(const std::string& currency_slug,
+                                             int currency_quantity,
+                                             std::optional<float> currency_total_quantity,
+                                             entity /*from_entity*/,
+                                             const std::string& from_category_slug,
+                                             const std::string& from_slug) {
+    if (currency_quantity < 1 || currency_slug.empty()) {
+        return;
+    }
+    if (currency_total_quantity && *currency_total_quantity < 0.0f) {
+        currency_total_quantity = 0.0f;
+    }
+    // The client takes texts, whole numbers and reals: the entity, an enumeration, is not among
+    // them and is left out, and a total without a value is too.
+    std::vector<engine::AnalyticsParameter> parameters;
+    parameters.push_back({"player_uuid", NetworkManager::Instance().strUserID});
+    parameters.push_back({"character_uuid", std::string(_DUMMY_CHARACTER_ID_)});
+    parameters.push_back({"currency_slug", currency_slug});
+    parameters.push_back(
+        {"currency_quantity", static_cast<double>(static_cast<float>(currency_quantity))});
+    if (currency_total_quantity) {
+        parameters.push_back(
+            {"currency_total_quantity", static_cast<double>(*currency_total_quantity)});
+    }
+    parameters.push_back({"from_category_slug", from_category_slug});
+    parameters.push_back({"from_slug", from_slug});
+    engine::Platform::Analytics().LogEvent("GetCurrency", std::move(parameters));
+}
+
+std::string FirebaseLogManager::TPGetString(const std::string& strKey) const {
+    const GameManager* game = GameManager::IsExist();
+    const SceneBase* scene = game != nullptr ? game->GetCurScene() : nullptr;
+    const eSceneType type = scene != nullptr ? scene->GetCurSceneType() : eSceneType::End;
+    std::string text;
+    if (type == eSceneType::Intro || type == eSceneType::IntroVideo || type == eSceneType::Login) {
+        const auto& table = TableManager::Instance().systemLanguageDataDic;
+        if (auto found = table.find(strKey); found != table.end()) {
+            text = found->second;
+        }
+    } else if (type == eSceneType::MainLobby) {
+        if (auto found = korStringDic.find(strKey); found != korStringDic.end()) {
+            text = found->second;
+        }
+    }
+    ReplaceAll(text, "/n", "\n");
+    ReplaceAll(text, "\\n", "\n");
+    return text;
+}
+
+std::string FirebaseLogManager::TPGetCurrencyName(eWealthType type) const {
+    switch (type) {
+        case eWealthType::inapp_sapphire:
+            return TPGetString("common_inapp_sapphire");
+        case eWealthType::free_sapphire:
+            return TPGetString("common_free_sapphire");
+        case eWealthType::total_sapphire:
+            return TPGetString("common_sapphire");
+        case eWealthType::coin:
+            return TPGetString("common_coin");
+        case eWealthType::princess_coin:
+            return TPGetString("common_princess_coin");
+        case eWealthType::heart:
+            return TPGetString("common_heart");
+        case eWealthType::upcycle_coin:
+            return TPGetString("common_upcycle_coin");
+        case eWealthType::honor_coin:
+            return TPGetString("common_honor_coin");
+        case eWealthType::none:
+            break;
+    }
+    return {};
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The analytics-event manager: maps game actions to named analytics events. A game reset empties
+// only its context dictionary; the Korean text table and the started flag last the whole run.
+//
+// Events go to the platform's analytics-event client (engine::Platform::Analytics()). Names in
+// events are the Korean texts of the game's texts (korStringDic) once the main lobby runs, the
+// texts of the player's language before it, so every player's events carry the same names.
+// Main thread only.
+
+#include <optional>
+#include <string>
+
+#include <tsl/ordered_map.h>
+
+#include "core/MonoSingleton.h"
+#include "player/eWealthType.h"
+
+class FirebaseLogManager : public MonoSingleton<FirebaseLogManager> {
+public:
+    // The source of a gain or the target of a spending, as events carry it.
+    enum class entity { None = 0, GetBonus = 10, GetCurrency = 16 };
+
+    static constexpr const char* _DUMMY_CHARACTER_ID_ = "DUMMY_CHARACTER";
+
+    // Whether Init has run since the program started (a reset does not clear it).
+    static bool Initialized() { return _initialized; }
+
+    // Marks the host object to survive scene switches and records that the manager started.
+    void Init() override;
+    // Empties the context dictionary; korStringDic stays.
+    void Clear() override;
+
+    // ---- feature events ----
+    // `count` hearts gained by the automatic recharge: one currency-gain event whose total is the
+    // account record's heart balance (which already holds them).
+    void OnRechargeHeart(int count);
+
+    // ---- stash layer ----
+    // Sends "GetCurrency" unless the quantity is below 1 or the name is empty; a negative total
+    // is sent as 0, a total without a value without one.
+    void TPStash_GetCurrency(const std::string& currency_slug, int currency_quantity,
+                             std::optional<float> currency_total_quantity, entity from_entity,
+                             const std::string& from_category_slug, const std::string& from_slug);
+
+    // ---- names ----
+    // The text of `strKey`: in the intro and login scenes from the built-in first-language table,
+    // in the main lobby from korStringDic, else the empty text; "/n" and a backslash followed by
+    // "n" become line breaks.
+    std::string TPGetString(const std::string& strKey) const;
+    // The name of a currency; the empty text for none.
+    std::string TPGetCurrencyName(eWealthType type) const;
+
+    // Text key -> Korean text; the text-table loader adds to it, the first text for a key wins.
+    tsl::ordered_map<std::string, std::string> korStringDic;
+    // The context dictionary: record type name -> the record as JSON text, in memory only.
+    tsl::ordered_map<std::string, std::string> m_tentuDict;
+
+protected:
+    void Awake() override;
+
+private:
+    static inline bool _initialized = false;
+};

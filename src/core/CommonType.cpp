@@ -1,0 +1,12 @@
+#include "core/CommonType.h"
+
+#include "core/TextFormat.h"
+#include "engine/build_config.h"
+
+std::string CommonType::CAFE_URL() {
+    return engine::BuildConfig::GetString("cafe_url", "");
+}
+
+std::string CommonType::GetAssetPathChapter(int chapterNo, int /*kind*/) {
+    return TextFormat::Format("Assets/AssetBundleResources/Chapter{0}/", {chapterNo});
+}

@@ -1,0 +1,392 @@
+#include "core/GameManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "analytics/FirebaseLogManager.h"
+#include "core/ResourceManager.h"
+#include "core/SoundManager.h"
+#include "core/TextFormat.h"
+#include "core/TimeManager.h"
+#include "core/Utils.h"
+#include "engine/build_config.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/platform/platform.h"
+#include "engine/settings_store.h"
+#include "lobby/GetRouteManager.h"
+#include "login/PlatformManager.h"
+#include "missions/AchievementEventManager.h"
+#include "net/NetworkManager.h"
+#include "player/DataManager.h"
+#include "tables/TableManager.h"
+#include "tutorial/IngameEvtManager.h"
+#include "tutorial/TutorialManager2.h"
+#include "ui/UIManager.h"
+#include "ui/UserTouchManager.h"
+
+namespace {
+
+constexpr const char* kTag = "GameManager";
+constexpr const char* kSessionSecret = "session";
+constexpr const char* kSupportAddressKey = "support_address";
+constexpr const char* kDefaultSupportAddress = "help@runway.example";
+
+std::string Text(const std::string& key) {
+    return TableManager::Instance().GetString(key);
+}
+
+// Whole seconds of a span, truncated toward zero and kept in int's range.
+int WholeSeconds(double seconds) {
+    const double whole = std::trunc(seconds);
+    return static_cast<int>(
+        std::clamp(whole, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+// The display language of a device language tag ("ko-KR", "zh-TW", "en").
+eLanguageType LanguageOfDevice(const std::string& tag) {
+    const std::string language = tag.substr(0, tag.find('-'));
+    if (language == "ko") {
+        return eLanguageType::KR;
+    }
+    if (language == "ja") {
+        return eLanguageType::JP;
+    }
+    if (language == "zh") {
+        const std::string rest = tag.size() > 2 ? tag.substr(3) : std::string();
+        const bool traditional =
+            rest.find("Hant") != std::string::npos || rest == "TW" || rest == "HK" || rest == "MO";
+        return traditional ? eLanguageType::TC : eLanguageType::SC;
+    }
+    return eLanguageType::EN;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Hooks
+
+void GameManager::Awake() {
+    MonoSingleton::Awake();
+    UserTouchManager& touch = UserTouchManager::Instance();
+    touch.StartRoutine(touch.ProcessNone());
+}
+
+void GameManager::OnDestroy() {
+    MonoSingleton::OnDestroy();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    engine::Log::Info(kTag, TextFormat::Format("Application PASUE : {0}", {paused}));
+    if (!paused) {
+        // On resume the widget toolkit's active touches are to be dropped and, when signed in,
+        // the server status checked (DoSendServerStatus); neither exists yet.
+        return;
+    }
+    DataManager* data = DataManager::IsExist();
+    if (!isLogined || data == nullptr || !data->m_cMyInfo) {
+        return;
+    }
+    // Counted from login at every pause, as the account record keeps it.
+    PlayerData& info = *data->m_cMyInfo;
+    const long long sum =
+        static_cast<long long>(info.total_play_time) + TimeManager::Instance().totalPlayTime();
+    info.total_play_time =
+        static_cast<int>(std::min<long long>(sum, NetworkManager::kMaxTotalPlayTime));
+}
+
+void GameManager::OnApplicationQuit() {
+    CommonLogOut();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Accessors and settings
+
+void GameManager::SetSession(const std::string& token) {
+    session = token;
+    engine::Log::SetSecret(kSessionSecret, session);
+}
+
+bool GameManager::ActiveGyro() const {
+    return engine::Settings::GetInt(GYRO_KEY, 1) != 0;
+}
+
+void GameManager::SetActiveGyro(bool active) {
+    engine::Log::Info(kTag, TextFormat::Format("ACTIVE GYRO : {0}", {active}));
+    engine::Settings::SetInt(GYRO_KEY, active ? 1 : 0);
+}
+
+void GameManager::CheckLanguage() {
+    language = eLanguageType::None;
+    if (engine::Settings::HasKey(LANGUAGE_KEY)) {
+        const int stored = engine::Settings::GetInt(LANGUAGE_KEY, 0);
+        // Only a value that names a language counts as stored; anything else (a damaged or
+        // foreign value) is replaced as on a first run, so the texts always have a column.
+        if (stored >= static_cast<int>(eLanguageType::EN) &&
+            stored <= static_cast<int>(eLanguageType::TC)) {
+            language = static_cast<eLanguageType>(stored);
+            return;
+        }
+    }
+    language = LanguageOfDevice(engine::Platform::Device().Info().language);
+    engine::Settings::SetInt(LANGUAGE_KEY, static_cast<int>(language));
+}
+
+void GameManager::SetInitSoundConfig() {
+    if (!engine::Settings::HasKey(BGM_KEY)) {
+        engine::Settings::SetInt(BGM_KEY, 1);
+    }
+    if (!engine::Settings::HasKey(SFX_KEY)) {
+        engine::Settings::SetInt(SFX_KEY, 1);
+    }
+    SoundManager& sound = SoundManager::Instance();
+    sound.SetBGMMute(engine::Settings::GetInt(BGM_KEY, 1) != 1);
+    sound.SetSfxVolume(engine::Settings::GetInt(SFX_KEY, 1) == 1 ? 1.0f : 0.0f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hearts
+
+void GameManager::MaxHeartCountUpdate() {
+    const TableManager& tables = TableManager::Instance();
+    DataManager& data = DataManager::Instance();
+    const int level = data.m_cMyInfo->level;
+    const int vipLevel = data.serverVipData.level;
+    int count = 0;
+    if (auto row = tables.heartRechargeDataDic.find(level);
+        row != tables.heartRechargeDataDic.end()) {
+        count += row->second.heart_cnt;
+    } else {
+        engine::Log::Error(
+            kTag, "MaxHeartCountUpdate : no heart_recharge row for level " + std::to_string(level));
+    }
+    if (auto row = tables.vipLevelDataDic.find(vipLevel); row != tables.vipLevelDataDic.end()) {
+        count += row->second.additional_max_heart_cnt;
+    } else {
+        engine::Log::Error(
+            kTag, "MaxHeartCountUpdate : no vip_level row for level " + std::to_string(vipLevel));
+    }
+    maxHeartCount = count;
+}
+
+// A refill time several periods in the past gives one heart per period, each from the old refill
+// time, until the maximum is reached or the refill time lies ahead. At the maximum the countdown
+// restarts from now.
+//
+// The lobby's top bar shows the count and the countdown in its currency boxes; it is to be
+// redrawn here (UIHUD::UpdateHud after a heart was added, UIHUD::UpdateHeartRemainTime on each
+// tick outside the story page) once the top bar has those boxes.
+void GameManager::HeartRemainTimeTick() {
+    PlayerData& info = *DataManager::Instance().m_cMyInfo;
+    TimeManager& clock = TimeManager::Instance();
+    for (;;) {
+        const DateTime now = clock.presentServerTime();
+        if (info.heart >= maxHeartCount) {
+            info.heart_remain_time = heartRemainTime;
+            info.heart_refill_time = now.AddSeconds(heartRemainTime);
+            return;
+        }
+        info.heart_remain_time = WholeSeconds(info.heart_refill_time.SecondsSince(now));
+        if (info.heart_remain_time > 0) {
+            return;
+        }
+        info.heart_remain_time = heartRemainTime;
+        info.heart_refill_time = info.heart_refill_time.AddSeconds(heartRemainTime);
+        info.heart += 1;
+        FirebaseLogManager::Instance().OnRechargeHeart(1);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reset, logout and quit
+
+void GameManager::ResetGame() {
+    isLogined = false;
+    aosCheckVersion = -1;
+    iosCheckVersion = -1;
+    maintenancePlanData.reset();
+    SetSession({});
+
+    // A running status check is left to finish.
+    if (maintenanceRoutine.IsRunning()) {
+        StopRoutine(maintenanceRoutine);
+    }
+    maintenanceRoutine = {};
+
+    DataManager::Instance().Clear();
+    UIManager::Instance().Clear();
+    TutorialManager2::Instance().Clear();
+    AchievementEventManager::Instance().Clear();
+    PlatformManager::Instance().Clear();
+    SoundManager::Instance().Clear();
+    GetRouteManager::Instance().Clear();
+    UserTouchManager::Instance().Clear();
+    TimeManager::Instance().Clear();
+    ResourceManager::Instance().Clear();
+    TableManager::Instance().Clear();
+
+    NetworkManager::Instance().Init();
+
+    IngameEvtManager::Instance().Clear();
+    if (FirebaseLogManager* analytics = FirebaseLogManager::IsExist()) {
+        analytics->Clear();
+    }
+
+    // Memory is released as objects go; there is no collection pass to run here.
+    if (SceneBase* scene = GetCurScene()) {
+        scene->SetNextScene(eSceneType::Intro);
+    } else {
+        SceneBase::SetNextSceneWithoutScene(eSceneType::Intro);
+    }
+}
+
+void GameManager::CommonLogOut() {
+    if (session.empty()) {
+        return;
+    }
+    NetworkManager::Instance().RequestCommonLogOut();
+    SetSession({});
+}
+
+void GameManager::ChangeLanguageLogOut() {
+    if (session.empty()) {
+        return;
+    }
+    NetworkManager::Instance().RequestChangeLanguageLogOut(
+        [] { GameManager::Instance().RequestLogOutCallBack(); });
+    SetSession({});
+}
+
+void GameManager::RequestLogOutCallBack() {
+    engine::Log::Info(kTag, "RequestLogOutCallBack");
+    ResetGame();
+}
+
+void GameManager::ApplicationQuit() {
+    engine::Log::Info(kTag, "ApplicationQuit");
+    // The engine asks no handler before it quits: the quit runs the handler's work itself.
+    IsKillProcess();
+}
+
+bool GameManager::IsKillProcess() {
+    engine::Log::Info(kTag, "IsKillProcess");
+    CommonLogOut();
+    // Ending the process at once would drop the logout that was just queued; it gets a short
+    // deadline instead.
+    if (!endProcessRoutine.IsRunning()) {
+        endProcessRoutine = StartRoutine(CoEndProcessAfterLogOut());
+    }
+    return true;
+}
+
+engine::Routine GameManager::CoEndProcessAfterLogOut() {
+    engine::Engine& engine = engine::Engine::Get();
+    const double deadline = engine.Time().realtimeSinceStartup + kLogOutDeadlineSeconds;
+    co_await engine::WaitUntil{[&engine, deadline] {
+        const NetworkManager* network = NetworkManager::IsExist();
+        const bool delivered = network == nullptr || !network->HasPendingRequest();
+        return delivered || engine.Time().realtimeSinceStartup >= deadline;
+    }};
+    engine.RequestQuit();
+}
+
+void GameManager::MembershipWithdrawal() {
+    SetSession({});
+    std::error_code ignored;
+    std::filesystem::remove(Utils::PathForDocumentsFile(NOTICE_VERSION_FILE), ignored);
+
+    PlatformManager& platform = PlatformManager::Instance();
+    const bool hadToken = engine::Settings::HasKey(PlatformManager::FCM_TOKEN_KEY);
+    const std::string token = platform.fcmRegistrationToken();
+    engine::Settings::DeleteAll();
+    if (hadToken) {
+        platform.SetFcmRegistrationToken(token);
+    }
+    // A withdrawn account's settings must not come back after a crash.
+    engine::Settings::Save();
+    ResetGame();
+}
+
+void GameManager::OnAppTrackingAuth(const std::string& status) {
+    engine::Log::Info(kTag, TextFormat::Format("App Tracking Auth : {0}", {status}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Support mail
+
+void GameManager::OpenQuestionMailApp() {
+    OpenQuestionMail(DataManager::Instance().m_cMyInfo->user_id, std::nullopt);
+}
+
+void GameManager::OpenQuestionMailApp(const std::string& logText) {
+    OpenQuestionMail(DataManager::Instance().m_cMyInfo->user_id, logText);
+}
+
+void GameManager::OpenQuestionMainApp_BeforeLogin() {
+    OpenQuestionMail(
+        engine::Settings::GetString(NetworkManager::USER_ID_KEY, NetworkManager::strDefaultUserID),
+        std::nullopt);
+}
+
+void GameManager::OpenQuestionMail(const std::string& userId,
+                                   const std::optional<std::string>& logText) {
+    const engine::DeviceInfo device = engine::Platform::Device().Info();
+    std::string os = device.osName;
+    if (!device.osVersion.empty()) {
+        os += (os.empty() ? "" : " ") + device.osVersion;
+    }
+    std::string body = "===============================\n";
+    body += Text("txt_setting_bug_etc_email_uid") + ": " + userId + "\n";
+    body += Text("txt_setting_bug_etc_email_device") + ": " + device.model + "\n";
+    body += Text("txt_setting_bug_etc_email_os_version") + ": " + os;
+    if (logText) {
+        body += "\nSystem Msg : \n" + *logText;
+    }
+    body += "\n" + Text("txt_setting_bug_etc_email_des") + "\n===============================\n" +
+            Text("txt_setting_bug_etc_email_msg");
+
+    const std::string address =
+        engine::BuildConfig::GetString(kSupportAddressKey, kDefaultSupportAddress);
+    const std::string url = "mailto:" + address +
+                            "?subject=" + EscapeURL(Text("txt_setting_bug_etc_email")) +
+                            "&body=" + EscapeURL(body);
+    engine::Platform::Mail().OpenMailLink(url);
+}
+
+std::string GameManager::EscapeURL(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size() * 3);
+    for (const unsigned char c : text) {
+        const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                          (c >= '0' && c <= '9') || c == '*' || c == '-' || c == '.' || c == '_';
+        if (kept) {
+            escaped += static_cast<char>(c);
+        } else if (c == ' ') {
+            // A form value writes a blank as "+", which mail apps do not read back: "%20".
+            escaped += "%20";
+        } else {
+            escaped += '%';
+            escaped += kHex[c >> 4];
+            escaped += kHex[c & 0x0F];
+        }
+    }
+    return escaped;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chapters
+
+int GameManager::GetOpenedChapter() const {
+    int opened = 1;
+    for (const auto& [id, chapter] : DataManager::Instance().serverJourneyData.userChapterDataDic) {
+        if (Utils::ConvertYN(chapter.is_open)) {
+            opened = std::max(opened, chapter.chapter_num);
+        }
+    }
+    engine::Log::Debug(kTag, TextFormat::Format("===== opend chapter : {0}", {opened}));
+    return opened;
+}

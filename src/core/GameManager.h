@@ -1,0 +1,144 @@
+#pragma once
+// The application-level manager: the login flag, the session token, the live scene and the
+// display language; the application's pause, resume and quit; the way back to a clean state
+// (ResetGame); and a few account-wide services: the heart maximum and the one-second heart
+// regeneration, logout, account withdrawal, the support mail, the sound and gyro settings and the
+// highest opened chapter.
+//
+// Contract:
+// - Not signed in (at start and after every ResetGame): isLogined false, session empty, check
+//   versions -1. The login scene sets isLogined; from then pauses add the play time to the
+//   account record.
+// - The session token is registered with the log as a secret while it is set, so no log line
+//   ever carries it.
+// - ResetGame clears the managers in a fixed order and then switches to the intro scene, which
+//   the engine loads at the end of the frame (core/SceneBase.h). It creates every manager it
+//   clears except FirebaseLogManager, which it clears only when it exists.
+// - The heart tick runs as the tick event "HeartRemainTimer" from the first heart update after
+//   login until the reset's TimeManager::Clear removes every tick event.
+// - The quit: ApplicationQuit and the engine's quit notice both send the logout when a session
+//   is set; ApplicationQuit then ends the process once the logout has left the queue and been
+//   answered, or after kLogOutDeadlineSeconds of real time, whichever comes first.
+//
+// Main thread only.
+
+#include <optional>
+#include <string>
+
+#include <boost/describe/class.hpp>
+
+#include "core/MonoSingleton.h"
+#include "core/SceneBase.h"
+#include "engine/object.h"
+#include "engine/routine.h"
+#include "tables/eLanguageType.h"
+
+class GameManager : public MonoSingleton<GameManager> {
+public:
+    // A planned maintenance, as the maintenance poll reads it.
+    struct MaintenancePlanData {
+        std::string maintain_type;  // only "r" and "e", in any case, are acted on
+        std::string set_time;       // the start of the maintenance
+    };
+
+    static constexpr const char* LANGUAGE_KEY = "LanguageID";
+    static constexpr const char* BGM_KEY = "BGMON";
+    static constexpr const char* SFX_KEY = "SFXON";
+    static constexpr const char* GYRO_KEY = "ACTIVE_GYRO";
+    static constexpr const char* NOTICE_VERSION_FILE = "Table/notice_version.json";
+    // The longest the quit waits for the logout request before the process ends.
+    static constexpr double kLogOutDeadlineSeconds = 2.0;
+
+    // ---- state ----
+    bool isLogined = false;
+    eLanguageType language = eLanguageType::None;
+    int maxHeartCount = 0;
+    int heartRemainTime = 300;  // seconds per regenerated heart
+    std::string heartRemainTimerKey = "HeartRemainTimer";
+    int aosCheckVersion = -1;
+    int iosCheckVersion = -1;
+    // The running maintenance poll and status check; empty when none runs.
+    engine::RoutineHandle maintenanceRoutine;
+    engine::RoutineHandle serverStatusRoutine;
+    std::optional<MaintenancePlanData> maintenancePlanData;
+
+    // ---- accessors ----
+    const std::string& GetSession() const { return session; }
+    void SetSession(const std::string& token);
+    // The live scene (null between scenes); each scene sets it when it initialises.
+    SceneBase* GetCurScene() const { return currentScene.Get(); }
+    void SetCurScene(SceneBase* scene) { currentScene = scene; }
+    // The gyro effect switch, stored under "ACTIVE_GYRO" (on when absent).
+    bool ActiveGyro() const;
+    void SetActiveGyro(bool active);
+
+    // ---- start-up ----
+    // The stored "LanguageID"; on the first run the device's language, stored.
+    void CheckLanguage();
+    // Writes "BGMON" and "SFXON" as 1 where missing and applies both to the sound manager.
+    void SetInitSoundConfig();
+
+    // ---- hearts ----
+    // maxHeartCount = the heart count of the account level's row plus the VIP level's addition.
+    // A level missing from either table counts 0 there, with an error line.
+    void MaxHeartCountUpdate();
+    // One second of heart regeneration on the account record. At or above the maximum the
+    // countdown restarts: heart_remain_time = heartRemainTime, the refill time that far from now.
+    // Otherwise heart_remain_time = the whole seconds left to the refill time; when none are
+    // left, each period passed gives one heart (and one analytics event), counted from the old
+    // refill time, until the maximum is reached or the refill time lies ahead.
+    void HeartRemainTimeTick();
+
+    // ---- reset, logout, quit ----
+    void ResetGame();
+    // Sends the logout when a session is set, and empties the session.
+    void CommonLogOut();
+    // Sends the logout for a language change when a session is set, and empties the session at
+    // once; the answer's callback resets the game.
+    void ChangeLanguageLogOut();
+    void RequestLogOutCallBack();
+    // The exit confirmation's quit: logs, sends the logout and ends the process (see above).
+    void ApplicationQuit();
+    // Logs, sends the logout and starts the wait that ends the process. Returns true: the quit
+    // goes ahead.
+    bool IsKillProcess();
+    // The callback of the account-withdrawal request: forgets the session, the notice version
+    // file and every stored setting but the push token, then resets the game.
+    void MembershipWithdrawal();
+    void OnAppTrackingAuth(const std::string& status);
+
+    // ---- support mail ----
+    // With the account record's user id.
+    void OpenQuestionMailApp();
+    // The same, with a system message in the body.
+    void OpenQuestionMailApp(const std::string& logText);
+    // With the stored user id ("userID"), before login.
+    void OpenQuestionMainApp_BeforeLogin();
+    // Percent-encoding of a URL form value (UTF-8), each "+" then written "%20".
+    static std::string EscapeURL(const std::string& text);
+
+    // The highest chapter_num among the open chapters of the player; at least 1.
+    int GetOpenedChapter() const;
+
+protected:
+    // Starts the touch manager's per-frame touch routine (ProcessNone).
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    // Sends the logout; the base's quit hook does not run for this manager.
+    void OnApplicationQuit() override;
+
+private:
+    void OpenQuestionMail(const std::string& userId, const std::optional<std::string>& logText);
+    engine::Routine CoEndProcessAfterLogOut();
+
+    // Set only through SetSession, which keeps it out of the log.
+    std::string session;
+
+    // A weak handle: a scene destroyed by a scene load reads as no scene until the next one
+    // registers.
+    engine::Ref<SceneBase> currentScene;
+    engine::RoutineHandle endProcessRoutine;
+};
+
+BOOST_DESCRIBE_STRUCT(GameManager::MaintenancePlanData, (), (maintain_type, set_time))

@@ -1,0 +1,34 @@
+#include "core/PermissionChecker.h"
+
+#include "engine/platform/photo_gallery.h"
+#include "engine/platform/platform.h"
+#include "tables/TableManager.h"
+#include "ui/UIManager.h"
+
+void PermissionChecker::CheckPermissionAboutWriteExternalStorage(std::function<void()> callback) {
+    engine::PhotoGallery& gallery = engine::Platform::Gallery();
+    switch (gallery.WritePermission()) {
+        case engine::PermissionState::Granted:
+            if (callback) {
+                callback();
+            }
+            return;
+        case engine::PermissionState::NotDetermined:
+            gallery.RequestWritePermission([](const auto&) {});
+            return;
+        case engine::PermissionState::Denied:
+        case engine::PermissionState::DeniedForever: {
+            TableManager& tables = TableManager::Instance();
+            UIManager::Instance().SetCommonSelectPopup(
+                tables.GetString("common_noti"), tables.GetString("txt_terms_error2"),
+                [] {
+                    engine::PhotoGallery& service = engine::Platform::Gallery();
+                    if (service.CanOpenSettings()) {
+                        service.OpenAppSettings();
+                    }
+                },
+                [] {});
+            return;
+        }
+    }
+}

@@ -1,0 +1,226 @@
+#pragma once
+// The one place where the game turns a name into an asset: UI templates of pages, popups and
+// widgets, wear and prop templates, character, background and icon textures, effects, cut
+// scenes, animations, sound clips and fonts, all built into the app and loaded by path through
+// the engine (engine/templates.h, engine/assets.h). The manager owns the folder and naming rule
+// of each kind, keeps what it loaded in caches for the whole run, loads the UI fonts once, and
+// answers the login flow's asset-package step.
+//
+// Contract:
+// - Every getter returns the asset or empty (a null texture, an empty template, a null object);
+//   a missing or refused asset writes its line to the error log and never stops the caller.
+// - Caches are filled on demand, never evicted, and emptied only by Clear (the game reset runs
+//   it); scene switches keep them. A cached asset is loaded from storage at most once per run.
+// - Cache keys carry the asset's kind as well as its name: a popup and a component template of
+//   the same name, or an image and an icon of the same file name, are different entries.
+// - Templates come back as the template itself: the caller makes the copies that go into the
+//   scene. CreateObject_Mannequin and GetMyspacePropCtrl are the exceptions: they return a new
+//   copy in the scene, which the scene owns.
+// - Fonts are loaded once, by the first LoadDefaultFont, and kept (Clear leaves them): each is a
+//   copy of the font's template under the manager's own object, which survives scene switches.
+// - Everything is built in, so there are no asset packages: downloadFileSize stays 0, and
+//   LoadAssetbundle completes in its first step.
+//
+// Main thread only.
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "academy/eDispatchItem.h"
+#include "core/MonoSingleton.h"
+#include "core/UIFont.h"
+#include "core/eCorvenaCountry.h"
+#include "core/eIconSize.h"
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/routine.h"
+#include "engine/templates.h"
+#include "player/eWealthType.h"
+#include "ui/eUIType.h"
+
+class UIPropCtrl;
+
+// Ready as soon as it exists: its creation hook runs Init.
+class ResourceManager : public MonoSingleton<ResourceManager> {
+public:
+    using TexturePtr = std::shared_ptr<const engine::TextureAsset>;
+    using FontPtr = std::shared_ptr<const engine::FontAsset>;
+
+    // ---- Asset-package state read by the login flow ----
+    std::uint64_t downloadFileSize = 0;    // bytes still to download; always 0
+    std::uint64_t downloadedFileSize = 0;  // always 0
+    bool isCatchedError = false;           // always false
+    bool isCompletedLoad = false;          // true once LoadAssetbundle has completed
+
+    // ---- The UI fonts: a copy of each font template and the dynamic font it prints with ----
+    engine::Ref<UIFont> uiFontNotoSans;
+    FontPtr fontNotoSans;
+    engine::Ref<UIFont> uiFontNotoSerif;
+    FontPtr fontNotoSerif;
+    engine::Ref<UIFont> uiFontSUITRegular;
+    FontPtr fontSUITRegular;
+    engine::Ref<UIFont> uiFontSUITMedium;
+    FontPtr fontSUITMedium;
+    engine::Ref<UIFont> uiFontSUITBold;
+    FontPtr fontSUITBold;
+    engine::Ref<UIFont> uiFontSUITLight;
+    FontPtr fontSUITLight;
+    engine::Ref<UIFont> uiFontSUITHeavy;
+    FontPtr fontSUITHeavy;
+    engine::Ref<UIFont> uiFontSUITThin;
+    FontPtr fontSUITThin;
+    engine::Ref<UIFont> uiFontSUITSemiBold;
+    FontPtr fontSUITSemiBold;
+    engine::Ref<UIFont> uiFontSUITExtraBold;
+    FontPtr fontSUITExtraBold;
+    engine::Ref<UIFont> uiFontSUITExtraLight;
+    FontPtr fontSUITExtraLight;
+
+    // ---- Lifecycle ----
+    // Writes "ResourceManager Init" to the debug log; nothing else.
+    void Init() override;
+    // Empties every cache. Fonts and the package state stay.
+    void Clear() override;
+
+    // ---- UI templates ----
+    // "UI/" + kind + "/" + name, cached by kind and name.
+    engine::Template CreateUIObject(eUIType kind, const std::string& name);
+    // The same path, not cached.
+    engine::Template LoadAssetBundleUIObject(eUIType kind, const std::string& name);
+
+    // ---- Other templates (none cached unless said) ----
+    // The country's wear folder + "/" + name. Copies of the template start active.
+    engine::Template LoadAssetWearObj(eCorvenaCountry country, const std::string& name);
+    // A new copy at the scene root of the wear template; the name "0" means no wear. With
+    // caching on, the template is kept by country folder and name.
+    engine::GameObject* CreateObject_Mannequin(eCorvenaCountry country, const std::string& name,
+                                               bool isCaching);
+    // The chapter kind and number play no part in these three.
+    engine::Template LoadAssetBundleCharacterObj(int chapterType, int chapterNo,
+                                                 const std::string& name);
+    engine::Template LoadAssetBundleCutScene(int chapterType, int chapterNo,
+                                             const std::string& name);
+    engine::Template LoadJourneyMapObj(int chapterType, int chapterNo, const std::string& name);
+    engine::Template LoadJourneyMapCommonObj(const std::string& name);
+    // `origin` plays no part.
+    engine::Template LoadAssetFxObj(const engine::Template& origin, const std::string& name);
+    engine::Template LoadAssetBundleAnimation(const std::string& name);
+    engine::Template LoadTempleGirlModel(const std::string& name);
+    // The mascot grade comes from the club rules (TableManager::clubData) for the club level.
+    engine::Template LoadClubMascotModel(int mascotId, int clubLevel);
+    engine::Template LoadClubMascotModelMainPage(int mascotId, int clubLevel);
+    engine::Template LoadClubMascotModelRankingPage(int mascotId);
+    engine::Template LoadAssetBundleIconOther(const std::string& name);
+    engine::Template LoadDressroomDecoObj(const std::string& name);
+    // A new copy of the prop's template ("Prop/" + its `prop_prefab`, cached) under `parent`
+    // (keeping its local placement) or at the scene root, carrying a fresh UIPropCtrl, which is
+    // returned. Null for an unknown prop or a missing template.
+    UIPropCtrl* GetMyspacePropCtrl(std::int64_t propId, engine::GameObject* parent);
+    // The prop's template itself, not cached; empty, with an error line, for an unknown prop.
+    engine::Template GetMyspacePropPrefab(std::int64_t propId);
+    // The sound clip "Sound/" + name.
+    std::shared_ptr<const engine::AudioClip> LoadAudioClip(const std::string& name);
+
+    // ---- Textures ----
+    // "BG/" + name; the empty name and "0" are refused.
+    TexturePtr GetBGTexture(const std::string& name, bool isCaching);
+    // "Character/popup/" + name with the stage-info switch on, else "Character/standing/" + name.
+    TexturePtr GetStoryTexture(const std::string& name, bool isStageInfo, bool isCaching);
+    // "Icon_Other/" + name: the texture behind every icon getter below.
+    TexturePtr GetOtherIconTexture(const std::string& name, bool isCaching);
+    // "Icon_Wear/" + name, always cached, a miss remembered as a miss (logged once).
+    TexturePtr GetWearIconTexture(const std::string& name);
+    // The wear's UI row's `wear_icon`; empty for an unknown wear.
+    TexturePtr GetWearIcon(int wearId);
+    // The item's UI row's `large_image` (small), `icon_image` (icon) or `middle_image` (middle).
+    TexturePtr GetItemIcon(int itemId, eIconSize size);
+    // GetItemIcon, with item 71001 standing for id 0.
+    TexturePtr GetNameBox(int itemId, eIconSize size);
+    TexturePtr GetWealthIcon(eWealthType type, eIconSize size);
+    TexturePtr GetVIPIcon(int level, eIconSize size);
+    TexturePtr GetSkillCardImage(int cardId);
+    TexturePtr GetTierTexture(int tierId, eIconSize size);
+    TexturePtr GetInAppProductIconImage(const std::string& name);
+    TexturePtr GetNamecardIcon(const std::string& name);
+    // Empty, without a load, for a buff that has no icon.
+    TexturePtr GetFriendBonusIcon(int friendBuffId);
+    TexturePtr GetCountryIcon(const std::string& name);
+    TexturePtr GetClubEmblemIcon(int emblemId, int clubLevel);
+    TexturePtr GetClubIconTexure(const std::string& name);
+    TexturePtr GetDecoFrameTexure(const std::string& name);
+    TexturePtr GetDispatchItemIcon(eDispatchItem type, int id, eIconSize size);
+    TexturePtr GetAmbassadorLevelIcon(int ambassadorLevel);
+    TexturePtr GetAmbassadorBagdeIcon(int badgeId);
+    TexturePtr GetBrandWearIcon(const std::string& name);
+    TexturePtr GetChatEmoticon(int emoticonId);
+    // "Image/" + name, always cached: the texture behind every image getter below.
+    TexturePtr GetImageTexture(const std::string& name);
+    TexturePtr GetEtcImageTexture(const std::string& name);
+    // "Image/Brand/" + name without a trailing extension; cached under the name as given.
+    TexturePtr GetBrandExhibitionProductImg(const std::string& name);
+    TexturePtr GetSeasonpassTitle(int seasonPassId);
+    TexturePtr GetEventLukcyShopBackground(int eventId);
+    TexturePtr GetEventLuckyShopModelImg(const std::string& name);
+    TexturePtr GetTheatreImg(int theatreId, eIconSize size);
+    // Textures of a personal-room prop's row, always cached by path, misses too. An unknown prop
+    // gives empty with an error line.
+    TexturePtr GetMyspacePropIcon(std::int64_t propId);
+    TexturePtr GetMyspacePropMiddle(std::int64_t propId);
+    // "Prop/" + `prop_prefab` + ".png": the extension is part of the name asked for.
+    TexturePtr GetMyspacePropImg(std::int64_t propId);
+
+    // ---- Fonts ----
+    // Loads the eleven UI fonts; only the first call that finds them loads.
+    void LoadDefaultFont();
+    // Does nothing: every font is built in.
+    void LoadAssetBundleFont();
+    // Registers the eleven font templates with the engine (a root carrying a UIFont each), as
+    // the app's built-in content. The app calls it once at start, before the intro scene.
+    static void RegisterFontTemplates();
+
+    // ---- Asset-package step ----
+    // Completes in its first step and sets isCompletedLoad.
+    engine::Routine LoadAssetbundle();
+
+    // The wear folder of a country: "Wear_Kor" for Kor and so on, "Wear_Lab" for every value
+    // without a folder of its own.
+    static std::string WearFolder(eCorvenaCountry country);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // A cache key: the asset's kind (its folder) and its name as the getter passes it.
+    struct AssetKey {
+        std::string kind;
+        std::string name;
+        auto operator<=>(const AssetKey&) const = default;
+    };
+
+    // How one member of the texture family treats its name and words its miss.
+    struct TextureRule {
+        std::string_view folder;
+        bool refuseZero = true;  // "0" is refused as well as the empty name
+        std::string_view missPrefix = "Resoure Load Error. Type:Texture Name:";
+        std::string_view missSuffix = {};
+    };
+
+    // The shared steps of the cached texture getters: refuse, look up, load, log, cache.
+    // `loadName` is the name below the folder to load, `name` the key and the logged name.
+    TexturePtr GetCachedTexture(const TextureRule& rule, const std::string& name,
+                                const std::string& loadName, bool isCaching);
+    // The prop getters' steps: cached by path, misses too.
+    TexturePtr GetPathCachedTexture(std::string_view folder, const std::string& name);
+    engine::Template LoadTemplate(const std::string& path) const;
+
+    std::map<AssetKey, engine::Template> m_dicCachedSceneObject;
+    std::map<AssetKey, TexturePtr> dicCachedTexture;  // null: a remembered miss
+    std::map<std::pair<eUIType, std::string>, engine::Template> dicCachedUiObject;
+    std::map<std::string, TexturePtr> dicCachedSprite;  // no getter fills it; Clear empties it
+};

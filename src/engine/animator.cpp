@@ -1,0 +1,109 @@
+#include "engine/animator.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace engine {
+
+void Animator::AddState(AnimationState state) {
+    for (AnimationState& existing : states_) {
+        if (existing.name == state.name) {
+            existing = std::move(state);
+            return;
+        }
+    }
+    states_.push_back(std::move(state));
+}
+
+bool Animator::HasState(std::string_view name) const {
+    for (const AnimationState& state : states_) {
+        if (state.name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Animator::Play(std::string_view stateName) {
+    for (size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i].name == stateName) {
+            current_ = static_cast<int>(i);
+            time_ = 0.0f;
+            playing_ = true;
+            startFrame_ = Engine::Exists() ? Engine::Get().Time().frameCount : 0;
+            // An event at time 0 belongs to the first advance, so it fires once per start.
+            firedStart_ = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+const AnimationState* Animator::CurrentState() const {
+    if (current_ < 0 || current_ >= static_cast<int>(states_.size())) {
+        return nullptr;
+    }
+    return &states_[static_cast<size_t>(current_)];
+}
+
+float Animator::CurrentStateLength() const {
+    const AnimationState* state = CurrentState();
+    return state != nullptr ? state->length : 0.0f;
+}
+
+void Animator::Update() {
+    if (!playing_ || CurrentState() == nullptr) {
+        return;
+    }
+    const FrameTime& frame = Engine::Get().Time();
+    if (frame.frameCount <= startFrame_) {
+        return;
+    }
+    const AnimationState state = *CurrentState();  // a receiver may add or replace states
+    const float from = time_;
+    float to = from + frame.deltaTime;
+    if (!state.looping && to >= state.length) {
+        to = state.length;
+        playing_ = false;
+    }
+    time_ = to;
+    FireEvents(from, to);
+    if (state.looping && state.length > 0.0f && time_ >= state.length) {
+        // Events of the next lap that the same advance passed fire in the next Update.
+        time_ -= state.length;
+        firedStart_ = false;
+    }
+}
+
+void Animator::FireEvents(float from, float to) {
+    const AnimationState* state = CurrentState();
+    if (state == nullptr || Owner() == nullptr) {
+        return;
+    }
+    std::vector<std::string> due;
+    for (const AnimationEvent& event : state->events) {
+        const bool atStart = event.time <= 0.0f && !firedStart_;
+        if (atStart || (event.time > from && event.time <= to)) {
+            due.push_back(event.function);
+        }
+    }
+    firedStart_ = true;
+    for (const std::string& function : due) {
+        for (size_t i = 0; i < Owner()->ComponentCount(); ++i) {
+            auto* receiver = dynamic_cast<AnimationEventReceiver*>(Owner()->ComponentAt(i));
+            if (receiver == nullptr) {
+                continue;
+            }
+            try {
+                receiver->OnAnimationEvent(function);
+            } catch (const std::exception& e) {
+                Log::Error("Animator", Owner()->Name() + " event " + function + ": " + e.what());
+            }
+        }
+    }
+}
+
+}  // namespace engine

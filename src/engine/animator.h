@@ -1,0 +1,80 @@
+#pragma once
+// An animation player kept as state, as particles and audio are: nothing is drawn. It holds the
+// object's animation states (a name, a length in seconds, whether it loops, and the animation
+// events placed along it) and plays one state at a time on its first (and only) layer. What the
+// game reads is which state plays, how long it is and how far it has run.
+//
+// Timing. Play starts a state at time 0; the time advances in the player's Update by the engine's
+// scaled frame time, from the frame after Play (so a state started in a frame has run one frame
+// time at the end of the next). A non-looping state stops at its length and stays there: it is
+// still the current state, IsPlaying turns false. A looping state starts over at its length. A
+// player on an inactive object does not advance.
+//
+// Events. An event fires in the Update whose advance passes its time (time > previous time and
+// time <= new time; an event at time 0 fires in the first Update after Play). It is delivered by
+// name, synchronously on the main thread, to every AnimationEventReceiver component on the
+// player's own object, in component order, the way the original called handlers by method
+// name. A looping state fires its events again on every lap. A receiver that throws is logged
+// and the others still run.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace engine {
+
+struct AnimationEvent {
+    float time = 0.0f;
+    std::string function;  // the handler name the receivers are called with
+};
+
+struct AnimationState {
+    std::string name;
+    float length = 0.0f;
+    bool looping = false;
+    std::vector<AnimationEvent> events;
+};
+
+// Implemented by components that take the animation events of the player on their object.
+class AnimationEventReceiver {
+public:
+    virtual ~AnimationEventReceiver() = default;
+    virtual void OnAnimationEvent(std::string_view function) = 0;
+};
+
+class Animator : public Component {
+public:
+    Animator() = default;
+
+    // Adds a state, or replaces the state of the same name.
+    void AddState(AnimationState state);
+    bool HasState(std::string_view name) const;
+    const std::vector<AnimationState>& States() const { return states_; }
+
+    // Starts the named state from its beginning; false (and nothing changes) for an unknown name.
+    bool Play(std::string_view stateName);
+    void Stop() { playing_ = false; }
+
+    bool IsPlaying() const { return playing_; }
+    // The state last started, or null before any Play.
+    const AnimationState* CurrentState() const;
+    // The length of the current state; 0 when there is none.
+    float CurrentStateLength() const;
+    float Time() const { return time_; }
+
+    void Update() override;
+
+private:
+    void FireEvents(float from, float to);
+
+    std::vector<AnimationState> states_;
+    int current_ = -1;
+    float time_ = 0.0f;
+    bool playing_ = false;
+    bool firedStart_ = false;  // the events at time 0 of this lap have fired
+    uint64_t startFrame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "lobby/ContentsMoveManager.h"
+
+void ContentsMoveManager::Init() {
+    MonoSingleton::Init();
+}

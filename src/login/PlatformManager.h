@@ -1,0 +1,30 @@
+#pragma once
+// Platform sign-in, push messaging and local notifications.
+
+#include <string>
+
+#include "core/MonoSingleton.h"
+#include "engine/routine.h"
+
+// Its destruction hook only detaches its own handlers and skips the base's: destroying it runs no
+// Clear, and the cache reads absent through its dead handle anyway.
+class PlatformManager : public MonoSingleton<PlatformManager> {
+public:
+    void Init() override;
+    // Stops the wait for the push-messaging registration token, if it runs; nothing else is
+    // emptied.
+    void Clear() override;
+
+    static constexpr const char* FCM_TOKEN_KEY = "FcmRegistrationToken";
+    // The push-messaging registration token, kept in the stored settings; empty when unset.
+    std::string fcmRegistrationToken() const;
+    void SetFcmRegistrationToken(const std::string& token);
+
+    // The running wait for a registration token; empty when none runs. The wait clears it when
+    // it ends.
+    engine::RoutineHandle fcmTokenWaitRoutine;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};

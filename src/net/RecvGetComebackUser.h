@@ -1,0 +1,22 @@
+#pragma once
+// The returning-player answer (GET /v1/comeback_user), kept whole by DataManager.
+
+#include <optional>
+#include <string>
+
+#include <boost/describe/class.hpp>
+
+struct ServerComebackData {
+    int current_day_num = 0;
+    std::string comeback_end_date;
+    std::string last_update_date;
+};
+
+struct RecvGetComebackUser {
+    // Absent for a player who is not returning, and dropped by the game reset.
+    std::optional<ServerComebackData> user_comeback;
+};
+
+BOOST_DESCRIBE_STRUCT(ServerComebackData, (),
+                      (current_day_num, comeback_end_date, last_update_date))
+BOOST_DESCRIBE_STRUCT(RecvGetComebackUser, (), (user_comeback))

@@ -1,0 +1,47 @@
+// The derived properties of a notice row.
+
+#include <charconv>
+#include <string>
+
+#include "core/TimeManager.h"
+#include "core/Utils.h"
+#include "tables/TableManager.h"
+
+namespace {
+
+std::string BannerPath(const std::string& link) {
+    const size_t slash = link.rfind('/');
+    const std::string name = slash == std::string::npos ? link : link.substr(slash + 1);
+    return Utils::PersistentDataPath() + "/EventBanner/" + name;
+}
+
+}  // namespace
+
+int TableManager::NoticeData::touchRouteValue() const {
+    int value = 0;
+    const char* begin = touch_route_value.data();
+    const char* end = begin + touch_route_value.size();
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && stop == end ? value : 0;
+}
+
+DateTime TableManager::NoticeData::showDate() const {
+    return DateTime::ParseTolerant(show_date);
+}
+
+DateTime TableManager::NoticeData::expireDate() const {
+    return DateTime::ParseTolerant(expire_date);
+}
+
+bool TableManager::NoticeData::IsShow() const {
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    return showDate() < now && now < expireDate();
+}
+
+std::string TableManager::NoticeData::smallBannerPath() const {
+    return BannerPath(small_image_link);
+}
+
+std::string TableManager::NoticeData::bigBannerPath() const {
+    return big_image_link.empty() ? std::string() : BannerPath(big_image_link);
+}

@@ -1,0 +1,308 @@
+#include "tables/TableManager.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The registry in registration order, which is the load order. The names inside each archive are
+// the same file names.
+const std::vector<std::string> kLanguageFiles = {"language_data.json"};
+const std::vector<std::string> kNoticeFiles = {"notice.json"};
+
+const std::vector<std::string> kStaticFiles = {
+    "chapter.json",
+    "stage.json",
+    "stage_autoplay_open_vip_level.json",
+    "chapter_clear.json",
+    "stage_play_recharge.json",
+    "journey_open_stage.json",
+    "stage_play_cnt.json",
+    "stage_wear_require.json",
+    "vip_level.json",
+    "wear_table.json",
+    "set_table.json",
+    "craft_design.json",
+    "craft_soul.json",
+    "tag_table.json",
+    "reward_table.json",
+    "item_ticket_table.json",
+    "wear_ticket_table.json",
+    "level.json",
+    "item_table.json",
+    "fashion_academy_detail.json",
+    "fashion_academy_season_tag.json",
+    "fashion_academy_tier_map.json",
+    "fashion_academy_point_reward.json",
+    "fashion_week_coin_reward.json",
+    "fashion_week_ranking_reward.json",
+    "daily_mission.json",
+    "daily_mission_goal.json",
+    "brand.json",
+    "achievement.json",
+    "heart_recharge.json",
+    "coin_purchase_table.json",
+    "bingo_detail.json",
+    "bingo_line_reward.json",
+    "bingo_reward.json",
+    "temple_girl.json",
+    "temple_girl_level.json",
+    "temple_force.json",
+    "temple_present_exp.json",
+    "event_journey.json",
+    "event_journey_exchange.json",
+    "contents_limit.json",
+    "diary_frame_detail.json",
+    "favorite_reward.json",
+    "tutorial.json",
+    "tutorial_supply_table.json",
+    "attendance_setting.json",
+    "product_map.json",
+    "cash_product.json",
+    "cash_package.json",
+    "cash_duration_product.json",
+    "shop_event_duration.json",
+    "fashion_week_season.json",
+    "fashion_week_vote_level_weight.json",
+    "shop.json",
+    "process_design.json",
+    "upcycle_coin_prob.json",
+    "cloth_reform.json",
+    "cloth_workshop.json",
+    "cloth_workshop_setting.json",
+    "skill_card.json",
+    "skill_card_formula.json",
+    "skill_card_level.json",
+    "card_slot_table.json",
+    "card_cost.json",
+    "skill_card_max_level.json",
+    "lucky_color_reward.json",
+    "lucky_color_reward_correction.json",
+    "set_reward_table.json",
+    "beginning_attendance.json",
+    "season_pass_season.json",
+    "season_pass_quest.json",
+    "season_pass.json",
+    "sapphire_recharge_event_season.json",
+    "sapphire_recharge_reward.json",
+    "lucky_shop.json",
+    "club_table.json",
+    "club_level.json",
+    "club_attendance.json",
+    "club_attendance_reward.json",
+    "club_mascot.json",
+    "club_emblem.json",
+    "club_mood_level.json",
+    "wish_list_table.json",
+    "select_ticket_table.json",
+    "event_craft_season.json",
+    "event_craft_wear.json",
+    "event_quiz_season.json",
+    "event_quiz_question.json",
+    "event_quiz_reward.json",
+    "event_marble_season.json",
+    "event_marble_slot_reward.json",
+    "event_marble_complete_reward.json",
+    "club_chapter.json",
+    "club_stage.json",
+    "club_stage_reward_table.json",
+    "club_stage_clear_reward_table.json",
+    "club_stage_exchange.json",
+    "club_activity_level.json",
+    "club_stamp_tour_season.json",
+    "club_stamp_tour_mission.json",
+    "club_stamp_tour_step_reward.json",
+    "club_stamp_tour_rank_reward.json",
+    "club_craft_dev.json",
+    "club_craft_dev_mat.json",
+    "club_craft.json",
+    "club_craft_mat.json",
+    "advertisement_reward.json",
+    "stage_bonus_soul.json",
+    "soul_exchange.json",
+    "desire_exchange.json",
+    "decoration_item.json",
+    "dispatch_vehicle.json",
+    "dispatch_teammate.json",
+    "dispatch_detail.json",
+    "reward_package_table.json",
+    "comeback_reward_table.json",
+    "spinner_board.json",
+    "spinner_reward.json",
+    "spinner_detail.json",
+    "download_reward.json",
+    "lucky_day_detail.json",
+    "fashion_week_event_season.json",
+    "fashion_week_event_set_reward.json",
+    "fashion_week_event_craft.json",
+    "event_package_product.json",
+    "amb_season.json",
+    "amb_achievement.json",
+    "amb_pass.json",
+    "amb_level.json",
+    "amb_reward.json",
+    "amb_inv_condition.json",
+    "chat_emoticon.json",
+    "guideline_mission.json",
+    "guideline_final_reward.json",
+    "training_table.json",
+    "training_cost.json",
+    "sequential_attendance_season.json",
+    "sequential_attendance_reward.json",
+    "welcome_mission_data.json",
+    "welcome_mission_step_reward.json",
+    "club_weekly_rank_detail.json",
+    "club_weekly_rank_reward.json",
+    "secret_lab_potion.json",
+    "secret_lab_recipe.json",
+    "secret_lab_material.json",
+    "club_boss_attr_list.json",
+    "club_boss_ranking_reward.json",
+    "club_boss_reward_level_table.json",
+    "club_boss_addon.json",
+    "club_boss_point_reward.json",
+    "fashion_academy_event.json",
+    "fashion_academy_ep_reward.json",
+    "fashion_academy_event_reward.json",
+    "theatre_setting.json",
+    "garden_detail.json",
+    "conv_setting.json",
+    "conv_detail.json",
+    "theatre_sewing.json",
+    "myspace_prop.json",
+    "myspace_lv.json",
+    "myspace_visit.json",
+    "myspace_initial.json",
+    "vending.json",
+    "vending_prob.json",
+    "vending_pity.json",
+    "vending_reward.json",
+    "vending_prob_notice.json",
+    "vending_prob_group.json",
+    "designer_favor_point.json",
+    "designer_favor_point_reward.json",
+    "wear_catalogue.json",
+    "constlist.json",
+};
+
+const std::vector<std::string> kClientFiles = {
+    "theatre_chapter.json",
+    "theatre_interview_magazine.json",
+    "conv_client.json",
+    "conv_choice.json",
+    "tagtypedata.json",
+    "wear_set_uidata.json",
+    "wear_uidata.json",
+    "stage_character_uidata.json",
+    "character_data.json",
+    "stage_story_f_data.json",
+    "stage_story_b_data.json",
+    "stage_story_select.json",
+    "goods_uidata.json",
+    "item_uidata.json",
+    "daily_mission_uidata.json",
+    "lucky_shop_product.json",
+    "lucky_shop_wear_list.json",
+    "lucky_shop_wear_list_get.json",
+    "lucky_shop_list_order.json",
+    "get_route.json",
+    "skin_list.json",
+    "fashionacademy_bot_nickname.json",
+    "fashionacademy_subject_uidata.json",
+    "temple_girl_uidata.json",
+    "loading_data.json",
+    "brand_client.json",
+    "brand_mail.json",
+    "stage_hint.json",
+    "chapter_client.json",
+    "diary_page_layout_client.json",
+    "diary_page_data_client.json",
+    "diary_style_title.json",
+    "event_journey_client.json",
+    "event_journey_exchange_client.json",
+    "event_journey_category_client.json",
+    "attendance_setwear.json",
+    "cash_shop.json",
+    "faq_data.json",
+    "sidemenu.json",
+    "lucky_shop_event_img.json",
+    "dressroom_type_data.json",
+    "dressroom_category_data.json",
+    "dressroom_subcategory_data.json",
+    "wear_parts_lock.json",
+    "cloth_reform_ui.json",
+    "temple_girl_script.json",
+    "page_move_table.json",
+    "club_hashtag.json",
+    "event_quiz_question_client.json",
+    "event_choice_wearset.json",
+    "magazine_tag.json",
+    "download_ui.json",
+    "amb_page_detail.json",
+    "amb_promotion.json",
+    "entitle_detail.json",
+    "amb_exclude_brand.json",
+    "guideline_lang.json",
+    "training_difficulty.json",
+    "training_status.json",
+    "jang_advice.json",
+    "club_boss_list.json",
+    "bottom_menu.json",
+    "myspace_prop_client.json",
+    "myspace_prop_inven_client.json",
+    "personal_shop.json",
+    "tutorial_client.json",
+    "tutorial_new.json",
+    "item_ticket_uidata.json",
+    "item_link.json",
+    "vending_ui.json",
+    "limited_item.json",
+    "brandpage_ui.json",
+    "brandpage_cloth.json",
+    "brandpage_shop.json",
+    "brandpage_story.json",
+    "brandpage_featured.json",
+};
+
+}  // namespace
+
+void TableManager::Awake() {
+    MonoSingleton::Awake();
+}
+
+void TableManager::OnDestroy() {
+    MonoSingleton::OnDestroy();
+}
+
+const std::vector<std::string>& TableManager::RegisteredFiles(std::string_view group) {
+    static const std::vector<std::string> kNone;
+    if (group == LANGUAGE_TABLE) {
+        return kLanguageFiles;
+    }
+    if (group == STATIC_TABLE) {
+        return kStaticFiles;
+    }
+    if (group == CLIENT_TABLE) {
+        return kClientFiles;
+    }
+    if (group == NOTICE_TABLE) {
+        return kNoticeFiles;
+    }
+    return kNone;
+}
+
+void TableManager::AddUsedClientTable() {
+    dicDownloadFileName.clear();
+    dicTableName.clear();
+    dicDownloadFileName.emplace(STATIC_TABLE, "static_data.zip");
+    dicDownloadFileName.emplace(CLIENT_TABLE, "client_data.zip");
+    dicDownloadFileName.emplace(LANGUAGE_TABLE, "language_data.zip");
+    dicDownloadFileName.emplace(NOTICE_TABLE, "notice.zip");
+    for (const std::string_view group :
+         {STATIC_TABLE, CLIENT_TABLE, LANGUAGE_TABLE, NOTICE_TABLE}) {
+        auto& files = dicTableName[std::string(group)];
+        for (const std::string& file : RegisteredFiles(group)) {
+            files.insert(file);
+        }
+    }
+}

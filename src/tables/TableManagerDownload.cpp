@@ -1,0 +1,404 @@
+// Table versions, the size query, the download of changed groups and the unpacking of their
+// archives into the data folder.
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <span>
+#include <string>
+#include <system_error>
+
+#include "core/Utils.h"
+#include "engine/archive.h"
+#include "engine/data_folder.h"
+#include "engine/settings_store.h"
+#include "engine/web_request.h"
+#include "net/NetworkManager.h"
+#include "tables/TableArchivePassword.h"
+#include "tables/TableManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTag = "TableManager";
+// Banner entries are copied through a buffer of this size.
+constexpr std::size_t kCopyBufferBytes = 2048;
+
+bool IsNoticeGroup(std::string_view group) {
+    return group == TableManager::NOTICE_TABLE;
+}
+
+std::unique_ptr<VersionBase> EmptyVersion(std::string_view group) {
+    if (IsNoticeGroup(group)) {
+        return std::make_unique<NoticeVersionData>();
+    }
+    return std::make_unique<VersionData>();
+}
+
+// The record of a version text, or nothing when the text is not a version record.
+std::unique_ptr<VersionBase> ParseVersion(std::string_view group, std::string_view text) {
+    if (IsNoticeGroup(group)) {
+        auto version = std::make_unique<NoticeVersionData>();
+        if (!ReadGameRecordText(text, *version)) {
+            return nullptr;
+        }
+        return version;
+    }
+    auto version = std::make_unique<VersionData>();
+    if (!ReadGameRecordText(text, *version)) {
+        return nullptr;
+    }
+    return version;
+}
+
+std::string VersionText(const VersionBase* version) {
+    if (const auto* notice = dynamic_cast<const NoticeVersionData*>(version)) {
+        return engine::WriteRecordText(*notice);
+    }
+    if (const auto* data = dynamic_cast<const VersionData*>(version)) {
+        return engine::WriteRecordText(*data);
+    }
+    return {};
+}
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n\v\f";
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string VersionFileName(std::string_view group) {
+    return "Table/" + std::string(group) + "_version.json";
+}
+
+std::string DataPath(std::string_view folder, std::string_view name = {}) {
+    const std::string base = Utils::PersistentDataPath() + "/" + std::string(folder);
+    return name.empty() ? base : base + "/" + std::string(name);
+}
+
+bool EnsureFolder(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) {
+        engine::Log::Error(kTag, "cannot create the folder " + path + ": " + error.message());
+        return false;
+    }
+    return true;
+}
+
+// A request that did not bring a 2xx answer, as the log and the error flag see it.
+std::optional<std::string> RequestError(const engine::WebRequest& request) {
+    if (!request.Succeeded()) {
+        return std::string(engine::WebRequest::StateName(request.GetState())) +
+               (request.ErrorText().empty() ? "" : ": " + request.ErrorText());
+    }
+    if (request.Status() < 200 || request.Status() >= 300) {
+        return "HTTP " + std::to_string(request.Status()) + " " + request.StatusText();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> ContentLength(const engine::WebRequest& request) {
+    const std::optional<std::string> header = request.ResponseHeader("Content-Length");
+    if (!header) {
+        return std::nullopt;
+    }
+    const std::string_view text = Trim(*header);
+    std::uint64_t size = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+// Archive entries become files of one folder: only a plain base name may do that. A name with
+// folder parts would write elsewhere (or into a folder that does not exist).
+bool IsPlainEntryName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
+engine::Routine TableManager::CheckTable() {
+    catchedError = false;
+    isCompletedLoad = false;
+    downloadFileSize = 0;
+    downloadSizeUnknown = false;
+    dicLocalVersion.clear();
+    dicWebVersion.clear();
+    for (const std::string_view group : kGroupOrder) {
+        dicLocalVersion.insert_or_assign(std::string(group), EmptyVersion(group));
+        dicWebVersion.insert_or_assign(std::string(group), EmptyVersion(group));
+    }
+    EnsureFolder(DataPath("Table"));
+    for (const std::string_view group : kGroupOrder) {
+        LoadLocalVersion(std::string(group));
+    }
+
+    for (const std::string_view group : kGroupOrder) {
+        co_await DownloadWebVersion(std::string(group));
+        if (catchedError) {
+            engine::Log::Error(kTag, "downloading table version is error : " + std::string(group));
+            co_return;
+        }
+    }
+
+    AddUsedClientTable();
+
+    for (const std::string_view group : kGroupOrder) {
+        const std::string name(group);
+        if (!IsGroupChanged(name)) {
+            continue;
+        }
+        const std::string url = GetTableUrl(name, dicDownloadFileName.at(name));
+        auto request = engine::WebRequest::Head(url);
+        request->Send();
+        co_await engine::WaitFor(request);
+        if (const auto error = RequestError(*request)) {
+            engine::Log::Error(kTag, "Get File size error : " + url + ", " + *error);
+            catchedError = true;
+            co_return;
+        }
+        if (const auto size = ContentLength(*request)) {
+            downloadFileSize += *size;
+        } else {
+            // Counting nothing would make a changed group look current: its stale tables would
+            // load as if they were new. Count a byte, so the download runs.
+            engine::Log::Warning(kTag, "Get File size unknown : " + url);
+            downloadSizeUnknown = true;
+            downloadFileSize += 1;
+        }
+    }
+}
+
+void TableManager::LoadLocalVersion(const std::string& group) {
+    const std::string text = Utils::ReadStringFileWithDecript(VersionFileName(group));
+    if (text.empty()) {
+        return;
+    }
+    auto version = ParseVersion(group, Trim(text));
+    if (!version) {
+        // Read as no version at all: the group is fetched again and its file rewritten.
+        engine::Log::Error(kTag, "local table version is not readable : " + group);
+        return;
+    }
+    dicLocalVersion.insert_or_assign(group, std::move(version));
+}
+
+engine::Routine TableManager::DownloadWebVersion(std::string group) {
+    const std::string file = IsNoticeGroup(group) ? "notice_version.json" : "version.json";
+    const std::string url = NetworkManager::Instance().tableUri + "/" + group + "/" + file;
+    engine::Log::Info(kTag, "table version uri : " + url);
+    auto request = engine::WebRequest::Get(url);
+    request->SetHeader("Content-Type", "application/json");
+    request->Send();
+    co_await engine::WaitFor(request);
+    if (const auto error = RequestError(*request)) {
+        catchedError = true;
+        engine::Log::Error(kTag, *error);
+        co_return;
+    }
+    const std::string_view body = Trim(request->Body());
+    if (body.empty()) {
+        co_return;
+    }
+    auto version = ParseVersion(group, body);
+    if (!version) {
+        // What is published cannot be told, so nothing may be taken as current.
+        catchedError = true;
+        engine::Log::Error(kTag, "published table version is not readable : " + group);
+        co_return;
+    }
+    dicWebVersion.insert_or_assign(group, std::move(version));
+}
+
+std::string TableManager::GetTableUrl(const std::string& group, const std::string& fileName) const {
+    std::string prefix = NetworkManager::Instance().tableUri + "/" + group + "/";
+    if (IsNoticeGroup(group)) {
+        static constexpr std::array<std::string_view, 4> kCodes = {"KR", "JP", "SC", "TC"};
+        const int language = engine::Settings::GetInt("LanguageID", 0);
+        if (language <= 1) {
+            prefix += "EN/";
+        } else if (language - 2 < static_cast<int>(kCodes.size())) {
+            prefix += std::string(kCodes[static_cast<size_t>(language - 2)]) + "/";
+        } else {
+            // A value with no language name is written as its number, as an enum prints.
+            prefix += std::to_string(language) + "/";
+        }
+    }
+    const auto published = dicWebVersion.find(group);
+    const std::string version = published != dicWebVersion.end() && published->second
+                                    ? published->second->GetVersionUri()
+                                    : std::string();
+    return prefix + version + fileName;
+}
+
+engine::Routine TableManager::DownloadTables() {
+    if (dicDownloadFileName.empty()) {
+        engine::Log::Error(kTag, "DownloadTables : the version check has not run");
+        catchedError = true;
+        co_return;
+    }
+    for (const std::string_view group : kGroupOrder) {
+        const std::string name(group);
+        if (!IsGroupChanged(name)) {
+            continue;
+        }
+        const auto archiveName = dicDownloadFileName.find(name);
+        if (archiveName == dicDownloadFileName.end()) {
+            continue;
+        }
+        const std::string& archive = archiveName->second;
+        const std::string url = GetTableUrl(name, archive);
+        engine::Log::Info(kTag, "Download Table File Name : " + url);
+        if (!EnsureFolder(DataPath("Temp"))) {
+            catchedError = true;
+            co_return;
+        }
+        const std::string archivePath = DataPath("Temp", archive);
+        auto request = engine::WebRequest::Get(url);
+        request->SetHeader("Content-Type", "application/zip");
+        request->SetDownloadFile(archivePath);
+        request->Send();
+
+        std::uint64_t reported = 0;
+        while (!request->IsDone()) {
+            ReportDownloadedBytes(request->DownloadedBytes() - reported);
+            reported = request->DownloadedBytes();
+            co_await engine::NextFrame{};
+        }
+        if (const auto error = RequestError(*request)) {
+            engine::Log::Error(kTag, *error);
+            catchedError = true;
+            co_return;
+        }
+        ReportDownloadedBytes(request->DownloadedBytes() - reported);
+        co_await SaveZipFileData(archivePath);
+        if (catchedError) {
+            engine::Log::Error(kTag, "downloading table is error");
+            co_return;
+        }
+    }
+    // Written only now: a download cut off before this point finds every changed group changed
+    // again at the next check and fetches all of them.
+    for (const std::string_view group : kGroupOrder) {
+        if (IsGroupChanged(std::string(group))) {
+            SaveLocalVersion(std::string(group));
+        }
+    }
+}
+
+engine::Routine TableManager::SaveZipFileData(std::string filePath) {
+    std::string error;
+    // Held by the routine's frame, so the archive is closed however the routine ends.
+    std::unique_ptr<engine::ZipReader> reader =
+        engine::ZipReader::Open(filePath, TableArchivePassword(), &error);
+    if (!reader) {
+        engine::Log::Error(kTag, "cannot open the table archive " + filePath + ": " + error);
+        catchedError = true;
+        co_return;
+    }
+    const std::string tableFolder = DataPath("Table");
+    const std::string bannerFolder = DataPath("EventBanner");
+    for (const engine::ZipEntryInfo& entry : reader->Entries()) {
+        if (!IsPlainEntryName(entry.name)) {
+            engine::Log::Warning(kTag, "skipped the archive entry " + entry.name +
+                                           ": only plain file names are stored");
+        } else if (EndsWith(entry.name, ".json")) {
+            std::optional<std::string> bytes = reader->ReadEntry(entry.index, &error);
+            if (!bytes) {
+                engine::Log::Error(kTag,
+                                   "cannot read the archive entry " + entry.name + ": " + error);
+                catchedError = true;
+                co_return;
+            }
+            const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+            if (!Utils::SaveStringFileWithEncript(tableFolder + "/" + entry.name,
+                                                  std::span(data, bytes->size()))) {
+                catchedError = true;
+                co_return;
+            }
+        } else if (!EnsureFolder(bannerFolder) ||
+                   !CopyBannerEntry(*reader, entry, bannerFolder + "/" + entry.name)) {
+            catchedError = true;
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+    reader.reset();
+    std::error_code removeError;
+    fs::remove(filePath, removeError);
+    if (removeError) {
+        engine::Log::Warning(
+            kTag, "cannot delete the table archive " + filePath + ": " + removeError.message());
+    }
+}
+
+bool TableManager::IsGroupChanged(const std::string& group) const {
+    const auto local = dicLocalVersion.find(group);
+    const auto published = dicWebVersion.find(group);
+    if (local == dicLocalVersion.end() || published == dicWebVersion.end() || !local->second ||
+        !published->second) {
+        return false;
+    }
+    return !local->second->IsEqual(*published->second);
+}
+
+void TableManager::SaveLocalVersion(const std::string& group) {
+    const auto published = dicWebVersion.find(group);
+    if (published == dicWebVersion.end() || !published->second) {
+        return;
+    }
+    Utils::SaveStringFileWithEncript(Utils::PathForDocumentsFile(VersionFileName(group)),
+                                     VersionText(published->second.get()));
+}
+
+bool TableManager::CopyBannerEntry(const engine::ZipReader& reader,
+                                   const engine::ZipEntryInfo& entry, const std::string& target) {
+    std::error_code error;
+    fs::remove(target, error);
+    std::string readError;
+    std::unique_ptr<engine::ZipEntryReader> source = reader.OpenEntry(entry.index, &readError);
+    if (!source) {
+        engine::Log::Error(kTag, "cannot read the archive entry " + entry.name + ": " + readError);
+        return false;
+    }
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        engine::Log::Error(kTag, "cannot write " + target);
+        return false;
+    }
+    char buffer[kCopyBufferBytes];
+    while (true) {
+        const std::int64_t count = source->Read(buffer);
+        if (count == 0) {
+            break;
+        }
+        if (count < 0 || !out.write(buffer, count)) {
+            const std::string why = count < 0 ? source->Error() : "the file cannot be written";
+            engine::Log::Error(kTag, "cannot store the archive entry " + entry.name + ": " + why);
+            out.close();
+            // A half-copied banner would show as a damaged picture: leave none.
+            fs::remove(target, error);
+            return false;
+        }
+    }
+    out.close();
+    if (!out) {
+        engine::Log::Error(kTag, "cannot write " + target);
+        fs::remove(target, error);
+        return false;
+    }
+    return true;
+}

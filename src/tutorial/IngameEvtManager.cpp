@@ -1,0 +1,58 @@
+#include "tutorial/IngameEvtManager.h"
+
+#include <algorithm>
+
+void IngameEvtManager::Init() {
+    MonoSingleton::Init();
+}
+
+void IngameEvtManager::Clear() {
+    MonoSingleton::Clear();
+}
+
+void IngameEvtManager::AddListener(eEvtType type, const std::string& key, EvtCallback callback) {
+    EvtParam param{key, std::move(callback)};
+    std::vector<EvtParam>& list = listener[type];
+    auto same = std::find_if(list.begin(), list.end(),
+                             [&key](const EvtParam& entry) { return entry.key == key; });
+    if (same != list.end()) {
+        *same = std::move(param);
+    } else {
+        list.push_back(std::move(param));
+    }
+}
+
+void IngameEvtManager::RemoveListener(eEvtType type, const std::string& key) {
+    auto found = listener.find(type);
+    if (found == listener.end()) {
+        return;
+    }
+    std::erase_if(found->second, [&key](const EvtParam& entry) { return entry.key == key; });
+}
+
+void IngameEvtManager::FireEvt(eEvtType type, const std::vector<std::string>& param) {
+    std::vector<std::string> removeKeys;
+    if (listener.find(type) == listener.end()) {
+        return;
+    }
+    std::vector<std::string> evtParam;
+    evtParam.reserve(param.size() + 1);
+    evtParam.push_back(std::to_string(static_cast<int>(type)));
+    evtParam.insert(evtParam.end(), param.begin(), param.end());
+    // The list is re-read at every step: a callback may add to it, or fire another event that
+    // does. A callback copy keeps the function alive while it replaces its own entry.
+    for (size_t i = 0; i < listener[type].size(); ++i) {
+        const EvtParam entry = listener[type][i];
+        if (entry.callback && entry.callback(evtParam)) {
+            removeKeys.push_back(entry.key);
+        }
+    }
+    std::vector<EvtParam>& list = listener[type];
+    for (const std::string& key : removeKeys) {
+        auto first = std::find_if(list.begin(), list.end(),
+                                  [&key](const EvtParam& entry) { return entry.key == key; });
+        if (first != list.end()) {
+            list.erase(first);
+        }
+    }
+}

@@ -1,0 +1,5 @@
+#include "tutorial/TutorialManager.h"
+
+void TutorialManager::Clear() {
+    MonoSingleton::Clear();
+}

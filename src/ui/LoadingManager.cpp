@@ -1,0 +1,88 @@
+#include "ui/LoadingManager.h"
+
+#include "core/ResourceManager.h"
+#include "core/TextLoading.h"
+#include "core/YieldReturnManager.h"
+#include "ui/UIManager.h"
+
+void LoadingManager::Awake() {
+    MonoSingleton::Awake();
+    Init();
+}
+
+void LoadingManager::Init() {
+    MonoSingleton::Init();
+    if (_initialized) {
+        return;
+    }
+    _initialized = true;
+    ResourceManager& resources = ResourceManager::Instance();
+    commonLoadingPrefab = resources.CreateUIObject(eUIType::UIPrefabs, "CommonLoadingPrefab");
+    textLoadingPrefab = resources.CreateUIObject(eUIType::UIPrefabs, "TextLoadingPrefab");
+}
+
+void LoadingManager::Show(const std::string& key, float timeout) {
+    ShowFrom(commonLoadingPrefab, key, nullptr, timeout);
+}
+
+void LoadingManager::ShowTextLoading(const std::string& key, const std::string& text,
+                                     float timeout) {
+    ShowFrom(textLoadingPrefab, key, &text, timeout);
+}
+
+void LoadingManager::ShowFrom(const engine::Template& source, const std::string& key,
+                              const std::string* text, float timeout) {
+    if (!source) {
+        return;
+    }
+    engine::GameObject* indicator = Indicator(key);
+    if (indicator == nullptr) {
+        engine::GameObject* layer = engine::GameObject::Find(UIManager::kPopupLayer);
+        if (layer == nullptr) {
+            return;
+        }
+        indicator = source.Instantiate(layer);
+        if (indicator == nullptr) {
+            return;
+        }
+        _loadingDict[key] = indicator;
+        if (text != nullptr) {
+            if (auto* textLoading = indicator->GetComponentInChildren<TextLoading>(true)) {
+                textLoading->SetText(*text);
+            }
+        }
+    }
+    indicator->SetActive(true);
+    StartRoutine(CoTimeout(key, timeout));
+}
+
+engine::Routine LoadingManager::CoTimeout(std::string key, float timeout) {
+    co_await YieldReturnManager::waitForSeconds(timeout);
+    Dismiss(key);
+}
+
+void LoadingManager::Dismiss(const std::string& key) {
+    auto found = _loadingDict.find(key);
+    if (found == _loadingDict.end()) {
+        return;
+    }
+    engine::Destroy(found->second);
+    _loadingDict.erase(found);
+}
+
+engine::GameObject* LoadingManager::Indicator(const std::string& key) const {
+    auto found = _loadingDict.find(key);
+    if (found == _loadingDict.end()) {
+        return nullptr;
+    }
+    engine::GameObject* object = found->second.Get();
+    return object != nullptr && !object->IsDestroying() ? object : nullptr;
+}
+
+size_t LoadingManager::IndicatorCount() const {
+    size_t count = 0;
+    for (const auto& [key, object] : _loadingDict) {
+        count += object && !object->IsDestroying() ? 1 : 0;
+    }
+    return count;
+}

@@ -1,0 +1,419 @@
+#include "ui/UIFrameworkTemplates.h"
+
+#include <string>
+
+#include "core/LoadingScript.h"
+#include "core/TextLoading.h"
+#include "core/UICommonLoading.h"
+#include "core/UILoading.h"
+#include "core/UIPopupAssetBundleDownload.h"
+#include "engine/particle_system.h"
+#include "engine/renderer_component.h"
+#include "engine/templates.h"
+#include "engine/tween.h"
+#include "engine/widgets/grid.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/panel.h"
+#include "lobby/UIHUD.h"
+#include "ui/CustomButton.h"
+#include "ui/LetterBoxManager.h"
+#include "ui/ObjectTag.h"
+#include "ui/PopupClose.h"
+#include "ui/UICountController.h"
+#include "ui/UINetworkTouchBlock.h"
+#include "ui/UIPopupCommonConfirm.h"
+#include "ui/UIPopupCommonCount.h"
+#include "ui/UIPopupCommonInput.h"
+#include "ui/UIPopupCommonNotice.h"
+#include "ui/UIPopupCommonSelect.h"
+#include "ui/UIPopupCommonSpend.h"
+#include "ui/UIPopupNotice.h"
+#include "ui/UIPopupToastMsg.h"
+#include "ui/UITemplateKit.h"
+
+namespace {
+
+namespace kit = UITemplateKit;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr engine::Color kWindowColor{1.0f, 0.97f, 0.96f, 1.0f};
+
+// The window of a popup: an object named "UIPopupNormal" (its open animation plays on it) with
+// a background sprite, over a backdrop that takes every touch around it.
+GameObject* Window(GameObject* root, Vec2 size) {
+    kit::Backdrop(root);
+    GameObject* window = kit::Object("UIPopupNormal", root, {}, size);
+    auto* scale = window->AddComponent<engine::TweenScale>();
+    scale->from = {0.9f, 0.9f};
+    scale->to = {1.0f, 1.0f};
+    scale->SetDuration(0.15f);
+    scale->SetCurve(engine::Curve::EaseOut());
+    kit::Sprite("sprWindow", window, {}, size, kWindowColor)->SetDepth(-1);
+    return window;
+}
+
+// The close button in the window's top-right corner; PopupClose wires it to the popup.
+void CloseButton(GameObject* window, Vec2 windowSize) {
+    CustomButton* close = kit::Button("button_close", window,
+                                      {windowSize.x * 0.5f - 40.0f, windowSize.y * 0.5f - 40.0f},
+                                      {56.0f, 56.0f}, "lbClose");
+    kit::Caption(close, "lbClose")->SetText("X");
+    close->eBtnSoundID = eSoundID::sfx_popup_close;
+    close->Owner()->AddComponent<PopupClose>();
+}
+
+engine::Label* Title(GameObject* window, Vec2 size) {
+    return kit::Label("lbTitle", window, {0.0f, size.y * 0.5f - 50.0f}, {size.x - 120.0f, 50.0f},
+                      30);
+}
+
+engine::Label* Desc(GameObject* window, Vec2 size, float y = 20.0f) {
+    engine::Label* desc = kit::Label("lbDesc", window, {0.0f, y}, {size.x - 60.0f, 160.0f}, 24);
+    desc->SetOverflow(engine::Label::Overflow::Shrink);
+    return desc;
+}
+
+// A row of buttons laid out by a grid, centred by its popup.
+engine::Grid* ButtonRow(GameObject* window, float y) {
+    GameObject* row = kit::Object("grid", window, {0.0f, y});
+    auto* grid = row->AddComponent<engine::Grid>();
+    grid->SetCellSize(220.0f, 80.0f);
+    return grid;
+}
+
+GameObject* BuildToast(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIPopupToastMsg", parent);
+    auto* toast = root->AddComponent<UIPopupToastMsg>();
+    engine::Sprite* bg = kit::Sprite("sprBG", root, {0.0f, -300.0f}, {600.0f, 80.0f},
+                                     engine::Color{0.1f, 0.1f, 0.1f, 0.85f});
+    toast->lbMsg = kit::Label("lbMsg", bg->Owner(), {}, {580.0f, 70.0f}, 24);
+    toast->lbMsg->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    // Stays for a moment, then fades out; its end closes the toast.
+    auto* fade = bg->Owner()->AddComponent<engine::TweenAlpha>();
+    fade->from = 1.0f;
+    fade->to = 0.0f;
+    fade->SetDelay(1.5f);
+    fade->SetDuration(0.5f);
+    engine::Ref<UIPopupToastMsg> weak(toast);
+    fade->AddOnFinished([weak] {
+        if (weak) {
+            weak->OnClose();
+        }
+    });
+    return kit::Finish(root);
+}
+
+GameObject* BuildNotice(GameObject* parent) {
+    const Vec2 size{560.0f, 380.0f};
+    GameObject* root = kit::BeginRoot("UIPopupCommonNotice", parent);
+    auto* popup = root->AddComponent<UIPopupCommonNotice>();
+    GameObject* window = Window(root, size);
+    popup->lbTitle = Title(window, size);
+    popup->lbDesc = Desc(window, size);
+    CustomButton* confirm =
+        kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f}, {220.0f, 70.0f},
+                    "lbButton");
+    popup->lbButton = kit::Caption(confirm, "lbButton");
+    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    return kit::Finish(root);
+}
+
+GameObject* BuildSelect(GameObject* parent) {
+    const Vec2 size{560.0f, 380.0f};
+    GameObject* root = kit::BeginRoot("UIPopupCommonSelect", parent);
+    auto* popup = root->AddComponent<UIPopupCommonSelect>();
+    GameObject* window = Window(root, size);
+    CloseButton(window, size);
+    popup->lbTitle = Title(window, size);
+    popup->lbDesc = Desc(window, size);
+    popup->grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
+    GameObject* row = popup->grid->Owner();
+    CustomButton* cancel = kit::Button("btnCancel", row, {}, {200.0f, 70.0f}, "lbCancel");
+    CustomButton* confirm = kit::Button("btnConfirm", row, {}, {200.0f, 70.0f}, "lbConfirm");
+    popup->btnCancel = cancel;
+    popup->lbCancel = kit::Caption(cancel, "lbCancel");
+    popup->btnConfirm = confirm;
+    popup->lbConfirm = kit::Caption(confirm, "lbConfirm");
+    kit::Bind(cancel, popup, &UIPopupCommonSelect::OnClickCancel);
+    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    return kit::Finish(root);
+}
+
+GameObject* BuildSpend(GameObject* parent) {
+    const Vec2 size{560.0f, 440.0f};
+    GameObject* root = kit::BeginRoot("UIPopupCommonSpend", parent);
+    auto* popup = root->AddComponent<UIPopupCommonSpend>();
+    GameObject* window = Window(root, size);
+    CloseButton(window, size);
+    popup->lbTitle = Title(window, size);
+    popup->lbDesc = Desc(window, size, 60.0f);
+    popup->texWealth = kit::Texture("texWealth", window, {-80.0f, -60.0f}, {48.0f, 48.0f});
+    popup->lbPrice = kit::Label("lbPrice", window, {20.0f, -60.0f}, {200.0f, 48.0f}, 28);
+    engine::Grid* grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
+    grid->Owner()->GetTransform().localPosition.x = -110.0f;
+    CustomButton* cancel =
+        kit::Button("btnCancel", grid->Owner(), {}, {200.0f, 70.0f}, "lbCancel");
+    CustomButton* confirm =
+        kit::Button("btnConfirm", grid->Owner(), {}, {200.0f, 70.0f}, "lbConfirm");
+    popup->lbCancel = kit::Caption(cancel, "lbCancel");
+    popup->lbConfirm = kit::Caption(confirm, "lbConfirm");
+    kit::Bind(cancel, popup, &UIPopupCommonSpend::OnClickCancel);
+    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    return kit::Finish(root);
+}
+
+// The count stepper: minus, the amount, plus, and the jumps to the minimum and the maximum.
+UICountController* CountStepper(GameObject* window, float y) {
+    GameObject* stepper = kit::Object("countController", window, {0.0f, y});
+    CustomButton* minus = kit::Button("btnMinus", stepper, {-150.0f, 0.0f}, {70.0f, 70.0f},
+                                      "lbMinus");
+    kit::Caption(minus, "lbMinus")->SetText("-");
+    CustomButton* plus = kit::Button("btnPlus", stepper, {150.0f, 0.0f}, {70.0f, 70.0f}, "lbPlus");
+    kit::Caption(plus, "lbPlus")->SetText("+");
+    CustomButton* min = kit::Button("btnMin", stepper, {-240.0f, 0.0f}, {80.0f, 70.0f}, "lbMin");
+    kit::Caption(min, "lbMin")->SetText("MIN");
+    CustomButton* max = kit::Button("btnMax", stepper, {240.0f, 0.0f}, {80.0f, 70.0f}, "lbMax");
+    kit::Caption(max, "lbMax")->SetText("MAX");
+    engine::Sprite* amount = kit::Sprite("objAmount", stepper, {}, {200.0f, 60.0f});
+    engine::Label* count = kit::Label("lbCount", stepper, {}, {190.0f, 56.0f}, 28);
+    count->SetDepth(1);
+    auto* controller = stepper->AddComponent<UICountController>();
+    controller->objMinusBtn = minus->Owner();
+    controller->objPlusBtn = plus->Owner();
+    controller->objMinBtn = min->Owner();
+    controller->objMaxBtn = max->Owner();
+    controller->objAmount = amount->Owner();
+    controller->lbCount = count;
+    return controller;
+}
+
+GameObject* BuildCount(GameObject* parent) {
+    const Vec2 size{600.0f, 480.0f};
+    GameObject* root = kit::BeginRoot("UIPopupCommonCount", parent);
+    auto* popup = root->AddComponent<UIPopupCommonCount>();
+    GameObject* window = Window(root, size);
+    CloseButton(window, size);
+    popup->lbTitle = Title(window, size);
+    popup->lbDesc = Desc(window, size, 90.0f);
+    popup->lbOwned = kit::Label("lbOwned", window, {0.0f, 10.0f}, {400.0f, 40.0f}, 22);
+    popup->countController = CountStepper(window, -70.0f);
+    CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f},
+                                        {220.0f, 70.0f}, "lbConfirm");
+    popup->lbConfirm = kit::Caption(confirm, "lbConfirm");
+    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    return kit::Finish(root);
+}
+
+GameObject* BuildInput(GameObject* parent) {
+    const Vec2 size{600.0f, 440.0f};
+    GameObject* root = kit::BeginRoot("UIPopupCommonInput", parent);
+    auto* popup = root->AddComponent<UIPopupCommonInput>();
+    GameObject* window = Window(root, size);
+    CloseButton(window, size);
+    popup->lbTitle = Title(window, size);
+    popup->lbDesc = Desc(window, size, 90.0f);
+
+    engine::Sprite* fieldBg = kit::Sprite("input", window, {0.0f, -10.0f}, {480.0f, 64.0f});
+    GameObject* fieldObject = fieldBg->Owner();
+    engine::Label* typed = kit::Label("lbInput", fieldObject, {}, {460.0f, 56.0f}, 26);
+    typed->SetDepth(1);
+    engine::Label* placeholder =
+        kit::Label("lbPlaceholder", fieldObject, {}, {460.0f, 56.0f}, 26);
+    placeholder->SetDepth(1);
+    auto* field = fieldObject->AddComponent<engine::InputField>();
+    field->SetLabel(typed);
+    popup->input = field;
+    popup->lbPlaceholder = placeholder;
+    popup->lbWarning = kit::Label("lbWarning", window, {0.0f, -60.0f}, {480.0f, 30.0f}, 20);
+
+    CustomButton* active = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f},
+                                       {220.0f, 70.0f}, "lbConfirm");
+    popup->objConfirmActive = active->Owner();
+    popup->lbConfirmActive = kit::Caption(active, "lbConfirm");
+    kit::Bind(active, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    engine::Sprite* inactive =
+        kit::Sprite("btnConfirmDisable", window, {0.0f, -size.y * 0.5f + 60.0f},
+                    {220.0f, 70.0f}, engine::Color{0.7f, 0.7f, 0.7f, 1.0f});
+    popup->objConfirmInactive = inactive->Owner();
+    popup->lbConfirmInactive =
+        kit::Label("lbConfirmDisable", inactive->Owner(), {}, {220.0f, 70.0f}, 26);
+    return kit::Finish(root);
+}
+
+GameObject* BuildConfirm(GameObject* parent) {
+    const Vec2 size{560.0f, 380.0f};
+    GameObject* root = kit::BeginRoot("UIPopupCommonConfirm", parent);
+    auto* popup = root->AddComponent<UIPopupCommonConfirm>();
+    GameObject* window = Window(root, size);
+    popup->lbTitle = Title(window, size);
+    popup->lbDesc = Desc(window, size);
+    engine::Grid* grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
+    grid->Owner()->GetTransform().localPosition.x = -110.0f;
+    CustomButton* cancel =
+        kit::Button("btnCancel", grid->Owner(), {}, {200.0f, 70.0f}, "lbCancel");
+    CustomButton* confirm =
+        kit::Button("btnConfirm", grid->Owner(), {}, {200.0f, 70.0f}, "lbConfirm");
+    popup->lbCancel = kit::Caption(cancel, "lbCancel");
+    popup->lbConfirm = kit::Caption(confirm, "lbConfirm");
+    kit::Bind(cancel, popup, &UIPopupCommonConfirm::OnClickCancel);
+    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    return kit::Finish(root);
+}
+
+GameObject* BuildLoadingPopup(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UILoading", parent);
+    auto* popup = root->AddComponent<UILoading>();
+    popup->BG = kit::Texture("BG", root, {}, {4000.0f, 4000.0f});
+    popup->BG->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.5f});
+    popup->BG->SetHitMode(engine::HitMode::Consume);
+    popup->objImage = kit::Sprite("objImage", root, {}, {120.0f, 120.0f})->Owner();
+    return kit::Finish(root);
+}
+
+// The spinner of the loading templates, turning in steps of 30 degrees.
+GameObject* Spinner(GameObject* root) {
+    GameObject* image = kit::Sprite("sprSpinner", root, {}, {96.0f, 96.0f})->Owner();
+    auto* script = root->AddComponent<LoadingScript>();
+    script->image = image;
+    script->timeStep = 0.1f;
+    script->oneStepAngle = -30.0f;
+    return image;
+}
+
+GameObject* BuildCommonLoading(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("CommonLoadingPrefab", parent);
+    // Takes touches while a key waits, so nothing below is pressed meanwhile.
+    kit::Backdrop(root, 0.3f);
+    GameObject* anim = kit::Object("animRoot", root);
+    Spinner(anim);
+    root->AddComponent<UICommonLoading>()->animRoot = anim;
+    return kit::Finish(root);
+}
+
+GameObject* BuildTextLoading(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("TextLoadingPrefab", parent);
+    kit::Backdrop(root, 0.3f);
+    Spinner(root);
+    auto* text = root->AddComponent<TextLoading>();
+    text->label = kit::Label("lbText", root, {0.0f, -90.0f}, {600.0f, 40.0f}, 24);
+    text->label->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    return kit::Finish(root);
+}
+
+// A letterbox bar: its sprite's inner edge sits 40 units inside the largest layout the bars
+// leave free (1680 high, 960 wide), and the manager sets its length.
+void RegisterLetterBox(const char* name, Vec2 position, Vec2 pivot, Vec2 size) {
+    engine::Templates::Register(std::string("UI/Prefabs/") + name,
+                                [name, position, pivot, size](GameObject* parent) {
+                                    GameObject* root = kit::BeginRoot(name, parent);
+                                    root->AddComponent<ObjectTag>(LetterBoxManager::kTag);
+                                    engine::Sprite* bar =
+                                        kit::Sprite("sprBar", root, position, size,
+                                                    engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
+                                    bar->SetPivot(pivot);
+                                    bar->SetHitMode(engine::HitMode::Consume);
+                                    bar->Owner()->AddComponent<ObjectTag>(LetterBoxManager::kTag);
+                                    root->AddComponent<engine::Panel>()->SetSortingOrder(10000);
+                                    return kit::Finish(root);
+                                });
+}
+
+GameObject* BuildNetworkBlock(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("NetworkBlock", parent);
+    auto* block = root->AddComponent<UINetworkTouchBlock>();
+    engine::Widget* cover = kit::Backdrop(root, 0.01f);
+    cover->Owner()->SetName("objBlock");
+    block->objBlock = cover->Owner();
+    block->objIndicatorBG = kit::Sprite("objIndicatorBG", root, {}, {200.0f, 200.0f},
+                                        engine::Color{0.0f, 0.0f, 0.0f, 0.5f})
+                                ->Owner();
+    block->objIndicator = kit::Sprite("objIndicator", root, {}, {96.0f, 96.0f})->Owner();
+    block->objErrorPopup = kit::Object("objErrorPopup", root);
+    for (auto* part : {block->objBlock.Get(), block->objIndicatorBG.Get(),
+                       block->objIndicator.Get(), block->objErrorPopup.Get()}) {
+        part->SetActive(false);
+    }
+    return kit::Finish(root);
+}
+
+GameObject* BuildSceneNotice(GameObject* parent) {
+    const Vec2 size{560.0f, 380.0f};
+    GameObject* root = kit::BeginRoot("UIPopupNotice", parent);
+    auto* notice = root->AddComponent<UIPopupNotice>();
+    GameObject* window = Window(root, size);
+    notice->titleText = Title(window, size);
+    notice->descriptionText = Desc(window, size);
+    notice->grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
+    notice->grid->Owner()->GetTransform().localPosition.x = -110.0f;
+    CustomButton* left =
+        kit::Button("btnLeft", notice->grid->Owner(), {}, {200.0f, 70.0f}, "leftBtnText");
+    CustomButton* right =
+        kit::Button("btnRight", notice->grid->Owner(), {}, {200.0f, 70.0f}, "rightBtnText");
+    notice->leftBtnObj = left->Owner();
+    notice->rightBtnObj = right->Owner();
+    notice->leftBtnText = kit::Caption(left, "leftBtnText");
+    notice->rightBtnText = kit::Caption(right, "rightBtnText");
+    kit::Bind(left, notice, &UIPopupNotice::OnClickedLeftBtn);
+    kit::Bind(right, notice, &UIPopupNotice::OnClickedRightBtn);
+    kit::Finish(root);
+    // Kept ready in the scene, shown by its first SetNoticePopupInfo.
+    root->SetActive(false);
+    return root;
+}
+
+GameObject* BuildDownloadPrompt(GameObject* parent) {
+    const Vec2 size{600.0f, 480.0f};
+    GameObject* root = kit::BeginRoot("UIPopupAssetBundleDownload", parent);
+    auto* popup = root->AddComponent<UIPopupAssetBundleDownload>();
+    GameObject* window = Window(root, size);
+    popup->lbTitle = Title(window, size);
+    popup->lbFileSize = kit::Label("lbFileSize", window, {0.0f, 100.0f}, {400.0f, 40.0f}, 28);
+    popup->lbDesc = kit::Label("lbDesc", window, {0.0f, 30.0f}, {540.0f, 80.0f}, 22);
+    popup->lbSubDesc = kit::Label("lbSubDesc", window, {0.0f, -50.0f}, {540.0f, 60.0f}, 20);
+    engine::Grid* grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
+    grid->Owner()->GetTransform().localPosition.x = -110.0f;
+    CustomButton* left = kit::Button("btnLeft", grid->Owner(), {}, {200.0f, 70.0f}, "lbLeftBtn");
+    CustomButton* right =
+        kit::Button("btnRight", grid->Owner(), {}, {200.0f, 70.0f}, "lbRightBtn");
+    popup->lbLeftBtn = kit::Caption(left, "lbLeftBtn");
+    popup->lbRightBtn = kit::Caption(right, "lbRightBtn");
+    kit::Bind(left, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    kit::Bind(right, static_cast<UIBase*>(popup), &UIBase::OnClose);
+    kit::Finish(root);
+    root->SetActive(false);
+    return root;
+}
+
+GameObject* BuildTouchFx(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("TouchFx", parent);
+    auto* system = root->AddComponent<engine::ParticleSystem>();
+    system->duration = 0.3f;
+    system->startLifetime = 0.3f;
+    root->AddComponent<engine::ParticleSystemRenderer>();
+    return kit::Finish(root);
+}
+
+}  // namespace
+
+void UIFrameworkTemplates::Register() {
+    engine::Templates::Register("UI/Popup/UIPopupToastMsg", BuildToast);
+    engine::Templates::Register("UI/Popup/UIPopupCommonNotice", BuildNotice);
+    engine::Templates::Register("UI/Popup/UIPopupCommonSelect", BuildSelect);
+    engine::Templates::Register("UI/Popup/UIPopupCommonSpend", BuildSpend);
+    engine::Templates::Register("UI/Popup/UIPopupCommonCount", BuildCount);
+    engine::Templates::Register("UI/Popup/UIPopupCommonInput", BuildInput);
+    engine::Templates::Register("UI/Popup/UIPopupCommonConfirm", BuildConfirm);
+    engine::Templates::Register("UI/Popup/UILoading", BuildLoadingPopup);
+    engine::Templates::Register("UI/UIPrefabs/CommonLoadingPrefab", BuildCommonLoading);
+    engine::Templates::Register("UI/UIPrefabs/TextLoadingPrefab", BuildTextLoading);
+    RegisterLetterBox("TopLetterBox", {0.0f, 800.0f}, {0.5f, 0.0f}, {4000.0f, 0.0f});
+    RegisterLetterBox("BottomLetterBox", {0.0f, -800.0f}, {0.5f, 1.0f}, {4000.0f, 0.0f});
+    RegisterLetterBox("RightLetterBox", {440.0f, 0.0f}, {0.0f, 0.5f}, {0.0f, 4000.0f});
+    RegisterLetterBox("LeftLetterBox", {-440.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, 4000.0f});
+    engine::Templates::Register("UI/Prefabs/NetworkBlock", BuildNetworkBlock);
+    engine::Templates::Register("UI/Prefabs/UIPopupNotice", BuildSceneNotice);
+    engine::Templates::Register("UI/Prefabs/UIPopupAssetBundleDownload", BuildDownloadPrompt);
+    engine::Templates::Register("Fx/TouchFx", BuildTouchFx);
+    UIHUD::RegisterTemplate();
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The base of full-screen pages. A page lives under "UI Root/Page", one at a time, and is opened
+// and closed through the page stack of UIManager.
+
+#include "ui/UIBase.h"
+
+class UIPage : public UIBase {
+public:
+    void OnAwake() override {}
+    void OnStart() override {}
+    void OnDestroying() override {}
+    // Asks the page stack to close this page and rebuild the previous one.
+    void OnClose() override;
+    // Asks the route manager to empty the page stack and open a fresh main lobby. Pages that must
+    // confirm or tidy up before leaving override it.
+    void OnMoveUp() override;
+};

@@ -1,0 +1,59 @@
+#include "ui/UIPopupCommonSpend.h"
+
+#include "core/ResourceManager.h"
+#include "core/TextFormat.h"
+#include "tables/TableManager.h"
+#include "ui/UIManager.h"
+
+void UIPopupCommonSpend::SetData(const ParameterArray& param) {
+    TableManager& tables = TableManager::Instance();
+    if (lbTitle) {
+        lbTitle->SetText(UIParam::Text(param, 0));
+    }
+    if (lbDesc) {
+        lbDesc->SetText(UIParam::Text(param, 1));
+    }
+    const eWealthType type = UIParam::GetOr<eWealthType>(param, 2, eWealthType::none);
+    if (texWealth) {
+        texWealth->SetImage(ResourceManager::Instance().GetWealthIcon(type, eIconSize::small));
+    }
+    if (lbPrice) {
+        lbPrice->SetText(TextFormat::ToString(UIParam::GetOr<int>(param, 3, 0), "N0"));
+    }
+    if (lbCancel) {
+        lbCancel->SetText(tables.GetString("common_cancel"));
+    }
+    if (lbConfirm) {
+        lbConfirm->SetText(tables.GetString("common_confirm"));
+    }
+    confirm_ = UIParam::GetOr<UIAction>(param, 4, {});
+    cancel_ = UIParam::GetOr<UIAction>(param, 5, {});
+}
+
+void UIPopupCommonSpend::OnClickConfirm() {
+    if (closed_) {
+        return;
+    }
+    if (UIAction confirm = confirm_) {
+        confirm();
+    }
+    OnClose();
+}
+
+void UIPopupCommonSpend::OnClickCancel() {
+    OnClose();
+}
+
+void UIPopupCommonSpend::OnClose() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    if (UIAction cancel = cancel_) {
+        cancel();
+    }
+    UIManager::Instance().ReleaseCommonPopup(this);
+    if (Owner() != nullptr) {
+        engine::Destroy(Owner());
+    }
+}

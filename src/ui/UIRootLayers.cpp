@@ -1,0 +1,25 @@
+#include "ui/UIRootLayers.h"
+
+#include "engine/widgets/panel.h"
+
+engine::UIRoot* UIRootLayers::Create() {
+    engine::UIRoot* root = engine::UIRoot::Create("UI Root");
+    AddLayers(*root->Owner());
+    return root;
+}
+
+void UIRootLayers::AddLayers(engine::GameObject& root) {
+    int order = 0;
+    for (const char* name : kLayerNames) {
+        engine::GameObject* layer = root.FindChild(name);
+        if (layer == nullptr) {
+            layer = engine::GameObject::Create(name, &root);
+        }
+        auto* panel = layer->GetComponent<engine::Panel>();
+        if (panel == nullptr) {
+            panel = layer->AddComponent<engine::Panel>();
+        }
+        panel->SetSortingOrder(order);
+        order += kSortingStep;
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Small builders for the UI templates of this game (engine/templates.h): objects, labels,
+// sprites, buttons and backdrops named as the pages and popups look them up.
+//
+// A template root is made inactive under its parent and activated by Finish once every child and
+// component is in place, so the components wake with their fields set and their children there
+// (a popup's close-button guard looks for the button when it wakes).
+
+#include <string>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/texture.h"
+#include "engine/widgets/widget.h"
+#include "ui/CustomButton.h"
+
+namespace UITemplateKit {
+
+engine::GameObject* BeginRoot(const std::string& name, engine::GameObject* parent);
+engine::GameObject* Finish(engine::GameObject* root);
+
+engine::GameObject* Object(const std::string& name, engine::GameObject* parent,
+                           engine::Vec2 position = {}, engine::Vec2 size = {});
+engine::Label* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                     engine::Vec2 size, int fontSize = 24);
+engine::Sprite* Sprite(const std::string& name, engine::GameObject* parent,
+                       engine::Vec2 position, engine::Vec2 size,
+                       engine::Color color = engine::Color{});
+engine::Texture* Texture(const std::string& name, engine::GameObject* parent,
+                         engine::Vec2 position, engine::Vec2 size);
+// A sprite with a collider and a CustomButton; with a caption name, a label child of that name.
+CustomButton* Button(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                     engine::Vec2 size, const std::string& captionName = {});
+// The label child of a button made by Button.
+engine::Label* Caption(CustomButton* button, const std::string& captionName);
+// A dimmed widget over the whole screen that takes every touch, so nothing below a popup can be
+// touched through it.
+engine::Widget* Backdrop(engine::GameObject* parent, float alpha = 0.6f);
+
+// Binds a button's click to a method of `target`, through a weak handle: a destroyed target
+// makes the click do nothing.
+template <class T>
+void Bind(CustomButton* button, T* target, void (T::*method)()) {
+    if (button == nullptr || target == nullptr) {
+        return;
+    }
+    engine::Ref<T> weak(target);
+    button->AddEvent(
+        [weak, method](int) {
+            if (T* live = weak.Get()) {
+                (live->*method)();
+            }
+        },
+        button->GetButtonIdx());
+}
+
+}  // namespace UITemplateKit

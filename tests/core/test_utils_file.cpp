@@ -1,0 +1,203 @@
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Utils.h"
+#include "core/utils_fixture.h"
+#include "engine/crypto.h"
+#include "engine/object.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Ciphertexts made outside the game (openssl enc -aes-256-cbc, zero vector, the build's default
+// key text as the key bytes), so the file format is pinned independently of our own code.
+constexpr std::string_view kHelloFile = "ZbQ3jopcYxCue/a91akRDQ==";
+constexpr std::string_view kSixteenBytes = "0123456789abcdef";
+constexpr std::string_view kSixteenBytesFile = "iHZMqFrXSFzIa6LDj0A3bQq9pkqmOXrc/QYhPBJmlp0=";
+constexpr std::string_view kCjkText = "안녕하세요 こんにちは 你好";
+constexpr std::string_view kCjkFile =
+    "WE4ohod0bgKuSvTeMe7CPtnUGOkVZe1mhCPqjk2HU8EBRPjgKBaQssRFu0nWm0zs";
+// "hello" under the key text "AnotherKeyAnotherKeyAnotherKey!!".
+constexpr std::string_view kOtherKey = "AnotherKeyAnotherKeyAnotherKey!!";
+constexpr std::string_view kHelloFileOtherKey = "QwdzkOjRpeerPAwPwcFe0g==";
+
+class EncryptedFileTest : public coretest::UtilsTest {
+protected:
+    std::string Path(std::string_view name) const { return (folder / name).string(); }
+};
+
+TEST_F(EncryptedFileTest, MatchesTheFixedVectors) {
+    EXPECT_EQ(Utils::Encrypt("hello"), kHelloFile);
+    EXPECT_EQ(Utils::Encrypt(kCjkText), kCjkFile);
+    // Sixteen bytes take a whole block of padding: 32 bytes of ciphertext, 44 Base64 characters.
+    const std::string sixteen = Utils::Encrypt(kSixteenBytes);
+    EXPECT_EQ(sixteen, kSixteenBytesFile);
+    EXPECT_EQ(sixteen.size(), 44u);
+    EXPECT_EQ(sixteen.find('\n'), std::string::npos);
+
+    // Fixed key and vector: the same text always makes the same file.
+    ASSERT_TRUE(Utils::SaveStringFileWithEncript(Path("a.json"), "hello"));
+    ASSERT_TRUE(Utils::SaveStringFileWithEncript(Path("b.json"), "hello"));
+    EXPECT_EQ(ReadBytes(folder / "a.json"), kHelloFile);
+    EXPECT_EQ(ReadBytes(folder / "b.json"), kHelloFile);
+}
+
+TEST_F(EncryptedFileTest, RoundTripsTextsOfEveryLanguage) {
+    const std::vector<std::string> texts = {"plain ASCII",
+                                            "한국어 텍스트: 옷장과 드레스룸",
+                                            "日本語のテキスト、ドレスルーム",
+                                            "简体中文和繁體中文",
+                                            std::string(5000, 'x') + "끝",
+                                            R"({"Items":[{"id":1,"name":"코트"}]})"};
+    for (const std::string& text : texts) {
+        ASSERT_TRUE(Utils::SaveStringFileWithEncript(Path("text.json"), text));
+        Utils::FileReadResult result{};
+        EXPECT_EQ(Utils::ReadStringFileWithDecript("text.json", &result), text);
+        EXPECT_EQ(result, Utils::FileReadResult::Ok);
+        EXPECT_EQ(Utils::Decrypt(Utils::Encrypt(text)), text);
+    }
+}
+
+TEST_F(EncryptedFileTest, ByteFormWritesTheSameFileAsTextForm) {
+    const std::string text(kCjkText);
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    EXPECT_EQ(Utils::Encrypt(bytes), Utils::Encrypt(text));
+    ASSERT_TRUE(Utils::SaveStringFileWithEncript(Path("bytes.json"), bytes));
+    EXPECT_EQ(ReadBytes(folder / "bytes.json"), kCjkFile);
+
+    // Raw bytes that are not UTF-8 come back readable, each bad byte shown as U+FFFD.
+    const std::vector<std::uint8_t> raw = {0xFF, 'o', 'k', 0xC3};
+    EXPECT_EQ(Utils::Decrypt(Utils::Encrypt(raw)), "\xEF\xBF\xBDok\xEF\xBF\xBD");
+}
+
+TEST_F(EncryptedFileTest, EmptyTextMakesAnEmptyFile) {
+    EXPECT_EQ(Utils::Encrypt(""), "");
+    EXPECT_EQ(Utils::Encrypt(std::span<const std::uint8_t>()), "");
+    EXPECT_EQ(Utils::Decrypt(""), "");
+    ASSERT_TRUE(Utils::SaveStringFileWithEncript(Path("empty.json"), ""));
+    EXPECT_TRUE(fs::exists(folder / "empty.json"));
+    EXPECT_EQ(fs::file_size(folder / "empty.json"), 0u);
+    Utils::FileReadResult result{};
+    EXPECT_EQ(Utils::ReadStringFileWithDecript("empty.json", &result), "");
+    EXPECT_EQ(result, Utils::FileReadResult::Ok);
+}
+
+TEST_F(EncryptedFileTest, MissingFileWarnsAndReadsEmpty) {
+    EXPECT_FALSE(Utils::ReadStringFromFile("Table/none.json"));
+    EXPECT_TRUE(Logged("[Utils] ReadStringFromFile = Table/none.json Failed."));
+    Utils::FileReadResult result{};
+    EXPECT_EQ(Utils::ReadStringFileWithDecript("Table/none.json", &result), "");
+    EXPECT_EQ(result, Utils::FileReadResult::Missing);
+}
+
+TEST_F(EncryptedFileTest, DamagedFilesReadEmptyWithAnError) {
+    const std::string other(kHelloFileOtherKey);
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const std::vector<Case> cases = {
+        {"not Base64", "this is not base64!"},
+        {"Base64 with a line break", std::string(kHelloFile) + "\n"},
+        {"not whole blocks", "YWJjZGVmZ2hpamtsbW5v"},
+        {"another key's file (bad padding)", other},
+        {"plain JSON", R"({"version":3})"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(folder / "damaged.json", c.content);
+        lines.clear();
+        Utils::FileReadResult result{};
+        EXPECT_EQ(Utils::ReadStringFileWithDecript("damaged.json", &result), "") << c.what;
+        EXPECT_EQ(result, Utils::FileReadResult::Damaged) << c.what;
+        EXPECT_TRUE(
+            Logged("[Utils] ReadStringFileWithDecript = damaged.json is damaged; read as "
+                   "empty."))
+            << c.what;
+        EXPECT_FALSE(Utils::Decrypt(c.content)) << c.what;
+    }
+}
+
+TEST_F(EncryptedFileTest, EveryTruncationOfAFileIsDamagedNotFatal) {
+    const std::string whole(kSixteenBytesFile);
+    for (std::size_t length = 1; length < whole.size(); ++length) {
+        WriteBytes(folder / "cut.json", whole.substr(0, length));
+        Utils::FileReadResult result{};
+        EXPECT_EQ(Utils::ReadStringFileWithDecript("cut.json", &result), "") << length;
+        EXPECT_EQ(result, Utils::FileReadResult::Damaged) << length;
+    }
+    // Flipping the lowest bit of the first block's last byte turns the padding block's last byte
+    // from 16 into 17, which no padding can be.
+    std::string flipped = *engine::Base64::Decode(whole);
+    flipped[15] = static_cast<char>(flipped[15] ^ 0x01);
+    EXPECT_FALSE(Utils::Decrypt(engine::Base64::Encode(flipped)));
+}
+
+// A read inside a frame: the damaged file is a result the component sees, and the frame and the
+// following ones run on.
+class VersionReader : public engine::Component {
+public:
+    void Update() override {
+        text = Utils::ReadStringFileWithDecript("Table/static_version.json", &result);
+        ++frames;
+    }
+    std::string text = "unset";
+    Utils::FileReadResult result = Utils::FileReadResult::Ok;
+    int frames = 0;
+};
+
+TEST_F(EncryptedFileTest, DamagedFileInsideAFrameIsSeenByTheCaller) {
+    fs::create_directories(folder / "Table");
+    WriteBytes(folder / "Table" / "static_version.json", "@@@@");
+    engine::GameObject* host = engine::GameObject::Create("Reader");
+    VersionReader* reader = host->AddComponent<VersionReader>();
+    engine.RunFrames(3);
+    EXPECT_EQ(reader->frames, 3);
+    EXPECT_EQ(reader->text, "");
+    EXPECT_EQ(reader->result, Utils::FileReadResult::Damaged);
+}
+
+TEST_F(EncryptedFileTest, TheKeyIsABuildSettingAndNeverLogged) {
+    engine::BuildConfig::Set("aes_key", std::string(kOtherKey));
+    EXPECT_EQ(Utils::Encrypt("hello"), kHelloFileOtherKey);
+    WriteBytes(folder / "old.json", kHelloFile);
+    EXPECT_EQ(Utils::ReadStringFileWithDecript("old.json"), "");
+
+    // A key text of the wrong length falls back to the build's default, loudly but without
+    // writing either key into the log.
+    engine::BuildConfig::Set("aes_key", "short-secret");
+    EXPECT_EQ(Utils::Encrypt("hello"), kHelloFile);
+    EXPECT_TRUE(LoggedPart("aes_key setting is not 32 bytes"));
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("short-secret"), std::string::npos) << line;
+        EXPECT_EQ(line.find(kOtherKey), std::string::npos) << line;
+        EXPECT_EQ(line.find("Cipher$Key"), std::string::npos) << line;
+    }
+}
+
+TEST_F(EncryptedFileTest, PathsResolveUnderTheDataFolder) {
+    EXPECT_EQ(Utils::PersistentDataPath(), folder.string());
+    EXPECT_EQ(Utils::PathForDocumentsFile("Table/notice_version.json"),
+              (folder / "Table" / "notice_version.json").string());
+    // An absolute path is taken as it is, so readers accept either form.
+    const std::string absolute = Path("abs.json");
+    EXPECT_EQ(Utils::PathForDocumentsFile(absolute), absolute);
+    ASSERT_TRUE(Utils::SaveStringFileWithEncript(absolute, "either form"));
+    EXPECT_EQ(Utils::ReadStringFileWithDecript(absolute), "either form");
+    EXPECT_EQ(Utils::ReadStringFileWithDecript("abs.json"), "either form");
+}
+
+TEST_F(EncryptedFileTest, WritingReplacesWholeFilesAndCreatesNoFolder) {
+    ASSERT_TRUE(Utils::SaveStringFileWithEncript(Path("v.json"), "a much longer first version"));
+    ASSERT_TRUE(Utils::SaveStringFileWithEncript(Path("v.json"), "second"));
+    EXPECT_EQ(Utils::ReadStringFileWithDecript("v.json"), "second");
+    EXPECT_FALSE(fs::exists(engine::AtomicWriteStagingPath(folder / "v.json")));
+
+    EXPECT_FALSE(Utils::SaveStringFileWithEncript(Path("NoSuchFolder/x.json"), "text"));
+    EXPECT_FALSE(fs::exists(folder / "NoSuchFolder"));
+    EXPECT_TRUE(LoggedPart("SaveStringFileWithEncript = "));
+}
+
+}  // namespace

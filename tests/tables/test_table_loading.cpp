@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tables_fixture.h"
+
+namespace tablestest {
+namespace {
+
+using Loading = TablesTest;
+
+std::vector<std::string> AllFiles() {
+    std::vector<std::string> files;
+    for (const std::string_view group : TableManager::kGroupOrder) {
+        for (const std::string& file : TableManager::RegisteredFiles(group)) {
+            files.push_back(file);
+        }
+    }
+    return files;
+}
+
+constexpr std::string_view kRecipes = R"([
+    {"id": 1, "design_id": 9001, "material_wear_id_1": 501, "material_wear_id_2": 0,
+     "material_wear_id_3": 501, "design_wear_id": 601},
+    {"id": 2, "design_id": 9002, "material_wear_id_1": 502, "design_wear_id": 602}
+])";
+
+TEST_F(Loading, LoadersRunInRegistrationOrderOneFramePerFile) {
+    for (const std::string& file : AllFiles()) {
+        WriteTable(file, "[]");
+    }
+    Tables().AddUsedClientTable();
+    const uint64_t start = engine.Time().frameCount;
+    const int frames = RunToEnd(Tables().LoadTables());
+
+    // The text table's loader ends within its frame, so "chapter.json" starts beside it; every
+    // other loader takes one frame, the three that read no file included.
+    const std::vector<std::string> files = AllFiles();
+    std::vector<std::pair<std::string, uint64_t>> expected;
+    for (size_t i = 1; i < files.size(); ++i) {
+        if (files[i] != "brand.json" && files[i] != "garden_detail.json" &&
+            files[i] != "temple_present_exp.json") {
+            expected.emplace_back("[TableManager] " + files[i], start + i - 1);
+        }
+    }
+    std::vector<std::pair<std::string, uint64_t>> read;
+    for (const LogLine& line : lines) {
+        if (line.level == engine::LogLevel::Debug && line.text.starts_with("[TableManager] ") &&
+            line.text.ends_with(".json")) {
+            read.emplace_back(line.text, line.frame);
+        }
+    }
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(frames, 249);
+    EXPECT_TRUE(Tables().isCompletedLoad);
+    EXPECT_EQ(expected.front().first, "[TableManager] chapter.json");
+    EXPECT_EQ(expected.back().first, "[TableManager] notice.json");
+}
+
+// What LoadLocalTableFile makes of a file's text.
+struct FileCase {
+    const char* name;
+    const char* text;  // null: no file
+    size_t rows;
+    const char* error;  // a fragment of the error logged, or null for none
+};
+
+class LocalTableFile : public TablesTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(LocalTableFile, ReadsRowsOrReportsWhyNot) {
+    const FileCase& c = GetParam();
+    if (c.text != nullptr) {
+        WriteTable("cloth_reform.json", c.text);
+    }
+    const auto rows =
+        Tables().LoadLocalTableFile<TableManager::ClothReformData>("cloth_reform.json");
+    EXPECT_EQ(rows.size(), c.rows);
+    if (c.error == nullptr) {
+        EXPECT_EQ(ErrorCount(), 0u);
+    } else {
+        EXPECT_TRUE(LoggedPart(c.error)) << c.error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LocalTableFile,
+    ::testing::Values(
+        FileCase{"Missing", nullptr, 0, "cloth_reform.json file is not exist or empty."},
+        FileCase{"EmptyArray", "[]", 0, nullptr},
+        FileCase{"OneObjectIsOneRow", R"({"id": 7, "wear_id": 504})", 1, nullptr},
+        FileCase{"Array", R"([{"id": 1}, {"id": 2}, {"id": 3}])", 3, nullptr},
+        FileCase{"BlankBeforeBracketIsNoArray", R"( [{"id": 1}])", 0,
+                 "cloth_reform.json is not a record of TableManager::ClothReformData"},
+        FileCase{"BlankAfterBracketIsNoArray", R"([{"id": 1}] )", 0, "is not a record of"},
+        FileCase{"BrokenArray", R"([{"id": 1},])", 0, "?? : {\"Items\":[{\"id\": 1},]}"},
+        FileCase{"NotJson", "id=1", 0, "is not a record of"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Loading, UnreadableArrayNamesTheRecordType) {
+    WriteTable("cloth_reform.json", "[{\"id\": 1} {\"id\": 2}]");
+    EXPECT_TRUE(
+        Tables().LoadLocalTableFile<TableManager::ClothReformData>("cloth_reform.json").empty());
+    EXPECT_TRUE(Logged("[TableManager] TableManager::ClothReformData"));
+}
+
+TEST_F(Loading, FileThatDoesNotDecryptEmptiesOnlyItsTable) {
+    WriteTable("craft_design.json", kRecipes);
+    WriteTable("cloth_reform.json", R"([{"id": 1, "wear_id": 504, "design_wear_id": 611}])");
+    WriteBytes(folder / "Table" / "cloth_workshop.json", "not an encrypted table");
+    Tables().AddUsedClientTable();
+    RunToEnd(Tables().LoadTables());
+
+    EXPECT_TRUE(Tables().isCompletedLoad);
+    EXPECT_TRUE(Tables().jangWorkshopDataDic.empty());
+    EXPECT_EQ(Tables().wearCraftMaterialDic.size(), 2u);
+    EXPECT_EQ(Tables().clothReformDataDic.size(), 1u);
+    EXPECT_TRUE(Logged("[TableManager] cloth_workshop.json file is not exist or empty."));
+    EXPECT_TRUE(Logged("[TableManager] stage.json file is not exist or empty."));
+}
+
+TEST_F(Loading, SecondPassLeavesNoDuplicateRows) {
+    WriteTable("craft_design.json", kRecipes);
+    WriteTable("notice.json", R"([{"id": 5, "show_sequence": 2}, {"id": 9, "show_sequence": 1}])");
+    WriteTable("language_data.json", R"([{"key": "a", "EN": "A"}, {"key": "b", "EN": "B"}])");
+    Tables().AddUsedClientTable();
+    RunToEnd(Tables().LoadTables());
+    const size_t errorsAfterFirst = ErrorCount();
+    RunToEnd(Tables().LoadTables());
+
+    EXPECT_EQ(Tables().wearCraftMaterialDic.size(), 2u);
+    EXPECT_EQ(Tables().wearCraftMaterialResultDic.size(), 2u);
+    EXPECT_EQ(Tables().noticeDataList.size(), 2u);
+    EXPECT_EQ(Tables().languageDataDic.size(), 2u);
+    EXPECT_EQ(Tables().usingMakingWearDic.size(), 2u);
+    // Only the files that are missing complain again; no repeated key appears.
+    EXPECT_EQ(ErrorCount(), 2 * errorsAfterFirst);
+    EXPECT_FALSE(LoggedPart("has same key"));
+}
+
+TEST_F(Loading, RepeatedKeyKeepsTheFirstRowAndTheLoadGoesOn) {
+    WriteTable("cloth_reform.json", R"([
+        {"id": 1, "wear_id": 504, "design_wear_id": 611},
+        {"id": 2, "wear_id": 505, "design_wear_id": 611},
+        {"id": 3, "wear_id": 506, "design_wear_id": 612}
+    ])");
+    WriteTable("cloth_workshop.json", R"([{"id": 1, "wear_id": 507, "design_wear_id": 621}])");
+    Tables().AddUsedClientTable();
+    RunToEnd(Tables().LoadTables());
+
+    const auto& reform = Tables().clothReformDataDic;
+    ASSERT_EQ(reform.size(), 2u);
+    EXPECT_EQ(reform.at(611).wear_id, 504);
+    EXPECT_EQ(reform.at(612).wear_id, 506);
+    EXPECT_TRUE(Logged("[TableManager] cloth_reform.json has same key : 611"));
+    EXPECT_EQ(Tables().jangWorkshopDataDic.size(), 1u);
+    EXPECT_TRUE(Tables().isCompletedLoad);
+}
+
+TEST_F(Loading, RepeatedDesignWearIdLeavesTheRowInTheFirstMapOnly) {
+    WriteTable("craft_design.json", R"([
+        {"id": 1, "design_id": 9001, "design_wear_id": 601},
+        {"id": 2, "design_id": 9002, "design_wear_id": 601}
+    ])");
+    RunToEnd(Tables().Load_craft_design("craft_design.json"));
+    EXPECT_EQ(Tables().wearCraftMaterialDic.size(), 2u);
+    ASSERT_EQ(Tables().wearCraftMaterialResultDic.size(), 1u);
+    EXPECT_EQ(Tables().wearCraftMaterialResultDic.at(601).design_id, 9001);
+}
+
+TEST_F(Loading, WearsUsedInMakingCollectTheirFlags) {
+    WriteTable("craft_design.json", kRecipes);
+    WriteTable("cloth_reform.json", R"([{"id": 1, "wear_id": 504, "design_wear_id": 611},
+                                         {"id": 2, "wear_id": 0, "design_wear_id": 612}])");
+    WriteTable("cloth_workshop.json", R"([{"id": 1, "wear_id": 504, "design_wear_id": 621},
+                                           {"id": 2, "wear_id": 502, "design_wear_id": 622}])");
+    RunToEnd(Tables().Load_craft_design("craft_design.json"));
+    RunToEnd(Tables().Load_cloth_reform("cloth_reform.json"));
+    RunToEnd(Tables().Load_cloth_workshop("cloth_workshop.json"));
+    Tables().InitReconstructedTable();
+
+    const auto& used = Tables().usingMakingWearDic;
+    EXPECT_EQ(used.size(), 4u);
+    EXPECT_EQ(used.at(501), eUsingMakingWear::craft);  // named twice by one recipe
+    EXPECT_EQ(used.at(502), eUsingMakingWear::craft | eUsingMakingWear::workshop);
+    EXPECT_EQ(used.at(504), eUsingMakingWear::reform | eUsingMakingWear::workshop);
+    // Reform and workshop recipes take their wear unfiltered, 0 included; design materials not.
+    EXPECT_EQ(used.at(0), eUsingMakingWear::reform);
+}
+
+TEST_F(Loading, CoreRuntimeTablesFillTheirContainers) {
+    WriteTable("club_table.json", R"([{"id": 1, "member_max": 30}, {"id": 2, "member_max": 99}])");
+    WriteTable("club_emblem.json", R"([{"id": 1, "emblem_type": 1}, {"id": 2, "emblem_type": 2},
+                                       {"id": 3, "emblem_type": 5}])");
+    WriteTable("myspace_prop_client.json", R"([{"id": 400000001, "prop_prefab": "sofa"}])");
+    WriteTable("tag_table.json", R"([{"id": 1, "type": 1, "target_id": 501, "tag_id": 7},
+                                     {"id": 2, "type": 1, "target_id": 501, "tag_id": 8},
+                                     {"id": 3, "type": 2, "target_id": 9, "tag_id": 7}])");
+    WriteTable("heart_recharge.json", R"([{"level": 1, "heart_cnt": 50}])");
+    WriteTable("vip_level.json", R"([{"id": 10, "level": 2, "additional_max_heart_cnt": 5}])");
+    for (const char* file : {"club_table.json", "club_emblem.json", "myspace_prop_client.json",
+                             "tag_table.json", "heart_recharge.json", "vip_level.json"}) {
+        RunToEnd(Tables().MakeLoader(file));
+    }
+    EXPECT_EQ(Tables().clubData.member_max, 30);  // the first row
+    EXPECT_EQ(Tables().clubEmblemDataDic.size(), 3u);
+    EXPECT_EQ(Tables().clubEmblemMascotDataDic.count(1), 1u);
+    EXPECT_EQ(Tables().clubEmblemFrameDataDic.count(2), 1u);
+    EXPECT_EQ(Tables().clubEmblemMascotDataDic.size() + Tables().clubEmblemFrameDataDic.size(), 2u);
+    EXPECT_EQ(Tables().myspacePropClientDic.at(400000001).prop_prefab, "sofa");
+    EXPECT_EQ(Tables().tagDataDic.at(1).at(501).size(), 2u);
+    EXPECT_EQ(Tables().tagDataDic.at(2).at(9).front().tag_id, 7);
+    EXPECT_EQ(Tables().heartRechargeDataDic.at(1).heart_cnt, 50);
+    EXPECT_EQ(Tables().vipLevelDataDic.at(2).additional_max_heart_cnt, 5);
+
+    // The club rules need a row: without one the last rules stay.
+    WriteTable("club_table.json", "[]");
+    RunToEnd(Tables().Load_club_table("club_table.json"));
+    EXPECT_EQ(Tables().clubData.member_max, 30);
+    EXPECT_TRUE(LoggedPart("club_table.json has no row"));
+}
+
+TEST_F(Loading, MinigameTablesLoadAheadInTheirOrder) {
+    WriteTable("reward_table.json", "[]");
+    WriteTable("download_reward.json", "[]");
+    WriteTable("brand_client.json", "[]");
+    const int frames = RunToEnd(Tables().LoadMinigameTable());
+    EXPECT_EQ(frames, 3);
+    std::vector<std::string> read;
+    for (const LogLine& line : lines) {
+        read.push_back(line.text);
+    }
+    EXPECT_EQ(read, (std::vector<std::string>{"[TableManager] reward_table.json",
+                                              "[TableManager] download_reward.json",
+                                              "[TableManager] brand_client.json"}));
+}
+
+}  // namespace
+}  // namespace tablestest

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <set>
+#include <string>
+
+#include "analytics/FirebaseLogManager.h"
+#include "core/GameManager.h"
+#include "core/SceneBase.h"
+#include "engine/assets.h"
+#include "tables_fixture.h"
+
+namespace tablestest {
+namespace {
+
+// A scene of the test's own, of any kind.
+class TestScene : public SceneBase {
+public:
+    void SetType(eSceneType type) {
+        m_eCurScene = type;
+        GameManager::Instance().SetCurScene(this);
+    }
+};
+
+using ClubData = TableManager::ClubData;
+
+class TextLookup : public TablesTest {
+protected:
+    void EnterScene(eSceneType type) {
+        if (scene == nullptr) {
+            scene = engine::GameObject::Create("Scene")->AddComponent<TestScene>();
+        }
+        scene->SetType(type);
+    }
+
+    void UseLanguage(eLanguageType language) { GameManager::Instance().language = language; }
+
+    void LoadLanguageTable(std::string_view text) {
+        WriteTable("language_data.json", text);
+        RunToEnd(Tables().Load_language_data("language_data.json"));
+    }
+
+    // The sample content's text table, as the download stores it.
+    void LoadSampleLanguageTable() {
+        const fs::path sample = fs::path(RUNWAY_CONTENT_DIR) / "Tables" / "language" /
+                                "language_data" / "language_data.json";
+        const std::string text = ReadBytes(sample);
+        ASSERT_FALSE(text.empty());
+        LoadLanguageTable(text);
+    }
+
+    TestScene* scene = nullptr;
+};
+
+struct LanguageCase {
+    eLanguageType language;
+    const char* exitText;
+};
+
+class SampleTexts : public TextLookup, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(SampleTexts, GivesTheLanguagesTextWithLineBreaks) {
+    UseLanguage(GetParam().language);
+    LoadSampleLanguageTable();
+    EnterScene(eSceneType::MainLobby);
+    EXPECT_EQ(Tables().GetString("txt_exit_popup"), GetParam().exitText);
+    EXPECT_FALSE(Tables().GetString("common_confirm").empty());
+    EXPECT_EQ(Tables().GetString("no_such_key"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SampleTexts,
+    ::testing::Values(
+        LanguageCase{eLanguageType::EN, "Do you want to quit the game?\nYour progress is saved."},
+        LanguageCase{eLanguageType::KR, "게임을 종료하시겠습니까?\n진행 상황은 저장됩니다."},
+        LanguageCase{eLanguageType::JP, "ゲームを終了しますか？\n進行状況は保存されます。"},
+        LanguageCase{eLanguageType::SC, "要退出游戏吗？\n进度已保存。"},
+        LanguageCase{eLanguageType::TC, "要退出遊戲嗎？\n進度已保存。"}),
+    [](const auto& info) {
+        return std::string(boost::describe::enum_to_string(info.param.language, "?"));
+    });
+
+TEST_F(TextLookup, EachSceneReadsItsOwnTable) {
+    UseLanguage(eLanguageType::EN);
+    Tables().systemLanguageDataDic = {{"built_in", "from the app"}};
+    LoadLanguageTable(R"([{"key": "downloaded", "EN": "from the host"}])");
+
+    EnterScene(eSceneType::Login);
+    EXPECT_EQ(Tables().GetString("built_in"), "from the app");
+    EXPECT_EQ(Tables().GetString("downloaded"), "");
+    EnterScene(eSceneType::Intro);
+    EXPECT_EQ(Tables().GetString("built_in"), "from the app");
+    EnterScene(eSceneType::MainLobby);
+    EXPECT_EQ(Tables().GetString("downloaded"), "from the host");
+    EXPECT_EQ(Tables().GetString("built_in"), "");
+    EnterScene(eSceneType::Opening);
+    EXPECT_EQ(Tables().GetString("downloaded"), "");
+
+    engine::Destroy(scene->Owner());
+    engine.RunFrames(1);
+    EXPECT_EQ(Tables().GetString("downloaded"), "");  // no live scene
+}
+
+TEST_F(TextLookup, BothLineBreakSpellingsBecomeLineBreaks) {
+    UseLanguage(eLanguageType::EN);
+    LoadLanguageTable(R"([{"key": "slash", "EN": "A/nB"}, {"key": "backslash", "EN": "A\\nB"},
+                          {"key": "lone", "EN": "a/b\\c/"}])");
+    EnterScene(eSceneType::MainLobby);
+    EXPECT_EQ(Tables().GetString("slash"), "A\nB");
+    EXPECT_EQ(Tables().GetString("backslash"), "A\nB");
+    EXPECT_EQ(Tables().GetString("lone"), "a/b\\c/");
+}
+
+TEST_F(TextLookup, DownloadedTableKeepsTheFirstRowAndCopiesKoreanTexts) {
+    UseLanguage(eLanguageType::KR);
+    LoadLanguageTable(R"([
+        {"key": "a", "EN": "first", "KR": "첫째"},
+        {"key": "a", "EN": "second", "KR": "둘째"},
+        {"key": "b", "EN": "no korean", "KR": ""},
+        {"EN": "no key"},
+        {"key": "c", "EN": "missing"}
+    ])");
+    EXPECT_EQ(Tables().languageDataDic.at("a"), "첫째");
+    EXPECT_EQ(Tables().languageDataDic.at("b"), "");
+    EXPECT_EQ(Tables().languageDataDic.at("c"), "");
+    EXPECT_EQ(Tables().languageDataDic.size(), 3u);
+    EXPECT_FALSE(LoggedPart("Same Key Error"));
+
+    const auto& korean = FirebaseLogManager::Instance().korStringDic;
+    EXPECT_EQ(korean.at("a"), "첫째");
+    EXPECT_EQ(korean.count("b"), 0u);
+    EXPECT_TRUE(Logged("[TableManager] [FBLog] KR language dic loaded size : 1"));
+}
+
+TEST_F(TextLookup, SingleRowFileReportsItsEmptyText) {
+    UseLanguage(eLanguageType::JP);
+    LoadLanguageTable(R"({"key": "only", "EN": "English only"})");
+    EXPECT_EQ(Tables().languageDataDic.at("only"), "");
+    EXPECT_TRUE(Logged("[TableManager] key : only Null or Empty Value"));
+}
+
+TEST_F(TextLookup, UnreadableTablesLeaveTheTableEmpty) {
+    UseLanguage(eLanguageType::EN);
+    Tables().languageDataDic = {{"stale", "from the last load"}};
+    LoadLanguageTable(" [{\"key\": \"a\", \"EN\": \"A\"}]");
+    EXPECT_TRUE(Tables().languageDataDic.empty());
+    EXPECT_TRUE(Logged("[TableManager] language_data.json Parsing Error."));
+
+    lines.clear();
+    LoadLanguageTable("[]");
+    EXPECT_TRUE(Logged("[TableManager] language_data.json Parsing Error."));
+
+    std::filesystem::remove(folder / "Table" / "language_data.json");
+    RunToEnd(Tables().Load_language_data("language_data.json"));
+    EXPECT_TRUE(Logged("[TableManager] language_data.json file is not exist or empty."));
+}
+
+TEST_F(TextLookup, KeyBuildersNameThings) {
+    UseLanguage(eLanguageType::EN);
+    LoadLanguageTable(R"([
+        {"key": "common_sapphire", "EN": "Sapphire"}, {"key": "common_sapphire_des", "EN": "S"},
+        {"key": "wear_name_501", "EN": "Rose Blouse"}, {"key": "item_des_7", "EN": "Ribbon"},
+        {"key": "brand_name_17", "EN": "Maison"}, {"key": "club_hashtag_2_3", "EN": "Casual"},
+        {"key": "country_name_kr", "EN": "Korea"}, {"key": "club_mascot_step_1", "EN": "Egg"},
+        {"key": "club_mascot_step_2", "EN": "Chick"}, {"key": "club_mascot_step_3", "EN": "Hen"},
+        {"key": "club_emblem_get_condition_2_30", "EN": "Reach 30"},
+        {"key": "skill_card_enemydes_8", "EN": "Foe"}, {"key": "vehicle_name_4", "EN": "Van"}
+    ])");
+    EnterScene(eSceneType::MainLobby);
+    RunToEnd(Tables().LoadSystemLanguageData());  // the country table
+    Tables().clientBrandDataDic[17].logo_prefab = "logo_maison";
+    Tables().clubData.club_mascot_grade_1 = 5;
+    Tables().clubData.club_mascot_grade_2 = 10;
+    Tables().clubEmblemDataDic[3] = {3, 1, 2, 30};
+    TableManager& tables = Tables();
+
+    EXPECT_EQ(tables.GetStringName(eWealthType::total_sapphire), "Sapphire");
+    EXPECT_EQ(tables.GetStringDes(eWealthType::total_sapphire), "");
+    EXPECT_EQ(tables.GetStringDes(eWealthType::inapp_sapphire), "S");
+    EXPECT_EQ(tables.GetStringName(eUserItemType::wear, 501), "Rose Blouse");
+    EXPECT_EQ(tables.GetStringDes(eUserItemType::item, 7), "Ribbon");
+    EXPECT_EQ(tables.GetStringName(eUserItemType::prop, 501), "");
+    EXPECT_EQ(tables.GetStringClubHashtagAnswer(ClubData::HASHTAG_MAX, 17), "Maison");
+    EXPECT_EQ(tables.GetStringClubHashtagAnswer(2, 3), "Casual");
+    EXPECT_EQ(tables.GetStringClubHashtagAnswer(2, 0), "");
+    EXPECT_EQ(tables.GetStringBrandLogoSpriteName(17), "logo_maison");
+    EXPECT_EQ(tables.GetStringBrandName(5), "");
+    EXPECT_TRUE(Logged("[TableManager] cant found brand id : 5"));
+    EXPECT_EQ(tables.GetStringCountryNameByCode("KR"), "Korea");
+    EXPECT_EQ(tables.GetStringCountryNameByCode(""), "CORVENA");
+    EXPECT_EQ(tables.GetStringCountryNameByCode("ZZ"), "CORVENA");
+    EXPECT_EQ(tables.GetStringCountyName(80000), "CORVENA");
+    EXPECT_EQ(tables.GetStringClubMascotGrowth(4), "Egg");
+    EXPECT_EQ(tables.GetStringClubMascotGrowth(5), "Chick");
+    EXPECT_EQ(tables.GetStringClubMascotGrowth(10), "Hen");
+    EXPECT_EQ(tables.GetStringClubEmblemGainCondition(3), "Reach 30");
+    EXPECT_EQ(tables.GetStringClubMascotName(4), "");
+    EXPECT_TRUE(Logged("[TableManager] can not found emblem id : 4"));
+    EXPECT_EQ(tables.GetStringCardDes(eSkillCardAttribute::opp, 8), "Foe");
+    EXPECT_EQ(tables.GetStringDispatchItemName(eDispatchItem::vehicle, 4), "Van");
+}
+
+TEST(SampleLanguageContent, EveryKeyHasAllFiveLanguagesAndCoversTheBuiltInTable) {
+    const fs::path content(RUNWAY_CONTENT_DIR);
+    const std::string table = TablesTest::ReadBytes(content / "Tables" / "language" /
+                                                    "language_data" / "language_data.json");
+    boost::system::error_code error;
+    const boost::json::value rows = boost::json::parse(table, error);
+    ASSERT_FALSE(error);
+    std::set<std::string> keys;
+    for (const boost::json::value& row : rows.as_array()) {
+        const std::string key(row.at("key").as_string());
+        EXPECT_TRUE(keys.insert(key).second) << "repeated key " << key;
+        for (const char* language : {"EN", "KR", "JP", "SC", "TC"}) {
+            const boost::json::value* text = row.as_object().if_contains(language);
+            EXPECT_TRUE(text != nullptr && text->is_string() && !text->as_string().empty())
+                << key << " has no " << language << " text";
+        }
+    }
+    const std::string builtIn = TablesTest::ReadBytes(content / "Data" / "FirstLanguage.txt");
+    size_t start = builtIn.find('\n') + 1;  // past the heading
+    while (start < builtIn.size()) {
+        const size_t end = builtIn.find('\n', start);
+        const std::string line = builtIn.substr(start, end - start);
+        start = end == std::string::npos ? builtIn.size() : end + 1;
+        if (line.empty() || line.front() == '\t') {
+            continue;
+        }
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 5) << line;
+        EXPECT_TRUE(keys.count(line.substr(0, line.find('\t')))) << line;
+    }
+}
+
+struct BuiltInCase {
+    eLanguageType language;
+    const char* confirm;
+};
+
+class BuiltInTexts : public TextLookup, public ::testing::WithParamInterface<BuiltInCase> {};
+
+TEST_P(BuiltInTexts, TakeTheLanguagesColumn) {
+    UseLanguage(GetParam().language);
+    const int frames = RunToEnd(Tables().LoadSystemLanguageData());
+    EXPECT_EQ(frames, 0);  // ready within the frame it ran in
+    EnterScene(eSceneType::Login);
+    EXPECT_EQ(Tables().GetString("common_cancel"), GetParam().confirm);
+    EXPECT_EQ(Tables().GetString("txt_exit_popup").find('/'), std::string::npos);
+    EXPECT_TRUE(Logged("[TableManager] LoadClientLanguageData"));
+    // The heading and the comment line are no rows.
+    EXPECT_EQ(Tables().systemLanguageDataDic.count("key"), 0u);
+    EXPECT_EQ(Tables().systemLanguageDataDic.count(""), 0u);
+
+    const auto& korea = Tables().countryMapClientDataDic.at("KR");
+    EXPECT_EQ(korea.prefix, 82);
+    EXPECT_EQ(korea.language_code, "ko");
+    EXPECT_EQ(Tables().countryMapClientDataDic.begin()->first, "KR");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BuiltInTexts,
+                         ::testing::Values(BuiltInCase{eLanguageType::None, "Cancel"},
+                                           BuiltInCase{eLanguageType::EN, "Cancel"},
+                                           BuiltInCase{eLanguageType::KR, "취소"},
+                                           BuiltInCase{eLanguageType::JP, "キャンセル"},
+                                           BuiltInCase{eLanguageType::SC, "取消"},
+                                           BuiltInCase{eLanguageType::TC, "取消"}),
+                         [](const auto& info) {
+                             return std::string(
+                                 boost::describe::enum_to_string(info.param.language, "?"));
+                         });
+
+TEST_F(TextLookup, MissingBuiltInResourceLoadsNothing) {
+    const fs::path content = folder / "content";
+    fs::create_directories(content / "Data");
+    engine::Assets::SetContentRoot(content);
+    Tables().systemLanguageDataDic = {{"stale", "x"}};
+    RunToEnd(Tables().LoadSystemLanguageData());
+    EXPECT_TRUE(Tables().systemLanguageDataDic.empty());
+    EXPECT_TRUE(Tables().countryMapClientDataDic.empty());
+
+    WriteBytes(content / "Data" / "FirstLanguage.txt",
+               "key\tKR\tEN\tJP\tTC\tSC\r\nshort\t가\r\n\tcomment\r\nfull\t가\tA\tあ\t繁\t简\r\n");
+    UseLanguage(eLanguageType::SC);
+    RunToEnd(Tables().LoadSystemLanguageData());
+    EXPECT_EQ(Tables().systemLanguageDataDic.at("full"), "简");
+    EXPECT_EQ(Tables().systemLanguageDataDic.at("short"), "");  // a row cut short
+    EXPECT_EQ(Tables().systemLanguageDataDic.size(), 2u);
+    EXPECT_TRUE(Tables().countryMapClientDataDic.empty());
+}
+
+}  // namespace
+}  // namespace tablestest
