@@ -1,10 +1,6 @@
 #include "analytics/FirebaseLogManager.h"
 
-#include <utility>
-#include <vector>
-
 #include "core/GameManager.h"
-#include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
@@ -46,7 +42,7 @@ void FirebaseLogManager::OnRechargeHeart(int count) {
 void FirebaseLogManager::TPStash_GetCurrency(const std::string& currency_slug,
                                              int currency_quantity,
                                              std::optional<float> currency_total_quantity,
-                                             entity /*from_entity*/,
+                                             entity from_entity,
                                              const std::string& from_category_slug,
                                              const std::string& from_slug) {
     if (currency_quantity < 1 || currency_slug.empty()) {
@@ -55,21 +51,9 @@ void FirebaseLogManager::TPStash_GetCurrency(const std::string& currency_slug,
     if (currency_total_quantity && *currency_total_quantity < 0.0f) {
         currency_total_quantity = 0.0f;
     }
-    // The client takes texts, whole numbers and reals: the entity, an enumeration, is not among
-    // them and is left out, and a total without a value is too.
-    std::vector<engine::AnalyticsParameter> parameters;
-    parameters.push_back({"player_uuid", NetworkManager::Instance().strUserID});
-    parameters.push_back({"character_uuid", std::string(_DUMMY_CHARACTER_ID_)});
-    parameters.push_back({"currency_slug", currency_slug});
-    parameters.push_back(
-        {"currency_quantity", static_cast<double>(static_cast<float>(currency_quantity))});
-    if (currency_total_quantity) {
-        parameters.push_back(
-            {"currency_total_quantity", static_cast<double>(*currency_total_quantity)});
-    }
-    parameters.push_back({"from_category_slug", from_category_slug});
-    parameters.push_back({"from_slug", from_slug});
-    engine::Platform::Analytics().LogEvent("GetCurrency", std::move(parameters));
+    myStashEvent.GetCurrency(NetworkManager::Instance().strUserID, _DUMMY_CHARACTER_ID_,
+                             currency_slug, static_cast<float>(currency_quantity),
+                             currency_total_quantity, from_entity, from_category_slug, from_slug);
 }
 
 std::string FirebaseLogManager::TPGetString(const std::string& strKey) const {

@@ -2,7 +2,9 @@
 // The analytics-event manager: maps game actions to named analytics events. A game reset empties
 // only its context dictionary; the Korean text table and the started flag last the whole run.
 //
-// Events go to the platform's analytics-event client (engine::Platform::Analytics()). Names in
+// Events go through the event catalogue (FirebaseEvent) and AnalyticsTool::LogCustomEvent to the
+// platform's analytics-event client, and only once the platform services are ready (see
+// analytics/AnalyticsTool.h). Names in
 // events are the Korean texts of the game's texts (korStringDic) once the main lobby runs, the
 // texts of the player's language before it, so every player's events carry the same names.
 // Main thread only.
@@ -59,5 +61,19 @@ protected:
     void Awake() override;
 
 private:
+    // The event catalogue: one builder per event, putting its arguments into (name, value) pairs
+    // in the event's parameter order, "player_uuid" first, and handing them with the event's name
+    // to AnalyticsTool::LogCustomEvent. Builders pass every value on unchanged and return 0.
+    class FirebaseEvent {
+    public:
+        int GetCurrency(const std::string& player_uuid, const std::string& character_uuid,
+                        const std::string& currency_slug, float currency_quantity,
+                        std::optional<float> currency_total_quantity, entity from_entity,
+                        const std::string& from_category_slug, const std::string& from_slug);
+    };
+
     static inline bool _initialized = false;
+    // Made with the manager rather than at its first frame: it holds nothing, and so an event
+    // logged in the frame that created the manager is not lost.
+    FirebaseEvent myStashEvent;
 };

@@ -10,10 +10,12 @@
 #include <thread>
 
 #include "app/screen_printer.h"
+#include "core/ResourceManager.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/ui_root.h"
+#include "ui/UIFrameworkTemplates.h"
 
 namespace app {
 namespace {
@@ -60,6 +62,9 @@ Runner::Runner(engine::Engine& engine, std::ostream& out, bool paced)
     : engine_(engine), out_(out), paced_(paced) {}
 
 void Runner::StartGame() {
+    // Built-in content: the fonts are there before any scene asks for one.
+    ResourceManager::RegisterFontTemplates();
+    UIFrameworkTemplates::Register();
     // Until the game's own scenes exist the client starts in an empty scene.
     if (!engine_.HasScene(kEmptyScene)) {
         engine_.RegisterScene(kEmptyScene, [] { engine::UIRoot::Create(); });

@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include "app/ui_stack_printer.h"
+#include "ui/CustomButton.h"
+
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
@@ -22,6 +25,10 @@ std::string Describe(const engine::GameObject& object) {
     }
     if (const auto* button = object.GetComponent<engine::Button>(); button && button->Enabled()) {
         out << (button->IsEnabled() ? " [button]" : " [button, disabled]");
+    }
+    if (const auto* button = object.GetComponent<CustomButton>(); button && button->Enabled()) {
+        const bool takes = !button->m_Collider || button->m_Collider->IsColliderEnabled();
+        out << (takes ? " [button]" : " [button, disabled]");
     }
     if (const auto* toggle = object.GetComponent<engine::Toggle>(); toggle && toggle->Enabled()) {
         out << (toggle->IsOn() ? " [toggle on]" : " [toggle off]");
@@ -80,6 +87,7 @@ std::string PrintScreen(const engine::Engine& engine) {
     out << "scene: " << (engine.ActiveSceneName().empty() ? "(none)" : engine.ActiveSceneName())
         << "   frame " << engine.Time().frameCount << "   t=" << engine.Time().realtimeSinceStartup
         << "s\n";
+    out << PrintUIStack();
     const engine::GameObject* root = engine.FindRoot(kUiRootName);
     if (root == nullptr) {
         out << "(no UI root)\n";

@@ -21,17 +21,6 @@ void ParkHierarchy(engine::GameObject& object) {
     }
 }
 
-void RestartParticles(engine::GameObject& object) {
-    if (auto* system = object.GetComponent<engine::ParticleSystem>()) {
-        object.SetActive(true);
-        system->Clear(false);
-        system->Play(false);
-    }
-    for (size_t i = 0; i < object.ChildCount(); ++i) {
-        RestartParticles(*object.Child(i));
-    }
-}
-
 }  // namespace
 
 void AutoRestorePoolObject::Start() {
@@ -39,6 +28,27 @@ void AutoRestorePoolObject::Start() {
     parentTM = poolInst;
     if (Owner() != nullptr) {
         particleObject = Owner()->GetComponent<engine::ParticleSystem>();
+        if (!animatorObject) {
+            animatorObject = Owner()->GetComponent<engine::Animator>();
+        }
+    }
+}
+
+void AutoRestorePoolObject::RestartEffect(engine::GameObject& object) {
+    if (!animatorObject) {
+        if (auto* animator = object.GetComponent<engine::Animator>()) {
+            animatorObject = animator;
+            m_fDurationTime = kAnimationLength;
+            animator->Play(Owner()->Name());
+        }
+    }
+    if (auto* system = object.GetComponent<engine::ParticleSystem>()) {
+        object.SetActive(true);
+        system->Clear(false);
+        system->Play(false);
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        RestartEffect(*object.Child(i));
     }
 }
 
@@ -47,11 +57,21 @@ void AutoRestorePoolObject::OnEnable() {
         return;
     }
     particleObject = Owner()->GetComponent<engine::ParticleSystem>();
-    RestartParticles(*Owner());
+    // A player found on an earlier show is started again, so every show replays the animation.
+    if (animatorObject) {
+        animatorObject->Play(Owner()->Name());
+    }
+    RestartEffect(*Owner());
 }
 
 void AutoRestorePoolObject::Update() {
     fAccumTime += engine::Engine::Get().Time().deltaTime;
+    if (m_fDurationTime == kAnimationLength && animatorObject) {
+        m_fDurationTime = animatorObject->CurrentStateLength();
+        if (m_fDurationTime == 0.0f) {
+            m_fDurationTime = kLengthOfAnEmptyState;
+        }
+    }
     if (particleObject) {
         if (particleObject->duration < fAccumTime) {
             RestorePoolObject();

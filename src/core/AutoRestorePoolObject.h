@@ -5,9 +5,12 @@
 //
 // The course: an effect with a particle system on its own object is over once the system's
 // configured duration is less than the time it has run; any other effect once that time exceeds
-// `m_fDurationTime` (0 by default, so an effect with neither is parked on its first frame). The
-// engine has no animation player, so the length of an animation never stands in for it.
+// `m_fDurationTime` (0 by default, so an effect with neither is parked on its first frame). An
+// effect with an animation player takes the length of the state it plays instead (3 s for a
+// state of no length): showing it starts the state named like the effect object from its
+// beginning.
 
+#include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/particle_system.h"
 
@@ -18,6 +21,8 @@ public:
     engine::Ref<engine::GameObject> parentTM;
     engine::Ref<engine::GameObject> poolInst;
     engine::Ref<engine::ParticleSystem> particleObject;
+    // The animation player on the effect's object or one of its children; templates may set it.
+    engine::Ref<engine::Animator> animatorObject;
 
     // Hides the effect, parks it under the pool and switches this component off.
     void RestorePoolObject();
@@ -27,4 +32,10 @@ public:
     void Update() override;
 
     static constexpr const char* kPoolName = "EffectPool";
+    // The duration that stands for "the length of the animation".
+    static constexpr float kAnimationLength = -1.0f;
+    static constexpr float kLengthOfAnEmptyState = 3.0f;
+
+private:
+    void RestartEffect(engine::GameObject& object);
 };

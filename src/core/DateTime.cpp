@@ -110,13 +110,17 @@ std::optional<DateTime> DateTime::FromParts(int yearValue, int month, int day, i
 }
 
 DateTime DateTime::Clamped(sys_time<nanoseconds> point) {
-    if (point <= sys_time<nanoseconds>{kMinPoint}) {
+    // Compared in microseconds: the ends of the range lie some 8,000 years from 1970, far beyond
+    // what a 64-bit count of nanoseconds holds (about 292 years), so they cannot be converted
+    // the other way. Going down to microseconds only divides.
+    const TimePoint micros = floor<microseconds>(point);
+    if (micros <= kMinPoint) {
         return MinValue();
     }
-    if (point >= sys_time<nanoseconds>{kMaxPoint}) {
+    if (micros >= kMaxPoint) {
         return MaxValue();
     }
-    return DateTime(floor<microseconds>(point));
+    return DateTime(micros);
 }
 
 DateTime DateTime::FromTimePoint(sys_time<nanoseconds> point) {

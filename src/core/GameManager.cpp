@@ -14,10 +14,12 @@
 #include "core/Utils.h"
 #include "engine/build_config.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
 #include "lobby/GetRouteManager.h"
+#include "lobby/UIHUD.h"
 #include "login/PlatformManager.h"
 #include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
@@ -82,8 +84,11 @@ void GameManager::OnDestroy() {
 void GameManager::OnApplicationPause(bool paused) {
     engine::Log::Info(kTag, TextFormat::Format("Application PASUE : {0}", {paused}));
     if (!paused) {
-        // On resume the widget toolkit's active touches are to be dropped and, when signed in,
-        // the server status checked (DoSendServerStatus); neither exists yet.
+        // Releases that happened while the application was away never arrive.
+        engine::Input::ClearTouches();
+        if (isLogined) {
+            DoSendServerStatus();
+        }
         return;
     }
     DataManager* data = DataManager::IsExist();
@@ -176,27 +181,51 @@ void GameManager::MaxHeartCountUpdate() {
 // time, until the maximum is reached or the refill time lies ahead. At the maximum the countdown
 // restarts from now.
 //
-// The lobby's top bar shows the count and the countdown in its currency boxes; it is to be
-// redrawn here (UIHUD::UpdateHud after a heart was added, UIHUD::UpdateHeartRemainTime on each
-// tick outside the story page) once the top bar has those boxes.
+// Written as a loop where each period could be one more tick run at once: the redraws those runs
+// would make on their way back leave the top bar as one redraw after the loop does.
 void GameManager::HeartRemainTimeTick() {
     PlayerData& info = *DataManager::Instance().m_cMyInfo;
     TimeManager& clock = TimeManager::Instance();
+    int regenerated = 0;
+    bool counting = false;
     for (;;) {
         const DateTime now = clock.presentServerTime();
         if (info.heart >= maxHeartCount) {
             info.heart_remain_time = heartRemainTime;
             info.heart_refill_time = now.AddSeconds(heartRemainTime);
-            return;
+            break;
         }
+        counting = true;
         info.heart_remain_time = WholeSeconds(info.heart_refill_time.SecondsSince(now));
         if (info.heart_remain_time > 0) {
-            return;
+            break;
         }
         info.heart_remain_time = heartRemainTime;
         info.heart_refill_time = info.heart_refill_time.AddSeconds(heartRemainTime);
         info.heart += 1;
+        ++regenerated;
         FirebaseLogManager::Instance().OnRechargeHeart(1);
+    }
+    // A full count on the first look restarts the countdown without a redraw.
+    if (!counting) {
+        return;
+    }
+    const SceneBase* scene = GetCurScene();
+    if (scene == nullptr || scene->GetCurSceneType() != eSceneType::MainLobby) {
+        return;
+    }
+    UIManager& ui = UIManager::Instance();
+    if (regenerated > 0) {
+        if (UIHUD* hud = ui.UserInformationUI()) {
+            hud->UpdateHud();
+        }
+    }
+    // The story page keeps the bar's countdown as it is.
+    const UIManager::BaseInfoPtr page = ui.GetCurrentUIBaseInfo();
+    if (page != nullptr && page->pageEnum != eUIPage::UIStory) {
+        if (UIHUD* hud = ui.UserInformationUI()) {
+            hud->UpdateHeartRemainTime();
+        }
     }
 }
 

@@ -22,15 +22,18 @@
 //
 // Main thread only.
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <boost/describe/class.hpp>
 
+#include "core/DateTime.h"
 #include "core/MonoSingleton.h"
 #include "core/SceneBase.h"
 #include "engine/object.h"
 #include "engine/routine.h"
+#include "engine/web_request.h"
 #include "tables/eLanguageType.h"
 
 class GameManager : public MonoSingleton<GameManager> {
@@ -39,6 +42,10 @@ public:
     struct MaintenancePlanData {
         std::string maintain_type;  // only "r" and "e", in any case, are acted on
         std::string set_time;       // the start of the maintenance
+
+        // set_time as a date-time; the smallest value, with the error "can not parse time", when
+        // it cannot be read.
+        DateTime GetTime() const;
     };
 
     static constexpr const char* LANGUAGE_KEY = "LanguageID";
@@ -86,7 +93,10 @@ public:
     // countdown restarts: heart_remain_time = heartRemainTime, the refill time that far from now.
     // Otherwise heart_remain_time = the whole seconds left to the refill time; when none are
     // left, each period passed gives one heart (and one analytics event), counted from the old
-    // refill time, until the maximum is reached or the refill time lies ahead.
+    // refill time, until the maximum is reached or the refill time lies ahead. Then, in the main
+    // lobby, the top bar is redrawn (UIHUD::UpdateHud when hearts were added, and
+    // UIHUD::UpdateHeartRemainTime while a page other than the story page is open), except when
+    // the count was full at the first look.
     void HeartRemainTimeTick();
 
     // ---- reset, logout, quit ----
@@ -119,6 +129,29 @@ public:
 
     // The highest chapter_num among the open chapters of the player; at least 1.
     int GetOpenedChapter() const;
+
+    // ---- server status and maintenance poll ----
+    // Both requests go straight to the HTTP client, beside NetworkManager's queue: no touch
+    // block, no common error popup, no retry; every failure only logs.
+    // The status check on resume: starts it unless one is running. When the server's check
+    // version differs from the one read at login, the maintenance-complete notice opens and its
+    // confirm resets the game.
+    void DoSendServerStatus();
+    engine::Routine CoSendServerStatus();
+    // GET <v1 base>/v1/status; the request, already sent.
+    std::shared_ptr<engine::WebRequest> SendServerStatus();
+    // The maintenance poll from the lobby: one check now and every 300 seconds until a plan of
+    // kind "r" or "e" that lies ahead is found; it then arms the maintenance banner
+    // (UIManager::InitInspectionNotice) and ends. A poll already running is replaced.
+    void StartUpdateSendMaintenance();
+    engine::Routine UpdateSendMaintenance();
+    // One maintenance check; keeps the plan it finds in maintenancePlanData.
+    engine::Routine CoSendMaintenanceNotice();
+    // GET <v1 base>/v1/maintenance_status with the session in the body; null without a session.
+    std::shared_ptr<engine::WebRequest> SendMaintenanceNotice();
+
+    static constexpr double kServerCheckTimeoutSeconds = 40.0;
+    static constexpr double kMaintenancePollSeconds = 300.0;
 
 protected:
     // Starts the touch manager's per-frame touch routine (ProcessNone).

@@ -685,11 +685,3 @@ void ResourceManager::RegisterFontTemplates() {
         });
     }
 }
-
-// ---- Asset-package step ----
-
-engine::Routine ResourceManager::LoadAssetbundle() {
-    // No package kinds exist, so there is nothing to check or fetch.
-    isCompletedLoad = true;
-    co_return;
-}

@@ -18,24 +18,35 @@
 //   copy in the scene, which the scene owns.
 // - Fonts are loaded once, by the first LoadDefaultFont, and kept (Clear leaves them): each is a
 //   copy of the font's template under the manager's own object, which survives scene switches.
-// - Everything is built in, so there are no asset packages: downloadFileSize stays 0, and
-//   LoadAssetbundle completes in its first step.
+// - Asset packages (one per package kind, core/AssetBundleTypes.h) are fetched from the content
+//   host below NetworkManager's asset address and kept under the data folder's AssetBundles/,
+//   with a local version file encrypted as every file the client writes. The list of kinds is
+//   empty, so with the declared kinds nothing is ever fetched: the check finds nothing to update,
+//   downloadFileSize stays 0, and LoadAssetbundle completes at once. The routines below are the
+//   mechanism for when kinds exist; the callers run them and wait.
 //
 // Main thread only.
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include <tsl/ordered_map.h>
+
 #include "academy/eDispatchItem.h"
+#include "core/AssetBundleVersionData.h"
 #include "core/MonoSingleton.h"
 #include "core/UIFont.h"
+#include "core/eAssetBundleType.h"
 #include "core/eCorvenaCountry.h"
 #include "core/eIconSize.h"
+#include "engine/asset_package.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/routine.h"
@@ -51,11 +62,21 @@ public:
     using TexturePtr = std::shared_ptr<const engine::TextureAsset>;
     using FontPtr = std::shared_ptr<const engine::FontAsset>;
 
-    // ---- Asset-package state read by the login flow ----
-    std::uint64_t downloadFileSize = 0;    // bytes still to download; always 0
-    std::uint64_t downloadedFileSize = 0;  // always 0
-    bool isCatchedError = false;           // always false
+    // The version records of the asset packages (not those of the table groups).
+    using VersionData = AssetBundleVersionData;
+    using VersionDataWrapper = AssetBundleVersionDataWrapper;
+    using BoolCallback = std::function<void(bool)>;
+
+    // ---- Asset-package state read by the login flow and the chapter download page ----
+    // The loaded packages by kind.
+    tsl::ordered_map<eAssetBundleType, std::shared_ptr<engine::AssetPackage>> dicAssetBundle;
+    std::uint64_t downloadFileSize = 0;    // bytes of the packages to download
+    std::uint64_t downloadedFileSize = 0;  // bytes received so far
+    bool isCatchedError = false;           // a package download of the running list failed
     bool isCompletedLoad = false;          // true once LoadAssetbundle has completed
+    // The local and the published version records; none until first read.
+    std::optional<VersionDataWrapper> localVersions;
+    std::optional<VersionDataWrapper> serverVersions;
 
     // ---- The UI fonts: a copy of each font template and the dynamic font it prints with ----
     engine::Ref<UIFont> uiFontNotoSans;
@@ -183,9 +204,49 @@ public:
     // the app's built-in content. The app calls it once at start, before the intro scene.
     static void RegisterFontTemplates();
 
-    // ---- Asset-package step ----
-    // Completes in its first step and sets isCompletedLoad.
+    // ---- Asset packages ----
+    // The login flow's package-load step: unloads every loaded package with what was loaded from
+    // it, then loads each kind but 0 in enum order, one after another, and sets isCompletedLoad.
+    // With no kinds it completes in its first step.
     engine::Routine LoadAssetbundle();
+
+    // "ios" when the device is the other phone platform (its system reads "iOS"), "android"
+    // everywhere else, this machine included.
+    static std::string GetPlatfromUrl();
+    // "<data folder>/AssetBundles/<platform>/", ending in "/". Package and version files are
+    // joined below it with one more "/", which the file system reads as one separator.
+    static std::string GetLocalAssetBundlePath();
+    // Reads the local version file into localVersions (creating the local folder first); a
+    // missing, empty or unreadable file gives a new record.
+    void LoadLocalAssetBundleVersion();
+    // Fetches the published version file into serverVersions. The callback gets false on a
+    // network or HTTP error (the error text goes to the error log), true otherwise; an empty
+    // answer keeps the previous serverVersions, and an answer that is no version record counts
+    // as an error.
+    engine::Routine DownloadAssetBundleVersion(BoolCallback _onFinished);
+    // Resets the byte counts, reads both version records and sets downloadFileSize to the size of
+    // every package to update (from the server's size list). The callback gets false when the
+    // published versions could not be fetched, true otherwise. With packages to update it comes
+    // after the size request's answer, and not at all when the server refuses that request (the
+    // common error notice shows instead).
+    engine::Routine CheckAssetBundle(BoolCallback _onFinished);
+    // Downloads one package into the local folder, reporting progress to the login scene or to
+    // the chapter download page, and on success takes its published version into the local
+    // record and saves it. The callback gets the outcome.
+    engine::Routine DownloadAssetBundle(eAssetBundleType key, BoolCallback _onFinished);
+    // Downloads every package of the update list in order, stopping at the first failure; the
+    // outcome is isCatchedError.
+    engine::Routine DownloadAssetBundle();
+    // Loads a downloaded package into dicAssetBundle, replacing (and unloading) one of the same
+    // kind, then calls `onFinished` when given. A package that was never downloaded logs and ends
+    // without the callback.
+    engine::Routine LoadAssetBundle(eAssetBundleType type, std::function<void()> onFinished);
+    // The kind of a chapter ("Chapter" + the number, as written); 0 with an error line for a
+    // chapter without a package kind.
+    static eAssetBundleType GetChapterBundleType(int chapterNum);
+    // The update list of the two version records with the chapters after the player's opened
+    // chapter left out; a record not read yet counts as one of version 0.0 throughout.
+    std::vector<eAssetBundleType> BuildUpdateList() const;
 
     // The wear folder of a country: "Wear_Kor" for Kor and so on, "Wear_Lab" for every value
     // without a folder of its own.

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animator.h"
 #include "engine/assets.h"
 #include "engine/object.h"
 #include "engine/templates.h"
@@ -57,9 +58,18 @@ public:
     bool IsExistSpawnList(const std::string& name) const;
     void ClearSpawnList() { spawnList.clear(); }
 
-    // A hidden copy of the effect from the effect pool, shown, or else the object passed in, or
-    // else a new copy of the template at the scene root named like the template; the object
-    // handed out gets an AutoRestorePoolObject when it has none.
+    // Gives the player a new override in which the clip named `clipName` is replaced by `clip`
+    // (engine/animator.h: overrides stay keyed by the clip's first name). Nothing without a player.
+    static void ChangeAnimatorClip(engine::Animator* animator, const std::string& clipName,
+                                   const engine::AnimationClip& clip);
+    // Every renderer in the object's hierarchy (hidden ones included) whose first material has a
+    // shader gets the registry's shader of that name, when there is one: a shader registered again
+    // under its name reaches the materials built with the earlier one.
+    static void _refresh_shader(engine::GameObject* object);
+
+    // A hidden copy of the effect from the effect pool (its physics body removed), shown, or else
+    // the object passed in, or else a new copy of the template at the scene root named like the
+    // template; the object handed out gets an AutoRestorePoolObject when it has none.
     engine::GameObject* GetEffectPoolObject(const engine::Template& effect,
                                             engine::GameObject*& object);
     // The same over the etc pool, without the AutoRestorePoolObject; a new copy keeps the name

@@ -3,12 +3,15 @@
 #include "core/UtilityFunc.h"
 
 #include <algorithm>
-#include <functional>
 #include <filesystem>
+#include <functional>
 
 #include "core/AutoRestorePoolObject.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
+#include "engine/material.h"
+#include "engine/physics_body.h"
+#include "engine/renderer_component.h"
 
 namespace {
 
@@ -67,8 +70,8 @@ engine::GameObject* UtilityFunc::GetChildObj(const std::string& name, engine::Ga
 engine::GameObject* UtilityFunc::GetChildObj(engine::GameObject* root, const std::string& name,
                                              bool contained) {
     for (engine::GameObject* object : Hierarchy(root)) {
-        const bool match = contained ? object->Name().find(name) != std::string::npos
-                                     : object->Name() == name;
+        const bool match =
+            contained ? object->Name().find(name) != std::string::npos : object->Name() == name;
         if (match) {
             return object;
         }
@@ -150,6 +153,9 @@ engine::GameObject* UtilityFunc::TakeFromPool(engine::GameObject* pool,
             candidate->Name().find(shortName) == std::string::npos) {
             continue;
         }
+        if (auto* body = candidate->GetComponent<engine::PhysicsBody>()) {
+            engine::Destroy(body);
+        }
         if (auto* restore = candidate->GetComponent<AutoRestorePoolObject>()) {
             restore->SetEnabled(true);
         }
@@ -164,6 +170,35 @@ engine::GameObject* UtilityFunc::TakeFromPool(engine::GameObject* pool,
         }
     }
     return object;
+}
+
+void UtilityFunc::ChangeAnimatorClip(engine::Animator* animator, const std::string& clipName,
+                                     const engine::AnimationClip& clip) {
+    if (animator != nullptr) {
+        animator->OverrideClip(clipName, clip);
+    }
+}
+
+void UtilityFunc::_refresh_shader(engine::GameObject* object) {
+    if (object == nullptr) {
+        return;
+    }
+    std::vector<engine::RendererComponent*> renderers;
+    object->GetComponentsInChildren<engine::RendererComponent>(renderers, true);
+    for (engine::RendererComponent* renderer : renderers) {
+        auto* materials = renderer->Owner()->GetComponent<engine::RendererMaterials>();
+        if (materials == nullptr || materials->materials.empty() ||
+            materials->materials.front() == nullptr) {
+            continue;
+        }
+        engine::Material& shared = *materials->materials.front();
+        if (shared.GetShader() == nullptr) {
+            continue;
+        }
+        if (auto found = engine::Shader::Find(shared.GetShader()->Name())) {
+            shared.SetShader(std::move(found));
+        }
+    }
 }
 
 engine::GameObject* UtilityFunc::GetEffectPoolObject(const engine::Template& effect,

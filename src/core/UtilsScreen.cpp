@@ -105,7 +105,7 @@ void SetWearGradeStar(const std::vector<engine::GameObject*>& stars, int grade) 
 }
 
 std::shared_ptr<const engine::TextureAsset> LoadUIImageResource(const std::string& folderName,
-                                                               const std::string& resourceName) {
+                                                                const std::string& resourceName) {
     if (resourceName.empty() || folderName.empty()) {
         engine::Log::Error(kTag, "resourceName or folderName is Empty");
         return nullptr;

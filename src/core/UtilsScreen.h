@@ -48,7 +48,7 @@ void SetWearGradeStar(const std::vector<engine::GameObject*>& stars, int grade);
 // "Images/DinamicImage/<folder>/<resource>" as a texture; nothing, with an error line, for an
 // empty name or a missing image.
 std::shared_ptr<const engine::TextureAsset> LoadUIImageResource(const std::string& folderName,
-                                                               const std::string& resourceName);
+                                                                const std::string& resourceName);
 // The sprite `resourceName` of the atlas "Images/DinamicImage/<folder>/<atlas>"; nothing, with an
 // error line, for an empty atlas or resource name (the folder is not tested), a missing atlas or
 // a missing sprite.

@@ -23,8 +23,7 @@ Vector3 Vector3Extension::OriginToAdjustedApplyRatio(Vector3 point) {
         return point;
     }
     const Vector3 adjusted = Utils::GetAdjustedSpaceSize();
-    return {point.x * adjusted.x / Utils::SPACE_W, point.y * adjusted.y / Utils::SPACE_H,
-            point.z};
+    return {point.x * adjusted.x / Utils::SPACE_W, point.y * adjusted.y / Utils::SPACE_H, point.z};
 }
 
 Vector3 Vector3Extension::AdjustedToOriginApplyRatio(Vector3 point) {
@@ -32,8 +31,7 @@ Vector3 Vector3Extension::AdjustedToOriginApplyRatio(Vector3 point) {
         return point;
     }
     const Vector3 adjusted = Utils::GetAdjustedSpaceSize();
-    return {point.x * Utils::SPACE_W / adjusted.x, point.y * Utils::SPACE_H / adjusted.y,
-            point.z};
+    return {point.x * Utils::SPACE_W / adjusted.x, point.y * Utils::SPACE_H / adjusted.y, point.z};
 }
 
 engine::Vec2 Vector3Extension::SpaceBgScale(engine::Vec2 o) {

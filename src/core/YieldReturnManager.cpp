@@ -10,8 +10,8 @@ const engine::WaitForSeconds& YieldReturnManager::waitForSeconds(float seconds) 
     auto& yielders = TimeYielders();
     auto found = yielders.find(key);
     if (found == yielders.end()) {
-        found = yielders.emplace(key, engine::WaitForSeconds{static_cast<float>(key) * 0.001f})
-                    .first;
+        found =
+            yielders.emplace(key, engine::WaitForSeconds{static_cast<float>(key) * 0.001f}).first;
     }
     return found->second;
 }

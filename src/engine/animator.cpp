@@ -9,13 +9,40 @@
 namespace engine {
 
 void Animator::AddState(AnimationState state) {
-    for (AnimationState& existing : states_) {
-        if (existing.name == state.name) {
-            existing = std::move(state);
+    ClipSlot slot{state.name, state.name};
+    for (size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i].name == state.name) {
+            states_[i] = std::move(state);
+            clips_[i] = std::move(slot);
             return;
         }
     }
     states_.push_back(std::move(state));
+    clips_.push_back(std::move(slot));
+}
+
+int Animator::OverrideClip(std::string_view clipName, const AnimationClip& clip) {
+    int changed = 0;
+    for (size_t i = 0; i < states_.size(); ++i) {
+        if (clips_[i].authored != clipName) {
+            continue;
+        }
+        states_[i].length = clip.length;
+        states_[i].looping = clip.looping;
+        states_[i].events = clip.events;
+        clips_[i].playing = clip.name;
+        ++changed;
+    }
+    return changed;
+}
+
+std::string Animator::ClipName(std::string_view stateName) const {
+    for (size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i].name == stateName) {
+            return clips_[i].playing;
+        }
+    }
+    return {};
 }
 
 bool Animator::HasState(std::string_view name) const {

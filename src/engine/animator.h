@@ -37,6 +37,14 @@ struct AnimationState {
     std::vector<AnimationEvent> events;
 };
 
+// What a state plays: a state is added with a clip of its own name, which an override replaces.
+struct AnimationClip {
+    std::string name;
+    float length = 0.0f;
+    bool looping = false;
+    std::vector<AnimationEvent> events;
+};
+
 // Implemented by components that take the animation events of the player on their object.
 class AnimationEventReceiver {
 public:
@@ -52,6 +60,15 @@ public:
     void AddState(AnimationState state);
     bool HasState(std::string_view name) const;
     const std::vector<AnimationState>& States() const { return states_; }
+
+    // Clip overrides. Every state that was added with the clip `clipName` (a state's own name
+    // when it was added) plays `clip` from now on: the state takes the clip's length, looping and
+    // events, and ClipName reports the clip's name. Overrides stack and stay keyed by the name the
+    // state was added with, so overriding "Idle" twice replaces the first override. A state that
+    // is playing goes on from its time with the new length. Returns the number of states changed.
+    int OverrideClip(std::string_view clipName, const AnimationClip& clip);
+    // The name of the clip the named state plays; empty for an unknown state.
+    std::string ClipName(std::string_view stateName) const;
 
     // Starts the named state from its beginning; false (and nothing changes) for an unknown name.
     bool Play(std::string_view stateName);
@@ -70,6 +87,12 @@ private:
     void FireEvents(float from, float to);
 
     std::vector<AnimationState> states_;
+    // Per state, in the order of states_: the clip it was added with and the clip it plays.
+    struct ClipSlot {
+        std::string authored;
+        std::string playing;
+    };
+    std::vector<ClipSlot> clips_;
     int current_ = -1;
     float time_ = 0.0f;
     bool playing_ = false;

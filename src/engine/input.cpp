@@ -491,6 +491,18 @@ size_t Input::PendingFrames() {
     return S().queue.size();
 }
 
+void Input::ClearTouches() {
+    State& s = S();
+    // Taken out first: a handler below may press again or clear again.
+    std::map<int, Finger> fingers = std::move(s.fingers);
+    s.fingers.clear();
+    s.frameTouches.clear();
+    for (auto& [id, finger] : fingers) {
+        finger.touch.cancelled = true;
+        EndFinger(finger, false);
+    }
+}
+
 bool Input::GetKeyDown(Key key) {
     return S().down.count(key) != 0;
 }

@@ -80,6 +80,16 @@ public:
     // Frames of events still queued.
     static size_t PendingFrames();
 
+    // Forgets every finger that is down and the raw touches of the frame, at once, as when the
+    // application comes back from the background: releases that happened while it was away never
+    // arrive, and a finger left down would hold its button pressed and its scroll view still.
+    // Each forgotten finger ends as a cancelled touch, inside this call: the objects it pressed get
+    // OnTouchPress(false) with `cancelled` set and OnTouchDragEnd when a drag had started, the
+    // scroll views following it get their end of touch, and nothing is clicked. Queued events stay
+    // queued (a queued move or release of a forgotten finger then touches nothing); keys, the last
+    // touched object and the listeners are kept.
+    static void ClearTouches();
+
     // ---- queries ----
     static bool GetKeyDown(Key key);
     static bool GetKey(Key key);

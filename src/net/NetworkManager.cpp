@@ -1,59 +1,210 @@
+// The request transport: server selection, the send queue, sending one request at a time with
+// the session refreshed, the touch block, the lobby's day check, and the completion that hands
+// each answer to its handler and sends the next.
+
 #include "net/NetworkManager.h"
 
 #include <algorithm>
-#include <cmath>
+#include <exception>
+#include <string_view>
 #include <utility>
 
-#include <boost/json.hpp>
-
 #include "core/GameManager.h"
+#include "core/SceneBase.h"
 #include "core/TimeManager.h"
+#include "core/TolerantConverters.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "player/DataManager.h"
+#include "engine/templates.h"
+#include "net/ServerAddress.h"
 #include "tables/TableManager.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
+#include "ui/UINetworkTouchBlock.h"
 
 namespace {
 
 constexpr const char* kTag = "NetworkManager";
+constexpr size_t kLogPiece = 3000;
+constexpr const char* kJsonContentType = "application/json; charset=UTF-8";
+constexpr const char* kNetworkBlockTemplate = "UI/Prefabs/NetworkBlock";
 
-// The answer's "code", or nothing when the answer is not an object with an integer code.
-std::optional<int> AnswerCode(const std::string& answer) {
-    boost::system::error_code error;
-    const boost::json::value parsed = boost::json::parse(answer, error);
-    if (error || !parsed.is_object()) {
-        return std::nullopt;
+const char* MethodText(NetworkManager::Method method) {
+    switch (method) {
+        case NetworkManager::Method::Get:
+            return "Get";
+        case NetworkManager::Method::Post:
+            return "Post";
+        case NetworkManager::Method::Put:
+            return "Put";
+        case NetworkManager::Method::Delete:
+            return "Delete";
+        case NetworkManager::Method::Head:
+            return "Head";
     }
-    const boost::json::value* code = parsed.as_object().if_contains("code");
-    if (code == nullptr || !code->is_int64()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(code->as_int64());
+    return "Get";
 }
 
-bool IsResetCode(int code) {
-    return code == 400 || code == 401 || code == 500 || code == 25006;
+bool IsUnreservedInQuery(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~' || c == ',';
+}
+
+std::string QueryEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const unsigned char c : text) {
+        if (IsUnreservedInQuery(c)) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
+// The position of the value of the query key "session" in `path`, and its length; nothing when
+// the query has no such key.
+std::optional<std::pair<size_t, size_t>> QuerySessionValue(const std::string& path) {
+    static constexpr std::string_view kKey = "session=";
+    const size_t query = path.find('?');
+    if (query == std::string::npos) {
+        return std::nullopt;
+    }
+    size_t at = query + 1;
+    while (at < path.size()) {
+        const size_t end = std::min(path.find('&', at), path.size());
+        if (std::string_view(path).substr(at, end - at).starts_with(kKey)) {
+            return std::make_pair(at + kKey.size(), end - at - kKey.size());
+        }
+        at = end + 1;
+    }
+    return std::nullopt;
+}
+
+// Blanks the text value of every JSON key `key` ("session" → "session":"").
+void BlankJsonTextValues(std::string& text, std::string_view key) {
+    const std::string quoted = "\"" + std::string(key) + "\"";
+    size_t at = 0;
+    while ((at = text.find(quoted, at)) != std::string::npos) {
+        size_t cursor = at + quoted.size();
+        while (cursor < text.size() && text[cursor] == ' ') {
+            ++cursor;
+        }
+        if (cursor >= text.size() || text[cursor] != ':') {
+            at = cursor;
+            continue;
+        }
+        ++cursor;
+        while (cursor < text.size() && text[cursor] == ' ') {
+            ++cursor;
+        }
+        if (cursor >= text.size() || text[cursor] != '"') {
+            at = cursor;
+            continue;
+        }
+        const size_t valueStart = cursor + 1;
+        size_t valueEnd = valueStart;
+        while (valueEnd < text.size() && text[valueEnd] != '"') {
+            valueEnd += text[valueEnd] == '\\' ? 2 : 1;
+        }
+        valueEnd = std::min(valueEnd, text.size());
+        text.erase(valueStart, valueEnd - valueStart);
+        at = valueStart;
+    }
+}
+
+// Blanks every "session=" value of a query in the text, up to the next "&", quote or blank.
+void BlankQuerySessions(std::string& text) {
+    static constexpr std::string_view kKey = "session=";
+    size_t at = 0;
+    while ((at = text.find(kKey, at)) != std::string::npos) {
+        const bool isKey = at > 0 && (text[at - 1] == '?' || text[at - 1] == '&');
+        const size_t valueStart = at + kKey.size();
+        if (!isKey) {
+            at = valueStart;
+            continue;
+        }
+        size_t valueEnd = valueStart;
+        while (valueEnd < text.size() && text[valueEnd] != '&' && text[valueEnd] != '"' &&
+               text[valueEnd] != ' ' && text[valueEnd] != ']' && text[valueEnd] != '\n') {
+            ++valueEnd;
+        }
+        text.erase(valueStart, valueEnd - valueStart);
+        at = valueStart;
+    }
 }
 
 }  // namespace
 
+// ---------------------------------------------------------------------------------------------
+// Life
+
 void NetworkManager::Awake() {
     MonoSingleton::Awake();
+    if (!networkBlock) {
+        if (engine::GameObject* block =
+                engine::Templates::Instantiate(kNetworkBlockTemplate, Owner())) {
+            block->SetActive(false);
+            networkBlock = block;
+        } else {
+            engine::Log::Warning(kTag, std::string("no template ") + kNetworkBlockTemplate);
+        }
+    }
+    Init();
 }
 
 void NetworkManager::Init() {
     MonoSingleton::Init();
     strUserID = engine::Settings::GetString(USER_ID_KEY, strDefaultUserID);
     isWaitReceive = false;
+    // Dropping the requests abandons them: no answer of the old run reaches the new one.
+    inFlight_.reset();
+    appVersionRequest_.reset();
+    appVersionCallBack_ = {};
     sendQ.clear();
-    normalCallBackQ.clear();
     paramCallBackQ.clear();
+    normalCallBackQ.clear();
     firstCallTime = -1;
+    SetNetworkBlock(false);
+    if (LoadingManager* loading = LoadingManager::IsExist(); loading != nullptr && Owner()) {
+        loading->Dismiss(Owner()->Name());
+    }
+    CloseWebSocket(true);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Server selection
+
+void NetworkManager::InitServer(eServer value) {
+    _server = value;
+    // PR has no addresses of its own: the selector changes and the bases stay.
+    if (const std::optional<ServerAddress> address = ServerAddress::Of(value)) {
+        apiUri_v1 = address->apiV1;
+        apiUri_v2 = address->apiV2;
+        tableUri = address->content;
+    }
+}
+
+std::string NetworkManager::BaseOf(eApiVersion version) const {
+    return version == eApiVersion::V1 ? apiUri_v1 : apiUri_v2;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queueing and sending
 
 void NetworkManager::Send(const std::string& protocolName, const boost::json::object* data,
                           RecieveCallBack callBack, Method method, eApiVersion apiVersion) {
+    Send(protocolName, data, std::move(callBack), method, false, apiVersion);
+}
+
+void NetworkManager::Send(const std::string& protocolName, const boost::json::object* data,
+                          RecieveCallBack callBack, Method method, bool disableCache,
+                          eApiVersion apiVersion) {
     SendData send;
     send.apiVersion = apiVersion;
     send.protocolName = protocolName;
@@ -61,75 +212,233 @@ void NetworkManager::Send(const std::string& protocolName, const boost::json::ob
     send.callBack = std::move(callBack);
     send.method = method;
     sendQ.push_back(std::move(send));
+    SendRequest(disableCache);
 }
 
-boost::json::object NetworkManager::LogOutBody() {
-    PlayerData& info = *DataManager::Instance().m_cMyInfo;
-    const double sinceStart = TimeManager::Instance().realTimeSinceLogin();
-    const long long played = static_cast<long long>(std::trunc(std::max(0.0, sinceStart)));
-    info.total_play_time = static_cast<int>(std::min<long long>(
-        static_cast<long long>(info.total_play_time) + played, kMaxTotalPlayTime));
-    boost::json::object body;
-    body["session"] = GameManager::Instance().GetSession();
-    body["total_play_time"] = info.total_play_time;
-    return body;
-}
-
-void NetworkManager::RequestCommonLogOut() {
-    const boost::json::object body = LogOutBody();
-    Send(
-        "/v1/session", &body,
-        [this](const std::string& sent, const std::string& answer) {
-            RecvCommonLogOut(sent, answer);
-        },
-        Method::Delete);
-}
-
-void NetworkManager::RequestChangeLanguageLogOut(NormalCallBack callBack) {
-    const boost::json::object body = LogOutBody();
-    Send(
-        "/v1/session", &body,
-        [this](const std::string& sent, const std::string& answer) {
-            RecvChangeLanguageLogOut(sent, answer);
-        },
-        Method::Delete);
-    normalCallBackQ.push_back(std::move(callBack));
-}
-
-void NetworkManager::RecvCommonLogOut(const std::string& /*sent*/, const std::string& /*answer*/) {}
-
-void NetworkManager::RecvChangeLanguageLogOut(const std::string& sent, const std::string& answer) {
-    NormalCallBack callBack;
-    if (!normalCallBackQ.empty()) {
-        callBack = std::move(normalCallBackQ.front());
-        normalCallBackQ.pop_front();
-    }
-    const std::optional<int> code = AnswerCode(answer);
-    if (!code) {
-        engine::Log::Error(kTag, "RecvChangeLanguageLogOut : the answer has no code");
+void NetworkManager::SendRequest(bool disableCache) {
+    if (isWaitReceive || sendQ.empty()) {
         return;
     }
-    if (*code != 0) {
-        CommonErrorPopup(*code, sent);
+    isWaitReceive = true;
+    currentRequest = std::move(sendQ.front());
+    sendQ.pop_front();
+
+    const std::string& session = GameManager::Instance().GetSession();
+    // A query built before the last login still carries the old token; whatever its length,
+    // the whole value is replaced. With no token at all the request keeps the one it was built
+    // with: a logout queued behind another request would otherwise leave with none, since the
+    // game manager forgets the token right after asking for it.
+    const bool refresh = !session.empty();
+    if (const auto value =
+            refresh ? QuerySessionValue(currentRequest.protocolName) : std::nullopt) {
+        if (std::string_view(currentRequest.protocolName).substr(value->first, value->second) !=
+            session) {
+            currentRequest.protocolName.replace(value->first, value->second, QueryEncode(session));
+        }
+    }
+
+    const std::string address = BaseOf(currentRequest.apiVersion) + currentRequest.protocolName;
+    std::shared_ptr<engine::WebRequest> request =
+        engine::WebRequest::Create(currentRequest.method, address);
+    request->SetConnectTimeout(timeOutConnection);
+    request->SetTimeout(timeOut);
+    if (disableCache) {
+        request->SetHeader("Cache-Control", "no-cache");
+    }
+    if (currentRequest.method != Method::Get) {
+        request->SetHeader("Content-Type", kJsonContentType);
+    }
+
+    if (refresh && currentRequest.data.find("session") != std::string::npos) {
+        boost::system::error_code error;
+        boost::json::value body = boost::json::parse(currentRequest.data, error);
+        if (!error && body.is_object() && body.as_object().contains("session")) {
+            body.as_object()["session"] = session;
+            currentRequest.data = boost::json::serialize(body);
+        }
+    }
+    request->SetBody(currentRequest.data);
+
+    DebugString(std::string("Send [") + MethodText(currentRequest.method) + "] " + address + " " +
+                currentRequest.data);
+    SetNetworkBlock(true);
+    if (RefusedByDayChange()) {
         return;
     }
-    if (callBack) {
-        callBack();
-    }
+    request->SetOwner(engine::Ref<NetworkManager>(this));
+    request->SetCallback([this](engine::WebRequest& answered) { Receive(answered); });
+    inFlight_ = request;
+    request->Send();
 }
 
-void NetworkManager::CommonErrorPopup(int errorCode, const std::string& /*text*/) {
-    engine::Log::Error(kTag, "CommonErrorPopup : " + std::to_string(errorCode));
-    UIAction confirm;
-    if (IsResetCode(errorCode)) {
-        normalCallBackQ.clear();
-        paramCallBackQ.clear();
-        confirm = [] { GameManager::Instance().ResetGame(); };
+int NetworkManager::DayKey(const DateTime& date) {
+    return date.Year() * 10000 + date.Month() * 100 + date.Day();
+}
+
+bool NetworkManager::RefusedByDayChange() {
+    const SceneBase* scene = GameManager::Instance().GetCurScene();
+    // -1: the lobby has not recorded its day yet, so there is nothing to compare against.
+    if (scene == nullptr || scene->GetCurSceneType() != eSceneType::MainLobby ||
+        firstCallTime < 0) {
+        return false;
     }
-    UIManager& ui = UIManager::Instance();
-    ui.isEnableAndroidBackButton = true;
+    const int today = DayKey(TimeManager::Instance().presentServerTime());
+    if (firstCallTime >= today || TutorialManager::Instance().isTutorialPlaying) {
+        return false;
+    }
+    SetNetworkBlock(false);
     const TableManager& tables = TableManager::Instance();
-    ui.SetCommonNoticePopup(tables.GetString("common_noti"),
-                            tables.GetString("server_error_" + std::to_string(errorCode)),
-                            tables.GetString("common_confirm"), std::move(confirm));
+    UIManager::Instance().SetCommonNoticePopup(
+        tables.GetString("RESET_DATE_MSG"), tables.GetString("RESET_GAME_START"),
+        tables.GetString("common_confirm"), [] { GameManager::Instance().ResetGame(); });
+    engine::Log::Warning(kTag, "the server date changed in the lobby : " +
+                                   std::to_string(firstCallTime) + " -> " + std::to_string(today));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Completion
+
+void NetworkManager::Receive(engine::WebRequest& request) {
+    // Kept alive to the end of this call: the request must outlive its own callback.
+    const std::shared_ptr<engine::WebRequest> keep = std::move(inFlight_);
+    if (keep.get() != &request) {
+        return;
+    }
+    const engine::WebRequest::State state = request.GetState();
+    const std::string stateName = engine::WebRequest::StateName(state);
+    DebugString("Receive state[" + stateName + "] " + currentRequest.protocolName + " [" +
+                MethodText(currentRequest.method) + "]");
+    SetNetworkBlock(false);
+
+    std::vector<std::string> lines = {"uri[" + WithoutSecrets(request.GetUrl()) + "]",
+                                      "state[" + stateName + "]"};
+    const auto errorText = [&lines, &request](std::vector<std::string> more) {
+        lines.insert(lines.end(), more.begin(), more.end());
+        if (!request.ErrorText().empty()) {
+            lines.push_back(request.ErrorText());
+        }
+        std::string text;
+        for (const std::string& line : lines) {
+            text += (text.empty() ? "" : "\n") + line;
+        }
+        return text;
+    };
+
+    switch (state) {
+        case engine::WebRequest::State::Finished:
+            break;
+        case engine::WebRequest::State::Error:
+        case engine::WebRequest::State::Aborted:
+        case engine::WebRequest::State::ConnectionTimedOut:
+        case engine::WebRequest::State::TimedOut:
+            isWaitReceive = false;
+            ReceiveFailed(errorText({}));
+            return;
+        default:
+            return;
+    }
+
+    const std::string& answer = request.Body();
+    DebugString(WithoutSecrets(request.GetUrl()) + " " + answer);
+    if (answer.empty()) {
+        // The flag stays set: the popup's confirm resets the game.
+        ReceiveFailed(errorText({"error[msg is empty]"}));
+        return;
+    }
+    if (request.Status() >= 400) {
+        // 404 included: only logging it would leave the flag set and every later request
+        // waiting behind it.
+        ReceiveFailed(errorText({"statusCode[" + std::to_string(request.Status()) + "]"}));
+        return;
+    }
+
+    const RecieveCallBack handler = currentRequest.callBack;
+    const std::string sent = currentRequest.data;
+    bool read = true;
+    std::string failure;
+    try {
+        read = !handler || handler(sent, answer);
+    } catch (const std::exception& exception) {
+        read = false;
+        failure = exception.what();
+    } catch (...) {
+        read = false;
+        failure = "unknown exception";
+    }
+    isWaitReceive = false;
+    if (!read) {
+        ReceiveFailed(
+            errorText({"error[" + (failure.empty() ? "unreadable answer" : failure) + "]"}));
+    }
+    if (!sendQ.empty()) {
+        SendRequest(false);
+    }
+}
+
+void NetworkManager::ReceiveFailed(const std::string& errorText) {
+    const std::string text = WithoutSecrets(errorText);
+    engine::Log::Error(kTag, text);
+    CommonErrorPopup(kClientErrorCode, text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+
+std::string NetworkManager::ParamDicConvertGetParam(const boost::json::object& params) {
+    std::string query = "?";
+    bool first = true;
+    for (const boost::json::key_value_pair& entry : params) {
+        if (!first) {
+            query += '&';
+        }
+        first = false;
+        query += QueryEncode(entry.key());
+        query += '=';
+        query += QueryEncode(JsonScalarText(entry.value()).value_or(""));
+    }
+    return query;
+}
+
+std::string NetworkManager::WithoutSecrets(const std::string& text) {
+    std::string out = text;
+    BlankQuerySessions(out);
+    BlankJsonTextValues(out, "session");
+    BlankJsonTextValues(out, "reg_id");
+    // Restore codes travel as text "code" values; the envelope's own code is a number.
+    BlankJsonTextValues(out, "code");
+    return engine::Log::Redact(out);
+}
+
+void NetworkManager::DebugString(const std::string& text) {
+    // Debug lines are dropped while the log is off; the blanking pass is not worth running then.
+    if (!engine::Log::Enabled()) {
+        return;
+    }
+    const std::string safe = WithoutSecrets(text);
+    std::string_view rest = safe;
+    while (rest.size() > kLogPiece) {
+        engine::Log::Debug(kTag, rest.substr(0, kLogPiece));
+        rest.remove_prefix(kLogPiece);
+    }
+    engine::Log::Debug(kTag, rest);
+}
+
+void NetworkManager::SetNetworkBlock(bool enable) {
+    engine::GameObject* block = networkBlock.Get();
+    if (block == nullptr) {
+        return;
+    }
+    auto* touchBlock = block->GetComponent<UINetworkTouchBlock>();
+    if (enable) {
+        block->SetActive(true);
+        if (touchBlock != nullptr) {
+            touchBlock->TouchBlockOn();
+        }
+    } else {
+        if (touchBlock != nullptr) {
+            touchBlock->TouchBlockOff();
+        }
+        block->SetActive(false);
+    }
 }

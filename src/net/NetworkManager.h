@@ -1,77 +1,256 @@
 #pragma once
-// The game server client: the request queue, the session and the chat socket.
+// The one client of the game server: server selection, the request queue and its transport, the
+// response envelope and the common error popup, the session and account requests, and the chat
+// socket. Each feature's request methods are added beside these, one file per catalogue under
+// net/requests/, and all of them go through Send.
 //
-// What is here: the request record and the three queues (requests waiting to be sent, and the
-// callers' callbacks in the order their requests were queued), the stored user id, the bases of
-// the selected server, and the request methods the core runtime calls. Send only queues: the
-// transport that takes the head of the queue, sends it and hands the answer to its handler comes
-// with the server client's own issue, so until then a queued request waits in `sendQ`.
+// Transport contract:
+// - Exactly one request is in flight. Send appends a SendData to `sendQ` and tries to send;
+//   SendRequest does nothing while `isWaitReceive` is set. The next request goes out when the
+//   handler of the answer in flight has returned, so answers are handled strictly in request
+//   order and a request issued from inside a handler or a caller's callback goes out right after.
+// - Calling order of every request method: build the path (query included for GET) and the body
+//   (its first key "session" as a rule), Send, then append the caller's callback, if any, to
+//   `paramCallBackQ` or `normalCallBackQ`. A handler takes exactly one callback of its kind, the
+//   front one, whatever the answer's code, so callbacks and answers stay paired. Answers are never
+//   handled inside Send: the engine delivers them in a later frame.
+// - What a handler needs of its request's arguments travels in the handler's closure, never in
+//   shared fields, so two requests of the same kind cannot mix their arguments.
+// - The session is refreshed when a request leaves: the "session" value of a GET's query and the
+//   "session" key of a body are replaced by the current token (GameManager::session); a body
+//   without that key is sent without one. While no token is held, a request keeps the one it was
+//   built with (the logout: the game manager forgets the token right after asking for it). GET
+//   sends the body text ("null", or "{}") and no content type; POST, PUT and DELETE carry
+//   "application/json; charset=UTF-8".
+// - While a request is in flight the network touch block (`networkBlock`) is shown.
+// - In the main lobby, a request is refused when the server date has moved past the lobby's day
+//   key (`firstCallTime`) and no tutorial of TutorialManager plays: the reset notice opens and the
+//   in-flight flag stays set until the reset re-initialises the manager.
 //
-// Contract of every request method: it builds the path and the JSON body (the session token
-// first), queues one SendData through Send, then appends the caller's callback, if any, to the
-// callback queue of its kind. Answers are handled later, never inside the call that queued them.
+// Failures, each ending in a state from which the client goes on:
+// - no answer (Error, Aborted, time-outs): the common error popup with code 500; the flag is
+//   cleared.
+// - an HTTP status of 400 or above (404 included), or an empty answer: the code-500 popup; the
+//   flag stays set until the popup's confirm resets the game.
+// - an answer that is not JSON, has no integer "code", or whose handler or caller's callback
+//   throws: the code-500 popup; the flag is cleared and the queue goes on.
+// - The reset codes (400, 401, 500, 25006) empty both callback queues and, with them, the
+//   requests still waiting to be sent: a waiting request whose callback is gone would otherwise
+//   take the callback of a later one.
+//
+// Secrets: the session token, restore codes and the push registration id are registered with
+// the log (engine::Log::SetSecret) and blanked out of every request, answer and error text this
+// manager writes; the error text can reach the support mail.
+//
+// Chat socket: at most one, owned here. Its events reach the chat page (UIChat) only while the
+// chat page is the current page; the opener's callback hears true once on open, or false once
+// when the open fails.
+//
 // Main thread only.
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <boost/json/object.hpp>
+#include <boost/json.hpp>
 
+#include "core/DateTime.h"
 #include "core/MonoSingleton.h"
+#include "core/Utils.h"
 #include "engine/object.h"
 #include "engine/web_request.h"
+#include "engine/web_socket.h"
+#include "login/PlatformManager.h"
+#include "net/eServer.h"
 
 class NetworkManager : public MonoSingleton<NetworkManager> {
 public:
     enum class eApiVersion { V1 = 0, V2 = 1 };
     using Method = engine::WebRequest::Method;
 
-    // The handler of one request: called with the body text that was sent and the answer text.
-    using RecieveCallBack = std::function<void(const std::string& sent, const std::string& answer)>;
+    // The handler of one request: the body text that was sent and the answer text. It returns
+    // false when the answer cannot be read (not JSON, no integer "code"); the transport then
+    // shows the code-500 popup.
+    using RecieveCallBack = std::function<bool(const std::string& sent, const std::string& answer)>;
+    // The caller's callbacks: one array of results (the result shapes below), or none.
+    using ParamCallBack = std::function<void(const ParameterArray& results)>;
     using NormalCallBack = std::function<void()>;
-    using ParamCallBack = std::function<void(const std::vector<boost::json::value>&)>;
 
-    // One request, copied into the queue.
+    // Result shapes a ParamCallBack receives, item by item: a text is a std::string, a JSON tree
+    // (the envelope, a payload) a boost::json::value, an integer an int, a flag a bool, a typed
+    // record its own type. A callback the catalogues call "without an array" receives the empty
+    // array.
+
+    // One request, copied into the queue and into the current request.
     struct SendData {
         eApiVersion apiVersion = eApiVersion::V1;
-        std::string protocolName;  // the path from its version prefix on ("/v1/session")
-        std::string data;          // the JSON body; "null" when there is none
+        std::string protocolName;  // the path from its version prefix on, with a GET's query
+        std::string data;          // the body as JSON text; "null" when there is none
         RecieveCallBack callBack;
         Method method = Method::Get;
     };
 
+    // The envelope of an answer: the parsed object, its code, and its "msg" (null when absent).
+    struct Envelope {
+        boost::json::value root;
+        int code = -1;
+        const boost::json::value& Msg() const;
+    };
+
     static constexpr const char* USER_ID_KEY = "userID";
+    static constexpr const char* GS_SERVER_ID_KEY = "GS_SERVER_ID";
     static constexpr const char* strDefaultUserID = "0000000000000";
     // The most play time, in seconds, that the logout reports.
     static constexpr int kMaxTotalPlayTime = 10800;
+    // Seconds; long on purpose: a slow answer keeps the touch block up rather than failing.
+    static constexpr double timeOutConnection = 6000.0;
+    static constexpr double timeOut = 6000.0;
+    // The client's own code for transport failures and unreadable answers.
+    static constexpr int kClientErrorCode = 500;
 
-    // Reloads the stored user id, clears the waiting flag, the send queue and both callback
-    // queues, and forgets the lobby's first-call day. (The loading indicator and the chat socket
-    // it also resets come with the transport.)
-    void Init() override;
-
-    // Queues one request. `data` null is sent as the text "null".
-    void Send(const std::string& protocolName, const boost::json::object* data,
-              RecieveCallBack callBack, Method method, eApiVersion apiVersion = eApiVersion::V1);
-
-    // DELETE /v1/session with the session and the play time: the real seconds since the server
-    // clock started, truncated, are added to the account record's total_play_time, the sum capped
-    // at kMaxTotalPlayTime. The answer is ignored.
-    void RequestCommonLogOut();
-    // The same request; on an answer with code 0 runs `callBack`, on any other code shows the
-    // common error popup and drops it.
-    void RequestChangeLanguageLogOut(NormalCallBack callBack);
-
-    // The common error notice for a server code: title "common_noti", the text of "server_error_"
-    // + the code, the caption "common_confirm". For the codes that demand it (400, 401, 500,
-    // 25006) both callback queues are emptied and the confirmation resets the game.
-    void CommonErrorPopup(int errorCode, const std::string& text);
-
+    // ---- server selection ----
+    // Selects the server and sets its bases from the build settings (net/ServerAddress.h): DEV and
+    // NONE take the DEV addresses, QA, GS and LIVE their own; PR (and anything else) changes the
+    // selector only. The chat address is read when a socket opens.
+    void InitServer(eServer value);
+    eServer Server() const { return _server; }
+    // The content host's manage and asset-package folders: tableUri + "/manage", + "/assetbundle".
+    std::string manageUri() const { return tableUri + "/manage"; }
+    std::string assetUri() const { return tableUri + "/assetbundle"; }
+    bool IsWaitReceive() const { return isWaitReceive; }
     // True while a request waits in the queue or is in flight.
     bool HasPendingRequest() const { return !sendQ.empty() || isWaitReceive; }
+
+    // Reloads the stored user id, clears the in-flight flag, the send queue and both callback
+    // queues (a request in flight is abandoned: its answer is never handled), forgets the lobby's
+    // day key, dismisses this manager's loading indicator and closes the chat socket. Keeps the
+    // selected server and its addresses. Run at creation and by every game reset.
+    void Init() override;
+
+    // ---- transport ----
+    // Queues one request (`data` null: the body "null") and tries to send it.
+    void Send(const std::string& protocolName, const boost::json::object* data,
+              RecieveCallBack callBack, Method method, eApiVersion apiVersion = eApiVersion::V1);
+    // The same; when the request can go out at once, the client's response cache is off for it.
+    void Send(const std::string& protocolName, const boost::json::object* data,
+              RecieveCallBack callBack, Method method, bool disableCache, eApiVersion apiVersion);
+    // Sends the head of `sendQ` unless a request is in flight.
+    void SendRequest(bool disableCache = false);
+    // "?k=v&k2=v2" in the dictionary's order, keys and values percent-encoded as query
+    // components; letters, digits and "-._~," stay as they are.
+    static std::string ParamDicConvertGetParam(const boost::json::object& params);
+    // Writes the text to the debug log in pieces of at most 3000 characters, secrets left out.
+    static void DebugString(const std::string& text);
+    void WriteLog(const std::string& text) { lastLog = text; }
+    // Shows or hides the network touch block; nothing without it.
+    void SetNetworkBlock(bool enable);
+
+    // The text with the values of "session" (query and JSON), "reg_id" and any text-valued
+    // "code" (restore codes) blanked, and the log's secrets cut out.
+    static std::string WithoutSecrets(const std::string& text);
+    // The day key of a date: year * 10000 + month * 100 + day.
+    static int DayKey(const DateTime& date);
+
+    // ---- envelope and errors ----
+    // The envelope of an answer, or nothing when it is no JSON object or its "code" is neither
+    // an integer nor the text of one.
+    static std::optional<Envelope> ReadEnvelope(const std::string& answer);
+    // Shows the error for a code. Reset codes (400, 401, 500, 25006) empty both callback queues
+    // and the send queue, and their confirm resets the game. In the login scene the scene's own
+    // notice shows "server_error_<code>\n(<code>)" with a support button (for 25004 the blocked
+    // account text and the support mail); elsewhere the common notice "server_error_<code>", the
+    // main lobby giving 4019 and 15002 the current page's up action and 49002 the ambassador
+    // page's vote lock. `errorMsg` (the transport's error text, or empty) is what the support
+    // popup shows.
+    void CommonErrorPopup(int errorcode, const std::string& errorMsg);
+
+    // ---- session, logout, user tables and push ----
+    // Whether the device holds no usable account; drops a stored id that was made on GS when
+    // another server is selected.
+    bool IsNewUser();
+    // POST /v1/session for a new account. resetOld: the login reply is written and the callback
+    // gets nothing; otherwise nothing is written and the callback gets [0, session, user id], or
+    // [code] (then the error popup) on an error.
+    void NewSession(PlatformManager::EPlatform platform, const std::string& platformId,
+                    ParamCallBack callback, bool resetOld);
+    // POST /v1/session for the stored account: [true] when the reply holds "chk_idx" (only the
+    // session is stored), else the login reply is written and [false].
+    void Session(ParamCallBack callback);
+    // GET /v1/data with the table names joined by ",": [envelope].
+    void RequestUserTable(const std::vector<std::string>& tableList, ParamCallBack callback);
+    // GET /v1/new_mark: [envelope].
+    void RequestNewMarkData(ParamCallBack callback);
+    // DELETE /v1/user/<user id>: ().
+    void RequestWithdrawal(NormalCallBack callback);
+    // DELETE /v1/session with the session and the play time: the whole real seconds since the
+    // server clock started are added to the account record's total_play_time, capped at
+    // kMaxTotalPlayTime. No callback; the answer is not read.
+    void RequestCommonLogOut();
+    // The same request; () on code 0, the error popup otherwise.
+    void RequestChangeLanguageLogOut(NormalCallBack callBack);
+    // POST /v1/push: registers the day or the night push; () only when a callback is given.
+    void RequestPushReg(const std::string& pushToken, bool isNightPush, NormalCallBack callback);
+    // DELETE /v1/push: ends the night push ("N") or the day push ("D"): ().
+    void RequestPushDel(NormalCallBack callback, bool isNightPush);
+
+    // ---- server status, account transfer, restore codes, app version ----
+    // GET /v1/status, with the response cache off: [aos_server_status, kor_link, global_link];
+    // stores the check versions in GameManager.
+    void RequestServerState(ParamCallBack callBack);
+    // GET /v1/account: [code is 0], never a popup.
+    void RequestAccountCheck(ParamCallBack callBack);
+    // GET /v1/trans: [true] when the player has not agreed yet, else [false].
+    void RequestGetTransferAgree(ParamCallBack callBack);
+    // POST /v1/trans with the agreement and no session: [true].
+    void RequestPostTransferAgree(ParamCallBack callBack);
+    // GET /v1/transcode: [true] when no restore code is held, [false] otherwise or on an error;
+    // never a popup.
+    void RequestAccountRestoreHistory(ParamCallBack callback);
+    // POST /v1/transcode: [0, restore code]; on an error the popup, then [code].
+    void RequestGetAccountRestoreCode(ParamCallBack callback);
+    // POST /v1/acctrans: [0, user id of the restored account], or [code]; never a popup. The
+    // session sent is the current token, which the caller sets to `newSession` first.
+    void RequestUseAccountRestoreCode(const std::string& code, const std::string& newSession,
+                                      ParamCallBack callback);
+    // DELETE /v1/transcode; no callback, the answer is not read.
+    void RequestDeleteAccountRestoreCode();
+    // GET of the app-version file on the content host, outside the send queue and with its own
+    // callback slot, so it never takes or clears what a queued request owns:
+    // [major_version, minor_version, kor_link, global_link]. A failure or an unreadable file
+    // shows the code-500 popup.
+    void RequestAppVersion(ParamCallBack callBack);
+
+    // ---- chat socket ----
+    // The socket states as reported; 4 when there is no socket.
+    enum class eWebSocketState { Connecting = 0, Open = 1, Closing = 2, Closed = 3, Unknown = 4 };
+    // Opens the chat of that kind (UIChat::eType) and channel. With a socket already there, that
+    // socket is closed and forgotten and the callback hears false: the caller opens again. A
+    // server without a chat address also reports false.
+    void OpenWebSocket(int chat_type, int id, std::function<void(bool)> callback);
+    // True when the text went to an open socket.
+    bool SendMsgWebSocket(const std::string& msg);
+    int GetWebSocketState() const;
+    // Asks the socket to close; with setNull it is forgotten at once (no more events).
+    void CloseWebSocket(bool setNull);
+
+    // ---- requests of the core runtime, UI framework and tables ----
+    // GET /v1/file_size with the body {"session"}: the sizes go to
+    // DataManager::InitAssetBundleSizeData, then the callback with no results.
+    void RequestAssetBundleSize(ParamCallBack callback);
+    // POST /v1/chapter/clear: [envelope].
+    void RequestChapterClear(int chapter_id, ParamCallBack callback);
+    // POST /v1/contents: [sent body]; on an error the select popup "stage_txt_f_2200614" and
+    // then the error popup.
+    void RequestContentsJoinCheck(int contentsID, ParamCallBack callback);
+    // POST and DELETE /v1/wear/favorite: [payload text].
+    void RequestPostWearFavorite(ParamCallBack callback, int wear_id);
+    void RequestDeleteWearFavorite(ParamCallBack callback, int wear_id);
+    // The catalogue page of a wear on the game server; sends nothing.
+    std::string GetBrandLink(int wearId) const;
 
     // ---- server ----
     std::string apiUri_v1;  // base of version-1 requests, no trailing slash
@@ -79,9 +258,11 @@ public:
     // The content host's base address of the selected server, without a trailing slash; the
     // table version files and archives are addressed below it.
     std::string tableUri;
+    // Written only by the server-address file handler, which has no caller; nothing reads it.
+    std::string chatUri;
 
     // The network touch block shown while a request waits; the back key is ignored while it is
-    // active. Made by the request transport from the template "UI/Prefabs/NetworkBlock".
+    // active. Built once from the template "UI/Prefabs/NetworkBlock" as a child of the manager.
     engine::Ref<engine::GameObject> networkBlock;
 
     // ---- queues ----
@@ -93,15 +274,60 @@ public:
 
     // The player's user id as stored on the device; strDefaultUserID for a player with none.
     std::string strUserID = strDefaultUserID;
-    // The lobby's day key (year * 10000 + month * 100 + day); -1 until a lobby is entered.
+    std::string lastLog;
+    // The lobby's day key; -1 until a lobby is entered.
     int firstCallTime = -1;
 
 protected:
     void Awake() override;
 
 private:
-    // The session-delete body shared by both logouts; updates the account record's play time.
+    // ---- transport ----
+    void Receive(engine::WebRequest& request);
+    // The request failed before its handler could read it: the code-500 popup and an error line.
+    void ReceiveFailed(const std::string& errorText);
+    std::string BaseOf(eApiVersion version) const;
+    // The lobby's day check of a request about to leave; true when it must not be sent.
+    bool RefusedByDayChange();
+
+    // ---- the standard handler ----
+    ParamCallBack TakeParamCallBack();
+    NormalCallBack TakeNormalCallBack();
+    // Takes the front ParamCallBack; code 0 calls it with `shape`'s results, another code shows
+    // the error popup and drops it. False when the answer is unreadable.
+    bool StandardParam(const std::string& answer,
+                       const std::function<ParameterArray(const Envelope&)>& shape);
+    bool StandardNormal(const std::string& answer, const std::function<void()>& onSuccess = {});
+
+    // ---- session handlers ----
+    boost::json::object SessionBody(const std::string& userId) const;
+    bool NewSessionCallBack(const std::string& answer);
+    bool NewSessionCallBackAndReset(const std::string& answer);
+    bool SessionCallBack(const std::string& answer);
+    // Writes the login reply into the player data.
+    void WriteLoginReply(const Envelope& envelope);
     boost::json::object LogOutBody();
-    void RecvCommonLogOut(const std::string& sent, const std::string& answer);
-    void RecvChangeLanguageLogOut(const std::string& sent, const std::string& answer);
+    bool RecvPushReg(const std::string& answer, bool isNightPush, bool withCallback);
+    bool RecvPushDel(const std::string& answer, bool isNightPush);
+
+    // ---- status handlers ----
+    bool ServerStateCallBack(const std::string& answer);
+    void AppVersionCallBack(engine::WebRequest& request);
+
+    // ---- chat socket ----
+    void CreateWebSocketInstance(int chat_type, int id);
+    void OnOpenWebSocket();
+    void OnMessageWebSocket(const std::string& text);
+    void OnClosedWebSocket(int code, const std::string& reason);
+    void OnErrorWebSocket(const std::string& error, eWebSocketState state);
+
+    eServer _server = eServer::NONE;
+    // The request in flight; dropping it abandons the request without a callback.
+    std::shared_ptr<engine::WebRequest> inFlight_;
+    // The app-version request and its caller's callback, apart from the send queue.
+    std::shared_ptr<engine::WebRequest> appVersionRequest_;
+    ParamCallBack appVersionCallBack_;
+
+    std::unique_ptr<engine::WebSocketClient> _webSocketInst;
+    std::function<void(bool)> _webSocketOpenCallback;
 };

@@ -8,12 +8,16 @@
 // Only the state the running code reads is here so far; the rest of the store comes with the
 // player-data subsystem.
 
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 #include <tsl/ordered_map.h>
 
 #include "core/MonoSingleton.h"
+#include "core/ServerAssetBundleSizeData.h"
+#include "core/eAssetBundleType.h"
 #include "missions/ServerVipData.h"
 #include "net/RecvGetComebackUser.h"
 #include "player/PlayerData.h"
@@ -32,6 +36,9 @@ public:
     // ---- account and inventory ----
     // The account record; never null once the manager exists.
     std::shared_ptr<PlayerData> m_cMyInfo = std::make_shared<PlayerData>();
+    // Fills the account record from the text of the session answer's "user" object
+    // (PlayerData::Init).
+    void InitMyAccount(const std::string& text);
     tsl::ordered_map<int, ServerWearData> ServerWearDataDict;  // owned wears by wear id
     tsl::ordered_map<int, ServerItemData> ServerItemDataDict;  // owned items by item id
 
@@ -42,6 +49,15 @@ public:
     ServerVipData serverVipData;
     RecvGetComebackUser serverComebackUserData;
     std::set<int> serverChatEmoticonData;  // the chat emoticons the player owns
+
+    // ---- asset packages ----
+    std::map<eAssetBundleType, ServerAssetBundleSizeData> serverAssetbundleSizeDataDic;
+    // Replaces the package sizes from the text of the size answer's "msg" (a JSON array): each
+    // element's "id" and "d_type" read leniently, "f_type" as text, "size" as an unsigned
+    // 64-bit number; an element of d_type 1 is kept under the first kind, in enum order, whose
+    // name equals f_type in any letter case (a later one of the same kind replaces it), every
+    // other element is dropped. A text that is no JSON array leaves the sizes empty.
+    void InitAssetBundleSizeData(const std::string& loaddata);
 
 protected:
     void Awake() override;

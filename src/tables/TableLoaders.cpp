@@ -300,14 +300,6 @@ engine::Routine TableManager::Load_temple_present_exp(std::string /*_fileName*/)
 
 // ---- "static" ----
 
-engine::Routine TableManager::Load_chapter(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_stage(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
 engine::Routine TableManager::Load_stage_autoplay_open_vip_level(std::string _fileName) {
     return LoadWithoutRecords(std::move(_fileName));
 }
@@ -329,14 +321,6 @@ engine::Routine TableManager::Load_stage_play_cnt(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_stage_wear_require(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_wear_table(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_set_table(std::string _fileName) {
     return LoadWithoutRecords(std::move(_fileName));
 }
 
@@ -381,10 +365,6 @@ engine::Routine TableManager::Load_fashion_week_coin_reward(std::string _fileNam
 }
 
 engine::Routine TableManager::Load_fashion_week_ranking_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_daily_mission(std::string _fileName) {
     return LoadWithoutRecords(std::move(_fileName));
 }
 
@@ -500,10 +480,6 @@ engine::Routine TableManager::Load_cloth_workshop_setting(std::string _fileName)
     return LoadWithoutRecords(std::move(_fileName));
 }
 
-engine::Routine TableManager::Load_skill_card(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
 engine::Routine TableManager::Load_skill_card_formula(std::string _fileName) {
     return LoadWithoutRecords(std::move(_fileName));
 }
@@ -532,19 +508,11 @@ engine::Routine TableManager::Load_lucky_color_reward_correction(std::string _fi
     return LoadWithoutRecords(std::move(_fileName));
 }
 
-engine::Routine TableManager::Load_set_reward_table(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
 engine::Routine TableManager::Load_beginning_attendance(std::string _fileName) {
     return LoadWithoutRecords(std::move(_fileName));
 }
 
 engine::Routine TableManager::Load_season_pass_season(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_season_pass_quest(std::string _fileName) {
     return LoadWithoutRecords(std::move(_fileName));
 }
 
@@ -697,14 +665,6 @@ engine::Routine TableManager::Load_desire_exchange(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_decoration_item(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_dispatch_vehicle(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_dispatch_teammate(std::string _fileName) {
     return LoadWithoutRecords(std::move(_fileName));
 }
 
@@ -1079,18 +1039,6 @@ engine::Routine TableManager::Load_sidemenu(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_lucky_shop_event_img(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_dressroom_type_data(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_dressroom_category_data(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_dressroom_subcategory_data(std::string _fileName) {
     return LoadWithoutRecords(std::move(_fileName));
 }
 

@@ -384,6 +384,267 @@ public:
         int additional_attd_cnt = 0;
     };
 
+    // ---- rows the text lookups of named things read ----
+    // A story chapter ("chapter.json"), by id; the theatre's chapter row is not kept.
+    struct ChapterData {
+        int id = 0;
+        int country_id = 0;
+        int chapter_num = 0;
+        int chapter_type = 0;
+        int difficulty = 0;
+        int require_heart = 0;  // hearts spent to enter a stage of the chapter
+        int num_of_stage = 0;
+        int num_of_sub = 0;
+        int sub_open_cnt = 0;
+        int labyrinth_open_stage_id = 0;
+
+        int GetRequireHeart() const { return require_heart; }
+    };
+
+    // A story stage ("stage.json"), by id.
+    struct StageData {
+        // The one `stage_type` the stage texts write as a sub stage.
+        static constexpr int kSubStageType = 2;
+
+        int id = 0;
+        int chapter_id = 0;
+        int stage_num = 0;  // the stage's place in its chapter
+        int stage_type = 0;
+        int parent_stage_num = 0;
+        int open_type = 0;
+        int star1_point = 0;
+        int star2_point = 0;
+        int star3_point = 0;
+        int clear_type = 0;
+        int tag_cnt = 0;
+        int require_wear_list = 0;
+        int attribute_1 = 0;
+        int attribute_2 = 0;
+        int attribute_3 = 0;
+        int attribute_4 = 0;
+        int attribute_5 = 0;
+        int brand_id = 0;
+        int reward_id = 0;
+    };
+
+    // A wear ("wear_table.json"), by id. `type_id` is its eWearType; `type`, `category` and
+    // `sub_category` its place in the dress-room tree; `isuse` its release date and time.
+    struct WearData {
+        int id = 0;
+        int country_id = 0;
+        int brand_id = 0;
+        int type_id = 0;
+        int type = 0;
+        int category = 0;
+        int sub_category = 0;
+        int set_id = 0;
+        int rsc_cnt = 0;
+        int return_coin = 0;  // paid for each copy sold
+        int return_cloth_type = 0;
+        int return_cloth_cnt = 0;  // given for each copy taken apart
+        int rank = 0;
+        int attribute_1 = 0;
+        int attribute_2 = 0;
+        int attribute_3 = 0;
+        int attribute_4 = 0;
+        int attribute_5 = 0;
+        int girlish_point = 0;
+        int girlish_rank = 0;
+        int mature_point = 0;
+        int mature_rank = 0;
+        int casual_point = 0;
+        int casual_rank = 0;
+        int formal_point = 0;
+        int formal_rank = 0;
+        int warm_point = 0;
+        int warm_rank = 0;
+        int cool_point = 0;
+        int cool_rank = 0;
+        int cute_point = 0;
+        int cute_rank = 0;
+        int sexy_point = 0;
+        int sexy_rank = 0;
+        int manish_point = 0;
+        int manish_rank = 0;
+        int feminine_point = 0;
+        int feminine_rank = 0;
+        std::string isuse;
+    };
+
+    // The dress-room place of a wear type, taken from the first wear of that type (no file).
+    struct WearTypeIdData {
+        int wear_type_id = 0;
+        int type = 0;
+        int category = 0;
+        int sub_category = 0;
+    };
+
+    // A wear set ("set_table.json"), by id: one wear id per slot, 0 for an empty slot. The
+    // leg-decoration column is spelled `leg_deck` in the file.
+    struct WearSetData {
+        int id = 0;
+        int country_id = 0;
+        int brand_id = 0;
+        int total_wear_cnt = 0;
+        int hair = 0;
+        int top = 0;
+        int bottom = 0;
+        int one_piece = 0;
+        int outer = 0;
+        int socks_foot = 0;
+        int socks_leg = 0;
+        int shoes = 0;
+        int makeup = 0;
+        int hat = 0;
+        int hairpin = 0;
+        int earings = 0;
+        int necklace = 0;
+        int bracelet_left = 0;
+        int bracelet_right = 0;
+        int gloves = 0;
+        int belt = 0;
+        int props_left = 0;
+        int props_right = 0;
+        int tattoo = 0;
+        int leg_deck = 0;
+        int eye_deco = 0;
+        int face_deco = 0;
+        int scarf = 0;
+        int hand_deco = 0;
+        int shoulder = 0;
+        int foregroundobject = 0;
+        int backgroundobject = 0;
+        int skin = 0;
+        int reward_id = 0;
+    };
+
+    // One wear of a set reward ("set_reward_table.json").
+    struct SetRewardData {
+        static constexpr int kSetRewardIdBase = 9000000;
+
+        int id = 0;
+        int set_reward_id = 0;
+        int wear_id = 0;
+
+        int GetSetID() const { return set_reward_id - kSetRewardIdBase; }
+    };
+
+    // The dress-room tree: types ("dressroom_type_data.json"), their categories
+    // ("dressroom_category_data.json") and sub-categories ("dressroom_subcategory_data.json"),
+    // each by id. `reversion_id_list` is not read from the file: the load step fills it with the
+    // non-zero `reversion_id_01` to `reversion_id_10` columns in column order.
+    struct TypeData : BaseData {
+        int id = 0;
+        std::vector<int> reversion_id_list;
+        int reversion_id_01 = 0;
+        int reversion_id_02 = 0;
+        int reversion_id_03 = 0;
+        int reversion_id_04 = 0;
+        int reversion_id_05 = 0;
+        int reversion_id_06 = 0;
+        int reversion_id_07 = 0;
+        int reversion_id_08 = 0;
+        int reversion_id_09 = 0;
+        int reversion_id_10 = 0;
+        std::string icon_image;
+        std::string language_id;
+    };
+
+    struct CategoryData : BaseData {
+        int id = 0;
+        int type_id = 0;  // its TypeData
+        std::vector<int> reversion_id_list;
+        int reversion_id_01 = 0;
+        int reversion_id_02 = 0;
+        int reversion_id_03 = 0;
+        int reversion_id_04 = 0;
+        int reversion_id_05 = 0;
+        int reversion_id_06 = 0;
+        int reversion_id_07 = 0;
+        int reversion_id_08 = 0;
+        int reversion_id_09 = 0;
+        int reversion_id_10 = 0;
+        std::string icon_image;
+        std::string language_id;
+    };
+
+    struct SubCategoryData : BaseData {
+        int id = 0;
+        int category_id = 0;  // its CategoryData
+        std::string icon_image;
+        std::string language_id;
+    };
+
+    // A daily mission ("daily_mission.json"), by id.
+    struct DailyMissionData {
+        // The mission types the client reports to the server itself.
+        static constexpr int ID_OPEN_BRAND_LINK = 12;
+        static constexpr int ID_SHARE_CONTENT = 13;
+
+        int id = 0;
+        int clear_cnt = 0;
+        int reward_id = 0;
+        int type = 0;
+        int group = 0;
+        int clear_point = 0;  // points toward the day's goals
+    };
+
+    // A season-pass quest ("season_pass_quest.json"), by id.
+    struct SeasonPassQuest {
+        int id = 0;
+        int season_id = 0;
+        int belong_pass_level = 0;
+        int mission_type = 0;
+        int required_cnt = 0;
+    };
+
+    // A skill card ("skill_card.json"), by id: one status per eSkillCardAttribute.
+    struct SkillCard {
+        int id = 0;
+        int grade = 0;
+        int main_status_type = 0;
+        float main_status_value = 0.0f;
+        float main_status_level = 0.0f;
+        int sub_status_type = 0;
+        float sub_status_value = 0.0f;
+        float sub_status_level = 0.0f;
+        int opp_status_type = 0;
+        float opp_status_value = 0.0f;
+        float opp_status_level = 0.0f;
+    };
+
+    // The common part of a dispatch vehicle and teammate; no file of its own.
+    struct DispatchItem {
+        enum class eSellType { none = 0, sapphire = 1, vip = 2, stage = 3 };
+
+        int id = 0;
+        int sell_type = 0;
+        int vip_level = 0;
+        int stage_id = 0;
+        int price = 0;
+
+        eSellType sellType() const { return static_cast<eSellType>(sell_type); }
+    };
+
+    // A dispatch vehicle ("dispatch_vehicle.json"), by id.
+    struct DispatchVehicle : DispatchItem {
+        int vehicle_time = 0;
+        int max_slot_cnt = 0;
+        int earn_wear_cnt = 0;
+        int time_rank = 0;
+    };
+
+    // A dispatch teammate ("dispatch_teammate.json"), by id.
+    struct DispatchTeammate : DispatchItem {
+        int decrease_time = 0;
+        int earn_coin_cnt = 0;
+        int earn_stamp_cnt = 0;
+        int name_group = 0;
+        int time_decrease_rank = 0;
+        int coin_rank = 0;
+        int stamp_rank = 0;
+    };
+
     TableManager() = default;
 
     // ---- registry and state ----
@@ -431,6 +692,27 @@ public:
     tsl::ordered_map<std::int64_t, MyspacePropClient> myspacePropClientDic;
     tsl::ordered_map<int, HeartRechargeData> heartRechargeDataDic;  // by level
     tsl::ordered_map<int, VIPLevelData> vipLevelDataDic;            // by level
+    tsl::ordered_map<int, ChapterData> chapterDataDic;
+    tsl::ordered_map<int, StageData> stageDataDic;
+    tsl::ordered_map<int, WearData> wearDataDic;
+    // Brand id -> the 0-based place in "wear_table.json" of the brand's last wear. Like
+    // wearTypeIdDataDic it is never emptied: a later load only adds and overwrites.
+    tsl::ordered_map<int, int> brandLastUpdatedWearIdxDic;
+    // Wear type id -> its dress-room place, in order of first appearance.
+    tsl::ordered_map<int, WearTypeIdData> wearTypeIdDataDic;
+    tsl::ordered_map<int, WearSetData> wearSetDataDic;
+    // Set reward id -> its rows in file order.
+    tsl::ordered_map<int, std::vector<SetRewardData>> setRewardDataDic;
+    // Wear id -> the set id of the first set-reward row that names it.
+    tsl::ordered_map<int, int> setRewardSetIdDic;
+    tsl::ordered_map<int, TypeData> typeDataDic;
+    tsl::ordered_map<int, CategoryData> categoryDataDic;
+    tsl::ordered_map<int, SubCategoryData> subCategoryDataDic;
+    tsl::ordered_map<int, DailyMissionData> dailyMissionDic;
+    tsl::ordered_map<int, SeasonPassQuest> seasonPassQuestDataDic;
+    tsl::ordered_map<int, SkillCard> skillCardDataDic;
+    tsl::ordered_map<int, DispatchVehicle> dispatchVehicleDic;
+    tsl::ordered_map<int, DispatchTeammate> dispatchTeammateDic;
 
     // ---- registry ----
     // Rebuilds the registry: the four archive names and the 250 file names in load order.
@@ -516,6 +798,47 @@ public:
     std::string GetStringTheatreDesignerName(int theatreId, int designerId) const;
     std::string GetStringTheatreName(int theatreId) const;
     std::string GetStringTheatreInterviewMsg(int id) const;
+    // The brand name of a wear's brand; the empty text for a wear not in wearDataDic.
+    std::string GetStringBrandByWear(int wearId) const;
+    // "set_name_<set>" of the wear's set_id, or, for a wear without one, of the set that
+    // setRewardSetIdDic gives it ("set_name_0" when neither names a set). The empty text for a
+    // wear not in wearDataDic.
+    std::string GetStringSetNameByWear(int wearId) const;
+    // "set_name_<id>" for a set of wearSetDataDic, else the empty text.
+    std::string GetStringSetNameBySetId(int setId) const;
+    // "<chapter_num>-<stage_num>", no lookup. The empty text and an error line when the stage or
+    // its chapter is not in the tables.
+    std::string GetStringStageNum(int stageId) const;
+    // "<chapter>-<stage> <name>", with the sub-stage text between the dash and the stage number
+    // for a sub stage. As GetStringStageNum for a missing stage or chapter.
+    std::string GetStringStageName(int stageId) const;
+    // The mission type's text with {0} its clear count; the empty text and an error line for a
+    // mission not in dailyMissionDic.
+    std::string GetStringDailyMissionDesc(int missionId) const;
+    // The wear attribute's text of the card's main, sub or opponent status; the empty text for a
+    // card not in skillCardDataDic (and an error line).
+    std::string GetStringCardAttribute(eSkillCardAttribute attribute, int cardId) const;
+    // The season-pass quest's mission title and its description with {0} its required count;
+    // the empty text for a quest not in seasonPassQuestDataDic (and an information line).
+    std::string GetStringSeasonPassTitle(int questId) const;
+    std::string GetStringSeasonPassDesc(int questId) const;
+    // The dispatch grades: rank letters ("SSS" … "D", "E" when missing) and counts in decimal
+    // ("0" when missing). A missing vehicle or teammate also writes an error line.
+    std::string GetStringDispatchItemGradeTime(eDispatchItem kind, int id) const;
+    std::string GetStringDispatchItemGradeWear(int vehicleId) const;
+    std::string GetStringDispatchItemGradeTeamMate(int vehicleId) const;
+    std::string GetStringDispatchItemGradeCoin(int teammateId) const;
+    std::string GetStringDispatchItemGradeMileage(int teammateId) const;
+    // The stage's open condition and clear mission texts, from its chapter's difficulty, country
+    // and number. The empty text and an error line when the stage or its chapter is missing.
+    std::string GetStringOpenConditionStage(int stageId) const;
+    std::string GetStringStageClear(int stageId) const;
+    // The icon image and the name of a wear type, from the deepest dress-room node its
+    // wearTypeIdDataDic row names (sub-category, else category, else type). A row naming no node
+    // gives the empty icon and the text of the empty key; a missing row or node gives the empty
+    // text and an error line.
+    std::string GetStringWearTypeSpriteName(int wearTypeId) const;
+    std::string GetStringWearTypeName(int wearTypeId) const;
 
     // ---- loaders, one per registered file, in registry order ----
     // "language"
@@ -863,6 +1186,57 @@ BOOST_DESCRIBE_STRUCT(TableManager::VIPLevelData, (),
 BOOST_DESCRIBE_STRUCT(TableManager::MyspacePropClient, (),
                       (id, isrotate, isscale, scale_range_min, scale_range_max, prop_prefab,
                        middle_image, icon_image, sound_name, jukebox_id))
+
+BOOST_DESCRIBE_STRUCT(TableManager::ChapterData, (),
+                      (id, country_id, chapter_num, chapter_type, difficulty, require_heart,
+                       num_of_stage, num_of_sub, sub_open_cnt, labyrinth_open_stage_id))
+BOOST_DESCRIBE_STRUCT(TableManager::StageData, (),
+                      (id, chapter_id, stage_num, stage_type, parent_stage_num, open_type,
+                       star1_point, star2_point, star3_point, clear_type, tag_cnt,
+                       require_wear_list, attribute_1, attribute_2, attribute_3, attribute_4,
+                       attribute_5, brand_id, reward_id))
+BOOST_DESCRIBE_STRUCT(TableManager::WearData, (),
+                      (id, country_id, brand_id, type_id, type, category, sub_category, set_id,
+                       rsc_cnt, return_coin, return_cloth_type, return_cloth_cnt, rank, attribute_1,
+                       attribute_2, attribute_3, attribute_4, attribute_5, girlish_point,
+                       girlish_rank, mature_point, mature_rank, casual_point, casual_rank,
+                       formal_point, formal_rank, warm_point, warm_rank, cool_point, cool_rank,
+                       cute_point, cute_rank, sexy_point, sexy_rank, manish_point, manish_rank,
+                       feminine_point, feminine_rank, isuse))
+BOOST_DESCRIBE_STRUCT(TableManager::WearTypeIdData, (),
+                      (wear_type_id, type, category, sub_category))
+BOOST_DESCRIBE_STRUCT(TableManager::WearSetData, (),
+                      (id, country_id, brand_id, total_wear_cnt, hair, top, bottom, one_piece,
+                       outer, socks_foot, socks_leg, shoes, makeup, hat, hairpin, earings, necklace,
+                       bracelet_left, bracelet_right, gloves, belt, props_left, props_right, tattoo,
+                       leg_deck, eye_deco, face_deco, scarf, hand_deco, shoulder, foregroundobject,
+                       backgroundobject, skin, reward_id))
+BOOST_DESCRIBE_STRUCT(TableManager::SetRewardData, (), (id, set_reward_id, wear_id))
+// reversion_id_list is left out: the load step derives it, the file does not carry it.
+BOOST_DESCRIBE_STRUCT(TableManager::TypeData, (TableManager::BaseData),
+                      (id, reversion_id_01, reversion_id_02, reversion_id_03, reversion_id_04,
+                       reversion_id_05, reversion_id_06, reversion_id_07, reversion_id_08,
+                       reversion_id_09, reversion_id_10, icon_image, language_id))
+BOOST_DESCRIBE_STRUCT(TableManager::CategoryData, (TableManager::BaseData),
+                      (id, type_id, reversion_id_01, reversion_id_02, reversion_id_03,
+                       reversion_id_04, reversion_id_05, reversion_id_06, reversion_id_07,
+                       reversion_id_08, reversion_id_09, reversion_id_10, icon_image, language_id))
+BOOST_DESCRIBE_STRUCT(TableManager::SubCategoryData, (TableManager::BaseData),
+                      (id, category_id, icon_image, language_id))
+BOOST_DESCRIBE_STRUCT(TableManager::DailyMissionData, (),
+                      (id, clear_cnt, reward_id, type, group, clear_point))
+BOOST_DESCRIBE_STRUCT(TableManager::SeasonPassQuest, (),
+                      (id, season_id, belong_pass_level, mission_type, required_cnt))
+BOOST_DESCRIBE_STRUCT(TableManager::SkillCard, (),
+                      (id, grade, main_status_type, main_status_value, main_status_level,
+                       sub_status_type, sub_status_value, sub_status_level, opp_status_type,
+                       opp_status_value, opp_status_level))
+BOOST_DESCRIBE_STRUCT(TableManager::DispatchItem, (), (id, sell_type, vip_level, stage_id, price))
+BOOST_DESCRIBE_STRUCT(TableManager::DispatchVehicle, (TableManager::DispatchItem),
+                      (vehicle_time, max_slot_cnt, earn_wear_cnt, time_rank))
+BOOST_DESCRIBE_STRUCT(TableManager::DispatchTeammate, (TableManager::DispatchItem),
+                      (decrease_time, earn_coin_cnt, earn_stamp_cnt, name_group, time_decrease_rank,
+                       coin_rank, stamp_rank))
 
 template <class T>
 std::vector<T> TableManager::LoadLocalTableFile(const std::string& _fileName) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/Utils.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -16,6 +17,49 @@ std::string Key(std::string_view prefix, int id) {
 
 std::string Key(std::string_view prefix, int first, int second) {
     return std::string(prefix) + std::to_string(first) + "_" + std::to_string(second);
+}
+
+bool IsSubStage(const TableManager::StageData& stage) {
+    return stage.stage_type == TableManager::StageData::kSubStageType;
+}
+
+// The dress-room node a wear type's row names: its sub-category, else its category, else its
+// type. `found` is false (and an error line written) when the row or its node is missing; a row
+// naming no node is found and gives no node.
+struct WearTypeNode {
+    bool found = false;
+    const std::string* iconImage = nullptr;
+    const std::string* languageId = nullptr;
+};
+
+template <class Dic>
+WearTypeNode NodeOf(const Dic& dic, int id, std::string_view what) {
+    const auto node = dic.find(id);
+    if (node == dic.end()) {
+        engine::Log::Error(kTag, Key(what, id));
+        return {};
+    }
+    return {true, &node->second.icon_image, &node->second.language_id};
+}
+
+WearTypeNode FindWearTypeNode(const TableManager& tables, int wearTypeId) {
+    const auto row = tables.wearTypeIdDataDic.find(wearTypeId);
+    if (row == tables.wearTypeIdDataDic.end()) {
+        engine::Log::Error(kTag, Key("can not found wear type id : ", wearTypeId));
+        return {};
+    }
+    const TableManager::WearTypeIdData& place = row->second;
+    if (place.sub_category != 0) {
+        return NodeOf(tables.subCategoryDataDic, place.sub_category,
+                      "can not found sub_category : ");
+    }
+    if (place.category != 0) {
+        return NodeOf(tables.categoryDataDic, place.category, "can not found category : ");
+    }
+    if (place.type != 0) {
+        return NodeOf(tables.typeDataDic, place.type, "can not found type : ");
+    }
+    return {true, nullptr, nullptr};
 }
 
 }  // namespace
@@ -220,4 +264,229 @@ std::string TableManager::GetStringTheatreName(int theatreId) const {
 
 std::string TableManager::GetStringTheatreInterviewMsg(int id) const {
     return GetString(Key("theatre_interview_", id));
+}
+
+std::string TableManager::GetStringBrandByWear(int wearId) const {
+    const auto wear = wearDataDic.find(wearId);
+    if (wear == wearDataDic.end()) {
+        return {};
+    }
+    return GetStringBrandName(wear->second.brand_id);
+}
+
+std::string TableManager::GetStringSetNameByWear(int wearId) const {
+    const auto wear = wearDataDic.find(wearId);
+    if (wear == wearDataDic.end()) {
+        return {};
+    }
+    int setId = wear->second.set_id;
+    if (setId == 0) {
+        // A wear granted only through a set reward carries no set id of its own.
+        const auto rewardSet = setRewardSetIdDic.find(wearId);
+        if (rewardSet != setRewardSetIdDic.end()) {
+            setId = rewardSet->second;
+        }
+    }
+    return GetString(Key("set_name_", setId));
+}
+
+std::string TableManager::GetStringSetNameBySetId(int setId) const {
+    if (!wearSetDataDic.contains(setId)) {
+        return {};
+    }
+    return GetString(Key("set_name_", setId));
+}
+
+std::string TableManager::GetStringStageNum(int stageId) const {
+    const auto stage = stageDataDic.find(stageId);
+    if (stage == stageDataDic.end()) {
+        engine::Log::Error(kTag, Key("can not found stage id : ", stageId));
+        return {};
+    }
+    const auto chapter = chapterDataDic.find(stage->second.chapter_id);
+    if (chapter == chapterDataDic.end()) {
+        engine::Log::Error(kTag, Key("can not found chapter id : ", stage->second.chapter_id));
+        return {};
+    }
+    return std::to_string(chapter->second.chapter_num) + "-" +
+           std::to_string(stage->second.stage_num);
+}
+
+std::string TableManager::GetStringStageName(int stageId) const {
+    const auto stage = stageDataDic.find(stageId);
+    if (stage == stageDataDic.end()) {
+        engine::Log::Error(kTag, Key("can not found stage id : ", stageId));
+        return {};
+    }
+    const auto chapter = chapterDataDic.find(stage->second.chapter_id);
+    if (chapter == chapterDataDic.end()) {
+        engine::Log::Error(kTag, Key("can not found chapter id : ", stage->second.chapter_id));
+        return {};
+    }
+    const std::string name = GetString(Key("stage_name_", stageId));
+    const int chapterNum = chapter->second.chapter_num;
+    const int stageNum = stage->second.stage_num;
+    if (IsSubStage(stage->second)) {
+        return Utils::CreateStringBuilderStrFormat(
+            "{0}-{3}{1} {2}", {chapterNum, stageNum, name, GetString("common_sub_txt")});
+    }
+    return Utils::CreateStringBuilderStrFormat("{0}-{1} {2}", {chapterNum, stageNum, name});
+}
+
+std::string TableManager::GetStringDailyMissionDesc(int missionId) const {
+    const auto mission = dailyMissionDic.find(missionId);
+    if (mission == dailyMissionDic.end()) {
+        engine::Log::Error(kTag, Key("can not found daily mission id : ", missionId));
+        return {};
+    }
+    return Utils::CreateStringBuilderStrFormat(
+        GetString(Key("mission_type_", mission->second.type)), {mission->second.clear_cnt});
+}
+
+std::string TableManager::GetStringCardAttribute(eSkillCardAttribute attribute, int cardId) const {
+    const auto card = skillCardDataDic.find(cardId);
+    if (card == skillCardDataDic.end()) {
+        engine::Log::Error(kTag, Key("can not found skill card id : ", cardId));
+        return {};
+    }
+    switch (attribute) {
+        case eSkillCardAttribute::main:
+            return GetString(Utils::GetAttributeName(card->second.main_status_type));
+        case eSkillCardAttribute::sub:
+            return GetString(Utils::GetAttributeName(card->second.sub_status_type));
+        case eSkillCardAttribute::opp:
+            return GetString(Utils::GetAttributeName(card->second.opp_status_type));
+    }
+    return {};
+}
+
+std::string TableManager::GetStringSeasonPassTitle(int questId) const {
+    const auto quest = seasonPassQuestDataDic.find(questId);
+    if (quest == seasonPassQuestDataDic.end()) {
+        engine::Log::Info(kTag, Key("can not found id : ", questId));
+        return {};
+    }
+    return GetString(Key("seasonpass_missionyype_title_", quest->second.mission_type));
+}
+
+std::string TableManager::GetStringSeasonPassDesc(int questId) const {
+    const auto quest = seasonPassQuestDataDic.find(questId);
+    if (quest == seasonPassQuestDataDic.end()) {
+        engine::Log::Info(kTag, Key("can not found id : ", questId));
+        return {};
+    }
+    return Utils::CreateStringBuilderStrFormat(
+        GetString(Key("seasonpass_missionyype_des_", quest->second.mission_type)),
+        {quest->second.required_cnt});
+}
+
+std::string TableManager::GetStringDispatchItemGradeTime(eDispatchItem kind, int id) const {
+    switch (kind) {
+        case eDispatchItem::vehicle: {
+            const auto vehicle = dispatchVehicleDic.find(id);
+            if (vehicle != dispatchVehicleDic.end()) {
+                return Utils::GetAttributeRank(vehicle->second.time_rank);
+            }
+            break;
+        }
+        case eDispatchItem::teammate: {
+            const auto teammate = dispatchTeammateDic.find(id);
+            if (teammate != dispatchTeammateDic.end()) {
+                return Utils::GetAttributeRank(teammate->second.time_decrease_rank);
+            }
+            break;
+        }
+        default:
+            return "E";
+    }
+    engine::Log::Error(kTag, Key("can not found vehicle id : ", id));
+    return "E";
+}
+
+std::string TableManager::GetStringDispatchItemGradeWear(int vehicleId) const {
+    const auto vehicle = dispatchVehicleDic.find(vehicleId);
+    if (vehicle == dispatchVehicleDic.end()) {
+        engine::Log::Error(kTag, Key("can not found vehicle id : ", vehicleId));
+        return "0";
+    }
+    return std::to_string(vehicle->second.earn_wear_cnt);
+}
+
+std::string TableManager::GetStringDispatchItemGradeTeamMate(int vehicleId) const {
+    const auto vehicle = dispatchVehicleDic.find(vehicleId);
+    if (vehicle == dispatchVehicleDic.end()) {
+        engine::Log::Error(kTag, Key("can not found vehicle id : ", vehicleId));
+        return "0";
+    }
+    return std::to_string(vehicle->second.max_slot_cnt);
+}
+
+std::string TableManager::GetStringDispatchItemGradeCoin(int teammateId) const {
+    const auto teammate = dispatchTeammateDic.find(teammateId);
+    if (teammate == dispatchTeammateDic.end()) {
+        engine::Log::Error(kTag, Key("can not found vehicle id : ", teammateId));
+        return "E";
+    }
+    return Utils::GetAttributeRank(teammate->second.coin_rank);
+}
+
+std::string TableManager::GetStringDispatchItemGradeMileage(int teammateId) const {
+    const auto teammate = dispatchTeammateDic.find(teammateId);
+    if (teammate == dispatchTeammateDic.end()) {
+        engine::Log::Error(kTag, Key("can not found vehicle id : ", teammateId));
+        return "E";
+    }
+    return Utils::GetAttributeRank(teammate->second.stamp_rank);
+}
+
+std::string TableManager::GetStringOpenConditionStage(int stageId) const {
+    const auto stage = stageDataDic.find(stageId);
+    if (stage == stageDataDic.end()) {
+        engine::Log::Error(kTag, Key("can not found specific id : ", stageId));
+        return {};
+    }
+    const auto chapter = chapterDataDic.find(stage->second.chapter_id);
+    if (chapter == chapterDataDic.end()) {
+        engine::Log::Error(kTag, Key("can not found chapter id : ", stage->second.chapter_id));
+        return {};
+    }
+    const ChapterData& row = chapter->second;
+    return Utils::CreateStringBuilderStrFormat(GetString("temple_tower_mission_text_1"),
+                                               {GetString(Key("txt_stage_level_", row.difficulty)),
+                                                GetString(Key("country_name_", row.country_id)),
+                                                row.chapter_num, stage->second.stage_num});
+}
+
+std::string TableManager::GetStringStageClear(int stageId) const {
+    const auto stage = stageDataDic.find(stageId);
+    if (stage == stageDataDic.end()) {
+        engine::Log::Error(kTag, Key("can not found specific id : ", stageId));
+        return {};
+    }
+    const auto chapter = chapterDataDic.find(stage->second.chapter_id);
+    if (chapter == chapterDataDic.end()) {
+        engine::Log::Error(kTag, Key("can not found chapter id : ", stage->second.chapter_id));
+        return {};
+    }
+    const ChapterData& row = chapter->second;
+    const std::string subText = IsSubStage(stage->second) ? GetString("common_sub_txt") : "";
+    return Utils::CreateStringBuilderStrFormat(GetString("theatre_interview_mission_3"),
+                                               {GetString(Key("txt_stage_level_", row.difficulty)),
+                                                row.chapter_num, subText, stage->second.stage_num});
+}
+
+std::string TableManager::GetStringWearTypeSpriteName(int wearTypeId) const {
+    const WearTypeNode node = FindWearTypeNode(*this, wearTypeId);
+    if (node.iconImage == nullptr) {
+        return {};
+    }
+    return *node.iconImage;
+}
+
+std::string TableManager::GetStringWearTypeName(int wearTypeId) const {
+    const WearTypeNode node = FindWearTypeNode(*this, wearTypeId);
+    if (!node.found) {
+        return {};
+    }
+    return GetString(node.languageId == nullptr ? std::string() : *node.languageId);
 }

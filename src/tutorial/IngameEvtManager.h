@@ -1,5 +1,5 @@
 #pragma once
-// The in-game event bus: page opens, popup opens and touches, to which tutorials listen.
+// The in-game event bus: page opens, popup opens and the moments tutorials wait for.
 //
 // Listeners register a callback under a text key for one event kind. A callback receives the
 // event's parameter list (the kind's number in decimal, then the sender's texts) and returns true

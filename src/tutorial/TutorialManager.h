@@ -6,4 +6,8 @@
 class TutorialManager : public MonoSingleton<TutorialManager> {
 public:
     void Clear() override;
+
+    // A tutorial of this runner is playing: the request transport then skips the lobby's day
+    // check, so a tutorial is never cut off by a reset.
+    bool isTutorialPlaying = false;
 };

@@ -106,8 +106,8 @@ void LetterBoxManager::SetRightLeftLetterBox(float size) {
 }
 
 void LetterBoxManager::LetterBoxDisable() {
-    for (auto* bar : {topLetterBox.Get(), bottomLetterBox.Get(), rightLetterBox.Get(),
-                      leftLetterBox.Get()}) {
+    for (auto* bar :
+         {topLetterBox.Get(), bottomLetterBox.Get(), rightLetterBox.Get(), leftLetterBox.Get()}) {
         if (bar != nullptr) {
             bar->SetActive(false);
         }

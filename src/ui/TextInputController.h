@@ -15,6 +15,8 @@ public:
     bool isBadwords = false;
 
     // True when the profanity filter finds at least one bad word; the words go to badWordList.
+    // The device's own filter gets the sample word list of the content (Data/ProfanityWordList)
+    // the first time it is asked with no words loaded.
     bool CheckIllegalityText(std::string_view text);
     bool CheckEmptyText(std::string_view text);
     // True for an empty text or a length outside 3..10.
@@ -24,9 +26,11 @@ public:
 
     // Removes every U+0020 space.
     static std::string ReplaceSpaceText(std::string_view text);
-    // Removes every emoji: pictographs with or without the variation selector U+FE0F, keycap
-    // sequences, skin-tone modifiers, regional-indicator flags, tag sequences and the
-    // zero-width-joiner sequences that join them.
+    // Removes every emoji of the Emoji 13.1 list: pictographs with or without the variation
+    // selector U+FE0F, keycap sequences (a digit, "#" or "*", optional U+FE0F, U+20E3), skin-tone
+    // modifiers, regional-indicator flag pairs, tag sequences and the zero-width-joiner sequences
+    // that join them. Other symbols (a star, a note, a check mark) and a lone joiner or selector
+    // stay.
     static std::string ReplaceEmojiText(std::string_view text);
     // Removes every line feed.
     static std::string ReplaceNextLineText(std::string_view text);
@@ -34,4 +38,7 @@ public:
     static int CalculateEnterText(std::string_view text, std::string_view ignored = {});
 
     static size_t Utf16Length(std::string_view text);
+
+    // Loads the content's word list into the device's own filter when it holds no words.
+    static void EnsureWordList();
 };

@@ -44,8 +44,10 @@ void UICountController::Awake() {
     BindClick(objMinusBtn, [this] { OnClickedMinus(); });
     BindClick(objMinBtn, [this] { OnClickedMin(); });
     BindClick(objMaxBtn, [this] { OnClickedMax(); });
-    BindHold(objPlusBtn, [this] { OnPressedPlus(); }, [this] { OnReleasedPlus(); });
-    BindHold(objMinusBtn, [this] { OnPressedMinus(); }, [this] { OnReleasedMinus(); });
+    BindHold(
+        objPlusBtn, [this] { OnPressedPlus(); }, [this] { OnReleasedPlus(); });
+    BindHold(
+        objMinusBtn, [this] { OnPressedMinus(); }, [this] { OnReleasedMinus(); });
 }
 
 void UICountController::Init(bool enable, UIIntAction onChanged, int begin, int min, int max) {

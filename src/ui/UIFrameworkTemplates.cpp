@@ -111,9 +111,8 @@ GameObject* BuildNotice(GameObject* parent) {
     GameObject* window = Window(root, size);
     popup->lbTitle = Title(window, size);
     popup->lbDesc = Desc(window, size);
-    CustomButton* confirm =
-        kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f}, {220.0f, 70.0f},
-                    "lbButton");
+    CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f},
+                                        {220.0f, 70.0f}, "lbButton");
     popup->lbButton = kit::Caption(confirm, "lbButton");
     kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
     return kit::Finish(root);
@@ -152,8 +151,7 @@ GameObject* BuildSpend(GameObject* parent) {
     popup->lbPrice = kit::Label("lbPrice", window, {20.0f, -60.0f}, {200.0f, 48.0f}, 28);
     engine::Grid* grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
     grid->Owner()->GetTransform().localPosition.x = -110.0f;
-    CustomButton* cancel =
-        kit::Button("btnCancel", grid->Owner(), {}, {200.0f, 70.0f}, "lbCancel");
+    CustomButton* cancel = kit::Button("btnCancel", grid->Owner(), {}, {200.0f, 70.0f}, "lbCancel");
     CustomButton* confirm =
         kit::Button("btnConfirm", grid->Owner(), {}, {200.0f, 70.0f}, "lbConfirm");
     popup->lbCancel = kit::Caption(cancel, "lbCancel");
@@ -166,8 +164,8 @@ GameObject* BuildSpend(GameObject* parent) {
 // The count stepper: minus, the amount, plus, and the jumps to the minimum and the maximum.
 UICountController* CountStepper(GameObject* window, float y) {
     GameObject* stepper = kit::Object("countController", window, {0.0f, y});
-    CustomButton* minus = kit::Button("btnMinus", stepper, {-150.0f, 0.0f}, {70.0f, 70.0f},
-                                      "lbMinus");
+    CustomButton* minus =
+        kit::Button("btnMinus", stepper, {-150.0f, 0.0f}, {70.0f, 70.0f}, "lbMinus");
     kit::Caption(minus, "lbMinus")->SetText("-");
     CustomButton* plus = kit::Button("btnPlus", stepper, {150.0f, 0.0f}, {70.0f, 70.0f}, "lbPlus");
     kit::Caption(plus, "lbPlus")->SetText("+");
@@ -218,8 +216,7 @@ GameObject* BuildInput(GameObject* parent) {
     GameObject* fieldObject = fieldBg->Owner();
     engine::Label* typed = kit::Label("lbInput", fieldObject, {}, {460.0f, 56.0f}, 26);
     typed->SetDepth(1);
-    engine::Label* placeholder =
-        kit::Label("lbPlaceholder", fieldObject, {}, {460.0f, 56.0f}, 26);
+    engine::Label* placeholder = kit::Label("lbPlaceholder", fieldObject, {}, {460.0f, 56.0f}, 26);
     placeholder->SetDepth(1);
     auto* field = fieldObject->AddComponent<engine::InputField>();
     field->SetLabel(typed);
@@ -233,8 +230,8 @@ GameObject* BuildInput(GameObject* parent) {
     popup->lbConfirmActive = kit::Caption(active, "lbConfirm");
     kit::Bind(active, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
     engine::Sprite* inactive =
-        kit::Sprite("btnConfirmDisable", window, {0.0f, -size.y * 0.5f + 60.0f},
-                    {220.0f, 70.0f}, engine::Color{0.7f, 0.7f, 0.7f, 1.0f});
+        kit::Sprite("btnConfirmDisable", window, {0.0f, -size.y * 0.5f + 60.0f}, {220.0f, 70.0f},
+                    engine::Color{0.7f, 0.7f, 0.7f, 1.0f});
     popup->objConfirmInactive = inactive->Owner();
     popup->lbConfirmInactive =
         kit::Label("lbConfirmDisable", inactive->Owner(), {}, {220.0f, 70.0f}, 26);
@@ -250,8 +247,7 @@ GameObject* BuildConfirm(GameObject* parent) {
     popup->lbDesc = Desc(window, size);
     engine::Grid* grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
     grid->Owner()->GetTransform().localPosition.x = -110.0f;
-    CustomButton* cancel =
-        kit::Button("btnCancel", grid->Owner(), {}, {200.0f, 70.0f}, "lbCancel");
+    CustomButton* cancel = kit::Button("btnCancel", grid->Owner(), {}, {200.0f, 70.0f}, "lbCancel");
     CustomButton* confirm =
         kit::Button("btnConfirm", grid->Owner(), {}, {200.0f, 70.0f}, "lbConfirm");
     popup->lbCancel = kit::Caption(cancel, "lbCancel");
@@ -304,19 +300,18 @@ GameObject* BuildTextLoading(GameObject* parent) {
 // A letterbox bar: its sprite's inner edge sits 40 units inside the largest layout the bars
 // leave free (1680 high, 960 wide), and the manager sets its length.
 void RegisterLetterBox(const char* name, Vec2 position, Vec2 pivot, Vec2 size) {
-    engine::Templates::Register(std::string("UI/Prefabs/") + name,
-                                [name, position, pivot, size](GameObject* parent) {
-                                    GameObject* root = kit::BeginRoot(name, parent);
-                                    root->AddComponent<ObjectTag>(LetterBoxManager::kTag);
-                                    engine::Sprite* bar =
-                                        kit::Sprite("sprBar", root, position, size,
-                                                    engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
-                                    bar->SetPivot(pivot);
-                                    bar->SetHitMode(engine::HitMode::Consume);
-                                    bar->Owner()->AddComponent<ObjectTag>(LetterBoxManager::kTag);
-                                    root->AddComponent<engine::Panel>()->SetSortingOrder(10000);
-                                    return kit::Finish(root);
-                                });
+    engine::Templates::Register(
+        std::string("UI/Prefabs/") + name, [name, position, pivot, size](GameObject* parent) {
+            GameObject* root = kit::BeginRoot(name, parent);
+            root->AddComponent<ObjectTag>(LetterBoxManager::kTag);
+            engine::Sprite* bar =
+                kit::Sprite("sprBar", root, position, size, engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
+            bar->SetPivot(pivot);
+            bar->SetHitMode(engine::HitMode::Consume);
+            bar->Owner()->AddComponent<ObjectTag>(LetterBoxManager::kTag);
+            root->AddComponent<engine::Panel>()->SetSortingOrder(10000);
+            return kit::Finish(root);
+        });
 }
 
 GameObject* BuildNetworkBlock(GameObject* parent) {
@@ -374,8 +369,7 @@ GameObject* BuildDownloadPrompt(GameObject* parent) {
     engine::Grid* grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
     grid->Owner()->GetTransform().localPosition.x = -110.0f;
     CustomButton* left = kit::Button("btnLeft", grid->Owner(), {}, {200.0f, 70.0f}, "lbLeftBtn");
-    CustomButton* right =
-        kit::Button("btnRight", grid->Owner(), {}, {200.0f, 70.0f}, "lbRightBtn");
+    CustomButton* right = kit::Button("btnRight", grid->Owner(), {}, {200.0f, 70.0f}, "lbRightBtn");
     popup->lbLeftBtn = kit::Caption(left, "lbLeftBtn");
     popup->lbRightBtn = kit::Caption(right, "lbRightBtn");
     kit::Bind(left, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);

@@ -60,6 +60,10 @@ UIHUD* UIManager::UserInformationUI() {
     return userInformationUI.Get();
 }
 
+UIHUD* UIManager::PeekUserInformationUI() const {
+    return userInformationUI.Get();
+}
+
 engine::GameObject* UIManager::BuildFromTemplate(eUIType kind, const std::string& name,
                                                  engine::GameObject* parent) {
     engine::Template found = ResourceManager::Instance().CreateUIObject(kind, name);
@@ -401,6 +405,6 @@ void UIManager::BackButtonActionForLoginScene() {
         return;
     }
     if (auto* login = dynamic_cast<SceneLogin*>(game->GetCurScene())) {
-        (void)login;  // PENDING_LOGIN_BACK
+        login->OnCalledBackButtonAction();
     }
 }

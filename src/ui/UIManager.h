@@ -38,6 +38,8 @@
 #include "ui/eUIType.h"
 
 class UIHUD;
+class UIGameInspectionNotice;
+class DateTime;
 
 class UIManager : public MonoSingleton<UIManager> {
 public:
@@ -60,6 +62,8 @@ public:
     // The top bar: on first use it is built from the template "UIHUD" of kind Components under
     // "UI Root/HUD"; null when the layer or the template is missing.
     UIHUD* UserInformationUI();
+    // The top bar when it has been built; never builds it.
+    UIHUD* PeekUserInformationUI() const;
 
     // ---- pages ----
     // Opens the entry's page with the parameters; `isPopup` reopens the last popup of the
@@ -138,8 +142,8 @@ public:
     // The spend popup for a sapphire price, paid (`isInappSapphire`) or free.
     UIPopup* SetSapphireUsePopup(bool isInappSapphire, bool totalSapphire, int cost,
                                  UIAction passAction);
-    UIPopup* SetCommonCountPopup(const std::string& title, const std::string& text,
-                                 int ownedCount, UIIntAction confirm);
+    UIPopup* SetCommonCountPopup(const std::string& title, const std::string& text, int ownedCount,
+                                 UIIntAction confirm);
     UIPopup* SetCommonInputPoup(const std::string& title, const std::string& text,
                                 UITextAction confirm, int maxLength, int minLength);
     // A stack popup, opened through AddPopup with the record flag.
@@ -148,6 +152,12 @@ public:
 
     // Empties the common-popup slot when it holds `popup` (the common popups call it on close).
     void ReleaseCommonPopup(const UIPopup* popup);
+
+    // ---- services ----
+    // The maintenance banner: made from the template "UIGameInspectionNotice" (kind Components)
+    // under "UI Root/SystemMsg" on first use and kept, then given the maintenance's time and kind.
+    // Nothing happens without that layer.
+    void InitInspectionNotice(const DateTime& time, const std::string& type);
 
     // Layer paths under the scene's UI root.
     static constexpr const char* kPageLayer = "UI Root/Page";
@@ -172,4 +182,5 @@ private:
     bool IsLoginSceneCurrent() const;
 
     engine::Ref<UIHUD> userInformationUI;
+    engine::Ref<UIGameInspectionNotice> uiGameInspectionNotice;
 };

@@ -25,8 +25,8 @@ void UIManager::ReleaseCommonPopup(const UIPopup* popup) {
 UIPopup* UIManager::OpenCommonPopup(eUIPopup popup, const ParameterArray& param) {
     engine::GameObject* layer = engine::GameObject::Find(kPopupLayer);
     if (layer == nullptr) {
-        engine::Log::Error(kTag, std::string("no layer ") + kPopupLayer + " for " +
-                                     UIPopupName(popup));
+        engine::Log::Error(kTag,
+                           std::string("no layer ") + kPopupLayer + " for " + UIPopupName(popup));
         return nullptr;
     }
     engine::GameObject* object = BuildFromTemplate(eUIType::Popup, UIPopupName(popup), layer);
@@ -97,9 +97,9 @@ UIPopup* UIManager::SetCommonSpendPopup(const std::string& title, const std::str
 
 UIPopup* UIManager::SetSapphireUsePopup(bool isInappSapphire, bool totalSapphire, int cost,
                                         UIAction passAction) {
-    const char* key = isInappSapphire
-                          ? (totalSapphire ? "inapp_sapphire_use_check" : "inapp_sapphire_use_check2")
-                          : "free_sapphire_use_check";
+    const char* key =
+        isInappSapphire ? (totalSapphire ? "inapp_sapphire_use_check" : "inapp_sapphire_use_check2")
+                        : "free_sapphire_use_check";
     const std::string text = TextFormat::Format(Text(key), {TextFormat::ToString(cost, "N0")});
     const eWealthType type =
         isInappSapphire ? eWealthType::inapp_sapphire : eWealthType::free_sapphire;
@@ -115,9 +115,9 @@ UIPopup* UIManager::SetCommonCountPopup(const std::string& title, const std::str
 UIPopup* UIManager::SetCommonInputPoup(const std::string& title, const std::string& text,
                                        UITextAction confirm, int maxLength, int minLength) {
     engine::Ref<UIPopup> previous = commonSelectPopup;
-    UIPopup* created = OpenCommonPopup(
-        eUIPopup::UIPopupCommonInput,
-        Utils::ToParameter(title, text, std::move(confirm), maxLength, minLength));
+    UIPopup* created =
+        OpenCommonPopup(eUIPopup::UIPopupCommonInput,
+                        Utils::ToParameter(title, text, std::move(confirm), maxLength, minLength));
     // The popup the slot held goes without its close operation, so its actions do not run.
     if (created != nullptr && previous && previous.Get() != created &&
         previous->Owner() != nullptr) {
@@ -129,6 +129,5 @@ UIPopup* UIManager::SetCommonInputPoup(const std::string& title, const std::stri
 UIPopup* UIManager::SetCommonConfirmPopup(const std::string& title, const std::string& text,
                                           UIAction confirm, UIAction cancel, bool addDic) {
     return AddPopup(eUIPopup::UIPopupCommonConfirm,
-                    Utils::ToParameter(title, text, std::move(confirm), std::move(cancel)),
-                    addDic);
+                    Utils::ToParameter(title, text, std::move(confirm), std::move(cancel)), addDic);
 }

@@ -53,6 +53,7 @@ void UIPopupCommonInput::ResetInput() {
         lbPlaceholder->SetText("");
     }
     if (input) {
+        input->SetSubmitOnFocusLoss(true);
         changing_ = true;
         input->SetText("");
         changing_ = false;
@@ -82,8 +83,10 @@ void UIPopupCommonInput::OnTextChanged(const std::string& text) {
     const size_t length = TextInputController::Utf16Length(cleaned);
     changing_ = true;
     if (maxLength_ > 0 && length > static_cast<size_t>(maxLength_)) {
-        input->Unfocus();
+        // The text goes back before the focus goes, so the submit that losing the focus makes
+        // carries the accepted text, never the refused one.
         input->SetText(lastAccepted_);
+        input->Unfocus();
     } else {
         lastAccepted_ = cleaned;
         if (cleaned != text) {

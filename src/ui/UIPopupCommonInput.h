@@ -6,11 +6,12 @@
 // empty field submitting when it loses focus, the placeholder shown, the warning emptied, both
 // confirm captions the text of "common_confirm", and the open animation.
 //
-// Typing: spaces and emoji are removed as they are typed; a text longer than the maximum takes
-// the focus away and goes back to the last accepted text. The minimum is checked when the player
-// confirms, not on every keystroke (with a minimum of 2 nothing could ever be typed otherwise):
-// while the text is shorter, the inactive confirm button shows instead of the active one and
-// confirming does nothing. Lengths count UTF-16 code units (TextInputController).
+// Typing: spaces and emoji are removed as they are typed; a text longer than the maximum goes
+// back to the last accepted text and the field loses the focus (submitting that accepted text). The
+// minimum is checked when the player confirms, not on every keystroke (with a minimum of 2 nothing
+// could ever be typed otherwise): while the text is shorter, the inactive confirm button shows
+// instead of the active one and confirming does nothing. Lengths count UTF-16 code units
+// (TextInputController).
 //
 // Parameters: 0 title, 1 text, 2 confirm action taking the text (required), 3 maximum length
 // (int), 4 minimum length (int).

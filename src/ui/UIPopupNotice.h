@@ -45,7 +45,7 @@ public:
     bool IsShown() const;
 
 private:
-    void SetCommon(const std::string& title, const std::string& text,
-                   const std::string& leftText, UIAction leftAction);
+    void SetCommon(const std::string& title, const std::string& text, const std::string& leftText,
+                   UIAction leftAction);
     void Show();
 };

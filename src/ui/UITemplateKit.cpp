@@ -33,16 +33,16 @@ engine::Label* Label(const std::string& name, engine::GameObject* parent, engine
     return label;
 }
 
-engine::Sprite* Sprite(const std::string& name, engine::GameObject* parent,
-                       engine::Vec2 position, engine::Vec2 size, engine::Color color) {
+engine::Sprite* Sprite(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                       engine::Vec2 size, engine::Color color) {
     engine::GameObject* object = Object(name, parent, position, size);
     auto* sprite = object->AddComponent<engine::Sprite>();
     sprite->SetColor(color);
     return sprite;
 }
 
-engine::Texture* Texture(const std::string& name, engine::GameObject* parent,
-                         engine::Vec2 position, engine::Vec2 size) {
+engine::Texture* Texture(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                         engine::Vec2 size) {
     engine::GameObject* object = Object(name, parent, position, size);
     return object->AddComponent<engine::Texture>();
 }

@@ -25,11 +25,10 @@ engine::GameObject* Object(const std::string& name, engine::GameObject* parent,
                            engine::Vec2 position = {}, engine::Vec2 size = {});
 engine::Label* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                      engine::Vec2 size, int fontSize = 24);
-engine::Sprite* Sprite(const std::string& name, engine::GameObject* parent,
-                       engine::Vec2 position, engine::Vec2 size,
-                       engine::Color color = engine::Color{});
-engine::Texture* Texture(const std::string& name, engine::GameObject* parent,
-                         engine::Vec2 position, engine::Vec2 size);
+engine::Sprite* Sprite(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                       engine::Vec2 size, engine::Color color = engine::Color{});
+engine::Texture* Texture(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                         engine::Vec2 size);
 // A sprite with a collider and a CustomButton; with a caption name, a label child of that name.
 CustomButton* Button(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                      engine::Vec2 size, const std::string& captionName = {});

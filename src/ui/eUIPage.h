@@ -181,7 +181,8 @@ static_assert(kUIPageNames.size() == static_cast<std::size_t>(eUIPage::End) + 1)
 static_assert(kUIPageNames[static_cast<int>(eUIPage::UIMainLobby)] == "UIMainLobby");
 static_assert(kUIPageNames[static_cast<int>(eUIPage::UIEventJourney)] == "UIEventJourney");
 static_assert(kUIPageNames[static_cast<int>(eUIPage::UIClubMain)] == "UIClubMain");
-static_assert(kUIPageNames[static_cast<int>(eUIPage::UIEventArenaStadium)] == "UIEventArenaStadium");
+static_assert(kUIPageNames[static_cast<int>(eUIPage::UIEventArenaStadium)] ==
+              "UIEventArenaStadium");
 static_assert(kUIPageNames[static_cast<int>(eUIPage::End)] == "End");
 
 // The value's name, the name of its template; a number outside the enum gives its number.

@@ -401,14 +401,19 @@ inline constexpr std::array<std::string_view, 191> kUIPopupNames = {
 static_assert(kUIPopupNames.size() == static_cast<std::size_t>(eUIPopup::End) + 1);
 static_assert(kUIPopupNames[static_cast<int>(eUIPopup::UIPopupToastMsg)] == "UIPopupToastMsg");
 static_assert(kUIPopupNames[static_cast<int>(eUIPopup::UIPopupMailBox)] == "UIPopupMailBox");
-static_assert(kUIPopupNames[static_cast<int>(eUIPopup::UIPopupLikeabilityReward)] == "UIPopupLikeabilityReward");
+static_assert(kUIPopupNames[static_cast<int>(eUIPopup::UIPopupLikeabilityReward)] ==
+              "UIPopupLikeabilityReward");
 static_assert(kUIPopupNames[static_cast<int>(eUIPopup::UIPopupTermsInfo)] == "UIPopupTermsInfo");
 static_assert(kUIPopupNames[static_cast<int>(eUIPopup::UIPopupVipLevelUp)] == "UIPopupVipLevelUp");
 static_assert(kUIPopupNames[static_cast<int>(eUIPopup::UIPopupSkillCard)] == "UIPopupSkillCard");
-static_assert(kUIPopupNames[static_cast<int>(eUIPopup::UIPopupClubRewardList)] == "UIPopupClubRewardList");
-static_assert(kUIPopupNames[static_cast<int>(eUIPopup::UIPopupDecoWearInfo)] == "UIPopupDecoWearInfo");
-static_assert(kUIPopupNames[static_cast<int>(eUIPopup::UIPopupGachaRewardInfo)] == "UIPopupGachaRewardInfo");
-static_assert(kUIPopupNames[static_cast<int>(eUIPopup::UIPopupPersonalShop)] == "UIPopupPersonalShop");
+static_assert(kUIPopupNames[static_cast<int>(eUIPopup::UIPopupClubRewardList)] ==
+              "UIPopupClubRewardList");
+static_assert(kUIPopupNames[static_cast<int>(eUIPopup::UIPopupDecoWearInfo)] ==
+              "UIPopupDecoWearInfo");
+static_assert(kUIPopupNames[static_cast<int>(eUIPopup::UIPopupGachaRewardInfo)] ==
+              "UIPopupGachaRewardInfo");
+static_assert(kUIPopupNames[static_cast<int>(eUIPopup::UIPopupPersonalShop)] ==
+              "UIPopupPersonalShop");
 
 // The value's name, the name of its template; a number outside the enum gives its number.
 inline std::string UIPopupName(eUIPopup id) {

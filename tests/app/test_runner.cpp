@@ -7,8 +7,10 @@
 #include <sstream>
 
 #include "app/runner.h"
+#include "core/ResourceManager.h"
 #include "engine/input.h"
 #include "engine/render/image.h"
+#include "engine/templates.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/ui_root.h"
@@ -64,6 +66,19 @@ protected:
     std::ostringstream out;
     app::Runner runner;
 };
+
+TEST_F(RunnerTest, StartGameRegistersTheFontTemplates) {
+    engine::Templates::Clear();
+    runner.StartGame();
+    EXPECT_TRUE(engine::Templates::Has("Font/NotoSansCJKkr-M"));
+    EXPECT_TRUE(engine::Templates::Has("Font/SUIT-ExtraLight"));
+    // What the intro scene does with them: the fonts find their templates.
+    ResourceManager& resources = ResourceManager::Instance();
+    resources.LoadDefaultFont();
+    EXPECT_TRUE(resources.uiFontNotoSans);
+    EXPECT_TRUE(resources.uiFontSUITExtraLight);
+    engine::Templates::Clear();
+}
 
 TEST_F(RunnerTest, ScreenShowsVisibleLabelsAndButtons) {
     const std::string screen = Run("screen\n");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -187,6 +188,27 @@ TEST(DateTimeTest, ArithmeticInSeconds) {
     // "Before the first login": the smallest value plus the real time since start.
     EXPECT_EQ(DateTime::MinValue().AddSeconds(3.5).ToString("yyyy-MM-dd HH:mm:ss.f"),
               "0001-01-01 00:00:03.5");
+}
+
+TEST(DateTimeTest, TimePointsOfTheWholeNanosecondRangeConvert) {
+    using std::chrono::nanoseconds;
+    using std::chrono::sys_time;
+    // Every nanosecond time point lies inside the range; its ends are where a conversion of the
+    // range's own ends to nanoseconds would overflow.
+    EXPECT_EQ(DateTime::FromTimePoint(sys_time<nanoseconds>::min())
+                  .ToString("yyyy-MM-dd HH:mm:ss.ffffff"),
+              "1677-09-21 00:12:43.145224");
+    EXPECT_EQ(DateTime::FromTimePoint(sys_time<nanoseconds>::max())
+                  .ToString("yyyy-MM-dd HH:mm:ss.ffffff"),
+              "2262-04-11 23:47:16.854775");
+    // Below a microsecond the reading is cut toward the past, also before 1970.
+    const auto noon =
+        std::chrono::sys_days{std::chrono::year{2024} / 3 / 1} + std::chrono::hours{12};
+    EXPECT_EQ(DateTime::FromTimePoint(noon + nanoseconds{1999}),
+              At(2024, 3, 1, 12).Add(DateTime::Duration{1}));
+    EXPECT_EQ(DateTime::FromTimePoint(sys_time<nanoseconds>{nanoseconds{-1}})
+                  .ToString("yyyy-MM-dd HH:mm:ss.ffffff"),
+              "1969-12-31 23:59:59.999999");
 }
 
 TEST(DateTimeTest, FormatsTheGameUses) {

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -17,6 +20,12 @@
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "devserver/game_api.h"
+#include "devserver/server.h"
+#include "engine/input.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/ui_root.h"
+#include "engine/widgets/widget.h"
 #include "game_fixture.h"
 #include "lobby/GetRouteManager.h"
 #include "login/PlatformManager.h"
@@ -57,8 +66,10 @@ protected:
         Info().level = 7;
         DataManager::Instance().serverVipData.level = 1;
         Info().heart = heart;
-        // In the lobby, events name the currency by its Korean text.
+        // In the lobby, events name the currency by its Korean text; the analytics service is
+        // ready.
         FirebaseLogManager::Instance().korStringDic["common_heart"] = "heart-ko";
+        PlatformManager::Instance().firebaseApp = "default";
         TimeManager::Instance().StartTimer(At("2024-03-01 12:00:00"));
         Game().MaxHeartCountUpdate();
         ASSERT_EQ(Game().maxHeartCount, max);
@@ -199,6 +210,30 @@ TEST_F(GameManagerTest, PauseAddsThePlayTimeSinceLoginCappedAtThreeHours) {
     }
 }
 
+TEST_F(GameManagerTest, ResumeForgetsTheTouchesThatWereDownWhenTheApplicationLeft) {
+    engine::UIRoot* root = engine::UIRoot::Create();
+    engine::GameObject* object = engine::GameObject::Create("btnShop", root->Owner());
+    object->AddComponent<engine::Widget>()->SetSize({200.0f, 100.0f});
+    auto* button = object->AddComponent<engine::Button>();
+    int clicks = 0;
+    button->AddClickListener([&clicks] { ++clicks; });
+    Game();
+    engine::Input::Press(root->LocalToScreen({0.0f, 0.0f}));
+    engine.RunFrames(1);
+    ASSERT_TRUE(button->IsPressed());
+
+    engine.SendApplicationPause(true);
+    EXPECT_TRUE(button->IsPressed()) << "leaving keeps them";
+    engine.SendApplicationPause(false);
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_EQ(engine::Input::TouchCount(), 0u);
+    // The release the application missed comes late and clicks nothing.
+    engine::Input::Release(root->LocalToScreen({0.0f, 0.0f}));
+    engine.RunFrames(1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(Logged("[GameManager] Application PASUE : False"));
+}
+
 // ---- reset ----
 
 std::vector<std::string>& ResetOrder() {
@@ -317,16 +352,17 @@ TEST_F(GameManagerTest, ResetEmptiesThePlayerInventoriesAndTheTickEvents) {
 }
 
 // ---- logout and quit ----
+//
+// The logout travels over loopback to the stand-in server, whose answer the tests delay or break.
 
 struct SentLogOut {
     std::string session;
     int totalPlayTime = 0;
 };
 
-SentLogOut ReadLogOut(const NetworkManager::SendData& sent) {
-    EXPECT_EQ(sent.protocolName, "/v1/session");
-    EXPECT_EQ(sent.method, NetworkManager::Method::Delete);
-    const boost::json::object body = boost::json::parse(sent.data).as_object();
+SentLogOut ReadLogOut(const devserver::HttpRequest& sent) {
+    EXPECT_EQ(sent.method, "DELETE");
+    const boost::json::object body = boost::json::parse(sent.body).as_object();
     EXPECT_EQ(body.begin()->key(), "session");  // the session comes first
     return {std::string(body.at("session").as_string()),
             static_cast<int>(body.at("total_play_time").as_int64())};
@@ -334,93 +370,129 @@ SentLogOut ReadLogOut(const NetworkManager::SendData& sent) {
 
 constexpr const char* kToken = "abcdefghijabcdefghijabcdefghijabcdefghij";
 
-TEST_F(GameManagerTest, QuitSendsTheLogOutAndEndsTheProcessOnceItIsAnswered) {
+class LogOutTest : public GameManagerTest {
+protected:
+    void SetUp() override {
+        GameManagerTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(api.LoadSeed(std::filesystem::path(RUNWAY_CONTENT_DIR) / "Server", &error))
+            << error;
+        api.Mount(server);
+        ASSERT_TRUE(server.Start());
+        engine::BuildConfig::Set("server_api", server.BaseUrl());
+        NetworkManager::Instance().InitServer(eServer::LIVE);
+        token = api.OpenSession("2024030100001");
+    }
+    void TearDown() override {
+        server.Stop();
+        GameManagerTest::TearDown();
+    }
+    // The logout's answer waits this long on the server.
+    void DelayLogOut(int milliseconds, std::string body = R"({"code":0,"msg":{}})") {
+        devserver::HttpResponse slow;
+        slow.delay_ms = milliseconds;
+        slow.body = std::move(body);
+        api.FailNextHttp("DELETE", "/v1/session", slow);
+    }
+    std::vector<devserver::HttpRequest> LogOuts() const {
+        std::vector<devserver::HttpRequest> found;
+        for (const devserver::HttpRequest& request : server.Received()) {
+            if (request.path == "/v1/session") {
+                found.push_back(request);
+            }
+        }
+        return found;
+    }
+    // Short frames, so the engine's clock stays well inside the logout's deadline while the
+    // answer crosses the loopback.
+    bool RunUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            engine.RunFrames(1, 0.0005);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    devserver::Server server;
+    devserver::GameApi api;
+    std::string token;
+};
+
+TEST_F(LogOutTest, QuitSendsTheLogOutAndEndsTheProcessOnceItIsAnswered) {
     EnterScene(eSceneType::MainLobby);
-    Game().SetSession(kToken);
+    Game().SetSession(token);
     Info().total_play_time = 10750;
     TimeManager::Instance().StartTimer(At("2024-03-01 12:00:00"));
     engine.RunFrames(1, 99.7);
+    DelayLogOut(300);
 
     Game().ApplicationQuit();
 
     EXPECT_TRUE(Logged("[GameManager] ApplicationQuit"));
     EXPECT_TRUE(Logged("[GameManager] IsKillProcess"));
     EXPECT_TRUE(Game().GetSession().empty());
-    NetworkManager& network = NetworkManager::Instance();
-    ASSERT_EQ(network.sendQ.size(), 1u);
-    const SentLogOut sent = ReadLogOut(network.sendQ.front());
-    EXPECT_EQ(sent.session, kToken);
-    EXPECT_EQ(sent.totalPlayTime, 10800);  // 10,750 + 99 s, capped
     engine.RunFrames(10);
-    EXPECT_FALSE(engine.QuitRequested());  // the logout still waits to go out
-
-    // The transport sends it and the answer comes back.
-    NetworkManager::SendData request = network.sendQ.front();
-    network.sendQ.pop_front();
-    request.callBack(request.data, R"({"code":0})");
-    engine.RunFrames(1);
-    EXPECT_TRUE(engine.QuitRequested());
+    EXPECT_FALSE(engine.QuitRequested());  // the logout is still out
+    ASSERT_TRUE(RunUntil([this] { return engine.QuitRequested(); }));
+    ASSERT_EQ(LogOuts().size(), 1u);
+    const SentLogOut sent = ReadLogOut(LogOuts()[0]);
+    EXPECT_EQ(sent.session, token);
+    EXPECT_EQ(sent.totalPlayTime, 10800);  // 10,750 + 99 s, capped
+    EXPECT_FALSE(NetworkManager::Instance().HasPendingRequest());
 }
 
-TEST_F(GameManagerTest, QuitEndsTheProcessAfterTheDeadlineWhenTheLogOutNeverLeaves) {
+TEST_F(LogOutTest, QuitEndsTheProcessAfterTheDeadlineWhenTheLogOutNeverReturns) {
     EnterScene(eSceneType::MainLobby);
-    Game().SetSession(kToken);
+    Game().SetSession(token);
+    DelayLogOut(4000);
     Game().IsKillProcess();
     engine.AdvanceSeconds(GameManager::kLogOutDeadlineSeconds - 0.1);
     EXPECT_FALSE(engine.QuitRequested());
     engine.AdvanceSeconds(0.2);
     EXPECT_TRUE(engine.QuitRequested());
-    EXPECT_EQ(NetworkManager::Instance().sendQ.size(), 1u);
+    EXPECT_TRUE(NetworkManager::Instance().IsWaitReceive());
 }
 
 TEST_F(GameManagerTest, QuitWithoutASessionSendsNothingAndEndsAtOnce) {
     EnterScene(eSceneType::Login);
     Game().ApplicationQuit();
-    EXPECT_TRUE(NetworkManager::Instance().sendQ.empty());
+    EXPECT_FALSE(NetworkManager::Instance().HasPendingRequest());
     EXPECT_TRUE(engine.QuitRequested());
 }
 
-TEST_F(GameManagerTest, TheEnginesQuitNoticeSendsTheLogOutOnce) {
+TEST_F(LogOutTest, TheEnginesQuitNoticeSendsTheLogOutOnce) {
     EnterScene(eSceneType::MainLobby);
-    Game().SetSession(kToken);
+    Game().SetSession(token);
     engine.SendApplicationQuit();
     engine.SendApplicationQuit();
-    EXPECT_EQ(NetworkManager::Instance().sendQ.size(), 1u);
+    ASSERT_TRUE(RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+    EXPECT_EQ(LogOuts().size(), 1u);
     // The base's quit hook did not run: the manager is still the cached one.
     GameManager* cached = GameManager::IsExist();
     EXPECT_NE(cached, nullptr);
 }
 
-TEST_F(GameManagerTest, LanguageChangeLogOutResetsTheGameWhenAnswered) {
+TEST_F(LogOutTest, LanguageChangeLogOutResetsTheGameWhenAnswered) {
     EnterScene(eSceneType::MainLobby);
-    Game().SetSession(kToken);
+    Game().SetSession(token);
     Game().ChangeLanguageLogOut();
     EXPECT_TRUE(Game().GetSession().empty());
-    NetworkManager& network = NetworkManager::Instance();
-    ASSERT_EQ(network.sendQ.size(), 1u);
-    EXPECT_EQ(ReadLogOut(network.sendQ.front()).session, kToken);
     EXPECT_FALSE(engine.SceneLoadPending());
-
-    NetworkManager::SendData request = network.sendQ.front();
-    network.sendQ.pop_front();
-    request.callBack(request.data, R"({"code":0})");
-    EXPECT_TRUE(Logged("[GameManager] RequestLogOutCallBack"));
+    ASSERT_TRUE(RunUntil([this] { return Logged("[GameManager] RequestLogOutCallBack"); }));
+    EXPECT_EQ(ReadLogOut(LogOuts()[0]).session, token);
     engine.RunFrames(2);
     EXPECT_EQ(engine.ActiveSceneName(), "Intro");
 }
 
-TEST_F(GameManagerTest, LanguageChangeLogOutRefusedByTheServerDoesNotReset) {
+TEST_F(LogOutTest, LanguageChangeLogOutRefusedByTheServerDoesNotReset) {
     EnterScene(eSceneType::MainLobby);
-    Game().SetSession(kToken);
+    Game().SetSession(token);
+    DelayLogOut(0, R"({"code":500,"msg":""})");
     Game().ChangeLanguageLogOut();
-    NetworkManager& network = NetworkManager::Instance();
-    ASSERT_EQ(network.sendQ.size(), 1u);
-    NetworkManager::SendData request = network.sendQ.front();
-    network.sendQ.pop_front();
-    request.callBack(request.data, R"({"code":500})");
-    EXPECT_TRUE(Logged("[NetworkManager] CommonErrorPopup : 500"));
+    ASSERT_TRUE(RunUntil([this] { return Logged("[NetworkManager] CommonErrorPopup : 500"); }));
     EXPECT_FALSE(Logged("[GameManager] RequestLogOutCallBack"));
-    EXPECT_TRUE(network.normalCallBackQ.empty());
+    EXPECT_TRUE(NetworkManager::Instance().normalCallBackQ.empty());
     EXPECT_FALSE(engine.SceneLoadPending());
 }
 

@@ -46,8 +46,8 @@ class RuntimeComponentTest : public ::testing::Test {
 protected:
     RuntimeComponentTest() : engine(std::make_unique<engine::ManualClock>()) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const auto dir = std::filesystem::path(::testing::TempDir()) /
-                         (std::string("runtime_") + info->name());
+        const auto dir =
+            std::filesystem::path(::testing::TempDir()) / (std::string("runtime_") + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::DataFolder::Set(dir);
@@ -231,7 +231,8 @@ TEST_F(PermissionCheckerTest, GrantedCallsBackUndecidedAsksDeniedExplains) {
 
     Permissions().SetState(engine::Permission::GalleryWrite, engine::PermissionState::Denied);
     PermissionChecker::CheckPermissionAboutWriteExternalStorage(callback);
-    auto* select = dynamic_cast<UIPopupCommonSelect*>(UIManager::Instance().commonSelectPopup.Get());
+    auto* select =
+        dynamic_cast<UIPopupCommonSelect*>(UIManager::Instance().commonSelectPopup.Get());
     ASSERT_NE(select, nullptr);
     select->OnClickConfirm();
     EXPECT_EQ(Permissions().SettingsOpened(), 1);
@@ -252,9 +253,9 @@ protected:
         texts["txt_intro_move_first"] = "To the title";
         texts["txt_intro_download_msg"] = "Tables will be downloaded.";
         texts["txt_download_msg"] = "Use Wi-Fi.";
-        popup = engine::Templates::Instantiate("UI/Prefabs/UIPopupAssetBundleDownload",
-                                               uiRoot->Owner())
-                    ->GetComponent<UIPopupAssetBundleDownload>();
+        popup =
+            engine::Templates::Instantiate("UI/Prefabs/UIPopupAssetBundleDownload", uiRoot->Owner())
+                ->GetComponent<UIPopupAssetBundleDownload>();
     }
     RuntimeScene* scene = nullptr;
     UIPopupAssetBundleDownload* popup = nullptr;

@@ -25,8 +25,8 @@ TEST_F(ScreenGeometryTest, UIScreenSizeFollowsTheAspect) {
     struct Case {
         float w, h, uiW, uiH;
     };
-    for (const Case& c : {Case{1536, 2048, 960, 1280}, Case{1440, 3200, 720, 1600},
-                          Case{1080, 1920, 720, 1280}}) {
+    for (const Case& c :
+         {Case{1536, 2048, 960, 1280}, Case{1440, 3200, 720, 1600}, Case{1080, 1920, 720, 1280}}) {
         engine::UIRoot::SetScreenSize({c.w, c.h});
         const Vector3 size = Utils::GetUIScreenSize();
         EXPECT_FLOAT_EQ(size.x, c.uiW) << c.w << "x" << c.h;

@@ -5,6 +5,7 @@
 
 #include "engine/input.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/touch_listener.h"
 #include "test_widget_fixture.h"
 
@@ -319,6 +320,57 @@ TEST_F(InputTest, ATouchAreaSeesPressDragAndReleaseInOrder) {
     EXPECT_EQ(seen,
               (std::vector<std::string>{"press", "dragStart", "release", "dragEnd", "click"}));
     EXPECT_FLOAT_EQ(dragged, 90.0f);
+}
+
+TEST_F(InputTest, ClearedTouchesEndCancelledAndClickNothing) {
+    int clicks = 0;
+    Button* button = ButtonBox(RootObject(), "button", {-200, 0}, {100, 100}, clicks);
+    GameObject* area = Box(RootObject(), "area", {200, 0}, {100, 100});
+    std::vector<std::string> seen;
+    TouchListener* listener = TouchListener::Get(*area);
+    listener->onPress = [&](bool down, const engine::TouchEvent& t) {
+        seen.push_back(std::string(down ? "press" : "release") + (t.cancelled ? " cancelled" : ""));
+    };
+    listener->onDragStart = [&](const engine::TouchEvent&) { seen.push_back("dragStart"); };
+    listener->onDragEnd = [&](const engine::TouchEvent&) { seen.push_back("dragEnd"); };
+    listener->onClick = [&](const engine::TouchEvent&) { seen.push_back("click"); };
+    GameObject* list = GameObject::Create("list", RootObject());
+    list->GetTransform().localPosition = {0, 400};
+    auto* view = list->AddComponent<engine::ScrollView>();
+    view->GetPanel()->SetClipRegion({0, 0}, {200, 200});
+    int cellClicks = 0;
+    ButtonBox(list, "cell", {0, 0}, {200, 100}, cellClicks);
+    engine.RunFrames(1);
+
+    Input::Press(Screen({-200, 0}), 0);
+    Input::Press(Screen({200, 0}), 1);
+    Input::Press(Screen({0, 400}), 2);
+    engine.RunFrames(1);
+    Input::Move(Screen({205, 0}), 1);
+    engine.RunFrames(1);
+    ASSERT_TRUE(button->IsPressed());
+    ASSERT_TRUE(view->IsPressed());
+    ASSERT_EQ(Input::TouchCount(), 3u);
+
+    Input::ClearTouches();
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_FALSE(view->IsPressed()) << "the view is free to glide and spring again";
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"press", "dragStart", "release cancelled", "dragEnd"}));
+    EXPECT_EQ(Input::TouchCount(), 0u);
+    EXPECT_EQ(Input::PressedObject(0), nullptr);
+
+    // The releases that come late belong to fingers no longer known.
+    Input::Release(Screen({-200, 0}), 0);
+    Input::Release(Screen({205, 0}), 1);
+    Input::Release(Screen({0, 400}), 2);
+    engine.RunFrames(1);
+    EXPECT_EQ(clicks + cellClicks, 0);
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(Input::TouchCount(), 0u);
+
+    TapAt({-200, 0});
+    EXPECT_EQ(clicks, 1) << "touches work as before afterwards";
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ using ::testing::IsEmpty;
 class CommonPopupTest : public UITest {
 protected:
     CommonPopupTest() { Open(eUIPage::UIMainLobby); }
-
 };
 
 TEST_F(CommonPopupTest, ASecondToastReplacesTheFirstAtOnce) {
@@ -77,14 +76,25 @@ TEST_F(CommonPopupTest, SelectRunsItsCancelActionOnEveryClose) {
         bool cancelShown;
     };
     const Case cases[] = {
-        {"confirm pressed", true, [](UIPopupCommonSelect& p) { p.OnClickConfirm(); },
-         {"confirm", "cancel"}, true},
-        {"cancel pressed", true, [](UIPopupCommonSelect& p) { p.OnClickCancel(); }, {"cancel"},
+        {"confirm pressed",
+         true,
+         [](UIPopupCommonSelect& p) { p.OnClickConfirm(); },
+         {"confirm", "cancel"},
          true},
-        {"back key", true,
-         [](UIPopupCommonSelect&) { UIManager::Instance().BackButtonAction(); }, {"cancel"},
+        {"cancel pressed",
+         true,
+         [](UIPopupCommonSelect& p) { p.OnClickCancel(); },
+         {"cancel"},
          true},
-        {"one button", false, [](UIPopupCommonSelect& p) { p.OnClickConfirm(); }, {"cancel"},
+        {"back key",
+         true,
+         [](UIPopupCommonSelect&) { UIManager::Instance().BackButtonAction(); },
+         {"cancel"},
+         true},
+        {"one button",
+         false,
+         [](UIPopupCommonSelect& p) { p.OnClickConfirm(); },
+         {"cancel"},
          false},
     };
     for (const Case& c : cases) {
@@ -151,9 +161,9 @@ TEST_F(CommonPopupTest, SapphireUseOpensTheSpendPopupForThePool) {
         bool total;
         const char* text;
     };
-    for (const Case& c : {Case{true, true, "Use 1,500 sapphires?"},
-                          Case{true, false, "Use 1,500 paid sapphires?"},
-                          Case{false, false, "Use 1,500 free sapphires?"}}) {
+    for (const Case& c :
+         {Case{true, true, "Use 1,500 sapphires?"}, Case{true, false, "Use 1,500 paid sapphires?"},
+          Case{false, false, "Use 1,500 free sapphires?"}}) {
         SCOPED_TRACE(c.text);
         bool passed = false;
         auto* popup = dynamic_cast<UIPopupCommonSpend*>(
@@ -217,12 +227,14 @@ TEST_F(CommonPopupTest, InputRefusesTheCharacterPastItsMaximum) {
 }
 
 TEST_F(CommonPopupTest, InputRemovesSpacesAndEmojiAsTheyAreTyped) {
-    auto* popup = dynamic_cast<UIPopupCommonInput*>(
-        ui().SetCommonInputPoup("Name", "", [](const std::string&) {}, 20, 0));
+    auto* popup = dynamic_cast<UIPopupCommonInput*>(ui().SetCommonInputPoup(
+        "Name", "", [](const std::string&) {}, 20, 0));
     engine.RunFrames(1);
     engine::InputField* field = popup->input.Get();
     field->Focus();
-    field->Insert("a b\xF0\x9F\x98\x80" "c");  // a, space, b, grinning face, c
+    field->Insert(
+        "a b\xF0\x9F\x98\x80"
+        "c");  // a, space, b, grinning face, c
     EXPECT_EQ(field->Text(), "abc");
     EXPECT_FALSE(popup->lbPlaceholder->Owner()->ActiveSelf());
 }
@@ -252,8 +264,10 @@ TEST_F(CommonPopupTest, InputChecksItsMinimumWhenConfirmed) {
 
 TEST_F(CommonPopupTest, InputDestroysTheSlotsPopupWithoutItsCancel) {
     bool cancelled = false;
-    ui().SetCommonSelectPopup("t", "x", [] {}, [&cancelled] { cancelled = true; });
-    UIPopup* input = ui().SetCommonInputPoup("t", "x", [](const std::string&) {}, 10, 0);
+    ui().SetCommonSelectPopup(
+        "t", "x", [] {}, [&cancelled] { cancelled = true; });
+    UIPopup* input = ui().SetCommonInputPoup(
+        "t", "x", [](const std::string&) {}, 10, 0);
     engine.RunFrames(1);
     EXPECT_FALSE(cancelled);
     EXPECT_THAT(LayerChildren("Popup"), ElementsAre("UIPopupCommonInput"));
@@ -271,8 +285,8 @@ TEST_F(CommonPopupTest, InputOpensWithoutPublishingAndResetsItsField) {
                                                  events.push_back(p[1]);
                                                  return false;
                                              });
-    auto* popup = dynamic_cast<UIPopupCommonInput*>(
-        ui().SetCommonInputPoup("t", "x", [](const std::string&) {}, 10, 0));
+    auto* popup = dynamic_cast<UIPopupCommonInput*>(ui().SetCommonInputPoup(
+        "t", "x", [](const std::string&) {}, 10, 0));
     popup->input->SetText("left over");
     engine.RunFrames(1);
     EXPECT_TRUE(events.empty());

@@ -146,10 +146,10 @@ TEST_F(OverlayTest, LetterboxBarsFollowTheScreen) {
         float side;       // bar width, 0: no bars
     };
     const Case cases[] = {
-        {1080.0f, 1920.0f, 0.0f, 0.0f},  // 9:16
-        {1080.0f, 2400.0f, 0.0f, 0.0f},  // 9:20
+        {1080.0f, 1920.0f, 0.0f, 0.0f},   // 9:16
+        {1080.0f, 2400.0f, 0.0f, 0.0f},   // 9:20
         {1080.0f, 2640.0f, 80.0f, 0.0f},  // 9:22: (1760 - 1680) / 2 + 40
-        {1536.0f, 2048.0f, 0.0f, 0.0f},  // 3:4
+        {1536.0f, 2048.0f, 0.0f, 0.0f},   // 3:4
         {1600.0f, 2000.0f, 0.0f, 72.0f},  // 4:5: (1024 - 960) / 2 + 40
     };
     for (const Case& c : cases) {
@@ -169,8 +169,8 @@ TEST_F(OverlayTest, LetterboxBarsFollowTheScreen) {
         }
         // Each case starts without bars.
         engine::Destroy(letterbox.Owner());
-        for (const char* bar : {"TopLetterBox", "BottomLetterBox", "RightLetterBox",
-                                "LeftLetterBox"}) {
+        for (const char* bar :
+             {"TopLetterBox", "BottomLetterBox", "RightLetterBox", "LeftLetterBox"}) {
             engine::Destroy(uiRoot->Owner()->FindChild(bar));
         }
         engine.RunFrames(1);
@@ -216,8 +216,7 @@ TEST_F(TouchEffectTest, FourQuickTouchesReuseTheFirstEffect) {
         engine::Input::Tap(tap);
         engine.RunFrames(2);
     }
-    EXPECT_THAT(EffectPositions(),
-                ::testing::ElementsAre(taps[3], taps[1], taps[2]));
+    EXPECT_THAT(EffectPositions(), ::testing::ElementsAre(taps[3], taps[1], taps[2]));
     // Once the first ones are over, a touch takes the first idle effect again.
     engine.AdvanceSeconds(1.0);
     engine::Input::Tap({50, 60});

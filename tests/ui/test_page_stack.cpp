@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "lobby/UIHUD.h"
+#include "login/SceneLogin.h"
 #include "login/WebViewController.h"
 #include "net/NetworkManager.h"
 #include "tutorial/IngameEvtManager.h"
@@ -31,8 +32,8 @@ TEST_F(PageStackTest, OpeningAPageDestroysTheOldOneAndClosingRebuildsItWithItsLa
     engine.RunFrames(1);
     EXPECT_THAT(LayerChildren("Page"), ElementsAre("UICloset"));
     EXPECT_THAT(LayerChildren("Popup"), IsEmpty());
-    EXPECT_THAT(Stack(), ElementsAre(eUIPage::UIMainLobby, eUIPage::UIDressRoom,
-                                     eUIPage::UICloset));
+    EXPECT_THAT(Stack(),
+                ElementsAre(eUIPage::UIMainLobby, eUIPage::UIDressRoom, eUIPage::UICloset));
 
     Page()->OnClose();
     engine.RunFrames(1);
@@ -149,7 +150,8 @@ TEST_F(PageStackTest, AnUnrecordedPopupIsNotReopenedWithItsPage) {
 TEST_F(PageStackTest, AReplacedPopupGoesWithoutItsCloseOperation) {
     Open(eUIPage::UIMainLobby);
     bool cancelled = false;
-    ui().SetCommonConfirmPopup("t", "x", [] {}, [&cancelled] { cancelled = true; }, false);
+    ui().SetCommonConfirmPopup(
+        "t", "x", [] {}, [&cancelled] { cancelled = true; }, false);
     ui().AddPopup(eUIPopup::UIPopupHint, {}, false);
     engine.RunFrames(1);
     EXPECT_THAT(LayerChildren("Popup"), ElementsAre("UIPopupHint"));
@@ -163,8 +165,8 @@ TEST_F(PageStackTest, SetCurrentBasePageParamKeepsAnEntryPushedAboveTheCurrentPa
     ui().uiBaseInfoList.push_back(UIBaseInfo::Make(eUIPage::UICloset));
     // ...and the dress room saves its state meanwhile.
     ui().SetCurrentBasePageParam(Utils::ToParameter("after"));
-    EXPECT_THAT(Stack(), ElementsAre(eUIPage::UIMainLobby, eUIPage::UIDressRoom,
-                                     eUIPage::UICloset));
+    EXPECT_THAT(Stack(),
+                ElementsAre(eUIPage::UIMainLobby, eUIPage::UIDressRoom, eUIPage::UICloset));
 
     // With the page on top, going back to it rebuilds it with the saved parameters.
     ui().uiBaseInfoList.pop_back();
@@ -244,7 +246,8 @@ TEST_F(PageStackTest, BackKeyClosesTheSmallPopupThenThePopupThenThePage) {
     Open(eUIPage::UIDressRoom);
     ui().AddPopup(eUIPopup::UIPopupHint, {}, false);
     bool cancelled = false;
-    ui().SetCommonSelectPopup("title", "text", [] {}, [&cancelled] { cancelled = true; });
+    ui().SetCommonSelectPopup(
+        "title", "text", [] {}, [&cancelled] { cancelled = true; });
     engine.RunFrames(1);
     ASSERT_THAT(LayerChildren("Popup"), ElementsAre("UIPopupHint", "UIPopupCommonSelect"));
 
@@ -306,6 +309,32 @@ TEST_F(PageStackTest, BackKeyIsRefusedOrRedirectedBeforeTheStackIsTouched) {
     ui().UserInformationUI()->SetTouchBlock(false);
     PressBack();
     EXPECT_EQ(CurrentPage(), eUIPage::UIMainLobby);
+}
+
+TEST_F(PageStackTest, InTheLoginSceneTheBackKeyAsksWithTheSceneNotice) {
+    ui();  // the scene switch into the login scene made the manager
+    auto* login = engine::GameObject::Create("SceneLogin")->AddComponent<SceneLogin>();
+    engine.RunFrames(1);
+    ASSERT_EQ(GameManager::Instance().GetCurScene(), login);
+    auto& texts = TableManager::Instance().systemLanguageDataDic;
+    texts["common_gameover"] = "Leave";
+    texts["txt_exit_popup"] = "Leave the game?";
+    login->uiPopupNotice =
+        engine::Templates::Instantiate("UI/Prefabs/UIPopupNotice", uiRoot->Owner())
+            ->GetComponent<UIPopupNotice>();
+    PressBack();
+    UIPopupNotice* notice = login->uiPopupNotice.Get();
+    ASSERT_TRUE(notice->IsShown());
+    EXPECT_EQ(notice->titleText->Text(), "Leave");
+    EXPECT_EQ(notice->descriptionText->Text(), "Leave the game?");
+    EXPECT_TRUE(notice->rightBtnObj->ActiveSelf());
+    // While the notice is shown the key does nothing more; its right button only hides it.
+    PressBack();
+    EXPECT_TRUE(notice->IsShown());
+    notice->OnClickedRightBtn();
+    EXPECT_FALSE(notice->IsShown());
+    EXPECT_FALSE(engine.QuitRequested());
+    EXPECT_TRUE(LayerChildren("Popup").empty());
 }
 
 TEST_F(PageStackTest, TheTopBarsBlockIsUpOnlyWhileAPageIsBuilt) {

@@ -121,11 +121,14 @@ TEST_F(WidgetTest, CommonButtonCtrlReplacesTheButtonsEventAndKeepsOrBlanksCaptio
     button->OnClick();  // no callback yet: ignored
     EXPECT_EQ(earlier, 0);
     std::vector<int> ids;
-    ctrl->SetButton(12, [&ids](int id) { ids.push_back(id); }, "Shop");
+    ctrl->SetButton(
+        12, [&ids](int id) { ids.push_back(id); }, "Shop");
     EXPECT_EQ(ctrl->buttonNameLabelArr[0]->Text(), "Shop");
-    ctrl->SetButton(13, [&ids](int id) { ids.push_back(id); }, nullptr);
+    ctrl->SetButton(
+        13, [&ids](int id) { ids.push_back(id); }, nullptr);
     EXPECT_EQ(ctrl->buttonNameLabelArr[0]->Text(), "Shop");
-    ctrl->SetButton(14, [&ids](int id) { ids.push_back(id); }, std::string());
+    ctrl->SetButton(
+        14, [&ids](int id) { ids.push_back(id); }, std::string());
     EXPECT_EQ(ctrl->buttonNameLabelArr[0]->Text(), "");
     button->OnClick();
     EXPECT_THAT(ids, ElementsAre(14));
@@ -179,9 +182,9 @@ TEST_F(WidgetTest, ToggleGroupSelectsWhatTheListenerAnswers) {
     group->toggleGroup = 2;
     group->toggleListener = page;
     for (int i = 0; i < 3; ++i) {
-        engine::Sprite* look = kit::Sprite("toggle" + std::to_string(i), root,
-                                           {-200.0f + 200.0f * static_cast<float>(i), 0.0f},
-                                           {100, 100});
+        engine::Sprite* look =
+            kit::Sprite("toggle" + std::to_string(i), root,
+                        {-200.0f + 200.0f * static_cast<float>(i), 0.0f}, {100, 100});
         look->Owner()->AddComponent<Collider2D>();
         auto* toggle = look->Owner()->AddComponent<CommonToggleObject>();
         toggle->objSelected = kit::Object("selected", look->Owner());
@@ -255,7 +258,8 @@ TEST_F(DropdownTest, InitSelectsTheInitialIndexWhenItIsInsideTheList) {
     for (int initial : {0, -1, 3, 2}) {
         SCOPED_TRACE(initial);
         std::vector<int> selected;
-        dropdown->Init(names, [&selected](int i) { selected.push_back(i); }, initial);
+        dropdown->Init(
+            names, [&selected](int i) { selected.push_back(i); }, initial);
         const int expected = initial == 2 ? 2 : 0;
         EXPECT_THAT(selected, ElementsAre(expected));
         EXPECT_EQ(dropdown->lbCurSelected->Text(), names[static_cast<size_t>(expected)]);
@@ -274,7 +278,8 @@ TEST_F(DropdownTest, InitSelectsTheInitialIndexWhenItIsInsideTheList) {
 
 TEST_F(DropdownTest, TappingTheHeadAndAnItemSelectsAndCloses) {
     std::vector<int> selected;
-    dropdown->Init({"A", "B", "C"}, [&selected](int i) { selected.push_back(i); }, 1);
+    dropdown->Init(
+        {"A", "B", "C"}, [&selected](int i) { selected.push_back(i); }, 1);
     ASSERT_TRUE(Tap("dropdown/head"));
     EXPECT_TRUE(dropdown->objOpened->ActiveSelf());
     EXPECT_FALSE(dropdown->objNormal->ActiveSelf());
@@ -289,10 +294,10 @@ TEST_F(DropdownTest, TappingTheHeadAndAnItemSelectsAndCloses) {
 }
 
 TEST_F(DropdownTest, ABadItemTemplateLeavesAPartialOrEmptyList) {
-    dropdown->itemTemplate = engine::Template("bare", [](GameObject* parent) {
-        return kit::Object("bare", parent);
-    });
-    dropdown->Init({"A", "B"}, [](int) {}, 0);
+    dropdown->itemTemplate =
+        engine::Template("bare", [](GameObject* parent) { return kit::Object("bare", parent); });
+    dropdown->Init(
+        {"A", "B"}, [](int) {}, 0);
     EXPECT_EQ(dropdown->ItemCount(), 0u);
     EXPECT_TRUE(Logged("no CommonDropdownItem"));
 
@@ -301,7 +306,8 @@ TEST_F(DropdownTest, ABadItemTemplateLeavesAPartialOrEmptyList) {
         object->AddComponent<CommonDropdownItem>();
         return object;
     });
-    dropdown->Init({"A", "B"}, [](int) {}, 0);
+    dropdown->Init(
+        {"A", "B"}, [](int) {}, 0);
     EXPECT_EQ(dropdown->ItemCount(), 1u);
     EXPECT_TRUE(Logged("no label"));
 }
@@ -336,8 +342,9 @@ TEST_F(WidgetTest, OutsideTapsCloseOnlyAfterAFifthOfASecond) {
         engine::Widget* outside = kit::Backdrop(root);
         auto* closing = outside->Owner()->AddComponent<PopupOutsideClosing>();
         engine::Ref<PopupOutsideClosing> weak(closing);
-        engine::TouchListener::Get(*outside->Owner())->onClick =
-            [weak](const engine::TouchEvent&) { weak->OnClicked(); };
+        engine::TouchListener::Get(*outside->Owner())->onClick = [weak](const engine::TouchEvent&) {
+            weak->OnClicked();
+        };
         return kit::Finish(root);
     });
     ui().AddPopup(eUIPopup::UIPopupGift, {}, false);

@@ -1,5 +1,6 @@
 // The stand-in server as a program: serves a content folder on loopback until SIGINT or SIGTERM,
-// with the table groups of its Tables folder (devserver/content_host.h) below /table.
+// with the table groups of its Tables folder (devserver/content_host.h) below /table and the game
+// API over the accounts of its Server folder (devserver/game_api.h).
 //
 //   devserver --port N --content DIR [--host 127.0.0.1] [--port-file F]
 
@@ -15,6 +16,7 @@
 
 #include "devserver/command_line.h"
 #include "devserver/content_host.h"
+#include "devserver/game_api.h"
 #include "devserver/server.h"
 #include "tables/TableArchivePassword.h"
 
@@ -67,6 +69,16 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // The game API over the sample accounts of its Server folder (devserver/game_api.h).
+    devserver::GameApi game;
+    if (std::filesystem::is_directory(options->content / "Server")) {
+        std::string error;
+        if (!game.LoadSeed(options->content / "Server", &error)) {
+            std::cerr << "devserver: cannot read the sample accounts: " << error << '\n';
+            return 1;
+        }
+    }
+    game.Mount(server, "/table");
     if (!server.Start()) {
         std::cerr << "devserver: cannot listen on " << options->host << ':' << options->port
                   << '\n';

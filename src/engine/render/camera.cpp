@@ -1,7 +1,13 @@
 #include "engine/render/camera.h"
 
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/material.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget_tree.h"
@@ -12,6 +18,29 @@ void Camera::SetOrthographicSize(float size) {
     if (size > 0.0f) {
         orthographicSize_ = size;
     }
+}
+
+void Camera::SetViewport(Rect viewport) {
+    const float x0 = std::clamp(viewport.x, 0.0f, 1.0f);
+    const float y0 = std::clamp(viewport.y, 0.0f, 1.0f);
+    const float x1 = std::clamp(viewport.x + viewport.width, 0.0f, 1.0f);
+    const float y1 = std::clamp(viewport.y + viewport.height, 0.0f, 1.0f);
+    viewport_ = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect Camera::PixelRect(int width, int height) const {
+    if (width <= 0 || height <= 0) {
+        return {};
+    }
+    // Edges round to whole pixels, so two cameras sharing an edge meet without a gap.
+    auto edge = [](float fraction, int side) {
+        return static_cast<float>(std::lround(fraction * static_cast<float>(side)));
+    };
+    const float left = edge(viewport_.x, width);
+    const float right = edge(viewport_.x + viewport_.width, width);
+    const float top = static_cast<float>(height) - edge(viewport_.y + viewport_.height, height);
+    const float bottom = static_cast<float>(height) - edge(viewport_.y, height);
+    return {left, top, right - left, bottom - top};
 }
 
 Rect Camera::ViewRect(int width, int height) const {
@@ -29,18 +58,69 @@ bool Camera::Render(RenderStats* stats) {
         Log::Warning("Camera", Name() + " has no render target to draw into");
         return false;
     }
-    Renderer::DrawInto(target_->Surface(), WidgetTree::DrawOrder(cullingMask_),
-                       ViewRect(target_->Width(), target_->Height()), background_, stats);
+    DrawView(target_->Surface(), target_->Width(), target_->Height(), stats);
     return true;
 }
 
-Image Camera::RenderToImage(int width, int height, RenderStats* stats) const {
+Image Camera::RenderToImage(int width, int height, RenderStats* stats) {
     Image image(width, height);
     if (!image.Empty()) {
-        Renderer::DrawInto(image.Surface().get(), WidgetTree::DrawOrder(cullingMask_),
-                           ViewRect(width, height), background_, stats);
+        DrawView(image.Surface().get(), width, height, stats);
     }
     return image;
+}
+
+void Camera::DrawView(cairo_surface_t* surface, int width, int height, RenderStats* stats) {
+    const Rect pixels = PixelRect(width, height);
+    const int w = static_cast<int>(pixels.width);
+    const int h = static_cast<int>(pixels.height);
+    if (w == width && h == height) {
+        Renderer::DrawInto(surface, WidgetTree::DrawOrder(cullingMask_), ViewRect(width, height),
+                           background_, stats);
+    } else if (w > 0 && h > 0) {
+        // The renderer fills whole pictures, so the viewport is drawn apart and copied in; the
+        // pixels around it keep what they held.
+        Image part(w, h);
+        if (part.Empty()) {
+            return;
+        }
+        Renderer::DrawInto(part.Surface().get(), WidgetTree::DrawOrder(cullingMask_),
+                           ViewRect(w, h), background_, stats);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, part.Surface().get(), pixels.x, pixels.y);
+        cairo_rectangle(cr, pixels.x, pixels.y, pixels.width, pixels.height);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+    }
+    drawing_ = surface;
+    onPostRender_.Invoke(Name(), *this);
+    drawing_ = nullptr;
+}
+
+bool Camera::DrawFullScreenQuad(const Material& material, int pass) {
+    cairo_surface_t* surface = drawing_;
+    if (surface == nullptr && target_ != nullptr && target_->Valid()) {
+        surface = target_->Surface();
+    }
+    const std::shared_ptr<const Shader>& shader = material.GetShader();
+    if (surface == nullptr || shader == nullptr || pass < 0 ||
+        static_cast<size_t>(pass) >= shader->PassCount()) {
+        return false;
+    }
+    const Rect pixels =
+        PixelRect(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+    cairo_surface_flush(surface);
+    const PixelArea area{cairo_image_surface_get_data(surface),
+                         cairo_image_surface_get_stride(surface),
+                         static_cast<int>(pixels.x),
+                         static_cast<int>(pixels.y),
+                         static_cast<int>(pixels.width),
+                         static_cast<int>(pixels.height)};
+    const bool ran = shader->RunPass(static_cast<size_t>(pass), area, material);
+    cairo_surface_mark_dirty(surface);
+    return ran;
 }
 
 void Camera::OnEnable() {

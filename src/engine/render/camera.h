@@ -17,18 +17,31 @@
 // every Update, before routines resume), so a routine that changed the scene reads the new picture
 // a frame later, and a Texture showing the target's live texture shows the latest render. The
 // camera shares ownership of its target.
+//
+// Viewport. The part of the picture the camera draws into, as fractions of it measured from its
+// bottom-left corner ({x, y, width, height}; the whole picture, {0, 0, 1, 1}, by default). The
+// view keeps the viewport's aspect, and the pixels outside it are left as they were, which is how
+// a camera fitted to another aspect leaves bars. PixelRect gives the pixels it covers (rows from
+// the top, as Image counts them).
+//
+// After each render (Render, the per-frame render and RenderToImage) the post-render listeners
+// run, in the order added, while DrawFullScreenQuad draws into that very picture; outside them
+// it draws into the target.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/render/image.h"
 #include "engine/render/render_texture.h"
+#include "engine/widgets/listeners.h"
 
 namespace engine {
 
 struct RenderStats;
+class Material;
 
 class Camera : public Component {
 public:
@@ -48,13 +61,27 @@ public:
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return target_; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> target) { target_ = std::move(target); }
 
-    // The world rectangle seen on a target of that many pixels.
+    const Rect& Viewport() const { return viewport_; }
+    // Clamped to the unit square; a side of 0 or less leaves the camera drawing nothing.
+    void SetViewport(Rect viewport);
+    // The pixels of a picture of that size the viewport covers (whole pixels, rows from the top).
+    Rect PixelRect(int width, int height) const;
+
+    // The world rectangle seen on a viewport of that many pixels.
     Rect ViewRect(int width, int height) const;
 
     // Renders into the target now; false (and a warning) without a valid target.
     bool Render(RenderStats* stats = nullptr);
     // Renders into a new picture of that size, the target left alone; empty for a bad size.
-    Image RenderToImage(int width, int height, RenderStats* stats = nullptr) const;
+    Image RenderToImage(int width, int height, RenderStats* stats = nullptr);
+
+    int AddPostRenderListener(std::function<void(Camera&)> listener) {
+        return onPostRender_.Add(std::move(listener));
+    }
+    bool RemovePostRenderListener(int id) { return onPostRender_.Remove(id); }
+    // Runs the material's shader pass over the viewport's pixels of the picture just rendered
+    // (or of the target); false without a picture, a shader or that pass.
+    bool DrawFullScreenQuad(const Material& material, int pass = 0);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -62,11 +89,15 @@ public:
 
 private:
     void RemoveHook();
+    void DrawView(cairo_surface_t* surface, int width, int height, RenderStats* stats);
 
     uint32_t cullingMask_ = 0xFFFFFFFFu;
     float orthographicSize_ = 1.0f;
     Color background_{0.0f, 0.0f, 0.0f, 0.0f};
     std::shared_ptr<RenderTexture> target_;
+    Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
+    Listeners<Camera&> onPostRender_;
+    cairo_surface_t* drawing_ = nullptr;  // the picture of the render in progress
     int frameHook_ = 0;
 };
 

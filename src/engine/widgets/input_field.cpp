@@ -91,18 +91,47 @@ void InputField::Focus() {
     if (!IsActiveAndEnabled()) {
         return;
     }
+    if (IsFocused()) {
+        caret_ = text_.size();
+        return;
+    }
+    if (InputField* previous = Focused()) {
+        previous->Unfocus();
+    }
+    // The previous field's submit listeners may have moved the focus or switched this field off.
+    if (!IsActiveAndEnabled() || Focused() != nullptr) {
+        return;
+    }
     FocusedRef() = this;
     caret_ = text_.size();
 }
 
 void InputField::Unfocus() {
-    if (IsFocused()) {
-        FocusedRef().Reset();
+    if (!IsFocused()) {
+        return;
+    }
+    FocusedRef().Reset();
+    if (submitOnFocusLoss_ && !GoingAway()) {
+        Submit();
     }
 }
 
 void InputField::ClearFocus() {
-    FocusedRef().Reset();
+    if (InputField* focused = Focused()) {
+        focused->Unfocus();
+    }
+}
+
+bool InputField::GoingAway() const {
+    if (IsDestroying()) {
+        return true;
+    }
+    for (const GameObject* o = Owner(); o != nullptr; o = o->Parent()) {
+        if (o->IsDestroying()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool InputField::Insert(std::string_view utf8) {
@@ -189,7 +218,9 @@ void InputField::OnDisable() {
 }
 
 void InputField::OnDestroy() {
-    Unfocus();
+    if (IsFocused()) {
+        FocusedRef().Reset();
+    }
 }
 
 }  // namespace engine

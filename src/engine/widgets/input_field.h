@@ -11,6 +11,12 @@
 // Listeners run on the main thread: change listeners with the new text whenever it actually
 // changes (typing, deleting or SetText), submit listeners with the text on submit.
 //
+// Submitting on focus loss (off by default): the field submits, as Return does, each time it loses
+// the focus: Unfocus or ClearFocus, a press elsewhere, another field taking the focus, or the field
+// disabled or its object hidden. The focus is gone before the submit listeners run. A field being
+// destroyed (or under an object being destroyed, a scene load included) loses its focus without
+// submitting: its owner is going away and would take a text it can no longer show.
+//
 // An optional label shows the text, masked with "*" for passwords, or the placeholder while the
 // field is empty.
 
@@ -57,6 +63,9 @@ public:
     }
     void SetLabel(Label* label);
 
+    bool SubmitOnFocusLoss() const { return submitOnFocusLoss_; }
+    void SetSubmitOnFocusLoss(bool submit) { submitOnFocusLoss_ = submit; }
+
     bool IsFocused() const;
     void Focus();
     void Unfocus();
@@ -87,11 +96,13 @@ public:
 private:
     void Changed();
     void ApplyLabel();
+    bool GoingAway() const;
 
     std::u32string text_;
     size_t caret_ = 0;
     size_t limit_ = 0;
     bool multiLine_ = false;
+    bool submitOnFocusLoss_ = false;
     InputType inputType_ = InputType::Standard;
     std::string placeholder_;
     std::function<bool(char32_t)> validator_;

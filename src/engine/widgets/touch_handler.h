@@ -3,15 +3,16 @@
 //
 // `Input` hit-tests every press against the widget tree and delivers the touch to the components
 // of the object whose widget was hit; those that implement `TouchHandler` receive the calls below,
-// always on the main thread during the engine's input stage, in component order, and only while
-// they are active and enabled. A call that throws is logged against the object and the delivery
-// goes on.
+// always on the main thread during the engine's input stage (or inside Input::ClearTouches), in
+// component order, and only while they are active and enabled. A call that throws is logged
+// against the object and the delivery goes on.
 //
 // Order for one touch: OnTouchPress(true); then, while the finger moves, OnTouchDragStart once and
 // OnTouchDrag per move; on release OnTouchPress(false), OnTouchDragEnd (when a drag started) and
 // OnTouchClick when the release lands on the same object. When a scroll view above the object takes
 // the touch away (the finger moved past its threshold), the object gets OnTouchPress(false) with
-// `cancelled` set, OnTouchDragEnd if a drag had started, and no click.
+// `cancelled` set, OnTouchDragEnd if a drag had started, and no click; so do the objects of every
+// finger still down when the touches are cleared (Input::ClearTouches).
 
 #include "engine/math.h"
 
@@ -23,7 +24,7 @@ struct TouchEvent {
     Vec2 delta;              // screen movement since the previous event of this touch
     Vec2 totalDelta;         // screen movement since the press
     Vec2 pressPosition;      // screen position of the press
-    bool cancelled = false;  // a press released because a scroll view took the touch
+    bool cancelled = false;  // released unclicked: a scroll view took it, or ClearTouches ran
 };
 
 class TouchHandler {

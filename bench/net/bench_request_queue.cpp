@@ -1,0 +1,171 @@
+// Requests per second through NetworkManager's one-at-a-time queue against the stand-in server on
+// loopback, beside a bare Beast client sending the same request in sequence. Both open a
+// connection per request (the engine's web requests send "Connection: close"), so the difference
+// is the queue's cost per request: the engine's frame, the envelope, the handler and the callback.
+//
+// The stand-in runs as its own process (the devserver program beside this one, with the sample
+// content), as it does for the client in scripts/run.
+
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/build_config.h"
+#include "engine/data_folder.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/web_request.h"
+#include "net/NetworkManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace http = boost::beast::http;
+using tcp = boost::asio::ip::tcp;
+
+// The stand-in server process, started once for the whole run.
+class StandIn {
+public:
+    static StandIn& Get() {
+        static StandIn instance;
+        return instance;
+    }
+    uint16_t Port() const { return port_; }
+    bool Running() const { return port_ != 0; }
+
+private:
+    StandIn() {
+        const fs::path self = fs::read_symlink("/proc/self/exe");
+        const fs::path program = self.parent_path() / "devserver";
+        folder_ = fs::temp_directory_path() / ("runway-bench-net-" + std::to_string(getpid()));
+        fs::create_directories(folder_);
+        const fs::path portFile = folder_ / "port";
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::string content = RUNWAY_CONTENT_DIR;
+            const std::string port = portFile.string();
+            execl(program.c_str(), program.c_str(), "--port", "0", "--content", content.c_str(),
+                  "--port-file", port.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 200 && port_ == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            std::ifstream in(portFile);
+            int port = 0;
+            if (in >> port) {
+                port_ = static_cast<uint16_t>(port);
+            }
+        }
+    }
+    ~StandIn() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    pid_t pid_ = -1;
+    uint16_t port_ = 0;
+    fs::path folder_;
+};
+
+void BM_RequestQueue(benchmark::State& state) {
+    StandIn& server = StandIn::Get();
+    if (!server.Running()) {
+        state.SkipWithError("the stand-in server did not start");
+        return;
+    }
+    engine::Log::SetEnabled(false);
+    const fs::path data =
+        fs::temp_directory_path() / ("runway-bench-data-" + std::to_string(getpid()));
+    engine::DataFolder::Set(data);
+    engine::BuildConfig::Set("server_api", "http://127.0.0.1:" + std::to_string(server.Port()));
+    {
+        engine::Engine engine;
+        NetworkManager& network = NetworkManager::Instance();
+        network.InitServer(eServer::LIVE);
+        for (auto _ : state) {
+            bool answered = false;
+            network.RequestServerState([&answered](const ParameterArray&) { answered = true; });
+            while (!answered) {
+                engine.Step();
+            }
+        }
+    }
+    engine::BuildConfig::Clear();
+    engine::DataFolder::Reset();
+    std::error_code ignored;
+    fs::remove_all(data, ignored);
+    state.counters["req/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RequestQueue)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The engine's web request alone, stepped by the same frame loop: what is left between this and
+// BM_RequestQueue is the queue itself.
+void BM_EngineWebRequest(benchmark::State& state) {
+    StandIn& server = StandIn::Get();
+    if (!server.Running()) {
+        state.SkipWithError("the stand-in server did not start");
+        return;
+    }
+    engine::Log::SetEnabled(false);
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/v1/status";
+    engine::Engine engine;
+    for (auto _ : state) {
+        std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+        request->Send();
+        while (!request->IsDone()) {
+            engine.Step();
+        }
+        benchmark::DoNotOptimize(request->Body().size());
+    }
+    state.counters["req/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EngineWebRequest)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_BareBeastClient(benchmark::State& state) {
+    StandIn& server = StandIn::Get();
+    if (!server.Running()) {
+        state.SkipWithError("the stand-in server did not start");
+        return;
+    }
+    boost::asio::io_context io;
+    const tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), server.Port());
+    for (auto _ : state) {
+        boost::beast::tcp_stream stream(io);
+        stream.connect(endpoint);
+        http::request<http::string_body> request(http::verb::get, "/v1/status", 11);
+        request.set(http::field::host, "127.0.0.1");
+        request.set(http::field::connection, "close");
+        http::write(stream, request);
+        boost::beast::flat_buffer buffer;
+        http::response<http::string_body> response;
+        http::read(stream, buffer, response);
+        benchmark::DoNotOptimize(response.body().size());
+        boost::beast::error_code ignored;
+        stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+    }
+    state.counters["req/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BareBeastClient)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,112 @@
+#pragma once
+// The one road by which analytics events reach the platform's analytics-event client
+// (engine::Platform::Analytics()): LogCustomEvent takes an event name and (name, value) pairs
+// whose values are of any kind, sends what the client can take and writes one debug line.
+//
+// Readiness: nothing is sent while PlatformManager's firebaseApp is empty (before the platform
+// services' start-up check has passed, and for the whole run when it failed); the event is lost,
+// with an error line, and there is no queue or retry.
+//
+// Static operations only; main thread; each call is synchronous and keeps nothing.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <boost/json/value.hpp>
+
+#include "core/Pair.h"
+#include "engine/platform/analytics_client.h"
+
+class AnalyticsTool {
+public:
+    // A parameter's value as the event builders hand it over, keeping its run-time kind: null,
+    // text, a 64- or 32-bit signed integer, a double or a single, or a kind the client cannot take
+    // (a boolean, an enumeration member, an 8- or 16-bit or unsigned integer, a long double, an
+    // array of texts), which is kept only for the log line. A nullable value with a value arrives
+    // as its underlying kind, one without a value as null.
+    class Object {
+    public:
+        Object() = default;
+        Object(std::nullptr_t) {}                              // NOLINT: written inline
+        Object(std::string text) : value_(std::move(text)) {}  // NOLINT
+        Object(const char* text);                              // NOLINT; a null pointer: null
+        Object(std::vector<std::string> texts);                // NOLINT
+        template <class T>
+        requires std::is_arithmetic_v<T> || std::is_enum_v<T> Object(T value)
+            : value_(Kind(value)) {}  // NOLINT
+        template <class T>
+        Object(const std::optional<T>& value) {  // NOLINT
+            if (value) {
+                *this = Object(*value);
+            }
+        }
+
+        bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
+        // What the client receives: a text, a whole number (32-bit widened) or a real (a single
+        // widened, so 0.1f arrives as the double nearest that single); none for the other kinds.
+        std::optional<engine::AnalyticsValue> Sendable() const;
+        // Appends the value as the log line writes it: texts as JSON strings, numbers as JSON
+        // numbers (reals in their shortest form that reads back the same, whole ones with ".0"),
+        // booleans as true or false, enumeration members as their numbers, arrays as JSON arrays.
+        void AppendJson(std::string& out) const;
+
+    private:
+        // A kind the client cannot take, in its log form.
+        struct Unsent {
+            boost::json::value json;
+        };
+        using Value = std::variant<std::monostate, std::string, std::int64_t, std::int32_t, double,
+                                   float, Unsent>;
+
+        template <class T>
+        static Value Kind(T value) {
+            if constexpr (std::is_enum_v<T>) {
+                using Number = std::underlying_type_t<T>;
+                if constexpr (std::is_signed_v<Number>) {
+                    return Unsent{boost::json::value(static_cast<std::int64_t>(value))};
+                } else {
+                    return Unsent{boost::json::value(static_cast<std::uint64_t>(value))};
+                }
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return Unsent{boost::json::value(value)};
+            } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+                return value;
+            } else if constexpr (std::is_floating_point_v<T>) {
+                return Unsent{boost::json::value(static_cast<double>(value))};
+            } else if constexpr (std::is_signed_v<T> && sizeof(T) == 8) {
+                return static_cast<std::int64_t>(value);
+            } else if constexpr (std::is_signed_v<T> && sizeof(T) == 4) {
+                return static_cast<std::int32_t>(value);
+            } else if constexpr (std::is_signed_v<T>) {
+                return Unsent{boost::json::value(static_cast<std::int64_t>(value))};
+            } else {
+                return Unsent{boost::json::value(static_cast<std::uint64_t>(value))};
+            }
+        }
+
+        Value value_;
+    };
+
+    using Parameter = Pair<std::string, Object>;
+
+    AnalyticsTool() = delete;
+
+    // Sends at most one event, `eventName` unchanged, with the parameters the client can take in
+    // array order (a repeated name is sent each time). Left out: pairs whose value is null, and
+    // values of a kind the client cannot take. No sendable parameter at all: no event and no line.
+    // Otherwise the debug line "[FBLog] AnalyticsTool::LogCustomEvent() - name = " followed by the
+    // event name and, without a separator, a compact JSON object of every non-null pair in order,
+    // the first value of a repeated name only. Not ready (see above): one error line, nothing else.
+    static void LogCustomEvent(const std::string& eventName,
+                               const std::vector<Parameter>& parameters);
+
+    // After a new account: the user property "sign_up_method" becomes `signUpPlatform` ("google",
+    // "facebook", "apple" or "guest") and the analytics user id `userID`. Not ready: nothing, and
+    // no line.
+    static void SignUp(const std::string& signUpPlatform, const std::string& userID);
+};

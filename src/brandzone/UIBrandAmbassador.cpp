@@ -1,0 +1,6 @@
+#include "brandzone/UIBrandAmbassador.h"
+
+void UIBrandAmbassador::SetCannotVote() {
+    canVote = false;
+    Refresh();
+}

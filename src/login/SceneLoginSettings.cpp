@@ -1,0 +1,36 @@
+// The login scene's stored consents and country.
+
+#include "engine/settings_store.h"
+#include "login/SceneLogin.h"
+
+namespace {
+
+constexpr const char* kAgreePushKey = "AgreePush";
+constexpr const char* kAgreeNightPushKey = "AgreeNightPush";
+constexpr const char* kCountryCodeKey = "userCountryCode";
+
+}  // namespace
+
+bool SceneLogin::isAgreePush() {
+    return engine::Settings::GetInt(kAgreePushKey, 0) != 0;
+}
+
+void SceneLogin::SetIsAgreePush(bool agreed) {
+    engine::Settings::SetInt(kAgreePushKey, agreed ? 1 : 0);
+}
+
+bool SceneLogin::isAgreeNightPush() {
+    return engine::Settings::GetInt(kAgreeNightPushKey, 0) != 0;
+}
+
+void SceneLogin::SetIsAgreeNightPush(bool agreed) {
+    engine::Settings::SetInt(kAgreeNightPushKey, agreed ? 1 : 0);
+}
+
+std::string SceneLogin::countryCode() {
+    return engine::Settings::GetString(kCountryCodeKey, "");
+}
+
+void SceneLogin::SetCountryCode(const std::string& code) {
+    engine::Settings::SetString(kCountryCodeKey, code);
+}

@@ -1,0 +1,288 @@
+// Server status, account transfer, restore codes and the app version.
+
+#include "core/GameManager.h"
+#include "core/TolerantConverters.h"
+#include "engine/log.h"
+#include "login/RecvTransferAgree.h"
+#include "net/NetworkManager.h"
+#include "net/RecvMsg.h"
+
+namespace {
+
+constexpr const char* kTag = "NetworkManager";
+constexpr const char* kRestoreCodeSecret = "restore_code";
+constexpr const char* kAppVersionFile = "/and_app_version/and_app_version.json";
+
+const boost::json::object* ObjectAt(const boost::json::value& value, std::string_view key) {
+    const boost::json::object* object = value.if_object();
+    const boost::json::value* found = object != nullptr ? object->if_contains(key) : nullptr;
+    return found != nullptr ? found->if_object() : nullptr;
+}
+
+std::string TextIn(const boost::json::object* object, std::string_view key) {
+    const boost::json::value* found = object != nullptr ? object->if_contains(key) : nullptr;
+    return found != nullptr ? JsonScalarText(*found).value_or("") : std::string();
+}
+
+// The status answer's "msg", which the server may send as an object or as its JSON text.
+boost::json::value StatusMsg(const boost::json::value& msg) {
+    if (const boost::json::string* text = msg.if_string()) {
+        boost::system::error_code error;
+        boost::json::value parsed = boost::json::parse(*text, error);
+        return error ? boost::json::value() : parsed;
+    }
+    return msg;
+}
+
+// The restore code of a "msg": the text under "code"; empty when absent.
+std::string RestoreCode(const boost::json::value& msg) {
+    return TextIn(msg.if_object(), "code");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Server status
+
+void NetworkManager::RequestServerState(ParamCallBack callBack) {
+    Send(
+        "/v1/status", nullptr,
+        [this](const std::string&, const std::string& answer) {
+            return ServerStateCallBack(answer);
+        },
+        Method::Get, true, eApiVersion::V1);
+    paramCallBackQ.push_back(std::move(callBack));
+}
+
+bool NetworkManager::ServerStateCallBack(const std::string& answer) {
+    return StandardParam(answer, [](const Envelope& envelope) {
+        const boost::json::value msg = StatusMsg(envelope.Msg());
+        const boost::json::object* status = ObjectAt(msg, "server_status");
+        GameManager& game = GameManager::Instance();
+        game.aosCheckVersion = Utils::IntConvert(TextIn(status, "and_check_version"));
+        game.iosCheckVersion = Utils::IntConvert(TextIn(status, "ios_check_version"));
+        return Utils::ToParameter(TextIn(status, "aos_server_status"), TextIn(status, "kor_link"),
+                                  TextIn(status, "global_link"));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Account check and transfer agreement
+
+void NetworkManager::RequestAccountCheck(ParamCallBack callBack) {
+    boost::json::object query;
+    query["user_id"] = strUserID;
+    Send(
+        "/v1/account" + ParamDicConvertGetParam(query), nullptr,
+        [this](const std::string&, const std::string& answer) {
+            const ParamCallBack taken = TakeParamCallBack();
+            const std::optional<Envelope> envelope = ReadEnvelope(answer);
+            if (!envelope) {
+                return false;
+            }
+            if (taken) {
+                taken(Utils::ToParameter(envelope->code == 0));
+            }
+            return true;
+        },
+        Method::Get);
+    paramCallBackQ.push_back(std::move(callBack));
+}
+
+void NetworkManager::RequestGetTransferAgree(ParamCallBack callBack) {
+    boost::json::object query;
+    query["user_id"] = strUserID;
+    Send(
+        "/v1/trans" + ParamDicConvertGetParam(query), nullptr,
+        [this](const std::string&, const std::string& answer) {
+            return StandardParam(answer, [](const Envelope& envelope) {
+                RecvMsg::Common<RecvTransferAgree> record;
+                ReadGameRecord(envelope.Msg(), record.msg);
+                const bool notAgreed = !record.msg.agr_data || record.msg.agr_data->user_id.empty();
+                return Utils::ToParameter(notAgreed);
+            });
+        },
+        Method::Get);
+    paramCallBackQ.push_back(std::move(callBack));
+}
+
+void NetworkManager::RequestPostTransferAgree(ParamCallBack callBack) {
+    boost::json::object body;
+    body["user_id"] = strUserID;
+    body["agree_yn"] = "Y";
+    Send(
+        "/v1/trans", &body,
+        [this](const std::string&, const std::string& answer) {
+            return StandardParam(answer, [](const Envelope&) { return Utils::ToParameter(true); });
+        },
+        Method::Post);
+    paramCallBackQ.push_back(std::move(callBack));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Restore codes
+
+void NetworkManager::RequestAccountRestoreHistory(ParamCallBack callback) {
+    boost::json::object query;
+    query["session"] = GameManager::Instance().GetSession();
+    Send(
+        "/v1/transcode" + ParamDicConvertGetParam(query), nullptr,
+        [this](const std::string&, const std::string& answer) {
+            const ParamCallBack taken = TakeParamCallBack();
+            const std::optional<Envelope> envelope = ReadEnvelope(answer);
+            if (!envelope) {
+                return false;
+            }
+            bool noCode = false;
+            if (envelope->code == 0) {
+                const std::string code = RestoreCode(envelope->Msg());
+                engine::Log::SetSecret(kRestoreCodeSecret, code);
+                noCode = code.empty();
+            }
+            if (taken) {
+                taken(Utils::ToParameter(noCode));
+            }
+            return true;
+        },
+        Method::Get);
+    paramCallBackQ.push_back(std::move(callback));
+}
+
+void NetworkManager::RequestGetAccountRestoreCode(ParamCallBack callback) {
+    boost::json::object body;
+    body["session"] = GameManager::Instance().GetSession();
+    Send(
+        "/v1/transcode", &body,
+        [this](const std::string&, const std::string& answer) {
+            const ParamCallBack taken = TakeParamCallBack();
+            const std::optional<Envelope> envelope = ReadEnvelope(answer);
+            if (!envelope) {
+                return false;
+            }
+            if (envelope->code != 0) {
+                CommonErrorPopup(envelope->code, "");
+                if (taken) {
+                    taken(Utils::ToParameter(envelope->code));
+                }
+                return true;
+            }
+            const std::string code = RestoreCode(envelope->Msg());
+            engine::Log::SetSecret(kRestoreCodeSecret, code);
+            if (taken) {
+                taken(Utils::ToParameter(0, code));
+            }
+            return true;
+        },
+        Method::Post);
+    paramCallBackQ.push_back(std::move(callback));
+}
+
+void NetworkManager::RequestUseAccountRestoreCode(const std::string& code,
+                                                  const std::string& newSession,
+                                                  ParamCallBack callback) {
+    engine::Log::SetSecret(kRestoreCodeSecret, code);
+    boost::json::object body;
+    // The transport sends the current token in its place; the callers set it to newSession
+    // before they ask.
+    body["session"] = newSession;
+    body["code"] = code;
+    Send(
+        "/v1/acctrans", &body,
+        [this](const std::string&, const std::string& answer) {
+            const ParamCallBack taken = TakeParamCallBack();
+            const std::optional<Envelope> envelope = ReadEnvelope(answer);
+            if (!envelope) {
+                return false;
+            }
+            if (taken) {
+                if (envelope->code != 0) {
+                    taken(Utils::ToParameter(envelope->code));
+                } else {
+                    taken(Utils::ToParameter(0, TextIn(envelope->Msg().if_object(), "user_id")));
+                }
+            }
+            return true;
+        },
+        Method::Post);
+    paramCallBackQ.push_back(std::move(callback));
+}
+
+void NetworkManager::RequestDeleteAccountRestoreCode() {
+    boost::json::object body;
+    body["session"] = GameManager::Instance().GetSession();
+    // RecvDeleteAccountRestoreCode: nothing to read and no callback queued.
+    Send(
+        "/v1/transcode", &body, [](const std::string&, const std::string&) { return true; },
+        Method::Delete);
+}
+
+// ---------------------------------------------------------------------------------------------
+// App version
+
+void NetworkManager::RequestAppVersion(ParamCallBack callBack) {
+    SetNetworkBlock(true);
+    const std::string address = manageUri() + kAppVersionFile;
+    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(address);
+    request->SetConnectTimeout(timeOutConnection);
+    request->SetTimeout(timeOut);
+    request->SetHeader("Cache-Control", "no-cache");
+    request->SetOwner(engine::Ref<NetworkManager>(this));
+    request->SetCallback([this](engine::WebRequest& answered) { AppVersionCallBack(answered); });
+    DebugString("Send [Get] " + address);
+    // Its own slot, apart from the queued requests' callbacks: a request in flight keeps its
+    // callback and its in-flight flag whatever this one does.
+    appVersionRequest_ = request;
+    appVersionCallBack_ = std::move(callBack);
+    request->Send();
+}
+
+void NetworkManager::AppVersionCallBack(engine::WebRequest& request) {
+    const std::shared_ptr<engine::WebRequest> keep = std::move(appVersionRequest_);
+    if (keep.get() != &request) {
+        return;
+    }
+    SetNetworkBlock(isWaitReceive);
+    const ParamCallBack callBack = std::move(appVersionCallBack_);
+    appVersionCallBack_ = {};
+
+    const engine::WebRequest::State state = request.GetState();
+    std::string errorText = "uri[" + WithoutSecrets(request.GetUrl()) + "]\nstate[" +
+                            engine::WebRequest::StateName(state) + "]";
+    switch (state) {
+        case engine::WebRequest::State::Finished: {
+            const std::string& answer = request.Body();
+            DebugString(WithoutSecrets(request.GetUrl()) + " " + answer);
+            boost::system::error_code error;
+            const boost::json::value parsed = boost::json::parse(answer, error);
+            const boost::json::object* file = error ? nullptr : parsed.if_object();
+            const boost::json::value* major = file ? file->if_contains("major_version") : nullptr;
+            const boost::json::value* minor = file ? file->if_contains("minor_version") : nullptr;
+            if (major != nullptr && minor != nullptr && major->is_int64() && minor->is_int64()) {
+                if (callBack) {
+                    callBack(Utils::ToParameter(
+                        static_cast<int>(major->get_int64()), static_cast<int>(minor->get_int64()),
+                        TextIn(file, "kor_link"), TextIn(file, "global_link")));
+                }
+                return;
+            }
+            if (!answer.empty()) {
+                errorText += "\nrecv[" + answer + "]";
+            }
+            break;
+        }
+        case engine::WebRequest::State::Error:
+        case engine::WebRequest::State::Aborted:
+        case engine::WebRequest::State::ConnectionTimedOut:
+        case engine::WebRequest::State::TimedOut:
+            break;
+        default:
+            return;
+    }
+    if (!request.ErrorText().empty()) {
+        errorText += "\n" + request.ErrorText();
+    }
+    errorText = WithoutSecrets(errorText);
+    // The in-flight flag belongs to the queued request, if one is out: it is left alone.
+    CommonErrorPopup(kClientErrorCode, errorText);
+    engine::Log::Error(kTag, errorText);
+}

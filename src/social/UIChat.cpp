@@ -1,0 +1,29 @@
+#include "social/UIChat.h"
+
+#include "engine/log.h"
+#include "tables/TableManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr const char* kTag = "UIChat";
+
+}  // namespace
+
+void UIChat::OnReceivedWebSocket(const std::string& text) {
+    receivedFrames.push_back(text);
+}
+
+void UIChat::OnClosedWebSocket() {
+    if (IsActiveAndEnabled()) {
+        engine::Log::Info(kTag, "OnClosedWebSocket");
+    }
+}
+
+void UIChat::OnErrorWebSocket(int state) {
+    engine::Log::Info(kTag, "OnErrorWebSocket : " + std::to_string(state));
+    const TableManager& tables = TableManager::Instance();
+    UIManager::Instance().SetCommonNoticePopup(tables.GetString("common_noti"),
+                                               tables.GetString("chat_error_unknown"),
+                                               tables.GetString("common_confirm"), {});
+}

@@ -1,0 +1,46 @@
+#include "ui/NationalFlagTexture.h"
+
+#include "core/ResourceManager.h"
+#include "core/TextFormat.h"
+#include "tables/TableManager.h"
+
+namespace {
+
+std::string ToLower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+void NationalFlagTexture::Awake() {
+    Target();
+}
+
+engine::Texture* NationalFlagTexture::Target() {
+    if (!target && Owner() != nullptr) {
+        target = Owner()->GetComponent<engine::Texture>();
+    }
+    return target.Get();
+}
+
+void NationalFlagTexture::Set(const std::string& countryCode) {
+    engine::Texture* texture = Target();
+    if (texture == nullptr) {
+        return;
+    }
+    ResourceManager& resources = ResourceManager::Instance();
+    const auto& countries = TableManager::Instance().countryMapClientDataDic;
+    if (!countryCode.empty() && countries.find(countryCode) != countries.end()) {
+        if (auto flag = resources.GetCountryIcon(
+                TextFormat::Format("country_{0}", {ToLower(countryCode)}))) {
+            texture->SetImage(std::move(flag));
+            return;
+        }
+    }
+    texture->SetImage(resources.GetCountryIcon(kUnknownFlag));
+}

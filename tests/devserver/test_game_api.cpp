@@ -1,0 +1,162 @@
+// The stand-in's game API: the envelope, the session check, the sample accounts and the chat
+// channels.
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <filesystem>
+#include <string>
+
+#include "devserver/game_api.h"
+#include "devserver/server.h"
+#include "sync_client.h"
+
+namespace {
+
+namespace json = boost::json;
+
+// Every key of the client's account record, as the login reply's "user" must carry them.
+const char* const kAccountKeys[] = {"target_exp",
+                                    "current_exp",
+                                    "total_exp",
+                                    "heart",
+                                    "push_allowed_yn",
+                                    "night_push_allowed_yn",
+                                    "internal_id",
+                                    "last_logout_time",
+                                    "left_time",
+                                    "evaluate_coin",
+                                    "intro",
+                                    "country_code",
+                                    "initial_nick_set_yn",
+                                    "join_time",
+                                    "heart_refill_cnt",
+                                    "facebook_sync_yn",
+                                    "coin_refill_cnt",
+                                    "google_id",
+                                    "account_state",
+                                    "inapp_sapphire",
+                                    "princess_coin",
+                                    "ban_expire",
+                                    "facebook_id",
+                                    "current_attd_id",
+                                    "attd_check_yn",
+                                    "free_sapphire",
+                                    "user_set_cnt",
+                                    "last_stage_difficulty",
+                                    "journey_difficulty_open_yn",
+                                    "last_login_time",
+                                    "coin",
+                                    "nickname",
+                                    "device_id",
+                                    "level",
+                                    "google_sync_yn",
+                                    "heart_remain_time",
+                                    "attendance_cnt",
+                                    "sapphire",
+                                    "os_type",
+                                    "event_journey_open_yn",
+                                    "tutorial_complete_yn",
+                                    "inprogress_tutorial",
+                                    "stage_free_recharge_cnt",
+                                    "sub_stage_free_recharge_cnt",
+                                    "friend_heart_collect",
+                                    "apple_id",
+                                    "apple_sync_yn",
+                                    "total_play_time",
+                                    "upcycle_coin",
+                                    "honor_coin",
+                                    "card_slot_step",
+                                    "deployed_skill_card",
+                                    "profile_country_code",
+                                    "season_pass_purchased_yn",
+                                    "season_collect_sapphire",
+                                    "sapphire_reward_season",
+                                    "friend_style_load_yn",
+                                    "style_load_yn",
+                                    "comeback_user_yn",
+                                    "using_album",
+                                    "using_name_tag",
+                                    "using_entitle_id",
+                                    "daily_chat_cnt",
+                                    "user_id"};
+
+class GameApiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(api.LoadSeed(std::filesystem::path(RUNWAY_CONTENT_DIR) / "Server", &error))
+            << error;
+        api.Mount(server);
+        ASSERT_TRUE(server.Start());
+    }
+
+    json::object Answer(const std::string& method, const std::string& target,
+                        const std::string& body = {}) {
+        const devtest::Reply reply = devtest::Fetch(server.Port(), method, target, body);
+        EXPECT_EQ(reply.status, 200) << target;
+        return json::parse(reply.body).as_object();
+    }
+    json::object Login(const std::string& userId) {
+        return Answer("POST", "/v1/session",
+                      json::serialize(json::object{{"user_id", userId}, {"device_id", "d"}}));
+    }
+
+    devserver::Server server;
+    devserver::GameApi api;
+};
+
+TEST_F(GameApiTest, EveryLoginReplyCarriesEveryKeyOfTheAccountRecord) {
+    for (const char* userId : {"2024030100001", "2024030100002", "0000000000000"}) {
+        const json::object answer = Login(userId);
+        ASSERT_EQ(answer.at("code").as_int64(), 0) << userId;
+        const json::object& user = answer.at("msg").at("user").as_object();
+        for (const char* key : kAccountKeys) {
+            EXPECT_TRUE(user.contains(key)) << userId << " lacks " << key;
+        }
+        EXPECT_EQ(answer.at("msg").at("session").as_string().size(), 40u);
+    }
+}
+
+TEST_F(GameApiTest, ApplicationErrorsAreAnsweredWithStatus200AndTheirCode) {
+    EXPECT_EQ(Login("9999999999999").at("code").as_int64(), 25001);
+    EXPECT_EQ(Login("2024030100003").at("code").as_int64(), 25004);
+    EXPECT_EQ(Answer("GET", "/v1/new_mark?session=nope").at("code").as_int64(), 401);
+    EXPECT_EQ(Answer("DELETE", "/v1/push", "{not json").at("code").as_int64(), 400);
+    EXPECT_EQ(Answer("GET", "/v1/status").at("code").as_int64(), 0) << "no session needed";
+
+    const std::string token = api.OpenSession("2024030100001");
+    const json::object marks = Answer("GET", "/v1/new_mark?session=" + token);
+    EXPECT_EQ(marks.at("code").as_int64(), 0);
+    EXPECT_EQ(marks.at("msg").at("mail").as_string(), "Y");
+}
+
+TEST_F(GameApiTest, AnInjectedFailureAnswersOnceInPlaceOfTheRoute) {
+    api.FailNext("GET", "/v1/status", 7);
+    EXPECT_EQ(Answer("GET", "/v1/status").at("code").as_int64(), 7);
+    EXPECT_EQ(Answer("GET", "/v1/status").at("code").as_int64(), 0);
+}
+
+TEST_F(GameApiTest, TheChatNeedsALiveSessionAndKeepsItsChannelsApart) {
+    devtest::WsClient refused(server.Port(), "/ws/0/1", {{"session", "nope"}});
+    EXPECT_FALSE(refused.Open());
+    EXPECT_EQ(refused.HandshakeStatus(), 401);
+
+    const std::string token = api.OpenSession("2024030100001");
+    devtest::WsClient one(server.Port(), "/ws/0/1", {{"session", token}});
+    devtest::WsClient twelve(server.Port(), "/ws/0/12", {{"session", token}});
+    ASSERT_TRUE(one.Open());
+    ASSERT_TRUE(twelve.Open());
+    EXPECT_EQ(one.Read(), R"({"prev_msg":[]})");
+    EXPECT_EQ(twelve.Read(), R"({"prev_msg":[]})");
+    ASSERT_TRUE(one.Send("hello one"));
+    EXPECT_EQ(one.Read(), "hello one");
+    ASSERT_TRUE(twelve.Send("hello twelve"));
+    EXPECT_EQ(twelve.Read(), "hello twelve") << "channel 1's message did not come first";
+
+    devtest::WsClient late(server.Port(), "/ws/0/1", {{"session", token}});
+    ASSERT_TRUE(late.Open());
+    EXPECT_EQ(late.Read(), R"({"prev_msg":["hello one"]})");
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "engine/animator.h"
+#include "engine_fixture.h"
+
+namespace {
+
+using engine::AnimationClip;
+using engine::AnimationState;
+using engine::Animator;
+
+class AnimatorOverrideTest : public enginetest::EngineTest {
+protected:
+    AnimatorOverrideTest() {
+        animator = engine::GameObject::Create("fx")->AddComponent<Animator>();
+        animator->AddState({"Idle", 1.0f, false, {}});
+        animator->AddState({"Jump", 0.5f, false, {}});
+    }
+    Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorOverrideTest, OverridesStayKeyedByTheClipAStateWasAddedWith) {
+    EXPECT_EQ(animator->ClipName("Idle"), "Idle");
+    EXPECT_EQ(animator->OverrideClip("Idle", {"Idle_Sad", 2.5f, true, {}}), 1);
+    EXPECT_EQ(animator->ClipName("Idle"), "Idle_Sad");
+    EXPECT_EQ(animator->ClipName("Jump"), "Jump");
+
+    EXPECT_EQ(animator->OverrideClip("Idle_Sad", {"Other", 9.0f, false, {}}), 0)
+        << "the override's own name is no key";
+    EXPECT_EQ(animator->OverrideClip("Idle", {"Idle_Happy", 0.25f, false, {}}), 1);
+    EXPECT_EQ(animator->ClipName("Idle"), "Idle_Happy");
+    ASSERT_TRUE(animator->Play("Idle"));
+    EXPECT_EQ(animator->CurrentStateLength(), 0.25f);
+    EXPECT_EQ(animator->ClipName("Missing"), "");
+    EXPECT_EQ(animator->OverrideClip("Missing", {"x", 1.0f, false, {}}), 0);
+
+    animator->AddState({"Idle", 1.0f, false, {}});
+    EXPECT_EQ(animator->ClipName("Idle"), "Idle") << "a state added again plays its own clip";
+}
+
+TEST_F(AnimatorOverrideTest, APlayingStateGoesOnWithTheNewLength) {
+    ASSERT_TRUE(animator->Play("Idle"));
+    engine.AdvanceSeconds(0.5, 0.1);
+    ASSERT_TRUE(animator->IsPlaying());
+    animator->OverrideClip("Idle", {"Idle_Long", 3.0f, false, {}});
+    engine.AdvanceSeconds(1.0, 0.1);
+    EXPECT_TRUE(animator->IsPlaying()) << "past the old length of 1 s";
+    EXPECT_GT(animator->Time(), 1.0f);
+    EXPECT_EQ(animator->CurrentState()->name, "Idle");
+}
+
+}  // namespace

@@ -1,0 +1,286 @@
+#pragma once
+// A server-client test: the stand-in server running in-process on an ephemeral loopback port with
+// the game API over the sample accounts of content/Server, the client's addresses pointing at it
+// (every server selection reaches the same stand-in), an engine on a manual clock, a fresh data
+// folder and settings store, fresh platform services, the UI root with its layers and the
+// framework's templates, a live test scene of the kind the test asks for, texts for the keys the
+// client shows, and the log captured.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/SceneBase.h"
+#include "devserver/game_api.h"
+#include "devserver/server.h"
+#include "engine/build_config.h"
+#include "engine/data_folder.h"
+#include "engine/device_clock.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/platform/platform.h"
+#include "engine/settings_store.h"
+#include "engine/templates.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/ui_root.h"
+#include "login/SceneLogin.h"
+#include "login/UIGameInspectionNotice.h"
+#include "login/UIPopupTermsInfo.h"
+#include "net/NetworkManager.h"
+#include "tables/TableManager.h"
+#include "ui/UIFrameworkTemplates.h"
+#include "ui/UIManager.h"
+#include "ui/UIPage.h"
+#include "ui/UIPopupCommonNotice.h"
+#include "ui/UIRootLayers.h"
+#include "ui/UITemplateKit.h"
+
+namespace nettest {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The sample accounts (content/Server/accounts.json).
+inline constexpr const char* kMina = "2024030100001";     // signed in with Google, level 12
+inline constexpr const char* kTester = "2024030100002";   // may enter during maintenance
+inline constexpr const char* kBlocked = "2024030100003";  // blocked
+inline constexpr const char* kNoCountry = "2024030100004";
+
+// The scene component of the test's own scenes; Become makes it the live scene of that type.
+class NetScene : public SceneBase {
+public:
+    void Become(eSceneType type) {
+        m_eCurScene = type;
+        GameManager::Instance().SetCurScene(this);
+    }
+    void Initialize() override {}
+};
+
+// A page that counts its up action, for the lobby's error codes.
+class RecordingPage : public UIPage {
+public:
+    int moveUpCount = 0;
+    void OnMoveUp() override { ++moveUpCount; }
+};
+
+template <class Page>
+void RegisterPage(eUIPage page) {
+    const std::string name = UIPageName(page);
+    engine::Templates::Register("UI/Page/" + name, [name](engine::GameObject* parent) {
+        engine::GameObject* root = UITemplateKit::BeginRoot(name, parent);
+        root->AddComponent<Page>();
+        return UITemplateKit::Finish(root);
+    });
+}
+
+// What a ParamCallBack received, or that it never ran.
+struct Results {
+    bool called = false;
+    ParameterArray items;
+
+    NetworkManager::ParamCallBack Catch() {
+        return [this](const ParameterArray& received) {
+            called = true;
+            items = received;
+        };
+    }
+    template <class T>
+    const T* At(size_t index) const {
+        return index < items.size() ? std::any_cast<T>(&items[index]) : nullptr;
+    }
+    std::string TextAt(size_t index) const {
+        const std::string* text = At<std::string>(index);
+        return text != nullptr ? *text : "<no text at " + std::to_string(index) + ">";
+    }
+};
+
+class NetTest : public ::testing::Test {
+protected:
+    NetTest() : engine(std::make_unique<engine::ManualClock>()) {}
+
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "runway-n1-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        ASSERT_TRUE(engine::DataFolder::Set(folder));
+        engine::Settings::Close();
+        engine::BuildConfig::Clear();
+        engine::Platform::Reset();
+        engine::DeviceClock::ClearOverride();
+        engine::Log::ClearSecrets();
+        engine::Log::SetEnabled(true);
+        engine::Log::SetSink(
+            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+
+        std::string error;
+        ASSERT_TRUE(game.LoadSeed(fs::path(RUNWAY_CONTENT_DIR) / "Server", &error)) << error;
+        game.Mount(server, "/table");
+        ASSERT_TRUE(server.Start());
+        engine::BuildConfig::Set("server_api", server.BaseUrl());
+        engine::BuildConfig::Set("server_content", server.BaseUrl() + "/table");
+        engine::BuildConfig::Set("server_chat", "ws://127.0.0.1:" + std::to_string(server.Port()));
+
+        engine::Templates::Clear();
+        UIFrameworkTemplates::Register();
+        UIPopupTermsInfo::RegisterTemplate();
+        UIGameInspectionNotice::RegisterTemplate();
+        RegisterPage<RecordingPage>(eUIPage::UIMainLobby);
+        RegisterPage<RecordingPage>(eUIPage::UIShop);
+        engine::UIRoot::SetScreenSize({720.0f, 1280.0f});
+        uiRoot = UIRootLayers::Create();
+        for (eSceneType type : {eSceneType::Intro, eSceneType::Login, eSceneType::MainLobby}) {
+            engine.RegisterScene(SceneBase::SceneName(type), [type] {
+                engine::GameObject::Create("Scene")->AddComponent<NetScene>()->Become(type);
+            });
+        }
+        scene = engine::GameObject::Create("Scene")->AddComponent<NetScene>();
+        scene->Become(eSceneType::MainLobby);
+        SetTexts({{"common_noti", "Notice"},
+                  {"common_confirm", "OK"},
+                  {"setting_cs_title", "Support"},
+                  {"server_error_7", "Not allowed now."},
+                  {"server_error_400", "Bad request."},
+                  {"server_error_401", "Your session has ended."},
+                  {"server_error_500", "Could not connect to the server."},
+                  {"server_error_4019", "This content has ended."},
+                  {"server_error_15002", "This event has ended."},
+                  {"server_error_25001", "No such account."},
+                  {"server_error_25004", "Blocked account."},
+                  {"server_error_25006", "Logged in elsewhere."},
+                  {"server_error_49002", "No votes left."},
+                  {"txt_cs_block_user_msg", "Account {0} is blocked."},
+                  {"RESET_DATE_MSG", "A new day"},
+                  {"RESET_GAME_START", "The game restarts."},
+                  {"chat_error_unknown", "Chat disconnected."},
+                  {"common_maintenance_complete", "Maintenance is over."}});
+
+        network().InitServer(eServer::LIVE);
+    }
+
+    void TearDown() override {
+        network().CloseWebSocket(true);
+        server.Stop();
+        engine::Log::SetSink({});
+        engine::Log::ClearSecrets();
+        engine::Settings::Close();
+        engine::BuildConfig::Clear();
+        engine::DataFolder::Reset();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    static NetworkManager& network() { return NetworkManager::Instance(); }
+
+    void SetTexts(std::initializer_list<std::pair<const char*, const char*>> texts) {
+        TableManager& tables = TableManager::Instance();
+        for (const auto& [key, text] : texts) {
+            tables.languageDataDic[key] = text;
+            tables.systemLanguageDataDic[key] = text;
+        }
+    }
+
+    // Signs the client in as a sample account: the session the server opened for it.
+    std::string SignIn(const std::string& userId) {
+        const std::string token = game.OpenSession(userId);
+        GameManager::Instance().SetSession(token);
+        return token;
+    }
+
+    // Steps frames, with a short real pause between them so the loopback answers can arrive,
+    // until `done` holds or `limit` of real time has passed.
+    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            engine.RunFrames(1);
+            std::this_thread::sleep_for(200us);
+        }
+        return true;
+    }
+    // Every request settled: nothing queued, nothing in flight.
+    bool Settle() {
+        return RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); });
+    }
+    // Real time for an answer that is not expected to come (what the client does meanwhile).
+    void RunFor(std::chrono::milliseconds span) {
+        RunUntil([] { return false; }, span);
+    }
+
+    // The requests the stand-in received on a path, in order.
+    std::vector<devserver::HttpRequest> Received(const std::string& path) const {
+        std::vector<devserver::HttpRequest> found;
+        for (devserver::HttpRequest& request : server.Received()) {
+            if (request.path == path) {
+                found.push_back(std::move(request));
+            }
+        }
+        return found;
+    }
+
+    // The common notice in the slot, or null.
+    UIPopupCommonNotice* Notice() const {
+        return dynamic_cast<UIPopupCommonNotice*>(UIManager::Instance().commonSelectPopup.Get());
+    }
+    std::string NoticeText() const {
+        const UIPopupCommonNotice* notice = Notice();
+        return notice != nullptr && notice->lbDesc ? notice->lbDesc->Text() : "<no notice>";
+    }
+    // Presses the common notice's confirm button.
+    void ConfirmNotice() {
+        UIPopupCommonNotice* notice = Notice();
+        ASSERT_NE(notice, nullptr);
+        notice->OnClickConfirm();
+        engine.RunFrames(2);
+    }
+
+    // Makes the live scene a login scene with its own notice and terms popup.
+    SceneLogin* EnterLoginScene() {
+        scene->Owner()->SetActive(false);
+        engine::GameObject* object = engine::GameObject::Create("SceneLogin");
+        auto* login = object->AddComponent<SceneLogin>();
+        engine::GameObject* popupLayer = engine::GameObject::Find(UIManager::kPopupLayer);
+        login->uiPopupNotice =
+            engine::Templates::Instantiate("UI/Prefabs/UIPopupNotice", popupLayer)
+                ->GetComponent<UIPopupNotice>();
+        auto* terms =
+            engine::GameObject::Create("UIPopupTerms", popupLayer)->AddComponent<UIPopupTerms>();
+        terms->uiPopupTermsInfo =
+            engine::Templates::Instantiate("UI/Prefabs/UIPopupTermsInfo", popupLayer)
+                ->GetComponent<UIPopupTermsInfo>();
+        login->uiPopupTerms = terms;
+        engine.RunFrames(1);  // its first frame makes it the live scene
+        return login;
+    }
+
+    bool Logged(std::string_view part) const {
+        for (const std::string& line : lines) {
+            if (line.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool AnyLineHas(std::string_view secret) const { return !secret.empty() && Logged(secret); }
+
+    engine::Engine engine;
+    fs::path folder;
+    std::vector<std::string> lines;
+    devserver::Server server;
+    devserver::GameApi game;
+    engine::UIRoot* uiRoot = nullptr;
+    NetScene* scene = nullptr;
+};
+
+}  // namespace nettest

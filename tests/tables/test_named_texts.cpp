@@ -1,0 +1,315 @@
+// The texts of named things that read the story, wear, mission, card and dispatch tables, and the
+// loaders of those tables.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/SceneBase.h"
+#include "tables_fixture.h"
+
+namespace tablestest {
+namespace {
+
+class LobbyScene : public SceneBase {
+public:
+    void Enter() {
+        m_eCurScene = eSceneType::MainLobby;
+        GameManager::Instance().SetCurScene(this);
+    }
+};
+
+class NamedTables : public TablesTest {
+protected:
+    using Loader = engine::Routine (TableManager::*)(std::string);
+
+    void Load(Loader loader, const std::string& fileName, std::string_view text) {
+        WriteTable(fileName, text);
+        RunToEnd((Tables().*loader)(fileName));
+    }
+
+    // A table of the sample content, stored and loaded as the download and the pass would.
+    void LoadSample(Loader loader, const std::string& group, const std::string& fileName) {
+        const fs::path path =
+            fs::path(RUNWAY_CONTENT_DIR) / "Tables" / group / (group + "_data") / fileName;
+        const std::string text = ReadBytes(path);
+        ASSERT_FALSE(text.empty()) << path;
+        Load(loader, fileName, text);
+    }
+};
+
+// The sample tables in English, in the lobby.
+class NamedTexts : public NamedTables {
+protected:
+    void SetUp() override {
+        NamedTables::SetUp();
+        GameManager::Instance().language = eLanguageType::EN;
+        engine::GameObject::Create("Scene")->AddComponent<LobbyScene>()->Enter();
+        LoadSample(&TableManager::Load_language_data, "language", "language_data.json");
+        LoadSample(&TableManager::Load_brand_client, "client", "brand_client.json");
+        LoadSample(&TableManager::Load_chapter, "static", "chapter.json");
+        LoadSample(&TableManager::Load_stage, "static", "stage.json");
+        LoadSample(&TableManager::Load_wear_table, "static", "wear_table.json");
+        LoadSample(&TableManager::Load_set_table, "static", "set_table.json");
+        LoadSample(&TableManager::Load_set_reward_table, "static", "set_reward_table.json");
+        LoadSample(&TableManager::Load_dressroom_type_data, "client", "dressroom_type_data.json");
+        LoadSample(&TableManager::Load_dressroom_category_data, "client",
+                   "dressroom_category_data.json");
+        LoadSample(&TableManager::Load_dressroom_subcategory_data, "client",
+                   "dressroom_subcategory_data.json");
+        LoadSample(&TableManager::Load_daily_mission, "static", "daily_mission.json");
+        LoadSample(&TableManager::Load_season_pass_quest, "static", "season_pass_quest.json");
+        LoadSample(&TableManager::Load_skill_card, "static", "skill_card.json");
+        LoadSample(&TableManager::Load_dispatch_vehicle, "static", "dispatch_vehicle.json");
+        LoadSample(&TableManager::Load_dispatch_teammate, "static", "dispatch_teammate.json");
+        ASSERT_EQ(ErrorCount(), 0u);
+        lines.clear();
+    }
+};
+
+TEST_F(NamedTexts, WearsNameTheirBrandAndSet) {
+    TableManager& tables = Tables();
+    tables.languageDataDic["set_name_0"] = "No set";
+    EXPECT_EQ(tables.GetStringBrandByWear(501), "Maison Rose");
+    EXPECT_EQ(tables.GetStringSetNameByWear(501), "Rose Garden Set");
+    // 601 has no set of its own; its set reward row puts it in set 2.
+    EXPECT_EQ(tables.GetStringSetNameByWear(601), "Atelier Set");
+    EXPECT_EQ(tables.GetStringSetNameByWear(503), "No set");
+    EXPECT_EQ(tables.GetStringSetNameBySetId(1), "Rose Garden Set");
+    // Set 2 has a name but no set_table row.
+    EXPECT_EQ(tables.GetStringSetNameBySetId(2), "");
+
+    EXPECT_EQ(tables.GetStringBrandByWear(999), "");
+    EXPECT_EQ(tables.GetStringSetNameByWear(999), "");
+    EXPECT_EQ(ErrorCount(), 0u);  // a missing wear is quiet
+}
+
+TEST_F(NamedTexts, StagesWriteTheirChapterAndNumber) {
+    TableManager& tables = Tables();
+    EXPECT_EQ(tables.GetStringStageNum(10201), "2-1");
+    EXPECT_EQ(tables.GetStringStageName(10102), "1-2 Street Snap");
+    EXPECT_EQ(tables.GetStringStageName(10151), "1-Sub1 Backstage");
+    EXPECT_EQ(tables.GetStringOpenConditionStage(10201), "Clear Hard Korea chapter 2-1");
+    EXPECT_EQ(tables.GetStringStageClear(10102), "Clear Normal stage 1-2");
+    EXPECT_EQ(tables.GetStringStageClear(10151), "Clear Normal stage 1-Sub1");
+}
+
+TEST_F(NamedTexts, StagesWithoutARowOrChapterGiveNothing) {
+    TableManager& tables = Tables();
+    tables.stageDataDic[77].chapter_id = 555;  // a stage whose chapter the tables lack
+
+    struct Case {
+        std::string (TableManager::*builder)(int) const;
+        const char* missingStageLine;
+    };
+    for (const Case& c :
+         {Case{&TableManager::GetStringStageNum, "can not found stage id : 999"},
+          Case{&TableManager::GetStringStageName, "can not found stage id : 999"},
+          Case{&TableManager::GetStringOpenConditionStage, "can not found specific id : 999"},
+          Case{&TableManager::GetStringStageClear, "can not found specific id : 999"}}) {
+        lines.clear();
+        EXPECT_EQ((tables.*c.builder)(999), "");
+        EXPECT_TRUE(Logged(std::string("[TableManager] ") + c.missingStageLine))
+            << c.missingStageLine;
+        EXPECT_EQ((tables.*c.builder)(77), "");
+        EXPECT_TRUE(Logged("[TableManager] can not found chapter id : 555"));
+    }
+}
+
+TEST_F(NamedTexts, MissionsQuestsAndCardsFillTheirTexts) {
+    TableManager& tables = Tables();
+    EXPECT_EQ(tables.GetStringDailyMissionDesc(1), "Clear 5 stages");
+    EXPECT_EQ(tables.GetStringSeasonPassTitle(1), "Stylist");
+    EXPECT_EQ(tables.GetStringSeasonPassDesc(1), "Win 10 contests");
+    EXPECT_EQ(tables.GetStringCardAttribute(eSkillCardAttribute::main, 8), "Cute");
+    EXPECT_EQ(tables.GetStringCardAttribute(eSkillCardAttribute::sub, 8), "Girlish");
+    EXPECT_EQ(tables.GetStringCardAttribute(eSkillCardAttribute::opp, 8), "Sexy");
+    EXPECT_EQ(ErrorCount(), 0u);
+
+    EXPECT_EQ(tables.GetStringDailyMissionDesc(9), "");
+    EXPECT_TRUE(Logged("[TableManager] can not found daily mission id : 9"));
+    EXPECT_EQ(tables.GetStringCardAttribute(eSkillCardAttribute::main, 99), "");
+    EXPECT_TRUE(Logged("[TableManager] can not found skill card id : 99"));
+    EXPECT_EQ(tables.GetStringCardAttribute(static_cast<eSkillCardAttribute>(5), 8), "");
+
+    lines.clear();
+    EXPECT_EQ(tables.GetStringSeasonPassTitle(5), "");
+    EXPECT_EQ(tables.GetStringSeasonPassDesc(5), "");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, engine::LogLevel::Info);
+    EXPECT_EQ(lines[0].text, "[TableManager] can not found id : 5");
+}
+
+TEST_F(NamedTexts, DispatchGradesReadTheirRanksAndCounts) {
+    TableManager& tables = Tables();
+    EXPECT_EQ(tables.GetStringDispatchItemGradeTime(eDispatchItem::vehicle, 4), "S");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeTime(eDispatchItem::teammate, 1), "A");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeWear(4), "1");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeTeamMate(4), "2");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeCoin(1), "SS");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeMileage(1), "B");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeTime(static_cast<eDispatchItem>(7), 4), "E");
+    EXPECT_EQ(ErrorCount(), 0u);
+
+    // The teammate 1 is no vehicle, the vehicle 4 no teammate.
+    EXPECT_EQ(tables.GetStringDispatchItemGradeTime(eDispatchItem::vehicle, 1), "E");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeTime(eDispatchItem::teammate, 4), "E");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeWear(1), "0");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeTeamMate(1), "0");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeCoin(4), "E");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeMileage(4), "E");
+    EXPECT_EQ(ErrorCount(), 6u);
+    EXPECT_TRUE(Logged("[TableManager] can not found vehicle id : 4"));
+    EXPECT_TRUE(Logged("[TableManager] can not found vehicle id : 1"));
+}
+
+TEST_F(NamedTexts, WearTypesTakeTheDeepestDressRoomNode) {
+    TableManager& tables = Tables();
+    // Wear type 2 is first worn by 501 (sub-category 111), 3 by 502 (category 12), 1 by 503
+    // (type 2 alone).
+    EXPECT_EQ(tables.GetStringWearTypeSpriteName(2), "icon_dressroom_blouse");
+    EXPECT_EQ(tables.GetStringWearTypeName(2), "Blouses");
+    EXPECT_EQ(tables.GetStringWearTypeSpriteName(3), "icon_dressroom_bottom");
+    EXPECT_EQ(tables.GetStringWearTypeName(3), "Bottoms");
+    EXPECT_EQ(tables.GetStringWearTypeSpriteName(1), "icon_dressroom_hair");
+    EXPECT_EQ(tables.GetStringWearTypeName(1), "Hair");
+
+    tables.wearTypeIdDataDic[40] = {40, 0, 0, 0};
+    tables.languageDataDic[""] = "the empty key's text";
+    EXPECT_EQ(tables.GetStringWearTypeSpriteName(40), "");
+    EXPECT_EQ(tables.GetStringWearTypeName(40), "the empty key's text");
+    EXPECT_EQ(ErrorCount(), 0u);
+
+    tables.wearTypeIdDataDic[41] = {41, 0, 99, 0};
+    EXPECT_EQ(tables.GetStringWearTypeSpriteName(41), "");
+    EXPECT_EQ(tables.GetStringWearTypeName(41), "");
+    EXPECT_TRUE(Logged("[TableManager] can not found category : 99"));
+    EXPECT_EQ(tables.GetStringWearTypeName(77), "");
+    EXPECT_TRUE(Logged("[TableManager] can not found wear type id : 77"));
+}
+
+using NamedLoaders = NamedTables;
+
+TEST_F(NamedLoaders, ChaptersSkipTheTheatreAndStagesKeepTheFirstOfARepeat) {
+    Load(&TableManager::Load_chapter, "chapter.json",
+         R"([{"id": 101, "chapter_num": 1, "require_heart": "5"}, {"id": 700000},
+             {"id": 102, "chapter_num": 2}])");
+    ASSERT_EQ(Tables().chapterDataDic.size(), 2u);
+    EXPECT_FALSE(Tables().chapterDataDic.contains(TableManager::THEATRE_CHAPTER_ID));
+    EXPECT_EQ(Tables().chapterDataDic.at(101).GetRequireHeart(), 5);  // text reads as a number
+
+    Load(&TableManager::Load_stage, "stage.json",
+         R"([{"id": 1, "stage_num": 3}, {"id": 1, "stage_num": 4}, {"id": 2}])");
+    EXPECT_EQ(Tables().stageDataDic.size(), 2u);
+    EXPECT_EQ(Tables().stageDataDic.at(1).stage_num, 3);
+    EXPECT_TRUE(Logged("[TableManager] stage.json has same key : 1"));
+
+    Load(&TableManager::Load_stage, "stage.json", "[]");
+    EXPECT_TRUE(Tables().stageDataDic.empty());
+}
+
+TEST_F(NamedLoaders, WearTableBuildsIndexesThatOutliveAReload) {
+    Load(&TableManager::Load_wear_table, "wear_table.json", R"([
+        {"id": 1, "brand_id": 7, "type_id": 2, "type": 1, "category": 11},
+        {"id": 2, "brand_id": 8, "type_id": 3, "type": 1, "category": 12},
+        {"id": 3, "brand_id": 7, "type_id": 2, "type": 1, "category": 99},
+        {"id": 4, "brand_id": 7, "type_id": 5, "sub_category": 111, "isuse": "2024-01-01"}
+    ])");
+    TableManager& tables = Tables();
+    EXPECT_EQ(tables.wearDataDic.size(), 4u);
+    EXPECT_EQ(tables.wearDataDic.at(4).isuse, "2024-01-01");
+    EXPECT_EQ(tables.brandLastUpdatedWearIdxDic.at(7), 3);
+    EXPECT_EQ(tables.brandLastUpdatedWearIdxDic.at(8), 1);
+    std::vector<int> typeOrder;
+    for (const auto& [typeId, place] : tables.wearTypeIdDataDic) {
+        typeOrder.push_back(typeId);
+    }
+    EXPECT_EQ(typeOrder, (std::vector<int>{2, 3, 5}));
+    EXPECT_EQ(tables.wearTypeIdDataDic.at(2).category, 11);  // the first wear of the type
+    EXPECT_EQ(tables.wearTypeIdDataDic.at(5).sub_category, 111);
+
+    Load(&TableManager::Load_wear_table, "wear_table.json",
+         R"([{"id": 9, "brand_id": 7, "type_id": 2, "category": 50}])");
+    EXPECT_EQ(tables.wearDataDic.size(), 1u);
+    EXPECT_EQ(tables.brandLastUpdatedWearIdxDic.at(7), 0);
+    EXPECT_EQ(tables.brandLastUpdatedWearIdxDic.at(8), 1);  // kept from the first load
+    EXPECT_EQ(tables.wearTypeIdDataDic.at(2).category, 11);
+    EXPECT_EQ(tables.wearTypeIdDataDic.size(), 3u);
+}
+
+TEST_F(NamedLoaders, SetRewardsGroupTheirRowsAndTheFirstSetOfAWearWins) {
+    Load(&TableManager::Load_set_reward_table, "set_reward_table.json",
+         R"([{"id": 1, "set_reward_id": 9000012, "wear_id": 501},
+             {"id": 2, "set_reward_id": 9000013, "wear_id": 501},
+             {"id": 3, "set_reward_id": 9000012, "wear_id": 502}])");
+    TableManager& tables = Tables();
+    EXPECT_EQ(tables.setRewardSetIdDic.at(501), 12);
+    EXPECT_EQ(tables.setRewardSetIdDic.at(502), 12);
+    ASSERT_EQ(tables.setRewardDataDic.at(9000012).size(), 2u);
+    EXPECT_EQ(tables.setRewardDataDic.at(9000012)[1].id, 3);
+    EXPECT_EQ(tables.setRewardDataDic.at(9000013).front().GetSetID(), 13);
+
+    Load(&TableManager::Load_set_table, "set_table.json",
+         R"({"id": 12, "top": 501, "leg_deck": 503, "skin": 7})");
+    ASSERT_EQ(tables.wearSetDataDic.size(), 1u);  // one object is one row
+    EXPECT_EQ(tables.wearSetDataDic.at(12).leg_deck, 503);
+    EXPECT_EQ(tables.wearSetDataDic.at(12).skin, 7);
+}
+
+TEST_F(NamedLoaders, DressRoomRowsListTheirNonZeroReversions) {
+    Load(&TableManager::Load_dressroom_type_data, "dressroom_type_data.json",
+         R"([{"id": 1, "reversion_id_03": 7, "language_id": "t"},
+             {"id": 2, "reversion_id_01": 4, "reversion_id_10": "9", "reversion_id_list": [1]}])");
+    EXPECT_EQ(Tables().typeDataDic.at(1).reversion_id_list, (std::vector<int>{7}));
+    EXPECT_EQ(Tables().typeDataDic.at(2).reversion_id_list, (std::vector<int>{4, 9}));
+
+    Load(&TableManager::Load_dressroom_category_data, "dressroom_category_data.json",
+         R"([{"id": 11, "type_id": 1, "reversion_id_02": 3, "reversion_id_05": 8}])");
+    EXPECT_EQ(Tables().categoryDataDic.at(11).reversion_id_list, (std::vector<int>{3, 8}));
+    EXPECT_EQ(Tables().categoryDataDic.at(11).type_id, 1);
+
+    Load(&TableManager::Load_dressroom_subcategory_data, "dressroom_subcategory_data.json",
+         R"([{"id": 111, "category_id": 11, "icon_image": "i"}])");
+    EXPECT_EQ(Tables().subCategoryDataDic.at(111).icon_image, "i");
+}
+
+TEST_F(NamedLoaders, MissionCardAndDispatchRowsReadEveryField) {
+    Load(&TableManager::Load_daily_mission, "daily_mission.json",
+         R"([{"id": 1, "clear_cnt": "5", "type": 3, "group": 2, "clear_point": 10}])");
+    EXPECT_EQ(Tables().dailyMissionDic.at(1).clear_cnt, 5);
+    EXPECT_EQ(Tables().dailyMissionDic.at(1).group, 2);
+
+    Load(&TableManager::Load_season_pass_quest, "season_pass_quest.json",
+         R"([{"id": 4, "season_id": 1, "belong_pass_level": 3, "mission_type": 2,
+              "required_cnt": 10}])");
+    EXPECT_EQ(Tables().seasonPassQuestDataDic.at(4).belong_pass_level, 3);
+    EXPECT_EQ(Tables().seasonPassQuestDataDic.at(4).required_cnt, 10);
+
+    Load(
+        &TableManager::Load_skill_card, "skill_card.json",
+        R"([{"id": 8, "main_status_type": 7, "main_status_value": 1.5, "opp_status_level": "0.25"}])");
+    EXPECT_EQ(Tables().skillCardDataDic.at(8).main_status_value, 1.5f);
+    EXPECT_EQ(Tables().skillCardDataDic.at(8).opp_status_level, 0.25f);
+
+    Load(&TableManager::Load_dispatch_vehicle, "dispatch_vehicle.json",
+         R"([{"id": 4, "sell_type": 2, "price": 30, "max_slot_cnt": 2, "time_rank": 3}])");
+    const auto& vehicle = Tables().dispatchVehicleDic.at(4);
+    EXPECT_EQ(vehicle.sellType(), TableManager::DispatchItem::eSellType::vip);  // the base's
+    EXPECT_EQ(vehicle.price, 30);
+    EXPECT_EQ(vehicle.max_slot_cnt, 2);
+
+    Load(&TableManager::Load_dispatch_teammate, "dispatch_teammate.json",
+         R"([{"id": 1, "stage_id": 10101, "coin_rank": 2, "stamp_rank": 5}])");
+    EXPECT_EQ(Tables().dispatchTeammateDic.at(1).stage_id, 10101);
+    EXPECT_EQ(Tables().dispatchTeammateDic.at(1).stamp_rank, 5);
+    EXPECT_EQ(ErrorCount(), 0u);
+
+    std::filesystem::remove(folder / "Table" / "dispatch_teammate.json");
+    RunToEnd(Tables().Load_dispatch_teammate("dispatch_teammate.json"));
+    EXPECT_TRUE(Tables().dispatchTeammateDic.empty());
+}
+
+}  // namespace
+}  // namespace tablestest
