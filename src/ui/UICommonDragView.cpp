@@ -41,18 +41,8 @@ void UICommonDragView::FindScrollView() {
     }
 }
 
-bool UICommonDragView::MustForward(const UICommonScrollView& view) const {
-    for (const engine::GameObject* o = Owner(); o != nullptr; o = o->Parent()) {
-        if (o == view.Owner()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void UICommonDragView::OnTouchPress(bool pressed, const engine::TouchEvent& touch) {
     mPressed = pressed;
-    lastTouch_ = touch;
     if (mAutoFind) {
         UICommonScrollView* found = NearestParentView(Owner());
         if (found != nullptr && found != scrollView.Get()) {
@@ -60,27 +50,14 @@ void UICommonDragView::OnTouchPress(bool pressed, const engine::TouchEvent& touc
             mAutoFind = false;
         }
     }
-    UICommonScrollView* view = scrollView.Get();
-    if (view != nullptr && IsActiveAndEnabled() && MustForward(*view)) {
-        if (pressed) {
-            view->BeginTouch(touch);
-            forwarded_ = true;
-        } else if (forwarded_) {
-            view->EndTouch(touch, touch.cancelled);
-            forwarded_ = false;
-        }
-    }
+    forwarder_.Press(*this, scrollView.Get(), pressed, touch);
     if (!pressed && mAutoFind) {
         FindScrollView();
     }
 }
 
 void UICommonDragView::OnTouchDrag(const engine::TouchEvent& touch) {
-    lastTouch_ = touch;
-    UICommonScrollView* view = scrollView.Get();
-    if (view != nullptr && forwarded_ && IsActiveAndEnabled()) {
-        view->MoveTouch(touch);
-    }
+    forwarder_.Drag(*this, scrollView.Get(), touch);
 }
 
 void UICommonDragView::OnScroll(float delta) {
@@ -97,13 +74,11 @@ void UICommonDragView::OnPan(engine::Vec2 delta) {
 
 void UICommonDragView::OnDisable() {
     if (mPressed) {
-        if (UICommonScrollView* view = scrollView.Get(); view != nullptr && forwarded_) {
-            view->EndTouch(lastTouch_, true);
-        }
+        forwarder_.Cancel(scrollView.Get());
         if (mAutoFind) {
             scrollView.Reset();
         }
     }
     mPressed = false;
-    forwarded_ = false;
+    forwarder_.Forget();
 }

@@ -13,6 +13,7 @@
 
 #include "engine/object.h"
 #include "engine/widgets/touch_handler.h"
+#include "ui/ScrollTouchForwarder.h"
 
 class UICommonScrollView;
 
@@ -38,12 +39,9 @@ public:
 
 private:
     void FindScrollView();
-    // True when the view is not above this object, so the engine does not route touches to it.
-    bool MustForward(const UICommonScrollView& view) const;
 
     bool mAutoFind = false;
     bool mStarted = false;
     bool mPressed = false;
-    bool forwarded_ = false;
-    engine::TouchEvent lastTouch_;
+    ScrollTouchForwarder forwarder_;
 };

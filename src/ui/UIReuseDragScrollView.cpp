@@ -37,38 +37,15 @@ void UIReuseDragScrollView::Find() {
     }
 }
 
-bool UIReuseDragScrollView::MustForward(const UIReuseScrollView& view) const {
-    for (const engine::GameObject* o = Owner(); o != nullptr; o = o->Parent()) {
-        if (o == view.Owner()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void UIReuseDragScrollView::OnTouchPress(bool pressed, const engine::TouchEvent& touch) {
-    lastTouch_ = touch;
-    UIReuseScrollView* view = scrollView.Get();
-    if (view != nullptr && IsActiveAndEnabled() && MustForward(*view)) {
-        if (pressed) {
-            view->BeginTouch(touch);
-            forwarded_ = true;
-        } else if (forwarded_) {
-            view->EndTouch(touch, touch.cancelled);
-            forwarded_ = false;
-        }
-    }
+    forwarder_.Press(*this, scrollView.Get(), pressed, touch);
     if (!pressed && mAutoFind) {
         Find();
     }
 }
 
 void UIReuseDragScrollView::OnTouchDrag(const engine::TouchEvent& touch) {
-    lastTouch_ = touch;
-    UIReuseScrollView* view = scrollView.Get();
-    if (view != nullptr && forwarded_ && IsActiveAndEnabled()) {
-        view->MoveTouch(touch);
-    }
+    forwarder_.Drag(*this, scrollView.Get(), touch);
 }
 
 void UIReuseDragScrollView::OnScroll(float delta) {
@@ -78,8 +55,5 @@ void UIReuseDragScrollView::OnScroll(float delta) {
 }
 
 void UIReuseDragScrollView::OnDisable() {
-    if (UIReuseScrollView* view = scrollView.Get(); view != nullptr && forwarded_) {
-        view->EndTouch(lastTouch_, true);
-    }
-    forwarded_ = false;
+    forwarder_.Cancel(scrollView.Get());
 }

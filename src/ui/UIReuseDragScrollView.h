@@ -9,6 +9,7 @@
 
 #include "engine/object.h"
 #include "engine/widgets/touch_handler.h"
+#include "ui/ScrollTouchForwarder.h"
 
 class UIReuseScrollView;
 
@@ -32,9 +33,7 @@ public:
 
 private:
     void Find();
-    bool MustForward(const UIReuseScrollView& view) const;
 
     bool mAutoFind = false;
-    bool forwarded_ = false;
-    engine::TouchEvent lastTouch_;
+    ScrollTouchForwarder forwarder_;
 };
