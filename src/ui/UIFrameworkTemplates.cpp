@@ -104,6 +104,14 @@ GameObject* BuildToast(GameObject* parent) {
     return kit::Finish(root);
 }
 
+// The one wide confirm button at the foot of a window.
+CustomButton* FootConfirm(GameObject* window, Vec2 size, const char* caption, UIPopup* popup) {
+    CustomButton* confirm =
+        kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f}, {220.0f, 70.0f}, caption);
+    kit::Bind(confirm, popup, &UIPopup::OnClickConfirm);
+    return confirm;
+}
+
 GameObject* BuildNotice(GameObject* parent) {
     const Vec2 size{560.0f, 380.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonNotice", parent);
@@ -111,10 +119,8 @@ GameObject* BuildNotice(GameObject* parent) {
     GameObject* window = Window(root, size);
     popup->lbTitle = Title(window, size);
     popup->lbDesc = Desc(window, size);
-    CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f},
-                                        {220.0f, 70.0f}, "lbButton");
+    CustomButton* confirm = FootConfirm(window, size, "lbButton", popup);
     popup->lbButton = kit::Caption(confirm, "lbButton");
-    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
     return kit::Finish(root);
 }
 
@@ -196,10 +202,8 @@ GameObject* BuildCount(GameObject* parent) {
     popup->lbDesc = Desc(window, size, 90.0f);
     popup->lbOwned = kit::Label("lbOwned", window, {0.0f, 10.0f}, {400.0f, 40.0f}, 22);
     popup->countController = CountStepper(window, -70.0f);
-    CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f},
-                                        {220.0f, 70.0f}, "lbConfirm");
+    CustomButton* confirm = FootConfirm(window, size, "lbConfirm", popup);
     popup->lbConfirm = kit::Caption(confirm, "lbConfirm");
-    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
     return kit::Finish(root);
 }
 
@@ -224,11 +228,9 @@ GameObject* BuildInput(GameObject* parent) {
     popup->lbPlaceholder = placeholder;
     popup->lbWarning = kit::Label("lbWarning", window, {0.0f, -60.0f}, {480.0f, 30.0f}, 20);
 
-    CustomButton* active = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f},
-                                       {220.0f, 70.0f}, "lbConfirm");
+    CustomButton* active = FootConfirm(window, size, "lbConfirm", popup);
     popup->objConfirmActive = active->Owner();
     popup->lbConfirmActive = kit::Caption(active, "lbConfirm");
-    kit::Bind(active, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
     engine::Sprite* inactive =
         kit::Sprite("btnConfirmDisable", window, {0.0f, -size.y * 0.5f + 60.0f}, {220.0f, 70.0f},
                     engine::Color{0.7f, 0.7f, 0.7f, 1.0f});
