@@ -48,7 +48,21 @@
 #include "engine/routine.h"
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
+#include "tables/AcademyTables.h"
+#include "tables/BrandTables.h"
+#include "tables/ClubTables.h"
+#include "tables/CraftTables.h"
+#include "tables/EventTables.h"
+#include "tables/MenuTables.h"
+#include "tables/MissionTables.h"
+#include "tables/RoomTables.h"
+#include "tables/ShopTables.h"
+#include "tables/SocialTables.h"
+#include "tables/StoryTables.h"
+#include "tables/TrainingTables.h"
+#include "tables/TutorialTables.h"
 #include "tables/VersionData.h"
+#include "tables/WearTables.h"
 
 // Which making recipes use a wear; flags combine.
 enum class eUsingMakingWear : int { none = 0, craft = 1, reform = 2, workshop = 4 };
@@ -62,7 +76,21 @@ constexpr eUsingMakingWear& operator|=(eUsingMakingWear& a, eUsingMakingWear b) 
     return a = a | b;
 }
 
-class TableManager : public MonoSingleton<TableManager> {
+class TableManager : public MonoSingleton<TableManager>,
+                     public StoryTables,
+                     public WearTables,
+                     public MenuTables,
+                     public ShopTables,
+                     public MissionTables,
+                     public TutorialTables,
+                     public EventTables,
+                     public BrandTables,
+                     public CraftTables,
+                     public AcademyTables,
+                     public TrainingTables,
+                     public ClubTables,
+                     public RoomTables,
+                     public SocialTables {
 public:
     // ---- groups and constants ----
     static constexpr std::string_view STATIC_TABLE = "static";
@@ -81,7 +109,7 @@ public:
 
     // ---- records ----
     // The empty base of several record classes.
-    struct BaseData {};
+    using BaseData = TableBaseData;
 
     // A notice of the lobby ("notice.json", the notices of the player's language).
     struct NoticeData {
@@ -155,496 +183,6 @@ public:
         int prefix = 0;
     };
 
-    // A design recipe ("craft_design.json").
-    struct WearCraftMaterialTableData {
-        int id = 0;
-        int design_id = 0;
-        int material_wear_id_1 = 0;
-        int material_wear_cnt_1 = 0;
-        int material_wear_id_2 = 0;
-        int material_wear_cnt_2 = 0;
-        int material_wear_id_3 = 0;
-        int material_wear_cnt_3 = 0;
-        int cloth_type = 0;
-        int cloth_cnt = 0;
-        int cost_type = 0;
-        int cost = 0;
-        int design_wear_id = 0;  // the wear the design makes
-        std::string open_dt;
-    };
-
-    // A workshop recipe ("cloth_workshop.json").
-    struct JangWorkshop {
-        int id = 0;
-        int wear_id = 0;
-        int wear_cnt = 0;
-        int item_id = 0;
-        int item_cnt = 0;
-        int cloth_type = 0;
-        int cloth_cnt = 0;
-        int cost_type = 0;
-        int cost = 0;
-        int work_prob = 0;
-        int fail_item_cnt = 0;
-        int fail_item_id = 0;
-        int work_time = 0;
-        int design_wear_id = 0;
-    };
-
-    // A cloth-reform recipe ("cloth_reform.json").
-    struct ClothReformData {
-        int id = 0;
-        int wear_id = 0;
-        int item_id = 0;
-        int item_cnt = 0;
-        int cloth_type = 0;
-        int cloth_cnt = 0;
-        int cost_type = 0;
-        int cost = 0;
-        int design_wear_id = 0;
-    };
-
-    // ---- rows the resource and sound managers read; their loaders come with their tables ----
-    // A wear's UI row ("wear_uidata.json"), by wear id.
-    struct WearUIData {
-        int id = 0;
-        std::string wear_prefab;
-        std::string wear_icon;
-        int mannequin = 0;
-        std::string brand_link;
-        std::string homepage_link;
-        int rot = 0;
-        int pos_x = 0;
-        int pos_y = 0;
-        int wear_type = 0;
-        std::string effect_bg;
-        std::string effect_fg;
-        std::string sound_bgm;
-        std::string sound_fx;
-        int mannequin_size = 0;
-    };
-
-    // An item's UI row ("item_uidata.json"), by item id.
-    struct ItemUIData {
-        int id = 0;
-        std::string large_image;
-        std::string middle_image;
-        std::string icon_image;
-        std::string type_text;
-    };
-
-    // ---- rows the display lookups of Utils read; their loaders come with their tables ----
-    // A tag on a wear (type 1) or a stage (types 2 and 3) ("tag_table.json").
-    struct TagData {
-        int id = 0;
-        int type = 0;
-        int target_id = 0;
-        int pos = 0;
-        int tag_id = 0;
-        int target_value = 0;
-    };
-
-    // A tag's name and colours ("tagtypedata.json"), by id; colours are six hex digits.
-    struct TagTypeData {
-        int id = 0;
-        std::string language_id;
-        std::string colorcode_bg;
-        std::string colorcode_txt;
-        std::string order_language_id;
-    };
-
-    // A reward bundle ("reward_table.json"), by id: every non-zero column is one granted thing.
-    struct RewardData {
-        int id = 0;
-        int sapphire = 0;
-        int coin = 0;
-        int princess_coin = 0;
-        int upcycle_coin = 0;
-        int exp = 0;
-        int wear_id = 0;
-        int wear_ticket = 0;
-        int star3_wear_ticket = 0;
-        int item_id = 0;
-        int item_cnt = 0;
-        int item_ticket = 0;
-        int prop_id = 0;
-        int prop_cnt = 0;
-        int heart = 0;
-        int honor_coin = 0;
-        int skill_card_id = 0;
-        int set_reward_id = 0;
-    };
-
-    // The club rules ("club_table.json", its first row).
-    struct ClubData {
-        int id = 0;
-        int create_cost = 0;
-        int rename_cost = 0;
-        int member_max = 0;
-        int join_pending_max = 0;
-        int leaver_penalty = 0;
-        int paid_care_cost = 0;
-        int paid_care_cost_mul = 0;
-        int paid_care_max = 0;
-        int club_mascot_grade_1 = 0;
-        int club_mascot_grade_2 = 0;
-        int stage_play_cnt = 0;
-        int stage_recharge_cnt = 0;
-        int stage_recharge_sapphire_cost = 0;
-        int stage_club_point = 0;
-        int stage_contribution_point = 0;
-        int stage_club_exp = 0;
-        int stage_score_divider = 0;
-
-        // The number of hashtags every club carries; the last one's answer is a brand id.
-        static constexpr int HASHTAG_MAX = 4;
-
-        // 1 below `club_mascot_grade_1`; from there 3 at `club_mascot_grade_2` and above, else 2.
-        int GetMascotGrade(int level) const {
-            if (level < club_mascot_grade_1) {
-                return 1;
-            }
-            return level >= club_mascot_grade_2 ? 3 : 2;
-        }
-    };
-
-    // A club emblem ("club_emblem.json"): `emblem_type` 1 a mascot emblem, 2 an emblem frame.
-    // A brand's client row ("brand_client.json"), by id.
-    struct ClientBrandData : BaseData {
-        // Countries whose rows stand for no brand.
-        static constexpr int kNoBrandCountry = 980000;
-
-        int country_id = 0;
-        int id = 0;
-        int brandpage_designer = 0;
-        int brandpage_concept = 0;
-        float designer_scale = 0.0f;
-        int designer_coordinate_x = 0;
-        std::string homepage_link;
-        std::string instagram_link;
-        std::string facebook_link;
-        std::string logo_prefab;
-        std::string wear_icon_1;
-        std::string wear_icon_2;
-        std::string wear_icon_3;
-        std::string wear_icon_4;
-        std::string wear_icon_5;
-
-        bool IsNoBrandData() const { return country_id == kNoBrandCountry; }
-    };
-
-    struct ClubEmblemData {
-        int id = 0;
-        int emblem_type = 0;
-        int emblem_active_type = 0;
-        int emblem_active_value = 0;
-    };
-
-    // A personal-room prop's client row ("myspace_prop_client.json"), by the 64-bit prop id.
-    // `sound_name` names an eSoundID.
-    struct MyspacePropClient {
-        int id = 0;
-        bool isrotate = false;
-        bool isscale = false;
-        int scale_range_min = 0;
-        int scale_range_max = 0;
-        std::string prop_prefab;
-        std::string middle_image;
-        std::string icon_image;
-        std::string sound_name;
-        int jukebox_id = 0;
-    };
-
-    // ---- rows the game manager's heart maximum reads; their loaders come with their tables ----
-    // The heart maximum of an account level ("heart_recharge.json"), by level, before the VIP
-    // level's addition.
-    struct HeartRechargeData : BaseData {
-        int level = 0;
-        int heart_cnt = 0;
-    };
-
-    // A VIP level ("vip_level.json"), by level.
-    struct VIPLevelData {
-        int id = 0;
-        int level = 0;
-        int required_exp = 0;
-        int total_exp = 0;
-        int level_up_reward = 0;
-        int level_up_reward_collection = 0;
-        int daily_reward_id = 0;
-        int stage_recharge_cnt = 0;
-        int stage_free_recharge_cnt = 0;
-        int sub_stage_recharge_cnt = 0;
-        int sub_stage_free_recharge_cnt = 0;
-        int heart_recharge_cnt = 0;
-        int additional_max_heart_cnt = 0;  // added to the heart maximum of the account level
-        int coin_recharge_cnt = 0;
-        int fashion_academy_research_cnt = 0;
-        int fashion_academy_additional_ticket_buy_cnt = 0;
-        int additional_attd_cnt = 0;
-    };
-
-    // ---- rows the text lookups of named things read ----
-    // A story chapter ("chapter.json"), by id; the theatre's chapter row is not kept.
-    struct ChapterData {
-        int id = 0;
-        int country_id = 0;
-        int chapter_num = 0;
-        int chapter_type = 0;
-        int difficulty = 0;
-        int require_heart = 0;  // hearts spent to enter a stage of the chapter
-        int num_of_stage = 0;
-        int num_of_sub = 0;
-        int sub_open_cnt = 0;
-        int labyrinth_open_stage_id = 0;
-
-        int GetRequireHeart() const { return require_heart; }
-    };
-
-    // A story stage ("stage.json"), by id.
-    struct StageData {
-        // The one `stage_type` the stage texts write as a sub stage.
-        static constexpr int kSubStageType = 2;
-
-        int id = 0;
-        int chapter_id = 0;
-        int stage_num = 0;  // the stage's place in its chapter
-        int stage_type = 0;
-        int parent_stage_num = 0;
-        int open_type = 0;
-        int star1_point = 0;
-        int star2_point = 0;
-        int star3_point = 0;
-        int clear_type = 0;
-        int tag_cnt = 0;
-        int require_wear_list = 0;
-        int attribute_1 = 0;
-        int attribute_2 = 0;
-        int attribute_3 = 0;
-        int attribute_4 = 0;
-        int attribute_5 = 0;
-        int brand_id = 0;
-        int reward_id = 0;
-    };
-
-    // A wear ("wear_table.json"), by id. `type_id` is its eWearType; `type`, `category` and
-    // `sub_category` its place in the dress-room tree; `isuse` its release date and time.
-    struct WearData {
-        int id = 0;
-        int country_id = 0;
-        int brand_id = 0;
-        int type_id = 0;
-        int type = 0;
-        int category = 0;
-        int sub_category = 0;
-        int set_id = 0;
-        int rsc_cnt = 0;
-        int return_coin = 0;  // paid for each copy sold
-        int return_cloth_type = 0;
-        int return_cloth_cnt = 0;  // given for each copy taken apart
-        int rank = 0;
-        int attribute_1 = 0;
-        int attribute_2 = 0;
-        int attribute_3 = 0;
-        int attribute_4 = 0;
-        int attribute_5 = 0;
-        int girlish_point = 0;
-        int girlish_rank = 0;
-        int mature_point = 0;
-        int mature_rank = 0;
-        int casual_point = 0;
-        int casual_rank = 0;
-        int formal_point = 0;
-        int formal_rank = 0;
-        int warm_point = 0;
-        int warm_rank = 0;
-        int cool_point = 0;
-        int cool_rank = 0;
-        int cute_point = 0;
-        int cute_rank = 0;
-        int sexy_point = 0;
-        int sexy_rank = 0;
-        int manish_point = 0;
-        int manish_rank = 0;
-        int feminine_point = 0;
-        int feminine_rank = 0;
-        std::string isuse;
-    };
-
-    // The dress-room place of a wear type, taken from the first wear of that type (no file).
-    struct WearTypeIdData {
-        int wear_type_id = 0;
-        int type = 0;
-        int category = 0;
-        int sub_category = 0;
-    };
-
-    // A wear set ("set_table.json"), by id: one wear id per slot, 0 for an empty slot. The
-    // leg-decoration column is spelled `leg_deck` in the file.
-    struct WearSetData {
-        int id = 0;
-        int country_id = 0;
-        int brand_id = 0;
-        int total_wear_cnt = 0;
-        int hair = 0;
-        int top = 0;
-        int bottom = 0;
-        int one_piece = 0;
-        int outer = 0;
-        int socks_foot = 0;
-        int socks_leg = 0;
-        int shoes = 0;
-        int makeup = 0;
-        int hat = 0;
-        int hairpin = 0;
-        int earings = 0;
-        int necklace = 0;
-        int bracelet_left = 0;
-        int bracelet_right = 0;
-        int gloves = 0;
-        int belt = 0;
-        int props_left = 0;
-        int props_right = 0;
-        int tattoo = 0;
-        int leg_deck = 0;
-        int eye_deco = 0;
-        int face_deco = 0;
-        int scarf = 0;
-        int hand_deco = 0;
-        int shoulder = 0;
-        int foregroundobject = 0;
-        int backgroundobject = 0;
-        int skin = 0;
-        int reward_id = 0;
-    };
-
-    // One wear of a set reward ("set_reward_table.json").
-    struct SetRewardData {
-        static constexpr int kSetRewardIdBase = 9000000;
-
-        int id = 0;
-        int set_reward_id = 0;
-        int wear_id = 0;
-
-        int GetSetID() const { return set_reward_id - kSetRewardIdBase; }
-    };
-
-    // The dress-room tree: types ("dressroom_type_data.json"), their categories
-    // ("dressroom_category_data.json") and sub-categories ("dressroom_subcategory_data.json"),
-    // each by id. `reversion_id_list` is not read from the file: the load step fills it with the
-    // non-zero `reversion_id_01` to `reversion_id_10` columns in column order.
-    struct TypeData : BaseData {
-        int id = 0;
-        std::vector<int> reversion_id_list;
-        int reversion_id_01 = 0;
-        int reversion_id_02 = 0;
-        int reversion_id_03 = 0;
-        int reversion_id_04 = 0;
-        int reversion_id_05 = 0;
-        int reversion_id_06 = 0;
-        int reversion_id_07 = 0;
-        int reversion_id_08 = 0;
-        int reversion_id_09 = 0;
-        int reversion_id_10 = 0;
-        std::string icon_image;
-        std::string language_id;
-    };
-
-    struct CategoryData : BaseData {
-        int id = 0;
-        int type_id = 0;  // its TypeData
-        std::vector<int> reversion_id_list;
-        int reversion_id_01 = 0;
-        int reversion_id_02 = 0;
-        int reversion_id_03 = 0;
-        int reversion_id_04 = 0;
-        int reversion_id_05 = 0;
-        int reversion_id_06 = 0;
-        int reversion_id_07 = 0;
-        int reversion_id_08 = 0;
-        int reversion_id_09 = 0;
-        int reversion_id_10 = 0;
-        std::string icon_image;
-        std::string language_id;
-    };
-
-    struct SubCategoryData : BaseData {
-        int id = 0;
-        int category_id = 0;  // its CategoryData
-        std::string icon_image;
-        std::string language_id;
-    };
-
-    // A daily mission ("daily_mission.json"), by id.
-    struct DailyMissionData {
-        // The mission types the client reports to the server itself.
-        static constexpr int ID_OPEN_BRAND_LINK = 12;
-        static constexpr int ID_SHARE_CONTENT = 13;
-
-        int id = 0;
-        int clear_cnt = 0;
-        int reward_id = 0;
-        int type = 0;
-        int group = 0;
-        int clear_point = 0;  // points toward the day's goals
-    };
-
-    // A season-pass quest ("season_pass_quest.json"), by id.
-    struct SeasonPassQuest {
-        int id = 0;
-        int season_id = 0;
-        int belong_pass_level = 0;
-        int mission_type = 0;
-        int required_cnt = 0;
-    };
-
-    // A skill card ("skill_card.json"), by id: one status per eSkillCardAttribute.
-    struct SkillCard {
-        int id = 0;
-        int grade = 0;
-        int main_status_type = 0;
-        float main_status_value = 0.0f;
-        float main_status_level = 0.0f;
-        int sub_status_type = 0;
-        float sub_status_value = 0.0f;
-        float sub_status_level = 0.0f;
-        int opp_status_type = 0;
-        float opp_status_value = 0.0f;
-        float opp_status_level = 0.0f;
-    };
-
-    // The common part of a dispatch vehicle and teammate; no file of its own.
-    struct DispatchItem {
-        enum class eSellType { none = 0, sapphire = 1, vip = 2, stage = 3 };
-
-        int id = 0;
-        int sell_type = 0;
-        int vip_level = 0;
-        int stage_id = 0;
-        int price = 0;
-
-        eSellType sellType() const { return static_cast<eSellType>(sell_type); }
-    };
-
-    // A dispatch vehicle ("dispatch_vehicle.json"), by id.
-    struct DispatchVehicle : DispatchItem {
-        int vehicle_time = 0;
-        int max_slot_cnt = 0;
-        int earn_wear_cnt = 0;
-        int time_rank = 0;
-    };
-
-    // A dispatch teammate ("dispatch_teammate.json"), by id.
-    struct DispatchTeammate : DispatchItem {
-        int decrease_time = 0;
-        int earn_coin_cnt = 0;
-        int earn_stamp_cnt = 0;
-        int name_group = 0;
-        int time_decrease_rank = 0;
-        int coin_rank = 0;
-        int stamp_rank = 0;
-    };
-
     TableManager() = default;
 
     // ---- registry and state ----
@@ -673,46 +211,6 @@ public:
     std::vector<NoticeData> noticeDataList;  // sorted by show_sequence after the load
     // Wear id -> the making recipes that use it.
     tsl::ordered_map<int, eUsingMakingWear> usingMakingWearDic;
-    tsl::ordered_map<int, WearCraftMaterialTableData> wearCraftMaterialDic;  // by design_id
-    tsl::ordered_map<int, WearCraftMaterialTableData>
-        wearCraftMaterialResultDic;                             // by design_wear_id
-    tsl::ordered_map<int, ClothReformData> clothReformDataDic;  // by design_wear_id
-    tsl::ordered_map<int, JangWorkshop> jangWorkshopDataDic;    // by design_wear_id
-    tsl::ordered_map<int, WearUIData> wearUIDataDic;
-    tsl::ordered_map<int, ItemUIData> itemUIDataDic;
-    // Tag type -> target id -> the tag rows of that target, in file order.
-    tsl::ordered_map<int, tsl::ordered_map<int, std::vector<TagData>>> tagDataDic;
-    tsl::ordered_map<int, TagTypeData> tagTypeDataDic;
-    tsl::ordered_map<int, RewardData> rewardDataDic;
-    ClubData clubData;
-    tsl::ordered_map<int, ClientBrandData> clientBrandDataDic;
-    tsl::ordered_map<int, ClubEmblemData> clubEmblemDataDic;
-    tsl::ordered_map<int, ClubEmblemData> clubEmblemMascotDataDic;  // emblem_type 1
-    tsl::ordered_map<int, ClubEmblemData> clubEmblemFrameDataDic;   // emblem_type 2
-    tsl::ordered_map<std::int64_t, MyspacePropClient> myspacePropClientDic;
-    tsl::ordered_map<int, HeartRechargeData> heartRechargeDataDic;  // by level
-    tsl::ordered_map<int, VIPLevelData> vipLevelDataDic;            // by level
-    tsl::ordered_map<int, ChapterData> chapterDataDic;
-    tsl::ordered_map<int, StageData> stageDataDic;
-    tsl::ordered_map<int, WearData> wearDataDic;
-    // Brand id -> the 0-based place in "wear_table.json" of the brand's last wear. Like
-    // wearTypeIdDataDic it is never emptied: a later load only adds and overwrites.
-    tsl::ordered_map<int, int> brandLastUpdatedWearIdxDic;
-    // Wear type id -> its dress-room place, in order of first appearance.
-    tsl::ordered_map<int, WearTypeIdData> wearTypeIdDataDic;
-    tsl::ordered_map<int, WearSetData> wearSetDataDic;
-    // Set reward id -> its rows in file order.
-    tsl::ordered_map<int, std::vector<SetRewardData>> setRewardDataDic;
-    // Wear id -> the set id of the first set-reward row that names it.
-    tsl::ordered_map<int, int> setRewardSetIdDic;
-    tsl::ordered_map<int, TypeData> typeDataDic;
-    tsl::ordered_map<int, CategoryData> categoryDataDic;
-    tsl::ordered_map<int, SubCategoryData> subCategoryDataDic;
-    tsl::ordered_map<int, DailyMissionData> dailyMissionDic;
-    tsl::ordered_map<int, SeasonPassQuest> seasonPassQuestDataDic;
-    tsl::ordered_map<int, SkillCard> skillCardDataDic;
-    tsl::ordered_map<int, DispatchVehicle> dispatchVehicleDic;
-    tsl::ordered_map<int, DispatchTeammate> dispatchTeammateDic;
 
     // ---- registry ----
     // Rebuilds the registry: the four archive names and the 250 file names in load order.
@@ -1104,6 +602,8 @@ private:
     // The decrypted text of "Table/<fileName>", its name logged; false (and an error line) when
     // the file is missing, empty or damaged.
     static bool ReadLocalTableText(const std::string& fileName, std::string& text);
+    // A record's name as the logs give it: "TableManager::<record>", whichever domain holds it.
+    static std::string RecordTypeName(const std::type_info& type);
     static void LogUnreadableArray(const std::string& wrappedText, const std::string& typeName);
     static void LogNotARecord(const std::string& fileName, const std::string& typeName);
 
@@ -1113,6 +613,14 @@ private:
     static bool AddRow(const std::string& fileName, Map& map, typename Map::key_type key,
                        Row&& row);
     static void LogRepeatedKey(const std::string& fileName, std::int64_t key);
+
+    // The common loaders: empty the container, read the rows in file order, add them, wait one
+    // frame. LoadKeyed adds each row under its `key` field (a repeat is logged and skipped);
+    // LoadListed keeps the rows as a list.
+    template <class Row, class Map, class Key, class Owner>
+    engine::Routine LoadKeyed(std::string _fileName, Map& map, Key Owner::*key);
+    template <class Row>
+    engine::Routine LoadListed(std::string _fileName, std::vector<Row>& list);
 
     // The loader of a table whose record type is not built yet: reads and checks the file like
     // every loader and keeps no rows.
@@ -1135,108 +643,11 @@ private:
     engine::JsonParser tableParser_{256 * 1024};
 };
 
-BOOST_DESCRIBE_STRUCT(TableManager::BaseData, (), ())
+BOOST_DESCRIBE_STRUCT(TableBaseData, (), ())
 BOOST_DESCRIBE_STRUCT(TableManager::NoticeData, (),
                       (id, big_image_link, expire_date, link, msg, notice_type, show_date,
                        show_sequence, small_image_link, target_language, touch_route,
                        touch_route_value, upload_date, appear_yn, shortcut_yn))
-BOOST_DESCRIBE_STRUCT(TableManager::WearCraftMaterialTableData, (),
-                      (id, design_id, material_wear_id_1, material_wear_cnt_1, material_wear_id_2,
-                       material_wear_cnt_2, material_wear_id_3, material_wear_cnt_3, cloth_type,
-                       cloth_cnt, cost_type, cost, design_wear_id, open_dt))
-BOOST_DESCRIBE_STRUCT(TableManager::JangWorkshop, (),
-                      (id, wear_id, wear_cnt, item_id, item_cnt, cloth_type, cloth_cnt, cost_type,
-                       cost, work_prob, fail_item_cnt, fail_item_id, work_time, design_wear_id))
-BOOST_DESCRIBE_STRUCT(TableManager::ClothReformData, (),
-                      (id, wear_id, item_id, item_cnt, cloth_type, cloth_cnt, cost_type, cost,
-                       design_wear_id))
-BOOST_DESCRIBE_STRUCT(TableManager::WearUIData, (),
-                      (id, wear_prefab, wear_icon, mannequin, brand_link, homepage_link, rot, pos_x,
-                       pos_y, wear_type, effect_bg, effect_fg, sound_bgm, sound_fx, mannequin_size))
-BOOST_DESCRIBE_STRUCT(TableManager::ItemUIData, (),
-                      (id, large_image, middle_image, icon_image, type_text))
-BOOST_DESCRIBE_STRUCT(TableManager::TagData, (), (id, type, target_id, pos, tag_id, target_value))
-BOOST_DESCRIBE_STRUCT(TableManager::TagTypeData, (),
-                      (id, language_id, colorcode_bg, colorcode_txt, order_language_id))
-BOOST_DESCRIBE_STRUCT(TableManager::RewardData, (),
-                      (id, sapphire, coin, princess_coin, upcycle_coin, exp, wear_id, wear_ticket,
-                       star3_wear_ticket, item_id, item_cnt, item_ticket, prop_id, prop_cnt, heart,
-                       honor_coin, skill_card_id, set_reward_id))
-BOOST_DESCRIBE_STRUCT(TableManager::ClubData, (),
-                      (id, create_cost, rename_cost, member_max, join_pending_max, leaver_penalty,
-                       paid_care_cost, paid_care_cost_mul, paid_care_max, club_mascot_grade_1,
-                       club_mascot_grade_2, stage_play_cnt, stage_recharge_cnt,
-                       stage_recharge_sapphire_cost, stage_club_point, stage_contribution_point,
-                       stage_club_exp, stage_score_divider))
-BOOST_DESCRIBE_STRUCT(TableManager::ClientBrandData, (TableManager::BaseData),
-                      (country_id, id, brandpage_designer, brandpage_concept, designer_scale,
-                       designer_coordinate_x, homepage_link, instagram_link, facebook_link,
-                       logo_prefab, wear_icon_1, wear_icon_2, wear_icon_3, wear_icon_4,
-                       wear_icon_5))
-BOOST_DESCRIBE_STRUCT(TableManager::ClubEmblemData, (),
-                      (id, emblem_type, emblem_active_type, emblem_active_value))
-BOOST_DESCRIBE_STRUCT(TableManager::HeartRechargeData, (TableManager::BaseData), (level, heart_cnt))
-BOOST_DESCRIBE_STRUCT(TableManager::VIPLevelData, (),
-                      (id, level, required_exp, total_exp, level_up_reward,
-                       level_up_reward_collection, daily_reward_id, stage_recharge_cnt,
-                       stage_free_recharge_cnt, sub_stage_recharge_cnt, sub_stage_free_recharge_cnt,
-                       heart_recharge_cnt, additional_max_heart_cnt, coin_recharge_cnt,
-                       fashion_academy_research_cnt, fashion_academy_additional_ticket_buy_cnt,
-                       additional_attd_cnt))
-BOOST_DESCRIBE_STRUCT(TableManager::MyspacePropClient, (),
-                      (id, isrotate, isscale, scale_range_min, scale_range_max, prop_prefab,
-                       middle_image, icon_image, sound_name, jukebox_id))
-
-BOOST_DESCRIBE_STRUCT(TableManager::ChapterData, (),
-                      (id, country_id, chapter_num, chapter_type, difficulty, require_heart,
-                       num_of_stage, num_of_sub, sub_open_cnt, labyrinth_open_stage_id))
-BOOST_DESCRIBE_STRUCT(TableManager::StageData, (),
-                      (id, chapter_id, stage_num, stage_type, parent_stage_num, open_type,
-                       star1_point, star2_point, star3_point, clear_type, tag_cnt,
-                       require_wear_list, attribute_1, attribute_2, attribute_3, attribute_4,
-                       attribute_5, brand_id, reward_id))
-BOOST_DESCRIBE_STRUCT(TableManager::WearData, (),
-                      (id, country_id, brand_id, type_id, type, category, sub_category, set_id,
-                       rsc_cnt, return_coin, return_cloth_type, return_cloth_cnt, rank, attribute_1,
-                       attribute_2, attribute_3, attribute_4, attribute_5, girlish_point,
-                       girlish_rank, mature_point, mature_rank, casual_point, casual_rank,
-                       formal_point, formal_rank, warm_point, warm_rank, cool_point, cool_rank,
-                       cute_point, cute_rank, sexy_point, sexy_rank, manish_point, manish_rank,
-                       feminine_point, feminine_rank, isuse))
-BOOST_DESCRIBE_STRUCT(TableManager::WearTypeIdData, (),
-                      (wear_type_id, type, category, sub_category))
-BOOST_DESCRIBE_STRUCT(TableManager::WearSetData, (),
-                      (id, country_id, brand_id, total_wear_cnt, hair, top, bottom, one_piece,
-                       outer, socks_foot, socks_leg, shoes, makeup, hat, hairpin, earings, necklace,
-                       bracelet_left, bracelet_right, gloves, belt, props_left, props_right, tattoo,
-                       leg_deck, eye_deco, face_deco, scarf, hand_deco, shoulder, foregroundobject,
-                       backgroundobject, skin, reward_id))
-BOOST_DESCRIBE_STRUCT(TableManager::SetRewardData, (), (id, set_reward_id, wear_id))
-// reversion_id_list is left out: the load step derives it, the file does not carry it.
-BOOST_DESCRIBE_STRUCT(TableManager::TypeData, (TableManager::BaseData),
-                      (id, reversion_id_01, reversion_id_02, reversion_id_03, reversion_id_04,
-                       reversion_id_05, reversion_id_06, reversion_id_07, reversion_id_08,
-                       reversion_id_09, reversion_id_10, icon_image, language_id))
-BOOST_DESCRIBE_STRUCT(TableManager::CategoryData, (TableManager::BaseData),
-                      (id, type_id, reversion_id_01, reversion_id_02, reversion_id_03,
-                       reversion_id_04, reversion_id_05, reversion_id_06, reversion_id_07,
-                       reversion_id_08, reversion_id_09, reversion_id_10, icon_image, language_id))
-BOOST_DESCRIBE_STRUCT(TableManager::SubCategoryData, (TableManager::BaseData),
-                      (id, category_id, icon_image, language_id))
-BOOST_DESCRIBE_STRUCT(TableManager::DailyMissionData, (),
-                      (id, clear_cnt, reward_id, type, group, clear_point))
-BOOST_DESCRIBE_STRUCT(TableManager::SeasonPassQuest, (),
-                      (id, season_id, belong_pass_level, mission_type, required_cnt))
-BOOST_DESCRIBE_STRUCT(TableManager::SkillCard, (),
-                      (id, grade, main_status_type, main_status_value, main_status_level,
-                       sub_status_type, sub_status_value, sub_status_level, opp_status_type,
-                       opp_status_value, opp_status_level))
-BOOST_DESCRIBE_STRUCT(TableManager::DispatchItem, (), (id, sell_type, vip_level, stage_id, price))
-BOOST_DESCRIBE_STRUCT(TableManager::DispatchVehicle, (TableManager::DispatchItem),
-                      (vehicle_time, max_slot_cnt, earn_wear_cnt, time_rank))
-BOOST_DESCRIBE_STRUCT(TableManager::DispatchTeammate, (TableManager::DispatchItem),
-                      (decrease_time, earn_coin_cnt, earn_stamp_cnt, name_group, time_decrease_rank,
-                       coin_rank, stamp_rank))
 
 template <class T>
 std::vector<T> TableManager::LoadLocalTableFile(const std::string& _fileName) {
@@ -1247,7 +658,7 @@ std::vector<T> TableManager::LoadLocalTableFile(const std::string& _fileName) {
     if (JsonHelper::IsArrayJsonText(text)) {
         std::optional<std::vector<T>> rows = JsonHelper::FromJson<T>(text, &tableParser_);
         if (!rows) {
-            LogUnreadableArray(text, monosingleton_detail::ReadableTypeName(typeid(T)));
+            LogUnreadableArray(text, RecordTypeName(typeid(T)));
             return {};
         }
         return std::move(*rows);
@@ -1256,7 +667,7 @@ std::vector<T> TableManager::LoadLocalTableFile(const std::string& _fileName) {
     // before its bracket, a damaged text) gives none.
     T row{};
     if (!ReadGameRecordText(text, row, &tableParser_)) {
-        LogNotARecord(_fileName, monosingleton_detail::ReadableTypeName(typeid(T)));
+        LogNotARecord(_fileName, RecordTypeName(typeid(T)));
         return {};
     }
     std::vector<T> rows;
@@ -1272,4 +683,30 @@ bool TableManager::AddRow(const std::string& fileName, Map& map, typename Map::k
         return false;
     }
     return true;
+}
+
+template <class Row, class Map, class Key, class Owner>
+engine::Routine TableManager::LoadKeyed(std::string _fileName, Map& map, Key Owner::*key) {
+    map.clear();
+    for (Row& row : LoadLocalTableFile<Row>(_fileName)) {
+        const Key rowKey = row.*key;
+        AddRow(_fileName, map, rowKey, std::move(row));
+    }
+    co_await engine::NextFrame{};
+}
+
+template <class Row>
+engine::Routine TableManager::LoadListed(std::string _fileName, std::vector<Row>& list) {
+    list = LoadLocalTableFile<Row>(_fileName);
+    co_await engine::NextFrame{};
+}
+
+template <class Domain>
+const TableManager& ManagerOf(const Domain& domain) {
+    return static_cast<const TableManager&>(domain);
+}
+
+template <class Domain>
+TableManager& ManagerOf(Domain& domain) {
+    return static_cast<TableManager&>(domain);
 }

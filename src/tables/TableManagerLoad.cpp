@@ -90,6 +90,16 @@ bool TableManager::ReadLocalTableText(const std::string& fileName, std::string& 
     return true;
 }
 
+std::string TableManager::RecordTypeName(const std::type_info& type) {
+    std::string name = monosingleton_detail::ReadableTypeName(type);
+    // The records live in the domain structs TableManager derives from ("StoryTables::…").
+    const std::size_t scope = name.find("Tables::");
+    if (scope != std::string::npos && name.find("::") == scope + 6) {
+        name.replace(0, scope + 8, "TableManager::");
+    }
+    return name;
+}
+
 void TableManager::LogUnreadableArray(const std::string& wrappedText, const std::string& typeName) {
     engine::Log::Error(kTag, "?? : " + LoggedText(wrappedText));
     engine::Log::Error(kTag, typeName);
@@ -136,43 +146,4 @@ engine::Routine TableManager::Load_constlist(std::string _fileName) {
     }
     constants.MappingToConstants();
     co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_craft_design(std::string _fileName) {
-    wearCraftMaterialDic.clear();
-    wearCraftMaterialResultDic.clear();
-    for (const WearCraftMaterialTableData& row :
-         LoadLocalTableFile<WearCraftMaterialTableData>(_fileName)) {
-        // Added to the first map, then to the second: a repeated design_wear_id leaves the row
-        // standing in the first.
-        if (AddRow(_fileName, wearCraftMaterialDic, row.design_id, row)) {
-            AddRow(_fileName, wearCraftMaterialResultDic, row.design_wear_id, row);
-        }
-    }
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_cloth_reform(std::string _fileName) {
-    clothReformDataDic.clear();
-    for (ClothReformData& row : LoadLocalTableFile<ClothReformData>(_fileName)) {
-        AddRow(_fileName, clothReformDataDic, row.design_wear_id, std::move(row));
-    }
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_cloth_workshop(std::string _fileName) {
-    jangWorkshopDataDic.clear();
-    for (JangWorkshop& row : LoadLocalTableFile<JangWorkshop>(_fileName)) {
-        AddRow(_fileName, jangWorkshopDataDic, row.design_wear_id, std::move(row));
-    }
-    co_await engine::NextFrame{};
-}
-
-// Downloaded and stored, never parsed.
-engine::Routine TableManager::Load_brand(std::string /*_fileName*/) {
-    return WaitOneFrame();
-}
-
-engine::Routine TableManager::Load_garden_detail(std::string /*_fileName*/) {
-    return WaitOneFrame();
 }

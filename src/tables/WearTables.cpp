@@ -1,6 +1,4 @@
-// The loaders of the tables the texts of named things read: chapters and stages, wears, sets and
-// set rewards, the dress-room tree, daily missions, season-pass quests, skill cards and the
-// dispatch vehicles and teammates.
+// The loaders of the wear, item and reward tables.
 
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -35,24 +33,93 @@ void RebuildReversionIdList(Row& row) {
 
 }  // namespace
 
-engine::Routine TableManager::Load_chapter(std::string _fileName) {
-    chapterDataDic.clear();
-    for (ChapterData& row : LoadLocalTableFile<ChapterData>(_fileName)) {
-        // The theatre's chapter is a story chapter only in name; the theatre keeps its own rows.
-        if (row.id == THEATRE_CHAPTER_ID) {
-            continue;
-        }
-        AddRow(_fileName, chapterDataDic, row.id, std::move(row));
+engine::Routine TableManager::Load_item_ticket_table(std::string _fileName) {
+    return LoadWithoutRecords(std::move(_fileName));
+}
+
+engine::Routine TableManager::Load_wear_ticket_table(std::string _fileName) {
+    return LoadWithoutRecords(std::move(_fileName));
+}
+
+engine::Routine TableManager::Load_level(std::string _fileName) {
+    return LoadWithoutRecords(std::move(_fileName));
+}
+
+engine::Routine TableManager::Load_item_table(std::string _fileName) {
+    return LoadWithoutRecords(std::move(_fileName));
+}
+
+engine::Routine TableManager::Load_wish_list_table(std::string _fileName) {
+    return LoadWithoutRecords(std::move(_fileName));
+}
+
+engine::Routine TableManager::Load_select_ticket_table(std::string _fileName) {
+    return LoadWithoutRecords(std::move(_fileName));
+}
+
+engine::Routine TableManager::Load_decoration_item(std::string _fileName) {
+    return LoadWithoutRecords(std::move(_fileName));
+}
+
+engine::Routine TableManager::Load_reward_package_table(std::string _fileName) {
+    return LoadWithoutRecords(std::move(_fileName));
+}
+
+engine::Routine TableManager::Load_wear_catalogue(std::string _fileName) {
+    return LoadWithoutRecords(std::move(_fileName));
+}
+
+engine::Routine TableManager::Load_wear_set_uidata(std::string _fileName) {
+    return LoadWithoutRecords(std::move(_fileName));
+}
+
+engine::Routine TableManager::Load_goods_uidata(std::string _fileName) {
+    return LoadWithoutRecords(std::move(_fileName));
+}
+
+engine::Routine TableManager::Load_skin_list(std::string _fileName) {
+    return LoadWithoutRecords(std::move(_fileName));
+}
+
+engine::Routine TableManager::Load_wear_parts_lock(std::string _fileName) {
+    return LoadWithoutRecords(std::move(_fileName));
+}
+
+engine::Routine TableManager::Load_item_ticket_uidata(std::string _fileName) {
+    return LoadWithoutRecords(std::move(_fileName));
+}
+
+engine::Routine TableManager::Load_limited_item(std::string _fileName) {
+    return LoadWithoutRecords(std::move(_fileName));
+}
+
+engine::Routine TableManager::Load_wear_uidata(std::string _fileName) {
+    return LoadKeyed<WearUIData>(std::move(_fileName), wearUIDataDic, &WearUIData::id);
+}
+
+engine::Routine TableManager::Load_item_uidata(std::string _fileName) {
+    return LoadKeyed<ItemUIData>(std::move(_fileName), itemUIDataDic, &ItemUIData::id);
+}
+
+engine::Routine TableManager::Load_tag_table(std::string _fileName) {
+    tagDataDic.clear();
+    for (TagData& row : LoadLocalTableFile<TagData>(_fileName)) {
+        tagDataDic[row.type][row.target_id].push_back(std::move(row));
     }
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_stage(std::string _fileName) {
-    stageDataDic.clear();
-    for (StageData& row : LoadLocalTableFile<StageData>(_fileName)) {
-        AddRow(_fileName, stageDataDic, row.id, std::move(row));
-    }
-    co_await engine::NextFrame{};
+engine::Routine TableManager::Load_tagtypedata(std::string _fileName) {
+    return LoadKeyed<TagTypeData>(std::move(_fileName), tagTypeDataDic, &TagTypeData::id);
+}
+
+engine::Routine TableManager::Load_reward_table(std::string _fileName) {
+    return LoadKeyed<RewardData>(std::move(_fileName), rewardDataDic, &RewardData::id);
+}
+
+engine::Routine TableManager::Load_heart_recharge(std::string _fileName) {
+    return LoadKeyed<HeartRechargeData>(std::move(_fileName), heartRechargeDataDic,
+                                        &HeartRechargeData::level);
 }
 
 engine::Routine TableManager::Load_wear_table(std::string _fileName) {
@@ -75,11 +142,7 @@ engine::Routine TableManager::Load_wear_table(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_set_table(std::string _fileName) {
-    wearSetDataDic.clear();
-    for (WearSetData& row : LoadLocalTableFile<WearSetData>(_fileName)) {
-        AddRow(_fileName, wearSetDataDic, row.id, std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadKeyed<WearSetData>(std::move(_fileName), wearSetDataDic, &WearSetData::id);
 }
 
 engine::Routine TableManager::Load_set_reward_table(std::string _fileName) {
@@ -112,49 +175,6 @@ engine::Routine TableManager::Load_dressroom_category_data(std::string _fileName
 }
 
 engine::Routine TableManager::Load_dressroom_subcategory_data(std::string _fileName) {
-    subCategoryDataDic.clear();
-    for (SubCategoryData& row : LoadLocalTableFile<SubCategoryData>(_fileName)) {
-        AddRow(_fileName, subCategoryDataDic, row.id, std::move(row));
-    }
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_daily_mission(std::string _fileName) {
-    dailyMissionDic.clear();
-    for (DailyMissionData& row : LoadLocalTableFile<DailyMissionData>(_fileName)) {
-        AddRow(_fileName, dailyMissionDic, row.id, std::move(row));
-    }
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_season_pass_quest(std::string _fileName) {
-    seasonPassQuestDataDic.clear();
-    for (SeasonPassQuest& row : LoadLocalTableFile<SeasonPassQuest>(_fileName)) {
-        AddRow(_fileName, seasonPassQuestDataDic, row.id, std::move(row));
-    }
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_skill_card(std::string _fileName) {
-    skillCardDataDic.clear();
-    for (SkillCard& row : LoadLocalTableFile<SkillCard>(_fileName)) {
-        AddRow(_fileName, skillCardDataDic, row.id, std::move(row));
-    }
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_dispatch_vehicle(std::string _fileName) {
-    dispatchVehicleDic.clear();
-    for (DispatchVehicle& row : LoadLocalTableFile<DispatchVehicle>(_fileName)) {
-        AddRow(_fileName, dispatchVehicleDic, row.id, std::move(row));
-    }
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_dispatch_teammate(std::string _fileName) {
-    dispatchTeammateDic.clear();
-    for (DispatchTeammate& row : LoadLocalTableFile<DispatchTeammate>(_fileName)) {
-        AddRow(_fileName, dispatchTeammateDic, row.id, std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadKeyed<SubCategoryData>(std::move(_fileName), subCategoryDataDic,
+                                      &SubCategoryData::id);
 }

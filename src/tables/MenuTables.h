@@ -1,0 +1,14 @@
+#pragma once
+// The records and containers of the menu, navigation and download tables; TableManager derives from
+// it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+#include <boost/describe/class.hpp>
+
+#include "tables/TableDomain.h"
+
+struct MenuTables {};
