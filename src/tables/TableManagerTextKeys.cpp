@@ -19,8 +19,36 @@ std::string Key(std::string_view prefix, int first, int second) {
     return std::string(prefix) + std::to_string(first) + "_" + std::to_string(second);
 }
 
+// The row of `id`, or nullptr and the error line `what` followed by the id.
+template <class Dic>
+const typename Dic::mapped_type* FindOrLog(const Dic& dic, int id, std::string_view what) {
+    const auto row = dic.find(id);
+    if (row == dic.end()) {
+        engine::Log::Error(kTag, Key(what, id));
+        return nullptr;
+    }
+    return &row->second;
+}
+
 bool IsSubStage(const TableManager::StageData& stage) {
     return stage.stage_type == TableManager::StageData::kSubStageType;
+}
+
+// A stage and its chapter. `chapter` is nullptr (after an error line: `missingStage` and the stage
+// id, or the chapter's) when either row is missing.
+struct StageInChapter {
+    const TableManager::StageData* stage = nullptr;
+    const TableManager::ChapterData* chapter = nullptr;
+};
+
+StageInChapter FindStageInChapter(const TableManager& tables, int stageId,
+                                  std::string_view missingStage) {
+    const auto* stage = FindOrLog(tables.stageDataDic, stageId, missingStage);
+    if (stage == nullptr) {
+        return {};
+    }
+    return {stage,
+            FindOrLog(tables.chapterDataDic, stage->chapter_id, "can not found chapter id : ")};
 }
 
 // The dress-room node a wear type's row names: its sub-category, else its category, else its
@@ -34,21 +62,20 @@ struct WearTypeNode {
 
 template <class Dic>
 WearTypeNode NodeOf(const Dic& dic, int id, std::string_view what) {
-    const auto node = dic.find(id);
-    if (node == dic.end()) {
-        engine::Log::Error(kTag, Key(what, id));
+    const auto* node = FindOrLog(dic, id, what);
+    if (node == nullptr) {
         return {};
     }
-    return {true, &node->second.icon_image, &node->second.language_id};
+    return {true, &node->icon_image, &node->language_id};
 }
 
 WearTypeNode FindWearTypeNode(const TableManager& tables, int wearTypeId) {
-    const auto row = tables.wearTypeIdDataDic.find(wearTypeId);
-    if (row == tables.wearTypeIdDataDic.end()) {
-        engine::Log::Error(kTag, Key("can not found wear type id : ", wearTypeId));
+    const auto* row =
+        FindOrLog(tables.wearTypeIdDataDic, wearTypeId, "can not found wear type id : ");
+    if (row == nullptr) {
         return {};
     }
-    const TableManager::WearTypeIdData& place = row->second;
+    const TableManager::WearTypeIdData& place = *row;
     if (place.sub_category != 0) {
         return NodeOf(tables.subCategoryDataDic, place.sub_category,
                       "can not found sub_category : ");
@@ -145,12 +172,11 @@ std::string TableManager::GetStringBrandDesc(int brandId) const {
 }
 
 std::string TableManager::GetStringBrandLogoSpriteName(int brandId) const {
-    const auto brand = clientBrandDataDic.find(brandId);
-    if (brand == clientBrandDataDic.end()) {
-        engine::Log::Error(kTag, Key("cant found brand id : ", brandId));
+    const auto* brand = FindOrLog(clientBrandDataDic, brandId, "cant found brand id : ");
+    if (brand == nullptr) {
         return {};
     }
-    return brand->second.logo_prefab;
+    return brand->logo_prefab;
 }
 
 std::string TableManager::GetStringCardName(int cardId) const {
@@ -184,13 +210,12 @@ std::string TableManager::GetStringClubHashtagAnswer(int id, int subId) const {
 }
 
 std::string TableManager::GetStringClubEmblemGainCondition(int emblemId) const {
-    const auto emblem = clubEmblemDataDic.find(emblemId);
-    if (emblem == clubEmblemDataDic.end()) {
-        engine::Log::Error(kTag, Key("can not found emblem id : ", emblemId));
+    const auto* emblem = FindOrLog(clubEmblemDataDic, emblemId, "can not found emblem id : ");
+    if (emblem == nullptr) {
         return {};
     }
-    return GetString(Key("club_emblem_get_condition_", emblem->second.emblem_active_type,
-                         emblem->second.emblem_active_value));
+    return GetString(
+        Key("club_emblem_get_condition_", emblem->emblem_active_type, emblem->emblem_active_value));
 }
 
 std::string TableManager::GetStringClubMascotName(int emblemId) const {
@@ -298,35 +323,22 @@ std::string TableManager::GetStringSetNameBySetId(int setId) const {
 }
 
 std::string TableManager::GetStringStageNum(int stageId) const {
-    const auto stage = stageDataDic.find(stageId);
-    if (stage == stageDataDic.end()) {
-        engine::Log::Error(kTag, Key("can not found stage id : ", stageId));
+    const auto [stage, chapter] = FindStageInChapter(*this, stageId, "can not found stage id : ");
+    if (chapter == nullptr) {
         return {};
     }
-    const auto chapter = chapterDataDic.find(stage->second.chapter_id);
-    if (chapter == chapterDataDic.end()) {
-        engine::Log::Error(kTag, Key("can not found chapter id : ", stage->second.chapter_id));
-        return {};
-    }
-    return std::to_string(chapter->second.chapter_num) + "-" +
-           std::to_string(stage->second.stage_num);
+    return std::to_string(chapter->chapter_num) + "-" + std::to_string(stage->stage_num);
 }
 
 std::string TableManager::GetStringStageName(int stageId) const {
-    const auto stage = stageDataDic.find(stageId);
-    if (stage == stageDataDic.end()) {
-        engine::Log::Error(kTag, Key("can not found stage id : ", stageId));
-        return {};
-    }
-    const auto chapter = chapterDataDic.find(stage->second.chapter_id);
-    if (chapter == chapterDataDic.end()) {
-        engine::Log::Error(kTag, Key("can not found chapter id : ", stage->second.chapter_id));
+    const auto [stage, chapter] = FindStageInChapter(*this, stageId, "can not found stage id : ");
+    if (chapter == nullptr) {
         return {};
     }
     const std::string name = GetString(Key("stage_name_", stageId));
-    const int chapterNum = chapter->second.chapter_num;
-    const int stageNum = stage->second.stage_num;
-    if (IsSubStage(stage->second)) {
+    const int chapterNum = chapter->chapter_num;
+    const int stageNum = stage->stage_num;
+    if (IsSubStage(*stage)) {
         return Utils::CreateStringBuilderStrFormat(
             "{0}-{3}{1} {2}", {chapterNum, stageNum, name, GetString("common_sub_txt")});
     }
@@ -334,28 +346,27 @@ std::string TableManager::GetStringStageName(int stageId) const {
 }
 
 std::string TableManager::GetStringDailyMissionDesc(int missionId) const {
-    const auto mission = dailyMissionDic.find(missionId);
-    if (mission == dailyMissionDic.end()) {
-        engine::Log::Error(kTag, Key("can not found daily mission id : ", missionId));
+    const auto* mission =
+        FindOrLog(dailyMissionDic, missionId, "can not found daily mission id : ");
+    if (mission == nullptr) {
         return {};
     }
-    return Utils::CreateStringBuilderStrFormat(
-        GetString(Key("mission_type_", mission->second.type)), {mission->second.clear_cnt});
+    return Utils::CreateStringBuilderStrFormat(GetString(Key("mission_type_", mission->type)),
+                                               {mission->clear_cnt});
 }
 
 std::string TableManager::GetStringCardAttribute(eSkillCardAttribute attribute, int cardId) const {
-    const auto card = skillCardDataDic.find(cardId);
-    if (card == skillCardDataDic.end()) {
-        engine::Log::Error(kTag, Key("can not found skill card id : ", cardId));
+    const auto* card = FindOrLog(skillCardDataDic, cardId, "can not found skill card id : ");
+    if (card == nullptr) {
         return {};
     }
     switch (attribute) {
         case eSkillCardAttribute::main:
-            return GetString(Utils::GetAttributeName(card->second.main_status_type));
+            return GetString(Utils::GetAttributeName(card->main_status_type));
         case eSkillCardAttribute::sub:
-            return GetString(Utils::GetAttributeName(card->second.sub_status_type));
+            return GetString(Utils::GetAttributeName(card->sub_status_type));
         case eSkillCardAttribute::opp:
-            return GetString(Utils::GetAttributeName(card->second.opp_status_type));
+            return GetString(Utils::GetAttributeName(card->opp_status_type));
     }
     return {};
 }
@@ -404,75 +415,63 @@ std::string TableManager::GetStringDispatchItemGradeTime(eDispatchItem kind, int
 }
 
 std::string TableManager::GetStringDispatchItemGradeWear(int vehicleId) const {
-    const auto vehicle = dispatchVehicleDic.find(vehicleId);
-    if (vehicle == dispatchVehicleDic.end()) {
-        engine::Log::Error(kTag, Key("can not found vehicle id : ", vehicleId));
+    const auto* vehicle = FindOrLog(dispatchVehicleDic, vehicleId, "can not found vehicle id : ");
+    if (vehicle == nullptr) {
         return "0";
     }
-    return std::to_string(vehicle->second.earn_wear_cnt);
+    return std::to_string(vehicle->earn_wear_cnt);
 }
 
 std::string TableManager::GetStringDispatchItemGradeTeamMate(int vehicleId) const {
-    const auto vehicle = dispatchVehicleDic.find(vehicleId);
-    if (vehicle == dispatchVehicleDic.end()) {
-        engine::Log::Error(kTag, Key("can not found vehicle id : ", vehicleId));
+    const auto* vehicle = FindOrLog(dispatchVehicleDic, vehicleId, "can not found vehicle id : ");
+    if (vehicle == nullptr) {
         return "0";
     }
-    return std::to_string(vehicle->second.max_slot_cnt);
+    return std::to_string(vehicle->max_slot_cnt);
 }
 
 std::string TableManager::GetStringDispatchItemGradeCoin(int teammateId) const {
-    const auto teammate = dispatchTeammateDic.find(teammateId);
-    if (teammate == dispatchTeammateDic.end()) {
-        engine::Log::Error(kTag, Key("can not found vehicle id : ", teammateId));
+    const auto* teammate =
+        FindOrLog(dispatchTeammateDic, teammateId, "can not found vehicle id : ");
+    if (teammate == nullptr) {
         return "E";
     }
-    return Utils::GetAttributeRank(teammate->second.coin_rank);
+    return Utils::GetAttributeRank(teammate->coin_rank);
 }
 
 std::string TableManager::GetStringDispatchItemGradeMileage(int teammateId) const {
-    const auto teammate = dispatchTeammateDic.find(teammateId);
-    if (teammate == dispatchTeammateDic.end()) {
-        engine::Log::Error(kTag, Key("can not found vehicle id : ", teammateId));
+    const auto* teammate =
+        FindOrLog(dispatchTeammateDic, teammateId, "can not found vehicle id : ");
+    if (teammate == nullptr) {
         return "E";
     }
-    return Utils::GetAttributeRank(teammate->second.stamp_rank);
+    return Utils::GetAttributeRank(teammate->stamp_rank);
 }
 
 std::string TableManager::GetStringOpenConditionStage(int stageId) const {
-    const auto stage = stageDataDic.find(stageId);
-    if (stage == stageDataDic.end()) {
-        engine::Log::Error(kTag, Key("can not found specific id : ", stageId));
+    const auto [stage, chapter] =
+        FindStageInChapter(*this, stageId, "can not found specific id : ");
+    if (chapter == nullptr) {
         return {};
     }
-    const auto chapter = chapterDataDic.find(stage->second.chapter_id);
-    if (chapter == chapterDataDic.end()) {
-        engine::Log::Error(kTag, Key("can not found chapter id : ", stage->second.chapter_id));
-        return {};
-    }
-    const ChapterData& row = chapter->second;
-    return Utils::CreateStringBuilderStrFormat(GetString("temple_tower_mission_text_1"),
-                                               {GetString(Key("txt_stage_level_", row.difficulty)),
-                                                GetString(Key("country_name_", row.country_id)),
-                                                row.chapter_num, stage->second.stage_num});
+    const ChapterData& row = *chapter;
+    return Utils::CreateStringBuilderStrFormat(
+        GetString("temple_tower_mission_text_1"),
+        {GetString(Key("txt_stage_level_", row.difficulty)),
+         GetString(Key("country_name_", row.country_id)), row.chapter_num, stage->stage_num});
 }
 
 std::string TableManager::GetStringStageClear(int stageId) const {
-    const auto stage = stageDataDic.find(stageId);
-    if (stage == stageDataDic.end()) {
-        engine::Log::Error(kTag, Key("can not found specific id : ", stageId));
+    const auto [stage, chapter] =
+        FindStageInChapter(*this, stageId, "can not found specific id : ");
+    if (chapter == nullptr) {
         return {};
     }
-    const auto chapter = chapterDataDic.find(stage->second.chapter_id);
-    if (chapter == chapterDataDic.end()) {
-        engine::Log::Error(kTag, Key("can not found chapter id : ", stage->second.chapter_id));
-        return {};
-    }
-    const ChapterData& row = chapter->second;
-    const std::string subText = IsSubStage(stage->second) ? GetString("common_sub_txt") : "";
+    const ChapterData& row = *chapter;
+    const std::string subText = IsSubStage(*stage) ? GetString("common_sub_txt") : "";
     return Utils::CreateStringBuilderStrFormat(GetString("theatre_interview_mission_3"),
                                                {GetString(Key("txt_stage_level_", row.difficulty)),
-                                                row.chapter_num, subText, stage->second.stage_num});
+                                                row.chapter_num, subText, stage->stage_num});
 }
 
 std::string TableManager::GetStringWearTypeSpriteName(int wearTypeId) const {

@@ -403,22 +403,42 @@ void UIReuseGrid::Bind(size_t slot, UIReuseScrollViewCell& cell, int dataIndex) 
     cell.UpdateData(data);
 }
 
-// One pass for the three layouts: `along` is the line's position on the scroll axis (y or x),
-// compared exactly, as the integer products they are.
-void UIReuseGrid::UpdateListVer(bool scroll, bool refresh) {
+// The first line in view, after the steps every pass starts with: a refresh hides every cell
+// first, and a refresh that is not a scroll stops the spring.
+int UIReuseGrid::BeginPass(bool scroll, bool refresh) {
     if (refresh) {
         DeactivateCells();
     }
     UIReuseScrollView* view = m_ScrollView.Get();
-    const float y = view->Owner()->GetTransform().localPosition.y;
+    const engine::Vec2 at = view->Owner()->GetTransform().localPosition;
     if (!scroll && refresh) {
         view->DisableSpring();
     }
-    const int count = DataCount();
+    // Rows go down (the content moves up, y > 0), columns go right (the content moves left).
+    const float scrolled = IsVertical() ? at.y : -at.x;
+    const float cell = static_cast<float>(IsVertical() ? m_cellHeight : m_cellWidth);
+    return static_cast<int>(std::floor(std::max(scrolled, 0.0f) / cell));
+}
+
+// Whether the cell laid out for `line` of the window [start, end) must show a new item: the
+// first line's cell when it still stands where the line that just left at the far end stood, or
+// stands in place holding another item (a pool that was never filled); the last line's cell
+// when it still stands where the line before the window stood. Positions are compared exactly,
+// as the integer products they are.
+template <class LinePos>
+bool UIReuseGrid::MustRebind(int line, int start, int end, float at, bool holdsOther,
+                             LinePos linePos) const {
+    if (line == start &&
+        (at == linePos(start + allocLines_) || (at == linePos(start) && holdsOther))) {
+        return true;
+    }
+    return line == end - 1 && at == linePos(start - 1);
+}
+
+void UIReuseGrid::UpdateListVer(bool scroll, bool refresh) {
+    const int start = BeginPass(scroll, refresh);
     const int m = allocLines_;
-    const int start =
-        static_cast<int>(std::floor(std::max(y, 0.0f) / static_cast<float>(m_cellHeight)));
-    const int end = std::min(count, start + m);
+    const int end = std::min(DataCount(), start + m);
     auto lineY = [this](int line) { return static_cast<float>(-line * m_cellHeight); };
     size_t slot = static_cast<size_t>(start % m);
     for (int i = start; i < end; ++i, slot = (slot + 1) % static_cast<size_t>(m)) {
@@ -429,16 +449,7 @@ void UIReuseGrid::UpdateListVer(bool scroll, bool refresh) {
         engine::GameObject* go = cell->Owner();
         go->SetActive(true);
         const float at = go->GetTransform().localPosition.y;
-        bool rebind = refresh;
-        if (!rebind && i == start) {
-            // It still shows the line that just left at the far end, or it sits in place without
-            // this line's item (a pool that was never filled).
-            rebind = at == lineY(start + m) || (at == lineY(start) && boundIndex_[slot] != i);
-        }
-        if (!rebind && i == end - 1) {
-            rebind = at == lineY(start - 1);
-        }
-        if (rebind) {
+        if (refresh || MustRebind(i, start, end, at, boundIndex_[slot] != i, lineY)) {
             Bind(slot, *cell, i);
         }
         go->GetTransform().localPosition = {0.0f, lineY(i)};
@@ -446,22 +457,12 @@ void UIReuseGrid::UpdateListVer(bool scroll, bool refresh) {
 }
 
 void UIReuseGrid::UpdateListVerColumn(bool scroll, bool refresh) {
-    if (refresh) {
-        DeactivateCells();
-    }
-    UIReuseScrollView* view = m_ScrollView.Get();
-    const float y = view->Owner()->GetTransform().localPosition.y;
-    if (!scroll && refresh) {
-        view->DisableSpring();
-    }
+    const int start = BeginPass(scroll, refresh);
     const int count = DataCount();
     const int columns = m_Column;
-    const int m = allocLines_;
-    const int start =
-        static_cast<int>(std::floor(std::max(y, 0.0f) / static_cast<float>(m_cellHeight)));
-    const int end = std::min(CeilDiv(count, columns), start + m);
+    const int end = std::min(CeilDiv(count, columns), start + allocLines_);
     auto lineY = [this](int line) { return static_cast<float>(-line * m_cellHeight); };
-    size_t slot = static_cast<size_t>((start % m) * columns);
+    size_t slot = static_cast<size_t>((start % allocLines_) * columns);
     for (int i = start; i < end; ++i) {
         for (int j = 0; j < columns; ++j) {
             const int index = i * columns + j;
@@ -477,18 +478,10 @@ void UIReuseGrid::UpdateListVerColumn(bool scroll, bool refresh) {
             engine::GameObject* go = cell->Owner();
             go->SetActive(true);
             const float at = go->GetTransform().localPosition.y;
-            bool rebind = refresh;
-            if (!rebind && i == start) {
-                rebind =
-                    at == lineY(start + m) || (at == lineY(start) && boundIndex_[here] != index);
-            }
-            if (!rebind && i == end - 1) {
-                rebind = at == lineY(start - 1);
-            }
             if (const auto& data = (*m_listData)[static_cast<size_t>(index)]) {
                 data->SetIndex(index);
             }
-            if (rebind) {
+            if (refresh || MustRebind(i, start, end, at, boundIndex_[here] != index, lineY)) {
                 Bind(here, *cell, index);
             }
             go->GetTransform().localPosition = {static_cast<float>(j * m_cellWidth), lineY(i)};
@@ -504,18 +497,9 @@ void UIReuseGrid::UpdateListHor(bool scroll, bool refresh) {
         view->mSpringDirection == UIReuseScrollView::ESPRING_DIRECTION::Left) {
         return;
     }
-    if (refresh) {
-        DeactivateCells();
-    }
-    const float x = view->Owner()->GetTransform().localPosition.x;
-    if (!scroll && refresh) {
-        view->DisableSpring();
-    }
-    const int count = DataCount();
+    const int start = BeginPass(scroll, refresh);
     const int m = allocLines_;
-    const int start =
-        static_cast<int>(std::floor(std::max(-x, 0.0f) / static_cast<float>(m_cellWidth)));
-    const int end = std::min(count, start + m);
+    const int end = std::min(DataCount(), start + m);
     auto lineX = [this](int line) { return static_cast<float>(line * m_cellWidth); };
     size_t slot = static_cast<size_t>(start % m);
     for (int i = start; i < end; ++i, slot = (slot + 1) % static_cast<size_t>(m)) {
@@ -526,14 +510,7 @@ void UIReuseGrid::UpdateListHor(bool scroll, bool refresh) {
         engine::GameObject* go = cell->Owner();
         go->SetActive(true);
         const float at = go->GetTransform().localPosition.x;
-        bool rebind = refresh;
-        if (!rebind && i == start) {
-            rebind = at == lineX(start + m) || (at == lineX(start) && boundIndex_[slot] != i);
-        }
-        if (!rebind && i == end - 1) {
-            rebind = at == lineX(start - 1);
-        }
-        if (rebind) {
+        if (refresh || MustRebind(i, start, end, at, boundIndex_[slot] != i, lineX)) {
             Bind(slot, *cell, i);
         }
         go->GetTransform().localPosition = {lineX(i), 0.0f};

@@ -129,6 +129,9 @@ protected:
     // Follows the scroll view, once per frame.
     virtual void FollowScroll();
     virtual void Validate(bool scroll, bool refresh);
+    int BeginPass(bool scroll, bool refresh);
+    template <class LinePos>
+    bool MustRebind(int line, int start, int end, float at, bool holdsOther, LinePos linePos) const;
     void UpdateListVer(bool scroll, bool refresh);
     void UpdateListVerColumn(bool scroll, bool refresh);
     void UpdateListHor(bool scroll, bool refresh);
