@@ -1,81 +1,271 @@
-// The loaders of the event tables.
+// The loaders, date properties and lookups of the event tables.
 
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
+#include <boost/describe/enum_to_string.hpp>
+#include <boost/describe/enumerators.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include "core/TimeManager.h"
 #include "tables/TableManager.h"
 
+namespace {
+
+constexpr std::string_view kTag = "TableManager";
+
+// A season date read tolerantly, with the line that names what failed.
+DateTime ReadDate(const std::string& text, std::string_view failure, engine::LogLevel level) {
+    if (const std::optional<DateTime> parsed = DateTime::TryParse(text)) {
+        return *parsed;
+    }
+    const std::string line = std::string(failure) + text;
+    if (level == engine::LogLevel::Error) {
+        engine::Log::Error(kTag, line);
+    } else {
+        engine::Log::Warning(kTag, line);
+    }
+    return DateTime::MinValue();
+}
+
+bool StrictlyBetween(const std::optional<DateTime>& start, const std::optional<DateTime>& end) {
+    if (!start || !end) {
+        return false;
+    }
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    return *start < now && now < *end;
+}
+
+std::string BuffTypeName(EventTables::Luckyday::eBuffType type) {
+    const char* name = boost::describe::enum_to_string(type, nullptr);
+    return name != nullptr ? std::string(name) : std::to_string(static_cast<int>(type));
+}
+
+// Puts each wear slot of the look under its wear type, in wear-type order: a slot is a field
+// named exactly as the wear type, so "tattoo", which the look lacks, never appears, and
+// "breast_deco", which is no wear type, is never taken. Empty slots (0) go in too.
+void FillQuizWearSet(EventTables::EventQuizWearSet& row) {
+    using Row = EventTables::EventQuizWearSet;
+    using Members = boost::describe::describe_members<Row, boost::describe::mod_public>;
+    row.quizWearSet.clear();
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<eWearType>>([&](auto type) {
+        if (type.value == eWearType::none || type.value == eWearType::max) {
+            return;
+        }
+        boost::mp11::mp_for_each<Members>([&](auto member) {
+            using Field = std::remove_cvref_t<decltype(row.*member.pointer)>;
+            if constexpr (std::is_same_v<Field, int>) {
+                if (std::string_view(member.name) == type.name) {
+                    row.quizWearSet.insert_or_assign(type.value, row.*member.pointer);
+                }
+            }
+        });
+    });
+}
+
+}  // namespace
+
+// ---- record properties ----
+
+std::optional<DateTime> EventTables::EventQuizSeason::GetStartDate() const {
+    return DateTime::ParseStrict(start_date);
+}
+
+std::optional<DateTime> EventTables::EventQuizSeason::GetEndDate() const {
+    return DateTime::ParseStrict(end_date);
+}
+
+bool EventTables::EventQuizSeason::IsPlaySeason() const {
+    return StrictlyBetween(GetStartDate(), GetEndDate());
+}
+
+DateTime EventTables::EventDiceSeason::GetStartTime() const {
+    return ReadDate(start_date, "failed to parse start_time : ", engine::LogLevel::Warning);
+}
+
+DateTime EventTables::EventDiceSeason::GetEndTime() const {
+    return ReadDate(end_date, "failed to parse end_time : ", engine::LogLevel::Warning);
+}
+
+bool EventTables::EventDiceSeason::IsPlaySeason() const {
+    return StrictlyBetween(GetStartTime(), GetEndTime());
+}
+
+DateTime EventTables::EventCraftSeason::GetStartTime() const {
+    return ReadDate(start_date, "failed to parse start_time : ", engine::LogLevel::Warning);
+}
+
+DateTime EventTables::EventCraftSeason::GetEndTime() const {
+    return ReadDate(end_date, "failed to parse end_time : ", engine::LogLevel::Warning);
+}
+
+int EventTables::EventCraftSeason::GetCurrentSeasonId() {
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    for (const auto& [season, rows] : TableManager::Instance().eventCraftSeasonDic) {
+        if (rows.empty()) {
+            continue;
+        }
+        const EventCraftSeason& first = rows.front();
+        if (first.GetStartTime() <= now && now <= first.GetEndTime()) {
+            return season;
+        }
+    }
+    return 0;
+}
+
+DateTime EventTables::Luckyday::GetStartTime() const {
+    return ReadDate(start_date, "failed to parse time : ", engine::LogLevel::Error);
+}
+
+DateTime EventTables::Luckyday::GetEndTime() const {
+    return ReadDate(end_date, "failed to parse time : ", engine::LogLevel::Error);
+}
+
+EventTables::Luckyday::eBuffType EventTables::Luckyday::GetBuffType() const {
+    if (buff_rate <= 0.0f) {
+        return eBuffType::none;
+    }
+    return static_cast<eBuffType>(buff_type);
+}
+
+// ---- lookups ----
+
+void EventTables::InitLuckydayToday() {
+    luckydayToday.clear();
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    for (const Luckyday& row : luckydayDataList) {
+        if (now < row.GetStartTime() || row.GetEndTime() < now) {
+            continue;
+        }
+        const Luckyday::eBuffType type = row.GetBuffType();
+        if (type == Luckyday::eBuffType::none) {
+            continue;
+        }
+        if (!luckydayToday.try_emplace(type, row).second) {
+            engine::Log::Error(kTag, "Duplicated buff type : " + BuffTypeName(type));
+        }
+    }
+}
+
+// ---- loaders ----
+
 engine::Routine TableManager::Load_bingo_detail(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<BingoDetailData>(std::move(_fileName), bingoDetailDataDic,
+                                      &BingoDetailData::id);
 }
 
 engine::Routine TableManager::Load_bingo_line_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<BingoLineRewardData>(std::move(_fileName), bingoLineRewardDic,
+                                          &BingoLineRewardData::id);
 }
 
 engine::Routine TableManager::Load_bingo_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<BingoRewardData>(std::move(_fileName), bingoRewardDic, &BingoRewardData::id);
 }
 
 engine::Routine TableManager::Load_lucky_color_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<LuckyColorReward>(std::move(_fileName), luckyColorRewardDataDic,
+                                       &LuckyColorReward::id);
 }
 
 engine::Routine TableManager::Load_lucky_color_reward_correction(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<LuckyColorRewardCollection>(std::move(_fileName),
+                                                 luckyColorRewardCollectionDataDic,
+                                                 &LuckyColorRewardCollection::match_cnt);
 }
 
 engine::Routine TableManager::Load_event_craft_season(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    eventCraftSeasonDic.clear();
+    for (EventCraftSeason& row : LoadLocalTableFile<EventCraftSeason>(_fileName)) {
+        const int season = row.season;
+        eventCraftSeasonDic[season].push_back(std::move(row));
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine TableManager::Load_event_craft_wear(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    eventCraftWearDic.clear();
+    for (EventCraftWear& row : LoadLocalTableFile<EventCraftWear>(_fileName)) {
+        const int season = row.season;
+        eventCraftWearDic[season].push_back(std::move(row));
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine TableManager::Load_event_quiz_season(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<EventQuizSeason>(std::move(_fileName), eventQuizSeasonDic,
+                                      &EventQuizSeason::season);
 }
 
 engine::Routine TableManager::Load_event_quiz_question(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadListed<EventQuizQuestion>(std::move(_fileName), eventQuizQuestionList);
 }
 
 engine::Routine TableManager::Load_event_quiz_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadListed<EventQuizGoalReward>(std::move(_fileName), eventQuizGoalRewardList);
 }
 
 engine::Routine TableManager::Load_event_marble_season(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<EventDiceSeason>(std::move(_fileName), eventDiceSeasonDic,
+                                      &EventDiceSeason::season);
 }
 
 engine::Routine TableManager::Load_event_marble_slot_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    eventDiceTileDic.clear();
+    for (EventDiceTile& row : LoadLocalTableFile<EventDiceTile>(_fileName)) {
+        const int season = row.season_id;
+        const int slot = row.slot_id;
+        AddRow(_fileName, eventDiceTileDic[season], slot, std::move(row));
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine TableManager::Load_event_marble_complete_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    eventDiceGoalDic.clear();
+    for (EventDiceGoal& row : LoadLocalTableFile<EventDiceGoal>(_fileName)) {
+        const int season = row.season_id;
+        const int step = row.step;
+        AddRow(_fileName, eventDiceGoalDic[season], step, std::move(row));
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine TableManager::Load_spinner_board(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<SpinnerBoard>(std::move(_fileName), rouletteAccRewardDic, &SpinnerBoard::id);
 }
 
 engine::Routine TableManager::Load_spinner_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadListed<SpinnerReward>(std::move(_fileName), rouletteRewardList);
 }
 
 engine::Routine TableManager::Load_spinner_detail(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    // A fresh record first, so a file without rows leaves the zero record rather than the last
+    // load's.
+    rouletteSeason = SpinnerDetail{};
+    for (SpinnerDetail& row : LoadLocalTableFile<SpinnerDetail>(_fileName)) {
+        rouletteSeason = std::move(row);
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine TableManager::Load_lucky_day_detail(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadListed<Luckyday>(std::move(_fileName), luckydayDataList);
 }
 
 engine::Routine TableManager::Load_event_quiz_question_client(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<EventQuizQuestionClient>(std::move(_fileName), eventQuizQuestionClientDic,
+                                              &EventQuizQuestionClient::id);
 }
 
 engine::Routine TableManager::Load_event_choice_wearset(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    eventQuizWearSetDic.clear();
+    for (EventQuizWearSet& row : LoadLocalTableFile<EventQuizWearSet>(_fileName)) {
+        FillQuizWearSet(row);
+        const int id = row.id;
+        AddRow(_fileName, eventQuizWearSetDic, id, std::move(row));
+    }
+    co_await engine::NextFrame{};
 }
