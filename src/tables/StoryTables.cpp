@@ -1,84 +1,256 @@
-// The loaders of the story, stage and journey tables.
+// The loaders and lookups of the story, stage and journey tables.
 
+#include <algorithm>
+#include <array>
+#include <boost/describe/enum.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <charconv>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
+#include "core/AssetBundleTypes.h"
+#include "core/TimeManager.h"
+#include "core/Utils.h"
 #include "tables/TableManager.h"
 
-engine::Routine TableManager::Load_stage_autoplay_open_vip_level(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+namespace {
+
+constexpr std::string_view kTag = "TableManager";
+
+// A journey date: an unreadable text gives the smallest date-time, which closes an exchange row
+// and counts as long started (or long ended) for a season.
+DateTime ParseJourneyDate(const std::string& text, std::string_view which) {
+    if (const std::optional<DateTime> parsed = DateTime::TryParse(text)) {
+        return *parsed;
+    }
+    engine::Log::Warning(kTag, "failed to parse " + std::string(which) + " : " + text);
+    return DateTime::MinValue();
 }
 
-engine::Routine TableManager::Load_chapter_clear(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+// The slot columns of the required wears, in the order the dictionary is built; shoulder comes
+// after the two object slots, unlike the file's column order.
+using Require = StoryTables::StageWearRequireData;
+constexpr std::array<std::pair<eWearType, int Require::*>, 28> kRequireColumns = {{
+    {eWearType::hair, &Require::hair},
+    {eWearType::top, &Require::top},
+    {eWearType::bottom, &Require::bottom},
+    {eWearType::one_piece, &Require::one_piece},
+    {eWearType::outer, &Require::outer},
+    {eWearType::socks_foot, &Require::socks_foot},
+    {eWearType::socks_leg, &Require::socks_leg},
+    {eWearType::shoes, &Require::shoes},
+    {eWearType::makeup, &Require::makeup},
+    {eWearType::hat, &Require::hat},
+    {eWearType::hairpin, &Require::hairpin},
+    {eWearType::earings, &Require::earings},
+    {eWearType::necklace, &Require::necklace},
+    {eWearType::bracelet_left, &Require::bracelet_left},
+    {eWearType::bracelet_right, &Require::bracelet_right},
+    {eWearType::gloves, &Require::gloves},
+    {eWearType::belt, &Require::belt},
+    {eWearType::props_left, &Require::props_left},
+    {eWearType::props_right, &Require::props_right},
+    {eWearType::tattoo, &Require::tattoo},
+    {eWearType::leg_deco, &Require::leg_deco},
+    {eWearType::eye_deco, &Require::eye_deco},
+    {eWearType::face_deco, &Require::face_deco},
+    {eWearType::scarf, &Require::scarf},
+    {eWearType::hand_deco, &Require::hand_deco},
+    {eWearType::backgroundobject, &Require::backgroundobject},
+    {eWearType::foregroundobject, &Require::foregroundobject},
+    {eWearType::shoulder, &Require::shoulder},
+}};
+
+// Fills `hintWearIDList` with the value of every int field named as a wear type, in wear-type
+// order from hair to skin, zeros included; a type the record has no field for (skin) adds
+// nothing. Found by name, so the list follows the enum, not the file's column order.
+void FillHintWearIds(StoryTables::StageHintData& row) {
+    using Hint = StoryTables::StageHintData;
+    using Members = boost::describe::describe_members<Hint, boost::describe::mod_public>;
+    row.hintWearIDList.clear();
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<eWearType>>([&](auto type) {
+        const int value = static_cast<int>(type.value);
+        if (value < static_cast<int>(eWearType::hair) ||
+            value > static_cast<int>(eWearType::skin)) {
+            return;
+        }
+        boost::mp11::mp_for_each<Members>([&](auto member) {
+            using Field = std::remove_cvref_t<decltype(row.*member.pointer)>;
+            if constexpr (std::is_same_v<Field, int>) {
+                if (std::string_view(member.name) == type.name) {
+                    row.hintWearIDList.push_back(row.*member.pointer);
+                }
+            }
+        });
+    });
 }
 
-engine::Routine TableManager::Load_stage_play_recharge(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+// A numeric animation id is stored as a whole number: the text is read as a float, written in
+// its shortest form and read back as an int, so "12.0" and "012" become "12" and a fraction
+// ("2.5") becomes "0" with the integer reader's error line. Any other text stays.
+void NormaliseAnimationId(std::string& animationId) {
+    std::string_view text = animationId;
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return;
+    }
+    float value = 0.0f;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || stop != text.data() + text.size()) {
+        return;
+    }
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const std::string formatted(buffer.data(), written.ptr);
+    animationId = std::to_string(Utils::IntConvert(formatted));
 }
 
-engine::Routine TableManager::Load_journey_open_stage(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+template <class Row>
+void StableSortByStageNum(std::vector<Row>& rows) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.stage_num < b.stage_num; });
 }
 
-engine::Routine TableManager::Load_stage_play_cnt(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+}  // namespace
+
+// ---- record operations ----
+
+tsl::ordered_map<eWearType, int> StoryTables::StageWearRequireData::GetNeedWearDic() const {
+    tsl::ordered_map<eWearType, int> wears;
+    for (const auto& [type, field] : kRequireColumns) {
+        if (this->*field != 0) {
+            wears.emplace(type, this->*field);
+        }
+    }
+    return wears;
 }
 
-engine::Routine TableManager::Load_stage_wear_require(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+DateTime StoryTables::EventJourneyData::GetStartTime() const {
+    return ParseJourneyDate(start_date, "start_time");
 }
 
-engine::Routine TableManager::Load_event_journey(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+DateTime StoryTables::EventJourneyData::GetEndTime() const {
+    return ParseJourneyDate(end_date, "end_time");
 }
 
-engine::Routine TableManager::Load_event_journey_exchange(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+bool StoryTables::EventJourneyData::isPlaySeason() const {
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    return GetStartTime() < now && now < GetEndTime();
 }
 
-engine::Routine TableManager::Load_stage_bonus_soul(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+DateTime StoryTables::EventJourneyExchangeData::GetStartTime() const {
+    return ParseJourneyDate(start_date, "start_time");
 }
 
-engine::Routine TableManager::Load_stage_character_uidata(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+DateTime StoryTables::EventJourneyExchangeData::GetEndTime() const {
+    return ParseJourneyDate(end_date, "end_time");
 }
 
-engine::Routine TableManager::Load_character_data(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+// ---- groupings and lookups ----
+
+void StoryTables::BuildStageGroupings() const {
+    StageListDic normal;
+    StageListDic sub;
+    for (const auto& [id, stage] : stageDataDic) {
+        StageListDic& target = stage.stage_type == StageData::kMainStageType ? normal : sub;
+        target[stage.chapter_id].push_back(stage);
+    }
+    for (auto it = normal.begin(); it != normal.end(); ++it) {
+        StableSortByStageNum(it.value());
+    }
+    for (auto it = sub.begin(); it != sub.end(); ++it) {
+        StableSortByStageNum(it.value());
+    }
+    NormalStageDataDic = std::move(normal);
+    SubStageDataDic = std::move(sub);
 }
 
-engine::Routine TableManager::Load_stage_story_f_data(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+const StoryTables::StageListDic& StoryTables::normalStageDataDic() const {
+    if (!NormalStageDataDic || !SubStageDataDic) {
+        BuildStageGroupings();
+    }
+    return *NormalStageDataDic;
 }
 
-engine::Routine TableManager::Load_stage_story_b_data(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+const StoryTables::StageListDic& StoryTables::subStageDataDic() const {
+    if (!NormalStageDataDic || !SubStageDataDic) {
+        BuildStageGroupings();
+    }
+    return *SubStageDataDic;
 }
 
-engine::Routine TableManager::Load_stage_story_select(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+const tsl::ordered_map<int, std::vector<StoryTables::StageBonusSoulData>>&
+StoryTables::StageBonusSoulDataDic() const {
+    if (!stageBonusSoulDataDic) {
+        tsl::ordered_map<int, std::vector<StageBonusSoulData>> grouped;
+        for (const StageBonusSoulData& row : stageBonusSoulDataList) {
+            grouped[row.stage_id].push_back(row);
+        }
+        stageBonusSoulDataDic = std::move(grouped);
+    }
+    return *stageBonusSoulDataDic;
 }
 
-engine::Routine TableManager::Load_stage_hint(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+std::optional<StoryTables::EventJourneyData> StoryTables::GetEventJourneyByExchangedId(
+    int exchangeId) const {
+    for (const auto& [id, journey] : eventJourneyDataDic) {
+        if (journey.exchange_id == exchangeId) {
+            return journey;
+        }
+    }
+    engine::Log::Error(kTag, "can not found event journey id : " + std::to_string(exchangeId));
+    return std::nullopt;
 }
 
-engine::Routine TableManager::Load_chapter_client(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+std::vector<StoryTables::EventJourneyExchangeData> StoryTables::GetCurrentExchangeShop() const {
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    std::vector<EventJourneyExchangeData> open;
+    for (const auto& [id, row] : eventJourneyExchangeDataDic) {
+        const DateTime start = row.GetStartTime();
+        const DateTime end = row.GetEndTime();
+        if (start == DateTime::MinValue() || end == DateTime::MinValue()) {
+            continue;
+        }
+        if (now < start || end < now) {
+            continue;
+        }
+        open.push_back(row);
+    }
+    return open;
 }
 
-engine::Routine TableManager::Load_event_journey_client(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+int StoryTables::GetChapterNumMax() const {
+    constexpr std::string_view kChapter = "Chapter";
+    int maxChapter = 0;
+    for (const AssetBundleTypes::Member& member : AssetBundleTypes::Members()) {
+        if (member.name.find(kChapter) == std::string::npos) {
+            continue;
+        }
+        std::string rest = member.name;
+        for (size_t at = rest.find(kChapter); at != std::string::npos; at = rest.find(kChapter)) {
+            rest.erase(at, kChapter.size());
+        }
+        int number = 0;
+        const auto [stop, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+        if (error == std::errc() && stop == rest.data() + rest.size()) {
+            maxChapter = std::max(maxChapter, number);
+        }
+    }
+    engine::Log::Debug(kTag, "===== max chapter : " + std::to_string(maxChapter));
+    return maxChapter;
 }
 
-engine::Routine TableManager::Load_event_journey_exchange_client(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_event_journey_category_client(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
+// ---- loaders ----
 
 engine::Routine TableManager::Load_chapter(std::string _fileName) {
     chapterDataDic.clear();
@@ -92,6 +264,125 @@ engine::Routine TableManager::Load_chapter(std::string _fileName) {
     co_await engine::NextFrame{};
 }
 
+engine::Routine TableManager::Load_chapter_clear(std::string _fileName) {
+    return LoadListed<ChapterClearData>(std::move(_fileName), chapterClearDataList);
+}
+
+engine::Routine TableManager::Load_chapter_client(std::string _fileName) {
+    return LoadKeyed<ChapterClientData>(std::move(_fileName), chapterMapData,
+                                        &ChapterClientData::id);
+}
+
+engine::Routine TableManager::Load_journey_open_stage(std::string _fileName) {
+    return LoadKeyed<JourneyOpenStageData>(std::move(_fileName), journeyOpenDataDic,
+                                           &JourneyOpenStageData::id);
+}
+
 engine::Routine TableManager::Load_stage(std::string _fileName) {
-    return LoadKeyed<StageData>(std::move(_fileName), stageDataDic, &StageData::id);
+    // The groupings are forgotten when the load runs, not when it is made, so a read in between
+    // cannot keep groupings of the old rows.
+    NormalStageDataDic.reset();
+    SubStageDataDic.reset();
+    stageDataDic.clear();
+    for (StageData& row : LoadLocalTableFile<StageData>(_fileName)) {
+        const int id = row.id;
+        AddRow(_fileName, stageDataDic, id, std::move(row));
+    }
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_stage_autoplay_open_vip_level(std::string _fileName) {
+    return LoadKeyed<StageAutoPlayData>(std::move(_fileName), stageAutoPlayDataDic,
+                                        &StageAutoPlayData::id);
+}
+
+engine::Routine TableManager::Load_stage_play_cnt(std::string _fileName) {
+    return LoadKeyed<StagePlayCountData>(std::move(_fileName), stagePlayCountDataDic,
+                                         &StagePlayCountData::id);
+}
+
+engine::Routine TableManager::Load_stage_play_recharge(std::string _fileName) {
+    return LoadKeyed<StagePlayRechargeData>(std::move(_fileName), stagePlayRechargeDataDic,
+                                            &StagePlayRechargeData::id);
+}
+
+engine::Routine TableManager::Load_stage_wear_require(std::string _fileName) {
+    return LoadKeyed<StageWearRequireData>(std::move(_fileName), stageWearRequireDataDic,
+                                           &StageWearRequireData::id);
+}
+
+engine::Routine TableManager::Load_stage_hint(std::string _fileName) {
+    stageHintDataDic.clear();
+    for (StageHintData& row : LoadLocalTableFile<StageHintData>(_fileName)) {
+        FillHintWearIds(row);
+        const int stageId = row.stage_id;
+        AddRow(_fileName, stageHintDataDic, stageId, std::move(row));
+    }
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_stage_bonus_soul(std::string _fileName) {
+    stageBonusSoulDataDic.reset();
+    stageBonusSoulDataList = LoadLocalTableFile<StageBonusSoulData>(_fileName);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_stage_character_uidata(std::string _fileName) {
+    return LoadKeyed<StageCharaData>(std::move(_fileName), stageCharaDataDic,
+                                     &StageCharaData::stage_id);
+}
+
+engine::Routine TableManager::Load_stage_story_f_data(std::string _fileName) {
+    storyDataDic.clear();
+    for (StoryData& row : LoadLocalTableFile<StoryData>(_fileName)) {
+        NormaliseAnimationId(row.animation_id);
+        const int id = row.id;
+        AddRow(_fileName, storyDataDic, id, std::move(row));
+    }
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_stage_story_b_data(std::string _fileName) {
+    storyBackDataDic.clear();
+    for (StoryBackData& row : LoadLocalTableFile<StoryBackData>(_fileName)) {
+        NormaliseAnimationId(row.animation_id);
+        const int id = row.id;
+        AddRow(_fileName, storyBackDataDic, id, std::move(row));
+    }
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_stage_story_select(std::string _fileName) {
+    return LoadListed<StageStorySelectData>(std::move(_fileName), storySelectDataList);
+}
+
+engine::Routine TableManager::Load_character_data(std::string _fileName) {
+    return LoadKeyed<NpcData>(std::move(_fileName), npcDataDic, &NpcData::id);
+}
+
+engine::Routine TableManager::Load_event_journey(std::string _fileName) {
+    return LoadKeyed<EventJourneyData>(std::move(_fileName), eventJourneyDataDic,
+                                       &EventJourneyData::id);
+}
+
+engine::Routine TableManager::Load_event_journey_client(std::string _fileName) {
+    return LoadKeyed<EventJourneyClientData>(std::move(_fileName), eventJourneyClientDataDic,
+                                             &EventJourneyClientData::id);
+}
+
+engine::Routine TableManager::Load_event_journey_exchange(std::string _fileName) {
+    return LoadKeyed<EventJourneyExchangeData>(std::move(_fileName), eventJourneyExchangeDataDic,
+                                               &EventJourneyExchangeData::id);
+}
+
+engine::Routine TableManager::Load_event_journey_exchange_client(std::string _fileName) {
+    return LoadKeyed<EventJourneyExchangeClientData>(
+        std::move(_fileName), eventJourneyExchangeClientDataDic,
+        &EventJourneyExchangeClientData::exchange_group);
+}
+
+engine::Routine TableManager::Load_event_journey_category_client(std::string _fileName) {
+    return LoadKeyed<EventJourneyCategoryClientData>(
+        std::move(_fileName), eventJourneyCategoryClientDataDic,
+        &EventJourneyCategoryClientData::exchange_category);
 }
