@@ -1,126 +1,91 @@
-// The loaders of the club tables.
+// The loaders of the club tables, the club records' operations and the club craft lookup.
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/TimeManager.h"
 #include "tables/TableManager.h"
+#include "tables/eClubCraftMaterialType.h"
 
 namespace {
 
 constexpr std::string_view kTag = "TableManager";
 
+// Empties the groups and files each row under its key, a new group opening with its first row.
+template <class Row, class Key>
+void FillGroups(std::vector<Row> rows, tsl::ordered_map<int, std::vector<Row>>& groups,
+                Key Row::*key) {
+    groups.clear();
+    for (Row& row : rows) {
+        groups[row.*key].push_back(std::move(row));
+    }
+}
+
+eWealthType MaterialWealthType(int materialType) {
+    switch (static_cast<eClubCraftMaterialType>(materialType)) {
+        case eClubCraftMaterialType::sapphire:
+            return eWealthType::total_sapphire;
+        case eClubCraftMaterialType::honorCoin:
+            return eWealthType::honor_coin;
+        case eClubCraftMaterialType::princessCoin:
+            return eWealthType::princess_coin;
+        case eClubCraftMaterialType::upcycleCoin:
+            return eWealthType::upcycle_coin;
+        case eClubCraftMaterialType::coin:
+            return eWealthType::coin;
+        case eClubCraftMaterialType::wear:
+        case eClubCraftMaterialType::item:
+            break;
+    }
+    engine::Log::Error(kTag, "잘못된 타입 의상, 아이템은 다른 방식으로 체크");
+    return eWealthType::none;
+}
+
 }  // namespace
 
-engine::Routine TableManager::Load_club_level(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+// ---- record operations ----
+
+std::optional<DateTime> ClubTables::ClubStampTourSeason::GetStartTime() const {
+    return DateTime::ParseStrict(start_time);
 }
 
-engine::Routine TableManager::Load_club_attendance(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+std::optional<DateTime> ClubTables::ClubStampTourSeason::GetEndTime() const {
+    return DateTime::ParseStrict(end_time);
 }
 
-engine::Routine TableManager::Load_club_attendance_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+bool ClubTables::ClubStampTourSeason::IsPlaySeason() const {
+    const std::optional<DateTime> start = GetStartTime();
+    const std::optional<DateTime> end = GetEndTime();
+    if (!start || !end) {
+        return false;
+    }
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    return *start < now && now < *end;
 }
 
-engine::Routine TableManager::Load_club_mascot(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+eWealthType ClubTables::ClubCraftDevMatData::ConvertMatTypeToWealthType() const {
+    return MaterialWealthType(material_type);
 }
 
-engine::Routine TableManager::Load_club_mood_level(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+eWealthType ClubTables::ClubCraftMatData::ConvertMatTypeToWealthType() const {
+    return MaterialWealthType(material_type);
 }
 
-engine::Routine TableManager::Load_club_chapter(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+// ---- lookups ----
+
+const WearTables::WearData* ClubTables::GetResultWearByClubCraft(int designId) const {
+    const auto craft = clubCraftDataDic.find(designId);
+    if (craft == clubCraftDataDic.end()) {
+        engine::Log::Error(kTag, "can not found design id : " + std::to_string(designId));
+        return nullptr;
+    }
+    const auto& wears = ManagerOf(*this).wearDataDic;
+    const auto wear = wears.find(craft->second.reward_wear_id);
+    return wear == wears.end() ? nullptr : &wear->second;
 }
 
-engine::Routine TableManager::Load_club_stage(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_stage_reward_table(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_stage_clear_reward_table(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_stage_exchange(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_activity_level(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_stamp_tour_season(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_stamp_tour_mission(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_stamp_tour_step_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_stamp_tour_rank_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_craft_dev(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_craft_dev_mat(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_craft(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_craft_mat(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_weekly_rank_detail(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_weekly_rank_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_boss_attr_list(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_boss_ranking_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_boss_reward_level_table(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_boss_addon(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_boss_point_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_hashtag(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_club_boss_list(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
+// ---- club rules, levels, emblems and hashtags ----
 
 engine::Routine TableManager::Load_club_table(std::string _fileName) {
     std::vector<ClubData> rows = LoadLocalTableFile<ClubData>(_fileName);
@@ -131,6 +96,10 @@ engine::Routine TableManager::Load_club_table(std::string _fileName) {
         clubData = std::move(rows.front());
     }
     co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_club_level(std::string _fileName) {
+    return LoadKeyed<ClubLevelData>(std::move(_fileName), clubLevelDataDic, &ClubLevelData::id);
 }
 
 engine::Routine TableManager::Load_club_emblem(std::string _fileName) {
@@ -148,4 +117,149 @@ engine::Routine TableManager::Load_club_emblem(std::string _fileName) {
         }
     }
     co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_club_hashtag(std::string _fileName) {
+    return LoadKeyed<ClubHashTag>(std::move(_fileName), clubHashTagDataDic, &ClubHashTag::id);
+}
+
+// ---- attendance, mascot and mood ----
+
+engine::Routine TableManager::Load_club_attendance(std::string _fileName) {
+    return LoadKeyed<ClubAttendance>(std::move(_fileName), clubAttendanceDataDic,
+                                     &ClubAttendance::id);
+}
+
+engine::Routine TableManager::Load_club_attendance_reward(std::string _fileName) {
+    return LoadKeyed<ClubAttendanceReward>(std::move(_fileName), clubAttendanceRewardDataDic,
+                                           &ClubAttendanceReward::id);
+}
+
+engine::Routine TableManager::Load_club_mascot(std::string _fileName) {
+    return LoadKeyed<ClubMascot>(std::move(_fileName), clubMascotDataDic, &ClubMascot::id);
+}
+
+engine::Routine TableManager::Load_club_mood_level(std::string _fileName) {
+    return LoadKeyed<ClubMoodLevel>(std::move(_fileName), clubMoodLevelDataDic,
+                                    &ClubMoodLevel::club_mood_level);
+}
+
+// ---- club journey ----
+
+engine::Routine TableManager::Load_club_chapter(std::string _fileName) {
+    return LoadKeyed<ClubChapter>(std::move(_fileName), clubChapterDataDic, &ClubChapter::id);
+}
+
+engine::Routine TableManager::Load_club_stage(std::string _fileName) {
+    return LoadKeyed<ClubStage>(std::move(_fileName), clubStageDataDic, &ClubStage::id);
+}
+
+engine::Routine TableManager::Load_club_stage_reward_table(std::string _fileName) {
+    return LoadKeyed<ClubStageReward>(std::move(_fileName), clubStageRewardDataDic,
+                                      &ClubStageReward::id);
+}
+
+engine::Routine TableManager::Load_club_stage_clear_reward_table(std::string _fileName) {
+    return LoadKeyed<ClubStageAllClearReward>(std::move(_fileName), clubStageClearRewardDataDic,
+                                              &ClubStageAllClearReward::id);
+}
+
+engine::Routine TableManager::Load_club_stage_exchange(std::string _fileName) {
+    return LoadKeyed<ClubStageExchange>(std::move(_fileName), clubExchangeDataDic,
+                                        &ClubStageExchange::id);
+}
+
+// ---- activity and weekly ranking ----
+
+engine::Routine TableManager::Load_club_activity_level(std::string _fileName) {
+    return LoadKeyed<ClubActivity>(std::move(_fileName), clubActivityDataDic, &ClubActivity::id);
+}
+
+engine::Routine TableManager::Load_club_weekly_rank_reward(std::string _fileName) {
+    return LoadKeyed<ClubRankReward>(std::move(_fileName), clubRankRewardDic, &ClubRankReward::id);
+}
+
+engine::Routine TableManager::Load_club_weekly_rank_detail(std::string _fileName) {
+    // Unlike the club rules, an empty file gives the rule of zeros: every club may take part.
+    clubRankDetail = ClubRankDetail{};
+    for (ClubRankDetail& row : LoadLocalTableFile<ClubRankDetail>(_fileName)) {
+        clubRankDetail = std::move(row);
+    }
+    co_await engine::NextFrame{};
+}
+
+// ---- stamp tour ----
+
+engine::Routine TableManager::Load_club_stamp_tour_season(std::string _fileName) {
+    return LoadKeyed<ClubStampTourSeason>(std::move(_fileName), clubStampTourSeasonDic,
+                                          &ClubStampTourSeason::id);
+}
+
+engine::Routine TableManager::Load_club_stamp_tour_mission(std::string _fileName) {
+    return LoadKeyed<ClubStampTourMission>(std::move(_fileName), clubStampTourMissionDic,
+                                           &ClubStampTourMission::id);
+}
+
+engine::Routine TableManager::Load_club_stamp_tour_step_reward(std::string _fileName) {
+    return LoadListed<ClubStampTourStepReward>(std::move(_fileName), clubStampTourStepRewardList);
+}
+
+engine::Routine TableManager::Load_club_stamp_tour_rank_reward(std::string _fileName) {
+    return LoadListed<ClubStampTourRankReward>(std::move(_fileName), clubStampTourRankRewardList);
+}
+
+// ---- club craft ----
+
+engine::Routine TableManager::Load_club_craft_dev(std::string _fileName) {
+    return LoadKeyed<ClubCraftDevData>(std::move(_fileName), clubCraftDevDataDic,
+                                       &ClubCraftDevData::club_design_id);
+}
+
+engine::Routine TableManager::Load_club_craft_dev_mat(std::string _fileName) {
+    FillGroups(LoadLocalTableFile<ClubCraftDevMatData>(_fileName), clubCraftDevMatDataListDic,
+               &ClubCraftDevMatData::dev_id);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_club_craft(std::string _fileName) {
+    return LoadKeyed<ClubCraftData>(std::move(_fileName), clubCraftDataDic, &ClubCraftData::id);
+}
+
+engine::Routine TableManager::Load_club_craft_mat(std::string _fileName) {
+    FillGroups(LoadLocalTableFile<ClubCraftMatData>(_fileName), clubCraftMatDataListDic,
+               &ClubCraftMatData::craft_id);
+    co_await engine::NextFrame{};
+}
+
+// ---- club raid ----
+
+engine::Routine TableManager::Load_club_boss_list(std::string _fileName) {
+    return LoadKeyed<ClubBossData>(std::move(_fileName), clubBossDataDic, &ClubBossData::id);
+}
+
+engine::Routine TableManager::Load_club_boss_attr_list(std::string _fileName) {
+    FillGroups(LoadLocalTableFile<ClubBossAttribute>(_fileName), clubBossAttributeDic,
+               &ClubBossAttribute::attr_list_id);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_club_boss_addon(std::string _fileName) {
+    FillGroups(LoadLocalTableFile<ClubBossAddon>(_fileName), clubBossAddonDic,
+               &ClubBossAddon::add_on_id);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_club_boss_point_reward(std::string _fileName) {
+    return LoadKeyed<ClubBossPointReward>(std::move(_fileName), clubBossPointRewardDic,
+                                          &ClubBossPointReward::id);
+}
+
+engine::Routine TableManager::Load_club_boss_reward_level_table(std::string _fileName) {
+    return LoadKeyed<ClubBossRankLevel>(std::move(_fileName), clubBossRankLevelDic,
+                                        &ClubBossRankLevel::level);
+}
+
+engine::Routine TableManager::Load_club_boss_ranking_reward(std::string _fileName) {
+    return LoadKeyed<ClubBossRankReward>(std::move(_fileName), clubBossRankRewardDic,
+                                         &ClubBossRankReward::id);
 }
