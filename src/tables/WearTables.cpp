@@ -1,13 +1,26 @@
-// The loaders of the wear, item and reward tables.
+// The loaders and lookups of the wear, item and reward tables.
 
+#include <algorithm>
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <cctype>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
+#include "core/DateTime.h"
+#include "core/TimeManager.h"
+#include "core/Utils.h"
 #include "tables/TableManager.h"
 
 namespace {
+
+constexpr std::string_view kTag = "TableManager";
 
 // Fills `reversion_id_list` from the columns named "reversion_id_01" to "reversion_id_10",
 // found by name among the record's described fields, so a column added to the record joins the
@@ -31,96 +44,260 @@ void RebuildReversionIdList(Row& row) {
     }
 }
 
+// Lower case, blanks removed: how a searched text and a name are compared. Only ASCII letters
+// change case; the other scripts of the text table have none or keep theirs.
+std::string NormaliseForSearch(std::string_view text) {
+    std::string normalised;
+    normalised.reserve(text.size());
+    for (const char c : text) {
+        if (c != ' ') {
+            normalised.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        }
+    }
+    return normalised;
+}
+
+// The ids named by the keys holding `keyPart` whose text contains `searched`, kept when `known`
+// has them. The text table is a hash map, so the hits are put in ascending id order to give
+// every run and every platform the same list.
+template <class Map>
+std::vector<int> SearchNames(const std::unordered_map<std::string, std::string>& texts,
+                             std::string_view keyPart, const std::string& searched,
+                             const Map& known) {
+    const std::string needle = NormaliseForSearch(searched);
+    std::vector<int> ids;
+    for (const auto& [key, text] : texts) {
+        if (key.find(keyPart) == std::string::npos) {
+            continue;
+        }
+        if (NormaliseForSearch(text).find(needle) == std::string::npos) {
+            continue;
+        }
+        const size_t lastSeparator = key.rfind('_');
+        const int id = Utils::IntConvert(std::string_view(key).substr(lastSeparator + 1));
+        if (known.count(id) != 0) {
+            ids.push_back(id);
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// Whether a release date has come: a readable date not later than `now`. An unreadable one is
+// taken for a date still to come.
+bool IsReleased(const std::string& isuse, const DateTime& now) {
+    const std::optional<DateTime> release = DateTime::TryParse(isuse);
+    return release && *release <= now;
+}
+
+// Drops the keys of `map` listed in `ids`, keeping the order of the rest. Rebuilt in one pass:
+// erasing from an ordered map one key at a time shifts the rows behind each key.
+template <class Map>
+void RemoveKeys(Map& map, const std::vector<int>& ids) {
+    if (ids.empty()) {
+        return;
+    }
+    const std::unordered_set<int> drop(ids.begin(), ids.end());
+    Map kept;
+    kept.reserve(map.size() - std::min(map.size(), drop.size()));
+    for (auto& [key, row] : map) {
+        if (drop.count(key) == 0) {
+            kept.emplace(key, std::move(row));
+        }
+    }
+    map = std::move(kept);
+}
+
 }  // namespace
 
-engine::Routine TableManager::Load_item_ticket_table(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
+// ---- record operations ----
 
-engine::Routine TableManager::Load_wear_ticket_table(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_level(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_item_table(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_wish_list_table(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_select_ticket_table(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_decoration_item(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_reward_package_table(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_wear_catalogue(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_wear_set_uidata(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_goods_uidata(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_skin_list(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_wear_parts_lock(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_item_ticket_uidata(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_limited_item(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_wear_uidata(std::string _fileName) {
-    return LoadKeyed<WearUIData>(std::move(_fileName), wearUIDataDic, &WearUIData::id);
-}
-
-engine::Routine TableManager::Load_item_uidata(std::string _fileName) {
-    return LoadKeyed<ItemUIData>(std::move(_fileName), itemUIDataDic, &ItemUIData::id);
-}
-
-engine::Routine TableManager::Load_tag_table(std::string _fileName) {
-    tagDataDic.clear();
-    for (TagData& row : LoadLocalTableFile<TagData>(_fileName)) {
-        tagDataDic[row.type][row.target_id].push_back(std::move(row));
+tsl::ordered_map<eWearType, int> WearTables::WearSetData::GetWearSetDic() const {
+    const std::pair<eWearType, int> slots[] = {
+        {eWearType::hair, hair},
+        {eWearType::top, top},
+        {eWearType::bottom, bottom},
+        {eWearType::one_piece, one_piece},
+        {eWearType::outer, outer},
+        {eWearType::socks_foot, socks_foot},
+        {eWearType::socks_leg, socks_leg},
+        {eWearType::shoes, shoes},
+        {eWearType::makeup, makeup},
+        {eWearType::hat, hat},
+        {eWearType::hairpin, hairpin},
+        {eWearType::earings, earings},
+        {eWearType::necklace, necklace},
+        {eWearType::bracelet_left, bracelet_left},
+        {eWearType::bracelet_right, bracelet_right},
+        {eWearType::gloves, gloves},
+        {eWearType::belt, belt},
+        {eWearType::props_left, props_left},
+        {eWearType::props_right, props_right},
+        {eWearType::tattoo, tattoo},
+        {eWearType::leg_deco, leg_deck},
+        {eWearType::eye_deco, eye_deco},
+        {eWearType::face_deco, face_deco},
+        {eWearType::scarf, scarf},
+        {eWearType::hand_deco, hand_deco},
+        {eWearType::shoulder, shoulder},
+        {eWearType::foregroundobject, foregroundobject},
+        {eWearType::backgroundobject, backgroundobject},
+        {eWearType::skin, skin},
+    };
+    tsl::ordered_map<eWearType, int> outfit;
+    for (const auto& [slot, wearId] : slots) {
+        if (wearId != 0) {
+            outfit.emplace(slot, wearId);
+        }
     }
-    co_await engine::NextFrame{};
+    return outfit;
 }
 
-engine::Routine TableManager::Load_tagtypedata(std::string _fileName) {
-    return LoadKeyed<TagTypeData>(std::move(_fileName), tagTypeDataDic, &TagTypeData::id);
+// ---- groupings built on first use ----
+
+const tsl::ordered_map<int, std::vector<int>>& WearTables::wearTicketDataGroupByTicketID() const {
+    if (!wearTicketGroups_) {
+        tsl::ordered_map<int, std::vector<int>> groups;
+        for (const auto& [id, row] : wearTicketDataDic) {
+            std::vector<int>& wears = groups[row.wear_ticket_id];
+            if (row.wear_id != 0) {
+                wears.push_back(row.wear_id);
+            }
+        }
+        wearTicketGroups_ = std::move(groups);
+    }
+    return *wearTicketGroups_;
 }
 
-engine::Routine TableManager::Load_reward_table(std::string _fileName) {
-    return LoadKeyed<RewardData>(std::move(_fileName), rewardDataDic, &RewardData::id);
+const tsl::ordered_map<int, std::vector<WearTables::ItemTicketData>>&
+WearTables::itemTicketDataGroupByTicketID() const {
+    if (!itemTicketGroups_) {
+        tsl::ordered_map<int, std::vector<ItemTicketData>> groups;
+        for (const auto& [id, row] : ItemTicketDatDic) {
+            groups[row.item_ticket_id].push_back(row);
+        }
+        itemTicketGroups_ = std::move(groups);
+    }
+    return *itemTicketGroups_;
 }
 
-engine::Routine TableManager::Load_heart_recharge(std::string _fileName) {
-    return LoadKeyed<HeartRechargeData>(std::move(_fileName), heartRechargeDataDic,
-                                        &HeartRechargeData::level);
+const tsl::ordered_map<int, std::vector<WearTables::WearPartsLockData>>&
+WearTables::wearPartsLockDataDic() const {
+    if (!partsLockGroups_) {
+        tsl::ordered_map<int, std::vector<WearPartsLockData>> groups;
+        for (const WearPartsLockData& row : wearPartsLockList) {
+            groups[row.wear_id].push_back(row);
+        }
+        partsLockGroups_ = std::move(groups);
+    }
+    return *partsLockGroups_;
 }
+
+// ---- lookups ----
+
+std::vector<int> WearTables::GetSearchItemIndices(const std::string& strItemName) const {
+    return SearchNames(ManagerOf(*this).languageDataDic, "wear_name_", strItemName, wearDataDic);
+}
+
+std::vector<int> WearTables::GetSetNameSearchSetIDList(const std::string& strName) const {
+    return SearchNames(ManagerOf(*this).languageDataDic, "set_name_", strName, wearSetDataDic);
+}
+
+void WearTables::CheckUseWear() {
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    std::vector<int> unreleased;
+    for (const auto& [id, wear] : wearDataDic) {
+        if (!IsReleased(wear.isuse, now)) {
+            unreleased.push_back(id);
+        }
+    }
+    RemoveKeys(wearDataDic, unreleased);
+}
+
+void WearTables::CheckUseSet() {
+    engine::Log::Debug(kTag, "wearSetDataDic.Count : " + std::to_string(wearSetDataDic.size()));
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    std::vector<int> unreleased;
+    for (const auto& [id, set] : wearSetUIDataDic) {
+        if (!IsReleased(set.isuse, now)) {
+            unreleased.push_back(id);
+        }
+    }
+    RemoveKeys(wearSetDataDic, unreleased);
+}
+
+eWearType WearTables::GetWearTypeId(int type, int category, int sub_category) const {
+    if (sub_category != 0) {
+        if (type != 0 || category != 0) {
+            engine::Log::Error(kTag, "wrong value");
+            return eWearType::none;
+        }
+        const auto sub = subCategoryDataDic.find(sub_category);
+        if (sub == subCategoryDataDic.end()) {
+            engine::Log::Error(kTag,
+                               "can not found sub_category : " + std::to_string(sub_category));
+            return eWearType::none;
+        }
+        category = sub->second.category_id;
+    } else if ((type != 0) == (category != 0)) {
+        engine::Log::Error(kTag, "wrong value");
+        return eWearType::none;
+    }
+    if (category != 0) {
+        const auto found = categoryDataDic.find(category);
+        if (found == categoryDataDic.end()) {
+            engine::Log::Error(kTag, "can not found category : " + std::to_string(category));
+            return eWearType::none;
+        }
+        type = found->second.type_id;
+    }
+    if (type == 0) {
+        engine::Log::Error(kTag, "can not found type : " + std::to_string(category));
+        return eWearType::none;
+    }
+    for (const auto& [id, place] : wearTypeIdDataDic) {
+        if (place.type != type || place.category != category ||
+            place.sub_category != sub_category) {
+            continue;
+        }
+        // A number outside the slots would index past every per-slot array of the callers.
+        if (place.wear_type_id < static_cast<int>(eWearType::none) ||
+            place.wear_type_id >= static_cast<int>(eWearType::max)) {
+            engine::Log::Error(kTag,
+                               "failed to pares wearType : " + std::to_string(place.wear_type_id));
+            return eWearType::none;
+        }
+        return static_cast<eWearType>(place.wear_type_id);
+    }
+    return eWearType::none;
+}
+
+bool WearTables::IsHideItemType(int itemId) const {
+    const auto found = itemDataDic.find(itemId);
+    if (found == itemDataDic.end()) {
+        engine::Log::Error(kTag, "can not found item id : " + std::to_string(itemId));
+        return true;
+    }
+    switch (found->second.GetItemType()) {
+        case eItemType::design_paper:
+        case eItemType::exchange:
+        case eItemType::event_gacha_ticket:
+        case eItemType::dispatch_mileage:
+        case eItemType::surperKWeek:
+        case eItemType::ambassador_vote_ticket:
+        case eItemType::profile_frame:
+        case eItemType::nametag:
+        case eItemType::ambassador_badge:
+        case eItemType::training_ticket:
+        case eItemType::style_arena_event_goods:
+        case eItemType::gold_ticket:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// ---- loaders: wears and sets ----
 
 engine::Routine TableManager::Load_wear_table(std::string _fileName) {
     // Only the wears themselves are emptied: the brand order and the wear-type places outlive a
@@ -141,8 +318,22 @@ engine::Routine TableManager::Load_wear_table(std::string _fileName) {
     co_await engine::NextFrame{};
 }
 
+engine::Routine TableManager::Load_wear_uidata(std::string _fileName) {
+    return LoadKeyed<WearUIData>(std::move(_fileName), wearUIDataDic, &WearUIData::id);
+}
+
+engine::Routine TableManager::Load_wear_parts_lock(std::string _fileName) {
+    partsLockGroups_.reset();
+    wearPartsLockList = LoadLocalTableFile<WearPartsLockData>(_fileName);
+    co_await engine::NextFrame{};
+}
+
 engine::Routine TableManager::Load_set_table(std::string _fileName) {
     return LoadKeyed<WearSetData>(std::move(_fileName), wearSetDataDic, &WearSetData::id);
+}
+
+engine::Routine TableManager::Load_wear_set_uidata(std::string _fileName) {
+    return LoadKeyed<WearSetUIData>(std::move(_fileName), wearSetUIDataDic, &WearSetUIData::id);
 }
 
 engine::Routine TableManager::Load_set_reward_table(std::string _fileName) {
@@ -154,6 +345,28 @@ engine::Routine TableManager::Load_set_reward_table(std::string _fileName) {
         setRewardSetIdDic.try_emplace(row.wear_id, row.GetSetID());
     }
     co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_wear_catalogue(std::string _fileName) {
+    return LoadKeyed<WearCatalogue>(std::move(_fileName), wearCatalogueDic, &WearCatalogue::id);
+}
+
+engine::Routine TableManager::Load_skin_list(std::string _fileName) {
+    return LoadKeyed<SkinListData>(std::move(_fileName), skinListDataDic, &SkinListData::id);
+}
+
+// ---- loaders: tags and the dress-room tree ----
+
+engine::Routine TableManager::Load_tag_table(std::string _fileName) {
+    tagDataDic.clear();
+    for (TagData& row : LoadLocalTableFile<TagData>(_fileName)) {
+        tagDataDic[row.type][row.target_id].push_back(std::move(row));
+    }
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_tagtypedata(std::string _fileName) {
+    return LoadKeyed<TagTypeData>(std::move(_fileName), tagTypeDataDic, &TagTypeData::id);
 }
 
 engine::Routine TableManager::Load_dressroom_type_data(std::string _fileName) {
@@ -177,4 +390,82 @@ engine::Routine TableManager::Load_dressroom_category_data(std::string _fileName
 engine::Routine TableManager::Load_dressroom_subcategory_data(std::string _fileName) {
     return LoadKeyed<SubCategoryData>(std::move(_fileName), subCategoryDataDic,
                                       &SubCategoryData::id);
+}
+
+// ---- loaders: items, tickets and rewards ----
+
+engine::Routine TableManager::Load_item_table(std::string _fileName) {
+    return LoadKeyed<ItemData>(std::move(_fileName), itemDataDic, &ItemData::id);
+}
+
+engine::Routine TableManager::Load_item_uidata(std::string _fileName) {
+    return LoadKeyed<ItemUIData>(std::move(_fileName), itemUIDataDic, &ItemUIData::id);
+}
+
+engine::Routine TableManager::Load_goods_uidata(std::string _fileName) {
+    return LoadKeyed<GoodsUIData>(std::move(_fileName), goodsUIDataDic, &GoodsUIData::id);
+}
+
+engine::Routine TableManager::Load_item_ticket_table(std::string _fileName) {
+    ItemTicketDatDic.clear();
+    itemTicketGroups_.reset();
+    for (ItemTicketData& row : LoadLocalTableFile<ItemTicketData>(_fileName)) {
+        AddRow(_fileName, ItemTicketDatDic, row.id, std::move(row));
+    }
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_item_ticket_uidata(std::string _fileName) {
+    return LoadKeyed<ItemTicketUidata>(std::move(_fileName), itemTicketUidataDic,
+                                       &ItemTicketUidata::id);
+}
+
+engine::Routine TableManager::Load_wear_ticket_table(std::string _fileName) {
+    wearTicketDataDic.clear();
+    wearTicketGroups_.reset();
+    for (WearTicketData& row : LoadLocalTableFile<WearTicketData>(_fileName)) {
+        AddRow(_fileName, wearTicketDataDic, row.id, std::move(row));
+    }
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_select_ticket_table(std::string _fileName) {
+    return LoadKeyed<ItemSelectTicketData>(std::move(_fileName), itemSelectTicketDataDic,
+                                           &ItemSelectTicketData::id);
+}
+
+engine::Routine TableManager::Load_reward_table(std::string _fileName) {
+    return LoadKeyed<RewardData>(std::move(_fileName), rewardDataDic, &RewardData::id);
+}
+
+engine::Routine TableManager::Load_reward_package_table(std::string _fileName) {
+    return LoadListed<RewardPackageData>(std::move(_fileName), rewardPackageList);
+}
+
+engine::Routine TableManager::Load_limited_item(std::string _fileName) {
+    vendingLimitedItemDic.clear();
+    for (VendingLimitedItem& row : LoadLocalTableFile<VendingLimitedItem>(_fileName)) {
+        vendingLimitedItemDic[row.vending_id].push_back(std::move(row));
+    }
+    co_await engine::NextFrame{};
+}
+
+// ---- loaders: levels, hearts and the rest ----
+
+engine::Routine TableManager::Load_level(std::string _fileName) {
+    return LoadKeyed<LevelData>(std::move(_fileName), levelDataDic, &LevelData::level);
+}
+
+engine::Routine TableManager::Load_heart_recharge(std::string _fileName) {
+    return LoadKeyed<HeartRechargeData>(std::move(_fileName), heartRechargeDataDic,
+                                        &HeartRechargeData::level);
+}
+
+engine::Routine TableManager::Load_decoration_item(std::string _fileName) {
+    return LoadKeyed<DressroomDecoData>(std::move(_fileName), dressroomDecoDataDic,
+                                        &DressroomDecoData::id);
+}
+
+engine::Routine TableManager::Load_wish_list_table(std::string _fileName) {
+    return LoadKeyed<WishList>(std::move(_fileName), wishListDataDic, &WishList::id);
 }

@@ -1,0 +1,35 @@
+#pragma once
+// The kinds of item: the `type` column of "item_table.json". The table may hold a number that
+// names no kind here; it is kept as that number (an item of an unknown kind is shown in lists).
+
+enum class eItemType : int {
+    none = 0,
+    cloth_small = 1,
+    cloth_medium = 2,
+    cloth_big = 3,
+    soul_brand = 6,
+    design_paper = 7,
+    exchange = 8,
+    private_gift = 10,
+    public_gift = 11,
+    bingo = 12,
+    lucky_ticket = 13,
+    catalytic = 14,
+    potato_chip = 15,
+    dye = 16,
+    desire = 17,
+    mileage_item = 18,
+    item_select_ticket = 19,
+    event_gacha_ticket = 20,
+    dispatch_mileage = 22,
+    surperKWeek = 23,
+    ambassador_vote_ticket = 24,
+    profile_frame = 25,
+    nametag = 26,
+    ambassador_badge = 27,
+    training_ticket = 28,
+    set_select_ticket = 29,
+    style_arena_event_goods = 33,
+    gold_ticket = 35,
+    prize_info_ticket = 36,
+};
