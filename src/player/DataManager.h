@@ -8,6 +8,7 @@
 // Only the state the running code reads is here so far; the rest of the store comes with the
 // player-data subsystem.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,6 +16,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "academy/ServerCardData.h"
 #include "core/MonoSingleton.h"
 #include "core/ServerAssetBundleSizeData.h"
 #include "core/eAssetBundleType.h"
@@ -41,6 +43,8 @@ public:
     void InitMyAccount(const std::string& text);
     tsl::ordered_map<int, ServerWearData> ServerWearDataDict;  // owned wears by wear id
     tsl::ordered_map<int, ServerItemData> ServerItemDataDict;  // owned items by item id
+    // Owned skill cards by their server id; filled from the server's answers.
+    tsl::ordered_map<std::uint64_t, ServerCardData> serverCardDic;
 
     // ---- story ----
     ServerJourneyData serverJourneyData;
