@@ -17,6 +17,7 @@
 #include <tsl/ordered_map.h>
 
 #include "academy/ServerCardData.h"
+#include "academy/ServerTempleGirlData.h"
 #include "core/MonoSingleton.h"
 #include "core/ServerAssetBundleSizeData.h"
 #include "core/eAssetBundleType.h"
@@ -53,6 +54,10 @@ public:
     ServerVipData serverVipData;
     RecvGetComebackUser serverComebackUserData;
     std::set<int> serverChatEmoticonData;  // the chat emoticons the player owns
+
+    // ---- temple girls ----
+    // Girl id -> the player's state of her; a girl without an entry counts as locked.
+    tsl::ordered_map<int, ServerTempleGirlData> serverTempleGirlDataDic;
 
     // ---- asset packages ----
     std::map<eAssetBundleType, ServerAssetBundleSizeData> serverAssetbundleSizeDataDic;

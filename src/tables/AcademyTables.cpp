@@ -1,94 +1,279 @@
-// The loaders of the fashion academy, fashion week and temple tables.
+// The loaders of the fashion academy, fashion week and temple tables, the season tests and the
+// temple girls' buff lookup.
 
+#include <boost/describe/enum.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
+#include "core/TimeManager.h"
+#include "core/eCorvenaCountry.h"
+#include "player/DataManager.h"
 #include "tables/TableManager.h"
 
-// Its rows are made from the item tables, not read from its file.
-engine::Routine TableManager::Load_temple_present_exp(std::string /*_fileName*/) {
-    return WaitOneFrame();
+namespace {
+
+constexpr std::string_view kTag = "TableManager";
+
+// The value of the row's int column called `name`; 0 for a name the record does not have.
+template <class Row>
+int IntColumn(const Row& row, std::string_view name) {
+    using Members = boost::describe::describe_members<Row, boost::describe::mod_public>;
+    int value = 0;
+    boost::mp11::mp_for_each<Members>([&](auto member) {
+        using Field = std::remove_cvref_t<decltype(row.*member.pointer)>;
+        if constexpr (std::is_same_v<Field, int>) {
+            if (name == member.name) {
+                value = row.*member.pointer;
+            }
+        }
+    });
+    return value;
 }
 
+// A style-arena date: the smallest date-time, with the given warning, for a text that does not
+// read.
+DateTime SeasonDate(const std::string& text, std::string_view warning) {
+    if (const std::optional<DateTime> date = DateTime::TryParse(text)) {
+        return *date;
+    }
+    engine::Log::Warning(kTag, std::string(warning) + text);
+    return DateTime::MinValue();
+}
+
+}  // namespace
+
+// ---- record operations ----
+
+DateTime AcademyTables::StyleArenaEventSeason::GetStartTime() const {
+    return SeasonDate(start_date, "failed to parse start_time : ");
+}
+
+DateTime AcademyTables::StyleArenaEventSeason::GetEndTime() const {
+    return SeasonDate(end_date, "failed to parse end_date : ");
+}
+
+bool AcademyTables::StyleArenaEventSeason::IsPlaySeason() const {
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    return GetStartTime() <= now && now <= GetEndTime();
+}
+
+std::optional<DateTime> AcademyTables::FashionWeekEventSeasonData::StartDate() const {
+    return DateTime::ParseStrict(start_date);
+}
+
+std::optional<DateTime> AcademyTables::FashionWeekEventSeasonData::EndDate() const {
+    return DateTime::ParseStrict(end_date);
+}
+
+bool AcademyTables::FashionWeekEventSeasonData::IsPlaySeason() const {
+    const std::optional<DateTime> start = StartDate();
+    const std::optional<DateTime> end = EndDate();
+    if (!start || !end) {
+        return false;
+    }
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    return *start < now && now < *end;
+}
+
+// ---- lookups ----
+
+const AcademyTables::GirlTempleStageData* AcademyTables::GetTempleGirlData(int buff) const {
+    for (const auto& [id, girl] : girlTempleStageDic) {
+        if (girl.force_id == buff) {
+            return &girl;
+        }
+    }
+    engine::Log::Error(kTag, "can not found temple girl data force Id : " + std::to_string(buff));
+    return nullptr;
+}
+
+float AcademyTables::GetTempleGirlBuff(int buff) const {
+    const GirlTempleStageData* girl = GetTempleGirlData(buff);
+    if (girl == nullptr) {
+        return 1.0f;
+    }
+    const auto& states = DataManager::Instance().serverTempleGirlDataDic;
+    const auto state = states.find(girl->id);
+    if (state == states.end() || !state->second.is_open) {
+        return 1.0f;
+    }
+    const int level = state->second.level;
+    if (level < 2) {
+        return 1.0f;
+    }
+    // Every open girl's force should have a row at each of her levels; a table without one
+    // leaves the price or time as it is rather than failing the caller.
+    const auto force = girlTempleForceDic.find(buff);
+    if (force != girlTempleForceDic.end()) {
+        const auto row = force->second.find(level);
+        if (row != force->second.end()) {
+            return row->second.multiply_value;
+        }
+    }
+    engine::Log::Error(kTag, "can not found temple force : " + std::to_string(buff) +
+                                 " level : " + std::to_string(level));
+    return 1.0f;
+}
+
+// ---- fashion academy ----
+
 engine::Routine TableManager::Load_fashion_academy_detail(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    fashionAcademyDetailData = FashionAcademyDetailData{};
+    for (FashionAcademyDetailData& row : LoadLocalTableFile<FashionAcademyDetailData>(_fileName)) {
+        fashionAcademyDetailData = std::move(row);
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine TableManager::Load_fashion_academy_season_tag(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_fashion_academy_tier_map(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_fashion_academy_point_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_fashion_week_coin_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_fashion_week_ranking_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_temple_girl(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_temple_girl_level(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_temple_force(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_fashion_week_season(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_fashion_week_vote_level_weight(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_fashion_week_event_season(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_fashion_week_event_set_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_fashion_week_event_craft(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_fashion_academy_event(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_fashion_academy_ep_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_fashion_academy_event_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_fashionacademy_bot_nickname(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    fashionAcademySeasonTagDataDic.clear();
+    for (FashionAcademySeasonTagData& row :
+         LoadLocalTableFile<FashionAcademySeasonTagData>(_fileName)) {
+        row.tagList.clear();
+        row.attributeList.clear();
+        for (int j = 1; j <= 4; ++j) {
+            const int tag = IntColumn(row, "tag_" + std::to_string(j));
+            if (tag != 0) {
+                row.tagList.push_back(tag);
+            }
+        }
+        for (int j = 1; j <= 5; ++j) {
+            row.attributeList.push_back(IntColumn(row, "attribute_" + std::to_string(j)));
+        }
+        const int key = row.tag_set_id;
+        AddRow(_fileName, fashionAcademySeasonTagDataDic, key, std::move(row));
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine TableManager::Load_fashionacademy_subject_uidata(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<FashionAcademySubjectUIData>(std::move(_fileName),
+                                                  fashionAcademySubjectDataDic,
+                                                  &FashionAcademySubjectUIData::tag_set_id);
 }
 
-engine::Routine TableManager::Load_temple_girl_uidata(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+engine::Routine TableManager::Load_fashion_academy_tier_map(std::string _fileName) {
+    return LoadKeyed<FashionAcademyTierMapData>(std::move(_fileName), fashionAcademyTierMapDataDic,
+                                                &FashionAcademyTierMapData::id);
+}
+
+engine::Routine TableManager::Load_fashion_academy_point_reward(std::string _fileName) {
+    return LoadKeyed<FashionAcademyRankPointRewardData>(std::move(_fileName),
+                                                        fashionAcademyRankPointRewardDataDic,
+                                                        &FashionAcademyRankPointRewardData::id);
+}
+
+engine::Routine TableManager::Load_fashionacademy_bot_nickname(std::string _fileName) {
+    return LoadKeyed<FashionAcademyBotNicknameData>(
+        std::move(_fileName), fashionAcademyBotNicknameDataDic, &FashionAcademyBotNicknameData::id);
+}
+
+engine::Routine TableManager::Load_fashion_academy_event(std::string _fileName) {
+    return LoadListed<StyleArenaEventSeason>(std::move(_fileName), styleArenaEventSeasonList);
+}
+
+engine::Routine TableManager::Load_fashion_academy_event_reward(std::string _fileName) {
+    styleArenaEventRewardDic.clear();
+    for (StyleArenaEventReward& row : LoadLocalTableFile<StyleArenaEventReward>(_fileName)) {
+        styleArenaEventRewardDic[row.season_id].push_back(std::move(row));
+    }
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_fashion_academy_ep_reward(std::string _fileName) {
+    return LoadListed<StyleArenaEventPlayReward>(std::move(_fileName),
+                                                 styleArenaEventPlayRewardList);
+}
+
+// ---- fashion week ----
+
+engine::Routine TableManager::Load_fashion_week_season(std::string _fileName) {
+    return LoadListed<FashionWeekSeasonData>(std::move(_fileName), fashionWeekSeasonList);
+}
+
+engine::Routine TableManager::Load_fashion_week_vote_level_weight(std::string _fileName) {
+    fashionWeekLevelWeightDic.clear();
+    for (const FashionWeekVoteLevelWeight& row :
+         LoadLocalTableFile<FashionWeekVoteLevelWeight>(_fileName)) {
+        AddRow(_fileName, fashionWeekLevelWeightDic, row.level, row.correction_value);
+    }
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_fashion_week_ranking_reward(std::string _fileName) {
+    return LoadListed<FashionWeekRankRewardData>(std::move(_fileName), fashionWeekRankRewardList);
+}
+
+engine::Routine TableManager::Load_fashion_week_coin_reward(std::string _fileName) {
+    return LoadKeyed<FashionWeekCoinRewardData>(std::move(_fileName), fashionWeekCoinRewardDic,
+                                                &FashionWeekCoinRewardData::id);
+}
+
+engine::Routine TableManager::Load_fashion_week_event_season(std::string _fileName) {
+    return LoadListed<FashionWeekEventSeasonData>(std::move(_fileName), fashionWeekEventSeasonList);
+}
+
+engine::Routine TableManager::Load_fashion_week_event_set_reward(std::string _fileName) {
+    return LoadListed<FashionWeekEventSetReward>(std::move(_fileName),
+                                                 fashionWeekEventSetRewardList);
+}
+
+engine::Routine TableManager::Load_fashion_week_event_craft(std::string _fileName) {
+    return LoadListed<FashionWeekEventCraft>(std::move(_fileName), fashionWeekEventCraftList);
+}
+
+// ---- girl temple ----
+
+engine::Routine TableManager::Load_temple_girl(std::string _fileName) {
+    return LoadKeyed<GirlTempleStageData>(std::move(_fileName), girlTempleStageDic,
+                                          &GirlTempleStageData::id);
+}
+
+engine::Routine TableManager::Load_temple_girl_level(std::string _fileName) {
+    return LoadKeyed<GirlTempleLikeLevelData>(std::move(_fileName), girlTempleLevelDataDic,
+                                              &GirlTempleLikeLevelData::level);
+}
+
+engine::Routine TableManager::Load_temple_force(std::string _fileName) {
+    girlTempleForceDic.clear();
+    for (GirlTempleForceData& row : LoadLocalTableFile<GirlTempleForceData>(_fileName)) {
+        const int level = row.level;
+        AddRow(_fileName, girlTempleForceDic[row.force_id], level, std::move(row));
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine TableManager::Load_temple_girl_script(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    girlTempleScriptDic.clear();
+    for (GirlTempleScript& row : LoadLocalTableFile<GirlTempleScript>(_fileName)) {
+        const int level = row.level;
+        AddRow(_fileName, girlTempleScriptDic[row.girl_id], level, std::move(row));
+    }
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_temple_girl_uidata(std::string _fileName) {
+    return LoadKeyed<GirlTempleClientData>(std::move(_fileName), girlTempleClientDataDic,
+                                           &GirlTempleClientData::id);
+}
+
+// The present experience is fixed by the game rather than its file: one present per country, the
+// first worth a fifth of the others.
+engine::Routine TableManager::Load_temple_present_exp(std::string /*_fileName*/) {
+    girlTempleItemExpDic.clear();
+    constexpr int countries = static_cast<int>(
+        boost::mp11::mp_size<boost::describe::describe_enumerators<eCorvenaCountry>>::value);
+    for (int i = 0; i < countries; ++i) {
+        GirlTempleItemExpData row;
+        row.id = i + 1;
+        row.item_id = 3000 + i;
+        row.exp = i == 0 ? 20.0f : 100.0f;
+        girlTempleItemExpDic.insert_or_assign(row.id, row);
+    }
+    co_await engine::NextFrame{};
 }

@@ -1,84 +1,158 @@
-// The loaders of the crafting, design and theatre tables.
+// The loaders of the crafting, design and theatre tables, the record operations that price a
+// craft and the design lookup.
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tables/TableManager.h"
+#include "tables/eFriendBuff.h"
 
-engine::Routine TableManager::Load_craft_soul(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+namespace {
+
+constexpr std::string_view kTag = "TableManager";
+
+// Adds each row to the list of its key, in file order; a key gets its list at its first row.
+template <class Row, class Groups>
+void FillGroups(Groups& groups, std::vector<Row> rows, int Row::*key) {
+    groups.clear();
+    for (Row& row : rows) {
+        groups[row.*key].push_back(std::move(row));
+    }
 }
 
-engine::Routine TableManager::Load_process_design(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+// As FillGroups, two levels deep: outer key -> inner key -> the rows in file order.
+template <class Row, class Groups>
+void FillNestedGroups(Groups& groups, std::vector<Row> rows, int Row::*outer, int Row::*inner) {
+    groups.clear();
+    for (Row& row : rows) {
+        groups[row.*outer][row.*inner].push_back(std::move(row));
+    }
 }
 
-engine::Routine TableManager::Load_upcycle_coin_prob(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+// The currency of a craft price: 1 and 2 are fixed, every other number falls back to the
+// record's own currency with an error line naming the record.
+eWealthType CostWealthType(int costType, eWealthType fallback, std::string_view message) {
+    switch (costType) {
+        case 1:
+            return eWealthType::total_sapphire;
+        case 2:
+            return eWealthType::coin;
+        default:
+            engine::Log::Error(kTag, std::string(message) + std::to_string(costType));
+            return fallback;
+    }
 }
 
-engine::Routine TableManager::Load_cloth_workshop_setting(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+// `cost` times the temple girls' multiplier of `buff`, in single precision, rounded down; the
+// cost itself when no girl changes it.
+int BuffedPrice(int cost, eFriendBuff buff) {
+    const float multiplier = TableManager::Instance().GetTempleGirlBuff(static_cast<int>(buff));
+    if (std::fabs(multiplier - 1.0f) < std::numeric_limits<float>::denorm_min()) {
+        return cost;
+    }
+    const float price = multiplier * static_cast<float>(cost);
+    return static_cast<int>(std::floor(price));
 }
 
-engine::Routine TableManager::Load_soul_exchange(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+}  // namespace
+
+// ---- record operations ----
+
+eWealthType CraftTables::WearCraftMaterialTableData::GetWealthType() const {
+    return CostWealthType(cost_type, eWealthType::inapp_sapphire,
+                          "WearCraftMaterialTableData has Wrong cost_type value : ");
 }
 
-engine::Routine TableManager::Load_desire_exchange(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+int CraftTables::WearCraftMaterialTableData::GetPrice() const {
+    return BuffedPrice(cost, eFriendBuff::DesignCraftCost);
 }
 
-engine::Routine TableManager::Load_secret_lab_potion(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+DateTime CraftTables::WearCraftMaterialTableData::GetOpenDt() const {
+    return DateTime::ParseTolerant(open_dt);
 }
 
-engine::Routine TableManager::Load_secret_lab_recipe(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+eWealthType CraftTables::SoulData::GetWealthType() const {
+    return CostWealthType(cost_type, eWealthType::inapp_sapphire,
+                          "SoulData has wrong cost_type value : ");
 }
 
-engine::Routine TableManager::Load_secret_lab_material(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+eWealthType CraftTables::UpcycleData::GetWealthType() const {
+    return CostWealthType(cost_type, eWealthType::free_sapphire,
+                          "UpcycleData has wrong cost_type value : ");
 }
 
-engine::Routine TableManager::Load_theatre_setting(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+eWealthType CraftTables::JangWorkshop::GetWealthType() const {
+    return CostWealthType(cost_type, eWealthType::inapp_sapphire,
+                          "JangWorkshop has wrong cost_type value : ");
 }
 
-engine::Routine TableManager::Load_conv_setting(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+eWealthType CraftTables::ClothReformData::GetWealthType() const {
+    return CostWealthType(cost_type, eWealthType::inapp_sapphire,
+                          "ClothReformData has wrong cost_type value : ");
 }
 
-engine::Routine TableManager::Load_conv_detail(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+int CraftTables::ClothReformData::GetPrice() const {
+    return BuffedPrice(cost, eFriendBuff::ReformCost);
 }
 
-engine::Routine TableManager::Load_theatre_sewing(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+eWealthType CraftTables::SecretLabPotion::GetWealthType() const {
+    switch (goods_type) {
+        case 1:
+            return eWealthType::honor_coin;
+        case 2:
+            return eWealthType::princess_coin;
+        case 3:
+            return eWealthType::upcycle_coin;
+        default:
+            engine::Log::Error(kTag, "wrong goods type : " + std::to_string(goods_type));
+            return eWealthType::coin;
+    }
 }
 
-engine::Routine TableManager::Load_theatre_chapter(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+DateTime CraftTables::SecretLabRecipe::GetStartDate() const {
+    return DateTime::TryParse(start_date).value_or(DateTime::MinValue());
 }
 
-engine::Routine TableManager::Load_theatre_interview_magazine(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+DateTime CraftTables::SecretLabRecipe::GetEndDate() const {
+    return DateTime::TryParse(end_date).value_or(DateTime::MinValue());
 }
 
-engine::Routine TableManager::Load_conv_client(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+eWealthType CraftTables::SecretLabMaterial::GetMaterialType() const {
+    switch (material_type) {
+        case 1:
+            return eWealthType::honor_coin;
+        case 2:
+            return eWealthType::princess_coin;
+        case 3:
+            return eWealthType::upcycle_coin;
+        case 4:
+            return eWealthType::free_sapphire;
+        case 5:
+            return eWealthType::none;
+        default:
+            engine::Log::Error(kTag, "wrong material type : " + std::to_string(material_type));
+            return eWealthType::none;
+    }
 }
 
-engine::Routine TableManager::Load_conv_choice(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+// ---- lookups ----
+
+const WearTables::WearData* CraftTables::GetResultWearByCraft(int designId) const {
+    const auto design = wearCraftMaterialDic.find(designId);
+    if (design == wearCraftMaterialDic.end()) {
+        engine::Log::Error(kTag, "can not found design id : " + std::to_string(designId));
+        return nullptr;
+    }
+    const auto& wears = ManagerOf(*this).wearDataDic;
+    const auto wear = wears.find(design->second.design_wear_id);
+    return wear == wears.end() ? nullptr : &wear->second;
 }
 
-engine::Routine TableManager::Load_cloth_reform_ui(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
-
-engine::Routine TableManager::Load_jang_advice(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
-}
+// ---- design, soul, upcycle, workshop and reform ----
 
 engine::Routine TableManager::Load_craft_design(std::string _fileName) {
     wearCraftMaterialDic.clear();
@@ -94,9 +168,17 @@ engine::Routine TableManager::Load_craft_design(std::string _fileName) {
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_cloth_reform(std::string _fileName) {
-    return LoadKeyed<ClothReformData>(std::move(_fileName), clothReformDataDic,
-                                      &ClothReformData::design_wear_id);
+engine::Routine TableManager::Load_craft_soul(std::string _fileName) {
+    return LoadKeyed<SoulData>(std::move(_fileName), soulDic, &SoulData::design_wear_id);
+}
+
+engine::Routine TableManager::Load_process_design(std::string _fileName) {
+    return LoadKeyed<UpcycleData>(std::move(_fileName), upcycleDataDic,
+                                  &UpcycleData::design_wear_id);
+}
+
+engine::Routine TableManager::Load_upcycle_coin_prob(std::string _fileName) {
+    return LoadKeyed<UpcycleProb>(std::move(_fileName), upcycleProbDic, &UpcycleProb::rank);
 }
 
 engine::Routine TableManager::Load_cloth_workshop(std::string _fileName) {
@@ -104,6 +186,113 @@ engine::Routine TableManager::Load_cloth_workshop(std::string _fileName) {
                                    &JangWorkshop::design_wear_id);
 }
 
+engine::Routine TableManager::Load_cloth_workshop_setting(std::string _fileName) {
+    std::vector<JangWorkshopSetting> rows = LoadLocalTableFile<JangWorkshopSetting>(_fileName);
+    if (rows.empty()) {
+        // The workshop cannot run without its settings; the ones held before are the best left.
+        engine::Log::Error(kTag, _fileName + " has no row, the settings held before stay");
+    } else {
+        jangWorkshopSettingData = std::move(rows.front());
+    }
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_cloth_reform(std::string _fileName) {
+    return LoadKeyed<ClothReformData>(std::move(_fileName), clothReformDataDic,
+                                      &ClothReformData::design_wear_id);
+}
+
+engine::Routine TableManager::Load_cloth_reform_ui(std::string _fileName) {
+    return LoadKeyed<ClothReformUIData>(std::move(_fileName), clothReformUIDataDic,
+                                        &ClothReformUIData::reform_id);
+}
+
+engine::Routine TableManager::Load_jang_advice(std::string _fileName) {
+    FillGroups(jangAdviceDic, LoadLocalTableFile<TutorialClientData>(_fileName),
+               &TutorialClientData::tutorial_kind);
+    co_await engine::NextFrame{};
+}
+
+// ---- secret lab and exchanges ----
+
+engine::Routine TableManager::Load_secret_lab_potion(std::string _fileName) {
+    return LoadListed<SecretLabPotion>(std::move(_fileName), secretLabPotionList);
+}
+
+engine::Routine TableManager::Load_secret_lab_recipe(std::string _fileName) {
+    return LoadKeyed<SecretLabRecipe>(std::move(_fileName), secretLabRecipeList,
+                                      &SecretLabRecipe::id);
+}
+
+engine::Routine TableManager::Load_secret_lab_material(std::string _fileName) {
+    FillGroups(secretLabMaterialDic, LoadLocalTableFile<SecretLabMaterial>(_fileName),
+               &SecretLabMaterial::group_id);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_soul_exchange(std::string _fileName) {
+    return LoadKeyed<SoulExchange>(std::move(_fileName), soulExchangeDic, &SoulExchange::item_id);
+}
+
+engine::Routine TableManager::Load_desire_exchange(std::string _fileName) {
+    return LoadKeyed<DesireExchange>(std::move(_fileName), desireExchangeDic,
+                                     &DesireExchange::item_id);
+}
+
+// ---- theatre ----
+
+engine::Routine TableManager::Load_theatre_setting(std::string _fileName) {
+    theatreSetting.reset();
+    for (TheatreSetting& row : LoadLocalTableFile<TheatreSetting>(_fileName)) {
+        theatreSetting = std::move(row);
+    }
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_theatre_chapter(std::string _fileName) {
+    FillGroups(theatreChapterDic, LoadLocalTableFile<TheatreChapter>(_fileName),
+               &TheatreChapter::theatre_id);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_theatre_interview_magazine(std::string _fileName) {
+    FillNestedGroups(theatreInterviewMagazineDic,
+                     LoadLocalTableFile<TheatreInterviewMagazine>(_fileName),
+                     &TheatreInterviewMagazine::theatre_id, &TheatreInterviewMagazine::designer_id);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_theatre_sewing(std::string _fileName) {
+    FillGroups(theatreSewingDic, LoadLocalTableFile<TheatreSewing>(_fileName),
+               &TheatreSewing::designer_id);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_conv_setting(std::string _fileName) {
+    FillGroups(theatreConvSettingDic, LoadLocalTableFile<TheatreConvSetting>(_fileName),
+               &TheatreConvSetting::designer_id);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_conv_client(std::string _fileName) {
+    FillNestedGroups(theatreConvClientDic, LoadLocalTableFile<TheatreConvClient>(_fileName),
+                     &TheatreConvClient::designer_id, &TheatreConvClient::chat_id);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_conv_choice(std::string _fileName) {
+    FillNestedGroups(theatreConvChoiceDic, LoadLocalTableFile<TheatreConvChoice>(_fileName),
+                     &TheatreConvChoice::designer_id, &TheatreConvChoice::chat_id);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine TableManager::Load_conv_detail(std::string _fileName) {
+    FillGroups(theatreConvDetailDic, LoadLocalTableFile<TheatreConvDetail>(_fileName),
+               &TheatreConvDetail::conv_id);
+    co_await engine::NextFrame{};
+}
+
+// The garden's rows are stored with their group but nothing of the client reads them.
 engine::Routine TableManager::Load_garden_detail(std::string /*_fileName*/) {
     return WaitOneFrame();
 }

@@ -21,7 +21,8 @@ struct TutorialTables {
         int tutorial_kind = 0;
     };
 
-    // A step of the older scripts ("tutorial_client.json"), grouped by kind.
+    // A step of the older scripts ("tutorial_client.json"), grouped by kind; the workshop's
+    // advice scripts ("jang_advice.json") share it.
     struct TutorialClientData {
         int id = 0;
         int tutorial_kind = 0;
