@@ -238,7 +238,27 @@ struct WearTables {
         std::string language_id;
     };
 
+    // ---- rows the shop tables' lookups read; their loaders come with their tables ----
+    // An item ("item_table.json"), by id; `type` is its eItemType.
+    struct ItemData {
+        int id = 0;
+        int return_coin = 0;
+        int type = 0;
+    };
+
+    // One reward of a reward package ("reward_package_table.json"); `reward_type` is an
+    // eRewardType, `reward_value` the id of the thing.
+    struct RewardPackageData {
+        int id = 0;
+        int package_id = 0;
+        int reward_type = 0;
+        int reward_value = 0;
+        int reward_cnt = 0;
+    };
+
     // ---- containers ----
+    tsl::ordered_map<int, ItemData> itemDataDic;
+    std::vector<RewardPackageData> rewardPackageList;
     tsl::ordered_map<int, WearUIData> wearUIDataDic;
     tsl::ordered_map<int, ItemUIData> itemUIDataDic;
     // Tag type -> target id -> the tag rows of that target, in file order.
@@ -262,6 +282,9 @@ struct WearTables {
     tsl::ordered_map<int, SubCategoryData> subCategoryDataDic;
 };
 
+BOOST_DESCRIBE_STRUCT(WearTables::ItemData, (), (id, return_coin, type))
+BOOST_DESCRIBE_STRUCT(WearTables::RewardPackageData, (),
+                      (id, package_id, reward_type, reward_value, reward_cnt))
 BOOST_DESCRIBE_STRUCT(WearTables::WearUIData, (),
                       (id, wear_prefab, wear_icon, mannequin, brand_link, homepage_link, rot, pos_x,
                        pos_y, wear_type, effect_bg, effect_fg, sound_bgm, sound_fx, mannequin_size))
