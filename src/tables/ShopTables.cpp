@@ -1,109 +1,372 @@
-// The loaders of the shop, gacha and vending tables.
+// The loaders of the shop, gacha and vending tables and the operations of their records.
 
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include "core/DateTime.h"
+#include "core/TimeManager.h"
+#include "engine/log.h"
 #include "tables/TableManager.h"
 
+namespace {
+
+constexpr std::string_view kTag = "TableManager";
+
+// The member of E whose value is `value`; nothing when E names no such value.
+template <class E>
+std::optional<E> DefinedValue(int value) {
+    std::optional<E> found;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto member) {
+        if (static_cast<int>(member.value) == value) {
+            found = member.value;
+        }
+    });
+    return found;
+}
+
+// A date of a lucky-shop window: the smallest value and a warning naming the column when the
+// text does not read.
+DateTime ListOrderDate(const std::string& text, const char* column) {
+    if (const std::optional<DateTime> parsed = DateTime::TryParse(text)) {
+        return *parsed;
+    }
+    engine::Log::Warning(kTag, std::string("failed to parse ") + column + " : " + text);
+    return DateTime::MinValue();
+}
+
+bool StrictlyBetween(const DateTime& start, const DateTime& end) {
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    return start < now && now < end;
+}
+
+}  // namespace
+
+// ---- record operations ----
+
+eWealthType ShopTables::LuckyShopData::GetWealthType() const {
+    switch (cost_type) {
+        case 3:
+            return eWealthType::total_sapphire;
+        case 1:
+            return eWealthType::coin;
+        case 0:
+            return eWealthType::inapp_sapphire;
+        default:
+            engine::Log::Error(kTag, "wrong lucky shop cost_type : " + std::to_string(cost_type));
+            return eWealthType::inapp_sapphire;
+    }
+}
+
+int ShopTables::LuckyShopData::GetCost(bool exceptLuckyday) const {
+    if (type != 2 || exceptLuckyday) {
+        return cost;
+    }
+    const auto& today = TableManager::Instance().luckydayToday;
+    const auto discount = today.find(EventTables::Luckyday::eBuffType::luckshopDiscount);
+    if (discount == today.end()) {
+        return cost;
+    }
+    return static_cast<int>(std::floor(static_cast<float>(cost) * discount->second.buff_rate));
+}
+
+bool ShopTables::LuckyShopData::HasInappSapphire() const {
+    const auto& shops = TableManager::Instance().luckyShopDic;
+    const auto next = shops.find(id + 2);
+    return next != shops.end() && next->second.GetWealthType() == eWealthType::inapp_sapphire;
+}
+
+DateTime ShopTables::LuckyShopListOrder::GetStartTime() const {
+    return ListOrderDate(start_date, "start_time");
+}
+
+DateTime ShopTables::LuckyShopListOrder::GetEndTime() const {
+    return ListOrderDate(end_date, "end_time");
+}
+
+bool ShopTables::ShopEventDurationData::IsPlaySeason() const {
+    return StrictlyBetween(start_datetime, end_datetime);
+}
+
+UIInAppShop::eCategory ShopTables::CashShopClientData::GetCategory() const {
+    if (const auto category = DefinedValue<UIInAppShop::eCategory>(menu_id)) {
+        return *category;
+    }
+    engine::Log::Error(kTag, "wrong menu id : " + std::to_string(menu_id));
+    return UIInAppShop::eCategory::Event;
+}
+
+ShopTables::ProductMapData::eProductType ShopTables::ProductMapData::GetProductType() const {
+    if (const auto kind = DefinedValue<eProductType>(product_type)) {
+        return *kind;
+    }
+    engine::Log::Error(kTag, "wrong product type : " + std::to_string(product_type));
+    return eProductType::Sapphire;
+}
+
+bool ShopTables::ProductMapData::IsFree() const {
+    const eProductType kind = GetProductType();
+    return kind == eProductType::DailyFree || kind == eProductType::WeeklyFree ||
+           kind == eProductType::MonthlyFree;
+}
+
+bool ShopTables::ProductMapData::IsDisplayProduct() const {
+    return StrictlyBetween(display_start_datetime, display_end_datetime);
+}
+
+ePayType ShopTables::ShopData::GetPayType() const {
+    if (const auto kind = DefinedValue<ePayType>(pay_type)) {
+        return *kind;
+    }
+    engine::Log::Error(kTag, "Wrong value pay_type : " + std::to_string(pay_type));
+    return ePayType::coin;
+}
+
+bool ShopTables::ShopData::IsPayBuyItem() const {
+    switch (GetPayType()) {
+        case ePayType::coin:
+        case ePayType::princess_coin:
+        case ePayType::sapphire:
+        case ePayType::honor_coin:
+            return false;
+        default:
+            return true;
+    }
+}
+
+eWealthType ShopTables::ShopData::GetWealthType() const {
+    const ePayType kind = GetPayType();
+    switch (kind) {
+        case ePayType::coin:
+            return eWealthType::coin;
+        case ePayType::princess_coin:
+            return eWealthType::princess_coin;
+        case ePayType::sapphire:
+            return eWealthType::total_sapphire;
+        case ePayType::honor_coin:
+            return eWealthType::honor_coin;
+        default:
+            engine::Log::Error(kTag, "wrong pay_type vlaue, convert only curreny " +
+                                         std::to_string(static_cast<int>(kind)));
+            return eWealthType::coin;
+    }
+}
+
+eItemType ShopTables::ShopData::GetItemType() const {
+    if (product_type != 0) {
+        return eItemType::none;
+    }
+    const auto& items = TableManager::Instance().itemDataDic;
+    const auto item = items.find(product_id);
+    if (item == items.end()) {
+        return eItemType::none;
+    }
+    return DefinedValue<eItemType>(item->second.type).value_or(eItemType::none);
+}
+
+std::optional<eFriendBuff> ShopTables::ShopData::GetPriceBuff() const {
+    switch (exhibit_type) {
+        case 4:
+            return eFriendBuff::FashionWeekShopCost;
+        case 5:
+            return eFriendBuff::FashionAcademyShopCost;
+        default:
+            return std::nullopt;
+    }
+}
+
+int ShopTables::ShopData::GetPrice(float templeGirlBuff) const {
+    if (!GetPriceBuff() ||
+        std::fabs(templeGirlBuff - 1.0f) < std::numeric_limits<float>::denorm_min()) {
+        return amount;
+    }
+    return static_cast<int>(std::floor(static_cast<float>(amount) * templeGirlBuff));
+}
+
+eAdReward ShopTables::AdReward::GetRewardType() const {
+    if (const auto kind = DefinedValue<eAdReward>(ad_type)) {
+        return *kind;
+    }
+    engine::Log::Error(kTag, "wrong ad reward type : " + std::to_string(ad_type));
+    return eAdReward::none;
+}
+
+std::optional<DateTime> ShopTables::RechargeEventSeasonData::GetStartDate() const {
+    return DateTime::ParseStrict(start_date);
+}
+
+std::optional<DateTime> ShopTables::RechargeEventSeasonData::GetEndDate() const {
+    return DateTime::ParseStrict(end_date);
+}
+
+bool ShopTables::RechargeEventSeasonData::IsPlaySeason() const {
+    const std::optional<DateTime> start = GetStartDate();
+    const std::optional<DateTime> end = GetEndDate();
+    return start && end && StrictlyBetween(*start, *end);
+}
+
+std::optional<DateTime> ShopTables::Vending::StartDate() const {
+    return DateTime::ParseStrict(start_date);
+}
+
+std::optional<DateTime> ShopTables::Vending::EndDate() const {
+    return DateTime::ParseStrict(end_date);
+}
+
+// ---- loaders ----
+
 engine::Routine TableManager::Load_coin_purchase_table(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<CoinRechargeData>(std::move(_fileName), coinRechargeDataDic,
+                                       &CoinRechargeData::id);
 }
 
 engine::Routine TableManager::Load_product_map(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    productMapDataDic.clear();
+    for (ProductMapData& row : LoadLocalTableFile<ProductMapData>(_fileName)) {
+        row.display_end_datetime = DateTime::ParseTolerant(row.display_end_date);
+        row.display_start_datetime = DateTime::ParseTolerant(row.display_start_date);
+        const int key = row.id;
+        AddRow(_fileName, productMapDataDic, key, std::move(row));
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine TableManager::Load_cash_product(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<CashProductData>(std::move(_fileName), cashProductDataDic,
+                                      &CashProductData::id);
 }
 
 engine::Routine TableManager::Load_cash_package(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<CashPackageData>(std::move(_fileName), cashPackageDataDic,
+                                      &CashPackageData::id);
 }
 
 engine::Routine TableManager::Load_cash_duration_product(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<CashDurationProductData>(std::move(_fileName), cashDurationProductDataDic,
+                                              &CashDurationProductData::id);
 }
 
 engine::Routine TableManager::Load_shop_event_duration(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    shopEventDurationDataList.clear();
+    for (ShopEventDurationData& row : LoadLocalTableFile<ShopEventDurationData>(_fileName)) {
+        // A date that does not read gives the smallest value (and a warning): the season then
+        // never plays, and the rest of the table still loads.
+        row.start_datetime = DateTime::ParseTolerant(row.start_date);
+        row.end_datetime = DateTime::ParseTolerant(row.end_date);
+        shopEventDurationDataList.push_back(std::move(row));
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine TableManager::Load_shop(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    shopDataDic.clear();
+    normalShopDataDic.clear();
+    for (ShopData& row : LoadLocalTableFile<ShopData>(_fileName)) {
+        if (row.exhibit_type == 1 && !normalShopDataDic.try_emplace(row.product_id, row).second) {
+            engine::Log::Error(
+                kTag, "normal shop product id has same key : " + std::to_string(row.product_id));
+        }
+        const int key = row.id;
+        AddRow(_fileName, shopDataDic, key, std::move(row));
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine TableManager::Load_sapphire_recharge_event_season(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadListed<RechargeEventSeasonData>(std::move(_fileName), rechargeEventSeasonDataList);
 }
 
 engine::Routine TableManager::Load_sapphire_recharge_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadListed<RechargeRewardData>(std::move(_fileName), rechargeRewardDataList);
 }
 
 engine::Routine TableManager::Load_lucky_shop(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<LuckyShopData>(std::move(_fileName), luckyShopDic, &LuckyShopData::id);
 }
 
 engine::Routine TableManager::Load_advertisement_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<AdReward>(std::move(_fileName), adRewardDic, &AdReward::id);
 }
 
 engine::Routine TableManager::Load_event_package_product(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadListed<EventPackageProduct>(std::move(_fileName), eventPackageProductList);
 }
 
 engine::Routine TableManager::Load_vending(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<Vending>(std::move(_fileName), vendingDic, &Vending::id);
 }
 
 engine::Routine TableManager::Load_vending_prob(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<VendingProb>(std::move(_fileName), vendingProbDIc, &VendingProb::id);
 }
 
 engine::Routine TableManager::Load_vending_pity(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<VendingPity>(std::move(_fileName), vendingPityDic, &VendingPity::id);
 }
 
 engine::Routine TableManager::Load_vending_reward(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<VendingReward>(std::move(_fileName), vendingRewardDic, &VendingReward::id);
 }
 
 engine::Routine TableManager::Load_vending_prob_notice(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    vendingProbNoticeDic.clear();
+    vendingProbNoticeList.clear();
+    for (VendingProbNotice& row : LoadLocalTableFile<VendingProbNotice>(_fileName)) {
+        vendingProbNoticeList.push_back(row);
+        auto& groups = vendingProbNoticeDic[row.vending_id][row.type][row.group_id];
+        const int key = row.id;
+        AddRow(_fileName, groups, key, std::move(row));
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine TableManager::Load_vending_prob_group(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<VendingProbGroup>(std::move(_fileName), vendingProbGroupDic,
+                                       &VendingProbGroup::id);
 }
 
 engine::Routine TableManager::Load_lucky_shop_product(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<LuckyShopProductData>(std::move(_fileName), luckyShopProductDic,
+                                           &LuckyShopProductData::product_id);
 }
 
 engine::Routine TableManager::Load_lucky_shop_wear_list(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadListed<LuckyShopLimitedWearData>(std::move(_fileName), luckyShopLimitedWearDataList);
 }
 
 engine::Routine TableManager::Load_lucky_shop_wear_list_get(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadListed<LuckyShopGetWearData>(std::move(_fileName), luckyShopGetWearDataList);
 }
 
 engine::Routine TableManager::Load_lucky_shop_list_order(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<LuckyShopListOrder>(std::move(_fileName), luckyShopListOrderDic,
+                                         &LuckyShopListOrder::list_order);
 }
 
 engine::Routine TableManager::Load_cash_shop(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<CashShopClientData>(std::move(_fileName), cashshopClientDataDic,
+                                         &CashShopClientData::id);
 }
 
 engine::Routine TableManager::Load_lucky_shop_event_img(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadListed<LuckyShopEventImageData>(std::move(_fileName), luckyShopEventImgList);
 }
 
 engine::Routine TableManager::Load_personal_shop(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    personalShopClientDIc.clear();
+    // One row per frame, and one frame more after the last.
+    for (PersonalShopClient& row : LoadLocalTableFile<PersonalShopClient>(_fileName)) {
+        const int key = row.id;
+        AddRow(_fileName, personalShopClientDIc, key, std::move(row));
+        co_await engine::NextFrame{};
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine TableManager::Load_vending_ui(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<VendingUI>(std::move(_fileName), vendingUIDic, &VendingUI::id);
 }

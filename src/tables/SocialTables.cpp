@@ -1,33 +1,96 @@
 // The loaders of the social and diary tables.
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "tables/TableManager.h"
 
+namespace {
+
+using Layout = SocialTables::DiaryPageLayout;
+using PageData = SocialTables::DiaryPageData;
+
+// The step and answer columns by number (index 0 is column 1).
+constexpr std::array<int Layout::*, Layout::kStepFields> kStepColumns = {
+    &Layout::step_1, &Layout::step_2, &Layout::step_3, &Layout::step_4, &Layout::step_5,
+    &Layout::step_6, &Layout::step_7, &Layout::step_8, &Layout::step_9, &Layout::step_10,
+};
+
+constexpr std::array<std::optional<std::string> PageData::*, PageData::kAnswerFields>
+    kAnswerColumns = {
+        &PageData::answer_1,  &PageData::answer_2,  &PageData::answer_3,  &PageData::answer_4,
+        &PageData::answer_5,  &PageData::answer_6,  &PageData::answer_7,  &PageData::answer_8,
+        &PageData::answer_9,  &PageData::answer_10, &PageData::answer_11, &PageData::answer_12,
+        &PageData::answer_13, &PageData::answer_14, &PageData::answer_15, &PageData::answer_16,
+};
+
+// How many numbered columns a count names: a count past the columns is cut to them, a count of
+// 0 or below names none.
+std::size_t ColumnsNamed(int count, std::size_t columns) {
+    return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), columns);
+}
+
+}  // namespace
+
+void SocialTables::BuildPageDataIDList(DiaryPageLayout& layout) {
+    layout.pageDataIDList.clear();
+    const std::size_t steps = ColumnsNamed(layout.page_step_count, kStepColumns.size());
+    for (std::size_t j = 0; j < steps; ++j) {
+        layout.pageDataIDList.push_back(layout.*kStepColumns[j]);
+    }
+}
+
+void SocialTables::BuildAnswerList(DiaryPageData& page) {
+    page.answerList.clear();
+    const std::size_t answers = ColumnsNamed(page.answer_count, kAnswerColumns.size());
+    for (std::size_t j = 0; j < answers; ++j) {
+        if (const std::optional<std::string>& answer = page.*kAnswerColumns[j]) {
+            page.answerList.push_back(*answer);
+        }
+    }
+}
+
 engine::Routine TableManager::Load_diary_frame_detail(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<DiaryFrameDetail>(std::move(_fileName), diaryFrameDetailDic,
+                                       &DiaryFrameDetail::id);
 }
 
 engine::Routine TableManager::Load_chat_emoticon(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadListed<ChatEmoticonData>(std::move(_fileName), chatEmoticonList);
 }
 
 engine::Routine TableManager::Load_diary_page_layout_client(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    diaryPageLayoutDic.clear();
+    for (DiaryPageLayout& row : LoadLocalTableFile<DiaryPageLayout>(_fileName)) {
+        BuildPageDataIDList(row);
+        const int key = row.layout_id;
+        AddRow(_fileName, diaryPageLayoutDic, key, std::move(row));
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine TableManager::Load_diary_page_data_client(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    diaryPageDataDic.clear();
+    for (DiaryPageData& row : LoadLocalTableFile<DiaryPageData>(_fileName)) {
+        BuildAnswerList(row);
+        const int key = row.id;
+        AddRow(_fileName, diaryPageDataDic, key, std::move(row));
+    }
+    co_await engine::NextFrame{};
 }
 
 engine::Routine TableManager::Load_diary_style_title(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<DiaryStyleTitle>(std::move(_fileName), diaryStyleTitleDic,
+                                      &DiaryStyleTitle::id);
 }
 
 engine::Routine TableManager::Load_magazine_tag(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<MagazineTagData>(std::move(_fileName), magazineTagDataDic,
+                                      &MagazineTagData::id);
 }
 
 engine::Routine TableManager::Load_entitle_detail(std::string _fileName) {
-    return LoadWithoutRecords(std::move(_fileName));
+    return LoadKeyed<Entitle>(std::move(_fileName), entitleDic, &Entitle::id);
 }

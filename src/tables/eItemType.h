@@ -2,14 +2,19 @@
 // The kinds of item: the `type` column of "item_table.json". The table may hold a number that
 // names no kind here; it is kept as that number (an item of an unknown kind is shown in lists).
 
-enum class eItemType : int {
+#include <boost/describe/enum.hpp>
+
+enum class eItemType {
     none = 0,
     cloth_small = 1,
     cloth_medium = 2,
     cloth_big = 3,
+    embargo_country = 4,
+    embargo_stage = 5,
     soul_brand = 6,
     design_paper = 7,
     exchange = 8,
+    background = 9,
     private_gift = 10,
     public_gift = 11,
     bingo = 12,
@@ -21,6 +26,7 @@ enum class eItemType : int {
     mileage_item = 18,
     item_select_ticket = 19,
     event_gacha_ticket = 20,
+    club_exchange_item = 21,
     dispatch_mileage = 22,
     surperKWeek = 23,
     ambassador_vote_ticket = 24,
@@ -29,7 +35,19 @@ enum class eItemType : int {
     ambassador_badge = 27,
     training_ticket = 28,
     set_select_ticket = 29,
+    tour_coin = 30,
+    star_audition_item = 31,
+    love_potion = 32,
     style_arena_event_goods = 33,
+    theatre_item = 34,
     gold_ticket = 35,
     prize_info_ticket = 36,
 };
+BOOST_DESCRIBE_ENUM(eItemType, none, cloth_small, cloth_medium, cloth_big, embargo_country,
+                    embargo_stage, soul_brand, design_paper, exchange, background, private_gift,
+                    public_gift, bingo, lucky_ticket, catalytic, potato_chip, dye, desire,
+                    mileage_item, item_select_ticket, event_gacha_ticket, club_exchange_item,
+                    dispatch_mileage, surperKWeek, ambassador_vote_ticket, profile_frame, nametag,
+                    ambassador_badge, training_ticket, set_select_ticket, tour_coin,
+                    star_audition_item, love_potion, style_arena_event_goods, theatre_item,
+                    gold_ticket, prize_info_ticket)
