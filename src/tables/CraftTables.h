@@ -17,6 +17,7 @@
 
 #include "core/DateTime.h"
 #include "player/eWealthType.h"
+#include "tables/ShopTables.h"
 #include "tables/TableDomain.h"
 #include "tables/TutorialTables.h"
 #include "tables/WearTables.h"
@@ -203,17 +204,10 @@ struct CraftTables {
         eWealthType GetMaterialType() const;
     };
 
-    // An exchange of `exchange_cnt` of an item for a reward; no file of its own.
-    struct ItemExchange {
-        int id = 0;
-        int item_id = 0;
-        int exchange_cnt = 0;
-        int reward_id = 0;
-    };
-    // "soul_exchange.json".
-    struct SoulExchange : ItemExchange {};
+    // An exchange of `exchange_cnt` of an item for a reward: "soul_exchange.json".
+    struct SoulExchange : ShopTables::ItemExchange {};
     // "desire_exchange.json".
-    struct DesireExchange : ItemExchange {};
+    struct DesireExchange : ShopTables::ItemExchange {};
 
     // ---- theatre ----
     // The theatre's settings ("theatre_setting.json", its last row).
@@ -378,9 +372,8 @@ BOOST_DESCRIBE_STRUCT(CraftTables::SecretLabRecipe, (),
                        show_type, start_date, end_date))
 BOOST_DESCRIBE_STRUCT(CraftTables::SecretLabMaterial, (),
                       (id, group_id, material_type, item_id, req_cnt))
-BOOST_DESCRIBE_STRUCT(CraftTables::ItemExchange, (), (id, item_id, exchange_cnt, reward_id))
-BOOST_DESCRIBE_STRUCT(CraftTables::SoulExchange, (CraftTables::ItemExchange), ())
-BOOST_DESCRIBE_STRUCT(CraftTables::DesireExchange, (CraftTables::ItemExchange), ())
+BOOST_DESCRIBE_STRUCT(CraftTables::SoulExchange, (ShopTables::ItemExchange), ())
+BOOST_DESCRIBE_STRUCT(CraftTables::DesireExchange, (ShopTables::ItemExchange), ())
 BOOST_DESCRIBE_STRUCT(CraftTables::TheatreSetting, (),
                       (id, shovel_max_cnt, shovel_index_time, inapp_recharge_cost,
                        free_recharge_cost, garden_reset_cost, conversation_max_cnt))

@@ -187,6 +187,14 @@ int ShopTables::ShopData::GetPrice(float templeGirlBuff) const {
     return static_cast<int>(std::floor(static_cast<float>(amount) * templeGirlBuff));
 }
 
+int ShopTables::ShopData::GetPrice() const {
+    const std::optional<eFriendBuff> buff = GetPriceBuff();
+    if (!buff) {
+        return amount;
+    }
+    return GetPrice(TableManager::Instance().GetTempleGirlBuff(static_cast<int>(*buff)));
+}
+
 eAdReward ShopTables::AdReward::GetRewardType() const {
     if (const auto kind = DefinedValue<eAdReward>(ad_type)) {
         return *kind;

@@ -284,6 +284,8 @@ struct ShopTables {
         // now (TableManager::GetTempleGirlBuff): `amount` for a row without a price buff or a
         // multiplier of exactly 1, else the floor of `amount` times the multiplier.
         int GetPrice(float templeGirlBuff) const;
+        // The price under the player's temple-girl buff of this row's shop.
+        int GetPrice() const;
     };
 
     // A coin top-up ("coin_purchase_table.json"), by id.

@@ -40,6 +40,18 @@ protected:
     float Buff(eFriendBuff buff) { return Tables().GetTempleGirlBuff(static_cast<int>(buff)); }
 };
 
+TEST_F(TempleBuff, ChangesTheAcademyShopPriceOnly) {
+    AddGirl(1, eFriendBuff::FashionAcademyShopCost, 0.5f, 0.5f, true, 2);
+    TableManager::ShopData row;
+    row.amount = 99;
+    row.exhibit_type = 5;
+    EXPECT_EQ(row.GetPrice(), 49);
+    row.exhibit_type = 4;  // the fashion-week shop: that girl gives it nothing
+    EXPECT_EQ(row.GetPrice(), 99);
+    row.exhibit_type = 1;
+    EXPECT_EQ(row.GetPrice(), 99);
+}
+
 TEST_F(TempleBuff, CountsFromLevelTwoOfAnOpenGirl) {
     AddGirl(1, eFriendBuff::DesignCraftCost, 0.9f, 0.8f, true, 3);
     EXPECT_FLOAT_EQ(Buff(eFriendBuff::DesignCraftCost), 0.8f);
