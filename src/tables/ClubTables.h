@@ -52,8 +52,17 @@ struct ClubTables {
         int emblem_active_value = 0;
     };
 
+    // The attendance reward of a club level and mood level ("club_attendance_reward.json"), by id.
+    struct ClubAttendanceReward {
+        int id = 0;
+        int club_level = 0;
+        int club_mood_level = 0;
+        int club_mood_reward_id = 0;
+    };
+
     // ---- containers ----
     ClubData clubData;
+    tsl::ordered_map<int, ClubAttendanceReward> clubAttendanceRewardDataDic;
     tsl::ordered_map<int, ClubEmblemData> clubEmblemDataDic;
     tsl::ordered_map<int, ClubEmblemData> clubEmblemMascotDataDic;  // emblem_type 1
     tsl::ordered_map<int, ClubEmblemData> clubEmblemFrameDataDic;   // emblem_type 2
@@ -65,5 +74,7 @@ BOOST_DESCRIBE_STRUCT(ClubTables::ClubData, (),
                        club_mascot_grade_2, stage_play_cnt, stage_recharge_cnt,
                        stage_recharge_sapphire_cost, stage_club_point, stage_contribution_point,
                        stage_club_exp, stage_score_divider))
+BOOST_DESCRIBE_STRUCT(ClubTables::ClubAttendanceReward, (),
+                      (id, club_level, club_mood_level, club_mood_reward_id))
 BOOST_DESCRIBE_STRUCT(ClubTables::ClubEmblemData, (),
                       (id, emblem_type, emblem_active_type, emblem_active_value))

@@ -56,8 +56,18 @@ struct MissionTables {
         int required_cnt = 0;
     };
 
+    // A diary favourite reward ("favorite_reward.json"), by id.
+    struct DiaryFavoriteReward {
+        int condition_type = 0;
+        int id = 0;
+        int take_type = 0;
+        int condition_cnt = 0;
+        int reward_id = 0;
+    };
+
     // ---- containers ----
     tsl::ordered_map<int, VIPLevelData> vipLevelDataDic;  // by level
+    tsl::ordered_map<int, DiaryFavoriteReward> diaryFavoriteRewardDic;
     tsl::ordered_map<int, DailyMissionData> dailyMissionDic;
     tsl::ordered_map<int, SeasonPassQuest> seasonPassQuestDataDic;
 };
@@ -71,5 +81,7 @@ BOOST_DESCRIBE_STRUCT(MissionTables::VIPLevelData, (),
                        additional_attd_cnt))
 BOOST_DESCRIBE_STRUCT(MissionTables::DailyMissionData, (),
                       (id, clear_cnt, reward_id, type, group, clear_point))
+BOOST_DESCRIBE_STRUCT(MissionTables::DiaryFavoriteReward, (),
+                      (condition_type, id, take_type, condition_cnt, reward_id))
 BOOST_DESCRIBE_STRUCT(MissionTables::SeasonPassQuest, (),
                       (id, season_id, belong_pass_level, mission_type, required_cnt))

@@ -40,6 +40,13 @@ struct WearTables {
         std::string type_text;
     };
 
+    // An item ("item_table.json"), by id; `type` is its eItemType.
+    struct ItemData {
+        int id = 0;
+        int return_coin = 0;  // paid for each unit sold
+        int type = 0;
+    };
+
     // ---- rows the display lookups of Utils read; their loaders come with their tables ----
     // A tag on a wear (type 1) or a stage (types 2 and 3) ("tag_table.json").
     struct TagData {
@@ -241,6 +248,7 @@ struct WearTables {
     // ---- containers ----
     tsl::ordered_map<int, WearUIData> wearUIDataDic;
     tsl::ordered_map<int, ItemUIData> itemUIDataDic;
+    tsl::ordered_map<int, ItemData> itemDataDic;
     // Tag type -> target id -> the tag rows of that target, in file order.
     tsl::ordered_map<int, tsl::ordered_map<int, std::vector<TagData>>> tagDataDic;
     tsl::ordered_map<int, TagTypeData> tagTypeDataDic;
@@ -267,6 +275,7 @@ BOOST_DESCRIBE_STRUCT(WearTables::WearUIData, (),
                        pos_y, wear_type, effect_bg, effect_fg, sound_bgm, sound_fx, mannequin_size))
 BOOST_DESCRIBE_STRUCT(WearTables::ItemUIData, (),
                       (id, large_image, middle_image, icon_image, type_text))
+BOOST_DESCRIBE_STRUCT(WearTables::ItemData, (), (id, return_coin, type))
 BOOST_DESCRIBE_STRUCT(WearTables::TagData, (), (id, type, target_id, pos, tag_id, target_value))
 BOOST_DESCRIBE_STRUCT(WearTables::TagTypeData, (),
                       (id, language_id, colorcode_bg, colorcode_txt, order_language_id))
