@@ -109,4 +109,9 @@ public:
     // "facebook", "apple" or "guest") and the analytics user id `userID`. Not ready: nothing, and
     // no line.
     static void SignUp(const std::string& signUpPlatform, const std::string& userID);
+
+    // The player opened a wear's outside link: "wear_link" with "wearid", then one event per tag
+    // type of the wear, "wear_link_tag_" + the tag type id, without parameters (so, under the
+    // rule above, the client receives none of those).
+    static void WearLink(int wearID);
 };

@@ -3,12 +3,15 @@
 #include <optional>
 #include <string_view>
 
+#include <boost/describe/members.hpp>
 #include <boost/json.hpp>
+#include <boost/mp11/algorithm.hpp>
 
 #include "core/AssetBundleTypes.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "engine/log.h"
+#include "tables/TableManager.h"
 
 void DataManager::Awake() {
     MonoSingleton::Awake();
@@ -26,6 +29,9 @@ void DataManager::Init() {
     ServerItemDataDict.clear();
     ServerWearDataDict.clear();
     serverJourneyData = ServerJourneyData{};
+    diaryRewardDataList.clear();
+    serverClubData = ServerClubData{};
+    ServerFashionWeekData_ = ServerFashionWeekData{};
 }
 
 void DataManager::Clear() {
@@ -71,4 +77,76 @@ void DataManager::InitAssetBundleSizeData(const std::string& loaddata) {
             serverAssetbundleSizeDataDic[*kind] = data;
         }
     }
+}
+
+bool DataManager::IsHaveUserItem(eUserItemType type, int id) const {
+    switch (type) {
+        case eUserItemType::wear: {
+            const auto found = ServerWearDataDict.find(id);
+            return found != ServerWearDataDict.end() && found->second.cnt > 0;
+        }
+        case eUserItemType::item: {
+            const auto found = ServerItemDataDict.find(id);
+            return found != ServerItemDataDict.end() && found->second.cnt > 0;
+        }
+        case eUserItemType::prop:
+        default:
+            return false;
+    }
+}
+
+void DataManager::RefreshWearItem(const ServerWearData& data) {
+    auto found = ServerWearDataDict.find(data.wear_id);
+    if (found != ServerWearDataDict.end()) {
+        ServerWearData replaced = data;
+        replaced.favorite_yn = found->second.favorite_yn;
+        found.value() = std::move(replaced);
+        return;
+    }
+    ServerWearData added = data;
+    added.favorite_yn = "N";
+    ServerWearDataDict.insert({data.wear_id, std::move(added)});
+}
+
+std::vector<int> DataManager::SetCollectionCompleteWear(int setId) const {
+    std::vector<int> collected;
+    const TableManager& tables = TableManager::Instance();
+    const auto set = tables.wearSetDataDic.find(setId);
+    if (set == tables.wearSetDataDic.end()) {
+        engine::Log::Error("DataManager", "can not found set id : " + std::to_string(setId));
+        return collected;
+    }
+    // The slot columns are the record's int fields after total_wear_cnt and before reward_id.
+    bool inSlots = false;
+    boost::mp11::mp_for_each<
+        boost::describe::describe_members<TableManager::WearSetData, boost::describe::mod_public>>(
+        [&](auto member) {
+            const std::string_view name = member.name;
+            if (name == "reward_id") {
+                inSlots = false;
+            }
+            if (inSlots) {
+                const int wearId = set->second.*member.pointer;
+                if (wearId != 0 && ServerWearDataDict.contains(wearId)) {
+                    collected.push_back(wearId);
+                }
+            }
+            if (name == "total_wear_cnt") {
+                inSlots = true;
+            }
+        });
+    return collected;
+}
+
+std::vector<engine::Color> DataManager::DefaultTypeColors() {
+    constexpr int kRgb[10][3] = {{211, 124, 158}, {71, 65, 31},   {58, 89, 161},  {42, 39, 45},
+                                 {164, 129, 90},  {94, 156, 176}, {225, 167, 45}, {255, 70, 128},
+                                 {111, 166, 144}, {53, 51, 95}};
+    std::vector<engine::Color> colors;
+    for (const auto& rgb : kRgb) {
+        colors.push_back(engine::Color{static_cast<float>(rgb[0]) / 255.0f,
+                                       static_cast<float>(rgb[1]) / 255.0f,
+                                       static_cast<float>(rgb[2]) / 255.0f, 1.0f});
+    }
+    return colors;
 }

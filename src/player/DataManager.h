@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <tsl/ordered_map.h>
 
@@ -21,11 +22,16 @@
 #include "core/MonoSingleton.h"
 #include "core/ServerAssetBundleSizeData.h"
 #include "core/eAssetBundleType.h"
+#include "engine/math.h"
 #include "missions/ServerVipData.h"
 #include "net/RecvGetComebackUser.h"
 #include "player/PlayerData.h"
+#include "player/ServerClubData.h"
+#include "player/ServerDiaryRewardData.h"
+#include "player/ServerFashionWeekData.h"
 #include "player/ServerJourneyData.h"
 #include "player/ServerWearData.h"
+#include "player/eUserItemType.h"
 
 class DataManager : public MonoSingleton<DataManager> {
 public:
@@ -46,9 +52,28 @@ public:
     tsl::ordered_map<int, ServerItemData> ServerItemDataDict;  // owned items by item id
     // Owned skill cards by their server id; filled from the server's answers.
     tsl::ordered_map<std::uint64_t, ServerCardData> serverCardDic;
+    // Whether the player owns the wear or item: a record with a count above 0. Props are not
+    // kept here yet, so a prop reads as not owned.
+    bool IsHaveUserItem(eUserItemType type, int id) const;
+    // Stores an owned wear record: an existing wear keeps its favorite_yn and is replaced, a new
+    // one is added with favorite_yn "N".
+    void RefreshWearItem(const ServerWearData& data);
+    // The wears of the set's non-empty slots, in slot order, that the player has a record of
+    // (whatever its count); empty for a set not in the set table.
+    std::vector<int> SetCollectionCompleteWear(int setId) const;
+
+    // ---- display ----
+    // The colour of each wear attribute, indexed by attribute id - 1 (ids 1 to 10).
+    std::vector<engine::Color> eTypeColor = DefaultTypeColors();
+    static std::vector<engine::Color> DefaultTypeColors();
 
     // ---- story ----
     ServerJourneyData serverJourneyData;
+
+    // ---- diary, club, fashion week ----
+    std::vector<ServerDiaryRewardData> diaryRewardDataList;
+    ServerClubData serverClubData;
+    ServerFashionWeekData ServerFashionWeekData_;
 
     // ---- VIP, returning player, chat ----
     ServerVipData serverVipData;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/eIconSize.h"
 #include "engine/assets.h"
@@ -39,3 +40,7 @@ public:
     // the empty data for no entry.
     static UIData GetRewardUIData(const RewardInfo* info, eIconSize iconSize);
 };
+
+// A list of rewards as popups receive it: shared, so that what a popup changes in an entry (the
+// reward popup zeroes the count of kinds that show none) is seen by the caller.
+using RewardInfoList = std::shared_ptr<std::vector<RewardInfo>>;

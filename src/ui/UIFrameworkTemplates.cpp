@@ -29,6 +29,7 @@
 #include "ui/UIPopupCommonSpend.h"
 #include "ui/UIPopupNotice.h"
 #include "ui/UIPopupToastMsg.h"
+#include "ui/UIRewardPopupTemplates.h"
 #include "ui/UITemplateKit.h"
 
 namespace {
@@ -412,4 +413,5 @@ void UIFrameworkTemplates::Register() {
     engine::Templates::Register("UI/Prefabs/UIPopupAssetBundleDownload", BuildDownloadPrompt);
     engine::Templates::Register("Fx/TouchFx", BuildTouchFx);
     UIHUD::RegisterTemplate();
+    UIRewardPopupTemplates::Register();
 }

@@ -8,6 +8,7 @@
 //     UIPopupNotice (the login scene's notice), UIPopupAssetBundleDownload (its download prompt)
 //   UI/Components/UIHUD (the top bar, lobby/UIHUD.h)
 //   Fx/TouchFx
+//   and the reward and item-detail popups (UIRewardPopupTemplates.h)
 // Each builds the named widgets its class reads ("lbTitle", "btnConfirm", "button_close", ...).
 // The app registers them once at start, before the first scene; tests register them in their
 // fixtures.

@@ -30,7 +30,9 @@
 
 #include "core/MonoSingleton.h"
 #include "core/Utils.h"
+#include "player/RewardInfo.h"
 #include "player/eWealthType.h"
+#include "tables/ShopTables.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIParam.h"
 #include "ui/eUIPage.h"
@@ -149,6 +151,23 @@ public:
     // A stack popup, opened through AddPopup with the record flag.
     UIPopup* SetCommonConfirmPopup(const std::string& title, const std::string& text,
                                    UIAction confirm, UIAction cancel = {}, bool addDic = false);
+
+    // ---- reward popups (UIManagerRewardPopup.cpp) ----
+    // Opens the common reward popup (UIPopupCommonReward.h) with these six parameters, not
+    // recorded in the popup history.
+    UIPopup* SetCommonRewardPopup(RewardInfoList rewards, const std::string& titleKey = {},
+                                  UIAction confirm = {}, int startIndex = 0, UIAction skip = {},
+                                  bool isRefreshWear = true);
+    // Opens the vending reward popup, not recorded, with its eight parameters: false, the row,
+    // the pick count, one UIPopupVendingReward::VendingRewardInfo per reward row in row order
+    // (a std::vector), two empty vectors of reward infos, an empty std::set<int> and the confirm
+    // action.
+    UIPopup* SetVendingRewardPopup(const ShopTables::Vending& vending, int pickCount,
+                                   const std::vector<ShopTables::VendingReward>& rewardRows,
+                                   UIAction confirm);
+    // Reports a daily-mission step, then runs the callback. The player's daily missions are not
+    // kept on the client yet, so there is never one to report and the callback runs at once.
+    void SendPostDailyMissionProcess(int dailyMissionType, UIAction callback);
 
     // Empties the common-popup slot when it holds `popup` (the common popups call it on close).
     void ReleaseCommonPopup(const UIPopup* popup);

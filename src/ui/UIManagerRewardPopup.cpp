@@ -1,0 +1,40 @@
+// The openers of the reward popups: each packs its arguments into the popup's positional
+// parameter array.
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "shop/UIPopupVendingReward.h"
+#include "ui/UIManager.h"
+
+UIPopup* UIManager::SetCommonRewardPopup(RewardInfoList rewards, const std::string& titleKey,
+                                         UIAction confirm, int startIndex, UIAction skip,
+                                         bool isRefreshWear) {
+    return AddPopup(eUIPopup::UIPopupCommonReward,
+                    Utils::ToParameter(std::move(rewards), titleKey, std::move(confirm), startIndex,
+                                       std::move(skip), isRefreshWear),
+                    false);
+}
+
+UIPopup* UIManager::SetVendingRewardPopup(const ShopTables::Vending& vending, int pickCount,
+                                          const std::vector<ShopTables::VendingReward>& rewardRows,
+                                          UIAction confirm) {
+    using Info = UIPopupVendingReward::VendingRewardInfo;
+    std::vector<Info> infos;
+    infos.reserve(rewardRows.size());
+    for (const ShopTables::VendingReward& row : rewardRows) {
+        infos.emplace_back(row.id);
+    }
+    return AddPopup(
+        eUIPopup::UIPopupVendingReward,
+        Utils::ToParameter(false, vending, pickCount, std::move(infos), std::vector<Info>{},
+                           std::vector<Info>{}, std::set<int>{}, std::move(confirm)),
+        false);
+}
+
+void UIManager::SendPostDailyMissionProcess(int /*dailyMissionType*/, UIAction callback) {
+    if (callback) {
+        callback();
+    }
+}

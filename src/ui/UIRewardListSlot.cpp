@@ -1,0 +1,53 @@
+#include "ui/UIRewardListSlot.h"
+
+#include <string>
+
+#include "core/TextFormat.h"
+#include "core/UtilsTables.h"
+#include "tables/TableManager.h"
+
+void UIRewardListSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
+    if (!cellData) {
+        return;
+    }
+    data_ = cellData;
+    const TableManager& tables = TableManager::Instance();
+    int shownValue = 0;
+    rewardId_ = 0;
+    if (auto rank = std::dynamic_pointer_cast<RankRewardCellData>(cellData)) {
+        shownValue = rank->value;
+        if (rank->kind == 0) {
+            const auto& rows = tables.fashionWeekRankRewardList;
+            if (rank->value >= 0 && rank->value < static_cast<int>(rows.size())) {
+                const auto& row = rows[static_cast<size_t>(rank->value)];
+                shownValue = row.ranking;
+                rewardId_ = row.reward_id;
+            }
+        } else {
+            for (const auto& [key, row] : tables.fashionAcademyTierMapDataDic) {
+                if (key == rank->value) {
+                    rewardId_ = row.reward_id;
+                }
+            }
+        }
+    } else if (auto diary = std::dynamic_pointer_cast<DiaryRewardCellData>(cellData)) {
+        const auto row = tables.diaryFavoriteRewardDic.find(diary->entry.f_id);
+        if (row != tables.diaryFavoriteRewardDic.end()) {
+            shownValue = row->second.condition_cnt;
+            rewardId_ = row->second.reward_id;
+        }
+    } else if (auto club = std::dynamic_pointer_cast<ClubRewardCellData>(cellData)) {
+        shownValue = club->moodLevel;
+        rewardId_ = club->rewardId;
+    }
+    if (lbValue) {
+        lbValue->SetText(std::to_string(shownValue));
+    }
+    const RewardTextureCount reward = Utils::GetRewardTextureCount(rewardId_);
+    if (texReward) {
+        texReward->SetImage(reward.rewardTexture);
+    }
+    if (lbCount) {
+        lbCount->SetText(reward.count >= 1 ? TextFormat::ToString(reward.count, "N0") : "");
+    }
+}

@@ -1,0 +1,328 @@
+#include "ui/UIRewardPopupTemplates.h"
+
+#include <string>
+
+#include "closet/UIPopupCollectionEvent.h"
+#include "dressroom/CommonCompactWearSlot.h"
+#include "dressroom/MannequinBox.h"
+#include "engine/particle_system.h"
+#include "engine/renderer_component.h"
+#include "engine/templates.h"
+#include "engine/tween.h"
+#include "engine/widgets/panel.h"
+#include "social/AppellactionSlotCmp.h"
+#include "tables/TableManager.h"
+#include "ui/NationalFlagSprite.h"
+#include "ui/PopupClose.h"
+#include "ui/StarGridCtrl.h"
+#include "ui/UIPopupCommonItemDetail.h"
+#include "ui/UIPopupCommonReward.h"
+#include "ui/UIPopupCommonRewardList.h"
+#include "ui/UIPopupCompactRewardList.h"
+#include "ui/UIReuseGrid.h"
+#include "ui/UIReuseScrollView.h"
+#include "ui/UIRewardListSlot.h"
+#include "ui/UITemplateKit.h"
+
+namespace {
+
+namespace kit = UITemplateKit;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr engine::Color kWindowColor{1.0f, 0.97f, 0.96f, 1.0f};
+constexpr engine::Color kBadgeColor{0.8f, 0.8f, 0.8f, 1.0f};
+
+GameObject* Window(GameObject* root, Vec2 size) {
+    kit::Backdrop(root);
+    GameObject* window = kit::Object("UIPopupNormal", root, {}, size);
+    auto* scale = window->AddComponent<engine::TweenScale>();
+    scale->from = {0.9f, 0.9f};
+    scale->to = {1.0f, 1.0f};
+    scale->SetDuration(0.15f);
+    scale->SetCurve(engine::Curve::EaseOut());
+    kit::Sprite("sprWindow", window, {}, size, kWindowColor)->SetDepth(-1);
+    return window;
+}
+
+void CloseButton(GameObject* window, Vec2 size) {
+    CustomButton* close =
+        kit::Button("button_close", window, {size.x * 0.5f - 40.0f, size.y * 0.5f - 40.0f},
+                    {56.0f, 56.0f}, "lbClose");
+    kit::Caption(close, "lbClose")->SetText("X");
+    close->eBtnSoundID = eSoundID::sfx_popup_close;
+    close->Owner()->AddComponent<PopupClose>();
+}
+
+engine::Label* Title(GameObject* window, Vec2 size) {
+    return kit::Label("lbTitle", window, {0.0f, size.y * 0.5f - 50.0f}, {size.x - 120.0f, 50.0f},
+                      30);
+}
+
+// An attribute badge: a tinted sprite with its label.
+engine::Sprite* Badge(const char* name, GameObject* parent, Vec2 at, engine::Label** label) {
+    engine::Sprite* badge = kit::Sprite(name, parent, at, {120.0f, 40.0f}, kBadgeColor);
+    *label = kit::Label("lbAttribute", badge->Owner(), {}, {116.0f, 36.0f}, 20);
+    (*label)->SetDepth(1);
+    return badge;
+}
+
+// A five-star rank row.
+StarGridCtrl* Stars(GameObject* parent, Vec2 at) {
+    GameObject* row = kit::Object("starGrid", parent, at);
+    auto* grid = row->AddComponent<engine::Grid>();
+    grid->SetCellSize(30.0f, 30.0f);
+    auto* stars = row->AddComponent<StarGridCtrl>();
+    stars->grid = grid;
+    for (int i = 0; i < 5; ++i) {
+        stars->sprStar.emplace_back(
+            kit::Sprite("sprStar" + std::to_string(i + 1), row, {}, {28.0f, 28.0f}));
+    }
+    return stars;
+}
+
+NationalFlagSprite* Flag(GameObject* parent, Vec2 at) {
+    engine::Sprite* sprite = kit::Sprite("sprFlag", parent, at, {48.0f, 32.0f});
+    auto* flag = sprite->Owner()->AddComponent<NationalFlagSprite>();
+    flag->target = sprite;
+    return flag;
+}
+
+// A recycling grid in a clipped window of `size` centred at `at`, cells of `cell` in one column.
+UIReuseGrid* ReuseGrid(GameObject* parent, Vec2 at, Vec2 size, Vec2 cell,
+                       const std::string& cellTemplate) {
+    GameObject* scroll = kit::Object("ScrollView", parent, at);
+    auto* panel = scroll->AddComponent<engine::Panel>();
+    panel->SetClipping(engine::Clipping::Clip);
+    panel->SetClipRegion({0.0f, 0.0f}, size);
+    auto* view = scroll->AddComponent<UIReuseScrollView>();
+    view->movement = UICommonScrollView::Movement::Vertical;
+    GameObject* object = kit::Object("Grid", scroll, {-size.x * 0.5f, size.y * 0.5f});
+    auto* grid = object->AddComponent<UIReuseGrid>();
+    grid->m_ReuseScrollView = view;
+    grid->m_ScrollViewPrefab = engine::Templates::Get("UI/Components/" + cellTemplate);
+    grid->m_cellWidth = static_cast<int>(cell.x);
+    grid->m_cellHeight = static_cast<int>(cell.y);
+    grid->m_Column = 1;
+    return grid;
+}
+
+GameObject* BuildReward(GameObject* parent) {
+    const Vec2 size{620.0f, 900.0f};
+    GameObject* root = kit::BeginRoot("UIPopupCommonReward", parent);
+    auto* popup = root->AddComponent<UIPopupCommonReward>();
+    GameObject* window = Window(root, size);
+    CloseButton(window, size);
+    popup->lbTitle = Title(window, size);
+    popup->objEffectBack = kit::Object("objEffectBack", window, {0.0f, 150.0f});
+
+    // The mannequin and the item picture share the middle of the window.
+    GameObject* mannequin = kit::Object("objMannequin", window, {0.0f, 150.0f}, {300.0f, 400.0f});
+    auto* box = mannequin->AddComponent<MannequinBox>();
+    popup->mannequin = box;
+    popup->objItemBox = kit::Object("objItemBox", window, {0.0f, 150.0f}, {300.0f, 300.0f});
+    popup->texItem = kit::Texture("texItem", popup->objItemBox.Get(), {}, {200.0f, 200.0f});
+    popup->objNew = kit::Sprite("objNew", window, {-200.0f, 320.0f}, {70.0f, 40.0f})->Owner();
+    popup->objEffectFront = kit::Object("objEffectFront", window, {0.0f, 150.0f});
+
+    GameObject* info = kit::Object("objWearInfo", window, {0.0f, -140.0f});
+    popup->objWearInfo = info;
+    popup->lbBrand = kit::Label("lbBrand", info, {0.0f, 30.0f}, {400.0f, 36.0f}, 22);
+    popup->flag = Flag(info, {-230.0f, 30.0f});
+    engine::Label* attribute1 = nullptr;
+    engine::Label* attribute2 = nullptr;
+    popup->sprAttribute1 = Badge("sprAttribute1", info, {-70.0f, -15.0f}, &attribute1);
+    popup->sprAttribute2 = Badge("sprAttribute2", info, {70.0f, -15.0f}, &attribute2);
+    popup->lbAttribute1 = attribute1;
+    popup->lbAttribute2 = attribute2;
+    popup->lbSetName = kit::Label("lbSetName", info, {0.0f, -60.0f}, {400.0f, 32.0f}, 20);
+    popup->starGrid = Stars(info, {-60.0f, 70.0f});
+
+    popup->lbName = kit::Label("lbName", window, {0.0f, -230.0f}, {540.0f, 44.0f}, 28);
+    popup->lbDesc = kit::Label("lbDesc", window, {0.0f, -290.0f}, {540.0f, 70.0f}, 22);
+    popup->lbCount = kit::Label("lbCount", window, {120.0f, 60.0f}, {160.0f, 40.0f}, 26);
+
+    CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f},
+                                        {220.0f, 70.0f}, "lbConfirm");
+    popup->btnConfirm = confirm->Owner();
+    popup->lbConfirm = kit::Caption(confirm, "lbConfirm");
+    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    CustomButton* purchase =
+        kit::Button("btnPurchase", window, {-130.0f, -size.y * 0.5f + 60.0f}, {220.0f, 70.0f});
+    popup->btnPurchase = purchase->Owner();
+    CustomButton* skip =
+        kit::Button("btnSkip", window, {220.0f, -size.y * 0.5f + 60.0f}, {120.0f, 60.0f}, "lbSkip");
+    kit::Caption(skip, "lbSkip")->SetText(">>");
+    popup->btnSkip = skip->Owner();
+    kit::Bind(skip, popup, &UIPopupCommonReward::OnClickSkip);
+    return kit::Finish(root);
+}
+
+GameObject* BuildItemDetail(GameObject* parent) {
+    const Vec2 size{620.0f, 760.0f};
+    GameObject* root = kit::BeginRoot("UIPopupCommonItemDetail", parent);
+    auto* popup = root->AddComponent<UIPopupCommonItemDetail>();
+    GameObject* window = Window(root, size);
+    CloseButton(window, size);
+    popup->lbItemInfoTitle =
+        kit::Label("lbItemInfoTitle", window, {0.0f, size.y * 0.5f - 100.0f}, {400.0f, 30.0f}, 20);
+    popup->lbTitle = Title(window, size);
+    popup->texItem = kit::Texture("texItem", window, {-150.0f, 160.0f}, {200.0f, 200.0f});
+    popup->lbName = kit::Label("lbName", window, {100.0f, 220.0f}, {300.0f, 40.0f}, 26);
+    popup->lbDesc = kit::Label("lbDesc", window, {0.0f, -60.0f}, {540.0f, 90.0f}, 22);
+
+    GameObject* items = kit::Object("objItemGroup", window);
+    popup->objItemGroup = items;
+    popup->lbCount = kit::Label("lbCount", items, {100.0f, 160.0f}, {300.0f, 36.0f}, 22);
+
+    GameObject* wear = kit::Object("objWearGroup", window);
+    popup->objWearGroup = wear;
+    popup->lbBrand = kit::Label("lbBrand", wear, {100.0f, 170.0f}, {300.0f, 36.0f}, 22);
+    popup->flag = Flag(wear, {-20.0f, 130.0f});
+    popup->lbSetName = kit::Label("lbSetName", wear, {100.0f, 90.0f}, {300.0f, 32.0f}, 20);
+    engine::Label* attribute1 = nullptr;
+    engine::Label* attribute2 = nullptr;
+    popup->sprAttribute1 = Badge("sprAttribute1", wear, {40.0f, 40.0f}, &attribute1);
+    popup->sprAttribute2 = Badge("sprAttribute2", wear, {180.0f, 40.0f}, &attribute2);
+    popup->lbAttribute1 = attribute1;
+    popup->lbAttribute2 = attribute2;
+    for (int i = 0; i < 4; ++i) {
+        engine::Sprite* tag =
+            kit::Sprite("sprTag" + std::to_string(i + 1), wear,
+                        {-210.0f + 140.0f * static_cast<float>(i), -140.0f}, {130.0f, 40.0f});
+        engine::Label* text = kit::Label("lbTag", tag->Owner(), {}, {126.0f, 36.0f}, 18);
+        text->SetDepth(1);
+        popup->sprTags.emplace_back(tag);
+        popup->lbTags.emplace_back(text);
+    }
+    GameObject* design = kit::Object("designCraftInfo", wear, {0.0f, -200.0f});
+    auto* craft = design->AddComponent<UIDesignCraftInfo>();
+    craft->lbInfo = kit::Label("lbInfo", design, {}, {540.0f, 60.0f}, 18);
+    popup->designCraftInfo = craft;
+
+    CustomButton* favorite = kit::Button("btnFavorite", wear, {-200.0f, -size.y * 0.5f + 60.0f},
+                                         {180.0f, 70.0f}, "lbFavorite");
+    popup->btnFavorite = favorite->Owner();
+    popup->lbFavorite = kit::Caption(favorite, "lbFavorite");
+    popup->objFavoriteOn =
+        kit::Sprite("objFavoriteOn", favorite->Owner(), {-70.0f, 0.0f}, {30.0f, 30.0f})->Owner();
+    popup->objFavoriteOff =
+        kit::Sprite("objFavoriteOff", favorite->Owner(), {-70.0f, 0.0f}, {30.0f, 30.0f})->Owner();
+    kit::Bind(favorite, popup, &UIPopupCommonItemDetail::OnClickFavorite);
+    CustomButton* online = kit::Button("btnViewOnline", wear, {0.0f, -size.y * 0.5f + 60.0f},
+                                       {180.0f, 70.0f}, "lbViewOnline");
+    kit::Caption(online, "lbViewOnline")->SetText("WEB");
+    popup->btnViewOnline = online->Owner();
+    kit::Bind(online, popup, &UIPopupCommonItemDetail::OnClickViewOnline);
+    CustomButton* path = kit::Button("btnGetPath", window, {200.0f, -size.y * 0.5f + 60.0f},
+                                     {180.0f, 70.0f}, "lbGetPath");
+    popup->btnGetPath = path->Owner();
+    popup->lbGetPath = kit::Caption(path, "lbGetPath");
+    kit::Bind(path, popup, &UIPopupCommonItemDetail::OnClickGetPath);
+    return kit::Finish(root);
+}
+
+GameObject* BuildRewardList(GameObject* parent) {
+    const Vec2 size{660.0f, 1000.0f};
+    GameObject* root = kit::BeginRoot("UIPopupCommonRewardList", parent);
+    auto* popup = root->AddComponent<UIPopupCommonRewardList>();
+    GameObject* window = Window(root, size);
+    CloseButton(window, size);
+    popup->lbTitle = Title(window, size);
+    popup->lbDesc = kit::Label("lbDesc", window, {0.0f, 380.0f}, {600.0f, 60.0f}, 20);
+    popup->grid = ReuseGrid(window, {0.0f, -20.0f}, {620.0f, 720.0f}, {600.0f, 210.0f},
+                            UIPopupCommonRewardList::kRankCell);
+    CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f},
+                                        {220.0f, 70.0f}, "lbConfirm");
+    popup->lbConfirm = kit::Caption(confirm, "lbConfirm");
+    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    return kit::Finish(root);
+}
+
+GameObject* BuildCompactList(GameObject* parent) {
+    const Vec2 size{620.0f, 800.0f};
+    GameObject* root = kit::BeginRoot("UIPopupCompactRewardList", parent);
+    auto* popup = root->AddComponent<UIPopupCompactRewardList>();
+    GameObject* window = Window(root, size);
+    CloseButton(window, size);
+    popup->lbTitle = Title(window, size);
+    popup->grid = ReuseGrid(window, {0.0f, -10.0f}, {560.0f, 600.0f}, {560.0f, 120.0f},
+                            UIPopupCompactRewardList::kCell);
+    CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f},
+                                        {220.0f, 70.0f}, "lbConfirm");
+    kit::Caption(confirm, "lbConfirm")
+        ->SetText(TableManager::Instance().GetString("common_confirm"));
+    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    return kit::Finish(root);
+}
+
+// A cell root pivoted at its top-left corner, as the recycling grid places cells.
+GameObject* CellRoot(const std::string& name, GameObject* parent, Vec2 size) {
+    GameObject* root = kit::BeginRoot(name, parent);
+    auto* widget = root->AddComponent<engine::Widget>();
+    widget->SetSize(size);
+    widget->SetPivot({0.0f, 1.0f});
+    return root;
+}
+
+void RegisterRewardListCell(const std::string& name, Vec2 size) {
+    engine::Templates::Register("UI/Components/" + name, [name, size](GameObject* parent) {
+        GameObject* root = CellRoot(name, parent, size);
+        auto* slot = root->AddComponent<UIRewardListSlot>();
+        slot->lbValue = kit::Label("lbValue", root, {80.0f, -size.y * 0.5f}, {140.0f, 40.0f}, 26);
+        slot->texReward =
+            kit::Texture("texReward", root, {size.x * 0.5f, -size.y * 0.5f}, {120.0f, 120.0f});
+        slot->lbCount =
+            kit::Label("lbCount", root, {size.x - 90.0f, -size.y * 0.5f}, {140.0f, 40.0f}, 24);
+        return kit::Finish(root);
+    });
+}
+
+GameObject* BuildCompactCell(GameObject* parent) {
+    const Vec2 size{560.0f, 120.0f};
+    GameObject* root = CellRoot("CommonCompactWearSlot", parent, size);
+    auto* slot = root->AddComponent<CommonCompactWearSlot>();
+    slot->texIcon = kit::Texture("texIcon", root, {60.0f, -60.0f}, {100.0f, 100.0f});
+    slot->lbName = kit::Label("lbName", root, {280.0f, -60.0f}, {300.0f, 40.0f}, 24);
+    slot->lbCount = kit::Label("lbCount", root, {480.0f, -60.0f}, {140.0f, 40.0f}, 24);
+    return kit::Finish(root);
+}
+
+GameObject* BuildAppellationSlot(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("ChatAppellationSlot", parent);
+    engine::Sprite* badge = kit::Sprite("sprBadge", root, {}, {160.0f, 44.0f}, kBadgeColor);
+    auto* slot = root->AddComponent<AppellactionSlotCmp>();
+    slot->lbAppellation = kit::Label("lbAppellation", badge->Owner(), {}, {156.0f, 40.0f}, 20);
+    slot->lbAppellation->SetDepth(1);
+    return kit::Finish(root);
+}
+
+// A short burst of sparkles around the reward.
+void RegisterEffect(const std::string& name, float lifetime) {
+    engine::Templates::Register("Fx/" + name, [name, lifetime](GameObject* parent) {
+        GameObject* root = kit::BeginRoot(name, parent);
+        auto* system = root->AddComponent<engine::ParticleSystem>();
+        system->duration = lifetime;
+        system->startLifetime = lifetime;
+        root->AddComponent<engine::ParticleSystemRenderer>();
+        return kit::Finish(root);
+    });
+}
+
+}  // namespace
+
+void UIRewardPopupTemplates::Register() {
+    engine::Templates::Register("UI/Popup/UIPopupCommonReward", BuildReward);
+    engine::Templates::Register("UI/Popup/UIPopupCommonItemDetail", BuildItemDetail);
+    // The cells first: the list templates take them when they are built.
+    RegisterRewardListCell(UIPopupCommonRewardList::kRankCell, {600.0f, 210.0f});
+    RegisterRewardListCell(UIPopupCommonRewardList::kDiaryCell, {550.0f, 180.0f});
+    RegisterRewardListCell(UIPopupCommonRewardList::kClubCell, {600.0f, 210.0f});
+    engine::Templates::Register("UI/Components/CommonCompactWearSlot", BuildCompactCell);
+    engine::Templates::Register("UI/Popup/UIPopupCommonRewardList", BuildRewardList);
+    engine::Templates::Register("UI/Popup/UIPopupCompactRewardList", BuildCompactList);
+    engine::Templates::Register("UI/Components/ChatAppellationSlot", BuildAppellationSlot);
+    RegisterEffect("Fx_WearInfoPopup", 1.0f);
+    RegisterEffect("Fx_WearInfoPopup_Back", 1.0f);
+    UIPopupCollectionEvent::RegisterTemplate();
+}
