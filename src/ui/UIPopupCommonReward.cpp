@@ -55,18 +55,6 @@ void MakeEffect(const engine::Ref<engine::GameObject>& anchor, const std::string
     fx.Instantiate(anchor.Get());
 }
 
-// The wear a design item makes, when the design table names one that the wear table has.
-const WearTables::WearData* ResultWearOfDesign(int designId) {
-    const TableManager& tables = TableManager::Instance();
-    const auto design = tables.wearCraftMaterialDic.find(designId);
-    if (design == tables.wearCraftMaterialDic.end()) {
-        engine::Log::Debug(kTag, "can not found design id : " + std::to_string(designId));
-        return nullptr;
-    }
-    const auto wear = tables.wearDataDic.find(design->second.design_wear_id);
-    return wear != tables.wearDataDic.end() ? &wear->second : nullptr;
-}
-
 constexpr int kItemTypeLargeImage = 6;
 constexpr int kItemTypeDesign = 7;
 
@@ -260,7 +248,8 @@ void UIPopupCommonReward::ShowEntry(int index) {
                 if (item->second.type == kItemTypeLargeImage) {
                     picture = resources.GetItemIcon(entry.Id, eIconSize::small);
                 } else if (item->second.type == kItemTypeDesign) {
-                    if (const WearTables::WearData* made = ResultWearOfDesign(entry.Id)) {
+                    if (const WearTables::WearData* made =
+                            TableManager::Instance().GetResultWearByCraft(entry.Id)) {
                         SetActive(objWearInfo, true);
                         SetWearInfo(*made);
                     }
