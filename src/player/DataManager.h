@@ -21,8 +21,11 @@
 #include "missions/ServerVipData.h"
 #include "net/RecvGetComebackUser.h"
 #include "player/PlayerData.h"
+#include "player/ServerContentsLimitData.h"
 #include "player/ServerJourneyData.h"
 #include "player/ServerWearData.h"
+#include "player/eLimitedContents.h"
+#include "tutorial/ServerTutorialData.h"
 
 class DataManager : public MonoSingleton<DataManager> {
 public:
@@ -49,6 +52,20 @@ public:
     ServerVipData serverVipData;
     RecvGetComebackUser serverComebackUserData;
     std::set<int> serverChatEmoticonData;  // the chat emoticons the player owns
+
+    // ---- content gates ----
+    // The player's unlock records, by content; kept through Init and Clear until the next
+    // login's fill replaces them.
+    std::map<eLimitedContents, ServerContentsLimitData> LimitedContentsServerData;
+    // Whether the content is locked for the player: its contents_limit row has a non-zero
+    // limit_type and the unlock record of the row's contents_type is not open (a content without
+    // a record counts as locked: the server sends one per row). A content without a row writes
+    // "can not found id : <name>" to the error log and is not locked.
+    bool IsLimitedContent(eLimitedContents type) const;
+
+    // ---- tutorials ----
+    // The server's tutorial progress, by tutorial id.
+    std::map<int, ServerTutorialData> serverTutorialDataDic;
 
     // ---- asset packages ----
     std::map<eAssetBundleType, ServerAssetBundleSizeData> serverAssetbundleSizeDataDic;
