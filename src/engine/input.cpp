@@ -52,6 +52,7 @@ struct State {
     Ref<GameObject> lastTouched;
     std::string lastTouchedName;
     Listeners<GameObject&> touched;
+    Listeners<GameObject*> pressed;
     const TouchEvent* current = nullptr;
 };
 
@@ -188,6 +189,7 @@ void DeliverPress(const Event& e) {
         s.lastTouchedName = touched->Name();
         s.touched.Invoke("Input", *touched);
     }
+    s.pressed.Invoke("Input", touched);
 }
 
 // The press of every object it reached is called off: a scroll view has the touch now.
@@ -549,6 +551,15 @@ int Input::AddTouchedListener(std::function<void(GameObject&)> listener) {
 
 bool Input::RemoveTouchedListener(int id) {
     return S().touched.Remove(id);
+}
+
+int Input::AddPressListener(std::function<void(GameObject*)> listener) {
+    Attach();
+    return S().pressed.Add(std::move(listener));
+}
+
+bool Input::RemovePressListener(int id) {
+    return S().pressed.Remove(id);
 }
 
 }  // namespace engine

@@ -111,6 +111,12 @@ public:
     // Called with that object at each press that hits one, after the handlers had their press.
     static int AddTouchedListener(std::function<void(GameObject&)> listener);
     static bool RemoveTouchedListener(int id);
+    // The toolkit's global press notification: called at every press, whatever it hit, after the
+    // handlers and the touched listeners had it, with the object the press went to (as
+    // LastTouchedObject) or null when it hit nothing. Releases are not reported. Listeners walk a
+    // snapshot (widgets/listeners.h): one added during a notification hears the next press.
+    static int AddPressListener(std::function<void(GameObject*)> listener);
+    static bool RemovePressListener(int id);
 };
 
 }  // namespace engine

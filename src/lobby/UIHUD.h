@@ -84,6 +84,13 @@ public:
     // The up button: the page's up action while the pointer is there, else UIManager's.
     void OnClickUp();
 
+    // The top-up handlers of the currency boxes (the wealth check's shortage popups confirm with
+    // them): the in-app shop page on its sapphire tab (3), handed the tab again when it is the
+    // current page; the charge popup for coins or hearts, recorded in the page's history.
+    void OnClickAddSapphire();
+    void OnClickAddCoin();
+    void OnClickAddHeart();
+
     // Registers the template with the engine.
     static void RegisterTemplate();
 };

@@ -27,11 +27,14 @@
 #include "net/RecvGetComebackUser.h"
 #include "player/PlayerData.h"
 #include "player/ServerClubData.h"
+#include "player/ServerContentsLimitData.h"
 #include "player/ServerDiaryRewardData.h"
 #include "player/ServerFashionWeekData.h"
 #include "player/ServerJourneyData.h"
 #include "player/ServerWearData.h"
+#include "player/eLimitedContents.h"
 #include "player/eUserItemType.h"
+#include "tutorial/ServerTutorialData.h"
 
 class DataManager : public MonoSingleton<DataManager> {
 public:
@@ -83,6 +86,20 @@ public:
     // ---- temple girls ----
     // Girl id -> the player's state of her; a girl without an entry counts as locked.
     tsl::ordered_map<int, ServerTempleGirlData> serverTempleGirlDataDic;
+
+    // ---- content gates ----
+    // The player's unlock records, by content; kept through Init and Clear until the next
+    // login's fill replaces them.
+    std::map<eLimitedContents, ServerContentsLimitData> LimitedContentsServerData;
+    // Whether the content is locked for the player: its contents_limit row has a non-zero
+    // limit_type and the unlock record of the row's contents_type is not open (a content without
+    // a record counts as locked: the server sends one per row). A content without a row writes
+    // "can not found id : <name>" to the error log and is not locked.
+    bool IsLimitedContent(eLimitedContents type) const;
+
+    // ---- tutorials ----
+    // The server's tutorial progress, by tutorial id.
+    std::map<int, ServerTutorialData> serverTutorialDataDic;
 
     // ---- asset packages ----
     std::map<eAssetBundleType, ServerAssetBundleSizeData> serverAssetbundleSizeDataDic;

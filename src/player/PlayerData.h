@@ -34,7 +34,8 @@ struct PlayerData : UserData {
     DateTime heart_refill_time;  // server time at which the next heart arrives; computed
     int level = 0;
     std::string google_sync_yn;
-    int heart_remain_time = 0;  // seconds until the next heart
+    std::string tutorial_complete_yn;  // "Y" once the server counts every tutorial done
+    int heart_remain_time = 0;         // seconds until the next heart
     std::string apple_sync_yn;
     int total_play_time = 0;  // seconds played, as the server keeps it
     int upcycle_coin = 0;
@@ -57,5 +58,5 @@ BOOST_DESCRIBE_STRUCT(UserData, (), (user_id))
 BOOST_DESCRIBE_STRUCT(PlayerData, (UserData),
                       (heart, push_allowed_yn, night_push_allowed_yn, country_code,
                        facebook_sync_yn, account_state, inapp_sapphire, princess_coin,
-                       free_sapphire, coin, nickname, level, google_sync_yn, heart_remain_time,
-                       apple_sync_yn, total_play_time, upcycle_coin, honor_coin))
+                       free_sapphire, coin, nickname, level, google_sync_yn, tutorial_complete_yn,
+                       heart_remain_time, apple_sync_yn, total_play_time, upcycle_coin, honor_coin))

@@ -1,6 +1,8 @@
 #pragma once
 // The table-scripted tutorials: triggers on the event bus, steps, pointer and message box.
 
+#include <array>
+
 #include "core/MonoSingleton.h"
 
 class TutorialManager2 : public MonoSingleton<TutorialManager2> {
@@ -13,6 +15,16 @@ public:
     bool IsTutorialPlaying() const { return m_isTutorialPlaying; }
     // True while the tutorial's advice mode is on.
     bool IsJangsAdvice() const { return m_isJangsAdvice; }
+
+    // Whether the forced tutorials are all done. Before the server's progress is loaded: the
+    // account record's tutorial_complete_yn is exactly "Y". After: that, or no forced tutorial's
+    // progress record reads "N" ignoring case (a missing record counts as not done).
+    bool IsForceTutorialAllCompleted() const;
+
+    // The forced tutorials, resumed at lobby entry until done.
+    static constexpr std::array<int, 3> FORCE_TUTORIAL = {1, 2, 3};
+    // Set once the server's progress has been loaded; stays set through resets.
+    bool _tutorialDataInitialized = false;
 
     void SetTutorialPlaying(bool playing) { m_isTutorialPlaying = playing; }
     void SetJangsAdvice(bool advice) { m_isJangsAdvice = advice; }

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "lobby/UIHUD.h"
 #include "login/SceneLogin.h"
+#include "login/UIGameInspectionNotice.h"
 #include "login/WebViewController.h"
 #include "net/NetworkManager.h"
 #include "tables/TableManager.h"
@@ -42,6 +43,10 @@ void UIManager::Clear() {
     uiBaseInfoList.clear();
     currentUIBaseInfo.reset();
     commonSelectPopup.Reset();
+    if (UIGameInspectionNotice* notice = uiGameInspectionNotice.Get()) {
+        DestroyObjectOf(notice);
+    }
+    uiGameInspectionNotice.Reset();
 }
 
 UIHUD* UIManager::UserInformationUI() {
@@ -104,6 +109,9 @@ UIManager::BaseInfoPtr UIManager::AddUIBaseInfo(BaseInfoPtr info, ParameterArray
     if (!info) {
         engine::Log::Error(kTag, "AddUIBaseInfo without an entry");
         return currentUIBaseInfo;
+    }
+    if (_autoIdleActivated) {
+        Wakeup(nullptr, true);
     }
     UIHUD* hud = UserInformationUI();
     if (hud != nullptr) {

@@ -24,13 +24,18 @@
 //
 // Main thread only: touch handlers, per-frame polling and request callbacks.
 
+#include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/MonoSingleton.h"
 #include "core/Utils.h"
+#include "engine/render/image.h"
+#include "engine/routine.h"
 #include "player/RewardInfo.h"
+#include "player/eLimitedContents.h"
 #include "player/eWealthType.h"
 #include "tables/ShopTables.h"
 #include "ui/UIBaseInfo.h"
@@ -42,6 +47,14 @@
 class UIHUD;
 class UIGameInspectionNotice;
 class DateTime;
+class UIShareDetail;
+class CaptureDiary;
+struct DiaryPageDetailData;
+struct ModelUIData;
+namespace engine {
+class Camera;
+class TextureAsset;
+}  // namespace engine
 
 class UIManager : public MonoSingleton<UIManager> {
 public:
@@ -172,17 +185,102 @@ public:
     // Empties the common-popup slot when it holds `popup` (the common popups call it on close).
     void ReleaseCommonPopup(const UIPopup* popup);
 
-    // ---- services ----
+    // ---- services (UIManagerServices.cpp) ----
+    // Whether the account holds at least `amount` of the currency. When it does not, the shortage
+    // offer is shown and the answer is false: free sapphires a toast only; in-app sapphires, and
+    // total sapphires when neither pool alone covers the amount (the pools are never added),
+    // coins and hearts a select popup whose confirm is the top bar's top-up; the three special
+    // coins the page-move popup of the contents that earn them. Any other type is never enough
+    // and shows an empty select popup.
+    bool CheckWealth(eWealthType type, int amount);
+    // The shortage offer of a currency without a test; free sapphires get the sapphire popup too.
+    void SetWealthAddPopup(eWealthType type);
+
+    using ContentsCallback = std::function<void(eLimitedContents)>;
+    // Calls back with the content when it may be entered: a locked content shows the toast
+    // "contents_limit_txt_<number>" and never calls back; the shops and bingo, a content whose
+    // limit row has limit_condition 0, and the diary, fashion week, academy, collection, friends
+    // and journey call back at once; any other content asks the server (POST /v1/contents) and
+    // calls back, in a later frame, with the content the answer hands back; a refusal shows the
+    // server client's popups and never calls back.
+    void CheckContentsJoinable(eLimitedContents content, ContentsCallback callback);
+
+    // The main lobby's idle hide. ActivateAutoIdle arms or disarms it, only while the forced
+    // tutorials are complete and none plays, and never arms twice. Armed, every press (the
+    // engine's press notification) restarts a 60-second timer of game time; when it runs out
+    // with the main lobby current, the interface layer "UI" is hidden from the UI root and a
+    // full-screen catcher on the "Myspace" layer waits under the page for the tap that shows it
+    // again. Opening a page while armed wakes it as a press does.
+    void ActivateAutoIdle(bool set);
+    // Starts a new idle timer; callers cancel the pending one first.
+    void ResetAutoHide();
+    // A press (pressed true) cancels the timer and, one frame later, shows the interface and
+    // starts a new timer while armed. A release does nothing.
+    void Wakeup(engine::GameObject* object, bool pressed);
+    // Shows or hides the interface layer on the UI root (the screen's camera); nothing, with an
+    // error line, without a UI root.
+    void ShowUI(bool show);
+    // The top bar's panel fully opaque or fully transparent.
+    void SetUIVisible(bool visible);
+    bool IsAutoIdleActivated() const { return _autoIdleActivated; }
+
+    // Share captures. A shared capture first reports the share daily mission
+    // (SendPostDailyMissionProcess with ID_SHARE_CONTENT) and builds the picture when that is
+    // done; the two diary captures always share. The picture builders are created directly under
+    // "UI Root": the template "UIShareDetail" (kind UIPrefabs), or for a diary story the
+    // component template "<layout_image>_share" of the page's layout (frameID). A missing root,
+    // template or layout logs an error and ends the capture without its finished action.
+    using Picture = std::shared_ptr<const engine::TextureAsset>;
+    void DoCaptureInDressroom(bool isShare, UIAction onFinished, Picture background);
+    void DoCaptureInCollection(bool isShare, UIAction onFinished, int setId, bool completePose);
+    void DoCaptureDiaryStyle(UIAction onFinished, Picture background,
+                             std::vector<ModelUIData> decoList, int frameId);
+    void DoCaptureDiaryStory(UIAction onFinished, const DiaryPageDetailData& page);
+    void DoCaptureDressroomDeco(UIAction onFinished, bool isShare, Picture background,
+                                std::vector<ModelUIData> decoList, int frameId);
+    // The room capture, over a few frames: only while the current page is UICaptureMyspace. The
+    // room root's "propPanel" alone, moved to the "CaptureUI" layer, is rendered by the capture
+    // camera (aimed at the panel's "lprops") into a 2880 × 1600 target; at the end of the frame
+    // the picture is read back opaque, camera and layers are restored (the camera at local
+    // position zero) and the finished action gets the picture. From another page, or without
+    // the root, the panel or the camera, it ends without calling back. The share flag, the page
+    // data and the full flag change nothing.
+    using PictureAction = std::function<void(const engine::Image&)>;
+    void DoCaptureMyspace(PictureAction onFinished, bool isShare, engine::GameObject* roomRoot,
+                          engine::Camera* captureCamera, const std::any& pageData, bool isFull);
+    // Reports a client-counted daily mission, then runs the callback.
+    void SendPostDailyMissionProcess(int type, UIAction callback);
+
     // The maintenance banner: made from the template "UIGameInspectionNotice" (kind Components)
     // under "UI Root/SystemMsg" on first use and kept, then given the maintenance's time and kind.
-    // Nothing happens without that layer.
+    // Nothing happens without that layer. Clear destroys it.
     void InitInspectionNotice(const DateTime& time, const std::string& type);
+
+    // The mission completion banner under "UI Root/MissionNoti": built from the popup template
+    // "UIPopupMissionNotice" with the next notice of AchievementEventManager's queue when the
+    // layer is empty (nothing while one is shown, or with the queue empty); closed through its
+    // ClosePopup.
+    void SetMissionNoticePopup();
+    void CloseMissionNoticePopup();
+
+    // The draw cut-ins under "UI Root/CutScene", popup templates "UIPopupCutIn_GachaAction" and
+    // "UIPopupEventluckyShop_GachaAction", given [finished action, show-skip flag].
+    void SetGachaCutScene(UIAction onFinished, bool showSkip);
+    void SetEventGachaCutScene(UIAction onFinished, bool showSkip);
+
+    // The band of the device's local time: [06:00, 16:00) day, [16:00, 22:00) evening, else night.
+    enum class eDayTime { day = 0, evening = 1, night = 2 };
+    eDayTime GetDayTime() const;
+
+    static constexpr float IDLE_TERM = 60.0f;
 
     // Layer paths under the scene's UI root.
     static constexpr const char* kPageLayer = "UI Root/Page";
     static constexpr const char* kPopupLayer = "UI Root/Popup";
     static constexpr const char* kToastLayer = "UI Root/TOAST";
     static constexpr const char* kHudLayer = "UI Root/HUD";
+    static constexpr const char* kCutSceneLayer = "UI Root/CutScene";
+    static constexpr const char* kMissionNotiLayer = "UI Root/MissionNoti";
 
 protected:
     void Awake() override;
@@ -200,6 +298,27 @@ private:
     void RefreshHelpButton();
     bool IsLoginSceneCurrent() const;
 
+    // ---- services ----
+    void ShowPageMovePopup(int currencyType, const char* textKey);
+    void ShowShortagePopup(eWealthType type);
+    void CancelIdleTimer();
+    void AddWakeupListener();
+    void RemoveWakeupListener();
+    engine::GameObject* TouchCatcher();
+    engine::Routine CoAutoHide(std::shared_ptr<bool> cancelled);
+    engine::Routine CoWakeup();
+    engine::Routine CoCaptureMyspace(PictureAction onFinished, engine::Ref<engine::GameObject> root,
+                                     engine::Ref<engine::Camera> camera);
+    UIShareDetail* CreateShareDetail();
+    void BuildCutScene(const char* name, UIAction onFinished, bool showSkip);
+
     engine::Ref<UIHUD> userInformationUI;
     engine::Ref<UIGameInspectionNotice> uiGameInspectionNotice;
+
+    // Idle hide: the armed flag, the cancellation flag of the pending timer (none when there is
+    // no timer), the press-notification listener (0 when not listening), the touch catcher.
+    bool _autoIdleActivated = false;
+    std::shared_ptr<bool> _idleCts;
+    int wakeupListenerId_ = 0;
+    engine::Ref<engine::GameObject> touchblock;
 };

@@ -290,6 +290,23 @@ TEST_F(InputTest, GameCodeLearnsTheLastTouchedObject) {
     EXPECT_EQ(published, std::vector<std::string>{"btnShop"});
 }
 
+TEST_F(InputTest, PressNotificationHearsEveryPressOnceAndNoRelease) {
+    int clicks = 0;
+    ButtonBox(RootObject(), "btnShop", {0, 0}, {100, 100}, clicks);
+    std::vector<std::string> heard;
+    int id = Input::AddPressListener(
+        [&](GameObject* o) { heard.push_back(o != nullptr ? o->Name() : "<nothing>"); });
+
+    TapAt({0, 0});
+    TapAt({300, 500});  // nothing there, still a press
+    EXPECT_EQ(heard, (std::vector<std::string>{"btnShop", "<nothing>"}));
+
+    EXPECT_TRUE(Input::RemovePressListener(id));
+    TapAt({0, 0});
+    EXPECT_EQ(heard.size(), 2u) << "a removed listener hears nothing";
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(InputTest, RawTouchesShowTheirPhaseFrameByFrame) {
     Input::Drag(Screen({0, 0}), Screen({30, 0}), 1);
     std::vector<engine::TouchPhase> phases;

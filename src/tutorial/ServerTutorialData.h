@@ -1,0 +1,13 @@
+#pragma once
+// The server's progress record of one tutorial.
+
+#include <string>
+
+#include <boost/describe/class.hpp>
+
+struct ServerTutorialData {
+    int tutorial_id = 0;
+    std::string complete_yn;  // "Y" once done; compared ignoring case
+};
+
+BOOST_DESCRIBE_STRUCT(ServerTutorialData, (), (tutorial_id, complete_yn))
