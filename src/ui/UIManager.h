@@ -248,8 +248,6 @@ public:
     using PictureAction = std::function<void(const engine::Image&)>;
     void DoCaptureMyspace(PictureAction onFinished, bool isShare, engine::GameObject* roomRoot,
                           engine::Camera* captureCamera, const std::any& pageData, bool isFull);
-    // Reports a client-counted daily mission, then runs the callback.
-    void SendPostDailyMissionProcess(int type, UIAction callback);
 
     // The maintenance banner: made from the template "UIGameInspectionNotice" (kind Components)
     // under "UI Root/SystemMsg" on first use and kept, then given the maintenance's time and kind.

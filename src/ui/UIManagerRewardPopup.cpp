@@ -32,9 +32,3 @@ UIPopup* UIManager::SetVendingRewardPopup(const ShopTables::Vending& vending, in
                            std::vector<Info>{}, std::set<int>{}, std::move(confirm)),
         false);
 }
-
-void UIManager::SendPostDailyMissionProcess(int /*dailyMissionType*/, UIAction callback) {
-    if (callback) {
-        callback();
-    }
-}
