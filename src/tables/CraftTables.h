@@ -67,6 +67,9 @@ struct CraftTables {
         wearCraftMaterialResultDic;                             // by design_wear_id
     tsl::ordered_map<int, ClothReformData> clothReformDataDic;  // by design_wear_id
     tsl::ordered_map<int, JangWorkshop> jangWorkshopDataDic;    // by design_wear_id
+
+    // The chapter id of the labyrinth garden.
+    static int GetLabyrinthGardenChapterId() { return 10100; }
 };
 
 BOOST_DESCRIBE_STRUCT(CraftTables::WearCraftMaterialTableData, (),

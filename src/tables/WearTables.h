@@ -238,6 +238,15 @@ struct WearTables {
         std::string language_id;
     };
 
+    // A skin tone of the character's body ("skin_list.json"), by id. No loader yet: the styled
+    // character reads only whether the table holds rows.
+    struct SkinListData {
+        int id = 0;
+        std::string skin_prefab;
+        std::string skin_language;
+        std::string skin_icon;
+    };
+
     // ---- containers ----
     tsl::ordered_map<int, WearUIData> wearUIDataDic;
     tsl::ordered_map<int, ItemUIData> itemUIDataDic;
@@ -260,7 +269,10 @@ struct WearTables {
     tsl::ordered_map<int, TypeData> typeDataDic;
     tsl::ordered_map<int, CategoryData> categoryDataDic;
     tsl::ordered_map<int, SubCategoryData> subCategoryDataDic;
+    tsl::ordered_map<int, SkinListData> skinListDataDic;
 };
+
+BOOST_DESCRIBE_STRUCT(WearTables::SkinListData, (), (id, skin_prefab, skin_language, skin_icon))
 
 BOOST_DESCRIBE_STRUCT(WearTables::WearUIData, (),
                       (id, wear_prefab, wear_icon, mannequin, brand_link, homepage_link, rot, pos_x,
