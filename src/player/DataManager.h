@@ -8,6 +8,7 @@
 // Only the state the running code reads is here so far; the rest of the store comes with the
 // player-data subsystem.
 
+#include <boost/json/fwd.hpp>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -31,9 +32,11 @@
 #include "player/ServerDiaryRewardData.h"
 #include "player/ServerFashionWeekData.h"
 #include "player/ServerJourneyData.h"
+#include "player/ServerMailItemData.h"
 #include "player/ServerWearData.h"
 #include "player/eLimitedContents.h"
 #include "player/eUserItemType.h"
+#include "player/eWearType.h"
 #include "tutorial/ServerTutorialData.h"
 
 class DataManager : public MonoSingleton<DataManager> {
@@ -70,8 +73,26 @@ public:
     std::vector<engine::Color> eTypeColor = DefaultTypeColors();
     static std::vector<engine::Color> DefaultTypeColors();
 
+    // The worn set the dress room edits: wear type -> wear id (0 for an empty slot).
+    tsl::ordered_map<eWearType, int> wearCurrentDic;
+
     // ---- story ----
     ServerJourneyData serverJourneyData;
+    // Stores the player's record of the chapter "chapter_id" of a chapter answer, creating it
+    // (with no stages) when missing; nothing for the theatre chapter (700000). "badges",
+    // "current_stage_num", "current_sub_stage_num", "last_stage_id", "cleared_yn" and "is_open"
+    // are required and "chapter_num" is taken when present. With `setLastChapter` the chapter
+    // becomes the last chapter. A record without a readable id or with a required key missing
+    // writes an error line and changes nothing.
+    void SetServerChapterData(const boost::json::value& chapter, bool setLastChapter);
+    // Stores each stage of a JSON array under `chapterId`, or, with 0, under the chapter the
+    // stage table names for it; stages of the theatre chapter are skipped, and so is a stage
+    // whose chapter has no record yet (with an error line). A missing stage record is created;
+    // is_open, played_yn, recharge_cnt, play_cnt, best_clear_star and bonus_soul_cnt are taken.
+    void SetServerStageData(const boost::json::value& stages, int chapterId);
+
+    // ---- mail ----
+    std::map<std::uint64_t, ServerMailItemData> serverSystemMailItemDataDic;
 
     // ---- diary, club, fashion week ----
     std::vector<ServerDiaryRewardData> diaryRewardDataList;

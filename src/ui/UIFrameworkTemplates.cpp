@@ -4,9 +4,12 @@
 
 #include "core/LoadingScript.h"
 #include "core/TextLoading.h"
+#include "core/UIAssetBundleGame.h"
 #include "core/UICommonLoading.h"
 #include "core/UILoading.h"
 #include "core/UIPopupAssetBundleDownload.h"
+#include "core/UIPopupAssetBundleDownloadInGame.h"
+#include "core/UIResourceDownload.h"
 #include "engine/particle_system.h"
 #include "engine/renderer_component.h"
 #include "engine/templates.h"
@@ -414,4 +417,7 @@ void UIFrameworkTemplates::Register() {
     engine::Templates::Register("Fx/TouchFx", BuildTouchFx);
     UIHUD::RegisterTemplate();
     UIRewardPopupTemplates::Register();
+    UIResourceDownload::RegisterTemplate();
+    UIPopupAssetBundleDownloadInGame::RegisterTemplate();
+    UIAssetBundleGame::RegisterTemplate();
 }

@@ -7,6 +7,8 @@
 //   UI/Prefabs/TopLetterBox, BottomLetterBox, RightLetterBox, LeftLetterBox, NetworkBlock,
 //     UIPopupNotice (the login scene's notice), UIPopupAssetBundleDownload (its download prompt)
 //   UI/Components/UIHUD (the top bar, lobby/UIHUD.h)
+//   UI/Page/UIResourceDownload, UI/Popup/UIPopupAssetbundleDownloadInGame and
+//     UI/Components/UIAssetBundleGame (the chapter download screens, core/)
 //   Fx/TouchFx
 //   and the reward and item-detail popups (UIRewardPopupTemplates.h)
 // Each builds the named widgets its class reads ("lbTitle", "btnConfirm", "button_close", ...).

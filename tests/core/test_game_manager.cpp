@@ -671,9 +671,15 @@ TEST(EscapeUrlTest, BlanksBecomePercentTwentyAndEverythingButFormSafeCharactersI
 TEST_F(GameManagerTest, OpenedChapterIsTheHighestOpenOneAndAtLeastOne) {
     EXPECT_EQ(Game().GetOpenedChapter(), 1);
     auto& chapters = DataManager::Instance().serverJourneyData.userChapterDataDic;
-    chapters[101] = ServerUserChapterData{3, "Y", "Y"};
-    chapters[102] = ServerUserChapterData{5, "y", "N"};
-    chapters[103] = ServerUserChapterData{9, "N", "N"};
+    const auto chapter = [](int number, const char* open) {
+        ServerUserChapterData record;
+        record.chapter_num = number;
+        record.is_open = open;
+        return record;
+    };
+    chapters[101] = chapter(3, "Y");
+    chapters[102] = chapter(5, "y");
+    chapters[103] = chapter(9, "N");
     EXPECT_EQ(Game().GetOpenedChapter(), 5);
     EXPECT_TRUE(Logged("[GameManager] ===== opend chapter : 5"));
 }

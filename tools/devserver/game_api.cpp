@@ -451,7 +451,23 @@ struct GameApi::Impl {
             account.user_chapter_data.push_back(
                 json::object{{"chapter_id", id}, {"is_open", "Y"}, {"cleared_yn", "N"}});
         }
-        return Envelope(kOk, json::object{{"chapter_id", id}});
+        // The opened chapter's progress record, with the keys a chapter record always carries.
+        json::object opened{{"chapter_id", id},       {"badges", 0},
+                            {"current_stage_num", 0}, {"current_sub_stage_num", 0},
+                            {"last_stage_id", 0},     {"cleared_yn", "N"},
+                            {"is_open", "Y"}};
+        for (const json::value& entry : account.user_chapter_data) {
+            if (const json::object* object = entry.if_object();
+                object != nullptr && Text(*object, "chapter_id") == std::to_string(id)) {
+                for (const auto& field : *object) {
+                    opened[field.key()] = field.value();
+                }
+            }
+        }
+        return Envelope(
+            kOk, json::object{{"chapter_id", id},
+                              {"chapter_open", json::object{{"open_chapter", json::array{opened}},
+                                                            {"open_stage", json::array{}}}}});
     }
 
     HttpResponse ContentsCheck(const json::object& body, Account& account) {

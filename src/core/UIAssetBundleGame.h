@@ -1,0 +1,16 @@
+#pragma once
+// The screen that hosts the cut-scene slide show while asset packages download. No flow starts
+// it yet. Template: "UI/Components/UIAssetBundleGame" (RegisterTemplate), hidden until StartGame.
+
+#include "core/UIMiniGameCollection.h"
+#include "ui/UIBase.h"
+
+class UIAssetBundleGame : public UIBase {
+public:
+    engine::Ref<UIMiniGameCollection> miniGame;
+
+    // Shows this screen, starts the cut-scene show and shows the show's object.
+    void StartGame();
+
+    static void RegisterTemplate();
+};
