@@ -178,11 +178,8 @@ engine::Routine TableManager::Load_fashion_academy_event(std::string _fileName) 
 }
 
 engine::Routine TableManager::Load_fashion_academy_event_reward(std::string _fileName) {
-    styleArenaEventRewardDic.clear();
-    for (StyleArenaEventReward& row : LoadLocalTableFile<StyleArenaEventReward>(_fileName)) {
-        styleArenaEventRewardDic[row.season_id].push_back(std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadGrouped<StyleArenaEventReward>(std::move(_fileName), styleArenaEventRewardDic,
+                                              &StyleArenaEventReward::season_id);
 }
 
 engine::Routine TableManager::Load_fashion_academy_ep_reward(std::string _fileName) {

@@ -56,23 +56,14 @@ engine::Routine TableManager::Load_amb_season(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_amb_achievement(std::string _fileName) {
-    ambassadorAchievementDic.clear();
-    for (AmbassadorAchievement& row : LoadLocalTableFile<AmbassadorAchievement>(_fileName)) {
-        const int category = row.category;
-        const int step = row.step;
-        AddRow(_fileName, ambassadorAchievementDic[category], step, std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadNested<AmbassadorAchievement>(std::move(_fileName), ambassadorAchievementDic,
+                                             &AmbassadorAchievement::category,
+                                             &AmbassadorAchievement::step);
 }
 
 engine::Routine TableManager::Load_amb_pass(std::string _fileName) {
-    ambassadorPassRewardDataDic.clear();
-    for (AmbassadorPass& row : LoadLocalTableFile<AmbassadorPass>(_fileName)) {
-        const int season = row.season;
-        const int level = row.level;
-        AddRow(_fileName, ambassadorPassRewardDataDic[season], level, std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadNested<AmbassadorPass>(std::move(_fileName), ambassadorPassRewardDataDic,
+                                      &AmbassadorPass::season, &AmbassadorPass::level);
 }
 
 engine::Routine TableManager::Load_amb_level(std::string _fileName) {
@@ -116,13 +107,9 @@ engine::Routine TableManager::Load_amb_page_detail(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_amb_promotion(std::string _fileName) {
-    ambassadorPromotionBrandDic.clear();
-    for (AmbassadorPromotion& row : LoadLocalTableFile<AmbassadorPromotion>(_fileName)) {
-        const int season = row.season;
-        const int brand = row.brand_id;
-        AddRow(_fileName, ambassadorPromotionBrandDic[season], brand, std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadNested<AmbassadorPromotion>(std::move(_fileName), ambassadorPromotionBrandDic,
+                                           &AmbassadorPromotion::season,
+                                           &AmbassadorPromotion::brand_id);
 }
 
 engine::Routine TableManager::Load_amb_exclude_brand(std::string _fileName) {

@@ -12,16 +12,6 @@ namespace {
 
 constexpr std::string_view kTag = "TableManager";
 
-// Empties the groups and files each row under its key, a new group opening with its first row.
-template <class Row, class Key>
-void FillGroups(std::vector<Row> rows, tsl::ordered_map<int, std::vector<Row>>& groups,
-                Key Row::*key) {
-    groups.clear();
-    for (Row& row : rows) {
-        groups[row.*key].push_back(std::move(row));
-    }
-}
-
 eWealthType MaterialWealthType(int materialType) {
     switch (static_cast<eClubCraftMaterialType>(materialType)) {
         case eClubCraftMaterialType::sapphire:
@@ -216,9 +206,8 @@ engine::Routine TableManager::Load_club_craft_dev(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_club_craft_dev_mat(std::string _fileName) {
-    FillGroups(LoadLocalTableFile<ClubCraftDevMatData>(_fileName), clubCraftDevMatDataListDic,
-               &ClubCraftDevMatData::dev_id);
-    co_await engine::NextFrame{};
+    return LoadGrouped<ClubCraftDevMatData>(std::move(_fileName), clubCraftDevMatDataListDic,
+                                            &ClubCraftDevMatData::dev_id);
 }
 
 engine::Routine TableManager::Load_club_craft(std::string _fileName) {
@@ -226,9 +215,8 @@ engine::Routine TableManager::Load_club_craft(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_club_craft_mat(std::string _fileName) {
-    FillGroups(LoadLocalTableFile<ClubCraftMatData>(_fileName), clubCraftMatDataListDic,
-               &ClubCraftMatData::craft_id);
-    co_await engine::NextFrame{};
+    return LoadGrouped<ClubCraftMatData>(std::move(_fileName), clubCraftMatDataListDic,
+                                         &ClubCraftMatData::craft_id);
 }
 
 // ---- club raid ----
@@ -238,15 +226,13 @@ engine::Routine TableManager::Load_club_boss_list(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_club_boss_attr_list(std::string _fileName) {
-    FillGroups(LoadLocalTableFile<ClubBossAttribute>(_fileName), clubBossAttributeDic,
-               &ClubBossAttribute::attr_list_id);
-    co_await engine::NextFrame{};
+    return LoadGrouped<ClubBossAttribute>(std::move(_fileName), clubBossAttributeDic,
+                                          &ClubBossAttribute::attr_list_id);
 }
 
 engine::Routine TableManager::Load_club_boss_addon(std::string _fileName) {
-    FillGroups(LoadLocalTableFile<ClubBossAddon>(_fileName), clubBossAddonDic,
-               &ClubBossAddon::add_on_id);
-    co_await engine::NextFrame{};
+    return LoadGrouped<ClubBossAddon>(std::move(_fileName), clubBossAddonDic,
+                                      &ClubBossAddon::add_on_id);
 }
 
 engine::Routine TableManager::Load_club_boss_point_reward(std::string _fileName) {

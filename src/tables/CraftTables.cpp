@@ -15,16 +15,7 @@ namespace {
 
 constexpr std::string_view kTag = "TableManager";
 
-// Adds each row to the list of its key, in file order; a key gets its list at its first row.
-template <class Row, class Groups>
-void FillGroups(Groups& groups, std::vector<Row> rows, int Row::*key) {
-    groups.clear();
-    for (Row& row : rows) {
-        groups[row.*key].push_back(std::move(row));
-    }
-}
-
-// As FillGroups, two levels deep: outer key -> inner key -> the rows in file order.
+// Outer key -> inner key -> the rows in file order; a list opens at its keys' first row.
 template <class Row, class Groups>
 void FillNestedGroups(Groups& groups, std::vector<Row> rows, int Row::*outer, int Row::*inner) {
     groups.clear();
@@ -208,9 +199,8 @@ engine::Routine TableManager::Load_cloth_reform_ui(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_jang_advice(std::string _fileName) {
-    FillGroups(jangAdviceDic, LoadLocalTableFile<TutorialClientData>(_fileName),
-               &TutorialClientData::tutorial_kind);
-    co_await engine::NextFrame{};
+    return LoadGrouped<TutorialClientData>(std::move(_fileName), jangAdviceDic,
+                                           &TutorialClientData::tutorial_kind);
 }
 
 // ---- secret lab and exchanges ----
@@ -225,9 +215,8 @@ engine::Routine TableManager::Load_secret_lab_recipe(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_secret_lab_material(std::string _fileName) {
-    FillGroups(secretLabMaterialDic, LoadLocalTableFile<SecretLabMaterial>(_fileName),
-               &SecretLabMaterial::group_id);
-    co_await engine::NextFrame{};
+    return LoadGrouped<SecretLabMaterial>(std::move(_fileName), secretLabMaterialDic,
+                                          &SecretLabMaterial::group_id);
 }
 
 engine::Routine TableManager::Load_soul_exchange(std::string _fileName) {
@@ -250,9 +239,8 @@ engine::Routine TableManager::Load_theatre_setting(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_theatre_chapter(std::string _fileName) {
-    FillGroups(theatreChapterDic, LoadLocalTableFile<TheatreChapter>(_fileName),
-               &TheatreChapter::theatre_id);
-    co_await engine::NextFrame{};
+    return LoadGrouped<TheatreChapter>(std::move(_fileName), theatreChapterDic,
+                                       &TheatreChapter::theatre_id);
 }
 
 engine::Routine TableManager::Load_theatre_interview_magazine(std::string _fileName) {
@@ -263,15 +251,13 @@ engine::Routine TableManager::Load_theatre_interview_magazine(std::string _fileN
 }
 
 engine::Routine TableManager::Load_theatre_sewing(std::string _fileName) {
-    FillGroups(theatreSewingDic, LoadLocalTableFile<TheatreSewing>(_fileName),
-               &TheatreSewing::designer_id);
-    co_await engine::NextFrame{};
+    return LoadGrouped<TheatreSewing>(std::move(_fileName), theatreSewingDic,
+                                      &TheatreSewing::designer_id);
 }
 
 engine::Routine TableManager::Load_conv_setting(std::string _fileName) {
-    FillGroups(theatreConvSettingDic, LoadLocalTableFile<TheatreConvSetting>(_fileName),
-               &TheatreConvSetting::designer_id);
-    co_await engine::NextFrame{};
+    return LoadGrouped<TheatreConvSetting>(std::move(_fileName), theatreConvSettingDic,
+                                           &TheatreConvSetting::designer_id);
 }
 
 engine::Routine TableManager::Load_conv_client(std::string _fileName) {
@@ -287,9 +273,8 @@ engine::Routine TableManager::Load_conv_choice(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_conv_detail(std::string _fileName) {
-    FillGroups(theatreConvDetailDic, LoadLocalTableFile<TheatreConvDetail>(_fileName),
-               &TheatreConvDetail::conv_id);
-    co_await engine::NextFrame{};
+    return LoadGrouped<TheatreConvDetail>(std::move(_fileName), theatreConvDetailDic,
+                                          &TheatreConvDetail::conv_id);
 }
 
 // The garden's rows are stored with their group but nothing of the client reads them.

@@ -178,21 +178,13 @@ engine::Routine TableManager::Load_lucky_color_reward_correction(std::string _fi
 }
 
 engine::Routine TableManager::Load_event_craft_season(std::string _fileName) {
-    eventCraftSeasonDic.clear();
-    for (EventCraftSeason& row : LoadLocalTableFile<EventCraftSeason>(_fileName)) {
-        const int season = row.season;
-        eventCraftSeasonDic[season].push_back(std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadGrouped<EventCraftSeason>(std::move(_fileName), eventCraftSeasonDic,
+                                         &EventCraftSeason::season);
 }
 
 engine::Routine TableManager::Load_event_craft_wear(std::string _fileName) {
-    eventCraftWearDic.clear();
-    for (EventCraftWear& row : LoadLocalTableFile<EventCraftWear>(_fileName)) {
-        const int season = row.season;
-        eventCraftWearDic[season].push_back(std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadGrouped<EventCraftWear>(std::move(_fileName), eventCraftWearDic,
+                                       &EventCraftWear::season);
 }
 
 engine::Routine TableManager::Load_event_quiz_season(std::string _fileName) {
@@ -214,23 +206,13 @@ engine::Routine TableManager::Load_event_marble_season(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_event_marble_slot_reward(std::string _fileName) {
-    eventDiceTileDic.clear();
-    for (EventDiceTile& row : LoadLocalTableFile<EventDiceTile>(_fileName)) {
-        const int season = row.season_id;
-        const int slot = row.slot_id;
-        AddRow(_fileName, eventDiceTileDic[season], slot, std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadNested<EventDiceTile>(std::move(_fileName), eventDiceTileDic,
+                                     &EventDiceTile::season_id, &EventDiceTile::slot_id);
 }
 
 engine::Routine TableManager::Load_event_marble_complete_reward(std::string _fileName) {
-    eventDiceGoalDic.clear();
-    for (EventDiceGoal& row : LoadLocalTableFile<EventDiceGoal>(_fileName)) {
-        const int season = row.season_id;
-        const int step = row.step;
-        AddRow(_fileName, eventDiceGoalDic[season], step, std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadNested<EventDiceGoal>(std::move(_fileName), eventDiceGoalDic,
+                                     &EventDiceGoal::season_id, &EventDiceGoal::step);
 }
 
 engine::Routine TableManager::Load_spinner_board(std::string _fileName) {

@@ -136,15 +136,10 @@ engine::Routine TableManager::Load_season_pass_season(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_season_pass(std::string _fileName) {
-    seasonPassRewardDataDic.clear();
-    for (SeasonPassReward& row : LoadLocalTableFile<SeasonPassReward>(_fileName)) {
-        // A level repeated within one season is refused like a repeated key; the same level in
-        // another season is a level of that season.
-        const int season = row.season_id;
-        const int level = row.level;
-        AddRow(_fileName, seasonPassRewardDataDic[season], level, std::move(row));
-    }
-    co_await engine::NextFrame{};
+    // A level repeated within one season is refused like a repeated key; the same level in
+    // another season is a level of that season.
+    return LoadNested<SeasonPassReward>(std::move(_fileName), seasonPassRewardDataDic,
+                                        &SeasonPassReward::season_id, &SeasonPassReward::level);
 }
 
 engine::Routine TableManager::Load_comeback_reward_table(std::string _fileName) {
@@ -196,12 +191,8 @@ engine::Routine TableManager::Load_attendance_setwear(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_guideline_lang(std::string _fileName) {
-    guideStoryDataDic.clear();
-    for (GuideStoryData& row : LoadLocalTableFile<GuideStoryData>(_fileName)) {
-        const int group = row.group_id;
-        guideStoryDataDic[group].push_back(std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadGrouped<GuideStoryData>(std::move(_fileName), guideStoryDataDic,
+                                       &GuideStoryData::group_id);
 }
 
 engine::Routine TableManager::Load_vip_level(std::string _fileName) {

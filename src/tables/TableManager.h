@@ -621,6 +621,14 @@ private:
     engine::Routine LoadKeyed(std::string _fileName, Map& map, Key Owner::*key);
     template <class Row>
     engine::Routine LoadListed(std::string _fileName, std::vector<Row>& list);
+    // LoadGrouped files each row in the list of its `key`, in file order, a list opening at its
+    // key's first row; LoadNested adds each row under `inner` in the map of its `outer` key (a
+    // repeat within one outer key is logged and skipped).
+    template <class Row, class Groups, class Key, class Owner>
+    engine::Routine LoadGrouped(std::string _fileName, Groups& groups, Key Owner::*key);
+    template <class Row, class Map, class Outer, class OuterOwner, class Inner, class InnerOwner>
+    engine::Routine LoadNested(std::string _fileName, Map& map, Outer OuterOwner::*outer,
+                               Inner InnerOwner::*inner);
 
     // The loader of a table whose record type is not built yet: reads and checks the file like
     // every loader and keeps no rows.
@@ -698,6 +706,28 @@ engine::Routine TableManager::LoadKeyed(std::string _fileName, Map& map, Key Own
 template <class Row>
 engine::Routine TableManager::LoadListed(std::string _fileName, std::vector<Row>& list) {
     list = LoadLocalTableFile<Row>(_fileName);
+    co_await engine::NextFrame{};
+}
+
+template <class Row, class Groups, class Key, class Owner>
+engine::Routine TableManager::LoadGrouped(std::string _fileName, Groups& groups, Key Owner::*key) {
+    groups.clear();
+    for (Row& row : LoadLocalTableFile<Row>(_fileName)) {
+        const Key rowKey = row.*key;
+        groups[rowKey].push_back(std::move(row));
+    }
+    co_await engine::NextFrame{};
+}
+
+template <class Row, class Map, class Outer, class OuterOwner, class Inner, class InnerOwner>
+engine::Routine TableManager::LoadNested(std::string _fileName, Map& map, Outer OuterOwner::*outer,
+                                         Inner InnerOwner::*inner) {
+    map.clear();
+    for (Row& row : LoadLocalTableFile<Row>(_fileName)) {
+        const Outer outerKey = row.*outer;
+        const Inner innerKey = row.*inner;
+        AddRow(_fileName, map[outerKey], innerKey, std::move(row));
+    }
     co_await engine::NextFrame{};
 }
 

@@ -443,11 +443,8 @@ engine::Routine TableManager::Load_reward_package_table(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_limited_item(std::string _fileName) {
-    vendingLimitedItemDic.clear();
-    for (VendingLimitedItem& row : LoadLocalTableFile<VendingLimitedItem>(_fileName)) {
-        vendingLimitedItemDic[row.vending_id].push_back(std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadGrouped<VendingLimitedItem>(std::move(_fileName), vendingLimitedItemDic,
+                                           &VendingLimitedItem::vending_id);
 }
 
 // ---- loaders: levels, hearts and the rest ----

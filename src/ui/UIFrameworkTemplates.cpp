@@ -41,37 +41,6 @@ namespace kit = UITemplateKit;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr engine::Color kWindowColor{1.0f, 0.97f, 0.96f, 1.0f};
-
-// The window of a popup: an object named "UIPopupNormal" (its open animation plays on it) with
-// a background sprite, over a backdrop that takes every touch around it.
-GameObject* Window(GameObject* root, Vec2 size) {
-    kit::Backdrop(root);
-    GameObject* window = kit::Object("UIPopupNormal", root, {}, size);
-    auto* scale = window->AddComponent<engine::TweenScale>();
-    scale->from = {0.9f, 0.9f};
-    scale->to = {1.0f, 1.0f};
-    scale->SetDuration(0.15f);
-    scale->SetCurve(engine::Curve::EaseOut());
-    kit::Sprite("sprWindow", window, {}, size, kWindowColor)->SetDepth(-1);
-    return window;
-}
-
-// The close button in the window's top-right corner; PopupClose wires it to the popup.
-void CloseButton(GameObject* window, Vec2 windowSize) {
-    CustomButton* close = kit::Button("button_close", window,
-                                      {windowSize.x * 0.5f - 40.0f, windowSize.y * 0.5f - 40.0f},
-                                      {56.0f, 56.0f}, "lbClose");
-    kit::Caption(close, "lbClose")->SetText("X");
-    close->eBtnSoundID = eSoundID::sfx_popup_close;
-    close->Owner()->AddComponent<PopupClose>();
-}
-
-engine::Label* Title(GameObject* window, Vec2 size) {
-    return kit::Label("lbTitle", window, {0.0f, size.y * 0.5f - 50.0f}, {size.x - 120.0f, 50.0f},
-                      30);
-}
-
 engine::Label* Desc(GameObject* window, Vec2 size, float y = 20.0f) {
     engine::Label* desc = kit::Label("lbDesc", window, {0.0f, y}, {size.x - 60.0f, 160.0f}, 24);
     desc->SetOverflow(engine::Label::Overflow::Shrink);
@@ -120,8 +89,8 @@ GameObject* BuildNotice(GameObject* parent) {
     const Vec2 size{560.0f, 380.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonNotice", parent);
     auto* popup = root->AddComponent<UIPopupCommonNotice>();
-    GameObject* window = Window(root, size);
-    popup->lbTitle = Title(window, size);
+    GameObject* window = kit::PopupWindow(root, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
     popup->lbDesc = Desc(window, size);
     CustomButton* confirm = FootConfirm(window, size, "lbButton", popup);
     popup->lbButton = kit::Caption(confirm, "lbButton");
@@ -132,9 +101,9 @@ GameObject* BuildSelect(GameObject* parent) {
     const Vec2 size{560.0f, 380.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonSelect", parent);
     auto* popup = root->AddComponent<UIPopupCommonSelect>();
-    GameObject* window = Window(root, size);
-    CloseButton(window, size);
-    popup->lbTitle = Title(window, size);
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
     popup->lbDesc = Desc(window, size);
     popup->grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
     GameObject* row = popup->grid->Owner();
@@ -153,9 +122,9 @@ GameObject* BuildSpend(GameObject* parent) {
     const Vec2 size{560.0f, 440.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonSpend", parent);
     auto* popup = root->AddComponent<UIPopupCommonSpend>();
-    GameObject* window = Window(root, size);
-    CloseButton(window, size);
-    popup->lbTitle = Title(window, size);
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
     popup->lbDesc = Desc(window, size, 60.0f);
     popup->texWealth = kit::Texture("texWealth", window, {-80.0f, -60.0f}, {48.0f, 48.0f});
     popup->lbPrice = kit::Label("lbPrice", window, {20.0f, -60.0f}, {200.0f, 48.0f}, 28);
@@ -200,9 +169,9 @@ GameObject* BuildCount(GameObject* parent) {
     const Vec2 size{600.0f, 480.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonCount", parent);
     auto* popup = root->AddComponent<UIPopupCommonCount>();
-    GameObject* window = Window(root, size);
-    CloseButton(window, size);
-    popup->lbTitle = Title(window, size);
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
     popup->lbDesc = Desc(window, size, 90.0f);
     popup->lbOwned = kit::Label("lbOwned", window, {0.0f, 10.0f}, {400.0f, 40.0f}, 22);
     popup->countController = CountStepper(window, -70.0f);
@@ -215,9 +184,9 @@ GameObject* BuildInput(GameObject* parent) {
     const Vec2 size{600.0f, 440.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonInput", parent);
     auto* popup = root->AddComponent<UIPopupCommonInput>();
-    GameObject* window = Window(root, size);
-    CloseButton(window, size);
-    popup->lbTitle = Title(window, size);
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
     popup->lbDesc = Desc(window, size, 90.0f);
 
     engine::Sprite* fieldBg = kit::Sprite("input", window, {0.0f, -10.0f}, {480.0f, 64.0f});
@@ -248,8 +217,8 @@ GameObject* BuildConfirm(GameObject* parent) {
     const Vec2 size{560.0f, 380.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonConfirm", parent);
     auto* popup = root->AddComponent<UIPopupCommonConfirm>();
-    GameObject* window = Window(root, size);
-    popup->lbTitle = Title(window, size);
+    GameObject* window = kit::PopupWindow(root, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
     popup->lbDesc = Desc(window, size);
     engine::Grid* grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
     grid->Owner()->GetTransform().localPosition.x = -110.0f;
@@ -342,8 +311,8 @@ GameObject* BuildSceneNotice(GameObject* parent) {
     const Vec2 size{560.0f, 380.0f};
     GameObject* root = kit::BeginRoot("UIPopupNotice", parent);
     auto* notice = root->AddComponent<UIPopupNotice>();
-    GameObject* window = Window(root, size);
-    notice->titleText = Title(window, size);
+    GameObject* window = kit::PopupWindow(root, size);
+    notice->titleText = kit::PopupTitle(window, size);
     notice->descriptionText = Desc(window, size);
     notice->grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
     notice->grid->Owner()->GetTransform().localPosition.x = -110.0f;
@@ -367,8 +336,8 @@ GameObject* BuildDownloadPrompt(GameObject* parent) {
     const Vec2 size{600.0f, 480.0f};
     GameObject* root = kit::BeginRoot("UIPopupAssetBundleDownload", parent);
     auto* popup = root->AddComponent<UIPopupAssetBundleDownload>();
-    GameObject* window = Window(root, size);
-    popup->lbTitle = Title(window, size);
+    GameObject* window = kit::PopupWindow(root, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
     popup->lbFileSize = kit::Label("lbFileSize", window, {0.0f, 100.0f}, {400.0f, 40.0f}, 28);
     popup->lbDesc = kit::Label("lbDesc", window, {0.0f, 30.0f}, {540.0f, 80.0f}, 22);
     popup->lbSubDesc = kit::Label("lbSubDesc", window, {0.0f, -50.0f}, {540.0f, 60.0f}, 20);

@@ -30,34 +30,7 @@ namespace kit = UITemplateKit;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr engine::Color kWindowColor{1.0f, 0.97f, 0.96f, 1.0f};
 constexpr engine::Color kBadgeColor{0.8f, 0.8f, 0.8f, 1.0f};
-
-GameObject* Window(GameObject* root, Vec2 size) {
-    kit::Backdrop(root);
-    GameObject* window = kit::Object("UIPopupNormal", root, {}, size);
-    auto* scale = window->AddComponent<engine::TweenScale>();
-    scale->from = {0.9f, 0.9f};
-    scale->to = {1.0f, 1.0f};
-    scale->SetDuration(0.15f);
-    scale->SetCurve(engine::Curve::EaseOut());
-    kit::Sprite("sprWindow", window, {}, size, kWindowColor)->SetDepth(-1);
-    return window;
-}
-
-void CloseButton(GameObject* window, Vec2 size) {
-    CustomButton* close =
-        kit::Button("button_close", window, {size.x * 0.5f - 40.0f, size.y * 0.5f - 40.0f},
-                    {56.0f, 56.0f}, "lbClose");
-    kit::Caption(close, "lbClose")->SetText("X");
-    close->eBtnSoundID = eSoundID::sfx_popup_close;
-    close->Owner()->AddComponent<PopupClose>();
-}
-
-engine::Label* Title(GameObject* window, Vec2 size) {
-    return kit::Label("lbTitle", window, {0.0f, size.y * 0.5f - 50.0f}, {size.x - 120.0f, 50.0f},
-                      30);
-}
 
 // An attribute badge: a tinted sprite with its label.
 engine::Sprite* Badge(const char* name, GameObject* parent, Vec2 at, engine::Label** label) {
@@ -111,9 +84,9 @@ GameObject* BuildReward(GameObject* parent) {
     const Vec2 size{620.0f, 900.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonReward", parent);
     auto* popup = root->AddComponent<UIPopupCommonReward>();
-    GameObject* window = Window(root, size);
-    CloseButton(window, size);
-    popup->lbTitle = Title(window, size);
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
     popup->objEffectBack = kit::Object("objEffectBack", window, {0.0f, 150.0f});
 
     // The mannequin and the item picture share the middle of the window.
@@ -162,11 +135,11 @@ GameObject* BuildItemDetail(GameObject* parent) {
     const Vec2 size{620.0f, 760.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonItemDetail", parent);
     auto* popup = root->AddComponent<UIPopupCommonItemDetail>();
-    GameObject* window = Window(root, size);
-    CloseButton(window, size);
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
     popup->lbItemInfoTitle =
         kit::Label("lbItemInfoTitle", window, {0.0f, size.y * 0.5f - 100.0f}, {400.0f, 30.0f}, 20);
-    popup->lbTitle = Title(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
     popup->texItem = kit::Texture("texItem", window, {-150.0f, 160.0f}, {200.0f, 200.0f});
     popup->lbName = kit::Label("lbName", window, {100.0f, 220.0f}, {300.0f, 40.0f}, 26);
     popup->lbDesc = kit::Label("lbDesc", window, {0.0f, -60.0f}, {540.0f, 90.0f}, 22);
@@ -226,9 +199,9 @@ GameObject* BuildRewardList(GameObject* parent) {
     const Vec2 size{660.0f, 1000.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonRewardList", parent);
     auto* popup = root->AddComponent<UIPopupCommonRewardList>();
-    GameObject* window = Window(root, size);
-    CloseButton(window, size);
-    popup->lbTitle = Title(window, size);
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
     popup->lbDesc = kit::Label("lbDesc", window, {0.0f, 380.0f}, {600.0f, 60.0f}, 20);
     popup->grid = ReuseGrid(window, {0.0f, -20.0f}, {620.0f, 720.0f}, {600.0f, 210.0f},
                             UIPopupCommonRewardList::kRankCell);
@@ -243,9 +216,9 @@ GameObject* BuildCompactList(GameObject* parent) {
     const Vec2 size{620.0f, 800.0f};
     GameObject* root = kit::BeginRoot("UIPopupCompactRewardList", parent);
     auto* popup = root->AddComponent<UIPopupCompactRewardList>();
-    GameObject* window = Window(root, size);
-    CloseButton(window, size);
-    popup->lbTitle = Title(window, size);
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
     popup->grid = ReuseGrid(window, {0.0f, -10.0f}, {560.0f, 600.0f}, {560.0f, 120.0f},
                             UIPopupCompactRewardList::kCell);
     CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f},

@@ -1,6 +1,9 @@
 #include "ui/UITemplateKit.h"
 
+#include "core/eSoundID.h"
+#include "engine/tween.h"
 #include "ui/Collider2D.h"
+#include "ui/PopupClose.h"
 
 namespace UITemplateKit {
 
@@ -79,6 +82,32 @@ engine::Widget* Backdrop(engine::GameObject* parent, float alpha) {
     widget->SetHitMode(engine::HitMode::Consume);
     widget->SetDepth(-10);
     return widget;
+}
+
+engine::GameObject* PopupWindow(engine::GameObject* root, engine::Vec2 size) {
+    constexpr engine::Color kWindowColor{1.0f, 0.97f, 0.96f, 1.0f};
+    Backdrop(root);
+    engine::GameObject* window = Object("UIPopupNormal", root, {}, size);
+    auto* scale = window->AddComponent<engine::TweenScale>();
+    scale->from = {0.9f, 0.9f};
+    scale->to = {1.0f, 1.0f};
+    scale->SetDuration(0.15f);
+    scale->SetCurve(engine::Curve::EaseOut());
+    Sprite("sprWindow", window, {}, size, kWindowColor)->SetDepth(-1);
+    return window;
+}
+
+void CloseButton(engine::GameObject* window, engine::Vec2 windowSize) {
+    CustomButton* close =
+        Button("button_close", window, {windowSize.x * 0.5f - 40.0f, windowSize.y * 0.5f - 40.0f},
+               {56.0f, 56.0f}, "lbClose");
+    Caption(close, "lbClose")->SetText("X");
+    close->eBtnSoundID = eSoundID::sfx_popup_close;
+    close->Owner()->AddComponent<PopupClose>();
+}
+
+engine::Label* PopupTitle(engine::GameObject* window, engine::Vec2 size) {
+    return Label("lbTitle", window, {0.0f, size.y * 0.5f - 50.0f}, {size.x - 120.0f, 50.0f}, 30);
 }
 
 }  // namespace UITemplateKit

@@ -38,6 +38,14 @@ engine::Label* Caption(CustomButton* button, const std::string& captionName);
 // touched through it.
 engine::Widget* Backdrop(engine::GameObject* parent, float alpha = 0.6f);
 
+// The window of a popup: an object named "UIPopupNormal" (its open animation plays on it) with
+// a background sprite, over a backdrop that takes every touch around it.
+engine::GameObject* PopupWindow(engine::GameObject* root, engine::Vec2 size);
+// The close button in the window's top-right corner; PopupClose wires it to the popup.
+void CloseButton(engine::GameObject* window, engine::Vec2 windowSize);
+// The title label across the top of the window.
+engine::Label* PopupTitle(engine::GameObject* window, engine::Vec2 size);
+
 // Binds a button's click to a method of `target`, through a weak handle: a destroyed target
 // makes the click do nothing.
 template <class T>
