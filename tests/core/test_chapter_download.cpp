@@ -44,6 +44,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/ui_root.h"
 #include "lobby/UIHUD.h"
+#include "loopback_steps.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "shop/UIPopupInappPackageInfo.h"
@@ -258,31 +259,10 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            engine.RunFrames(1);
-            std::this_thread::sleep_for(200us);
-        }
-        return true;
+        return loopback::RunFramesUntil(engine, done, limit);
     }
-    size_t Received(const std::string& path) const {
-        size_t count = 0;
-        for (const auto& request : server.Received()) {
-            count += request.target.rfind(path, 0) == 0 ? 1 : 0;
-        }
-        return count;
-    }
-    bool Logged(std::string_view fragment) const {
-        for (const auto& line : lines) {
-            if (line.find(fragment) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
+    size_t Received(const std::string& path) const { return loopback::CountReceived(server, path); }
+    bool Logged(std::string_view fragment) const { return loopback::AnyLineHas(lines, fragment); }
 
     engine::Engine engine;
     devserver::Server server;
