@@ -1,5 +1,6 @@
 // The loaders of the club tables, the club records' operations and the club craft lookup.
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,33 @@ bool ClubTables::ClubStampTourSeason::IsPlaySeason() const {
     }
     const DateTime now = TimeManager::Instance().presentServerTime();
     return *start < now && now < *end;
+}
+
+bool ClubTables::ClubStampTourMission::IsMetBy(
+    const WearTables::WearData& wear, const std::vector<WearTables::TagData>* wearTags) const {
+    const auto hasAttribute = [&wear](int attribute) {
+        return attribute == 0 || attribute == wear.attribute_1 || attribute == wear.attribute_2;
+    };
+    const auto hasTag = [wearTags](int tag) {
+        if (tag == 0) {
+            return true;
+        }
+        if (wearTags == nullptr) {
+            return false;
+        }
+        return std::any_of(wearTags->begin(), wearTags->end(),
+                           [tag](const WearTables::TagData& row) { return row.tag_id == tag; });
+    };
+    if (type_id != 0 && wear.type_id != type_id) {
+        return false;
+    }
+    if (min_rank != 0 && (wear.rank < min_rank || wear.rank > max_rank)) {
+        return false;
+    }
+    if (brand_id != 0 && wear.brand_id != brand_id) {
+        return false;
+    }
+    return hasAttribute(attribute_1) && hasAttribute(attribute_2) && hasTag(tag_id);
 }
 
 eWealthType ClubTables::ClubCraftDevMatData::ConvertMatTypeToWealthType() const {

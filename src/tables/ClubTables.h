@@ -227,6 +227,10 @@ struct ClubTables {
         int rank_point = 0;
         int contribution_point = 0;
         int activity_point = 0;
+
+        // `wearTags` are the wear's own tag rows (tagDataDic[1][wear.id]); none when it has none.
+        bool IsMetBy(const WearTables::WearData& wear,
+                     const std::vector<WearTables::TagData>* wearTags) const;
     };
 
     struct ClubStampTourStepReward {

@@ -21,6 +21,7 @@
 #include "engine/settings_store.h"
 #include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
+#include "fresh_install.h"
 
 namespace {
 
@@ -35,24 +36,13 @@ protected:
     AnalyticsToolTest() : engine(std::make_unique<engine::ManualClock>()) {}
 
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "runway-analytics-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        ASSERT_TRUE(engine::DataFolder::Set(folder));
-        engine::Settings::Close();
-        engine::Platform::Reset();
-        engine::Log::SetEnabled(true);
+        ASSERT_NO_FATAL_FAILURE(fresh_install::Begin(folder));
         engine::Log::SetSink(
             [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
 
     void TearDown() override {
-        engine::Log::SetSink({});
-        engine::Settings::Close();
-        engine::DataFolder::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        fresh_install::End(folder);
     }
 
     static void Ready() { PlatformManager::Instance().firebaseApp = "default"; }

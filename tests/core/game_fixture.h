@@ -23,6 +23,7 @@
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
 #include "ui/UIManager.h"
+#include "fresh_install.h"
 
 namespace gametest {
 
@@ -61,17 +62,7 @@ protected:
     GameTest() : engine(std::make_unique<engine::ManualClock>()) {}
 
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "runway-c4-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        ASSERT_TRUE(engine::DataFolder::Set(folder));
-        engine::Settings::Close();
-        engine::BuildConfig::Clear();
-        engine::Platform::Reset();
-        engine::DeviceClock::ClearOverride();
-        engine::Log::ClearSecrets();
-        engine::Log::SetEnabled(true);
+        ASSERT_NO_FATAL_FAILURE(fresh_install::Begin(folder));
         engine::Log::SetSink(
             [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
         Journal() = SceneJournal{};
@@ -83,13 +74,7 @@ protected:
     }
 
     void TearDown() override {
-        engine::Log::SetSink({});
-        engine::Log::ClearSecrets();
-        engine::Settings::Close();
-        engine::BuildConfig::Clear();
-        engine::DataFolder::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        fresh_install::End(folder);
     }
 
     // Loads a test scene and runs the frames that build it and start it.

@@ -54,10 +54,7 @@ constexpr Kind kChapter1 = static_cast<Kind>(1);
 constexpr Kind kChapter2 = static_cast<Kind>(2);
 constexpr Kind kChapter3 = static_cast<Kind>(3);
 
-void Write(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
+using loopback::WriteFile;
 
 std::string Version(int major, int minor, int id = 1, const std::string& date = "2024-05-01") {
     return R"({"version_date": ")" + date + R"(", "major_version": )" + std::to_string(major) +
@@ -90,67 +87,21 @@ public:
     }
 };
 
-class AssetPackageTest : public ::testing::Test {
+class AssetPackageTest : public loopback::StandInTest {
 protected:
-    AssetPackageTest() : engine(std::make_unique<engine::ManualClock>()) {}
-
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "runway-w1-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        ASSERT_TRUE(engine::DataFolder::Set(folder / "data"));
-        engine::Settings::Close();
-        engine::BuildConfig::Clear();
-        engine::Platform::Reset();
-        engine::DeviceClock::ClearOverride();
-        engine::Log::SetEnabled(true);
-        engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-
         // The stand-in's sample accounts, with a size list of the test's own.
-        fs::copy(fs::path(RUNWAY_CONTENT_DIR) / "Server", folder / "seed");
-        Write(folder / "seed" / "server.json",
-              R"({"file_size": [
+        StartStandIn(R"({"file_size": [
                     {"id": 1, "d_type": 1, "f_type": "CHAPTER1", "size": 1500},
                     {"id": 2, "d_type": 2, "f_type": "chapter1", "size": 99},
                     {"id": 3, "d_type": 1, "f_type": "Chapter2", "size": 700},
                     {"id": 4, "d_type": 1, "f_type": "max", "size": 5}]})");
-        std::string error;
-        ASSERT_TRUE(game.LoadSeed(folder / "seed", &error)) << error;
-        game.Mount(server, "/table");
-        server.ServeFolder("/table/assetbundle", folder / "host");
-        ASSERT_TRUE(server.Start());
-        engine::BuildConfig::Set("server_api", server.BaseUrl());
-        engine::BuildConfig::Set("server_content", server.BaseUrl() + "/table");
-        engine::BuildConfig::Set("server_chat", "ws://127.0.0.1:" + std::to_string(server.Port()));
-
-        engine::Templates::Clear();
-        UIFrameworkTemplates::Register();
-        engine::UIRoot::SetScreenSize({720.0f, 1280.0f});
-        UIRootLayers::Create();
+        if (HasFatalFailure()) {
+            return;
+        }
         TableManager::Instance().languageDataDic["common_noti"] = "Notice";
-        NetworkManager::Instance().InitServer(eServer::LIVE);
-        GameManager::Instance().SetSession(game.OpenSession("2024030100001"));
-
+        OpenSession();
         resources = &ResourceManager::Instance();
-        resources->localVersions.reset();
-        resources->serverVersions.reset();
-        resources->dicAssetBundle.clear();
-        resources->downloadFileSize = 0;
-        resources->downloadedFileSize = 0;
-        resources->isCatchedError = false;
-        resources->isCompletedLoad = false;
-    }
-
-    void TearDown() override {
-        AssetBundleTypes::ResetToDeclared();
-        server.Stop();
-        engine::Log::SetSink({});
-        engine::Settings::Close();
-        engine::BuildConfig::Clear();
-        engine::DataFolder::Reset();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 
     // The game as it would be with chapter packages: MAX (0) and Chapter1 .. Chapter<count>.
@@ -165,7 +116,7 @@ protected:
     fs::path Host() const { return folder / "host" / "android"; }
     fs::path Local() const { return fs::path(ResourceManager::GetLocalAssetBundlePath()); }
 
-    void Publish(const std::string& versionJson) { Write(Host() / "version.json", versionJson); }
+    void Publish(const std::string& versionJson) { WriteFile(Host() / "version.json", versionJson); }
     // A package of one entry, published under its kind; returns its size in bytes.
     std::uintmax_t PublishPackage(const std::string& kind, const std::string& entryText) {
         const fs::path file = Host() / kind / (kind + ".pack");
@@ -187,19 +138,8 @@ protected:
         const engine::RoutineHandle handle = resources->StartRoutine(std::move(routine));
         return RunUntil([&handle] { return !handle.IsRunning(); }, limit);
     }
-    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-        return loopback::RunFramesUntil(engine, done, limit);
-    }
 
-    size_t Received(const std::string& path) const { return loopback::CountReceived(server, path); }
-    bool Logged(std::string_view fragment) const { return loopback::AnyLineHas(lines, fragment); }
-
-    engine::Engine engine;
-    devserver::Server server;
-    devserver::GameApi game;
-    fs::path folder;
     ResourceManager* resources = nullptr;
-    std::vector<std::string> lines;
 };
 
 // ---- with the kinds the game declares ----

@@ -62,10 +62,7 @@ using namespace std::chrono_literals;
 using Kind = eAssetBundleType;
 using State = UIResourceDownload::eState;
 
-void Write(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
+using loopback::WriteFile;
 
 class LobbyScene : public SceneBase {
 public:
@@ -106,48 +103,22 @@ MenuTables::DownloadUI Look(int id, int chapter, int brand, int hair, int skin =
     return row;
 }
 
-class ChapterDownloadTest : public ::testing::Test {
+class ChapterDownloadTest : public loopback::StandInTest {
 protected:
-    ChapterDownloadTest() : engine(std::make_unique<engine::ManualClock>()) {}
-
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "runway-jdl-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        ASSERT_TRUE(engine::DataFolder::Set(folder / "data"));
-        engine::Settings::Close();
-        engine::BuildConfig::Clear();
-        engine::Platform::Reset();
-        engine::DeviceClock::ClearOverride();
-        engine::Log::SetEnabled(true);
-        engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-
-        fs::copy(fs::path(RUNWAY_CONTENT_DIR) / "Server", folder / "seed");
-        Write(folder / "seed" / "server.json",
-              R"({"file_size": [{"id": 1, "d_type": 1, "f_type": "chapter3", "size": 3145728}]})");
-        std::string error;
-        ASSERT_TRUE(game.LoadSeed(folder / "seed", &error)) << error;
-        game.Mount(server, "/table");
-        server.ServeFolder("/table/assetbundle", folder / "host");
-        ASSERT_TRUE(server.Start());
-        engine::BuildConfig::Set("server_api", server.BaseUrl());
-        engine::BuildConfig::Set("server_content", server.BaseUrl() + "/table");
-        engine::BuildConfig::Set("server_chat", "ws://127.0.0.1:" + std::to_string(server.Port()));
-
-        engine::Templates::Clear();
-        UIFrameworkTemplates::Register();
+        StartStandIn(
+            R"({"file_size": [{"id": 1, "d_type": 1, "f_type": "chapter3", "size": 3145728}]})");
+        if (HasFatalFailure()) {
+            return;
+        }
         RegisterRecorder<RecorderPage>("UI/Page/UIMainLobby", "UIMainLobby");
         RegisterRecorder<RecorderPage>("UI/Page/UIDressRoom", "UIDressRoom");
         RegisterRecorder<RecorderPage>("UI/Page/UIChapter", "UIChapter");
         RegisterRecorder<RecorderPopup>("UI/Popup/UIPopupInappPackageInfo",
                                         "UIPopupInappPackageInfo");
-        engine::UIRoot::SetScreenSize({720.0f, 1280.0f});
-        UIRootLayers::Create();
         engine::GameObject::Create("Scene")->AddComponent<LobbyScene>();
         engine.RunFrames(1);
-        NetworkManager::Instance().InitServer(eServer::LIVE);
-        GameManager::Instance().SetSession(game.OpenSession("2024030100001"));
+        OpenSession();
         AssetBundleTypes::Override({{Kind::MAX, "MAX"},
                                     {static_cast<Kind>(3), "Chapter3"},
                                     {static_cast<Kind>(4), "Chapter4"}});
@@ -164,24 +135,7 @@ protected:
         previous.cleared_yn = "N";
         data.serverJourneyData.userChapterDataDic[2] = previous;
         data.serverJourneyData.userChapterDataDic[10100].stageDataDic[777].is_open = "N";
-        ResourceManager& resources = ResourceManager::Instance();
-        resources.localVersions.reset();
-        resources.serverVersions.reset();
-        resources.dicAssetBundle.clear();
-        resources.downloadFileSize = 0;
-        resources.downloadedFileSize = 0;
         UIManager::Instance().isEnableAndroidBackButton = true;
-    }
-
-    void TearDown() override {
-        AssetBundleTypes::ResetToDeclared();
-        server.Stop();
-        engine::Log::SetSink({});
-        engine::Settings::Close();
-        engine::BuildConfig::Clear();
-        engine::DataFolder::Reset();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 
     // Chapter 3 shows brand 5 (two looks) and brand 7 (one look), in file order 5, 7, 5.
@@ -250,7 +204,7 @@ protected:
     }
 
     void PublishChapter3() {
-        Write(folder / "host" / "android" / "version.json",
+        WriteFile(folder / "host" / "android" / "version.json",
               R"({"chapter3": {"version_date": "2024-06-01", "major_version": 1, "id": 1,)"
               R"( "minor_version": 0}})");
         const fs::path file = folder / "host" / "android" / "chapter3" / "chapter3.pack";
@@ -258,17 +212,6 @@ protected:
         ASSERT_TRUE(engine::ZipWriter::Write(file, {{"Story/c3.txt", std::string(9000, 'z')}}, ""));
     }
 
-    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-        return loopback::RunFramesUntil(engine, done, limit);
-    }
-    size_t Received(const std::string& path) const { return loopback::CountReceived(server, path); }
-    bool Logged(std::string_view fragment) const { return loopback::AnyLineHas(lines, fragment); }
-
-    engine::Engine engine;
-    devserver::Server server;
-    devserver::GameApi game;
-    fs::path folder;
-    std::vector<std::string> lines;
 };
 
 // ---- browsing ----
@@ -521,7 +464,7 @@ TEST_F(ChapterDownloadTest, AFailedVersionFetchOrPackageEndsInTheResetNotice) {
     for (const Case c : {Case{"no version file", false}, Case{"no package", true}}) {
         lines.clear();
         if (c.publishVersion) {
-            Write(folder / "host" / "android" / "version.json", "{}");
+            WriteFile(folder / "host" / "android" / "version.json", "{}");
         }
         UIResourceDownload* page = OpenPage();
         page->OnClickedDownloadAsset();

@@ -21,6 +21,7 @@
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
+#include "fresh_install.h"
 
 namespace coretest {
 
@@ -29,27 +30,13 @@ protected:
     UtilsTest() : engine(std::make_unique<engine::ManualClock>()) {}
 
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "runway-c1-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        ASSERT_TRUE(engine::DataFolder::Set(folder));
-        engine::Settings::Close();
-        engine::BuildConfig::Clear();
-        engine::Platform::Reset();
-        engine::DeviceClock::ClearOverride();
-        engine::Log::SetEnabled(true);
+        ASSERT_NO_FATAL_FAILURE(fresh_install::Begin(folder));
         engine::Log::SetSink(
             [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
 
     void TearDown() override {
-        engine::Log::SetSink({});
-        engine::Settings::Close();
-        engine::BuildConfig::Clear();
-        engine::DataFolder::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        fresh_install::End(folder);
     }
 
     bool Logged(std::string_view line) const {

@@ -44,6 +44,7 @@
 #include "ui/UIPopupCommonNotice.h"
 #include "ui/UIRootLayers.h"
 #include "ui/UITemplateKit.h"
+#include "fresh_install.h"
 
 namespace nettest {
 
@@ -109,16 +110,7 @@ protected:
     NetTest() : engine(std::make_unique<engine::ManualClock>()) {}
 
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "runway-n1-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        ASSERT_TRUE(engine::DataFolder::Set(folder));
-        engine::Settings::Close();
-        engine::BuildConfig::Clear();
-        engine::Platform::Reset();
-        engine::DeviceClock::ClearOverride();
-        engine::Log::ClearSecrets();
-        engine::Log::SetEnabled(true);
+        ASSERT_NO_FATAL_FAILURE(fresh_install::Begin(folder));
         engine::Log::SetSink(
             [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
 
@@ -170,13 +162,7 @@ protected:
     void TearDown() override {
         network().CloseWebSocket(true);
         server.Stop();
-        engine::Log::SetSink({});
-        engine::Log::ClearSecrets();
-        engine::Settings::Close();
-        engine::BuildConfig::Clear();
-        engine::DataFolder::Reset();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        fresh_install::End(folder);
     }
 
     static NetworkManager& network() { return NetworkManager::Instance(); }

@@ -29,6 +29,7 @@
 #include "engine/settings_store.h"
 #include "tables/CommonConstants.h"
 #include "tables/TableManager.h"
+#include "fresh_install.h"
 
 namespace tablestest {
 
@@ -57,16 +58,8 @@ protected:
     TablesTest() : engine(std::make_unique<engine::ManualClock>()) {}
 
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "runway-t1-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        ASSERT_TRUE(engine::DataFolder::Set(folder));
-        engine::Settings::Close();
-        engine::BuildConfig::Clear();
-        engine::Platform::Reset();
-        engine::DeviceClock::ClearOverride();
+        ASSERT_NO_FATAL_FAILURE(fresh_install::Begin(folder));
         CommonConstants::ResetToDefaults();
-        engine::Log::SetEnabled(true);
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             lines.push_back({level, std::string(line), engine.Time().frameCount});
         });
@@ -74,14 +67,9 @@ protected:
     }
 
     void TearDown() override {
-        engine::Log::SetSink({});
-        engine::Settings::Close();
-        engine::BuildConfig::Clear();
-        engine::DataFolder::Reset();
         engine::Assets::SetContentRoot(RUNWAY_CONTENT_DIR);
         CommonConstants::ResetToDefaults();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        fresh_install::End(folder);
     }
 
     TableManager& Tables() { return TableManager::Instance(); }

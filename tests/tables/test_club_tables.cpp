@@ -230,6 +230,58 @@ TEST_F(ClubTablesTest, StampTourSeasonIsInPlayOnlyStrictlyBetweenItsTimes) {
     EXPECT_GE(ErrorCount(), 1u);
 }
 
+TEST_F(ClubTablesTest, StampTourMissionChecksOnlyTheConditionsItSets) {
+    TableManager::WearData wear;
+    wear.id = 7;
+    wear.type_id = 3;
+    wear.rank = 4;
+    wear.attribute_1 = 11;
+    wear.attribute_2 = 12;
+    wear.attribute_3 = 13;
+    wear.brand_id = 20;
+    TableManager::TagData tag;
+    tag.type = 1;
+    tag.target_id = 7;
+    tag.tag_id = 501;
+    const std::vector<TableManager::TagData> tags{tag};
+
+    const auto mission = [](auto set) {
+        TableManager::ClubStampTourMission m;
+        set(m);
+        return m;
+    };
+    using M = TableManager::ClubStampTourMission;
+    const struct {
+        const char* what;
+        M mission;
+        bool met;
+    } cases[] = {
+        {"no condition", M{}, true},
+        {"its type", mission([](M& m) { m.type_id = 3; }), true},
+        {"another type", mission([](M& m) { m.type_id = 4; }), false},
+        {"rank at the bottom", mission([](M& m) { m.min_rank = 4, m.max_rank = 6; }), true},
+        {"rank at the top", mission([](M& m) { m.min_rank = 2, m.max_rank = 4; }), true},
+        {"rank above", mission([](M& m) { m.min_rank = 1, m.max_rank = 3; }), false},
+        {"max rank alone is no condition", mission([](M& m) { m.max_rank = 1; }), true},
+        {"both attributes, either order", mission([](M& m) { m.attribute_1 = 12, m.attribute_2 = 11; }), true},
+        {"the same attribute twice", mission([](M& m) { m.attribute_1 = 11, m.attribute_2 = 11; }), true},
+        {"a third attribute does not count", mission([](M& m) { m.attribute_2 = 13; }), false},
+        {"its tag", mission([](M& m) { m.tag_id = 501; }), true},
+        {"another tag", mission([](M& m) { m.tag_id = 502; }), false},
+        {"its brand", mission([](M& m) { m.brand_id = 20; }), true},
+        {"all but the brand", mission([](M& m) {
+             m.type_id = 3, m.min_rank = 4, m.max_rank = 4, m.attribute_1 = 11, m.tag_id = 501,
+             m.brand_id = 21;
+         }), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.mission.IsMetBy(wear, &tags), c.met) << c.what;
+    }
+    // A wear without tag rows meets no tag condition, and every other condition as before.
+    EXPECT_FALSE(mission([](M& m) { m.tag_id = 501; }).IsMetBy(wear, nullptr));
+    EXPECT_TRUE(mission([](M& m) { m.brand_id = 20; }).IsMetBy(wear, nullptr));
+}
+
 TEST_F(ClubTablesTest, CraftMaterialsConvertToTheirCurrency) {
     const struct {
         eClubCraftMaterialType type;
