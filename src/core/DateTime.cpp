@@ -408,10 +408,10 @@ DateTime DateTime::ParseTolerant(std::string_view text) {
     return MinValue();
 }
 
-std::optional<DateTime> DateTime::ParseStrict(std::string_view text) {
-    std::optional<DateTime> parsed = TryParse(text);
-    if (!parsed) {
-        engine::Log::Error(kTag, "not a date-time : " + std::string(text));
+DateTime DateTime::ParseStrict(std::string_view text) {
+    if (const std::optional<DateTime> parsed = TryParse(text)) {
+        return *parsed;
     }
-    return parsed;
+    engine::Log::Error(kTag, "not a date-time : " + std::string(text));
+    return MinValue();
 }

@@ -16,7 +16,8 @@
 //   "H:mm", "H:mm:ss" or "H:mm:ss.f…" (up to seven fraction digits); blanks around are ignored.
 //   A zone designator is not accepted: these readings have none.
 // - ParseTolerant: TryParse, or the smallest value and a warning line when unreadable.
-// - ParseStrict: TryParse, or no value and an error line when unreadable.
+// - ParseStrict: TryParse, or the smallest value and an error line when unreadable (for texts that
+//   must be dates: a season read so is never in play, see tables/SeasonDates.h).
 // None throws.
 
 #include <chrono>
@@ -98,7 +99,7 @@ public:
     static std::optional<DateTime> ParseExact(std::string_view text);
     static std::optional<DateTime> TryParse(std::string_view text);
     static DateTime ParseTolerant(std::string_view text);
-    static std::optional<DateTime> ParseStrict(std::string_view text);
+    static DateTime ParseStrict(std::string_view text);
 
 private:
     explicit DateTime(TimePoint point) : point_(point) {}

@@ -13,6 +13,7 @@
 #include "core/TimeManager.h"
 #include "core/eCorvenaCountry.h"
 #include "player/DataManager.h"
+#include "tables/SeasonDates.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -62,22 +63,16 @@ bool AcademyTables::StyleArenaEventSeason::IsPlaySeason() const {
     return GetStartTime() <= now && now <= GetEndTime();
 }
 
-std::optional<DateTime> AcademyTables::FashionWeekEventSeasonData::StartDate() const {
+DateTime AcademyTables::FashionWeekEventSeasonData::StartDate() const {
     return DateTime::ParseStrict(start_date);
 }
 
-std::optional<DateTime> AcademyTables::FashionWeekEventSeasonData::EndDate() const {
+DateTime AcademyTables::FashionWeekEventSeasonData::EndDate() const {
     return DateTime::ParseStrict(end_date);
 }
 
 bool AcademyTables::FashionWeekEventSeasonData::IsPlaySeason() const {
-    const std::optional<DateTime> start = StartDate();
-    const std::optional<DateTime> end = EndDate();
-    if (!start || !end) {
-        return false;
-    }
-    const DateTime now = TimeManager::Instance().presentServerTime();
-    return *start < now && now < *end;
+    return IsInStrictSeason(StartDate(), EndDate());
 }
 
 // ---- lookups ----

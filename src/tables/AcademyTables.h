@@ -156,9 +156,10 @@ struct AcademyTables {
         std::string start_date;
         std::string end_date;
 
-        // The dates read strictly: no value (and an error line) for a text that does not read.
-        std::optional<DateTime> StartDate() const;
-        std::optional<DateTime> EndDate() const;
+        // The dates read strictly: the smallest date-time (and an error line) for a text that does
+        // not read.
+        DateTime StartDate() const;
+        DateTime EndDate() const;
         // start < server time < end; false when either date does not read.
         bool IsPlaySeason() const;
     };

@@ -4,35 +4,29 @@
 #include <string>
 #include <utility>
 
-#include "core/TimeManager.h"
+#include "tables/SeasonDates.h"
 #include "tables/TableManager.h"
 
 // ---- record properties ----
 
-std::optional<DateTime> BrandTables::BrandPageFeatured::OpenDt() const {
+DateTime BrandTables::BrandPageFeatured::OpenDt() const {
     return DateTime::ParseStrict(open_dt);
 }
 
-std::optional<DateTime> BrandTables::BrandPageFeatured::CloseDt() const {
+DateTime BrandTables::BrandPageFeatured::CloseDt() const {
     return DateTime::ParseStrict(close_dt);
 }
 
-std::optional<DateTime> BrandTables::AmbassadorSeason::GetStartDate() const {
+DateTime BrandTables::AmbassadorSeason::GetStartDate() const {
     return DateTime::ParseStrict(start_date);
 }
 
-std::optional<DateTime> BrandTables::AmbassadorSeason::GetEndDate() const {
+DateTime BrandTables::AmbassadorSeason::GetEndDate() const {
     return DateTime::ParseStrict(end_date);
 }
 
 bool BrandTables::AmbassadorSeason::IsPlaySeason() const {
-    const std::optional<DateTime> start = GetStartDate();
-    const std::optional<DateTime> end = GetEndDate();
-    if (!start || !end) {
-        return false;
-    }
-    const DateTime now = TimeManager::Instance().presentServerTime();
-    return *start < now && now < *end;
+    return IsInStrictSeason(GetStartDate(), GetEndDate());
 }
 
 // ---- lookups ----

@@ -4,7 +4,7 @@
 // brand-zone and ambassador pages read the containers directly.
 //
 // The ambassador season and the featured banners read their dates strictly: an unreadable text
-// gives no value (and an error line), and a season with one is never in play.
+// gives the smallest date-time (and an error line), and a season with one is never in play.
 
 #include <cstdint>
 #include <optional>
@@ -107,9 +107,9 @@ struct BrandTables {
         std::string open_dt;
         std::string close_dt;
 
-        // The dates read strictly: no value (and an error line) for an unreadable text.
-        std::optional<DateTime> OpenDt() const;
-        std::optional<DateTime> CloseDt() const;
+        // The dates read strictly: the smallest date-time (and an error line) for an unreadable text.
+        DateTime OpenDt() const;
+        DateTime CloseDt() const;
     };
 
     // The gift that raises a designer's favour ("designer_favor_point.json"), by designer.
@@ -141,9 +141,9 @@ struct BrandTables {
         int recharge_time = 0;  // seconds until one more vote is refilled
         int qualified_point = 0;
 
-        // The dates read strictly: no value (and an error line) for an unreadable text.
-        std::optional<DateTime> GetStartDate() const;
-        std::optional<DateTime> GetEndDate() const;
+        // The dates read strictly: the smallest date-time (and an error line) for an unreadable text.
+        DateTime GetStartDate() const;
+        DateTime GetEndDate() const;
         // Strictly between start and end by the server clock; false when a date is unreadable.
         bool IsPlaySeason() const;
     };

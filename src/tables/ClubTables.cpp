@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/TimeManager.h"
+#include "tables/SeasonDates.h"
 #include "tables/TableManager.h"
 #include "tables/eClubCraftMaterialType.h"
 
@@ -37,22 +37,16 @@ eWealthType MaterialWealthType(int materialType) {
 
 // ---- record operations ----
 
-std::optional<DateTime> ClubTables::ClubStampTourSeason::GetStartTime() const {
+DateTime ClubTables::ClubStampTourSeason::GetStartTime() const {
     return DateTime::ParseStrict(start_time);
 }
 
-std::optional<DateTime> ClubTables::ClubStampTourSeason::GetEndTime() const {
+DateTime ClubTables::ClubStampTourSeason::GetEndTime() const {
     return DateTime::ParseStrict(end_time);
 }
 
 bool ClubTables::ClubStampTourSeason::IsPlaySeason() const {
-    const std::optional<DateTime> start = GetStartTime();
-    const std::optional<DateTime> end = GetEndTime();
-    if (!start || !end) {
-        return false;
-    }
-    const DateTime now = TimeManager::Instance().presentServerTime();
-    return *start < now && now < *end;
+    return IsInStrictSeason(GetStartTime(), GetEndTime());
 }
 
 bool ClubTables::ClubStampTourMission::IsMetBy(

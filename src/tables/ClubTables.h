@@ -202,9 +202,9 @@ struct ClubTables {
         std::string start_time;
         std::string end_time;
 
-        // No value (and an error line) when the text is not a date-time.
-        std::optional<DateTime> GetStartTime() const;
-        std::optional<DateTime> GetEndTime() const;
+        // The smallest date-time (and an error line) when the text is not a date-time.
+        DateTime GetStartTime() const;
+        DateTime GetEndTime() const;
         // Strictly between start and end by the server clock; false when a date is unreadable.
         bool IsPlaySeason() const;
     };

@@ -11,6 +11,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "core/TimeManager.h"
+#include "tables/SeasonDates.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -29,14 +30,6 @@ DateTime ReadDate(const std::string& text, std::string_view failure, engine::Log
         engine::Log::Warning(kTag, line);
     }
     return DateTime::MinValue();
-}
-
-bool StrictlyBetween(const std::optional<DateTime>& start, const std::optional<DateTime>& end) {
-    if (!start || !end) {
-        return false;
-    }
-    const DateTime now = TimeManager::Instance().presentServerTime();
-    return *start < now && now < *end;
 }
 
 std::string BuffTypeName(EventTables::Luckyday::eBuffType type) {
@@ -70,16 +63,16 @@ void FillQuizWearSet(EventTables::EventQuizWearSet& row) {
 
 // ---- record properties ----
 
-std::optional<DateTime> EventTables::EventQuizSeason::GetStartDate() const {
+DateTime EventTables::EventQuizSeason::GetStartDate() const {
     return DateTime::ParseStrict(start_date);
 }
 
-std::optional<DateTime> EventTables::EventQuizSeason::GetEndDate() const {
+DateTime EventTables::EventQuizSeason::GetEndDate() const {
     return DateTime::ParseStrict(end_date);
 }
 
 bool EventTables::EventQuizSeason::IsPlaySeason() const {
-    return StrictlyBetween(GetStartDate(), GetEndDate());
+    return IsInStrictSeason(GetStartDate(), GetEndDate());
 }
 
 DateTime EventTables::EventDiceSeason::GetStartTime() const {
@@ -91,7 +84,7 @@ DateTime EventTables::EventDiceSeason::GetEndTime() const {
 }
 
 bool EventTables::EventDiceSeason::IsPlaySeason() const {
-    return StrictlyBetween(GetStartTime(), GetEndTime());
+    return IsStrictlyBetweenNow(GetStartTime(), GetEndTime());
 }
 
 DateTime EventTables::EventCraftSeason::GetStartTime() const {

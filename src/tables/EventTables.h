@@ -3,8 +3,8 @@
 // colour, lucky day, the quiz's looks and the event crafting seasons); TableManager derives from
 // it. The event pages read the containers directly.
 //
-// Season dates are texts. The quiz season reads them strictly (no value, and an error line, when
-// unreadable); the dice, craft and lucky-day rows tolerantly (the smallest date-time and a log
+// Season dates are texts. The quiz season reads them strictly (the smallest date-time and an
+// error line when unreadable, and the season is then never in play); the dice, craft and lucky-day rows tolerantly (the smallest date-time and a log
 // line), so an unreadable start is long past and an unreadable end is never reached. Quiz and
 // dice seasons are open strictly between their bounds, craft seasons and lucky days including
 // them.
@@ -72,9 +72,9 @@ struct EventTables {
         std::string start_date;
         std::string end_date;
 
-        // The dates read strictly: no value (and an error line) for an unreadable text.
-        std::optional<DateTime> GetStartDate() const;
-        std::optional<DateTime> GetEndDate() const;
+        // The dates read strictly: the smallest date-time (and an error line) for an unreadable text.
+        DateTime GetStartDate() const;
+        DateTime GetEndDate() const;
         // Strictly between start and end by the server clock; false when a date is unreadable.
         bool IsPlaySeason() const;
     };

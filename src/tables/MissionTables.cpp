@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "core/TimeManager.h"
+#include "tables/SeasonDates.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -61,22 +62,16 @@ eAchievementGroup MissionTables::AchievementTableData::GetGroup() const {
     return group;
 }
 
-std::optional<DateTime> MissionTables::SequentialAttendanceSeason::GetStartTime() const {
+DateTime MissionTables::SequentialAttendanceSeason::GetStartTime() const {
     return DateTime::ParseStrict(start_time);
 }
 
-std::optional<DateTime> MissionTables::SequentialAttendanceSeason::GetEndTime() const {
+DateTime MissionTables::SequentialAttendanceSeason::GetEndTime() const {
     return DateTime::ParseStrict(end_time);
 }
 
 bool MissionTables::SequentialAttendanceSeason::IsPlaySeason() const {
-    const std::optional<DateTime> start = GetStartTime();
-    const std::optional<DateTime> end = GetEndTime();
-    if (!start || !end) {
-        return false;
-    }
-    const DateTime now = TimeManager::Instance().presentServerTime();
-    return *start < now && now < *end;
+    return IsInStrictSeason(GetStartTime(), GetEndTime());
 }
 
 DateTime MissionTables::SeasonPassSchedule::GetStartTime() const {

@@ -200,8 +200,8 @@ struct MissionTables {
         std::string button_prefab;
         bool package_status = false;
 
-        std::optional<DateTime> GetStartTime() const;
-        std::optional<DateTime> GetEndTime() const;
+        DateTime GetStartTime() const;
+        DateTime GetEndTime() const;
         // Running: the start strictly before the server time and the end strictly after it, so
         // false at either bound; false when a date is unreadable.
         bool IsPlaySeason() const;

@@ -9,8 +9,8 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "core/DateTime.h"
-#include "core/TimeManager.h"
 #include "engine/log.h"
+#include "tables/SeasonDates.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -37,11 +37,6 @@ DateTime ListOrderDate(const std::string& text, const char* column) {
     }
     engine::Log::Warning(kTag, std::string("failed to parse ") + column + " : " + text);
     return DateTime::MinValue();
-}
-
-bool StrictlyBetween(const DateTime& start, const DateTime& end) {
-    const DateTime now = TimeManager::Instance().presentServerTime();
-    return start < now && now < end;
 }
 
 }  // namespace
@@ -89,7 +84,7 @@ DateTime ShopTables::LuckyShopListOrder::GetEndTime() const {
 }
 
 bool ShopTables::ShopEventDurationData::IsPlaySeason() const {
-    return StrictlyBetween(start_datetime, end_datetime);
+    return IsStrictlyBetweenNow(start_datetime, end_datetime);
 }
 
 UIInAppShop::eCategory ShopTables::CashShopClientData::GetCategory() const {
@@ -115,7 +110,7 @@ bool ShopTables::ProductMapData::IsFree() const {
 }
 
 bool ShopTables::ProductMapData::IsDisplayProduct() const {
-    return StrictlyBetween(display_start_datetime, display_end_datetime);
+    return IsStrictlyBetweenNow(display_start_datetime, display_end_datetime);
 }
 
 ePayType ShopTables::ShopData::GetPayType() const {
@@ -203,25 +198,23 @@ eAdReward ShopTables::AdReward::GetRewardType() const {
     return eAdReward::none;
 }
 
-std::optional<DateTime> ShopTables::RechargeEventSeasonData::GetStartDate() const {
+DateTime ShopTables::RechargeEventSeasonData::GetStartDate() const {
     return DateTime::ParseStrict(start_date);
 }
 
-std::optional<DateTime> ShopTables::RechargeEventSeasonData::GetEndDate() const {
+DateTime ShopTables::RechargeEventSeasonData::GetEndDate() const {
     return DateTime::ParseStrict(end_date);
 }
 
 bool ShopTables::RechargeEventSeasonData::IsPlaySeason() const {
-    const std::optional<DateTime> start = GetStartDate();
-    const std::optional<DateTime> end = GetEndDate();
-    return start && end && StrictlyBetween(*start, *end);
+    return IsInStrictSeason(GetStartDate(), GetEndDate());
 }
 
-std::optional<DateTime> ShopTables::Vending::StartDate() const {
+DateTime ShopTables::Vending::StartDate() const {
     return DateTime::ParseStrict(start_date);
 }
 
-std::optional<DateTime> ShopTables::Vending::EndDate() const {
+DateTime ShopTables::Vending::EndDate() const {
     return DateTime::ParseStrict(end_date);
 }
 

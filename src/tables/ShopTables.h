@@ -321,8 +321,8 @@ struct ShopTables {
         std::string end_date;
 
         // The dates; nothing (and an error line) for a text that is no date.
-        std::optional<DateTime> GetStartDate() const;
-        std::optional<DateTime> GetEndDate() const;
+        DateTime GetStartDate() const;
+        DateTime GetEndDate() const;
         // Strictly between the start and the end at the present server time; never with a date
         // that does not read.
         bool IsPlaySeason() const;
@@ -368,8 +368,8 @@ struct ShopTables {
         int tenth_bonus = 0;
 
         // The dates; nothing (and an error line) for a text that is no date.
-        std::optional<DateTime> StartDate() const;
-        std::optional<DateTime> EndDate() const;
+        DateTime StartDate() const;
+        DateTime EndDate() const;
     };
 
     // A reward's chance in a machine ("vending_prob.json"), by id; `reward_id` is a key of

@@ -93,7 +93,7 @@ TEST_F(DateTimeLog, TolerantGivesTheSmallestValueWithAWarning) {
 
 TEST_F(DateTimeLog, StrictFailsWithAnError) {
     EXPECT_EQ(DateTime::ParseStrict("2024-05-05"), At(2024, 5, 5));
-    EXPECT_FALSE(DateTime::ParseStrict("2024-05-32"));
+    EXPECT_EQ(DateTime::ParseStrict("2024-05-32"), DateTime::MinValue());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].first, engine::LogLevel::Error);
     EXPECT_NE(lines[0].second.find("2024-05-32"), std::string::npos);

@@ -205,8 +205,8 @@ TEST_F(ClubTablesTest, StampTourSeasonIsInPlayOnlyStrictlyBetweenItsTimes) {
     TableManager::ClubStampTourSeason season;
     season.start_time = "2024-06-01 00:00:00";
     season.end_time = "2024-06-08 00:00:00";
-    ASSERT_TRUE(season.GetStartTime().has_value());
-    EXPECT_EQ(season.GetEndTime()->Day(), 8);
+    EXPECT_EQ(season.GetStartTime().Day(), 1);
+    EXPECT_EQ(season.GetEndTime().Day(), 8);
 
     const struct {
         const char* now;
@@ -222,10 +222,15 @@ TEST_F(ClubTablesTest, StampTourSeasonIsInPlayOnlyStrictlyBetweenItsTimes) {
     }
     EXPECT_EQ(ErrorCount(), 0u);
 
-    // An unreadable date gives no time and an error line; the season is then never in play.
+    // An unreadable date reads as the smallest date-time with an error line, and the season is
+    // then never in play, though such a start would lie long before the present.
     TimeManager::Instance().StartTimer(*DateTime::ParseExact("2024-06-03 00:00:00"));
+    season.start_time = "last week";
+    EXPECT_EQ(season.GetStartTime(), DateTime::MinValue());
+    EXPECT_FALSE(season.IsPlaySeason());
+    season.start_time = "2024-06-01 00:00:00";
     season.end_time = "next week";
-    EXPECT_FALSE(season.GetEndTime().has_value());
+    EXPECT_EQ(season.GetEndTime(), DateTime::MinValue());
     EXPECT_FALSE(season.IsPlaySeason());
     EXPECT_GE(ErrorCount(), 1u);
 }

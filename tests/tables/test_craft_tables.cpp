@@ -247,7 +247,7 @@ TEST_F(CraftTablesTest, UnreadableSeasonDates) {
     TableManager::FashionWeekEventSeasonData week;
     week.start_date = "2024-06-01 00:00:00";
     week.end_date = "later";
-    EXPECT_FALSE(week.EndDate().has_value());
+    EXPECT_EQ(week.EndDate(), DateTime::MinValue());
     EXPECT_FALSE(week.IsPlaySeason());
 }
 

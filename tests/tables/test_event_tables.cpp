@@ -505,7 +505,7 @@ TEST_F(EventTablesTest, FeaturedBannerDatesReadStrictly) {
          R"([{"id": 1, "brand_id": 17, "open_dt": "2024-06-01 09:00:00", "close_dt": "later"}])");
     const auto& banner = Tables().brandPageFeaturedDic.at(1);
     EXPECT_EQ(banner.OpenDt(), DateTime::ParseExact("2024-06-01 09:00:00"));
-    EXPECT_FALSE(banner.CloseDt().has_value());
+    EXPECT_EQ(banner.CloseDt(), DateTime::MinValue());
     EXPECT_TRUE(LoggedPart("later"));
 }
 

@@ -311,7 +311,7 @@ TEST_F(MissionTrainingTables, SequentialAttendanceSeasonIsOpenOnlyStrictlyInside
     SetNow("2024-05-15 00:00:00");
     season.end_time = "end of may";
     EXPECT_FALSE(season.IsPlaySeason());
-    EXPECT_FALSE(season.GetEndTime().has_value());
+    EXPECT_EQ(season.GetEndTime(), DateTime::MinValue());
     EXPECT_GE(ErrorCount(), 1u);
 }
 

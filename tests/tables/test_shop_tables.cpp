@@ -396,13 +396,13 @@ TEST_F(ShopRecordsTest, DatesOfShopWindowsAndSeasons) {
     TimeManager::Instance().StartTimer(At("2024-02-05 00:00:00"));
     EXPECT_TRUE(season.IsPlaySeason());
     season.end_date = "later";
-    EXPECT_EQ(season.GetEndDate(), std::nullopt);
+    EXPECT_EQ(season.GetEndDate(), DateTime::MinValue());
     EXPECT_FALSE(season.IsPlaySeason());
 
     TableManager::Vending machine;
     machine.start_date = "2024-02-01 09:00:00";
     EXPECT_EQ(machine.StartDate(), At("2024-02-01 09:00:00"));
-    EXPECT_EQ(machine.EndDate(), std::nullopt);
+    EXPECT_EQ(machine.EndDate(), DateTime::MinValue());
 }
 
 TEST_F(ShopRecordsTest, CashPackageFromARewardPackageRow) {
