@@ -425,6 +425,53 @@ TEST_F(RenderTest, FilledSpritesShowTheirFillAmountInTheirDirection) {
     }
 }
 
+TEST_F(RenderTest, ANegativeScaleMirrorsTextTilesAndFills) {
+    const auto mirror = [](engine::Widget* widget) {
+        widget->Owner()->GetTransform().localScale = {-1.0f, 1.0f};
+        return widget;
+    };
+    // Left-aligned text, turned over: its ink hugs the right edge of the box.
+    Label* label = MakeLabel(RootObject(), "Runway", {0, 400}, {400, 40});
+    label->SetAlignment(Label::Alignment::Left);
+    mirror(label);
+    WriteAtlas();
+    // Tiles of 16 × 8 (red, then the framed sprite's blue edge and green) over exactly four
+    // tiles at x 328..392; turned over, each tile starts with its green.
+    engine::Sprite* tiled = MakeSprite("stripes", {0, -200}, {64, 16});
+    tiled->SetType(engine::Sprite::Type::Tiled);
+    mirror(tiled);
+    // Fills of a 100 × 100 box centred at (-200, 0) and (200, 0).
+    auto fill = [&](Vec2 at, engine::Sprite::FillDirection direction) {
+        engine::Sprite* sprite = MakeSprite("red", at, {100, 100});
+        sprite->SetType(engine::Sprite::Type::Filled);
+        sprite->SetFillDirection(direction);
+        sprite->SetFillAmount(direction == engine::Sprite::FillDirection::Horizontal ? 0.5f : 0.25f);
+        return mirror(sprite);
+    };
+    fill({-200, 0}, engine::Sprite::FillDirection::Radial360);
+    fill({200, 0}, engine::Sprite::FillDirection::Horizontal);
+
+    const Image shot = Renderer::Screen();
+    const PixelBox box = OnScreen({0, 400}, {400, 40});
+    const auto [first, last] = InkColumns(shot, box.y, box.height);
+    ASSERT_GE(first, 0);
+    EXPECT_NEAR(last, box.x + box.width, 6);
+    EXPECT_GT(first, box.x + 200);
+    const int row = 640 + 200 + 4;
+    for (int tile = 0; tile < 4; ++tile) {
+        SCOPED_TRACE(tile);
+        EXPECT_TRUE(Near(shot.At(328 + tile * 16 + 2, row), kGreen));
+        EXPECT_TRUE(Near(shot.At(328 + tile * 16 + 12, row), kRed));
+    }
+    // A quarter turn shows the top-left quarter instead of the top-right one.
+    EXPECT_TRUE(Near(shot.At(135, 615), kRed));
+    EXPECT_TRUE(Near(shot.At(185, 615), kBlack));
+    EXPECT_TRUE(Near(shot.At(135, 665), kBlack));
+    // Half a horizontal fill shows the right half instead of the left one.
+    EXPECT_TRUE(Near(shot.At(535, 640), kBlack));
+    EXPECT_TRUE(Near(shot.At(585, 640), kRed));
+}
+
 TEST_F(RenderTest, TexturesScaleTheirPictureUprightAndTheUvRectPicksAPart) {
     fs::create_directories(contentRoot / "Textures");
     ASSERT_TRUE(Quad().WritePng(contentRoot / "Textures/quad.png"));

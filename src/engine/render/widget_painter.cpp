@@ -161,7 +161,10 @@ void WidgetPainter::Paint(const Widget& widget) {
     const double alpha = widget.FinalAlpha();
     cairo_save(cr_);
     ApplyClip(clip);
+    // The painters may mirror the drawing; the soft edges belong to the panels, unmirrored.
+    cairo_save(cr_);
     if (label != nullptr) {
+        MirrorAbout(box, ScaleOf(*label->Owner()));
         PaintLabel(*label, box, alpha);
     } else if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
         PaintSprite(*sprite, box, alpha);
@@ -170,9 +173,21 @@ void WidgetPainter::Paint(const Widget& widget) {
     } else {
         FillRect(box, widget.GetColor(), alpha);
     }
+    cairo_restore(cr_);
     FadeSoftEdges(clip);
     cairo_restore(cr_);
     ++stats_.widgets;
+}
+
+void WidgetPainter::MirrorAbout(const DeviceRect& box, const Scale& scale) {
+    if (!scale.flipX && !scale.flipY) {
+        return;
+    }
+    const double cx = box.x + box.width * 0.5;
+    const double cy = box.y + box.height * 0.5;
+    cairo_translate(cr_, cx, cy);
+    cairo_scale(cr_, scale.flipX ? -1.0 : 1.0, scale.flipY ? -1.0 : 1.0);
+    cairo_translate(cr_, -cx, -cy);
 }
 
 void WidgetPainter::PaintLabel(const Label& label, const DeviceRect& box, double alpha) {
@@ -247,7 +262,17 @@ bool WidgetPainter::ClipToFill(const Sprite& sprite, const DeviceRect& box) {
 }
 
 void WidgetPainter::PaintSprite(const Sprite& sprite, const DeviceRect& box, double alpha) {
-    if (sprite.GetType() == Sprite::Type::Filled && !ClipToFill(sprite, box)) {
+    const Scale scale = ScaleOf(*sprite.Owner());
+    const bool filled = sprite.GetType() == Sprite::Type::Filled;
+    const bool linearFill = sprite.GetFillDirection() == Sprite::FillDirection::Horizontal ||
+                            sprite.GetFillDirection() == Sprite::FillDirection::Vertical;
+    // A linear fill's shown part is measured in the world, where it is already mirrored; a
+    // radial one is cut in the sprite's own frame, so after the mirror.
+    if (filled && linearFill && !ClipToFill(sprite, box)) {
+        return;
+    }
+    MirrorAbout(box, scale);
+    if (filled && !linearFill && !ClipToFill(sprite, box)) {
         return;
     }
     std::shared_ptr<const AtlasAsset> atlas;
@@ -268,7 +293,6 @@ void WidgetPainter::PaintSprite(const Sprite& sprite, const DeviceRect& box, dou
         FillRect(box, sprite.GetColor(), alpha);
         return;
     }
-    const Scale scale = ScaleOf(*sprite.Owner());
     const bool hasBorder = entry->borderLeft > 0 || entry->borderTop > 0 ||
                            entry->borderRight > 0 || entry->borderBottom > 0;
     if (sprite.GetType() == Sprite::Type::Sliced && hasBorder) {
@@ -277,7 +301,7 @@ void WidgetPainter::PaintSprite(const Sprite& sprite, const DeviceRect& box, dou
         DrawTiles(region, box, scale, alpha);
     } else {
         DrawPicture(region, {0.0, 0.0, double(entry->width), double(entry->height)}, box, alpha,
-                    scale.flipX, scale.flipY, false);
+                    false, false, false);
     }
 }
 
@@ -373,18 +397,19 @@ void WidgetPainter::PaintTexture(const Texture& texture, const DeviceRect& box, 
     const double h = cairo_image_surface_get_height(picture.get());
     const Rect uv = texture.UvRect();
     DeviceRect from{uv.x * w, (1.0 - uv.y - uv.height) * h, uv.width * w, uv.height * h};
-    const Scale scale = ScaleOf(*texture.Owner());
-    bool flipX = scale.flipX;
-    bool flipY = scale.flipY;
+    MirrorAbout(box, ScaleOf(*texture.Owner()));
+    // A reversed UV rectangle turns the picture over inside the box.
+    bool flipX = false;
+    bool flipY = false;
     if (from.width < 0.0) {
         from.x += from.width;
         from.width = -from.width;
-        flipX = !flipX;
+        flipX = true;
     }
     if (from.height < 0.0) {
         from.y += from.height;
         from.height = -from.height;
-        flipY = !flipY;
+        flipY = true;
     }
     const bool repeat =
         uv.x < 0.0f || uv.y < 0.0f || uv.x + uv.width > 1.0f || uv.y + uv.height > 1.0f;

@@ -68,6 +68,9 @@ private:
     void FillPath(const Color& color, double alpha);
     // Narrows the clip to what a filled sprite shows; false when that is nothing.
     bool ClipToFill(const Sprite& sprite, const DeviceRect& box);
+    // What is drawn next is turned over about the box's centre on each axis whose world scale
+    // is negative: a mirrored widget shows its text, borders and fill mirrored too.
+    void MirrorAbout(const DeviceRect& box, const Scale& scale);
     void DrawSlices(const std::shared_ptr<cairo_surface_t>& picture, const AtlasSprite& entry,
                     const Color& tint, const DeviceRect& box, const Scale& scale, double alpha);
     void DrawTiles(cairo_surface_t* source, const DeviceRect& box, const Scale& scale,
