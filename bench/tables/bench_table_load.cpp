@@ -1,6 +1,6 @@
 // The whole table load pass over the sample content with every table's rows repeated ten times:
 // read, Base64, AES, JSON and records, end to end through the manager's loaders one frame per
-// file, beside Boost.JSON's own parse of the same texts.
+// file, beside Boost.JSON's own parse of the same texts; and the slowest table on its own.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,15 +129,20 @@ void BM_TableLoadPass(benchmark::State& state) {
     tables.AddUsedClientTable();
     double longestFrame = 0.0;
     int frames = 0;
+    // Starting the pass runs its first step at once, so that step counts as a frame too.
+    const auto timed = [&longestFrame](const auto& step) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        longestFrame = std::max(longestFrame, took.count());
+    };
     for (auto _ : state) {
-        engine::RoutineHandle pass = tables.StartRoutine(tables.LoadTables());
-        frames = 0;
+        engine::RoutineHandle pass;
+        timed([&] { pass = tables.StartRoutine(tables.LoadTables()); });
+        frames = 1;
         while (pass.IsRunning()) {
-            const auto start = std::chrono::steady_clock::now();
-            engine.RunFrames(1);
-            const std::chrono::duration<double, std::milli> took =
-                std::chrono::steady_clock::now() - start;
-            longestFrame = std::max(longestFrame, took.count());
+            timed([&] { engine.RunFrames(1); });
             ++frames;
         }
     }
@@ -148,6 +154,44 @@ void BM_TableLoadPass(benchmark::State& state) {
     state.counters["language_rows"] = static_cast<double>(tables.languageDataDic.size());
 }
 BENCHMARK(BM_TableLoadPass)->Unit(benchmark::kMillisecond);
+
+// Every registered file loaded on its own, to name the slowest table, with its mean time and the
+// frames its load step spreads over.
+void BM_SlowestTableLoad(benchmark::State& state) {
+    SampleContent();
+    engine::Log::SetEnabled(false);
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    GameManager::Instance().language = eLanguageType::EN;
+    TableManager& tables = TableManager::Instance();
+    tables.AddUsedClientTable();
+    std::map<std::string, double> totalMs;
+    std::map<std::string, int> frames;
+    for (auto _ : state) {
+        for (const std::string_view group : TableManager::kGroupOrder) {
+            for (const std::string& file : TableManager::RegisteredFiles(group)) {
+                const auto start = std::chrono::steady_clock::now();
+                engine::RoutineHandle load = tables.StartRoutine(tables.MakeLoader(file));
+                frames[file] = 1;
+                while (load.IsRunning()) {
+                    engine.RunFrames(1);
+                    ++frames[file];
+                }
+                const std::chrono::duration<double, std::milli> took =
+                    std::chrono::steady_clock::now() - start;
+                totalMs[file] += took.count();
+            }
+        }
+    }
+    const auto slowest = std::max_element(
+        totalMs.begin(), totalMs.end(),
+        [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (slowest != totalMs.end()) {
+        state.SetLabel(slowest->first);
+        state.counters["slowest_ms"] = slowest->second / static_cast<double>(state.iterations());
+        state.counters["slowest_frames"] = frames[slowest->first];
+    }
+}
+BENCHMARK(BM_SlowestTableLoad)->Unit(benchmark::kMillisecond);
 
 void BM_TableTextsBoostJsonParse(benchmark::State& state) {
     const Content& content = SampleContent();
