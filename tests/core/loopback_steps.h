@@ -20,7 +20,6 @@
 #include "core/ResourceManager.h"
 #include "devserver/game_api.h"
 #include "devserver/server.h"
-#include "engine/build_config.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/templates.h"
@@ -29,6 +28,7 @@
 #include "ui/UIFrameworkTemplates.h"
 #include "ui/UIRootLayers.h"
 #include "fresh_install.h"
+#include "stand_in_config.h"
 
 namespace loopback {
 
@@ -90,9 +90,7 @@ protected:
         game.Mount(server, "/table");
         server.ServeFolder("/table/assetbundle", folder / "host");
         ASSERT_TRUE(server.Start());
-        engine::BuildConfig::Set("server_api", server.BaseUrl());
-        engine::BuildConfig::Set("server_content", server.BaseUrl() + "/table");
-        engine::BuildConfig::Set("server_chat", "ws://127.0.0.1:" + std::to_string(server.Port()));
+        PointClientAt(server);
 
         engine::Templates::Clear();
         UIFrameworkTemplates::Register();

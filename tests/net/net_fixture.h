@@ -45,6 +45,7 @@
 #include "ui/UIRootLayers.h"
 #include "ui/UITemplateKit.h"
 #include "fresh_install.h"
+#include "stand_in_config.h"
 
 namespace nettest {
 
@@ -118,9 +119,7 @@ protected:
         ASSERT_TRUE(game.LoadSeed(fs::path(RUNWAY_CONTENT_DIR) / "Server", &error)) << error;
         game.Mount(server, "/table");
         ASSERT_TRUE(server.Start());
-        engine::BuildConfig::Set("server_api", server.BaseUrl());
-        engine::BuildConfig::Set("server_content", server.BaseUrl() + "/table");
-        engine::BuildConfig::Set("server_chat", "ws://127.0.0.1:" + std::to_string(server.Port()));
+        PointClientAt(server);
 
         engine::Templates::Clear();
         UIFrameworkTemplates::Register();
