@@ -18,17 +18,6 @@ namespace {
 
 namespace kit = UITemplateKit;
 
-engine::GameObject* BuildIndicator(engine::GameObject* parent) {
-    engine::GameObject* root = kit::BeginRoot("indicator", parent);
-    kit::Sprite("sprDot", root, {}, {20.0f, 20.0f}, engine::Color{0.6f, 0.6f, 0.6f, 1.0f});
-    auto* indicator = root->AddComponent<GachaPageIndicator>();
-    engine::Sprite* active =
-        kit::Sprite("objActive", root, {}, {20.0f, 20.0f}, engine::Color{1.0f, 0.4f, 0.6f, 1.0f});
-    active->SetDepth(1);
-    indicator->activeObj = active->Owner();
-    return kit::Finish(root);
-}
-
 // The slide show (shown with its screen): three cut-scene pictures (the first one showing), the
 // gallery's two layers over a swipe area, its indicators, arrows and anchors at the top and right
 // edges.
@@ -86,7 +75,7 @@ UIMiniGameCollection* BuildMiniGame(engine::GameObject* parent) {
     show->indicatorGrid = dots->AddComponent<engine::Grid>();
     show->indicatorGrid->SetCellSize(30.0f, 30.0f);
     show->indicatorParentTr = dots;
-    show->indicatorPrefab = engine::Template("indicator", BuildIndicator);
+    show->indicatorPrefab = GachaPageIndicator::MakeTemplate("indicator");
 
     CustomButton* left =
         kit::Button("leftArrowObj", object, {-300.0f, 0.0f}, {80.0f, 120.0f}, "lbLeft");

@@ -503,17 +503,6 @@ engine::GameObject* BuildBrandButton(engine::GameObject* parent) {
     return kit::Finish(root);
 }
 
-engine::GameObject* BuildIndicator(engine::GameObject* parent) {
-    engine::GameObject* root = kit::BeginRoot("pageIndicator", parent);
-    kit::Sprite("sprDot", root, {}, {20.0f, 20.0f}, engine::Color{0.6f, 0.6f, 0.6f, 1.0f});
-    auto* indicator = root->AddComponent<GachaPageIndicator>();
-    engine::Sprite* active =
-        kit::Sprite("objActive", root, {}, {20.0f, 20.0f}, engine::Color{1.0f, 0.4f, 0.6f, 1.0f});
-    active->SetDepth(1);
-    indicator->activeObj = active->Owner();
-    return kit::Finish(root);
-}
-
 engine::GameObject* BuildPage(engine::GameObject* parent) {
     engine::GameObject* root = kit::BeginRoot("UIResourceDownload", parent);
     auto* page = root->AddComponent<UIResourceDownload>();
@@ -543,7 +532,7 @@ engine::GameObject* BuildPage(engine::GameObject* parent) {
     engine::GameObject* dots = kit::Object("gridIndicator", root, {0.0f, -380.0f});
     page->gridIndicator = dots->AddComponent<engine::Grid>();
     page->gridIndicator->SetCellSize(30.0f, 30.0f);
-    page->pageIndicator = engine::Template("pageIndicator", BuildIndicator);
+    page->pageIndicator = GachaPageIndicator::MakeTemplate("pageIndicator");
 
     page->lbSubDesc = kit::Label("lbSubDesc", root, {0.0f, -440.0f}, {620.0f, 60.0f}, 22);
     page->lbDesc = kit::Label("lbDesc", root, {0.0f, -500.0f}, {620.0f, 40.0f}, 22);
