@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
-#include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "tables/SeasonDates.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -34,8 +34,7 @@ DateTime TableManager::NoticeData::expireDate() const {
 }
 
 bool TableManager::NoticeData::IsShow() const {
-    const DateTime now = TimeManager::Instance().presentServerTime();
-    return showDate() < now && now < expireDate();
+    return IsStrictlyBetweenNow(showDate(), expireDate());
 }
 
 std::string TableManager::NoticeData::smallBannerPath() const {

@@ -13,6 +13,7 @@
 #include "core/AssetBundleTypes.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "tables/SeasonDates.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -144,8 +145,7 @@ DateTime StoryTables::EventJourneyData::GetEndTime() const {
 }
 
 bool StoryTables::EventJourneyData::isPlaySeason() const {
-    const DateTime now = TimeManager::Instance().presentServerTime();
-    return GetStartTime() < now && now < GetEndTime();
+    return IsStrictlyBetweenNow(GetStartTime(), GetEndTime());
 }
 
 DateTime StoryTables::EventJourneyExchangeData::GetStartTime() const {
