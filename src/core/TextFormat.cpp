@@ -135,12 +135,15 @@ std::string FractionPart(const Digits& number, int count) {
     return part;
 }
 
-std::string Group(const std::string& integer, const std::string& separator) {
+std::string Group(const std::string& integer, const NumberLocale& locale) {
+    const std::size_t primary = static_cast<std::size_t>(std::max(1, locale.groupSize));
+    const std::size_t secondary = static_cast<std::size_t>(std::max(1, locale.secondaryGroupSize));
     std::string out;
     const std::size_t n = integer.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) {
-            out += separator;
+        const std::size_t left = n - i;  // digits from here to the point
+        if (i > 0 && left >= primary && (left - primary) % secondary == 0) {
+            out += locale.groupSeparator;
         }
         out.push_back(integer[i]);
     }
@@ -152,7 +155,7 @@ std::string Fixed(const Digits& number, int decimals, bool grouped, const Number
     if (integer.empty()) {
         integer = "0";
     }
-    std::string out = grouped ? Group(integer, locale.groupSeparator) : integer;
+    std::string out = grouped ? Group(integer, locale) : integer;
     if (decimals > 0) {
         out += locale.decimalSeparator;
         out += FractionPart(number, decimals);
@@ -558,7 +561,7 @@ std::string ApplySection(std::string_view section, Digits number, bool writeSign
     }
     // Integer digits beyond the placeholders go out at the first one; grouped digits go out
     // whole there, since separators fall between digits, not where the pattern has commas.
-    const std::string groupedInteger = shape.grouping ? Group(integer, locale.groupSeparator) : "";
+    const std::string groupedInteger = shape.grouping ? Group(integer, locale) : "";
     int integerSeen = 0;
     int fractionSeen = 0;
     bool afterPoint = false;

@@ -36,6 +36,9 @@ struct NumberLocale {
     // 0 "$n", 1 "n$", 2 "$ n", 3 "n $"; the negative form puts "-" in front of the whole.
     int currencyPattern = 0;
     std::string groupSeparator = ",";
+    // Digits in the group next to the point, and in each group further left (3 and 2 in India).
+    int groupSize = 3;
+    int secondaryGroupSize = 3;
     std::string decimalSeparator = ".";
     std::string percentSymbol = "%";
     // 0 "n %", 1 "n%", 2 "%n".

@@ -26,7 +26,8 @@ public:
 
     // Removes every U+0020 space.
     static std::string ReplaceSpaceText(std::string_view text);
-    // Removes every emoji of the Emoji 13.1 list: pictographs with or without the variation
+    // Removes every emoji of the Unicode emoji set (as of the ICU the client runs on, so emoji
+    // newer than the game keep being caught): pictographs with or without the variation
     // selector U+FE0F, keycap sequences (a digit, "#" or "*", optional U+FE0F, U+20E3), skin-tone
     // modifiers, regional-indicator flag pairs, tag sequences and the zero-width-joiner sequences
     // that join them. Other symbols (a star, a note, a check mark) and a lone joiner or selector

@@ -482,6 +482,14 @@ TEST_F(FormatTest, CurrencyLocalesByCode) {
     EXPECT_EQ(TextFormat::Format("{0:C}", {1234.5}, locale), "1.234,50 €");
     ASSERT_TRUE(Utils::CurrencyTools::TryGetISOLanguageCode("JPY", locale));
     EXPECT_EQ(TextFormat::Format("{0:C}", {4900}, locale), "￥4,900");
+    // Indian grouping: three digits next to the point, then twos, in every grouped format.
+    ASSERT_TRUE(Utils::CurrencyTools::TryGetISOLanguageCode("INR", locale));
+    EXPECT_EQ(locale.name, "en-IN");
+    EXPECT_EQ(TextFormat::Format("{0:C}", {100000}, locale), "₹1,00,000.00");
+    EXPECT_EQ(TextFormat::Format("{0:N0}|{0:#,##0}", {-1234567}, locale), "-12,34,567|-12,34,567");
+    EXPECT_EQ(TextFormat::Format("{0:N0}", {999}, locale), "999");
+    ASSERT_TRUE(Utils::CurrencyTools::TryGetISOLanguageCode("CHF", locale));
+    EXPECT_EQ(TextFormat::Format("{0:C}", {1234.5}, locale), "CHF 1’234.50");
 
     NumberLocale untouched;
     untouched.name = "kept";

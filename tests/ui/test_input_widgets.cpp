@@ -214,7 +214,7 @@ TEST(TextInputControllerTest, EmojiOfEveryShapeGoAndOtherSymbolsStay) {
         {"\U0001F1F0\U0001F1F7\U0001F1EF\U0001F1F5", ""},        // two flags
         {"x\U0001F468\u200D\U0001F469\u200D\U0001F467y", "xy"},  // a joined family
         {"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F.", "."},  // tags
-        {"\U0001FAD6\U0001FAD7", "\U0001FAD7"},  // the last of 13.1, not beyond
+        {"\U0001FAD6\U0001FAD7\U0001FAE0", ""},  // emoji newer than the game's own go too
         {"\u2605\u266A\u2713 \uAC00\u3042\u4E2D", "\u2605\u266A\u2713 \uAC00\u3042\u4E2D"},
         {"a\u200Db", "a\u200Db"},  // a lone joiner is no emoji
     };
