@@ -1,5 +1,6 @@
 #include "app/screen_printer.h"
 
+#include <cstdio>
 #include <sstream>
 
 #include "app/ui_stack_printer.h"
@@ -80,13 +81,21 @@ void PrintTree(const engine::GameObject& object, int depth, std::ostringstream& 
     }
 }
 
+// Milliseconds, whatever the run's length: the stream's default six digits turn into exponents
+// and cut the fraction as a run grows.
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    return text;
+}
+
 }  // namespace
 
 std::string PrintScreen(const engine::Engine& engine) {
     std::ostringstream out;
     out << "scene: " << (engine.ActiveSceneName().empty() ? "(none)" : engine.ActiveSceneName())
-        << "   frame " << engine.Time().frameCount << "   t=" << engine.Time().realtimeSinceStartup
-        << "s\n";
+        << "   frame " << engine.Time().frameCount
+        << "   t=" << Seconds(engine.Time().realtimeSinceStartup) << "s\n";
     out << PrintUIStack();
     const engine::GameObject* root = engine.FindRoot(kUiRootName);
     if (root == nullptr) {

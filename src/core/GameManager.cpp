@@ -66,6 +66,18 @@ eLanguageType LanguageOfDevice(const std::string& tag) {
     return eLanguageType::EN;
 }
 
+// Clears each manager that exists, in the order given.
+template <class... Managers>
+void ClearExisting() {
+    (
+        [] {
+            if (Managers* manager = Managers::IsExist()) {
+                manager->Clear();
+            }
+        }(),
+        ...);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -245,24 +257,15 @@ void GameManager::ResetGame() {
     }
     maintenanceRoutine = {};
 
-    DataManager::Instance().Clear();
-    UIManager::Instance().Clear();
-    TutorialManager2::Instance().Clear();
-    AchievementEventManager::Instance().Clear();
-    PlatformManager::Instance().Clear();
-    SoundManager::Instance().Clear();
-    GetRouteManager::Instance().Clear();
-    UserTouchManager::Instance().Clear();
-    TimeManager::Instance().Clear();
-    ResourceManager::Instance().Clear();
-    TableManager::Instance().Clear();
-
-    NetworkManager::Instance().Init();
-
-    IngameEvtManager::Instance().Clear();
-    if (FirebaseLogManager* analytics = FirebaseLogManager::IsExist()) {
-        analytics->Clear();
+    // A manager that was never made holds nothing to clear; making one here would only build
+    // its host object on the way out.
+    ClearExisting<DataManager, UIManager, TutorialManager2, AchievementEventManager,
+                  PlatformManager, SoundManager, GetRouteManager, UserTouchManager, TimeManager,
+                  ResourceManager, TableManager>();
+    if (NetworkManager* network = NetworkManager::IsExist()) {
+        network->Init();
     }
+    ClearExisting<IngameEvtManager, FirebaseLogManager>();
 
     // Memory is released as objects go; there is no collection pass to run here.
     if (SceneBase* scene = GetCurScene()) {

@@ -98,10 +98,13 @@ const std::vector<UICommonScrollView*>& UICommonScrollView::list() {
 
 // ---- settings and engine events ----
 
-void UICommonScrollView::SyncSettings() {
+void UICommonScrollView::SetMovement(Movement kind, engine::Vec2 custom) {
+    movement_ = kind;
+    customMovement_ = custom;
+    // The engine's view moves on whole axes; a custom movement locks the axes whose weight is 0.
     using EM = engine::ScrollView::Movement;
     EM axes = EM::Horizontal;
-    switch (movement) {
+    switch (kind) {
         case Movement::Horizontal:
             axes = EM::Horizontal;
             break;
@@ -112,24 +115,18 @@ void UICommonScrollView::SyncSettings() {
             axes = EM::Unrestricted;
             break;
         case Movement::Custom:
-            if (customMovement.x != 0.0f && customMovement.y != 0.0f) {
+            if (custom.x != 0.0f && custom.y != 0.0f) {
                 axes = EM::Unrestricted;
             } else {
-                axes = customMovement.y != 0.0f ? EM::Vertical : EM::Horizontal;
+                axes = custom.y != 0.0f ? EM::Vertical : EM::Horizontal;
             }
             break;
     }
-    SetMovement(axes);
-    using ED = engine::ScrollView::DragEffect;
-    SetDragEffect(
-        dragEffect == DragEffect::None
-            ? ED::None
-            : (dragEffect == DragEffect::Momentum ? ED::Momentum : ED::MomentumAndSpring));
-    SetRestrictWithinPanel(restrictWithinPanel);
-    SetDisableDragIfFits(disableDragIfFits);
-    SetMomentumAmount(momentumAmount);
-    SetDampenStrength(dampenStrength);
-    SetDragThreshold(smoothDragStart ? smoothThreshold_ : 0.0f);
+    engine::ScrollView::SetMovement(axes);
+}
+
+void UICommonScrollView::SetSmoothDragStart(bool smooth) {
+    SetDragThreshold(smooth ? smoothThreshold_ : 0.0f);
 }
 
 void UICommonScrollView::HookEngineEvents() {
@@ -165,8 +162,8 @@ void UICommonScrollView::HookEngineEvents() {
                 onDrag(*this, delta);
             }
             const engine::Panel* panel = GetPanel();
-            if (constrainOnDrag && restrictWithinPanel && panel != nullptr && panel->Clips() &&
-                dragEffect != DragEffect::MomentumAndSpring && !constraining_) {
+            if (constrainOnDrag && RestrictWithinPanel() && panel != nullptr && panel->Clips() &&
+                GetDragEffect() != DragEffect::MomentumAndSpring && !constraining_) {
                 constraining_ = true;
                 RestrictWithinBounds(true);
                 constraining_ = false;
@@ -189,16 +186,15 @@ void UICommonScrollView::NoteSpringStart() {
 
 void UICommonScrollView::Awake() {
     engine::ScrollView::Awake();
-    if (movement != Movement::Custom && SquaredLength(scale) > 0.001f) {
+    if (movement_ != Movement::Custom && SquaredLength(scale) > 0.001f) {
         if (scale.x == 1.0f && scale.y == 0.0f) {
-            movement = Movement::Horizontal;
+            SetMovement(Movement::Horizontal);
         } else if (scale.x == 0.0f && scale.y == 1.0f) {
-            movement = Movement::Vertical;
+            SetMovement(Movement::Vertical);
         } else if (scale.x == 1.0f && scale.y == 1.0f) {
-            movement = Movement::Unrestricted;
+            SetMovement(Movement::Unrestricted);
         } else {
-            movement = Movement::Custom;
-            customMovement = scale;
+            SetMovement(Movement::Custom, scale);
         }
         scale = {};
     }
@@ -206,12 +202,10 @@ void UICommonScrollView::Awake() {
         contentPivot = NearestPivot({relativePositionOnReset.x, 1.0f - relativePositionOnReset.y});
         relativePositionOnReset = {};
     }
-    SyncSettings();
     HookEngineEvents();
 }
 
 void UICommonScrollView::OnEnable() {
-    SyncSettings();
     auto& views = EnabledViews();
     if (std::find(views.begin(), views.end(), this) == views.end()) {
         views.push_back(this);
@@ -273,7 +267,6 @@ void UICommonScrollView::CheckScrollbars() {
 }
 
 void UICommonScrollView::Update() {
-    SyncSettings();
     const engine::FrameTime& time = engine::Engine::Get().Time();
     if (IsPressed() != mPressed) {
         mPressed = IsPressed();
@@ -290,7 +283,6 @@ void UICommonScrollView::Update() {
     StepWheel(time.unscaledDeltaTime);
     StepMove(time.deltaTime);
     StepScrollBars(time.unscaledDeltaTime);
-    SyncSettings();
 }
 
 // ---- geometry ----
@@ -300,13 +292,13 @@ engine::Bounds UICommonScrollView::bounds() {
 }
 
 bool UICommonScrollView::canMoveHorizontally() const {
-    return movement == Movement::Horizontal || movement == Movement::Unrestricted ||
-           (movement == Movement::Custom && customMovement.x != 0.0f);
+    return movement_ == Movement::Horizontal || movement_ == Movement::Unrestricted ||
+           (movement_ == Movement::Custom && customMovement_.x != 0.0f);
 }
 
 bool UICommonScrollView::canMoveVertically() const {
-    return movement == Movement::Vertical || movement == Movement::Unrestricted ||
-           (movement == Movement::Custom && customMovement.y != 0.0f);
+    return movement_ == Movement::Vertical || movement_ == Movement::Unrestricted ||
+           (movement_ == Movement::Custom && customMovement_.y != 0.0f);
 }
 
 bool UICommonScrollView::SoftClips() const {
@@ -345,7 +337,7 @@ float UICommonScrollView::ScreenHeightUnits() const {
 }
 
 bool UICommonScrollView::shouldMove() {
-    if (!disableDragIfFits) {
+    if (!DisableDragIfFits()) {
         return true;
     }
     const engine::Panel* panel = GetPanel();
@@ -522,7 +514,7 @@ bool UICommonScrollView::RestrictWithinBounds(bool instant, bool horizontal, boo
     if (SquaredLength(constraint) <= 0.1f) {
         return false;
     }
-    const bool springs = !instant && dragEffect == DragEffect::MomentumAndSpring;
+    const bool springs = !instant && GetDragEffect() == DragEffect::MomentumAndSpring;
     if (!springs) {
         mScroll = 0.0f;
         if (std::fabs(constraint.x) > 0.01f) {
@@ -637,7 +629,7 @@ void UICommonScrollView::OnPan(engine::Vec2 delta) {
         }
         return;
     }
-    switch (movement) {
+    switch (movement_) {
         case Movement::Vertical:
             Scroll(delta.y);
             break;
@@ -646,9 +638,9 @@ void UICommonScrollView::OnPan(engine::Vec2 delta) {
             Scroll(delta.x);
             break;
         case Movement::Custom:
-            if (customMovement.x != 0.0f) {
+            if (customMovement_.x != 0.0f) {
                 Scroll(delta.x);
-            } else if (customMovement.y != 0.0f) {
+            } else if (customMovement_.y != 0.0f) {
                 Scroll(delta.y);
             }
             break;
@@ -668,7 +660,7 @@ void UICommonScrollView::StepWheel(float dt) {
     }
     if (mMomentum.Length() > kRest || std::fabs(mScroll) > kRest) {
         const float w = mScroll * 0.05f;
-        switch (movement) {
+        switch (movement_) {
             case Movement::Horizontal:
                 mMomentum.x -= w;
                 break;
@@ -679,13 +671,13 @@ void UICommonScrollView::StepWheel(float dt) {
                 mMomentum = mMomentum - engine::Vec2{w, w};
                 break;
             case Movement::Custom:
-                mMomentum = mMomentum - engine::Vec2{w * customMovement.x, w * customMovement.y};
+                mMomentum = mMomentum - engine::Vec2{w * customMovement_.x, w * customMovement_.y};
                 break;
         }
         mScroll = SpringLerp(mScroll, 0.0f, 20.0f, dt);
-        MoveRelative(SpringDampen(mMomentum, dampenStrength, dt));
+        MoveRelative(SpringDampen(mMomentum, DampenStrength(), dt));
         const engine::Panel* panel = GetPanel();
-        if (restrictWithinPanel && panel != nullptr && panel->Clips()) {
+        if (RestrictWithinPanel() && panel != nullptr && panel->Clips()) {
             RestrictWithinBounds(false, canMoveHorizontally(), canMoveVertically());
         }
         wheelMoving_ = true;

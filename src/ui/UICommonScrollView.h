@@ -6,13 +6,12 @@
 // It is the engine's scroll view (engine/widgets/scroll_view.h) with the game's settings and
 // events on top, so the engine's input gives it every touch pressed at or below its object,
 // takes the touch away from a pressed cell once the finger has moved, and runs drag, momentum and
-// spring on the frame clock. The settings below are public fields, as the page templates set
-// them; they are handed to the engine's view when the object wakes, when it is enabled, and at the
-// start and end of every frame step, so a change takes effect within the frame.
+// spring on the frame clock. Each setting lives in one place: those the engine's view has (drag
+// effect, restriction to the panel, no drag when the content fits, momentum, dampening) are its
+// own getters and setters, and the game's own (the movement with its custom weights, the smooth
+// drag start) are set here and take effect on the engine's view at once.
 //
 // Mapping of the settings:
-//  - `smoothDragStart` on: the content starts to follow once the finger has moved past the engine's
-//    drag threshold, without jumping by the distance already travelled; off: from the first move.
 //  - Custom movement follows its weights' axes (a zero weight locks that axis); the weights'
 //    magnitudes are not applied to the drag.
 //  - `iOSDragEmulation` is the engine's half-speed drag past the ends, always on with
@@ -48,7 +47,7 @@ class UIScrollBar;
 class UICommonScrollView : public engine::ScrollView {
 public:
     enum class Movement { Horizontal, Vertical, Unrestricted, Custom };
-    enum class DragEffect { None, Momentum, MomentumAndSpring };
+    using DragEffect = engine::ScrollView::DragEffect;
     enum class ShowCondition { Always, OnlyIfNeeded, WhenDragging };
     enum class Pivot {
         TopLeft,
@@ -72,21 +71,23 @@ public:
     // Every enabled view, in the order they were enabled.
     static const std::vector<UICommonScrollView*>& list();
 
+    // The game's movement, which hides the engine view's axes of the same name (reach those
+    // through engine::ScrollView). Custom moves along the axes whose weight in `custom` is not 0.
+    Movement GetMovement() const { return movement_; }
+    engine::Vec2 CustomMovement() const { return customMovement_; }
+    void SetMovement(Movement kind, engine::Vec2 custom = {1.0f, 0.0f});
+    // On (the default): the content starts to follow once the finger has passed the drag
+    // threshold; off: from the first move.
+    bool SmoothDragStart() const { return DragThreshold() > 0.0f; }
+    void SetSmoothDragStart(bool smooth);
+
     std::function<void()> onDownScrollEnd;
-    Movement movement = Movement::Horizontal;
-    DragEffect dragEffect = DragEffect::MomentumAndSpring;
-    bool restrictWithinPanel = true;
     bool constrainOnDrag = false;
-    bool disableDragIfFits = false;
-    bool smoothDragStart = true;
     bool iOSDragEmulation = true;
     float scrollWheelFactor = 0.25f;
-    float momentumAmount = 35.0f;
-    float dampenStrength = 9.0f;
     engine::Ref<UIScrollBar> horizontalScrollBar;
     engine::Ref<UIScrollBar> verticalScrollBar;
     ShowCondition showScrollBars = ShowCondition::OnlyIfNeeded;
-    engine::Vec2 customMovement{1.0f, 0.0f};
     Pivot contentPivot = Pivot::TopLeft;
     OnDragNotification onDragStarted;
     OnDragNotification onDragFinished;
@@ -173,8 +174,6 @@ public:
 protected:
     // Called on every move of the content, before onScroll; subclasses watch the moves here.
     virtual void OnMoved(engine::Vec2 /*delta*/) {}
-    // Hands the public settings to the engine's view.
-    void SyncSettings();
     float ScreenWidthUnits() const;
     float ScreenHeightUnits() const;
     bool SoftClips() const;
@@ -211,6 +210,8 @@ private:
     void UpdateScrollbar(UIScrollBar& bar, float contentMin, float contentMax, float contentSize,
                          float viewSize, bool inverted);
 
+    Movement movement_ = Movement::Horizontal;
+    engine::Vec2 customMovement_{1.0f, 0.0f};
     MoveState move_;
     engine::TouchEvent scriptTouch_;
     bool springSeen_ = false;

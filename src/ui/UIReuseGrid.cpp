@@ -47,8 +47,8 @@ void UIReuseGrid::Start() {
         engine::Log::Error(kTag, "m_ReuseScrollView == null");
         return;
     }
-    if (view->movement != UICommonScrollView::Movement::Horizontal &&
-        view->movement != UICommonScrollView::Movement::Vertical) {
+    if (view->GetMovement() != UICommonScrollView::Movement::Horizontal &&
+        view->GetMovement() != UICommonScrollView::Movement::Vertical) {
         engine::Log::Error(kTag, "Check... m_ReuseScrollView.movement");
         return;
     }
@@ -72,7 +72,7 @@ void UIReuseGrid::FollowScroll() {
     }
     const float cell = static_cast<float>(IsVertical() ? m_cellHeight : m_cellWidth);
     const bool refresh = std::fabs(pos - lastPos) > cell;
-    if (view->disableDragIfFits || DataCount() >= PoolLines()) {
+    if (view->DisableDragIfFits() || DataCount() >= PoolLines()) {
         Validate(true, refresh);
     }
     lastPos = pos;
@@ -82,7 +82,7 @@ void UIReuseGrid::FollowScroll() {
 
 bool UIReuseGrid::IsVertical() const {
     const UIReuseScrollView* view = m_ScrollView.Get();
-    return view == nullptr || view->movement != UICommonScrollView::Movement::Horizontal;
+    return view == nullptr || view->GetMovement() != UICommonScrollView::Movement::Horizontal;
 }
 
 int UIReuseGrid::PoolLines() const {
@@ -384,13 +384,7 @@ void UIReuseGrid::Validate(bool scroll, bool refresh) {
     if (m_cellList.empty() || allocLines_ == 0 || !m_ScrollView) {
         return;
     }
-    if (!IsVertical()) {
-        UpdateListHor(scroll, refresh);
-    } else if (m_Column >= 2) {
-        UpdateListVerColumn(scroll, refresh);
-    } else {
-        UpdateListVer(scroll, refresh);
-    }
+    UpdateList(scroll, refresh);
 }
 
 void UIReuseGrid::Bind(size_t slot, UIReuseScrollViewCell& cell, int dataIndex) {
@@ -435,33 +429,27 @@ bool UIReuseGrid::MustRebind(int line, int start, int end, float at, bool holdsO
     return line == end - 1 && at == linePos(start - 1);
 }
 
-void UIReuseGrid::UpdateListVer(bool scroll, bool refresh) {
-    const int start = BeginPass(scroll, refresh);
-    const int m = allocLines_;
-    const int end = std::min(DataCount(), start + m);
-    auto lineY = [this](int line) { return static_cast<float>(-line * m_cellHeight); };
-    size_t slot = static_cast<size_t>(start % m);
-    for (int i = start; i < end; ++i, slot = (slot + 1) % static_cast<size_t>(m)) {
-        UIReuseScrollViewCell* cell = m_cellList[slot].Get();
-        if (cell == nullptr) {
-            continue;
-        }
-        engine::GameObject* go = cell->Owner();
-        go->SetActive(true);
-        const float at = go->GetTransform().localPosition.y;
-        if (refresh || MustRebind(i, start, end, at, boundIndex_[slot] != i, lineY)) {
-            Bind(slot, *cell, i);
-        }
-        go->GetTransform().localPosition = {0.0f, lineY(i)};
+// One pass for both axes: a vertical list lays out rows of m_Column cells going down, a
+// horizontal one a single cell per column going right (its m_Column plays no part here).
+void UIReuseGrid::UpdateList(bool scroll, bool refresh) {
+    const bool vertical = IsVertical();
+    UIReuseScrollView* view = m_ScrollView.Get();
+    // Pulled past its start a horizontal list would lay out from the wrong end; the spring brings
+    // it back first. A refresh lays out anyway, from the start.
+    if (!vertical && !refresh &&
+        view->GetDragEffect() == UICommonScrollView::DragEffect::MomentumAndSpring &&
+        view->mSpringDirection == UIReuseScrollView::ESPRING_DIRECTION::Left) {
+        return;
     }
-}
-
-void UIReuseGrid::UpdateListVerColumn(bool scroll, bool refresh) {
     const int start = BeginPass(scroll, refresh);
     const int count = DataCount();
-    const int columns = m_Column;
+    const int columns = vertical ? Columns() : 1;
     const int end = std::min(CeilDiv(count, columns), start + allocLines_);
-    auto lineY = [this](int line) { return static_cast<float>(-line * m_cellHeight); };
+    const size_t poolSize = static_cast<size_t>(allocLines_ * columns);
+    // Where a line starts along the scrolling axis.
+    auto lineAt = [this, vertical](int line) {
+        return static_cast<float>(vertical ? -line * m_cellHeight : line * m_cellWidth);
+    };
     size_t slot = static_cast<size_t>((start % allocLines_) * columns);
     for (int i = start; i < end; ++i) {
         for (int j = 0; j < columns; ++j) {
@@ -470,50 +458,25 @@ void UIReuseGrid::UpdateListVerColumn(bool scroll, bool refresh) {
                 break;
             }
             const size_t here = slot;
-            slot = (slot + 1) % m_cellList.size();
+            slot = (slot + 1) % poolSize;
             UIReuseScrollViewCell* cell = m_cellList[here].Get();
             if (cell == nullptr) {
                 continue;
             }
             engine::GameObject* go = cell->Owner();
             go->SetActive(true);
-            const float at = go->GetTransform().localPosition.y;
+            const engine::Vec2 was = go->GetTransform().localPosition;
+            const float at = vertical ? was.y : was.x;
             if (const auto& data = (*m_listData)[static_cast<size_t>(index)]) {
                 data->SetIndex(index);
             }
-            if (refresh || MustRebind(i, start, end, at, boundIndex_[here] != index, lineY)) {
+            if (refresh || MustRebind(i, start, end, at, boundIndex_[here] != index, lineAt)) {
                 Bind(here, *cell, index);
             }
-            go->GetTransform().localPosition = {static_cast<float>(j * m_cellWidth), lineY(i)};
+            go->GetTransform().localPosition =
+                vertical ? engine::Vec2{static_cast<float>(j * m_cellWidth), lineAt(i)}
+                         : engine::Vec2{lineAt(i), 0.0f};
         }
-    }
-}
-
-void UIReuseGrid::UpdateListHor(bool scroll, bool refresh) {
-    UIReuseScrollView* view = m_ScrollView.Get();
-    // Pulled past its start the list would lay out from the wrong end; the spring brings it back
-    // first. A refresh lays out anyway, from the start.
-    if (!refresh && view->dragEffect == UICommonScrollView::DragEffect::MomentumAndSpring &&
-        view->mSpringDirection == UIReuseScrollView::ESPRING_DIRECTION::Left) {
-        return;
-    }
-    const int start = BeginPass(scroll, refresh);
-    const int m = allocLines_;
-    const int end = std::min(DataCount(), start + m);
-    auto lineX = [this](int line) { return static_cast<float>(line * m_cellWidth); };
-    size_t slot = static_cast<size_t>(start % m);
-    for (int i = start; i < end; ++i, slot = (slot + 1) % static_cast<size_t>(m)) {
-        UIReuseScrollViewCell* cell = m_cellList[slot].Get();
-        if (cell == nullptr) {
-            continue;
-        }
-        engine::GameObject* go = cell->Owner();
-        go->SetActive(true);
-        const float at = go->GetTransform().localPosition.x;
-        if (refresh || MustRebind(i, start, end, at, boundIndex_[slot] != i, lineX)) {
-            Bind(slot, *cell, i);
-        }
-        go->GetTransform().localPosition = {lineX(i), 0.0f};
     }
 }
 

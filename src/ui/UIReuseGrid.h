@@ -132,9 +132,7 @@ protected:
     int BeginPass(bool scroll, bool refresh);
     template <class LinePos>
     bool MustRebind(int line, int start, int end, float at, bool holdsOther, LinePos linePos) const;
-    void UpdateListVer(bool scroll, bool refresh);
-    void UpdateListVerColumn(bool scroll, bool refresh);
-    void UpdateListHor(bool scroll, bool refresh);
+    void UpdateList(bool scroll, bool refresh);
 
     void SizeTouchPanel(int w, int h);
     void DeactivateCells();

@@ -3,12 +3,12 @@
 #include "engine/widgets/panel.h"
 
 UIReuseScrollView::UIReuseScrollView() {
-    movement = Movement::Vertical;
+    SetMovement(Movement::Vertical);
     SetSpringStrength(13.0f);
 }
 
 void UIReuseScrollView::Awake() {
-    disableDragIfFits = true;
+    SetDisableDragIfFits(true);
     UICommonScrollView::Awake();
     // The glide after a release ends in a second drag-finished notice, which the lists read as
     // "the list has come to rest".
@@ -38,7 +38,7 @@ bool UIReuseScrollView::shouldMoveVertically() {
 }
 
 bool UIReuseScrollView::shouldMove() {
-    if (!disableDragIfFits) {
+    if (!DisableDragIfFits()) {
         return true;
     }
     const engine::Panel* panel = GetPanel();

@@ -2,7 +2,7 @@
 // The scroll view the recycling grids drive (UIReuseGrid, UIReuseGridTov): the common scroll view
 // with these differences.
 //
-//  - Vertical by default; content that fits its window never moves (`disableDragIfFits` is forced
+//  - Vertical by default; content that fits its window never moves (`DisableDragIfFits` is forced
 //    on when the object wakes, whatever the template set); a spring-back eases at strength 13.
 //  - Its content box is not measured from the widgets under it: the grid sets `mBounds` from its
 //    data (UpdateBounds), since only a few pooled cells exist. The grid also sizes its touch area

@@ -69,7 +69,7 @@ UIReuseGrid* ReuseGrid(GameObject* parent, Vec2 at, Vec2 size, Vec2 cell,
     panel->SetClipping(engine::Clipping::Clip);
     panel->SetClipRegion({0.0f, 0.0f}, size);
     auto* view = scroll->AddComponent<UIReuseScrollView>();
-    view->movement = UICommonScrollView::Movement::Vertical;
+    view->SetMovement(UICommonScrollView::Movement::Vertical);
     GameObject* object = kit::Object("Grid", scroll, {-size.x * 0.5f, size.y * 0.5f});
     auto* grid = object->AddComponent<UIReuseGrid>();
     grid->m_ReuseScrollView = view;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <sstream>
 
 #include "app/runner.h"
@@ -89,6 +90,10 @@ TEST_F(RunnerTest, ScreenShowsVisibleLabelsAndButtons) {
     EXPECT_NE(screen.find("btnCount [button]"), std::string::npos) << screen;
     EXPECT_NE(screen.find("btnLocked [button, disabled]"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("secret"), std::string::npos) << "inactive popups are not shown";
+    // Seconds with milliseconds, however long the run has been.
+    EXPECT_TRUE(std::regex_search(screen, std::regex(R"(   t=\d+\.\d{3}s\n)"))) << screen;
+    const std::string later = Run("wait 100\nscreen\n");
+    EXPECT_TRUE(std::regex_search(later, std::regex(R"(   t=10\d\.\d{3}s\n)"))) << later;
 }
 
 TEST_F(RunnerTest, TapByPathAndByPositionClickTheButton) {

@@ -31,6 +31,7 @@ namespace gametest {
 struct SceneJournal {
     std::vector<std::string> events;        // "Initialize Login", "Clear Login", ...
     std::vector<size_t> stackAtInitialize;  // UIManager's page stack size at each Initialize
+    int scenesMade = 0;
 };
 
 inline SceneJournal& Journal() {
@@ -43,6 +44,9 @@ inline SceneJournal& Journal() {
 class TestScene : public SceneBase {
 public:
     explicit TestScene(eSceneType type) : type_(type) {}
+
+    // Tells scenes apart where addresses cannot: a freed scene's memory is often the next one's.
+    const int serial = ++Journal().scenesMade;
 
     void Initialize() override {
         m_eCurScene = type_;

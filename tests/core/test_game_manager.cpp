@@ -259,6 +259,11 @@ public:
     }
 };
 
+template <class... Managers>
+void UseManagers() {
+    ((void)Managers::Instance(), ...);
+}
+
 // The recorders are found by the managers' Instance() before any real one is created, and are
 // kept across the scene loads.
 void PlaceRecorders(bool withAnalytics) {
@@ -277,6 +282,11 @@ void PlaceRecorders(bool withAnalytics) {
     host->AddComponent<Recording<TableManager>>();
     host->AddComponent<RecordingNetwork>();
     host->AddComponent<Recording<IngameEvtManager>>();
+    // In use, as every manager is once the game has reached it; a reset leaves alone those that
+    // never were.
+    UseManagers<DataManager, UIManager, TutorialManager2, AchievementEventManager, PlatformManager,
+                SoundManager, GetRouteManager, UserTouchManager, TimeManager, ResourceManager,
+                TableManager, NetworkManager, IngameEvtManager>();
     if (withAnalytics) {
         host->AddComponent<Recording<FirebaseLogManager>>();
         FirebaseLogManager::Instance();  // in use, as once the analytics have started
@@ -321,10 +331,30 @@ TEST_F(GameManagerTest, ResetClearsTheManagersInOrderAndLoadsTheIntroScene) {
     EXPECT_EQ(game.GetCurScene()->GetCurSceneType(), eSceneType::Intro);
 }
 
-TEST_F(GameManagerTest, ResetCreatesNoAnalyticsManager) {
+TEST_F(GameManagerTest, ResetCreatesNoManagerThatWasNotThere) {
     EnterScene(eSceneType::Login);
-    ASSERT_EQ(FirebaseLogManager::IsExist(), nullptr);
+    // The managers a reset clears, by host name, and whether each one exists.
+    const auto present = [] {
+        return std::vector<std::pair<std::string, bool>>{
+            {DataManager::HostName(), DataManager::IsExist() != nullptr},
+            {TutorialManager2::HostName(), TutorialManager2::IsExist() != nullptr},
+            {AchievementEventManager::HostName(), AchievementEventManager::IsExist() != nullptr},
+            {PlatformManager::HostName(), PlatformManager::IsExist() != nullptr},
+            {SoundManager::HostName(), SoundManager::IsExist() != nullptr},
+            {GetRouteManager::HostName(), GetRouteManager::IsExist() != nullptr},
+            {UserTouchManager::HostName(), UserTouchManager::IsExist() != nullptr},
+            {ResourceManager::HostName(), ResourceManager::IsExist() != nullptr},
+            {TableManager::HostName(), TableManager::IsExist() != nullptr},
+            {NetworkManager::HostName(), NetworkManager::IsExist() != nullptr},
+            {IngameEvtManager::HostName(), IngameEvtManager::IsExist() != nullptr},
+            {FirebaseLogManager::HostName(), FirebaseLogManager::IsExist() != nullptr},
+        };
+    };
+    const auto before = present();
+    ASSERT_FALSE(before.back().second);  // the analytics start only when used
+
     Game().ResetGame();
+    EXPECT_EQ(present(), before);
     engine.RunFrames(2);
     EXPECT_EQ(FirebaseLogManager::IsExist(), nullptr);
     EXPECT_EQ(engine::FindObjectOfType<FirebaseLogManager>(true), nullptr);

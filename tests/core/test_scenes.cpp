@@ -61,14 +61,15 @@ TEST_F(SceneTest, SwitchingToTheLiveScenesOwnTypeLoadsAFreshCopy) {
     TestScene* first = EnterScene(eSceneType::Login);
     ASSERT_NE(first, nullptr);
     const engine::Ref<TestScene> old = first;
+    const int firstSerial = first->serial;
 
     first->SetNextScene(eSceneType::Login);
     engine.RunFrames(2);
 
     EXPECT_FALSE(old);
-    SceneBase* fresh = GameManager::Instance().GetCurScene();
+    auto* fresh = dynamic_cast<TestScene*>(GameManager::Instance().GetCurScene());
     ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, first);
+    EXPECT_NE(fresh->serial, firstSerial);
     const std::vector<std::string> expected = {"Initialize Login", "Clear Login",
                                                "Initialize Login"};
     EXPECT_EQ(Journal().events, expected);

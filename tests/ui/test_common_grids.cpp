@@ -199,7 +199,7 @@ TEST_F(CommonGridTest, CellsWellOutsideTheWindowAreHiddenAndAFocusCentresACell) 
     GameObject* scroll = Inactive("Scroll", RootObject());
     SetWindow(*scroll, {100.0f, 200.0f});
     auto* view = scroll->AddComponent<UICommonScrollView>();
-    view->movement = UICommonScrollView::Movement::Vertical;
+    view->SetMovement(UICommonScrollView::Movement::Vertical);
     grid->Owner()->SetParent(scroll);
     grid->Owner()->GetTransform().localPosition = {-50.0f, 100.0f};
     scroll->SetActive(true);
@@ -238,7 +238,7 @@ protected:
         GameObject* scroll = Inactive("Scroll", RootObject());
         SetWindow(*scroll, {200.0f, 300.0f});
         view = scroll->AddComponent<UICommonScrollView>();
-        view->movement = UICommonScrollView::Movement::Vertical;
+        view->SetMovement(UICommonScrollView::Movement::Vertical);
         GameObject* object = Inactive("Grid", scroll, {-100.0f, 150.0f});
         grid = object->AddComponent<UICommonGrid2>();
         grid->panel = scroll->GetComponent<engine::Panel>();

@@ -65,7 +65,7 @@ protected:
         GameObject* scroll = Inactive("List", RootObject());
         SetWindow(*scroll, {400.0f, 400.0f});
         view = scroll->AddComponent<UIReuseScrollView>();
-        view->movement = movement;
+        view->SetMovement(movement);
         GameObject* object = Inactive("Grid", scroll, {-200.0f, 200.0f});
         auto* made = object->AddComponent<Grid>();
         made->m_ReuseScrollView = view;
@@ -229,7 +229,7 @@ TEST_F(ReuseGridTest, AGridWithoutAUsableViewStaysInert) {
                "Check... m_ReuseScrollView.movement"}}) {
         GameObject* scroll = Inactive("Odd", RootObject());
         auto* oddView = scroll->AddComponent<UIReuseScrollView>();
-        oddView->movement = c.movement;
+        oddView->SetMovement(c.movement);
         GameObject* object = Inactive("OddGrid", scroll);
         auto* odd = object->AddComponent<UIReuseGrid>();
         odd->m_ReuseScrollView = c.withView ? oddView : nullptr;

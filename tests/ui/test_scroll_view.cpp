@@ -26,7 +26,7 @@ protected:
         GameObject* object = Inactive("Scroll", RootObject());
         SetWindow(*object, {400.0f, 400.0f});
         view = object->AddComponent<UICommonScrollView>();
-        view->movement = UICommonScrollView::Movement::Vertical;
+        view->SetMovement(UICommonScrollView::Movement::Vertical);
         for (int i = 0; i < 10; ++i) {
             GameObject* cell = GameObject::Create("cell" + std::to_string(i), object);
             cell->GetTransform().localPosition = {0.0f, 150.0f - 100.0f * static_cast<float>(i)};
@@ -115,7 +115,7 @@ TEST_F(ScrollViewTest, PulledPastItsTopTheContentComesBackByTheDragEffect) {
                           Case{UICommonScrollView::DragEffect::None, false}}) {
         int downEnds = 0;
         view->onDownScrollEnd = [&downEnds] { ++downEnds; };
-        view->dragEffect = c.effect;
+        view->SetDragEffect(c.effect);
         engine.RunFrames(1);
         DragAndRelease({0, 150}, {0, 50}, 5);
         EXPECT_EQ(view->IsSpringing(), c.springs);
@@ -135,12 +135,31 @@ TEST_F(ScrollViewTest, ContentThatFitsDoesNotMoveWhenAskedNotTo) {
         view->Owner()->FindChild("cell" + std::to_string(i))->SetActive(false);
     }
     EXPECT_TRUE(view->shouldMove()) << "free to move unless told otherwise";
-    view->disableDragIfFits = true;
+    view->SetDisableDragIfFits(true);
     EXPECT_FALSE(view->shouldMove());
     engine.RunFrames(1);
     DragAndRelease({0, 110}, {0, 190}, 4);
     EXPECT_FLOAT_EQ(Y(), 0.0f);
     EXPECT_EQ(clicks[0], 1) << "the view never took the touch";
+}
+
+TEST_F(ScrollViewTest, EachSettingHasOneHomeThatFramesDoNotOverwrite) {
+    engine::ScrollView& base = *view;
+    view->SetMovement(UICommonScrollView::Movement::Custom, {0.0f, 2.0f});
+    EXPECT_EQ(base.GetMovement(), engine::ScrollView::Movement::Vertical);
+    view->SetMovement(UICommonScrollView::Movement::Custom, {1.0f, 1.0f});
+    EXPECT_EQ(base.GetMovement(), engine::ScrollView::Movement::Unrestricted);
+    EXPECT_TRUE(view->canMoveHorizontally());
+    // Set on the engine's view, a setting is the game view's too, and stays so.
+    base.SetMomentumAmount(70.0f);
+    base.SetRestrictWithinPanel(false);
+    view->SetSmoothDragStart(false);
+    engine.RunFrames(2);
+    EXPECT_FLOAT_EQ(view->MomentumAmount(), 70.0f);
+    EXPECT_FALSE(view->RestrictWithinPanel());
+    EXPECT_FLOAT_EQ(base.DragThreshold(), 0.0f);
+    view->SetSmoothDragStart(true);
+    EXPECT_GT(base.DragThreshold(), 0.0f);
 }
 
 TEST_F(ScrollViewTest, AWheelStepAgainstThePendingOneDiscardsIt) {
@@ -302,7 +321,7 @@ TEST_F(ScrollViewTest, OlderSettingsAreConvertedWhenTheViewWakes) {
     old->scale = {0.0f, 1.0f};
     old->relativePositionOnReset = {1.0f, 1.0f};
     object->SetActive(true);
-    EXPECT_EQ(old->movement, UICommonScrollView::Movement::Vertical);
+    EXPECT_EQ(old->GetMovement(), UICommonScrollView::Movement::Vertical);
     EXPECT_EQ(old->contentPivot, UICommonScrollView::Pivot::BottomRight);
     EXPECT_FLOAT_EQ(old->scale.x * old->scale.x + old->scale.y * old->scale.y, 0.0f);
 
