@@ -264,6 +264,11 @@ void UseManagers() {
     ((void)Managers::Instance(), ...);
 }
 
+template <class... Managers>
+std::vector<std::pair<std::string, bool>> Presence() {
+    return {{Managers::HostName(), Managers::IsExist() != nullptr}...};
+}
+
 // The recorders are found by the managers' Instance() before any real one is created, and are
 // kept across the scene loads.
 void PlaceRecorders(bool withAnalytics) {
@@ -335,20 +340,9 @@ TEST_F(GameManagerTest, ResetCreatesNoManagerThatWasNotThere) {
     EnterScene(eSceneType::Login);
     // The managers a reset clears, by host name, and whether each one exists.
     const auto present = [] {
-        return std::vector<std::pair<std::string, bool>>{
-            {DataManager::HostName(), DataManager::IsExist() != nullptr},
-            {TutorialManager2::HostName(), TutorialManager2::IsExist() != nullptr},
-            {AchievementEventManager::HostName(), AchievementEventManager::IsExist() != nullptr},
-            {PlatformManager::HostName(), PlatformManager::IsExist() != nullptr},
-            {SoundManager::HostName(), SoundManager::IsExist() != nullptr},
-            {GetRouteManager::HostName(), GetRouteManager::IsExist() != nullptr},
-            {UserTouchManager::HostName(), UserTouchManager::IsExist() != nullptr},
-            {ResourceManager::HostName(), ResourceManager::IsExist() != nullptr},
-            {TableManager::HostName(), TableManager::IsExist() != nullptr},
-            {NetworkManager::HostName(), NetworkManager::IsExist() != nullptr},
-            {IngameEvtManager::HostName(), IngameEvtManager::IsExist() != nullptr},
-            {FirebaseLogManager::HostName(), FirebaseLogManager::IsExist() != nullptr},
-        };
+        return Presence<DataManager, TutorialManager2, AchievementEventManager, PlatformManager,
+                        SoundManager, GetRouteManager, UserTouchManager, ResourceManager,
+                        TableManager, NetworkManager, IngameEvtManager, FirebaseLogManager>();
     };
     const auto before = present();
     ASSERT_FALSE(before.back().second);  // the analytics start only when used

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/unicode.h"
@@ -72,30 +73,42 @@ TEST(UnicodeTest, ComparisonFollowsTheLocalesCollation) {
 }
 
 TEST(UnicodeTest, NumberConventionsComeFromTheLocaleData) {
-    const auto india = NumberConventionsOf("en-IN");
-    ASSERT_TRUE(india);
-    EXPECT_EQ(india->region, "IN");
-    EXPECT_EQ(india->currencyCode, "INR");
-    EXPECT_EQ(india->currencySymbol, "\u20B9");
-    EXPECT_EQ(india->groupSize, 3);
-    EXPECT_EQ(india->secondaryGroupSize, 2);
-    EXPECT_TRUE(india->currencySymbolFirst);
-    EXPECT_FALSE(india->currencySymbolSpaced);
-
-    const auto germany = NumberConventionsOf("de_DE");
-    ASSERT_TRUE(germany);
-    EXPECT_EQ(germany->currencyCode, "EUR");
-    EXPECT_EQ(germany->groupSeparator, ".");
-    EXPECT_EQ(germany->decimalSeparator, ",");
-    EXPECT_EQ(germany->secondaryGroupSize, 3);
-    EXPECT_FALSE(germany->currencySymbolFirst);
-    EXPECT_TRUE(germany->currencySymbolSpaced);
-    EXPECT_TRUE(germany->percentSymbolSpaced);
-
-    const auto japan = NumberConventionsOf("ja-JP");
-    ASSERT_TRUE(japan);
-    EXPECT_EQ(japan->currencyDecimals, 0);
-    EXPECT_FALSE(japan->percentSymbolSpaced);
+    struct Case {
+        const char* tag;
+        const char* currency;
+        const char* symbol;
+        int decimals;
+        const char* group;
+        const char* point;
+        int groupSize;
+        int secondaryGroupSize;
+        bool symbolFirst;
+        bool symbolSpaced;
+        bool percentSpaced;
+    };
+    const Case cases[] = {
+        {"en-IN", "INR", "\u20B9", 2, ",", ".", 3, 2, true, false, false},
+        {"de_DE", "EUR", "\u20AC", 2, ".", ",", 3, 3, false, true, true},
+        {"de-CH", "CHF", "CHF", 2, "\u2019", ".", 3, 3, true, true, false},
+        {"ja-JP", "JPY", "\uFFE5", 0, ",", ".", 3, 3, true, false, false},
+        {"zh-TW", "TWD", "$", 2, ",", ".", 3, 3, true, false, false},  // kept as zh_Hant_TW
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const auto got = NumberConventionsOf(c.tag);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->region, std::string_view(c.tag).substr(3));
+        EXPECT_EQ(got->currencyCode, c.currency);
+        EXPECT_EQ(got->currencySymbol, c.symbol);
+        EXPECT_EQ(got->currencyDecimals, c.decimals);
+        EXPECT_EQ(got->groupSeparator, c.group);
+        EXPECT_EQ(got->decimalSeparator, c.point);
+        EXPECT_EQ(got->groupSize, c.groupSize);
+        EXPECT_EQ(got->secondaryGroupSize, c.secondaryGroupSize);
+        EXPECT_EQ(got->currencySymbolFirst, c.symbolFirst);
+        EXPECT_EQ(got->currencySymbolSpaced, c.symbolSpaced);
+        EXPECT_EQ(got->percentSymbolSpaced, c.percentSpaced);
+    }
 
     // A language alone names no region and so no currency.
     const auto english = NumberConventionsOf("en");
