@@ -31,7 +31,9 @@ bool IsRegionalIndicator(char32_t codePoint);
 
 // Negative, zero or positive as `a` sorts before, with or after `b` in the collation of
 // `locale`; a locale ICU does not know falls back to the root collation, which sorts every
-// script sensibly. Equal strength only for texts that are the same after normalisation.
+// script sensibly. Case and accents still tell texts apart (tertiary strength); canonically
+// equivalent texts compare equal. The collator of each locale is opened once and kept for the
+// run; main thread only.
 int Compare(std::string_view a, std::string_view b, std::string_view locale);
 
 // How a locale writes numbers and prices. Separators and symbols are UTF-8 as the locale has them

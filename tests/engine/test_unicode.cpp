@@ -57,7 +57,8 @@ TEST(UnicodeTest, ComparisonFollowsTheLocalesCollation) {
     EXPECT_LT(Compare("cote", "côte", "fr-FR"), 0);
     EXPECT_LT(Compare("côte", "coter", "fr-FR"), 0);
     EXPECT_LT(Compare("apple", "Banana", "en-US"), 0);
-    EXPECT_EQ(Compare("same", "same", "en-US"), 0);
+    EXPECT_EQ(Compare("caf\u00E9", "cafe\u0301", "en-US"), 0);  // one letter, two spellings
+    EXPECT_NE(Compare("a", "A", "en-US"), 0);
     // Swedish sorts å, ä, ö after z; German sorts ä beside a.
     EXPECT_GT(Compare("\u00E4r", "zon", "sv-SE"), 0);
     EXPECT_LT(Compare("\u00E4r", "zon", "de-DE"), 0);
