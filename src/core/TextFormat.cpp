@@ -151,10 +151,10 @@ std::string Group(const std::string& integer, const NumberLocale& locale) {
 }
 
 std::string Fixed(const Digits& number, int decimals, bool grouped, const NumberLocale& locale) {
-    std::string integer = IntegerPart(number);
-    if (integer.empty()) {
-        integer = "0";
-    }
+    // Built whole rather than assigned over the empty part: the assignment trips GCC 12's
+    // overflow warnings in optimised builds.
+    const std::string part = IntegerPart(number);
+    const std::string integer = part.empty() ? std::string(1, '0') : part;
     std::string out = grouped ? Group(integer, locale) : integer;
     if (decimals > 0) {
         out += locale.decimalSeparator;
