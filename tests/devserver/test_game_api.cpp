@@ -1,11 +1,14 @@
-// The stand-in's game API: the envelope, the session check, the sample accounts and the chat
-// channels.
+// The stand-in's game API: the envelope, the session check, the shape check, the sample accounts,
+// the failure injection, the route list and the chat channels.
 
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "devserver/game_api.h"
 #include "devserver/server.h"
@@ -98,8 +101,15 @@ protected:
         return json::parse(reply.body).as_object();
     }
     json::object Login(const std::string& userId) {
-        return Answer("POST", "/v1/session",
-                      json::serialize(json::object{{"user_id", userId}, {"device_id", "d"}}));
+        return Answer("POST", "/v1/session", json::serialize(LoginBody(userId)));
+    }
+    static json::object LoginBody(const std::string& userId) {
+        return json::object{{"user_id", userId},
+                            {"device_id", "d"},
+                            {"os_type", "A"},
+                            {"push_allowance", "N"},
+                            {"night_push_allowance", "N"},
+                            {"reg_id", ""}};
     }
 
     devserver::Server server;
@@ -131,10 +141,121 @@ TEST_F(GameApiTest, ApplicationErrorsAreAnsweredWithStatus200AndTheirCode) {
     EXPECT_EQ(marks.at("msg").at("mail").as_string(), "Y");
 }
 
+TEST_F(GameApiTest, ARequestThatBreaksItsShapeIsRefusedNamingTheKey) {
+    const std::string token = api.OpenSession("2024030100001");
+    const auto with = [&token](json::object body) {
+        body["session"] = token;
+        return json::serialize(body);
+    };
+    json::object noRegId = LoginBody("2024030100001");
+    noRegId.erase("reg_id");
+    json::object numericGoogleId = LoginBody("0000000000000");
+    numericGoogleId["google_id"] = 5;
+    struct Case {
+        std::string method;
+        std::string target;
+        std::string body;
+        std::string named;  // what the message must name
+    };
+    const size_t accounts = api.UserIds().size();
+    const std::vector<Case> cases = {
+        {"POST", "/v1/wear/favorite", with({}), "\"target_wear_id\" (int)"},
+        {"POST", "/v1/wear/favorite", with({{"target_wear_id", "10101"}}),
+         "\"target_wear_id\" must be int, not string"},
+        {"POST", "/v1/chapter/clear", with({{"chapter_id", "three"}}), "\"chapter_id\""},
+        {"GET", "/v1/data?session=" + token, "", "query key \"request_list\""},
+        {"POST", "/v1/session", json::serialize(noRegId), "\"reg_id\""},
+        {"POST", "/v1/session", json::serialize(numericGoogleId), "\"google_id\" must be string"},
+        {"DELETE", "/v1/push", "[\"session\"]", "no JSON object"},
+    };
+    for (const Case& c : cases) {
+        server.ClearReceived();
+        const json::object answer = Answer(c.method, c.target, c.body);
+        EXPECT_EQ(answer.at("code").as_int64(), 400) << c.target << " " << c.body;
+        const std::string message(answer.at("msg").as_string());
+        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        const std::vector<devserver::HttpRequest> record = server.Received();
+        ASSERT_EQ(record.size(), 1u);
+        EXPECT_EQ(record[0].rejection, message) << "the record keeps why it was refused";
+    }
+    EXPECT_EQ(api.UserIds().size(), accounts) << "a refused login made no account";
+
+    server.ClearReceived();
+    EXPECT_EQ(Answer("POST", "/v1/wear/favorite", with({{"target_wear_id", 10101}}))
+                  .at("code")
+                  .as_int64(),
+              0);
+    EXPECT_EQ(server.Received().at(0).rejection, "");
+    EXPECT_EQ(
+        Answer("POST", "/v1/wear/favorite", R"({"target_wear_id":10101})").at("code").as_int64(),
+        401)
+        << "the session is checked before the keys";
+}
+
 TEST_F(GameApiTest, AnInjectedFailureAnswersOnceInPlaceOfTheRoute) {
     api.FailNext("GET", "/v1/status", 7);
     EXPECT_EQ(Answer("GET", "/v1/status").at("code").as_int64(), 7);
     EXPECT_EQ(Answer("GET", "/v1/status").at("code").as_int64(), 0);
+
+    // Every route has it, the plain app-version file and the path-parameter routes too.
+    devserver::HttpResponse down;
+    down.status = 503;
+    api.FailNextHttp("GET", "/table/manage/and_app_version/and_app_version.json", down);
+    EXPECT_EQ(
+        devtest::Fetch(server.Port(), "GET", "/table/manage/and_app_version/and_app_version.json")
+            .status,
+        503);
+    devserver::HttpResponse dropped;
+    dropped.drop_connection = true;
+    api.FailNextHttp("DELETE", "/v1/user/2024030100001", dropped);
+    EXPECT_TRUE(devtest::Fetch(server.Port(), "DELETE", "/v1/user/2024030100001").error);
+    EXPECT_TRUE(api.User("2024030100001")) << "a dropped request withdrew nothing";
+
+    // A delay holds back the route's own answer.
+    api.DelayNext("GET", "/v1/status", 300);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Answer("GET", "/v1/status")
+                  .at("msg")
+                  .at("server_status")
+                  .at("aos_server_status")
+                  .as_string(),
+              "G");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+}
+
+TEST_F(GameApiTest, ThePathParameterIsTheAccountToWithdraw) {
+    const std::string token = api.OpenSession("2024030100001");
+    const std::string body = json::serialize(json::object{{"session", token}});
+    EXPECT_EQ(Answer("DELETE", "/v1/user/2024030100002", body).at("code").as_int64(), 25005);
+    EXPECT_EQ(devtest::Fetch(server.Port(), "DELETE", "/v1/user/", body).status, 404);
+    EXPECT_TRUE(api.User("2024030100002"));
+    EXPECT_EQ(Answer("DELETE", "/v1/user/2024030100001", body).at("code").as_int64(), 0);
+    EXPECT_FALSE(api.User("2024030100001"));
+    EXPECT_FALSE(api.IsLiveSession(token)) << "its sessions went with it";
+}
+
+TEST_F(GameApiTest, TheRouteListHasOneLinePerRouteFromTheRegistry) {
+    const std::string listing = api.Routes().Listing();
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = listing.find('\n', at)) != std::string::npos; at = end + 1) {
+        lines.push_back(listing.substr(at, end - at));
+    }
+    ASSERT_EQ(lines.size(), api.Routes().Routes().size());
+    const auto lineOf = [&lines](std::string_view start) {
+        for (const std::string& line : lines) {
+            if (line.starts_with(start)) {
+                return line;
+            }
+        }
+        return std::string("<no line for ") + std::string(start) + ">";
+    };
+    const std::string favorite = lineOf("POST    /v1/wear/favorite ");
+    EXPECT_NE(favorite.find(" session "), std::string::npos) << favorite;
+    EXPECT_NE(favorite.find("body: target_wear_id int"), std::string::npos) << favorite;
+    const std::string status = lineOf("GET     /v1/status ");
+    EXPECT_EQ(status.find(" session "), std::string::npos) << status;
+    EXPECT_NE(status.find("server_status"), std::string::npos) << status;
+    EXPECT_NE(lineOf("DELETE  /v1/user/{user_id} ").find("withdrawn"), std::string::npos);
 }
 
 TEST_F(GameApiTest, TheChatNeedsALiveSessionAndKeepsItsChannelsApart) {

@@ -86,7 +86,7 @@ TEST(ParseCommandLine, AcceptsTheDocumentedForms) {
     const std::string content = fs::temp_directory_path().string();
     const std::string content_eq = "--content=" + content;
     const std::vector<std::string_view> full = {"--port", "0",      content_eq, "--port-file",
-                                                "/tmp/p", "--host", "::1"};
+                                                "/tmp/p", "--host", "::1",      "--db=/tmp/d.db"};
     std::string error;
     const auto parsed = devserver::ParseCommandLine(full, &error);
     ASSERT_TRUE(parsed) << error;
@@ -94,6 +94,8 @@ TEST(ParseCommandLine, AcceptsTheDocumentedForms) {
     EXPECT_EQ(parsed->content, content);
     EXPECT_EQ(parsed->port_file, "/tmp/p");
     EXPECT_EQ(parsed->host, "::1");
+    EXPECT_EQ(parsed->db, "/tmp/d.db");
+    EXPECT_FALSE(parsed->list_routes);
 
     const std::vector<std::string_view> minimal = {"--content", content, "--port", "65535"};
     const auto defaults = devserver::ParseCommandLine(minimal, &error);
@@ -101,6 +103,13 @@ TEST(ParseCommandLine, AcceptsTheDocumentedForms) {
     EXPECT_EQ(defaults->port, 65535);
     EXPECT_EQ(defaults->host, "127.0.0.1");
     EXPECT_TRUE(defaults->port_file.empty());
+    EXPECT_TRUE(defaults->db.empty()) << "no file: the database is in memory";
+
+    // Listing the routes needs neither a port nor content.
+    const std::vector<std::string_view> routes = {"--routes"};
+    const auto listing = devserver::ParseCommandLine(routes, &error);
+    ASSERT_TRUE(listing) << error;
+    EXPECT_TRUE(listing->list_routes);
 }
 
 TEST(ParseCommandLine, RefusesMistakes) {
@@ -115,6 +124,7 @@ TEST(ParseCommandLine, RefusesMistakes) {
         {"--port", "1", "--content", content, "--verbose", "1"},  // unknown option
         {"--port", "1", "--content", content, "--host"},          // value missing
         {"--port", "1", "--content="},                            // empty value
+        {"--port", "1", "--content", content, "--db"},            // database file missing
     };
     for (const auto& args : cases) {
         std::string error;

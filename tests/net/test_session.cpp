@@ -217,6 +217,53 @@ TEST_F(Session, UserTablesAreAskedByNameAndComeBackInTheEnvelope) {
     EXPECT_TRUE(msg.at("user_nothing").as_array().empty());
 }
 
+// The stand-in keeps its accounts in a database file, so the id the client stored on its first
+// run still names its account when both start again.
+TEST_F(Session, AReturningPlayerLogsInAndReadsItsTablesAfterTheStandInRestarts) {
+    server.Stop();
+    const fs::path db = folder / "players.db";
+    const fs::path seed = fs::path(RUNWAY_CONTENT_DIR) / "Server";
+    std::string firstSession;
+    {
+        devserver::GameApi first(db);
+        ASSERT_TRUE(first.LoadSeed(seed));
+        devserver::Server firstServer;
+        first.Mount(firstServer);
+        ASSERT_TRUE(firstServer.Start());
+        PointClientAt(firstServer);
+        network().InitServer(eServer::LIVE);
+        network().NewSession(PlatformManager::EPlatform::Guest, "", {}, true);
+        ASSERT_TRUE(Settle());
+        firstSession = GameManager::Instance().GetSession();
+        ASSERT_TRUE(first.IsLiveSession(firstSession));
+    }
+    const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY);
+
+    devserver::GameApi second(db);
+    ASSERT_TRUE(second.LoadSeed(seed));
+    devserver::Server secondServer;
+    second.Mount(secondServer);
+    ASSERT_TRUE(secondServer.Start());
+    PointClientAt(secondServer);
+    network().InitServer(eServer::LIVE);
+    network().strUserID = userId;
+    Results login;
+    network().Session(login.Catch());
+    ASSERT_TRUE(RunUntil([&login] { return login.called; }));
+    EXPECT_EQ(Account().user_id, userId);
+    EXPECT_TRUE(second.IsLiveSession(GameManager::Instance().GetSession()));
+    EXPECT_NE(GameManager::Instance().GetSession(), firstSession);
+
+    Results tables;
+    network().RequestUserTable({"user_wear"}, tables.Catch());
+    ASSERT_TRUE(RunUntil([&tables] { return tables.called; }));
+    const boost::json::value* answer = tables.At<boost::json::value>(0);
+    ASSERT_NE(answer, nullptr) << "the user tables were refused";
+    EXPECT_EQ(answer->at("code").as_int64(), 0);
+    EXPECT_TRUE(answer->at("msg").at("user_wear").as_array().empty());
+    secondServer.Stop();
+}
+
 TEST_F(Session, TheLogoutReportsThePlayTimeCappedAtThreeHours) {
     SignIn(kMina);
     Account().total_play_time = 10700;

@@ -21,6 +21,10 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
     bool have_port = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view name = args[i];
+        if (name == "--routes") {
+            options.list_routes = true;
+            continue;
+        }
         std::string_view value;
         if (const size_t eq = name.find('='); eq != std::string_view::npos) {
             value = name.substr(eq + 1);
@@ -45,12 +49,17 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
             options.host = value;
         } else if (name == "--port-file") {
             options.port_file = value;
+        } else if (name == "--db") {
+            options.db = value;
         } else {
             return Fail(error, "unknown option: " + std::string(name));
         }
         if (value.empty()) {
             return Fail(error, std::string(name) + " needs a value");
         }
+    }
+    if (options.list_routes) {
+        return options;
     }
     if (!have_port) {
         return Fail(error, "--port is required (0 picks a free one)");

@@ -11,18 +11,21 @@
 namespace devserver {
 
 inline constexpr std::string_view kCommandLineUsage =
-    "usage: devserver --port N --content DIR [--host 127.0.0.1] [--port-file FILE]";
+    "usage: devserver --port N --content DIR [--db FILE] [--host 127.0.0.1] [--port-file FILE]\n"
+    "       devserver --routes";
 
 struct CommandLine {
     std::string host = "127.0.0.1";
     uint16_t port = 0;  // 0 picks a free port
     std::filesystem::path content;
     std::filesystem::path port_file;  // empty: none written
+    std::filesystem::path db;         // empty: a database in memory, gone when the server stops
+    bool list_routes = false;         // --routes: print the game API's routes and stop
 };
 
-// `args` excludes the program name. Every option takes a value, as "--name value" or
-// "--name=value". --port and --content are required and the content folder must exist. Empty
-// with `error` filled on any mistake.
+// `args` excludes the program name. Every option but --routes takes a value, as "--name value"
+// or "--name=value". --port and --content are required, and the content folder must exist,
+// unless --routes is given. Empty with `error` filled on any mistake.
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args,
                                             std::string* error);
 

@@ -1,47 +1,17 @@
 #pragma once
 // The stand-in's game server: the version-1 API with the response envelope, the app-version file
-// of the content host and the chat socket, over accounts kept in memory and seeded from a folder
-// (the sample one is content/Server).
+// of the content host and the chat socket, over accounts kept in SQLite (devserver/store.h) and
+// seeded from a folder (the sample one is content/Server, devserver/seed.h).
 //
-// Envelope: every answer is HTTP 200 with a JSON object {"code": int, "msg": payload}; code 0 is
-// success and an application error is a non-zero code, never an HTTP status. A request that
-// carries a session (the query's "session", or the body's) must carry a live one, or it is
-// answered with code 401; a request the server cannot read (a body that is no JSON object where
-// one belongs) with code 400.
+// The routes, their shapes and the envelope are in devserver/route_registry.h, one file per
+// feature under routes/; `devserver --routes` lists them. Error codes of its own: 7 (not allowed
+// during maintenance), 400 (a request that breaks its route's shape), 401 (no live session),
+// 11001 (content locked), 25001 (no such account), 25004 (blocked account), 25005 (not your
+// account), 26001 (no such restore code).
 //
-// Routes (below "/v1/"), with what they answer under "msg":
-//   GET    status                 {"server_status": {...}}             no session
-//   GET    maintenance_status     {"plan_data": {"maintain_type", "set_time"}} (session in body)
-//   GET    account?user_id=       {} (code 0: may enter during maintenance, else 7)
-//   GET    trans?user_id=         {"agr_data": {"trans_agr_date", "user_id", "id"}}
-//   POST   trans                  the same, after recording the agreement (no session)
-//   GET    transcode              {"code": the held restore code, or ""}
-//   POST   transcode              {"code", "user_id"}: a new restore code for the account
-//   DELETE transcode              {}: the restore code dropped
-//   POST   acctrans               {"user_id"}: the session moves to the account of the code
-//   POST   session                the login reply: "session", "user" (every key of the account
-//                                 record), "user_chapter_data", the mission and reward keys;
-//                                 "chk_idx" too when the account has no country yet
-//   DELETE session                {}: the session ends, total_play_time stored (capped 10800)
-//   GET    data?request_list=     {name: the account's user table, [] when it has none, ...}
-//   GET    new_mark               the account's new marks
-//   DELETE user/<user id>         {}: the account is withdrawn
-//   POST   push, DELETE push      {}: the push consents of the account
-//   GET    file_size              the asset-package sizes (session in body)
-//   POST   chapter/clear          {"chapter_id"}: the chapter opened
-//   POST   contents               {}: code 0, or 11001 for a content the account has locked
-//   POST   wear/favorite, DELETE  {"target_wear_id", "favorite_yn"}
-// App-version file: GET <content prefix>/manage/and_app_version/and_app_version.json.
-// Chat: WebSocket at /ws/<kind>/<channel>; the upgrade needs a live "session" header (401
-// otherwise). On open the peer gets {"prev_msg": [the channel's last messages]}; every text a peer
-// sends is kept and relayed to every peer of the same channel, the sender included.
-//
-// Error codes of its own: 7 (not allowed during maintenance), 400, 401, 11001 (content locked),
-// 25001 (no such account), 25004 (blocked account), 25005 (not your account), 26001 (no such
-// restore code).
-//
-// Thread safety: route handlers run on the server's thread; every public method may be called
-// from any thread (one lock guards the state).
+// Threads: the game API has one thread of its own (devserver/worker.h). Every route and every
+// public method runs there, so the database is only ever touched on it; the public methods may
+// be called from any thread and wait for it.
 
 #include <filesystem>
 #include <memory>
@@ -52,41 +22,35 @@
 #include <boost/json.hpp>
 
 #include "devserver/http_types.h"
+#include "devserver/route_registry.h"
 #include "devserver/server.h"
 
 namespace devserver {
 
 class GameApi {
 public:
-    struct Status {
-        std::string aos_server_status = "G";
-        std::string kor_link;
-        std::string global_link;
-        std::string and_check_version = "1";
-        std::string ios_check_version = "1";
-    };
-    struct AppVersion {
-        int major_version = 1;
-        int minor_version = 0;
-        std::string kor_link;
-        std::string global_link;
-    };
+    using Status = ServerStatus;
+    using AppVersion = devserver::AppVersion;
 
-    GameApi();
+    GameApi();  // a fresh database in memory
+    // The database in `database`, created when absent. Throws StoreError when the file is no
+    // database or has another schema version.
+    explicit GameApi(const std::filesystem::path& database);
     ~GameApi();
     GameApi(const GameApi&) = delete;
     GameApi& operator=(const GameApi&) = delete;
 
-    // Reads "accounts.json" (an array of accounts: "user", the account record, plus optional
-    // "tables", "new_mark", "user_chapter_data", "maintenance_pass", "blocked",
-    // "locked_contents", "restore_code") and "server.json" (optional "status", "app_version",
-    // "file_size") from `folder`. Keys the seed's records lack are filled from the new-account
-    // record. False, with `error`, when a file is missing or unreadable.
+    // Reads the seed of `folder` (devserver/seed.h): its server settings always, its accounts
+    // only into a database that was never seeded, so a second run keeps its players. False, with
+    // `error`, when a file is missing or unreadable.
     bool LoadSeed(const std::filesystem::path& folder, std::string* error = nullptr);
 
     // Adds the routes and the chat socket to `server`; the app-version file goes below
     // `content_prefix` (the content host's table address, "/table").
     void Mount(Server& server, const std::string& content_prefix = "/table");
+    // The registry: a test may add a route of its own, before Mount (the routes are read on the
+    // game API's thread while the server runs).
+    RouteRegistry& Routes();
 
     // ---- what tests and the program change ----
     void SetStatus(Status status);
@@ -96,10 +60,13 @@ public:
     // The server's "now" as "yyyy-MM-dd HH:mm:ss" (the login time it writes); empty: the
     // system clock in UTC.
     void SetNow(std::string now);
-    // The next request on exactly this method and path (without the query) is answered with
-    // this code and an empty "msg", or with this HTTP answer, instead of its own.
+    // One-shot failures of the next request on exactly this method and path (without the
+    // query), on any route: answered with this code and an empty "msg"; or with this HTTP answer
+    // (a status, a dropped connection, a delay: devserver/http_types.h); or with its own answer
+    // after `milliseconds`. A failure leaves the database as it was.
     void FailNext(std::string method, std::string path, int code);
     void FailNextHttp(std::string method, std::string path, HttpResponse response);
+    void DelayNext(std::string method, std::string path, int milliseconds);
 
     // ---- what tests read ----
     // The account record of a user, or nothing.

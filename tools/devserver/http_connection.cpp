@@ -94,7 +94,7 @@ void HttpConnection::OnRead(beast::error_code error) {
     }
     RawRequest raw = parser_->release();
     HttpRequest request = ToRequest(raw);
-    core_.Record(request);
+    const std::uint64_t serial = core_.Record(request);
     version_ = raw.version();
     keep_alive_ = raw.keep_alive();
     head_ = raw.method() == http::verb::head;
@@ -104,7 +104,11 @@ void HttpConnection::OnRead(beast::error_code error) {
             return;
         }
     }
-    Respond(core_.Answer(request));
+    Reply reply = core_.Answer(request);
+    if (!reply.response.rejection.empty()) {
+        core_.Reject(serial, reply.response.rejection);
+    }
+    Respond(std::move(reply));
 }
 
 void HttpConnection::Upgrade(RawRequest raw, HttpRequest request,

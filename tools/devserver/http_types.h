@@ -17,6 +17,9 @@ struct HttpRequest {
     std::map<std::string, std::string> query;    // percent-decoded; a repeated key keeps the last
     std::map<std::string, std::string> headers;  // names lower-cased; repeats joined with ", "
     std::string body;
+    // Why the handler refused the request (a key it lacks, a session it does not hold); empty
+    // when it was not refused. Set on the record once the answer is made.
+    std::string rejection{};
 };
 
 struct HttpResponse {
@@ -33,6 +36,8 @@ struct HttpResponse {
     bool omit_content_length = false;
     // Closes the socket without answering (after delay_ms, if set).
     bool drop_connection = false;
+    // Kept on the request's record as HttpRequest::rejection; never sent.
+    std::string rejection{};
 };
 
 // Runs on the server's own thread, never on the caller's. A handler that throws answers 500.

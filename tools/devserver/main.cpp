@@ -2,13 +2,15 @@
 // with the table groups of its Tables folder (devserver/content_host.h) below /table and the game
 // API over the accounts of its Server folder (devserver/game_api.h).
 //
-//   devserver --port N --content DIR [--host 127.0.0.1] [--port-file F]
+//   devserver --port N --content DIR [--db FILE] [--host 127.0.0.1] [--port-file F]
+//   devserver --routes    (lists the game API's routes, one line each)
 
 #include <signal.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -50,6 +52,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (options->list_routes) {
+        devserver::Server unstarted;
+        devserver::GameApi game;
+        game.Mount(unstarted, "/table");
+        std::cout << game.Routes().Listing();
+        return 0;
+    }
+
     // Blocked before the server's thread exists so that only sigwait below ever sees them.
     sigset_t stop_signals;
     sigemptyset(&stop_signals);
@@ -70,15 +80,22 @@ int main(int argc, char** argv) {
         }
     }
     // The game API over the sample accounts of its Server folder (devserver/game_api.h).
-    devserver::GameApi game;
+    std::unique_ptr<devserver::GameApi> game;
+    try {
+        game = options->db.empty() ? std::make_unique<devserver::GameApi>()
+                                   : std::make_unique<devserver::GameApi>(options->db);
+    } catch (const devserver::StoreError& failure) {
+        std::cerr << "devserver: " << failure.what() << '\n';
+        return 1;
+    }
     if (std::filesystem::is_directory(options->content / "Server")) {
         std::string error;
-        if (!game.LoadSeed(options->content / "Server", &error)) {
+        if (!game->LoadSeed(options->content / "Server", &error)) {
             std::cerr << "devserver: cannot read the sample accounts: " << error << '\n';
             return 1;
         }
     }
-    game.Mount(server, "/table");
+    game->Mount(server, "/table");
     if (!server.Start()) {
         std::cerr << "devserver: cannot listen on " << options->host << ':' << options->port
                   << '\n';

@@ -15,7 +15,8 @@
 //   only under other methods answers 405; an unknown path answers 404; a handler that throws
 //   answers 500. Error answers carry a small JSON body {"error": ..., "path": ...}.
 // - Every request is recorded, WebSocket upgrades included, before its handler runs, so by the
-//   time a client has its answer the record holds the request.
+//   time a client has its answer the record holds the request (and the handler's rejection,
+//   HttpRequest::rejection, when it refused it).
 // - Connections are kept alive as HTTP/1.1 asks. Stop closes every connection and waits for the
 //   thread; it is final for what was open, and Start may be called again afterwards.
 

@@ -304,9 +304,18 @@ std::shared_ptr<const WsHandlers> ServerCore::FindWebSocket(const std::string& p
     return best ? best->second : nullptr;
 }
 
-void ServerCore::Record(const HttpRequest& request) {
+std::uint64_t ServerCore::Record(const HttpRequest& request) {
     std::lock_guard lock(record_mutex_);
     received_.push_back(request);
+    return cleared_ + received_.size() - 1;
+}
+
+void ServerCore::Reject(std::uint64_t serial, const std::string& why) {
+    std::lock_guard lock(record_mutex_);
+    // A record cleared while its request was answered is gone.
+    if (serial >= cleared_ && serial - cleared_ < received_.size()) {
+        received_[serial - cleared_].rejection = why;
+    }
 }
 
 std::vector<HttpRequest> ServerCore::Received() const {
@@ -316,6 +325,7 @@ std::vector<HttpRequest> ServerCore::Received() const {
 
 void ServerCore::ClearReceived() {
     std::lock_guard lock(record_mutex_);
+    cleared_ += received_.size();
     received_.clear();
 }
 

@@ -54,7 +54,10 @@ public:
     Reply Answer(const HttpRequest& request) const;
     std::shared_ptr<const WsHandlers> FindWebSocket(const std::string& path) const;
 
-    void Record(const HttpRequest& request);
+    // Returns the record's serial, for Reject.
+    std::uint64_t Record(const HttpRequest& request);
+    // Notes on the recorded request why its handler refused it (HttpResponse::rejection).
+    void Reject(std::uint64_t serial, const std::string& why);
     std::vector<HttpRequest> Received() const;
     void ClearReceived();
 
@@ -102,6 +105,7 @@ private:
 
     mutable std::mutex record_mutex_;
     std::vector<HttpRequest> received_;
+    std::uint64_t cleared_ = 0;  // the serial of received_[0]
 
     std::vector<std::weak_ptr<HttpConnection>> connections_;
     std::map<std::uint64_t, std::weak_ptr<WsConnection>> ws_sessions_;

@@ -1,0 +1,204 @@
+#pragma once
+// The game API's routes: each states its request's shape once, and the registry checks every
+// request against it, opens the transaction, and wraps the answer in the envelope.
+//
+// Adding a route: in its feature's file under routes/ (declared in routes/routes.h), inside that
+// file's Add...Routes function:
+//
+//     routes.Add({.method = "POST", .path = "/v1/wear/favorite",
+//                 .body = {{"target_wear_id", Json::Int}},
+//                 .about = "{target_wear_id, favorite_yn}: the wear marked a favourite"},
+//                [](Call& call) {
+//                    const std::int64_t wear = call.Int("target_wear_id");
+//                    ...change call.Player().Table("user_wear")...
+//                    return Ok(json::object{{"target_wear_id", wear}, {"favorite_yn", "Y"}});
+//                });
+//
+// - A route needs a live session unless it says `.session = false`: the token is the query's
+//   "session", else the body's. `.query` and `.body` list the keys the request must carry with
+//   their JSON types (a query value is text: Json::Int there means text that reads as a whole
+//   number); `.optional` lists keys that may be absent but must have their type when present.
+//   A path segment "{name}" matches one segment, read with call.Param("name").
+// - The handler reads the account through call.Player() (or call.FindAccount) and changes it in
+//   memory; when it answers Ok every change is written in the request's one transaction. Any
+//   other answer, or a throw, leaves the database as it was.
+// - `.about` is the line `devserver --routes` prints: what the route answers.
+//
+// Envelope: every answer is HTTP 200 with {"code": int, "msg": payload}; code 0 is success and an
+// application error is a non-zero code with an empty text payload. Before a handler runs, a body
+// that is no JSON object, a missing or mistyped key is answered with code 400 and a message
+// naming the key as its payload (also kept on the request's record, HttpRequest::rejection), and
+// a missing or dead session with code 401.
+//
+// Threads: handlers run on the game API's own thread, one at a time (devserver/worker.h); they
+// must not call into the Server.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "devserver/http_types.h"
+#include "devserver/store.h"
+
+namespace devserver {
+
+namespace json = boost::json;
+
+// Error codes the stand-in answers with.
+enum Code : int {
+    kOk = 0,
+    kNotAllowedInMaintenance = 7,
+    kBadRequest = 400,
+    kNoSession = 401,
+    kContentLocked = 11001,
+    kNoAccount = 25001,
+    kBlocked = 25004,
+    kNotYourAccount = 25005,
+    kNoRestoreCode = 26001,
+};
+
+enum class Json { String, Int, Number, Bool, Object, Array, IntText };
+std::string_view JsonName(Json type);
+
+struct Key {
+    std::string name;
+    Json type;
+};
+
+struct RouteShape {
+    std::string method{};
+    std::string path{};
+    bool session = true;
+    std::vector<Key> query{};
+    std::vector<Key> body{};
+    std::vector<Key> optional{};  // body keys
+    std::string about{};
+};
+
+// What the server tells the client besides the players' state; set by the seed and by tests.
+struct ServerStatus {
+    std::string aos_server_status = "G";
+    std::string kor_link;
+    std::string global_link;
+    std::string and_check_version = "1";
+    std::string ios_check_version = "1";
+};
+struct AppVersion {
+    int major_version = 1;
+    int minor_version = 0;
+    std::string kor_link;
+    std::string global_link;
+};
+struct ServerSettings {
+    ServerStatus status;
+    AppVersion appVersion;
+    std::string maintainType;  // empty: no maintenance planned
+    std::string maintainTime;
+    json::array fileSizes;
+    std::string now;  // empty: the system clock in UTC
+};
+
+// The state every route shares: the database and the settings. The game API's thread only.
+struct GameState {
+    explicit GameState(const std::string& database);
+
+    // "yyyy-MM-dd HH:mm:ss"
+    std::string Now() const;
+    // A 40-character session token; unpredictable, since it is all a request needs to act for a
+    // player.
+    std::string NewToken();
+    std::string NewRestoreCode();
+
+    Store store;
+    ServerSettings settings;
+    std::mt19937_64 secrets;  // for tokens and codes only: seeded from the system, never fixed
+};
+
+struct Reply {
+    int code = kOk;
+    json::value msg;
+    bool plain = false;  // msg is the whole answer, no envelope (a file of the content host)
+};
+inline Reply Ok(json::value msg = json::object()) {
+    return Reply{kOk, std::move(msg)};
+}
+inline Reply Fail(int code) {
+    return Reply{code, ""};
+}
+inline Reply Plain(json::value document) {
+    return Reply{kOk, std::move(document), true};
+}
+
+// One request as its handler sees it.
+class Call {
+public:
+    Call(const HttpRequest& request, const json::object& body,
+         std::map<std::string, std::string> params, GameState& game);
+
+    const HttpRequest& request;
+    const json::object& body;
+    GameState& game;
+
+    // A key of the query, else of the body: its text (a number as its digits), "" when absent.
+    std::string Text(std::string_view key) const;
+    // A key of the body that is a whole number, or text of one (query keys too); 0 otherwise.
+    std::int64_t Int(std::string_view key) const;
+    const std::string& Param(const std::string& name) const;
+    std::string Now() const { return game.Now(); }
+
+    // The account of the request's session (session routes only), and its token.
+    Account& Player();
+    const std::string& Session() const { return session_; }
+    // An account by id, or null; one object per account within a request.
+    Account* FindAccount(const std::string& user_id);
+    Account& CreateAccount(const std::string& user_id, json::object record);
+
+private:
+    friend class RouteRegistry;
+    void SaveAccounts();
+
+    std::map<std::string, std::string> params_;
+    std::string session_;
+    Account* player_ = nullptr;
+    std::vector<std::unique_ptr<Account>> accounts_;
+};
+
+using RouteHandler = std::function<Reply(Call&)>;
+
+class RouteRegistry {
+public:
+    struct Route {
+        RouteShape shape;
+        RouteHandler handler;
+    };
+
+    // Throws std::logic_error when the method and path are taken.
+    void Add(RouteShape shape, RouteHandler handler);
+    const std::vector<Route>& Routes() const { return routes_; }
+
+    // The route for a request and the parameters its path gives, or null.
+    const Route* Find(const std::string& method, const std::string& path,
+                      std::map<std::string, std::string>& params) const;
+    // The answer to a request on `route`: the checks, the handler and the transaction.
+    HttpResponse Answer(const Route& route, const HttpRequest& request,
+                        std::map<std::string, std::string> params, GameState& game) const;
+
+    // One line per route: method, path, session, keys, what it answers.
+    std::string Listing() const;
+
+private:
+    std::vector<Route> routes_;
+};
+
+// The envelope's text.
+std::string EnvelopeText(int code, const json::value& msg);
+
+}  // namespace devserver

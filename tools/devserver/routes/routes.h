@@ -1,0 +1,31 @@
+#pragma once
+// Every feature area's routes, one file each under routes/; GameApi::Mount adds them all. A new
+// feature file declares its Add...Routes here and joins AddAllRoutes.
+
+#include <string>
+
+#include "devserver/route_registry.h"
+
+namespace devserver {
+
+// The server status, the maintenance plan, the maintenance pass and the app-version file (below
+// the content host's table prefix).
+void AddStatusRoutes(RouteRegistry& routes, const std::string& content_prefix);
+// Logins, logouts, transfer agreements, restore codes, withdrawal and push consents.
+void AddAccountRoutes(RouteRegistry& routes);
+// The user tables, the new marks and the asset-package sizes.
+void AddUserDataRoutes(RouteRegistry& routes);
+void AddStoryRoutes(RouteRegistry& routes);
+void AddDressRoomRoutes(RouteRegistry& routes);
+void AddEventRoutes(RouteRegistry& routes);
+
+inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefix) {
+    AddStatusRoutes(routes, content_prefix);
+    AddAccountRoutes(routes);
+    AddUserDataRoutes(routes);
+    AddStoryRoutes(routes);
+    AddDressRoomRoutes(routes);
+    AddEventRoutes(routes);
+}
+
+}  // namespace devserver

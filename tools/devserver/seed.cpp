@@ -1,0 +1,212 @@
+#include "devserver/seed.h"
+
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+namespace devserver {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<json::value> ReadJsonFile(const fs::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    boost::system::error_code parse_error;
+    json::value value = json::parse(text, parse_error);
+    if (parse_error) {
+        error = file.string() + " is not JSON: " + parse_error.message();
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string Text(const json::object& object, std::string_view key) {
+    const json::value* value = object.if_contains(key);
+    if (value == nullptr) {
+        return {};
+    }
+    if (const json::string* text = value->if_string()) {
+        return std::string(*text);
+    }
+    return value->is_number() || value->is_bool() ? json::serialize(*value) : std::string();
+}
+
+void ReadSettings(const json::object& file, ServerSettings& settings) {
+    if (const json::value* status = file.if_contains("status"); status && status->is_object()) {
+        const json::object& s = status->as_object();
+        settings.status =
+            ServerStatus{Text(s, "aos_server_status"), Text(s, "kor_link"), Text(s, "global_link"),
+                         Text(s, "and_check_version"), Text(s, "ios_check_version")};
+    }
+    if (const json::value* version = file.if_contains("app_version");
+        version && version->is_object()) {
+        const json::object& v = version->as_object();
+        const auto number = [&v](std::string_view key) {
+            const json::value* value = v.if_contains(key);
+            return value != nullptr && value->is_int64() ? static_cast<int>(value->get_int64()) : 0;
+        };
+        settings.appVersion = AppVersion{number("major_version"), number("minor_version"),
+                                         Text(v, "kor_link"), Text(v, "global_link")};
+    }
+    if (const json::value* sizes = file.if_contains("file_size"); sizes && sizes->is_array()) {
+        settings.fileSizes = sizes->as_array();
+    }
+}
+
+}  // namespace
+
+json::object NewAccountRecord() {
+    return json::object{
+        {"user_id", ""},
+        {"target_exp", 100},
+        {"current_exp", 0},
+        {"total_exp", 0},
+        {"heart", 30},
+        {"push_allowed_yn", "N"},
+        {"night_push_allowed_yn", "N"},
+        {"internal_id", 0},
+        {"last_logout_time", ""},
+        {"left_time", ""},
+        {"evaluate_coin", 0},
+        {"intro", ""},
+        {"country_code", ""},
+        {"initial_nick_set_yn", "N"},
+        {"join_time", ""},
+        {"heart_refill_cnt", 0},
+        {"facebook_sync_yn", "N"},
+        {"coin_refill_cnt", 0},
+        {"google_id", ""},
+        {"account_state", "N"},
+        {"inapp_sapphire", 0},
+        {"princess_coin", 0},
+        {"ban_expire", ""},
+        {"facebook_id", ""},
+        {"current_attd_id", 0},
+        {"attd_check_yn", "N"},
+        {"free_sapphire", 0},
+        {"user_set_cnt", 0},
+        {"last_stage_difficulty", 1},
+        {"journey_difficulty_open_yn", "N"},
+        {"last_login_time", ""},
+        {"coin", 1000},
+        {"nickname", ""},
+        {"device_id", ""},
+        {"style_load_yn", "N"},
+        {"friend_style_load_yn", "N"},
+        {"level", 1},
+        {"google_sync_yn", "N"},
+        {"heart_remain_time", 300},
+        {"attendance_cnt", 0},
+        {"sapphire", 0},
+        {"os_type", "A"},
+        {"event_journey_open_yn", "N"},
+        {"tutorial_complete_yn", "N"},
+        {"inprogress_tutorial", 0},
+        {"stage_free_recharge_cnt", 0},
+        {"sub_stage_free_recharge_cnt", 0},
+        {"friend_heart_collect", 0},
+        {"total_play_time", 0},
+        {"apple_sync_yn", "N"},
+        {"apple_id", ""},
+        {"upcycle_coin", 0},
+        {"honor_coin", 0},
+        {"card_slot_step", 0},
+        {"deployed_skill_card", 0},
+        {"profile_country_code", ""},
+        {"season_pass_purchased_yn", "N"},
+        {"season_collect_sapphire", 0},
+        {"sapphire_reward_season", 0},
+        {"comeback_user_yn", "N"},
+        {"using_album", 0},
+        {"using_entitle_id", 0},
+        {"using_name_tag", 0},
+        {"daily_chat_cnt", 0},
+    };
+}
+
+std::optional<Seed> ReadSeed(const fs::path& folder, std::string& error) {
+    std::optional<json::value> accounts = ReadJsonFile(folder / "accounts.json", error);
+    if (!accounts) {
+        return std::nullopt;
+    }
+    if (!accounts->is_array()) {
+        error = (folder / "accounts.json").string() + " is no array";
+        return std::nullopt;
+    }
+    for (const json::value& entry : accounts->as_array()) {
+        const json::object* seed = entry.if_object();
+        const json::value* user = seed != nullptr ? seed->if_contains("user") : nullptr;
+        if (user == nullptr || !user->is_object() || Text(user->as_object(), "user_id").empty()) {
+            error = "an account of accounts.json has no user record with a user_id";
+            return std::nullopt;
+        }
+        if (const json::value* tables = seed->if_contains("tables")) {
+            if (!tables->is_object()) {
+                error = "the tables of account " + Text(user->as_object(), "user_id") +
+                        " are no object";
+                return std::nullopt;
+            }
+            for (const auto& [name, rows] : tables->as_object()) {
+                if (!rows.is_array()) {
+                    error = "table " + std::string(name) + " of account " +
+                            Text(user->as_object(), "user_id") + " is no array";
+                    return std::nullopt;
+                }
+            }
+        }
+    }
+    const std::optional<json::value> server = ReadJsonFile(folder / "server.json", error);
+    if (!server) {
+        return std::nullopt;
+    }
+    Seed seed;
+    seed.accounts = std::move(accounts->as_array());
+    if (const json::object* settings = server->if_object()) {
+        ReadSettings(*settings, seed.settings);
+    }
+    return seed;
+}
+
+void PlantSeed(GameState& game, const Seed& seed) {
+    Store& store = game.store;
+    if (store.Seeded()) {
+        return;
+    }
+    sqlite::Transaction transaction(store.Db());
+    for (const json::value& entry : seed.accounts) {
+        const json::object& from = entry.as_object();
+        json::object record = NewAccountRecord();
+        for (const auto& [key, value] : from.at("user").as_object()) {
+            record[key] = value;
+        }
+        const std::string userId = Text(record, "user_id");
+        std::unique_ptr<Account> account = store.Create(userId, std::move(record));
+        if (const json::value* tables = from.if_contains("tables")) {
+            for (const auto& [name, rows] : tables->as_object()) {
+                account->Table(name) = rows.as_array();
+            }
+        }
+        for (const std::string_view name :
+             {"new_mark", "user_chapter_data", "locked_contents", "restore_code"}) {
+            if (const json::value* value = from.if_contains(name)) {
+                account->Value(name) = *value;
+            }
+        }
+        for (const std::string_view flag : {"maintenance_pass", "blocked"}) {
+            const json::value* value = from.if_contains(flag);
+            if (value != nullptr && value->is_bool() && value->get_bool()) {
+                account->Value(flag) = true;
+            }
+        }
+        store.Save(*account);
+    }
+    store.MarkSeeded();
+    transaction.Commit();
+}
+
+}  // namespace devserver

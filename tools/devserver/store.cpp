@@ -1,0 +1,253 @@
+#include "devserver/store.h"
+
+#include <cstdint>
+
+namespace devserver {
+namespace {
+
+namespace json = boost::json;
+
+constexpr std::string_view kSchema = R"sql(
+CREATE TABLE accounts (
+    user_id TEXT PRIMARY KEY,
+    record TEXT NOT NULL
+);
+CREATE TABLE account_tables (
+    user_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    seq INTEGER NOT NULL,
+    row TEXT NOT NULL,
+    PRIMARY KEY (user_id, name, seq)
+);
+CREATE TABLE account_values (
+    user_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    value TEXT NOT NULL,
+    PRIMARY KEY (user_id, name)
+);
+CREATE TABLE sessions (
+    token TEXT PRIMARY KEY,
+    user_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE
+);
+CREATE INDEX sessions_of_user ON sessions (user_id);
+CREATE TABLE server_values (
+    name TEXT PRIMARY KEY,
+    value TEXT NOT NULL
+);
+)sql";
+
+constexpr std::uint64_t kFirstUserId = 1000000000001ULL;
+
+json::value Parse(const std::string& text) {
+    boost::system::error_code error;
+    json::value value = json::parse(text, error);
+    if (error) {
+        throw sqlite::Error("a stored value is no JSON: " + error.message());
+    }
+    return value;
+}
+
+}  // namespace
+
+json::array& Account::Table(std::string_view name) {
+    auto found = tables_.find(name);
+    if (found == tables_.end()) {
+        json::value rows = store_.ReadTable(id_, name);
+        found = tables_.emplace(std::string(name), Loaded{rows, rows}).first;
+    }
+    return found->second.current.as_array();
+}
+
+json::value& Account::Value(std::string_view name) {
+    auto found = values_.find(name);
+    if (found == values_.end()) {
+        json::value value = store_.ReadValue(id_, name);
+        found = values_.emplace(std::string(name), Loaded{value, value}).first;
+    }
+    return found->second.current;
+}
+
+std::string Account::TextValue(std::string_view name) {
+    const json::value& value = Value(name);
+    return value.is_string() ? std::string(value.get_string()) : std::string();
+}
+
+Store::Store(const std::string& file) try : db_(file) {
+    db_.Exec("PRAGMA foreign_keys = ON; PRAGMA busy_timeout = 2000");
+    sqlite::Statement version = db_.Query("PRAGMA user_version");
+    version.Step();
+    const std::int64_t found = version.Int(0);
+    sqlite::Statement tables = db_.Query("SELECT count(*) FROM sqlite_schema");
+    tables.Step();
+    const bool empty = tables.Int(0) == 0;
+    if (found == 0 && empty) {
+        sqlite::Transaction transaction(db_);
+        db_.Exec(kSchema);
+        db_.Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+        transaction.Commit();
+    } else if (found == 0) {
+        throw StoreError(file +
+                         " is not a stand-in database: it holds tables but no schema "
+                         "version. Give another --db file.");
+    } else if (found != kSchemaVersion) {
+        throw StoreError(file + " has schema version " + std::to_string(found) +
+                         ", and this stand-in reads version " + std::to_string(kSchemaVersion) +
+                         ". Delete the file (it is seeded afresh) or give another --db file.");
+    }
+} catch (const sqlite::Error& error) {
+    throw StoreError("cannot use " + file + " as the stand-in's database: " + error.what());
+}
+
+std::unique_ptr<Account> Store::Load(const std::string& user_id) {
+    sqlite::Statement row = db_.Query("SELECT record FROM accounts WHERE user_id = ?", user_id);
+    if (!row.Step()) {
+        return nullptr;
+    }
+    json::value record = Parse(row.Text(0));
+    if (!record.is_object()) {
+        throw sqlite::Error("the record of account " + user_id + " is no object");
+    }
+    return std::unique_ptr<Account>(new Account(*this, user_id, std::move(record.as_object())));
+}
+
+std::unique_ptr<Account> Store::Create(const std::string& user_id, json::object record) {
+    db_.Run("INSERT INTO accounts (user_id, record) VALUES (?, ?)", user_id,
+            json::serialize(record));
+    return Load(user_id);
+}
+
+void Store::Save(Account& account) {
+    const std::string& id = account.id_;
+    if (account.withdrawn_) {
+        db_.Run("DELETE FROM accounts WHERE user_id = ?", id);
+        return;
+    }
+    if (account.record_ != account.original_record_) {
+        db_.Run("UPDATE accounts SET record = ? WHERE user_id = ?",
+                json::serialize(account.record_), id);
+        account.original_record_ = account.record_;
+    }
+    for (auto& [name, table] : account.tables_) {
+        if (table.current == table.original) {
+            continue;
+        }
+        db_.Run("DELETE FROM account_tables WHERE user_id = ? AND name = ?", id, name);
+        std::int64_t seq = 0;
+        for (const json::value& row : table.current.as_array()) {
+            db_.Run("INSERT INTO account_tables (user_id, name, seq, row) VALUES (?, ?, ?, ?)", id,
+                    name, seq++, json::serialize(row));
+        }
+        table.original = table.current;
+    }
+    for (auto& [name, value] : account.values_) {
+        if (value.current == value.original) {
+            continue;
+        }
+        if (value.current.is_null()) {
+            db_.Run("DELETE FROM account_values WHERE user_id = ? AND name = ?", id, name);
+        } else {
+            db_.Run(
+                "INSERT INTO account_values (user_id, name, value) VALUES (?, ?, ?) "
+                "ON CONFLICT (user_id, name) DO UPDATE SET value = excluded.value",
+                id, name, json::serialize(value.current));
+        }
+        value.original = value.current;
+    }
+}
+
+bool Store::Exists(const std::string& user_id) {
+    return db_.Query("SELECT 1 FROM accounts WHERE user_id = ?", user_id).Step();
+}
+
+std::vector<std::string> Store::UserIds() {
+    std::vector<std::string> ids;
+    sqlite::Statement rows = db_.Query("SELECT user_id FROM accounts ORDER BY user_id");
+    while (rows.Step()) {
+        ids.push_back(rows.Text(0));
+    }
+    return ids;
+}
+
+std::optional<std::string> Store::FindByRecord(std::string_view key, const std::string& value) {
+    // The key is ours, never the client's, but it still travels as a parameter.
+    sqlite::Statement row = db_.Query(
+        "SELECT user_id FROM accounts WHERE json_extract(record, '$.' || ?) = ? ORDER BY user_id",
+        key, value);
+    return row.Step() ? std::optional(row.Text(0)) : std::nullopt;
+}
+
+std::optional<std::string> Store::FindByValue(std::string_view name, const std::string& value) {
+    sqlite::Statement row = db_.Query(
+        "SELECT user_id FROM account_values WHERE name = ? AND value = ? ORDER BY user_id", name,
+        json::serialize(json::string(value)));
+    return row.Step() ? std::optional(row.Text(0)) : std::nullopt;
+}
+
+std::string Store::NewUserId() {
+    const std::optional<std::string> stored = ServerValue("next_user_id");
+    std::uint64_t next = stored ? std::stoull(*stored) : kFirstUserId;
+    std::string id = std::to_string(next++);
+    while (Exists(id)) {
+        id = std::to_string(next++);
+    }
+    SetServerValue("next_user_id", std::to_string(next));
+    return id;
+}
+
+void Store::OpenSession(const std::string& user_id, const std::string& token) {
+    db_.Run("DELETE FROM sessions WHERE user_id = ?", user_id);
+    db_.Run("INSERT INTO sessions (token, user_id) VALUES (?, ?)", token, user_id);
+}
+
+std::optional<std::string> Store::SessionUser(const std::string& token) {
+    sqlite::Statement row = db_.Query("SELECT user_id FROM sessions WHERE token = ?", token);
+    return row.Step() ? std::optional(row.Text(0)) : std::nullopt;
+}
+
+void Store::EndSession(const std::string& token) {
+    db_.Run("DELETE FROM sessions WHERE token = ?", token);
+}
+
+void Store::MoveSession(const std::string& token, const std::string& user_id) {
+    db_.Run("DELETE FROM sessions WHERE user_id = ? AND token <> ?", user_id, token);
+    db_.Run("UPDATE sessions SET user_id = ? WHERE token = ?", user_id, token);
+}
+
+bool Store::Seeded() {
+    return ServerValue("seeded").has_value();
+}
+
+void Store::MarkSeeded() {
+    SetServerValue("seeded", "1");
+}
+
+json::array Store::ReadTable(const std::string& user_id, std::string_view name) {
+    json::array rows;
+    sqlite::Statement found =
+        db_.Query("SELECT row FROM account_tables WHERE user_id = ? AND name = ? ORDER BY seq",
+                  user_id, name);
+    while (found.Step()) {
+        rows.push_back(Parse(found.Text(0)));
+    }
+    return rows;
+}
+
+json::value Store::ReadValue(const std::string& user_id, std::string_view name) {
+    sqlite::Statement found =
+        db_.Query("SELECT value FROM account_values WHERE user_id = ? AND name = ?", user_id, name);
+    return found.Step() ? Parse(found.Text(0)) : json::value();
+}
+
+std::optional<std::string> Store::ServerValue(std::string_view name) {
+    sqlite::Statement found = db_.Query("SELECT value FROM server_values WHERE name = ?", name);
+    return found.Step() ? std::optional(found.Text(0)) : std::nullopt;
+}
+
+void Store::SetServerValue(std::string_view name, const std::string& value) {
+    db_.Run(
+        "INSERT INTO server_values (name, value) VALUES (?, ?) "
+        "ON CONFLICT (name) DO UPDATE SET value = excluded.value",
+        name, value);
+}
+
+}  // namespace devserver
