@@ -17,11 +17,12 @@
 // - A route needs a live session unless it says `.session = false`: the token is the query's
 //   "session", else the body's. `.query` and `.body` list the keys the request must carry with
 //   their JSON types (a query value is text: Json::Int there means text that reads as a whole
-//   number); `.optional` lists keys that may be absent but must have their type when present.
+//   number); `.optional` lists body keys that may be absent but must have their type when present.
 //   A path segment "{name}" matches one segment, read with call.Param("name").
 // - The handler reads the account through call.Player() (or call.FindAccount) and changes it in
 //   memory; when it answers Ok every change is written in the request's one transaction. Any
-//   other answer, or a throw, leaves the database as it was.
+//   other answer, or a throw, leaves the database as it was. A feature's state is a user table
+//   (Account::Table) or a named value (Account::Value): neither needs a change of the schema.
 // - `.about` is the line `devserver --routes` prints: what the route answers.
 //
 // Envelope: every answer is HTTP 200 with {"code": int, "msg": payload}; code 0 is success and an
