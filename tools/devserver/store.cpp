@@ -74,12 +74,13 @@ std::string Account::TextValue(std::string_view name) {
 
 Store::Store(const std::string& file) try : db_(file) {
     db_.Exec("PRAGMA foreign_keys = ON; PRAGMA busy_timeout = 2000");
-    sqlite::Statement version = db_.Query("PRAGMA user_version");
-    version.Step();
-    const std::int64_t found = version.Int(0);
-    sqlite::Statement tables = db_.Query("SELECT count(*) FROM sqlite_schema");
-    tables.Step();
-    const bool empty = tables.Int(0) == 0;
+    // Each read is finished before the schema may be written.
+    const auto number = [this](std::string_view sql) {
+        sqlite::Statement statement = db_.Query(sql);
+        return statement.Step() ? statement.Int(0) : 0;
+    };
+    const std::int64_t found = number("PRAGMA user_version");
+    const bool empty = number("SELECT count(*) FROM sqlite_schema") == 0;
     if (found == 0 && empty) {
         sqlite::Transaction transaction(db_);
         db_.Exec(kSchema);
