@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "brandzone/UIBrandAmbassador.h"
 #include "core/GameManager.h"
@@ -41,19 +43,33 @@ const char* MethodName(NetworkManager::Method method) {
     }
 }
 
+// The code as an int. A code the int cannot hold is unreadable rather than wrapped: 4294967296
+// would otherwise narrow to 0 and read as success.
 std::optional<int> IntegerOf(const boost::json::value& value) {
+    constexpr auto kMin = std::numeric_limits<int>::min();
+    constexpr auto kMax = std::numeric_limits<int>::max();
     if (value.is_int64()) {
-        return static_cast<int>(value.get_int64());
+        const std::int64_t number = value.get_int64();
+        if (number < kMin || number > kMax) {
+            return std::nullopt;
+        }
+        return static_cast<int>(number);
     }
     if (value.is_uint64()) {
-        return static_cast<int>(value.get_uint64());
+        const std::uint64_t number = value.get_uint64();
+        if (number > static_cast<std::uint64_t>(kMax)) {
+            return std::nullopt;
+        }
+        return static_cast<int>(number);
     }
     if (value.is_double()) {
+        // Checked before the cast: converting a double outside the int range is undefined.
         const double number = value.get_double();
-        if (std::trunc(number) == number) {
-            return static_cast<int>(number);
+        if (!std::isfinite(number) || std::trunc(number) != number || number < kMin ||
+            number > kMax) {
+            return std::nullopt;
         }
-        return std::nullopt;
+        return static_cast<int>(number);
     }
     if (value.is_string()) {
         std::string_view text = value.get_string();

@@ -3,6 +3,9 @@
 
 #include <boost/json.hpp>
 
+#include <limits>
+#include <optional>
+
 #include "core/TimeManager.h"
 #include "net/ServerAddress.h"
 #include "net_fixture.h"
@@ -233,8 +236,42 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, UnreadableAnswer,
     ::testing::Values(UnreadableRow{"NotJson", "<html>busy</html>"},
                       UnreadableRow{"NoCode", R"({"msg": {}})"},
-                      UnreadableRow{"CodeNotANumber", R"({"code": "ok", "msg": {}})"}),
+                      UnreadableRow{"CodeNotANumber", R"({"code": "ok", "msg": {}})"},
+                      // Narrowed without a check, this would read as 0, that is success.
+                      UnreadableRow{"CodeBeyondInt", R"({"code": 4294967296, "msg": {}})"}),
     [](const ::testing::TestParamInfo<UnreadableRow>& info) { return info.param.name; });
+
+TEST(EnvelopeCode, OnlyAnIntegerTheIntHoldsIsACode) {
+    struct Row {
+        const char* code;
+        std::optional<int> read;
+    };
+    const Row rows[] = {
+        {"0", 0},
+        {"25006", 25006},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"2147483647", std::numeric_limits<int>::max()},
+        {"2e9", 2000000000},
+        {R"("4019")", 4019},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"4294967296", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {R"("4294967296")", std::nullopt},
+        {"2147483648.0", std::nullopt},
+        {"-2147483649.0", std::nullopt},
+        {"1e300", std::nullopt},
+        {"1e400", std::nullopt},  // read as infinity
+        {"-1e400", std::nullopt},
+        {"1.5", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        const auto envelope =
+            NetworkManager::ReadEnvelope(std::string(R"({"code": )") + row.code + "}");
+        EXPECT_EQ(envelope ? std::optional<int>(envelope->code) : std::nullopt, row.read)
+            << row.code;
+    }
+}
 
 TEST_F(Transport, ACallbackThatThrowsDoesNotStallTheQueue) {
     SignIn(kMina);
