@@ -181,7 +181,7 @@ TEST_P(TransportFailure, EndsInTheRowsStateAndTheNextRequestStillGoesOut) {
 
     EXPECT_EQ(NoticeText(), "Could not connect to the server.");
     EXPECT_FALSE(first.called);
-    EXPECT_TRUE(network().paramCallBackQ.empty());
+    EXPECT_FALSE(network().currentRequest.callBack);
     EXPECT_TRUE(network().sendQ.empty()) << "a waiting request would take a later callback";
     EXPECT_EQ(network().IsWaitReceive(), !row.flagCleared);
     EXPECT_FALSE(network().networkBlock->ActiveSelf());
@@ -367,16 +367,17 @@ TEST_F(Transport, NoneTakesTheDevAddressesAndPrChangesOnlyTheSelector) {
     EXPECT_EQ(ServerAddress::ChatAddress(eServer::NONE, 1, 42), "");
 }
 
+struct StageQuery {
+    std::string session;
+    int stage_id = 0;
+    std::string ids;
+    std::string club_name;
+};
+BOOST_DESCRIBE_STRUCT(StageQuery, (), (session, stage_id, ids, club_name))
+
 TEST_F(Transport, TheQueryKeepsItsOrderAndATypedTextCannotAddKeys) {
-    boost::json::object query;
-    query["session"] = "S";
-    query["stage_id"] = 5;
-    EXPECT_EQ(NetworkManager::ParamDicConvertGetParam(query), "?session=S&stage_id=5");
-    boost::json::object typed;
-    typed["ids"] = "1,2,3";
-    typed["club_name"] = "Rose & Co=1";
-    EXPECT_EQ(NetworkManager::ParamDicConvertGetParam(typed),
-              "?ids=1,2,3&club_name=Rose%20%26%20Co%3D1");
+    EXPECT_EQ(NetworkManager::Query(StageQuery{"S", 5, "1,2,3", "Rose & Co=1"}),
+              "?session=S&stage_id=5&ids=1,2,3&club_name=Rose%20%26%20Co%3D1");
 }
 
 TEST_F(Transport, NoTokenReachesALogLineOrTheErrorText) {
