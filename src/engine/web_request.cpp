@@ -185,8 +185,10 @@ std::string UrlEncode(std::string_view text, UrlEncodeOptions options) {
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         // ASCII ranges rather than isalnum, which follows the locale.
-        const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (alnum || c == '-' || c == '.' || c == '_' || c == '~' || (c == ',' && options.keepCommas)) {
+        const bool alnum =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (alnum || c == '-' || c == '.' || c == '_' || c == '~' ||
+            (c == ',' && options.keepCommas)) {
             out.push_back(ch);
         } else {
             out.push_back('%');

@@ -109,10 +109,9 @@ NetworkManager::ParamHandler NetworkManager::StandardParam(Shape shape) {
     if (!shape) {
         return StandardParam(SentShape());
     }
-    return StandardParam(
-        [shape = std::move(shape)](const Envelope& envelope, const std::string&) {
-            return shape(envelope);
-        });
+    return StandardParam([shape = std::move(shape)](const Envelope& envelope, const std::string&) {
+        return shape(envelope);
+    });
 }
 
 NetworkManager::ParamHandler NetworkManager::StandardParam(SentShape shape) {

@@ -56,8 +56,8 @@ struct SessionKeys {
     std::string night_push_allowance;
     std::string reg_id;
 };
-BOOST_DESCRIBE_STRUCT(SessionKeys, (), (user_id, device_id, os_type, push_allowance,
-                                        night_push_allowance, reg_id))
+BOOST_DESCRIBE_STRUCT(SessionKeys, (),
+                      (user_id, device_id, os_type, push_allowance, night_push_allowance, reg_id))
 
 struct UserTableQuery {
     std::string session;
@@ -78,8 +78,8 @@ struct PushRegBody {
     std::string push_allowance;
     std::string night_push_allowance;
 };
-BOOST_DESCRIBE_STRUCT(PushRegBody, (), (session, os_type, reg_id, push_allowance,
-                                        night_push_allowance))
+BOOST_DESCRIBE_STRUCT(PushRegBody, (),
+                      (session, os_type, reg_id, push_allowance, night_push_allowance))
 
 struct PushDelBody {
     std::string session;
@@ -266,11 +266,10 @@ int NetworkManager::AddPlayTimeSinceLogin() {
 
 void NetworkManager::RequestCommonLogOut() {
     // RequestCommonLogOutCallBack: the answer is not read.
-    SendNormal("/v1/session",
-               LogOutBody{GameManager::Instance().GetSession(), AddPlayTimeSinceLogin()},
-               Method::Delete,
-               [](const std::string&, const std::string&, const NormalCallBack&) { return true; },
-               {});
+    SendNormal(
+        "/v1/session", LogOutBody{GameManager::Instance().GetSession(), AddPlayTimeSinceLogin()},
+        Method::Delete,
+        [](const std::string&, const std::string&, const NormalCallBack&) { return true; }, {});
 }
 
 void NetworkManager::RequestChangeLanguageLogOut(NormalCallBack callBack) {

@@ -191,9 +191,9 @@ void NetworkManager::RequestUseAccountRestoreCode(const std::string& code,
 
 void NetworkManager::RequestDeleteAccountRestoreCode() {
     // RecvDeleteAccountRestoreCode: nothing to read.
-    SendParam(
-        "/v1/transcode", SessionOnly{GameManager::Instance().GetSession()}, Method::Delete,
-        [](const std::string&, const std::string&, const ParamCallBack&) { return true; }, {});
+    SendParam("/v1/transcode", SessionOnly{GameManager::Instance().GetSession()}, Method::Delete,
+              [](const std::string&, const std::string&, const ParamCallBack&) { return true; },
+              {});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,15 +8,15 @@
 
 void NetworkManager::RequestAssetBundleSize(ParamCallBack callback) {
     // A GET without a query: the session travels only in the body.
-    SendParam("/v1/file_size", SessionOnly{GameManager::Instance().GetSession()}, Method::Get,
-              StandardParam([](const Envelope& envelope) {
-                  const boost::json::value& msg = envelope.Msg();
-                  DataManager::Instance().InitAssetBundleSizeData(
-                      msg.is_string() ? std::string(msg.get_string())
-                                      : boost::json::serialize(msg));
-                  return ParameterArray{};
-              }),
-              std::move(callback));
+    SendParam(
+        "/v1/file_size", SessionOnly{GameManager::Instance().GetSession()}, Method::Get,
+        StandardParam([](const Envelope& envelope) {
+            const boost::json::value& msg = envelope.Msg();
+            DataManager::Instance().InitAssetBundleSizeData(
+                msg.is_string() ? std::string(msg.get_string()) : boost::json::serialize(msg));
+            return ParameterArray{};
+        }),
+        std::move(callback));
 }
 
 std::string NetworkManager::GetBrandLink(int wearId) const {

@@ -18,8 +18,7 @@ void NetworkManager::RequestContentsJoinCheck(int contentsID, ParamCallBack call
     SendParam(
         "/v1/contents",
         ContentsJoinCheckBody{GameManager::Instance().GetSession(), std::to_string(contentsID)},
-        Method::Post,
-        StandardParam([](const Envelope&, const std::string& sent) {
+        Method::Post, StandardParam([](const Envelope&, const std::string& sent) {
             return Utils::ToParameter(sent);
         }),
         std::move(callback));
