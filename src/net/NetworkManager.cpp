@@ -139,7 +139,7 @@ void NetworkManager::Init() {
     appVersionRequest_.reset();
     appVersionCallBack_ = {};
     sendQ.clear();
-    currentRequest = {};
+    currentRequest.callBack = {};
     firstCallTime = -1;
     SetNetworkBlock(false);
     if (LoadingManager* loading = LoadingManager::IsExist(); loading != nullptr && Owner()) {

@@ -149,9 +149,9 @@ public:
     // True while a request waits in the queue or is in flight.
     bool HasPendingRequest() const { return !sendQ.empty() || isWaitReceive; }
 
-    // Reloads the stored user id, clears the in-flight flag, the send queue and both callback
-    // queues (a request in flight is abandoned: its answer is never handled), forgets the lobby's
-    // day key, dismisses this manager's loading indicator and closes the chat socket. Keeps the
+    // Reloads the stored user id, clears the in-flight flag and the send queue with its callbacks
+    // (a request in flight is abandoned: its answer is never handled), forgets the lobby's day
+    // key, dismisses this manager's loading indicator and closes the chat socket. Keeps the
     // selected server and its addresses. Run at creation and by every game reset.
     void Init() override;
 
@@ -177,15 +177,15 @@ public:
 
     // ---- envelope and errors ----
     // The envelope of an answer, or nothing when it is no JSON object or its "code" is neither
-    // an integer nor the text of one.
+    // an integer nor the text of one the int can hold (a code out of range or not finite).
     static std::optional<Envelope> ReadEnvelope(const std::string& answer);
-    // Shows the error for a code. Reset codes (400, 401, 500, 25006) empty both callback queues
-    // and the send queue, and their confirm resets the game. In the login scene the scene's own
-    // notice shows "server_error_<code>\n(<code>)" with a support button (for 25004 the blocked
-    // account text and the support mail); elsewhere the common notice "server_error_<code>", the
-    // main lobby giving 4019 and 15002 the current page's up action and 49002 the ambassador
-    // page's vote lock. `errorMsg` (the transport's error text, or empty) is what the support
-    // popup shows.
+    // Shows the error for a code. Reset codes (400, 401, 500, 25006) drop the callback of the
+    // request in flight and the send queue, and their confirm resets the game. In the login scene
+    // the scene's own notice shows "server_error_<code>\n(<code>)" with a support button (for
+    // 25004 the blocked account text and the support mail); elsewhere the common notice
+    // "server_error_<code>", the main lobby giving 4019 and 15002 the current page's up action
+    // and 49002 the ambassador page's vote lock. `errorMsg` (the transport's error text, or
+    // empty) is what the support popup shows.
     void CommonErrorPopup(int errorcode, const std::string& errorMsg);
 
     // ---- session, logout, user tables and push ----
@@ -302,12 +302,12 @@ protected:
 private:
     // ---- writing a request ----
     // A request method is one call: SendParam for a caller's ParamCallBack, SendNormal for a
-    // NormalCallBack. It writes the body, queues the request with the handler and the callback,
+    // NormalCallBack. It writes the body, queues the request with its handler and the callback,
     // and tries to send; the handler is later given that callback and no other. A body whose keys
     // are fixed is a described struct, written in declaration order with "session" first; a GET
     // passes nullptr (the body "null") and puts its keys in the path with Query; a body whose
-    // keys depend on the call is a boost::json::object. A caller that passes no callback passes
-    // an empty one.
+    // keys depend on the call is a boost::json::object. A request without a caller's callback
+    // passes {} for it.
     //
     //   struct ChapterClearBody {
     //       std::string session;
@@ -316,19 +316,23 @@ private:
     //   BOOST_DESCRIBE_STRUCT(ChapterClearBody, (), (session, chapter_id))
     //
     //   void NetworkManager::RequestChapterClear(int chapter_id, ParamCallBack callback) {
-    //       SendParam("/v1/chapter/clear",
-    //                 ChapterClearBody{GameManager::Instance().GetSession(),
-    //                                  std::to_string(chapter_id)},
-    //                 Method::Post, StandardParam([](const Envelope& envelope) {
-    //                     return Utils::ToParameter(envelope.root);
-    //                 }),
+    //       const ChapterClearBody body{GameManager::Instance().GetSession(),
+    //                                   std::to_string(chapter_id)};
+    //       SendParam("/v1/chapter/clear", body, Method::Post, StandardParam(EnvelopeShape),
     //                 std::move(callback));
     //   }
     //
-    //   SendParam("/v1/new_mark" + Query(SessionOnly{session}), nullptr, Method::Get, ...);
+    //   // A GET, its keys in the query:
+    //   SendParam("/v1/new_mark" + Query(SessionOnly{session}), nullptr, Method::Get,
+    //             StandardParam(EnvelopeShape), std::move(callback));
+    //   // A NormalCallBack, after what a code-0 answer writes:
+    //   SendNormal("/v1/push", body, Method::Delete, StandardNormal([] { ... }),
+    //              std::move(callback));
+    //   // A version-2 path: the last argument SendOptions{.apiVersion = eApiVersion::V2}.
     //
-    // A handler of its own (no popup, the callback called on an error too) takes the callback:
+    // A handler of its own (no popup, or the callback called on an error too) is a lambda
     //   [this](const std::string& sent, const std::string& answer, const ParamCallBack& callBack)
+    // that reads the answer with ReadEnvelope and calls or drops the callback.
     template <class Body>
     void SendParam(std::string path, const Body& body, Method method, ParamHandler handler,
                    ParamCallBack callBack, SendOptions options = {}) {
