@@ -178,13 +178,17 @@ std::string Url::HostHeader() const {
     return out;
 }
 
-std::string UrlEncode(std::string_view text) {
+std::string UrlEncode(std::string_view text, UrlEncodeOptions options) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+        // ASCII ranges rather than isalnum, which follows the locale.
+        const bool alnum =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (alnum || c == '-' || c == '.' || c == '_' || c == '~' ||
+            (c == ',' && options.keepCommas)) {
             out.push_back(ch);
         } else {
             out.push_back('%');
@@ -837,20 +841,21 @@ const char* WebRequest::StateName(State state) {
     return "Unknown";
 }
 
-const char* WebRequest::MethodName(Method method) {
+const char* WebRequest::MethodName(Method method, NameCase nameCase) {
+    const bool upper = nameCase == NameCase::Upper;
     switch (method) {
         case Method::Get:
-            return "GET";
+            return upper ? "GET" : "Get";
         case Method::Post:
-            return "POST";
+            return upper ? "POST" : "Post";
         case Method::Put:
-            return "PUT";
+            return upper ? "PUT" : "Put";
         case Method::Delete:
-            return "DELETE";
+            return upper ? "DELETE" : "Delete";
         case Method::Head:
-            return "HEAD";
+            return upper ? "HEAD" : "Head";
     }
-    return "GET";
+    return upper ? "GET" : "Get";
 }
 
 }  // namespace engine

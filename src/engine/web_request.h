@@ -75,9 +75,13 @@ struct Url {
     std::string HostHeader() const;
 };
 
-// Percent-encodes everything except the unreserved characters A-Z a-z 0-9 - . _ ~, for a query
-// value or a path segment. A space becomes "%20".
-std::string UrlEncode(std::string_view text);
+struct UrlEncodeOptions {
+    // Leaves "," as it is, so that comma-joined lists in a query stay readable.
+    bool keepCommas = false;
+};
+// Percent-encodes everything except the unreserved characters A-Z a-z 0-9 - . _ ~ (and "," when
+// asked), for a query key or value or a path segment. A space becomes "%20".
+std::string UrlEncode(std::string_view text, UrlEncodeOptions options = {});
 // The reverse: "%XX" becomes its byte, and "+" a space when asked (form and query values).
 // Empty when a "%" is not followed by two hex digits.
 std::optional<std::string> UrlDecode(std::string_view text, bool plusIsSpace = false);
@@ -160,7 +164,10 @@ public:
     float DownloadProgress() const;
 
     static const char* StateName(State state);
-    static const char* MethodName(Method method);
+    // How MethodName spells a method: as the request line carries it ("POST"), or as logs and
+    // error texts show it ("Post").
+    enum class NameCase { Upper, Title };
+    static const char* MethodName(Method method, NameCase nameCase = NameCase::Upper);
 
     // The in-flight machinery; public only so the implementation can name it.
     class Operation;

@@ -31,40 +31,12 @@ constexpr const char* kJsonContentType = "application/json; charset=UTF-8";
 constexpr const char* kNetworkBlockTemplate = "UI/Prefabs/NetworkBlock";
 
 const char* MethodText(NetworkManager::Method method) {
-    switch (method) {
-        case NetworkManager::Method::Get:
-            return "Get";
-        case NetworkManager::Method::Post:
-            return "Post";
-        case NetworkManager::Method::Put:
-            return "Put";
-        case NetworkManager::Method::Delete:
-            return "Delete";
-        case NetworkManager::Method::Head:
-            return "Head";
-    }
-    return "Get";
+    return engine::WebRequest::MethodName(method, engine::WebRequest::NameCase::Title);
 }
 
-bool IsUnreservedInQuery(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~' || c == ',';
-}
-
+// Ids, tokens and the comma-joined lists of the queries are sent as they are.
 std::string QueryEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (const unsigned char c : text) {
-        if (IsUnreservedInQuery(c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
-    }
-    return out;
+    return engine::UrlEncode(text, {.keepCommas = true});
 }
 
 // The position of the value of the query key "session" in `path`, and its length; nothing when
@@ -167,8 +139,7 @@ void NetworkManager::Init() {
     appVersionRequest_.reset();
     appVersionCallBack_ = {};
     sendQ.clear();
-    paramCallBackQ.clear();
-    normalCallBackQ.clear();
+    currentRequest.callBack = {};
     firstCallTime = -1;
     SetNetworkBlock(false);
     if (LoadingManager* loading = LoadingManager::IsExist(); loading != nullptr && Owner()) {
@@ -197,22 +168,35 @@ std::string NetworkManager::BaseOf(eApiVersion version) const {
 // ---------------------------------------------------------------------------------------------
 // Queueing and sending
 
-void NetworkManager::Send(const std::string& protocolName, const boost::json::object* data,
-                          RecieveCallBack callBack, Method method, eApiVersion apiVersion) {
-    Send(protocolName, data, std::move(callBack), method, false, apiVersion);
+void NetworkManager::Send(std::string protocolName, std::string data, Method method,
+                          ParamHandler handler, ParamCallBack callBack, SendOptions options) {
+    SendData send;
+    send.apiVersion = options.apiVersion;
+    send.protocolName = std::move(protocolName);
+    send.data = std::move(data);
+    send.method = method;
+    send.handler = std::move(handler);
+    send.callBack = std::move(callBack);
+    sendQ.push_back(std::move(send));
+    SendRequest(options.disableCache);
 }
 
-void NetworkManager::Send(const std::string& protocolName, const boost::json::object* data,
-                          RecieveCallBack callBack, Method method, bool disableCache,
-                          eApiVersion apiVersion) {
-    SendData send;
-    send.apiVersion = apiVersion;
-    send.protocolName = protocolName;
-    send.data = data != nullptr ? boost::json::serialize(*data) : "null";
-    send.callBack = std::move(callBack);
-    send.method = method;
-    sendQ.push_back(std::move(send));
-    SendRequest(disableCache);
+NetworkManager::ParamHandler NetworkManager::AsParamHandler(NormalHandler handler) {
+    return [handler = std::move(handler)](const std::string& sent, const std::string& answer,
+                                          const ParamCallBack& callBack) {
+        NormalCallBack normal;
+        if (callBack) {
+            normal = [callBack] { callBack({}); };
+        }
+        return handler(sent, answer, normal);
+    };
+}
+
+NetworkManager::ParamCallBack NetworkManager::AsParamCallBack(NormalCallBack callBack) {
+    if (!callBack) {
+        return {};
+    }
+    return [callBack = std::move(callBack)](const ParameterArray&) { callBack(); };
 }
 
 void NetworkManager::SendRequest(bool disableCache) {
@@ -353,12 +337,15 @@ void NetworkManager::Receive(engine::WebRequest& request) {
         return;
     }
 
-    const RecieveCallBack handler = currentRequest.callBack;
+    // Taken out of the request before the handler runs: a reset code the handler raises drops
+    // the request's callback, which must not vanish from under the handler.
+    const ParamHandler handler = currentRequest.handler;
+    const ParamCallBack callBack = std::exchange(currentRequest.callBack, {});
     const std::string sent = currentRequest.data;
     bool read = true;
     std::string failure;
     try {
-        read = !handler || handler(sent, answer);
+        read = !handler || handler(sent, answer, callBack);
     } catch (const std::exception& exception) {
         read = false;
         failure = exception.what();
@@ -385,14 +372,12 @@ void NetworkManager::ReceiveFailed(const std::string& errorText) {
 // ---------------------------------------------------------------------------------------------
 // Helpers
 
-std::string NetworkManager::ParamDicConvertGetParam(const boost::json::object& params) {
+std::string NetworkManager::QueryOf(const boost::json::object& params) {
     std::string query = "?";
-    bool first = true;
     for (const boost::json::key_value_pair& entry : params) {
-        if (!first) {
+        if (query.size() > 1) {
             query += '&';
         }
-        first = false;
         query += QueryEncode(entry.key());
         query += '=';
         query += QueryEncode(JsonScalarText(entry.value()).value_or(""));

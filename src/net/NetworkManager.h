@@ -2,18 +2,17 @@
 // The one client of the game server: server selection, the request queue and its transport, the
 // response envelope and the common error popup, the session and account requests, and the chat
 // socket. Each feature's request methods are added beside these, one file per catalogue under
-// net/requests/, and all of them go through Send.
+// net/requests/, and all of them go through SendParam or SendNormal (below, "Writing a request").
 //
 // Transport contract:
 // - Exactly one request is in flight. Send appends a SendData to `sendQ` and tries to send;
 //   SendRequest does nothing while `isWaitReceive` is set. The next request goes out when the
 //   handler of the answer in flight has returned, so answers are handled strictly in request
 //   order and a request issued from inside a handler or a caller's callback goes out right after.
-// - Calling order of every request method: build the path (query included for GET) and the body
-//   (its first key "session" as a rule), Send, then append the caller's callback, if any, to
-//   `paramCallBackQ` or `normalCallBackQ`. A handler takes exactly one callback of its kind, the
-//   front one, whatever the answer's code, so callbacks and answers stay paired. Answers are never
-//   handled inside Send: the engine delivers them in a later frame.
+// - A request is queued together with its caller's callback (SendParam, SendNormal) and the
+//   callback travels with it: its handler is given that callback and no other, whatever the
+//   answer's code, so no answer can reach another request's callback. Answers are never handled
+//   inside the call that queued them: the engine delivers them in a later frame.
 // - What a handler needs of its request's arguments travels in the handler's closure, never in
 //   shared fields, so two requests of the same kind cannot mix their arguments.
 // - The session is refreshed when a request leaves: the "session" value of a GET's query and the
@@ -34,9 +33,8 @@
 //   flag stays set until the popup's confirm resets the game.
 // - an answer that is not JSON, has no integer "code", or whose handler or caller's callback
 //   throws: the code-500 popup; the flag is cleared and the queue goes on.
-// - The reset codes (400, 401, 500, 25006) empty both callback queues and, with them, the
-//   requests still waiting to be sent: a waiting request whose callback is gone would otherwise
-//   take the callback of a later one.
+// - The reset codes (400, 401, 500, 25006) drop the callback of the request in flight and the
+//   requests still waiting to be sent, callbacks and all.
 //
 // Secrets: the session token, restore codes and the push registration id are registered with
 // the log (engine::Log::SetSecret) and blanked out of every request, answer and error text this
@@ -54,13 +52,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include <boost/describe/class.hpp>
 #include <boost/json.hpp>
 
 #include "core/DateTime.h"
 #include "core/MonoSingleton.h"
 #include "core/Utils.h"
+#include "engine/json_record.h"
 #include "engine/object.h"
 #include "engine/web_request.h"
 #include "engine/web_socket.h"
@@ -72,33 +73,56 @@ public:
     enum class eApiVersion { V1 = 0, V2 = 1 };
     using Method = engine::WebRequest::Method;
 
-    // The handler of one request: the body text that was sent and the answer text. It returns
-    // false when the answer cannot be read (not JSON, no integer "code"); the transport then
-    // shows the code-500 popup.
-    using RecieveCallBack = std::function<bool(const std::string& sent, const std::string& answer)>;
+    // The envelope of an answer: the parsed object, its code, and its "msg" (null when absent).
+    struct Envelope {
+        boost::json::value root;
+        int code = -1;
+        const boost::json::value& Msg() const;
+    };
+
     // The caller's callbacks: one array of results (the result shapes below), or none.
     using ParamCallBack = std::function<void(const ParameterArray& results)>;
     using NormalCallBack = std::function<void()>;
+    // The handler of one request: the body text that was sent, the answer text and the caller's
+    // callback of that request (empty when the caller gave none), which it calls or drops. It
+    // returns false when the answer cannot be read (not JSON, no integer "code"); the transport
+    // then shows the code-500 popup.
+    template <class CallBack>
+    using Handler = std::function<bool(const std::string& sent, const std::string& answer,
+                                       const CallBack& callBack)>;
+    using ParamHandler = Handler<ParamCallBack>;
+    using NormalHandler = Handler<NormalCallBack>;
+    // What a standard handler gives its caller from an answer of code 0; the second form also
+    // reads the body that was sent.
+    using Shape = std::function<ParameterArray(const Envelope&)>;
+    using SentShape = std::function<ParameterArray(const Envelope&, const std::string& sent)>;
 
     // Result shapes a ParamCallBack receives, item by item: a text is a std::string, a JSON tree
     // (the envelope, a payload) a boost::json::value, an integer an int, a flag a bool, a typed
     // record its own type. A callback the catalogues call "without an array" receives the empty
     // array.
 
-    // One request, copied into the queue and into the current request.
+    // One request with its caller's callback, moved into the queue and into the current request.
+    // A normal callback travels as a ParamCallBack that ignores its results.
     struct SendData {
         eApiVersion apiVersion = eApiVersion::V1;
         std::string protocolName;  // the path from its version prefix on, with a GET's query
         std::string data;          // the body as JSON text; "null" when there is none
-        RecieveCallBack callBack;
         Method method = Method::Get;
+        ParamHandler handler;
+        ParamCallBack callBack;
     };
 
-    // The envelope of an answer: the parsed object, its code, and its "msg" (null when absent).
-    struct Envelope {
-        boost::json::value root;
-        int code = -1;
-        const boost::json::value& Msg() const;
+    // The options of one request.
+    struct SendOptions {
+        eApiVersion apiVersion = eApiVersion::V1;
+        // The client's response cache is off for the request when it can go out at once.
+        bool disableCache = false;
+    };
+
+    // The body or query of a request that carries the session and nothing else.
+    struct SessionOnly {
+        std::string session;
     };
 
     static constexpr const char* USER_ID_KEY = "userID";
@@ -125,24 +149,20 @@ public:
     // True while a request waits in the queue or is in flight.
     bool HasPendingRequest() const { return !sendQ.empty() || isWaitReceive; }
 
-    // Reloads the stored user id, clears the in-flight flag, the send queue and both callback
-    // queues (a request in flight is abandoned: its answer is never handled), forgets the lobby's
-    // day key, dismisses this manager's loading indicator and closes the chat socket. Keeps the
+    // Reloads the stored user id, clears the in-flight flag and the send queue with its callbacks
+    // (a request in flight is abandoned: its answer is never handled), forgets the lobby's day
+    // key, dismisses this manager's loading indicator and closes the chat socket. Keeps the
     // selected server and its addresses. Run at creation and by every game reset.
     void Init() override;
 
     // ---- transport ----
-    // Queues one request (`data` null: the body "null") and tries to send it.
-    void Send(const std::string& protocolName, const boost::json::object* data,
-              RecieveCallBack callBack, Method method, eApiVersion apiVersion = eApiVersion::V1);
-    // The same; when the request can go out at once, the client's response cache is off for it.
-    void Send(const std::string& protocolName, const boost::json::object* data,
-              RecieveCallBack callBack, Method method, bool disableCache, eApiVersion apiVersion);
-    // Sends the head of `sendQ` unless a request is in flight.
-    void SendRequest(bool disableCache = false);
-    // "?k=v&k2=v2" in the dictionary's order, keys and values percent-encoded as query
-    // components; letters, digits and "-._~," stay as they are.
-    static std::string ParamDicConvertGetParam(const boost::json::object& params);
+    // "?k=v&k2=v2" from a described record, in declaration order, numbers in decimal and texts
+    // as they are; keys and values are percent-encoded (engine::UrlEncode keeping commas), so
+    // ids, tokens and comma-joined lists read unchanged while a typed text cannot add keys.
+    template <class Record>
+    static std::string Query(const Record& record) {
+        return QueryOf(engine::WriteRecord(record).as_object());
+    }
     // Writes the text to the debug log in pieces of at most 3000 characters, secrets left out.
     static void DebugString(const std::string& text);
     void WriteLog(const std::string& text) { lastLog = text; }
@@ -157,15 +177,15 @@ public:
 
     // ---- envelope and errors ----
     // The envelope of an answer, or nothing when it is no JSON object or its "code" is neither
-    // an integer nor the text of one.
+    // an integer nor the text of one the int can hold (a code out of range or not finite).
     static std::optional<Envelope> ReadEnvelope(const std::string& answer);
-    // Shows the error for a code. Reset codes (400, 401, 500, 25006) empty both callback queues
-    // and the send queue, and their confirm resets the game. In the login scene the scene's own
-    // notice shows "server_error_<code>\n(<code>)" with a support button (for 25004 the blocked
-    // account text and the support mail); elsewhere the common notice "server_error_<code>", the
-    // main lobby giving 4019 and 15002 the current page's up action and 49002 the ambassador
-    // page's vote lock. `errorMsg` (the transport's error text, or empty) is what the support
-    // popup shows.
+    // Shows the error for a code. Reset codes (400, 401, 500, 25006) drop the callback of the
+    // request in flight and the send queue, and their confirm resets the game. In the login scene
+    // the scene's own notice shows "server_error_<code>\n(<code>)" with a support button (for
+    // 25004 the blocked account text and the support mail); elsewhere the common notice
+    // "server_error_<code>", the main lobby giving 4019 and 15002 the current page's up action
+    // and 49002 the ambassador page's vote lock. `errorMsg` (the transport's error text, or
+    // empty) is what the support popup shows.
     void CommonErrorPopup(int errorcode, const std::string& errorMsg);
 
     // ---- session, logout, user tables and push ----
@@ -265,12 +285,10 @@ public:
     // active. Built once from the template "UI/Prefabs/NetworkBlock" as a child of the manager.
     engine::Ref<engine::GameObject> networkBlock;
 
-    // ---- queues ----
+    // ---- queue ----
     std::deque<SendData> sendQ;
     bool isWaitReceive = false;
     SendData currentRequest;
-    std::deque<NormalCallBack> normalCallBackQ;
-    std::deque<ParamCallBack> paramCallBackQ;
 
     // The player's user id as stored on the device; strDefaultUserID for a player with none.
     std::string strUserID = strDefaultUserID;
@@ -282,7 +300,85 @@ protected:
     void Awake() override;
 
 private:
+    // ---- writing a request ----
+    // A request method is one call: SendParam for a caller's ParamCallBack, SendNormal for a
+    // NormalCallBack. It writes the body, queues the request with its handler and the callback,
+    // and tries to send; the handler is later given that callback and no other. A body whose keys
+    // are fixed is a described struct, written in declaration order with "session" first; a GET
+    // passes nullptr (the body "null") and puts its keys in the path with Query; a body whose
+    // keys depend on the call is a boost::json::object. A request without a caller's callback
+    // passes {} for it.
+    //
+    //   struct ChapterClearBody {
+    //       std::string session;
+    //       std::string chapter_id;
+    //   };
+    //   BOOST_DESCRIBE_STRUCT(ChapterClearBody, (), (session, chapter_id))
+    //
+    //   void NetworkManager::RequestChapterClear(int chapter_id, ParamCallBack callback) {
+    //       const ChapterClearBody body{GameManager::Instance().GetSession(),
+    //                                   std::to_string(chapter_id)};
+    //       SendParam("/v1/chapter/clear", body, Method::Post, StandardParam(EnvelopeShape),
+    //                 std::move(callback));
+    //   }
+    //
+    //   // A GET, its keys in the query:
+    //   SendParam("/v1/new_mark" + Query(SessionOnly{session}), nullptr, Method::Get,
+    //             StandardParam(EnvelopeShape), std::move(callback));
+    //   // A NormalCallBack, after what a code-0 answer writes:
+    //   SendNormal("/v1/push", body, Method::Delete, StandardNormal([] { ... }),
+    //              std::move(callback));
+    //   // A version-2 path: the last argument SendOptions{.apiVersion = eApiVersion::V2}.
+    //
+    // A handler of its own (no popup, or the callback called on an error too) is a lambda
+    //   [this](const std::string& sent, const std::string& answer, const ParamCallBack& callBack)
+    // that reads the answer with ReadEnvelope and calls or drops the callback.
+    template <class Body>
+    void SendParam(std::string path, const Body& body, Method method, ParamHandler handler,
+                   ParamCallBack callBack, SendOptions options = {}) {
+        Send(std::move(path), BodyText(body), method, std::move(handler), std::move(callBack),
+             options);
+    }
+    template <class Body>
+    void SendNormal(std::string path, const Body& body, Method method, NormalHandler handler,
+                    NormalCallBack callBack, SendOptions options = {}) {
+        SendParam(std::move(path), body, method, AsParamHandler(std::move(handler)),
+                  AsParamCallBack(std::move(callBack)), options);
+    }
+
+    // The standard handlers. Code 0 calls the callback with `shape`'s results (the empty array
+    // without a shape), or runs `onSuccess` and then the callback; another code shows the error
+    // popup and drops the callback. False when the answer is unreadable.
+    ParamHandler StandardParam(Shape shape = {});
+    ParamHandler StandardParam(SentShape shape);
+    NormalHandler StandardNormal(std::function<void()> onSuccess = {});
+
+    template <class Body>
+    static std::string BodyText(const Body& body) {
+        if constexpr (std::is_same_v<Body, std::nullptr_t>) {
+            return "null";
+        } else if constexpr (std::is_same_v<Body, boost::json::object>) {
+            return boost::json::serialize(body);
+        } else {
+            static_assert(boost::describe::has_describe_members<Body>::value,
+                          "a request body is a described struct or a boost::json::object");
+            return engine::WriteRecordText(body);
+        }
+    }
+    // The shape [envelope]: the whole answer as a JSON tree.
+    static ParameterArray EnvelopeShape(const Envelope& envelope) {
+        return Utils::ToParameter(envelope.root);
+    }
+    static ParamHandler AsParamHandler(NormalHandler handler);
+    static ParamCallBack AsParamCallBack(NormalCallBack callBack);
+    static std::string QueryOf(const boost::json::object& params);
+
     // ---- transport ----
+    // Queues one request and tries to send it.
+    void Send(std::string protocolName, std::string data, Method method, ParamHandler handler,
+              ParamCallBack callBack, SendOptions options);
+    // Sends the head of `sendQ` unless a request is in flight.
+    void SendRequest(bool disableCache = false);
     void Receive(engine::WebRequest& request);
     // The request failed before its handler could read it: the code-500 popup and an error line.
     void ReceiveFailed(const std::string& errorText);
@@ -290,28 +386,21 @@ private:
     // The lobby's day check of a request about to leave; true when it must not be sent.
     bool RefusedByDayChange();
 
-    // ---- the standard handler ----
-    ParamCallBack TakeParamCallBack();
-    NormalCallBack TakeNormalCallBack();
-    // Takes the front ParamCallBack; code 0 calls it with `shape`'s results, another code shows
-    // the error popup and drops it. False when the answer is unreadable.
-    bool StandardParam(const std::string& answer,
-                       const std::function<ParameterArray(const Envelope&)>& shape);
-    bool StandardNormal(const std::string& answer, const std::function<void()>& onSuccess = {});
-
     // ---- session handlers ----
     boost::json::object SessionBody(const std::string& userId) const;
-    bool NewSessionCallBack(const std::string& answer);
-    bool NewSessionCallBackAndReset(const std::string& answer);
-    bool SessionCallBack(const std::string& answer);
+    bool NewSessionCallBack(const std::string& answer, const ParamCallBack& callBack);
+    ParameterArray NewSessionCallBackAndReset(const Envelope& envelope);
+    ParameterArray SessionCallBack(const Envelope& envelope);
     // Writes the login reply into the player data.
     void WriteLoginReply(const Envelope& envelope);
-    boost::json::object LogOutBody();
-    bool RecvPushReg(const std::string& answer, bool isNightPush, bool withCallback);
-    bool RecvPushDel(const std::string& answer, bool isNightPush);
+    // Adds the whole seconds since login to the account record's play time, capped at
+    // kMaxTotalPlayTime, and returns the new total.
+    int AddPlayTimeSinceLogin();
+    // The push requests raise the touch block themselves, and their handler hides it.
+    NormalHandler PushHandler(std::function<void()> onSuccess);
 
     // ---- status handlers ----
-    bool ServerStateCallBack(const std::string& answer);
+    static ParameterArray ServerStateCallBack(const Envelope& envelope);
     void AppVersionCallBack(engine::WebRequest& request);
 
     // ---- chat socket ----
@@ -331,3 +420,5 @@ private:
     std::unique_ptr<engine::WebSocketClient> _webSocketInst;
     std::function<void(bool)> _webSocketOpenCallback;
 };
+
+BOOST_DESCRIBE_STRUCT(NetworkManager::SessionOnly, (), (session))

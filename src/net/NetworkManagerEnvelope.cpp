@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "brandzone/UIBrandAmbassador.h"
 #include "core/GameManager.h"
@@ -28,32 +30,33 @@ std::string Text(const std::string& key) {
     return TableManager::Instance().GetString(key);
 }
 
-const char* MethodName(NetworkManager::Method method) {
-    switch (method) {
-        case NetworkManager::Method::Post:
-            return "Post";
-        case NetworkManager::Method::Put:
-            return "Put";
-        case NetworkManager::Method::Delete:
-            return "Delete";
-        default:
-            return "Get";
-    }
-}
-
+// The code as an int. A code the int cannot hold is unreadable rather than wrapped: 4294967296
+// would otherwise narrow to 0 and read as success.
 std::optional<int> IntegerOf(const boost::json::value& value) {
+    constexpr auto kMin = std::numeric_limits<int>::min();
+    constexpr auto kMax = std::numeric_limits<int>::max();
     if (value.is_int64()) {
-        return static_cast<int>(value.get_int64());
+        const std::int64_t number = value.get_int64();
+        if (number < kMin || number > kMax) {
+            return std::nullopt;
+        }
+        return static_cast<int>(number);
     }
     if (value.is_uint64()) {
-        return static_cast<int>(value.get_uint64());
+        const std::uint64_t number = value.get_uint64();
+        if (number > static_cast<std::uint64_t>(kMax)) {
+            return std::nullopt;
+        }
+        return static_cast<int>(number);
     }
     if (value.is_double()) {
+        // Checked before the cast: converting a double outside the int range is undefined.
         const double number = value.get_double();
-        if (std::trunc(number) == number) {
-            return static_cast<int>(number);
+        if (!std::isfinite(number) || std::trunc(number) != number || number < kMin ||
+            number > kMax) {
+            return std::nullopt;
         }
-        return std::nullopt;
+        return static_cast<int>(number);
     }
     if (value.is_string()) {
         std::string_view text = value.get_string();
@@ -102,60 +105,46 @@ std::optional<NetworkManager::Envelope> NetworkManager::ReadEnvelope(const std::
 // ---------------------------------------------------------------------------------------------
 // The standard handler
 
-NetworkManager::ParamCallBack NetworkManager::TakeParamCallBack() {
-    if (paramCallBackQ.empty()) {
-        return {};
+NetworkManager::ParamHandler NetworkManager::StandardParam(Shape shape) {
+    if (!shape) {
+        return StandardParam(SentShape());
     }
-    ParamCallBack callBack = std::move(paramCallBackQ.front());
-    paramCallBackQ.pop_front();
-    return callBack;
+    return StandardParam([shape = std::move(shape)](const Envelope& envelope, const std::string&) {
+        return shape(envelope);
+    });
 }
 
-NetworkManager::NormalCallBack NetworkManager::TakeNormalCallBack() {
-    if (normalCallBackQ.empty()) {
-        return {};
-    }
-    NormalCallBack callBack = std::move(normalCallBackQ.front());
-    normalCallBackQ.pop_front();
-    return callBack;
-}
-
-bool NetworkManager::StandardParam(const std::string& answer,
-                                   const std::function<ParameterArray(const Envelope&)>& shape) {
-    const ParamCallBack callBack = TakeParamCallBack();
-    const std::optional<Envelope> envelope = ReadEnvelope(answer);
-    if (!envelope) {
-        return false;
-    }
-    if (envelope->code != 0) {
-        CommonErrorPopup(envelope->code, "");
+NetworkManager::ParamHandler NetworkManager::StandardParam(SentShape shape) {
+    return [this, shape = std::move(shape)](const std::string& sent, const std::string& answer,
+                                            const ParamCallBack& callBack) {
+        const std::optional<Envelope> envelope = ReadEnvelope(answer);
+        if (!envelope) {
+            return false;
+        }
+        if (envelope->code != 0) {
+            CommonErrorPopup(envelope->code, "");
+            return true;
+        }
+        const ParameterArray results = shape ? shape(*envelope, sent) : ParameterArray{};
+        if (callBack) {
+            callBack(results);
+        }
         return true;
-    }
-    const ParameterArray results = shape ? shape(*envelope) : ParameterArray{};
-    if (callBack) {
-        callBack(results);
-    }
-    return true;
+    };
 }
 
-bool NetworkManager::StandardNormal(const std::string& answer,
-                                    const std::function<void()>& onSuccess) {
-    const NormalCallBack callBack = TakeNormalCallBack();
-    const std::optional<Envelope> envelope = ReadEnvelope(answer);
-    if (!envelope) {
-        return false;
-    }
-    if (envelope->code != 0) {
-        CommonErrorPopup(envelope->code, "");
-        return true;
-    }
-    if (onSuccess) {
-        onSuccess();
-    }
-    if (callBack) {
-        callBack();
-    }
-    return true;
+NetworkManager::NormalHandler NetworkManager::StandardNormal(std::function<void()> onSuccess) {
+    const ParamHandler standard =
+        StandardParam([onSuccess = std::move(onSuccess)](const Envelope&) {
+            if (onSuccess) {
+                onSuccess();
+            }
+            return ParameterArray{};
+        });
+    return [standard](const std::string& sent, const std::string& answer,
+                      const NormalCallBack& callBack) {
+        return standard(sent, answer, AsParamCallBack(callBack));
+    };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -166,9 +155,9 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
     const std::string code = std::to_string(errorcode);
     UIAction confirm;
     if (IsResetCode(errorcode)) {
-        paramCallBackQ.clear();
-        normalCallBackQ.clear();
-        // A waiting request whose callback was just dropped would take a later request's.
+        // The waiting requests go with their callbacks; the one in flight keeps its handler,
+        // whose answer may still come before the reset.
+        currentRequest.callBack = {};
         sendQ.clear();
         confirm = [] { GameManager::Instance().ResetGame(); };
     }
@@ -201,7 +190,9 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
                     const std::string& path = currentRequest.protocolName;
                     message = Utils::CreateStringBuilderStrFormat(
                         "[{0}] : {1}",
-                        {MethodName(currentRequest.method), path.substr(0, path.find('?'))});
+                        {engine::WebRequest::MethodName(currentRequest.method,
+                                                        engine::WebRequest::NameCase::Title),
+                         path.substr(0, path.find('?'))});
                 }
                 message = WithoutSecrets(message);
                 engine::Ref<SceneLogin> weak(login);

@@ -46,6 +46,48 @@ const boost::json::value& ValueAt(const boost::json::value& value, std::string_v
     return found != nullptr ? *found : kNull;
 }
 
+// The keys every session request begins with; the platform id and the country follow them when
+// the request has them.
+struct SessionKeys {
+    std::string user_id;
+    std::string device_id;
+    std::string os_type;
+    std::string push_allowance;
+    std::string night_push_allowance;
+    std::string reg_id;
+};
+BOOST_DESCRIBE_STRUCT(SessionKeys, (),
+                      (user_id, device_id, os_type, push_allowance, night_push_allowance, reg_id))
+
+struct UserTableQuery {
+    std::string session;
+    std::string request_list;
+};
+BOOST_DESCRIBE_STRUCT(UserTableQuery, (), (session, request_list))
+
+struct LogOutBody {
+    std::string session;
+    int total_play_time = 0;
+};
+BOOST_DESCRIBE_STRUCT(LogOutBody, (), (session, total_play_time))
+
+struct PushRegBody {
+    std::string session;
+    std::string os_type;
+    std::string reg_id;
+    std::string push_allowance;
+    std::string night_push_allowance;
+};
+BOOST_DESCRIBE_STRUCT(PushRegBody, (),
+                      (session, os_type, reg_id, push_allowance, night_push_allowance))
+
+struct PushDelBody {
+    std::string session;
+    std::string os_type;
+    std::string push_type;
+};
+BOOST_DESCRIBE_STRUCT(PushDelBody, (), (session, os_type, push_type))
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -87,14 +129,9 @@ boost::json::object NetworkManager::SessionBody(const std::string& userId) const
         push = "Y";
         regId = token;
     }
-    boost::json::object body;
-    body["user_id"] = userId;
-    body["device_id"] = engine::Platform::Device().Info().uniqueId;
-    body["os_type"] = "A";
-    body["push_allowance"] = push;
-    body["night_push_allowance"] = nightPush;
-    body["reg_id"] = regId;
-    return body;
+    const SessionKeys keys{userId, engine::Platform::Device().Info().uniqueId, "A", push, nightPush,
+                           regId};
+    return engine::WriteRecord(keys).as_object();
 }
 
 void NetworkManager::NewSession(PlatformManager::EPlatform platform, const std::string& platformId,
@@ -112,22 +149,17 @@ void NetworkManager::NewSession(PlatformManager::EPlatform platform, const std::
         }
     }
     body["country_code"] = SceneLogin::countryCode();
+    ParamHandler handler;
     if (resetOld) {
-        Send(
-            "/v1/session", &body,
-            [this](const std::string&, const std::string& answer) {
-                return NewSessionCallBackAndReset(answer);
-            },
-            Method::Post);
+        handler = StandardParam(
+            [this](const Envelope& envelope) { return NewSessionCallBackAndReset(envelope); });
     } else {
-        Send(
-            "/v1/session", &body,
-            [this](const std::string&, const std::string& answer) {
-                return NewSessionCallBack(answer);
-            },
-            Method::Post);
+        handler = [this](const std::string&, const std::string& answer,
+                         const ParamCallBack& callBack) {
+            return NewSessionCallBack(answer, callBack);
+        };
     }
-    paramCallBackQ.push_back(std::move(callback));
+    SendParam("/v1/session", body, Method::Post, std::move(handler), std::move(callback));
 }
 
 void NetworkManager::Session(ParamCallBack callback) {
@@ -135,15 +167,12 @@ void NetworkManager::Session(ParamCallBack callback) {
     if (const std::string country = SceneLogin::countryCode(); !country.empty()) {
         body["country_code"] = country;
     }
-    Send(
-        "/v1/session", &body,
-        [this](const std::string&, const std::string& answer) { return SessionCallBack(answer); },
-        Method::Post);
-    paramCallBackQ.push_back(std::move(callback));
+    SendParam("/v1/session", body, Method::Post,
+              StandardParam([this](const Envelope& envelope) { return SessionCallBack(envelope); }),
+              std::move(callback));
 }
 
-bool NetworkManager::NewSessionCallBack(const std::string& answer) {
-    const ParamCallBack callBack = TakeParamCallBack();
+bool NetworkManager::NewSessionCallBack(const std::string& answer, const ParamCallBack& callBack) {
     const std::optional<Envelope> envelope = ReadEnvelope(answer);
     if (!envelope) {
         return false;
@@ -164,37 +193,33 @@ bool NetworkManager::NewSessionCallBack(const std::string& answer) {
     return true;
 }
 
-bool NetworkManager::NewSessionCallBackAndReset(const std::string& answer) {
-    return StandardParam(answer, [this](const Envelope& envelope) {
-        const boost::json::value& msg = envelope.Msg();
-        strUserID = TextAt(ValueAt(msg, "user"), "user_id");
-        if (_server == eServer::GS) {
-            engine::Settings::SetInt(GS_SERVER_ID_KEY, 1);
-        }
-        engine::Settings::SetString(USER_ID_KEY, strUserID);
-        GameManager::Instance().SetSession(TextAt(msg, "session"));
-        WriteLoginReply(envelope);
-        const PlayerData& info = *DataManager::Instance().m_cMyInfo;
-        const char* platform = info.google_sync_yn == "Y"     ? "google"
-                               : info.facebook_sync_yn == "Y" ? "facebook"
-                               : info.apple_sync_yn == "Y"    ? "apple"
-                                                              : "guest";
-        AnalyticsTool::SignUp(platform, strUserID);
-        return ParameterArray{};
-    });
+ParameterArray NetworkManager::NewSessionCallBackAndReset(const Envelope& envelope) {
+    const boost::json::value& msg = envelope.Msg();
+    strUserID = TextAt(ValueAt(msg, "user"), "user_id");
+    if (_server == eServer::GS) {
+        engine::Settings::SetInt(GS_SERVER_ID_KEY, 1);
+    }
+    engine::Settings::SetString(USER_ID_KEY, strUserID);
+    GameManager::Instance().SetSession(TextAt(msg, "session"));
+    WriteLoginReply(envelope);
+    const PlayerData& info = *DataManager::Instance().m_cMyInfo;
+    const char* platform = info.google_sync_yn == "Y"     ? "google"
+                           : info.facebook_sync_yn == "Y" ? "facebook"
+                           : info.apple_sync_yn == "Y"    ? "apple"
+                                                          : "guest";
+    AnalyticsTool::SignUp(platform, strUserID);
+    return ParameterArray{};
 }
 
-bool NetworkManager::SessionCallBack(const std::string& answer) {
-    return StandardParam(answer, [this](const Envelope& envelope) {
-        const boost::json::value& msg = envelope.Msg();
-        GameManager::Instance().SetSession(TextAt(msg, "session"));
-        if (const boost::json::object* object = msg.if_object();
-            object != nullptr && object->contains("chk_idx")) {
-            return Utils::ToParameter(true);
-        }
-        WriteLoginReply(envelope);
-        return Utils::ToParameter(false);
-    });
+ParameterArray NetworkManager::SessionCallBack(const Envelope& envelope) {
+    const boost::json::value& msg = envelope.Msg();
+    GameManager::Instance().SetSession(TextAt(msg, "session"));
+    if (const boost::json::object* object = msg.if_object();
+        object != nullptr && object->contains("chk_idx")) {
+        return Utils::ToParameter(true);
+    }
+    WriteLoginReply(envelope);
+    return Utils::ToParameter(false);
 }
 
 void NetworkManager::WriteLoginReply(const Envelope& envelope) {
@@ -213,72 +238,44 @@ void NetworkManager::RequestUserTable(const std::vector<std::string>& tableList,
     for (const std::string& name : tableList) {
         names += (names.empty() ? "" : ",") + name;
     }
-    boost::json::object query;
-    query["session"] = GameManager::Instance().GetSession();
-    query["request_list"] = names;
-    Send(
-        "/v1/data" + ParamDicConvertGetParam(query), nullptr,
-        [this](const std::string&, const std::string& answer) {
-            return StandardParam(
-                answer, [](const Envelope& envelope) { return Utils::ToParameter(envelope.root); });
-        },
-        Method::Get);
-    paramCallBackQ.push_back(std::move(callback));
+    SendParam("/v1/data" + Query(UserTableQuery{GameManager::Instance().GetSession(), names}),
+              nullptr, Method::Get, StandardParam(EnvelopeShape), std::move(callback));
 }
 
 void NetworkManager::RequestNewMarkData(ParamCallBack callback) {
-    boost::json::object query;
-    query["session"] = GameManager::Instance().GetSession();
-    Send(
-        "/v1/new_mark" + ParamDicConvertGetParam(query), nullptr,
-        [this](const std::string&, const std::string& answer) {
-            return StandardParam(
-                answer, [](const Envelope& envelope) { return Utils::ToParameter(envelope.root); });
-        },
-        Method::Get);
-    paramCallBackQ.push_back(std::move(callback));
+    SendParam("/v1/new_mark" + Query(SessionOnly{GameManager::Instance().GetSession()}), nullptr,
+              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Withdrawal and logout
 
 void NetworkManager::RequestWithdrawal(NormalCallBack callback) {
-    boost::json::object body;
-    body["session"] = GameManager::Instance().GetSession();
-    Send(
-        "/v1/user/" + strUserID, &body,
-        [this](const std::string&, const std::string& answer) { return StandardNormal(answer); },
-        Method::Delete);
-    normalCallBackQ.push_back(std::move(callback));
+    SendNormal("/v1/user/" + strUserID, SessionOnly{GameManager::Instance().GetSession()},
+               Method::Delete, StandardNormal(), std::move(callback));
 }
 
-boost::json::object NetworkManager::LogOutBody() {
+int NetworkManager::AddPlayTimeSinceLogin() {
     PlayerData& info = *DataManager::Instance().m_cMyInfo;
     const double sinceLogin = TimeManager::Instance().realTimeSinceLogin();
     const long long played = static_cast<long long>(std::trunc(std::max(0.0, sinceLogin)));
     info.total_play_time = static_cast<int>(std::min<long long>(
         static_cast<long long>(info.total_play_time) + played, kMaxTotalPlayTime));
-    boost::json::object body;
-    body["session"] = GameManager::Instance().GetSession();
-    body["total_play_time"] = info.total_play_time;
-    return body;
+    return info.total_play_time;
 }
 
 void NetworkManager::RequestCommonLogOut() {
-    const boost::json::object body = LogOutBody();
-    // RequestCommonLogOutCallBack: the answer is not read, and no callback was queued.
-    Send(
-        "/v1/session", &body, [](const std::string&, const std::string&) { return true; },
-        Method::Delete);
+    // RequestCommonLogOutCallBack: the answer is not read.
+    SendNormal(
+        "/v1/session", LogOutBody{GameManager::Instance().GetSession(), AddPlayTimeSinceLogin()},
+        Method::Delete,
+        [](const std::string&, const std::string&, const NormalCallBack&) { return true; }, {});
 }
 
 void NetworkManager::RequestChangeLanguageLogOut(NormalCallBack callBack) {
-    const boost::json::object body = LogOutBody();
-    Send(
-        "/v1/session", &body,
-        [this](const std::string&, const std::string& answer) { return StandardNormal(answer); },
-        Method::Delete);
-    normalCallBackQ.push_back(std::move(callBack));
+    SendNormal("/v1/session",
+               LogOutBody{GameManager::Instance().GetSession(), AddPlayTimeSinceLogin()},
+               Method::Delete, StandardNormal(), std::move(callBack));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -287,70 +284,36 @@ void NetworkManager::RequestChangeLanguageLogOut(NormalCallBack callBack) {
 void NetworkManager::RequestPushReg(const std::string& pushToken, bool isNightPush,
                                     NormalCallBack callback) {
     engine::Log::SetSecret(kPushTokenSecret, pushToken);
-    boost::json::object body;
-    body["session"] = GameManager::Instance().GetSession();
-    body["os_type"] = "A";
-    body["reg_id"] = pushToken;
-    body["push_allowance"] = isNightPush ? "N" : "Y";
-    body["night_push_allowance"] = isNightPush ? "Y" : "N";
+    const PushRegBody body{GameManager::Instance().GetSession(), "A", pushToken,
+                           isNightPush ? "N" : "Y", isNightPush ? "Y" : "N"};
     SetNetworkBlock(true);
-    const bool withCallback = static_cast<bool>(callback);
-    Send(
-        "/v1/push", &body,
-        [this, isNightPush, withCallback](const std::string&, const std::string& answer) {
-            return RecvPushReg(answer, isNightPush, withCallback);
-        },
-        Method::Post);
-    if (withCallback) {
-        normalCallBackQ.push_back(std::move(callback));
-    }
-}
-
-bool NetworkManager::RecvPushReg(const std::string& answer, bool isNightPush, bool withCallback) {
-    SetNetworkBlock(false);
-    const auto onSuccess = [isNightPush] {
-        PlayerData& info = *DataManager::Instance().m_cMyInfo;
-        (isNightPush ? info.night_push_allowed_yn : info.push_allowed_yn) = "Y";
-        SceneLogin::SetIsAgreePush(true);
-        SceneLogin::SetIsAgreeNightPush(isNightPush);
-    };
-    if (withCallback) {
-        return StandardNormal(answer, onSuccess);
-    }
-    const std::optional<Envelope> envelope = ReadEnvelope(answer);
-    if (!envelope) {
-        return false;
-    }
-    if (envelope->code != 0) {
-        CommonErrorPopup(envelope->code, "");
-    } else {
-        onSuccess();
-    }
-    return true;
+    SendNormal("/v1/push", body, Method::Post, PushHandler([isNightPush] {
+                   PlayerData& info = *DataManager::Instance().m_cMyInfo;
+                   (isNightPush ? info.night_push_allowed_yn : info.push_allowed_yn) = "Y";
+                   SceneLogin::SetIsAgreePush(true);
+                   SceneLogin::SetIsAgreeNightPush(isNightPush);
+               }),
+               std::move(callback));
 }
 
 void NetworkManager::RequestPushDel(NormalCallBack callback, bool isNightPush) {
-    boost::json::object body;
-    body["session"] = GameManager::Instance().GetSession();
-    body["os_type"] = "A";
-    body["push_type"] = isNightPush ? "N" : "D";
+    const PushDelBody body{GameManager::Instance().GetSession(), "A", isNightPush ? "N" : "D"};
     SetNetworkBlock(true);
-    Send(
-        "/v1/push", &body,
-        [this, isNightPush](const std::string&, const std::string& answer) {
-            return RecvPushDel(answer, isNightPush);
-        },
-        Method::Delete);
-    normalCallBackQ.push_back(std::move(callback));
+    SendNormal("/v1/push", body, Method::Delete, PushHandler([isNightPush] {
+                   PlayerData& info = *DataManager::Instance().m_cMyInfo;
+                   (isNightPush ? info.night_push_allowed_yn : info.push_allowed_yn) = "N";
+                   // Switching the night push off keeps the day push; switching the day push
+                   // off ends both.
+                   SceneLogin::SetIsAgreePush(isNightPush);
+                   SceneLogin::SetIsAgreeNightPush(false);
+               }),
+               std::move(callback));
 }
 
-bool NetworkManager::RecvPushDel(const std::string& answer, bool isNightPush) {
-    SetNetworkBlock(false);
-    return StandardNormal(answer, [isNightPush] {
-        PlayerData& info = *DataManager::Instance().m_cMyInfo;
-        (isNightPush ? info.night_push_allowed_yn : info.push_allowed_yn) = "N";
-        // Switching the night push off keeps the day push; switching the day push off ends both.
-        SceneLogin::SetIsAgreePush(isNightPush);
-        SceneLogin::SetIsAgreeNightPush(false);
-    });
+NetworkManager::NormalHandler NetworkManager::PushHandler(std::function<void()> onSuccess) {
+    return [this, standard = StandardNormal(std::move(onSuccess))](
+               const std::string& sent, const std::string& answer, const NormalCallBack& callBack) {
+        SetNetworkBlock(false);
+        return standard(sent, answer, callBack);
+    };
 }

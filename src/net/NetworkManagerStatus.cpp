@@ -39,43 +39,50 @@ std::string RestoreCode(const boost::json::value& msg) {
     return TextIn(msg.if_object(), "code");
 }
 
+struct UserIdOnly {
+    std::string user_id;
+};
+BOOST_DESCRIBE_STRUCT(UserIdOnly, (), (user_id))
+
+struct TransferAgreeBody {
+    std::string user_id;
+    std::string agree_yn;
+};
+BOOST_DESCRIBE_STRUCT(TransferAgreeBody, (), (user_id, agree_yn))
+
+struct UseRestoreCodeBody {
+    std::string session;
+    std::string code;
+};
+BOOST_DESCRIBE_STRUCT(UseRestoreCodeBody, (), (session, code))
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Server status
 
 void NetworkManager::RequestServerState(ParamCallBack callBack) {
-    Send(
-        "/v1/status", nullptr,
-        [this](const std::string&, const std::string& answer) {
-            return ServerStateCallBack(answer);
-        },
-        Method::Get, true, eApiVersion::V1);
-    paramCallBackQ.push_back(std::move(callBack));
+    SendParam("/v1/status", nullptr, Method::Get, StandardParam(ServerStateCallBack),
+              std::move(callBack), {.disableCache = true});
 }
 
-bool NetworkManager::ServerStateCallBack(const std::string& answer) {
-    return StandardParam(answer, [](const Envelope& envelope) {
-        const boost::json::value msg = StatusMsg(envelope.Msg());
-        const boost::json::object* status = ObjectAt(msg, "server_status");
-        GameManager& game = GameManager::Instance();
-        game.aosCheckVersion = Utils::IntConvert(TextIn(status, "and_check_version"));
-        game.iosCheckVersion = Utils::IntConvert(TextIn(status, "ios_check_version"));
-        return Utils::ToParameter(TextIn(status, "aos_server_status"), TextIn(status, "kor_link"),
-                                  TextIn(status, "global_link"));
-    });
+ParameterArray NetworkManager::ServerStateCallBack(const Envelope& envelope) {
+    const boost::json::value msg = StatusMsg(envelope.Msg());
+    const boost::json::object* status = ObjectAt(msg, "server_status");
+    GameManager& game = GameManager::Instance();
+    game.aosCheckVersion = Utils::IntConvert(TextIn(status, "and_check_version"));
+    game.iosCheckVersion = Utils::IntConvert(TextIn(status, "ios_check_version"));
+    return Utils::ToParameter(TextIn(status, "aos_server_status"), TextIn(status, "kor_link"),
+                              TextIn(status, "global_link"));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Account check and transfer agreement
 
 void NetworkManager::RequestAccountCheck(ParamCallBack callBack) {
-    boost::json::object query;
-    query["user_id"] = strUserID;
-    Send(
-        "/v1/account" + ParamDicConvertGetParam(query), nullptr,
-        [this](const std::string&, const std::string& answer) {
-            const ParamCallBack taken = TakeParamCallBack();
+    SendParam(
+        "/v1/account" + Query(UserIdOnly{strUserID}), nullptr, Method::Get,
+        [](const std::string&, const std::string& answer, const ParamCallBack& taken) {
             const std::optional<Envelope> envelope = ReadEnvelope(answer);
             if (!envelope) {
                 return false;
@@ -85,50 +92,35 @@ void NetworkManager::RequestAccountCheck(ParamCallBack callBack) {
             }
             return true;
         },
-        Method::Get);
-    paramCallBackQ.push_back(std::move(callBack));
+        std::move(callBack));
 }
 
 void NetworkManager::RequestGetTransferAgree(ParamCallBack callBack) {
-    boost::json::object query;
-    query["user_id"] = strUserID;
-    Send(
-        "/v1/trans" + ParamDicConvertGetParam(query), nullptr,
-        [this](const std::string&, const std::string& answer) {
-            return StandardParam(answer, [](const Envelope& envelope) {
-                RecvMsg::Common<RecvTransferAgree> record;
-                ReadGameRecord(envelope.Msg(), record.msg);
-                const bool notAgreed = !record.msg.agr_data || record.msg.agr_data->user_id.empty();
-                return Utils::ToParameter(notAgreed);
-            });
-        },
-        Method::Get);
-    paramCallBackQ.push_back(std::move(callBack));
+    SendParam("/v1/trans" + Query(UserIdOnly{strUserID}), nullptr, Method::Get,
+              StandardParam([](const Envelope& envelope) {
+                  RecvMsg::Common<RecvTransferAgree> record;
+                  ReadGameRecord(envelope.Msg(), record.msg);
+                  const bool notAgreed =
+                      !record.msg.agr_data || record.msg.agr_data->user_id.empty();
+                  return Utils::ToParameter(notAgreed);
+              }),
+              std::move(callBack));
 }
 
 void NetworkManager::RequestPostTransferAgree(ParamCallBack callBack) {
-    boost::json::object body;
-    body["user_id"] = strUserID;
-    body["agree_yn"] = "Y";
-    Send(
-        "/v1/trans", &body,
-        [this](const std::string&, const std::string& answer) {
-            return StandardParam(answer, [](const Envelope&) { return Utils::ToParameter(true); });
-        },
-        Method::Post);
-    paramCallBackQ.push_back(std::move(callBack));
+    SendParam("/v1/trans", TransferAgreeBody{strUserID, "Y"}, Method::Post,
+              StandardParam([](const Envelope&) { return Utils::ToParameter(true); }),
+              std::move(callBack));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Restore codes
 
 void NetworkManager::RequestAccountRestoreHistory(ParamCallBack callback) {
-    boost::json::object query;
-    query["session"] = GameManager::Instance().GetSession();
-    Send(
-        "/v1/transcode" + ParamDicConvertGetParam(query), nullptr,
-        [this](const std::string&, const std::string& answer) {
-            const ParamCallBack taken = TakeParamCallBack();
+    SendParam(
+        "/v1/transcode" + Query(SessionOnly{GameManager::Instance().GetSession()}), nullptr,
+        Method::Get,
+        [](const std::string&, const std::string& answer, const ParamCallBack& taken) {
             const std::optional<Envelope> envelope = ReadEnvelope(answer);
             if (!envelope) {
                 return false;
@@ -144,17 +136,13 @@ void NetworkManager::RequestAccountRestoreHistory(ParamCallBack callback) {
             }
             return true;
         },
-        Method::Get);
-    paramCallBackQ.push_back(std::move(callback));
+        std::move(callback));
 }
 
 void NetworkManager::RequestGetAccountRestoreCode(ParamCallBack callback) {
-    boost::json::object body;
-    body["session"] = GameManager::Instance().GetSession();
-    Send(
-        "/v1/transcode", &body,
-        [this](const std::string&, const std::string& answer) {
-            const ParamCallBack taken = TakeParamCallBack();
+    SendParam(
+        "/v1/transcode", SessionOnly{GameManager::Instance().GetSession()}, Method::Post,
+        [this](const std::string&, const std::string& answer, const ParamCallBack& taken) {
             const std::optional<Envelope> envelope = ReadEnvelope(answer);
             if (!envelope) {
                 return false;
@@ -173,23 +161,18 @@ void NetworkManager::RequestGetAccountRestoreCode(ParamCallBack callback) {
             }
             return true;
         },
-        Method::Post);
-    paramCallBackQ.push_back(std::move(callback));
+        std::move(callback));
 }
 
 void NetworkManager::RequestUseAccountRestoreCode(const std::string& code,
                                                   const std::string& newSession,
                                                   ParamCallBack callback) {
     engine::Log::SetSecret(kRestoreCodeSecret, code);
-    boost::json::object body;
     // The transport sends the current token in its place; the callers set it to newSession
     // before they ask.
-    body["session"] = newSession;
-    body["code"] = code;
-    Send(
-        "/v1/acctrans", &body,
-        [this](const std::string&, const std::string& answer) {
-            const ParamCallBack taken = TakeParamCallBack();
+    SendParam(
+        "/v1/acctrans", UseRestoreCodeBody{newSession, code}, Method::Post,
+        [](const std::string&, const std::string& answer, const ParamCallBack& taken) {
             const std::optional<Envelope> envelope = ReadEnvelope(answer);
             if (!envelope) {
                 return false;
@@ -203,17 +186,14 @@ void NetworkManager::RequestUseAccountRestoreCode(const std::string& code,
             }
             return true;
         },
-        Method::Post);
-    paramCallBackQ.push_back(std::move(callback));
+        std::move(callback));
 }
 
 void NetworkManager::RequestDeleteAccountRestoreCode() {
-    boost::json::object body;
-    body["session"] = GameManager::Instance().GetSession();
-    // RecvDeleteAccountRestoreCode: nothing to read and no callback queued.
-    Send(
-        "/v1/transcode", &body, [](const std::string&, const std::string&) { return true; },
-        Method::Delete);
+    // RecvDeleteAccountRestoreCode: nothing to read.
+    SendParam("/v1/transcode", SessionOnly{GameManager::Instance().GetSession()}, Method::Delete,
+              [](const std::string&, const std::string&, const ParamCallBack&) { return true; },
+              {});
 }
 
 // ---------------------------------------------------------------------------------------------

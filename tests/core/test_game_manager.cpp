@@ -516,7 +516,6 @@ TEST_F(LogOutTest, LanguageChangeLogOutRefusedByTheServerDoesNotReset) {
     Game().ChangeLanguageLogOut();
     ASSERT_TRUE(RunUntil([this] { return Logged("[NetworkManager] CommonErrorPopup : 500"); }));
     EXPECT_FALSE(Logged("[GameManager] RequestLogOutCallBack"));
-    EXPECT_TRUE(NetworkManager::Instance().normalCallBackQ.empty());
     EXPECT_FALSE(engine.SceneLoadPending());
 }
 

@@ -291,6 +291,7 @@ TEST_F(WebRequestTest, MethodsCarryTheirBodies) {
         const auto received = server_.Received();
         ASSERT_EQ(received.size(), 1u);
         EXPECT_EQ(received[0].method, c.name);
+        EXPECT_STREQ(WebRequest::MethodName(c.method), c.name);
         EXPECT_EQ(received[0].body, c.body);
         EXPECT_EQ(received[0].headers.at("content-type"), "application/json; charset=UTF-8");
     }
@@ -770,6 +771,8 @@ TEST(UrlTest, EncodesAllButUnreservedCharacters) {
     EXPECT_EQ(engine::UrlEncode("a b&c=d/e?f+g%"), "a%20b%26c%3Dd%2Fe%3Ff%2Bg%25");
     EXPECT_EQ(engine::UrlEncode("ë한"), "%C3%AB%ED%95%9C");
     EXPECT_EQ(engine::UrlEncode(""), "");
+    EXPECT_EQ(engine::UrlEncode("1,2,3"), "1%2C2%2C3");
+    EXPECT_EQ(engine::UrlEncode("1,2,3 & 4", {.keepCommas = true}), "1,2,3%20%26%204");
 }
 
 }  // namespace

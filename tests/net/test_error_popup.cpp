@@ -29,8 +29,7 @@ TEST_P(ResetCode, EmptiesTheQueuesAtOnceAndItsConfirmResetsTheGame) {
     AnswerNextWith(GetParam());
     ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
     EXPECT_FALSE(dropped.called);
-    EXPECT_TRUE(network().paramCallBackQ.empty());
-    EXPECT_TRUE(network().normalCallBackQ.empty());
+    EXPECT_FALSE(network().currentRequest.callBack);
     EXPECT_TRUE(network().sendQ.empty());
     EXPECT_EQ(NoticeText(),
               TableManager::Instance().GetString("server_error_" + std::to_string(GetParam())));

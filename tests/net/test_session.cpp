@@ -270,7 +270,6 @@ TEST_F(Session, TheLogoutReportsThePlayTimeCappedAtThreeHours) {
     TimeManager::Instance().StartTimer(*DateTime::FromParts(2024, 3, 15, 9, 0, 0));
     engine.AdvanceSeconds(200.5, 0.5);
     network().RequestCommonLogOut();
-    EXPECT_TRUE(network().normalCallBackQ.empty()) << "the logout queues no callback";
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Account().total_play_time, 10800);
     EXPECT_EQ(BodyOf(Received("/v1/session")[0]).at("total_play_time").as_int64(), 10800);

@@ -145,7 +145,6 @@ TEST_F(Status, ARestoreCodeErrorShowsThePopupAndStillCallsBack) {
 TEST_F(Status, TheRestoreCodeIsDeletedWithoutACallback) {
     SignIn(kTester);
     network().RequestDeleteAccountRestoreCode();
-    EXPECT_TRUE(network().paramCallBackQ.empty());
     ASSERT_TRUE(Settle());
     Results held;
     network().RequestAccountRestoreHistory(held.Catch());
@@ -208,7 +207,14 @@ TEST_F(Status, TheAppVersionTakesNothingOfARequestInFlight) {
     EXPECT_FALSE(version.called);
     EXPECT_TRUE(network().IsWaitReceive()) << "the flag belongs to the request in flight";
     EXPECT_TRUE(network().networkBlock->ActiveSelf());
-    ASSERT_TRUE(RunUntil([] { return !NetworkManager::Instance().IsWaitReceive(); }));
+    // Queued after the file's code 500 dropped the callbacks, while the first is still out: the
+    // first answer must not take this one's callback.
+    Results tables;
+    network().RequestUserTable({"user_set"}, tables.Catch());
+    ASSERT_TRUE(RunUntil([&tables] { return tables.called; }));
+    EXPECT_FALSE(marks.called) << "code 500 dropped the callback of the request in flight";
+    EXPECT_TRUE(tables.At<boost::json::value>(0)->at("msg").as_object().contains("user_set"));
+    ASSERT_TRUE(Settle());
     EXPECT_FALSE(network().networkBlock->ActiveSelf());
 }
 

@@ -3,6 +3,9 @@
 
 #include <boost/json.hpp>
 
+#include <limits>
+#include <optional>
+
 #include "core/TimeManager.h"
 #include "net/ServerAddress.h"
 #include "net_fixture.h"
@@ -178,7 +181,7 @@ TEST_P(TransportFailure, EndsInTheRowsStateAndTheNextRequestStillGoesOut) {
 
     EXPECT_EQ(NoticeText(), "Could not connect to the server.");
     EXPECT_FALSE(first.called);
-    EXPECT_TRUE(network().paramCallBackQ.empty());
+    EXPECT_FALSE(network().currentRequest.callBack);
     EXPECT_TRUE(network().sendQ.empty()) << "a waiting request would take a later callback";
     EXPECT_EQ(network().IsWaitReceive(), !row.flagCleared);
     EXPECT_FALSE(network().networkBlock->ActiveSelf());
@@ -233,8 +236,42 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, UnreadableAnswer,
     ::testing::Values(UnreadableRow{"NotJson", "<html>busy</html>"},
                       UnreadableRow{"NoCode", R"({"msg": {}})"},
-                      UnreadableRow{"CodeNotANumber", R"({"code": "ok", "msg": {}})"}),
+                      UnreadableRow{"CodeNotANumber", R"({"code": "ok", "msg": {}})"},
+                      // Narrowed without a check, this would read as 0, that is success.
+                      UnreadableRow{"CodeBeyondInt", R"({"code": 4294967296, "msg": {}})"}),
     [](const ::testing::TestParamInfo<UnreadableRow>& info) { return info.param.name; });
+
+TEST(EnvelopeCode, OnlyAnIntegerTheIntHoldsIsACode) {
+    struct Row {
+        const char* code;
+        std::optional<int> read;
+    };
+    const Row rows[] = {
+        {"0", 0},
+        {"25006", 25006},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"2147483647", std::numeric_limits<int>::max()},
+        {"2e9", 2000000000},
+        {R"("4019")", 4019},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"4294967296", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {R"("4294967296")", std::nullopt},
+        {"2147483648.0", std::nullopt},
+        {"-2147483649.0", std::nullopt},
+        {"1e300", std::nullopt},
+        {"1e400", std::nullopt},  // read as infinity
+        {"-1e400", std::nullopt},
+        {"1.5", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        const auto envelope =
+            NetworkManager::ReadEnvelope(std::string(R"({"code": )") + row.code + "}");
+        EXPECT_EQ(envelope ? std::optional<int>(envelope->code) : std::nullopt, row.read)
+            << row.code;
+    }
+}
 
 TEST_F(Transport, ACallbackThatThrowsDoesNotStallTheQueue) {
     SignIn(kMina);
@@ -330,16 +367,17 @@ TEST_F(Transport, NoneTakesTheDevAddressesAndPrChangesOnlyTheSelector) {
     EXPECT_EQ(ServerAddress::ChatAddress(eServer::NONE, 1, 42), "");
 }
 
+struct StageQuery {
+    std::string session;
+    int stage_id = 0;
+    std::string ids;
+    std::string club_name;
+};
+BOOST_DESCRIBE_STRUCT(StageQuery, (), (session, stage_id, ids, club_name))
+
 TEST_F(Transport, TheQueryKeepsItsOrderAndATypedTextCannotAddKeys) {
-    boost::json::object query;
-    query["session"] = "S";
-    query["stage_id"] = 5;
-    EXPECT_EQ(NetworkManager::ParamDicConvertGetParam(query), "?session=S&stage_id=5");
-    boost::json::object typed;
-    typed["ids"] = "1,2,3";
-    typed["club_name"] = "Rose & Co=1";
-    EXPECT_EQ(NetworkManager::ParamDicConvertGetParam(typed),
-              "?ids=1,2,3&club_name=Rose%20%26%20Co%3D1");
+    EXPECT_EQ(NetworkManager::Query(StageQuery{"S", 5, "1,2,3", "Rose & Co=1"}),
+              "?session=S&stage_id=5&ids=1,2,3&club_name=Rose%20%26%20Co%3D1");
 }
 
 TEST_F(Transport, NoTokenReachesALogLineOrTheErrorText) {

@@ -8,20 +8,15 @@
 
 void NetworkManager::RequestAssetBundleSize(ParamCallBack callback) {
     // A GET without a query: the session travels only in the body.
-    boost::json::object body;
-    body["session"] = GameManager::Instance().GetSession();
-    Send(
-        "/v1/file_size", &body,
-        [this](const std::string&, const std::string& answer) {
-            return StandardParam(answer, [](const Envelope& envelope) {
-                const boost::json::value& msg = envelope.Msg();
-                DataManager::Instance().InitAssetBundleSizeData(
-                    msg.is_string() ? std::string(msg.get_string()) : boost::json::serialize(msg));
-                return ParameterArray{};
-            });
-        },
-        Method::Get);
-    paramCallBackQ.push_back(std::move(callback));
+    SendParam(
+        "/v1/file_size", SessionOnly{GameManager::Instance().GetSession()}, Method::Get,
+        StandardParam([](const Envelope& envelope) {
+            const boost::json::value& msg = envelope.Msg();
+            DataManager::Instance().InitAssetBundleSizeData(
+                msg.is_string() ? std::string(msg.get_string()) : boost::json::serialize(msg));
+            return ParameterArray{};
+        }),
+        std::move(callback));
 }
 
 std::string NetworkManager::GetBrandLink(int wearId) const {

@@ -3,17 +3,23 @@
 #include "core/GameManager.h"
 #include "net/NetworkManager.h"
 
+namespace {
+
+struct ContentsJoinCheckBody {
+    std::string session;
+    std::string contents_type;
+};
+BOOST_DESCRIBE_STRUCT(ContentsJoinCheckBody, (), (session, contents_type))
+
+}  // namespace
+
 void NetworkManager::RequestContentsJoinCheck(int contentsID, ParamCallBack callback) {
-    boost::json::object body;
-    body["session"] = GameManager::Instance().GetSession();
-    body["contents_type"] = std::to_string(contentsID);
     // RecvContentsJoinCheck: the caller gets the body it sent, whatever the payload holds.
-    Send(
-        "/v1/contents", &body,
-        [this](const std::string& sent, const std::string& answer) {
-            return StandardParam(answer,
-                                 [&sent](const Envelope&) { return Utils::ToParameter(sent); });
-        },
-        Method::Post);
-    paramCallBackQ.push_back(std::move(callback));
+    SendParam(
+        "/v1/contents",
+        ContentsJoinCheckBody{GameManager::Instance().GetSession(), std::to_string(contentsID)},
+        Method::Post, StandardParam([](const Envelope&, const std::string& sent) {
+            return Utils::ToParameter(sent);
+        }),
+        std::move(callback));
 }

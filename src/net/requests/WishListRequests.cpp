@@ -14,34 +14,24 @@ std::string PayloadText(const boost::json::value& msg) {
     return msg.is_null() ? std::string() : boost::json::serialize(msg);
 }
 
+ParameterArray PayloadTextShape(const NetworkManager::Envelope& envelope) {
+    return Utils::ToParameter(PayloadText(envelope.Msg()));
+}
+
+struct WearFavoriteBody {
+    std::string session;
+    int target_wear_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(WearFavoriteBody, (), (session, target_wear_id))
+
 }  // namespace
 
 void NetworkManager::RequestPostWearFavorite(ParamCallBack callback, int wear_id) {
-    boost::json::object body;
-    body["session"] = GameManager::Instance().GetSession();
-    body["target_wear_id"] = wear_id;
-    Send(
-        "/v1/wear/favorite", &body,
-        [this](const std::string&, const std::string& answer) {
-            return StandardParam(answer, [](const Envelope& envelope) {
-                return Utils::ToParameter(PayloadText(envelope.Msg()));
-            });
-        },
-        Method::Post);
-    paramCallBackQ.push_back(std::move(callback));
+    SendParam("/v1/wear/favorite", WearFavoriteBody{GameManager::Instance().GetSession(), wear_id},
+              Method::Post, StandardParam(PayloadTextShape), std::move(callback));
 }
 
 void NetworkManager::RequestDeleteWearFavorite(ParamCallBack callback, int wear_id) {
-    boost::json::object body;
-    body["session"] = GameManager::Instance().GetSession();
-    body["target_wear_id"] = wear_id;
-    Send(
-        "/v1/wear/favorite", &body,
-        [this](const std::string&, const std::string& answer) {
-            return StandardParam(answer, [](const Envelope& envelope) {
-                return Utils::ToParameter(PayloadText(envelope.Msg()));
-            });
-        },
-        Method::Delete);
-    paramCallBackQ.push_back(std::move(callback));
+    SendParam("/v1/wear/favorite", WearFavoriteBody{GameManager::Instance().GetSession(), wear_id},
+              Method::Delete, StandardParam(PayloadTextShape), std::move(callback));
 }
