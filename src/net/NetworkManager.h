@@ -56,7 +56,7 @@
 #include <string>
 #include <vector>
 
-#include <boost/json.hpp>
+#include <boost/json/value.hpp>
 
 #include "core/DateTime.h"
 #include "core/MonoSingleton.h"

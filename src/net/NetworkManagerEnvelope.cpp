@@ -11,7 +11,7 @@
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/UIManager.h"
 #include "ui/UIPage.h"
@@ -25,7 +25,7 @@ bool IsResetCode(int code) {
 }
 
 std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
+    return TableText::GetString(key);
 }
 
 const char* MethodName(NetworkManager::Method method) {
