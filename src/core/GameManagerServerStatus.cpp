@@ -13,7 +13,7 @@
 #include "engine/log.h"
 #include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/UIManager.h"
 
@@ -150,10 +150,9 @@ engine::Routine GameManager::CoSendServerStatus() {
     if (UIHUD* hud = ui.UserInformationUI()) {
         hud->SetTouchBlock(false);
     }
-    const TableManager& tables = TableManager::Instance();
     ui.SetCommonNoticePopup(
-        tables.GetString("common_noti"), tables.GetString("common_maintenance_complete"),
-        tables.GetString("common_confirm"), [] { GameManager::Instance().ResetGame(); });
+        TableText::GetString("common_noti"), TableText::GetString("common_maintenance_complete"),
+        TableText::GetString("common_confirm"), [] { GameManager::Instance().ResetGame(); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "engine/platform/photo_gallery.h"
 #include "engine/platform/platform.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 
 void PermissionChecker::CheckPermissionAboutWriteExternalStorage(std::function<void()> callback) {
@@ -18,9 +18,8 @@ void PermissionChecker::CheckPermissionAboutWriteExternalStorage(std::function<v
             return;
         case engine::PermissionState::Denied:
         case engine::PermissionState::DeniedForever: {
-            TableManager& tables = TableManager::Instance();
             UIManager::Instance().SetCommonSelectPopup(
-                tables.GetString("common_noti"), tables.GetString("txt_terms_error2"),
+                TableText::GetString("common_noti"), TableText::GetString("txt_terms_error2"),
                 [] {
                     engine::PhotoGallery& service = engine::Platform::Gallery();
                     if (service.CanOpenSettings()) {

@@ -8,7 +8,7 @@
 #include "core/YieldReturnManager.h"
 #include "engine/engine.h"
 #include "engine/input.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/GachaPageIndicator.h"
 
 namespace {
@@ -250,7 +250,7 @@ void UIMiniGameCollection::SetWearSetNameLabel(int index) {
     if (!setNameLabel || index < 0 || index >= static_cast<int>(setNameArr.size())) {
         return;
     }
-    setNameLabel->SetText(TableManager::Instance().GetString(setNameArr[index]));
+    setNameLabel->SetText(TableText::GetString(setNameArr[index]));
 }
 
 std::vector<engine::Template> UIMiniGameCollection::GetWearPrefabArr(const std::string& setName) {

@@ -2,14 +2,13 @@
 
 #include "core/GameManager.h"
 #include "core/Utils.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 
 void UIPopupAssetBundleDownload::Set(EType type, std::uint64_t filesize, UIAction action) {
     func = std::move(action);
-    TableManager& tables = TableManager::Instance();
-    auto setText = [&tables](const engine::Ref<engine::Label>& label, const char* key) {
+    auto setText = [](const engine::Ref<engine::Label>& label, const char* key) {
         if (label) {
-            label->SetText(tables.GetString(key));
+            label->SetText(TableText::GetString(key));
         }
     };
     if (type == EType::Confirm) {

@@ -7,7 +7,7 @@
 #include "engine/templates.h"
 #include "engine/tween.h"
 #include "engine/widgets/grid.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UITemplateKit.h"
 
 namespace {
@@ -46,19 +46,18 @@ void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
 
 void UIPopupAssetBundleDownloadInGame::SetData(const ParameterArray& param) {
     func = UIParam::GetOr<UIAction>(param, 2, UIAction());
-    const TableManager& tables = TableManager::Instance();
     const std::optional<int> mode = ModeOf(param);
     if (mode == static_cast<int>(EType::Fail)) {
-        SetText(lbTitle, tables.GetString("txt_intro_data_download_fail"));
-        SetText(lbLeftBtn, tables.GetString("txt_connect_retry"));
-        SetText(lbRightBtn, tables.GetString("txt_intro_move_first"));
+        SetText(lbTitle, TableText::GetString("txt_intro_data_download_fail"));
+        SetText(lbLeftBtn, TableText::GetString("txt_connect_retry"));
+        SetText(lbRightBtn, TableText::GetString("txt_intro_move_first"));
     } else if (mode == static_cast<int>(EType::Confirm)) {
-        SetText(lbTitle, tables.GetString("txt_intro_data_download_warning"));
-        SetText(lbLeftBtn, tables.GetString("common_confirm"));
-        SetText(lbRightBtn, tables.GetString("common_cancel"));
+        SetText(lbTitle, TableText::GetString("txt_intro_data_download_warning"));
+        SetText(lbLeftBtn, TableText::GetString("common_confirm"));
+        SetText(lbRightBtn, TableText::GetString("common_cancel"));
     }
-    SetText(lbDesc, tables.GetString("txt_intro_download_msg"));
-    SetText(lbSubDesc, tables.GetString("txt_download_msg"));
+    SetText(lbDesc, TableText::GetString("txt_intro_download_msg"));
+    SetText(lbSubDesc, TableText::GetString("txt_download_msg"));
     SetText(lbFileSize, Utils::SizeSuffix(SizeOf(param), 2));
     Owner()->SetActive(true);
 }

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "core/TextFormat.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 
 namespace {
 
 std::string Text(const char* key) {
-    return TableManager::Instance().GetString(key);
+    return TableText::GetString(key);
 }
 
 // One template for both precisions: every step is done in T.

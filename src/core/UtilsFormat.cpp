@@ -6,14 +6,14 @@
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/widgets/label.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 
 namespace {
 
 constexpr std::string_view kTag = "Utils";
 
 std::string Text(std::string_view key) {
-    return TableManager::Instance().GetString(std::string(key));
+    return TableText::GetString(std::string(key));
 }
 
 DateTime Now() {

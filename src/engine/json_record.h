@@ -36,7 +36,10 @@
 // back as the same float (0.1f as 0.1, not 0.10000000149).
 
 #include <boost/describe.hpp>
-#include <boost/json.hpp>
+#include <boost/json/monotonic_resource.hpp>
+#include <boost/json/parser.hpp>
+#include <boost/json/serialize.hpp>
+#include <boost/json/value.hpp>
 #include <boost/mp11.hpp>
 
 #include <charconv>

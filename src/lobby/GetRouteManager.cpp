@@ -1,6 +1,6 @@
 #include "lobby/GetRouteManager.h"
 
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 
 void GetRouteManager::DeleteToPreGetRouteBaseInfo() {
@@ -15,13 +15,12 @@ std::string GetRouteManager::SetBackButtonPreInfo() const {
         return {};
     }
     const eUIPage previous = stack[stack.size() - 2]->pageEnum;
-    TableManager& tables = TableManager::Instance();
     if (previous == eUIPage::UIAchievement) {
-        return tables.GetString("content_name_mission");
+        return TableText::GetString("content_name_mission");
     }
-    return tables.GetString("contentname_" + UIPageName(previous));
+    return TableText::GetString("contentname_" + UIPageName(previous));
 }
 
 std::string GetRouteManager::GetUpButtonTargetPageName() const {
-    return TableManager::Instance().GetString("contentname_UIMainLobby");
+    return TableText::GetString("contentname_UIMainLobby");
 }

@@ -4,7 +4,7 @@
 #include "login/SceneLogin.h"
 #include "login/WebViewController.h"
 #include "net/NetworkManager.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 
 void SceneLogin::OnCalledBackButtonAction() {
     if (WebViewController::instance) {
@@ -27,9 +27,8 @@ void SceneLogin::OnCalledBackButtonAction() {
     if (notice == nullptr || notice->IsShown()) {
         return;
     }
-    TableManager& tables = TableManager::Instance();
     notice->SetNoticePopupInfo(
-        tables.GetString("common_gameover"), tables.GetString("txt_exit_popup"),
-        tables.GetString("common_confirm"), [] { GameManager::Instance().ApplicationQuit(); },
-        tables.GetString("common_cancel"), {}, true, true);
+        TableText::GetString("common_gameover"), TableText::GetString("txt_exit_popup"),
+        TableText::GetString("common_confirm"), [] { GameManager::Instance().ApplicationQuit(); },
+        TableText::GetString("common_cancel"), {}, true, true);
 }

@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/templates.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UITemplateKit.h"
 
@@ -29,16 +29,15 @@ void UIPopupTermsInfo::SetData(const ParameterArray& param) {
     if (textList) {
         textList->SetText(descriptionStr);
     }
-    const TableManager& tables = TableManager::Instance();
     if (confirmButtonText) {
-        confirmButtonText->SetText(tables.GetString("common_confirm"));
+        confirmButtonText->SetText(TableText::GetString("common_confirm"));
     }
     const bool mail = opentype == eTermsInfoOpentype::NETWORK_ERROR;
     if (sendMailButtonObj) {
         sendMailButtonObj->SetActive(mail);
     }
     if (mail && sendMailButtonText) {
-        sendMailButtonText->SetText(tables.GetString("setting_cs_title"));
+        sendMailButtonText->SetText(TableText::GetString("setting_cs_title"));
     }
     if (buttonGrid) {
         buttonGrid->Reposition();

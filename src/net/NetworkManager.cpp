@@ -17,7 +17,7 @@
 #include "engine/settings_store.h"
 #include "engine/templates.h"
 #include "net/ServerAddress.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
@@ -271,10 +271,9 @@ bool NetworkManager::RefusedByDayChange() {
         return false;
     }
     SetNetworkBlock(false);
-    const TableManager& tables = TableManager::Instance();
     UIManager::Instance().SetCommonNoticePopup(
-        tables.GetString("RESET_DATE_MSG"), tables.GetString("RESET_GAME_START"),
-        tables.GetString("common_confirm"), [] { GameManager::Instance().ResetGame(); });
+        TableText::GetString("RESET_DATE_MSG"), TableText::GetString("RESET_GAME_START"),
+        TableText::GetString("common_confirm"), [] { GameManager::Instance().ResetGame(); });
     engine::Log::Warning(kTag, "the server date changed in the lobby : " +
                                    std::to_string(firstCallTime) + " -> " + std::to_string(today));
     return true;

@@ -56,7 +56,9 @@
 #include <vector>
 
 #include <boost/describe/class.hpp>
-#include <boost/json.hpp>
+#include <boost/json/object.hpp>
+#include <boost/json/serialize.hpp>
+#include <boost/json/value.hpp>
 
 #include "core/DateTime.h"
 #include "core/MonoSingleton.h"

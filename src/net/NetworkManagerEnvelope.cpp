@@ -13,7 +13,7 @@
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/UIManager.h"
 #include "ui/UIPage.h"
@@ -27,7 +27,7 @@ bool IsResetCode(int code) {
 }
 
 std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
+    return TableText::GetString(key);
 }
 
 // The code as an int. A code the int cannot hold is unreadable rather than wrapped: 4294967296

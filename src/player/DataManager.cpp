@@ -3,9 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include <boost/describe/members.hpp>
 #include <boost/json.hpp>
-#include <boost/mp11/algorithm.hpp>
 
 #include "core/AssetBundleTypes.h"
 #include "core/TolerantConverters.h"
@@ -116,25 +114,11 @@ std::vector<int> DataManager::SetCollectionCompleteWear(int setId) const {
         engine::Log::Error("DataManager", "can not found set id : " + std::to_string(setId));
         return collected;
     }
-    // The slot columns are the record's int fields after total_wear_cnt and before reward_id.
-    bool inSlots = false;
-    boost::mp11::mp_for_each<
-        boost::describe::describe_members<TableManager::WearSetData, boost::describe::mod_public>>(
-        [&](auto member) {
-            const std::string_view name = member.name;
-            if (name == "reward_id") {
-                inSlots = false;
-            }
-            if (inSlots) {
-                const int wearId = set->second.*member.pointer;
-                if (wearId != 0 && ServerWearDataDict.contains(wearId)) {
-                    collected.push_back(wearId);
-                }
-            }
-            if (name == "total_wear_cnt") {
-                inSlots = true;
-            }
-        });
+    for (const auto& [slot, wearId] : set->second.GetWearSetDic()) {
+        if (ServerWearDataDict.contains(wearId)) {
+            collected.push_back(wearId);
+        }
+    }
     return collected;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 
 void AppellactionSlotCmp::Set(int id) {
     id_ = id;
@@ -11,7 +11,6 @@ void AppellactionSlotCmp::Set(int id) {
     }
     Owner()->SetActive(id != 0);
     if (id != 0 && lbAppellation) {
-        lbAppellation->SetText(
-            TableManager::Instance().GetString("entitle_name_" + std::to_string(id)));
+        lbAppellation->SetText(TableText::GetString("entitle_name_" + std::to_string(id)));
     }
 }

@@ -1,7 +1,7 @@
 #include "social/UIChat.h"
 
 #include "engine/log.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -22,8 +22,7 @@ void UIChat::OnClosedWebSocket() {
 
 void UIChat::OnErrorWebSocket(int state) {
     engine::Log::Info(kTag, "OnErrorWebSocket : " + std::to_string(state));
-    const TableManager& tables = TableManager::Instance();
-    UIManager::Instance().SetCommonNoticePopup(tables.GetString("common_noti"),
-                                               tables.GetString("chat_error_unknown"),
-                                               tables.GetString("common_confirm"), {});
+    UIManager::Instance().SetCommonNoticePopup(TableText::GetString("common_noti"),
+                                               TableText::GetString("chat_error_unknown"),
+                                               TableText::GetString("common_confirm"), {});
 }

@@ -2,13 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 #include <boost/describe/enum_to_string.hpp>
-#include <boost/describe/enumerators.hpp>
-#include <boost/describe/members.hpp>
-#include <boost/mp11/algorithm.hpp>
 
 #include "core/TimeManager.h"
 #include "tables/SeasonDates.h"
@@ -37,26 +33,15 @@ std::string BuffTypeName(EventTables::Luckyday::eBuffType type) {
     return name != nullptr ? std::string(name) : std::to_string(static_cast<int>(type));
 }
 
-// Puts each wear slot of the look under its wear type, in wear-type order: a slot is a field
-// named exactly as the wear type, so "tattoo", which the look lacks, never appears, and
-// "breast_deco", which is no wear type, is never taken. Empty slots (0) go in too.
+// Puts each wear slot of the look under its wear type, in wear-type order, empty slots (0)
+// included. The file has no tattoo column, so tattoo never appears; its "breast_deco" is no
+// wear type and is never taken.
 void FillQuizWearSet(EventTables::EventQuizWearSet& row) {
-    using Row = EventTables::EventQuizWearSet;
-    using Members = boost::describe::describe_members<Row, boost::describe::mod_public>;
+    static constexpr auto kOrder = WearTypeOrderWithout(eWearType::tattoo);
     row.quizWearSet.clear();
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<eWearType>>([&](auto type) {
-        if (type.value == eWearType::none || type.value == eWearType::max) {
-            return;
-        }
-        boost::mp11::mp_for_each<Members>([&](auto member) {
-            using Field = std::remove_cvref_t<decltype(row.*member.pointer)>;
-            if constexpr (std::is_same_v<Field, int>) {
-                if (std::string_view(member.name) == type.name) {
-                    row.quizWearSet.insert_or_assign(type.value, row.*member.pointer);
-                }
-            }
-        });
-    });
+    for (const auto& [type, wearId] : ListWearSlots(row, kOrder)) {
+        row.quizWearSet.insert_or_assign(type, wearId);
+    }
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 // it. The event pages read the containers directly.
 //
 // Season dates are texts. The quiz season reads them strictly (the smallest date-time and an
-// error line when unreadable, and the season is then never in play); the dice, craft and lucky-day rows tolerantly (the smallest date-time and a log
-// line), so an unreadable start is long past and an unreadable end is never reached. Quiz and
-// dice seasons are open strictly between their bounds, craft seasons and lucky days including
-// them.
+// error line when unreadable, and the season is then never in play); the dice, craft and lucky-day
+// rows tolerantly (the smallest date-time and a log line), so an unreadable start is long past and
+// an unreadable end is never reached. Quiz and dice seasons are open strictly between their bounds,
+// craft seasons and lucky days including them.
 
 #include <cstdint>
 #include <map>
@@ -22,6 +22,7 @@
 #include "core/DateTime.h"
 #include "player/eWearType.h"
 #include "tables/TableDomain.h"
+#include "tables/WearSlotColumns.h"
 
 struct EventTables {
     // ---- bingo ----
@@ -72,7 +73,8 @@ struct EventTables {
         std::string start_date;
         std::string end_date;
 
-        // The dates read strictly: the smallest date-time (and an error line) for an unreadable text.
+        // The dates read strictly: the smallest date-time (and an error line) for an unreadable
+        // text.
         DateTime GetStartDate() const;
         DateTime GetEndDate() const;
         // Strictly between start and end by the server clock; false when a date is unreadable.
@@ -112,40 +114,12 @@ struct EventTables {
     };
 
     // A look a question shows ("event_choice_wearset.json"), by id: one wear id per slot.
-    struct EventQuizWearSet {
+    struct EventQuizWearSet : WearSlotColumns {
         int id = 0;
         std::string nick;
-        int belt = 0;
-        int bottom = 0;
-        int bracelet_left = 0;
-        int bracelet_right = 0;
         int breast_deco = 0;  // read, but no wear slot of that name takes it
-        int earings = 0;
-        int eye_deco = 0;
-        int face_deco = 0;
-        int gloves = 0;
-        int hair = 0;
-        int hairpin = 0;
-        int hand_deco = 0;
-        int hat = 0;
-        int leg_deco = 0;
-        int makeup = 0;
-        int necklace = 0;
-        int one_piece = 0;
-        int outer = 0;
-        int props_left = 0;
-        int props_right = 0;
-        int scarf = 0;
-        int shoes = 0;
-        int shoulder = 0;
-        int skin = 0;
-        int socks_foot = 0;
-        int socks_leg = 0;
-        int top = 0;
-        int foregroundobject = 0;
-        int backgroundobject = 0;
-        // Not in the file: the slots above by wear type, in wear-type order, empty slots (0)
-        // included; filled by the loader.
+        // Not in the file: the slots by wear type, in wear-type order, empty slots (0) included
+        // and tattoo, which the file has no column for, left out; filled by the loader.
         tsl::ordered_map<eWearType, int> quizWearSet;
     };
 
@@ -329,11 +303,7 @@ BOOST_DESCRIBE_STRUCT(EventTables::EventQuizGoalReward, (),
 BOOST_DESCRIBE_STRUCT(EventTables::EventQuizQuestionClient, (),
                       (id, question_type, question_lang, question_ref, answer_1, answer_2, answer_3,
                        answer_4))
-BOOST_DESCRIBE_STRUCT(EventTables::EventQuizWearSet, (),
-                      (id, nick, belt, bottom, bracelet_left, bracelet_right, breast_deco, earings,
-                       eye_deco, face_deco, gloves, hair, hairpin, hand_deco, hat, leg_deco, makeup,
-                       necklace, one_piece, outer, props_left, props_right, scarf, shoes, shoulder,
-                       skin, socks_foot, socks_leg, top, foregroundobject, backgroundobject))
+BOOST_DESCRIBE_STRUCT(EventTables::EventQuizWearSet, (WearSlotColumns), (id, nick, breast_deco))
 BOOST_DESCRIBE_STRUCT(EventTables::EventDiceSeason, (),
                       (season, cost, inapp_cost, recharge_time, max_cnt, start_date, end_date,
                        reward_id))

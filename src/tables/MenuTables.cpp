@@ -6,49 +6,14 @@
 
 #include "tables/TableManager.h"
 
-namespace {
-
-// The slot columns of a download look, in the order the dictionary is built.
-using Look = MenuTables::DownloadUI;
-constexpr std::array<std::pair<eWearType, int Look::*>, 29> kLookColumns = {{
-    {eWearType::hair, &Look::hair},
-    {eWearType::top, &Look::top},
-    {eWearType::bottom, &Look::bottom},
-    {eWearType::one_piece, &Look::one_piece},
-    {eWearType::outer, &Look::outer},
-    {eWearType::socks_foot, &Look::socks_foot},
-    {eWearType::socks_leg, &Look::socks_leg},
-    {eWearType::shoes, &Look::shoes},
-    {eWearType::makeup, &Look::makeup},
-    {eWearType::hat, &Look::hat},
-    {eWearType::hairpin, &Look::hairpin},
-    {eWearType::earings, &Look::earings},
-    {eWearType::necklace, &Look::necklace},
-    {eWearType::bracelet_left, &Look::bracelet_left},
-    {eWearType::bracelet_right, &Look::bracelet_right},
-    {eWearType::gloves, &Look::gloves},
-    {eWearType::belt, &Look::belt},
-    {eWearType::props_left, &Look::props_left},
-    {eWearType::props_right, &Look::props_right},
-    {eWearType::tattoo, &Look::tattoo},
-    {eWearType::leg_deco, &Look::leg_deco},
-    {eWearType::eye_deco, &Look::eye_deco},
-    {eWearType::face_deco, &Look::face_deco},
-    {eWearType::scarf, &Look::scarf},
-    {eWearType::hand_deco, &Look::hand_deco},
-    {eWearType::backgroundobject, &Look::backgroundobject},
-    {eWearType::foregroundobject, &Look::foregroundobject},
-    {eWearType::shoulder, &Look::shoulder},
-    {eWearType::skin, &Look::skin},
-}};
-
-}  // namespace
-
 tsl::ordered_map<eWearType, int> MenuTables::DownloadUI::GetWearData() const {
+    static constexpr auto kOrder =
+        WearColumnOrder(std::array{eWearType::backgroundobject, eWearType::foregroundobject,
+                                   eWearType::shoulder, eWearType::skin});
     tsl::ordered_map<eWearType, int> wears;
-    for (const auto& [type, field] : kLookColumns) {
-        if (this->*field != 0) {
-            wears.emplace(type, this->*field);
+    for (const auto& [type, wearId] : ListWearSlots(*this, kOrder)) {
+        if (wearId != 0) {
+            wears.emplace(type, wearId);
         }
     }
     return wears;

@@ -12,6 +12,7 @@
 
 #include "player/eWearType.h"
 #include "tables/TableDomain.h"
+#include "tables/WearSlotColumns.h"
 
 struct MenuTables {
     // A tab (`category_sub` 0) or an entry of the lobby's bottom menu ("bottom_menu.json").
@@ -86,39 +87,10 @@ struct MenuTables {
 
     // A brand's look on a chapter's download page ("download_ui.json"): one wear id per slot, 0
     // for an empty slot.
-    struct DownloadUI {
+    struct DownloadUI : WearSlotColumns {
         int id = 0;
         int chapter_id = 0;
         int brand_id = 0;
-        int hair = 0;
-        int top = 0;
-        int bottom = 0;
-        int one_piece = 0;
-        int outer = 0;
-        int socks_foot = 0;
-        int socks_leg = 0;
-        int shoes = 0;
-        int makeup = 0;
-        int hat = 0;
-        int hairpin = 0;
-        int earings = 0;
-        int necklace = 0;
-        int bracelet_left = 0;
-        int bracelet_right = 0;
-        int gloves = 0;
-        int belt = 0;
-        int props_left = 0;
-        int props_right = 0;
-        int tattoo = 0;
-        int leg_deco = 0;
-        int eye_deco = 0;
-        int face_deco = 0;
-        int scarf = 0;
-        int hand_deco = 0;
-        int shoulder = 0;
-        int backgroundobject = 0;
-        int foregroundobject = 0;
-        int skin = 0;
 
         // One entry per non-zero slot, under the wear type of the same name: the slots in the
         // file's order but with shoulder after the two object slots, skin last.
@@ -176,12 +148,7 @@ BOOST_DESCRIBE_STRUCT(MenuTables::ItemLinkClient, (), (id, item_id, link))
 BOOST_DESCRIBE_STRUCT(MenuTables::LoadingData, (TableBaseData),
                       (id, loading_image, loading_name_language, loading_des_language))
 BOOST_DESCRIBE_STRUCT(MenuTables::FAQData, (), (id, question_language, answer_language))
-BOOST_DESCRIBE_STRUCT(MenuTables::DownloadUI, (),
-                      (id, chapter_id, brand_id, hair, top, bottom, one_piece, outer, socks_foot,
-                       socks_leg, shoes, makeup, hat, hairpin, earings, necklace, bracelet_left,
-                       bracelet_right, gloves, belt, props_left, props_right, tattoo, leg_deco,
-                       eye_deco, face_deco, scarf, hand_deco, shoulder, backgroundobject,
-                       foregroundobject, skin))
+BOOST_DESCRIBE_STRUCT(MenuTables::DownloadUI, (WearSlotColumns), (id, chapter_id, brand_id))
 BOOST_DESCRIBE_STRUCT(MenuTables::DownloadReward, (), (id, download_type, chapter_id, reward_id))
 BOOST_DESCRIBE_STRUCT(MenuTables::HomeMenu, (),
                       (id, contents_type, category, category_sub, icon_image, menu_language_id,

@@ -1,12 +1,10 @@
 // The loaders, record operations and lookups of the mission, attendance, season pass and VIP
 // tables.
 
-#include <boost/describe/enum.hpp>
-#include <boost/describe/members.hpp>
+#include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "core/TimeManager.h"
 #include "tables/SeasonDates.h"
@@ -25,25 +23,12 @@ DateTime ReadSeasonPassDate(const std::string& text, std::string_view what) {
     return DateTime::MinValue();
 }
 
-// Fills the outfit by slot name: for every wear type from hair to skin, the int field of the
-// same name, so a slot column added to the record joins the outfit without another line here.
+// Fills the outfit with every slot in wear-type order, hair to skin.
 void BuildSeasonWearSet(MissionTables::AttendanceWearSetData& row) {
-    using Row = MissionTables::AttendanceWearSetData;
-    using Members = boost::describe::describe_members<Row, boost::describe::mod_public>;
     row.seasonWearSet.clear();
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<eWearType>>([&](auto type) {
-        if (type.value == eWearType::none || type.value == eWearType::max) {
-            return;
-        }
-        boost::mp11::mp_for_each<Members>([&](auto member) {
-            using Field = std::remove_cvref_t<decltype(row.*member.pointer)>;
-            if constexpr (std::is_same_v<Field, int>) {
-                if (std::string_view(member.name) == type.name) {
-                    row.seasonWearSet.insert_or_assign(type.value, row.*member.pointer);
-                }
-            }
-        });
-    });
+    for (const auto& [type, wearId] : ListWearSlots(row, kWearTypeOrder)) {
+        row.seasonWearSet.insert_or_assign(type, wearId);
+    }
 }
 
 }  // namespace

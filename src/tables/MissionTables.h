@@ -17,6 +17,7 @@
 #include "core/DateTime.h"
 #include "player/eWearType.h"
 #include "tables/TableDomain.h"
+#include "tables/WearSlotColumns.h"
 #include "tables/eAchievementGroup.h"
 
 struct MissionTables {
@@ -146,38 +147,9 @@ struct MissionTables {
 
     // The outfit of an attendance season ("attendance_setwear.json"), by attd_season_id: one
     // wear id per slot, 0 for an empty one.
-    struct AttendanceWearSetData {
+    struct AttendanceWearSetData : WearSlotColumns {
         int attd_season_id = 0;
         std::string setname;
-        int belt = 0;
-        int bottom = 0;
-        int bracelet_left = 0;
-        int bracelet_right = 0;
-        int tattoo = 0;
-        int earings = 0;
-        int eye_deco = 0;
-        int face_deco = 0;
-        int gloves = 0;
-        int hair = 0;
-        int hairpin = 0;
-        int hand_deco = 0;
-        int hat = 0;
-        int leg_deco = 0;
-        int makeup = 0;
-        int necklace = 0;
-        int one_piece = 0;
-        int outer = 0;
-        int props_left = 0;
-        int props_right = 0;
-        int scarf = 0;
-        int shoes = 0;
-        int shoulder = 0;
-        int skin = 0;
-        int socks_foot = 0;
-        int socks_leg = 0;
-        int top = 0;
-        int foregroundobject = 0;
-        int backgroundobject = 0;
         // Not read from the file: the loader builds it from the slot fields, one entry per wear
         // type from hair to skin in enum order.
         tsl::ordered_map<eWearType, int> seasonWearSet;
@@ -338,12 +310,8 @@ BOOST_DESCRIBE_STRUCT(MissionTables::DiaryFavoriteReward, (),
                       (condition_type, id, take_type, condition_cnt, reward_id))
 BOOST_DESCRIBE_STRUCT(MissionTables::AttendanceSettingData, (),
                       (id, limit_cnt, supplement_sapphire_cost, title_img))
-BOOST_DESCRIBE_STRUCT(MissionTables::AttendanceWearSetData, (),
-                      (attd_season_id, setname, belt, bottom, bracelet_left, bracelet_right, tattoo,
-                       earings, eye_deco, face_deco, gloves, hair, hairpin, hand_deco, hat,
-                       leg_deco, makeup, necklace, one_piece, outer, props_left, props_right, scarf,
-                       shoes, shoulder, skin, socks_foot, socks_leg, top, foregroundobject,
-                       backgroundobject))
+BOOST_DESCRIBE_STRUCT(MissionTables::AttendanceWearSetData, (WearSlotColumns),
+                      (attd_season_id, setname))
 BOOST_DESCRIBE_STRUCT(MissionTables::BeginningAttendanceData, (), (id, attd_cnt, reward_id))
 BOOST_DESCRIBE_STRUCT(MissionTables::SequentialAttendanceSeason, (),
                       (season, start_time, end_time, banner_prefab, button_prefab, package_status))

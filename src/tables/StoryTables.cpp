@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <boost/describe/enum.hpp>
-#include <boost/describe/members.hpp>
-#include <boost/mp11/algorithm.hpp>
 #include <charconv>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "core/AssetBundleTypes.h"
 #include "core/TimeManager.h"
@@ -30,62 +26,14 @@ DateTime ParseJourneyDate(const std::string& text, std::string_view which) {
     return DateTime::MinValue();
 }
 
-// The slot columns of the required wears, in the order the dictionary is built; shoulder comes
-// after the two object slots, unlike the file's column order.
-using Require = StoryTables::StageWearRequireData;
-constexpr std::array<std::pair<eWearType, int Require::*>, 28> kRequireColumns = {{
-    {eWearType::hair, &Require::hair},
-    {eWearType::top, &Require::top},
-    {eWearType::bottom, &Require::bottom},
-    {eWearType::one_piece, &Require::one_piece},
-    {eWearType::outer, &Require::outer},
-    {eWearType::socks_foot, &Require::socks_foot},
-    {eWearType::socks_leg, &Require::socks_leg},
-    {eWearType::shoes, &Require::shoes},
-    {eWearType::makeup, &Require::makeup},
-    {eWearType::hat, &Require::hat},
-    {eWearType::hairpin, &Require::hairpin},
-    {eWearType::earings, &Require::earings},
-    {eWearType::necklace, &Require::necklace},
-    {eWearType::bracelet_left, &Require::bracelet_left},
-    {eWearType::bracelet_right, &Require::bracelet_right},
-    {eWearType::gloves, &Require::gloves},
-    {eWearType::belt, &Require::belt},
-    {eWearType::props_left, &Require::props_left},
-    {eWearType::props_right, &Require::props_right},
-    {eWearType::tattoo, &Require::tattoo},
-    {eWearType::leg_deco, &Require::leg_deco},
-    {eWearType::eye_deco, &Require::eye_deco},
-    {eWearType::face_deco, &Require::face_deco},
-    {eWearType::scarf, &Require::scarf},
-    {eWearType::hand_deco, &Require::hand_deco},
-    {eWearType::backgroundobject, &Require::backgroundobject},
-    {eWearType::foregroundobject, &Require::foregroundobject},
-    {eWearType::shoulder, &Require::shoulder},
-}};
-
-// Fills `hintWearIDList` with the value of every int field named as a wear type, in wear-type
-// order from hair to skin, zeros included; a type the record has no field for (skin) adds
-// nothing. Found by name, so the list follows the enum, not the file's column order.
+// Fills `hintWearIDList` with every slot in wear-type order, zeros included; the file has no
+// skin column, so the list holds the 28 before it.
 void FillHintWearIds(StoryTables::StageHintData& row) {
-    using Hint = StoryTables::StageHintData;
-    using Members = boost::describe::describe_members<Hint, boost::describe::mod_public>;
+    static constexpr auto kOrder = WearTypeOrderWithout(eWearType::skin);
     row.hintWearIDList.clear();
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<eWearType>>([&](auto type) {
-        const int value = static_cast<int>(type.value);
-        if (value < static_cast<int>(eWearType::hair) ||
-            value > static_cast<int>(eWearType::skin)) {
-            return;
-        }
-        boost::mp11::mp_for_each<Members>([&](auto member) {
-            using Field = std::remove_cvref_t<decltype(row.*member.pointer)>;
-            if constexpr (std::is_same_v<Field, int>) {
-                if (std::string_view(member.name) == type.name) {
-                    row.hintWearIDList.push_back(row.*member.pointer);
-                }
-            }
-        });
-    });
+    for (const auto& [type, wearId] : ListWearSlots(row, kOrder)) {
+        row.hintWearIDList.push_back(wearId);
+    }
 }
 
 // A numeric animation id is stored as a whole number: the text is read as a float, written in
@@ -127,10 +75,13 @@ void StableSortByStageNum(std::vector<Row>& rows) {
 // ---- record operations ----
 
 tsl::ordered_map<eWearType, int> StoryTables::StageWearRequireData::GetNeedWearDic() const {
+    // The file's column order, but shoulder after the two object slots; there is no skin.
+    static constexpr auto kOrder = WearColumnOrder(
+        std::array{eWearType::backgroundobject, eWearType::foregroundobject, eWearType::shoulder});
     tsl::ordered_map<eWearType, int> wears;
-    for (const auto& [type, field] : kRequireColumns) {
-        if (this->*field != 0) {
-            wears.emplace(type, this->*field);
+    for (const auto& [type, wearId] : ListWearSlots(*this, kOrder)) {
+        if (wearId != 0) {
+            wears.emplace(type, wearId);
         }
     }
     return wears;

@@ -17,6 +17,7 @@
 #include "core/DateTime.h"
 #include "player/eWearType.h"
 #include "tables/TableDomain.h"
+#include "tables/WearSlotColumns.h"
 
 struct StoryTables {
     // ---- chapters and stages ----
@@ -111,36 +112,8 @@ struct StoryTables {
 
     // The wears a stage requires ("stage_wear_require.json"), by id: one wear id per slot, 0 for
     // nothing required. There is no skin column.
-    struct StageWearRequireData {
+    struct StageWearRequireData : WearSlotColumns {
         int id = 0;
-        int hair = 0;
-        int top = 0;
-        int bottom = 0;
-        int one_piece = 0;
-        int outer = 0;
-        int socks_foot = 0;
-        int socks_leg = 0;
-        int shoes = 0;
-        int makeup = 0;
-        int hat = 0;
-        int hairpin = 0;
-        int earings = 0;
-        int necklace = 0;
-        int bracelet_left = 0;
-        int bracelet_right = 0;
-        int gloves = 0;
-        int belt = 0;
-        int props_left = 0;
-        int props_right = 0;
-        int tattoo = 0;
-        int leg_deco = 0;
-        int eye_deco = 0;
-        int face_deco = 0;
-        int scarf = 0;
-        int hand_deco = 0;
-        int shoulder = 0;
-        int backgroundobject = 0;
-        int foregroundobject = 0;
 
         // One entry per non-zero slot, under the wear type of the same name; shoulder comes last.
         tsl::ordered_map<eWearType, int> GetNeedWearDic() const;
@@ -149,38 +122,10 @@ struct StoryTables {
     // The recommended look of a stage ("stage_hint.json"), by stage_id. `hintWearIDList` is not
     // read from the file: the load step fills it with the 28 slot columns in eWearType order,
     // zeros included.
-    struct StageHintData {
+    struct StageHintData : WearSlotColumns {
         int id = 0;
         int stage_id = 0;
         int total_wear_cnt = 0;
-        int hair = 0;
-        int top = 0;
-        int bottom = 0;
-        int one_piece = 0;
-        int outer = 0;
-        int socks_foot = 0;
-        int socks_leg = 0;
-        int shoes = 0;
-        int makeup = 0;
-        int hat = 0;
-        int hairpin = 0;
-        int earings = 0;
-        int necklace = 0;
-        int bracelet_left = 0;
-        int bracelet_right = 0;
-        int gloves = 0;
-        int belt = 0;
-        int props_left = 0;
-        int props_right = 0;
-        int tattoo = 0;
-        int leg_deco = 0;
-        int eye_deco = 0;
-        int face_deco = 0;
-        int scarf = 0;
-        int hand_deco = 0;
-        int shoulder = 0;
-        int foregroundobject = 0;
-        int backgroundobject = 0;
         int is_set = 0;  // 1 when the recommendation is one wear set
         std::vector<int> hintWearIDList;
     };
@@ -414,18 +359,10 @@ BOOST_DESCRIBE_STRUCT(StoryTables::StageAutoPlayData, (), (id, min_vip_rank))
 BOOST_DESCRIBE_STRUCT(StoryTables::StagePlayCountData, (), (id, play_cnt))
 BOOST_DESCRIBE_STRUCT(StoryTables::StagePlayRechargeData, (),
                       (id, daily_max_cnt, sapphire_cost, inapp_sapphire_cost, recharge_item_id))
-BOOST_DESCRIBE_STRUCT(StoryTables::StageWearRequireData, (),
-                      (id, hair, top, bottom, one_piece, outer, socks_foot, socks_leg, shoes,
-                       makeup, hat, hairpin, earings, necklace, bracelet_left, bracelet_right,
-                       gloves, belt, props_left, props_right, tattoo, leg_deco, eye_deco, face_deco,
-                       scarf, hand_deco, shoulder, backgroundobject, foregroundobject))
+BOOST_DESCRIBE_STRUCT(StoryTables::StageWearRequireData, (WearSlotColumns), (id))
 // hintWearIDList is left out: the load step derives it, the file does not carry it.
-BOOST_DESCRIBE_STRUCT(StoryTables::StageHintData, (),
-                      (id, stage_id, total_wear_cnt, hair, top, bottom, one_piece, outer,
-                       socks_foot, socks_leg, shoes, makeup, hat, hairpin, earings, necklace,
-                       bracelet_left, bracelet_right, gloves, belt, props_left, props_right, tattoo,
-                       leg_deco, eye_deco, face_deco, scarf, hand_deco, shoulder, foregroundobject,
-                       backgroundobject, is_set))
+BOOST_DESCRIBE_STRUCT(StoryTables::StageHintData, (WearSlotColumns),
+                      (id, stage_id, total_wear_cnt, is_set))
 BOOST_DESCRIBE_STRUCT(StoryTables::StageBonusSoulData, (), (id, stage_id, play_cnt, reward_id))
 BOOST_DESCRIBE_STRUCT(StoryTables::StageCharaData, (),
                       (id, stage_id, vs_character_id, vs_emotion_id, character_image,

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -213,6 +214,20 @@ public:
     tsl::ordered_map<int, eUsingMakingWear> usingMakingWearDic;
 
     // ---- registry ----
+    // A registered table file: its name (the same in its group's archive and under Table/), its
+    // group, and the loader that reads it into its containers. TableFiles() holds all 250 rows,
+    // each group's in its load order; the group lists and the loader lookup below are derived
+    // from it, so adding a table is one row (TableRegistry.cpp) and its loader.
+    using Loader = engine::Routine (TableManager::*)(std::string);
+    struct TableFile {
+        std::string_view file;
+        std::string_view group;
+        Loader loader;
+    };
+    static std::span<const TableFile> TableFiles();
+    // The row of a file name; null for a name not registered.
+    static const TableFile* FindTableFile(std::string_view fileName);
+
     // Rebuilds the registry: the four archive names and the 250 file names in load order.
     void AddUsedClientTable();
     // The 250 registered files of a group in load order, whether or not the registry is built.
@@ -242,8 +257,8 @@ public:
     engine::Routine LoadTables();
     // The three tables of the card mini-game, ahead of the full load.
     engine::Routine LoadMinigameTable();
-    // The loader of a registered file ("Load_" + the name without ".json"); an invalid routine
-    // for a name with no loader.
+    // The loader of a registered file started on it; an invalid routine for a name not
+    // registered.
     engine::Routine MakeLoader(const std::string& fileName);
     static bool HasLoader(const std::string& fileName);
     void InitReconstructedTable();
@@ -338,7 +353,7 @@ public:
     std::string GetStringWearTypeSpriteName(int wearTypeId) const;
     std::string GetStringWearTypeName(int wearTypeId) const;
 
-    // ---- loaders, one per registered file, in registry order ----
+    // ---- loaders, one per registered file (its row names it), in registry order ----
     // "language"
     engine::Routine Load_language_data(std::string _fileName);
     // "static"

@@ -10,6 +10,7 @@
 #include "core/Utils.h"
 #include "engine/assets.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 
 namespace {
 
@@ -216,4 +217,8 @@ std::string TableManager::GetString(const std::string& key) const {
         }
     }
     return result;
+}
+
+std::string TableText::GetString(const std::string& key) {
+    return TableManager::Instance().GetString(key);
 }

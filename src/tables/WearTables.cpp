@@ -113,39 +113,14 @@ void RemoveKeys(Map& map, const std::vector<int>& ids) {
 // ---- record operations ----
 
 tsl::ordered_map<eWearType, int> WearTables::WearSetData::GetWearSetDic() const {
-    const std::pair<eWearType, int> slots[] = {
-        {eWearType::hair, hair},
-        {eWearType::top, top},
-        {eWearType::bottom, bottom},
-        {eWearType::one_piece, one_piece},
-        {eWearType::outer, outer},
-        {eWearType::socks_foot, socks_foot},
-        {eWearType::socks_leg, socks_leg},
-        {eWearType::shoes, shoes},
-        {eWearType::makeup, makeup},
-        {eWearType::hat, hat},
-        {eWearType::hairpin, hairpin},
-        {eWearType::earings, earings},
-        {eWearType::necklace, necklace},
-        {eWearType::bracelet_left, bracelet_left},
-        {eWearType::bracelet_right, bracelet_right},
-        {eWearType::gloves, gloves},
-        {eWearType::belt, belt},
-        {eWearType::props_left, props_left},
-        {eWearType::props_right, props_right},
-        {eWearType::tattoo, tattoo},
-        {eWearType::leg_deco, leg_deck},
-        {eWearType::eye_deco, eye_deco},
-        {eWearType::face_deco, face_deco},
-        {eWearType::scarf, scarf},
-        {eWearType::hand_deco, hand_deco},
-        {eWearType::shoulder, shoulder},
-        {eWearType::foregroundobject, foregroundobject},
-        {eWearType::backgroundobject, backgroundobject},
-        {eWearType::skin, skin},
-    };
+    static constexpr auto kOrder =
+        WearColumnOrder(std::array{eWearType::shoulder, eWearType::foregroundobject,
+                                   eWearType::backgroundobject, eWearType::skin});
     tsl::ordered_map<eWearType, int> outfit;
-    for (const auto& [slot, wearId] : slots) {
+    for (auto [slot, wearId] : ListWearSlots(*this, kOrder)) {
+        if (slot == eWearType::leg_deco) {
+            wearId = leg_deck;
+        }
         if (wearId != 0) {
             outfit.emplace(slot, wearId);
         }

@@ -21,6 +21,7 @@
 #include "player/eRewardType.h"
 #include "player/eWearType.h"
 #include "tables/TableDomain.h"
+#include "tables/WearSlotColumns.h"
 #include "tables/eItemType.h"
 
 struct WearTables {
@@ -103,42 +104,15 @@ struct WearTables {
         int lock_parts = 0;
     };
 
-    // A wear set ("set_table.json"), by id: one wear id per slot, 0 for an empty slot. The
-    // leg-decoration column is spelled `leg_deck` in the file.
-    struct WearSetData {
+    // A wear set ("set_table.json"), by id: one wear id per slot, 0 for an empty slot. The file
+    // spells the leg-decoration column `leg_deck`, so the base's `leg_deco` stays 0 and the
+    // outfit takes `leg_deck` in its place.
+    struct WearSetData : WearSlotColumns {
         int id = 0;
         int country_id = 0;
         int brand_id = 0;
         int total_wear_cnt = 0;
-        int hair = 0;
-        int top = 0;
-        int bottom = 0;
-        int one_piece = 0;
-        int outer = 0;
-        int socks_foot = 0;
-        int socks_leg = 0;
-        int shoes = 0;
-        int makeup = 0;
-        int hat = 0;
-        int hairpin = 0;
-        int earings = 0;
-        int necklace = 0;
-        int bracelet_left = 0;
-        int bracelet_right = 0;
-        int gloves = 0;
-        int belt = 0;
-        int props_left = 0;
-        int props_right = 0;
-        int tattoo = 0;
         int leg_deck = 0;
-        int eye_deco = 0;
-        int face_deco = 0;
-        int scarf = 0;
-        int hand_deco = 0;
-        int shoulder = 0;
-        int foregroundobject = 0;
-        int backgroundobject = 0;
-        int skin = 0;
         int reward_id = 0;
 
         // The set's outfit: one entry per non-zero slot, in column order (`leg_deck` under
@@ -492,12 +466,8 @@ BOOST_DESCRIBE_STRUCT(WearTables::WearUIData, (),
                       (id, wear_prefab, wear_icon, mannequin, brand_link, homepage_link, rot, pos_x,
                        pos_y, wear_type, effect_bg, effect_fg, sound_bgm, sound_fx, mannequin_size))
 BOOST_DESCRIBE_STRUCT(WearTables::WearPartsLockData, (), (id, wear_id, lock_parts))
-BOOST_DESCRIBE_STRUCT(WearTables::WearSetData, (),
-                      (id, country_id, brand_id, total_wear_cnt, hair, top, bottom, one_piece,
-                       outer, socks_foot, socks_leg, shoes, makeup, hat, hairpin, earings, necklace,
-                       bracelet_left, bracelet_right, gloves, belt, props_left, props_right, tattoo,
-                       leg_deck, eye_deco, face_deco, scarf, hand_deco, shoulder, foregroundobject,
-                       backgroundobject, skin, reward_id))
+BOOST_DESCRIBE_STRUCT(WearTables::WearSetData, (WearSlotColumns),
+                      (id, country_id, brand_id, total_wear_cnt, leg_deck, reward_id))
 BOOST_DESCRIBE_STRUCT(WearTables::WearSetUIData, (), (id, set_icon, set_collection, skin_id, isuse))
 BOOST_DESCRIBE_STRUCT(WearTables::SetRewardData, (), (id, set_reward_id, wear_id))
 BOOST_DESCRIBE_STRUCT(WearTables::WearCatalogue, (),

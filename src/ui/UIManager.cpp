@@ -12,7 +12,7 @@
 #include "login/UIGameInspectionNotice.h"
 #include "login/WebViewController.h"
 #include "net/NetworkManager.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "tutorial/IngameEvtManager.h"
 #include "tutorial/TutorialManager2.h"
 
@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kTag = "UIManager";
 
 std::string Text(const char* key) {
-    return TableManager::Instance().GetString(key);
+    return TableText::GetString(key);
 }
 
 void DestroyObjectOf(engine::Component* component) {

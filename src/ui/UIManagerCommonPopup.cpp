@@ -3,7 +3,7 @@
 
 #include "core/TextFormat.h"
 #include "engine/log.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kTag = "UIManager";
 
 std::string Text(const char* key) {
-    return TableManager::Instance().GetString(key);
+    return TableText::GetString(key);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "ui/UIPopupCommonConfirm.h"
 
 #include "engine/log.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 
 void UIPopupCommonConfirm::SetData(const ParameterArray& param) {
-    TableManager& tables = TableManager::Instance();
     if (param.size() < 4) {
         engine::Log::Error("UIPopupCommonConfirm", "needs title, text, confirm and cancel");
     }
@@ -21,10 +20,10 @@ void UIPopupCommonConfirm::SetData(const ParameterArray& param) {
         engine::Log::Error("UIPopupCommonConfirm", "no confirm action");
     }
     if (lbConfirm) {
-        lbConfirm->SetText(tables.GetString("common_confirm"));
+        lbConfirm->SetText(TableText::GetString("common_confirm"));
     }
     if (lbCancel) {
-        lbCancel->SetText(tables.GetString("common_cancel"));
+        lbCancel->SetText(TableText::GetString("common_cancel"));
     }
 }
 

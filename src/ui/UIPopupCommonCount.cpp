@@ -1,13 +1,13 @@
 #include "ui/UIPopupCommonCount.h"
 
 #include "core/TextFormat.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 
 void UIPopupCommonCount::OnAwake() {
     UIPopup::OnAwake();
     if (lbConfirm) {
-        lbConfirm->SetText(TableManager::Instance().GetString("common_confirm"));
+        lbConfirm->SetText(TableText::GetString("common_confirm"));
     }
 }
 
@@ -20,8 +20,8 @@ void UIPopupCommonCount::SetData(const ParameterArray& param) {
     }
     const int owned = UIParam::GetOr<int>(param, 2, 0);
     if (lbOwned) {
-        lbOwned->SetText(TextFormat::Format(
-            TableManager::Instance().GetString("txt_event_stage_item_count"), {owned}));
+        lbOwned->SetText(
+            TextFormat::Format(TableText::GetString("txt_event_stage_item_count"), {owned}));
     }
     confirm_ = UIParam::GetOr<UIIntAction>(param, 3, {});
     if (countController) {
@@ -35,7 +35,7 @@ void UIPopupCommonCount::OnClickConfirm() {
     }
     const int count = countController ? countController->count : 0;
     if (count == 0) {
-        UIManager::Instance().SetToastPopup(TableManager::Instance().GetString("txt_item_error3"));
+        UIManager::Instance().SetToastPopup(TableText::GetString("txt_item_error3"));
         return;
     }
     if (UIIntAction confirm = confirm_) {

@@ -1,7 +1,7 @@
 #include "ui/UIPopupCommonInput.h"
 
 #include "engine/log.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/TextInputController.h"
 #include "ui/UIManager.h"
 
@@ -60,7 +60,7 @@ void UIPopupCommonInput::ResetInput() {
         input->Unfocus();
     }
     lastAccepted_.clear();
-    const std::string confirm = TableManager::Instance().GetString("common_confirm");
+    const std::string confirm = TableText::GetString("common_confirm");
     if (lbConfirmActive) {
         lbConfirmActive->SetText(confirm);
     }

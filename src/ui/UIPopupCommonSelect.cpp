@@ -1,13 +1,12 @@
 #include "ui/UIPopupCommonSelect.h"
 
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 
 void UIPopupCommonSelect::SetData(const ParameterArray& param) {
-    TableManager& tables = TableManager::Instance();
     const std::string title = UIParam::Text(param, 0);
     if (lbTitle) {
-        lbTitle->SetText(title.empty() ? tables.GetString("common_noti") : title);
+        lbTitle->SetText(title.empty() ? TableText::GetString("common_noti") : title);
     }
     if (lbDesc) {
         lbDesc->SetText(UIParam::Text(param, 1));
@@ -29,8 +28,7 @@ void UIPopupCommonSelect::SetData(const ParameterArray& param) {
 
 void UIPopupCommonSelect::SetButtonLabelByKey(const std::string& confirmKey,
                                               const std::string& cancelKey) {
-    TableManager& tables = TableManager::Instance();
-    SetButtonLabelByText(tables.GetString(confirmKey), tables.GetString(cancelKey));
+    SetButtonLabelByText(TableText::GetString(confirmKey), TableText::GetString(cancelKey));
 }
 
 void UIPopupCommonSelect::SetButtonLabelByText(const std::string& confirmText,

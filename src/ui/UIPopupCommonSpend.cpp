@@ -2,11 +2,10 @@
 
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 
 void UIPopupCommonSpend::SetData(const ParameterArray& param) {
-    TableManager& tables = TableManager::Instance();
     if (lbTitle) {
         lbTitle->SetText(UIParam::Text(param, 0));
     }
@@ -21,10 +20,10 @@ void UIPopupCommonSpend::SetData(const ParameterArray& param) {
         lbPrice->SetText(TextFormat::ToString(UIParam::GetOr<int>(param, 3, 0), "N0"));
     }
     if (lbCancel) {
-        lbCancel->SetText(tables.GetString("common_cancel"));
+        lbCancel->SetText(TableText::GetString("common_cancel"));
     }
     if (lbConfirm) {
-        lbConfirm->SetText(tables.GetString("common_confirm"));
+        lbConfirm->SetText(TableText::GetString("common_confirm"));
     }
     confirm_ = UIParam::GetOr<UIAction>(param, 4, {});
     cancel_ = UIParam::GetOr<UIAction>(param, 5, {});

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "dressroom/CommonWearCompactCellData.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIParam.h"
 
 void UIPopupCompactRewardList::OnAwake() {
     UIPopup::OnAwake();
     if (lbTitle) {
-        lbTitle->SetText(TableManager::Instance().GetString("common_rewardlist"));
+        lbTitle->SetText(TableText::GetString("common_rewardlist"));
     }
 }
 

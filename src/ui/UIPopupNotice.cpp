@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 
 namespace {
 
@@ -25,9 +25,8 @@ void UIPopupNotice::SetCommon(const std::string& title, const std::string& text,
         titleText->SetText(title);
     }
     if (descriptionText) {
-        descriptionText->SetText(TrimmedLower(text) == "msg"
-                                     ? TableManager::Instance().GetString("server_error_400")
-                                     : text);
+        descriptionText->SetText(
+            TrimmedLower(text) == "msg" ? TableText::GetString("server_error_400") : text);
     }
     if (leftBtnText) {
         leftBtnText->SetText(leftText);

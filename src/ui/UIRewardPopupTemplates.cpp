@@ -11,7 +11,7 @@
 #include "engine/tween.h"
 #include "engine/widgets/panel.h"
 #include "social/AppellactionSlotCmp.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/NationalFlagSprite.h"
 #include "ui/PopupClose.h"
 #include "ui/StarGridCtrl.h"
@@ -223,8 +223,7 @@ GameObject* BuildCompactList(GameObject* parent) {
                             UIPopupCompactRewardList::kCell);
     CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f},
                                         {220.0f, 70.0f}, "lbConfirm");
-    kit::Caption(confirm, "lbConfirm")
-        ->SetText(TableManager::Instance().GetString("common_confirm"));
+    kit::Caption(confirm, "lbConfirm")->SetText(TableText::GetString("common_confirm"));
     kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
     return kit::Finish(root);
 }

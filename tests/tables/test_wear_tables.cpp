@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+
 #include "core/TimeManager.h"
+#include "tables/WearSlotColumns.h"
 #include "tables_fixture.h"
 
 namespace tablestest {
@@ -317,6 +324,34 @@ TEST_F(WearTablesTest, SetOutfitListsItsFilledSlotsInColumnOrder) {
                                                     eWearType::leg_deco, eWearType::skin}));
     EXPECT_EQ(outfit.at(eWearType::leg_deco), 503);
     EXPECT_TRUE(TableManager::WearSetData{}.GetWearSetDic().empty());
+}
+
+// The slot lookup is a table by wear-type value; a slip in it would hand one slot's wear to
+// another. Every column is filled with its own number and read back by the type of its name.
+TEST(WearSlotColumnsTest, EveryWearTypeReadsTheColumnOfItsName) {
+    using Members = boost::describe::describe_members<WearSlotColumns, boost::describe::mod_public>;
+    WearSlotColumns row;
+    int next = 100;
+    boost::mp11::mp_for_each<Members>([&](auto member) { row.*member.pointer = next++; });
+    int matched = 0;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<eWearType>>([&](auto type) {
+        int expected = 0;
+        boost::mp11::mp_for_each<Members>([&](auto member) {
+            if (std::string_view(member.name) == type.name) {
+                expected = row.*member.pointer;
+                ++matched;
+            }
+        });
+        EXPECT_EQ(row.Slot(type.value), expected) << type.name;
+    });
+    EXPECT_EQ(matched, 29);
+    EXPECT_EQ(row.Slot(static_cast<eWearType>(-1)), 0);
+
+    const std::array order = {eWearType::skin, eWearType::hair, eWearType::none};
+    const auto slots = ListWearSlots(row, order);
+    const std::vector<std::pair<eWearType, int>> expected = {
+        {eWearType::skin, row.skin}, {eWearType::hair, row.hair}, {eWearType::none, 0}};
+    EXPECT_EQ(slots, expected);
 }
 
 TEST_F(WearTablesTest, NameSearchIgnoresCaseAndBlanksAndKeepsKnownIds) {
