@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "support/engine_harness.h"
 
 using engine::Component;
 using engine::GameObject;
@@ -63,7 +63,7 @@ private:
     bool throws_;
 };
 
-class ObjectTest : public enginetest::EngineTest {
+class ObjectTest : public support::EngineTest {
 protected:
     ObjectTest() { g_events = &events; }
     ~ObjectTest() override { g_events = nullptr; }
@@ -109,7 +109,7 @@ TEST_F(ObjectTest, AThrowingHookStopsAtItsOwnComponent) {
         "c.OnDisable",  "p2.OnDisable", "p1.OnDisable",                             // destroy
         "c.OnDestroy",  "p2.OnDestroy", "p1.OnDestroy"};
     EXPECT_EQ(events, expected);
-    EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) {
                                 return line.find("OnDisable: c refuses") != std::string::npos;
                             }),
