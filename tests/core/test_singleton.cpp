@@ -32,6 +32,7 @@
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
 #include "ui/UserTouchManager.h"
+#include "support/engine_harness.h"
 
 // Test managers live in the global namespace, as the game's do, so their host names read plainly.
 class SingletonProbeManager : public MonoSingleton<SingletonProbeManager> {
@@ -67,12 +68,9 @@ protected:
 
 namespace {
 
-class SingletonTest : public ::testing::Test {
+class SingletonTest : public support::EngineTest {
 protected:
-    SingletonTest() : engine(std::make_unique<engine::ManualClock>()) {
-        engine::DataFolder::Set(::testing::TempDir() + "singleton_test");
-        engine::Platform::Reset();
-        engine::DeviceClock::ClearOverride();
+    SingletonTest() {
         SingletonProbeManager::awakes = 0;
         SingletonProbeManager::clears = 0;
         SingletonProbeManager::cleared.clear();
@@ -93,8 +91,6 @@ protected:
         engine.LoadScene(name);
         engine.RunFrames(1);
     }
-
-    engine::Engine engine;
 };
 
 TEST_F(SingletonTest, IsExistBeforeUseCreatesNothingThenInstanceCreatesTheHostOnce) {
