@@ -10,12 +10,12 @@
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
 #include "engine/templates.h"
+#include "support/engine_harness.h"
 #include "tables/TableManager.h"
 #include "ui/UIFrameworkTemplates.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
 #include "ui/UITemplateKit.h"
-#include "support/engine_harness.h"
 
 namespace {
 

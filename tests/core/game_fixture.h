@@ -10,8 +10,8 @@
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
 #include "engine/engine.h"
-#include "ui/UIManager.h"
 #include "support/engine_harness.h"
+#include "ui/UIManager.h"
 
 namespace gametest {
 

@@ -13,10 +13,10 @@
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "net/NetworkManager.h"
-#include "ui/UIFrameworkTemplates.h"
-#include "ui/UIRootLayers.h"
 #include "support/engine_harness.h"
 #include "support/stand_in.h"
+#include "ui/UIFrameworkTemplates.h"
+#include "ui/UIRootLayers.h"
 
 namespace loopback {
 

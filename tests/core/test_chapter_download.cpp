@@ -62,7 +62,6 @@ using namespace std::chrono_literals;
 using Kind = eAssetBundleType;
 using State = UIResourceDownload::eState;
 
-
 class LobbyScene : public SceneBase {
 public:
     void Initialize() override {
@@ -204,8 +203,8 @@ protected:
 
     void PublishChapter3() {
         WriteBytes(folder / "host" / "android" / "version.json",
-              R"({"chapter3": {"version_date": "2024-06-01", "major_version": 1, "id": 1,)"
-              R"( "minor_version": 0}})");
+                   R"({"chapter3": {"version_date": "2024-06-01", "major_version": 1, "id": 1,)"
+                   R"( "minor_version": 0}})");
         const fs::path file = folder / "host" / "android" / "chapter3" / "chapter3.pack";
         fs::create_directories(file.parent_path());
         ASSERT_TRUE(engine::ZipWriter::Write(file, {{"Story/c3.txt", std::string(9000, 'z')}}, ""));

@@ -17,8 +17,8 @@
 #include "core/Pair.h"
 #include "core/ReadOnlyDictionary.h"
 #include "core/Utils.h"
-#include "support/engine_harness.h"
 #include "engine/settings_store.h"
+#include "support/engine_harness.h"
 
 namespace {
 

@@ -184,7 +184,8 @@ TEST_F(GameManagerTest, MaxHeartCountCountsAMissingTableRowAsZeroAndLogsIt) {
     Info().level = 99;
     Game().MaxHeartCountUpdate();
     EXPECT_EQ(Game().maxHeartCount, 2);  // the VIP addition alone
-    EXPECT_TRUE(LoggedLine("[GameManager] MaxHeartCountUpdate : no heart_recharge row for level 99"));
+    EXPECT_TRUE(
+        LoggedLine("[GameManager] MaxHeartCountUpdate : no heart_recharge row for level 99"));
 
     Info().level = 7;
     DataManager::Instance().serverVipData.level = 12;

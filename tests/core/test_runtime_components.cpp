@@ -24,12 +24,12 @@
 #include "engine/platform/platform.h"
 #include "engine/templates.h"
 #include "engine/widgets/ui_root.h"
+#include "support/engine_harness.h"
 #include "tables/TableManager.h"
 #include "ui/UIFrameworkTemplates.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopupCommonSelect.h"
 #include "ui/UIRootLayers.h"
-#include "support/engine_harness.h"
 
 namespace {
 

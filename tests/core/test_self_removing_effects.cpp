@@ -61,7 +61,6 @@ protected:
             return root;
         });
     }
-
 };
 
 // ---- AutoDestroy ----

@@ -24,6 +24,7 @@
 #include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "support/engine_harness.h"
 #include "tables/TableManager.h"
 #include "tutorial/IngameEvtManager.h"
 #include "tutorial/TutorialManager.h"
@@ -32,7 +33,6 @@
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
 #include "ui/UserTouchManager.h"
-#include "support/engine_harness.h"
 
 // Test managers live in the global namespace, as the game's do, so their host names read plainly.
 class SingletonProbeManager : public MonoSingleton<SingletonProbeManager> {

@@ -10,8 +10,8 @@
 #include "core/TimeManager.h"
 #include "engine/data_folder.h"
 #include "engine/device_clock.h"
-#include "support/engine_harness.h"
 #include "engine/platform/platform.h"
+#include "support/engine_harness.h"
 
 namespace {
 

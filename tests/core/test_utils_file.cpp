@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/Utils.h"
-#include "support/engine_harness.h"
-#include "engine/crypto.h"
-#include "engine/object.h"
 #include "engine/build_config.h"
+#include "engine/crypto.h"
 #include "engine/data_folder.h"
+#include "engine/object.h"
+#include "support/engine_harness.h"
 
 namespace fs = std::filesystem;
 
@@ -116,7 +116,7 @@ TEST_F(EncryptedFileTest, DamagedFilesReadEmptyWithAnError) {
         EXPECT_EQ(result, Utils::FileReadResult::Damaged) << c.what;
         EXPECT_TRUE(
             LoggedLine("[Utils] ReadStringFileWithDecript = damaged.json is damaged; read as "
-                   "empty."))
+                       "empty."))
             << c.what;
         EXPECT_FALSE(Utils::Decrypt(c.content)) << c.what;
     }

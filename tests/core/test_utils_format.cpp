@@ -17,9 +17,9 @@
 #include "core/UtilityFunc.h"
 #include "core/Utils.h"
 #include "core/UtilsTables.h"
-#include "support/engine_harness.h"
 #include "engine/assets.h"
 #include "engine/widgets/label.h"
+#include "support/engine_harness.h"
 #include "tables/TableManager.h"
 
 namespace {

@@ -49,9 +49,7 @@ protected:
         engine::Log::SetSink(
             [this](engine::LogLevel, std::string_view line) { logLines_.emplace_back(line); });
     }
-    ~ZipTest() override {
-        engine::Log::SetSink(nullptr);
-    }
+    ~ZipTest() override { engine::Log::SetSink(nullptr); }
 
     fs::path Path(std::string_view name) const { return dir_ / name; }
 

@@ -65,10 +65,10 @@ TEST_F(EngineServicesTest, ANewEngineIsAFreshInstall) {
          [] { return !engine::BuildConfig::Has("server_api"); }},
         {"platform", [] { engine::Platform::Analytics().SetUserId("player"); },
          [] { return engine::Platform::Locals().analytics.UserId().empty(); }},
-        {"device clock",
-         [] { engine::DeviceClock::SetOverride({}, std::chrono::minutes(540)); },
+        {"device clock", [] { engine::DeviceClock::SetOverride({}, std::chrono::minutes(540)); },
          [] { return !engine::DeviceClock::HasOverride(); }},
-        {"log switch", [] { engine::Log::SetEnabled(false); }, [] { return engine::Log::Enabled(); }},
+        {"log switch", [] { engine::Log::SetEnabled(false); },
+         [] { return engine::Log::Enabled(); }},
         {"log secrets", [] { engine::Log::SetSecret("session", "s3cret-token"); },
          [] { return engine::Log::Redact("s3cret-token") == "s3cret-token"; }},
         {"log sink",
@@ -82,18 +82,28 @@ TEST_F(EngineServicesTest, ANewEngineIsAFreshInstall) {
              return oldSinkLines.size() == before;
          }},
         {"templates",
-         [] { engine::Templates::Register("UI/Played", [](engine::GameObject*) { return nullptr; }); },
+         [] {
+             engine::Templates::Register("UI/Played", [](engine::GameObject*) { return nullptr; });
+         },
          [] { return !engine::Templates::Has("UI/Played"); }},
-        {"input", [] { engine::Input::Press({10.0f, 10.0f}); },
+        {"input",
+         [] {
+             engine::Input::Press({10.0f, 10.0f});
+         },
          [] { return engine::Input::PendingFrames() == 0; }},
         {"axes",
-         [] { engine::VirtualInput::RegisterAxis(std::make_shared<engine::VirtualAxis>("Played")); },
+         [] {
+             engine::VirtualInput::RegisterAxis(std::make_shared<engine::VirtualAxis>("Played"));
+         },
          [] { return engine::VirtualInput::AxisCount() == 0; }},
         {"deferred calls", [] { engine::Dispatcher::Post([] {}); },
          [] { return engine::Dispatcher::Pending() == 0; }},
         {"layers", [] { engine::Layers::Define(20, "Played"); },
          [] { return engine::Layers::NameToLayer("Played") == -1; }},
-        {"screen", [] { engine::UIRoot::SetScreenSize({100.0f, 100.0f}); },
+        {"screen",
+         [] {
+             engine::UIRoot::SetScreenSize({100.0f, 100.0f});
+         },
          [] { return engine::UIRoot::ScreenSize().x == engine::UIRoot::kReferenceWidth; }},
         {"shaders",
          [] {
@@ -105,7 +115,10 @@ TEST_F(EngineServicesTest, ANewEngineIsAFreshInstall) {
          [] { return engine::Assets::ContentRoot() == fs::path(RUNWAY_CONTENT_DIR); }},
         {"audio listener", [] { engine::AudioListener::SetVolume(0.25f); },
          [] { return engine::AudioListener::Volume() == 1.0f; }},
-        {"audio output", [] { engine::AudioSettings::Reset({44100, 256, 1}); },
+        {"audio output",
+         [] {
+             engine::AudioSettings::Reset({44100, 256, 1});
+         },
          [] { return engine::AudioSettings::ResetCount() == 0; }},
     };
 

@@ -102,11 +102,11 @@ TEST_F(ObjectTest, AThrowingHookStopsAtItsOwnComponent) {
     EXPECT_NO_THROW(engine.RunFrames(1));
 
     const std::vector<std::string> expected = {
-        "p1.Awake",     "p1.OnEnable",  "p2.Awake",    "p2.OnEnable",  "c.Awake", "c.OnEnable",
-        "c.OnDisable",  "p2.OnDisable", "p1.OnDisable",                             // deactivate
-        "p1.OnEnable",  "p2.OnEnable",  "c.OnEnable",                               // reactivate
-        "p1.OnDisable", "p1.OnEnable",                                              // disable one
-        "c.OnDisable",  "p2.OnDisable", "p1.OnDisable",                             // destroy
+        "p1.Awake",     "p1.OnEnable",  "p2.Awake",     "p2.OnEnable",  "c.Awake",
+        "c.OnEnable",   "c.OnDisable",  "p2.OnDisable", "p1.OnDisable",  // deactivate
+        "p1.OnEnable",  "p2.OnEnable",  "c.OnEnable",                    // reactivate
+        "p1.OnDisable", "p1.OnEnable",                                   // disable one
+        "c.OnDisable",  "p2.OnDisable", "p1.OnDisable",                  // destroy
         "c.OnDestroy",  "p2.OnDestroy", "p1.OnDestroy"};
     EXPECT_EQ(events, expected);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
@@ -139,8 +139,9 @@ TEST_F(ObjectTest, AHookWalkRefusesToMoveObjectsIntoOrOutOfItsSubtree) {
 
     walked->SetActive(false);
     EXPECT_EQ(child->Parent(), walked) << "moved out in the middle of the walk";
-    EXPECT_TRUE(Logged("cannot move child while the hooks of walked run: move it next frame, "
-                       "or from a routine"));
+    EXPECT_TRUE(
+        Logged("cannot move child while the hooks of walked run: move it next frame, "
+               "or from a routine"));
     walked->SetActive(true);
     EXPECT_EQ(outsider->Parent(), nullptr) << "moved in in the middle of the walk";
 

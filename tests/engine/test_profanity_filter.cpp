@@ -104,7 +104,9 @@ TEST(WordMatcherTest, AgreesWithPlainSearchOnRandomTexts) {
 
 class ProfanityFilterTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Log::SetSink([](engine::LogLevel, std::string_view) {}); }
+    void SetUp() override {
+        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    }
     void TearDown() override { engine::Log::SetSink({}); }
     support::TempFolder dir_{"word-lists"};
 };

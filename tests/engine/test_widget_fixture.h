@@ -1,6 +1,6 @@
 #pragma once
-// The engine harness with a UI root on a 720 × 1280 screen (scale 1, so a layout unit is a pixel and
-// the layout origin is the screen point (360, 640)), and helpers to build touchable boxes.
+// The engine harness with a UI root on a 720 × 1280 screen (scale 1, so a layout unit is a pixel
+// and the layout origin is the screen point (360, 640)), and helpers to build touchable boxes.
 
 #include <memory>
 #include <string>

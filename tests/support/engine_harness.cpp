@@ -15,7 +15,8 @@ EngineTest::EngineTest(const std::filesystem::path& dataBelow)
     if (!engine::DataFolder::Set(dataBelow.empty() ? folder.Path() : folder / dataBelow)) {
         throw std::runtime_error("cannot use the test's data folder " + folder.string());
     }
-    engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    engine::Log::SetSink(
+        [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
 }
 
 std::string EngineTest::ReadBytes(const std::filesystem::path& path) {

@@ -18,6 +18,11 @@
 namespace support {
 
 class EngineTest : public ::testing::Test {
+public:
+    // A file's bytes (empty when it cannot be read); writing makes the folders above it.
+    static std::string ReadBytes(const std::filesystem::path& path);
+    static void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+
 protected:
     // The data folder is `folder`, or `dataBelow` inside it when the test keeps more there.
     explicit EngineTest(const std::filesystem::path& dataBelow = {});
@@ -26,10 +31,6 @@ protected:
     bool Logged(std::string_view fragment) const;
     bool LoggedLine(std::string_view line) const;
     size_t CountLogged(std::string_view fragment) const;
-
-    // A file's bytes (empty when it cannot be read); writing makes the folders above it.
-    static std::string ReadBytes(const std::filesystem::path& path);
-    static void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 
     bool RunUntil(const std::function<bool()>& done, Patience patience = Patience::Clock(30.0)) {
         return support::RunUntil(engine, done, patience);

@@ -16,7 +16,8 @@
 namespace support {
 
 // The sample accounts the stand-in serves by default.
-inline const std::filesystem::path kSampleSeed = std::filesystem::path(RUNWAY_CONTENT_DIR) / "Server";
+inline const std::filesystem::path kSampleSeed =
+    std::filesystem::path(RUNWAY_CONTENT_DIR) / "Server";
 
 // Points the client at a running server: its API, its table content under /table (where
 // devserver::GameApi::Mount serves it) and its chat socket.
