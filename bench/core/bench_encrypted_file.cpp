@@ -30,7 +30,8 @@ class EncryptedFileFixture {
 public:
     EncryptedFileFixture() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "runway-bench-c1-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "runway-bench-encrypted-files-XXXXXX")
+                .string();
         if (mkdtemp(pattern.data()) != nullptr) {
             folder_ = pattern;
             engine::DataFolder::Set(folder_);

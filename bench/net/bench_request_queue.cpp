@@ -51,8 +51,13 @@ private:
     StandIn() {
         const fs::path self = fs::read_symlink("/proc/self/exe");
         const fs::path program = self.parent_path() / "devserver";
-        folder_ = fs::temp_directory_path() / ("runway-bench-net-" + std::to_string(getpid()));
-        fs::create_directories(folder_);
+        // Holds only the file the stand-in writes its port into.
+        std::string pattern =
+            (fs::temp_directory_path() / "runway-bench-stand-in-port-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            return;
+        }
+        folder_ = pattern;
         const fs::path portFile = folder_ / "port";
         pid_ = fork();
         if (pid_ == 0) {
@@ -91,13 +96,16 @@ void BM_RequestQueue(benchmark::State& state) {
         state.SkipWithError("the stand-in server did not start");
         return;
     }
-    engine::Log::SetEnabled(false);
-    const fs::path data =
-        fs::temp_directory_path() / ("runway-bench-data-" + std::to_string(getpid()));
-    engine::DataFolder::Set(data);
-    engine::BuildConfig::Set("server_api", "http://127.0.0.1:" + std::to_string(server.Port()));
+    std::string data = (fs::temp_directory_path() / "runway-bench-client-data-XXXXXX").string();
+    if (mkdtemp(data.data()) == nullptr) {
+        state.SkipWithError("no temporary folder for the client's data");
+        return;
+    }
     {
-        engine::Engine engine;
+        engine::Engine engine;  // a fresh install, configured below
+        engine::Log::SetEnabled(false);
+        engine::DataFolder::Set(data);
+        engine::BuildConfig::Set("server_api", "http://127.0.0.1:" + std::to_string(server.Port()));
         NetworkManager& network = NetworkManager::Instance();
         network.InitServer(eServer::LIVE);
         for (auto _ : state) {
@@ -108,8 +116,6 @@ void BM_RequestQueue(benchmark::State& state) {
             }
         }
     }
-    engine::BuildConfig::Clear();
-    engine::DataFolder::Reset();
     std::error_code ignored;
     fs::remove_all(data, ignored);
     state.counters["req/s"] =
@@ -125,9 +131,9 @@ void BM_EngineWebRequest(benchmark::State& state) {
         state.SkipWithError("the stand-in server did not start");
         return;
     }
-    engine::Log::SetEnabled(false);
     const std::string url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/v1/status";
     engine::Engine engine;
+    engine::Log::SetEnabled(false);
     for (auto _ : state) {
         std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
         request->Send();

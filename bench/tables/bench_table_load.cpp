@@ -99,7 +99,8 @@ struct FolderRemover {
 const Content& SampleContent() {
     static const Content content = [] {
         Content made;
-        std::string pattern = (fs::temp_directory_path() / "runway-bench-tables-XXXXXX").string();
+        std::string pattern =
+            (fs::temp_directory_path() / "runway-bench-table-files-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             return made;
         }
@@ -122,8 +123,9 @@ const Content& SampleContent() {
 
 void BM_TableLoadPass(benchmark::State& state) {
     const Content& content = SampleContent();
-    engine::Log::SetEnabled(false);
     engine::Engine engine(std::make_unique<engine::ManualClock>());
+    engine::Log::SetEnabled(false);
+    engine::DataFolder::Set(content.folder);
     GameManager::Instance().language = eLanguageType::EN;
     TableManager& tables = TableManager::Instance();
     tables.AddUsedClientTable();
@@ -158,9 +160,10 @@ BENCHMARK(BM_TableLoadPass)->Unit(benchmark::kMillisecond);
 // Every registered file loaded on its own, to name the slowest table, with its mean time and the
 // frames its load step spreads over.
 void BM_SlowestTableLoad(benchmark::State& state) {
-    SampleContent();
-    engine::Log::SetEnabled(false);
+    const Content& content = SampleContent();
     engine::Engine engine(std::make_unique<engine::ManualClock>());
+    engine::Log::SetEnabled(false);
+    engine::DataFolder::Set(content.folder);
     GameManager::Instance().language = eLanguageType::EN;
     TableManager& tables = TableManager::Instance();
     tables.AddUsedClientTable();

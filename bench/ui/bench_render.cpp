@@ -2,11 +2,13 @@
 // runner's `shot` and the share captures do, and the drawing alone.
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/assets.h"
@@ -30,8 +32,12 @@ using engine::Vec2;
 class Page {
 public:
     Page() : engine_(std::make_unique<engine::ManualClock>()) {
-        content_ =
-            fs::temp_directory_path() / ("runway_bench_render_" + std::to_string(::getpid()));
+        std::string pattern =
+            (fs::temp_directory_path() / "runway-bench-render-content-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("no temporary folder for the page's content");
+        }
+        content_ = pattern;
         fs::create_directories(content_ / "UI/Atlas");
         engine::Image sheet(64, 32);
         for (int y = 0; y < 32; ++y) {

@@ -60,6 +60,12 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::unique_ptr<engine::Clock> clock;
+    if (fast) {
+        clock = std::make_unique<engine::ManualClock>();
+    }
+    // A new engine is a fresh install: the options configure it afterwards.
+    engine::Engine engine(std::move(clock));
     engine::Log::SetEnabled(verbose);
     if (!dataDir.empty()) {
         engine::DataFolder::Set(dataDir);
@@ -68,12 +74,6 @@ int main(int argc, char** argv) {
         std::cerr << "runway: cannot read the settings file " << config << "\n";
         return 2;
     }
-
-    std::unique_ptr<engine::Clock> clock;
-    if (fast) {
-        clock = std::make_unique<engine::ManualClock>();
-    }
-    engine::Engine engine(std::move(clock));
     app::Runner runner(engine, std::cout, !fast);
     runner.StartGame();
 

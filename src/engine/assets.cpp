@@ -577,4 +577,8 @@ void Assets::ClearCache() {
     State().Clear();
 }
 
+void Assets::Reset() {
+    SetContentRoot(RUNWAY_CONTENT_DIR);
+}
+
 }  // namespace engine

@@ -153,6 +153,8 @@ public:
     static bool IsCached(AssetKind kind, std::string_view name);
     static std::size_t CachedCount();
     static void ClearCache();
+    // The build's content folder again, with an empty cache.
+    static void Reset();
 };
 
 }  // namespace engine

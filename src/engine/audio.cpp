@@ -209,6 +209,14 @@ void AudioListener::SetPause(bool paused) {
     Listener().paused = paused;
 }
 
+void AudioListener::ResetToDefaults() {
+    Listener() = ListenerState{};
+}
+
+void AudioSettings::ResetToDefaults() {
+    Output() = OutputState{};
+}
+
 AudioConfiguration AudioSettings::GetConfiguration() {
     return Output().config;
 }

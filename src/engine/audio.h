@@ -144,6 +144,8 @@ public:
     // While paused, no source advances; each still reports what it plays.
     static bool Paused();
     static void SetPause(bool paused);
+    // Full volume, not paused.
+    static void ResetToDefaults();
 };
 
 struct AudioConfiguration {
@@ -172,6 +174,9 @@ public:
     // What the platform layer (or a test) reports. The notice reaches every listener registered
     // at delivery time, in the next frame's dispatch, never inside this call.
     static void NotifyConfigurationChanged(bool deviceWasChanged);
+
+    // The default output, no re-initialisation counted, no listeners.
+    static void ResetToDefaults();
 };
 
 }  // namespace engine

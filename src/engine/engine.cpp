@@ -4,26 +4,57 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/build_config.h"
+#include "engine/data_folder.h"
+#include "engine/device_clock.h"
 #include "engine/dispatch.h"
+#include "engine/input.h"
 #include "engine/io_loop.h"
 #include "engine/log.h"
+#include "engine/material.h"
+#include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
 #include "engine/routine.h"
+#include "engine/settings_store.h"
+#include "engine/templates.h"
+#include "engine/virtual_axes.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/layers.h"
+#include "engine/widgets/toggle.h"
+#include "engine/widgets/ui_root.h"
 
 namespace engine {
 namespace {
 
 Engine* g_current = nullptr;
 
-// A throwing hook must not take the frame down: log it against the object and go on.
-template <class F>
-void Guarded(const Component& c, const char* hook, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error("Engine", c.Name() + " (" + c.TypeName() + ") " + hook + ": " + e.what());
-    } catch (...) {
-        Log::Error("Engine", c.Name() + " (" + c.TypeName() + ") " + hook + ": unknown exception");
-    }
+// Every service as a fresh install has it. Two stay as they are: the slot table, whose
+// generations must keep rising so that a handle kept from an earlier engine never resolves to an
+// object of a later one, and the I/O loop, which outlives engines by design (an engine going away
+// polls it once, so what its teardown aborted ends there).
+void ResetServices() {
+    Dispatcher::Clear();
+    Input::Reset();
+    VirtualInput::Reset();
+    InputField::ResetFocus();
+    Toggle::ResetRegistry();
+    Templates::Clear();
+    Layers::Reset();
+    UIRoot::SetScreenSize({UIRoot::kReferenceWidth, UIRoot::kReferenceHeight});
+    Shader::ResetRegistry();
+    Renderer::SetTextLanguage("");
+    Assets::Reset();
+    AudioListener::ResetToDefaults();
+    AudioSettings::ResetToDefaults();
+    Platform::Reset();
+    DeviceClock::ClearOverride();
+    Settings::Close();
+    BuildConfig::Clear();
+    DataFolder::Reset();
+    // Last: the resets above may still log, and a sink may point into whoever set it.
+    Log::Reset();
 }
 
 void CollectComponents(GameObject& object, std::vector<Ref<Component>>& out, bool activeOnly) {
@@ -50,7 +81,7 @@ Engine::Engine(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
     manualClock_ = dynamic_cast<ManualClock*>(clock_.get());
     lastNow_ = clock_->Now();
     routines_ = std::make_unique<RoutineScheduler>();
-    Dispatcher::Clear();
+    ResetServices();
     g_current = this;
 }
 
@@ -61,7 +92,9 @@ Engine::~Engine() {
     }
     roots_.clear();
     routines_->Clear();
-    Dispatcher::Clear();
+    // Let what the teardown aborted finish now, while this engine still exists to receive it.
+    IoLoop::Get().Poll();
+    ResetServices();
     g_current = nullptr;
 }
 
@@ -155,12 +188,12 @@ void Engine::RunUpdates() {
         }
         if (!c->started_) {
             c->started_ = true;
-            Guarded(*c, "Start", [c] { c->Start(); });
+            c->Guard("Start", [c] { c->Start(); });
             if (!ref || !c->IsActiveAndEnabled()) {
                 continue;
             }
         }
-        Guarded(*c, "Update", [c] { c->Update(); });
+        c->Guard("Update", [c] { c->Update(); });
     }
 }
 
@@ -177,6 +210,17 @@ std::unique_ptr<GameObject> Engine::DetachRoot(GameObject* object) {
     std::unique_ptr<GameObject> detached = std::move(*it);
     roots_.erase(it);
     return detached;
+}
+
+const GameObject* Engine::WalkHolding(const GameObject* object) const {
+    for (const GameObject* root : hookWalks_) {
+        for (const GameObject* o = object; o != nullptr; o = o->Parent()) {
+            if (o == root) {
+                return root;
+            }
+        }
+    }
+    return nullptr;
 }
 
 GameObject* Engine::FindRoot(std::string_view name) const {
@@ -206,29 +250,28 @@ void Engine::FlushDestroyed() {
 
 void Engine::DestroyNow(GameObject* object) {
     object->destroying_ = true;
-    if (object->ActiveInHierarchy()) {
-        try {
-            object->PropagateActivation(false);
-        } catch (const std::exception& e) {
-            Log::Error("Engine", object->Name() + " OnDisable: " + e.what());
-        }
-    }
-    // Children first on the way out.
     std::vector<GameObject*> order;
-    std::function<void(GameObject*)> collect = [&](GameObject* o) {
-        for (size_t i = o->ChildCount(); i-- > 0;) {
-            collect(o->Child(i));
+    {
+        const HookWalk walk(*this, object);
+        if (object->ActiveInHierarchy()) {
+            object->WalkActivation(false);
         }
-        order.push_back(o);
-    };
-    collect(object);
-    for (GameObject* o : order) {
-        for (size_t i = o->components_.size(); i-- > 0;) {
-            Component* c = o->components_[i].get();
-            routines_->StopAll(c);
-            if (c->awoken_) {
-                c->awoken_ = false;
-                Guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
+        // Children first on the way out.
+        std::function<void(GameObject*)> collect = [&](GameObject* o) {
+            for (size_t i = o->ChildCount(); i-- > 0;) {
+                collect(o->Child(i));
+            }
+            order.push_back(o);
+        };
+        collect(object);
+        for (GameObject* o : order) {
+            for (size_t i = o->components_.size(); i-- > 0;) {
+                Component* c = o->components_[i].get();
+                routines_->StopAll(c);
+                if (c->awoken_) {
+                    c->awoken_ = false;
+                    c->Guard("OnDestroy", [c] { c->OnDestroy(); });
+                }
             }
         }
     }
@@ -251,11 +294,11 @@ void Engine::DestroyNow(Component* component) {
     routines_->StopAll(component);
     if (component->enabledNotified_) {
         component->enabledNotified_ = false;
-        Guarded(*component, "OnDisable", [component] { component->OnDisable(); });
+        component->Guard("OnDisable", [component] { component->OnDisable(); });
     }
     if (component->awoken_) {
         component->awoken_ = false;
-        Guarded(*component, "OnDestroy", [component] { component->OnDestroy(); });
+        component->Guard("OnDestroy", [component] { component->OnDestroy(); });
     }
     component->Retire();
     std::erase_if(owner->components_, [component](const auto& c) { return c.get() == component; });
@@ -307,7 +350,7 @@ void Engine::Broadcast(const std::function<void(Component&)>& call) {
     for (const Ref<Component>& ref : walk) {
         Component* c = ref.Get();
         if (c != nullptr && c->awoken_ && !c->destroying_) {
-            Guarded(*c, "notice", [&] { call(*c); });
+            c->Guard("notice", [&] { call(*c); });
         }
     }
 }

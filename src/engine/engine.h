@@ -2,6 +2,13 @@
 // The frame loop. One `Engine` exists at a time (the app's, or a test's); `Engine::Get()` reaches
 // it.
 //
+// The services behind the engine's static interfaces (data folder, settings, build settings,
+// platform, device clock, log, templates, input, axes, deferred calls, layers, assets, audio,
+// widget registries) are one of each per process, as on a device, but their state belongs to one
+// run of the game: constructing an engine returns every one of them to a fresh install, and
+// destroying it does the same, so nothing reaches the next engine. The app therefore configures
+// them (data folder, build settings, log switch) after it has made its engine.
+//
 // A frame, in order: advance the clock; poll network I/O; deliver completions and deferred calls;
 // deliver queued input; run Update on live components; resume routines; destroy what was marked;
 // perform a pending scene load. Game code never blocks and never starts a thread.
@@ -99,6 +106,22 @@ private:
     void DestroyNow(Component* component);
     void Broadcast(const std::function<void(Component&)>& call);
 
+    // Holds `root`'s subtree still while its hooks run; a hook may start another walk inside.
+    class HookWalk {
+    public:
+        HookWalk(Engine& engine, const GameObject* root) : engine_(engine) {
+            engine_.hookWalks_.push_back(root);
+        }
+        ~HookWalk() { engine_.hookWalks_.pop_back(); }
+        HookWalk(const HookWalk&) = delete;
+        HookWalk& operator=(const HookWalk&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+    // The walk whose subtree holds `object`, or null.
+    const GameObject* WalkHolding(const GameObject* object) const;
+
     std::unique_ptr<Clock> clock_;
     ManualClock* manualClock_ = nullptr;
     double lastNow_ = 0.0;
@@ -108,6 +131,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Object>> destroyQueue_;
+    std::vector<const GameObject*> hookWalks_;
 
     struct StageHook {
         int id;

@@ -86,6 +86,13 @@ void Log::ClearSecrets() {
     State().secrets.clear();
 }
 
+void Log::Reset() {
+    std::lock_guard lock(State().mutex);
+    State().enabled = true;
+    State().sink = {};
+    State().secrets.clear();
+}
+
 std::string Log::Redact(std::string_view line) {
     std::lock_guard lock(State().mutex);
     std::string out(line);

@@ -39,6 +39,8 @@ public:
     // empty value forgets the secret.
     static void SetSecret(std::string_view name, std::string value);
     static void ClearSecrets();
+    // As at start: on, the default sink, no secrets.
+    static void Reset();
     static std::string Redact(std::string_view line);
 };
 

@@ -123,10 +123,24 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (enabled && awoken_ && !enabledNotified_ && IsActiveAndEnabled()) {
         enabledNotified_ = true;
-        OnEnable();
+        Guard("OnEnable", [this] { OnEnable(); });
     } else if (!enabled && enabledNotified_) {
         enabledNotified_ = false;
-        OnDisable();
+        Guard("OnDisable", [this] { OnDisable(); });
+    }
+}
+
+void Component::ReportThrow(const char* hook) const noexcept {
+    try {
+        const std::string where = Name() + " (" + TypeName() + ") " + hook + ": ";
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            Log::Error("Engine", where + e.what());
+        } catch (...) {
+            Log::Error("Engine", where + "unknown exception");
+        }
+    } catch (...) {  // nothing may escape the boundary, not even a failing log line
     }
 }
 
@@ -203,6 +217,11 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::PropagateActivation(bool becameActive) {
+    const Engine::HookWalk walk(Engine::Get(), this);
+    WalkActivation(becameActive);
+}
+
+void GameObject::WalkActivation(bool becameActive) {
     if (becameActive) {
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
@@ -211,33 +230,31 @@ void GameObject::PropagateActivation(bool becameActive) {
             }
             if (!c->awoken_) {
                 c->awoken_ = true;
-                c->Awake();
+                c->Guard("Awake", [c] { c->Awake(); });
             }
             if (c->enabled_ && !c->enabledNotified_ && ActiveInHierarchy()) {
                 c->enabledNotified_ = true;
-                c->OnEnable();
+                c->Guard("OnEnable", [c] { c->OnEnable(); });
             }
         }
         for (size_t i = 0; i < children_.size(); ++i) {
             if (children_[i]->activeSelf_) {
-                children_[i]->PropagateActivation(true);
+                children_[i]->WalkActivation(true);
             }
         }
         return;
     }
     for (size_t i = children_.size(); i-- > 0;) {
         if (children_[i]->activeSelf_) {
-            children_[i]->PropagateActivation(false);
+            children_[i]->WalkActivation(false);
         }
     }
     for (size_t i = components_.size(); i-- > 0;) {
         Component* c = components_[i].get();
-        if (Engine::Exists()) {
-            Engine::Get().Routines().StopAll(c);
-        }
+        Engine::Get().Routines().StopAll(c);
         if (c->enabledNotified_) {
             c->enabledNotified_ = false;
-            c->OnDisable();
+            c->Guard("OnDisable", [c] { c->OnDisable(); });
         }
     }
 }
@@ -250,10 +267,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         return;
     }
     c->awoken_ = true;
-    c->Awake();
+    c->Guard("Awake", [c] { c->Awake(); });
     if (c->enabled_ && !c->destroying_ && !c->enabledNotified_ && ActiveInHierarchy()) {
         c->enabledNotified_ = true;
-        c->OnEnable();
+        c->Guard("OnEnable", [c] { c->OnEnable(); });
     }
 }
 
@@ -266,6 +283,17 @@ void GameObject::SetParent(GameObject* parent) {
             Log::Error("Engine", "cannot move " + name_ + " under its own descendant");
             return;
         }
+    }
+    // A walk visits children by index; moving one mid-walk would skip it or send it twice.
+    Engine& engine = Engine::Get();
+    const GameObject* walked = engine.WalkHolding(this);
+    if (walked == nullptr && parent != nullptr) {
+        walked = engine.WalkHolding(parent);
+    }
+    if (walked != nullptr) {
+        Log::Error("Engine", "cannot move " + name_ + " while the hooks of " + walked->Name() +
+                                 " run: move it next frame, or from a routine");
+        return;
     }
     const bool wasActive = ActiveInHierarchy();
     std::unique_ptr<GameObject> self;

@@ -18,6 +18,9 @@
 //              destruction of an enabled one).
 //   OnDestroy  once, at the end of the frame in which Destroy was called, for awoken components.
 // Activation walks parents before children; deactivation and destruction walk children first.
+// A hook that throws is logged against its object and the walk goes on with the next component.
+// While a walk is under way its subtree holds still: moving an object into, out of or within it
+// is refused with a log line (move it next frame, or from a routine).
 //
 // Destroy is deferred: it marks the object and queues it; a second call does nothing; the
 // end-of-frame flush frees only what still exists. A button may therefore close its own popup
@@ -144,6 +147,19 @@ private:
     friend class GameObject;
     friend class Engine;
     friend void Destroy(Object* object);
+
+    // Every hook and notice call goes through here, one component at a time: a throw stops at
+    // this component, so it never cuts a walk over its siblings and children short.
+    template <class F>
+    void Guard(const char* hook, F&& call) noexcept {
+        try {
+            call();
+        } catch (...) {
+            ReportThrow(hook);
+        }
+    }
+    void ReportThrow(const char* hook) const noexcept;
+
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -257,7 +273,9 @@ private:
     friend void DontDestroyOnLoad(GameObject* object);
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
+    // Sends the hooks of an activation change through the subtree, holding it still meanwhile.
     void PropagateActivation(bool becameActive);
+    void WalkActivation(bool becameActive);
 
     std::string name_;
     bool activeSelf_ = true;

@@ -12,7 +12,7 @@
 // throws. A builder that throws lets the exception through to its caller (the frame boundary
 // catches it); whatever it had already made stays in the tree.
 //
-// The registry is process-wide and outlives engines; tests Clear it. Main thread only.
+// The registry is process-wide; each new engine starts it empty. Main thread only.
 
 #include <functional>
 #include <string>

@@ -7,7 +7,7 @@
 // the owner keeps its pointer to set the value and unregisters the axis when it is done. A name is
 // registered at most once: registering a second axis under a taken name is refused (false, with a
 // warning), so two controls never fight over one axis. Reading an axis that is not registered
-// gives 0. The registry is process-wide; tests Reset it. Main thread only.
+// gives 0. The registry is process-wide; each new engine starts it empty. Main thread only.
 
 #include <memory>
 #include <string>

@@ -21,7 +21,7 @@
 #include "engine/settings_store.h"
 #include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
-#include "fresh_install.h"
+#include "support/engine_harness.h"
 
 namespace {
 
@@ -31,20 +31,8 @@ using Parameters = std::vector<AnalyticsTool::Parameter>;
 
 enum class Currency { USD = 148, KRW = 78 };
 
-class AnalyticsToolTest : public ::testing::Test {
+class AnalyticsToolTest : public support::EngineTest {
 protected:
-    AnalyticsToolTest() : engine(std::make_unique<engine::ManualClock>()) {}
-
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(fresh_install::Begin(folder));
-        engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    }
-
-    void TearDown() override {
-        fresh_install::End(folder);
-    }
-
     static void Ready() { PlatformManager::Instance().firebaseApp = "default"; }
 
     static const std::vector<engine::AnalyticsEvent>& Sent() {
@@ -61,10 +49,6 @@ protected:
         }
         return found;
     }
-
-    engine::Engine engine;
-    std::filesystem::path folder;
-    std::vector<std::string> lines;
 };
 
 TEST_F(AnalyticsToolTest, NothingIsSentBeforeTheServiceIsReady) {

@@ -16,6 +16,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
+#include "support/engine_harness.h"
 
 namespace {
 
@@ -48,10 +49,9 @@ void BuildCounterScene() {
     hidden->SetActive(false);
 }
 
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public support::EngineTest {
 protected:
-    RunnerTest()
-        : engine(std::make_unique<engine::ManualClock>()), runner(engine, out, /*paced=*/false) {
+    RunnerTest() {
         engine.RegisterScene("Counter", BuildCounterScene);
         engine.LoadScene("Counter");
         runner.Frame();
@@ -63,9 +63,8 @@ protected:
         return out.str();
     }
 
-    engine::Engine engine;
     std::ostringstream out;
-    app::Runner runner;
+    app::Runner runner{engine, out, /*paced=*/false};
 };
 
 TEST_F(RunnerTest, StartGameRegistersTheFontTemplates) {
@@ -129,12 +128,11 @@ TEST_F(RunnerTest, WaitFramesBackAndQuit) {
 }
 
 TEST_F(RunnerTest, ShotWritesTheScreenAsAPngAPersonCanOpen) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("runway_shot_" + std::to_string(::getpid()) + ".png");
+    const support::TempFolder shots("screenshots");
+    const std::filesystem::path file = shots / "shot.png";
     const std::string said = Run("shot " + file.string() + "\n");
     EXPECT_NE(said.find("wrote " + file.string() + " (720 x 1280"), std::string::npos) << said;
     const engine::Image shot = engine::Image::ReadPng(file);
-    std::filesystem::remove(file);
     ASSERT_EQ(shot.Width(), 720);
     ASSERT_EQ(shot.Height(), 1280);
     const engine::Rgba8 black{0, 0, 0, 255};

@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
 #include "engine/templates.h"
+#include "support/engine_harness.h"
 #include "tables/TableManager.h"
 #include "ui/UIFrameworkTemplates.h"
 #include "ui/UIManager.h"
@@ -36,11 +37,9 @@ void RegisterPage(eUIPage page) {
     });
 }
 
-class UIStackScreenTest : public ::testing::Test {
+class UIStackScreenTest : public support::EngineTest {
 protected:
-    UIStackScreenTest()
-        : engine(std::make_unique<engine::ManualClock>()), runner(engine, out, false) {
-        engine::Templates::Clear();
+    UIStackScreenTest() {
         UIFrameworkTemplates::Register();
         RegisterPage(eUIPage::UIMainLobby);
         RegisterPage(eUIPage::UIDressRoom);
@@ -53,7 +52,6 @@ protected:
         runner.Frame();
         TableManager::Instance().languageDataDic["common_noti"] = "Notice";
     }
-    ~UIStackScreenTest() override { engine::Templates::Clear(); }
 
     std::string Run(const std::string& script) {
         out.str("");
@@ -62,9 +60,8 @@ protected:
         return out.str();
     }
 
-    engine::Engine engine;
     std::ostringstream out;
-    app::Runner runner;
+    app::Runner runner{engine, out, false};
 };
 
 TEST_F(UIStackScreenTest, ScreenShowsTheStackAndBackWalksIt) {

@@ -1,26 +1,15 @@
 #pragma once
-// A core test on a manual clock with its own data folder and its own content folder, into which
-// the test writes the few textures and clips it needs; the log is captured (debug lines too).
-// Templates the test registers are dropped afterwards, and the content root goes back to the
-// build's content folder.
+// The engine harness with a content folder of the test's own, into which the test writes the few
+// textures and clips it needs.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/assets.h"
-#include "engine/data_folder.h"
-#include "engine/device_clock.h"
-#include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/platform/platform.h"
-#include "engine/templates.h"
+#include "support/engine_harness.h"
 
 namespace coretest {
 
@@ -108,37 +97,13 @@ inline std::string MakePng(int width, int height) {
     return png;
 }
 
-class ContentTest : public ::testing::Test {
+class ContentTest : public support::EngineTest {
 protected:
-    ContentTest() : engine(std::make_unique<engine::ManualClock>()) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::path(::testing::TempDir()) /
-                (std::string("core_content_") + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "content");
-        engine::DataFolder::Set(root_ / "data");
-        engine::Assets::SetContentRoot(root_ / "content");
-        engine::Platform::Reset();
-        engine::DeviceClock::ClearOverride();
-        engine::Templates::Clear();
-        logWasEnabled_ = engine::Log::Enabled();
-        engine::Log::SetEnabled(true);
-        engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
-    }
-
-    ~ContentTest() override {
-        engine::Log::SetSink(nullptr);
-        engine::Log::SetEnabled(logWasEnabled_);
-        engine::Templates::Clear();
-        engine::Assets::SetContentRoot(RUNWAY_CONTENT_DIR);
-    }
+    ContentTest() { engine::Assets::SetContentRoot(content); }
 
     // Writes a file below the test's content folder ("Sound/x.wav").
     void WriteContent(const std::string& relative, const std::string& bytes) {
-        const std::filesystem::path path = root_ / "content" / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
+        WriteBytes(content / relative, bytes);
     }
     void WriteClip(const std::string& soundName, double seconds) {
         WriteContent("Sound/" + soundName + ".wav", MakeWav(seconds));
@@ -147,21 +112,7 @@ protected:
         WriteContent(name + ".png", MakePng(width, height));
     }
 
-    size_t CountLogged(std::string_view fragment) const {
-        size_t count = 0;
-        for (const auto& line : logLines) {
-            count += line.find(fragment) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
-    bool Logged(std::string_view fragment) const { return CountLogged(fragment) > 0; }
-
-    engine::Engine engine;
-    std::vector<std::string> logLines;
-
-private:
-    std::filesystem::path root_;
-    bool logWasEnabled_ = false;
+    support::TempFolder content{"test-content"};
 };
 
 }  // namespace coretest

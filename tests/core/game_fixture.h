@@ -1,29 +1,17 @@
 #pragma once
-// A fresh world per test for the game manager and the scenes: an engine on a manual clock, a
-// temporary data folder with an empty settings store, fresh platform services, the device clock
-// unfrozen, the log captured, and engine scenes of the test's own ("Intro", "Login",
-// "MainLobby") each holding one TestScene.
+// The engine harness for the game manager and the scenes, with engine scenes of the test's own
+// ("Intro", "Login", "MainLobby") each holding one TestScene.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
-#include "engine/build_config.h"
-#include "engine/data_folder.h"
-#include "engine/device_clock.h"
 #include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/platform/platform.h"
-#include "engine/settings_store.h"
+#include "support/engine_harness.h"
 #include "ui/UIManager.h"
-#include "fresh_install.h"
 
 namespace gametest {
 
@@ -61,14 +49,9 @@ private:
     eSceneType type_;
 };
 
-class GameTest : public ::testing::Test {
+class GameTest : public support::EngineTest {
 protected:
-    GameTest() : engine(std::make_unique<engine::ManualClock>()) {}
-
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(fresh_install::Begin(folder));
-        engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
         Journal() = SceneJournal{};
         for (eSceneType type : {eSceneType::Intro, eSceneType::Login, eSceneType::MainLobby}) {
             engine.RegisterScene(SceneBase::SceneName(type), [type] {
@@ -77,37 +60,12 @@ protected:
         }
     }
 
-    void TearDown() override {
-        fresh_install::End(folder);
-    }
-
     // Loads a test scene and runs the frames that build it and start it.
     TestScene* EnterScene(eSceneType type) {
         engine.LoadScene(SceneBase::SceneName(type));
         engine.RunFrames(2);
         return dynamic_cast<TestScene*>(GameManager::Instance().GetCurScene());
     }
-
-    bool Logged(std::string_view line) const {
-        for (const std::string& each : lines) {
-            if (each == line) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    size_t CountLogged(std::string_view part) const {
-        size_t count = 0;
-        for (const std::string& each : lines) {
-            count += each.find(part) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
-
-    engine::Engine engine;
-    std::filesystem::path folder;
-    std::vector<std::string> lines;
 };
 
 }  // namespace gametest

@@ -54,8 +54,6 @@ constexpr Kind kChapter1 = static_cast<Kind>(1);
 constexpr Kind kChapter2 = static_cast<Kind>(2);
 constexpr Kind kChapter3 = static_cast<Kind>(3);
 
-using loopback::WriteFile;
-
 std::string Version(int major, int minor, int id = 1, const std::string& date = "2024-05-01") {
     return R"({"version_date": ")" + date + R"(", "major_version": )" + std::to_string(major) +
            R"(, "id": )" + std::to_string(id) + R"(, "minor_version": )" + std::to_string(minor) +
@@ -116,7 +114,9 @@ protected:
     fs::path Host() const { return folder / "host" / "android"; }
     fs::path Local() const { return fs::path(ResourceManager::GetLocalAssetBundlePath()); }
 
-    void Publish(const std::string& versionJson) { WriteFile(Host() / "version.json", versionJson); }
+    void Publish(const std::string& versionJson) {
+        WriteBytes(Host() / "version.json", versionJson);
+    }
     // A package of one entry, published under its kind; returns its size in bytes.
     std::uintmax_t PublishPackage(const std::string& kind, const std::string& entryText) {
         const fs::path file = Host() / kind / (kind + ".pack");
@@ -329,7 +329,7 @@ TEST_F(AssetPackageTest, FailuresLeaveTheVersionsAloneAndEndWithTheirOutcome) {
 TEST_F(AssetPackageTest, ARefusedSizeRequestShowsTheErrorAndNeverCallsBack) {
     UseChapters(1);
     Publish(R"({"chapter1": )" + Version(1, 1) + "}");
-    game.FailNext("GET", "/v1/file_size", 500);
+    standIn.game.FailNext("GET", "/v1/file_size", 500);
     std::optional<bool> checked;
     ASSERT_TRUE(Run(resources->CheckAssetBundle([&checked](bool ok) { checked = ok; })));
     ASSERT_TRUE(RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); }));

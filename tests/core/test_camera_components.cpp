@@ -20,24 +20,17 @@
 #include "engine/templates.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
+#include "support/engine_harness.h"
 
 namespace {
 
 using engine::GameObject;
 
-class CameraComponentsTest : public ::testing::Test {
+class CameraComponentsTest : public support::EngineTest {
 protected:
-    CameraComponentsTest() : engine(std::make_unique<engine::ManualClock>()) {}
-    ~CameraComponentsTest() override {
-        engine::UIRoot::SetScreenSize({720.0f, 1280.0f});
-        engine::Shader::ResetRegistry();
-    }
-
     engine::Camera* CameraOn(const std::string& name) {
         return GameObject::Create(name)->AddComponent<engine::Camera>();
     }
-
-    engine::Engine engine;
 };
 
 TEST_F(CameraComponentsTest, CameraResolutionFitsTheViewportToNineBySixteen) {

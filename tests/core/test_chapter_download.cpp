@@ -62,8 +62,6 @@ using namespace std::chrono_literals;
 using Kind = eAssetBundleType;
 using State = UIResourceDownload::eState;
 
-using loopback::WriteFile;
-
 class LobbyScene : public SceneBase {
 public:
     void Initialize() override {
@@ -204,9 +202,9 @@ protected:
     }
 
     void PublishChapter3() {
-        WriteFile(folder / "host" / "android" / "version.json",
-              R"({"chapter3": {"version_date": "2024-06-01", "major_version": 1, "id": 1,)"
-              R"( "minor_version": 0}})");
+        WriteBytes(folder / "host" / "android" / "version.json",
+                   R"({"chapter3": {"version_date": "2024-06-01", "major_version": 1, "id": 1,)"
+                   R"( "minor_version": 0}})");
         const fs::path file = folder / "host" / "android" / "chapter3" / "chapter3.pack";
         fs::create_directories(file.parent_path());
         ASSERT_TRUE(engine::ZipWriter::Write(file, {{"Story/c3.txt", std::string(9000, 'z')}}, ""));
@@ -464,7 +462,7 @@ TEST_F(ChapterDownloadTest, AFailedVersionFetchOrPackageEndsInTheResetNotice) {
     for (const Case c : {Case{"no version file", false}, Case{"no package", true}}) {
         lines.clear();
         if (c.publishVersion) {
-            WriteFile(folder / "host" / "android" / "version.json", "{}");
+            WriteBytes(folder / "host" / "android" / "version.json", "{}");
         }
         UIResourceDownload* page = OpenPage();
         page->OnClickedDownloadAsset();

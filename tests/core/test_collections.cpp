@@ -17,8 +17,8 @@
 #include "core/Pair.h"
 #include "core/ReadOnlyDictionary.h"
 #include "core/Utils.h"
-#include "core/utils_fixture.h"
 #include "engine/settings_store.h"
+#include "support/engine_harness.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct Row {
 };
 BOOST_DESCRIBE_STRUCT(Row, (), (id, name))
 
-class CollectionsTest : public coretest::UtilsTest {};
+class CollectionsTest : public support::EngineTest {};
 
 // ---- JSON array wrapper ----
 
@@ -52,10 +52,10 @@ TEST_F(CollectionsTest, WrapperRoundTripsLists) {
 
 TEST_F(CollectionsTest, WrapperRefusesOtherShapes) {
     EXPECT_FALSE(JsonHelper::FromJson<Row>("[1,2]"));
-    EXPECT_TRUE(LoggedPart("FromJson : not a JSON object"));
+    EXPECT_TRUE(Logged("FromJson : not a JSON object"));
     lines.clear();
     EXPECT_FALSE(JsonHelper::FromJson<Row>("{broken"));
-    EXPECT_TRUE(LoggedPart("FromJson : not a JSON object"));
+    EXPECT_TRUE(Logged("FromJson : not a JSON object"));
     // A JSON object without the list has no items; that is not an error of the text.
     lines.clear();
     EXPECT_FALSE(JsonHelper::FromJson<Row>(R"({"rows":[]})"));
@@ -168,7 +168,7 @@ TEST_F(CollectionsTest, ListSafeCodeGuardsIndexAndCallback) {
 
     EXPECT_FALSE(ListExtension::SafeCode<int>(
         &list, 2, [](int&) { throw std::runtime_error("cell vanished"); }));
-    EXPECT_TRUE(Logged("[SafeCode] cell vanished --- in a callback on list element 2"));
+    EXPECT_TRUE(LoggedLine("[SafeCode] cell vanished --- in a callback on list element 2"));
 }
 
 class Counter : public engine::Component {
@@ -186,7 +186,7 @@ TEST_F(CollectionsTest, ComponentSafeCodeSkipsWhatIsGone) {
 
     EXPECT_FALSE(Extensions::SafeCode<Counter>(
         counter, [](Counter&) { throw std::logic_error("bad state"); }));
-    EXPECT_TRUE(LoggedPart("[SafeCode] bad state --- in a callback on "));
+    EXPECT_TRUE(Logged("[SafeCode] bad state --- in a callback on "));
 
     engine::Destroy(host);
     engine.RunFrames(1);
@@ -258,7 +258,7 @@ TEST_F(CollectionsTest, EnumsByTheirExactName) {
     EXPECT_EQ(Utils::ConvertEnumData<eWearType>("one_piece"), eWearType::one_piece);
     EXPECT_EQ(Utils::ConvertEnumData<eRewardType>("Wear"), eRewardType::Wear);
     EXPECT_FALSE(Utils::ConvertEnumData<eRewardType>("wear"));
-    EXPECT_TRUE(LoggedPart("ConvertEnumData : no value named wear"));
+    EXPECT_TRUE(Logged("ConvertEnumData : no value named wear"));
     EXPECT_FALSE(Utils::ConvertEnumData<eWearType>(""));
 }
 
@@ -281,7 +281,7 @@ TEST_F(CollectionsTest, OutfitOfThirtyWearTypes) {
     EXPECT_EQ(outfit.at(eWearType::top), 201002);
     EXPECT_EQ(outfit.at(eWearType::skin), 3);
     EXPECT_EQ(outfit.at(eWearType::earings), 0);
-    EXPECT_TRUE(Logged("[Utils] IntConvert Fail > _str  = x"));
+    EXPECT_TRUE(LoggedLine("[Utils] IntConvert Fail > _str  = x"));
 }
 
 TEST_F(CollectionsTest, BookmarksAreStoredAsAJsonArray) {
@@ -310,7 +310,7 @@ TEST_F(CollectionsTest, BookmarksAreStoredAsAJsonArray) {
 TEST_F(CollectionsTest, DamagedBookmarkSettingIsReadAsFarAsItGoes) {
     engine::Settings::SetString("PROP_BOOKMARK_KEY", "not json");
     EXPECT_TRUE(Utils::Myspace::GetAllBookmarkedProp().empty());
-    EXPECT_TRUE(LoggedPart("PROP_BOOKMARK_KEY is not a JSON array"));
+    EXPECT_TRUE(Logged("PROP_BOOKMARK_KEY is not a JSON array"));
 
     engine::Settings::SetString("PROP_BOOKMARK_KEY", R"([1, "2", 3.5, 4])");
     EXPECT_EQ(Utils::Myspace::GetAllBookmarkedProp(), (std::vector<std::int64_t>{1, 4}));

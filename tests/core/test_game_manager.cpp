@@ -22,7 +22,12 @@
 #include "core/Utils.h"
 #include "devserver/game_api.h"
 #include "devserver/server.h"
+#include "engine/build_config.h"
 #include "engine/input.h"
+#include "engine/log.h"
+#include "engine/platform/platform.h"
+#include "engine/routine.h"
+#include "engine/settings_store.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
@@ -32,6 +37,7 @@
 #include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "support/stand_in.h"
 #include "tables/TableManager.h"
 #include "tutorial/IngameEvtManager.h"
 #include "tutorial/TutorialManager2.h"
@@ -178,13 +184,14 @@ TEST_F(GameManagerTest, MaxHeartCountCountsAMissingTableRowAsZeroAndLogsIt) {
     Info().level = 99;
     Game().MaxHeartCountUpdate();
     EXPECT_EQ(Game().maxHeartCount, 2);  // the VIP addition alone
-    EXPECT_TRUE(Logged("[GameManager] MaxHeartCountUpdate : no heart_recharge row for level 99"));
+    EXPECT_TRUE(
+        LoggedLine("[GameManager] MaxHeartCountUpdate : no heart_recharge row for level 99"));
 
     Info().level = 7;
     DataManager::Instance().serverVipData.level = 12;
     Game().MaxHeartCountUpdate();
     EXPECT_EQ(Game().maxHeartCount, 28);  // the level's count alone
-    EXPECT_TRUE(Logged("[GameManager] MaxHeartCountUpdate : no vip_level row for level 12"));
+    EXPECT_TRUE(LoggedLine("[GameManager] MaxHeartCountUpdate : no vip_level row for level 12"));
 }
 
 // ---- play time at pause ----
@@ -206,7 +213,7 @@ TEST_F(GameManagerTest, PauseAddsThePlayTimeSinceLoginCappedAtThreeHours) {
         lines.clear();
         engine.SendApplicationPause(true);
         EXPECT_EQ(Info().total_play_time, c.expected);
-        EXPECT_TRUE(Logged("[GameManager] Application PASUE : True"));
+        EXPECT_TRUE(LoggedLine("[GameManager] Application PASUE : True"));
     }
 }
 
@@ -231,7 +238,7 @@ TEST_F(GameManagerTest, ResumeForgetsTheTouchesThatWereDownWhenTheApplicationLef
     engine::Input::Release(root->LocalToScreen({0.0f, 0.0f}));
     engine.RunFrames(1);
     EXPECT_EQ(clicks, 0);
-    EXPECT_TRUE(Logged("[GameManager] Application PASUE : False"));
+    EXPECT_TRUE(LoggedLine("[GameManager] Application PASUE : False"));
 }
 
 // ---- reset ----
@@ -398,48 +405,25 @@ class LogOutTest : public GameManagerTest {
 protected:
     void SetUp() override {
         GameManagerTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(api.LoadSeed(std::filesystem::path(RUNWAY_CONTENT_DIR) / "Server", &error))
-            << error;
-        api.Mount(server);
-        ASSERT_TRUE(server.Start());
-        engine::BuildConfig::Set("server_api", server.BaseUrl());
+        ASSERT_NO_FATAL_FAILURE(standIn.Start());
         NetworkManager::Instance().InitServer(eServer::LIVE);
-        token = api.OpenSession("2024030100001");
-    }
-    void TearDown() override {
-        server.Stop();
-        GameManagerTest::TearDown();
+        token = standIn.game.OpenSession("2024030100001");
     }
     // The logout's answer waits this long on the server.
     void DelayLogOut(int milliseconds, std::string body = R"({"code":0,"msg":{}})") {
         devserver::HttpResponse slow;
         slow.delay_ms = milliseconds;
         slow.body = std::move(body);
-        api.FailNextHttp("DELETE", "/v1/session", slow);
+        standIn.game.FailNextHttp("DELETE", "/v1/session", slow);
     }
-    std::vector<devserver::HttpRequest> LogOuts() const {
-        std::vector<devserver::HttpRequest> found;
-        for (const devserver::HttpRequest& request : server.Received()) {
-            if (request.path == "/v1/session") {
-                found.push_back(request);
-            }
-        }
-        return found;
-    }
+    std::vector<devserver::HttpRequest> LogOuts() const { return standIn.Received("/v1/session"); }
     // Short frames, so the engine's clock stays well inside the logout's deadline while the
     // answer crosses the loopback.
     bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            engine.RunFrames(1, 0.0005);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return support::RunUntil(engine, done, std::chrono::seconds(5), 0.0005);
     }
 
-    devserver::Server server;
-    devserver::GameApi api;
+    support::StandIn standIn;
     std::string token;
 };
 
@@ -453,8 +437,8 @@ TEST_F(LogOutTest, QuitSendsTheLogOutAndEndsTheProcessOnceItIsAnswered) {
 
     Game().ApplicationQuit();
 
-    EXPECT_TRUE(Logged("[GameManager] ApplicationQuit"));
-    EXPECT_TRUE(Logged("[GameManager] IsKillProcess"));
+    EXPECT_TRUE(LoggedLine("[GameManager] ApplicationQuit"));
+    EXPECT_TRUE(LoggedLine("[GameManager] IsKillProcess"));
     EXPECT_TRUE(Game().GetSession().empty());
     engine.RunFrames(10);
     EXPECT_FALSE(engine.QuitRequested());  // the logout is still out
@@ -503,7 +487,7 @@ TEST_F(LogOutTest, LanguageChangeLogOutResetsTheGameWhenAnswered) {
     Game().ChangeLanguageLogOut();
     EXPECT_TRUE(Game().GetSession().empty());
     EXPECT_FALSE(engine.SceneLoadPending());
-    ASSERT_TRUE(RunUntil([this] { return Logged("[GameManager] RequestLogOutCallBack"); }));
+    ASSERT_TRUE(RunUntil([this] { return LoggedLine("[GameManager] RequestLogOutCallBack"); }));
     EXPECT_EQ(ReadLogOut(LogOuts()[0]).session, token);
     engine.RunFrames(2);
     EXPECT_EQ(engine.ActiveSceneName(), "Intro");
@@ -514,8 +498,8 @@ TEST_F(LogOutTest, LanguageChangeLogOutRefusedByTheServerDoesNotReset) {
     Game().SetSession(token);
     DelayLogOut(0, R"({"code":500,"msg":""})");
     Game().ChangeLanguageLogOut();
-    ASSERT_TRUE(RunUntil([this] { return Logged("[NetworkManager] CommonErrorPopup : 500"); }));
-    EXPECT_FALSE(Logged("[GameManager] RequestLogOutCallBack"));
+    ASSERT_TRUE(RunUntil([this] { return LoggedLine("[NetworkManager] CommonErrorPopup : 500"); }));
+    EXPECT_FALSE(LoggedLine("[GameManager] RequestLogOutCallBack"));
     EXPECT_FALSE(engine.SceneLoadPending());
 }
 
@@ -600,7 +584,7 @@ TEST_F(GameManagerTest, GyroIsOnUntilSwitchedOff) {
     Game().SetActiveGyro(false);
     EXPECT_FALSE(Game().ActiveGyro());
     EXPECT_EQ(engine::Settings::GetInt(GameManager::GYRO_KEY, -1), 0);
-    EXPECT_TRUE(Logged("[GameManager] ACTIVE GYRO : False"));
+    EXPECT_TRUE(LoggedLine("[GameManager] ACTIVE GYRO : False"));
 }
 
 // ---- withdrawal ----
@@ -704,7 +688,7 @@ TEST_F(GameManagerTest, OpenedChapterIsTheHighestOpenOneAndAtLeastOne) {
     chapters[102] = chapter(5, "y");
     chapters[103] = chapter(9, "N");
     EXPECT_EQ(Game().GetOpenedChapter(), 5);
-    EXPECT_TRUE(Logged("[GameManager] ===== opend chapter : 5"));
+    EXPECT_TRUE(LoggedLine("[GameManager] ===== opend chapter : 5"));
 }
 
 }  // namespace

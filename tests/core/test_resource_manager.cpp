@@ -164,7 +164,7 @@ TEST_F(ResourceManagerTest, RefusedNamesAndMissesLogTheirTextAndAreNotCached) {
     };
     for (const Miss& miss : misses) {
         SCOPED_TRACE(miss.line);
-        logLines.clear();
+        lines.clear();
         EXPECT_FALSE(miss.get());
         EXPECT_TRUE(Logged(miss.line));
         WriteTexture(miss.file);
@@ -239,7 +239,7 @@ TEST_F(ResourceManagerTest, NamesWithoutAnIconGiveEmpty) {
     EXPECT_FALSE(rm.GetWealthIcon(eWealthType::none, eIconSize::icon));
     EXPECT_TRUE(Logged("Texture Name is null"));
 
-    logLines.clear();
+    lines.clear();
     WriteTexture("Image/CreationTheater/theatre_cover_5_small");
     EXPECT_TRUE(rm.GetTheatreImg(5, eIconSize::small));
     EXPECT_TRUE(Logged("wrong size : small"));
@@ -387,9 +387,9 @@ TEST_F(ResourceManagerTest, MannequinIsAnActiveCopyAtTheSceneRoot) {
     EXPECT_TRUE(copy->ActiveSelf());
     EXPECT_EQ(copy->Parent(), nullptr);
 
-    logLines.clear();
+    lines.clear();
     EXPECT_EQ(rm.CreateObject_Mannequin(eCorvenaCountry::Kor, "0", true), nullptr);
-    EXPECT_TRUE(logLines.empty());
+    EXPECT_TRUE(lines.empty());
 
     EXPECT_EQ(rm.CreateObject_Mannequin(eCorvenaCountry::Kor, "", true), nullptr);
     EXPECT_TRUE(Logged("Object create Error. Type:Kor Path:"));

@@ -24,6 +24,7 @@
 #include "engine/platform/platform.h"
 #include "engine/templates.h"
 #include "engine/widgets/ui_root.h"
+#include "support/engine_harness.h"
 #include "tables/TableManager.h"
 #include "ui/UIFrameworkTemplates.h"
 #include "ui/UIManager.h"
@@ -42,25 +43,13 @@ public:
     }
 };
 
-class RuntimeComponentTest : public ::testing::Test {
+class RuntimeComponentTest : public support::EngineTest {
 protected:
-    RuntimeComponentTest() : engine(std::make_unique<engine::ManualClock>()) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const auto dir =
-            std::filesystem::path(::testing::TempDir()) / (std::string("runtime_") + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::Set(dir);
-        engine::Platform::Reset();
-        engine::DeviceClock::ClearOverride();
-        engine::Templates::Clear();
+    RuntimeComponentTest() {
         UIFrameworkTemplates::Register();
-        engine::UIRoot::SetScreenSize({720.0f, 1280.0f});
         uiRoot = UIRootLayers::Create();
     }
-    ~RuntimeComponentTest() override { engine::Templates::Clear(); }
 
-    engine::Engine engine;
     engine::UIRoot* uiRoot = nullptr;
 };
 

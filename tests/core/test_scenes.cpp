@@ -93,7 +93,7 @@ TEST_F(SceneTest, ASwitchThatCannotHappenChangesNothing) {
         SCOPED_TRACE(SceneBase::SceneName(each.target));
         lines.clear();
         login->SetNextScene(each.target);
-        EXPECT_TRUE(Logged(each.line));
+        EXPECT_TRUE(LoggedLine(each.line));
         EXPECT_FALSE(engine.SceneLoadPending());
         engine.RunFrames(2);
         EXPECT_EQ(GameManager::Instance().GetCurScene(), login);

@@ -22,6 +22,7 @@
 #include "engine/particle_system.h"
 #include "engine/platform/platform.h"
 #include "engine/templates.h"
+#include "support/engine_harness.h"
 
 namespace {
 
@@ -29,27 +30,12 @@ using engine::GameObject;
 using engine::ParticleSystem;
 using engine::Ref;
 
-class EffectTest : public ::testing::Test {
+class EffectTest : public support::EngineTest {
 protected:
-    EffectTest() : engine(std::make_unique<engine::ManualClock>()) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ =
-            std::filesystem::path(::testing::TempDir()) / (std::string("w1_fx_") + info->name());
-        std::filesystem::create_directories(folder_);
-        engine::DataFolder::Set(folder_);
-        engine::Platform::Reset();
-        engine::Templates::Clear();
-        engine::Log::SetEnabled(true);
-        engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    EffectTest() {
         ObjectPools::_spawnPool.Reset();
         ObjectPools::Instance.Reset();
         ResourceManager::Instance().Clear();
-    }
-    ~EffectTest() override {
-        engine::Log::SetSink(nullptr);
-        engine::Templates::Clear();
-        std::filesystem::remove_all(folder_);
     }
 
     // An effect object with an optional particle system of that duration.
@@ -75,21 +61,6 @@ protected:
             return root;
         });
     }
-
-    bool Logged(std::string_view fragment) const {
-        for (const auto& line : lines) {
-            if (line.find(fragment) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    engine::Engine engine;
-    std::vector<std::string> lines;
-
-private:
-    std::filesystem::path folder_;
 };
 
 // ---- AutoDestroy ----

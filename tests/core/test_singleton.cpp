@@ -24,6 +24,7 @@
 #include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "support/engine_harness.h"
 #include "tables/TableManager.h"
 #include "tutorial/IngameEvtManager.h"
 #include "tutorial/TutorialManager.h"
@@ -67,12 +68,9 @@ protected:
 
 namespace {
 
-class SingletonTest : public ::testing::Test {
+class SingletonTest : public support::EngineTest {
 protected:
-    SingletonTest() : engine(std::make_unique<engine::ManualClock>()) {
-        engine::DataFolder::Set(::testing::TempDir() + "singleton_test");
-        engine::Platform::Reset();
-        engine::DeviceClock::ClearOverride();
+    SingletonTest() {
         SingletonProbeManager::awakes = 0;
         SingletonProbeManager::clears = 0;
         SingletonProbeManager::cleared.clear();
@@ -93,8 +91,6 @@ protected:
         engine.LoadScene(name);
         engine.RunFrames(1);
     }
-
-    engine::Engine engine;
 };
 
 TEST_F(SingletonTest, IsExistBeforeUseCreatesNothingThenInstanceCreatesTheHostOnce) {

@@ -10,8 +10,8 @@
 #include "core/TimeManager.h"
 #include "engine/data_folder.h"
 #include "engine/device_clock.h"
-#include "engine/engine_fixture.h"
 #include "engine/platform/platform.h"
+#include "support/engine_harness.h"
 
 namespace {
 
@@ -21,15 +21,9 @@ DateTime At(const char* text) {
     return parsed.value_or(DateTime());
 }
 
-class TimeManagerTest : public enginetest::EngineTest {
+class TimeManagerTest : public support::EngineTest {
 protected:
-    TimeManagerTest() : time(TimeManager::Instance()) {
-        engine::DataFolder::Set(::testing::TempDir() + "time_manager_test");
-        engine::Platform::Reset();
-        engine::DeviceClock::ClearOverride();
-        engine::Log::SetEnabled(true);
-    }
-    ~TimeManagerTest() override { engine::DeviceClock::ClearOverride(); }
+    TimeManagerTest() : time(TimeManager::Instance()) {}
 
     // One frame that advances the clock by exactly `seconds`.
     void Frame(double seconds) { engine.RunFrames(1, seconds); }

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "core/Utils.h"
-#include "core/utils_fixture.h"
+#include "engine/build_config.h"
 #include "engine/crypto.h"
+#include "engine/data_folder.h"
 #include "engine/object.h"
+#include "support/engine_harness.h"
 
 namespace fs = std::filesystem;
 
@@ -24,7 +26,7 @@ constexpr std::string_view kCjkFile =
 constexpr std::string_view kOtherKey = "AnotherKeyAnotherKeyAnotherKey!!";
 constexpr std::string_view kHelloFileOtherKey = "QwdzkOjRpeerPAwPwcFe0g==";
 
-class EncryptedFileTest : public coretest::UtilsTest {
+class EncryptedFileTest : public support::EngineTest {
 protected:
     std::string Path(std::string_view name) const { return (folder / name).string(); }
 };
@@ -87,7 +89,7 @@ TEST_F(EncryptedFileTest, EmptyTextMakesAnEmptyFile) {
 
 TEST_F(EncryptedFileTest, MissingFileWarnsAndReadsEmpty) {
     EXPECT_FALSE(Utils::ReadStringFromFile("Table/none.json"));
-    EXPECT_TRUE(Logged("[Utils] ReadStringFromFile = Table/none.json Failed."));
+    EXPECT_TRUE(LoggedLine("[Utils] ReadStringFromFile = Table/none.json Failed."));
     Utils::FileReadResult result{};
     EXPECT_EQ(Utils::ReadStringFileWithDecript("Table/none.json", &result), "");
     EXPECT_EQ(result, Utils::FileReadResult::Missing);
@@ -113,8 +115,8 @@ TEST_F(EncryptedFileTest, DamagedFilesReadEmptyWithAnError) {
         EXPECT_EQ(Utils::ReadStringFileWithDecript("damaged.json", &result), "") << c.what;
         EXPECT_EQ(result, Utils::FileReadResult::Damaged) << c.what;
         EXPECT_TRUE(
-            Logged("[Utils] ReadStringFileWithDecript = damaged.json is damaged; read as "
-                   "empty."))
+            LoggedLine("[Utils] ReadStringFileWithDecript = damaged.json is damaged; read as "
+                       "empty."))
             << c.what;
         EXPECT_FALSE(Utils::Decrypt(c.content)) << c.what;
     }
@@ -169,7 +171,7 @@ TEST_F(EncryptedFileTest, TheKeyIsABuildSettingAndNeverLogged) {
     // writing either key into the log.
     engine::BuildConfig::Set("aes_key", "short-secret");
     EXPECT_EQ(Utils::Encrypt("hello"), kHelloFile);
-    EXPECT_TRUE(LoggedPart("aes_key setting is not 32 bytes"));
+    EXPECT_TRUE(Logged("aes_key setting is not 32 bytes"));
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("short-secret"), std::string::npos) << line;
         EXPECT_EQ(line.find(kOtherKey), std::string::npos) << line;
@@ -197,7 +199,7 @@ TEST_F(EncryptedFileTest, WritingReplacesWholeFilesAndCreatesNoFolder) {
 
     EXPECT_FALSE(Utils::SaveStringFileWithEncript(Path("NoSuchFolder/x.json"), "text"));
     EXPECT_FALSE(fs::exists(folder / "NoSuchFolder"));
-    EXPECT_TRUE(LoggedPart("SaveStringFileWithEncript = "));
+    EXPECT_TRUE(Logged("SaveStringFileWithEncript = "));
 }
 
 }  // namespace

@@ -17,9 +17,9 @@
 #include "core/UtilityFunc.h"
 #include "core/Utils.h"
 #include "core/UtilsTables.h"
-#include "core/utils_fixture.h"
 #include "engine/assets.h"
 #include "engine/widgets/label.h"
+#include "support/engine_harness.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -34,10 +34,10 @@ public:
     LobbyScene() { m_eCurScene = eSceneType::MainLobby; }
 };
 
-class FormatTest : public coretest::UtilsTest {
+class FormatTest : public support::EngineTest {
 protected:
     void SetUp() override {
-        coretest::UtilsTest::SetUp();
+        support::EngineTest::SetUp();
         engine::GameObject* scene = engine::GameObject::Create("MainLobby");
         GameManager::Instance().SetCurScene(scene->AddComponent<LobbyScene>());
         // Only what the helpers log counts from here.
@@ -222,10 +222,10 @@ TEST_F(FormatTest, PlaceholdersAndNumberFormats) {
 
 TEST_F(FormatTest, BadPlaceholdersStayInTheTextWithAWarning) {
     EXPECT_EQ(TextFormat::Format("{0} of {2}", {1}), "1 of {2}");
-    EXPECT_TRUE(LoggedPart("placeholder {2} has no argument"));
+    EXPECT_TRUE(Logged("placeholder {2} has no argument"));
     lines.clear();
     EXPECT_EQ(TextFormat::Format("left {0", {1}), "left {0");
-    EXPECT_TRUE(LoggedPart("unclosed placeholder"));
+    EXPECT_TRUE(Logged("unclosed placeholder"));
     lines.clear();
     EXPECT_EQ(TextFormat::Format("{x}", {1}), "{x}");
     EXPECT_EQ(lines.size(), 1u);
@@ -338,7 +338,7 @@ TEST_F(FormatTest, CountsAndSizes) {
     EXPECT_EQ(Utils::SizeSuffix(1048576ull + 1, 7), "1.0000010 MB");
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(Utils::SizeSuffix(5242880, -1), "");
-    EXPECT_TRUE(LoggedPart("SizeSuffix"));
+    EXPECT_TRUE(Logged("SizeSuffix"));
 
     EXPECT_EQ(UtilityFunc::maskMoney(0), "0");
     EXPECT_EQ(UtilityFunc::maskMoney(999), "999");
@@ -376,7 +376,7 @@ TEST_F(FormatTest, ColoursFromHexTexts) {
     EXPECT_EQ(Utils::HexToColor("#0F08"), (engine::Color{0, 1, 0, 0x88 / 255.0f}));
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(Utils::HexToColor("zzz"), white);
-    EXPECT_TRUE(Logged("[Utils] wrong value : zzz"));
+    EXPECT_TRUE(LoggedLine("[Utils] wrong value : zzz"));
     EXPECT_EQ(Utils::HexToColor("#12345"), white);
 
     // Six digits scale to 0..1 like every colour of the engine; extra characters are ignored.

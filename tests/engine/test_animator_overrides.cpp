@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animator.h"
-#include "engine_fixture.h"
+#include "support/engine_harness.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ using engine::AnimationClip;
 using engine::AnimationState;
 using engine::Animator;
 
-class AnimatorOverrideTest : public enginetest::EngineTest {
+class AnimatorOverrideTest : public support::EngineTest {
 protected:
     AnimatorOverrideTest() {
         animator = engine::GameObject::Create("fx")->AddComponent<Animator>();

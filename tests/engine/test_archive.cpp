@@ -11,6 +11,7 @@
 
 #include "engine/archive.h"
 #include "engine/log.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -45,17 +46,10 @@ Entries SampleEntries() {
 class ZipTest : public ::testing::Test {
 protected:
     ZipTest() {
-        std::random_device seed;
-        dir_ = fs::temp_directory_path() / ("runway_zip_" + std::to_string(seed()));
-        fs::create_directories(dir_);
         engine::Log::SetSink(
             [this](engine::LogLevel, std::string_view line) { logLines_.emplace_back(line); });
     }
-    ~ZipTest() override {
-        engine::Log::SetSink(nullptr);
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    ~ZipTest() override { engine::Log::SetSink(nullptr); }
 
     fs::path Path(std::string_view name) const { return dir_ / name; }
 
@@ -107,7 +101,7 @@ protected:
         return intact;
     }
 
-    fs::path dir_;
+    support::TempFolder dir_{"zip-archives"};
     std::vector<std::string> logLines_;
 };
 

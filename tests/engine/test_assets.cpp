@@ -8,7 +8,7 @@
 
 #include "engine/assets.h"
 #include "engine/audio.h"
-#include "engine_fixture.h"
+#include "support/engine_harness.h"
 
 using engine::AssetKind;
 using engine::Assets;
@@ -109,19 +109,11 @@ std::string MakeWav(uint32_t sampleRate, uint16_t channels, uint16_t bits, uint3
     return wav + body;
 }
 
-class AssetsTest : public enginetest::EngineTest {
+class AssetsTest : public support::EngineTest {
 protected:
     AssetsTest() {
-        static int counter = 0;
-        root = fs::temp_directory_path() /
-               ("runway-assets-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
         fs::create_directories(root / "content");
         Assets::SetContentRoot(root / "content");
-    }
-    ~AssetsTest() override {
-        Assets::SetContentRoot(RUNWAY_CONTENT_DIR);
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 
     // Writes `bytes` at `relative` below the content root (or, with "../", beside it).
@@ -148,7 +140,7 @@ protected:
         return false;
     }
 
-    fs::path root;
+    support::TempFolder root{"asset-content"};
 };
 
 TEST_F(AssetsTest, TextureSizeComesFromThePngHeaderAndPixelsDecodeOnFirstUse) {
@@ -176,9 +168,9 @@ TEST_F(AssetsTest, TextureWhosePixelsAreDamagedKeepsItsSizeAndDecodesToNothingOn
     EXPECT_EQ(texture->Width(), 4);
     EXPECT_EQ(texture->Surface(), nullptr);
     EXPECT_TRUE(Logged("does not decode"));
-    logLines.clear();
+    lines.clear();
     EXPECT_EQ(texture->Surface(), nullptr);
-    EXPECT_TRUE(logLines.empty());
+    EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(AssetsTest, SoundLengthComesFromTheWavHeader) {
@@ -268,7 +260,7 @@ TEST_F(AssetsTest, RefusedNamesLoadAsNothingEvenWhenTheFileExists) {
           std::string("Textures\\tiny"), std::string("Textures/tiny/"), std::string(""),
           std::string("Textures/tiny\0x", 15)}) {
         SCOPED_TRACE(name);
-        logLines.clear();
+        lines.clear();
         EXPECT_FALSE(Assets::IsValidName(name));
         EXPECT_TRUE(Assets::Resolve(AssetKind::Texture, name).empty());
         EXPECT_EQ(Assets::LoadTexture(name), nullptr);
@@ -368,10 +360,10 @@ TEST_F(AssetsTest, MissingAndDamagedFilesLoadAsNothing) {
         if (c.write) {
             c.write(write);
         }
-        logLines.clear();
+        lines.clear();
         EXPECT_FALSE(Loads(c.kind, c.name));
         EXPECT_TRUE(Logged(c.logged));
-        EXPECT_EQ(logLines.size(), c.lines);
+        EXPECT_EQ(lines.size(), c.lines);
         EXPECT_FALSE(Assets::IsCached(c.kind, c.name));
     }
 }

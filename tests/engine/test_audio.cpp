@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/audio.h"
-#include "engine_fixture.h"
+#include "support/engine_harness.h"
 
 using engine::AudioClip;
 using engine::AudioListener;
@@ -35,7 +35,7 @@ private:
     AudioSource* source_;
 };
 
-class AudioTest : public enginetest::EngineTest {
+class AudioTest : public support::EngineTest {
 protected:
     AudioTest() {
         host = GameObject::Create("Sound");

@@ -14,7 +14,7 @@
 #include "engine/object_pool.h"
 #include "engine/templates.h"
 #include "engine/virtual_axes.h"
-#include "engine_fixture.h"
+#include "support/engine_harness.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class EffectSupportTest : public enginetest::EngineTest {};
+class EffectSupportTest : public support::EngineTest {};
 
 TEST_F(EffectSupportTest, AnimationEventsFireOncePerLapAndANonLoopingStateHoldsAtItsEnd) {
     GameObject* object = GameObject::Create("anim");
@@ -85,9 +85,7 @@ TEST_F(EffectSupportTest, PoolsHandOutIdleCopiesAndForgetCopiesDestroyedElsewher
 }
 
 TEST_F(EffectSupportTest, PackagesLoadInALaterFrameAndAMissingOrDamagedFileGivesNone) {
-    const fs::path dir = fs::path(::testing::TempDir()) / "w1_packages";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const support::TempFolder dir("asset-packages");
     const fs::path good = dir / "chapter1.pack";
     ASSERT_TRUE(engine::ZipWriter::Write(good, {{"Story/a.txt", "hello"}}, ""));
     std::ofstream(dir / "damaged.pack") << "not a zip";
@@ -115,7 +113,6 @@ TEST_F(EffectSupportTest, PackagesLoadInALaterFrameAndAMissingOrDamagedFileGives
     EXPECT_EQ(package->LoadedAssetCount(), 0u);
     EXPECT_EQ(*text, "hello");  // a holder keeps what it loaded
     EXPECT_EQ(package->LoadAsset("Story/a.txt"), nullptr);
-    fs::remove_all(dir);
 }
 
 TEST_F(EffectSupportTest, AVirtualAxisNameBelongsToOneOwner) {

@@ -1,7 +1,9 @@
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "support/engine_harness.h"
 
 using engine::Component;
 using engine::GameObject;
@@ -39,7 +41,29 @@ public:
     int updates = 0;
 };
 
-class ObjectTest : public enginetest::EngineTest {
+// Records the hooks that walks send; when `throws`, OnEnable and OnDisable throw after noting.
+class WalkRecorder : public Component {
+public:
+    WalkRecorder(std::string tag, bool throws) : tag_(std::move(tag)), throws_(throws) {}
+    void Awake() override { Note("Awake", false); }
+    void OnEnable() override { Note("OnEnable", throws_); }
+    void OnDisable() override { Note("OnDisable", throws_); }
+    void OnDestroy() override { Note("OnDestroy", false); }
+
+private:
+    void Note(const char* hook, bool thenThrow) {
+        if (g_events != nullptr) {
+            g_events->push_back(tag_ + "." + hook);
+        }
+        if (thenThrow) {
+            throw std::runtime_error(tag_ + " refuses");
+        }
+    }
+    std::string tag_;
+    bool throws_;
+};
+
+class ObjectTest : public support::EngineTest {
 protected:
     ObjectTest() { g_events = &events; }
     ~ObjectTest() override { g_events = nullptr; }
@@ -63,6 +87,72 @@ TEST_F(ObjectTest, HooksRunInOrderParentsFirstInChildrenFirstOut) {
         "c.OnDisable", "p.OnDisable", "p.OnEnable",  "c.OnEnable",    // deactivate, reactivate
         "c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"};  // end-of-frame flush
     EXPECT_EQ(events, expected);
+}
+
+TEST_F(ObjectTest, AThrowingHookStopsAtItsOwnComponent) {
+    GameObject* parent = GameObject::Create("parent");
+    auto* first = parent->AddComponent<WalkRecorder>("p1", true);
+    parent->AddComponent<WalkRecorder>("p2", false);
+    GameObject::Create("child", parent)->AddComponent<WalkRecorder>("c", true);
+    EXPECT_NO_THROW(parent->SetActive(false));
+    EXPECT_NO_THROW(parent->SetActive(true));
+    EXPECT_NO_THROW(first->SetEnabled(false));
+    EXPECT_NO_THROW(first->SetEnabled(true));
+    engine::Destroy(parent);
+    EXPECT_NO_THROW(engine.RunFrames(1));
+
+    const std::vector<std::string> expected = {
+        "p1.Awake",     "p1.OnEnable",  "p2.Awake",     "p2.OnEnable",  "c.Awake",
+        "c.OnEnable",   "c.OnDisable",  "p2.OnDisable", "p1.OnDisable",  // deactivate
+        "p1.OnEnable",  "p2.OnEnable",  "c.OnEnable",                    // reactivate
+        "p1.OnDisable", "p1.OnEnable",                                   // disable one
+        "c.OnDisable",  "p2.OnDisable", "p1.OnDisable",                  // destroy
+        "c.OnDestroy",  "p2.OnDestroy", "p1.OnDestroy"};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("OnDisable: c refuses") != std::string::npos;
+                            }),
+              2);
+    EXPECT_TRUE(Logged("parent (") && Logged("OnEnable: p1 refuses"));
+}
+
+TEST_F(ObjectTest, AHookWalkRefusesToMoveObjectsIntoOrOutOfItsSubtree) {
+    // On enable it pulls `incoming` under its own object; on disable it moves its object away.
+    struct Mover : Component {
+        GameObject* incoming = nullptr;
+        GameObject* away = nullptr;
+        void OnEnable() override {
+            if (incoming != nullptr) {
+                incoming->SetParent(Owner());
+            }
+        }
+        void OnDisable() override { Owner()->SetParent(away); }
+    };
+    GameObject* walked = GameObject::Create("walked");
+    GameObject* child = GameObject::Create("child", walked);
+    GameObject* elsewhere = GameObject::Create("elsewhere");
+    GameObject* outsider = GameObject::Create("outsider");
+    auto* mover = child->AddComponent<Mover>();
+    mover->away = elsewhere;
+    mover->incoming = outsider;
+
+    walked->SetActive(false);
+    EXPECT_EQ(child->Parent(), walked) << "moved out in the middle of the walk";
+    EXPECT_TRUE(
+        Logged("cannot move child while the hooks of walked run: move it next frame, "
+               "or from a routine"));
+    walked->SetActive(true);
+    EXPECT_EQ(outsider->Parent(), nullptr) << "moved in in the middle of the walk";
+
+    mover->away = nullptr;
+    Ref<GameObject> dying(child);
+    engine::Destroy(walked);
+    engine.RunFrames(1);
+    EXPECT_FALSE(dying) << "it left the subtree that was being destroyed";
+
+    outsider->SetParent(elsewhere);
+    EXPECT_EQ(outsider->Parent(), elsewhere) << "outside a walk objects move freely";
 }
 
 TEST_F(ObjectTest, AwakeWaitsForFirstActivation) {

@@ -6,19 +6,18 @@
 
 #include "engine/engine.h"
 #include "engine/particle_system.h"
+#include "support/engine_harness.h"
 
 namespace {
 
-class ParticleSystemTest : public ::testing::Test {
+class ParticleSystemTest : public support::EngineTest {
 protected:
-    ParticleSystemTest() : engine(std::make_unique<engine::ManualClock>()) {}
     engine::ParticleSystem* Make(float duration, float lifetime) {
         auto* system = engine::GameObject::Create("fx")->AddComponent<engine::ParticleSystem>();
         system->duration = duration;
         system->startLifetime = lifetime;
         return system;
     }
-    engine::Engine engine;
 };
 
 TEST_F(ParticleSystemTest, PlaysForItsDurationAndItsParticlesLifetime) {

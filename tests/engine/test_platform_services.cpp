@@ -18,6 +18,7 @@
 #include "engine/dispatch.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
+#include "support/engine_harness.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -25,30 +26,9 @@ using namespace engine;
 
 namespace {
 
-class PlatformTest : public ::testing::Test {
+class PlatformTest : public support::EngineTest {
 protected:
-    void SetUp() override {
-        Dispatcher::Clear();
-        Platform::Reset();
-        DeviceClock::ClearOverride();
-        std::string pattern = (fs::temp_directory_path() / "runway-h2p-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        ASSERT_TRUE(DataFolder::Set(dir_));
-        Log::SetSink([](LogLevel, std::string_view) {});
-    }
-    void TearDown() override {
-        Dispatcher::Clear();
-        Platform::Reset();
-        DeviceClock::ClearOverride();
-        DataFolder::Reset();
-        Log::SetSink({});
-        fs::remove_all(dir_);
-    }
-
     LocalPlatform& Local() { return Platform::Locals(); }
-
-    fs::path dir_;
 };
 
 // Every asynchronous service, driven the same way: one call, then frames.
@@ -294,7 +274,7 @@ TEST_F(PlatformTest, GallerySavesPngFilesOnlyWithPermission) {
     const std::vector<std::uint8_t> written((std::istreambuf_iterator<char>(in)),
                                             std::istreambuf_iterator<char>());
     EXPECT_EQ(written, png);
-    EXPECT_TRUE(first.value.string().starts_with(dir_.string()));
+    EXPECT_TRUE(first.value.string().starts_with(folder.string()));
 
     const std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 0, 0, 0, 0};
     EXPECT_FALSE(gallery.SavePng("Runway", "x.png", jpeg).Succeeded());
@@ -411,10 +391,10 @@ TEST_F(PlatformTest, OtherAppsRecordWhatTheyTookAndRefuseWhatTheyCannotTake) {
     EXPECT_TRUE(Platform::WebBrowser().OpenUrl("https://example.com/notice"));
     EXPECT_FALSE(Platform::WebBrowser().OpenUrl("example.com/no-scheme"));
     EXPECT_TRUE(Platform::Store().OpenStorePage("market://details?id=runway"));
-    const fs::path picture = dir_ / "share.png";
+    const fs::path picture = folder / "share.png";
     std::ofstream(picture) << "png";
     EXPECT_TRUE(Platform::Share().Share({"", "", {picture}}));
-    EXPECT_FALSE(Platform::Share().Share({"", "", {dir_ / "missing.png"}}));
+    EXPECT_FALSE(Platform::Share().Share({"", "", {folder / "missing.png"}}));
     Local().browser.Behaviour().Set(ServiceBehaviour::Fail);
     EXPECT_FALSE(Platform::WebBrowser().OpenUrl("https://example.com/second"));
 

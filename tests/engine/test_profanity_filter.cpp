@@ -12,6 +12,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/profanity_filter.h"
 #include "engine/platform/word_matcher.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using engine::LocalProfanityFilter;
@@ -104,16 +105,10 @@ TEST(WordMatcherTest, AgreesWithPlainSearchOnRandomTexts) {
 class ProfanityFilterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "runway-h2w-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     }
-    void TearDown() override {
-        engine::Log::SetSink({});
-        fs::remove_all(dir_);
-    }
-    fs::path dir_;
+    void TearDown() override { engine::Log::SetSink({}); }
+    support::TempFolder dir_{"word-lists"};
 };
 
 TEST_F(ProfanityFilterTest, LoadsWordListsAndReportsEachWordOnceInTextOrder) {

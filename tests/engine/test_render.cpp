@@ -66,19 +66,8 @@ int Inked(const Image& image, PixelBox box, Rgba8 background = kBlack) {
 
 class RenderTest : public enginetest::UiTest {
 protected:
-    RenderTest() {
-        static int counter = 0;
-        contentRoot = fs::temp_directory_path() / ("runway_render_" + std::to_string(::getpid()) +
-                                                   "_" + std::to_string(counter++));
-        fs::create_directories(contentRoot);
-        engine::Assets::SetContentRoot(contentRoot);
-    }
-    ~RenderTest() override {
-        engine::Assets::SetContentRoot(RUNWAY_CONTENT_DIR);
-        Renderer::SetTextLanguage("");
-        std::error_code ignored;
-        fs::remove_all(contentRoot, ignored);
-    }
+    RenderTest() { engine::Assets::SetContentRoot(contentRoot); }
+    ~RenderTest() override { Renderer::SetTextLanguage(""); }
 
     engine::Widget* ColourBox(GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
                               Color color, int depth = 0) {
@@ -147,7 +136,7 @@ protected:
         return widget;
     }
 
-    fs::path contentRoot;
+    support::TempFolder contentRoot{"render-content"};
 };
 
 TEST_F(RenderTest, PlainWidgetsFillTheirRectangleInDrawOrderWithTheirFinalAlpha) {
@@ -543,11 +532,10 @@ TEST(ImageTest, PngRoundTripsAndFailuresGiveEmptyImages) {
     EXPECT_EQ(decoded.Hash(), image.Hash());
     EXPECT_TRUE(Near(decoded.At(1, 1), {255, 255, 255, 128}));
 
-    const fs::path file =
-        fs::temp_directory_path() / ("runway_image_" + std::to_string(::getpid()) + ".png");
+    const support::TempFolder written("png-out");
+    const fs::path file = written / "image.png";
     ASSERT_TRUE(image.WritePng(file));
     EXPECT_EQ(Image::ReadPng(file).Hash(), image.Hash());
-    fs::remove(file);
 
     // An opaque PNG decodes without an alpha channel; it still reads as opaque colours.
     Image opaque(2, 2);

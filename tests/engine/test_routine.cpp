@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/routine.h"
-#include "engine_fixture.h"
+#include "support/engine_harness.h"
 
 using engine::Component;
 using engine::GameObject;
@@ -49,7 +49,7 @@ struct Host : Component {
     }
 };
 
-class RoutineTest : public enginetest::EngineTest {
+class RoutineTest : public support::EngineTest {
 protected:
     RoutineTest() { host = GameObject::Create("host")->AddComponent<Host>(); }
     Host* host;

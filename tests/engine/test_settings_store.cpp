@@ -15,6 +15,7 @@
 #include "engine/data_folder.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using engine::DataFolder;
@@ -42,9 +43,6 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 class StorageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "runway-h2-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         Log::SetSink([this](LogLevel level, std::string_view line) {
             lines_.push_back({level, std::string(line)});
         });
@@ -53,7 +51,6 @@ protected:
         Settings::Close();
         DataFolder::Reset();
         Log::SetSink({});
-        fs::remove_all(dir_);
     }
 
     bool Logged(LogLevel level, std::string_view part) const {
@@ -67,7 +64,7 @@ protected:
 
     fs::path File() const { return dir_ / "settings.json"; }
 
-    fs::path dir_;
+    support::TempFolder dir_{"settings-store"};
     std::vector<std::pair<LogLevel, std::string>> lines_;
 };
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "engine/templates.h"
-#include "engine_fixture.h"
+#include "support/engine_harness.h"
 
 using engine::Component;
 using engine::GameObject;
@@ -27,7 +27,7 @@ GameObject* BuildNotice(GameObject* parent) {
     return root;
 }
 
-class TemplatesTest : public enginetest::EngineTest {
+class TemplatesTest : public support::EngineTest {
 protected:
     TemplatesTest() { Templates::Clear(); }
     ~TemplatesTest() override { Templates::Clear(); }
@@ -60,7 +60,7 @@ TEST_F(TemplatesTest, UnknownNamesGiveNullWithALogLine) {
     for (const char* name : {"UI/Popup/UIPopupMissing", "UIPopupNotice",
                              "UI/Components/UIPopupNotice", "ui/popup/UIPopupNotice", ""}) {
         SCOPED_TRACE(name);
-        logLines.clear();
+        lines.clear();
         EXPECT_FALSE(Templates::Has(name));
         EXPECT_EQ(Templates::Instantiate(name), nullptr);
         EXPECT_TRUE(Logged("no template named"));

@@ -3,7 +3,7 @@
 
 #include "engine/tween.h"
 #include "engine/widgets/widget.h"
-#include "engine_fixture.h"
+#include "support/engine_harness.h"
 
 using engine::Curve;
 using engine::GameObject;
@@ -16,7 +16,7 @@ using engine::Vec2;
 
 namespace {
 
-class TweenTest : public enginetest::EngineTest {
+class TweenTest : public support::EngineTest {
 protected:
     TweenTest() : object(GameObject::Create("box")) {
         widget = object->AddComponent<engine::Widget>();

@@ -39,6 +39,7 @@
 #include "engine/io_loop_internal.h"
 #include "engine/log.h"
 #include "engine/web_request.h"
+#include "support/engine_harness.h"
 
 namespace {
 
@@ -50,32 +51,6 @@ using asio::ip::tcp;
 using engine::WebRequest;
 using namespace std::chrono_literals;
 using State = WebRequest::State;
-
-// One engine frame, as far as the network is concerned.
-void Frame() {
-    engine::IoLoop::Get().Poll();
-    engine::Dispatcher::Drain();
-}
-
-// Runs frames until `done` holds; false if it did not within `limit`.
-bool RunFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (int frame = 0; frame < 100000; ++frame) {
-        Frame();
-        if (done()) {
-            return true;
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return false;
-}
-
-void RunFramesFor(std::chrono::milliseconds span) {
-    RunFramesUntil([] { return false; }, span);
-}
 
 std::string Pattern(size_t size) {
     std::string bytes(size, '\0');
@@ -156,17 +131,22 @@ struct SelfSigned {
     X509* cert = nullptr;
 };
 
-class WebRequestTest : public ::testing::Test {
+class WebRequestTest : public support::EngineTest {
 protected:
+    // The server answers from its own thread, so waits are on real time.
+    bool RunUntil(const std::function<bool()>& done, support::Patience patience = 5s) {
+        return support::RunUntil(engine, done, patience);
+    }
+    void RunFor(std::chrono::milliseconds span) {
+        RunUntil([] { return false; }, span);
+    }
+
     WebRequestTest() {
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
             std::lock_guard lock(logMutex_);
             logLines_.emplace_back(line);
         });
-        RunFramesFor(5ms);  // leftovers of an earlier test end before this one starts
-        std::random_device seed;
-        dir_ = fs::temp_directory_path() / ("runway_web_" + std::to_string(seed()));
-        fs::create_directories(dir_);
+        RunFor(5ms);  // leftovers of an earlier test end before this one starts
         server_.Route("GET", "/hello", [](const devserver::HttpRequest&) {
             devserver::HttpResponse answer;
             answer.body = "hello, client";
@@ -197,8 +177,6 @@ protected:
     ~WebRequestTest() override {
         server_.Stop();
         engine::Log::SetSink(nullptr);
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
     std::string Url(const std::string& target) const { return server_.BaseUrl() + target; }
@@ -209,9 +187,9 @@ protected:
         auto calls = std::make_shared<int>(0);
         request->SetCallback([calls](WebRequest&) { ++*calls; });
         request->Send();
-        EXPECT_TRUE(RunFramesUntil([&] { return request->IsDone(); }, limit))
+        EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }, limit))
             << request->GetUrl() << " is still " << WebRequest::StateName(request->GetState());
-        RunFramesFor(5ms);  // a second end would show here
+        RunFor(5ms);  // a second end would show here
         return *calls;
     }
 
@@ -227,7 +205,7 @@ protected:
 
     static constexpr size_t kBlobSize = 300 * 1024;
     devserver::Server server_;
-    fs::path dir_;
+    support::TempFolder dir_{"downloads"};
     std::mutex logMutex_;
     std::vector<std::string> logLines_;
 };
@@ -377,8 +355,8 @@ TEST_F(WebRequestTest, EndsAreNeverDeliveredInsideTheCallThatCausedThem) {
         EXPECT_FALSE(request->IsDone());
         request->Send();  // a second send changes nothing
         EXPECT_EQ(calls, 0);
-        ASSERT_TRUE(RunFramesUntil([&] { return calls > 0; }));
-        RunFramesFor(20ms);
+        ASSERT_TRUE(RunUntil([&] { return calls > 0; }));
+        RunFor(20ms);
         EXPECT_EQ(calls, 1);
     }
 
@@ -387,13 +365,13 @@ TEST_F(WebRequestTest, EndsAreNeverDeliveredInsideTheCallThatCausedThem) {
     auto slow = WebRequest::Get(Url("/slow"));
     slow->SetCallback([&](WebRequest&) { ++calls; });
     slow->Send();
-    ASSERT_TRUE(RunFramesUntil([&] { return server_.Received().size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return server_.Received().size() == 2; }));
     slow->Abort();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(slow->GetState(), State::InProgress);
-    ASSERT_TRUE(RunFramesUntil([&] { return slow->IsDone(); }));
+    ASSERT_TRUE(RunUntil([&] { return slow->IsDone(); }));
     slow->Abort();  // the end is final
-    RunFramesFor(20ms);
+    RunFor(20ms);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(slow->GetState(), State::Aborted);
     EXPECT_EQ(slow->Body(), "");
@@ -403,7 +381,7 @@ TEST_F(WebRequestTest, AbortAfterTheEndChangesNothing) {
     auto request = WebRequest::Get(Url("/hello"));
     ASSERT_EQ(SendAndWait(request), 1);
     request->Abort();
-    RunFramesFor(10ms);
+    RunFor(10ms);
     EXPECT_EQ(request->GetState(), State::Finished);
     EXPECT_EQ(request->Body(), "hello, client");
 }
@@ -463,10 +441,10 @@ TEST_F(WebRequestTest, OwnerGoneOrHandleDroppedMeansNoCallback) {
     owned->SetOwner([&] { return alive; });
     owned->SetCallback([&](WebRequest&) { ++calls; });
     owned->Send();
-    ASSERT_TRUE(RunFramesUntil([&] { return server_.Received().size() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return server_.Received().size() == 1; }));
     alive = false;
     owned->Abort();  // even an abort is silent for a gone owner
-    ASSERT_TRUE(RunFramesUntil([&] { return owned->IsDone(); }));
+    ASSERT_TRUE(RunUntil([&] { return owned->IsDone(); }));
     EXPECT_EQ(owned->GetState(), State::Aborted);
     EXPECT_EQ(calls, 0);
 
@@ -483,7 +461,7 @@ TEST_F(WebRequestTest, OwnerGoneOrHandleDroppedMeansNoCallback) {
     }
     ASSERT_GT(engine::Dispatcher::Pending(), 0u);
     quickAlive = false;
-    ASSERT_TRUE(RunFramesUntil([&] { return quick->IsDone(); }));
+    ASSERT_TRUE(RunUntil([&] { return quick->IsDone(); }));
     EXPECT_EQ(quick->GetState(), State::Aborted);
     EXPECT_EQ(quick->Body(), "");
     EXPECT_EQ(calls, 0);
@@ -499,9 +477,9 @@ TEST_F(WebRequestTest, OwnerGoneOrHandleDroppedMeansNoCallback) {
     dropped->SetDownloadFile(dir_ / "dropped.bin");
     dropped->SetCallback([&](WebRequest&) { ++calls; });
     dropped->Send();
-    ASSERT_TRUE(RunFramesUntil([&] { return server_.Received().size() == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return server_.Received().size() == 3; }));
     dropped.reset();
-    RunFramesFor(300ms);
+    RunFor(300ms);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(FilesIn(dir_).empty());
 }
@@ -515,7 +493,7 @@ TEST_F(WebRequestTest, ACallbackMayHoldTheOnlyReference) {
         request->SetCallback([request, &body](WebRequest& done) { body = done.Body(); });
         request->Send();
     }
-    ASSERT_TRUE(RunFramesUntil([&] { return !body.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !body.empty(); }));
     EXPECT_EQ(body, "hello, client");
     EXPECT_TRUE(watch.expired());
 }
@@ -571,7 +549,7 @@ TEST_F(WebRequestTest, ProgressMovesWhileTheAnswerStreamsIn) {
         WebRequest::Get("http://127.0.0.1:" + std::to_string(halting.Port()) + "/stream");
     request->SetDownloadFile(file);
     request->Send();
-    ASSERT_TRUE(RunFramesUntil([&] { return request->DownloadedBytes() == 1000; }));
+    ASSERT_TRUE(RunUntil([&] { return request->DownloadedBytes() == 1000; }));
     EXPECT_EQ(request->GetState(), State::InProgress);
     EXPECT_EQ(request->TotalBytes(), 4000u);
     EXPECT_FLOAT_EQ(request->DownloadProgress(), 0.25f);
@@ -586,7 +564,7 @@ TEST_F(WebRequestTest, ProgressMovesWhileTheAnswerStreamsIn) {
     }
     ASSERT_TRUE(open);
     asio::post(open->get_executor(), [open] { open->cancel(); });
-    ASSERT_TRUE(RunFramesUntil([&] { return request->IsDone(); }));
+    ASSERT_TRUE(RunUntil([&] { return request->IsDone(); }));
     ASSERT_EQ(request->GetState(), State::Finished) << request->ErrorText();
     EXPECT_FLOAT_EQ(request->DownloadProgress(), 1.0f);
     EXPECT_EQ(ReadFile(file), body);
@@ -780,7 +758,6 @@ TEST(UrlTest, EncodesAllButUnreservedCharacters) {
 namespace {
 
 TEST_F(WebRequestTest, ATreeObjectCanOwnARequest) {
-    engine::Engine frames(std::make_unique<engine::ManualClock>());
     engine::GameObject* page = engine::GameObject::Create("UIPage");
     int calls = 0;
     auto request = WebRequest::Get(Url("/slow"));
@@ -788,8 +765,8 @@ TEST_F(WebRequestTest, ATreeObjectCanOwnARequest) {
     request->SetCallback([&](WebRequest&) { ++calls; });
     request->Send();
     engine::Destroy(page);
-    frames.RunFrames(1);  // the page is gone at the end of this frame
-    ASSERT_TRUE(RunFramesUntil([&] { return request->IsDone(); }));
+    engine.RunFrames(1);  // the page is gone at the end of this frame
+    ASSERT_TRUE(RunUntil([&] { return request->IsDone(); }));
     EXPECT_EQ(request->GetState(), State::Aborted);
     EXPECT_EQ(calls, 0);
 }

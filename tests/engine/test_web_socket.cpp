@@ -29,6 +29,7 @@
 #include "engine/io_loop.h"
 #include "engine/log.h"
 #include "engine/web_socket.h"
+#include "support/engine_harness.h"
 
 namespace {
 
@@ -39,30 +40,6 @@ using asio::ip::tcp;
 using engine::WebSocketClient;
 using namespace std::chrono_literals;
 using State = WebSocketClient::State;
-
-void Frame() {
-    engine::IoLoop::Get().Poll();
-    engine::Dispatcher::Drain();
-}
-
-bool RunFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (int frame = 0; frame < 100000; ++frame) {
-        Frame();
-        if (done()) {
-            return true;
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return false;
-}
-
-void RunFramesFor(std::chrono::milliseconds span) {
-    RunFramesUntil([] { return false; }, span);
-}
 
 uint16_t ClosedPort() {
     asio::io_context context;
@@ -93,11 +70,19 @@ struct Recorder {
     std::vector<std::string> events;
 };
 
-class WebSocketTest : public ::testing::Test {
+class WebSocketTest : public support::EngineTest {
 protected:
+    // The server answers from its own thread, so waits are on real time.
+    bool RunUntil(const std::function<bool()>& done, support::Patience patience = 5s) {
+        return support::RunUntil(engine, done, patience);
+    }
+    void RunFor(std::chrono::milliseconds span) {
+        RunUntil([] { return false; }, span);
+    }
+
     WebSocketTest() {
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        RunFramesFor(5ms);
+        RunFor(5ms);
         devserver::WsHandlers chat;
         chat.accept = [](const devserver::HttpRequest& handshake) {
             const auto session = handshake.headers.find("x-session");
@@ -129,7 +114,7 @@ protected:
     // Opens `client` on the chat route and runs frames until the open is delivered.
     void OpenChat(WebSocketClient& client, const Recorder& recorder) {
         ASSERT_TRUE(client.Open(ChatUrl(), {{"X-Session", "token-1"}}));
-        ASSERT_TRUE(RunFramesUntil([&] { return !recorder.events.empty(); }));
+        ASSERT_TRUE(RunUntil([&] { return !recorder.events.empty(); }));
         ASSERT_EQ(recorder.events.front(), "open:ok");
         ASSERT_EQ(client.GetState(), State::Open);
     }
@@ -153,7 +138,7 @@ TEST_F(WebSocketTest, OpensWithHeadersAndExchangesMessagesInOrder) {
     EXPECT_FALSE(client.Send("still too early"));
     EXPECT_FALSE(client.Open(ChatUrl()));  // one connection at a time
     EXPECT_TRUE(recorder.events.empty());
-    ASSERT_TRUE(RunFramesUntil([&] { return !recorder.events.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !recorder.events.empty(); }));
     ASSERT_EQ(recorder.events, std::vector<std::string>{"open:ok"});
     EXPECT_EQ(client.GetState(), State::Open);
     EXPECT_EQ(server_.Received().back().headers.at("x-session"), "token-1");
@@ -164,13 +149,13 @@ TEST_F(WebSocketTest, OpensWithHeadersAndExchangesMessagesInOrder) {
         EXPECT_TRUE(client.Send(text));
     }
     EXPECT_EQ(recorder.events.size(), 1u);  // nothing arrives inside Send
-    ASSERT_TRUE(RunFramesUntil([&] { return recorder.events.size() == 4; }));
+    ASSERT_TRUE(RunUntil([&] { return recorder.events.size() == 4; }));
     EXPECT_EQ(recorder.events[1], "msg:echo:one");
     EXPECT_EQ(recorder.events[2], "msg:echo:" + big);
     EXPECT_EQ(recorder.events[3], "msg:echo:three");
 
     server_.WsBroadcast("/ws/0", "notice for all");
-    ASSERT_TRUE(RunFramesUntil([&] { return recorder.events.size() == 5; }));
+    ASSERT_TRUE(RunUntil([&] { return recorder.events.size() == 5; }));
     EXPECT_EQ(recorder.events[4], "msg:notice for all");
     EXPECT_EQ(ServerGot(), (std::vector<std::string>{"one", big, "three"}));
 }
@@ -197,8 +182,8 @@ TEST_F(WebSocketTest, FailedOpensReportOnceAndNothingElse) {
         Recorder recorder(client);
         ASSERT_TRUE(client.Open(c.url, c.headers));
         EXPECT_TRUE(recorder.events.empty());
-        ASSERT_TRUE(RunFramesUntil([&] { return !recorder.events.empty(); }));
-        RunFramesFor(20ms);
+        ASSERT_TRUE(RunUntil([&] { return !recorder.events.empty(); }));
+        RunFor(20ms);
         ASSERT_EQ(recorder.events.size(), 1u);
         EXPECT_TRUE(recorder.Has("open:fail:")) << recorder.events[0];
         EXPECT_NE(recorder.events[0].find(c.fragment), std::string::npos) << recorder.events[0];
@@ -218,8 +203,8 @@ TEST_F(WebSocketTest, ClientCloseEndsWithOneCloseAndAllowsAReopen) {
     EXPECT_FALSE(client.Send("after close"));
     client.Close();  // already closing: nothing more
     EXPECT_EQ(recorder.events.size(), 1u);
-    ASSERT_TRUE(RunFramesUntil([&] { return client.GetState() == State::Closed; }));
-    RunFramesFor(20ms);
+    ASSERT_TRUE(RunUntil([&] { return client.GetState() == State::Closed; }));
+    RunFor(20ms);
     ASSERT_EQ(recorder.events.size(), 2u);
     EXPECT_TRUE(recorder.Has("close:1000")) << recorder.events[1];
     EXPECT_TRUE(server_.WaitForWsConnectionCount(0, 2s));
@@ -227,7 +212,7 @@ TEST_F(WebSocketTest, ClientCloseEndsWithOneCloseAndAllowsAReopen) {
     recorder.events.clear();
     OpenChat(client, recorder);
     EXPECT_TRUE(client.Send("again"));
-    ASSERT_TRUE(RunFramesUntil([&] { return recorder.events.size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return recorder.events.size() == 2; }));
     EXPECT_EQ(recorder.events[1], "msg:echo:again");
 }
 
@@ -252,8 +237,8 @@ TEST_F(WebSocketTest, ServerSideEndsAreCloses) {
         OpenChat(client, recorder);
         ASSERT_TRUE(server_.WaitForWsConnectionCount(1, 2s));
         c.end(client);
-        ASSERT_TRUE(RunFramesUntil([&] { return client.GetState() == State::Closed; }));
-        RunFramesFor(20ms);
+        ASSERT_TRUE(RunUntil([&] { return client.GetState() == State::Closed; }));
+        RunFor(20ms);
         ASSERT_EQ(recorder.events.size(), 2u);
         EXPECT_TRUE(recorder.Has(c.expected)) << recorder.events[1];
         EXPECT_FALSE(client.Send("into the void"));
@@ -277,7 +262,7 @@ TEST_F(WebSocketTest, DestroyingTheClientClosesSilently) {
         std::this_thread::sleep_for(20ms);
         engine::IoLoop::Get().Poll();  // arrived, queued for delivery, not yet delivered
     }
-    RunFramesFor(50ms);
+    RunFor(50ms);
     EXPECT_TRUE(recorderEvents->empty());
     EXPECT_TRUE(server_.WaitForWsConnectionCount(0, 2s));
 
@@ -286,9 +271,9 @@ TEST_F(WebSocketTest, DestroyingTheClientClosesSilently) {
         WebSocketClient connecting;
         Recorder recorder(connecting);
         ASSERT_TRUE(connecting.Open(ChatUrl(), {{"X-Session", "token-1"}}));
-        Frame();
+        engine.RunFrames(1);
     }
-    RunFramesFor(50ms);
+    RunFor(50ms);
     EXPECT_TRUE(server_.WaitForWsConnectionCount(0, 2s));
 }
 
@@ -310,8 +295,8 @@ TEST_F(WebSocketTest, CloseWhileConnectingIsAFailedOpen) {
         client.Close();
         EXPECT_EQ(client.GetState(), State::Closing);
         EXPECT_TRUE(recorder.events.empty());
-        ASSERT_TRUE(RunFramesUntil([&] { return client.GetState() == State::Closed; }));
-        RunFramesFor(50ms);
+        ASSERT_TRUE(RunUntil([&] { return client.GetState() == State::Closed; }));
+        RunFor(50ms);
         ASSERT_EQ(recorder.events.size(), 1u);
         EXPECT_EQ(recorder.events[0], "open:fail:closed before the connection opened");
         EXPECT_TRUE(server_.WaitForWsConnectionCount(0, 2s));
@@ -340,7 +325,7 @@ TEST_F(WebSocketTest, ConnectTimeOutIsAFailedOpen) {
     client.SetConnectTimeout(0.2);
     Recorder recorder(client);
     ASSERT_TRUE(client.Open("ws://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/ws"));
-    ASSERT_TRUE(RunFramesUntil([&] { return !recorder.events.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !recorder.events.empty(); }));
     EXPECT_EQ(recorder.events,
               std::vector<std::string>{"open:fail:connecting took longer than 200 ms"});
     EXPECT_EQ(client.GetState(), State::Closed);
@@ -433,18 +418,18 @@ TEST_F(WebSocketTest, SecureSocketVerifiesThePeerUnlessToldNotTo) {
     trusting.SetVerifyPeer(false);
     Recorder recorder(trusting);
     ASSERT_TRUE(trusting.Open(url));
-    ASSERT_TRUE(RunFramesUntil([&] { return !recorder.events.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !recorder.events.empty(); }));
     ASSERT_EQ(recorder.events[0], "open:ok");
     EXPECT_TRUE(trusting.Send("hi"));
-    ASSERT_TRUE(RunFramesUntil([&] { return recorder.events.size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return recorder.events.size() == 2; }));
     EXPECT_EQ(recorder.events[1], "msg:secure:hi");
     trusting.Close();
-    ASSERT_TRUE(RunFramesUntil([&] { return trusting.GetState() == State::Closed; }));
+    ASSERT_TRUE(RunUntil([&] { return trusting.GetState() == State::Closed; }));
 
     WebSocketClient verifying;
     Recorder refused(verifying);
     ASSERT_TRUE(verifying.Open(url));
-    ASSERT_TRUE(RunFramesUntil([&] { return !refused.events.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !refused.events.empty(); }));
     EXPECT_TRUE(refused.Has("open:fail:TLS handshake")) << refused.events[0];
     EXPECT_NE(refused.events[0].find("certificate verify failed"), std::string::npos)
         << refused.events[0];

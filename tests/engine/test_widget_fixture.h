@@ -1,6 +1,6 @@
 #pragma once
-// A test engine with a UI root on a 720 × 1280 screen (scale 1, so a layout unit is a pixel and
-// the layout origin is the screen point (360, 640)), and helpers to build touchable boxes.
+// The engine harness with a UI root on a 720 × 1280 screen (scale 1, so a layout unit is a pixel
+// and the layout origin is the screen point (360, 640)), and helpers to build touchable boxes.
 
 #include <memory>
 #include <string>
@@ -9,18 +9,17 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
-#include "engine_fixture.h"
+#include "support/engine_harness.h"
 
 namespace enginetest {
 
-class UiTest : public EngineTest {
+class UiTest : public support::EngineTest {
 protected:
     UiTest() {
         engine::UIRoot::SetScreenSize({720.0f, 1280.0f});
         root = engine::UIRoot::Create();
         engine.RunFrames(1);
     }
-    ~UiTest() override { engine::UIRoot::SetScreenSize({720.0f, 1280.0f}); }
 
     engine::GameObject* RootObject() const { return root->Owner(); }
 

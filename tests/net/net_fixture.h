@@ -1,13 +1,10 @@
 #pragma once
-// A server-client test: the stand-in server running in-process on an ephemeral loopback port with
-// the game API over the sample accounts of content/Server, the client's addresses pointing at it
-// (every server selection reaches the same stand-in), an engine on a manual clock, a fresh data
-// folder and settings store, fresh platform services, the UI root with its layers and the
-// framework's templates, a live test scene of the kind the test asks for, texts for the keys the
-// client shows, and the log captured.
+// A server-client test: the engine harness and the stand-in with the sample accounts (every server
+// selection reaches the same stand-in), the UI root with its layers and the framework's
+// templates, a live test scene of the kind the test asks for, and texts for the keys the client
+// shows.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -23,11 +19,7 @@
 #include "devserver/game_api.h"
 #include "devserver/server.h"
 #include "engine/build_config.h"
-#include "engine/data_folder.h"
-#include "engine/device_clock.h"
-#include "engine/engine.h"
 #include "engine/input.h"
-#include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
 #include "engine/templates.h"
@@ -37,6 +29,8 @@
 #include "login/UIGameInspectionNotice.h"
 #include "login/UIPopupTermsInfo.h"
 #include "net/NetworkManager.h"
+#include "support/engine_harness.h"
+#include "support/stand_in.h"
 #include "tables/TableManager.h"
 #include "ui/UIFrameworkTemplates.h"
 #include "ui/UIManager.h"
@@ -44,8 +38,6 @@
 #include "ui/UIPopupCommonNotice.h"
 #include "ui/UIRootLayers.h"
 #include "ui/UITemplateKit.h"
-#include "fresh_install.h"
-#include "stand_in_config.h"
 
 namespace nettest {
 
@@ -106,28 +98,16 @@ struct Results {
     }
 };
 
-class NetTest : public ::testing::Test {
+class NetTest : public support::EngineTest, protected support::StandIn {
 protected:
-    NetTest() : engine(std::make_unique<engine::ManualClock>()) {}
-
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(fresh_install::Begin(folder));
-        engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        ASSERT_NO_FATAL_FAILURE(Start());
 
-        std::string error;
-        ASSERT_TRUE(game.LoadSeed(fs::path(RUNWAY_CONTENT_DIR) / "Server", &error)) << error;
-        game.Mount(server, "/table");
-        ASSERT_TRUE(server.Start());
-        PointClientAt(server);
-
-        engine::Templates::Clear();
         UIFrameworkTemplates::Register();
         UIPopupTermsInfo::RegisterTemplate();
         UIGameInspectionNotice::RegisterTemplate();
         RegisterPage<RecordingPage>(eUIPage::UIMainLobby);
         RegisterPage<RecordingPage>(eUIPage::UIShop);
-        engine::UIRoot::SetScreenSize({720.0f, 1280.0f});
         uiRoot = UIRootLayers::Create();
         for (eSceneType type : {eSceneType::Intro, eSceneType::Login, eSceneType::MainLobby}) {
             engine.RegisterScene(SceneBase::SceneName(type), [type] {
@@ -158,11 +138,7 @@ protected:
         network().InitServer(eServer::LIVE);
     }
 
-    void TearDown() override {
-        network().CloseWebSocket(true);
-        server.Stop();
-        fresh_install::End(folder);
-    }
+    void TearDown() override { network().CloseWebSocket(true); }
 
     static NetworkManager& network() { return NetworkManager::Instance(); }
 
@@ -181,18 +157,8 @@ protected:
         return token;
     }
 
-    // Steps frames, with a short real pause between them so the loopback answers can arrive,
-    // until `done` holds or `limit` of real time has passed.
-    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            engine.RunFrames(1);
-            std::this_thread::sleep_for(200us);
-        }
-        return true;
+    bool RunUntil(const std::function<bool()>& done, support::Patience patience = 5s) {
+        return support::RunUntil(engine, done, patience);
     }
     // Every request settled: nothing queued, nothing in flight.
     bool Settle() {
@@ -201,17 +167,6 @@ protected:
     // Real time for an answer that is not expected to come (what the client does meanwhile).
     void RunFor(std::chrono::milliseconds span) {
         RunUntil([] { return false; }, span);
-    }
-
-    // The requests the stand-in received on a path, in order.
-    std::vector<devserver::HttpRequest> Received(const std::string& path) const {
-        std::vector<devserver::HttpRequest> found;
-        for (devserver::HttpRequest& request : server.Received()) {
-            if (request.path == path) {
-                found.push_back(std::move(request));
-            }
-        }
-        return found;
     }
 
     // The common notice in the slot, or null.
@@ -249,21 +204,8 @@ protected:
         return login;
     }
 
-    bool Logged(std::string_view part) const {
-        for (const std::string& line : lines) {
-            if (line.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
     bool AnyLineHas(std::string_view secret) const { return !secret.empty() && Logged(secret); }
 
-    engine::Engine engine;
-    fs::path folder;
-    std::vector<std::string> lines;
-    devserver::Server server;
-    devserver::GameApi game;
     engine::UIRoot* uiRoot = nullptr;
     NetScene* scene = nullptr;
 };

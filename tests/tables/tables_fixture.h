@@ -1,35 +1,25 @@
 #pragma once
-// A fresh world per tables test: an engine on a manual clock, a temporary data folder, an empty
-// settings store and build configuration, the constants back at their defaults, and the log
-// captured (debug lines too) with the frame each line was written in.
+// The engine harness for the tables, with the constants back at their defaults and each log line
+// kept with the frame it was written in.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "core/Utils.h"
-#include "engine/assets.h"
-#include "engine/build_config.h"
-#include "engine/data_folder.h"
-#include "engine/device_clock.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/platform/platform.h"
 #include "engine/routine.h"
 #include "engine/settings_store.h"
+#include "support/engine_harness.h"
 #include "tables/CommonConstants.h"
 #include "tables/TableManager.h"
-#include "fresh_install.h"
 
 namespace tablestest {
 
@@ -41,25 +31,11 @@ struct LogLine {
     uint64_t frame;
 };
 
-class TablesTest : public ::testing::Test {
-public:
-    static std::string ReadBytes(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-
-    static void WriteBytes(const fs::path& path, std::string_view bytes) {
-        fs::create_directories(path.parent_path());
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-
+class TablesTest : public support::EngineTest {
 protected:
-    TablesTest() : engine(std::make_unique<engine::ManualClock>()) {}
-
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(fresh_install::Begin(folder));
         CommonConstants::ResetToDefaults();
+        // Loading order is asserted by frame, so these lines keep theirs.
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             lines.push_back({level, std::string(line), engine.Time().frameCount});
         });
@@ -67,9 +43,8 @@ protected:
     }
 
     void TearDown() override {
-        engine::Assets::SetContentRoot(RUNWAY_CONTENT_DIR);
         CommonConstants::ResetToDefaults();
-        fresh_install::End(folder);
+        engine::Log::SetSink({});  // `lines` goes before the engine's teardown is done logging
     }
 
     TableManager& Tables() { return TableManager::Instance(); }
@@ -94,16 +69,11 @@ protected:
         return frames;
     }
 
-    // As RunToEnd, for routines that wait for the network: real time passes between frames.
+    // As RunToEnd, for routines that wait for the stand-in.
     bool RunToEndOverNetwork(engine::Routine routine,
-                             std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+                             support::Patience patience = std::chrono::seconds(20)) {
         engine::RoutineHandle handle = Tables().StartRoutine(std::move(routine));
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (handle.IsRunning() && std::chrono::steady_clock::now() < deadline) {
-            engine.RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        return !handle.IsRunning();
+        return RunUntil([&handle] { return !handle.IsRunning(); }, patience);
     }
 
     bool Logged(std::string_view text) const {
@@ -132,9 +102,12 @@ protected:
         return count;
     }
 
-    engine::Engine engine;
-    fs::path folder;
     std::vector<LogLine> lines;
+
+private:
+    // They read the harness's plain lines, which this fixture's sink does not fill.
+    using support::EngineTest::CountLogged;
+    using support::EngineTest::LoggedLine;
 };
 
 }  // namespace tablestest

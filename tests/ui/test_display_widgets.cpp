@@ -61,8 +61,6 @@ TEST_F(DisplayWidgetTest, FlagSpriteByCountryIdDisablesUnknownIdsAndComesBack) {
 class FlagTextureTest : public widgettest::WidgetTest {
 protected:
     void SetUp() override {
-        content = std::filesystem::path(::testing::TempDir()) / "w1_flag_content";
-        std::filesystem::remove_all(content);
         std::filesystem::create_directories(content / "Icon_Other" / "Icon_Country");
         const std::filesystem::path sample =
             std::filesystem::path(RUNWAY_CONTENT_DIR) / "Textures" / "sample.png";
@@ -80,8 +78,6 @@ protected:
     void TearDown() override {
         TableManager::Instance().countryMapClientDataDic.clear();
         ResourceManager::Instance().Clear();
-        engine::Assets::SetContentRoot(RUNWAY_CONTENT_DIR);
-        std::filesystem::remove_all(content);
     }
 
     std::string Shown(NationalFlagTexture& flag) {
@@ -89,7 +85,7 @@ protected:
         return image ? image->Name() : "<none>";
     }
 
-    std::filesystem::path content;
+    support::TempFolder content{"flag-icons"};
 };
 
 TEST_F(FlagTextureTest, KnownCodesShowTheirIconAndEverythingElseTheUnknownFlag) {

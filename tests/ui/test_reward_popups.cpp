@@ -342,7 +342,7 @@ TEST_F(RewardPopupTest, TheDiaryAndClubListsKeepOnlyTheirRows) {
     EXPECT_EQ(Shown(popup->lbDesc), "Attend with your club");
 
     // A kind with no table opens an empty list without a warning.
-    logLines.clear();
+    lines.clear();
     ui().AddPopup(eUIPopup::UIPopupCommonRewardList,
                   Utils::ToParameter(eRewardListType::ClubRaidPoint));
     engine.RunFrames(1);

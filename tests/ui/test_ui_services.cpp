@@ -393,7 +393,7 @@ TEST_F(ServicesTest, DiaryStoryCaptureUsesTheLayoutsShareTemplate) {
             }
             return UITemplateKit::Finish(root);
         });
-        logLines.clear();
+        lines.clear();
         bool finished = false;
         DiaryPageDetailData page;
         page.pageID = 31;

@@ -1,30 +1,24 @@
 #pragma once
-// A UI test on a manual clock: a fresh data folder, the framework's templates plus the test's
-// pages and popups, "UI Root" with its seven layers on a 720 × 1280 screen, a live scene of the
-// kind the test wants (the lobby by default, whose text table the fixture fills), and the log
-// captured.
+// The engine harness for the UI: the framework's templates plus the test's pages and popups,
+// "UI Root" with its seven layers on a 720 × 1280 screen, and a live scene of the kind the test
+// wants (the lobby by default, whose text table the fixture fills).
 
 #include <gtest/gtest.h>
 
 #include <any>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
-#include "engine/data_folder.h"
 #include "engine/device_clock.h"
-#include "engine/engine.h"
 #include "engine/input.h"
-#include "engine/log.h"
-#include "engine/platform/platform.h"
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/ui_root.h"
+#include "support/engine_harness.h"
 #include "tables/TableManager.h"
 #include "ui/Collider2D.h"
 #include "ui/CustomButton.h"
@@ -92,18 +86,9 @@ inline void RegisterTestPopup(eUIPopup popup, const std::string& closeName = "bu
     });
 }
 
-class UITest : public ::testing::Test {
+class UITest : public support::EngineTest {
 protected:
-    UITest() : engine(std::make_unique<engine::ManualClock>()) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = std::filesystem::path(::testing::TempDir()) /
-                   (std::string("ui_") + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
-        engine::DataFolder::Set(dataDir_);
-        engine::Platform::Reset();
-        engine::DeviceClock::ClearOverride();
-        engine::Templates::Clear();
+    UITest() {
         UIFrameworkTemplates::Register();
         for (eUIPage page : {eUIPage::UIMainLobby, eUIPage::UIDressRoom, eUIPage::UICloset,
                              eUIPage::UIShop, eUIPage::UIAchievement}) {
@@ -113,11 +98,6 @@ protected:
                                eUIPopup::UIPopupMailBox, eUIPopup::UIPopupCharge}) {
             RegisterTestPopup(popup);
         }
-        logWasEnabled_ = engine::Log::Enabled();
-        engine::Log::SetEnabled(true);
-        engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
-        engine::UIRoot::SetScreenSize({720.0f, 1280.0f});
         uiRoot = UIRootLayers::Create();
         scene = engine::GameObject::Create("Scene")->AddComponent<TestScene>();
         scene->Become(eSceneType::MainLobby);
@@ -137,13 +117,6 @@ protected:
                   {"inapp_sapphire_use_check2", "Use {0} paid sapphires?"},
                   {"free_sapphire_use_check", "Use {0} free sapphires?"},
                   {"server_error_400", "Something went wrong"}});
-    }
-
-    ~UITest() override {
-        engine::Log::SetSink(nullptr);
-        engine::Log::SetEnabled(logWasEnabled_);
-        engine::Templates::Clear();
-        engine::UIRoot::SetScreenSize({720.0f, 1280.0f});
     }
 
     void SetTexts(std::initializer_list<std::pair<const char*, const char*>> texts) {
@@ -205,23 +178,8 @@ protected:
         engine.RunFrames(2);
     }
 
-    bool Logged(std::string_view fragment) const {
-        for (const auto& line : logLines) {
-            if (line.find(fragment) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    engine::Engine engine;
     engine::UIRoot* uiRoot = nullptr;
     TestScene* scene = nullptr;
-    std::vector<std::string> logLines;
-
-private:
-    std::filesystem::path dataDir_;
-    bool logWasEnabled_ = false;
 };
 
 }  // namespace uitest

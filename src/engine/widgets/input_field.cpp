@@ -116,6 +116,10 @@ void InputField::Unfocus() {
     }
 }
 
+void InputField::ResetFocus() {
+    FocusedRef().Reset();
+}
+
 void InputField::ClearFocus() {
     if (InputField* focused = Focused()) {
         focused->Unfocus();

@@ -73,6 +73,8 @@ public:
     static InputField* Focused();
     // Takes the focus from whichever field has it.
     static void ClearFocus();
+    // Forgets the focused field without telling it; only for a new engine, whose tree is empty.
+    static void ResetFocus();
 
     // Editing at the caret, as typing does; they return whether the text changed.
     bool Insert(std::string_view utf8);

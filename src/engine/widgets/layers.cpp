@@ -5,22 +5,28 @@
 namespace engine {
 namespace {
 
+std::array<std::string, Layers::kCount> ProjectLayers() {
+    std::array<std::string, Layers::kCount> n;
+    n[0] = "Default";
+    n[1] = "TransparentFX";
+    n[2] = "Ignore Raycast";
+    n[4] = "Water";
+    n[5] = "UI";
+    n[8] = "Myspace";
+    n[9] = "CaptureUI";
+    return n;
+}
+
 std::array<std::string, Layers::kCount>& Names() {
-    static std::array<std::string, Layers::kCount> names = [] {
-        std::array<std::string, Layers::kCount> n;
-        n[0] = "Default";
-        n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
-        n[8] = "Myspace";
-        n[9] = "CaptureUI";
-        return n;
-    }();
+    static std::array<std::string, Layers::kCount> names = ProjectLayers();
     return names;
 }
 
 }  // namespace
+
+void Layers::Reset() {
+    Names() = ProjectLayers();
+}
 
 int Layers::NameToLayer(std::string_view name) {
     const auto& names = Names();

@@ -21,6 +21,8 @@ public:
     static std::string LayerToName(int layer);
     // Names (or renames) a layer; false for an index outside 0..31 or an empty name.
     static bool Define(int layer, std::string name);
+    // Back to the project settings above, forgetting what Define added.
+    static void Reset();
 
     static uint32_t Mask(std::initializer_list<std::string_view> names);
     static constexpr uint32_t kEverything = 0xFFFFFFFFu;

@@ -15,6 +15,10 @@ std::vector<Ref<Toggle>>& Registry() {
 
 }  // namespace
 
+void Toggle::ResetRegistry() {
+    Registry().clear();
+}
+
 void Toggle::OnEnable() {
     auto& all = Registry();
     std::erase_if(all, [](const Ref<Toggle>& t) { return !t; });

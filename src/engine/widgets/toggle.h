@@ -44,6 +44,8 @@ public:
 
     // The toggle of a group that is on, or null.
     static Toggle* ActiveOfGroup(int group);
+    // Forgets every toggle; only for a new engine, whose tree holds none yet.
+    static void ResetRegistry();
 
     bool AcceptsTouches() const override { return isEnabled_; }
     void OnTouchClick(const TouchEvent& touch) override;
