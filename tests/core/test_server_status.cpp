@@ -101,16 +101,18 @@ TEST_P(DroppedPlans, AreDroppedAndTheNextCheckFollows300SecondsLater) {
     SignIn(kMina);
     game.SetMaintenancePlan(GetParam().type, GetParam().time);
     // Waiting on the stand-in runs frames, and frames move the clock; on a busy machine the first
-    // answer can take seconds of game time. The next check is due no sooner than 300 s after the
-    // poll started, so stop short of that by more than the waits below can add.
+    // answer can take seconds of game time. The 300 s wait starts when the answer is read, which
+    // is after the poll started and before ChecksReach returns: the bounds below hold whatever
+    // the delay.
     const double start = engine.Time().time;
     manager().StartUpdateSendMaintenance();
     ASSERT_TRUE(ChecksReach(1));
+    const double answered = engine.Time().time;
     EXPECT_FALSE(manager().maintenancePlanData);
     engine.AdvanceSeconds(std::max(0.0, start + 296.0 - engine.Time().time), 0.5);
     RunFor(std::chrono::milliseconds(30));
     EXPECT_EQ(Checks(), 1u);
-    engine.AdvanceSeconds(10.0, 0.5);
+    engine.AdvanceSeconds(std::max(0.0, answered + 305.0 - engine.Time().time), 0.5);
     ASSERT_TRUE(ChecksReach(2));
     EXPECT_TRUE(manager().maintenanceRoutine.IsRunning());
     EXPECT_EQ(Banner(), nullptr);

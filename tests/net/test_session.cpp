@@ -230,7 +230,7 @@ TEST_F(Session, AReturningPlayerLogsInAndReadsItsTablesAfterTheStandInRestarts) 
         devserver::Server firstServer;
         first.Mount(firstServer);
         ASSERT_TRUE(firstServer.Start());
-        PointClientAt(firstServer);
+        support::PointClientAt(firstServer);
         network().InitServer(eServer::LIVE);
         network().NewSession(PlatformManager::EPlatform::Guest, "", {}, true);
         ASSERT_TRUE(Settle());
@@ -244,7 +244,7 @@ TEST_F(Session, AReturningPlayerLogsInAndReadsItsTablesAfterTheStandInRestarts) 
     devserver::Server secondServer;
     second.Mount(secondServer);
     ASSERT_TRUE(secondServer.Start());
-    PointClientAt(secondServer);
+    support::PointClientAt(secondServer);
     network().InitServer(eServer::LIVE);
     network().strUserID = userId;
     Results login;
