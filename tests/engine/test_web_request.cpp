@@ -925,7 +925,7 @@ TEST_F(KeepAliveTest, AServerRestartedOnItsPortIsReachedAgain) {
         return answer;
     });
     ASSERT_TRUE(again.Start());
-    RunFramesFor(20ms);  // the old server's close reaches the client
+    RunFor(20ms);  // the old server's close reaches the client
     auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(port) + "/hello");
     ASSERT_EQ(SendAndWait(request), 1);
     ASSERT_EQ(request->GetState(), State::Finished) << request->ErrorText();
