@@ -39,6 +39,31 @@ void BM_FrameWithComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithComponents)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// Components with nothing to do each frame, as most widgets are: what the frame pays for them,
+// read against the same frame with none (Arg 0).
+struct Idle : engine::Component {};
+
+// An Update that does nothing: the cost of the call alone.
+struct EmptyUpdate : engine::Component {
+    void Update() override {}
+};
+
+template <class T>
+void BM_FrameWith(benchmark::State& state) {
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    const int count = static_cast<int>(state.range(0));
+    engine::GameObject* root = engine::GameObject::Create("UI Root");
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject::Create("cell", root)->AddComponent<T>();
+    }
+    engine.RunFrames(1);  // the first frame starts them
+    for (auto _ : state) {
+        engine.RunFrames(1);
+    }
+}
+BENCHMARK_TEMPLATE(BM_FrameWith, Idle)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FrameWith, EmptyUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 void BM_RoutineResume(benchmark::State& state) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());
     const int count = static_cast<int>(state.range(0));

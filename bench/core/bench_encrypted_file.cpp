@@ -1,16 +1,23 @@
 // Reading an encrypted local text file whole, as the table loader does: file read, Base64
 // decoding, AES-256-CBC decryption and the UTF-8 check, for a 1 MB and a 10 MB plain text.
 // Bytes processed are the plain text's, so the figure is MB of table text per second.
+//
+// Ratio/EncryptedFileRead sets the reader beside OpenSSL's own Base64 decoding and AES-256-CBC
+// decryption of the same file text already in memory (openssl_reference.h).
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/Utils.h"
 #include "engine/data_folder.h"
 #include "engine/log.h"
+#include "openssl_reference.h"
+#include "ratio.h"
 
 namespace {
 
@@ -43,8 +50,11 @@ public:
         std::filesystem::remove_all(folder_, ignored);
     }
 
-    // Writes the file once per size and returns its name and plain size.
+    // Writes the file for this size and returns its name and plain size. The folder and key are
+    // set again each time: benchmarks run in between may have changed them.
     std::string Prepare(std::size_t bytes, std::size_t& plainSize) {
+        engine::DataFolder::Set(folder_);
+        bench::UseBenchKey();
         const std::string name = "bench_" + std::to_string(bytes) + ".json";
         const std::string text = TableText(bytes);
         plainSize = text.size();
@@ -55,6 +65,11 @@ public:
 private:
     std::filesystem::path folder_;
 };
+
+std::string FileBytes(const std::string& name) {
+    std::ifstream in(Utils::PathForDocumentsFile(name), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 EncryptedFileFixture& Fixture() {
     static EncryptedFileFixture fixture;
@@ -77,5 +92,31 @@ void BM_ReadStringFileWithDecript(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plainSize));
 }
 BENCHMARK(BM_ReadStringFileWithDecript)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void RatioEncryptedFileRead(benchmark::State& state) {
+    std::size_t plainSize = 0;
+    const std::string name =
+        Fixture().Prepare(static_cast<std::size_t>(state.range(0)) << 20, plainSize);
+    const std::string text = FileBytes(name);
+    bench::MeasureRatio(
+        state, bench::RatioOf::Throughput,
+        [&] {
+            Utils::FileReadResult result{};
+            const std::string plain = Utils::ReadStringFileWithDecript(name, &result);
+            benchmark::DoNotOptimize(plain.data());
+            return result == Utils::FileReadResult::Ok && plain.size() == plainSize;
+        },
+        [&] {
+            return bench::OpenSslDecrypt(text, bench::kBenchKey) == static_cast<long>(plainSize);
+        },
+        "the file did not read back");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plainSize));
+}
+const auto* const kRatioEncryptedFileRead =
+    benchmark::RegisterBenchmark("Ratio/EncryptedFileRead", RatioEncryptedFileRead)
+        ->Arg(1)
+        ->Arg(10)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,11 @@
 // Requests per second through NetworkManager's one-at-a-time queue against the stand-in server on
-// loopback, beside a bare Beast client sending the same request in sequence. Both open a
-// connection per request (the engine's web requests send "Connection: close"), so the difference
-// is the queue's cost per request: the engine's frame, the envelope, the handler and the callback.
+// loopback, beside the engine's web request alone and a bare Beast client sending the same
+// request in sequence. BM_RequestQueue and BM_EngineWebRequest keep their connection alive (the
+// engine's default); BM_BareBeastClient opens a connection per request.
+//
+// Ratio/RequestQueue sets the queue beside a bare Beast client that keeps one connection for
+// all its requests: what is left is the queue's own cost per request (the engine's frame, the
+// envelope, the handler, the callback) and whatever the engine's reuse costs.
 //
 // The stand-in runs as its own process (the devserver program beside this one, with the sample
 // content), as it does for the client in scripts/run.
@@ -30,6 +34,7 @@
 #include "engine/log.h"
 #include "engine/web_request.h"
 #include "net/NetworkManager.h"
+#include "ratio.h"
 
 namespace {
 
@@ -173,5 +178,88 @@ void BM_BareBeastClient(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BareBeastClient)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A bare client on one kept connection, sending what the queue sends for the server state.
+class KeptConnection {
+public:
+    explicit KeptConnection(uint16_t port) : stream_(io_) {
+        stream_.connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), port));
+        stream_.socket().set_option(tcp::no_delay(true));
+        request_ = {http::verb::get, "/v1/status", 11};
+        request_.set(http::field::host, "127.0.0.1:" + std::to_string(port));
+        request_.set(http::field::user_agent, "Runway");
+        request_.set(http::field::cache_control, "no-cache");
+    }
+    bool Ask() {
+        boost::beast::error_code error;
+        http::write(stream_, request_, error);
+        http::response<http::string_body> response;
+        if (!error) {
+            http::read(stream_, buffer_, response, error);
+        }
+        benchmark::DoNotOptimize(response.body().data());
+        return !error && response.result() == http::status::ok && response.keep_alive();
+    }
+
+private:
+    boost::asio::io_context io_;
+    boost::beast::tcp_stream stream_;
+    boost::beast::flat_buffer buffer_;
+    http::request<http::empty_body> request_;
+};
+
+void RatioRequestQueue(benchmark::State& state) {
+    StandIn& server = StandIn::Get();
+    if (!server.Running()) {
+        state.SkipWithError("the stand-in server did not start");
+        return;
+    }
+    const fs::path data =
+        fs::temp_directory_path() / ("runway-bench-queue-data-" + std::to_string(getpid()));
+    constexpr int kRequests = 20;
+    {
+        // Settings after the engine, which may start from a fresh install.
+        engine::Engine engine;
+        engine::Log::SetEnabled(false);
+        engine::DataFolder::Set(data);
+        engine::BuildConfig::Set("server_api",
+                                 "http://127.0.0.1:" + std::to_string(server.Port()));
+        NetworkManager& network = NetworkManager::Instance();
+        network.InitServer(eServer::LIVE);
+        KeptConnection bare(server.Port());
+        bench::MeasureRatio(
+            state, bench::RatioOf::Time,
+            [&] {
+                int answered = 0;
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                for (int i = 0; i < kRequests; ++i) {
+                    network.RequestServerState([&answered](const ParameterArray&) { ++answered; });
+                    // An error answer drops the callback: the deadline ends the wait then.
+                    while (answered == i && std::chrono::steady_clock::now() < deadline) {
+                        engine.Step();
+                    }
+                }
+                return answered == kRequests;
+            },
+            [&] {
+                for (int i = 0; i < kRequests; ++i) {
+                    if (!bare.Ask()) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            "a request went unanswered");
+    }
+    engine::BuildConfig::Clear();
+    engine::DataFolder::Reset();
+    std::error_code ignored;
+    fs::remove_all(data, ignored);
+    state.counters["requests"] = kRequests;
+}
+const auto* const kRatioRequestQueue =
+    benchmark::RegisterBenchmark("Ratio/RequestQueue", RatioRequestQueue)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 
 }  // namespace

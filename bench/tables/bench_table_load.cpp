@@ -1,6 +1,10 @@
 // The whole table load pass over the sample content with every table's rows repeated ten times:
 // read, Base64, AES, JSON and records, end to end through the manager's loaders one frame per
 // file, beside Boost.JSON's own parse of the same texts; and the slowest table on its own.
+//
+// Ratio/TablePass sets the pass beside Boost.JSON parsing the same plain texts into a monotonic
+// buffer on one thread; Ratio/SlowestPassFrame sets the pass's slowest frame beside OpenSSL's
+// Base64 and AES of the largest table that frame loaded, alone (openssl_reference.h).
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -13,6 +17,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +26,8 @@
 #include "engine/data_folder.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "openssl_reference.h"
+#include "ratio.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -82,6 +89,7 @@ std::string Scaled(const std::string& text) {
 struct Content {
     fs::path folder;
     std::vector<std::string> texts;  // the plain table texts, as loaded
+    std::map<std::string, std::string> stored;  // each file's encrypted text, by file name
     size_t bytes = 0;
 };
 
@@ -106,6 +114,7 @@ const Content& SampleContent() {
         }
         made.folder = pattern;
         engine::DataFolder::Set(made.folder);
+        bench::UseBenchKey();
         fs::create_directories(made.folder / "Table");
         for (const std::string_view group : TableManager::kGroupOrder) {
             for (const std::string& file : TableManager::RegisteredFiles(group)) {
@@ -113,6 +122,7 @@ const Content& SampleContent() {
                 Utils::SaveStringFileWithEncript((made.folder / "Table" / file).string(), text);
                 made.bytes += text.size();
                 made.texts.push_back(text);
+                made.stored[file] = Utils::Encrypt(text);
             }
         }
         return made;
@@ -208,5 +218,150 @@ void BM_TableTextsBoostJsonParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content.bytes));
 }
 BENCHMARK(BM_TableTextsBoostJsonParse)->Unit(benchmark::kMillisecond);
+
+// The pass as the login scene runs it, on a fresh engine with the content's folder and key.
+class Pass {
+public:
+    Pass() : engine_(std::make_unique<engine::ManualClock>()), tables_(TableManager::Instance()) {
+        engine::DataFolder::Set(SampleContent().folder);
+        bench::UseBenchKey();
+        // Logs off, but errors still reach the sink: count the rows the pass refused as
+        // repeated, which would mean it measured an error path.
+        engine::Log::SetEnabled(false);
+        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
+            repeated_ += line.find("same key") != std::string_view::npos ||
+                         line.find("Same Key") != std::string_view::npos;
+        });
+        GameManager::Instance().language = eLanguageType::EN;
+        tables_.AddUsedClientTable();
+    }
+    ~Pass() { engine::Log::SetSink(nullptr); }
+
+    // Runs the whole pass; returns its slowest frame in seconds.
+    double Run() {
+        double slowest = 0.0;
+        const auto timed = [&slowest](const auto& step) {
+            const auto start = std::chrono::steady_clock::now();
+            step();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            slowest = std::max(slowest, took.count());
+        };
+        engine::RoutineHandle pass;
+        timed([&] { pass = tables_.StartRoutine(tables_.LoadTables()); });
+        while (pass.IsRunning()) {
+            timed([&] { engine_.RunFrames(1); });
+        }
+        return slowest;
+    }
+
+    // The files whose loading was under way in the pass's slowest frame, found by walking the
+    // registry the way the pass does, one loader after another, and noting what each frame held.
+    std::set<std::string> SlowestFrameFiles() {
+        std::vector<std::set<std::string>> frames(1);
+        std::string current;
+        engine::Routine walk = Walk(frames, current);
+        std::vector<double> took;
+        const auto start = std::chrono::steady_clock::now();
+        engine::RoutineHandle handle = tables_.StartRoutine(std::move(walk));
+        took.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                           .count());
+        while (handle.IsRunning()) {
+            frames.push_back({current});
+            const auto frameStart = std::chrono::steady_clock::now();
+            engine_.RunFrames(1);
+            took.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart)
+                    .count());
+        }
+        const size_t slowest =
+            static_cast<size_t>(std::max_element(took.begin(), took.end()) - took.begin());
+        return frames[slowest];
+    }
+
+    int Repeated() const { return repeated_; }
+
+private:
+    engine::Routine Walk(std::vector<std::set<std::string>>& frames, std::string& current) {
+        for (const std::string_view group : TableManager::kGroupOrder) {
+            for (const std::string& file : TableManager::RegisteredFiles(group)) {
+                current = file;
+                frames.back().insert(file);
+                co_await tables_.MakeLoader(file);
+            }
+        }
+    }
+
+    engine::Engine engine_;
+    TableManager& tables_;
+    int repeated_ = 0;
+};
+
+void RatioTablePass(benchmark::State& state) {
+    const Content& content = SampleContent();
+    Pass pass;
+    bench::MeasureRatio(
+        state, bench::RatioOf::Throughput,
+        [&] {
+            pass.Run();
+            return true;
+        },
+        [&] {
+            // One buffer for the whole run, as a loader on one thread would keep it.
+            static std::vector<unsigned char> buffer(8 << 20);
+            for (const std::string& text : content.texts) {
+                boost::json::monotonic_resource arena(buffer.data(), buffer.size());
+                boost::system::error_code error;
+                boost::json::value json = boost::json::parse(text, error, &arena);
+                benchmark::DoNotOptimize(json);
+            }
+            return true;
+        });
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content.bytes));
+    state.counters["repeated_keys"] = pass.Repeated() / static_cast<double>(state.iterations());
+}
+const auto* const kRatioTablePass =
+    benchmark::RegisterBenchmark("Ratio/TablePass", RatioTablePass)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+
+void RatioSlowestPassFrame(benchmark::State& state) {
+    const Content& content = SampleContent();
+    Pass pass;
+    std::string largest;
+    for (const std::string& file : pass.SlowestFrameFiles()) {
+        const auto stored = content.stored.find(file);
+        if (stored != content.stored.end() &&
+            (largest.empty() || stored->second.size() > content.stored.at(largest).size())) {
+            largest = file;
+        }
+    }
+    if (largest.empty()) {
+        state.SkipWithError("no table was loading in the slowest frame");
+        return;
+    }
+    const std::string& stored = content.stored.at(largest);
+    double slowestTotal = 0.0;
+    double referenceTotal = 0.0;
+    for (auto _ : state) {
+        const double slowest = pass.Run();
+        const auto start = std::chrono::steady_clock::now();
+        const long plain = bench::OpenSslDecrypt(stored, bench::kBenchKey);
+        const std::chrono::duration<double> reference = std::chrono::steady_clock::now() - start;
+        if (plain < 0) {
+            state.SkipWithError("the table did not decrypt");
+            return;
+        }
+        slowestTotal += slowest;
+        referenceTotal += reference.count();
+        state.SetIterationTime(slowest);
+    }
+    state.SetLabel(largest);
+    state.counters["ratio"] = slowestTotal / referenceTotal;
+    state.counters["reference_ms"] = 1000.0 * referenceTotal / static_cast<double>(state.iterations());
+}
+const auto* const kRatioSlowestPassFrame =
+    benchmark::RegisterBenchmark("Ratio/SlowestPassFrame", RatioSlowestPassFrame)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 
 }  // namespace

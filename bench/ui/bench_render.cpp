@@ -1,5 +1,5 @@
-// The software renderer: a full-screen page of 500 widgets drawn and written out as PNG, as the
-// runner's `shot` and the share captures do, and the drawing alone.
+// The software renderer: a full-screen page of 500 widgets drawn and written out as PNG, at the
+// runner's `shot` setting and at the one kept and shared pictures use, and the drawing alone.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -124,15 +124,20 @@ private:
 
 void BM_RenderPageToPng(benchmark::State& state) {
     Page page;
+    const auto compression = static_cast<engine::Image::PngCompression>(state.range(0));
     size_t bytes = 0;
     for (auto _ : state) {
         const engine::Image shot = engine::Renderer::Screen();
-        bytes = shot.EncodePng().size();
+        bytes = shot.EncodePng(compression).size();
         benchmark::DoNotOptimize(bytes);
     }
+    state.SetLabel(compression == engine::Image::PngCompression::Fast ? "shot" : "small");
     state.counters["png_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_RenderPageToPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPageToPng)
+    ->Arg(static_cast<int>(engine::Image::PngCompression::Fast))
+    ->Arg(static_cast<int>(engine::Image::PngCompression::Small))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RenderPageOnly(benchmark::State& state) {
     Page page;

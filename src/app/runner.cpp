@@ -177,7 +177,7 @@ bool Runner::Shot(const std::vector<std::string>& args) {
     const std::string path = Rest(args, 1);
     engine::RenderStats stats;
     const engine::Image image = engine::Renderer::Screen(&stats);
-    if (!image.WritePng(path)) {
+    if (!image.WritePng(path, engine::Image::PngCompression::Fast)) {
         out_ << "cannot write " << path << "\n";
         return false;
     }

@@ -28,6 +28,7 @@ std::shared_ptr<engine::WebRequest> MakeCheck(const std::string& path, const std
     request->SetHeader("Content-Type", kJsonContentType);
     request->SetConnectTimeout(GameManager::kServerCheckTimeoutSeconds);
     request->SetTimeout(GameManager::kServerCheckTimeoutSeconds);
+    request->SetKeepAlive(false);
     if (!body.empty()) {
         request->SetBody(body);
     }

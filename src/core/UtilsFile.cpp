@@ -1,7 +1,11 @@
 // Encrypted local files and their paths.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "core/Utils.h"
 #include "engine/build_config.h"
@@ -73,6 +77,52 @@ std::string ReplaceInvalidUtf8(std::string_view bytes) {
     return out;
 }
 
+// The whole regular file at `path` into `text`: one open, one status call for the size, then
+// reads straight into the text's own memory, which is all the reader of encrypted files needs.
+bool ReadWholeFile(const std::string& path, std::string& text) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return false;
+    }
+    struct stat status {};
+    bool read = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    if (read) {
+        text.resize(static_cast<std::size_t>(status.st_size));
+        std::size_t done = 0;
+        while (read && done < text.size()) {
+            const ssize_t got = ::read(file, text.data() + done, text.size() - done);
+            if (got > 0) {
+                done += static_cast<std::size_t>(got);
+            } else if (got == 0) {
+                text.resize(done);  // cut short while being read: what is there is the file
+            } else if (errno != EINTR) {
+                read = false;
+            }
+        }
+    }
+    ::close(file);
+    return read;
+}
+
+// Base64, then AES, then the UTF-8 check, all over the one buffer the file was read into.
+bool DecryptInPlace(std::string& text) {
+    if (text.empty()) {
+        return true;
+    }
+    if (!engine::Base64::DecodeInPlace(text)) {
+        engine::Log::Error(kTag, "Decrypt failed: the text is not Base64");
+        return false;
+    }
+    if (!engine::Aes256Cbc::DecryptInPlace(text, KeyBytes(), ZeroVector())) {
+        engine::Log::Error(kTag, "Decrypt failed: the text does not decrypt with the key");
+        return false;
+    }
+    if (!engine::Utf8::IsValid(text)) {
+        text = ReplaceInvalidUtf8(text);
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace Utils {
@@ -90,17 +140,8 @@ std::string PathForDocumentsFile(std::string_view name) {
 }
 
 std::optional<std::string> ReadStringFromFile(std::string_view name) {
-    const std::string path = PathForDocumentsFile(name);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        engine::Log::Warning(kTag, "ReadStringFromFile = " + std::string(name) + " Failed.");
-        return std::nullopt;
-    }
-    // Sized once and read in one call: table files run to megabytes.
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    std::ifstream file(path, std::ios::binary);
-    std::string text(error ? 0 : static_cast<std::size_t>(size), '\0');
-    if (error || !file || !file.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+    std::string text;
+    if (!ReadWholeFile(PathForDocumentsFile(name), text)) {
         engine::Log::Warning(kTag, "ReadStringFromFile = " + std::string(name) + " Failed.");
         return std::nullopt;
     }
@@ -117,24 +158,11 @@ std::string Encrypt(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<std::string> Decrypt(std::string_view text) {
-    if (text.empty()) {
-        return std::string();
-    }
-    const std::optional<std::string> cipher = engine::Base64::Decode(text);
-    if (!cipher) {
-        engine::Log::Error(kTag, "Decrypt failed: the text is not Base64");
+    std::string bytes(text);
+    if (!DecryptInPlace(bytes)) {
         return std::nullopt;
     }
-    std::optional<std::string> plain =
-        engine::Aes256Cbc::Decrypt(*cipher, KeyBytes(), ZeroVector());
-    if (!plain) {
-        engine::Log::Error(kTag, "Decrypt failed: the text does not decrypt with the key");
-        return std::nullopt;
-    }
-    if (!engine::Utf8::IsValid(*plain)) {
-        return ReplaceInvalidUtf8(*plain);
-    }
-    return plain;
+    return bytes;
 }
 
 bool SaveStringFileWithEncript(std::string_view path, std::string_view text) {
@@ -153,15 +181,14 @@ bool SaveStringFileWithEncript(std::string_view path, std::span<const std::uint8
 }
 
 std::string ReadStringFileWithDecript(std::string_view name, FileReadResult* result) {
-    const std::optional<std::string> stored = ReadStringFromFile(name);
-    if (!stored) {
+    std::optional<std::string> text = ReadStringFromFile(name);
+    if (!text) {
         if (result != nullptr) {
             *result = FileReadResult::Missing;
         }
         return {};
     }
-    std::optional<std::string> text = Decrypt(*stored);
-    if (!text) {
+    if (!DecryptInPlace(*text)) {
         engine::Log::Error(kTag, "ReadStringFileWithDecript = " + std::string(name) +
                                      " is damaged; read as empty.");
         if (result != nullptr) {

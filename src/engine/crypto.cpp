@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -31,43 +32,87 @@ const unsigned char* Bytes(std::string_view text) {
 
 constexpr std::size_t kBlock = Aes256Cbc::kBlockSize;
 
-std::optional<std::string> RunCipher(std::string_view input, std::string_view key,
-                                     std::string_view iv, bool encrypt) {
+// The checks both directions share; false, with the line saying why, when the cipher cannot run.
+bool CipherInputFits(std::size_t size, std::string_view key, std::string_view iv, bool encrypt,
+                     bool log = true) {
     const char* what = encrypt ? "encryption" : "decryption";
     if (key.size() != Aes256Cbc::kKeySize || iv.size() != Aes256Cbc::kIvSize) {
-        Log::Error(kTag, std::string("AES ") + what + " needs a 32-byte key and a 16-byte vector");
-        return std::nullopt;
+        if (log) {
+            Log::Error(kTag,
+                       std::string("AES ") + what + " needs a 32-byte key and a 16-byte vector");
+        }
+        return false;
     }
     // EVP counts in int; nothing the game handles comes near this.
-    if (input.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) - kBlock) {
-        Log::Error(kTag, std::string("AES ") + what + " of a text too large");
-        return std::nullopt;
+    if (size > static_cast<std::size_t>(std::numeric_limits<int>::max()) - kBlock) {
+        if (log) {
+            Log::Error(kTag, std::string("AES ") + what + " of a text too large");
+        }
+        return false;
     }
-    if (!encrypt && (input.empty() || input.size() % Aes256Cbc::kBlockSize != 0)) {
-        Log::Warning(kTag, "AES decryption of " + std::to_string(input.size()) +
-                               " bytes: not a whole number of blocks");
-        return std::nullopt;
+    if (!encrypt && (size == 0 || size % Aes256Cbc::kBlockSize != 0)) {
+        if (log) {
+            Log::Warning(kTag, "AES decryption of " + std::to_string(size) +
+                                   " bytes: not a whole number of blocks");
+        }
+        return false;
     }
+    return true;
+}
+
+CipherContext StartCipher(std::string_view key, std::string_view iv, bool encrypt,
+                          bool log = true) {
     CipherContext context(EVP_CIPHER_CTX_new());
     if (!context || AesCipher() == nullptr ||
         EVP_CipherInit_ex2(context.get(), AesCipher(), Bytes(key), Bytes(iv), encrypt ? 1 : 0,
                            nullptr) != 1) {
-        Log::Error(kTag, std::string("AES ") + what + " is unavailable");
-        return std::nullopt;
+        if (log) {
+            Log::Error(kTag, std::string("AES ") + (encrypt ? "encryption" : "decryption") +
+                                 " is unavailable");
+        }
+        return nullptr;
     }
-    std::string output(input.size() + Aes256Cbc::kBlockSize, '\0');
-    auto* out = reinterpret_cast<unsigned char*>(output.data());
+    return context;
+}
+
+void LogBadPadding() {
+    // A wrong key or a damaged text.
+    Log::Warning(kTag, "AES decryption failed: bad padding or damaged text");
+}
+
+bool DecryptOver(std::string& bytes, std::string_view key, std::string_view iv, bool log) {
+    if (!CipherInputFits(bytes.size(), key, iv, false, log)) {
+        return false;
+    }
+    CipherContext context = StartCipher(key, iv, false, log);
+    if (!context) {
+        return false;
+    }
+    // The padding is checked here rather than by EVP, which holds the last block back in a
+    // buffer of its own: whole blocks alone decrypt over themselves.
+    EVP_CIPHER_CTX_set_padding(context.get(), 0);
+    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+    const int size = static_cast<int>(bytes.size());
     int written = 0;
-    int finalWritten = 0;
-    if (EVP_CipherUpdate(context.get(), out, &written, Bytes(input),
-                         static_cast<int>(input.size())) != 1 ||
-        EVP_CipherFinal_ex(context.get(), out + written, &finalWritten) != 1) {
-        // On decryption this is the padding check failing: a wrong key or a damaged text.
-        Log::Warning(kTag, std::string("AES ") + what + " failed: bad padding or damaged text");
-        return std::nullopt;
+    if (EVP_CipherUpdate(context.get(), data, &written, data, size) != 1 || written != size) {
+        if (log) {
+            LogBadPadding();
+        }
+        return false;
     }
-    output.resize(static_cast<std::size_t>(written + finalWritten));
-    return output;
+    const unsigned pad = data[size - 1];
+    bool padded = pad >= 1 && pad <= kBlock;
+    for (unsigned i = 1; padded && i < pad; ++i) {
+        padded = data[size - 1 - static_cast<int>(i)] == pad;
+    }
+    if (!padded) {
+        if (log) {
+            LogBadPadding();
+        }
+        return false;
+    }
+    bytes.erase(bytes.size() - pad);  // not resize: GCC cannot tell that one only shrinks here
+    return true;
 }
 
 // Fetched once per algorithm for the same reason as the cipher.
@@ -106,6 +151,69 @@ constexpr std::array<std::uint8_t, 256> MakeBase64Values() {
     return values;
 }
 constexpr std::array<std::uint8_t, 256> kBase64Values = MakeBase64Values();
+
+bool DecodeBase64Over(std::string& text, bool log) {
+    if (text.size() % 4 != 0) {
+        if (log) {
+            Log::Warning(kTag, "Base64 text of " + std::to_string(text.size()) +
+                                   " characters: not a multiple of four");
+        }
+        return false;
+    }
+    if (text.empty()) {
+        return true;
+    }
+    // Decoded here rather than by EVP_DecodeBlock, which forgives blanks, stray padding and
+    // leftover bits: checking those first and decoding after took two passes, and this one pass
+    // is nearly twice as fast on a table file.
+    std::size_t padding = 0;
+    if (text.back() == '=') {
+        padding = text[text.size() - 2] == '=' ? 2 : 1;
+    }
+    const std::size_t decodedSize = text.size() / 4 * 3 - padding;
+    // Each group of four is read whole before its three bytes are written, and the writes trail
+    // the reads, so the text decodes over itself.
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    auto* out = reinterpret_cast<unsigned char*>(text.data());
+    const auto value = [&](std::size_t i) -> std::uint32_t { return kBase64Values[in[i]]; };
+    // Every value fits in six bits, so ORing them all finds any outsider without a branch per
+    // character.
+    std::uint32_t seen = 0;
+    const std::size_t wholeGroups = text.size() / 4 - (padding > 0 ? 1 : 0);
+    for (std::size_t group = 0; group < wholeGroups; ++group, in += 4, out += 3) {
+        const std::uint32_t a = value(0), b = value(1), c = value(2), d = value(3);
+        seen |= a | b | c | d;
+        const std::uint32_t bits = (a << 18) | (b << 12) | (c << 6) | d;
+        out[0] = static_cast<unsigned char>(bits >> 16);
+        out[1] = static_cast<unsigned char>(bits >> 8);
+        out[2] = static_cast<unsigned char>(bits);
+    }
+    std::uint32_t leftover = 0;
+    if (padding > 0) {
+        const std::uint32_t a = value(0), b = value(1), c = padding == 1 ? value(2) : 0;
+        seen |= a | b | c;
+        const std::uint32_t bits = (a << 18) | (b << 12) | (c << 6);
+        out[0] = static_cast<unsigned char>(bits >> 16);
+        if (padding == 1) {
+            out[1] = static_cast<unsigned char>(bits >> 8);
+        }
+        leftover = padding == 1 ? (c & 0x03) : (b & 0x0F);
+    }
+    if (seen > 0x3F) {
+        if (log) {
+            Log::Warning(kTag, "Base64 text holds a character outside the alphabet");
+        }
+        return false;
+    }
+    if (leftover != 0) {
+        if (log) {
+            Log::Warning(kTag, "Base64 text has bits set past its last byte");
+        }
+        return false;
+    }
+    text.resize(decodedSize);
+    return true;
+}
 
 // Length of the well-formed UTF-8 sequence at the start of `text`, or 0 when it is malformed.
 std::size_t SequenceLength(std::string_view text) {
@@ -153,12 +261,38 @@ std::size_t SequenceLength(std::string_view text) {
 
 std::optional<std::string> Aes256Cbc::Encrypt(std::string_view plain, std::string_view key,
                                               std::string_view iv) {
-    return RunCipher(plain, key, iv, true);
+    if (!CipherInputFits(plain.size(), key, iv, true)) {
+        return std::nullopt;
+    }
+    CipherContext context = StartCipher(key, iv, true);
+    if (!context) {
+        return std::nullopt;
+    }
+    std::string output(plain.size() + kBlock, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(output.data());
+    int written = 0;
+    int finalWritten = 0;
+    if (EVP_CipherUpdate(context.get(), out, &written, Bytes(plain),
+                         static_cast<int>(plain.size())) != 1 ||
+        EVP_CipherFinal_ex(context.get(), out + written, &finalWritten) != 1) {
+        Log::Warning(kTag, "AES encryption failed");
+        return std::nullopt;
+    }
+    output.resize(static_cast<std::size_t>(written + finalWritten));
+    return output;
 }
 
 std::optional<std::string> Aes256Cbc::Decrypt(std::string_view cipher, std::string_view key,
                                               std::string_view iv) {
-    return RunCipher(cipher, key, iv, false);
+    std::string bytes(cipher);
+    if (!DecryptInPlace(bytes, key, iv)) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool Aes256Cbc::DecryptInPlace(std::string& bytes, std::string_view key, std::string_view iv) {
+    return DecryptOver(bytes, key, iv, true);
 }
 
 // ---- Base64 ----
@@ -180,57 +314,15 @@ std::string Base64::Encode(std::string_view bytes) {
 }
 
 std::optional<std::string> Base64::Decode(std::string_view text) {
-    if (text.size() % 4 != 0) {
-        Log::Warning(kTag, "Base64 text of " + std::to_string(text.size()) +
-                               " characters: not a multiple of four");
-        return std::nullopt;
-    }
-    if (text.empty()) {
-        return std::string();
-    }
-    // Decoded here rather than by EVP_DecodeBlock, which forgives blanks, stray padding and
-    // leftover bits: checking those first and decoding after took two passes, and this one pass
-    // is nearly twice as fast on a table file.
-    std::size_t padding = 0;
-    if (text.back() == '=') {
-        padding = text[text.size() - 2] == '=' ? 2 : 1;
-    }
-    std::string bytes(text.size() / 4 * 3 - padding, '\0');
-    const auto* in = Bytes(text);
-    auto* out = reinterpret_cast<unsigned char*>(bytes.data());
-    const auto value = [&](std::size_t i) -> std::uint32_t { return kBase64Values[in[i]]; };
-    // Every value fits in six bits, so ORing them all finds any outsider without a branch per
-    // character.
-    std::uint32_t seen = 0;
-    const std::size_t wholeGroups = text.size() / 4 - (padding > 0 ? 1 : 0);
-    for (std::size_t group = 0; group < wholeGroups; ++group, in += 4, out += 3) {
-        const std::uint32_t a = value(0), b = value(1), c = value(2), d = value(3);
-        seen |= a | b | c | d;
-        const std::uint32_t bits = (a << 18) | (b << 12) | (c << 6) | d;
-        out[0] = static_cast<unsigned char>(bits >> 16);
-        out[1] = static_cast<unsigned char>(bits >> 8);
-        out[2] = static_cast<unsigned char>(bits);
-    }
-    std::uint32_t leftover = 0;
-    if (padding > 0) {
-        const std::uint32_t a = value(0), b = value(1), c = padding == 1 ? value(2) : 0;
-        seen |= a | b | c;
-        const std::uint32_t bits = (a << 18) | (b << 12) | (c << 6);
-        out[0] = static_cast<unsigned char>(bits >> 16);
-        if (padding == 1) {
-            out[1] = static_cast<unsigned char>(bits >> 8);
-        }
-        leftover = padding == 1 ? (c & 0x03) : (b & 0x0F);
-    }
-    if (seen > 0x3F) {
-        Log::Warning(kTag, "Base64 text holds a character outside the alphabet");
-        return std::nullopt;
-    }
-    if (leftover != 0) {
-        Log::Warning(kTag, "Base64 text has bits set past its last byte");
+    std::string bytes(text);
+    if (!DecodeInPlace(bytes)) {
         return std::nullopt;
     }
     return bytes;
+}
+
+bool Base64::DecodeInPlace(std::string& text) {
+    return DecodeBase64Over(text, true);
 }
 
 // ---- Hash ----
@@ -266,12 +358,28 @@ std::string Hash::ToHex(std::string_view bytes) {
 // ---- Utf8 ----
 
 bool Utf8::IsValid(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = SequenceLength(text);
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        // Table texts are mostly ASCII: sixteen such bytes are checked at once.
+        if (end - at >= 16) {
+            std::uint64_t words[2];
+            std::memcpy(words, at, 16);
+            if (((words[0] | words[1]) & 0x8080808080808080ull) == 0) {
+                at += 16;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(*at) < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length =
+            SequenceLength(std::string_view(at, static_cast<std::size_t>(end - at)));
         if (length == 0) {
             return false;
         }
-        text.remove_prefix(length);
+        at += length;
     }
     return true;
 }

@@ -33,6 +33,10 @@ public:
     // (an empty text included), or the padding is wrong.
     static std::optional<std::string> Decrypt(std::string_view cipher, std::string_view key,
                                               std::string_view iv);
+    // Decrypt over the caller's buffer, for texts of megabytes: `bytes` holds the cipher on entry
+    // and the plain text after a true return (its capacity is left as it was). On false, with
+    // the same checks and log line as Decrypt, its contents are unspecified.
+    static bool DecryptInPlace(std::string& bytes, std::string_view key, std::string_view iv);
 };
 
 // The standard alphabet of RFC 4648 with "=" padding, no line breaks.
@@ -43,6 +47,10 @@ public:
     // Strict: the length must be a multiple of four, only the alphabet and trailing padding may
     // appear (no blanks or line breaks), and the bits that padding leaves over must be zero.
     static std::optional<std::string> Decode(std::string_view text);
+    // Decode over the caller's buffer: `text` holds the bytes after a true return (its capacity
+    // is left as it was). On false, with the same rules and log line as Decode, its contents are
+    // unspecified.
+    static bool DecodeInPlace(std::string& text);
 };
 
 class Hash {

@@ -176,29 +176,63 @@ void Engine::RunStage(Stage stage) {
 }
 
 void Engine::RunUpdates() {
-    std::vector<Ref<Component>> walk;
-    walk.reserve(Object::LiveCount());
-    for (auto& root : roots_) {
-        CollectComponents(*root, walk, true);
+    // Walking the whole tree to find the few components with per-frame work cost most of an idle
+    // frame; the list changes only with the tree, so it is rebuilt only then.
+    if (updateListVersion_ != detail::TreeVersion()) {
+        // Those of active objects, in the order the walk runs them: parents before children,
+        // siblings and components in their order. Disabled ones too, since one enabled during
+        // the walk still runs in it.
+        const auto collect = [this](const auto& self, GameObject& object) -> void {
+            if (object.IsDestroying() || !object.ActiveSelf()) {
+                return;
+            }
+            for (const auto& c : object.components_) {
+                const detail::FrameWork work = detail::FrameWorkOf(*c);
+                if (!c->destroying_ && (work.updates || (work.starts && !c->started_))) {
+                    updateList_.push_back({c.get(), work.updates, work.starts});
+                }
+            }
+            for (const auto& child : object.children_) {
+                self(self, *child);
+            }
+        };
+        updateList_.clear();
+        for (auto& root : roots_) {
+            collect(collect, *root);
+        }
+        updateListVersion_ = detail::TreeVersion();
     }
-    for (const Ref<Component>& ref : walk) {
+    // The list is this frame's snapshot: what is added during the walk starts next frame, and it
+    // is rebuilt only before a walk, never during one. While the tree is as it was listed, every
+    // object on the list is active; once it changes mid-walk, each is checked in full again.
+    const uint64_t listed = updateListVersion_;
+    for (const Updating& listedComponent : updateList_) {
+        const Ref<Component>& ref = listedComponent.component;
         Component* c = ref.Get();
-        if (c == nullptr || !c->awoken_ || !c->IsActiveAndEnabled()) {
+        if (c == nullptr || !c->awoken_ || !c->enabled_) {
+            continue;
+        }
+        if (detail::TreeVersion() != listed && !c->IsActiveAndEnabled()) {
             continue;
         }
         if (!c->started_) {
             c->started_ = true;
-            c->Guard("Start", [c] { c->Start(); });
-            if (!ref || !c->IsActiveAndEnabled()) {
-                continue;
+            if (listedComponent.starts) {
+                c->Guard("Start", [c] { c->Start(); });
+                if (detail::TreeVersion() != listed && (!ref || !c->IsActiveAndEnabled())) {
+                    continue;
+                }
             }
         }
-        c->Guard("Update", [c] { c->Update(); });
+        if (listedComponent.updates) {
+            c->Guard("Update", [c] { c->Update(); });
+        }
     }
 }
 
 void Engine::AddRoot(std::unique_ptr<GameObject> object) {
     roots_.push_back(std::move(object));
+    detail::TreeChanged();
 }
 
 std::unique_ptr<GameObject> Engine::DetachRoot(GameObject* object) {
@@ -209,6 +243,7 @@ std::unique_ptr<GameObject> Engine::DetachRoot(GameObject* object) {
     }
     std::unique_ptr<GameObject> detached = std::move(*it);
     roots_.erase(it);
+    detail::TreeChanged();
     return detached;
 }
 
@@ -250,6 +285,7 @@ void Engine::FlushDestroyed() {
 
 void Engine::DestroyNow(GameObject* object) {
     object->destroying_ = true;
+    detail::TreeChanged();
     std::vector<GameObject*> order;
     {
         const HookWalk walk(*this, object);
@@ -291,6 +327,7 @@ void Engine::DestroyNow(GameObject* object) {
 
 void Engine::DestroyNow(Component* component) {
     GameObject* owner = component->owner_;
+    detail::TreeChanged();
     routines_->StopAll(component);
     if (component->enabledNotified_) {
         component->enabledNotified_ = false;

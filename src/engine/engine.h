@@ -146,6 +146,15 @@ private:
     std::string pendingScene_;
 
     std::unique_ptr<RoutineScheduler> routines_;
+
+    // The components the update walk visits, in tree order, as of the tree's change count below.
+    struct Updating {
+        Ref<Component> component;
+        bool updates;
+        bool starts;
+    };
+    std::vector<Updating> updateList_;
+    uint64_t updateListVersion_ = ~uint64_t{0};
 };
 
 // Any live, active component of that type, searched root by root in creation order.

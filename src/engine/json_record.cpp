@@ -79,6 +79,67 @@ double FloatForJson(float value) {
     return widened;
 }
 
+void AppendJsonString(std::string& out, std::string_view text) {
+    // boost::json's escapes: the two-letter forms where JSON has them, \u00XX (lower-case hex)
+    // for the other control characters, everything else (UTF-8 included) as it stands.
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            continue;
+        }
+        out.append(text.data() + plain, i - plain);
+        plain = i + 1;
+        out += '\\';
+        switch (c) {
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '\b':
+                out += 'b';
+                break;
+            case '\t':
+                out += 't';
+                break;
+            case '\n':
+                out += 'n';
+                break;
+            case '\f':
+                out += 'f';
+                break;
+            case '\r':
+                out += 'r';
+                break;
+            default:
+                out += "u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
+        }
+    }
+    out.append(text.data() + plain, text.size() - plain);
+    out += '"';
+}
+
+void AppendJsonDouble(std::string& out, double value) {
+    // Through boost::json's own serializer, so the digits (and the spelling of infinities) are
+    // its own; a double is short enough to come out in one read.
+    const boost::json::value json(value);
+    // Made once per thread: a serializer costs more to make than a number to write.
+    thread_local boost::json::serializer serializer;
+    serializer.reset(&json);
+    char digits[64];
+    out.append(serializer.read(digits, sizeof(digits)));
+}
+
+void AppendJsonValue(std::string& out, const boost::json::value& value) {
+    out += boost::json::serialize(value);
+}
+
 }  // namespace detail
 
 // ---- JsonParser ----

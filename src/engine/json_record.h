@@ -302,6 +302,103 @@ boost::json::value WriteValue(const T& in, const boost::json::storage_ptr& stora
     }
 }
 
+// The text form, written straight from the record without building a tree first. Byte for byte
+// what boost::json::serialize gives for WriteValue's tree, which tests hold it to.
+void AppendJsonString(std::string& out, std::string_view text);
+void AppendJsonDouble(std::string& out, double value);
+void AppendJsonValue(std::string& out, const boost::json::value& value);
+
+template <class T>
+constexpr bool UniqueMemberNames() {
+    bool unique = true;
+    boost::mp11::mp_for_each<Members<T>>([&](auto first) {
+        int same = 0;
+        boost::mp11::mp_for_each<Members<T>>([&](auto second) {
+            same += std::string_view(first.name) == std::string_view(second.name) ? 1 : 0;
+        });
+        unique = unique && same == 1;
+    });
+    return unique;
+}
+
+template <class T>
+void AppendInteger(std::string& out, T value) {
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof(digits), value);
+    out.append(digits, written.ptr);
+}
+
+template <class T>
+void WriteText(const T& in, std::string& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += in ? "true" : "false";
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        AppendInteger(out, static_cast<std::int64_t>(in));
+    } else if constexpr (std::is_integral_v<T>) {
+        AppendInteger(out, static_cast<std::uint64_t>(in));
+    } else if constexpr (std::is_same_v<T, float>) {
+        AppendJsonDouble(out, FloatForJson(in));
+    } else if constexpr (std::is_same_v<T, double>) {
+        AppendJsonDouble(out, in);
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteText(static_cast<std::underlying_type_t<T>>(in), out);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendJsonString(out, in);
+    } else if constexpr (std::is_same_v<T, boost::json::value>) {
+        AppendJsonValue(out, in);
+    } else if constexpr (std::is_same_v<T, boost::json::object> ||
+                         std::is_same_v<T, boost::json::array>) {
+        AppendJsonValue(out, boost::json::value(in));
+    } else if constexpr (IsOptional<T>::value) {
+        if (in) {
+            WriteText(*in, out);
+        } else {
+            out += "null";
+        }
+    } else if constexpr (IsVector<T>::value) {
+        out += '[';
+        bool first = true;
+        for (const auto& element : in) {
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            WriteText(static_cast<const typename T::value_type&>(element), out);
+        }
+        out += ']';
+    } else if constexpr (StringKeyedMap<T>) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, value] : in) {
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            AppendJsonString(out, key);
+            out += ':';
+            WriteText(value, out);
+        }
+        out += '}';
+    } else if constexpr (Described<T>) {
+        // The tree keeps the first of two equal keys; text cannot drop the second as cheaply.
+        static_assert(UniqueMemberNames<T>(), "a record's fields need names of their own");
+        out += '{';
+        bool first = true;
+        boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            AppendJsonString(out, member.name);
+            out += ':';
+            WriteText(in.*member.pointer, out);
+        });
+        out += '}';
+    } else {
+        static_assert(kUnsupported<T>, "this field type has no JSON mapping");
+    }
+}
+
 }  // namespace detail
 
 // Fills `out` from `json`. Returns false, leaving `out` untouched, when the JSON is of the wrong
@@ -328,10 +425,12 @@ boost::json::value WriteRecord(const T& in, boost::json::storage_ptr storage = {
     return detail::WriteValue(in, storage);
 }
 
-// The compact text form of WriteRecord.
+// The compact text form of WriteRecord, exactly as boost::json::serialize writes it.
 template <class T>
 std::string WriteRecordText(const T& in) {
-    return boost::json::serialize(WriteRecord(in));
+    std::string text;
+    detail::WriteText(in, text);
+    return text;
 }
 
 // Parses JSON text into an arena over a buffer it keeps between calls, which parses large texts

@@ -16,6 +16,7 @@ namespace {
 struct SlotEntry {
     Object* object = nullptr;
     uint32_t generation = 1;
+    detail::FrameWork work;  // for a component: the hooks the update walk has to run
 };
 
 struct SlotTable {
@@ -57,6 +58,31 @@ GameObject* ChildNamed(const GameObject& parent, std::string_view name) {
 
 }  // namespace
 
+// ---- the tree's change count ----
+
+namespace detail {
+namespace {
+uint64_t g_treeVersion = 0;
+}
+
+void TreeChanged() {
+    ++g_treeVersion;
+}
+
+uint64_t TreeVersion() {
+    return g_treeVersion;
+}
+
+void NoteFrameWork(const Component& component, FrameWork work) {
+    Slots().entries[component.Slot()].work = work;
+}
+
+FrameWork FrameWorkOf(const Component& component) {
+    return Slots().entries[component.Slot()].work;
+}
+
+}  // namespace detail
+
 // ---- Object ----
 
 Object::Object() {
@@ -69,6 +95,7 @@ Object::Object() {
         t.entries.emplace_back();
     }
     t.entries[slot_].object = this;
+    t.entries[slot_].work = {};
     generation_ = t.entries[slot_].generation;
     ++t.live;
 }
@@ -121,6 +148,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    detail::TreeChanged();
     if (enabled && awoken_ && !enabledNotified_ && IsActiveAndEnabled()) {
         enabledNotified_ = true;
         Guard("OnEnable", [this] { OnEnable(); });
@@ -210,6 +238,7 @@ void GameObject::SetActive(bool active) {
     }
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    detail::TreeChanged();
     const bool isActive = ActiveInHierarchy();
     if (wasActive != isActive) {
         PropagateActivation(isActive);
@@ -263,6 +292,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    detail::TreeChanged();
     if (!ActiveInHierarchy()) {
         return;
     }
@@ -312,6 +342,7 @@ void GameObject::SetParent(GameObject* parent) {
     } else {
         Engine::Get().AddRoot(std::move(self));
     }
+    detail::TreeChanged();
     const bool isActive = ActiveInHierarchy();
     if (wasActive != isActive) {
         PropagateActivation(isActive);
@@ -349,6 +380,7 @@ void GameObject::SetSiblingIndex(size_t index) {
     std::unique_ptr<GameObject> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    detail::TreeChanged();
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
@@ -424,6 +456,7 @@ void Destroy(Object* object) {
     } else {
         return;
     }
+    detail::TreeChanged();
     Engine::Get().destroyQueue_.push_back(Ref<Object>(object));
 }
 

@@ -168,6 +168,38 @@ private:
     bool destroying_ = false;
 };
 
+namespace detail {
+
+// Whether a component class keeps the base's hook, read from the type of the member it names: a
+// class that does not override Update names Component's. A hook that cannot be named from here
+// (an override kept private) counts as overridden, which only costs a visit.
+template <class T>
+concept KeepsBaseUpdate = requires {
+    requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
+template <class T>
+concept KeepsBaseStart = requires {
+    requires std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+};
+
+// Which per-frame hooks a component's class overrides, so that the update walk visits only the
+// components that have one to run. AddComponent notes it from the class itself; a component it
+// was never noted for counts as having both.
+struct FrameWork {
+    bool updates = true;
+    bool starts = true;
+};
+void NoteFrameWork(const Component& component, FrameWork work);
+FrameWork FrameWorkOf(const Component& component);
+
+// Counts the changes that can alter which components the update walk visits or their order:
+// components added, enabled or disabled, objects activated, moved, reordered or destroyed. The
+// engine rebuilds its list of components with per-frame work when the count has moved.
+void TreeChanged();
+uint64_t TreeVersion();
+
+}  // namespace detail
+
 class GameObject final : public Object {
 public:
     // Creates an object under `parent`, or as a root of the current scene.
@@ -206,6 +238,8 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        detail::NoteFrameWork(*component,
+                              {!detail::KeepsBaseUpdate<T>, !detail::KeepsBaseStart<T>});
         T* raw = component.get();
         Attach(std::move(component));
         return raw;

@@ -1,6 +1,7 @@
 #include "engine/web_request.h"
 
 #include <openssl/ssl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,7 +13,9 @@
 #include <boost/beast/ssl.hpp>
 #include <cctype>
 #include <charconv>
+#include <cerrno>
 #include <chrono>
+#include <deque>
 #include <fstream>
 #include <system_error>
 #include <type_traits>
@@ -84,6 +87,8 @@ std::chrono::steady_clock::duration ToDuration(double seconds) {
 }
 
 std::atomic<uint64_t> g_partCounter{0};
+
+bool g_defaultKeepAlive = true;
 
 }  // namespace
 
@@ -275,7 +280,6 @@ protected:
     }
 
     void StartTimers() {
-        const double connect = request_->connectTimeout_;
         const double total = request_->timeout_;
         // One reading of the clock, so equal time-outs give equal deadlines.
         const auto now = std::chrono::steady_clock::now();
@@ -288,6 +292,14 @@ protected:
                 }
             });
         }
+        StartConnectTimer(now);
+    }
+
+    // Connecting again after a reused connection was found closed gets the whole connect time
+    // again: the first try never needed any.
+    void StartConnectTimer(std::chrono::steady_clock::time_point now) {
+        const double connect = request_->connectTimeout_;
+        connecting_ = true;
         if (connect > 0) {
             connectDeadline_ = now + ToDuration(connect);
             connectTimer_.expires_at(connectDeadline_);
@@ -421,6 +433,77 @@ using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
 constexpr size_t kChunkSize = 64 * 1024;
 
+// Where a connection leads; only a connection to the same place, checked the same way, is reused.
+struct ConnectionKey {
+    std::string host;
+    uint16_t port = 0;
+    bool verifyPeer = true;
+    bool operator==(const ConnectionKey&) const = default;
+};
+
+// Kept-alive connections waiting for their next request, one pool per kind of stream. Main thread
+// only, like every operation.
+template <class Stream>
+class ConnectionPool {
+public:
+    static ConnectionPool& Get() {
+        // Never destroyed, like the I/O loop its sockets belong to.
+        static ConnectionPool* pool = new ConnectionPool();
+        return *pool;
+    }
+
+    void Put(ConnectionKey key, std::unique_ptr<Stream> stream) {
+        if (idle_.size() >= kMostIdle) {
+            idle_.pop_front();
+        }
+        idle_.push_back({std::move(key), std::move(stream), std::chrono::steady_clock::now()});
+    }
+
+    // The most recently used open connection to `key`, or nothing. Connections found closed on
+    // the way are dropped.
+    std::unique_ptr<Stream> Take(const ConnectionKey& key) {
+        const auto now = std::chrono::steady_clock::now();
+        for (auto it = idle_.end(); it != idle_.begin();) {
+            --it;
+            if (it->key != key) {
+                continue;
+            }
+            std::unique_ptr<Stream> stream = std::move(it->stream);
+            const bool fresh = now - it->since < kLongestIdle;
+            it = idle_.erase(it);
+            if (fresh && QuietAndOpen(beast::get_lowest_layer(*stream).socket())) {
+                return stream;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    struct Idle {
+        ConnectionKey key;
+        std::unique_ptr<Stream> stream;
+        std::chrono::steady_clock::time_point since;
+    };
+
+    // An idle connection has nothing to say: whatever is waiting on it is the server's close (a
+    // FIN, a TLS close alert) or something that belongs to no request.
+    static bool QuietAndOpen(tcp::socket& socket) {
+        if (!socket.is_open()) {
+            return false;
+        }
+        char byte = 0;
+        const ssize_t got = ::recv(socket.native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+
+    static constexpr size_t kMostIdle = 8;
+    // Past this, a server or a router on the way may have forgotten the connection without
+    // telling; a new one is cheaper than a request lost to it.
+    static constexpr std::chrono::seconds kLongestIdle{30};
+
+    std::deque<Idle> idle_;
+};
+
 template <class Stream>
 class HttpOperation final : public WebRequest::Operation {
 public:
@@ -431,33 +514,41 @@ public:
           message_(std::move(message)),
           downloadFile_(std::move(downloadFile)),
           verifyPeer_(verifyPeer),
+          keepAlive_(message_.keep_alive()),
           resolver_(detail::IoContext()),
-          stream_(MakeStream(verifyPeer)),
           chunk_(kChunkSize) {}
 
     void Start() override {
         StartTimers();
-        resolver_.async_resolve(
-            url_.host, std::to_string(url_.port),
-            [self = Self()](beast::error_code ec, tcp::resolver::results_type results) {
-                self->OnResolved(ec, std::move(results));
-            });
+        if (keepAlive_) {
+            stream_ = ConnectionPool<Stream>::Get().Take(Key());
+        }
+        if (stream_ != nullptr) {
+            reused_ = true;
+            Connected();
+            Write();
+            return;
+        }
+        Connect();
     }
 
 protected:
     void CloseTransport() override {
         resolver_.cancel();
-        beast::error_code ignored;
-        beast::get_lowest_layer(stream_).socket().close(ignored);
+        if (stream_ != nullptr) {
+            beast::error_code ignored;
+            beast::get_lowest_layer(*stream_).socket().close(ignored);
+        }
     }
 
 private:
-    static Stream MakeStream(bool verifyPeer) {
+    static std::unique_ptr<Stream> MakeStream(bool verifyPeer) {
         if constexpr (std::is_same_v<Stream, TlsStream>) {
-            return Stream(detail::IoContext(), detail::ClientTlsContext(verifyPeer));
+            return std::make_unique<Stream>(detail::IoContext(),
+                                            detail::ClientTlsContext(verifyPeer));
         } else {
             (void)verifyPeer;
-            return Stream(detail::IoContext());
+            return std::make_unique<Stream>(detail::IoContext());
         }
     }
 
@@ -465,7 +556,38 @@ private:
         return std::static_pointer_cast<HttpOperation>(shared_from_this());
     }
 
+    ConnectionKey Key() const { return {url_.host, url_.port, verifyPeer_}; }
+
     std::string Where() const { return url_.host + ":" + std::to_string(url_.port); }
+
+    void Connect() {
+        stream_ = MakeStream(verifyPeer_);
+        resolver_.async_resolve(
+            url_.host, std::to_string(url_.port),
+            [self = Self()](beast::error_code ec, tcp::resolver::results_type results) {
+                self->OnResolved(ec, std::move(results));
+            });
+    }
+
+    // A reused connection that the server had closed fails before a byte of the answer comes
+    // back; the request has then not been answered, and goes again on a connection of its own.
+    bool Reconnected(beast::error_code ec) {
+        const bool closed = ec == http::error::end_of_stream || ec == asio::error::eof ||
+                            ec == asio::error::connection_reset ||
+                            ec == asio::error::broken_pipe ||
+                            ec == asio::error::connection_aborted ||
+                            ec == asio::ssl::error::stream_truncated;
+        if (!reused_ || !closed || buffer_.size() > 0 || (parser_ && parser_->got_some())) {
+            return false;
+        }
+        reused_ = false;
+        Log::Debug(kTag, "the kept connection to " + Where() + " was closed; connecting again");
+        beast::error_code ignored;
+        beast::get_lowest_layer(*stream_).socket().close(ignored);
+        StartConnectTimer(std::chrono::steady_clock::now());
+        Connect();
+        return true;
+    }
 
     void OnResolved(beast::error_code ec, tcp::resolver::results_type results) {
         if (Stopped()) {
@@ -475,7 +597,7 @@ private:
             Fail("DNS lookup of " + url_.host + " failed: " + ec.message());
             return;
         }
-        beast::get_lowest_layer(stream_).async_connect(
+        beast::get_lowest_layer(*stream_).async_connect(
             results,
             [self = Self()](beast::error_code ec, const tcp::endpoint&) { self->OnConnected(ec); });
     }
@@ -488,20 +610,25 @@ private:
             Fail("cannot connect to " + Where() + ": " + ec.message());
             return;
         }
+        if (keepAlive_) {
+            // Small requests on a kept connection would otherwise wait on delayed ACKs.
+            beast::error_code ignored;
+            beast::get_lowest_layer(*stream_).socket().set_option(tcp::no_delay(true), ignored);
+        }
         if constexpr (std::is_same_v<Stream, TlsStream>) {
             beast::error_code parseError;
             asio::ip::make_address(url_.host, parseError);
             const bool isAddress = !parseError;
             // Names only: SNI carries no address literals.
             if (!isAddress &&
-                !SSL_set_tlsext_host_name(stream_.native_handle(), url_.host.c_str())) {
+                !SSL_set_tlsext_host_name(stream_->native_handle(), url_.host.c_str())) {
                 Fail("TLS: cannot set the server name for " + url_.host);
                 return;
             }
             if (verifyPeer_) {
-                stream_.set_verify_callback(asio::ssl::host_name_verification(url_.host));
+                stream_->set_verify_callback(asio::ssl::host_name_verification(url_.host));
             }
-            stream_.async_handshake(
+            stream_->async_handshake(
                 asio::ssl::stream_base::client,
                 [self = Self()](beast::error_code ec) { self->OnHandshake(ec); });
         } else {
@@ -518,7 +645,11 @@ private:
             return;
         }
         Connected();
-        http::async_write(stream_, message_,
+        Write();
+    }
+
+    void Write() {
+        http::async_write(*stream_, message_,
                           [self = Self()](beast::error_code ec, size_t) { self->OnWritten(ec); });
     }
 
@@ -526,16 +657,20 @@ private:
         if (Stopped()) {
             return;
         }
+        if (ec && Reconnected(ec)) {
+            return;
+        }
         if (ec) {
             Fail("sending the request to " + Where() + " failed: " + ec.message());
             return;
         }
-        parser_.body_limit(boost::none);
-        parser_.header_limit(64 * 1024);
+        parser_.emplace();
+        parser_->body_limit(boost::none);
+        parser_->header_limit(64 * 1024);
         // A HEAD answer announces a body it never sends.
-        parser_.skip(message_.method() == http::verb::head);
+        parser_->skip(message_.method() == http::verb::head);
         http::async_read_header(
-            stream_, buffer_, parser_,
+            *stream_, buffer_, *parser_,
             [self = Self()](beast::error_code ec, size_t) { self->OnHeader(ec); });
     }
 
@@ -543,25 +678,28 @@ private:
         if (Stopped()) {
             return;
         }
+        if (ec && Reconnected(ec)) {
+            return;
+        }
         if (ec) {
             Fail(ReadError(ec));
             return;
         }
-        const auto& head = parser_.get();
+        const auto& head = parser_->get();
         status_ = static_cast<int>(head.result_int());
         statusText_ = std::string(head.reason());
         for (const auto& field : head.base()) {
             headers_.emplace_back(std::string(field.name_string()), std::string(field.value()));
         }
         if (message_.method() != http::verb::head) {
-            if (const auto length = parser_.content_length()) {
+            if (const auto length = parser_->content_length()) {
                 SetTotal(*length);
             }
         }
         if (!downloadFile_.empty() && status_ >= 200 && status_ < 300 && !OpenPartFile()) {
             return;
         }
-        if (parser_.is_done()) {
+        if (parser_->is_done()) {
             Complete();
             return;
         }
@@ -569,11 +707,11 @@ private:
     }
 
     void ReadBody() {
-        auto& body = parser_.get().body();
+        auto& body = parser_->get().body();
         body.data = chunk_.data();
         body.size = chunk_.size();
         // Some, not all: progress moves with every packet rather than every full buffer.
-        http::async_read_some(stream_, buffer_, parser_,
+        http::async_read_some(*stream_, buffer_, *parser_,
                               [self = Self()](beast::error_code ec, size_t) { self->OnBody(ec); });
     }
 
@@ -588,11 +726,11 @@ private:
             Fail(ReadError(ec));
             return;
         }
-        const size_t got = chunk_.size() - parser_.get().body().size;
+        const size_t got = chunk_.size() - parser_->get().body().size;
         if (got > 0 && !Consume(chunk_.data(), got)) {
             return;
         }
-        if (parser_.is_done()) {
+        if (parser_->is_done()) {
             Complete();
             return;
         }
@@ -643,6 +781,10 @@ private:
             }
             partPath_.clear();
         }
+        // Kept only when both sides want it and nothing beyond this answer came in with it.
+        if (keepAlive_ && parser_->keep_alive() && buffer_.size() == 0) {
+            ConnectionPool<Stream>::Get().Put(Key(), std::move(stream_));
+        }
         End(WebRequest::State::Finished, "");
     }
 
@@ -661,10 +803,13 @@ private:
     http::request<http::string_body> message_;
     std::filesystem::path downloadFile_;
     bool verifyPeer_;
+    bool keepAlive_;
+    bool reused_ = false;  // the connection came from the pool and has not been replaced
     tcp::resolver resolver_;
-    Stream stream_;
+    std::unique_ptr<Stream> stream_;  // handed to the pool when the answer is complete
     beast::flat_buffer buffer_;
-    http::response_parser<http::buffer_body> parser_;
+    // One per answer read; a request sent again starts a new one.
+    std::optional<http::response_parser<http::buffer_body>> parser_;
     std::vector<char> chunk_;
 };
 
@@ -738,6 +883,20 @@ void WebRequest::SetVerifyPeer(bool verify) {
     }
 }
 
+void WebRequest::SetKeepAlive(bool keepAlive) {
+    if (state_ == State::NotSent) {
+        keepAlive_ = keepAlive;
+    }
+}
+
+void WebRequest::SetDefaultKeepAlive(bool keepAlive) {
+    g_defaultKeepAlive = keepAlive;
+}
+
+bool WebRequest::DefaultKeepAlive() {
+    return g_defaultKeepAlive;
+}
+
 void WebRequest::SetOwner(std::function<bool()> alive) {
     if (state_ == State::NotSent) {
         owner_ = std::move(alive);
@@ -767,7 +926,7 @@ void WebRequest::Send() {
     http::request<http::string_body> message{ToVerb(method_), url->Target(), 11};
     message.set(http::field::host, url->HostHeader());
     message.set(http::field::user_agent, "Runway");
-    message.keep_alive(false);
+    message.keep_alive(keepAlive_.value_or(g_defaultKeepAlive));
     for (const auto& [name, value] : headers_) {
         message.set(name, value);
     }

@@ -34,11 +34,19 @@
 // On any other end the partial file is removed and `path` is left as it was. The body of a
 // non-2xx answer is kept in memory (`Body()`) instead, so an error page never replaces the file.
 //
+// Keep-alive: a request asks to keep its connection open when `SetKeepAlive` says so or, unset,
+// when the process-wide default (`SetDefaultKeepAlive`, on at start) is on as it is sent; a
+// Connection header set by the caller overrides both. Such a request takes an idle connection
+// to the same scheme, host and port (and peer check) if one is open, and gives its connection
+// back once the whole answer has arrived, unless the server asked to close it. When a reused
+// connection turns out to have been closed by the server before any of the answer arrived, the
+// request is sent again, once, on a new connection; nothing of this shows to the caller.
+// Otherwise the request opens its own connection and sends "Connection: close".
+//
 // Time-outs run on the real monotonic clock, not the engine's (scaled or manual) clock.
-// Connections are not reused: each request opens its own and sends "Connection: close" unless
-// the caller set a Connection header. Redirects are not followed (a 3xx is Finished). TLS verifies
-// the peer against the system's certificate store and checks the host name, unless
-// `SetVerifyPeer(false)`; the host name is always sent (SNI).
+// Redirects are not followed (a 3xx is Finished). TLS verifies the peer against the system's
+// certificate store and checks the host name, unless `SetVerifyPeer(false)`; the host name is
+// always sent (SNI).
 
 #include <cstdint>
 #include <filesystem>
@@ -124,6 +132,9 @@ public:
     void SetTimeout(double seconds);
     void SetDownloadFile(std::filesystem::path path);
     void SetVerifyPeer(bool verify);
+    // Whether to keep the connection for later requests (see the header comment); unset, the
+    // process-wide default decides at `Send()`.
+    void SetKeepAlive(bool keepAlive);
     void SetOwner(std::function<bool()> alive);
     // The usual owner: a component or object of the tree; the request dies with it.
     template <class T>
@@ -163,6 +174,10 @@ public:
     std::optional<uint64_t> TotalBytes() const { return total_; }
     float DownloadProgress() const;
 
+    // The process-wide default of requests that do not choose for themselves. Main thread only.
+    static void SetDefaultKeepAlive(bool keepAlive);
+    static bool DefaultKeepAlive();
+
     static const char* StateName(State state);
     // How MethodName spells a method: as the request line carries it ("POST"), or as logs and
     // error texts show it ("Post").
@@ -197,6 +212,7 @@ private:
     std::optional<uint64_t> total_;
 
     std::shared_ptr<Operation> operation_;
+    std::optional<bool> keepAlive_;
 };
 
 }  // namespace engine

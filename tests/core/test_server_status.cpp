@@ -26,6 +26,7 @@ TEST_F(ServerStatus, TwoResumesInQuickSuccessionSendOneRequest) {
     const auto sent = Received("/v1/status");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].headers.at("content-type"), "application/json; charset=UTF-8");
+    EXPECT_EQ(sent[0].headers.at("connection"), "close");  // whatever the default
     EXPECT_EQ(Notice(), nullptr) << "the check version is the one read at login";
     EXPECT_TRUE(Logged("======= Recv ServerStatus state : Finished"));
 }
@@ -87,6 +88,7 @@ TEST_F(MaintenancePoll, APlanAheadIsKeptArmsTheBannerAndEndsThePoll) {
     // The session travels in the body of this GET.
     const auto sent = Received("/v1/maintenance_status");
     EXPECT_EQ(boost::json::parse(sent[0].body).at("session").as_string(), manager().GetSession());
+    EXPECT_EQ(sent[0].headers.at("connection"), "close");
 }
 
 struct DroppedPlan {

@@ -312,6 +312,51 @@ TEST(JsonRecordTest, WrittenRecordReadsBackEqual) {
     EXPECT_EQ(copy, original);
 }
 
+// The text is written without the tree, and must not differ from the tree's text by a byte:
+// request bodies and stored files are compared and signed as text.
+TEST(JsonRecordTest, TextIsTheTreesTextByteForByte) {
+    WearRow full;
+    ASSERT_TRUE(engine::ReadRecord(Json(kFullRow), full));
+    std::string every;
+    for (int c = 0; c < 0x80; ++c) {
+        every.push_back(static_cast<char>(c));
+    }
+    WearRow awkward;
+    awkward.name = every + "런웨이 \xFF\xC3 \x7F /";  // bytes that are not UTF-8 go out as they are
+    awkward.grade = std::numeric_limits<std::int8_t>::min();
+    awkward.serial = std::numeric_limits<std::uint64_t>::max();
+    awkward.id = std::numeric_limits<std::int64_t>::min();
+    awkward.ratio = -0.0f;
+    awkward.sale_end = 0;
+    awkward.extra = Json(R"({"k\n":[1.5,"\u0001",{}],"":null})");
+    awkward.stats = {{"quote\"key", 1}, {"", 2}};
+    const std::vector<double> doubles = {0.0,
+                                         -0.0,
+                                         0.1,
+                                         1.0,
+                                         -2.5e-308,
+                                         4.9e-324,
+                                         1.7976931348623157e308,
+                                         123456789012345678.0,
+                                         std::numeric_limits<double>::infinity(),
+                                         -std::numeric_limits<double>::infinity(),
+                                         std::numeric_limits<double>::quiet_NaN()};
+    std::vector<WearRow> rows = {WearRow{}, full, awkward};
+    for (const double weight : doubles) {
+        WearRow row;
+        row.weight = weight;
+        row.ratio = static_cast<float>(weight);
+        rows.push_back(row);
+    }
+    for (const WearRow& row : rows) {
+        EXPECT_EQ(engine::WriteRecordText(row), boost::json::serialize(engine::WriteRecord(row)));
+    }
+    EXPECT_EQ(engine::WriteRecordText(rows), boost::json::serialize(engine::WriteRecord(rows)));
+    const std::map<std::string, std::vector<std::optional<Rarity>>> nested = {
+        {"a", {Rarity::Legend, std::nullopt}}, {"b", {}}};
+    EXPECT_EQ(engine::WriteRecordText(nested), R"({"a":[5,null],"b":[]})");
+}
+
 TEST(JsonParserTest, ReportsBadJsonWithItsOffset) {
     struct Case {
         std::string_view text;

@@ -296,4 +296,74 @@ TEST_F(ObjectTest, ApplicationNoticesReachAwokenComponents) {
     EXPECT_EQ(listener->pauses, (std::vector<bool>{true, false}));
 }
 
+// The update walk keeps a list of the components with per-frame work and rebuilds it when the
+// tree changes; after every kind of change the next frame must run exactly what a walk of the
+// tree as it stands would run, in its order.
+TEST_F(ObjectTest, TheUpdateWalkFollowsEveryChangeOfTheTree) {
+    struct Ticker : Component {
+        explicit Ticker(std::string tag) : tag(std::move(tag)) {}
+        void Update() override { g_events->push_back(tag); }
+        std::string tag;
+    };
+    struct Quiet : Component {};  // no per-frame work: never in the walk, never in the way
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", root);
+    GameObject* b = GameObject::Create("b", root);
+    GameObject* c = GameObject::Create("c", b);
+    root->AddComponent<Quiet>();
+    Ticker* ta = a->AddComponent<Ticker>("a");
+    b->AddComponent<Ticker>("b");
+    c->AddComponent<Quiet>();
+    c->AddComponent<Ticker>("c");
+    const auto frame = [&] {
+        events.clear();
+        engine.RunFrames(1);
+        return events;
+    };
+    using Order = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Order{"a", "b", "c"}));
+    EXPECT_EQ(frame(), (Order{"a", "b", "c"})) << "an unchanged tree runs the same walk";
+    a->SetSiblingIndex(1);
+    EXPECT_EQ(frame(), (Order{"b", "c", "a"}));
+    c->SetParent(a);
+    EXPECT_EQ(frame(), (Order{"b", "a", "c"}));
+    a->SetActive(false);
+    EXPECT_EQ(frame(), (Order{"b"}));
+    a->SetActive(true);
+    ta->SetEnabled(false);
+    EXPECT_EQ(frame(), (Order{"b", "c"}));
+    ta->SetEnabled(true);
+    b->AddComponent<Ticker>("b2");
+    EXPECT_EQ(frame(), (Order{"b", "b2", "a", "c"}));
+    engine::Destroy(b);
+    EXPECT_EQ(frame(), (Order{"a", "c"})) << "marked before the frame: left out of it";
+    EXPECT_EQ(frame(), (Order{"a", "c"}));
+}
+
+// A component enabled by an earlier one in the same walk runs in that walk, as one disabled
+// by an earlier one does not.
+TEST_F(ObjectTest, EnablingDuringTheWalkTakesEffectInIt) {
+    struct Ticker : Component {
+        explicit Ticker(std::string tag) : tag(std::move(tag)) {}
+        void Update() override {
+            g_events->push_back(tag);
+            if (toggle != nullptr) {
+                toggle->SetEnabled(!toggle->Enabled());
+            }
+        }
+        std::string tag;
+        Component* toggle = nullptr;
+    };
+    GameObject* host = GameObject::Create("host");
+    Ticker* first = host->AddComponent<Ticker>("first");
+    Ticker* second = host->AddComponent<Ticker>("second");
+    second->SetEnabled(false);
+    first->toggle = second;
+    engine.RunFrames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"first", "second"}));
+    events.clear();
+    engine.RunFrames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"first"}));
+}
+
 }  // namespace

@@ -542,6 +542,24 @@ TEST(ImageTest, PngRoundTripsAndFailuresGiveEmptyImages) {
     opaque.Fill(kGreen);
     EXPECT_TRUE(Near(Image::DecodePng(opaque.EncodePng()).At(1, 1), kGreen));
 
+    // The screenshot's quick encoding gives back the same pixels as the small one, with alpha
+    // and without, on every row (a row filter that went wrong would show further down).
+    Image gradient(37, 29);
+    for (int y = 0; y < gradient.Height(); ++y) {
+        for (int x = 0; x < gradient.Width(); ++x) {
+            gradient.Set(x, y, {static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 9),
+                                static_cast<uint8_t>(x * y), 255});
+        }
+    }
+    for (const Image* picture : {&image, &opaque, &gradient}) {
+        const std::string quick = picture->EncodePng(Image::PngCompression::Fast);
+        ASSERT_FALSE(quick.empty());
+        EXPECT_EQ(Image::DecodePng(quick).Hash(), Image::DecodePng(picture->EncodePng()).Hash());
+    }
+    ASSERT_TRUE(gradient.WritePng(file, Image::PngCompression::Fast));
+    EXPECT_EQ(Image::ReadPng(file).Hash(), gradient.Hash());
+    fs::remove(file);
+
     Image copy = image;
     copy.Set(0, 0, kBlue);
     EXPECT_EQ(image.At(0, 0), kRed) << "copies are deep";
@@ -551,9 +569,10 @@ TEST(ImageTest, PngRoundTripsAndFailuresGiveEmptyImages) {
     EXPECT_TRUE(Image::ReadPng("/nonexistent/x.png").Empty());
     EXPECT_FALSE(image.WritePng("/nonexistent/dir/x.png"));
     EXPECT_FALSE(Image().WritePng(file));
+    EXPECT_FALSE(image.WritePng("/nonexistent/dir/x.png", Image::PngCompression::Fast));
     EXPECT_TRUE(Image(0, 10).Empty());
     EXPECT_TRUE(Image(Image::kMaxSide + 1, 1).Empty());
-    EXPECT_EQ(warnings, 7) << "each failure says so";
+    EXPECT_EQ(warnings, 8) << "each failure says so";
     engine::Log::SetSink(nullptr);
 }
 

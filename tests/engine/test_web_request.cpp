@@ -21,12 +21,14 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -234,7 +236,8 @@ TEST_F(WebRequestTest, GetDeliversStatusHeadersAndBodyAndSendsItsHeaders) {
     EXPECT_EQ(received[0].query.at("name"), "Mia & Zoë 100%");
     EXPECT_EQ(received[0].headers.at("x-session"), "abc123");
     EXPECT_EQ(received[0].headers.at("host"), "127.0.0.1:" + std::to_string(server_.Port()));
-    EXPECT_EQ(received[0].headers.at("connection"), "close");
+    // Kept alive by default: HTTP/1.1 needs no header for it.
+    EXPECT_EQ(received[0].headers.count("connection"), 0u);
 }
 
 TEST_F(WebRequestTest, MethodsCarryTheirBodies) {
@@ -769,6 +772,165 @@ TEST_F(WebRequestTest, ATreeObjectCanOwnARequest) {
     ASSERT_TRUE(RunUntil([&] { return request->IsDone(); }));
     EXPECT_EQ(request->GetState(), State::Aborted);
     EXPECT_EQ(calls, 0);
+}
+
+// Restores the process-wide default whatever a test does with it.
+class KeepAliveTest : public WebRequestTest {
+protected:
+    ~KeepAliveTest() override { WebRequest::SetDefaultKeepAlive(true); }
+
+    std::shared_ptr<WebRequest> Finished(const std::string& target,
+                                         std::optional<bool> keepAlive = std::nullopt) {
+        auto request = WebRequest::Get(Url(target));
+        if (keepAlive) {
+            request->SetKeepAlive(*keepAlive);
+        }
+        EXPECT_EQ(SendAndWait(request), 1);
+        EXPECT_EQ(request->GetState(), State::Finished) << request->ErrorText();
+        return request;
+    }
+
+    std::vector<std::uint64_t> Connections() const {
+        std::vector<std::uint64_t> ids;
+        for (const devserver::HttpRequest& request : server_.Received()) {
+            ids.push_back(request.connection);
+        }
+        return ids;
+    }
+};
+
+TEST_F(KeepAliveTest, TheDefaultAndEachRequestDecideWhetherTheConnectionIsReused) {
+    Finished("/hello");
+    Finished("/hello");
+    Finished("/blob");  // a long answer read in pieces leaves the connection as reusable
+    Finished("/hello", false);
+    Finished("/hello");  // the refused one did not take the kept connection either
+    WebRequest::SetDefaultKeepAlive(false);
+    Finished("/hello");
+    Finished("/hello", true);
+    Finished("/hello", true);
+
+    const std::vector<std::uint64_t> ids = Connections();
+    ASSERT_EQ(ids.size(), 8u);
+    EXPECT_EQ(ids[1], ids[0]);
+    EXPECT_EQ(ids[2], ids[0]);
+    EXPECT_NE(ids[3], ids[0]);
+    EXPECT_EQ(ids[4], ids[0]);
+    EXPECT_NE(ids[5], ids[0]);
+    EXPECT_NE(ids[5], ids[3]);
+    EXPECT_EQ(ids[6], ids[0]);  // an explicit choice outweighs the default
+    EXPECT_EQ(ids[7], ids[0]);
+    const auto received = server_.Received();
+    EXPECT_EQ(received[3].headers.at("connection"), "close");
+    EXPECT_EQ(received[5].headers.at("connection"), "close");
+    EXPECT_EQ(received[6].headers.count("connection"), 0u);
+}
+
+TEST_F(KeepAliveTest, ACallersConnectionHeaderOutweighsBoth) {
+    Finished("/hello");
+    auto closing = WebRequest::Get(Url("/hello"));
+    closing->SetHeader("Connection", "close");
+    ASSERT_EQ(SendAndWait(closing), 1);
+    Finished("/hello");
+    const std::vector<std::uint64_t> ids = Connections();
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_NE(ids[1], ids[0]);
+    EXPECT_EQ(ids[2], ids[0]);
+}
+
+// The server hangs up on the second request that reaches it, which arrives on the kept
+// connection: the request goes again on a new one, and the caller sees one plain answer.
+TEST_F(KeepAliveTest, AKeptConnectionTheServerClosedIsReplacedOnce) {
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    server_.Route("POST", "/once", [calls](const devserver::HttpRequest& request) {
+        devserver::HttpResponse answer;
+        answer.drop_connection = ++*calls == 2;
+        answer.body = "got " + request.body;
+        return answer;
+    });
+    auto first = WebRequest::Post(Url("/once"), "a", "text/plain");
+    ASSERT_EQ(SendAndWait(first), 1);
+    auto second = WebRequest::Post(Url("/once"), "b", "text/plain");
+    ASSERT_EQ(SendAndWait(second), 1);
+    ASSERT_EQ(second->GetState(), State::Finished) << second->ErrorText();
+    EXPECT_EQ(second->Body(), "got b");
+
+    const auto received = server_.Received();
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[1].connection, received[0].connection);
+    EXPECT_NE(received[2].connection, received[0].connection);
+    EXPECT_EQ(received[2].body, "b");
+}
+
+// Once only: a new connection that fails the same way is the request's end, and a request that
+// was already being answered is never sent again.
+TEST_F(KeepAliveTest, OnlyAnUnansweredRequestOnAKeptConnectionGoesAgain) {
+    server_.Route("GET", "/hangup", [](const devserver::HttpRequest&) {
+        devserver::HttpResponse answer;
+        answer.drop_connection = true;
+        return answer;
+    });
+    Finished("/hello");
+    auto dropped = WebRequest::Get(Url("/hangup"));
+    ASSERT_EQ(SendAndWait(dropped), 1);
+    EXPECT_EQ(dropped->GetState(), State::Error);
+    EXPECT_NE(dropped->ErrorText().find("closed before a complete answer"), std::string::npos);
+    std::vector<std::uint64_t> ids = Connections();
+    ASSERT_EQ(ids.size(), 3u);  // the kept connection, then one new one
+    EXPECT_EQ(ids[1], ids[0]);
+    EXPECT_NE(ids[2], ids[0]);
+
+    // Cut in the middle of its body: part of the answer came, so it is not sent again.
+    RawServer raw([](tcp::socket socket) -> asio::awaitable<void> {
+        beast::flat_buffer buffer;
+        for (int answered = 0;; ++answered) {
+            http::request<http::string_body> request;
+            beast::error_code ec;
+            co_await http::async_read(socket, buffer, request,
+                                      asio::redirect_error(asio::use_awaitable, ec));
+            if (ec) {
+                co_return;
+            }
+            const std::string answer =
+                answered == 0 ? "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"
+                              : "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\ncut";
+            co_await asio::async_write(socket, asio::buffer(answer),
+                                       asio::redirect_error(asio::use_awaitable, ec));
+            if (answered > 0) {
+                socket.close();
+                co_return;
+            }
+        }
+    });
+    const std::string base = "http://127.0.0.1:" + std::to_string(raw.Port());
+    auto whole = WebRequest::Get(base + "/a");
+    ASSERT_EQ(SendAndWait(whole), 1);
+    ASSERT_EQ(whole->GetState(), State::Finished) << whole->ErrorText();
+    auto cut = WebRequest::Get(base + "/b");
+    ASSERT_EQ(SendAndWait(cut), 1);
+    EXPECT_EQ(cut->GetState(), State::Error);
+    EXPECT_NE(cut->ErrorText().find("partial message"), std::string::npos)
+        << cut->ErrorText();
+}
+
+// A server that was stopped closed its connections; the pool notices before sending.
+TEST_F(KeepAliveTest, AServerRestartedOnItsPortIsReachedAgain) {
+    Finished("/hello");
+    const uint16_t port = server_.Port();
+    server_.Stop();
+    devserver::Server again(devserver::Server::Options{"127.0.0.1", port});
+    again.Route("GET", "/hello", [](const devserver::HttpRequest&) {
+        devserver::HttpResponse answer;
+        answer.body = "hello again";
+        return answer;
+    });
+    ASSERT_TRUE(again.Start());
+    RunFor(20ms);  // the old server's close reaches the client
+    auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(port) + "/hello");
+    ASSERT_EQ(SendAndWait(request), 1);
+    ASSERT_EQ(request->GetState(), State::Finished) << request->ErrorText();
+    EXPECT_EQ(request->Body(), "hello again");
+    EXPECT_EQ(again.Received().size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "devserver/http_connection.h"
 
 #include <algorithm>
+#include <atomic>
 #include <boost/beast/websocket.hpp>
 #include <cctype>
 #include <chrono>
@@ -43,6 +44,11 @@ HttpRequest ToRequest(const http::request<http::string_body>& raw) {
     return request;
 }
 
+std::uint64_t NextConnectionId() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 // Statuses that must not carry a body; Beast refuses to frame one.
 bool Bodiless(int status) {
     return status < 200 || status == 204 || status == 304;
@@ -51,7 +57,10 @@ bool Bodiless(int status) {
 }  // namespace
 
 HttpConnection::HttpConnection(asio::ip::tcp::socket socket, ServerCore& core)
-    : core_(core), stream_(std::move(socket)), delay_(stream_.get_executor()) {}
+    : core_(core),
+      id_(NextConnectionId()),
+      stream_(std::move(socket)),
+      delay_(stream_.get_executor()) {}
 
 void HttpConnection::Run() {
     beast::error_code ignored;
@@ -94,6 +103,7 @@ void HttpConnection::OnRead(beast::error_code error) {
     }
     RawRequest raw = parser_->release();
     HttpRequest request = ToRequest(raw);
+    request.connection = id_;
     const std::uint64_t serial = core_.Record(request);
     version_ = raw.version();
     keep_alive_ = raw.keep_alive();

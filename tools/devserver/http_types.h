@@ -2,6 +2,7 @@
 // What a route handler sees and what it answers. These are plain values: the server copies them
 // into its request record and onto the wire, and a handler never touches a socket.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,6 +21,9 @@ struct HttpRequest {
     // Why the handler refused the request (a key it lacks, a session it does not hold); empty
     // when it was not refused. Set on the record once the answer is made.
     std::string rejection{};
+    // Which accepted connection carried it: requests sent over one kept-alive connection share
+    // the number, and no two connections of one process have the same.
+    std::uint64_t connection = 0;
 };
 
 struct HttpResponse {

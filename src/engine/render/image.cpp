@@ -1,9 +1,12 @@
 #include "engine/render/image.h"
 
 #include <cairo.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <vector>
 
 #include "engine/assets.h"
 #include "engine/log.h"
@@ -75,6 +78,84 @@ Rgba8 Unpremultiply(uint32_t p) {
         return static_cast<uint8_t>(std::min(255u, (v * 255 + a / 2) / a));
     };
     return {un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), static_cast<uint8_t>(a)};
+}
+
+void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data),
+                                                           length);
+}
+
+void FlushNothing(png_structp) {}
+
+// The picture as PNG at zlib's quickest level, the rows filtered only by their left neighbour
+// (the cheapest filter that still helps flat UI colours). Pixels go out as Cairo's own writer
+// sends them: RGB when the picture is wholly opaque, else straight RGBA, so both writers decode
+// to the same picture. False when libpng fails.
+bool EncodePngFast(cairo_surface_t* surface, std::string& out) {
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const auto pixel = [&](int x, int y) {
+        uint32_t p = 0;
+        std::memcpy(&p, data + static_cast<ptrdiff_t>(y) * stride + x * 4, 4);
+        return p;
+    };
+    bool opaque = true;
+    for (int y = 0; y < height && opaque; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((pixel(x, y) >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    const int channels = opaque ? 3 : 4;
+    std::vector<unsigned char> rows(static_cast<size_t>(width) * channels * height);
+    for (int y = 0; y < height; ++y) {
+        unsigned char* row = rows.data() + static_cast<ptrdiff_t>(y) * width * channels;
+        for (int x = 0; x < width; ++x, row += channels) {
+            const uint32_t p = pixel(x, y);
+            if (opaque) {
+                row[0] = static_cast<unsigned char>(p >> 16);
+                row[1] = static_cast<unsigned char>(p >> 8);
+                row[2] = static_cast<unsigned char>(p);
+            } else {
+                const Rgba8 c = Unpremultiply(p);
+                row[0] = c.r;
+                row[1] = c.g;
+                row[2] = c.b;
+                row[3] = c.a;
+            }
+        }
+    }
+    std::vector<png_bytep> rowPointers(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        rowPointers[y] = rows.data() + static_cast<ptrdiff_t>(y) * width * channels;
+    }
+
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    // libpng reports its errors by longjmp; nothing with a destructor is made past this point.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &out, AppendPngBytes, FlushNothing);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_write_info(png, info);
+    png_write_image(png, rowPointers.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
@@ -243,11 +324,29 @@ uint64_t Image::Hash() const {
 }
 
 bool Image::WritePng(const std::filesystem::path& path) const {
+    return WritePng(path, PngCompression::Small);
+}
+
+std::string Image::EncodePng() const {
+    return EncodePng(PngCompression::Small);
+}
+
+bool Image::WritePng(const std::filesystem::path& path, PngCompression compression) const {
     if (surface_ == nullptr) {
         Log::Warning(kTag, "no picture to write to " + path.string());
         return false;
     }
     cairo_surface_flush(surface_.get());
+    if (compression == PngCompression::Fast) {
+        const std::string bytes = EncodePng(compression);
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        if (bytes.empty() || !file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
+            !file.flush()) {
+            Log::Warning(kTag, "cannot write " + path.string());
+            return false;
+        }
+        return true;
+    }
     const cairo_status_t status = cairo_surface_write_to_png(surface_.get(), path.c_str());
     if (status != CAIRO_STATUS_SUCCESS) {
         Log::Warning(kTag, "cannot write " + path.string() + ": " + cairo_status_to_string(status));
@@ -256,14 +355,18 @@ bool Image::WritePng(const std::filesystem::path& path) const {
     return true;
 }
 
-std::string Image::EncodePng() const {
+std::string Image::EncodePng(PngCompression compression) const {
     std::string bytes;
     if (surface_ == nullptr) {
         return bytes;
     }
     cairo_surface_flush(surface_.get());
-    if (cairo_surface_write_to_png_stream(surface_.get(), AppendBytes, &bytes) !=
-        CAIRO_STATUS_SUCCESS) {
+    const bool encoded =
+        compression == PngCompression::Fast
+            ? EncodePngFast(surface_.get(), bytes)
+            : cairo_surface_write_to_png_stream(surface_.get(), AppendBytes, &bytes) ==
+                  CAIRO_STATUS_SUCCESS;
+    if (!encoded) {
         Log::Warning(kTag, "cannot encode a picture as PNG");
         bytes.clear();
     }

@@ -70,10 +70,15 @@ public:
     // value, on any machine.
     uint64_t Hash() const;
 
+    // How hard PNG out squeezes: Small for what is kept or sent, Fast for a screenshot (several
+    // times quicker, a somewhat larger file). Both decode to the same pixels.
+    enum class PngCompression { Small, Fast };
     // PNG out: false and a warning when the image is empty or the file cannot be written.
-    bool WritePng(const std::filesystem::path& path) const;
+    bool WritePng(const std::filesystem::path& path) const;  // Small
+    bool WritePng(const std::filesystem::path& path, PngCompression compression) const;
     // The PNG bytes; empty when the image is.
-    std::string EncodePng() const;
+    std::string EncodePng() const;  // Small
+    std::string EncodePng(PngCompression compression) const;
     // PNG in: the empty image and a warning when the file is missing or not a PNG.
     static Image ReadPng(const std::filesystem::path& path);
     static Image DecodePng(std::string_view bytes);

@@ -38,6 +38,19 @@ bool IsWhite(const Color& c) {
     return c.r >= 1.0f && c.g >= 1.0f && c.b >= 1.0f;
 }
 
+// How a picture is sampled, from how many of its pixels fall on one device pixel along each axis.
+// Only a picture shrunk by more than a third needs its pixels averaged, which is what the best
+// filter's convolution does; at its own size, near it, and enlarged, that filter gives what the
+// bilinear one gives (Cairo itself widens its kernel only past three quarters) at several times
+// the cost, and a page draws mostly such pictures.
+cairo_filter_t FilterFor(double sourcePerPixelX, double sourcePerPixelY) {
+    constexpr double kShrinkThatShows = 1.0 / 0.75;
+    return std::abs(sourcePerPixelX) > kShrinkThatShows ||
+                   std::abs(sourcePerPixelY) > kShrinkThatShows
+               ? CAIRO_FILTER_GOOD
+               : CAIRO_FILTER_BILINEAR;
+}
+
 // The gradient a soft clip edge fades by, along one axis of the clip rectangle.
 cairo_pattern_t* SoftEdgeGradient(double start, double length, double soft, bool horizontal) {
     cairo_pattern_t* gradient = horizontal
@@ -369,7 +382,7 @@ void WidgetPainter::DrawTiles(cairo_surface_t* source, const DeviceRect& box, co
                       sh - box.Bottom() / scale.y);
     cairo_pattern_set_matrix(pattern, &matrix);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(pattern, FilterFor(1.0 / scale.x, 1.0 / scale.y));
     cairo_set_source(cr_, pattern);
     cairo_paint_with_alpha(cr_, alpha);
     cairo_pattern_destroy(pattern);
@@ -456,7 +469,7 @@ void WidgetPainter::DrawPicture(cairo_surface_t* source, const DeviceRect& from,
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
     cairo_pattern_set_matrix(pattern, &matrix);
     cairo_pattern_set_extend(pattern, repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(pattern, FilterFor(sx, sy));
     cairo_set_source(cr_, pattern);
     cairo_paint_with_alpha(cr_, alpha);
     cairo_pattern_destroy(pattern);

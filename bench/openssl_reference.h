@@ -1,0 +1,56 @@
+#pragma once
+// The reference for reading encrypted files: OpenSSL's own Base64 decoding and AES-256-CBC
+// decryption of a file's text already in memory, in buffers of their own (not zeroed), as a
+// program holding the text would write it. The least any reader of such a file has to do.
+
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/build_config.h"
+
+namespace bench {
+
+// The key the benchmarks' files are written and read with, so the reference can decrypt them
+// without knowing the build's default. Set it after making an engine, and before each use: the
+// benchmarks run in any order, and others clear the build settings.
+inline constexpr std::string_view kBenchKey = "bench-key-bench-key-bench-key-32";
+inline void UseBenchKey() {
+    engine::BuildConfig::Set("aes_key", std::string(kBenchKey));
+}
+
+// The plain size, or -1 when the text does not decode or decrypt with `key` (32 bytes).
+inline long OpenSslDecrypt(std::string_view text, std::string_view key) {
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    std::unique_ptr<unsigned char[]> cipher(new unsigned char[text.size() / 4 * 3 + 1]);
+    const int decoded = EVP_DecodeBlock(cipher.get(), in, static_cast<int>(text.size()));
+    if (decoded < 0) {
+        return -1;
+    }
+    // EVP_DecodeBlock counts the bytes the padding stands for as zeros.
+    int size = decoded;
+    for (std::size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) {
+        --size;
+    }
+    std::unique_ptr<unsigned char[]> plain(new unsigned char[static_cast<std::size_t>(size) + 16]);
+    struct Free {
+        void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+    };
+    std::unique_ptr<EVP_CIPHER_CTX, Free> context(EVP_CIPHER_CTX_new());
+    static const unsigned char iv[16] = {};
+    int written = 0;
+    int last = 0;
+    if (EVP_DecryptInit_ex2(context.get(), EVP_aes_256_cbc(),
+                            reinterpret_cast<const unsigned char*>(key.data()), iv, nullptr) != 1 ||
+        EVP_DecryptUpdate(context.get(), plain.get(), &written, cipher.get(), size) != 1 ||
+        EVP_DecryptFinal_ex(context.get(), plain.get() + written, &last) != 1) {
+        return -1;
+    }
+    benchmark::DoNotOptimize(plain.get());
+    return written + last;
+}
+
+}  // namespace bench
