@@ -11,6 +11,9 @@
 namespace {
 
 constexpr std::string_view kTag = "TextFormat";
+// The widest a placeholder may pad its text. The formats come from the downloaded language
+// table, so a damaged one must not be able to ask for gigabytes of blanks; no label is wider.
+constexpr int kMaxAlignment = 500;
 
 // A number as decimal digits: value = 0.d1d2d3… × 10^exponent. No leading or trailing zeros are
 // kept in `digits`; zero is an empty digit string.
@@ -757,6 +760,14 @@ std::string TextFormat::Format(std::string_view format, std::span<const FormatAr
                 !alignText.empty() &&
                 std::from_chars(alignText.data(), alignText.data() + alignText.size(), alignment)
                         .ptr == alignText.data() + alignText.size();
+        }
+        if (readable && (alignment > kMaxAlignment || alignment < -kMaxAlignment)) {
+            engine::Log::Warning(kTag, "placeholder {" + std::string(item) +
+                                           "} is wider than " + std::to_string(kMaxAlignment) +
+                                           " in \"" + std::string(format) + "\"");
+            out.append(format.substr(i, close - i + 1));
+            i = close + 1;
+            continue;
         }
         if (!readable || index < 0 || static_cast<std::size_t>(index) >= args.size()) {
             engine::Log::Warning(kTag, "placeholder {" + std::string(item) +

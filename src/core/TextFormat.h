@@ -9,9 +9,10 @@
 // so 999.999f with ".00" gives "1000.00": the reading a player expects, not the binary value's.
 // A value that rounds to zero loses its minus sign.
 //
-// Failures are results: a placeholder whose index has no argument, or a brace left open, is
-// copied into the text as it stands and one warning line is logged; an unknown standard format
-// letter formats the value as if no format were given, also with a warning. Nothing throws.
+// Failures are results: a placeholder whose index has no argument, one wider than 500 characters
+// ("{0,2000000000}"), or a brace left open, is copied into the text as it stands and one warning
+// line is logged; an unknown standard format letter formats the value as if no format were
+// given, also with a warning. Nothing throws.
 //
 // Separators and symbols come from a NumberLocale; the default is the invariant one ("," groups,
 // "." decimals, "¤" for currency), so texts do not change with the device's language.

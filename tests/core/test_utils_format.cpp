@@ -229,6 +229,14 @@ TEST_F(FormatTest, BadPlaceholdersStayInTheTextWithAWarning) {
     lines.clear();
     EXPECT_EQ(TextFormat::Format("{x}", {1}), "{x}");
     EXPECT_EQ(lines.size(), 1u);
+    // A damaged language table can ask for any width; past the limit the placeholder is bad.
+    for (const char* format : {"{0,501}", "{0,-501}", "{0,2000000000}", "{0,-2147483648:N0}"}) {
+        lines.clear();
+        EXPECT_EQ(TextFormat::Format(format, {1}), format);
+        EXPECT_TRUE(LoggedPart("is wider than 500")) << format;
+    }
+    EXPECT_EQ(TextFormat::Format("{0,500}", {1}).size(), 500u);
+    EXPECT_EQ(TextFormat::Format("{0,-500}|", {1}).size(), 501u);
     EXPECT_EQ(Utils::CreateStringBuilderStrFormat("{0}/{1}", {3, 10}), "3/10");
     EXPECT_EQ(Utils::CreateStringBuilderStr({"a", "", "bc"}), "abc");
 }

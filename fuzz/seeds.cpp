@@ -1,0 +1,224 @@
+// Writes the seed corpora under fuzz/corpus/<target>/, each made by the project's own writers:
+// the stand-in server's accounts and sessions, the record writer, the encryption of the stored
+// files, the archive writer, the settings store and the formatters. Run it after a writer's
+// output changes shape; what it writes is kept in the repository.
+//
+//   fuzz_seeds [SOURCE_DIR]
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "core/DateTime.h"
+#include "core/JsonHelper.h"
+#include "core/TextFormat.h"
+#include "core/Utils.h"
+#include "devserver/game_api.h"
+#include "engine/archive.h"
+#include "engine/json_record.h"
+#include "engine/settings_store.h"
+#include "net/NetworkManager.h"
+#include "support/world.h"
+#include "tables/TableArchivePassword.h"
+#include "tables/TableManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path corpus;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Seed(const std::string& target, const std::string& name, std::string_view bytes) {
+    const fs::path folder = corpus / target;
+    fs::create_directories(folder);
+    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Mode(char mode, std::string_view rest) {
+    return std::string(1, mode) + std::string(rest);
+}
+
+void Answers(devserver::GameApi& api) {
+    int n = 0;
+    for (const std::string& userId : api.UserIds()) {
+        boost::json::object msg;
+        msg["session"] = api.OpenSession(userId);
+        msg["user"] = *api.User(userId);
+        const std::string answer =
+            boost::json::serialize(boost::json::object{{"code", 0}, {"msg", msg}});
+        Seed("envelope", "login-" + std::to_string(n), answer);
+        Seed("login_reply", "login-" + std::to_string(n), answer);
+        ++n;
+    }
+    Seed("envelope", "refused",
+         boost::json::serialize(boost::json::object{{"code", 401}, {"msg", ""}}));
+    Seed("envelope", "code-as-text",
+         boost::json::serialize(boost::json::object{{"code", "25004"}, {"msg", ""}}));
+}
+
+template <class Row>
+void TableSeed(char mode, const fs::path& content, const std::string& file) {
+    const std::optional<std::vector<Row>> rows =
+        JsonHelper::FromJson<Row>("{\"Items\":" + ReadFile(content / file) + "}");
+    std::string wrapped = JsonHelper::ToJson(*rows);
+    // The stored form is the bare array, as the tables are published.
+    const boost::json::value json = boost::json::parse(wrapped);
+    Seed("tables", file, Mode(mode, boost::json::serialize(json.at("Items"))));
+}
+
+void Tables(const fs::path& source) {
+    const fs::path content = source / "content/Tables/static/static_data";
+    const std::string language =
+        ReadFile(source / "content/Tables/language/language_data/language_data.json");
+    Seed("tables", "encrypted-language", Mode(0, Utils::Encrypt(language)));
+    TableSeed<TableManager::WearData>(1, content, "wear_table.json");
+    TableSeed<TableManager::StageData>(2, content, "stage.json");
+    TableSeed<TableManager::VIPLevelData>(3, content, "vip_level.json");
+    Seed("tables", "language_data.json",
+         Mode(4, boost::json::serialize(boost::json::parse(language))));
+
+    // The formats the game's texts hold.
+    int n = 0;
+    for (const boost::json::value& row : boost::json::parse(language).as_array()) {
+        for (const auto& [key, text] : row.as_object()) {
+            if (text.is_string() && text.get_string().find('{') != boost::json::string::npos) {
+                Seed("text_format", "language-" + std::to_string(n++),
+                     std::string(text.get_string()));
+            }
+        }
+    }
+}
+
+void Formats() {
+    const std::vector<std::string> formats = {
+        TextFormat::Format("{{0}} {0} {1:N0} {2,-8}|{3,6:0.##}", {"a", 1234567, "b", 2.5}),
+        "{0:D3} {1:X4} {2:E3} {3:P1} {4:C} {5:F2} {0:#,##0;(#,##0);zero}",
+        "{0,5} {1,-5} {7}",
+    };
+    int n = 0;
+    for (const std::string& format : formats) {
+        Seed("text_format", "format-" + std::to_string(n++), format);
+    }
+}
+
+void Archives(const fs::path& source) {
+    const fs::path folder = fuzz::Folder() / "archives";
+    fs::create_directories(folder);
+    const fs::path content = source / "content/Tables/static/static_data";
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {"wear_table.json", Utils::Encrypt(ReadFile(content / "wear_table.json"))},
+        {"stage.json", ReadFile(content / "stage.json")},
+    };
+    const auto seed = [&](const std::string& name, char mode, const std::string& password,
+                          const std::vector<std::pair<std::string, std::string>>& what) {
+        engine::ZipWriter::Write(folder / name, what, password);
+        Seed("archive", name, Mode(mode, ReadFile(folder / name)));
+    };
+    seed("encrypted", 1, TableArchivePassword(), entries);
+    seed("plain", 0, "", entries);
+    // An encrypted archive opened without the password: every entry is refused.
+    seed("refused", 0, TableArchivePassword(), {entries[1]});
+    seed("empty", 1, TableArchivePassword(), {});
+}
+
+void Settings() {
+    const fs::path path = fuzz::Folder() / "settings.json";
+    {
+        engine::SettingsStore store(path);
+        store.SetInt("NOTICEINIT", 0);
+        store.SetInt("lowest", std::numeric_limits<int>::min());
+        store.SetFloat("volume", 0.1f);
+        store.SetFloat("not a number", std::numeric_limits<float>::quiet_NaN());
+        store.SetFloat("infinite", -std::numeric_limits<float>::infinity());
+        store.SetFloat("negative zero", -0.0f);
+        store.SetString("userID", "2024030100001");
+        store.SetString("nickname", "\xEB\xAF\xB8\xEB\x82\x98 \xF0\x9F\x91\x97");
+        store.Save();
+    }
+    Seed("settings", "values", ReadFile(path));
+    {
+        engine::SettingsStore store(path);
+        store.DeleteAll();
+        store.Save();
+    }
+    Seed("settings", "empty", ReadFile(path));
+}
+
+void Texts() {
+    const std::vector<std::string> texts = {
+        std::to_string(-2147483647 - 1),
+        std::to_string(18446744073709551615ull),
+        TextFormat::ToString(1234.5, "N2"),
+        TextFormat::ToString(0.1f),
+        "#FF8800CC",
+        // A nickname with a keycap, a flag, a skin tone and a joined family.
+        "Mina1\xEF\xB8\x8F\xE2\x83\xA3\xF0\x9F\x87\xB0\xF0\x9F\x87\xB7\xF0\x9F\x91\x8B\xF0\x9F\x8F\xBD"
+        "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\n\xEB\xAF\xB8 ",
+    };
+    int n = 0;
+    for (const std::string& text : texts) {
+        Seed("text_converters", "text-" + std::to_string(n++), text);
+    }
+}
+
+void Dates() {
+    const DateTime leap = DateTime::FromParts(2024, 2, 29, 23, 59, 59, 123456).value();
+    const std::vector<std::string> texts = {
+        leap.ToString(),
+        leap.ToString("yyyy/M/d H:mm:ss.fff"),
+        leap.ToString("yyyy.MM.dd'T'HH:mm"),
+        DateTime::MaxValue().ToString(),
+        DateTime::MinValue().ToString("yyyy-MM-dd"),
+    };
+    int n = 0;
+    for (const std::string& text : texts) {
+        Seed("dates", "date-" + std::to_string(n++), text);
+    }
+}
+
+void Secrets(devserver::GameApi& api) {
+    const std::string userId = api.UserIds().front();
+    const std::string session = api.OpenSession(userId);
+    boost::json::object query;
+    query["session"] = session;
+    query["request_list"] = "user_wear,user_item";
+    const std::string address = "/v1/data" + NetworkManager::ParamDicConvertGetParam(query);
+    const std::string body = boost::json::serialize(
+        boost::json::object{{"session", session}, {"reg_id", "push-0001"}, {"code", "R3ST0RE"}});
+    Seed("log_secrets", "address", session + "\nR3ST0RE\npush-0001\nuri[" + address + "]");
+    Seed("log_secrets", "body", session + "\nR3ST0RE\npush-0001\n" + address + " " + body);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const fs::path source = argc > 1 ? fs::path(argv[1]) : fs::path(RUNWAY_CONTENT_DIR).parent_path();
+    corpus = source / "fuzz/corpus";
+    fuzz::SetUpWorld();
+    devserver::GameApi api;
+    std::string error;
+    if (!api.LoadSeed(source / "content/Server", &error)) {
+        std::cerr << "fuzz_seeds: " << error << '\n';
+        return 1;
+    }
+    Answers(api);
+    Tables(source);
+    Formats();
+    Archives(source);
+    Settings();
+    Texts();
+    Dates();
+    Secrets(api);
+    std::cout << "seeds written under " << corpus << '\n';
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "fuzz_target.h"
+#include "support/targets.h"
+
+namespace fuzz {
+
+namespace {
+
+// The names are the files' under fuzz/targets/, which name the executables and the folders of
+// the corpora and the regressions.
+constexpr std::array kTargets = {
+    Target{"archive", &SetUpArchive, &OneArchive},
+    Target{"dates", &SetUpDates, &OneDates},
+    Target{"envelope", &SetUpEnvelope, &OneEnvelope},
+    Target{"log_secrets", &SetUpLogSecrets, &OneLogSecrets},
+    Target{"login_reply", &SetUpLoginReply, &OneLoginReply},
+    Target{"settings", &SetUpSettings, &OneSettings},
+    Target{"tables", &SetUpTables, &OneTables},
+    Target{"text_converters", &SetUpTextConverters, &OneTextConverters},
+    Target{"text_format", &SetUpTextFormat, &OneTextFormat},
+};
+
+bool throwOnViolation = false;
+
+}  // namespace
+
+const Target* FindTarget(std::string_view name) {
+    for (const Target& target : kTargets) {
+        if (name == target.name) {
+            return &target;
+        }
+    }
+    return nullptr;
+}
+
+std::span<const Target> AllTargets() {
+    return kTargets;
+}
+
+void ThrowOnViolation(bool enabled) {
+    throwOnViolation = enabled;
+}
+
+void Fail(const std::string& promise) {
+    if (throwOnViolation) {
+        throw Violation(promise);
+    }
+    std::fprintf(stderr, "broken promise: %s\n", promise.c_str());
+    std::abort();
+}
+
+}  // namespace fuzz

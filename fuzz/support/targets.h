@@ -1,0 +1,27 @@
+#pragma once
+// The targets' entry points, one pair per file under fuzz/targets/.
+
+#include "fuzz_target.h"
+
+namespace fuzz {
+
+void SetUpArchive();
+void OneArchive(Bytes input);
+void SetUpDates();
+void OneDates(Bytes input);
+void SetUpEnvelope();
+void OneEnvelope(Bytes input);
+void SetUpLogSecrets();
+void OneLogSecrets(Bytes input);
+void SetUpLoginReply();
+void OneLoginReply(Bytes input);
+void SetUpSettings();
+void OneSettings(Bytes input);
+void SetUpTables();
+void OneTables(Bytes input);
+void SetUpTextConverters();
+void OneTextConverters(Bytes input);
+void SetUpTextFormat();
+void OneTextFormat(Bytes input);
+
+}  // namespace fuzz

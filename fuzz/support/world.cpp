@@ -1,0 +1,73 @@
+#include "support/world.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "engine/build_config.h"
+#include "engine/clock.h"
+#include "engine/data_folder.h"
+#include "engine/device_clock.h"
+#include "engine/log.h"
+#include "engine/platform/platform.h"
+#include "engine/settings_store.h"
+
+namespace fuzz {
+
+namespace {
+
+std::optional<engine::Engine>& TheEngine() {
+    static std::optional<engine::Engine> engine;
+    return engine;
+}
+
+std::filesystem::path& TheFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+void RemoveFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(TheFolder(), ignored);
+}
+
+}  // namespace
+
+void SetUpWorld() {
+    if (TheEngine()) {
+        return;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "runway-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::perror("runway fuzz: no temporary folder");
+        std::abort();
+    }
+    TheFolder() = pattern;
+    std::atexit(RemoveFolder);
+    engine::DataFolder::Set(TheFolder());
+    engine::Settings::Close();
+    engine::BuildConfig::Clear();
+    engine::Platform::Reset();
+    engine::DeviceClock::ClearOverride();
+    engine::Log::ClearSecrets();
+    engine::Log::SetEnabled(true);
+    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    TheEngine().emplace(std::make_unique<engine::ManualClock>());
+}
+
+engine::Engine& World() {
+    SetUpWorld();
+    return *TheEngine();
+}
+
+const std::filesystem::path& Folder() {
+    SetUpWorld();
+    return TheFolder();
+}
+
+}  // namespace fuzz
