@@ -12,6 +12,7 @@
 #include <boost/mp11.hpp>
 
 #include "core/DateTime.h"
+#include "engine/json_record.h"
 #include "fuzz_target.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"

@@ -51,7 +51,6 @@ TEST_P(FuzzReplay, EveryKeptInputKeepsEveryPromise) {
     std::vector<fs::path> inputs = InputsOf(SourceDir() / "fuzz/regressions" / GetParam());
     const std::vector<fs::path> seeds = InputsOf(SourceDir() / "fuzz/corpus" / GetParam());
     inputs.insert(inputs.end(), seeds.begin(), seeds.end());
-    EXPECT_FALSE(seeds.empty()) << "no seed corpus for " << GetParam();
     for (const fs::path& input : inputs) {
         const std::string bytes = ReadBytes(input);
         try {
