@@ -74,7 +74,10 @@ void OneDates(Bytes input) {
     }
     const DateTime moved = from.AddMonths(months);
     CheckInRange(moved, "adding months stays inside the range");
-    Require(moved.Day() <= from.Day(), "a month step never moves to a later day of the month");
+    // Past the range's end the step stops at the end itself, whatever its day.
+    Require(moved == DateTime::MaxValue() || moved == DateTime::MinValue() ||
+                moved.Day() <= from.Day(),
+            "a month step never moves to a later day of the month");
     CheckInRange(from.StartOfWeek(), "the week's start lies inside the range");
     // A format of the input's own: any text is a format, and writing one never fails.
     Require(from.ToString(text).size() <= 8 * text.size() + 8, "a format writes a bounded text");
