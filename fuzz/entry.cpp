@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "fuzz_target.h"
 
@@ -17,6 +18,13 @@ const fuzz::Target& Chosen() {
 }
 
 }  // namespace
+
+// libzip has no frame pointers: only the slow unwinder follows the stack of its own leak up to
+// zip_fopen_index_encrypted, where fuzz/lsan.supp excuses it. It costs every allocation, so the
+// targets that never open an archive keep the fast one.
+extern "C" const char* __asan_default_options() {
+    return std::string_view(RUNWAY_FUZZ_TARGET) == "archive" ? "fast_unwind_on_malloc=0" : "";
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Chosen().setUp();

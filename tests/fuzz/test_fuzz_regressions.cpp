@@ -15,6 +15,12 @@
 
 #include "fuzz_target.h"
 
+// libzip has no frame pointers: only the slow unwinder follows the stack of its own leak, which an
+// archive input can reach, up to zip_fopen_index_encrypted, where fuzz/lsan.supp excuses it.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
