@@ -5,6 +5,7 @@
 //
 //   fuzz_seeds [SOURCE_DIR]
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -78,18 +79,23 @@ void TableSeed(char mode, const fs::path& content, const std::string& file) {
 
 void Tables(const fs::path& source) {
     const fs::path content = source / "content/Tables/static/static_data";
-    const std::string language =
-        ReadFile(source / "content/Tables/language/language_data/language_data.json");
+    const boost::json::array all =
+        boost::json::parse(
+            ReadFile(source / "content/Tables/language/language_data/language_data.json"))
+            .as_array();
+    // The first rows only: the fuzzer reads no more than 16 KB of an input, and a seed it cuts
+    // short is no longer a table.
+    const std::string language = boost::json::serialize(
+        boost::json::array(all.begin(), all.begin() + std::min<std::ptrdiff_t>(all.size(), 40)));
     Seed("tables", "encrypted-language", Mode(0, Utils::Encrypt(language)));
     TableSeed<TableManager::WearData>(1, content, "wear_table.json");
     TableSeed<TableManager::StageData>(2, content, "stage.json");
     TableSeed<TableManager::VIPLevelData>(3, content, "vip_level.json");
-    Seed("tables", "language_data.json",
-         Mode(4, boost::json::serialize(boost::json::parse(language))));
+    Seed("tables", "language_data.json", Mode(4, language));
 
     // The formats the game's texts hold.
     int n = 0;
-    for (const boost::json::value& row : boost::json::parse(language).as_array()) {
+    for (const boost::json::value& row : all) {
         for (const auto& [key, text] : row.as_object()) {
             if (text.is_string() && text.get_string().find('{') != boost::json::string::npos) {
                 Seed("text_format", "language-" + std::to_string(n++),
