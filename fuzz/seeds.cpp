@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <boost/describe.hpp>
 #include <boost/json.hpp>
 
 #include "core/DateTime.h"
@@ -192,13 +193,17 @@ void Dates() {
     }
 }
 
+struct DataQuery {
+    std::string session;
+    std::string request_list;
+};
+BOOST_DESCRIBE_STRUCT(DataQuery, (), (session, request_list))
+
 void Secrets(devserver::GameApi& api) {
     const std::string userId = api.UserIds().front();
     const std::string session = api.OpenSession(userId);
-    boost::json::object query;
-    query["session"] = session;
-    query["request_list"] = "user_wear,user_item";
-    const std::string address = "/v1/data" + NetworkManager::ParamDicConvertGetParam(query);
+    const std::string address =
+        "/v1/data" + NetworkManager::Query(DataQuery{session, "user_wear,user_item"});
     const std::string body = boost::json::serialize(
         boost::json::object{{"session", session}, {"reg_id", "push-0001"}, {"code", "R3ST0RE"}});
     Seed("log_secrets", "address", session + "\nR3ST0RE\npush-0001\nuri[" + address + "]");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <boost/describe.hpp>
 #include <boost/json.hpp>
 
 #include "engine/log.h"
@@ -22,6 +23,13 @@
 namespace fuzz {
 
 namespace {
+
+// A request's query as the client writes one: the session first, then any text.
+struct DataQuery {
+    std::string session;
+    std::string user_id;
+};
+BOOST_DESCRIBE_STRUCT(DataQuery, (), (session, user_id))
 
 constexpr std::array<const char*, 3> kSecretNames = {"session", "restore_code", "push_token"};
 
@@ -73,12 +81,10 @@ void CheckJson(std::string_view text) {
 }
 
 void CheckQuery(const std::string& session, std::string_view rest) {
-    boost::json::object query;
-    query["session"] = session;
-    query["user_id"] = rest;
-    const std::string address = "/v1/data" + NetworkManager::ParamDicConvertGetParam(query);
-    query["session"] = "";
-    const std::string expected = "/v1/data" + NetworkManager::ParamDicConvertGetParam(query);
+    DataQuery query{session, std::string(rest)};
+    const std::string address = "/v1/data" + NetworkManager::Query(query);
+    query.session.clear();
+    const std::string expected = "/v1/data" + NetworkManager::Query(query);
     Require(NetworkManager::WithoutSecrets(address) == expected,
             "the safe form of an address is the address with an empty session");
 }
