@@ -337,15 +337,29 @@ private:
     // that reads the answer with ReadEnvelope and calls or drops the callback.
     template <class Body>
     void SendParam(std::string path, const Body& body, Method method, ParamHandler handler,
-                   ParamCallBack callBack, SendOptions options = {}) {
+                   ParamCallBack callBack, SendOptions options) {
         Send(std::move(path), BodyText(body), method, std::move(handler), std::move(callBack),
              options);
     }
     template <class Body>
     void SendNormal(std::string path, const Body& body, Method method, NormalHandler handler,
-                    NormalCallBack callBack, SendOptions options = {}) {
+                    NormalCallBack callBack, SendOptions options) {
         SendParam(std::move(path), body, method, AsParamHandler(std::move(handler)),
                   AsParamCallBack(std::move(callBack)), options);
+    }
+    // Without options. Not a default argument: clang refuses "SendOptions options = {}" inside
+    // the class, where the struct's member defaults do not count as seen yet.
+    template <class Body>
+    void SendParam(std::string path, const Body& body, Method method, ParamHandler handler,
+                   ParamCallBack callBack) {
+        SendParam(std::move(path), body, method, std::move(handler), std::move(callBack),
+                  SendOptions{});
+    }
+    template <class Body>
+    void SendNormal(std::string path, const Body& body, Method method, NormalHandler handler,
+                    NormalCallBack callBack) {
+        SendNormal(std::move(path), body, method, std::move(handler), std::move(callBack),
+                   SendOptions{});
     }
 
     // The standard handlers. Code 0 calls the callback with `shape`'s results (the empty array
