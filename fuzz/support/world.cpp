@@ -21,9 +21,11 @@ namespace fuzz {
 
 namespace {
 
+// Never destroyed: the engine's destructor resets services that were first made after it and so
+// are already gone when the process's statics are torn down.
 std::optional<engine::Engine>& TheEngine() {
-    static std::optional<engine::Engine> engine;
-    return engine;
+    static auto* engine = new std::optional<engine::Engine>;
+    return *engine;
 }
 
 std::filesystem::path& TheFolder() {

@@ -64,8 +64,11 @@ protected:
         TimeManager::Instance().StartTimer(*DateTime::FromParts(2024, 3, 15, 10, 0, 0));
     }
     size_t Checks() const { return Received("/v1/maintenance_status").size(); }
+    // Each poll frame runs the whole interface, so on a loaded machine a check and its answer can
+    // take more real time than the usual patience; only a failing run waits the longer bound.
     bool ChecksReach(size_t count) {
-        return RunUntil([this, count] { return Checks() >= count; }) && Settle();
+        return RunUntil([this, count] { return Checks() >= count; }, std::chrono::seconds(20)) &&
+               Settle();
     }
     UIGameInspectionNotice* Banner() const {
         engine::GameObject* layer = engine::GameObject::Find("UI Root/SystemMsg");

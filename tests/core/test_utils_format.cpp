@@ -233,7 +233,7 @@ TEST_F(FormatTest, BadPlaceholdersStayInTheTextWithAWarning) {
     for (const char* format : {"{0,501}", "{0,-501}", "{0,2000000000}", "{0,-2147483648:N0}"}) {
         lines.clear();
         EXPECT_EQ(TextFormat::Format(format, {1}), format);
-        EXPECT_TRUE(LoggedPart("is wider than 500")) << format;
+        EXPECT_TRUE(Logged("is wider than 500")) << format;
     }
     EXPECT_EQ(TextFormat::Format("{0,500}", {1}).size(), 500u);
     EXPECT_EQ(TextFormat::Format("{0,-500}|", {1}).size(), 501u);
