@@ -217,6 +217,24 @@ TEST_F(Session, UserTablesAreAskedByNameAndComeBackInTheEnvelope) {
     EXPECT_TRUE(msg.at("user_nothing").as_array().empty());
 }
 
+// A stand-in on a database file, started as `scripts/run` starts it, with the client pointed at it.
+struct StandInOn {
+    devserver::GameApi api;
+    devserver::Server server;
+    explicit StandInOn(const fs::path& db) : api(db) {}
+    bool Start(const fs::path& seed) {
+        if (!api.LoadSeed(seed)) {
+            return false;
+        }
+        api.Mount(server);
+        if (!server.Start()) {
+            return false;
+        }
+        support::PointClientAt(server);
+        return true;
+    }
+};
+
 // The stand-in keeps its accounts in a database file, so the id the client stored on its first
 // run still names its account when both start again.
 TEST_F(Session, AReturningPlayerLogsInAndReadsItsTablesAfterTheStandInRestarts) {
@@ -225,33 +243,25 @@ TEST_F(Session, AReturningPlayerLogsInAndReadsItsTablesAfterTheStandInRestarts) 
     const fs::path seed = fs::path(RUNWAY_CONTENT_DIR) / "Server";
     std::string firstSession;
     {
-        devserver::GameApi first(db);
-        ASSERT_TRUE(first.LoadSeed(seed));
-        devserver::Server firstServer;
-        first.Mount(firstServer);
-        ASSERT_TRUE(firstServer.Start());
-        support::PointClientAt(firstServer);
+        StandInOn first(db);
+        ASSERT_TRUE(first.Start(seed));
         network().InitServer(eServer::LIVE);
         network().NewSession(PlatformManager::EPlatform::Guest, "", {}, true);
         ASSERT_TRUE(Settle());
         firstSession = GameManager::Instance().GetSession();
-        ASSERT_TRUE(first.IsLiveSession(firstSession));
+        ASSERT_TRUE(first.api.IsLiveSession(firstSession));
     }
     const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY);
 
-    devserver::GameApi second(db);
-    ASSERT_TRUE(second.LoadSeed(seed));
-    devserver::Server secondServer;
-    second.Mount(secondServer);
-    ASSERT_TRUE(secondServer.Start());
-    support::PointClientAt(secondServer);
+    StandInOn second(db);
+    ASSERT_TRUE(second.Start(seed));
     network().InitServer(eServer::LIVE);
     network().strUserID = userId;
     Results login;
     network().Session(login.Catch());
     ASSERT_TRUE(RunUntil([&login] { return login.called; }));
     EXPECT_EQ(Account().user_id, userId);
-    EXPECT_TRUE(second.IsLiveSession(GameManager::Instance().GetSession()));
+    EXPECT_TRUE(second.api.IsLiveSession(GameManager::Instance().GetSession()));
     EXPECT_NE(GameManager::Instance().GetSession(), firstSession);
 
     Results tables;
@@ -261,7 +271,7 @@ TEST_F(Session, AReturningPlayerLogsInAndReadsItsTablesAfterTheStandInRestarts) 
     ASSERT_NE(answer, nullptr) << "the user tables were refused";
     EXPECT_EQ(answer->at("code").as_int64(), 0);
     EXPECT_TRUE(answer->at("msg").at("user_wear").as_array().empty());
-    secondServer.Stop();
+    second.server.Stop();
 }
 
 TEST_F(Session, TheLogoutReportsThePlayTimeCappedAtThreeHours) {
