@@ -24,21 +24,6 @@ struct Looper : engine::Component {
     int resumes = 0;
 };
 
-void BM_FrameWithComponents(benchmark::State& state) {
-    engine::Engine engine(std::make_unique<engine::ManualClock>());
-    const int count = static_cast<int>(state.range(0));
-    // Spread over a shallow tree, as pages and their widgets are.
-    engine::GameObject* root = engine::GameObject::Create("UI Root");
-    for (int i = 0; i < count; ++i) {
-        engine::GameObject::Create("cell", root)->AddComponent<Ticker>();
-    }
-    for (auto _ : state) {
-        engine.RunFrames(1);
-    }
-    state.SetItemsProcessed(state.iterations() * count);
-}
-BENCHMARK(BM_FrameWithComponents)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-
 // Components with nothing to do each frame, as most widgets are: what the frame pays for them,
 // read against the same frame with none (Arg 0).
 struct Idle : engine::Component {};
@@ -60,7 +45,10 @@ void BM_FrameWith(benchmark::State& state) {
     for (auto _ : state) {
         engine.RunFrames(1);
     }
+    state.SetItemsProcessed(state.iterations() * count);
 }
+// Spread over a shallow tree, as pages and their widgets are.
+BENCHMARK_TEMPLATE(BM_FrameWith, Ticker)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_FrameWith, Idle)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_FrameWith, EmptyUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

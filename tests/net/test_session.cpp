@@ -217,24 +217,6 @@ TEST_F(Session, UserTablesAreAskedByNameAndComeBackInTheEnvelope) {
     EXPECT_TRUE(msg.at("user_nothing").as_array().empty());
 }
 
-// A stand-in on a database file, started as `scripts/run` starts it, with the client pointed at it.
-struct StandInOn {
-    devserver::GameApi api;
-    devserver::Server server;
-    explicit StandInOn(const fs::path& db) : api(db) {}
-    bool Start(const fs::path& seed) {
-        if (!api.LoadSeed(seed)) {
-            return false;
-        }
-        api.Mount(server);
-        if (!server.Start()) {
-            return false;
-        }
-        support::PointClientAt(server);
-        return true;
-    }
-};
-
 // The stand-in keeps its accounts in a database file, so the id the client stored on its first
 // run still names its account when both start again.
 TEST_F(Session, AReturningPlayerLogsInAndReadsItsTablesAfterTheStandInRestarts) {
@@ -243,25 +225,25 @@ TEST_F(Session, AReturningPlayerLogsInAndReadsItsTablesAfterTheStandInRestarts) 
     const fs::path seed = fs::path(RUNWAY_CONTENT_DIR) / "Server";
     std::string firstSession;
     {
-        StandInOn first(db);
-        ASSERT_TRUE(first.Start(seed));
+        support::StandIn first(db);
+        ASSERT_NO_FATAL_FAILURE(first.Start(seed));
         network().InitServer(eServer::LIVE);
         network().NewSession(PlatformManager::EPlatform::Guest, "", {}, true);
         ASSERT_TRUE(Settle());
         firstSession = GameManager::Instance().GetSession();
-        ASSERT_TRUE(first.api.IsLiveSession(firstSession));
+        ASSERT_TRUE(first.game.IsLiveSession(firstSession));
     }
     const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY);
 
-    StandInOn second(db);
-    ASSERT_TRUE(second.Start(seed));
+    support::StandIn second(db);
+    ASSERT_NO_FATAL_FAILURE(second.Start(seed));
     network().InitServer(eServer::LIVE);
     network().strUserID = userId;
     Results login;
     network().Session(login.Catch());
     ASSERT_TRUE(RunUntil([&login] { return login.called; }));
     EXPECT_EQ(Account().user_id, userId);
-    EXPECT_TRUE(second.api.IsLiveSession(GameManager::Instance().GetSession()));
+    EXPECT_TRUE(second.game.IsLiveSession(GameManager::Instance().GetSession()));
     EXPECT_NE(GameManager::Instance().GetSession(), firstSession);
 
     Results tables;

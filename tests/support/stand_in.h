@@ -26,6 +26,8 @@ void PointClientAt(const devserver::Server& server);
 class StandIn {
 public:
     StandIn() = default;
+    // Keeps its players in the database file `db`, as `scripts/run` starts it.
+    explicit StandIn(const std::filesystem::path& db) : game(db) {}
     ~StandIn() { server.Stop(); }
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;
