@@ -271,8 +271,17 @@ public:
     // POST and DELETE /v1/wear/favorite: [payload text].
     void RequestPostWearFavorite(ParamCallBack callback, int wear_id);
     void RequestDeleteWearFavorite(ParamCallBack callback, int wear_id);
-    // The catalogue page of a wear on the game server; sends nothing.
+    // The catalogue page of a wear on the game server, for the in-app web view; sends nothing.
+    // It carries the session: every query value is percent-encoded, and it is never logged.
     std::string GetBrandLink(int wearId) const;
+
+    // ---- inventory checksums ----
+    // POST /v1/checksum/wear, /item, /skillcard with the cache's checksum: [true] when the
+    // server's copy of that inventory has the same checksum, [false] when it answers 10001 (no
+    // popup); any other code shows the error popup and drops the callback.
+    void RequestPostChecksumWear(ParamCallBack callback, std::int64_t checksum);
+    void RequestPostChecksumItem(ParamCallBack callback, std::int64_t checksum);
+    void RequestPostChecksumSkillCard(ParamCallBack callback, std::int64_t checksum);
 
     // ---- server ----
     std::string apiUri_v1;  // base of version-1 requests, no trailing slash
@@ -414,6 +423,11 @@ private:
     int AddPlayTimeSinceLogin();
     // The push requests raise the touch block themselves, and their handler hides it.
     NormalHandler PushHandler(std::function<void()> onSuccess);
+
+    // ---- checksum requests ----
+    void RequestPostChecksum(const std::string& path, ParamCallBack callback,
+                             std::int64_t checksum);
+    bool RecvPostChecksum(const std::string& answer);
 
     // ---- status handlers ----
     static ParameterArray ServerStateCallBack(const Envelope& envelope);

@@ -6,6 +6,55 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 
+namespace {
+
+// The server's answer when its copy of the inventory has another checksum: expected, no popup.
+constexpr int kChecksumMismatch = 10001;
+
+}  // namespace
+
+void NetworkManager::RequestPostChecksumWear(ParamCallBack callback, std::int64_t checksum) {
+    RequestPostChecksum("/v1/checksum/wear", std::move(callback), checksum);
+}
+
+void NetworkManager::RequestPostChecksumItem(ParamCallBack callback, std::int64_t checksum) {
+    RequestPostChecksum("/v1/checksum/item", std::move(callback), checksum);
+}
+
+void NetworkManager::RequestPostChecksumSkillCard(ParamCallBack callback, std::int64_t checksum) {
+    RequestPostChecksum("/v1/checksum/skillcard", std::move(callback), checksum);
+}
+
+void NetworkManager::RequestPostChecksum(const std::string& path, ParamCallBack callback,
+                                         std::int64_t checksum) {
+    boost::json::object body;
+    body["session"] = GameManager::Instance().GetSession();
+    body["checksum"] = checksum;
+    Send(
+        path, &body,
+        [this](const std::string&, const std::string& answer) {
+            return RecvPostChecksum(answer);
+        },
+        Method::Post);
+    paramCallBackQ.push_back(std::move(callback));
+}
+
+bool NetworkManager::RecvPostChecksum(const std::string& answer) {
+    const ParamCallBack callBack = TakeParamCallBack();
+    const std::optional<Envelope> envelope = ReadEnvelope(answer);
+    if (!envelope) {
+        return false;
+    }
+    if (envelope->code != 0 && envelope->code != kChecksumMismatch) {
+        CommonErrorPopup(envelope->code, "");
+        return true;
+    }
+    if (callBack) {
+        callBack(Utils::ToParameter(envelope->code == 0));
+    }
+    return true;
+}
+
 void NetworkManager::RequestAssetBundleSize(ParamCallBack callback) {
     // A GET without a query: the session travels only in the body.
     SendParam(
@@ -20,8 +69,11 @@ void NetworkManager::RequestAssetBundleSize(ParamCallBack callback) {
 }
 
 std::string NetworkManager::GetBrandLink(int wearId) const {
-    const char* language =
-        boost::describe::enum_to_string(GameManager::Instance().language, "None");
-    return apiUri_v1 + "/v1/" + "catalogue" + "?session=" + GameManager::Instance().GetSession() +
-           "&lang_code=" + language + "&wear_id=" + std::to_string(wearId);
+    // The session rides in the address, so every value is encoded as a query component, and the
+    // address is only ever opened, never logged.
+    boost::json::object query;
+    query["session"] = GameManager::Instance().GetSession();
+    query["lang_code"] = boost::describe::enum_to_string(GameManager::Instance().language, "None");
+    query["wear_id"] = std::to_string(wearId);
+    return apiUri_v1 + "/v1/" + "catalogue" + ParamDicConvertGetParam(query);
 }
