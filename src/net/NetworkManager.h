@@ -69,6 +69,7 @@
 #include "engine/web_socket.h"
 #include "login/PlatformManager.h"
 #include "net/eServer.h"
+#include "social/RecvGetProfile.h"
 
 class NetworkManager : public MonoSingleton<NetworkManager> {
 public:
@@ -274,6 +275,12 @@ public:
     // The catalogue page of a wear on the game server, for the in-app web view; sends nothing.
     // It carries the session: every query value is percent-encoded, and it is never logged.
     std::string GetBrandLink(int wearId) const;
+
+    // ---- profiles ----
+    // GET /v1/profile: [RecvGetProfile]. A non-zero code shows the error popup, drops the
+    // callback and runs `onFailed`, when given, after the popup is up.
+    void RequestGetProfile(const std::string& target_user_id, ParamCallBack callback,
+                           NormalCallBack onFailed = {});
 
     // ---- inventory checksums ----
     // POST /v1/checksum/wear, /item, /skillcard with the cache's checksum: [true] when the

@@ -10,6 +10,7 @@
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "engine/log.h"
+#include "net/NetworkManager.h"
 #include "tables/TableManager.h"
 
 void DataManager::Awake() {
@@ -51,6 +52,7 @@ void DataManager::Clear() {
 void DataManager::ResetPlayerState() {
     FlushLocalCaches();
     m_cMyInfo = std::make_shared<PlayerData>();
+    _myCommonProfile.reset();
     ServerItemDataDict.clear();
     ServerWearDataDict.clear();
     serverMyspaceInventoryData.reset();
@@ -76,6 +78,30 @@ void DataManager::ResetPlayerState() {
 
 bool DataManager::InitMyAccount(const std::string& text) {
     return m_cMyInfo->Init(text);
+}
+
+void DataManager::GetMyProfile(std::function<void(const RecvGetProfile*)> completion) {
+    if (_myCommonProfile) {
+        completion(&*_myCommonProfile);
+        return;
+    }
+    const std::string userId = m_cMyInfo->user_id;
+    auto shared = std::make_shared<std::function<void(const RecvGetProfile*)>>(std::move(completion));
+    NetworkManager::Instance().RequestGetProfile(
+        userId,
+        [shared, userId](const ParameterArray& results) {
+            const RecvGetProfile* answer =
+                results.empty() ? nullptr : std::any_cast<RecvGetProfile>(&results[0]);
+            if (answer == nullptr) {
+                (*shared)(nullptr);
+                return;
+            }
+            DataManager& data = DataManager::Instance();
+            data._myCommonProfile = *answer;
+            data._myCommonProfile->user_profile_data.user_id = userId;
+            (*shared)(&*data._myCommonProfile);
+        },
+        [shared] { (*shared)(nullptr); });
 }
 
 void DataManager::MarkCacheDirty(LocalSaveData::eType type) {

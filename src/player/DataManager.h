@@ -52,6 +52,7 @@
 #include "player/eWealthType.h"
 #include "player/eWearType.h"
 #include "room/ServerMyspaceInventoryData.h"
+#include "social/RecvGetProfile.h"
 #include "tutorial/ServerTutorialData.h"
 
 class DataManager : public MonoSingleton<DataManager> {
@@ -67,6 +68,11 @@ public:
     // Fills the account record from the text of the session answer's "user" object; false, with
     // the record unchanged, when the object misses a key or holds a malformed strict value.
     bool InitMyAccount(const std::string& text);
+    // The player's own profile: at once from the cache when held, else after asking the server
+    // for it (then cached, with its user_id set to the player's). A failed request shows the
+    // error popup and completes with null. Each call completes exactly once.
+    void GetMyProfile(std::function<void(const RecvGetProfile*)> completion);
+    std::optional<RecvGetProfile> _myCommonProfile;
 
     // ---- wealth ----
     // Whether the player holds `value` of the currency. The total sapphire test passes when one
