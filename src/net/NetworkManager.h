@@ -434,7 +434,6 @@ private:
     // ---- checksum requests ----
     void RequestPostChecksum(const std::string& path, ParamCallBack callback,
                              std::int64_t checksum);
-    bool RecvPostChecksum(const std::string& answer);
 
     // ---- status handlers ----
     static ParameterArray ServerStateCallBack(const Envelope& envelope);

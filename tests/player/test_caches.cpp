@@ -158,7 +158,7 @@ TEST_F(CacheCheck, EveryMismatchedOrMissingKindIsFetchedInOneUserTableRequest) {
     WriteMinasCaches(true, false, true);
     // The server's wears moved on since the cache was written.
     game.SetUserTable(kMina, "user_wear", boost::json::parse(R"([
-        {"wear_id": 10101, "cnt": 3, "user_id": "2024030100001", "id": 880001, "favorite_yn": "N"}])"));
+        {"wear_id": 10101, "cnt": 3, "user_id": "2024030100001", "id": 880001, "favorite_yn": "N"}])").as_array());
     RunCheck();
     EXPECT_TRUE(Received("/v1/checksum/item").empty());
     const auto tables = Received("/v1/data");

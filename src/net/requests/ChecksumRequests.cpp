@@ -11,6 +11,19 @@ namespace {
 // The server's answer when its copy of the inventory has another checksum: expected, no popup.
 constexpr int kChecksumMismatch = 10001;
 
+struct ChecksumBody {
+    std::string session;
+    std::int64_t checksum = 0;
+};
+BOOST_DESCRIBE_STRUCT(ChecksumBody, (), (session, checksum))
+
+struct BrandLinkQuery {
+    std::string session;
+    std::string lang_code;
+    int wear_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(BrandLinkQuery, (), (session, lang_code, wear_id))
+
 }  // namespace
 
 void NetworkManager::RequestPostChecksumWear(ParamCallBack callback, std::int64_t checksum) {
@@ -27,32 +40,24 @@ void NetworkManager::RequestPostChecksumSkillCard(ParamCallBack callback, std::i
 
 void NetworkManager::RequestPostChecksum(const std::string& path, ParamCallBack callback,
                                          std::int64_t checksum) {
-    boost::json::object body;
-    body["session"] = GameManager::Instance().GetSession();
-    body["checksum"] = checksum;
-    Send(
-        path, &body,
-        [this](const std::string&, const std::string& answer) {
-            return RecvPostChecksum(answer);
+    // A mismatch is an answer, not an error: the caller downloads that inventory again.
+    SendParam(
+        path, ChecksumBody{GameManager::Instance().GetSession(), checksum}, Method::Post,
+        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
+            const std::optional<Envelope> envelope = ReadEnvelope(answer);
+            if (!envelope) {
+                return false;
+            }
+            if (envelope->code != 0 && envelope->code != kChecksumMismatch) {
+                CommonErrorPopup(envelope->code, "");
+                return true;
+            }
+            if (callBack) {
+                callBack(Utils::ToParameter(envelope->code == 0));
+            }
+            return true;
         },
-        Method::Post);
-    paramCallBackQ.push_back(std::move(callback));
-}
-
-bool NetworkManager::RecvPostChecksum(const std::string& answer) {
-    const ParamCallBack callBack = TakeParamCallBack();
-    const std::optional<Envelope> envelope = ReadEnvelope(answer);
-    if (!envelope) {
-        return false;
-    }
-    if (envelope->code != 0 && envelope->code != kChecksumMismatch) {
-        CommonErrorPopup(envelope->code, "");
-        return true;
-    }
-    if (callBack) {
-        callBack(Utils::ToParameter(envelope->code == 0));
-    }
-    return true;
+        std::move(callback));
 }
 
 void NetworkManager::RequestAssetBundleSize(ParamCallBack callback) {
@@ -71,9 +76,8 @@ void NetworkManager::RequestAssetBundleSize(ParamCallBack callback) {
 std::string NetworkManager::GetBrandLink(int wearId) const {
     // The session rides in the address, so every value is encoded as a query component, and the
     // address is only ever opened, never logged.
-    boost::json::object query;
-    query["session"] = GameManager::Instance().GetSession();
-    query["lang_code"] = boost::describe::enum_to_string(GameManager::Instance().language, "None");
-    query["wear_id"] = std::to_string(wearId);
-    return apiUri_v1 + "/v1/" + "catalogue" + ParamDicConvertGetParam(query);
+    const BrandLinkQuery query{
+        GameManager::Instance().GetSession(),
+        boost::describe::enum_to_string(GameManager::Instance().language, "None"), wearId};
+    return apiUri_v1 + "/v1/catalogue" + Query(query);
 }

@@ -4,15 +4,23 @@
 #include "core/TolerantConverters.h"
 #include "net/NetworkManager.h"
 
+namespace {
+
+struct ProfileQuery {
+    std::string session;
+    std::string target_user_id;
+};
+BOOST_DESCRIBE_STRUCT(ProfileQuery, (), (session, target_user_id))
+
+}  // namespace
+
 void NetworkManager::RequestGetProfile(const std::string& target_user_id, ParamCallBack callback,
                                        NormalCallBack onFailed) {
-    boost::json::object query;
-    query["session"] = GameManager::Instance().GetSession();
-    query["target_user_id"] = target_user_id;
-    Send(
-        "/v1/profile" + ParamDicConvertGetParam(query), nullptr,
-        [this, onFailed](const std::string&, const std::string& answer) {
-            const ParamCallBack callBack = TakeParamCallBack();
+    SendParam(
+        "/v1/profile" + Query(ProfileQuery{GameManager::Instance().GetSession(), target_user_id}),
+        nullptr, Method::Get,
+        [this, onFailed](const std::string&, const std::string& answer,
+                         const ParamCallBack& callBack) {
             const std::optional<Envelope> envelope = ReadEnvelope(answer);
             if (!envelope) {
                 return false;
@@ -33,6 +41,5 @@ void NetworkManager::RequestGetProfile(const std::string& target_user_id, ParamC
             }
             return true;
         },
-        Method::Get);
-    paramCallBackQ.push_back(std::move(callback));
+        std::move(callback));
 }
