@@ -53,6 +53,8 @@ void DataManager::ResetPlayerState() {
     FlushLocalCaches();
     m_cMyInfo = std::make_shared<PlayerData>();
     _myCommonProfile.reset();
+    _myProfileWaiting.clear();
+    ++_myProfileGeneration;
     ServerItemDataDict.clear();
     ServerWearDataDict.clear();
     serverMyspaceInventoryData.reset();
@@ -85,23 +87,42 @@ void DataManager::GetMyProfile(std::function<void(const RecvGetProfile*)> comple
         completion(&*_myCommonProfile);
         return;
     }
+    _myProfileWaiting.push_back(std::move(completion));
+    if (_myProfileWaiting.size() > 1) {
+        return;
+    }
     const std::string userId = m_cMyInfo->user_id;
-    auto shared = std::make_shared<std::function<void(const RecvGetProfile*)>>(std::move(completion));
+    // An answer that arrives after a reset belongs to the account that was reset away.
+    const std::uint64_t generation = _myProfileGeneration;
+    const auto finish = [generation](const RecvGetProfile* answer) {
+        DataManager& data = DataManager::Instance();
+        if (data._myProfileGeneration != generation) {
+            return;
+        }
+        std::vector<std::function<void(const RecvGetProfile*)>> waiting;
+        waiting.swap(data._myProfileWaiting);
+        for (const auto& waiter : waiting) {
+            waiter(answer);
+        }
+    };
     NetworkManager::Instance().RequestGetProfile(
         userId,
-        [shared, userId](const ParameterArray& results) {
+        [finish, userId, generation](const ParameterArray& results) {
+            if (DataManager::Instance()._myProfileGeneration != generation) {
+                return;
+            }
             const RecvGetProfile* answer =
                 results.empty() ? nullptr : std::any_cast<RecvGetProfile>(&results[0]);
             if (answer == nullptr) {
-                (*shared)(nullptr);
+                finish(nullptr);
                 return;
             }
             DataManager& data = DataManager::Instance();
             data._myCommonProfile = *answer;
             data._myCommonProfile->user_profile_data.user_id = userId;
-            (*shared)(&*data._myCommonProfile);
+            finish(&*data._myCommonProfile);
         },
-        [shared] { (*shared)(nullptr); });
+        [finish] { finish(nullptr); });
 }
 
 void DataManager::MarkCacheDirty(LocalSaveData::eType type) {

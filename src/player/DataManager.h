@@ -70,7 +70,8 @@ public:
     bool InitMyAccount(const std::string& text);
     // The player's own profile: at once from the cache when held, else after asking the server
     // for it (then cached, with its user_id set to the player's). A failed request shows the
-    // error popup and completes with null. Each call completes exactly once.
+    // error popup and completes with null. A call while the request is in flight waits for that
+    // same answer. Each call completes exactly once, unless a reset drops the request.
     void GetMyProfile(std::function<void(const RecvGetProfile*)> completion);
     std::optional<RecvGetProfile> _myCommonProfile;
 
@@ -289,4 +290,8 @@ private:
     bool itemCacheDirty_ = false;
     bool cardCacheDirty_ = false;
     int flushHook_ = 0;
+    // The own profile's callers while its request is in flight, and the reset count that tells
+    // an answer for the account before a reset.
+    std::vector<std::function<void(const RecvGetProfile*)>> _myProfileWaiting;
+    std::uint64_t _myProfileGeneration = 0;
 };

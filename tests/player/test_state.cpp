@@ -220,5 +220,32 @@ TEST_F(State, TheOwnProfileIsAskedOnceAndAFailureCompletesWithNothing) {
     EXPECT_FALSE(Data()._myCommonProfile.has_value());
 }
 
+TEST_F(State, CallsWhileTheOwnProfileIsInFlightShareItsOneRequest) {
+    SignIn(kMina);
+    Info().user_id = kMina;
+    std::vector<const RecvGetProfile*> completed;
+    const auto record = [&completed](const RecvGetProfile* profile) {
+        completed.push_back(profile);
+    };
+    Data().GetMyProfile(record);
+    Data().GetMyProfile(record);
+    ASSERT_TRUE(RunUntil([&completed] { return completed.size() == 2; }));
+    EXPECT_EQ(Received("/v1/profile").size(), 1u);
+    ASSERT_NE(completed[0], nullptr);
+    EXPECT_EQ(completed[0], completed[1]);
+    EXPECT_EQ(completed[1]->user_profile_data.nickname, "Mina");
+
+    // Failing, both waiters hear it, and the next call asks again.
+    Data().Clear();
+    Info().user_id = kMina;
+    completed.clear();
+    game.FailNext("GET", "/v1/profile", 7);
+    Data().GetMyProfile(record);
+    Data().GetMyProfile(record);
+    ASSERT_TRUE(RunUntil([&completed] { return completed.size() == 2; }));
+    EXPECT_EQ(completed, (std::vector<const RecvGetProfile*>{nullptr, nullptr}));
+    EXPECT_EQ(Received("/v1/profile").size(), 2u);
+}
+
 }  // namespace
 }  // namespace playertest
