@@ -31,13 +31,35 @@ bool Save(const char* fileName, CacheFile<T>&& file) {
         engine::Log::Error(kTag, "cannot create " + folder + " : " + error.message());
         return false;
     }
-    // One arena for the whole tree: a 50,000-wear cache is a quarter of a million values.
-    boost::json::monotonic_resource arena;
-    const std::string text = boost::json::serialize(engine::WriteRecord(file, &arena));
-    if (text.empty()) {
+    // A cache is rewritten after every change and runs to megabytes, so the tree's arena and the
+    // text keep their memory from one write to the next: fresh buffers of that size cost more in
+    // page faults than the serialising itself.
+    static std::vector<unsigned char> arenaBuffer(64 * 1024);
+    static std::string text;
+    std::size_t used = 0;
+    {
+        boost::json::monotonic_resource arena(arenaBuffer.data(), arenaBuffer.size());
+        const boost::json::value tree = engine::WriteRecord(file, &arena);
+        boost::json::serializer writer;
+        writer.reset(&tree);
+        text.resize(text.capacity());
+        while (!writer.done()) {
+            if (used == text.size()) {
+                text.resize(text.size() * 2 + 4096);
+            }
+            used += writer.read(text.data() + used, text.size() - used).size();
+        }
+        // What the tree needed beyond the buffer came from the heap: next time the buffer holds it.
+        const std::size_t wanted = used * 3;
+        if (arenaBuffer.size() < wanted) {
+            arenaBuffer.resize(wanted);
+        }
+    }
+    if (used == 0) {
         return false;
     }
-    return Utils::SaveStringFileWithEncript(LocalSaveData::FilePath(fileName), text);
+    return Utils::SaveStringFileWithEncript(LocalSaveData::FilePath(fileName),
+                                            std::string_view(text.data(), used));
 }
 
 // `what` names the cache in the error lines: "wear", "item", "skill card".
