@@ -21,6 +21,8 @@
 
 struct UserData {
     std::string user_id;  // the player's account id
+
+    bool operator==(const UserData&) const = default;
 };
 
 struct PlayerData : UserData {
@@ -91,6 +93,8 @@ struct PlayerData : UserData {
     int using_entitle_id = 0;
     int daily_chat_cnt = 0;
     bool raffle_to_regist = false;  // set by the raffle filler, never by the login
+
+    bool operator==(const PlayerData&) const = default;
 
     int Level() const { return level; }
     void SetLevel(int value) { level = value; }
