@@ -114,4 +114,9 @@ public:
     // type of the wear, "wear_link_tag_" + the tag type id, without parameters (so, under the
     // rule above, the client receives none of those).
     static void WearLink(int wearID);
+
+    // A change of a currency: "goods_use" (isUse) or "goods_get" with one parameter named after
+    // the currency of the reward type (free_sapphire, coin, princess_coin, inapp_sapphire,
+    // honor_coin, upcycle_coin) holding `count`; another type sends the parameter unnamed.
+    static void Goods(bool isUse, int rewardType, int count);
 };

@@ -127,6 +127,7 @@ void Engine::Step() {
     routines_->ResumeAll(time_.frameCount, time_.time, time_.realtimeSinceStartup);
     FlushDestroyed();
     PerformSceneLoad();
+    RunStage(Stage::EndOfFrame);
 }
 
 void Engine::RunFrames(int count, double frameSeconds) {

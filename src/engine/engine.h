@@ -63,7 +63,9 @@ public:
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
     // Stages that other engine modules plug in (the input system, the UI root's layout).
-    enum class Stage { Input, LateUpdate };
+    // EndOfFrame runs last, after routines, destruction and a scene load: what is flushed there
+    // holds at every frame boundary.
+    enum class Stage { Input, LateUpdate, EndOfFrame };
     // Returns an id for RemoveStageHook.
     int AddStageHook(Stage stage, std::function<void()> hook);
     void RemoveStageHook(int id);

@@ -33,6 +33,13 @@ public:
     // it ends.
     engine::RoutineHandle fcmTokenWaitRoutine;
 
+    // Whether the local-notification scheduler was started; nothing is scheduled before.
+    bool _isInitLocalPush = false;
+    // The heart-full notification (id 0, the text of "local_push_message_1") `afterSec` seconds
+    // from now, replacing one already scheduled; and its cancelling.
+    void AddLocalPushHeart(float afterSec);
+    void RemoveLocalPushHeart();
+
 protected:
     void Awake() override;
     void OnDestroy() override;

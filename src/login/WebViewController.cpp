@@ -9,7 +9,9 @@ void WebViewController::CreateWebViewOpenUrl(const std::string& url) {
     auto* controller = object->AddComponent<WebViewController>();
     controller->viewId = engine::Platform::WebView().Open(url, {});
     if (controller->viewId == 0) {
-        engine::Log::Error("WebViewController", "web view did not open : " + url);
+        // The query can carry the session (the catalogue page): the line keeps the address only.
+        engine::Log::Error("WebViewController",
+                           "web view did not open : " + url.substr(0, url.find('?')));
     }
     instance = controller;
 }

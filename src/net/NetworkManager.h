@@ -69,6 +69,7 @@
 #include "engine/web_socket.h"
 #include "login/PlatformManager.h"
 #include "net/eServer.h"
+#include "social/RecvGetProfile.h"
 
 class NetworkManager : public MonoSingleton<NetworkManager> {
 public:
@@ -271,8 +272,23 @@ public:
     // POST and DELETE /v1/wear/favorite: [payload text].
     void RequestPostWearFavorite(ParamCallBack callback, int wear_id);
     void RequestDeleteWearFavorite(ParamCallBack callback, int wear_id);
-    // The catalogue page of a wear on the game server; sends nothing.
+    // The catalogue page of a wear on the game server, for the in-app web view; sends nothing.
+    // It carries the session: every query value is percent-encoded, and it is never logged.
     std::string GetBrandLink(int wearId) const;
+
+    // ---- profiles ----
+    // GET /v1/profile: [RecvGetProfile]. A non-zero code shows the error popup, drops the
+    // callback and runs `onFailed`, when given, after the popup is up.
+    void RequestGetProfile(const std::string& target_user_id, ParamCallBack callback,
+                           NormalCallBack onFailed = {});
+
+    // ---- inventory checksums ----
+    // POST /v1/checksum/wear, /item, /skillcard with the cache's checksum: [true] when the
+    // server's copy of that inventory has the same checksum, [false] when it answers 10001 (no
+    // popup); any other code shows the error popup and drops the callback.
+    void RequestPostChecksumWear(ParamCallBack callback, std::int64_t checksum);
+    void RequestPostChecksumItem(ParamCallBack callback, std::int64_t checksum);
+    void RequestPostChecksumSkillCard(ParamCallBack callback, std::int64_t checksum);
 
     // ---- server ----
     std::string apiUri_v1;  // base of version-1 requests, no trailing slash
@@ -414,6 +430,10 @@ private:
     int AddPlayTimeSinceLogin();
     // The push requests raise the touch block themselves, and their handler hides it.
     NormalHandler PushHandler(std::function<void()> onSuccess);
+
+    // ---- checksum requests ----
+    void RequestPostChecksum(const std::string& path, ParamCallBack callback,
+                             std::int64_t checksum);
 
     // ---- status handlers ----
     static ParameterArray ServerStateCallBack(const Envelope& envelope);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <stdexcept>
 
 #include "analytics/AnalyticsTool.h"
 #include "core/GameManager.h"
@@ -224,7 +225,11 @@ ParameterArray NetworkManager::SessionCallBack(const Envelope& envelope) {
 
 void NetworkManager::WriteLoginReply(const Envelope& envelope) {
     const boost::json::value& user = ValueAt(envelope.Msg(), "user");
-    DataManager::Instance().InitMyAccount(boost::json::serialize(user));
+    // A record the client cannot read whole must not let the login go on as a mixture of two
+    // accounts: the throw shows the code-500 popup and the caller's callback never runs.
+    if (!DataManager::Instance().InitMyAccount(boost::json::serialize(user))) {
+        throw std::runtime_error("the account record of the login reply cannot be read");
+    }
     // The story, guide-mission, attendance, stamp-tour, welcome-mission and club-rank fillers of
     // the login reply join here, in that order, with the player data they fill.
 }

@@ -6,42 +6,157 @@
 #include <boost/json.hpp>
 
 #include "core/AssetBundleTypes.h"
+#include "engine/engine.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "engine/log.h"
+#include "net/NetworkManager.h"
 #include "tables/TableManager.h"
 
 void DataManager::Awake() {
     MonoSingleton::Awake();
+    if (engine::Engine::Exists()) {
+        engine::Ref<DataManager> self(this);
+        flushHook_ = engine::Engine::Get().AddStageHook(engine::Engine::Stage::EndOfFrame, [self] {
+            if (DataManager* data = self.Get()) {
+                data->FlushLocalCaches();
+            }
+        });
+    }
     Init();
 }
 
 void DataManager::OnDestroy() {
+    if (flushHook_ != 0 && engine::Engine::Exists()) {
+        engine::Engine::Get().RemoveStageHook(flushHook_);
+    }
+    flushHook_ = 0;
+    // Destroyed between frames as a rule, when nothing is dirty. A change of the frame the store
+    // dies in is not written: the data folder may be gone already, and a stale cache only fails
+    // the next login's checksum, which then downloads that inventory.
+    wearCacheDirty_ = itemCacheDirty_ = cardCacheDirty_ = false;
     MonoSingleton::OnDestroy();
 }
 
 void DataManager::Init() {
     MonoSingleton::Init();
     engine::Log::Debug("DataManager", "DataManager Init");
-    m_cMyInfo = std::make_shared<PlayerData>();
-    ServerItemDataDict.clear();
-    ServerWearDataDict.clear();
-    serverJourneyData = ServerJourneyData{};
-    diaryRewardDataList.clear();
-    serverClubData = ServerClubData{};
-    ServerFashionWeekData_ = ServerFashionWeekData{};
+    ResetPlayerState();
 }
 
 void DataManager::Clear() {
     MonoSingleton::Clear();
-    ServerItemDataDict.clear();
-    ServerWearDataDict.clear();
-    serverComebackUserData.user_comeback.reset();
-    serverChatEmoticonData.clear();
+    ResetPlayerState();
 }
 
-void DataManager::InitMyAccount(const std::string& text) {
-    m_cMyInfo->Init(text);
+void DataManager::ResetPlayerState() {
+    FlushLocalCaches();
+    m_cMyInfo = std::make_shared<PlayerData>();
+    _myCommonProfile.reset();
+    _myProfileWaiting.clear();
+    ++_myProfileGeneration;
+    ServerItemDataDict.clear();
+    ServerWearDataDict.clear();
+    serverMyspaceInventoryData.reset();
+    serverCardDic.clear();
+    serverCollectionSetDataDic.clear();
+    brandInfoDic.clear();
+    wearUserDic.clear();
+    wearCurrentDic.clear();
+    wearDefaultDic.clear();
+    userSetDataList.clear();
+    serverJourneyData = ServerJourneyData{};
+    serverSystemMailItemDataDic.clear();
+    diaryRewardDataList.clear();
+    serverClubData = ServerClubData{};
+    ServerFashionWeekData_ = ServerFashionWeekData{};
+    serverVipData = ServerVipData{};
+    serverComebackUserData = RecvGetComebackUser{};
+    serverChatEmoticonData.clear();
+    serverTempleGirlDataDic.clear();
+    LimitedContentsServerData.clear();
+    serverTutorialDataDic.clear();
+}
+
+bool DataManager::InitMyAccount(const std::string& text) {
+    return m_cMyInfo->Init(text);
+}
+
+void DataManager::GetMyProfile(std::function<void(const RecvGetProfile*)> completion) {
+    if (_myCommonProfile) {
+        completion(&*_myCommonProfile);
+        return;
+    }
+    _myProfileWaiting.push_back(std::move(completion));
+    if (_myProfileWaiting.size() > 1) {
+        return;
+    }
+    const std::string userId = m_cMyInfo->user_id;
+    // An answer that arrives after a reset belongs to the account that was reset away.
+    const std::uint64_t generation = _myProfileGeneration;
+    const auto finish = [generation](const RecvGetProfile* answer) {
+        DataManager& data = DataManager::Instance();
+        if (data._myProfileGeneration != generation) {
+            return;
+        }
+        std::vector<std::function<void(const RecvGetProfile*)>> waiting;
+        waiting.swap(data._myProfileWaiting);
+        for (const auto& waiter : waiting) {
+            waiter(answer);
+        }
+    };
+    NetworkManager::Instance().RequestGetProfile(
+        userId,
+        [finish, userId, generation](const ParameterArray& results) {
+            if (DataManager::Instance()._myProfileGeneration != generation) {
+                return;
+            }
+            const RecvGetProfile* answer =
+                results.empty() ? nullptr : std::any_cast<RecvGetProfile>(&results[0]);
+            if (answer == nullptr) {
+                finish(nullptr);
+                return;
+            }
+            DataManager& data = DataManager::Instance();
+            data._myCommonProfile = *answer;
+            data._myCommonProfile->user_profile_data.user_id = userId;
+            finish(&*data._myCommonProfile);
+        },
+        [finish] { finish(nullptr); });
+}
+
+void DataManager::MarkCacheDirty(LocalSaveData::eType type) {
+    switch (type) {
+        case LocalSaveData::eType::wear:
+            wearCacheDirty_ = true;
+            break;
+        case LocalSaveData::eType::item:
+            itemCacheDirty_ = true;
+            break;
+        case LocalSaveData::eType::skillcard:
+            cardCacheDirty_ = true;
+            break;
+    }
+    // Without the end-of-frame flush nothing would ever write it.
+    if (flushHook_ == 0 || !engine::Engine::Exists()) {
+        FlushLocalCaches();
+    }
+}
+
+void DataManager::FlushLocalCaches() {
+    const std::string& userId = m_cMyInfo->user_id;
+    if (wearCacheDirty_) {
+        wearCacheDirty_ = false;
+        localSaveData.SaveLocalUserWear(ServerWearDataDict, userId);
+    }
+    if (itemCacheDirty_) {
+        itemCacheDirty_ = false;
+        localSaveData.SaveLocalUserItem(ServerItemDataDict, userId);
+    }
+    if (cardCacheDirty_) {
+        cardCacheDirty_ = false;
+        localSaveData.SaveLocalUserSkillCard(serverCardDic, userId);
+    }
 }
 
 void DataManager::InitAssetBundleSizeData(const std::string& loaddata) {
@@ -75,51 +190,6 @@ void DataManager::InitAssetBundleSizeData(const std::string& loaddata) {
             serverAssetbundleSizeDataDic[*kind] = data;
         }
     }
-}
-
-bool DataManager::IsHaveUserItem(eUserItemType type, int id) const {
-    switch (type) {
-        case eUserItemType::wear: {
-            const auto found = ServerWearDataDict.find(id);
-            return found != ServerWearDataDict.end() && found->second.cnt > 0;
-        }
-        case eUserItemType::item: {
-            const auto found = ServerItemDataDict.find(id);
-            return found != ServerItemDataDict.end() && found->second.cnt > 0;
-        }
-        case eUserItemType::prop:
-        default:
-            return false;
-    }
-}
-
-void DataManager::RefreshWearItem(const ServerWearData& data) {
-    auto found = ServerWearDataDict.find(data.wear_id);
-    if (found != ServerWearDataDict.end()) {
-        ServerWearData replaced = data;
-        replaced.favorite_yn = found->second.favorite_yn;
-        found.value() = std::move(replaced);
-        return;
-    }
-    ServerWearData added = data;
-    added.favorite_yn = "N";
-    ServerWearDataDict.insert({data.wear_id, std::move(added)});
-}
-
-std::vector<int> DataManager::SetCollectionCompleteWear(int setId) const {
-    std::vector<int> collected;
-    const TableManager& tables = TableManager::Instance();
-    const auto set = tables.wearSetDataDic.find(setId);
-    if (set == tables.wearSetDataDic.end()) {
-        engine::Log::Error("DataManager", "can not found set id : " + std::to_string(setId));
-        return collected;
-    }
-    for (const auto& [slot, wearId] : set->second.GetWearSetDic()) {
-        if (ServerWearDataDict.contains(wearId)) {
-            collected.push_back(wearId);
-        }
-    }
-    return collected;
 }
 
 std::vector<engine::Color> DataManager::DefaultTypeColors() {

@@ -1,17 +1,25 @@
 #pragma once
 // The cached player state for the whole run: the only store features read player data from.
 //
-// Life: created on first use and ready at once (its creation hook runs Init). Every login starts
-// with Init (a fresh account record, empty inventories, a fresh story record); the game reset runs
-// Clear. What neither empties stays until the next login's answers overwrite it. Main thread only.
+// Life: created on first use and ready at once (its creation hook runs Init). Init (every login)
+// and Clear (the game reset) both leave nothing of the previous account: a fresh account record
+// and every per-player container empty, so after an account switch nothing of the old player
+// shows. The asset-package sizes and the display colours are not the player's and stay.
 //
-// Only the state the running code reads is here so far; the rest of the store comes with the
-// player-data subsystem.
+// Inventory caches: every change to the owned wears, items or skill cards marks its cache file
+// (player/LocalSaveData.h) dirty; the dirty files are written once at the end of the frame, so a
+// burst of changes inside one frame writes each file once and at every frame boundary each file
+// equals its map. Without an engine (or once it is gone) a change is written at once. Init and
+// Clear write what is still dirty for the account it belongs to before they empty the maps.
+//
+// Main thread only.
 
 #include <boost/json/fwd.hpp>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,13 +28,18 @@
 
 #include "academy/ServerCardData.h"
 #include "academy/ServerTempleGirlData.h"
+#include "closet/BrandInfo.h"
+#include "closet/ServerWearSetData.h"
 #include "core/MonoSingleton.h"
 #include "core/ServerAssetBundleSizeData.h"
 #include "core/eAssetBundleType.h"
+#include "dressroom/ServerUserSetData.h"
 #include "engine/math.h"
 #include "missions/ServerVipData.h"
 #include "net/RecvGetComebackUser.h"
+#include "player/LocalSaveData.h"
 #include "player/PlayerData.h"
+#include "player/RewardInfo.h"
 #include "player/ServerClubData.h"
 #include "player/ServerContentsLimitData.h"
 #include "player/ServerDiaryRewardData.h"
@@ -36,45 +49,173 @@
 #include "player/ServerWearData.h"
 #include "player/eLimitedContents.h"
 #include "player/eUserItemType.h"
+#include "player/eWealthType.h"
 #include "player/eWearType.h"
+#include "room/ServerMyspaceInventoryData.h"
+#include "social/RecvGetProfile.h"
 #include "tutorial/ServerTutorialData.h"
 
 class DataManager : public MonoSingleton<DataManager> {
 public:
-    // Writes "DataManager Init", replaces the account record and the story record by fresh ones
-    // and empties the owned wears and items.
+    // Writes "DataManager Init", then empties the player's state (see above).
     void Init() override;
-    // Empties the owned wears and items and the chat emoticons, and drops the returning-player
-    // record's payload.
+    // Empties the player's state (see above).
     void Clear() override;
 
-    // ---- account and inventory ----
+    // ---- account ----
     // The account record; never null once the manager exists.
     std::shared_ptr<PlayerData> m_cMyInfo = std::make_shared<PlayerData>();
-    // Fills the account record from the text of the session answer's "user" object
-    // (PlayerData::Init).
-    void InitMyAccount(const std::string& text);
-    tsl::ordered_map<int, ServerWearData> ServerWearDataDict;  // owned wears by wear id
-    tsl::ordered_map<int, ServerItemData> ServerItemDataDict;  // owned items by item id
-    // Owned skill cards by their server id; filled from the server's answers.
-    tsl::ordered_map<std::uint64_t, ServerCardData> serverCardDic;
-    // Whether the player owns the wear or item: a record with a count above 0. Props are not
-    // kept here yet, so a prop reads as not owned.
+    // Fills the account record from the text of the session answer's "user" object; false, with
+    // the record unchanged, when the object misses a key or holds a malformed strict value.
+    bool InitMyAccount(const std::string& text);
+    // The player's own profile: at once from the cache when held, else after asking the server
+    // for it (then cached, with its user_id set to the player's). A failed request shows the
+    // error popup and completes with null. A call while the request is in flight waits for that
+    // same answer. Each call completes exactly once, unless a reset drops the request.
+    void GetMyProfile(std::function<void(const RecvGetProfile*)> completion);
+    std::optional<RecvGetProfile> _myCommonProfile;
+
+    // ---- wealth ----
+    // Whether the player holds `value` of the currency. The total sapphire test passes when one
+    // pool alone covers the price: a price is never split, so the sum does not count. Another
+    // type writes "wrong wealth type : <name>" and passes only for a value of 0 or less.
+    bool IsEnoughWealth(eWealthType type, int value) const;
+    // The held amount; total sapphires are the sum. Another type: "can not found wealth type :
+    // <name>" and 0.
+    int GetWealth(eWealthType type) const;
+    // Applies a signed change: sapphire gains go to the in-app pool when `isInappSapphire` (for
+    // the in-app and total types), else to the free pool; sapphire spendings go through
+    // UseSapphire, whatever the type; the coins through their amount setters; hearts and none do
+    // nothing.
+    void ChangeWealth(eWealthType type, int value, bool isInappSapphire);
+    // Asks the player to confirm a sapphire spend from the pool that covers it whole (free first),
+    // or offers the sapphire shop when neither does. Spends nothing: `passAction` sends the
+    // feature's request, whose answer writes the new totals.
+    void CheckSapphireUse(int price, std::function<void()> passAction);
+
+    // ---- owned wears, items and room props ----
+    tsl::ordered_map<int, ServerWearData> ServerWearDataDict;  // by wear id
+    tsl::ordered_map<int, ServerItemData> ServerItemDataDict;  // by item id
+    // The room's props; none until the room is first loaded, and until then every prop counts 0
+    // and prop changes are not kept (that load reads the server's counts, which include them).
+    std::optional<ServerMyspaceInventoryData> serverMyspaceInventoryData;
+
+    int GetUserItemCount(eUserItemType type, int id) const;
+    // A record with a count above 0 (props: a count of at least 1).
     bool IsHaveUserItem(eUserItemType type, int id) const;
-    // Stores an owned wear record: an existing wear keeps its favorite_yn and is replaced, a new
-    // one is added with favorite_yn "N".
+    bool IsHaveWearItemInWearData(int id) const;
+    bool IsHaveItemInItemData(int id) const;
+    bool IsHavePropInPropData(int id) const;
+    int GetHaveWearCount(int id) const;
+    int GetHaveItemCount(int id) const;
+    int GetHavePropCount(int id) const;
+    // The count, less the one copy of a wear that is always kept back, covers `value`.
+    bool IsEnoughItem(eUserItemType type, int id, int value) const;
+    // The record, or null; then `inData`, when given, takes the id.
+    ServerItemData* GetServerItemData(int id, ServerItemData* inData = nullptr);
+    ServerWearData* GetServerWearData(int id, ServerWearData* inData = nullptr);
+
+    // Adds a signed change to an item's count, creating the record (never removing it); a gain
+    // of a name tag, a profile frame or a select ticket sets its red dot.
+    void ChangeNormalItemNum(int itemId, int change);
+    // Puts a whole item record (a new total); a select ticket sets its red dot.
+    void RefreshItem(const ServerItemData& data);
+    // Puts a whole wear record (a new total): a held wear keeps its favorite_yn; a new one gets
+    // "N" and its dress-room red dot.
     void RefreshWearItem(const ServerWearData& data);
-    // The wears of the set's non-empty slots, in slot order, that the player has a record of
-    // (whatever its count); empty for a set not in the set table.
-    std::vector<int> SetCollectionCompleteWear(int setId) const;
+    // Takes `value` copies of a wear; refused, with an error line, without a record or enough
+    // copies.
+    void UseWearItem(int wearId, int value);
+    // Adds to a prop's count; an absent prop is created for a count of at least 1.
+    void OnPropAdded(int propId, int count);
+    // Sets a prop's count (a new total), creating it when absent.
+    void ChangePropItemNum(int propId, int count, std::uint64_t uid);
+    // Applies gained rewards: currencies, items and props always; a wear only when
+    // `isImmediately`, and a new collection wear then only with `noSetPopup` (the reward popup
+    // adds those itself when the player reaches them). Other kinds are their features'.
+    void OnGainedReward(const std::vector<RewardInfo>* rewardList, bool isImmediately,
+                        bool noSetPopup);
+
+    // ---- inventory loads (once per login) ----
+    // From msg "user_wear" / "user_item" of a user-table answer, then the cache is rewritten; a
+    // row whose id repeats an earlier one ends the load there (the server sends one per id).
+    void InitServerWearData(const boost::json::value& answer);
+    void InitMyItems(const boost::json::value& answer);
+    // From the account's cache records, each owned by the player; the cache is not rewritten.
+    void InitServerWearData(const std::vector<LocalSaveData::WearData>& cached);
+    void InitMyItems(const std::vector<LocalSaveData::ItemData>& cached);
+
+    // ---- the inventory caches ----
+    LocalSaveData localSaveData;
+    // Writes the dirty cache files now.
+    void FlushLocalCaches();
+    bool IsLocalCacheDirty() const { return wearCacheDirty_ || itemCacheDirty_ || cardCacheDirty_; }
+
+    // ---- skill cards ----
+    tsl::ordered_map<std::uint64_t, ServerCardData> serverCardDic;  // by the card's unique id
+    // From msg "user_skill_card" of a user-table answer; the cache is rewritten.
+    void InitServerCardData(const boost::json::value& receiveData);
+    // From the account's cache records; the cache is not rewritten.
+    void InitServerCardData(const std::vector<LocalSaveData::SkillCardData>& cached);
+    // Adds or replaces each gained card; returns the ones that were new, in input order.
+    std::vector<ServerCardData> OnGainedCardReward(const std::vector<ServerCardData>& data);
+    // Removes the held cards among `ids`. The cache is left as it is: the next login's check
+    // then finds it stale and fetches the server's list.
+    void OnRemovedCard(const std::vector<std::uint64_t>& ids);
+    // Equips a held card, or none with 0; another id writes "can not found card id : <id>".
+    void SetEquipedCard(std::uint64_t id);
+    // The equipped card, or null (an equipped id that is not held writes an error line).
+    const ServerCardData* GetEquipedCard() const;
+    // One slot step more, up to the slot table's last step.
+    void ExpandCardSlotCount();
+
+    // ---- collections and brands ----
+    tsl::ordered_map<int, ServerWearSetData> serverCollectionSetDataDic;  // by set id
+    tsl::ordered_map<int, BrandInfo> brandInfoDic;                       // by brand id
+    // A wear the player has no record of whose table row belongs to a set.
+    bool CheckNewCollectionWear(int wearId) const;
+    // The set's wears, in wear-type order, that the player has a record of (whatever its count);
+    // when that is all of them the set is marked complete.
+    std::vector<int> SetCollectionCompleteWear(int setId);
+    // Marks the set complete and rewarded and moves one of its brand's counts to complete.
+    void UpdateServerCollectionData(int setId);
+    // A fresh brand map: one BrandInfo per client brand row, counters 0.
+    void InitColletionBrandData();
+    // Fills the set flags from msg "user_set_table" of a user-table answer.
+    void InitUserColletionData(const boost::json::value& data);
+    // Rebuilds the set map over the whole set table and counts the brands (after
+    // InitColletionBrandData).
+    void InitColletionData();
+    void SetBrandSetCount();
+    const tsl::ordered_map<int, BrandInfo>& GetBrandInfoDic() const { return brandInfoDic; }
+    // Completed sets, less those of the country 980000, which never count.
+    int GetCollectionCompleteCount() const;
+
+    // ---- looks ----
+    tsl::ordered_map<eWearType, int> wearUserDic;     // the main look (saved position 1)
+    tsl::ordered_map<eWearType, int> wearCurrentDic;  // the look being edited or shown
+    tsl::ordered_map<eWearType, int> wearDefaultDic;  // the look a page starts from
+    // The saved looks by position - 1: 51 slots, an empty one for no look; no slots at all
+    // before the first login's load.
+    std::vector<std::optional<ServerUserSetData>> userSetDataList;
+    static constexpr int kUserSetSlots = 51;
+    // Loads the saved looks and the three maps from msg "user_set" of the login's user tables.
+    // A look whose "pos" is outside 1 to 51 is skipped with an error line.
+    void InitMyWearSet(const boost::json::value& answer);
+    // The main look becomes a copy of the look at position 1.
+    void OverWriteWearSet();
+    // Every wear type 1 to 29 from the object (0 where it has no key).
+    void SetWearDefaultDic(const boost::json::value& object);
+    void SetWearCurrentDic(const boost::json::value& object);
+    // A look of all 30 keys, none included.
+    static tsl::ordered_map<eWearType, int> ParseWearData(const boost::json::value& object);
+    void WearCurrentDicClear();
+    void WearDefaultDicClear();
 
     // ---- display ----
     // The colour of each wear attribute, indexed by attribute id - 1 (ids 1 to 10).
     std::vector<engine::Color> eTypeColor = DefaultTypeColors();
     static std::vector<engine::Color> DefaultTypeColors();
-
-    // The worn set the dress room edits: wear type -> wear id (0 for an empty slot).
-    tsl::ordered_map<eWearType, int> wearCurrentDic;
 
     // ---- story ----
     ServerJourneyData serverJourneyData;
@@ -109,9 +250,14 @@ public:
     tsl::ordered_map<int, ServerTempleGirlData> serverTempleGirlDataDic;
 
     // ---- content gates ----
-    // The player's unlock records, by content; kept through Init and Clear until the next
-    // login's fill replaces them.
+    // The player's unlock records, by content.
     std::map<eLimitedContents, ServerContentsLimitData> LimitedContentsServerData;
+    // Fills the records from "user_stage_contents_limit" of the login answer's "msg"; a second
+    // element of the same "limit_id" replaces the first, and an element whose numbers do not
+    // read is skipped with an error line.
+    void InitLimitedContents(const boost::json::value& _loaddata);
+    // Opens the first content, in table order, whose stage gate is `stageID`.
+    void LimitContentsStageClear(int stageID);
     // Whether the content is locked for the player: its contents_limit row has a non-zero
     // limit_type and the unlock record of the row's contents_type is not open (a content without
     // a record counts as locked: the server sends one per row). A content without a row writes
@@ -134,4 +280,18 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // Empties every per-player container and writes what is dirty first.
+    void ResetPlayerState();
+    void MarkCacheDirty(LocalSaveData::eType type);
+
+    bool wearCacheDirty_ = false;
+    bool itemCacheDirty_ = false;
+    bool cardCacheDirty_ = false;
+    int flushHook_ = 0;
+    // The own profile's callers while its request is in flight, and the reset count that tells
+    // an answer for the account before a reset.
+    std::vector<std::function<void(const RecvGetProfile*)>> _myProfileWaiting;
+    std::uint64_t _myProfileGeneration = 0;
 };

@@ -102,3 +102,14 @@ RewardInfo::UIData RewardInfo::GetRewardUIData(const RewardInfo* info, eIconSize
     data.count = info->Count == 0 ? "1" : TextFormat::ToString(info->Count, "N0");
     return data;
 }
+
+std::optional<RewardInfo::UIData> RewardInfo::GetRewardUIData(int rewardId, eIconSize iconSize) {
+    const std::vector<RewardInfo> list = CreateRewardList(rewardId);
+    if (list.empty()) {
+        return std::nullopt;
+    }
+    if (list.size() > 1) {
+        engine::Log::Error(kTag, "RewardUIData > 1. return [0]");
+    }
+    return GetRewardUIData(&list.front(), iconSize);
+}

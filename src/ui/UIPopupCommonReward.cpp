@@ -315,7 +315,7 @@ void UIPopupCommonReward::ClosePopup() {
             DataManager& data = DataManager::Instance();
             if (isRefreshWear) {
                 ServerWearData record;
-                record.id = static_cast<std::uint64_t>(entry.sortId);
+                record.id = entry.sortId;
                 record.wear_id = entry.Id;
                 record.cnt = entry.Count;
                 data.RefreshWearItem(record);

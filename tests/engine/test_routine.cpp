@@ -126,3 +126,20 @@ TEST_F(RoutineTest, StartedByNameThroughTheClassTable) {
 }
 
 }  // namespace
+
+// What a routine does in a frame is seen by the end-of-frame stage of that same frame, after the
+// late stage, which runs before routines resume.
+TEST_F(RoutineTest, TheEndOfFrameStageSeesWhatRoutinesDidInTheFrame) {
+    std::vector<std::string> stages;
+    const int late = engine.AddStageHook(engine::Engine::Stage::LateUpdate, [&] {
+        stages.push_back("late:" + (host->trace.empty() ? "" : host->trace.back()));
+    });
+    const int end = engine.AddStageHook(engine::Engine::Stage::EndOfFrame, [&] {
+        stages.push_back("end:" + (host->trace.empty() ? "" : host->trace.back()));
+    });
+    host->StartRoutine(host->CoChild("c"));
+    engine.RunFrames(1);
+    EXPECT_EQ(stages, (std::vector<std::string>{"late:c.start", "end:c.end"}));
+    engine.RemoveStageHook(late);
+    engine.RemoveStageHook(end);
+}

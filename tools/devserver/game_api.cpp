@@ -152,6 +152,21 @@ void GameApi::DelayNext(std::string method, std::string path, int milliseconds) 
     impl_->Inject(std::move(method), std::move(path), {std::nullopt, milliseconds});
 }
 
+bool GameApi::SetUserTable(const std::string& user_id, const std::string& name, json::array rows) {
+    return impl_->worker.Run([&] {
+        Store& store = impl_->game->store;
+        sqlite::Transaction transaction(store.Db());
+        std::unique_ptr<Account> account = store.Load(user_id);
+        if (!account) {
+            return false;
+        }
+        account->Table(name) = std::move(rows);
+        store.Save(*account);
+        transaction.Commit();
+        return true;
+    });
+}
+
 std::optional<json::object> GameApi::User(const std::string& user_id) const {
     return impl_->worker.Run([&]() -> std::optional<json::object> {
         std::unique_ptr<Account> account = impl_->game->store.Load(user_id);

@@ -6,8 +6,8 @@
 // The routes, their shapes and the envelope are in devserver/route_registry.h, one file per
 // feature under routes/; `devserver --routes` lists them. Error codes of its own: 7 (not allowed
 // during maintenance), 400 (a request that breaks its route's shape), 401 (no live session),
-// 11001 (content locked), 25001 (no such account), 25004 (blocked account), 25005 (not your
-// account), 26001 (no such restore code).
+// 10001 (inventory checksum mismatch), 11001 (content locked), 25001 (no such account), 25004
+// (blocked account), 25005 (not your account), 26001 (no such restore code).
 //
 // Threads: the game API has one thread of its own (devserver/worker.h). Every route and every
 // public method runs there, so the database is only ever touched on it; the public methods may
@@ -67,6 +67,8 @@ public:
     void FailNext(std::string method, std::string path, int code);
     void FailNextHttp(std::string method, std::string path, HttpResponse response);
     void DelayNext(std::string method, std::string path, int milliseconds);
+    // Replaces one user table of an account ("user_wear", ...); false for an unknown account.
+    bool SetUserTable(const std::string& user_id, const std::string& name, boost::json::array rows);
 
     // ---- what tests read ----
     // The account record of a user, or nothing.

@@ -6,6 +6,60 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 
+namespace {
+
+// The server's answer when its copy of the inventory has another checksum: expected, no popup.
+constexpr int kChecksumMismatch = 10001;
+
+struct ChecksumBody {
+    std::string session;
+    std::int64_t checksum = 0;
+};
+BOOST_DESCRIBE_STRUCT(ChecksumBody, (), (session, checksum))
+
+struct BrandLinkQuery {
+    std::string session;
+    std::string lang_code;
+    int wear_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(BrandLinkQuery, (), (session, lang_code, wear_id))
+
+}  // namespace
+
+void NetworkManager::RequestPostChecksumWear(ParamCallBack callback, std::int64_t checksum) {
+    RequestPostChecksum("/v1/checksum/wear", std::move(callback), checksum);
+}
+
+void NetworkManager::RequestPostChecksumItem(ParamCallBack callback, std::int64_t checksum) {
+    RequestPostChecksum("/v1/checksum/item", std::move(callback), checksum);
+}
+
+void NetworkManager::RequestPostChecksumSkillCard(ParamCallBack callback, std::int64_t checksum) {
+    RequestPostChecksum("/v1/checksum/skillcard", std::move(callback), checksum);
+}
+
+void NetworkManager::RequestPostChecksum(const std::string& path, ParamCallBack callback,
+                                         std::int64_t checksum) {
+    // A mismatch is an answer, not an error: the caller downloads that inventory again.
+    SendParam(
+        path, ChecksumBody{GameManager::Instance().GetSession(), checksum}, Method::Post,
+        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
+            const std::optional<Envelope> envelope = ReadEnvelope(answer);
+            if (!envelope) {
+                return false;
+            }
+            if (envelope->code != 0 && envelope->code != kChecksumMismatch) {
+                CommonErrorPopup(envelope->code, "");
+                return true;
+            }
+            if (callBack) {
+                callBack(Utils::ToParameter(envelope->code == 0));
+            }
+            return true;
+        },
+        std::move(callback));
+}
+
 void NetworkManager::RequestAssetBundleSize(ParamCallBack callback) {
     // A GET without a query: the session travels only in the body.
     SendParam(
@@ -20,8 +74,10 @@ void NetworkManager::RequestAssetBundleSize(ParamCallBack callback) {
 }
 
 std::string NetworkManager::GetBrandLink(int wearId) const {
-    const char* language =
-        boost::describe::enum_to_string(GameManager::Instance().language, "None");
-    return apiUri_v1 + "/v1/" + "catalogue" + "?session=" + GameManager::Instance().GetSession() +
-           "&lang_code=" + language + "&wear_id=" + std::to_string(wearId);
+    // The session rides in the address, so every value is encoded as a query component, and the
+    // address is only ever opened, never logged.
+    const BrandLinkQuery query{
+        GameManager::Instance().GetSession(),
+        boost::describe::enum_to_string(GameManager::Instance().language, "None"), wearId};
+    return apiUri_v1 + "/v1/catalogue" + Query(query);
 }

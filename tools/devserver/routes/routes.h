@@ -13,11 +13,13 @@ namespace devserver {
 void AddStatusRoutes(RouteRegistry& routes, const std::string& content_prefix);
 // Logins, logouts, transfer agreements, restore codes, withdrawal and push consents.
 void AddAccountRoutes(RouteRegistry& routes);
-// The user tables, the new marks and the asset-package sizes.
+// The user tables, the new marks, the asset-package sizes and the players' profiles.
 void AddUserDataRoutes(RouteRegistry& routes);
 void AddStoryRoutes(RouteRegistry& routes);
 void AddDressRoomRoutes(RouteRegistry& routes);
 void AddEventRoutes(RouteRegistry& routes);
+// The checksums of the owned wears, items and skill cards.
+void AddInventoryRoutes(RouteRegistry& routes);
 
 inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefix) {
     AddStatusRoutes(routes, content_prefix);
@@ -26,6 +28,7 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddStoryRoutes(routes);
     AddDressRoomRoutes(routes);
     AddEventRoutes(routes);
+    AddInventoryRoutes(routes);
 }
 
 }  // namespace devserver

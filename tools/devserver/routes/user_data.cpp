@@ -1,4 +1,4 @@
-// The player's user tables, new marks and the asset-package sizes.
+// The player's user tables, new marks, the asset-package sizes and the players' profiles.
 
 #include "devserver/routes/routes.h"
 
@@ -38,6 +38,35 @@ void AddUserDataRoutes(RouteRegistry& routes) {
                 .path = "/v1/file_size",
                 .about = "the asset-package sizes: [{id, d_type, f_type, size}]"},
                [](Call& call) { return Ok(call.game.settings.fileSizes); });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/profile",
+                .query = {{"target_user_id", Json::String}},
+                .about = "{user_profile_data: the target's profile keys, the other parts empty}; "
+                         "25001 for an unknown target"},
+               [](Call& call) {
+                   Account* target = call.FindAccount(call.Text("target_user_id"));
+                   if (target == nullptr) {
+                       return Fail(kNoAccount);
+                   }
+                   json::object profile;
+                   for (const char* key :
+                        {"user_id", "nickname", "level", "current_exp", "target_exp",
+                         "profile_country_code", "using_entitle_id", "using_album",
+                         "using_name_tag"}) {
+                       if (const json::value* value = target->Record().if_contains(key)) {
+                           profile[key] = *value;
+                       }
+                   }
+                   return Ok(json::object{{"user_profile_data", std::move(profile)},
+                                          {"user_set_data", json::object()},
+                                          {"vip_data", json::object()},
+                                          {"club_data", json::object()},
+                                          {"amb_data", json::object()},
+                                          {"user_entitle_list", json::array()},
+                                          {"badge_list", json::array()},
+                                          {"amb_feed_data", json::object()}});
+               });
 }
 
 }  // namespace devserver

@@ -1,0 +1,211 @@
+// The local inventory caches: their files, their checksums, their writing at the frame's end, and
+// the login's check of them against the stand-in.
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/Utils.h"
+#include "login/LocalUserDataCheck.h"
+#include "player/InventoryChecksum.h"
+#include "player_fixture.h"
+
+namespace playertest {
+namespace {
+
+using Caches = PlayerTest;
+using Wear = LocalSaveData::WearData;
+
+std::string PlainText(const char* fileName) {
+    return Utils::ReadStringFileWithDecript(LocalSaveData::FilePath(fileName));
+}
+
+TEST_F(Caches, AWearCacheIsWrittenForItsAccountAndReadBackOnlyByIt) {
+    tsl::ordered_map<int, ServerWearData> wears;
+    wears[10101] = ServerWearData{10101, 2, "ignored", 880001, "Y"};
+    ASSERT_TRUE(Data().localSaveData.SaveLocalUserWear(wears, kMina));
+    EXPECT_EQ(PlainText(LocalSaveData::WEARDATA_FILENAME),
+              R"({"user_id":"2024030100001","Items":[{"id":880001,"wear_id":10101,"cnt":2,)"
+              R"("new_mark":"","favorite_yn":"Y"}]})");
+
+    const std::vector<Wear> back = Data().localSaveData.LoadLocalUserWear(kMina);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].id, 880001u);
+    EXPECT_EQ(back[0].favorite_yn, "Y");
+    // Another account's cache is no cache: its 16-bit checksum could pass by chance.
+    EXPECT_TRUE(Data().localSaveData.LoadLocalUserWear(kTester).empty());
+    // Nor is a file of the older shape, which named no account.
+    EXPECT_TRUE(LocalSaveData::ParseWearCache(R"({"Items":[{"wear_id":1,"cnt":1}]})", kMina).empty());
+}
+
+TEST_F(Caches, AMissingDamagedOrUnreadableCacheIsAnEmptyList) {
+    EXPECT_TRUE(Data().localSaveData.LoadLocalUserItem(kMina).empty());
+    std::filesystem::create_directories(LocalSaveData::FolderPath());
+    std::ofstream(LocalSaveData::FilePath(LocalSaveData::ITEMDATA_FILENAME)) << "not base64 at all";
+    EXPECT_TRUE(Data().localSaveData.LoadLocalUserItem(kMina).empty());
+    ASSERT_TRUE(Utils::SaveStringFileWithEncript(
+        LocalSaveData::FilePath(LocalSaveData::ITEMDATA_FILENAME), R"({"Items":{"no":"array"}})"));
+    EXPECT_TRUE(Data().localSaveData.LoadLocalUserItem(kMina).empty());
+    EXPECT_TRUE(Logged("Local save data error : item"));
+}
+
+TEST(InventoryChecksums, FollowTheSharedRule) {
+    using namespace InventoryChecksum;
+    const std::vector<Wear> wears = {{1, 10101, 2, "", "Y"}, {2, 20102, 1, "", "N"}};
+    const std::vector<Wear> reversed = {wears[1], wears[0]};
+    EXPECT_EQ(LocalSaveData::CalcCheckSumWear(wears), LocalSaveData::CalcCheckSumWear(reversed));
+    using I = std::int64_t;
+    const I expected = (I{F_yes} * I{(10101 & 0xFFFF) ^ M} * I{2 ^ M} +
+                        I{F_no} * I{(20102 & 0xFFFF) ^ M} * I{1 ^ M}) %
+                       N;
+    EXPECT_EQ(LocalSaveData::CalcCheckSumWear(wears), expected);
+    // Only "Y" is a favourite, and only the low 16 bits of a field count.
+    EXPECT_EQ(LocalSaveData::CalcCheckSumWear({{1, 1, 1, "", "y"}}),
+              LocalSaveData::CalcCheckSumWear({{1, 1, 1, "", "N"}}));
+    EXPECT_EQ(LocalSaveData::CalcCheckSumWear({{1, 1, 1, "", "N"}}),
+              LocalSaveData::CalcCheckSumWear({{9, 65537, 1, "", "N"}}));
+    EXPECT_EQ(LocalSaveData::CalcCheckSumItem({}), 0);
+    EXPECT_EQ(LocalSaveData::CalcCheckSumSkillCard({{7700001, 301, 2}}),
+              I{(7700001 & 0xFFFF) ^ M} * I{2 ^ M} % N);
+    // The sum stays below N however long the list.
+    std::vector<LocalSaveData::ItemData> many(100000, {0xFFFF ^ M, 0xFFFF ^ M});
+    const std::int64_t big = LocalSaveData::CalcCheckSumItem(many);
+    EXPECT_GE(big, 0);
+    EXPECT_LT(big, N);
+}
+
+TEST_F(Caches, ChangesInOneFrameReachTheFileAtTheFramesEnd) {
+    Info().user_id = kMina;
+    AddWear(10101);
+    Data().RefreshWearItem(ServerWearData{10101, 1, kMina, 1, "N"});
+    engine.RunFrames(1);
+    const std::string first = PlainText(LocalSaveData::WEARDATA_FILENAME);
+    ASSERT_NE(first.find("\"cnt\":1"), std::string::npos);
+
+    for (int i = 0; i < 10; ++i) {
+        Data().RefreshWearItem(ServerWearData{10101, 2 + i, kMina, 1, "N"});
+    }
+    EXPECT_TRUE(Data().IsLocalCacheDirty());
+    EXPECT_EQ(PlainText(LocalSaveData::WEARDATA_FILENAME), first);
+    engine.RunFrames(1);
+    EXPECT_FALSE(Data().IsLocalCacheDirty());
+    const std::vector<Wear> back = Data().localSaveData.LoadLocalUserWear(kMina);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].cnt, 11);
+
+    // An item change is written even when nothing changed.
+    Data().ChangeNormalItemNum(3001, 0);
+    engine.RunFrames(1);
+    EXPECT_EQ(Data().localSaveData.LoadLocalUserItem(kMina).size(), 1u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The login's check against the stand-in
+
+class CacheCheck : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        SignIn(kMina);
+        ASSERT_TRUE(Data().InitMyAccount(boost::json::serialize(UserRecord(kMina))));
+        // Her account state switched the live server's debug log off.
+        engine::Log::SetEnabled(true);
+    }
+
+    // Caches equal to what the stand-in holds for Mina (content/Server/accounts.json).
+    void WriteMinasCaches(bool wears, bool items, bool cards) {
+        const LocalSaveData& save = Data().localSaveData;
+        if (wears) {
+            tsl::ordered_map<int, ServerWearData> map;
+            map[20102] = ServerWearData{20102, 2, "", 880002, "Y"};
+            map[10101] = ServerWearData{10101, 1, "", 880001, "N"};
+            ASSERT_TRUE(save.SaveLocalUserWear(map, kMina));
+        }
+        if (items) {
+            tsl::ordered_map<int, ServerItemData> map;
+            map[50001] = ServerItemData{50001, 3, ""};
+            map[50002] = ServerItemData{50002, 1, ""};
+            ASSERT_TRUE(save.SaveLocalUserItem(map, kMina));
+        }
+        if (cards) {
+            tsl::ordered_map<std::uint64_t, ServerCardData> map;
+            map[7700001] = ServerCardData{7700001, "", 301, 2};
+            ASSERT_TRUE(save.SaveLocalUserSkillCard(map, kMina));
+        }
+    }
+
+    void RunCheck() {
+        bool done = false;
+        LocalUserDataCheck::Begin([&done] { done = true; });
+        ASSERT_TRUE(RunUntil([&done] { return done; }));
+        ASSERT_TRUE(Settle());
+    }
+};
+
+TEST_F(CacheCheck, MatchingCachesAreTakenWithoutDownloadingAnything) {
+    WriteMinasCaches(true, true, true);
+    RunCheck();
+    EXPECT_TRUE(Received("/v1/data").empty());
+    ASSERT_EQ(Received("/v1/checksum/wear").size(), 1u);
+    EXPECT_EQ(Received("/v1/checksum/item").size(), 1u);
+    EXPECT_EQ(Received("/v1/checksum/skillcard").size(), 1u);
+    EXPECT_EQ(Data().ServerWearDataDict.at(20102).favorite_yn, "Y");
+    EXPECT_EQ(Data().ServerWearDataDict.at(20102).user_id, kMina);
+    EXPECT_EQ(Data().GetHaveItemCount(50001), 3);
+    EXPECT_EQ(Data().serverCardDic.at(7700001).level, 2);
+}
+
+TEST_F(CacheCheck, EveryMismatchedOrMissingKindIsFetchedInOneUserTableRequest) {
+    WriteMinasCaches(true, false, true);
+    // The server's wears moved on since the cache was written.
+    game.SetUserTable(kMina, "user_wear", boost::json::parse(R"([
+        {"wear_id": 10101, "cnt": 3, "user_id": "2024030100001", "id": 880001, "favorite_yn": "N"}])").as_array());
+    RunCheck();
+    EXPECT_TRUE(Received("/v1/checksum/item").empty());
+    const auto tables = Received("/v1/data");
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0].query.at("request_list"), "user_item,user_wear");
+    EXPECT_TRUE(Logged("not matched wear data"));
+    EXPECT_EQ(Data().ServerWearDataDict.size(), 1u);
+    EXPECT_EQ(Data().GetHaveWearCount(10101), 3);
+    EXPECT_EQ(Data().GetHaveItemCount(50002), 1);
+    EXPECT_EQ(Data().serverCardDic.size(), 1u);
+    // The downloaded kinds are cached again at the frame's end, for this account.
+    engine.RunFrames(1);
+    EXPECT_EQ(Data().localSaveData.LoadLocalUserWear(kMina).at(0).cnt, 3);
+    EXPECT_EQ(Data().localSaveData.LoadLocalUserItem(kMina).size(), 2u);
+}
+
+TEST_F(CacheCheck, ADamagedOrForeignCacheIsDownloadedAgain) {
+    WriteMinasCaches(false, true, true);
+    std::ofstream(LocalSaveData::FilePath(LocalSaveData::WEARDATA_FILENAME)) << "garbage==";
+    tsl::ordered_map<int, ServerItemData> foreign;
+    foreign[50001] = ServerItemData{50001, 3, ""};
+    foreign[50002] = ServerItemData{50002, 1, ""};
+    ASSERT_TRUE(Data().localSaveData.SaveLocalUserItem(foreign, kTester));
+    RunCheck();
+    EXPECT_TRUE(Received("/v1/checksum/wear").empty());
+    EXPECT_TRUE(Received("/v1/checksum/item").empty());
+    const auto tables = Received("/v1/data");
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0].query.at("request_list"), "user_wear,user_item");
+    EXPECT_EQ(Data().GetHaveWearCount(20102), 2);
+}
+
+TEST_F(CacheCheck, AMismatchIsAnAnswerAndAnotherErrorStopsTheCheckWithThePopup) {
+    Results mismatch;
+    network().RequestPostChecksumWear(mismatch.Catch(), 0);  // a checksum of 0 is posted too
+    ASSERT_TRUE(RunUntil([&mismatch] { return mismatch.called; }));
+    ASSERT_NE(mismatch.At<bool>(0), nullptr);
+    EXPECT_FALSE(*mismatch.At<bool>(0));
+    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(boost::json::parse(Received("/v1/checksum/wear")[0].body).at("checksum").as_int64(), 0);
+
+    game.FailNext("POST", "/v1/checksum/item", 7);
+    Results failed;
+    network().RequestPostChecksumItem(failed.Catch(), 1);
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+    EXPECT_FALSE(failed.called);
+}
+
+}  // namespace
+}  // namespace playertest
