@@ -9,6 +9,9 @@
 #include "room/UIPropCtrl.h"
 #include "tables/TableManager.h"
 
+ResourceManager::ResourceManager() = default;
+ResourceManager::~ResourceManager() = default;
+
 namespace {
 
 constexpr std::string_view kTag = "ResourceManager";

@@ -59,6 +59,10 @@ class UIPropCtrl;
 // Ready as soon as it exists: its creation hook runs Init.
 class ResourceManager : public MonoSingleton<ResourceManager> {
 public:
+    // Out of line, so the members' containers are compiled once, not in every user.
+    ResourceManager();
+    ~ResourceManager() override;
+
     using TexturePtr = std::shared_ptr<const engine::TextureAsset>;
     using FontPtr = std::shared_ptr<const engine::FontAsset>;
 

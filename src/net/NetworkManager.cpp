@@ -23,6 +23,9 @@
 #include "ui/UIManager.h"
 #include "ui/UINetworkTouchBlock.h"
 
+NetworkManager::NetworkManager() = default;
+NetworkManager::~NetworkManager() = default;
+
 namespace {
 
 constexpr const char* kTag = "NetworkManager";

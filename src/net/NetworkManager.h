@@ -73,6 +73,10 @@
 
 class NetworkManager : public MonoSingleton<NetworkManager> {
 public:
+    // Out of line, so the members' containers are compiled once, not in every user.
+    NetworkManager();
+    ~NetworkManager() override;
+
     enum class eApiVersion { V1 = 0, V2 = 1 };
     using Method = engine::WebRequest::Method;
 

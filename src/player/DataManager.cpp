@@ -13,6 +13,9 @@
 #include "net/NetworkManager.h"
 #include "tables/TableManager.h"
 
+DataManager::DataManager() = default;
+DataManager::~DataManager() = default;
+
 void DataManager::Awake() {
     MonoSingleton::Awake();
     if (engine::Engine::Exists()) {

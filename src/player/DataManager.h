@@ -57,6 +57,10 @@
 
 class DataManager : public MonoSingleton<DataManager> {
 public:
+    // Out of line, so the members' containers are compiled once, not in every user.
+    DataManager();
+    ~DataManager() override;
+
     // Writes "DataManager Init", then empties the player's state (see above).
     void Init() override;
     // Empties the player's state (see above).

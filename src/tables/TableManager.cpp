@@ -1,5 +1,8 @@
 #include "tables/TableManager.h"
 
+TableManager::TableManager() = default;
+TableManager::~TableManager() = default;
+
 void TableManager::Awake() {
     MonoSingleton::Awake();
 }

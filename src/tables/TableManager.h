@@ -184,7 +184,10 @@ public:
         int prefix = 0;
     };
 
-    TableManager() = default;
+    // Out of line: built inline, the two hundred tables' containers would be compiled into
+    // every file that reaches Instance().
+    TableManager();
+    ~TableManager() override;
 
     // ---- registry and state ----
     // Group -> the name of its archive.

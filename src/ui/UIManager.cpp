@@ -16,6 +16,9 @@
 #include "tutorial/IngameEvtManager.h"
 #include "tutorial/TutorialManager2.h"
 
+UIManager::UIManager() = default;
+UIManager::~UIManager() = default;
+
 namespace {
 
 constexpr const char* kTag = "UIManager";

@@ -58,6 +58,10 @@ class TextureAsset;
 
 class UIManager : public MonoSingleton<UIManager> {
 public:
+    // Out of line, so the members' containers are compiled once, not in every user.
+    UIManager();
+    ~UIManager() override;
+
     using BaseInfoPtr = std::shared_ptr<UIBaseInfo>;
 
     // ---- navigation state ----
