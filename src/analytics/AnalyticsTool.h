@@ -119,4 +119,10 @@ public:
     // the currency of the reward type (free_sapphire, coin, princess_coin, inapp_sapphire,
     // honor_coin, upcycle_coin) holding `count`; another type sends the parameter unnamed.
     static void Goods(bool isUse, int rewardType, int count);
+
+    // ---- fashion academy ----
+    // "fashionacademy_play" and "fashionacademy_recharge", without parameters (so, under the rule
+    // above, the client receives none).
+    static void FashionAcademyPlay();
+    static void FashionAcademyRecharge();
 };

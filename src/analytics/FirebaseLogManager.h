@@ -14,7 +14,11 @@
 
 #include <tsl/ordered_map.h>
 
+#include <boost/describe/class.hpp>
+
 #include "core/MonoSingleton.h"
+#include "core/TolerantConverters.h"
+#include "engine/json_record.h"
 #include "player/eWealthType.h"
 
 class FirebaseLogManager : public MonoSingleton<FirebaseLogManager> {
@@ -52,6 +56,50 @@ public:
     // The name of a currency; the empty text for none.
     std::string TPGetCurrencyName(eWealthType type) const;
 
+    // ---- context records ----
+    // The sapphire pools just before the player confirmed finishing a workshop craft at once.
+    struct TPJangsWorkshopImmediatelyFinishData {
+        int beforeFreeSapphire = 0;
+        int beforeInappSapphire = 0;
+    };
+    // The same before a dispatch trip is finished at once, with the trip's wear.
+    struct TPDispatchImmediatelyFinishData {
+        int beforeFreeSapphire = 0;
+        int beforeInappSapphire = 0;
+        int targetWearId = 0;
+    };
+
+    // The context dictionary by record type: each record type has one entry, under its simple
+    // type name, holding the record as JSON text; adding replaces it.
+    template <class R>
+    static std::string GetTentuGenericTypeName();
+    template <class R>
+    void AddTentuDictionary(const R& remValue) {
+        m_tentuDict.insert_or_assign(GetTentuGenericTypeName<R>(), engine::WriteRecordText(remValue));
+    }
+    template <class R>
+    bool IsContainsTentuDictionary() const {
+        return m_tentuDict.contains(GetTentuGenericTypeName<R>());
+    }
+    template <class R>
+    void RemoveTentuDictionary() {
+        m_tentuDict.erase(GetTentuGenericTypeName<R>());
+    }
+    // The stored record, or none for a missing or empty entry; with `removeFlag` the entry goes.
+    template <class R>
+    std::optional<R> GetTentuDictionary(bool removeFlag) {
+        const auto found = m_tentuDict.find(GetTentuGenericTypeName<R>());
+        if (found == m_tentuDict.end() || found->second.empty()) {
+            return std::nullopt;
+        }
+        R record;
+        ReadGameRecordText(found->second, record);
+        if (removeFlag) {
+            m_tentuDict.erase(found);
+        }
+        return record;
+    }
+
     // Text key -> Korean text; the text-table loader adds to it, the first text for a key wins.
     tsl::ordered_map<std::string, std::string> korStringDic;
     // The context dictionary: record type name -> the record as JSON text, in memory only.
@@ -77,3 +125,19 @@ private:
     // logged in the frame that created the manager is not lost.
     FirebaseEvent myStashEvent;
 };
+
+BOOST_DESCRIBE_STRUCT(FirebaseLogManager::TPJangsWorkshopImmediatelyFinishData, (),
+                      (beforeFreeSapphire, beforeInappSapphire))
+BOOST_DESCRIBE_STRUCT(FirebaseLogManager::TPDispatchImmediatelyFinishData, (),
+                      (beforeFreeSapphire, beforeInappSapphire, targetWearId))
+
+template <>
+inline std::string FirebaseLogManager::GetTentuGenericTypeName<
+    FirebaseLogManager::TPJangsWorkshopImmediatelyFinishData>() {
+    return "TPJangsWorkshopImmediatelyFinishData";
+}
+template <>
+inline std::string
+FirebaseLogManager::GetTentuGenericTypeName<FirebaseLogManager::TPDispatchImmediatelyFinishData>() {
+    return "TPDispatchImmediatelyFinishData";
+}

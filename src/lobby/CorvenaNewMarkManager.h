@@ -16,4 +16,7 @@ public:
     // "profileFrame_newmark" and "profileNametag_newmark": a new frame or name tag was gained.
     void SetProfileFrame();
     void SetProfileNametag();
+    // "style_arena_event_newmark": with true the season number of the first style-arena event
+    // season in play (nothing is written while none is), with false 0.
+    void SetStypeArenaEvent(bool enable);
 };

@@ -67,6 +67,7 @@
 #include "engine/object.h"
 #include "engine/web_request.h"
 #include "engine/web_socket.h"
+#include "craft/CraftRecords.h"
 #include "login/PlatformManager.h"
 #include "net/eServer.h"
 #include "social/RecvGetProfile.h"
@@ -294,6 +295,175 @@ public:
     void RequestPostChecksumItem(ParamCallBack callback, std::int64_t checksum);
     void RequestPostChecksumSkillCard(ParamCallBack callback, std::int64_t checksum);
 
+    // ---- design, workshop and reform ----
+    // POST /v1/craft with the design and the count as text: [envelope, empty]. itemId, makecount
+    // and cost are not sent.
+    void RequestMakeWearFromDesignPopup(int designid, int count, int itemId, int makecount,
+                                        int cost, ParamCallBack _callback);
+    // POST /v1/process_design: [RecvProcessDesign], then the mission update.
+    void RequestUpcycle(int itemId, int count, ParamCallBack _callback);
+    // POST /v1/reform: [envelope], then the mission update.
+    void RequestClothReform(int reformID, int count, ParamCallBack _callback);
+    // POST /v1/craft_soul, the count as a number: [envelope].
+    void RequestMakeWearFromSoulPopup(int designid, int cnt, ParamCallBack _callback);
+    // POST /v1/workshop: a craft starts in an empty slot with the selected catalysts (1 to 3, in
+    // order) and the three catalyst counts: [RecvWorkshop], then the mission update.
+    void RequestPostWorkshop(int slotId, int wearId, const std::vector<int>& usingCatalyst,
+                             int prob_item_cnt, int time_item_cnt, int cost_item_cnt,
+                             ParamCallBack _callback);
+    // POST /v1/workshop/slot: buys the slot numbered `slotNum`: [record text].
+    void RequestPostWorkshopSlot(int slotNum, ParamCallBack _callback);
+    // POST /v1/workshop/sapphire: finishes the slot's craft now; the new sapphire totals are set
+    // before [RecvWorkShopSapphire].
+    void RequestPostWorkshopSapphire(int slotId, ParamCallBack _callback);
+    // POST /v1/workshop/complete: [RecvWorkshopComplete] decoded, then the mission update.
+    void RequestPostWorkshopComplete(int slotId, ParamCallBack _callback);
+
+    // ---- fashion academy and friend ranking ----
+    // GET /v1/fashion_academy: [envelope].
+    void RequestGetInfoFashionAcademy(ParamCallBack _callback);
+    // POST /v1/fashion_academy with the tag set, the worn outfit and the opponent's difficulty:
+    // the contest, the outfits and the exam results are stored, the mission update, then
+    // [envelope]. The play event is logged first, whatever the code.
+    void RequestFashionAcademyBattleStart(int diff, ParamCallBack _callback);
+    // POST /v1/fashion_academy/recharging: (). The recharge event is logged first.
+    void RequestFashionAcademyRechargeBattleKey(NormalCallBack _callback);
+    // POST /v1/fashion_academy/point_reward: [envelope].
+    void RequestFashionAcademyPointReward(ParamCallBack _callback);
+    // POST /v1/fashion_academy/end with the outcome (UIContest's win 0, lose 1, draw 2): the
+    // ranking, the result, the next opponents and the exam results are stored, the mission
+    // update, then [envelope].
+    void RequestFashionAcademyResult(int diff, int result, ParamCallBack _callback);
+    // GET /v1/fashion_academy/top_ranking: [text].
+    void RequestFashionAcademyRank(ParamCallBack _callback);
+    // GET /v1/fashion_academy/season_reward/check: [envelope].
+    void RequestFashionAcademyRewardCheck(ParamCallBack _callback);
+    // POST /v1/fashion_academy/season_reward: (), then the mission update.
+    void RequestFashionAcademyRankingReward(NormalCallBack callBack);
+    // GET /v1/fashion_academy/season_history, the season only when above 0: [envelope].
+    void RequestFashionAcademyRankingHistory(ParamCallBack callBack, int seasonId);
+    // GET /v1/friend/ranking for the fashion week (mode 0) or the academy (1): [text]. The
+    // fashion week's outside its season is refused here: the 15002 notice, nothing sent, no
+    // callback.
+    void RequestFriendRank(int mode, const std::optional<std::vector<std::string>>& facebookFriendIDArr,
+                           ParamCallBack _callback);
+
+    // ---- fashion week ----
+    // The requests marked "guarded" are refused here once the season has ended
+    // (DataManager::CheckCurrFashionWeekOpen): the 15002 notice opens, whose confirm runs the
+    // current page's up action; nothing is sent and the callback is never called.
+    // GET /v1/fashion_week: [text].
+    void RequestFashionWeek(ParamCallBack _callback);
+    // Guarded. POST /v1/fashion_week/regist with the worn outfit: [envelope].
+    void RequestJoinFashionWeek(ParamCallBack _callback);
+    // Guarded. POST /v1/fashion_week/style with the worn outfit and "mode" 2 for the next season,
+    // else 0: the mission update on every answer, then [envelope].
+    void RequestStyleChangeFashionWeek(bool isPreRegist, ParamCallBack _callback);
+    // Guarded. GET /v1/fashion_week/mark: [msg "voting_list", envelope].
+    void RequestFashionWeekMark(ParamCallBack _callback);
+    // Guarded. POST /v1/fashion_week/mark: [envelope, the body sent].
+    void RequestFashionWeekMarkPost(const std::string& vote_taker_id,
+                                    const std::string& vote_non_taker_id, ParamCallBack _callback);
+    // Guarded. GET /v1/fashion_week/top_ranking: [text].
+    void RequestFashionWeekTopRanking(ParamCallBack _callback);
+    // Guarded. POST /v1/fashion_week/coin_reward: [envelope].
+    void RequestFashionWeekCoinReward(ParamCallBack _callback);
+    // GET /v1/fashion_week/season_history, the season only when above 0: [envelope].
+    void RequestFashionWeekRankingHistory(ParamCallBack callBack, int seasonId);
+    // GET /v1/fashion_week/season_reward: [envelope].
+    void RequestFashionWeekRankingPercent(ParamCallBack callBack);
+    // POST /v1/fashion_week/season_reward: (), then the mission update.
+    void RequestFashionWeekRankingReward(NormalCallBack callBack);
+    // GET /v1/fashion_week/reserve: [envelope].
+    void RequestFashionWeekResData(ParamCallBack callBack);
+    // GET and POST /v1/fashion_week/event/reward, POST /v1/fashion_week/event/craft: [envelope].
+    void RequestGetFashionWeekEventReward(int season_id, ParamCallBack callBack);
+    void RequestPostFashionWeekEventReward(int group_id, ParamCallBack callBack);
+    void RequestPostFashionWeekEventCraft(int group_id, int target_wear_id, ParamCallBack callBack);
+
+    // ---- skill cards, temple girls and profile settings ----
+    // POST /v1/skill/slot: [record text].
+    void RequestPostSkillSlot(ParamCallBack _callback);
+    // POST /v1/skill/combine: [RecvSkillCombine], then the mission update.
+    void RequestPostSkillCombine(const std::vector<std::uint64_t>& ids, int grade,
+                                 ParamCallBack _callback);
+    // POST /v1/skill/level_up; the materials only when there are any: [record text].
+    void RequestPostSkillLevelUp(std::uint64_t id, const std::vector<std::uint64_t>& materials,
+                                 ParamCallBack _callback);
+    // POST /v1/skill/sell: [record text].
+    void RequestPostSkillSell(const std::vector<std::uint64_t>& ids, ParamCallBack _callback);
+    // POST /v1/skill/deploy: equips or unequips the card: [record text].
+    void RequestPostSkillDeploy(std::uint64_t id, ParamCallBack _callback);
+    // POST /v1/temple/present with a special (experience) and a normal gift item: [girl id,
+    // experience gained, false, special item, its count, normal item, its count], then the
+    // mission update. The experience comes from the present table: normal exp x normal count +
+    // special exp x special count, in single precision, truncated.
+    void RequestSendGifItem(int TempleGirlId, int commonitem, int commonitemCnt, int charexpitem,
+                            int charexpCnt, ParamCallBack _callback);
+    // POST /v1/profile with "nickname" or "intro": on code 0 the account record takes the value
+    // this request sent, then ().
+    void RequestSetProfile(bool isNickName, const std::string& value, NormalCallBack callBack);
+    // POST /v1/profile with the album, title and name tag: [record text].
+    void RequestPostProfile(int album, int entitle_id, int name_tag, ParamCallBack callback);
+    // PUT /v1/user/<the stored user id>: [record text].
+    void RequestPutProfileCountry(const std::string& countryCode, ParamCallBack _callback);
+
+    // ---- dispatch, training and academy event missions ----
+    // GET /v1/dispatch: the slots, vehicles and teammates merge into DataManager, then
+    // [RecvGetDispatch].
+    void RequestGetDispatch(ParamCallBack _callback);
+    // POST /v1/dispatch: starts a trip; the slot, vehicle and teammates are stored, the stamp
+    // item refreshed, the mission update, then [RecvPostDispatch].
+    void RequestPostDispatch(ParamCallBack _callback, int vehicle_id,
+                             const std::vector<int>& teammate_ids, int wear_id, int stage_id,
+                             bool reduce_time, bool extra_coin, bool extra_wear);
+    // PUT /v1/dispatch: collects a finished trip; stored as above, then [RecvPutDispatch].
+    void RequestPutDispatch(ParamCallBack _callback, int slot_num);
+    // POST /v1/dispatch/slot: finishes the slot's trip now; the new sapphire totals and the
+    // vehicle (its end time now) are stored before [RecvPostDispatchSlot].
+    void RequestPostDispatchSlot(ParamCallBack _callback, int slot_num);
+    // GET /v1/dispatch/slot: [RecvGetDispatchSlot].
+    void RequestGetDispatchSlot(ParamCallBack _callback);
+    // GET /v1/dispatch/vehicle, /v1/dispatch/teammate: buys one: [RecvGetDispatchVehicle],
+    // [RecvGetDispatchTeammate].
+    void RequestGetDispatchVehicle(ParamCallBack _callback, int vehicle_id);
+    void RequestGetDispatchTeammate(ParamCallBack _callback, int teammate_id);
+    // POST /v1/dispatch/teammate: clears the teammates' new marks: [RecvPostDispatchTeammate].
+    void RequestPostDispatchTeammate(ParamCallBack _callback);
+    // POST /v1/training (t_type: UITraining::eType running 0 or pilates 1; p_type: eCostType coin
+    // 0, sapphire 1, item 2): [payload], then the mission update. With mod_idx the ten
+    // attribute totals go too; any other count than ten sends nothing and calls back [false].
+    void RequestPostTraining(int t_type, int p_type, bool mod_idx, const std::vector<int>& values,
+                             ParamCallBack _callback);
+    // POST /v1/fashion_academy/event_mission: [RecvPostFashionAcademyEventMission].
+    void RequestPostFashionAcademyEventMission(ParamCallBack _callback);
+
+    // ---- soul exchange, secret lab and designer theatre ----
+    // POST /v1/soul_exchange, /v1/desire_exchange: the mission update, then [RecvSoulExchange] /
+    // [RecvDesireExchange].
+    void RequestPostSoulExchange(ParamCallBack _callback, int id, int reuqest_cnt);
+    void RequestPostDesireExchange(ParamCallBack _callback, int id, int reuqest_cnt);
+    // POST /v1/secret_lab/potion: [RecvPostSecretLabPotion], then the mission update.
+    void RequestPostSecretLabPotion(const std::vector<ReqPostSecretLabPotionGoodsList>& goods_list,
+                                    ParamCallBack _callback);
+    // POST /v1/secret_lab/material: [RecvPostSecretLabMaterial], then the mission update.
+    void RequestPostSecretLabMaterial(int recipe_id, int cnt, ParamCallBack _callback);
+    // GET /v1/theatre: stored as DataManager::serverTheatreData, then [RecvGetTheatre].
+    void RequestGetTheatre(ParamCallBack _callback);
+    // POST /v1/theatre: a conversation answer; the mission progress is stored, then
+    // [false, RecvPostTheatre]. 57002 (the answer is to be replayed) calls back [true, empty],
+    // stores nothing and shows nothing.
+    void RequestPostTheatre(int designer_id, int ans, ParamCallBack _callback);
+    // POST /v1/theatre/garden: [RecvPostTheatreGarden].
+    void RequestPostTheatreGarden(int dig_id, ParamCallBack _callback);
+    // PUT /v1/theatre/garden: the garden reset; the sapphires it cost are spent, the garden
+    // replaced and the dig history emptied, then [RecvPutTheatreGarden].
+    void RequestPutTheatreGarden(ParamCallBack _callback);
+    // POST /v1/theatre/shovel: [payload].
+    void RequestPostTheatreShovel(int recharge_type, int cnt, ParamCallBack _callback);
+    // POST /v1/theatre/sewing: [RecvPostTheatreSewing].
+    void RequestPostTheatreSewing(int sewing_id, ParamCallBack _callback);
+
     // ---- server ----
     std::string apiUri_v1;  // base of version-1 requests, no trailing slash
     std::string apiUri_v2;
@@ -438,6 +608,10 @@ private:
     // ---- checksum requests ----
     void RequestPostChecksum(const std::string& path, ParamCallBack callback,
                              std::int64_t checksum);
+
+    // ---- fashion week ----
+    // True, with the 15002 notice open, when the season has ended: the request is not sent.
+    bool RefusedByFashionWeekEnd();
 
     // ---- status handlers ----
     static ParameterArray ServerStateCallBack(const Envelope& envelope);

@@ -26,10 +26,16 @@
 
 #include <tsl/ordered_map.h>
 
+#include "academy/DispatchRecords.h"
+#include "academy/SeasonContentsState.h"
+#include "academy/ServerAcademyData.h"
 #include "academy/ServerCardData.h"
 #include "academy/ServerTempleGirlData.h"
+#include "academy/eDispatchItem.h"
 #include "closet/BrandInfo.h"
 #include "closet/ServerWearSetData.h"
+#include "craft/CraftRecords.h"
+#include "craft/TheatreRecords.h"
 #include "core/MonoSingleton.h"
 #include "core/ServerAssetBundleSizeData.h"
 #include "core/eAssetBundleType.h"
@@ -280,6 +286,100 @@ public:
     // name equals f_type in any letter case (a later one of the same kind replaces it), every
     // other element is dropped. A text that is no JSON array leaves the sizes empty.
     void InitAssetBundleSizeData(const std::string& loaddata);
+
+    // ---- fashion week ----
+    // The login's user table: every element of msg "user_fashion_week" in turn (the last wins);
+    // dates, limits and join_time stay.
+    void InitUserFashionWeekData(const boost::json::value& receiveData);
+    // The whole answer text of the season request: season, entry and the default outfit; the
+    // refill wait starts now, and the refill tick is registered.
+    void InitFashionWeekData(const std::string& receiveData);
+    // The reserve answer, during a season's calculation window: the next season from the table
+    // and the pre-registered look as the default outfit.
+    void InitFashionWeekDummyData(const boost::json::value& loadData);
+    // The text of the top-ranking answer's "own_data".
+    void UpdateFashionWeekData(const std::string& receiveData);
+    ServerFashionWeekData& GetFashionWeekData() { return ServerFashionWeekData_; }
+    // The one-second tick "FashionWeekVote"; registered once, kept until a reset clears the
+    // tick events.
+    void AddFashionWeekTickEvent();
+    void RemoveFashionWeekTickEvent();
+    // One spent vote back once its wait is over; the next wait starts now.
+    void FashionWeekVoteCntTick();
+    // The phase from the season table and the server clock.
+    SeasonContentsStateData GetFashionweekState() const;
+    // True while the server time is strictly before the season's end.
+    bool CheckCurrFashionWeekOpen() const;
+
+    // ---- fashion academy ----
+    // Created with the store; a game reset leaves both until the next answers.
+    ServerAcademyData serverAcademyData;
+    RecvContestData serverAcademyContestData;
+    // The academy info answer (the envelope).
+    void InitServerAcademyData(const boost::json::value& loaddata);
+    // This week, Monday 00:00 to the next Monday, and its phase: the first two hours are the
+    // weekly calculation.
+    FashionAcademySeasonDateData GetFashionAcademyState() const;
+    // An opponent array ("opponent_user_data", "next_opp_data"); null for a missing one.
+    void SetAcademyOpponentData(const boost::json::value* loaddata);
+    // An exam array ("exam_result"); null for a missing one.
+    void SetAcameyExamResult(const boost::json::value* loaddata);
+    // The login's season-reward check (the envelope).
+    void InitAcademySeasonReward(const boost::json::value& loaddata);
+    // The battle start and the battle result (the envelopes).
+    void InitAcademyContestData(const boost::json::value& loaddata);
+    void InitAcademyContestResult(const boost::json::value& loaddata);
+    // The worn outfit becomes the tag set's recent one, and its best one when it scored higher.
+    void UpdateAcademyRecentWear();
+    void UpdateAcademyHighScoreWear();
+    ServerAcademyData& GetServerAcademyData() { return serverAcademyData; }
+    RecvContestData& GetAcademyContestData() { return serverAcademyContestData; }
+
+    // ---- temple girl state ----
+    // Merges msg "user_temple_girl" of the login's user tables: a girl's record keeps the fields
+    // an element leaves out, and girls missing from it keep theirs.
+    void InitUserTempleGirl(const boost::json::value& loaddata);
+
+    // ---- workshop and dispatch slots ----
+    // Kept across Init and Clear: the next login's fills replace them.
+    tsl::ordered_map<int, ServerWorkshopData> serverWorkshopDic;        // by slot id
+    tsl::ordered_map<int, ServerDispatchSlot> serverDispatchSlotDic;    // by slot number
+    tsl::ordered_map<int, ServerDispatchVehicle> serverDispatchVehicleDic;   // by vehicle id
+    tsl::ordered_map<int, ServerDispatchTeamMate> serverDispatchTeamMateDic;  // by teammate id
+    // The login's msg "user_workshop" replaces the slots; an answer's list merges into them.
+    void InitServerWorkshopData(const boost::json::value& receiveData);
+    void InitServerWorkshopData(const std::vector<ServerWorkshopData>& receiveData);
+    int GetWorkshopOpenedSlotCount() const;
+    // The first slot that is not open, or null.
+    const ServerWorkshopData* GetWorkshopClosedSlot() const;
+    int GetWorkshopPriceExtendingSlot() const;
+    // The first open slot without a job, or null.
+    const ServerWorkshopData* GetWorkshopEmptySlot() const;
+    // complete_cost for each started minute left.
+    int GetWorkshopImmediateCompletePrice(int restSec) const;
+    // The login's msg "user_dispatch_slot" replaces the slots, an answer's list merges; every slot
+    // received is open, and closed slots are added up to slot 3.
+    void InitServerDispatchData(const boost::json::value& receiveData);
+    void InitServerDispatchData(const std::vector<ServerDispatchSlot>& receiveData);
+    // The login's "user_dispatch_vehicle" / "user_dispatch_teammate" replace, the lists merge.
+    void InitServerDispatchVehicle(const boost::json::value& receiveData);
+    void InitServerDispatchVehicle(const std::vector<ServerDispatchVehicle>& receiveData);
+    void InitServerDispatchTeamMate(const boost::json::value& receiveData);
+    void InitServerDispatchTeamMate(const std::vector<ServerDispatchTeamMate>& receiveData);
+    int GetDispatchOpenedSlotCount() const;
+    const ServerDispatchSlot* GetDispatchClosedSlot() const;
+    int GetDispatchPriceExtendingSlot() const;
+    // The first open slot without a vehicle, or null.
+    const ServerDispatchSlot* GetDispatchSlot() const;
+    // complete_cost for each whole minute left, plus one.
+    int GetDispatchImmediateCompletePrice(int restSec) const;
+    bool HasDispatchItem(eDispatchItem type, int id) const;
+    // Open slots with a vehicle out.
+    int GetDispatchProgressCount() const;
+
+    // ---- designer theatre ----
+    // The theatre state; the theatre requests keep it current.
+    RecvGetTheatre serverTheatreData;
 
 protected:
     void Awake() override;

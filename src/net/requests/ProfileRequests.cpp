@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "core/TolerantConverters.h"
 #include "net/NetworkManager.h"
+#include "net/requests/FeatureHandlers.h"
+#include "player/DataManager.h"
 
 namespace {
 
@@ -42,4 +44,71 @@ void NetworkManager::RequestGetProfile(const std::string& target_user_id, ParamC
             return true;
         },
         std::move(callback));
+}
+
+namespace {
+
+struct NicknameBody {
+    std::string session;
+    std::string nickname;
+};
+struct IntroBody {
+    std::string session;
+    std::string intro;
+};
+struct ProfileLookBody {
+    std::string session;
+    int album = 0;
+    int entitle_id = 0;
+    int name_tag = 0;
+};
+struct ProfileCountryBody {
+    std::string session;
+    std::string profile_country_code;
+};
+
+BOOST_DESCRIBE_STRUCT(NicknameBody, (), (session, nickname))
+BOOST_DESCRIBE_STRUCT(IntroBody, (), (session, intro))
+BOOST_DESCRIBE_STRUCT(ProfileLookBody, (), (session, album, entitle_id, name_tag))
+BOOST_DESCRIBE_STRUCT(ProfileCountryBody, (), (session, profile_country_code))
+
+}  // namespace
+
+void NetworkManager::RequestSetProfile(bool isNickName, const std::string& value,
+                                       NormalCallBack callBack) {
+    const std::string session = GameManager::Instance().GetSession();
+    // The text travels with its own answer, so a second change sent before this one is answered
+    // writes its own text back, and a nickname never lands in the introduction.
+    auto writeBack = [isNickName, value] {
+        PlayerData& account = *DataManager::Instance().m_cMyInfo;
+        if (isNickName) {
+            account.nickname = value;
+        } else {
+            account.introduction = value;
+        }
+    };
+    NormalHandler handler = featurerequests::StandardNormal(std::move(writeBack));
+    if (isNickName) {
+        SendNormal("/v1/profile", NicknameBody{session, value}, Method::Post, std::move(handler),
+                   std::move(callBack));
+    } else {
+        SendNormal("/v1/profile", IntroBody{session, value}, Method::Post, std::move(handler),
+                   std::move(callBack));
+    }
+}
+
+void NetworkManager::RequestPostProfile(int album, int entitle_id, int name_tag,
+                                        ParamCallBack callback) {
+    SendParam("/v1/profile",
+              ProfileLookBody{GameManager::Instance().GetSession(), album, entitle_id, name_tag},
+              Method::Post, featurerequests::Standard(featurerequests::RecordTextResult),
+              std::move(callback));
+}
+
+void NetworkManager::RequestPutProfileCountry(const std::string& countryCode,
+                                              ParamCallBack _callback) {
+    SendParam("/v1/user/" + strUserID,
+              ProfileCountryBody{GameManager::Instance().GetSession(), countryCode}, Method::Put,
+              featurerequests::Standard(featurerequests::RecordTextResult),
+              std::move(_callback));
 }

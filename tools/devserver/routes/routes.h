@@ -20,6 +20,20 @@ void AddDressRoomRoutes(RouteRegistry& routes);
 void AddEventRoutes(RouteRegistry& routes);
 // The checksums of the owned wears, items and skill cards.
 void AddInventoryRoutes(RouteRegistry& routes);
+// ---- academy, fashion week, skill cards, temple, profile, design, dispatch, theatre ----
+// The fashion academy, its event mission and the friend ranking.
+void AddAcademyRoutes(RouteRegistry& routes);
+void AddFashionWeekRoutes(RouteRegistry& routes);
+// Skill cards and the temple girls' gifts.
+void AddSkillCardRoutes(RouteRegistry& routes);
+// The own profile's settings and profile country.
+void AddProfileRoutes(RouteRegistry& routes);
+// Design craft, upcycle, reform, soul realisation and the workshop.
+void AddCraftRoutes(RouteRegistry& routes);
+// Dispatch and training.
+void AddDispatchRoutes(RouteRegistry& routes);
+// The designer theatre, the secret lab and the soul and desire exchanges.
+void AddTheatreRoutes(RouteRegistry& routes);
 
 inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefix) {
     AddStatusRoutes(routes, content_prefix);
@@ -29,6 +43,13 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddDressRoomRoutes(routes);
     AddEventRoutes(routes);
     AddInventoryRoutes(routes);
+    AddAcademyRoutes(routes);
+    AddFashionWeekRoutes(routes);
+    AddSkillCardRoutes(routes);
+    AddProfileRoutes(routes);
+    AddCraftRoutes(routes);
+    AddDispatchRoutes(routes);
+    AddTheatreRoutes(routes);
 }
 
 }  // namespace devserver

@@ -1,0 +1,186 @@
+// Fashion academy and friend ranking requests.
+
+#include "analytics/AnalyticsTool.h"
+#include "core/GameManager.h"
+#include "core/TolerantConverters.h"
+#include "engine/log.h"
+#include "lobby/CorvenaNewMarkManager.h"
+#include "net/NetworkManager.h"
+#include "net/requests/FeatureHandlers.h"
+#include "net/requests/OutfitKeys.h"
+#include "player/DataManager.h"
+#include "player/FeatureJson.h"
+
+using namespace featurerequests;
+
+namespace {
+
+constexpr const char* kTag = "NetworkManager";
+
+struct SeasonHistoryQuery {
+    std::string session;
+    int season_id = 0;
+};
+
+struct AcademyResultBody {
+    std::string session;
+    int end_status = 0;
+    int match_tag_set = 0;
+    int diff = 0;
+};
+
+struct FriendRankQuery {
+    std::string session;
+    int mode = 0;
+};
+struct FacebookFriendRankQuery {
+    std::string session;
+    int mode = 0;
+    std::string facebook_friend_list;
+};
+
+std::string Session() {
+    return GameManager::Instance().GetSession();
+}
+
+NetworkManager::SessionOnly SessionBody() {
+    return NetworkManager::SessionOnly{Session()};
+}
+
+// win 0, lose 1, draw 2 of the contest page are sent as 1, 2, 3; anything else as 0.
+int EndStatus(int result) {
+    return result >= 0 && result <= 2 ? result + 1 : 0;
+}
+
+// "result_ranking" as the player's ranking: empty text gives 0, other text that is no integer 0
+// and an error line.
+void StoreResultRanking(const boost::json::object* msg) {
+    const boost::json::value* ranking = featurejson::Find(msg, "result_ranking");
+    if (ranking == nullptr) {
+        return;
+    }
+    const std::string text = JsonScalarText(*ranking).value_or("");
+    int value = 0;
+    if (!text.empty()) {
+        if (const std::optional<int> number = featurejson::StrictInt(ranking)) {
+            value = *number;
+        } else {
+            engine::Log::Error(kTag, "result_ranking is no integer : " + text);
+        }
+    }
+    DataManager::Instance().serverAcademyData.my_ranking = value;
+}
+
+BOOST_DESCRIBE_STRUCT(SeasonHistoryQuery, (), (session, season_id))
+BOOST_DESCRIBE_STRUCT(AcademyResultBody, (), (session, end_status, match_tag_set, diff))
+BOOST_DESCRIBE_STRUCT(FriendRankQuery, (), (session, mode))
+BOOST_DESCRIBE_STRUCT(FacebookFriendRankQuery, (), (session, mode, facebook_friend_list))
+
+}  // namespace
+
+void NetworkManager::RequestGetInfoFashionAcademy(ParamCallBack _callback) {
+    SendParam("/v1/fashion_academy" + Query(SessionBody()), nullptr, Method::Get,
+              Standard(EnvelopeResult), std::move(_callback));
+}
+
+void NetworkManager::RequestFashionAcademyBattleStart(int diff, ParamCallBack _callback) {
+    boost::json::object body;
+    body["session"] = Session();
+    body["tag_set_id"] = DataManager::Instance().serverAcademyData.tag_set_id;
+    AppendOutfitKeys(body);
+    body["diff"] = diff;
+    SendParam("/v1/fashion_academy", body, Method::Post,
+              Standard(
+                  [](const Answer& answer) {
+                      DataManager& data = DataManager::Instance();
+                      data.InitAcademyContestData(answer.envelope.root);
+                      data.UpdateAcademyRecentWear();
+                      data.UpdateAcademyHighScoreWear();
+                      data.SetAcameyExamResult(
+                          featurejson::Find(featurejson::MsgOf(answer.envelope.root), "exam_result"));
+                      return EnvelopeResult(answer);
+                  },
+                  Mission::BeforeCallBack, [] { AnalyticsTool::FashionAcademyPlay(); }),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestFashionAcademyRechargeBattleKey(NormalCallBack _callback) {
+    SendNormal("/v1/fashion_academy/recharging", SessionBody(), Method::Post,
+               featurerequests::StandardNormal({}, Mission::None,
+                                               [] { AnalyticsTool::FashionAcademyRecharge(); }),
+               std::move(_callback));
+}
+
+void NetworkManager::RequestFashionAcademyPointReward(ParamCallBack _callback) {
+    SendParam("/v1/fashion_academy/point_reward", SessionBody(), Method::Post,
+              Standard(EnvelopeResult), std::move(_callback));
+}
+
+void NetworkManager::RequestFashionAcademyResult(int diff, int result, ParamCallBack _callback) {
+    DataManager& data = DataManager::Instance();
+    SendParam(
+        "/v1/fashion_academy/end",
+        AcademyResultBody{Session(), EndStatus(result), data.serverAcademyData.tag_set_id, diff},
+        Method::Post,
+        Standard(
+            [](const Answer& answer) {
+                DataManager& data = DataManager::Instance();
+                const boost::json::object* msg = featurejson::MsgOf(answer.envelope.root);
+                StoreResultRanking(msg);
+                data.InitAcademyContestResult(answer.envelope.root);
+                data.SetAcademyOpponentData(featurejson::Find(msg, "next_opp_data"));
+                data.SetAcameyExamResult(featurejson::Find(msg, "exam_result"));
+                if (featurejson::Find(msg, "event_reward") != nullptr) {
+                    ServerAcademyData& academy = data.serverAcademyData;
+                    ++academy.event_play_counter;
+                    if (academy.event_play_counter >= 5) {
+                        CorvenaNewMarkManager::Instance().SetStypeArenaEvent(true);
+                    }
+                }
+                return EnvelopeResult(answer);
+            },
+            Mission::BeforeCallBack),
+        std::move(_callback));
+}
+
+void NetworkManager::RequestFashionAcademyRank(ParamCallBack _callback) {
+    SendParam("/v1/fashion_academy/top_ranking" + Query(SessionBody()), nullptr, Method::Get,
+              Standard(TextResult), std::move(_callback));
+}
+
+void NetworkManager::RequestFashionAcademyRewardCheck(ParamCallBack _callback) {
+    SendParam("/v1/fashion_academy/season_reward/check" + Query(SessionBody()), nullptr,
+              Method::Get, Standard(EnvelopeResult), std::move(_callback));
+}
+
+void NetworkManager::RequestFashionAcademyRankingReward(NormalCallBack callBack) {
+    SendNormal("/v1/fashion_academy/season_reward", SessionBody(), Method::Post,
+               featurerequests::StandardNormal({}, Mission::AfterCallBack), std::move(callBack));
+}
+
+void NetworkManager::RequestFashionAcademyRankingHistory(ParamCallBack callBack, int seasonId) {
+    const std::string query = seasonId > 0 ? Query(SeasonHistoryQuery{Session(), seasonId})
+                                           : Query(SessionBody());
+    SendParam("/v1/fashion_academy/season_history" + query, nullptr, Method::Get,
+              Standard(EnvelopeResult), std::move(callBack));
+}
+
+void NetworkManager::RequestFriendRank(
+    int mode, const std::optional<std::vector<std::string>>& facebookFriendIDArr,
+    ParamCallBack _callback) {
+    if (mode == 0 && RefusedByFashionWeekEnd()) {
+        return;
+    }
+    std::string query;
+    if (facebookFriendIDArr) {
+        std::string joined;
+        for (size_t i = 0; i < facebookFriendIDArr->size(); ++i) {
+            joined += (i == 0 ? "" : ",") + (*facebookFriendIDArr)[i];
+        }
+        query = Query(FacebookFriendRankQuery{Session(), mode, joined});
+    } else {
+        query = Query(FriendRankQuery{Session(), mode});
+    }
+    SendParam("/v1/friend/ranking" + query, nullptr, Method::Get, Standard(TextResult),
+              std::move(_callback));
+}

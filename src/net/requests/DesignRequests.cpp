@@ -1,0 +1,157 @@
+// Design, workshop and reform requests.
+
+#include "analytics/FirebaseLogManager.h"
+#include "core/GameManager.h"
+#include "engine/log.h"
+#include "net/NetworkManager.h"
+#include "net/requests/FeatureHandlers.h"
+#include "player/DataManager.h"
+
+using namespace featurerequests;
+
+namespace {
+
+constexpr const char* kTag = "NetworkManager";
+
+struct CraftBody {
+    std::string session;
+    std::string design_id;
+    std::string cnt;
+};
+struct ProcessDesignBody {
+    std::string session;
+    std::string process_id;
+    std::string cnt;
+};
+struct ReformBody {
+    std::string session;
+    std::string reform_id;
+    std::string cnt;
+};
+struct CraftSoulBody {
+    std::string session;
+    std::string design_wear_id;
+    int cnt = 0;
+};
+struct WorkshopBody {
+    std::string session;
+    int target_slot_id = 0;
+    int target_wear_id = 0;
+    std::vector<int> buff_item;
+    int prob_item_cnt = 0;
+    int time_item_cnt = 0;
+    int cost_item_cnt = 0;
+};
+struct WorkshopSlotBody {
+    std::string session;
+    int target_slot_num = 0;
+};
+struct WorkshopTargetBody {
+    std::string session;
+    int target_slot_id = 0;
+};
+
+std::string Session() {
+    return GameManager::Instance().GetSession();
+}
+
+BOOST_DESCRIBE_STRUCT(CraftBody, (), (session, design_id, cnt))
+BOOST_DESCRIBE_STRUCT(ProcessDesignBody, (), (session, process_id, cnt))
+BOOST_DESCRIBE_STRUCT(ReformBody, (), (session, reform_id, cnt))
+BOOST_DESCRIBE_STRUCT(CraftSoulBody, (), (session, design_wear_id, cnt))
+BOOST_DESCRIBE_STRUCT(WorkshopBody, (),
+                      (session, target_slot_id, target_wear_id, buff_item, prob_item_cnt,
+                       time_item_cnt, cost_item_cnt))
+BOOST_DESCRIBE_STRUCT(WorkshopSlotBody, (), (session, target_slot_num))
+BOOST_DESCRIBE_STRUCT(WorkshopTargetBody, (), (session, target_slot_id))
+
+}  // namespace
+
+void NetworkManager::RequestMakeWearFromDesignPopup(int designid, int count, int, int, int,
+                                                    ParamCallBack _callback) {
+    SendParam("/v1/craft", CraftBody{Session(), std::to_string(designid), std::to_string(count)},
+              Method::Post, Standard([](const Answer& answer) {
+                  // The second slot is there for the caller and stays empty.
+                  return ParameterArray{std::any(answer.envelope.root), std::any()};
+              }),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestUpcycle(int itemId, int count, ParamCallBack _callback) {
+    SendParam("/v1/process_design",
+              ProcessDesignBody{Session(), std::to_string(itemId), std::to_string(count)},
+              Method::Post, Standard(RecordResult<RecvProcessDesign>, Mission::AfterCallBack),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestClothReform(int reformID, int count, ParamCallBack _callback) {
+    SendParam("/v1/reform", ReformBody{Session(), std::to_string(reformID), std::to_string(count)},
+              Method::Post, Standard(EnvelopeResult, Mission::AfterCallBack),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestMakeWearFromSoulPopup(int designid, int cnt, ParamCallBack _callback) {
+    SendParam("/v1/craft_soul", CraftSoulBody{Session(), std::to_string(designid), cnt},
+              Method::Post, Standard(EnvelopeResult), std::move(_callback));
+}
+
+void NetworkManager::RequestPostWorkshop(int slotId, int wearId,
+                                         const std::vector<int>& usingCatalyst, int prob_item_cnt,
+                                         int time_item_cnt, int cost_item_cnt,
+                                         ParamCallBack _callback) {
+    SendParam("/v1/workshop",
+              WorkshopBody{Session(), slotId, wearId, usingCatalyst, prob_item_cnt, time_item_cnt,
+                           cost_item_cnt},
+              Method::Post, Standard(RecordResult<RecvWorkshop>, Mission::AfterCallBack),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostWorkshopSlot(int slotNum, ParamCallBack _callback) {
+    SendParam("/v1/workshop/slot", WorkshopSlotBody{Session(), slotNum}, Method::Post,
+              Standard(RecordTextResult), std::move(_callback));
+}
+
+void NetworkManager::RequestPostWorkshopSapphire(int slotId, ParamCallBack _callback) {
+    SendParam(
+        "/v1/workshop/sapphire", WorkshopTargetBody{Session(), slotId}, Method::Post,
+        Standard([](const Answer& answer) {
+            const RecvWorkShopSapphire record = RecordOf<RecvWorkShopSapphire>(answer);
+            using Before = FirebaseLogManager::TPJangsWorkshopImmediatelyFinishData;
+            FirebaseLogManager& analytics = FirebaseLogManager::Instance();
+            if (const std::optional<Before> before =
+                    analytics.IsContainsTentuDictionary<Before>()
+                        ? analytics.GetTentuDictionary<Before>(true)
+                        : std::nullopt) {
+                // One pool paid: that is the spending the analytics event of the instant finish
+                // reports (subsystem 21). Both or neither falling means the record is stale.
+                const bool inappPaid = record.free_sapphire >= before->beforeFreeSapphire &&
+                                       record.inapp_sapphire < before->beforeInappSapphire;
+                const bool freePaid = record.inapp_sapphire >= before->beforeInappSapphire &&
+                                      record.free_sapphire < before->beforeFreeSapphire;
+                if (!inappPaid && !freePaid) {
+                    engine::Log::Error(
+                        kTag, "Wrong TP data!\n[before] freeSapphire:" +
+                                  std::to_string(before->beforeFreeSapphire) +
+                                  ", inappSapphire:" + std::to_string(before->beforeInappSapphire) +
+                                  "\n[now] freeSapphire:" + std::to_string(record.free_sapphire) +
+                                  ", inappSapphire:" + std::to_string(record.inapp_sapphire));
+                }
+            }
+            DataManager::Instance().m_cMyInfo->SetSapphire(record.inapp_sapphire,
+                                                           record.free_sapphire);
+            return Utils::ToParameter(record);
+        }),
+        std::move(_callback));
+}
+
+void NetworkManager::RequestPostWorkshopComplete(int slotId, ParamCallBack _callback) {
+    SendParam("/v1/workshop/complete", WorkshopTargetBody{Session(), slotId}, Method::Post,
+              Standard(
+                  [](const Answer& answer) {
+                      RecvWorkshopComplete record = RecordOf<RecvWorkshopComplete>(answer);
+                      record.Init();
+                      return Utils::ToParameter(std::move(record));
+                  },
+                  Mission::AfterCallBack),
+              std::move(_callback));
+}

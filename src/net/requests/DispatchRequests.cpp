@@ -1,0 +1,225 @@
+// Dispatch, training and academy event-mission requests.
+
+#include "analytics/FirebaseLogManager.h"
+#include "core/GameManager.h"
+#include "core/TimeManager.h"
+#include "engine/log.h"
+#include "net/NetworkManager.h"
+#include "net/requests/FeatureHandlers.h"
+#include "player/DataManager.h"
+
+using namespace featurerequests;
+
+namespace {
+
+constexpr const char* kTag = "NetworkManager";
+constexpr size_t kTrainingAttributes = 10;
+
+struct DispatchBody {
+    std::string session;
+    int vehicle_id = 0;
+    std::vector<int> teammate_ids;
+    int wear_id = 0;
+    int stage_id = 0;
+    std::string reduce_time_yn;
+    std::string extra_coin_yn;
+    std::string extra_wear_yn;
+};
+struct SlotNumBody {
+    std::string session;
+    int slot_num = 0;
+};
+struct VehicleQuery {
+    std::string session;
+    int vehicle_id = 0;
+};
+struct TeammateQuery {
+    std::string session;
+    int teammate_id = 0;
+};
+
+BOOST_DESCRIBE_STRUCT(DispatchBody, (),
+                      (session, vehicle_id, teammate_ids, wear_id, stage_id, reduce_time_yn,
+                       extra_coin_yn, extra_wear_yn))
+BOOST_DESCRIBE_STRUCT(SlotNumBody, (), (session, slot_num))
+BOOST_DESCRIBE_STRUCT(VehicleQuery, (), (session, vehicle_id))
+BOOST_DESCRIBE_STRUCT(TeammateQuery, (), (session, teammate_id))
+
+std::string Session() {
+    return GameManager::Instance().GetSession();
+}
+
+const char* YN(bool flag) {
+    return flag ? "Y" : "N";
+}
+
+// A started or collected trip: the named slot takes only the answer's vehicle id; the vehicle and
+// the teammates are stored whole.
+void ApplyDispatch(const ServerDispatchSlot& slot, const ServerDispatchVehicle& vehicle,
+                   const std::vector<ServerDispatchTeamMate>& teammates) {
+    DataManager& data = DataManager::Instance();
+    const auto stored = data.serverDispatchSlotDic.find(slot.slot_num);
+    if (stored != data.serverDispatchSlotDic.end()) {
+        stored.value().vehicle_id = slot.vehicle_id;
+    } else {
+        engine::Log::Error(kTag, "can not found dispatch slot : " + std::to_string(slot.slot_num));
+    }
+    data.serverDispatchVehicleDic.insert_or_assign(vehicle.vehicle_id, vehicle);
+    for (const ServerDispatchTeamMate& mate : teammates) {
+        data.serverDispatchTeamMateDic.insert_or_assign(mate.teammate_id, mate);
+    }
+}
+
+// The training page's payment kinds (UITraining::eCostType) as the server names them.
+const char* PaymentOf(int p_type) {
+    switch (p_type) {
+        case 0:
+            return "C";
+        case 1:
+            return "S";
+        case 2:
+            return "I";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+void NetworkManager::RequestGetDispatch(ParamCallBack _callback) {
+    SendParam("/v1/dispatch" + Query(SessionOnly{Session()}), nullptr, Method::Get,
+              Standard([](const Answer& answer) {
+                  const RecvGetDispatch record = RecordOf<RecvGetDispatch>(answer);
+                  DataManager& data = DataManager::Instance();
+                  data.InitServerDispatchData(record.dispatch_slots);
+                  data.InitServerDispatchVehicle(record.vehicles);
+                  data.InitServerDispatchTeamMate(record.teammates);
+                  return Utils::ToParameter(record);
+              }),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostDispatch(ParamCallBack _callback, int vehicle_id,
+                                         const std::vector<int>& teammate_ids, int wear_id,
+                                         int stage_id, bool reduce_time, bool extra_coin,
+                                         bool extra_wear) {
+    SendParam("/v1/dispatch",
+              DispatchBody{Session(), vehicle_id, teammate_ids, wear_id, stage_id, YN(reduce_time),
+                           YN(extra_coin), YN(extra_wear)},
+              Method::Post,
+              Standard(
+                  [](const Answer& answer) {
+                      const RecvPostDispatch record = RecordOf<RecvPostDispatch>(answer);
+                      ApplyDispatch(record.dispatch_slot, record.vehicle, record.teammates);
+                      if (record.stamp) {
+                          DataManager::Instance().RefreshItem(*record.stamp);
+                      }
+                      return Utils::ToParameter(record);
+                  },
+                  Mission::BeforeCallBack),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPutDispatch(ParamCallBack _callback, int slot_num) {
+    SendParam("/v1/dispatch", SlotNumBody{Session(), slot_num}, Method::Put,
+              Standard([](const Answer& answer) {
+                  // The stamp of a collected trip is not applied here.
+                  const RecvPutDispatch record = RecordOf<RecvPutDispatch>(answer);
+                  ApplyDispatch(record.dispatch_slot, record.vehicle, record.teammates);
+                  return Utils::ToParameter(record);
+              }),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostDispatchSlot(ParamCallBack _callback, int slot_num) {
+    SendParam(
+        "/v1/dispatch/slot", SlotNumBody{Session(), slot_num}, Method::Post,
+        Standard([](const Answer& answer) {
+            RecvPostDispatchSlot record = RecordOf<RecvPostDispatchSlot>(answer);
+            using Before = FirebaseLogManager::TPDispatchImmediatelyFinishData;
+            FirebaseLogManager& analytics = FirebaseLogManager::Instance();
+            if (const std::optional<Before> before =
+                    analytics.IsContainsTentuDictionary<Before>()
+                        ? analytics.GetTentuDictionary<Before>(true)
+                        : std::nullopt) {
+                // One pool paid: that is the spending the analytics event of the instant finish
+                // reports (subsystem 21). Both or neither falling means the record is stale.
+                const RewardSapphire& now = record.sapphire;
+                const bool inappPaid = now.inapp_sapphire < before->beforeInappSapphire &&
+                                       now.free_sapphire >= before->beforeFreeSapphire;
+                const bool freePaid = now.free_sapphire < before->beforeFreeSapphire &&
+                                      now.inapp_sapphire >= before->beforeInappSapphire;
+                if (!inappPaid && !freePaid) {
+                    engine::Log::Error(
+                        kTag, "[FBLog] Wrong TP data!\n[before] freeSapphire:" +
+                                  std::to_string(before->beforeFreeSapphire) +
+                                  ", inappSapphire:" + std::to_string(before->beforeInappSapphire) +
+                                  "\n[now] freeSapphire:" + std::to_string(now.free_sapphire) +
+                                  ", inappSapphire:" + std::to_string(now.inapp_sapphire));
+                }
+            }
+            DataManager& data = DataManager::Instance();
+            data.m_cMyInfo->SetSapphire(record.sapphire.inapp_sapphire,
+                                        record.sapphire.free_sapphire);
+            // The trip shows finished from now on.
+            record.vehicle.dispatch_end_time = TimeManager::Instance().presentServerTime().ToString();
+            data.serverDispatchVehicleDic.insert_or_assign(record.vehicle.vehicle_id,
+                                                           record.vehicle);
+            return Utils::ToParameter(record);
+        }),
+        std::move(_callback));
+}
+
+void NetworkManager::RequestGetDispatchSlot(ParamCallBack _callback) {
+    SendParam("/v1/dispatch/slot" + Query(SessionOnly{Session()}), nullptr, Method::Get,
+              Standard(RecordResult<RecvGetDispatchSlot>), std::move(_callback));
+}
+
+void NetworkManager::RequestGetDispatchVehicle(ParamCallBack _callback, int vehicle_id) {
+    SendParam("/v1/dispatch/vehicle" + Query(VehicleQuery{Session(), vehicle_id}), nullptr,
+              Method::Get, Standard(RecordResult<RecvGetDispatchVehicle>), std::move(_callback));
+}
+
+void NetworkManager::RequestGetDispatchTeammate(ParamCallBack _callback, int teammate_id) {
+    SendParam("/v1/dispatch/teammate" + Query(TeammateQuery{Session(), teammate_id}), nullptr,
+              Method::Get, Standard(RecordResult<RecvGetDispatchTeammate>),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostDispatchTeammate(ParamCallBack _callback) {
+    SendParam("/v1/dispatch/teammate", SessionOnly{Session()}, Method::Post,
+              Standard(RecordResult<RecvPostDispatchTeammate>), std::move(_callback));
+}
+
+void NetworkManager::RequestPostTraining(int t_type, int p_type, bool mod_idx,
+                                         const std::vector<int>& values,
+                                         ParamCallBack _callback) {
+    boost::json::object body;
+    body["session"] = Session();
+    body["t_type"] = t_type + 1;  // running 1, pilates 2
+    body["p_type"] = PaymentOf(p_type);
+    if (mod_idx) {
+        if (values.size() != kTrainingAttributes) {
+            engine::Log::Error(kTag, "wrong value count : " + std::to_string(values.size()));
+            // The training page waits for its callback: tell it the training did not go out.
+            if (_callback) {
+                _callback(Utils::ToParameter(false));
+            }
+            return;
+        }
+        body["mod_idx"] = "Y";
+        for (size_t i = 0; i < kTrainingAttributes; ++i) {
+            body["attr_" + std::to_string(i + 1)] = values[i];
+        }
+    } else {
+        body["mod_idx"] = "N";
+    }
+    SendParam("/v1/training", body, Method::Post, Standard(PayloadResult, Mission::AfterCallBack),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostFashionAcademyEventMission(ParamCallBack _callback) {
+    SendParam("/v1/fashion_academy/event_mission", SessionOnly{Session()}, Method::Post,
+              Standard(RecordResult<RecvPostFashionAcademyEventMission>),
+              std::move(_callback));
+}

@@ -1,0 +1,192 @@
+// Fashion week requests.
+
+#include "core/GameManager.h"
+#include "net/NetworkManager.h"
+#include "net/requests/FeatureHandlers.h"
+#include "net/requests/OutfitKeys.h"
+#include "player/DataManager.h"
+#include "tables/TableText.h"
+#include "ui/UIManager.h"
+#include "ui/UIPage.h"
+
+using namespace featurerequests;
+
+namespace {
+
+struct SeasonHistoryQuery {
+    std::string session;
+    int season_id = 0;
+};
+struct EventRewardQuery {
+    std::string session;
+    int season_id = 0;
+};
+struct VoteBody {
+    std::string session;
+    std::string vote_taker_id;
+    std::string vote_non_taker_id;
+};
+struct GroupBody {
+    std::string session;
+    int group_id = 0;
+};
+struct EventCraftBody {
+    std::string session;
+    int group_id = 0;
+    int target_wear_id = 0;
+};
+
+std::string Session() {
+    return GameManager::Instance().GetSession();
+}
+
+NetworkManager::SessionOnly SessionBody() {
+    return NetworkManager::SessionOnly{Session()};
+}
+
+// The outfit keys of the worn outfit, and "skin" 1 when the outfit has no skin entry.
+boost::json::object LookBody() {
+    boost::json::object body;
+    body["session"] = Session();
+    AppendOutfitKeys(body);
+    if (!body.contains("skin")) {
+        body["skin"] = 1;
+    }
+    return body;
+}
+
+BOOST_DESCRIBE_STRUCT(SeasonHistoryQuery, (), (session, season_id))
+BOOST_DESCRIBE_STRUCT(EventRewardQuery, (), (session, season_id))
+BOOST_DESCRIBE_STRUCT(VoteBody, (), (session, vote_taker_id, vote_non_taker_id))
+BOOST_DESCRIBE_STRUCT(GroupBody, (), (session, group_id))
+BOOST_DESCRIBE_STRUCT(EventCraftBody, (), (session, group_id, target_wear_id))
+
+}  // namespace
+
+bool NetworkManager::RefusedByFashionWeekEnd() {
+    if (DataManager::Instance().CheckCurrFashionWeekOpen()) {
+        return false;
+    }
+    UIManager& ui = UIManager::Instance();
+    engine::Ref<UIPage> page(ui.GetCurrentPageInstance<UIPage>());
+    ui.SetCommonNoticePopup(TableText::GetString("txt_information"),
+                            TableText::GetString("server_error_15002"),
+                            TableText::GetString("common_confirm"), [page] {
+                                if (UIPage* live = page.Get()) {
+                                    live->OnMoveUp();
+                                }
+                            });
+    return true;
+}
+
+void NetworkManager::RequestFashionWeek(ParamCallBack _callback) {
+    SendParam("/v1/fashion_week" + Query(SessionBody()), nullptr, Method::Get,
+              Standard(TextResult), std::move(_callback));
+}
+
+void NetworkManager::RequestJoinFashionWeek(ParamCallBack _callback) {
+    if (RefusedByFashionWeekEnd()) {
+        return;
+    }
+    SendParam("/v1/fashion_week/regist", LookBody(), Method::Post, Standard(EnvelopeResult),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestStyleChangeFashionWeek(bool isPreRegist, ParamCallBack _callback) {
+    if (RefusedByFashionWeekEnd()) {
+        return;
+    }
+    boost::json::object body = LookBody();
+    body["mode"] = isPreRegist ? 2 : 0;
+    const ParamHandler standard = Standard(EnvelopeResult);
+    // The mission update comes first and on every answer, an error's included.
+    SendParam("/v1/fashion_week/style", body, Method::Post,
+              [standard](const std::string& sent, const std::string& answer,
+                         const ParamCallBack& callBack) {
+                  MissionUpdate(answer);
+                  return standard(sent, answer, callBack);
+              },
+              std::move(_callback));
+}
+
+void NetworkManager::RequestFashionWeekMark(ParamCallBack _callback) {
+    if (RefusedByFashionWeekEnd()) {
+        return;
+    }
+    SendParam("/v1/fashion_week/mark" + Query(SessionBody()), nullptr, Method::Get,
+              Standard([](const Answer& answer) {
+                  const boost::json::object* msg = answer.Msg().if_object();
+                  const boost::json::value* list =
+                      msg != nullptr ? msg->if_contains("voting_list") : nullptr;
+                  return ParameterArray{std::any(list != nullptr ? *list : boost::json::value()),
+                                        std::any(answer.envelope.root)};
+              }),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestFashionWeekMarkPost(const std::string& vote_taker_id,
+                                                const std::string& vote_non_taker_id,
+                                                ParamCallBack _callback) {
+    if (RefusedByFashionWeekEnd()) {
+        return;
+    }
+    SendParam("/v1/fashion_week/mark", VoteBody{Session(), vote_taker_id, vote_non_taker_id},
+              Method::Post, Standard([](const Answer& answer) {
+                  return Utils::ToParameter(answer.envelope.root, answer.sent);
+              }),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestFashionWeekTopRanking(ParamCallBack _callback) {
+    if (RefusedByFashionWeekEnd()) {
+        return;
+    }
+    SendParam("/v1/fashion_week/top_ranking" + Query(SessionBody()), nullptr, Method::Get,
+              Standard(TextResult), std::move(_callback));
+}
+
+void NetworkManager::RequestFashionWeekCoinReward(ParamCallBack _callback) {
+    if (RefusedByFashionWeekEnd()) {
+        return;
+    }
+    SendParam("/v1/fashion_week/coin_reward", SessionBody(), Method::Post,
+              Standard(EnvelopeResult), std::move(_callback));
+}
+
+void NetworkManager::RequestFashionWeekRankingHistory(ParamCallBack callBack, int seasonId) {
+    const std::string query = seasonId > 0 ? Query(SeasonHistoryQuery{Session(), seasonId})
+                                           : Query(SessionBody());
+    SendParam("/v1/fashion_week/season_history" + query, nullptr, Method::Get,
+              Standard(EnvelopeResult), std::move(callBack));
+}
+
+void NetworkManager::RequestFashionWeekRankingPercent(ParamCallBack callBack) {
+    SendParam("/v1/fashion_week/season_reward" + Query(SessionBody()), nullptr, Method::Get,
+              Standard(EnvelopeResult), std::move(callBack));
+}
+
+void NetworkManager::RequestFashionWeekRankingReward(NormalCallBack callBack) {
+    SendNormal("/v1/fashion_week/season_reward", SessionBody(), Method::Post,
+               featurerequests::StandardNormal({}, Mission::AfterCallBack), std::move(callBack));
+}
+
+void NetworkManager::RequestFashionWeekResData(ParamCallBack callBack) {
+    SendParam("/v1/fashion_week/reserve" + Query(SessionBody()), nullptr, Method::Get,
+              Standard(EnvelopeResult), std::move(callBack));
+}
+
+void NetworkManager::RequestGetFashionWeekEventReward(int season_id, ParamCallBack callBack) {
+    SendParam("/v1/fashion_week/event/reward" + Query(EventRewardQuery{Session(), season_id}),
+              nullptr, Method::Get, Standard(EnvelopeResult), std::move(callBack));
+}
+
+void NetworkManager::RequestPostFashionWeekEventReward(int group_id, ParamCallBack callBack) {
+    SendParam("/v1/fashion_week/event/reward", GroupBody{Session(), group_id}, Method::Post,
+              Standard(EnvelopeResult), std::move(callBack));
+}
+
+void NetworkManager::RequestPostFashionWeekEventCraft(int group_id, int target_wear_id,
+                                                      ParamCallBack callBack) {
+    SendParam("/v1/fashion_week/event/craft", EventCraftBody{Session(), group_id, target_wear_id},
+              Method::Post, Standard(EnvelopeResult), std::move(callBack));
+}

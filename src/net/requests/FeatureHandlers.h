@@ -1,0 +1,134 @@
+#pragma once
+// Handlers shared by the feature request catalogues: the standard handler with the steps a row
+// adds around its callback, and the payload shapes the rows name.
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include <boost/json/serialize.hpp>
+
+#include "core/TolerantConverters.h"
+#include "net/NetworkManager.h"
+
+namespace featurerequests {
+
+using Envelope = NetworkManager::Envelope;
+using ParamCallBack = NetworkManager::ParamCallBack;
+using ParamHandler = NetworkManager::ParamHandler;
+using NormalCallBack = NetworkManager::NormalCallBack;
+using NormalHandler = NetworkManager::NormalHandler;
+
+// Where a row hands the answer to the mission hub, relative to its callback.
+enum class Mission { None, BeforeCallBack, AfterCallBack };
+
+// The mission hub's copy of an answer's mission state (AchievementEventManager::MissionUpdate).
+// The hub itself belongs to the missions subsystem; until it reads answers this hand-over point
+// is where every catalogue row's mission update goes, in the row's order.
+inline void MissionUpdate(const std::string& answer) {
+    static_cast<void>(answer);
+}
+
+// What a code-0 answer gives the callback: the envelope, the body that was sent and the answer
+// text as it came.
+struct Answer {
+    const Envelope& envelope;
+    const std::string& sent;
+    const std::string& text;
+    const boost::json::value& Msg() const { return envelope.Msg(); }
+};
+// The results of a code-0 answer; it runs before the callback and may write the player data.
+using Shape = std::function<ParameterArray(const Answer& answer)>;
+
+// The standard handler: code 0 runs `shape` and calls the callback with its results, with the
+// mission update where the row puts it; another code shows the error popup and drops the
+// callback. `first` runs before anything else, whatever the code.
+inline ParamHandler Standard(Shape shape, Mission mission = Mission::None,
+                             std::function<void()> first = {}) {
+    return [shape = std::move(shape), mission, first = std::move(first)](
+               const std::string& sent, const std::string& answer, const ParamCallBack& callBack) {
+        if (first) {
+            first();
+        }
+        const std::optional<Envelope> envelope = NetworkManager::ReadEnvelope(answer);
+        if (!envelope) {
+            return false;
+        }
+        if (envelope->code != 0) {
+            NetworkManager::Instance().CommonErrorPopup(envelope->code, "");
+            return true;
+        }
+        const ParameterArray results =
+            shape ? shape(Answer{*envelope, sent, answer}) : ParameterArray{};
+        if (mission == Mission::BeforeCallBack) {
+            MissionUpdate(answer);
+        }
+        if (callBack) {
+            callBack(results);
+        }
+        if (mission == Mission::AfterCallBack) {
+            MissionUpdate(answer);
+        }
+        return true;
+    };
+}
+
+// The NormalCallBack form: code 0 runs `onSuccess`, then the callback, then the mission update
+// when the row has one after it.
+inline NormalHandler StandardNormal(std::function<void()> onSuccess,
+                                    Mission mission = Mission::None,
+                                    std::function<void()> first = {}) {
+    const ParamHandler standard = Standard(
+        [onSuccess = std::move(onSuccess)](const Answer&) {
+            if (onSuccess) {
+                onSuccess();
+            }
+            return ParameterArray{};
+        },
+        mission, std::move(first));
+    return [standard](const std::string& sent, const std::string& answer,
+                      const NormalCallBack& callBack) {
+        ParamCallBack asParam;
+        if (callBack) {
+            asParam = [callBack](const ParameterArray&) { callBack(); };
+        }
+        return standard(sent, answer, asParam);
+    };
+}
+
+// [envelope]: the whole answer as a JSON tree.
+inline ParameterArray EnvelopeResult(const Answer& answer) {
+    return Utils::ToParameter(answer.envelope.root);
+}
+// [text]: the whole answer text, unparsed.
+inline ParameterArray TextResult(const Answer& answer) {
+    return Utils::ToParameter(answer.text);
+}
+// [payload]: "msg" as a JSON tree.
+inline ParameterArray PayloadResult(const Answer& answer) {
+    return Utils::ToParameter(answer.Msg());
+}
+// [record text]: "msg" as text: a text payload as it stands, any other as its JSON text.
+inline std::string PayloadText(const boost::json::value& msg) {
+    if (const boost::json::string* text = msg.if_string()) {
+        return std::string(*text);
+    }
+    return msg.is_null() ? std::string() : boost::json::serialize(msg);
+}
+inline ParameterArray RecordTextResult(const Answer& answer) {
+    return Utils::ToParameter(PayloadText(answer.Msg()));
+}
+// The payload read into a record.
+template <class T>
+T RecordOf(const Answer& answer) {
+    T record;
+    ReadGameRecord(answer.Msg(), record);
+    return record;
+}
+// [record T].
+template <class T>
+ParameterArray RecordResult(const Answer& answer) {
+    return Utils::ToParameter(RecordOf<T>(answer));
+}
+
+}  // namespace featurerequests

@@ -1,0 +1,157 @@
+// Soul exchange, secret lab and designer theatre requests.
+
+#include "core/GameManager.h"
+#include "net/NetworkManager.h"
+#include "net/requests/FeatureHandlers.h"
+#include "player/DataManager.h"
+
+using namespace featurerequests;
+
+namespace {
+
+// The answer to a conversation is to be played again: no error for the player.
+constexpr int kReplayConversation = 57002;
+
+struct ExchangeBody {
+    std::string session;
+    int exchange_id = 0;
+    int request_cnt = 0;
+};
+struct PotionBody {
+    std::string session;
+    std::vector<ReqPostSecretLabPotionGoodsList> goods_list;
+};
+struct MaterialBody {
+    std::string session;
+    int recipe_id = 0;
+    int cnt = 0;
+};
+struct ConversationBody {
+    std::string session;
+    int designer_id = 0;
+    int ans = 0;
+};
+struct DigBody {
+    std::string session;
+    int dig_id = 0;
+};
+struct ShovelBody {
+    std::string session;
+    int recharge_type = 0;
+    int cnt = 0;
+};
+struct SewingBody {
+    std::string session;
+    int sewing_id = 0;
+};
+
+BOOST_DESCRIBE_STRUCT(ExchangeBody, (), (session, exchange_id, request_cnt))
+BOOST_DESCRIBE_STRUCT(PotionBody, (), (session, goods_list))
+BOOST_DESCRIBE_STRUCT(MaterialBody, (), (session, recipe_id, cnt))
+BOOST_DESCRIBE_STRUCT(ConversationBody, (), (session, designer_id, ans))
+BOOST_DESCRIBE_STRUCT(DigBody, (), (session, dig_id))
+BOOST_DESCRIBE_STRUCT(ShovelBody, (), (session, recharge_type, cnt))
+BOOST_DESCRIBE_STRUCT(SewingBody, (), (session, sewing_id))
+
+std::string Session() {
+    return GameManager::Instance().GetSession();
+}
+
+}  // namespace
+
+void NetworkManager::RequestPostSoulExchange(ParamCallBack _callback, int id, int reuqest_cnt) {
+    SendParam("/v1/soul_exchange", ExchangeBody{Session(), id, reuqest_cnt}, Method::Post,
+              Standard(RecordResult<RecvSoulExchange>, Mission::BeforeCallBack),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostDesireExchange(ParamCallBack _callback, int id, int reuqest_cnt) {
+    SendParam("/v1/desire_exchange", ExchangeBody{Session(), id, reuqest_cnt}, Method::Post,
+              Standard(RecordResult<RecvDesireExchange>, Mission::BeforeCallBack),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostSecretLabPotion(
+    const std::vector<ReqPostSecretLabPotionGoodsList>& goods_list, ParamCallBack _callback) {
+    SendParam("/v1/secret_lab/potion", PotionBody{Session(), goods_list}, Method::Post,
+              Standard(RecordResult<RecvPostSecretLabPotion>, Mission::AfterCallBack),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostSecretLabMaterial(int recipe_id, int cnt, ParamCallBack _callback) {
+    SendParam("/v1/secret_lab/material", MaterialBody{Session(), recipe_id, cnt}, Method::Post,
+              Standard(RecordResult<RecvPostSecretLabMaterial>, Mission::AfterCallBack),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestGetTheatre(ParamCallBack _callback) {
+    SendParam("/v1/theatre" + Query(SessionOnly{Session()}), nullptr, Method::Get,
+              Standard([](const Answer& answer) {
+                  RecvGetTheatre record = RecordOf<RecvGetTheatre>(answer);
+                  DataManager::Instance().serverTheatreData = record;
+                  return Utils::ToParameter(std::move(record));
+              }),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostTheatre(int designer_id, int ans, ParamCallBack _callback) {
+    const ParamHandler standard = Standard([](const Answer& answer) {
+        RecvPostTheatre record = RecordOf<RecvPostTheatre>(answer);
+        DataManager::Instance().serverTheatreData.mission_prog_data = record.user_mission_prog_data;
+        return ParameterArray{std::any(false), std::any(std::move(record))};
+    });
+    SendParam("/v1/theatre", ConversationBody{Session(), designer_id, ans}, Method::Post,
+              [standard](const std::string& sent, const std::string& answer,
+                         const ParamCallBack& callBack) {
+                  const std::optional<Envelope> envelope = ReadEnvelope(answer);
+                  if (envelope && envelope->code == kReplayConversation) {
+                      if (callBack) {
+                          callBack(ParameterArray{std::any(true), std::any()});
+                      }
+                      return true;
+                  }
+                  return standard(sent, answer, callBack);
+              },
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostTheatreGarden(int dig_id, ParamCallBack _callback) {
+    SendParam("/v1/theatre/garden", DigBody{Session(), dig_id}, Method::Post,
+              Standard(RecordResult<RecvPostTheatreGarden>), std::move(_callback));
+}
+
+void NetworkManager::RequestPutTheatreGarden(ParamCallBack _callback) {
+    SendParam("/v1/theatre/garden", SessionOnly{Session()}, Method::Put,
+              Standard([](const Answer& answer) {
+                  const RecvPutTheatreGarden record = RecordOf<RecvPutTheatreGarden>(answer);
+                  DataManager& data = DataManager::Instance();
+                  if (record.user_sapphire_data) {
+                      // The reset's price is what each pool lost against the stored pools.
+                      PlayerData& account = *data.m_cMyInfo;
+                      const int freeSpent =
+                          account.free_sapphire - record.user_sapphire_data->free_sapphire;
+                      const int inappSpent =
+                          account.inapp_sapphire - record.user_sapphire_data->inapp_sapphire;
+                      if (freeSpent > 0) {
+                          account.UseFreeSapphire(freeSpent);
+                      }
+                      if (inappSpent > 0) {
+                          account.UseInappSapphire(inappSpent);
+                      }
+                  }
+                  data.serverTheatreData.garden_data = record.user_garden_data;
+                  data.serverTheatreData.dig_history.clear();
+                  return Utils::ToParameter(record);
+              }),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostTheatreShovel(int recharge_type, int cnt, ParamCallBack _callback) {
+    SendParam("/v1/theatre/shovel", ShovelBody{Session(), recharge_type, cnt}, Method::Post,
+              Standard(PayloadResult), std::move(_callback));
+}
+
+void NetworkManager::RequestPostTheatreSewing(int sewing_id, ParamCallBack _callback) {
+    SendParam("/v1/theatre/sewing", SewingBody{Session(), sewing_id}, Method::Post,
+              Standard(RecordResult<RecvPostTheatreSewing>), std::move(_callback));
+}

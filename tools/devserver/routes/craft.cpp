@@ -1,0 +1,213 @@
+// The design hub: design craft, upcycle, reform, soul realisation and the workshop's timed slots.
+//
+// The workshop's slots are the user table "user_workshop", which the login also reads; a player
+// without slots starts with slot 1 open and slots 2 and 3 closed. A craft takes an hour, ten
+// minutes less per duration catalyst; finishing it at once costs 10 sapphires per started minute
+// left.
+
+#include <algorithm>
+
+#include "devserver/routes/feature_state.h"
+#include "devserver/routes/routes.h"
+
+namespace devserver {
+namespace {
+
+using namespace feature;
+
+constexpr std::int64_t kCraftSeconds = 3600;
+constexpr std::int64_t kCatalystSeconds = 600;
+constexpr std::int64_t kFinishCostPerMinute = 10;
+constexpr std::int64_t kSlotCosts[] = {0, 0, 100, 200};  // by slot number
+constexpr int kSlotNotFree = 48001;
+constexpr int kNotEnough = 48002;
+constexpr int kNotFinished = 48003;
+constexpr int kWrongSlot = 48004;
+
+json::array& Workshop(Call& call) {
+    json::array& slots = call.Player().Table("user_workshop");
+    if (slots.empty()) {
+        for (std::int64_t id = 1; id <= 3; ++id) {
+            slots.push_back(json::object{{"id", id},
+                                         {"user_id", call.Player().Id()},
+                                         {"addtitional_prob_yn", "N"},
+                                         {"start_time", ""},
+                                         {"end_time", ""},
+                                         {"open_yn", id == 1 ? "Y" : "N"},
+                                         {"slot_id", id},
+                                         {"complete_yn", "N"},
+                                         {"result_id", 0}});
+        }
+    }
+    return slots;
+}
+
+// A wear added to the owned wears; its row after the gain.
+json::object GainWear(Call& call, std::int64_t wearId, std::int64_t count) {
+    json::array& wears = call.Player().Table("user_wear");
+    json::object* wear = FindRow(wears, "wear_id", wearId);
+    if (wear == nullptr) {
+        wears.push_back(json::object{{"wear_id", wearId},
+                                     {"cnt", 0},
+                                     {"user_id", call.Player().Id()},
+                                     {"id", 880000 + wearId},
+                                     {"favorite_yn", "N"}});
+        wear = &wears.back().as_object();
+    }
+    (*wear)["cnt"] = IntAt(*wear, "cnt") + count;
+    return *wear;
+}
+
+std::int64_t PositiveCount(Call& call, const char* key) {
+    return std::max<std::int64_t>(0, call.Int(key));
+}
+
+}  // namespace
+
+void AddCraftRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "POST",
+                .path = "/v1/craft",
+                .body = {{"design_id", Json::IntText}, {"cnt", Json::IntText}},
+                .about = "{wear}: the design's wear made cnt times"},
+               [](Call& call) {
+                   const std::int64_t count = PositiveCount(call, "cnt");
+                   if (count == 0) {
+                       return Reply{kBadRequest, "cnt"};
+                   }
+                   return Ok(json::object{{"wear", GainWear(call, call.Int("design_id"), count)}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/process_design",
+                .body = {{"process_id", Json::IntText}, {"cnt", Json::IntText}},
+                .about = "the upcycled wear's owned-wear record"},
+               [](Call& call) {
+                   const std::int64_t count = PositiveCount(call, "cnt");
+                   if (count == 0) {
+                       return Reply{kBadRequest, "cnt"};
+                   }
+                   return Ok(GainWear(call, call.Int("process_id"), count));
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/reform",
+                .body = {{"reform_id", Json::IntText}, {"cnt", Json::IntText}},
+                .about = "{reform_id, wear}: the reformed wear"},
+               [](Call& call) {
+                   const std::int64_t count = PositiveCount(call, "cnt");
+                   if (count == 0) {
+                       return Reply{kBadRequest, "cnt"};
+                   }
+                   const std::int64_t id = call.Int("reform_id");
+                   return Ok(json::object{{"reform_id", id}, {"wear", GainWear(call, id, count)}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/craft_soul",
+                .body = {{"design_wear_id", Json::IntText}, {"cnt", Json::Int}},
+                .about = "{wear}: the wear realised from its soul"},
+               [](Call& call) {
+                   const std::int64_t count = PositiveCount(call, "cnt");
+                   if (count == 0) {
+                       return Reply{kBadRequest, "cnt"};
+                   }
+                   return Ok(
+                       json::object{{"wear", GainWear(call, call.Int("design_wear_id"), count)}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/workshop",
+                .body = {{"target_slot_id", Json::Int},
+                         {"target_wear_id", Json::Int},
+                         {"buff_item", Json::Array},
+                         {"prob_item_cnt", Json::Int},
+                         {"time_item_cnt", Json::Int},
+                         {"cost_item_cnt", Json::Int}},
+                .about = "{mission_data, workshop_data: [the slot]}: a craft of the wear starts in "
+                         "an open, idle slot"},
+               [](Call& call) {
+                   json::object* slot = FindRow(Workshop(call), "slot_id", call.Int("target_slot_id"));
+                   if (slot == nullptr || TextAt(*slot, "open_yn") != "Y" ||
+                       !TextAt(*slot, "start_time").empty()) {
+                       return Fail(kSlotNotFree);
+                   }
+                   for (const json::value& catalyst : call.body.at("buff_item").as_array()) {
+                       const std::int64_t number = IntOf(&catalyst);
+                       if (number < 1 || number > 3) {
+                           return Reply{kBadRequest, "buff_item"};
+                       }
+                   }
+                   const std::int64_t seconds = std::max<std::int64_t>(
+                       60, kCraftSeconds - kCatalystSeconds * call.Int("time_item_cnt"));
+                   (*slot)["start_time"] = call.Now();
+                   (*slot)["end_time"] = Later(call.Now(), seconds);
+                   (*slot)["result_id"] = call.Int("target_wear_id");
+                   (*slot)["complete_yn"] = "N";
+                   return Ok(json::object{{"mission_data", json::object()},
+                                          {"workshop_data", json::array{*slot}}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/workshop/slot",
+                .body = {{"target_slot_num", Json::Int}},
+                .about = "the slot opened, as its record: the next closed one only, for 100 "
+                         "sapphires (slot 2) or 200 (slot 3)"},
+               [](Call& call) {
+                   json::array& slots = Workshop(call);
+                   std::int64_t open = 0;
+                   for (const json::value& row : slots) {
+                       open += TextAt(row.as_object(), "open_yn") == "Y" ? 1 : 0;
+                   }
+                   const std::int64_t number = call.Int("target_slot_num");
+                   json::object* slot = FindRow(slots, "slot_id", number);
+                   if (number != open + 1 || slot == nullptr || number > 3) {
+                       return Fail(kWrongSlot);
+                   }
+                   if (!PaySapphire(call.Player().Record(), kSlotCosts[number])) {
+                       return Fail(kNotEnough);
+                   }
+                   (*slot)["open_yn"] = "Y";
+                   return Ok(*slot);
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/workshop/sapphire",
+                .body = {{"target_slot_id", Json::Int}},
+                .about = "{inapp_sapphire, free_sapphire}: the slot's craft finished now for 10 "
+                         "sapphires per started minute left"},
+               [](Call& call) {
+                   json::object* slot = FindRow(Workshop(call), "slot_id", call.Int("target_slot_id"));
+                   if (slot == nullptr || TextAt(*slot, "start_time").empty()) {
+                       return Fail(kNotFinished);
+                   }
+                   const std::int64_t rest = std::max<std::int64_t>(
+                       0, SecondsOf(TextAt(*slot, "end_time")) - SecondsOf(call.Now()));
+                   json::object& user = call.Player().Record();
+                   if (!PaySapphire(user, kFinishCostPerMinute * ((rest + 59) / 60))) {
+                       return Fail(kNotEnough);
+                   }
+                   (*slot)["end_time"] = call.Now();
+                   return Ok(json::object{{"inapp_sapphire", user["inapp_sapphire"]},
+                                          {"free_sapphire", user["free_sapphire"]}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/workshop/complete",
+                .body = {{"target_slot_id", Json::Int}},
+                .about = "{result: 1, result_value: the wear's owned record}: the finished craft "
+                         "collected, the slot idle again"},
+               [](Call& call) {
+                   json::object* slot = FindRow(Workshop(call), "slot_id", call.Int("target_slot_id"));
+                   if (slot == nullptr || TextAt(*slot, "start_time").empty() ||
+                       SecondsOf(TextAt(*slot, "end_time")) > SecondsOf(call.Now())) {
+                       return Fail(kNotFinished);
+                   }
+                   const std::int64_t wearId = IntAt(*slot, "result_id");
+                   (*slot)["start_time"] = "";
+                   (*slot)["end_time"] = "";
+                   (*slot)["result_id"] = 0;
+                   return Ok(json::object{{"result", 1}, {"result_value", GainWear(call, wearId, 1)}});
+               });
+}
+
+}  // namespace devserver

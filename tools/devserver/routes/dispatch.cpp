@@ -1,0 +1,354 @@
+// Dispatch (a vehicle with teammates sent on a stage for a time) and training.
+//
+// The slots, owned vehicles and teammates are the user tables "user_dispatch_slot",
+// "user_dispatch_vehicle" and "user_dispatch_teammate", which the login also reads. A player
+// without slots starts with slot 1 open. A trip takes an hour, half of it with the shorter-time
+// option; each option spends one stamp item.
+
+#include <algorithm>
+
+#include "devserver/routes/feature_state.h"
+#include "devserver/routes/routes.h"
+
+namespace devserver {
+namespace {
+
+using namespace feature;
+
+constexpr std::int64_t kTripSeconds = 3600;
+constexpr std::int64_t kStampItem = 9001;
+constexpr std::int64_t kFinishCostPerMinute = 10;
+constexpr std::int64_t kSlotCost = 100;
+constexpr std::int64_t kVehicleCost = 50;
+constexpr std::int64_t kTeammateCost = 30;
+constexpr std::int64_t kTripCoins = 100;
+constexpr int kSlotBusy = 46001;
+constexpr int kNotOwned = 46002;
+constexpr int kNotEnough = 46003;
+constexpr int kNoTrip = 46004;
+constexpr int kAllSlotsOpen = 46005;
+
+json::array& Slots(Call& call) {
+    json::array& slots = call.Player().Table("user_dispatch_slot");
+    if (slots.empty()) {
+        slots.push_back(json::object{
+            {"id", 1}, {"user_id", call.Player().Id()}, {"slot_num", 1}, {"vehicle_id", 0}});
+    }
+    return slots;
+}
+
+json::array TeammatesOf(Call& call, std::int64_t vehicleId) {
+    json::array list;
+    for (json::value& row : call.Player().Table("user_dispatch_teammate")) {
+        if (IntAt(row.as_object(), "vehicle_id") == vehicleId) {
+            list.push_back(row);
+        }
+    }
+    return list;
+}
+
+bool SpendItem(Call& call, std::int64_t itemId, std::int64_t count, json::object* after) {
+    json::object* item = FindRow(call.Player().Table("user_item"), "item_id", itemId);
+    if (item == nullptr || IntAt(*item, "cnt") < count) {
+        return false;
+    }
+    (*item)["cnt"] = IntAt(*item, "cnt") - count;
+    if (after != nullptr) {
+        *after = *item;
+    }
+    return true;
+}
+
+Reply Buy(Call& call, const char* table, const char* key, std::int64_t id, std::int64_t price,
+          json::object row) {
+    json::array& owned = call.Player().Table(table);
+    if (FindRow(owned, key, id) != nullptr) {
+        return Reply{kBadRequest, key};
+    }
+    json::object& user = call.Player().Record();
+    if (!PaySapphire(user, price)) {
+        return Fail(kNotEnough);
+    }
+    owned.push_back(row);
+    return Ok(json::object{{"sapphire", SapphireOf(user)},
+                           {std::string(key) == "vehicle_id" ? "vehicle" : "teammate", row}});
+}
+
+}  // namespace
+
+void AddDispatchRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "GET",
+                .path = "/v1/dispatch",
+                .about = "{dispatch_slots, vehicles, teammates}: the player's open slots and what "
+                         "they own"},
+               [](Call& call) {
+                   return Ok(json::object{
+                       {"dispatch_slots", Slots(call)},
+                       {"vehicles", call.Player().Table("user_dispatch_vehicle")},
+                       {"teammates", call.Player().Table("user_dispatch_teammate")}});
+               });
+
+    routes.Add(
+        {.method = "POST",
+         .path = "/v1/dispatch",
+         .body = {{"vehicle_id", Json::Int},
+                  {"teammate_ids", Json::Array},
+                  {"wear_id", Json::Int},
+                  {"stage_id", Json::Int},
+                  {"reduce_time_yn", Json::String},
+                  {"extra_coin_yn", Json::String},
+                  {"extra_wear_yn", Json::String}},
+         .about = "{dispatch_slot, vehicle, teammates, stamp}: an owned, idle vehicle and its "
+                  "teammates leave on the first free slot; stamp: the stamp item after the "
+                  "options took theirs (absent without options)"},
+        [](Call& call) {
+            const std::int64_t vehicleId = call.Int("vehicle_id");
+            json::object* vehicle =
+                FindRow(call.Player().Table("user_dispatch_vehicle"), "vehicle_id", vehicleId);
+            if (vehicle == nullptr) {
+                return Fail(kNotOwned);
+            }
+            if (IntAt(*vehicle, "on_dispatch") != 0) {
+                return Fail(kSlotBusy);
+            }
+            json::object* slot = nullptr;
+            for (json::value& row : Slots(call)) {
+                if (IntAt(row.as_object(), "vehicle_id") == 0) {
+                    slot = &row.as_object();
+                    break;
+                }
+            }
+            if (slot == nullptr) {
+                return Fail(kSlotBusy);
+            }
+            std::int64_t options = 0;
+            for (const char* key : {"reduce_time_yn", "extra_coin_yn", "extra_wear_yn"}) {
+                const std::string flag = call.Text(key);
+                if (flag != "Y" && flag != "N") {
+                    return Reply{kBadRequest, key};
+                }
+                options += flag == "Y" ? 1 : 0;
+            }
+            json::object stamp;
+            if (options > 0 && !SpendItem(call, kStampItem, options, &stamp)) {
+                return Fail(kNotEnough);
+            }
+            for (const json::value& id : call.body.at("teammate_ids").as_array()) {
+                json::object* mate = FindRow(call.Player().Table("user_dispatch_teammate"),
+                                             "teammate_id", IntOf(&id));
+                if (mate == nullptr) {
+                    return Fail(kNotOwned);
+                }
+                const json::value previous = (*mate)["vehicle_id"];
+                (*mate)["prev_vehicle_id"] = previous;
+                (*mate)["vehicle_id"] = vehicleId;
+                (*mate)["on_dispatch"] = 1;
+            }
+            const std::int64_t seconds =
+                call.Text("reduce_time_yn") == "Y" ? kTripSeconds / 2 : kTripSeconds;
+            (*vehicle)["on_dispatch"] = 1;
+            (*vehicle)["dispatch_end_time"] = Later(call.Now(), seconds);
+            (*vehicle)["earn_wear_id"] = call.Int("wear_id");
+            (*vehicle)["stage_id"] = call.Int("stage_id");
+            (*vehicle)["extra_coin_yn"] = call.Text("extra_coin_yn");
+            (*vehicle)["extra_wear_yn"] = call.Text("extra_wear_yn");
+            (*slot)["vehicle_id"] = vehicleId;
+            json::object answer{{"dispatch_slot", *slot},
+                                {"vehicle", *vehicle},
+                                {"teammates", TeammatesOf(call, vehicleId)}};
+            if (options > 0) {
+                answer["stamp"] = stamp;
+            }
+            return Ok(std::move(answer));
+        });
+
+    routes.Add({.method = "PUT",
+                .path = "/v1/dispatch",
+                .body = {{"slot_num", Json::Int}},
+                .about = "{coin_cnt, wear, stamp, dispatch_slot, vehicle, teammates}: the slot's "
+                         "finished trip collected: coins, the wear, the slot free again"},
+               [](Call& call) {
+                   json::object* slot = FindRow(Slots(call), "slot_num", call.Int("slot_num"));
+                   if (slot == nullptr || IntAt(*slot, "vehicle_id") == 0) {
+                       return Fail(kNoTrip);
+                   }
+                   const std::int64_t vehicleId = IntAt(*slot, "vehicle_id");
+                   json::object* vehicle = FindRow(call.Player().Table("user_dispatch_vehicle"),
+                                                   "vehicle_id", vehicleId);
+                   if (vehicle == nullptr ||
+                       SecondsOf(TextAt(*vehicle, "dispatch_end_time")) > SecondsOf(call.Now())) {
+                       return Fail(kNoTrip);
+                   }
+                   json::array mates = TeammatesOf(call, vehicleId);
+                   for (json::value& row : call.Player().Table("user_dispatch_teammate")) {
+                       json::object& mate = row.as_object();
+                       if (IntAt(mate, "vehicle_id") == vehicleId) {
+                           mate["on_dispatch"] = 0;
+                       }
+                   }
+                   for (json::value& row : mates) {
+                       row.as_object()["on_dispatch"] = 0;
+                   }
+                   const std::int64_t wearId = IntAt(*vehicle, "earn_wear_id");
+                   (*vehicle)["on_dispatch"] = 0;
+                   (*slot)["vehicle_id"] = 0;
+                   json::object& user = call.Player().Record();
+                   user["coin"] = IntAt(user, "coin") + kTripCoins;
+                   json::object answer{{"coin_cnt", kTripCoins},
+                                       {"wear", json::object{{"wear_id", wearId}, {"cnt", 1}}},
+                                       {"dispatch_slot", *slot},
+                                       {"vehicle", *vehicle},
+                                       {"teammates", std::move(mates)}};
+                   if (json::object* stamp =
+                           FindRow(call.Player().Table("user_item"), "item_id", kStampItem)) {
+                       answer["stamp"] = *stamp;
+                   }
+                   return Ok(std::move(answer));
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/dispatch/slot",
+                .body = {{"slot_num", Json::Int}},
+                .about = "{sapphire, vehicle}: the slot's trip finished now, 10 sapphires for "
+                         "each whole minute left plus one"},
+               [](Call& call) {
+                   json::object* slot = FindRow(Slots(call), "slot_num", call.Int("slot_num"));
+                   if (slot == nullptr || IntAt(*slot, "vehicle_id") == 0) {
+                       return Fail(kNoTrip);
+                   }
+                   json::object* vehicle = FindRow(call.Player().Table("user_dispatch_vehicle"),
+                                                   "vehicle_id", IntAt(*slot, "vehicle_id"));
+                   if (vehicle == nullptr) {
+                       return Fail(kNoTrip);
+                   }
+                   const std::int64_t rest = std::max<std::int64_t>(
+                       0, SecondsOf(TextAt(*vehicle, "dispatch_end_time")) - SecondsOf(call.Now()));
+                   json::object& user = call.Player().Record();
+                   if (!PaySapphire(user, kFinishCostPerMinute * (rest / 60 + 1))) {
+                       return Fail(kNotEnough);
+                   }
+                   (*vehicle)["dispatch_end_time"] = call.Now();
+                   return Ok(json::object{{"sapphire", SapphireOf(user)}, {"vehicle", *vehicle}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/dispatch/slot",
+                .about = "{sapphire}: the next slot opened for sapphires"},
+               [](Call& call) {
+                   json::array& slots = Slots(call);
+                   if (slots.size() >= 3) {
+                       return Fail(kAllSlotsOpen);
+                   }
+                   json::object& user = call.Player().Record();
+                   if (!PaySapphire(user, kSlotCost)) {
+                       return Fail(kNotEnough);
+                   }
+                   const std::int64_t number = static_cast<std::int64_t>(slots.size()) + 1;
+                   slots.push_back(json::object{{"id", number},
+                                                {"user_id", call.Player().Id()},
+                                                {"slot_num", number},
+                                                {"vehicle_id", 0}});
+                   return Ok(json::object{{"sapphire", SapphireOf(user)}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/dispatch/vehicle",
+                .query = {{"vehicle_id", Json::Int}},
+                .about = "{sapphire, vehicle}: a vehicle bought"},
+               [](Call& call) {
+                   const std::int64_t id = call.Int("vehicle_id");
+                   return Buy(call, "user_dispatch_vehicle", "vehicle_id", id, kVehicleCost,
+                              json::object{{"vehicle_id", id},
+                                           {"on_dispatch", 0},
+                                           {"dispatch_end_time", ""},
+                                           {"earn_wear_id", 0},
+                                           {"extra_coin_yn", "N"},
+                                           {"extra_wear_yn", "N"},
+                                           {"new_mark", "Y"},
+                                           {"stage_id", 0}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/dispatch/teammate",
+                .query = {{"teammate_id", Json::Int}},
+                .about = "{sapphire, teammate}: a teammate bought"},
+               [](Call& call) {
+                   const std::int64_t id = call.Int("teammate_id");
+                   return Buy(call, "user_dispatch_teammate", "teammate_id", id, kTeammateCost,
+                              json::object{{"teammate_id", id},
+                                           {"on_dispatch", 0},
+                                           {"vehicle_id", 0},
+                                           {"prev_vehicle_id", 0},
+                                           {"new_mark", "Y"}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/dispatch/teammate",
+                .about = "{teammate: [the teammates, new marks cleared]}"},
+               [](Call& call) {
+                   json::array& mates = call.Player().Table("user_dispatch_teammate");
+                   for (json::value& row : mates) {
+                       row.as_object()["new_mark"] = "N";
+                   }
+                   return Ok(json::object{{"teammate", mates}});
+               });
+
+    std::vector<Key> attributes;
+    for (int i = 1; i <= 10; ++i) {
+        attributes.push_back({"attr_" + std::to_string(i), Json::Int});
+    }
+    routes.Add({.method = "POST",
+                .path = "/v1/training",
+                .body = {{"t_type", Json::Int}, {"p_type", Json::String}, {"mod_idx", Json::String}},
+                .optional = attributes,
+                .about = "{user_training: attr_1..attr_10, coin, free_sapphire, inapp_sapphire}: "
+                         "a running (1) or pilates (2) training paid with coins (C), sapphires "
+                         "(S) or the training item (I); with mod_idx Y the ten attributes "
+                         "become the values sent"},
+               [](Call& call) {
+                   const std::int64_t kind = call.Int("t_type");
+                   if (kind != 1 && kind != 2) {
+                       return Reply{kBadRequest, "t_type"};
+                   }
+                   const std::string pay = call.Text("p_type");
+                   const std::string modify = call.Text("mod_idx");
+                   if (modify != "Y" && modify != "N") {
+                       return Reply{kBadRequest, "mod_idx"};
+                   }
+                   json::object& user = call.Player().Record();
+                   if (pay == "C") {
+                       if (IntAt(user, "coin") < 100) {
+                           return Fail(kNotEnough);
+                       }
+                       user["coin"] = IntAt(user, "coin") - 100;
+                   } else if (pay == "S") {
+                       if (!PaySapphire(user, 10)) {
+                           return Fail(kNotEnough);
+                       }
+                   } else if (pay == "I") {
+                       if (!SpendItem(call, 8001, 1, nullptr)) {
+                           return Fail(kNotEnough);
+                       }
+                   } else {
+                       return Reply{kBadRequest, "p_type"};
+                   }
+                   json::object& attrs = StateOf(call.Player(), "training_attribute", {});
+                   for (int i = 1; i <= 10; ++i) {
+                       const std::string key = "attr_" + std::to_string(i);
+                       if (modify == "Y") {
+                           if (!call.body.contains(key)) {
+                               return MissingKey(key);
+                           }
+                           attrs[key] = call.Int(key);
+                       } else if (!attrs.contains(key)) {
+                           attrs[key] = 0;
+                       }
+                   }
+                   return Ok(json::object{{"user_training", attrs},
+                                          {"coin", user["coin"]},
+                                          {"free_sapphire", user["free_sapphire"]},
+                                          {"inapp_sapphire", user["inapp_sapphire"]}});
+               });
+}
+
+}  // namespace devserver

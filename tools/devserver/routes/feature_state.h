@@ -1,0 +1,146 @@
+#pragma once
+// Helpers the feature routes share: rows of user tables by id, per-player state objects with
+// their defaults, sapphire prices and the server's clock arithmetic.
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "devserver/route_registry.h"
+
+namespace devserver::feature {
+
+// A whole number, or the text of one; 0 otherwise.
+inline std::int64_t IntOf(const json::value* value) {
+    if (value == nullptr) {
+        return 0;
+    }
+    if (value->is_int64()) {
+        return value->get_int64();
+    }
+    if (value->is_uint64()) {
+        return static_cast<std::int64_t>(value->get_uint64());
+    }
+    if (value->is_string()) {
+        try {
+            return std::stoll(std::string(value->get_string()));
+        } catch (...) {
+            return 0;
+        }
+    }
+    return 0;
+}
+inline std::int64_t IntAt(const json::object& row, std::string_view key) {
+    return IntOf(row.if_contains(key));
+}
+inline std::string TextAt(const json::object& row, std::string_view key) {
+    const json::value* value = row.if_contains(key);
+    return value != nullptr && value->is_string() ? std::string(value->get_string()) : "";
+}
+
+// The row of a table whose `key` is `id` (a number or its text), or null.
+inline json::object* FindRow(json::array& table, std::string_view key, std::int64_t id) {
+    for (json::value& row : table) {
+        if (json::object* object = row.if_object();
+            object != nullptr && object->contains(key) && IntAt(*object, key) == id) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+// A per-player state object, made from `defaults` when the player has none yet.
+inline json::object& StateOf(Account& account, std::string_view name, json::object defaults) {
+    json::value& value = account.Value(name);
+    if (!value.is_object()) {
+        value = std::move(defaults);
+    }
+    return value.as_object();
+}
+
+// A sapphire price paid whole from one pool, the free one first; false when neither covers it.
+inline bool PaySapphire(json::object& user, std::int64_t price) {
+    for (const char* pool : {"free_sapphire", "inapp_sapphire"}) {
+        if (IntAt(user, pool) >= price) {
+            user[pool] = IntAt(user, pool) - price;
+            user["sapphire"] = IntAt(user, "free_sapphire") + IntAt(user, "inapp_sapphire");
+            return true;
+        }
+    }
+    return false;
+}
+inline json::object SapphireOf(json::object& user) {
+    return json::object{{"inapp_sapphire", IntAt(user, "inapp_sapphire")},
+                        {"free_sapphire", IntAt(user, "free_sapphire")},
+                        {"season_collect_sapphire", IntAt(user, "season_collect_sapphire")}};
+}
+
+// "yyyy-MM-dd HH:mm:ss" as seconds since 1970, and back; an unreadable time is 0.
+inline std::int64_t SecondsOf(std::string_view text) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    if (std::sscanf(std::string(text).c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) !=
+        6) {
+        return 0;
+    }
+    using namespace std::chrono;
+    const sys_days day = year{y} / month{static_cast<unsigned>(mo)} / static_cast<unsigned>(d);
+    return day.time_since_epoch().count() * 86400 + h * 3600 + mi * 60 + s;
+}
+inline std::string TimeText(std::int64_t seconds) {
+    using namespace std::chrono;
+    const sys_days day{days{seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400}};
+    const std::int64_t rest = seconds - day.time_since_epoch().count() * 86400;
+    const year_month_day date{day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
+                  static_cast<int>(rest % 60));
+    return text;
+}
+inline std::string Later(const std::string& now, std::int64_t seconds) {
+    return TimeText(SecondsOf(now) + seconds);
+}
+
+// The 29 wear types' keys of an outfit, in their order.
+inline constexpr const char* kWearKeys[] = {
+    "hair",          "top",         "bottom",      "one_piece",      "outer",
+    "socks_foot",    "socks_leg",   "shoes",       "makeup",         "hat",
+    "hairpin",       "earings",     "eye_deco",    "face_deco",      "necklace",
+    "scarf",         "bracelet_left", "bracelet_right", "gloves",    "hand_deco",
+    "belt",          "props_left",  "props_right", "shoulder",       "tattoo",
+    "leg_deco",      "foregroundobject", "backgroundobject", "skin"};
+
+// The outfit keys a request may carry: each an integer when present.
+inline std::vector<Key> OutfitKeys() {
+    std::vector<Key> keys;
+    for (const char* key : kWearKeys) {
+        keys.push_back({key, Json::Int});
+    }
+    return keys;
+}
+// The outfit a body carries, 0 for each key it leaves out.
+inline json::object OutfitOf(const json::object& body) {
+    json::object look;
+    for (const char* key : kWearKeys) {
+        look[key] = IntAt(body, key);
+    }
+    return look;
+}
+// The worn wears of an outfit.
+inline int WornCount(const json::object& look) {
+    int count = 0;
+    for (const auto& entry : look) {
+        count += IntOf(&entry.value()) != 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// A reply naming a key the request lacks, as the shape check answers.
+inline Reply MissingKey(std::string_view key) {
+    return Reply{kBadRequest, json::string("missing key \"" + std::string(key) + "\"")};
+}
+
+}  // namespace devserver::feature

@@ -1,0 +1,182 @@
+// Skill cards (slots, combining, levelling, selling, equipping) and the temple girls' gifts.
+//
+// The cards are the user table "user_skill_card"; the equipped card and the slot count are state
+// values. A gift takes its items from the player's items; the favour it gives is the client's to
+// work out.
+
+#include <algorithm>
+
+#include "devserver/routes/feature_state.h"
+#include "devserver/routes/routes.h"
+
+namespace devserver {
+namespace {
+
+using namespace feature;
+
+constexpr std::int64_t kSlotCost = 100;
+constexpr std::int64_t kCardPrice = 50;
+constexpr int kNoCard = 47001;
+constexpr int kNotEnough = 47002;
+constexpr int kNoGift = 47003;
+
+// The cards named by a JSON array of ids, each held, or an empty list.
+std::vector<std::int64_t> HeldCards(Call& call, const json::array& ids) {
+    std::vector<std::int64_t> held;
+    for (const json::value& id : ids) {
+        if (FindRow(call.Player().Table("user_skill_card"), "id", IntOf(&id)) == nullptr) {
+            return {};
+        }
+        held.push_back(IntOf(&id));
+    }
+    return held;
+}
+
+void RemoveCards(Call& call, const std::vector<std::int64_t>& ids) {
+    json::array& cards = call.Player().Table("user_skill_card");
+    json::array kept;
+    for (json::value& row : cards) {
+        if (std::find(ids.begin(), ids.end(), IntAt(row.as_object(), "id")) == ids.end()) {
+            kept.push_back(row);
+        }
+    }
+    cards = std::move(kept);
+}
+
+std::int64_t NextCardId(Call& call) {
+    std::int64_t next = 7700001;
+    for (const json::value& row : call.Player().Table("user_skill_card")) {
+        next = std::max(next, IntAt(row.as_object(), "id") + 1);
+    }
+    return next;
+}
+
+}  // namespace
+
+void AddSkillCardRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "POST",
+                .path = "/v1/skill/slot",
+                .about = "{slot_cnt, free_sapphire, inapp_sapphire}: one card slot more"},
+               [](Call& call) {
+                   json::object& user = call.Player().Record();
+                   if (!PaySapphire(user, kSlotCost)) {
+                       return Fail(kNotEnough);
+                   }
+                   json::value& slots = call.Player().Value("skill_slot_cnt");
+                   slots = (slots.is_int64() ? slots.get_int64() : 1) + 1;
+                   return Ok(json::object{{"slot_cnt", slots},
+                                          {"free_sapphire", user["free_sapphire"]},
+                                          {"inapp_sapphire", user["inapp_sapphire"]}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/skill/combine",
+                .body = {{"combine_card_list", Json::Array}, {"combine_grade", Json::Int}},
+                .about = "{result, card_result}: the held cards listed become one card of the "
+                         "next grade"},
+               [](Call& call) {
+                   const std::vector<std::int64_t> ids =
+                       HeldCards(call, call.body.at("combine_card_list").as_array());
+                   if (ids.empty()) {
+                       return Fail(kNoCard);
+                   }
+                   RemoveCards(call, ids);
+                   json::object card{{"id", NextCardId(call)},
+                                     {"user_id", call.Player().Id()},
+                                     {"card_id", 300 + call.Int("combine_grade") + 1},
+                                     {"level", 1}};
+                   call.Player().Table("user_skill_card").push_back(card);
+                   return Ok(json::object{{"result", "S"}, {"card_result", card}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/skill/level_up",
+                .body = {{"target_card_id", Json::Int}},
+                .optional = {{"exp_card_id", Json::Array}},
+                .about = "{target_card_id, level}: the card one level up, the material cards "
+                         "used up"},
+               [](Call& call) {
+                   json::object* card = FindRow(call.Player().Table("user_skill_card"), "id",
+                                                call.Int("target_card_id"));
+                   if (card == nullptr) {
+                       return Fail(kNoCard);
+                   }
+                   const std::int64_t level = IntAt(*card, "level") + 1;
+                   (*card)["level"] = level;
+                   const std::int64_t target = call.Int("target_card_id");
+                   if (const json::value* materials = call.body.if_contains("exp_card_id")) {
+                       const std::vector<std::int64_t> ids = HeldCards(call, materials->as_array());
+                       if (ids.empty() || std::find(ids.begin(), ids.end(), target) != ids.end()) {
+                           return Fail(kNoCard);
+                       }
+                       RemoveCards(call, ids);
+                   }
+                   return Ok(json::object{{"target_card_id", target}, {"level", level}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/skill/sell",
+                .body = {{"sell_target_list", Json::Array}},
+                .about = "{coin}: the held cards listed sold, 50 coins each"},
+               [](Call& call) {
+                   const std::vector<std::int64_t> ids =
+                       HeldCards(call, call.body.at("sell_target_list").as_array());
+                   if (ids.empty()) {
+                       return Fail(kNoCard);
+                   }
+                   RemoveCards(call, ids);
+                   json::object& user = call.Player().Record();
+                   const std::int64_t coins = kCardPrice * static_cast<std::int64_t>(ids.size());
+                   user["coin"] = IntAt(user, "coin") + coins;
+                   return Ok(json::object{{"coin", coins}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/skill/deploy",
+                .body = {{"user_card_id", Json::Int}},
+                .about = "{user_card_id, deploy_yn}: the card equipped, or taken off when it was"},
+               [](Call& call) {
+                   const std::int64_t id = call.Int("user_card_id");
+                   if (FindRow(call.Player().Table("user_skill_card"), "id", id) == nullptr) {
+                       return Fail(kNoCard);
+                   }
+                   json::value& equipped = call.Player().Value("equipped_card");
+                   const bool off = equipped.is_int64() && equipped.get_int64() == id;
+                   equipped = off ? 0 : id;
+                   return Ok(json::object{{"user_card_id", id}, {"deploy_yn", off ? "N" : "Y"}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/temple/present",
+                .body = {{"temple_girl_id", Json::Int},
+                         {"sp_item_id", Json::Int},
+                         {"sp_item_cnt", Json::Int},
+                         {"nor_item_id", Json::Int},
+                         {"nor_item_cnt", Json::Int}},
+                .about = "{temple_girl_id, items: [the gift items after the gift]}: the items "
+                         "given to the girl"},
+               [](Call& call) {
+                   json::array& items = call.Player().Table("user_item");
+                   json::array after;
+                   for (const char* kind : {"sp_item", "nor_item"}) {
+                       const std::int64_t count = call.Int(std::string(kind) + "_cnt");
+                       if (count <= 0) {
+                           continue;
+                       }
+                       json::object* item =
+                           FindRow(items, "item_id", call.Int(std::string(kind) + "_id"));
+                       if (item == nullptr || IntAt(*item, "cnt") < count) {
+                           return Fail(kNoGift);
+                       }
+                       (*item)["cnt"] = IntAt(*item, "cnt") - count;
+                       after.push_back(*item);
+                   }
+                   if (after.empty()) {
+                       return Fail(kNoGift);
+                   }
+                   return Ok(json::object{{"temple_girl_id", call.Int("temple_girl_id")},
+                                          {"items", std::move(after)}});
+               });
+}
+
+}  // namespace devserver

@@ -1,0 +1,255 @@
+// The designer theatre (conversations, conversation missions, the garden and its shovels,
+// sewing), the secret lab, and the soul and desire exchanges.
+//
+// The theatre is one state object per player. An answer outside the conversation's three
+// choices is to be replayed (57002). The garden hides its prize under one of nine cells; digging
+// takes a shovel, and a reset moves the prize for 30 sapphires.
+
+#include "devserver/routes/feature_state.h"
+#include "devserver/routes/routes.h"
+
+namespace devserver {
+namespace {
+
+using namespace feature;
+
+constexpr int kReplayConversation = 57002;
+constexpr int kNoShovel = 57003;
+constexpr int kNotEnough = 57004;
+constexpr int kDugAlready = 57005;
+constexpr std::int64_t kGardenCells = 9;
+constexpr std::int64_t kGardenResetCost = 30;
+constexpr std::int64_t kShovelCost = 10;
+constexpr std::int64_t kShovelTicket = 8101;
+
+json::object& Theatre(Call& call) {
+    return StateOf(call.Player(), "theatre",
+                   json::object{{"shovel_data", json::object{{"cnt", 5},
+                                                             {"max_cnt", 5},
+                                                             {"refill_remain", 0},
+                                                             {"last_refill_time", call.Now()}}},
+                                {"user_conv_data", json::array()},
+                                {"garden_data", json::object{{"winning_reward_ticket", 1},
+                                                             {"winning_position_id", 5}}},
+                                {"mission_prog_data", json::array()},
+                                {"dig_history", json::array()}});
+}
+
+json::object CoinReward(std::int64_t coin) {
+    return json::object{{"coin", coin}};
+}
+
+Reply Exchange(Call& call) {
+    const std::int64_t count = call.Int("request_cnt");
+    if (count <= 0) {
+        return Reply{kBadRequest, "request_cnt"};
+    }
+    json::object& user = call.Player().Record();
+    user["coin"] = IntAt(user, "coin") + 10 * count;
+    return Ok(json::object{{"reward_data", json::array{CoinReward(10 * count)}}});
+}
+
+}  // namespace
+
+void AddTheatreRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "POST",
+                .path = "/v1/soul_exchange",
+                .body = {{"exchange_id", Json::Int}, {"request_cnt", Json::Int}},
+                .about = "{reward_data: [{coin}]}: souls exchanged, 10 coins each"},
+               Exchange);
+    routes.Add({.method = "POST",
+                .path = "/v1/desire_exchange",
+                .body = {{"exchange_id", Json::Int}, {"request_cnt", Json::Int}},
+                .about = "{reward_data: [{coin}]}: desires exchanged, 10 coins each"},
+               Exchange);
+
+    routes.Add({.method = "POST",
+                .path = "/v1/secret_lab/potion",
+                .body = {{"goods_list", Json::Array}},
+                .about = "{coin, honor_coin, princess_coin, upcycle_coin, reward_info}: a potion "
+                         "brewed from the goods listed ({goods_type, cnt} each)"},
+               [](Call& call) {
+                   std::int64_t goods = 0;
+                   for (const json::value& entry : call.body.at("goods_list").as_array()) {
+                       const json::object* object = entry.if_object();
+                       if (object == nullptr || !object->contains("goods_type") ||
+                           !object->contains("cnt")) {
+                           return Reply{kBadRequest, "goods_list"};
+                       }
+                       goods += IntAt(*object, "cnt");
+                   }
+                   json::object& user = call.Player().Record();
+                   return Ok(json::object{{"coin", user["coin"]},
+                                          {"honor_coin", user["honor_coin"]},
+                                          {"princess_coin", user["princess_coin"]},
+                                          {"upcycle_coin", user["upcycle_coin"]},
+                                          {"reward_info", json::object{{"potion_cnt", goods}}}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/secret_lab/material",
+                .body = {{"recipe_id", Json::Int}, {"cnt", Json::Int}},
+                .about = "{items, coin, honor_coin, princess_coin, upcycle_coin, free_sapphire, "
+                         "reward_info}: a material made by the recipe"},
+               [](Call& call) {
+                   json::object& user = call.Player().Record();
+                   return Ok(json::object{
+                       {"items", json::array()},
+                       {"coin", user["coin"]},
+                       {"honor_coin", user["honor_coin"]},
+                       {"princess_coin", user["princess_coin"]},
+                       {"upcycle_coin", user["upcycle_coin"]},
+                       {"free_sapphire", user["free_sapphire"]},
+                       {"reward_info", json::object{{"recipe_id", call.Int("recipe_id")},
+                                                    {"cnt", call.Int("cnt")}}}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/theatre",
+                .about = "{shovel_data, user_conv_data, garden_data, mission_prog_data, "
+                         "dig_history}: the player's theatre"},
+               [](Call& call) { return Ok(Theatre(call)); });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/theatre",
+                .body = {{"designer_id", Json::Int}, {"ans", Json::Int}},
+                .about = "{user_mission_prog_data, reward_data}: the designer's conversation moves "
+                         "on by the answer (1 to 3; any other is to be replayed: 57002)"},
+               [](Call& call) {
+                   const std::int64_t designer = call.Int("designer_id");
+                   const std::int64_t answer = call.Int("ans");
+                   if (answer < 1 || answer > 3) {
+                       return Fail(kReplayConversation);
+                   }
+                   json::object& theatre = Theatre(call);
+                   json::array& progress = theatre["user_conv_data"].as_array();
+                   json::object* conversation = FindRow(progress, "designer_id", designer);
+                   if (conversation == nullptr) {
+                       progress.push_back(json::object{{"conv_prog_id", 0}, {"designer_id", designer}});
+                       conversation = &progress.back().as_object();
+                   }
+                   const std::int64_t step = IntAt(*conversation, "conv_prog_id") + 1;
+                   (*conversation)["conv_prog_id"] = step;
+                   json::array& missions = theatre["mission_prog_data"].as_array();
+                   const std::int64_t detail = designer * 100 + answer;
+                   json::object* mission = FindRow(missions, "conv_detail_id", detail);
+                   if (mission == nullptr) {
+                       missions.push_back(json::object{
+                           {"conv_detail_id", detail}, {"reaching_cnt", 0}, {"complete_yn", "N"}});
+                       mission = &missions.back().as_object();
+                   }
+                   (*mission)["reaching_cnt"] = IntAt(*mission, "reaching_cnt") + 1;
+                   (*mission)["complete_yn"] = IntAt(*mission, "reaching_cnt") >= 3 ? "Y" : "N";
+                   return Ok(json::object{{"user_mission_prog_data", missions},
+                                          {"reward_data", CoinReward(0)}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/theatre/garden",
+                .body = {{"dig_id", Json::Int}},
+                .about = "{user_garden_data, user_dig_data, reward_data}: a garden cell (1 to 9) "
+                         "dug with a shovel; the prize cell gives the reward ticket"},
+               [](Call& call) {
+                   const std::int64_t cell = call.Int("dig_id");
+                   if (cell < 1 || cell > kGardenCells) {
+                       return Reply{kBadRequest, "dig_id"};
+                   }
+                   json::object& theatre = Theatre(call);
+                   json::object& shovels = theatre["shovel_data"].as_object();
+                   if (IntAt(shovels, "cnt") <= 0) {
+                       return Fail(kNoShovel);
+                   }
+                   json::array& dug = theatre["dig_history"].as_array();
+                   if (FindRow(dug, "digging_part_id", cell) != nullptr) {
+                       return Fail(kDugAlready);
+                   }
+                   shovels["cnt"] = IntAt(shovels, "cnt") - 1;
+                   dug.push_back(json::object{{"digging_part_id", cell}});
+                   const json::object& garden = theatre["garden_data"].as_object();
+                   const bool won = IntAt(garden, "winning_position_id") == cell;
+                   return Ok(json::object{
+                       {"user_garden_data", garden},
+                       {"user_dig_data", dug},
+                       {"reward_data",
+                        won ? json::object{{"item_ticket", IntAt(garden, "winning_reward_ticket")}}
+                            : json::object()}});
+               });
+
+    routes.Add({.method = "PUT",
+                .path = "/v1/theatre/garden",
+                .about = "{user_garden_data, user_sapphire_data}: the garden reset for 30 "
+                         "sapphires: the prize moves and every cell is closed again"},
+               [](Call& call) {
+                   json::object& user = call.Player().Record();
+                   if (!PaySapphire(user, kGardenResetCost)) {
+                       return Fail(kNotEnough);
+                   }
+                   json::object& theatre = Theatre(call);
+                   json::object& garden = theatre["garden_data"].as_object();
+                   garden["winning_position_id"] =
+                       IntAt(garden, "winning_position_id") % kGardenCells + 1;
+                   theatre["dig_history"] = json::array();
+                   return Ok(json::object{
+                       {"user_garden_data", garden},
+                       {"user_sapphire_data", json::object{{"free_sapphire", user["free_sapphire"]},
+                                                           {"inapp_sapphire", user["inapp_sapphire"]}}}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/theatre/shovel",
+                .body = {{"recharge_type", Json::Int}, {"cnt", Json::Int}},
+                .about = "{shovel_data, free_sapphire, inapp_sapphire}: shovels bought with "
+                         "in-app (0) or free (1) sapphires, 10 each, or one with a ticket (2)"},
+               [](Call& call) {
+                   const std::int64_t kind = call.Int("recharge_type");
+                   const std::int64_t count = call.Int("cnt");
+                   if (count <= 0 || (kind == 2 && count != 1)) {
+                       return Reply{kBadRequest, "cnt"};
+                   }
+                   json::object& user = call.Player().Record();
+                   if (kind == 0 || kind == 1) {
+                       const char* pool = kind == 0 ? "inapp_sapphire" : "free_sapphire";
+                       if (IntAt(user, pool) < kShovelCost * count) {
+                           return Fail(kNotEnough);
+                       }
+                       user[pool] = IntAt(user, pool) - kShovelCost * count;
+                       user["sapphire"] = IntAt(user, "free_sapphire") + IntAt(user, "inapp_sapphire");
+                   } else if (kind == 2) {
+                       json::object* ticket =
+                           FindRow(call.Player().Table("user_item"), "item_id", kShovelTicket);
+                       if (ticket == nullptr || IntAt(*ticket, "cnt") < 1) {
+                           return Fail(kNotEnough);
+                       }
+                       (*ticket)["cnt"] = IntAt(*ticket, "cnt") - 1;
+                   } else {
+                       return Reply{kBadRequest, "recharge_type"};
+                   }
+                   json::object& shovels = Theatre(call)["shovel_data"].as_object();
+                   shovels["cnt"] = IntAt(shovels, "cnt") + count;
+                   return Ok(json::object{{"shovel_data", shovels},
+                                          {"free_sapphire", user["free_sapphire"]},
+                                          {"inapp_sapphire", user["inapp_sapphire"]}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/theatre/sewing",
+                .body = {{"sewing_id", Json::Int}},
+                .about = "{reward_data: the wear made, as its owned record}"},
+               [](Call& call) {
+                   const std::int64_t wearId = 10000 + call.Int("sewing_id");
+                   json::array& wears = call.Player().Table("user_wear");
+                   json::object* wear = FindRow(wears, "wear_id", wearId);
+                   if (wear == nullptr) {
+                       wears.push_back(json::object{{"wear_id", wearId},
+                                                    {"cnt", 0},
+                                                    {"user_id", call.Player().Id()},
+                                                    {"id", 890000 + wearId},
+                                                    {"favorite_yn", "N"}});
+                       wear = &wears.back().as_object();
+                   }
+                   (*wear)["cnt"] = IntAt(*wear, "cnt") + 1;
+                   return Ok(json::object{{"reward_data", *wear}});
+               });
+}
+
+}  // namespace devserver
