@@ -39,12 +39,12 @@ struct FacebookFriendRankQuery {
     std::string facebook_friend_list;
 };
 
-std::string Session() {
+std::string Token() {
     return GameManager::Instance().GetSession();
 }
 
-NetworkManager::SessionOnly SessionBody() {
-    return NetworkManager::SessionOnly{Session()};
+NetworkManager::SessionOnly SessionOnlyBody() {
+    return NetworkManager::SessionOnly{Token()};
 }
 
 // win 0, lose 1, draw 2 of the contest page are sent as 1, 2, 3; anything else as 0.
@@ -79,13 +79,13 @@ BOOST_DESCRIBE_STRUCT(FacebookFriendRankQuery, (), (session, mode, facebook_frie
 }  // namespace
 
 void NetworkManager::RequestGetInfoFashionAcademy(ParamCallBack _callback) {
-    SendParam("/v1/fashion_academy" + Query(SessionBody()), nullptr, Method::Get,
+    SendParam("/v1/fashion_academy" + Query(SessionOnlyBody()), nullptr, Method::Get,
               Standard(EnvelopeResult), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyBattleStart(int diff, ParamCallBack _callback) {
     boost::json::object body;
-    body["session"] = Session();
+    body["session"] = Token();
     body["tag_set_id"] = DataManager::Instance().serverAcademyData.tag_set_id;
     AppendOutfitKeys(body);
     body["diff"] = diff;
@@ -105,14 +105,14 @@ void NetworkManager::RequestFashionAcademyBattleStart(int diff, ParamCallBack _c
 }
 
 void NetworkManager::RequestFashionAcademyRechargeBattleKey(NormalCallBack _callback) {
-    SendNormal("/v1/fashion_academy/recharging", SessionBody(), Method::Post,
+    SendNormal("/v1/fashion_academy/recharging", SessionOnlyBody(), Method::Post,
                featurerequests::StandardNormal({}, Mission::None,
                                                [] { AnalyticsTool::FashionAcademyRecharge(); }),
                std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyPointReward(ParamCallBack _callback) {
-    SendParam("/v1/fashion_academy/point_reward", SessionBody(), Method::Post,
+    SendParam("/v1/fashion_academy/point_reward", SessionOnlyBody(), Method::Post,
               Standard(EnvelopeResult), std::move(_callback));
 }
 
@@ -120,7 +120,7 @@ void NetworkManager::RequestFashionAcademyResult(int diff, int result, ParamCall
     DataManager& data = DataManager::Instance();
     SendParam(
         "/v1/fashion_academy/end",
-        AcademyResultBody{Session(), EndStatus(result), data.serverAcademyData.tag_set_id, diff},
+        AcademyResultBody{Token(), EndStatus(result), data.serverAcademyData.tag_set_id, diff},
         Method::Post,
         Standard(
             [](const Answer& answer) {
@@ -144,23 +144,23 @@ void NetworkManager::RequestFashionAcademyResult(int diff, int result, ParamCall
 }
 
 void NetworkManager::RequestFashionAcademyRank(ParamCallBack _callback) {
-    SendParam("/v1/fashion_academy/top_ranking" + Query(SessionBody()), nullptr, Method::Get,
+    SendParam("/v1/fashion_academy/top_ranking" + Query(SessionOnlyBody()), nullptr, Method::Get,
               Standard(TextResult), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyRewardCheck(ParamCallBack _callback) {
-    SendParam("/v1/fashion_academy/season_reward/check" + Query(SessionBody()), nullptr,
+    SendParam("/v1/fashion_academy/season_reward/check" + Query(SessionOnlyBody()), nullptr,
               Method::Get, Standard(EnvelopeResult), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyRankingReward(NormalCallBack callBack) {
-    SendNormal("/v1/fashion_academy/season_reward", SessionBody(), Method::Post,
+    SendNormal("/v1/fashion_academy/season_reward", SessionOnlyBody(), Method::Post,
                featurerequests::StandardNormal({}, Mission::AfterCallBack), std::move(callBack));
 }
 
 void NetworkManager::RequestFashionAcademyRankingHistory(ParamCallBack callBack, int seasonId) {
-    const std::string query = seasonId > 0 ? Query(SeasonHistoryQuery{Session(), seasonId})
-                                           : Query(SessionBody());
+    const std::string query = seasonId > 0 ? Query(SeasonHistoryQuery{Token(), seasonId})
+                                           : Query(SessionOnlyBody());
     SendParam("/v1/fashion_academy/season_history" + query, nullptr, Method::Get,
               Standard(EnvelopeResult), std::move(callBack));
 }
@@ -177,9 +177,9 @@ void NetworkManager::RequestFriendRank(
         for (size_t i = 0; i < facebookFriendIDArr->size(); ++i) {
             joined += (i == 0 ? "" : ",") + (*facebookFriendIDArr)[i];
         }
-        query = Query(FacebookFriendRankQuery{Session(), mode, joined});
+        query = Query(FacebookFriendRankQuery{Token(), mode, joined});
     } else {
-        query = Query(FriendRankQuery{Session(), mode});
+        query = Query(FriendRankQuery{Token(), mode});
     }
     SendParam("/v1/friend/ranking" + query, nullptr, Method::Get, Standard(TextResult),
               std::move(_callback));

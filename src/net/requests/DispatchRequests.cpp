@@ -45,7 +45,7 @@ BOOST_DESCRIBE_STRUCT(SlotNumBody, (), (session, slot_num))
 BOOST_DESCRIBE_STRUCT(VehicleQuery, (), (session, vehicle_id))
 BOOST_DESCRIBE_STRUCT(TeammateQuery, (), (session, teammate_id))
 
-std::string Session() {
+std::string Token() {
     return GameManager::Instance().GetSession();
 }
 
@@ -58,7 +58,7 @@ const char* YN(bool flag) {
 void ApplyDispatch(const ServerDispatchSlot& slot, const ServerDispatchVehicle& vehicle,
                    const std::vector<ServerDispatchTeamMate>& teammates) {
     DataManager& data = DataManager::Instance();
-    const auto stored = data.serverDispatchSlotDic.find(slot.slot_num);
+    auto stored = data.serverDispatchSlotDic.find(slot.slot_num);
     if (stored != data.serverDispatchSlotDic.end()) {
         stored.value().vehicle_id = slot.vehicle_id;
     } else {
@@ -87,7 +87,7 @@ const char* PaymentOf(int p_type) {
 }  // namespace
 
 void NetworkManager::RequestGetDispatch(ParamCallBack _callback) {
-    SendParam("/v1/dispatch" + Query(SessionOnly{Session()}), nullptr, Method::Get,
+    SendParam("/v1/dispatch" + Query(SessionOnly{Token()}), nullptr, Method::Get,
               Standard([](const Answer& answer) {
                   const RecvGetDispatch record = RecordOf<RecvGetDispatch>(answer);
                   DataManager& data = DataManager::Instance();
@@ -104,7 +104,7 @@ void NetworkManager::RequestPostDispatch(ParamCallBack _callback, int vehicle_id
                                          int stage_id, bool reduce_time, bool extra_coin,
                                          bool extra_wear) {
     SendParam("/v1/dispatch",
-              DispatchBody{Session(), vehicle_id, teammate_ids, wear_id, stage_id, YN(reduce_time),
+              DispatchBody{Token(), vehicle_id, teammate_ids, wear_id, stage_id, YN(reduce_time),
                            YN(extra_coin), YN(extra_wear)},
               Method::Post,
               Standard(
@@ -121,7 +121,7 @@ void NetworkManager::RequestPostDispatch(ParamCallBack _callback, int vehicle_id
 }
 
 void NetworkManager::RequestPutDispatch(ParamCallBack _callback, int slot_num) {
-    SendParam("/v1/dispatch", SlotNumBody{Session(), slot_num}, Method::Put,
+    SendParam("/v1/dispatch", SlotNumBody{Token(), slot_num}, Method::Put,
               Standard([](const Answer& answer) {
                   // The stamp of a collected trip is not applied here.
                   const RecvPutDispatch record = RecordOf<RecvPutDispatch>(answer);
@@ -133,7 +133,7 @@ void NetworkManager::RequestPutDispatch(ParamCallBack _callback, int slot_num) {
 
 void NetworkManager::RequestPostDispatchSlot(ParamCallBack _callback, int slot_num) {
     SendParam(
-        "/v1/dispatch/slot", SlotNumBody{Session(), slot_num}, Method::Post,
+        "/v1/dispatch/slot", SlotNumBody{Token(), slot_num}, Method::Post,
         Standard([](const Answer& answer) {
             RecvPostDispatchSlot record = RecordOf<RecvPostDispatchSlot>(answer);
             using Before = FirebaseLogManager::TPDispatchImmediatelyFinishData;
@@ -171,23 +171,23 @@ void NetworkManager::RequestPostDispatchSlot(ParamCallBack _callback, int slot_n
 }
 
 void NetworkManager::RequestGetDispatchSlot(ParamCallBack _callback) {
-    SendParam("/v1/dispatch/slot" + Query(SessionOnly{Session()}), nullptr, Method::Get,
+    SendParam("/v1/dispatch/slot" + Query(SessionOnly{Token()}), nullptr, Method::Get,
               Standard(RecordResult<RecvGetDispatchSlot>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetDispatchVehicle(ParamCallBack _callback, int vehicle_id) {
-    SendParam("/v1/dispatch/vehicle" + Query(VehicleQuery{Session(), vehicle_id}), nullptr,
+    SendParam("/v1/dispatch/vehicle" + Query(VehicleQuery{Token(), vehicle_id}), nullptr,
               Method::Get, Standard(RecordResult<RecvGetDispatchVehicle>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetDispatchTeammate(ParamCallBack _callback, int teammate_id) {
-    SendParam("/v1/dispatch/teammate" + Query(TeammateQuery{Session(), teammate_id}), nullptr,
+    SendParam("/v1/dispatch/teammate" + Query(TeammateQuery{Token(), teammate_id}), nullptr,
               Method::Get, Standard(RecordResult<RecvGetDispatchTeammate>),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostDispatchTeammate(ParamCallBack _callback) {
-    SendParam("/v1/dispatch/teammate", SessionOnly{Session()}, Method::Post,
+    SendParam("/v1/dispatch/teammate", SessionOnly{Token()}, Method::Post,
               Standard(RecordResult<RecvPostDispatchTeammate>), std::move(_callback));
 }
 
@@ -195,7 +195,7 @@ void NetworkManager::RequestPostTraining(int t_type, int p_type, bool mod_idx,
                                          const std::vector<int>& values,
                                          ParamCallBack _callback) {
     boost::json::object body;
-    body["session"] = Session();
+    body["session"] = Token();
     body["t_type"] = t_type + 1;  // running 1, pilates 2
     body["p_type"] = PaymentOf(p_type);
     if (mod_idx) {
@@ -219,7 +219,7 @@ void NetworkManager::RequestPostTraining(int t_type, int p_type, bool mod_idx,
 }
 
 void NetworkManager::RequestPostFashionAcademyEventMission(ParamCallBack _callback) {
-    SendParam("/v1/fashion_academy/event_mission", SessionOnly{Session()}, Method::Post,
+    SendParam("/v1/fashion_academy/event_mission", SessionOnly{Token()}, Method::Post,
               Standard(RecordResult<RecvPostFashionAcademyEventMission>),
               std::move(_callback));
 }

@@ -36,18 +36,18 @@ struct EventCraftBody {
     int target_wear_id = 0;
 };
 
-std::string Session() {
+std::string Token() {
     return GameManager::Instance().GetSession();
 }
 
-NetworkManager::SessionOnly SessionBody() {
-    return NetworkManager::SessionOnly{Session()};
+NetworkManager::SessionOnly SessionOnlyBody() {
+    return NetworkManager::SessionOnly{Token()};
 }
 
 // The outfit keys of the worn outfit, and "skin" 1 when the outfit has no skin entry.
 boost::json::object LookBody() {
     boost::json::object body;
-    body["session"] = Session();
+    body["session"] = Token();
     AppendOutfitKeys(body);
     if (!body.contains("skin")) {
         body["skin"] = 1;
@@ -80,7 +80,7 @@ bool NetworkManager::RefusedByFashionWeekEnd() {
 }
 
 void NetworkManager::RequestFashionWeek(ParamCallBack _callback) {
-    SendParam("/v1/fashion_week" + Query(SessionBody()), nullptr, Method::Get,
+    SendParam("/v1/fashion_week" + Query(SessionOnlyBody()), nullptr, Method::Get,
               Standard(TextResult), std::move(_callback));
 }
 
@@ -113,7 +113,7 @@ void NetworkManager::RequestFashionWeekMark(ParamCallBack _callback) {
     if (RefusedByFashionWeekEnd()) {
         return;
     }
-    SendParam("/v1/fashion_week/mark" + Query(SessionBody()), nullptr, Method::Get,
+    SendParam("/v1/fashion_week/mark" + Query(SessionOnlyBody()), nullptr, Method::Get,
               Standard([](const Answer& answer) {
                   const boost::json::object* msg = answer.Msg().if_object();
                   const boost::json::value* list =
@@ -130,7 +130,7 @@ void NetworkManager::RequestFashionWeekMarkPost(const std::string& vote_taker_id
     if (RefusedByFashionWeekEnd()) {
         return;
     }
-    SendParam("/v1/fashion_week/mark", VoteBody{Session(), vote_taker_id, vote_non_taker_id},
+    SendParam("/v1/fashion_week/mark", VoteBody{Token(), vote_taker_id, vote_non_taker_id},
               Method::Post, Standard([](const Answer& answer) {
                   return Utils::ToParameter(answer.envelope.root, answer.sent);
               }),
@@ -141,7 +141,7 @@ void NetworkManager::RequestFashionWeekTopRanking(ParamCallBack _callback) {
     if (RefusedByFashionWeekEnd()) {
         return;
     }
-    SendParam("/v1/fashion_week/top_ranking" + Query(SessionBody()), nullptr, Method::Get,
+    SendParam("/v1/fashion_week/top_ranking" + Query(SessionOnlyBody()), nullptr, Method::Get,
               Standard(TextResult), std::move(_callback));
 }
 
@@ -149,44 +149,44 @@ void NetworkManager::RequestFashionWeekCoinReward(ParamCallBack _callback) {
     if (RefusedByFashionWeekEnd()) {
         return;
     }
-    SendParam("/v1/fashion_week/coin_reward", SessionBody(), Method::Post,
+    SendParam("/v1/fashion_week/coin_reward", SessionOnlyBody(), Method::Post,
               Standard(EnvelopeResult), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionWeekRankingHistory(ParamCallBack callBack, int seasonId) {
-    const std::string query = seasonId > 0 ? Query(SeasonHistoryQuery{Session(), seasonId})
-                                           : Query(SessionBody());
+    const std::string query = seasonId > 0 ? Query(SeasonHistoryQuery{Token(), seasonId})
+                                           : Query(SessionOnlyBody());
     SendParam("/v1/fashion_week/season_history" + query, nullptr, Method::Get,
               Standard(EnvelopeResult), std::move(callBack));
 }
 
 void NetworkManager::RequestFashionWeekRankingPercent(ParamCallBack callBack) {
-    SendParam("/v1/fashion_week/season_reward" + Query(SessionBody()), nullptr, Method::Get,
+    SendParam("/v1/fashion_week/season_reward" + Query(SessionOnlyBody()), nullptr, Method::Get,
               Standard(EnvelopeResult), std::move(callBack));
 }
 
 void NetworkManager::RequestFashionWeekRankingReward(NormalCallBack callBack) {
-    SendNormal("/v1/fashion_week/season_reward", SessionBody(), Method::Post,
+    SendNormal("/v1/fashion_week/season_reward", SessionOnlyBody(), Method::Post,
                featurerequests::StandardNormal({}, Mission::AfterCallBack), std::move(callBack));
 }
 
 void NetworkManager::RequestFashionWeekResData(ParamCallBack callBack) {
-    SendParam("/v1/fashion_week/reserve" + Query(SessionBody()), nullptr, Method::Get,
+    SendParam("/v1/fashion_week/reserve" + Query(SessionOnlyBody()), nullptr, Method::Get,
               Standard(EnvelopeResult), std::move(callBack));
 }
 
 void NetworkManager::RequestGetFashionWeekEventReward(int season_id, ParamCallBack callBack) {
-    SendParam("/v1/fashion_week/event/reward" + Query(EventRewardQuery{Session(), season_id}),
+    SendParam("/v1/fashion_week/event/reward" + Query(EventRewardQuery{Token(), season_id}),
               nullptr, Method::Get, Standard(EnvelopeResult), std::move(callBack));
 }
 
 void NetworkManager::RequestPostFashionWeekEventReward(int group_id, ParamCallBack callBack) {
-    SendParam("/v1/fashion_week/event/reward", GroupBody{Session(), group_id}, Method::Post,
+    SendParam("/v1/fashion_week/event/reward", GroupBody{Token(), group_id}, Method::Post,
               Standard(EnvelopeResult), std::move(callBack));
 }
 
 void NetworkManager::RequestPostFashionWeekEventCraft(int group_id, int target_wear_id,
                                                       ParamCallBack callBack) {
-    SendParam("/v1/fashion_week/event/craft", EventCraftBody{Session(), group_id, target_wear_id},
+    SendParam("/v1/fashion_week/event/craft", EventCraftBody{Token(), group_id, target_wear_id},
               Method::Post, Standard(EnvelopeResult), std::move(callBack));
 }

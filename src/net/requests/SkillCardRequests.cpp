@@ -40,7 +40,7 @@ BOOST_DESCRIBE_STRUCT(PresentBody, (),
                       (session, temple_girl_id, sp_item_id, sp_item_cnt, nor_item_id,
                        nor_item_cnt))
 
-std::string Session() {
+std::string Token() {
     return GameManager::Instance().GetSession();
 }
 
@@ -66,13 +66,13 @@ int GiftExperience(int specialItem, int specialCount, int normalItem, int normal
 }  // namespace
 
 void NetworkManager::RequestPostSkillSlot(ParamCallBack _callback) {
-    SendParam("/v1/skill/slot", SessionOnly{Session()}, Method::Post, Standard(RecordTextResult),
+    SendParam("/v1/skill/slot", SessionOnly{Token()}, Method::Post, Standard(RecordTextResult),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostSkillCombine(const std::vector<std::uint64_t>& ids, int grade,
                                              ParamCallBack _callback) {
-    SendParam("/v1/skill/combine", CombineBody{Session(), ids, grade}, Method::Post,
+    SendParam("/v1/skill/combine", CombineBody{Token(), ids, grade}, Method::Post,
               Standard(RecordResult<RecvSkillCombine>, Mission::AfterCallBack),
               std::move(_callback));
 }
@@ -81,7 +81,7 @@ void NetworkManager::RequestPostSkillLevelUp(std::uint64_t id,
                                              const std::vector<std::uint64_t>& materials,
                                              ParamCallBack _callback) {
     boost::json::object body;
-    body["session"] = Session();
+    body["session"] = Token();
     body["target_card_id"] = id;
     if (!materials.empty()) {
         boost::json::array list;
@@ -96,12 +96,12 @@ void NetworkManager::RequestPostSkillLevelUp(std::uint64_t id,
 
 void NetworkManager::RequestPostSkillSell(const std::vector<std::uint64_t>& ids,
                                           ParamCallBack _callback) {
-    SendParam("/v1/skill/sell", SellBody{Session(), ids}, Method::Post, Standard(RecordTextResult),
+    SendParam("/v1/skill/sell", SellBody{Token(), ids}, Method::Post, Standard(RecordTextResult),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostSkillDeploy(std::uint64_t id, ParamCallBack _callback) {
-    SendParam("/v1/skill/deploy", DeployBody{Session(), id}, Method::Post,
+    SendParam("/v1/skill/deploy", DeployBody{Token(), id}, Method::Post,
               Standard(RecordTextResult), std::move(_callback));
 }
 
@@ -111,7 +111,7 @@ void NetworkManager::RequestSendGifItem(int TempleGirlId, int commonitem, int co
     // The gift travels with its own answer: a second gift sent before this one is answered
     // cannot change what this one reports.
     SendParam("/v1/temple/present",
-              PresentBody{Session(), TempleGirlId, charexpitem, charexpCnt, commonitem,
+              PresentBody{Token(), TempleGirlId, charexpitem, charexpCnt, commonitem,
                           commonitemCnt},
               Method::Post,
               Standard(
