@@ -37,9 +37,15 @@ protected:
         data.wearCurrentDic[eWearType::top] = 20102;
     }
 
-    // The one request received on `path`; a failure when there is not exactly one.
-    devserver::HttpRequest Only(std::string_view path) {
-        const auto received = Received(path);
+    // The one request received on `path` (with `method`, when given); a failure when there is
+    // not exactly one.
+    devserver::HttpRequest Only(std::string_view path, std::string_view method = {}) {
+        std::vector<devserver::HttpRequest> received;
+        for (devserver::HttpRequest& request : Received(path)) {
+            if (method.empty() || request.method == method) {
+                received.push_back(std::move(request));
+            }
+        }
         EXPECT_EQ(received.size(), 1u) << path;
         return received.empty() ? devserver::HttpRequest{} : received.back();
     }

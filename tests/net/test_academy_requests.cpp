@@ -42,7 +42,7 @@ TEST_F(AcademyRequests, ABattleStartAndItsResultStoreTheContestOpponentsAndExam)
     std::vector<std::string> expected = {"session", "tag_set_id"};
     expected.insert(expected.end(), kOutfitKeys.begin(), kOutfitKeys.end());
     expected.push_back("diff");
-    const boost::json::object sent = BodyOf(Only("/v1/fashion_academy"));
+    const boost::json::object sent = BodyOf(Only("/v1/fashion_academy", "POST"));
     EXPECT_EQ(KeysOf(sent), expected);
     EXPECT_EQ(sent.at("hair").as_int64(), 10101);
     EXPECT_EQ(sent.at("bottom").as_int64(), 0);

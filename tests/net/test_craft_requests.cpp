@@ -148,7 +148,7 @@ TEST_F(CraftRequests, ADispatchSendsItsOptionsAndTeamAndKeepsTheSlotsCurrent) {
     Results off;
     network().RequestPostDispatch(off.Catch(), 3, {11, 12}, 50505, 1101, false, false, false);
     ASSERT_TRUE(RunUntil([&off] { return off.called; }));
-    const boost::json::object sent = BodyOf(Only("/v1/dispatch"));
+    const boost::json::object sent = BodyOf(Only("/v1/dispatch", "POST"));
     EXPECT_EQ(KeysOf(sent), (std::vector<std::string>{"session", "vehicle_id", "teammate_ids",
                                                       "wear_id", "stage_id", "reduce_time_yn",
                                                       "extra_coin_yn", "extra_wear_yn"}));
@@ -265,7 +265,7 @@ TEST_F(CraftRequests, TheTheatreIsLoadedAndAConversationStepStoresItsMissionProg
     Results step;
     network().RequestPostTheatre(4, 2, step.Catch());
     ASSERT_TRUE(RunUntil([&step] { return step.called; }));
-    EXPECT_EQ(KeysOf(BodyOf(Only("/v1/theatre"))),
+    EXPECT_EQ(KeysOf(BodyOf(Only("/v1/theatre", "POST"))),
               (std::vector<std::string>{"session", "designer_id", "ans"}));
     EXPECT_FALSE(*step.At<bool>(0));
     ASSERT_EQ(Data().serverTheatreData.mission_prog_data.size(), 1u);
