@@ -1,6 +1,7 @@
 // The fashion academy, friend ranking and fashion week requests over loopback, with the academy
 // and fashion-week state their answers fill.
 
+#include "engine/settings_store.h"
 #include "feature_requests.h"
 
 namespace featuretest {
@@ -84,6 +85,41 @@ TEST_F(AcademyRequests, TheOutcomeIsSentOneUpAndAnythingElseAsZero) {
                   status)
             << outcome;
     }
+}
+
+TEST_F(AcademyRequests, TheFifthEventPlayMarksTheRunningEventSeason) {
+    SignIn(kMina);
+    SetServerTime("2024-05-10 12:00:00");
+    TableManager::StyleArenaEventSeason season;
+    season.season = 7;
+    season.start_date = "2024-05-01 00:00:00";
+    season.end_date = "2024-05-31 00:00:00";
+    Tables().styleArenaEventSeasonList = {season};
+    ServerAcademyData& academy = Data().serverAcademyData;
+    academy.my_ranking = 12;
+    academy.event_play_counter = 3;
+    const auto answerWithEventReward = [this] {
+        devserver::HttpResponse answer;
+        answer.body = R"({"code": 0, "msg": {"result_point": 30, "event_reward": {"coin": 5},
+                          "next_opp_data": [], "exam_result": []}})";
+        game.FailNextHttp("POST", "/v1/fashion_academy/end", answer);
+    };
+    answerWithEventReward();
+    Results fourth;
+    network().RequestFashionAcademyResult(1, 0, fourth.Catch());
+    ASSERT_TRUE(RunUntil([&fourth] { return fourth.called; }));
+    EXPECT_EQ(academy.event_play_counter, 4);
+    EXPECT_EQ(engine::Settings::GetInt("style_arena_event_newmark"), 0);
+    // No "result_ranking": the ranking stays.
+    EXPECT_EQ(academy.my_ranking, 12);
+    EXPECT_EQ(Data().serverAcademyContestData.event_reward.coin, 5);
+
+    answerWithEventReward();
+    Results fifth;
+    network().RequestFashionAcademyResult(1, 0, fifth.Catch());
+    ASSERT_TRUE(RunUntil([&fifth] { return fifth.called; }));
+    EXPECT_EQ(academy.event_play_counter, 5);
+    EXPECT_EQ(engine::Settings::GetInt("style_arena_event_newmark"), 7);
 }
 
 TEST_F(AcademyRequests, AnErrorOnBattleStartStoresNothing) {
