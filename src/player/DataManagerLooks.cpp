@@ -9,6 +9,7 @@
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
+#include "player/FeatureJson.h"
 
 namespace {
 
@@ -32,24 +33,6 @@ tsl::ordered_map<eWearType, int> ReadLook(const boost::json::object* look, int f
     return map;
 }
 
-std::optional<int> StrictInt(const boost::json::object& row, std::string_view key) {
-    const boost::json::value* value = row.if_contains(key);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    if (value->is_int64() && value->get_int64() >= INT32_MIN && value->get_int64() <= INT32_MAX) {
-        return static_cast<int>(value->get_int64());
-    }
-    if (const boost::json::string* text = value->if_string(); text != nullptr && !text->empty()) {
-        int number = 0;
-        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
-        if (error == std::errc() && end == text->data() + text->size()) {
-            return number;
-        }
-    }
-    return std::nullopt;
-}
-
 void ZeroLook(tsl::ordered_map<eWearType, int>& look) {
     for (int type = kFirstType; type <= kLastType; ++type) {
         look[static_cast<eWearType>(type)] = 0;
@@ -70,8 +53,8 @@ void DataManager::InitMyWearSet(const boost::json::value& answer) {
     } else {
         for (const boost::json::value& element : list->get_array()) {
             const boost::json::object* look = element.if_object();
-            const std::optional<int> pos = look != nullptr ? StrictInt(*look, "pos") : std::nullopt;
-            const std::optional<int> id = look != nullptr ? StrictInt(*look, "id") : std::nullopt;
+            const std::optional<int> pos = look != nullptr ? featurejson::StrictInt(look->if_contains("pos")) : std::nullopt;
+            const std::optional<int> id = look != nullptr ? featurejson::StrictInt(look->if_contains("id")) : std::nullopt;
             if (!pos || !id) {
                 engine::Log::Error(kTag, "InitMyWearSet : a saved look without a readable pos or id");
                 continue;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
 #include "player/InventoryChecksum.h"
 
@@ -9,33 +10,6 @@ namespace devserver {
 namespace {
 
 constexpr int kChecksumMismatch = 10001;
-
-// A row key as a number; numbers written as text count as the numbers, anything else as 0.
-std::int64_t Number(const json::object& row, std::string_view key) {
-    const json::value* value = row.if_contains(key);
-    if (value == nullptr) {
-        return 0;
-    }
-    if (value->is_int64()) {
-        return value->get_int64();
-    }
-    if (value->is_uint64()) {
-        return static_cast<std::int64_t>(value->get_uint64());
-    }
-    if (value->is_string()) {
-        try {
-            return std::stoll(std::string(value->get_string()));
-        } catch (...) {
-            return 0;
-        }
-    }
-    return 0;
-}
-
-std::string RowText(const json::object& row, std::string_view key) {
-    const json::value* value = row.if_contains(key);
-    return value != nullptr && value->is_string() ? std::string(value->get_string()) : "";
-}
 
 // Computed with the client's own constants, so the two sides can never drift apart.
 std::int64_t ChecksumOf(const json::array& rows, std::string_view table) {
@@ -47,13 +21,16 @@ std::int64_t ChecksumOf(const json::array& rows, std::string_view table) {
         }
         std::int64_t term = 0;
         if (table == "user_wear") {
-            term = InventoryChecksum::WearTerm(Number(*row, "wear_id"), Number(*row, "cnt"),
-                                               RowText(*row, "favorite_yn"));
+            term = InventoryChecksum::WearTerm(feature::IntAt(*row, "wear_id"),
+                                               feature::IntAt(*row, "cnt"),
+                                               feature::TextAt(*row, "favorite_yn"));
         } else if (table == "user_item") {
-            term = InventoryChecksum::ItemTerm(Number(*row, "item_id"), Number(*row, "cnt"));
+            term = InventoryChecksum::ItemTerm(feature::IntAt(*row, "item_id"),
+                                               feature::IntAt(*row, "cnt"));
         } else {
-            term = InventoryChecksum::SkillCardTerm(static_cast<std::uint64_t>(Number(*row, "id")),
-                                                    Number(*row, "level"));
+            term = InventoryChecksum::SkillCardTerm(
+                static_cast<std::uint64_t>(feature::IntAt(*row, "id")),
+                feature::IntAt(*row, "level"));
         }
         sum = InventoryChecksum::Add(sum, term);
     }
@@ -73,8 +50,7 @@ void AddInventoryRoutes(RouteRegistry& routes) {
                     .about = "\"\": code 0 when the checksum of the player's " + name +
                              " is the posted one, else 10001"},
                    [name](Call& call) {
-                       if (call.Int("checksum") !=
-                           ChecksumOf(call.Player().Table(name), name)) {
+                       if (call.Int("checksum") != ChecksumOf(call.Player().Table(name), name)) {
                            return Fail(kChecksumMismatch);
                        }
                        return Ok("");
