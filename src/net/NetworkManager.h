@@ -49,6 +49,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -463,6 +464,180 @@ public:
     void RequestPostTheatreShovel(int recharge_type, int cnt, ParamCallBack _callback);
     // POST /v1/theatre/sewing: [RecvPostTheatreSewing].
     void RequestPostTheatreSewing(int sewing_id, ParamCallBack _callback);
+    // ---- stage and chapter ----
+    // (The outfit keys of a look-submitting request: net/requests/OutfitKeys.h.)
+    // GET /v1/stage/recent and /v1/stage/best: [text], the answer whose "msg" is a look.
+    void RequestStageRecent(int stage_id, ParamCallBack callback);
+    void RequestStageBest(int stage_id, ParamCallBack callback);
+    // GET /v1/chapter/last (difficulty 1 normal, 2 hard): [envelope].
+    void RequestLastPlayChapter(int difficulty, ParamCallBack callback);
+    // GET /v1/chapter/list: [envelope].
+    void RequestChapterList(int chapter_type, ParamCallBack callback);
+    // GET /v1/stage/rank: [envelope].
+    void RequestStageRank(int stage_id, ParamCallBack callback);
+    // GET /v1/chapter: [envelope].
+    void RequestChapterData(int chapterId, ParamCallBack callback);
+    // The same: [0, envelope]; code 6001 gives [6001, an empty slot] and no popup.
+    void RequestChapterDataWithCode(int chapterId, ParamCallBack callback);
+    // The same: [envelope], and on any error the empty array with no popup.
+    void RequestChapterDataWithoutWarning(int chapterId, ParamCallBack callback);
+    // POST /v1/stage with the outfit keys: the contest record is stored
+    // (DataManager::InitServerJourneyContestData) before [envelope].
+    void RequestStagePlay(int id, ParamCallBack callback);
+    // GET /v1/stage/result: [envelope].
+    void RequestStageResult(int id, ParamCallBack callback);
+    // GET /v1/chapter/reward: [envelope].
+    void RequestChapterReward(int chapterId, ParamCallBack callback);
+    // POST /v1/stage/play_cnt (refillType 0 in-app sapphires, 1 free sapphires, 2 an item):
+    // [envelope].
+    void RequestChargePlayCount(int stageId, int refillType, ParamCallBack callback);
+    // POST /v1/stage/auto, `count` plays at once: [envelope].
+    void RequestStageAuto(int id, int count, ParamCallBack callback);
+
+    // ---- dress room, decoration, account link, new marks ----
+    // GET /v1/sync with the platform account's id under "facebook_id", "apple_id" or
+    // "google_id", no session: [payload]. Another platform sends nothing (an error line).
+    void RequestGetSync(const std::string& id, int platform, ParamCallBack callback);
+    // POST /v1/sync linking the platform account to `sync_user_id`: (). Another platform sends
+    // nothing (an error line).
+    void RequestPostSync(const std::string& id, const std::string& sync_user_id, int platform,
+                         NormalCallBack callback);
+    // POST /v1/custom_set: the worn outfit saved as set `index` under `name`: ().
+    void RequestSaveDressRoom(const std::string& name, int index, NormalCallBack callback);
+    // PUT /v1/custom_set: the saved set at `pos` becomes the profile look: ().
+    void RequestSetupUserSetProfile(int pos, NormalCallBack callback);
+    // GET /v1/decoration: [RecvDecoData].
+    void RequestGetDecoration(ParamCallBack callback);
+    // POST /v1/decoration: [DecorationData].
+    void RequestPostDecoration(int decoItemId, int watchAds, ParamCallBack callback);
+    // PUT /v1/new_mark (type 3 the friends mark, 2 a temple girl's): (), when a callback is given.
+    void RequestUnNewMark(int type, int unmarkList, NormalCallBack callBack);
+
+    // ---- daily missions ----
+    // GET /v1/daily_mission: [envelope]; an error turns the keep-alive default on first.
+    void RequestDailyMissionList(ParamCallBack callback);
+    // GET /v1/daily_mission/reward with the ids joined by ",": [the ids sent, envelope]. The ids
+    // are also kept in m_missionID.
+    void RequestGetDailyMissionReward(const std::vector<int>& missionidList,
+                                      ParamCallBack callback);
+    // GET /v1/daily_mission_goal/reward: [m_missionID as it is at the answer (an empty slot
+    // before any reward claim), envelope].
+    void RequestDailyMissionGoalGetItem(int step, int mission_group, ParamCallBack callback);
+    // POST /v1/daily_mission/proc: mission update, then [RecvMissionData]; an error turns the
+    // keep-alive default on before the popup.
+    void RequestPostDailyMissionProcess(int id, ParamCallBack callback);
+    // The mission ids of the latest RequestGetDailyMissionReward; none before the first.
+    std::optional<std::vector<int>> m_missionID;
+
+    // ---- closet, collections, brands ----
+    // POST /v1/dispose/package: every wear with a count above 0, in the map's order: [text].
+    void RequestBatchDispose(const std::map<int, int>& wearIDDic, ParamCallBack callback);
+    // POST /v1/dispose: [text].
+    void RequestDispose(int target_wear_id, int dispose_quantity, ParamCallBack callback);
+    // POST /v1/sell: the count sold is taken off the owned item before [text].
+    void RequestClosetItemSell(int item_id, int cnt, ParamCallBack callback);
+    // GET /v1/collection/reward: [envelope].
+    void RequestGetCollectionReward(int set_table_id, ParamCallBack callback);
+    // POST /v1/collection/setcomplete: [envelope] for code 0 and 7002 (already complete);
+    // another code shows the error popup and calls back [false].
+    void RequestCollectionSetComplete(int set_table_id, ParamCallBack callback);
+    // GET /v1/brand/follow: [the followed brand ids, std::vector<int>].
+    void RequestBrandFollowList(ParamCallBack callBack);
+
+    // ---- mail box, attendance, achievements ----
+    // GET /v1/mailbox: [envelope].
+    void RequestMailBox(ParamCallBack callBack);
+    // GET /v1/mailbox/reward/all, get_type "F" (friend tab), else "N" (with heart mails) or "E":
+    // [envelope].
+    void RequestMailReceiveAll(bool isFriendMail, bool systemMailHeartInclude,
+                               ParamCallBack callBack);
+    // GET /v1/mailbox/reward: [envelope].
+    void RequestMailReceive(std::uint64_t mail_id, ParamCallBack callBack);
+    // DELETE /v1/mailbox: ().
+    void RequestMailDelete(std::uint64_t mail_id, NormalCallBack callBack);
+    // GET /v1/attendance: [envelope].
+    void RequestAttendance(ParamCallBack callback);
+    // POST /v1/attendance/miss: ().
+    void RequestAttendanceRewardMissReceive(NormalCallBack callback);
+    // GET /v1/achievement: [envelope].
+    void RequestAchievement(ParamCallBack callback);
+    // POST /v1/achievement: [RecvReward], the claimed achievement's reward.
+    void RequestAchievementResult(int table_id, ParamCallBack callback);
+    // POST /v1/achievement/reward_all: [RecvAchievementResultAll].
+    void RequestAchievementRewardAll(int group_id, ParamCallBack callback);
+
+    // ---- tutorials ----
+    // GET /v1/tutorial: [envelope].
+    void RequestGetTutorial(ParamCallBack callback);
+    // POST /v1/tutorial: a tutorial started, finished, or all finished: ().
+    void RequestStartTutorial(int tutorial_id, NormalCallBack callback);
+    void RequestFinishTutorial(int tutorial_id, NormalCallBack callback);
+    void RequestFinishAllTutorial(NormalCallBack callback);
+    // POST /v1/tutorial/supply: [1, payload] when rewards were granted, else [0].
+    void RequestSupplyTutorial(int tutorial_id, ParamCallBack callback);
+
+    // ---- season pass, free package, product box, recharge reward ----
+    // GET /v1/season_pass: the pass is stored, then the empty array.
+    void RequestGetSeasonPass(ParamCallBack callback);
+    // POST /v1/season_pass: the pass is stored, then [RecvGetSeasonPass].
+    void RequestPostSeasonPass(ParamCallBack callback);
+    // POST /v1/season_pass/cash: [record text].
+    void RequestPostSeasonPassCash(ParamCallBack callback);
+    // POST /v1/shop/free_package: [true], then mission update.
+    void RequestProvideItemFree(int productId, ParamCallBack callback);
+    // POST /v1/shop/box: [envelope], then mission update.
+    void RequestPostInappBox(std::uint64_t mail_uId, ParamCallBack callback);
+    // POST /v1/sapphire_reward: [text].
+    void RequestRechargeSapphireReward(int table_id, ParamCallBack callback);
+    // The lobby's mission step: GET /v1/achievement, then GET /v1/daily_mission, each answer
+    // stored (the achievements replaced from "user_achievement_data", the daily missions by
+    // DataManager::InitDailyMissionData), then [text]: an envelope whose "msg" holds
+    // "achv_data", "daily_mission" and "goal_reward" as they were read. It always calls back:
+    // after an error (with its popup) the keys of the part not read are left out.
+    void RequestGetAllMissionData(ParamCallBack callback);
+
+    // ---- guide missions, welcome missions, sequential attendance, returning player ----
+    // GET /v1/guideline_mission: the guide missions replaced, then the empty array.
+    void RequestGetGuideMission(ParamCallBack callback);
+    // POST /v1/guideline_mission: [RecvGuideMissionRewardData].
+    void RequestPostGuideMissionReward(int mission_id, ParamCallBack callback);
+    // POST /v1/guideline_mission/reward: [RecvGuideMissionGoalRewardData].
+    void RequestPostGuideMissionGoalReward(ParamCallBack callback);
+    // GET /v1/welcome_mission: the welcome-mission state updated, then
+    // [RecvGetWelcomeMissionData].
+    void RequestGetWelcomeMission(ParamCallBack callback);
+    // POST /v1/welcome_mission and /v1/welcome_mission/step: the state updated, then
+    // [RecvReward], the claim's reward_info.
+    void RequestPostWelcomeMission(int mission_id, ParamCallBack callback);
+    void RequestPostWelcomeMissionStep(int step_reward_id, ParamCallBack callback);
+    // POST /v1/event/sequential_attendance: [RecvSequentialAttReward], then mission update.
+    void RequestPostSequentialAttendance(int reward_num, ParamCallBack callback);
+    // GET /v1/comeback_user: DataManager::serverComebackUserData replaced, then
+    // [RecvGetComebackUser].
+    void RequestGetComebackUser(ParamCallBack callback);
+    // POST /v1/comeback_user: [true].
+    void RequestPostComebackUser(ParamCallBack callback, int day_num);
+
+    // ---- wish list, chat emoticons, login side ----
+    // GET /v1/wishlist: DataManager::serverWishList replaced, then [RecvGetWishList].
+    void RequestGetWishList(ParamCallBack callback);
+    // PUT /v1/wishlist: the next slot opened: [record text].
+    void RequestPutWishList(ParamCallBack callback);
+    // POST /v1/wishlist: set `target_set_id` (0 takes it off) on slot `target_slot`:
+    // [record text].
+    void RequestPostWishList(ParamCallBack callback, int target_set_id, int target_slot);
+    // POST /v1/craft_event: [RecvCraftEvent].
+    void RequestPostCraftEvent(ParamCallBack callback);
+    // GET /v1/chat/emoticon: [RecvGetChatEmoticon].
+    void RequestGetChatEmoticon(ParamCallBack callback);
+    // POST /v1/chat/emoticon: [RecvPostChatEmoticon], then mission update.
+    void RequestPostChatEmoticon(int emoticon_Id, ParamCallBack callback);
+    // POST /v1/country/select with the stored "userCountryCode": [record text].
+    void RequestPostCountrySelect(ParamCallBack callback);
+    // POST /v1/download_reward: [record text].
+    void RequestPostDownloadReward(ParamCallBack callback, int index_id);
+    // The coupon page on the game server; sends nothing.
+    std::string GetCouponPageUrl() const;
 
     // ---- server ----
     std::string apiUri_v1;  // base of version-1 requests, no trailing slash
@@ -612,6 +787,17 @@ private:
     // ---- fashion week ----
     // True, with the 15002 notice open, when the season has ended: the request is not sent.
     bool RefusedByFashionWeekEnd();
+    // ---- feature request helpers ----
+    // The standard handler with the mission update (AchievementEventManager::MissionUpdate) of
+    // the whole answer before or after the callback, on code 0 only.
+    ParamHandler MissionParam(Shape shape, bool updateBefore);
+    // A standard handler that runs `store` on code 0 before calling back with `shape`.
+    ParamHandler StoringParam(std::function<void(const Envelope&)> store, Shape shape);
+    // The standard handler whose result is [text], the whole answer; `before` runs first on
+    // code 0 with the body that was sent.
+    ParamHandler TextParam(std::function<void(const std::string& sent)> before = {});
+    // The two steps of RequestGetAllMissionData.
+    void GetAllMissionDaily(boost::json::object msg, ParamCallBack callback);
 
     // ---- status handlers ----
     static ParameterArray ServerStateCallBack(const Envelope& envelope);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <boost/describe/class.hpp>
+#include <boost/json/value.hpp>
 
 struct ServerComebackData {
     int current_day_num = 0;
@@ -15,8 +16,10 @@ struct ServerComebackData {
 struct RecvGetComebackUser {
     // Absent for a player who is not returning, and dropped by the game reset.
     std::optional<ServerComebackData> user_comeback;
+    // The daily rewards of the offer, as the shop slot reads them.
+    boost::json::value user_comeback_reward;
 };
 
 BOOST_DESCRIBE_STRUCT(ServerComebackData, (),
                       (current_day_num, comeback_end_date, last_update_date))
-BOOST_DESCRIBE_STRUCT(RecvGetComebackUser, (), (user_comeback))
+BOOST_DESCRIBE_STRUCT(RecvGetComebackUser, (), (user_comeback, user_comeback_reward))

@@ -33,6 +33,8 @@
 #include "academy/ServerTempleGirlData.h"
 #include "academy/eDispatchItem.h"
 #include "closet/BrandInfo.h"
+#include "closet/ServerWishList.h"
+#include "club/RecvTourRankInfo.h"
 #include "closet/ServerWearSetData.h"
 #include "craft/CraftRecords.h"
 #include "craft/TheatreRecords.h"
@@ -41,6 +43,8 @@
 #include "core/eAssetBundleType.h"
 #include "dressroom/ServerUserSetData.h"
 #include "engine/math.h"
+#include "missions/MissionData.h"
+#include "missions/MissionRecords.h"
 #include "missions/ServerVipData.h"
 #include "net/RecvGetComebackUser.h"
 #include "player/LocalSaveData.h"
@@ -58,7 +62,9 @@
 #include "player/eWealthType.h"
 #include "player/eWearType.h"
 #include "room/ServerMyspaceInventoryData.h"
+#include "social/ChatEmoticonRecords.h"
 #include "social/RecvGetProfile.h"
+#include "social/UserEntitle.h"
 #include "tutorial/ServerTutorialData.h"
 
 class DataManager : public MonoSingleton<DataManager> {
@@ -237,13 +243,39 @@ public:
     // writes an error line and changes nothing.
     void SetServerChapterData(const boost::json::value& chapter, bool setLastChapter);
     // Stores each stage of a JSON array under `chapterId`, or, with 0, under the chapter the
-    // stage table names for it; stages of the theatre chapter are skipped, and so is a stage
-    // whose chapter has no record yet (with an error line). A missing stage record is created;
+    // stage table names for it; stages of the theatre chapter are skipped, and a stage whose
+    // chapter has no record yet creates it (with an error line). A missing stage record is created;
     // is_open, played_yn, recharge_cnt, play_cnt, best_clear_star and bonus_soul_cnt are taken.
     void SetServerStageData(const boost::json::value& stages, int chapterId);
+    // The last chapter from the session answer's msg "user_chapter_data" (text of the whole
+    // answer): element 0 when last_stage_difficulty is 1, else element 1.
+    void InitLastChapter(const std::string& text);
+    // A chapter answer's msg: SetServerChapterData with "user_chapter", then SetServerStageData
+    // with "user_stage".
+    void InitServerChapterData(const boost::json::value& msg, bool isLastChapter, int chapterId);
+    // A chapter-list answer: every chapter of msg, none becoming the last chapter.
+    void InitServerChapterList(const boost::json::value& answer);
+    // The contest a stage-start answer carries: hearts applied, the contest record replaced.
+    void InitServerJourneyContestData(const boost::json::value& answer);
+    // The rewards of a stage-result answer: the record replaced, wears and items applied.
+    void InitServerJourneyRewardData(const boost::json::value& answer);
+    // The stage-rank answer into the ranking of that stage (the stage record must exist; an
+    // error line otherwise).
+    void InitServerStageRankData(int chapterId, int stageId, const boost::json::value& answer);
+    // Whether a shortcut may take the player straight to the stage.
+    bool CheckCanJoinTargetStage(int stageId) const;
+    ServerJourneyContestData serverJourneyContestData;
+    ServerJourneyRewardData serverJourneyRewardData;
 
     // ---- mail ----
     std::map<std::uint64_t, ServerMailItemData> serverSystemMailItemDataDic;
+    std::map<std::uint64_t, ServerMailItemData> serverFriendMailItemDataDic;
+    std::map<std::uint64_t, ServerMailItemData> serverInappMailItemDataDic;
+    // The JSON text of the mail box answer's "mail_data": the system and friend mails replaced
+    // (vote-ticket mails dropped).
+    void InitUserMailBoxData(const std::string& loaddata);
+    // The JSON text of "in_app_box_data": the product mails replaced.
+    void InitInappMailData(const std::string& loadData);
 
     // ---- diary, club, fashion week ----
     std::vector<ServerDiaryRewardData> diaryRewardDataList;
@@ -254,6 +286,78 @@ public:
     ServerVipData serverVipData;
     RecvGetComebackUser serverComebackUserData;
     std::set<int> serverChatEmoticonData;  // the chat emoticons the player owns
+
+    // ---- achievements and daily missions ----
+    tsl::ordered_map<int, AchievementServerData> achievementServerDataDic;  // by achievement id
+    ServerDailyMissionDataTotal serverDailyMissionData;
+    // Login: "user_achievement" of msg replaces the achievements (a repeated id keeps the first).
+    void InitUserAchievementData(const boost::json::value& loaddata);
+    // isUpdate false replaces the achievements; true merges them, queueing a notice for each one
+    // that turns achieved.
+    void InitAchievementData(const boost::json::value& loadarray, bool isUpdate);
+    // Achievements a vending pick completed: a notice each, and the ones not held are stored.
+    void InitUserAchievementDataByVending(const std::vector<AchievementServerData>& list);
+    // Login: "user_daily_mission" of msg replaces the missions; the goal rewards are emptied.
+    void InitUserDailyMissionData(const boost::json::value& loaddata);
+    // The daily-mission list answer replaces the whole daily-mission state.
+    void InitDailyMissionData(const boost::json::value& loaddata);
+    void UpdateDailyMissionGoalData(const boost::json::value& loadarray);
+    // isUpdate false replaces the missions; true updates them, queueing a notice for each one
+    // that turns cleared. A mission not held is inserted without a notice.
+    void UpdateDailyMissionData(const boost::json::value& loadarray, bool isUpdate);
+    // The ids, in table order, of the daily missions of `type` that are held and not cleared.
+    std::vector<int> IsNeedToSendDailyMissionProcess(int type) const;
+    // The completion notice of a daily mission as the banner shows it.
+    static MissionData DailyMissionNotice(const ServerDailyMissionData& mission);
+
+    // ---- attendance, welcome missions, season pass ----
+    std::optional<ServerUserAttendanceData> serverUserAttendanceData;
+    tsl::ordered_map<int, ServerWelcomeMissionData> welcomeMissionDataDic;       // by mission id
+    tsl::ordered_map<int, ServerWelcomeMissionStepData> welcomeMissionStepDataDic;  // by step id
+    std::optional<ServerWelcomeMissionInfo> welcomeMissionInfo;
+    std::optional<ServerSeasonPassData> serverSeasonPassData;
+    std::vector<ServerSeasonPassQuestData> serverSeasonPassQuestList;
+    // The attendance answer (envelope) replaces the attendance sheet.
+    void InitServerAttendanceData(const boost::json::value& data);
+    // Login: each element of "user_vip_level" of msg is written into the VIP record.
+    void InitServerVipData(const boost::json::value& data);
+    // An answer (envelope): its welcome missions merged, its info replacing the held one.
+    void InitWelcomeMissionData(const boost::json::value& receiveData);
+    // Login: the first element of "user_season_pass" of msg, or none.
+    void InitServerSeasonPassByUserData(const boost::json::value& data);
+    void InitServerSeasonPass(const std::optional<ServerSeasonPassData>& data, bool isUpdated);
+    // One record as a JSON object (null or an empty object: none).
+    void InitServerSeasonPass(const boost::json::value& data, bool isUpdated);
+    void InitServerSeasonPassQuest(const std::vector<ServerSeasonPassQuestData>* data,
+                                   bool isUpdated);
+    // Quests as a JSON array; elements that read as nothing are dropped.
+    void InitServerSeasonPassQuest(const boost::json::value& data, bool isUpdated);
+
+    // ---- guide missions, sequential attendance, stamp-tour rank, recharge rewards ----
+    tsl::ordered_map<int, ServerGuideMissionData> guideMissionDataDic;  // by mission id
+    std::optional<GuideMissionGoalRewardData> guideMissionGoalRewardData;
+    std::vector<ServerSequentialAttData> serverSequentialAttRewardList;
+    std::optional<RecvTourRankInfo> clubTourSeasonRewardData;
+    std::vector<int> eventRechargeRewardList;  // recharge reward steps already collected
+    // An answer (envelope): "guideline_mission" merged and then, only with it,
+    // "guideline_mission_final_reward" taken.
+    void InitGuideMissionData(const boost::json::value& answer);
+    void InitGuideMissionData(const std::vector<ServerGuideMissionData>& list);
+    void InitSequentialAttData(const boost::json::value& answer);
+    void InitClubStampTourRankRewardData(const boost::json::value& answer);
+    // The user table "user_sapphire_reward_collected" (an array).
+    void InitRechargeRewardData(const boost::json::value& array);
+
+    // ---- wish list, titles, brand-zone favourites ----
+    tsl::ordered_map<int, ServerWishList> serverWishList;  // by slot number; a closed slot: none
+    std::map<int, UserEntitle> serverUserEntitleDic;       // by title id
+    // Replaces the usable emoticons: the free ones of the table and those of the list.
+    void InitServerEmoticonData(const std::vector<ServerEmoticonData>* data);
+    void InitServerUserEntitleData(const std::vector<UserEntitle>* data);
+    // The favourite brand ids kept on the device.
+    std::vector<int> GetBrandZoneFavoriteBrandList() const;
+    void SaveBrandZoneFavoriteBrandList(const std::vector<int>& arr);
+    static constexpr const char* kBrandZoneFavoriteKey = "BZ_FAVORITE_BRAND_ID_LIST";
 
     // ---- temple girls ----
     // Girl id -> the player's state of her; a girl without an entry counts as locked.
@@ -277,6 +381,8 @@ public:
     // ---- tutorials ----
     // The server's tutorial progress, by tutorial id.
     std::map<int, ServerTutorialData> serverTutorialDataDic;
+    // The tutorial answer (envelope): "user_tutorial_data" of msg replaces the progress.
+    void InitServerTutorialData(const boost::json::value& loaddata);
 
     // ---- asset packages ----
     std::map<eAssetBundleType, ServerAssetBundleSizeData> serverAssetbundleSizeDataDic;

@@ -1,21 +1,50 @@
 #pragma once
-// The player's story progress: one record per chapter, by chapter id, each with its stages.
+// The player's story progress: one record per chapter, by chapter id, each with its stages; the
+// contest the server decided at the last stage start; the rewards of the last stage result.
+//
+// The stage record is defined here once, for the story map, the stage popups and the contest
+// page alike. Its play_cnt and recharge_cnt are kept as the server sends them and count what is
+// left: the plays of a stage with a play allowance (a stage start takes one off) and today's
+// play-count charges (a charge is refused at 0 or below).
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include <tsl/ordered_map.h>
 
 #include <boost/describe/class.hpp>
 
+#include "player/RewardInfo.h"
+#include "player/eWearType.h"
+
+// One line of a stage's ranking.
+struct StageInfoRankSlotData {
+    bool isFirendSlot = false;
+    std::string nickName;
+    int rank = 0;
+    int percentile = 0;
+    int score = 0;
+    std::string profile_country_code;
+    int using_entitle_id = 0;
+    int using_album = 0;
+    int using_name_tag = 0;
+    tsl::ordered_map<eWearType, int> wearDic;
+};
+
 // The player's progress on one stage.
 struct ServerStageData {
     int stage_id = 0;
-    int play_cnt = 0;
-    int recharge_cnt = 0;
+    int play_cnt = 0;      // plays left on a stage with a play allowance
+    int recharge_cnt = 0;  // play-count charges left today
     int best_clear_star = 0;
     int bonus_soul_cnt = 0;
     std::string is_open;    // "Y" or "N"
     std::string played_yn;  // "Y" or "N"
+    // The stage's ranking, from the stage-rank answer.
+    StageInfoRankSlotData myRankData;
+    std::vector<StageInfoRankSlotData> topRankDataList;
+    std::vector<StageInfoRankSlotData> friendRankDataList;
 };
 
 struct ServerUserChapterData {
@@ -38,6 +67,39 @@ struct ServerLastChapterData {
 struct ServerJourneyData {
     ServerLastChapterData lastChapterData;
     tsl::ordered_map<int, ServerUserChapterData> userChapterDataDic;
+};
+
+// One judging step of a contest.
+struct ServerContestStageData {
+    int attribute = 0;
+    int npc_point = 0;
+    int user_point = 0;
+    int user_b_point = 0;  // the bonus part of user_point
+};
+
+// The contest the server decided at the last stage start.
+struct ServerJourneyContestData {
+    std::string result;  // "fail": the player lost; anything else is a win
+    int user_total_point = 0;
+    int npc_total_point = 0;
+    int user_total_b_point = 0;
+    int user_total_t_point = 0;
+    int user_final_total_point = 0;
+    tsl::ordered_map<int, int> tagAddPointDic;  // tag id -> the points it added
+    std::array<ServerContestStageData, 5> stage_points{};
+};
+
+// The rewards and experience of the last stage result.
+struct ServerJourneyRewardData {
+    std::vector<RewardInfo> rewardInfoList;
+    int get_coin = 0;
+    int get_exp = 0;
+    int current_exp = 0;
+    int total_exp = 0;
+    int target_exp = 0;
+    int level = 0;
+    int user_coin = 0;
+    int clear_star = 0;
 };
 
 BOOST_DESCRIBE_STRUCT(ServerStageData, (),

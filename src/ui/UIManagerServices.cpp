@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/json/value.hpp>
+
 #include "core/UtilsScreen.h"
 #include "engine/device_clock.h"
 #include "engine/input.h"
@@ -18,6 +20,7 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/touch_listener.h"
 #include "engine/widgets/ui_root.h"
+#include "engine/web_request.h"
 #include "engine/widgets/widget.h"
 #include "lobby/UIHUD.h"
 #include "lobby/UIMainLobby.h"
@@ -360,12 +363,43 @@ void UIManager::SetUIVisible(bool visible) {
 
 // ---- captures ----
 
-void UIManager::SendPostDailyMissionProcess(int /*type*/, UIAction callback) {
-    // No client-counted daily mission is cached yet, so there is never anything to report and
-    // the caller goes on at once; the report and the list reload come with the daily missions.
-    if (callback) {
-        callback();
+void UIManager::SendPostDailyMissionProcess(int dailyMissionType, UIAction callback) {
+    const std::vector<int> reported =
+        DataManager::Instance().IsNeedToSendDailyMissionProcess(dailyMissionType);
+    if (reported.empty()) {
+        if (callback) {
+            callback();
+        }
+        return;
     }
+    // The report and the reload that follows it go out on fresh connections; the reload's
+    // success, or an error answer of either, turns reuse back on.
+    engine::WebRequest::SetDefaultKeepAlive(false);
+    NetworkManager::Instance().RequestPostDailyMissionProcess(
+        dailyMissionType, [reported, callback](const ParameterArray&) {
+            NetworkManager::Instance().RequestDailyMissionList(
+                [reported, callback](const ParameterArray& results) {
+                    engine::WebRequest::SetDefaultKeepAlive(true);
+                    DataManager& data = DataManager::Instance();
+                    if (const auto* answer =
+                            results.empty() ? nullptr
+                                            : std::any_cast<boost::json::value>(&results[0])) {
+                        data.InitDailyMissionData(*answer);
+                    }
+                    for (const int id : reported) {
+                        const auto& missions = data.serverDailyMissionData.missionDic;
+                        const auto mission = missions.find(id);
+                        if (mission != missions.end() && mission->second.cleared_yn == "Y" &&
+                            mission->second.reward_yn == "Y") {
+                            AchievementEventManager::Instance().AddNotiData(
+                                DataManager::DailyMissionNotice(mission->second));
+                        }
+                    }
+                    if (callback) {
+                        callback();
+                    }
+                });
+        });
 }
 
 UIShareDetail* UIManager::CreateShareDetail() {

@@ -9,6 +9,7 @@
 #include <boost/json/serialize.hpp>
 
 #include "core/TolerantConverters.h"
+#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 
 namespace featurerequests {
@@ -22,11 +23,9 @@ using NormalHandler = NetworkManager::NormalHandler;
 // Where a row hands the answer to the mission hub, relative to its callback.
 enum class Mission { None, BeforeCallBack, AfterCallBack };
 
-// The mission hub's copy of an answer's mission state (AchievementEventManager::MissionUpdate).
-// The hub itself belongs to the missions subsystem; until it reads answers this hand-over point
-// is where every catalogue row's mission update goes, in the row's order.
+// The mission hub's copy of an answer's mission state.
 inline void MissionUpdate(const std::string& answer) {
-    static_cast<void>(answer);
+    AchievementEventManager::Instance().MissionUpdate(answer);
 }
 
 // What a code-0 answer gives the callback: the envelope, the body that was sent and the answer

@@ -21,8 +21,8 @@ void NetworkManager::RequestGetProfile(const std::string& target_user_id, ParamC
     SendParam(
         "/v1/profile" + Query(ProfileQuery{GameManager::Instance().GetSession(), target_user_id}),
         nullptr, Method::Get,
-        [this, onFailed](const std::string&, const std::string& answer,
-                         const ParamCallBack& callBack) {
+        [this, onFailed, target_user_id](const std::string&, const std::string& answer,
+                                         const ParamCallBack& callBack) {
             const std::optional<Envelope> envelope = ReadEnvelope(answer);
             if (!envelope) {
                 return false;
@@ -36,8 +36,13 @@ void NetworkManager::RequestGetProfile(const std::string& target_user_id, ParamC
             }
             RecvGetProfile profile;
             ReadGameRecord(envelope->Msg(), profile);
-            // The player's title list is replaced from "user_entitle_list" here once the store
-            // keeps titles.
+            // The titles of the player's own profile are the titles the player owns.
+            DataManager& data = DataManager::Instance();
+            if (target_user_id == data.m_cMyInfo->user_id) {
+                std::vector<UserEntitle> titles;
+                const bool listed = ReadGameRecord(profile.user_entitle_list, titles);
+                data.InitServerUserEntitleData(listed ? &titles : nullptr);
+            }
             if (callBack) {
                 callBack(Utils::ToParameter(std::move(profile)));
             }

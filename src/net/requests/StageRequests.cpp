@@ -2,8 +2,13 @@
 
 #include "core/GameManager.h"
 #include "net/NetworkManager.h"
+#include "net/requests/OutfitKeys.h"
+#include "player/DataManager.h"
 
 namespace {
+
+// The chapter answer of a chapter that is not open to the player: the caller moves elsewhere.
+constexpr int kChapterNotOpen = 6001;
 
 struct ChapterClearBody {
     std::string session;
@@ -11,12 +16,167 @@ struct ChapterClearBody {
 };
 BOOST_DESCRIBE_STRUCT(ChapterClearBody, (), (session, chapter_id))
 
+struct StageQuery {
+    std::string session;
+    int stage_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(StageQuery, (), (session, stage_id))
+
+struct ChapterQuery {
+    std::string session;
+    int chapter_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(ChapterQuery, (), (session, chapter_id))
+
+struct DifficultyQuery {
+    std::string session;
+    int difficulty = 0;
+};
+BOOST_DESCRIBE_STRUCT(DifficultyQuery, (), (session, difficulty))
+
+struct ChapterTypeQuery {
+    std::string session;
+    int chapter_type = 0;
+};
+BOOST_DESCRIBE_STRUCT(ChapterTypeQuery, (), (session, chapter_type))
+
+struct ChargePlayCountBody {
+    std::string session;
+    std::string stage_id;
+    std::string refill_type;
+};
+BOOST_DESCRIBE_STRUCT(ChargePlayCountBody, (), (session, stage_id, refill_type))
+
+struct StageAutoBody {
+    std::string session;
+    std::string stage_id;
+    std::string play_cnt;
+};
+BOOST_DESCRIBE_STRUCT(StageAutoBody, (), (session, stage_id, play_cnt))
+
+std::string CurrentSession() {
+    return GameManager::Instance().GetSession();
+}
+
 }  // namespace
 
+void NetworkManager::RequestStageRecent(int stage_id, ParamCallBack callback) {
+    SendParam("/v1/stage/recent" + Query(StageQuery{CurrentSession(), stage_id}), nullptr, Method::Get,
+              TextParam(), std::move(callback));
+}
+
+void NetworkManager::RequestStageBest(int stage_id, ParamCallBack callback) {
+    SendParam("/v1/stage/best" + Query(StageQuery{CurrentSession(), stage_id}), nullptr, Method::Get,
+              TextParam(), std::move(callback));
+}
+
+void NetworkManager::RequestLastPlayChapter(int difficulty, ParamCallBack callback) {
+    SendParam("/v1/chapter/last" + Query(DifficultyQuery{CurrentSession(), difficulty}), nullptr,
+              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestChapterList(int chapter_type, ParamCallBack callback) {
+    SendParam("/v1/chapter/list" + Query(ChapterTypeQuery{CurrentSession(), chapter_type}), nullptr,
+              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+}
+
 void NetworkManager::RequestChapterClear(int chapter_id, ParamCallBack callback) {
-    // RequestChapterOpenCallBack. The mission update that comes before the callback joins here
-    // with the mission hub (AchievementEventManager::MissionUpdate).
-    SendParam("/v1/chapter/clear",
-              ChapterClearBody{GameManager::Instance().GetSession(), std::to_string(chapter_id)},
+    SendParam("/v1/chapter/clear", ChapterClearBody{CurrentSession(), std::to_string(chapter_id)},
+              Method::Post, MissionParam(EnvelopeShape, true), std::move(callback));
+}
+
+void NetworkManager::RequestStageRank(int stage_id, ParamCallBack callback) {
+    SendParam("/v1/stage/rank" + Query(StageQuery{CurrentSession(), stage_id}), nullptr, Method::Get,
+              StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestChapterData(int chapterId, ParamCallBack callback) {
+    SendParam("/v1/chapter" + Query(ChapterQuery{CurrentSession(), chapterId}), nullptr, Method::Get,
+              StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestChapterDataWithCode(int chapterId, ParamCallBack callback) {
+    SendParam(
+        "/v1/chapter" + Query(ChapterQuery{CurrentSession(), chapterId}), nullptr, Method::Get,
+        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
+            const std::optional<Envelope> envelope = ReadEnvelope(answer);
+            if (!envelope) {
+                return false;
+            }
+            if (envelope->code == kChapterNotOpen) {
+                if (callBack) {
+                    callBack(ParameterArray{std::any(kChapterNotOpen), std::any()});
+                }
+                return true;
+            }
+            if (envelope->code != 0) {
+                CommonErrorPopup(envelope->code, "");
+                return true;
+            }
+            if (callBack) {
+                callBack(Utils::ToParameter(0, envelope->root));
+            }
+            return true;
+        },
+        std::move(callback));
+}
+
+void NetworkManager::RequestChapterDataWithoutWarning(int chapterId, ParamCallBack callback) {
+    // The tutorial's silent look at a chapter: it goes on whatever the answer.
+    SendParam(
+        "/v1/chapter" + Query(ChapterQuery{CurrentSession(), chapterId}), nullptr, Method::Get,
+        [](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
+            const std::optional<Envelope> envelope = ReadEnvelope(answer);
+            if (!envelope) {
+                return false;
+            }
+            if (callBack) {
+                callBack(envelope->code == 0 ? EnvelopeShape(*envelope) : ParameterArray{});
+            }
+            return true;
+        },
+        std::move(callback));
+}
+
+void NetworkManager::RequestStagePlay(int id, ParamCallBack callback) {
+    int worn = 0;
+    for (const auto& [type, wearId] : DataManager::Instance().wearCurrentDic) {
+        if (wearId != 0) {
+            ++worn;
+        }
+    }
+    boost::json::object body;
+    body["session"] = CurrentSession();
+    body["stage_id"] = std::to_string(id);
+    body["total_wear_cnt"] = worn;
+    AppendOutfitKeys(body);
+    SendParam("/v1/stage", body, Method::Post,
+              StoringParam(
+                  [](const Envelope& envelope) {
+                      DataManager::Instance().InitServerJourneyContestData(envelope.root);
+                  },
+                  EnvelopeShape),
+              std::move(callback));
+}
+
+void NetworkManager::RequestStageResult(int id, ParamCallBack callback) {
+    SendParam("/v1/stage/result" + Query(StageQuery{CurrentSession(), id}), nullptr, Method::Get,
+              StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestChapterReward(int chapterId, ParamCallBack callback) {
+    SendParam("/v1/chapter/reward" + Query(ChapterQuery{CurrentSession(), chapterId}), nullptr,
+              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestChargePlayCount(int stageId, int refillType, ParamCallBack callback) {
+    SendParam("/v1/stage/play_cnt",
+              ChargePlayCountBody{CurrentSession(), std::to_string(stageId), std::to_string(refillType)},
               Method::Post, StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestStageAuto(int id, int count, ParamCallBack callback) {
+    SendParam("/v1/stage/auto",
+              StageAutoBody{CurrentSession(), std::to_string(id), std::to_string(count)}, Method::Post,
+              StandardParam(EnvelopeShape), std::move(callback));
 }

@@ -1,22 +1,16 @@
 // Wish list, favourite wear, chat emoticon and login-side requests.
 
+#include "closet/ServerWishList.h"
 #include "core/GameManager.h"
+#include "engine/settings_store.h"
+#include "events/RecvCraftEvent.h"
+#include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
+#include "net/requests/RequestShapes.h"
+#include "player/DataManager.h"
+#include "social/ChatEmoticonRecords.h"
 
 namespace {
-
-// [record text]: the payload as text. A text payload is passed as it stands; any other payload
-// as its JSON text, so an object payload is not lost on the way.
-std::string PayloadText(const boost::json::value& msg) {
-    if (const boost::json::string* text = msg.if_string()) {
-        return std::string(*text);
-    }
-    return msg.is_null() ? std::string() : boost::json::serialize(msg);
-}
-
-ParameterArray PayloadTextShape(const NetworkManager::Envelope& envelope) {
-    return Utils::ToParameter(PayloadText(envelope.Msg()));
-}
 
 struct WearFavoriteBody {
     std::string session;
@@ -24,14 +18,103 @@ struct WearFavoriteBody {
 };
 BOOST_DESCRIBE_STRUCT(WearFavoriteBody, (), (session, target_wear_id))
 
+struct WishListBody {
+    std::string session;
+    int target_set_id = 0;
+    int target_slot = 0;
+};
+BOOST_DESCRIBE_STRUCT(WishListBody, (), (session, target_set_id, target_slot))
+
+struct EmoticonBody {
+    std::string session;
+    int emoticon_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(EmoticonBody, (), (session, emoticon_id))
+
+struct CountryBody {
+    std::string session;
+    std::string country_code;
+};
+BOOST_DESCRIBE_STRUCT(CountryBody, (), (session, country_code))
+
+struct DownloadRewardBody {
+    std::string session;
+    int index_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(DownloadRewardBody, (), (session, index_id))
+
+std::string CurrentSession() {
+    return GameManager::Instance().GetSession();
+}
+
 }  // namespace
 
+void NetworkManager::RequestGetWishList(ParamCallBack callback) {
+    SendParam("/v1/wishlist" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam([](const Envelope& envelope) {
+                  // A refill: a slot the answer leaves out counts as closed.
+                  auto list = requestshapes::ReadPayload<RecvGetWishList>(envelope);
+                  auto& slots = DataManager::Instance().serverWishList;
+                  slots.clear();
+                  for (const ServerWishList& slot : list.wish_list_data) {
+                      slots[slot.slot_id] = slot;
+                  }
+                  return Utils::ToParameter(std::move(list));
+              }),
+              std::move(callback));
+}
+
+void NetworkManager::RequestPutWishList(ParamCallBack callback) {
+    SendParam("/v1/wishlist", SessionOnly{CurrentSession()}, Method::Put,
+              StandardParam(requestshapes::RecordText), std::move(callback));
+}
+
+void NetworkManager::RequestPostWishList(ParamCallBack callback, int target_set_id,
+                                         int target_slot) {
+    SendParam("/v1/wishlist", WishListBody{CurrentSession(), target_set_id, target_slot}, Method::Post,
+              StandardParam(requestshapes::RecordText), std::move(callback));
+}
+
+void NetworkManager::RequestPostCraftEvent(ParamCallBack callback) {
+    SendParam("/v1/craft_event", SessionOnly{CurrentSession()}, Method::Post,
+              StandardParam(requestshapes::Record<RecvCraftEvent>), std::move(callback));
+}
+
 void NetworkManager::RequestPostWearFavorite(ParamCallBack callback, int wear_id) {
-    SendParam("/v1/wear/favorite", WearFavoriteBody{GameManager::Instance().GetSession(), wear_id},
-              Method::Post, StandardParam(PayloadTextShape), std::move(callback));
+    SendParam("/v1/wear/favorite", WearFavoriteBody{CurrentSession(), wear_id}, Method::Post,
+              StandardParam(requestshapes::RecordText), std::move(callback));
 }
 
 void NetworkManager::RequestDeleteWearFavorite(ParamCallBack callback, int wear_id) {
-    SendParam("/v1/wear/favorite", WearFavoriteBody{GameManager::Instance().GetSession(), wear_id},
-              Method::Delete, StandardParam(PayloadTextShape), std::move(callback));
+    SendParam("/v1/wear/favorite", WearFavoriteBody{CurrentSession(), wear_id}, Method::Delete,
+              StandardParam(requestshapes::RecordText), std::move(callback));
+}
+
+void NetworkManager::RequestGetChatEmoticon(ParamCallBack callback) {
+    SendParam("/v1/chat/emoticon" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam(requestshapes::Record<RecvGetChatEmoticon>), std::move(callback));
+}
+
+void NetworkManager::RequestPostChatEmoticon(int emoticon_Id, ParamCallBack callback) {
+    SendParam("/v1/chat/emoticon", EmoticonBody{CurrentSession(), emoticon_Id}, Method::Post,
+              MissionParam(requestshapes::Record<RecvPostChatEmoticon>, false),
+              std::move(callback));
+}
+
+void NetworkManager::RequestPostCountrySelect(ParamCallBack callback) {
+    SendParam("/v1/country/select", CountryBody{CurrentSession(), SceneLogin::countryCode()},
+              Method::Post, StandardParam(requestshapes::RecordText), std::move(callback));
+}
+
+void NetworkManager::RequestPostDownloadReward(ParamCallBack callback, int index_id) {
+    SendParam("/v1/download_reward", DownloadRewardBody{CurrentSession(), index_id}, Method::Post,
+              StandardParam(requestshapes::RecordText), std::move(callback));
+}
+
+std::string NetworkManager::GetCouponPageUrl() const {
+    const std::string& userId = DataManager::Instance().m_cMyInfo->user_id;
+    if (userId.empty()) {
+        return apiUri_v1 + "/v1/coupon";
+    }
+    return apiUri_v1 + "/v1/coupon/?user_id=" + engine::UrlEncode(userId, {.keepCommas = true});
 }

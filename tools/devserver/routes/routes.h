@@ -34,6 +34,18 @@ void AddCraftRoutes(RouteRegistry& routes);
 void AddDispatchRoutes(RouteRegistry& routes);
 // The designer theatre, the secret lab and the soul and desire exchanges.
 void AddTheatreRoutes(RouteRegistry& routes);
+// ---- missions, mail, closet, tutorials, wish list ----
+// Daily missions, achievements, attendance, guide and welcome missions, the sequential
+// attendance, the returning-player offer and the season pass.
+void AddMissionRoutes(RouteRegistry& routes);
+// The mail box, product mails, free packages and the recharge reward tiers.
+void AddMailRoutes(RouteRegistry& routes);
+// Disassembling and selling, collection sets and followed brands.
+void AddClosetRoutes(RouteRegistry& routes);
+void AddTutorialRoutes(RouteRegistry& routes);
+// The wish list, the craft-event reward, chat emoticons, the country choice and the download
+// reward.
+void AddWishListRoutes(RouteRegistry& routes);
 
 inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefix) {
     AddStatusRoutes(routes, content_prefix);
@@ -50,6 +62,11 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddCraftRoutes(routes);
     AddDispatchRoutes(routes);
     AddTheatreRoutes(routes);
+    AddMissionRoutes(routes);
+    AddMailRoutes(routes);
+    AddClosetRoutes(routes);
+    AddTutorialRoutes(routes);
+    AddWishListRoutes(routes);
 }
 
 }  // namespace devserver

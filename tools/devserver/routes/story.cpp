@@ -1,26 +1,199 @@
-// The story's chapters. A chapter clear opens the chapter it names (the client names the next
-// one); which stages it opens is the real server's rule, so the stand-in opens none.
+// The story's chapters and stages. Per player: the chapters (the value "user_chapter_data"), the
+// stages (the user table "user_stage", each row naming its chapter_id), the last contest
+// ("last_stage_play") and the looks worn on each stage ("stage_looks").
+//
+// What the real server decides is kept simple and deterministic: a contest is won when the look
+// wears anything; a won stage clears with three stars and opens the stage whose id follows it in
+// the same chapter. A chapter clear opens the chapter it names (the client names the next one).
+
+#include <algorithm>
+#include <string>
 
 #include "devserver/routes/routes.h"
 
 namespace devserver {
 namespace {
 
-bool IsChapter(const json::value& entry, std::int64_t id) {
-    const json::object* object = entry.if_object();
-    const json::value* chapter = object != nullptr ? object->if_contains("chapter_id") : nullptr;
-    if (chapter == nullptr) {
-        return false;
+constexpr int kChapterNotOpen = 6001;
+constexpr int kNoHeart = 6002;
+constexpr int kNoPlayLeft = 6003;
+constexpr int kNoContest = 6004;
+constexpr int kNoChargeLeft = 6005;
+constexpr int kNotCleared = 6006;
+constexpr int kNotEnough = 6007;
+
+// The charge of a play allowance: its price in sapphires and the plays it gives.
+constexpr std::int64_t kChargePrice = 50;
+constexpr std::int64_t kPlaysPerCharge = 5;
+
+const char* const kWearTypes[] = {
+    "hair",       "top",          "bottom",          "one_piece",        "outer",
+    "socks_foot", "socks_leg",    "shoes",           "makeup",           "hat",
+    "hairpin",    "earings",      "eye_deco",        "face_deco",        "necklace",
+    "scarf",      "bracelet_left", "bracelet_right", "gloves",           "hand_deco",
+    "belt",       "props_left",   "props_right",     "shoulder",         "tattoo",
+    "leg_deco",   "foregroundobject", "backgroundobject", "skin"};
+
+std::int64_t Number(const json::object& object, std::string_view key, std::int64_t fallback = 0) {
+    const json::value* value = object.if_contains(key);
+    if (value == nullptr) {
+        return fallback;
     }
-    if (chapter->is_int64()) {
-        return chapter->get_int64() == id;
+    if (value->is_int64()) {
+        return value->get_int64();
     }
-    return chapter->is_string() && chapter->get_string() == std::to_string(id);
+    if (value->is_string()) {
+        try {
+            return std::stoll(std::string(value->get_string()));
+        } catch (...) {
+            return fallback;
+        }
+    }
+    return fallback;
 }
 
-}  // namespace
+json::array& ListValue(Account& account, std::string_view name) {
+    json::value& stored = account.Value(name);
+    if (!stored.is_array()) {
+        stored = json::array();
+    }
+    return stored.as_array();
+}
 
-void AddStoryRoutes(RouteRegistry& routes) {
+bool IsChapter(const json::value& entry, std::int64_t id) {
+    return entry.is_object() && Number(entry.get_object(), "chapter_id", -1) == id;
+}
+
+json::object* FindById(json::array& list, std::string_view key, std::int64_t id) {
+    for (json::value& entry : list) {
+        if (entry.is_object() && Number(entry.get_object(), key, -1) == id) {
+            return &entry.as_object();
+        }
+    }
+    return nullptr;
+}
+
+// A chapter record with every key a chapter answer carries.
+json::object ChapterRecord(const json::object& stored) {
+    json::object chapter{{"chapter_id", Number(stored, "chapter_id")},
+                         {"badges", Number(stored, "badges")},
+                         {"current_stage_num", Number(stored, "current_stage_num")},
+                         {"current_sub_stage_num", Number(stored, "current_sub_stage_num")},
+                         {"last_stage_id", Number(stored, "last_stage_id")},
+                         {"cleared_yn", "N"},
+                         {"is_open", "N"}};
+    for (const auto& field : stored) {
+        if (field.key() != "chapter_type") {
+            chapter[field.key()] = field.value();
+        }
+    }
+    return chapter;
+}
+
+json::object StageRecord(const json::object& stored) {
+    json::object stage{{"stage_id", Number(stored, "stage_id")},
+                       {"is_open", "N"},
+                       {"played_yn", "N"},
+                       {"recharge_cnt", 0},
+                       {"play_cnt", 0},
+                       {"best_clear_star", 0},
+                       {"bonus_soul_cnt", 0}};
+    for (const auto& field : stored) {
+        if (field.key() != "chapter_id") {
+            stage[field.key()] = field.value();
+        }
+    }
+    return stage;
+}
+
+json::array StagesOf(Account& account, std::int64_t chapterId) {
+    json::array stages;
+    for (const json::value& entry : account.Table("user_stage")) {
+        if (IsChapter(entry, chapterId)) {
+            stages.push_back(StageRecord(entry.get_object()));
+        }
+    }
+    return stages;
+}
+
+// The player's stage record, or null.
+json::object* StageOf(Account& account, std::int64_t stageId) {
+    return FindById(account.Table("user_stage"), "stage_id", stageId);
+}
+
+json::object UserPart(Account& account) {
+    json::object& user = account.Record();
+    return json::object{{"current_exp", Number(user, "current_exp")},
+                        {"total_exp", Number(user, "total_exp")},
+                        {"coin", Number(user, "coin")},
+                        {"target_exp", Number(user, "target_exp")},
+                        {"level", Number(user, "level")}};
+}
+
+Reply ChapterAnswer(Call& call) {
+    const std::int64_t id = call.Int("chapter_id");
+    const json::object* chapter =
+        FindById(ListValue(call.Player(), "user_chapter_data"), "chapter_id", id);
+    if (chapter == nullptr) {
+        return Fail(kChapterNotOpen);
+    }
+    return Ok(json::object{{"user_chapter", ChapterRecord(*chapter)},
+                           {"user_stage", StagesOf(call.Player(), id)}});
+}
+
+void AddChapterRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "GET",
+                .path = "/v1/chapter/list",
+                .query = {{"session", Json::String}, {"chapter_type", Json::Int}},
+                .about = "[chapter records]: the player's chapters of that type (1 by default)"},
+               [](Call& call) {
+                   json::array list;
+                   for (const json::value& entry : ListValue(call.Player(), "user_chapter_data")) {
+                       if (entry.is_object() &&
+                           Number(entry.get_object(), "chapter_type", 1) ==
+                               call.Int("chapter_type")) {
+                           list.push_back(ChapterRecord(entry.get_object()));
+                       }
+                   }
+                   return Ok(std::move(list));
+               });
+    routes.Add({.method = "GET",
+                .path = "/v1/chapter",
+                .query = {{"session", Json::String}, {"chapter_id", Json::Int}},
+                .about = "{user_chapter, user_stage}: one chapter with its stages; 6001 when the "
+                         "player has no such chapter"},
+               ChapterAnswer);
+    routes.Add({.method = "GET",
+                .path = "/v1/chapter/last",
+                .query = {{"session", Json::String}, {"difficulty", Json::Int}},
+                .about = "{user_chapter}: the player's first chapter of that difficulty"},
+               [](Call& call) {
+                   for (const json::value& entry : ListValue(call.Player(), "user_chapter_data")) {
+                       if (entry.is_object() &&
+                           Number(entry.get_object(), "chapter_type", 1) == call.Int("difficulty")) {
+                           return Ok(json::object{{"user_chapter", ChapterRecord(entry.get_object())}});
+                       }
+                   }
+                   return Fail(kChapterNotOpen);
+               });
+    routes.Add({.method = "GET",
+                .path = "/v1/chapter/reward",
+                .query = {{"session", Json::String}, {"chapter_id", Json::Int}},
+                .about = "{chapter_id, coin}: 100 coins for a cleared chapter, coin the new total"},
+               [](Call& call) {
+                   json::object* chapter = FindById(ListValue(call.Player(), "user_chapter_data"),
+                                                    "chapter_id", call.Int("chapter_id"));
+                   if (chapter == nullptr) {
+                       return Fail(kChapterNotOpen);
+                   }
+                   if ((*chapter)["cleared_yn"] != "Y") {
+                       return Fail(kNotCleared);
+                   }
+                   json::object& user = call.Player().Record();
+                   user["coin"] = Number(user, "coin") + 100;
+                   return Ok(json::object{{"chapter_id", call.Int("chapter_id")},
+                                          {"coin", user["coin"]}});
+               });
     routes.Add(
         {.method = "POST",
          .path = "/v1/chapter/clear",
@@ -28,40 +201,235 @@ void AddStoryRoutes(RouteRegistry& routes) {
          .about = "{chapter_id, chapter_open: {open_chapter: [its record], open_stage: []}}"},
         [](Call& call) {
             const std::int64_t id = call.Int("chapter_id");
-            json::value& stored = call.Player().Value("user_chapter_data");
-            if (!stored.is_array()) {
-                stored = json::array();
-            }
-            json::array& chapters = stored.as_array();
-            bool found = false;
-            for (json::value& entry : chapters) {
-                if (IsChapter(entry, id)) {
-                    entry.as_object()["is_open"] = "Y";
-                    found = true;
-                }
-            }
-            if (!found) {
+            json::array& chapters = ListValue(call.Player(), "user_chapter_data");
+            json::object* chapter = FindById(chapters, "chapter_id", id);
+            if (chapter == nullptr) {
                 chapters.push_back(
                     json::object{{"chapter_id", id}, {"is_open", "Y"}, {"cleared_yn", "N"}});
+                chapter = &chapters.back().as_object();
             }
-            // The opened chapter's progress record, with the keys a chapter record always
-            // carries.
-            json::object opened{{"chapter_id", id},       {"badges", 0},
-                                {"current_stage_num", 0}, {"current_sub_stage_num", 0},
-                                {"last_stage_id", 0},     {"cleared_yn", "N"},
-                                {"is_open", "Y"}};
-            for (const json::value& entry : chapters) {
-                if (IsChapter(entry, id)) {
-                    for (const auto& field : entry.as_object()) {
-                        opened[field.key()] = field.value();
-                    }
+            (*chapter)["is_open"] = "Y";
+            return Ok(json::object{
+                {"chapter_id", id},
+                {"chapter_open", json::object{{"open_chapter", json::array{ChapterRecord(*chapter)}},
+                                              {"open_stage", json::array{}}}}});
+        });
+}
+
+void AddStageRoutes(RouteRegistry& routes) {
+    std::vector<Key> outfit;
+    for (const char* type : kWearTypes) {
+        outfit.push_back({type, Json::Int});
+    }
+    routes.Add(
+        {.method = "POST",
+         .path = "/v1/stage",
+         .body = {{"stage_id", Json::IntText}, {"total_wear_cnt", Json::Int}},
+         .optional = outfit,
+         .about = "{user: {heart, heart_remain_time}, result, final_point, stage1..stage5}: one "
+                  "heart and one play spent; won (\"success\") when the look wears anything"},
+        [](Call& call) {
+            Account& player = call.Player();
+            const std::int64_t stageId = call.Int("stage_id");
+            json::object* stage = StageOf(player, stageId);
+            if (stage == nullptr || (*stage)["is_open"] != "Y") {
+                return Fail(kChapterNotOpen);
+            }
+            json::object& user = player.Record();
+            const std::int64_t hearts = Number(user, "heart");
+            if (hearts < 1) {
+                return Fail(kNoHeart);
+            }
+            if (stage->contains("play_cnt") && Number(*stage, "play_cnt") <= 0 &&
+                Number(*stage, "best_clear_star") > 0) {
+                return Fail(kNoPlayLeft);
+            }
+            user["heart"] = hearts - 1;
+            if (Number(*stage, "play_cnt") > 0) {
+                (*stage)["play_cnt"] = Number(*stage, "play_cnt") - 1;
+            }
+            json::object look;
+            for (const char* type : kWearTypes) {
+                if (const json::value* wear = call.body.if_contains(type)) {
+                    look[type] = *wear;
                 }
             }
-            return Ok(
-                json::object{{"chapter_id", id},
-                             {"chapter_open", json::object{{"open_chapter", json::array{opened}},
-                                                           {"open_stage", json::array{}}}}});
+            json::value& looks = player.Value("stage_looks");
+            if (!looks.is_object()) {
+                looks = json::object();
+            }
+            looks.as_object()[std::to_string(stageId)] = look;
+
+            const std::int64_t worn = call.Int("total_wear_cnt");
+            const bool won = worn > 0;
+            json::object answer{{"user", json::object{{"heart", user["heart"]},
+                                                      {"heart_remain_time", 300}}},
+                                {"result", won ? "success" : "fail"}};
+            std::int64_t total = 0;
+            for (int step = 1; step <= 5; ++step) {
+                const std::int64_t userPoint = won ? 100 * worn + 10 * step : 0;
+                total += userPoint;
+                answer["stage" + std::to_string(step)] =
+                    json::object{{"attribute", step}, {"npc_point", 50}, {"user_point", userPoint},
+                                 {"user_b_point", won ? step : 0}};
+            }
+            answer["final_point"] = json::object{{"user_total_point", total},
+                                                 {"npc_total_point", 250},
+                                                 {"user_total_b_point", won ? 15 : 0},
+                                                 {"user_total_t_point", 0},
+                                                 {"user_final_total_point", total}};
+            player.Value("last_stage_play") =
+                json::object{{"stage_id", stageId}, {"won", won}, {"score", total}};
+            return Ok(std::move(answer));
         });
+    routes.Add(
+        {.method = "GET",
+         .path = "/v1/stage/result",
+         .query = {{"session", Json::String}, {"stage_id", Json::Int}},
+         .about = "{reward, user, clear_star, open_stage, current_chapter, current_stage}: the "
+                  "won contest of that stage cleared, 100 coins and 10 exp, the next stage opened"},
+        [](Call& call) {
+            Account& player = call.Player();
+            const std::int64_t stageId = call.Int("stage_id");
+            json::value& last = player.Value("last_stage_play");
+            if (!last.is_object() || Number(last.as_object(), "stage_id") != stageId ||
+                !last.as_object()["won"].is_bool() || !last.as_object()["won"].get_bool()) {
+                return Fail(kNoContest);
+            }
+            const std::int64_t score = Number(last.as_object(), "score");
+            last = nullptr;
+            json::object* stage = StageOf(player, stageId);
+            if (stage == nullptr) {
+                return Fail(kNoContest);
+            }
+            (*stage)["stage_point"] = std::max(score, Number(*stage, "stage_point"));
+            (*stage)["best_clear_star"] = 3;
+            (*stage)["played_yn"] = "Y";
+            const std::int64_t chapterId = Number(*stage, "chapter_id");
+            json::array opened;
+            json::array& stages = player.Table("user_stage");
+            json::object* next = StageOf(player, stageId + 1);
+            if (next == nullptr) {
+                stages.push_back(json::object{{"chapter_id", chapterId}, {"stage_id", stageId + 1}});
+                next = &stages.back().as_object();
+                stage = StageOf(player, stageId);
+            }
+            if ((*next)["is_open"] != "Y") {
+                (*next)["is_open"] = "Y";
+                opened.push_back(StageRecord(*next));
+            }
+            json::object* chapter =
+                FindById(ListValue(player, "user_chapter_data"), "chapter_id", chapterId);
+            json::object chapterAnswer;
+            if (chapter != nullptr) {
+                (*chapter)["current_stage_num"] = Number(*chapter, "current_stage_num") + 1;
+                (*chapter)["last_stage_id"] = stageId;
+                (*chapter)["badges"] = Number(*chapter, "badges") + 3;
+                chapterAnswer = ChapterRecord(*chapter);
+            }
+            json::object& user = player.Record();
+            user["coin"] = Number(user, "coin") + 100;
+            user["total_exp"] = Number(user, "total_exp") + 10;
+            user["current_exp"] = Number(user, "current_exp") + 10;
+            return Ok(json::object{{"reward", json::object{{"coin", 100}, {"exp", 10}}},
+                                   {"user", UserPart(player)},
+                                   {"clear_star", 3},
+                                   {"open_stage", std::move(opened)},
+                                   {"current_chapter", std::move(chapterAnswer)},
+                                   {"current_stage", StageRecord(*stage)}});
+        });
+    routes.Add({.method = "GET",
+                .path = "/v1/stage/rank",
+                .query = {{"session", Json::String}, {"stage_id", Json::Int}},
+                .about = "{user_rank, stage_rank, friend_rank}: the player alone, at the score "
+                         "of the last won contest"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::object& user = player.Record();
+                   const json::object* stage = StageOf(player, call.Int("stage_id"));
+                   const std::int64_t score = stage != nullptr ? Number(*stage, "stage_point") : 0;
+                   return Ok(json::object{
+                       {"user_rank", json::object{{"ranking", 1}, {"stage_point", score},
+                                                  {"percentile", 1}}},
+                       {"stage_rank", json::array{json::object{{"nickname", user["nickname"]},
+                                                               {"ranking", 1},
+                                                               {"stage_point", score}}}},
+                       {"friend_rank", json::object{{"profile_set", json::array()},
+                                                    {"stage_point", json::array()},
+                                                    {"user_data", json::array()}}}});
+               });
+    for (const char* path : {"/v1/stage/recent", "/v1/stage/best"}) {
+        routes.Add({.method = "GET",
+                    .path = path,
+                    .query = {{"session", Json::String}, {"stage_id", Json::Int}},
+                    .about = "{hair, top, ...}: the look last worn on that stage"},
+                   [](Call& call) {
+                       json::value& looks = call.Player().Value("stage_looks");
+                       const json::value* look =
+                           looks.is_object()
+                               ? looks.as_object().if_contains(std::to_string(call.Int("stage_id")))
+                               : nullptr;
+                       return Ok(look != nullptr ? *look : json::object());
+                   });
+    }
+    routes.Add({.method = "POST",
+                .path = "/v1/stage/play_cnt",
+                .body = {{"stage_id", Json::IntText}, {"refill_type", Json::IntText}},
+                .about = "{stage, inapp_sapphire, free_sapphire, items}: one charge spent for five "
+                         "plays, paid with 50 in-app (0) or free (1) sapphires or an item (2)"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::object* stage = StageOf(player, call.Int("stage_id"));
+                   if (stage == nullptr) {
+                       return Fail(kChapterNotOpen);
+                   }
+                   if (Number(*stage, "recharge_cnt") <= 0) {
+                       return Fail(kNoChargeLeft);
+                   }
+                   json::object& user = player.Record();
+                   const std::int64_t kind = call.Int("refill_type");
+                   if (kind == 0 || kind == 1) {
+                       const char* pool = kind == 0 ? "inapp_sapphire" : "free_sapphire";
+                       if (Number(user, pool) < kChargePrice) {
+                           return Fail(kNotEnough);
+                       }
+                       user[pool] = Number(user, pool) - kChargePrice;
+                   }
+                   (*stage)["recharge_cnt"] = Number(*stage, "recharge_cnt") - 1;
+                   (*stage)["play_cnt"] = Number(*stage, "play_cnt") + kPlaysPerCharge;
+                   return Ok(json::object{{"stage", StageRecord(*stage)},
+                                          {"inapp_sapphire", Number(user, "inapp_sapphire")},
+                                          {"free_sapphire", Number(user, "free_sapphire")}});
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/stage/auto",
+                .body = {{"stage_id", Json::IntText}, {"play_cnt", Json::IntText}},
+                .about = "{stage, reward: {coin}, user}: a cleared stage played that many times at "
+                         "once, a heart and 10 coins each"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::object* stage = StageOf(player, call.Int("stage_id"));
+                   if (stage == nullptr || Number(*stage, "best_clear_star") <= 0) {
+                       return Fail(kNotCleared);
+                   }
+                   const std::int64_t count = call.Int("play_cnt");
+                   json::object& user = player.Record();
+                   if (count < 1 || Number(user, "heart") < count) {
+                       return Fail(kNoHeart);
+                   }
+                   user["heart"] = Number(user, "heart") - count;
+                   user["coin"] = Number(user, "coin") + 10 * count;
+                   return Ok(json::object{{"stage", StageRecord(*stage)},
+                                          {"reward", json::object{{"coin", 10 * count}}},
+                                          {"user", UserPart(player)}});
+               });
+}
+
+}  // namespace
+
+void AddStoryRoutes(RouteRegistry& routes) {
+    AddChapterRoutes(routes);
+    AddStageRoutes(routes);
 }
 
 }  // namespace devserver

@@ -1,0 +1,149 @@
+// Closet, collection and brand requests.
+
+#include <boost/json.hpp>
+
+#include "core/GameManager.h"
+#include "core/TolerantConverters.h"
+#include "engine/log.h"
+#include "net/NetworkManager.h"
+#include "player/DataManager.h"
+
+namespace {
+
+// The set is already complete on the server: as good as completing it now.
+constexpr int kSetAlreadyComplete = 7002;
+
+struct DisposeBody {
+    std::string session;
+    int target_wear_id = 0;
+    int dispose_quantity = 0;
+};
+BOOST_DESCRIBE_STRUCT(DisposeBody, (), (session, target_wear_id, dispose_quantity))
+
+struct SellBody {
+    std::string session;
+    int item_id = 0;
+    int cnt = 0;
+};
+BOOST_DESCRIBE_STRUCT(SellBody, (), (session, item_id, cnt))
+
+struct SetTableQuery {
+    std::string session;
+    int set_table_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(SetTableQuery, (), (session, set_table_id))
+
+struct SetCompleteBody {
+    std::string session;
+    std::string set_table_id;
+};
+BOOST_DESCRIBE_STRUCT(SetCompleteBody, (), (session, set_table_id))
+
+std::string CurrentSession() {
+    return GameManager::Instance().GetSession();
+}
+
+}  // namespace
+
+void NetworkManager::RequestBatchDispose(const std::map<int, int>& wearIDDic,
+                                         ParamCallBack callback) {
+    boost::json::array list;
+    for (const auto& [wearId, count] : wearIDDic) {
+        if (count == 0) {
+            continue;
+        }
+        list.push_back(boost::json::object{{"target_wear_id", wearId}, {"dispose_quantity", count}});
+    }
+    boost::json::object body;
+    body["session"] = CurrentSession();
+    body["dispose_list"] = std::move(list);
+    SendParam("/v1/dispose/package", body, Method::Post, TextParam(), std::move(callback));
+}
+
+void NetworkManager::RequestDispose(int target_wear_id, int dispose_quantity,
+                                    ParamCallBack callback) {
+    SendParam("/v1/dispose", DisposeBody{CurrentSession(), target_wear_id, dispose_quantity},
+              Method::Post, TextParam(), std::move(callback));
+}
+
+void NetworkManager::RequestClosetItemSell(int item_id, int cnt, ParamCallBack callback) {
+    // The count sold is read back from the body that went out, as the answer does not repeat it.
+    SendParam("/v1/sell", SellBody{CurrentSession(), item_id, cnt}, Method::Post,
+              TextParam([](const std::string& sent) {
+                  SellBody body;
+                  boost::system::error_code error;
+                  const boost::json::value json = boost::json::parse(sent, error);
+                  if (error || !engine::ReadRecord(json, body)) {
+                      return;
+                  }
+                  DataManager& data = DataManager::Instance();
+                  ServerItemData* item = data.GetServerItemData(body.item_id);
+                  if (item == nullptr) {
+                      // The popup offers only owned items; one gone meanwhile has nothing left
+                      // to take from.
+                      engine::Log::Error("NetworkManager", "RecvClosetItemSell : no item " +
+                                                               std::to_string(body.item_id));
+                      return;
+                  }
+                  ServerItemData sold = *item;
+                  sold.cnt -= body.cnt;
+                  data.RefreshItem(sold);
+              }),
+              std::move(callback));
+}
+
+void NetworkManager::RequestGetCollectionReward(int set_table_id, ParamCallBack callback) {
+    SendParam("/v1/collection/reward" + Query(SetTableQuery{CurrentSession(), set_table_id}), nullptr,
+              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestCollectionSetComplete(int set_table_id, ParamCallBack callback) {
+    SendParam(
+        "/v1/collection/setcomplete", SetCompleteBody{CurrentSession(), std::to_string(set_table_id)},
+        Method::Post,
+        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
+            const std::optional<Envelope> envelope = ReadEnvelope(answer);
+            if (!envelope) {
+                return false;
+            }
+            if (envelope->code == kSetAlreadyComplete) {
+                engine::Log::Debug("NetworkManager",
+                                   "RecvCollectionSetComplete : the set is already complete");
+            } else if (envelope->code != 0) {
+                engine::Log::Error("NetworkManager", "NetworkManager::RecvCollectionSetComplete " +
+                                                         std::to_string(envelope->code));
+                // The collection popup waits for this answer: it hears the failure.
+                CommonErrorPopup(envelope->code, "");
+                if (callBack) {
+                    callBack(Utils::ToParameter(false));
+                }
+                return true;
+            }
+            if (callBack) {
+                callBack(EnvelopeShape(*envelope));
+            }
+            return true;
+        },
+        std::move(callback));
+}
+
+void NetworkManager::RequestBrandFollowList(ParamCallBack callBack) {
+    SendParam("/v1/brand/follow" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam([](const Envelope& envelope) {
+                  std::vector<int> brands;
+                  const boost::json::value& msg = envelope.Msg();
+                  const boost::json::value* list =
+                      msg.is_object() ? msg.get_object().if_contains("following_brand") : nullptr;
+                  if (list != nullptr && list->is_array()) {
+                      for (const boost::json::value& element : list->get_array()) {
+                          const boost::json::value* id =
+                              element.is_object() ? element.get_object().if_contains("brand_id")
+                                                  : nullptr;
+                          brands.push_back(Utils::IntConvert(
+                              id != nullptr ? JsonScalarText(*id) : std::nullopt));
+                      }
+                  }
+                  return Utils::ToParameter(std::move(brands));
+              }),
+              std::move(callBack));
+}

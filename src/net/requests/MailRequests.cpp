@@ -1,0 +1,93 @@
+// Mail box, attendance and achievement requests. None of them writes player state: the mail box,
+// attendance and achievement pages apply the answers.
+
+#include "core/GameManager.h"
+#include "missions/MissionRecords.h"
+#include "net/NetworkManager.h"
+#include "net/requests/RequestShapes.h"
+
+namespace {
+
+struct ReceiveAllQuery {
+    std::string session;
+    std::string get_type;
+};
+BOOST_DESCRIBE_STRUCT(ReceiveAllQuery, (), (session, get_type))
+
+struct MailQuery {
+    std::string session;
+    std::uint64_t mail_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(MailQuery, (), (session, mail_id))
+
+struct AchievementBody {
+    std::string session;
+    std::string achievement_id;
+};
+BOOST_DESCRIBE_STRUCT(AchievementBody, (), (session, achievement_id))
+
+struct AchievementGroupBody {
+    std::string session;
+    std::string group_id;
+};
+BOOST_DESCRIBE_STRUCT(AchievementGroupBody, (), (session, group_id))
+
+std::string CurrentSession() {
+    return GameManager::Instance().GetSession();
+}
+
+}  // namespace
+
+void NetworkManager::RequestMailBox(ParamCallBack callBack) {
+    SendParam("/v1/mailbox" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam(EnvelopeShape), std::move(callBack));
+}
+
+void NetworkManager::RequestMailReceiveAll(bool isFriendMail, bool systemMailHeartInclude,
+                                           ParamCallBack callBack) {
+    // The friend tab takes everything; the system tab may leave its heart mails in the box.
+    const char* kind = isFriendMail ? "F" : systemMailHeartInclude ? "N" : "E";
+    SendParam("/v1/mailbox/reward/all" + Query(ReceiveAllQuery{CurrentSession(), kind}), nullptr,
+              Method::Get, StandardParam(EnvelopeShape), std::move(callBack));
+}
+
+void NetworkManager::RequestMailReceive(std::uint64_t mail_id, ParamCallBack callBack) {
+    SendParam("/v1/mailbox/reward" + Query(MailQuery{CurrentSession(), mail_id}), nullptr, Method::Get,
+              StandardParam(EnvelopeShape), std::move(callBack));
+}
+
+void NetworkManager::RequestMailDelete(std::uint64_t mail_id, NormalCallBack callBack) {
+    SendNormal("/v1/mailbox", MailQuery{CurrentSession(), mail_id}, Method::Delete, StandardNormal(),
+               std::move(callBack));
+}
+
+void NetworkManager::RequestAttendance(ParamCallBack callback) {
+    SendParam("/v1/attendance" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestAttendanceRewardMissReceive(NormalCallBack callback) {
+    SendNormal("/v1/attendance/miss", SessionOnly{CurrentSession()}, Method::Post, StandardNormal(),
+               std::move(callback));
+}
+
+void NetworkManager::RequestAchievement(ParamCallBack callback) {
+    SendParam("/v1/achievement" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestAchievementResult(int table_id, ParamCallBack callback) {
+    SendParam("/v1/achievement", AchievementBody{CurrentSession(), std::to_string(table_id)},
+              Method::Post, StandardParam([](const Envelope& envelope) {
+                  return Utils::ToParameter(
+                      requestshapes::ReadPayload<RecvAchievementResult>(envelope).reward_data);
+              }),
+              std::move(callback));
+}
+
+void NetworkManager::RequestAchievementRewardAll(int group_id, ParamCallBack callback) {
+    SendParam("/v1/achievement/reward_all",
+              AchievementGroupBody{CurrentSession(), std::to_string(group_id)}, Method::Post,
+              StandardParam(requestshapes::Record<RecvAchievementResultAll>),
+              std::move(callback));
+}

@@ -1,0 +1,61 @@
+// Tutorial requests. No handler writes the player data: the tutorial managers apply the answers.
+
+#include "core/GameManager.h"
+#include "net/NetworkManager.h"
+
+namespace {
+
+// One path serves a start, a finish and the finish of all; these three numbers tell them apart.
+struct TutorialBody {
+    std::string session;
+    int tutorial_id = 0;
+    int complete_type = 0;
+    int staging = 0;
+};
+BOOST_DESCRIBE_STRUCT(TutorialBody, (), (session, tutorial_id, complete_type, staging))
+
+struct SupplyBody {
+    std::string session;
+    int tutorial_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(SupplyBody, (), (session, tutorial_id))
+
+std::string CurrentSession() {
+    return GameManager::Instance().GetSession();
+}
+
+}  // namespace
+
+void NetworkManager::RequestGetTutorial(ParamCallBack callback) {
+    SendParam("/v1/tutorial" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestStartTutorial(int tutorial_id, NormalCallBack callback) {
+    SendNormal("/v1/tutorial", TutorialBody{CurrentSession(), tutorial_id, 0, 0}, Method::Post,
+               StandardNormal(), std::move(callback));
+}
+
+void NetworkManager::RequestFinishTutorial(int tutorial_id, NormalCallBack callback) {
+    SendNormal("/v1/tutorial", TutorialBody{CurrentSession(), tutorial_id, 0, 1}, Method::Post,
+               StandardNormal(), std::move(callback));
+}
+
+void NetworkManager::RequestFinishAllTutorial(NormalCallBack callback) {
+    SendNormal("/v1/tutorial", TutorialBody{CurrentSession(), 0, 1, 1}, Method::Post, StandardNormal(),
+               std::move(callback));
+}
+
+void NetworkManager::RequestSupplyTutorial(int tutorial_id, ParamCallBack callback) {
+    SendParam("/v1/tutorial/supply", SupplyBody{CurrentSession(), tutorial_id}, Method::Post,
+              StandardParam([](const Envelope& envelope) {
+                  const boost::json::value& msg = envelope.Msg();
+                  if (msg.is_object()) {
+                      return Utils::ToParameter(1, msg);
+                  }
+                  // Anything but granted rewards means nothing was granted, and the tutorial's
+                  // reward step still needs its answer to go on.
+                  return Utils::ToParameter(0);
+              }),
+              std::move(callback));
+}

@@ -1,0 +1,488 @@
+// DataManager: achievements, daily missions, attendance, VIP, welcome missions, the season pass,
+// guide missions, sequential attendance, the stamp-tour rank and the recharge rewards collected.
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <boost/json.hpp>
+
+#include "core/TolerantConverters.h"
+#include "core/Utils.h"
+#include "engine/log.h"
+#include "missions/AchievementEventManager.h"
+#include "player/DataManager.h"
+#include "tables/TableManager.h"
+
+namespace {
+
+constexpr const char* kTag = "DataManager";
+
+const boost::json::value* MsgOf(const boost::json::value& answer) {
+    const boost::json::object* object = answer.if_object();
+    return object != nullptr ? object->if_contains("msg") : nullptr;
+}
+
+const boost::json::value* Member(const boost::json::value* object, std::string_view key) {
+    const boost::json::object* inner = object != nullptr ? object->if_object() : nullptr;
+    return inner != nullptr ? inner->if_contains(key) : nullptr;
+}
+
+int Lenient(const boost::json::value* object, std::string_view key) {
+    const boost::json::value* value = Member(object, key);
+    return Utils::IntConvert(value != nullptr ? JsonScalarText(*value) : std::nullopt);
+}
+
+std::string TextOf(const boost::json::value* object, std::string_view key) {
+    const boost::json::value* value = Member(object, key);
+    return value != nullptr ? JsonScalarText(*value).value_or("") : "";
+}
+
+const boost::json::array* ArrayOf(const boost::json::value* value) {
+    return value != nullptr ? value->if_array() : nullptr;
+}
+
+template <class T>
+T Read(const boost::json::value& json) {
+    T record;
+    ReadGameRecord(json, record);
+    return record;
+}
+
+ServerDailyMissionData DailyMissionOf(const boost::json::value& element) {
+    ServerDailyMissionData record;
+    record.mission_id = Lenient(&element, "mission_id");
+    record.current_cnt = Lenient(&element, "current_cnt");
+    record.cleared_yn = TextOf(&element, "cleared_yn");
+    record.reward_yn = TextOf(&element, "reward_yn");
+    return record;
+}
+
+// The completion notice of achievement `id`, whose reference values are those given.
+MissionData AchievementNotice(int id, int category, int subCategory, int step, int count) {
+    engine::Log::Warning(kTag, "Enqueue Achievement Mission");
+    const TableManager& tables = TableManager::Instance();
+    MissionData notice;
+    notice.missionType = MissionData::eMissionType::AchievementMission;
+    notice.currMissionStr = tables.GetString("achievement_des_" + std::to_string(id));
+    notice.missionRewardParam = Utils::ToParameter(id);
+    const std::string count_text = std::to_string(count);
+    notice.currMissionCntStr = "(" + count_text + "/" + count_text + ")";
+    int specific = 0;
+    if (const auto row = tables.achievementDataDic.find(id); row != tables.achievementDataDic.end()) {
+        notice.rewardID = row->second.reward_id;
+        notice.groupId = row->second.group_id;
+        specific = row->second.specific_id;
+    }
+    for (const auto& [nextId, next] : tables.achievementDataDic) {
+        if (next.category == category && next.sub_category == subCategory &&
+            next.step == step + 1 && (specific == 0 || next.specific_id == specific)) {
+            notice.nextMissionStr = tables.GetString("achievement_des_" + std::to_string(nextId));
+            break;
+        }
+    }
+    return notice;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Achievements
+
+void DataManager::InitUserAchievementData(const boost::json::value& loaddata) {
+    achievementServerDataDic.clear();
+    const boost::json::array* list = ArrayOf(Member(MsgOf(loaddata), "user_achievement"));
+    if (list == nullptr) {
+        return;
+    }
+    for (const boost::json::value& element : *list) {
+        AchievementServerData record = Read<AchievementServerData>(element);
+        if (achievementServerDataDic.contains(record.achievement_id)) {
+            engine::Log::Error(kTag, "achievement id duplicated : " +
+                                         std::to_string(record.achievement_id));
+            continue;
+        }
+        achievementServerDataDic.emplace(record.achievement_id, std::move(record));
+    }
+}
+
+void DataManager::InitAchievementData(const boost::json::value& loadarray, bool isUpdate) {
+    const boost::json::array* list = loadarray.if_array();
+    if (!isUpdate) {
+        achievementServerDataDic.clear();
+        if (list == nullptr) {
+            return;
+        }
+        for (const boost::json::value& element : *list) {
+            AchievementServerData record = Read<AchievementServerData>(element);
+            achievementServerDataDic[record.achievement_id] = std::move(record);
+        }
+        return;
+    }
+    if (list == nullptr) {
+        return;
+    }
+    for (const boost::json::value& element : *list) {
+        AchievementServerData record = Read<AchievementServerData>(element);
+        const auto held = achievementServerDataDic.find(record.achievement_id);
+        const bool turnsDone =
+            held != achievementServerDataDic.end()
+                ? held->second.achieved_yn == "N" && record.achieved_yn == "Y"
+                : record.achieved_yn == "Y";
+        if (turnsDone) {
+            AchievementEventManager::Instance().AddNotiData(
+                AchievementNotice(record.achievement_id, record.category, record.sub_category,
+                                  record.step, record.accumulated_cnt));
+        }
+        achievementServerDataDic[record.achievement_id] = std::move(record);
+    }
+}
+
+void DataManager::InitUserAchievementDataByVending(
+    const std::vector<AchievementServerData>& list) {
+    const TableManager& tables = TableManager::Instance();
+    for (const AchievementServerData& record : list) {
+        const auto row = tables.achievementDataDic.find(record.achievement_id);
+        if (row != tables.achievementDataDic.end()) {
+            AchievementEventManager::Instance().AddNotiData(AchievementNotice(
+                record.achievement_id, row->second.category, row->second.sub_category,
+                row->second.step, row->second.required_cnt));
+        } else {
+            engine::Log::Error(kTag, "can not found id : " + std::to_string(record.achievement_id));
+        }
+        if (!achievementServerDataDic.contains(record.achievement_id)) {
+            achievementServerDataDic.emplace(record.achievement_id, record);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Daily missions
+
+void DataManager::InitUserDailyMissionData(const boost::json::value& loaddata) {
+    serverDailyMissionData.missionDic.clear();
+    if (const boost::json::array* list = ArrayOf(Member(MsgOf(loaddata), "user_daily_mission"))) {
+        for (const boost::json::value& element : *list) {
+            ServerDailyMissionData record = DailyMissionOf(element);
+            serverDailyMissionData.missionDic[record.mission_id] = std::move(record);
+        }
+    }
+    serverDailyMissionData.goalRewardList.clear();
+}
+
+void DataManager::InitDailyMissionData(const boost::json::value& loaddata) {
+    serverDailyMissionData = ServerDailyMissionDataTotal{};
+    const boost::json::value* msg = MsgOf(loaddata);
+    if (const boost::json::array* list = ArrayOf(Member(msg, "user_daily_mission"))) {
+        for (const boost::json::value& element : *list) {
+            ServerDailyMissionData record = DailyMissionOf(element);
+            serverDailyMissionData.missionDic[record.mission_id] = std::move(record);
+        }
+    }
+    const boost::json::value* goal = Member(msg, "user_daily_mission_goal");
+    serverDailyMissionData.goalData.current_step = Lenient(goal, "current_step");
+    serverDailyMissionData.goalData.current_point = Lenient(goal, "current_point");
+    const boost::json::value* rewards = Member(msg, "user_daily_mission_goal_reward");
+    UpdateDailyMissionGoalData(rewards != nullptr ? *rewards : boost::json::value());
+}
+
+void DataManager::UpdateDailyMissionGoalData(const boost::json::value& loadarray) {
+    auto& list = serverDailyMissionData.goalRewardList;
+    list.clear();
+    if (const boost::json::array* array = loadarray.if_array()) {
+        for (const boost::json::value& element : *array) {
+            ServerDailyMissionGoalRewardData record;
+            record.cleared_yn = TextOf(&element, "cleared_yn");
+            record.reward_yn = TextOf(&element, "reward_yn");
+            record.step = Lenient(&element, "step");
+            record.group_id = Lenient(&element, "group_id");
+            list.push_back(std::move(record));
+        }
+    }
+}
+
+void DataManager::UpdateDailyMissionData(const boost::json::value& loadarray, bool isUpdate) {
+    auto& missions = serverDailyMissionData.missionDic;
+    const boost::json::array* list = loadarray.if_array();
+    if (!isUpdate) {
+        missions.clear();
+        if (list != nullptr) {
+            for (const boost::json::value& element : *list) {
+                ServerDailyMissionData record = DailyMissionOf(element);
+                missions[record.mission_id] = std::move(record);
+            }
+        }
+        return;
+    }
+    if (list == nullptr) {
+        return;
+    }
+    for (const boost::json::value& element : *list) {
+        ServerDailyMissionData update = DailyMissionOf(element);
+        auto held = missions.find(update.mission_id);
+        if (held == missions.end()) {
+            // The server updates only held missions; one it names anyway is kept as it sent it.
+            missions.emplace(update.mission_id, std::move(update));
+            continue;
+        }
+        ServerDailyMissionData& record = held.value();
+        record.current_cnt = update.current_cnt;
+        if (!Utils::ConvertYN(record.cleared_yn) && update.cleared_yn == "Y") {
+            engine::Log::Warning(kTag, "Enqueue DailyMission Mission");
+            AchievementEventManager::Instance().AddNotiData(DailyMissionNotice(record));
+        }
+        record.cleared_yn = update.cleared_yn;
+        record.reward_yn = update.reward_yn;
+    }
+}
+
+MissionData DataManager::DailyMissionNotice(const ServerDailyMissionData& mission) {
+    const TableManager& tables = TableManager::Instance();
+    MissionData notice;
+    notice.missionType = MissionData::eMissionType::DailyMission;
+    if (const auto row = tables.dailyMissionDic.find(mission.mission_id);
+        row != tables.dailyMissionDic.end()) {
+        notice.rewardID = row->second.reward_id;
+    }
+    notice.currMissionStr = tables.GetStringDailyMissionDesc(mission.mission_id);
+    notice.missionRewardParam = Utils::ToParameter(mission.mission_id);
+    const std::string count = std::to_string(mission.current_cnt);
+    notice.currMissionCntStr = "(" + count + "/" + count + ")";
+    return notice;
+}
+
+std::vector<int> DataManager::IsNeedToSendDailyMissionProcess(int type) const {
+    std::vector<int> ofType;
+    for (const auto& [id, row] : TableManager::Instance().dailyMissionDic) {
+        if (row.type == type) {
+            ofType.push_back(id);
+        }
+    }
+    if (ofType.empty()) {
+        engine::Log::Error(kTag, "misson id in empty");
+        return {};
+    }
+    std::vector<int> open;
+    for (const int id : ofType) {
+        const auto held = serverDailyMissionData.missionDic.find(id);
+        if (held == serverDailyMissionData.missionDic.end()) {
+            engine::Log::Error(kTag, "can not found mission id : " + std::to_string(id));
+            continue;
+        }
+        if (!Utils::ConvertYN(held->second.cleared_yn)) {
+            open.push_back(id);
+        }
+    }
+    return open;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Attendance and VIP
+
+void DataManager::InitServerAttendanceData(const boost::json::value& data) {
+    const boost::json::value* msg = MsgOf(data);
+    ServerUserAttendanceData record;
+    record.full_attd_cnt = Lenient(msg, "full_attd_cnt");
+    const boost::json::value* user = Member(msg, "user_data");
+    record.current_attd_id = Lenient(user, "current_attd_id");
+    record.attendance_cnt = Lenient(user, "attendance_cnt");
+    record.sup_attendance_cnt = Lenient(user, "sup_attendance_cnt");
+    if (const boost::json::array* days = ArrayOf(Member(msg, "attd_data"))) {
+        for (const boost::json::value& element : *days) {
+            ServerAttendanceDayData day;
+            day.attd_day = Lenient(&element, "attd_day");
+            day.id = Lenient(&element, "id");
+            day.preferential_level = Lenient(&element, "preferential_level");
+            day.reward_id = Lenient(&element, "reward_id");
+            day.attd_season_id = Lenient(&element, "attd_id");
+            if (const auto date = DateTime::TryParse(TextOf(&element, "regular_date"))) {
+                day.regularDate = *date;
+            } else {
+                engine::Log::Error(kTag, "failed to parse date time in attendance data");
+            }
+            record.serverAttendanceDayDataList.push_back(day);
+        }
+    }
+    // The server sends at least as many days as were attended; a count beyond them marks all.
+    const std::size_t done = static_cast<std::size_t>(std::clamp(
+        record.attendance_cnt, 0, static_cast<int>(record.serverAttendanceDayDataList.size())));
+    for (std::size_t i = 0; i < done; ++i) {
+        record.serverAttendanceDayDataList[i].isComplete = true;
+    }
+    serverUserAttendanceData = std::move(record);
+}
+
+void DataManager::InitServerVipData(const boost::json::value& data) {
+    const boost::json::array* list = ArrayOf(Member(MsgOf(data), "user_vip_level"));
+    if (list == nullptr) {
+        return;
+    }
+    for (const boost::json::value& element : *list) {
+        serverVipData.level = Lenient(&element, "level");
+        serverVipData.total_exp = Lenient(&element, "total_exp");
+        serverVipData.current_exp = Lenient(&element, "current_exp");
+        serverVipData.target_exp = Lenient(&element, "target_exp");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Welcome missions
+
+void DataManager::InitWelcomeMissionData(const boost::json::value& receiveData) {
+    const boost::json::value* msg = MsgOf(receiveData);
+    if (const boost::json::value* status = Member(msg, "welcome_mission_status")) {
+        std::vector<ServerWelcomeMissionData> list;
+        ReadGameRecord(*status, list);
+        for (ServerWelcomeMissionData& mission : list) {
+            welcomeMissionDataDic[mission.mission_id] = std::move(mission);
+        }
+    }
+    if (const boost::json::value* info = Member(msg, "welcome_mission_info")) {
+        welcomeMissionInfo = Read<ServerWelcomeMissionInfo>(*info);
+    }
+}
+
+void RecvGetWelcomeMissionData::UpdateData() const {
+    DataManager& data = DataManager::Instance();
+    if (welcome_mission_status) {
+        for (const ServerWelcomeMissionData& mission : *welcome_mission_status) {
+            data.welcomeMissionDataDic[mission.mission_id] = mission;
+        }
+    }
+    if (welcome_mission_step_reward) {
+        for (const ServerWelcomeMissionStepData& step : *welcome_mission_step_reward) {
+            data.welcomeMissionStepDataDic[step.step_reward_id] = step;
+        }
+    }
+    data.welcomeMissionInfo = welcome_mission_info;
+}
+
+void RecvWelcomeMissionReward::UpdateData() const {
+    DataManager& data = DataManager::Instance();
+    if (welcome_mission_status) {
+        data.welcomeMissionDataDic[welcome_mission_status->mission_id] = *welcome_mission_status;
+    }
+    if (welcome_mission_step_reward) {
+        for (const ServerWelcomeMissionStepData& step : *welcome_mission_step_reward) {
+            data.welcomeMissionStepDataDic[step.step_reward_id] = step;
+        }
+    }
+    data.welcomeMissionInfo = welcome_mission_info;
+}
+
+void RecvWelcomeMissionStepReward::UpdateData() const {
+    if (welcome_mission_step_reward) {
+        DataManager::Instance().welcomeMissionStepDataDic[welcome_mission_step_reward->step_reward_id] =
+            *welcome_mission_step_reward;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Season pass
+
+void DataManager::InitServerSeasonPassByUserData(const boost::json::value& data) {
+    serverSeasonPassData.reset();
+    const boost::json::array* list = data.if_array();
+    if (list != nullptr && !list->empty()) {
+        serverSeasonPassData = Read<ServerSeasonPassData>(list->front());
+    }
+}
+
+void DataManager::InitServerSeasonPass(const std::optional<ServerSeasonPassData>& data,
+                                       bool /*isUpdated*/) {
+    serverSeasonPassData = data;
+}
+
+void DataManager::InitServerSeasonPass(const boost::json::value& data, bool /*isUpdated*/) {
+    serverSeasonPassData.reset();
+    const boost::json::object* object = data.if_object();
+    if (object != nullptr && !object->empty()) {
+        serverSeasonPassData = Read<ServerSeasonPassData>(data);
+    }
+}
+
+void DataManager::InitServerSeasonPassQuest(const std::vector<ServerSeasonPassQuestData>* data,
+                                            bool /*isUpdated*/) {
+    serverSeasonPassQuestList.clear();
+    if (data != nullptr) {
+        serverSeasonPassQuestList = *data;
+    }
+}
+
+void DataManager::InitServerSeasonPassQuest(const boost::json::value& data, bool isUpdated) {
+    serverSeasonPassQuestList.clear();
+    const boost::json::array* list = data.if_array();
+    if (list == nullptr || list->empty()) {
+        return;
+    }
+    std::vector<ServerSeasonPassQuestData> quests;
+    for (const boost::json::value& element : *list) {
+        // An element that holds nothing is no quest.
+        const boost::json::object* object = element.if_object();
+        if (object == nullptr || object->empty()) {
+            continue;
+        }
+        quests.push_back(Read<ServerSeasonPassQuestData>(element));
+    }
+    InitServerSeasonPassQuest(&quests, isUpdated);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Guide missions, sequential attendance, stamp-tour rank, recharge rewards
+
+void DataManager::InitGuideMissionData(const boost::json::value& answer) {
+    const boost::json::value* msg = MsgOf(answer);
+    const boost::json::value* missions = Member(msg, "guideline_mission");
+    if (missions == nullptr || !missions->is_array()) {
+        return;
+    }
+    std::vector<ServerGuideMissionData> list;
+    ReadGameRecord(*missions, list);
+    InitGuideMissionData(list);
+    if (const boost::json::value* final = Member(msg, "guideline_mission_final_reward")) {
+        guideMissionGoalRewardData = Read<GuideMissionGoalRewardData>(*final);
+    }
+}
+
+void DataManager::InitGuideMissionData(const std::vector<ServerGuideMissionData>& list) {
+    for (const ServerGuideMissionData& mission : list) {
+        guideMissionDataDic[mission.mission_id] = mission;
+    }
+    // The side menu's guide-mission red dot and the chapter page's guide-mission button are
+    // redrawn from here once those widgets keep them.
+}
+
+void DataManager::InitSequentialAttData(const boost::json::value& answer) {
+    if (const boost::json::value* list = Member(MsgOf(answer), "sequential_att_data")) {
+        serverSequentialAttRewardList.clear();
+        ReadGameRecord(*list, serverSequentialAttRewardList);
+    }
+}
+
+void DataManager::InitClubStampTourRankRewardData(const boost::json::value& answer) {
+    if (const boost::json::value* rank = Member(MsgOf(answer), "club_stamp_tour_rank_info")) {
+        clubTourSeasonRewardData = Read<RecvTourRankInfo>(*rank);
+    }
+}
+
+void DataManager::InitRechargeRewardData(const boost::json::value& array) {
+    eventRechargeRewardList.clear();
+    const boost::json::array* list = array.if_array();
+    if (list == nullptr) {
+        engine::Log::Error(kTag, "InitRechargeRewardData : no array");
+        return;
+    }
+    for (const boost::json::value& element : *list) {
+        const boost::json::value* id = Member(&element, "sapphire_reward_id");
+        const std::optional<std::string> text = id != nullptr ? JsonScalarText(*id) : std::nullopt;
+        int value = 0;
+        const char* end = text ? text->data() + text->size() : nullptr;
+        if (!text || text->empty() || std::from_chars(text->data(), end, value).ptr != end) {
+            engine::Log::Error(kTag, "InitRechargeRewardData : unreadable sapphire_reward_id");
+            return;
+        }
+        eventRechargeRewardList.push_back(value);
+    }
+}

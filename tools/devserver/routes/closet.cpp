@@ -1,0 +1,134 @@
+// The closet (disassembling wears, selling items), the collection sets and the followed brands.
+// Per player: "user_wear", "user_item", "user_set_table" (set_table_id, complete_yn, reward_yn)
+// and "user_brand_follow" (brand_id). Prices are fixed: 10 coins a wear copy, 5 an item.
+
+#include <string>
+
+#include "devserver/routes/routes.h"
+#include "devserver/routes/row_helpers.h"
+
+namespace devserver {
+namespace {
+
+using rows::Number;
+using rows::Text;
+
+constexpr int kNotEnough = 7001;
+constexpr int kSetAlreadyComplete = 7002;
+constexpr int kNotRewardable = 7003;
+constexpr std::int64_t kWearCoin = 10;
+constexpr std::int64_t kItemCoin = 5;
+
+// Takes copies of a wear, always leaving one; false when it has not that many to spare.
+bool Dispose(Account& player, std::int64_t wearId, std::int64_t quantity, json::array& changed) {
+    json::object* wear = rows::Find(player.Table("user_wear"), "wear_id", wearId);
+    if (wear == nullptr || quantity < 1 || Number(*wear, "cnt") - quantity < 1) {
+        return false;
+    }
+    (*wear)["cnt"] = Number(*wear, "cnt") - quantity;
+    rows::AddToRecord(player, "coin", kWearCoin * quantity);
+    changed.push_back(*wear);
+    return true;
+}
+
+}  // namespace
+
+void AddClosetRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "POST",
+                .path = "/v1/dispose/package",
+                .body = {{"dispose_list", Json::Array}},
+                .about = "{coin, wears}: each {target_wear_id, dispose_quantity} disassembled for "
+                         "10 coins a copy (coin the new total); 7001 when one has not that many"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::array changed;
+                   for (const json::value& entry : call.body.at("dispose_list").get_array()) {
+                       if (!entry.is_object() ||
+                           !Dispose(player, Number(entry.get_object(), "target_wear_id"),
+                                    Number(entry.get_object(), "dispose_quantity"), changed)) {
+                           return Fail(kNotEnough);
+                       }
+                   }
+                   return Ok(json::object{{"coin", Number(player.Record(), "coin")},
+                                          {"wears", std::move(changed)}});
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/dispose",
+                .body = {{"target_wear_id", Json::Int}, {"dispose_quantity", Json::Int}},
+                .about = "{coin, wears}: copies of one wear disassembled, 10 coins each"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::array changed;
+                   if (!Dispose(player, call.Int("target_wear_id"), call.Int("dispose_quantity"),
+                                changed)) {
+                       return Fail(kNotEnough);
+                   }
+                   return Ok(json::object{{"coin", Number(player.Record(), "coin")},
+                                          {"wears", std::move(changed)}});
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/sell",
+                .body = {{"item_id", Json::Int}, {"cnt", Json::Int}},
+                .about = "{item_id, cnt, coin}: items sold for 5 coins each (cnt and coin the new "
+                         "totals); 7001 when the player has fewer"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::object* item = rows::Find(player.Table("user_item"), "item_id",
+                                                   call.Int("item_id"));
+                   const std::int64_t count = call.Int("cnt");
+                   if (item == nullptr || count < 1 || Number(*item, "cnt") < count) {
+                       return Fail(kNotEnough);
+                   }
+                   (*item)["cnt"] = Number(*item, "cnt") - count;
+                   const std::int64_t coin = rows::AddToRecord(player, "coin", kItemCoin * count);
+                   return Ok(json::object{{"item_id", call.Int("item_id")},
+                                          {"cnt", (*item)["cnt"]},
+                                          {"coin", coin}});
+               });
+    routes.Add({.method = "GET",
+                .path = "/v1/collection/reward",
+                .query = {{"session", Json::String}, {"set_table_id", Json::Int}},
+                .about = "{set_table_id, reward: {coin}}: a completed set's reward, 200 coins; "
+                         "7003 when not complete or taken"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::object* set = rows::Find(player.Table("user_set_table"), "set_table_id",
+                                                  call.Int("set_table_id"));
+                   if (set == nullptr || Text(*set, "complete_yn") != "Y" ||
+                       Text(*set, "reward_yn") == "Y") {
+                       return Fail(kNotRewardable);
+                   }
+                   (*set)["reward_yn"] = "Y";
+                   rows::AddToRecord(player, "coin", 200);
+                   return Ok(json::object{{"set_table_id", call.Int("set_table_id")},
+                                          {"reward", json::object{{"coin", 200}}}});
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/collection/setcomplete",
+                .body = {{"set_table_id", Json::IntText}},
+                .about = "{set_table_id}: the set marked complete; 7002 when it already is"},
+               [](Call& call) {
+                   json::array& sets = call.Player().Table("user_set_table");
+                   json::object* set = rows::Find(sets, "set_table_id", call.Int("set_table_id"));
+                   if (set != nullptr && Text(*set, "complete_yn") == "Y") {
+                       return Fail(kSetAlreadyComplete);
+                   }
+                   if (set == nullptr) {
+                       sets.push_back(json::object{{"set_table_id", call.Int("set_table_id")},
+                                                   {"reward_yn", "N"}});
+                       set = &sets.back().as_object();
+                   }
+                   (*set)["complete_yn"] = "Y";
+                   return Ok(json::object{{"set_table_id", call.Int("set_table_id")}});
+               });
+    routes.Add({.method = "GET",
+                .path = "/v1/brand/follow",
+                .query = {{"session", Json::String}},
+                .about = "{following_brand: [{brand_id}]}: the brands the player follows"},
+               [](Call& call) {
+                   return Ok(json::object{
+                       {"following_brand", call.Player().Table("user_brand_follow")}});
+               });
+}
+
+}  // namespace devserver

@@ -1,0 +1,184 @@
+// The mail box and the products that come by mail or for free: per player the user tables
+// "user_mail" (system and friend mails; a friend mail has mail_lang_id 23) and "in_app_box"
+// (product mails), and the values "free_package_claimed" and "sapphire_reward_collected".
+//
+// Receiving a mail grants what it carries: coins, hearts and the other coins as amounts, sapphires
+// into the free pool, an item or a wear into the inventory. The answer's "reward" says so in the
+// shared reward record's terms: currencies as amounts, sapphires and counts as new totals.
+
+#include <algorithm>
+#include <string>
+
+#include "devserver/routes/routes.h"
+#include "devserver/routes/row_helpers.h"
+
+namespace devserver {
+namespace {
+
+using rows::Number;
+using rows::Text;
+
+constexpr int kNoMail = 9101;
+constexpr int kClaimed = 9102;
+constexpr std::int64_t kFriendMail = 23;
+
+// Grants one mail into `reward` (a reward record being built).
+void Grant(Account& player, const json::object& mail, json::object& reward) {
+    for (const char* coin : {"coin", "princess_coin", "honor_coin", "upcycle_coin", "heart"}) {
+        const std::int64_t amount = Number(mail, coin);
+        if (amount != 0) {
+            rows::AddToRecord(player, coin, amount);
+            reward[coin] = Number(reward, coin) + amount;
+        }
+    }
+    if (const std::int64_t sapphire = Number(mail, "sapphire"); sapphire != 0) {
+        reward["free_sapphire"] = rows::AddToRecord(player, "free_sapphire", sapphire);
+        reward["inapp_sapphire"] = Number(player.Record(), "inapp_sapphire");
+    }
+    if (const std::int64_t item = Number(mail, "item_id"); item != 0) {
+        const std::int64_t count = std::max<std::int64_t>(Number(mail, "item_cnt"), 1);
+        reward["item_reward"] = rows::AddToInventory(player, "user_item", "item_id", item, count);
+    }
+    if (const std::int64_t wear = Number(mail, "wear_id"); wear != 0) {
+        reward["wear_reward"] = rows::AddToInventory(player, "user_wear", "wear_id", wear, 1);
+    }
+}
+
+void AddMailBoxRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "GET",
+                .path = "/v1/mailbox",
+                .query = {{"session", Json::String}},
+                .about = "{mail_data, in_app_box_data}: the player's mails and product mails"},
+               [](Call& call) {
+                   return Ok(json::object{{"mail_data", call.Player().Table("user_mail")},
+                                          {"in_app_box_data", call.Player().Table("in_app_box")}});
+               });
+    routes.Add({.method = "GET",
+                .path = "/v1/mailbox/reward",
+                .query = {{"session", Json::String}, {"mail_id", Json::Int}},
+                .about = "{mail_id, reward}: the mail received and gone; 9101 without it"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::array& mails = player.Table("user_mail");
+                   const std::string id = call.Text("mail_id");
+                   for (auto mail = mails.begin(); mail != mails.end(); ++mail) {
+                       if (mail->is_object() && Text(mail->get_object(), "id") == id) {
+                           json::object reward;
+                           Grant(player, mail->get_object(), reward);
+                           mails.erase(mail);
+                           return Ok(json::object{{"mail_id", id}, {"reward", std::move(reward)}});
+                       }
+                   }
+                   return Fail(kNoMail);
+               });
+    routes.Add({.method = "GET",
+                .path = "/v1/mailbox/reward/all",
+                .query = {{"session", Json::String}, {"get_type", Json::String}},
+                .about = "{mail_ids, reward}: every friend mail (F), every system mail (N), or "
+                         "the system mails without hearts (E) received"},
+               [](Call& call) {
+                   const std::string kind = call.Text("get_type");
+                   if (kind != "F" && kind != "N" && kind != "E") {
+                       return Fail(kBadRequest);
+                   }
+                   Account& player = call.Player();
+                   json::array& mails = player.Table("user_mail");
+                   json::array kept;
+                   json::array received;
+                   json::object reward;
+                   for (json::value& entry : mails) {
+                       const json::object& mail = entry.as_object();
+                       const bool friendMail = Number(mail, "mail_lang_id") == kFriendMail;
+                       const bool take = kind == "F" ? friendMail
+                                                     : !friendMail && (kind == "N" ||
+                                                                       Number(mail, "heart") == 0);
+                       if (take) {
+                           Grant(player, mail, reward);
+                           received.push_back(mail.at("id"));
+                       } else {
+                           kept.push_back(entry);
+                       }
+                   }
+                   mails = std::move(kept);
+                   return Ok(json::object{{"mail_ids", std::move(received)},
+                                          {"reward", std::move(reward)}});
+               });
+    routes.Add({.method = "DELETE",
+                .path = "/v1/mailbox",
+                .body = {{"mail_id", Json::Int}},
+                .about = "\"\": the mail deleted unread; 9101 without it"},
+               [](Call& call) {
+                   json::array& mails = call.Player().Table("user_mail");
+                   const std::string id = call.Text("mail_id");
+                   for (auto mail = mails.begin(); mail != mails.end(); ++mail) {
+                       if (mail->is_object() && Text(mail->get_object(), "id") == id) {
+                           mails.erase(mail);
+                           return Ok("");
+                       }
+                   }
+                   return Fail(kNoMail);
+               });
+}
+
+void AddProductRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "POST",
+                .path = "/v1/shop/box",
+                .body = {{"user_product_id", Json::Int}},
+                .about = "{product_info: {pid}}: the product mail collected and gone; 9101 "
+                         "without it"},
+               [](Call& call) {
+                   json::array& box = call.Player().Table("in_app_box");
+                   const std::string id = call.Text("user_product_id");
+                   for (auto mail = box.begin(); mail != box.end(); ++mail) {
+                       if (mail->is_object() && Text(mail->get_object(), "id") == id) {
+                           json::object info{{"pid", Number(mail->get_object(), "pid")}};
+                           box.erase(mail);
+                           return Ok(json::object{{"product_info", std::move(info)}});
+                       }
+                   }
+                   return Fail(kNoMail);
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/shop/free_package",
+                .body = {{"product_id", Json::Int}},
+                .about = "{product_id, coin, mission_data: {achv_data}}: a free product claimed "
+                         "once, 100 coins; 9102 when claimed"},
+               [](Call& call) {
+                   json::array& claimed = call.Player().Table("free_package_claimed");
+                   if (rows::Find(claimed, "product_id", call.Int("product_id")) != nullptr) {
+                       return Fail(kClaimed);
+                   }
+                   claimed.push_back(json::object{{"product_id", call.Int("product_id")}});
+                   rows::AddToRecord(call.Player(), "coin", 100);
+                   // The answer carries the mission state, as every answer of the real server
+                   // that can move a mission does.
+                   return Ok(json::object{
+                       {"product_id", call.Int("product_id")},
+                       {"coin", 100},
+                       {"mission_data",
+                        json::object{{"achv_data", call.Player().Table("user_achievement")}}}});
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/sapphire_reward",
+                .body = {{"reward_id", Json::Int}},
+                .about = "{reward_id, coin}: one recharge reward tier collected once, 100 coins; "
+                         "9102 when collected"},
+               [](Call& call) {
+                   json::array& collected = call.Player().Table("user_sapphire_reward_collected");
+                   if (rows::Find(collected, "sapphire_reward_id", call.Int("reward_id")) != nullptr) {
+                       return Fail(kClaimed);
+                   }
+                   collected.push_back(json::object{{"sapphire_reward_id", call.Int("reward_id")}});
+                   rows::AddToRecord(call.Player(), "coin", 100);
+                   return Ok(json::object{{"reward_id", call.Int("reward_id")}, {"coin", 100}});
+               });
+}
+
+}  // namespace
+
+void AddMailRoutes(RouteRegistry& routes) {
+    AddMailBoxRoutes(routes);
+    AddProductRoutes(routes);
+}
+
+}  // namespace devserver

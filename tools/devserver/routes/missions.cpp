@@ -1,0 +1,481 @@
+// Missions and what pays out like them: daily missions with the daily goal, achievements,
+// attendance, guide missions, welcome missions, the sequential attendance, the returning-player
+// offer and the season pass. Per player: the user tables "user_daily_mission" (rows with "type"
+// and "clear_cnt" beside the fields the client reads), "user_daily_mission_goal_reward",
+// "user_achievement" (with "group_id"), "user_guideline_mission", "user_welcome_mission",
+// "user_welcome_mission_step", "user_season_pass" (its first row), "user_season_pass_quest",
+// "user_comeback" (its first row) and "user_comeback_reward"; the values "daily_goal",
+// "attendance", "welcome_mission_info" and "guide_final_reward".
+//
+// Rewards are fixed amounts; sapphires come back as the pools' new totals, coins as amounts.
+
+#include <algorithm>
+#include <string>
+
+#include "devserver/routes/routes.h"
+#include "devserver/routes/row_helpers.h"
+
+namespace devserver {
+namespace {
+
+using rows::Number;
+using rows::Text;
+
+constexpr int kNotClaimable = 9001;
+constexpr int kNoMakeUp = 9002;
+constexpr int kNotEnoughSapphire = 9003;
+
+constexpr std::int64_t kDailyCoin = 50;
+constexpr std::int64_t kGoalPoint = 10;
+constexpr std::int64_t kGoalSapphire = 10;
+constexpr std::int64_t kAchievementCoin = 100;
+constexpr std::int64_t kAttendanceDays = 28;
+constexpr std::int64_t kPassCashPrice = 100;
+
+// The mission state an answer carries for the client's mission hub.
+json::object MissionState(json::array dailyMissions, json::array achievements) {
+    return json::object{{"achv_data", std::move(achievements)},
+                        {"daily_mission", std::move(dailyMissions)}};
+}
+
+json::object DailyMissionList(Account& player) {
+    json::object& goal = rows::ObjectValue(player, "daily_goal");
+    return json::object{
+        {"user_daily_mission", player.Table("user_daily_mission")},
+        {"user_daily_mission_goal", json::object{{"current_step", Number(goal, "current_step")},
+                                                 {"current_point", Number(goal, "current_point")}}},
+        {"user_daily_mission_goal_reward", player.Table("user_daily_mission_goal_reward")}};
+}
+
+void AddDailyMissionRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "GET",
+                .path = "/v1/daily_mission",
+                .query = {{"session", Json::String}},
+                .about = "{user_daily_mission, user_daily_mission_goal, "
+                         "user_daily_mission_goal_reward}"},
+               [](Call& call) { return Ok(DailyMissionList(call.Player())); });
+    routes.Add(
+        {.method = "GET",
+         .path = "/v1/daily_mission/reward",
+         .query = {{"session", Json::String}, {"mission_id", Json::String}},
+         .about = "{reward_data: [{coin}], mission_data}: the cleared missions of the \",\" list "
+                  "rewarded, 50 coins and 10 goal points each; 9001 when one is not claimable"},
+        [](Call& call) {
+            Account& player = call.Player();
+            json::array changed;
+            std::int64_t count = 0;
+            std::string ids = call.Text("mission_id");
+            for (std::size_t start = 0; start <= ids.size();) {
+                const std::size_t end = std::min(ids.find(',', start), ids.size());
+                json::object* mission =
+                    rows::Find(player.Table("user_daily_mission"), "mission_id",
+                               std::string_view(ids).substr(start, end - start));
+                if (mission == nullptr || Text(*mission, "cleared_yn") != "Y" ||
+                    Text(*mission, "reward_yn") == "Y") {
+                    return Fail(kNotClaimable);
+                }
+                (*mission)["reward_yn"] = "Y";
+                changed.push_back(*mission);
+                ++count;
+                start = end + 1;
+            }
+            json::object& goal = rows::ObjectValue(player, "daily_goal");
+            goal["current_point"] = Number(goal, "current_point") + kGoalPoint * count;
+            rows::AddToRecord(player, "coin", kDailyCoin * count);
+            return Ok(json::object{
+                {"reward_data", json::array{json::object{{"coin", kDailyCoin * count}}}},
+                {"mission_data", MissionState(std::move(changed), json::array())}});
+        });
+    routes.Add({.method = "GET",
+                .path = "/v1/daily_mission_goal/reward",
+                .query = {{"session", Json::String}, {"step", Json::Int}, {"group_id", Json::Int}},
+                .about = "{reward_data: [{free_sapphire}]}: a cleared goal step rewarded with 10 "
+                         "free sapphires (the new total); 9001 otherwise"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   for (json::value& row : player.Table("user_daily_mission_goal_reward")) {
+                       json::object& goal = row.as_object();
+                       if (Number(goal, "step") == call.Int("step") &&
+                           Number(goal, "group_id") == call.Int("group_id") &&
+                           Text(goal, "cleared_yn") == "Y" && Text(goal, "reward_yn") != "Y") {
+                           goal["reward_yn"] = "Y";
+                           const std::int64_t total =
+                               rows::AddToRecord(player, "free_sapphire", kGoalSapphire);
+                           return Ok(json::object{
+                               {"reward_data",
+                                json::array{json::object{{"free_sapphire", total}}}}});
+                       }
+                   }
+                   return Fail(kNotClaimable);
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/daily_mission/proc",
+                .body = {{"em_id", Json::Int}},
+                .about = "{mission_data: {daily_mission}, guideline_mission: []}: one more count "
+                         "on the open missions of that type; cleared at their clear_cnt"},
+               [](Call& call) {
+                   json::array changed;
+                   for (json::value& row : call.Player().Table("user_daily_mission")) {
+                       json::object& mission = row.as_object();
+                       if (Number(mission, "type") != call.Int("em_id") ||
+                           Text(mission, "cleared_yn") == "Y") {
+                           continue;
+                       }
+                       const std::int64_t count = Number(mission, "current_cnt") + 1;
+                       mission["current_cnt"] = count;
+                       if (count >= Number(mission, "clear_cnt", 1)) {
+                           mission["cleared_yn"] = "Y";
+                       }
+                       changed.push_back(mission);
+                   }
+                   return Ok(json::object{
+                       {"mission_data", MissionState(std::move(changed), json::array())},
+                       {"guideline_mission", json::array()}});
+               });
+}
+
+void AddAchievementRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "GET",
+                .path = "/v1/achievement",
+                .query = {{"session", Json::String}},
+                .about = "{user_achievement_data}: the player's achievements"},
+               [](Call& call) {
+                   return Ok(json::object{
+                       {"user_achievement_data", call.Player().Table("user_achievement")}});
+               });
+    const auto claim = [](Account& player, json::object& achievement) {
+        achievement["achieved_reward_yn"] = "Y";
+        rows::AddToRecord(player, "coin", kAchievementCoin);
+        return json::object{{"coin", kAchievementCoin}};
+    };
+    routes.Add({.method = "POST",
+                .path = "/v1/achievement",
+                .body = {{"achievement_id", Json::IntText}},
+                .about = "{reward_data: {coin}}: an achieved achievement rewarded, 100 coins; "
+                         "9001 otherwise"},
+               [claim](Call& call) {
+                   Account& player = call.Player();
+                   json::object* achievement = rows::Find(player.Table("user_achievement"),
+                                                          "achievement_id",
+                                                          call.Int("achievement_id"));
+                   if (achievement == nullptr || Text(*achievement, "achieved_yn") != "Y" ||
+                       Text(*achievement, "achieved_reward_yn") == "Y") {
+                       return Fail(kNotClaimable);
+                   }
+                   return Ok(json::object{{"reward_data", claim(player, *achievement)}});
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/achievement/reward_all",
+                .body = {{"group_id", Json::IntText}},
+                .about = "{reward_data: [{coin}]}: every achieved, unrewarded achievement of the "
+                         "group rewarded"},
+               [claim](Call& call) {
+                   Account& player = call.Player();
+                   json::array rewards;
+                   for (json::value& row : player.Table("user_achievement")) {
+                       json::object& achievement = row.as_object();
+                       if (Number(achievement, "group_id") == call.Int("group_id") &&
+                           Text(achievement, "achieved_yn") == "Y" &&
+                           Text(achievement, "achieved_reward_yn") != "Y") {
+                           rewards.push_back(claim(player, achievement));
+                       }
+                   }
+                   return Ok(json::object{{"reward_data", std::move(rewards)}});
+               });
+}
+
+json::object AttendanceAnswer(json::object& attendance) {
+    json::array days;
+    for (std::int64_t day = 1; day <= kAttendanceDays; ++day) {
+        days.push_back(json::object{{"attd_day", day},
+                                    {"attd_id", 1},
+                                    {"id", day},
+                                    {"preferential_level", 0},
+                                    {"reward_id", 100 + day},
+                                    {"regular_date", Text(attendance, "season_start")}});
+    }
+    return json::object{
+        {"full_attd_cnt", kAttendanceDays},
+        {"user_data", json::object{{"current_attd_id", 1},
+                                   {"attendance_cnt", Number(attendance, "attendance_cnt")},
+                                   {"sup_attendance_cnt", Number(attendance, "sup_attendance_cnt")}}},
+        {"attd_data", std::move(days)}};
+}
+
+void AddAttendanceRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "GET",
+                .path = "/v1/attendance",
+                .query = {{"session", Json::String}},
+                .about = "{full_attd_cnt, user_data, attd_data}: the sheet of 28 days; the first "
+                         "visit of a server day attends it"},
+               [](Call& call) {
+                   json::object& attendance = rows::ObjectValue(call.Player(), "attendance");
+                   const std::string today = call.Now().substr(0, 10);
+                   if (!attendance.contains("season_start")) {
+                       attendance["season_start"] = today + " 00:00:00";
+                   }
+                   if (Text(attendance, "last_day") != today &&
+                       Number(attendance, "attendance_cnt") < kAttendanceDays) {
+                       attendance["attendance_cnt"] = Number(attendance, "attendance_cnt") + 1;
+                       attendance["last_day"] = today;
+                   }
+                   return Ok(AttendanceAnswer(attendance));
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/attendance/miss",
+                .about = "\"\": a missed day made up (one of sup_attendance_cnt spent); 9002 "
+                         "without one"},
+               [](Call& call) {
+                   json::object& attendance = rows::ObjectValue(call.Player(), "attendance");
+                   if (Number(attendance, "sup_attendance_cnt") <= 0 ||
+                       Number(attendance, "attendance_cnt") >= kAttendanceDays) {
+                       return Fail(kNoMakeUp);
+                   }
+                   attendance["sup_attendance_cnt"] = Number(attendance, "sup_attendance_cnt") - 1;
+                   attendance["attendance_cnt"] = Number(attendance, "attendance_cnt") + 1;
+                   return Ok("");
+               });
+}
+
+void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "GET",
+                .path = "/v1/guideline_mission",
+                .query = {{"session", Json::String}},
+                .about = "{guideline_mission}: the player's guide missions"},
+               [](Call& call) {
+                   return Ok(json::object{
+                       {"guideline_mission", call.Player().Table("user_guideline_mission")}});
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/guideline_mission",
+                .body = {{"mission_id", Json::Int}},
+                .about = "{guideline_mission: [it], reward_info: {coin}}: an enabled guide mission "
+                         "rewarded, 50 coins; 9001 otherwise"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::object* mission = rows::Find(player.Table("user_guideline_mission"),
+                                                      "mission_id", call.Int("mission_id"));
+                   if (mission == nullptr || Text(*mission, "rewarded_yn") == "Y" ||
+                       Number(*mission, "is_enabled") == 0) {
+                       return Fail(kNotClaimable);
+                   }
+                   (*mission)["rewarded_yn"] = "Y";
+                   rows::AddToRecord(player, "coin", kDailyCoin);
+                   return Ok(json::object{{"guideline_mission", json::array{*mission}},
+                                          {"reward_info", json::object{{"coin", kDailyCoin}}}});
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/guideline_mission/reward",
+                .about = "{guideline_mission_final_reward, reward_info: {free_sapphire}}: the "
+                         "final reward once every guide mission is rewarded; 9001 otherwise"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::object& finalReward = rows::ObjectValue(player, "guide_final_reward");
+                   for (const json::value& row : player.Table("user_guideline_mission")) {
+                       if (Text(row.get_object(), "rewarded_yn") != "Y") {
+                           return Fail(kNotClaimable);
+                       }
+                   }
+                   if (Text(finalReward, "rewarded_yn") == "Y") {
+                       return Fail(kNotClaimable);
+                   }
+                   finalReward = json::object{{"rewarded_yn", "Y"}, {"user_id", player.Id()}};
+                   const std::int64_t total = rows::AddToRecord(player, "free_sapphire", 100);
+                   return Ok(json::object{{"guideline_mission_final_reward", finalReward},
+                                          {"reward_info", json::object{{"free_sapphire", total}}}});
+               });
+    routes.Add({.method = "GET",
+                .path = "/v1/welcome_mission",
+                .query = {{"session", Json::String}},
+                .about = "{welcome_mission_status, welcome_mission_info, "
+                         "welcome_mission_step_reward}"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::object& info = rows::ObjectValue(player, "welcome_mission_info");
+                   if (!info.contains("start_date")) {
+                       info = json::object{{"point", 0},
+                                           {"start_date", Text(player.Record(), "join_time")}};
+                   }
+                   return Ok(json::object{
+                       {"welcome_mission_status", player.Table("user_welcome_mission")},
+                       {"welcome_mission_info", info},
+                       {"welcome_mission_step_reward", player.Table("user_welcome_mission_step")}});
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/welcome_mission",
+                .body = {{"mission_id", Json::Int}},
+                .about = "{welcome_mission_status, welcome_mission_info, reward_info: {coin}}: a "
+                         "welcome mission rewarded, 10 points and 30 coins; 9001 when rewarded"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::object* mission = rows::Find(player.Table("user_welcome_mission"),
+                                                      "mission_id", call.Int("mission_id"));
+                   if (mission == nullptr || Text(*mission, "rewarded_yn") == "Y") {
+                       return Fail(kNotClaimable);
+                   }
+                   (*mission)["rewarded_yn"] = "Y";
+                   json::object& info = rows::ObjectValue(player, "welcome_mission_info");
+                   info["point"] = Number(info, "point") + 10;
+                   rows::AddToRecord(player, "coin", 30);
+                   return Ok(json::object{{"welcome_mission_status", *mission},
+                                          {"welcome_mission_info", info},
+                                          {"reward_info", json::object{{"coin", 30}}}});
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/welcome_mission/step",
+                .body = {{"step_reward_id", Json::Int}},
+                .about = "{welcome_mission_step_reward, reward_info: {coin}}: a point step "
+                         "rewarded, 100 coins; 9001 when rewarded"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::array& steps = player.Table("user_welcome_mission_step");
+                   json::object* step = rows::Find(steps, "step_reward_id", call.Int("step_reward_id"));
+                   if (step == nullptr) {
+                       steps.push_back(json::object{{"rewarded_yn", "N"},
+                                                    {"step_reward_id", call.Int("step_reward_id")}});
+                       step = &steps.back().as_object();
+                   }
+                   if (Text(*step, "rewarded_yn") == "Y") {
+                       return Fail(kNotClaimable);
+                   }
+                   (*step)["rewarded_yn"] = "Y";
+                   rows::AddToRecord(player, "coin", 100);
+                   return Ok(json::object{{"welcome_mission_step_reward", *step},
+                                          {"reward_info", json::object{{"coin", 100}}}});
+               });
+}
+
+void AddAttendanceEventRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "POST",
+                .path = "/v1/event/sequential_attendance",
+                .body = {{"reward_num", Json::Int}},
+                .about = "{reward_info: [{coin}]}: the reward slot of the sequential attendance "
+                         "claimed once, 100 coins; 9001 when claimed"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::array& claims = player.Table("sequential_att_data");
+                   if (rows::Find(claims, "reward_num", call.Int("reward_num")) != nullptr) {
+                       return Fail(kNotClaimable);
+                   }
+                   claims.push_back(json::object{{"reward_num", call.Int("reward_num")},
+                                                 {"rewarded_yn", "Y"},
+                                                 {"last_access_date", call.Now()}});
+                   rows::AddToRecord(player, "coin", 100);
+                   return Ok(json::object{{"reward_info", json::array{json::object{{"coin", 100}}}}});
+               });
+    routes.Add({.method = "GET",
+                .path = "/v1/comeback_user",
+                .query = {{"session", Json::String}},
+                .about = "{user_comeback, user_comeback_reward}: the returning-player offer; no "
+                         "user_comeback for a player who is not returning"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::object answer{{"user_comeback_reward", player.Table("user_comeback_reward")}};
+                   const json::array& comeback = player.Table("user_comeback");
+                   if (!comeback.empty()) {
+                       answer["user_comeback"] = comeback.front();
+                   }
+                   return Ok(std::move(answer));
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/comeback_user",
+                .body = {{"day_num", Json::Int}},
+                .about = "\"\": the reward of a day up to current_day_num claimed once; 9001 "
+                         "otherwise"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   const json::array& comeback = player.Table("user_comeback");
+                   const std::int64_t day = call.Int("day_num");
+                   json::array& claimed = player.Table("user_comeback_reward");
+                   if (comeback.empty() || !comeback.front().is_object() ||
+                       day > Number(comeback.front().get_object(), "current_day_num") || day < 1 ||
+                       rows::Find(claimed, "day_num", day) != nullptr) {
+                       return Fail(kNotClaimable);
+                   }
+                   claimed.push_back(json::object{{"day_num", day}, {"rewarded_yn", "Y"}});
+                   return Ok("");
+               });
+}
+
+// The pass is the first row of "user_season_pass", made when the player has none.
+json::object& SeasonPass(Account& player) {
+    json::array& passes = player.Table("user_season_pass");
+    if (passes.empty() || !passes.front().is_object()) {
+        passes = json::array{json::object{{"id", 1},
+                                          {"level", 1},
+                                          {"quest_cnt", 0},
+                                          {"complete_yn", "N"},
+                                          {"new_mark_yn", "N"}}};
+    }
+    return passes.front().as_object();
+}
+
+json::object SeasonPassAnswer(Account& player) {
+    return json::object{{"season_pass_data", SeasonPass(player)},
+                        {"season_pass_quest_list", player.Table("user_season_pass_quest")}};
+}
+
+void AddSeasonPassRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "GET",
+                .path = "/v1/season_pass",
+                .query = {{"session", Json::String}},
+                .about = "{season_pass_data, season_pass_quest_list}"},
+               [](Call& call) { return Ok(SeasonPassAnswer(call.Player())); });
+    routes.Add({.method = "POST",
+                .path = "/v1/season_pass",
+                .about = "{season_pass_data, season_pass_quest_list}: the completed level's reward "
+                         "sent to the mail box and the next level begun; 9001 before it is "
+                         "complete"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::object& pass = SeasonPass(player);
+                   if (Text(pass, "complete_yn") != "Y") {
+                       return Fail(kNotClaimable);
+                   }
+                   json::array& mails = player.Table("user_mail");
+                   mails.push_back(json::object{{"id", 900000 + Number(pass, "level")},
+                                                {"mail_lang_id", 31},
+                                                {"coin", 500},
+                                                {"issued_at", call.Now()}});
+                   pass["level"] = Number(pass, "level") + 1;
+                   pass["complete_yn"] = "N";
+                   for (json::value& quest : player.Table("user_season_pass_quest")) {
+                       quest.as_object()["complete_yn"] = "N";
+                       quest.as_object()["reached_cnt"] = 0;
+                   }
+                   return Ok(SeasonPassAnswer(player));
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/season_pass/cash",
+                .about = "\"\": the current level completed for 100 sapphires, free first; 9003 "
+                         "when no pool covers it"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   json::object& user = player.Record();
+                   const char* pool = Number(user, "free_sapphire") >= kPassCashPrice
+                                          ? "free_sapphire"
+                                          : "inapp_sapphire";
+                   if (Number(user, pool) < kPassCashPrice) {
+                       return Fail(kNotEnoughSapphire);
+                   }
+                   user[pool] = Number(user, pool) - kPassCashPrice;
+                   SeasonPass(player)["complete_yn"] = "Y";
+                   for (json::value& quest : player.Table("user_season_pass_quest")) {
+                       quest.as_object()["complete_yn"] = "Y";
+                   }
+                   return Ok("");
+               });
+}
+
+}  // namespace
+
+void AddMissionRoutes(RouteRegistry& routes) {
+    AddDailyMissionRoutes(routes);
+    AddAchievementRoutes(routes);
+    AddAttendanceRoutes(routes);
+    AddGuideAndWelcomeRoutes(routes);
+    AddAttendanceEventRoutes(routes);
+    AddSeasonPassRoutes(routes);
+}
+
+}  // namespace devserver
