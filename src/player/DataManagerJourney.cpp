@@ -117,6 +117,11 @@ void DataManager::SetServerStageData(const boost::json::value& stages, int chapt
         if (chapter == TableManager::THEATRE_CHAPTER_ID) {
             continue;
         }
+        if (chapter == 0) {
+            engine::Log::Error(kTag, "SetServerStageData : no chapter for stage " +
+                                         std::to_string(*id));
+            continue;
+        }
         auto record = serverJourneyData.userChapterDataDic.find(chapter);
         if (record == serverJourneyData.userChapterDataDic.end()) {
             // Callers load the chapter first; a stage that comes before it still keeps its

@@ -305,9 +305,11 @@ void DataManager::InitServerAttendanceData(const boost::json::value& data) {
             record.serverAttendanceDayDataList.push_back(day);
         }
     }
-    // The server sends at least as many days as were attended; a count beyond them marks all.
-    const std::size_t done = static_cast<std::size_t>(std::clamp(
-        record.attendance_cnt, 0, static_cast<int>(record.serverAttendanceDayDataList.size())));
+    // The server sends at least as many days as were attended; a count beyond them is taken as
+    // every day sent, so the sheet never claims a day it does not list.
+    record.attendance_cnt = std::clamp(record.attendance_cnt, 0,
+                                       static_cast<int>(record.serverAttendanceDayDataList.size()));
+    const std::size_t done = static_cast<std::size_t>(record.attendance_cnt);
     for (std::size_t i = 0; i < done; ++i) {
         record.serverAttendanceDayDataList[i].isComplete = true;
     }

@@ -361,7 +361,7 @@ TEST_F(MissionRequests, StateAnswersRefillThePlayerDataBeforeTheCallback) {
     Results taken;
     network().RequestPostWishList(taken.Catch(), 0, 2);
     ASSERT_TRUE(RunUntil([&taken] { return taken.called; }));
-    const json::object body = BodyOf(Received("/v1/wishlist")[0]);
+    const json::object body = BodyOf(Received("/v1/wishlist").back());
     EXPECT_EQ(body.at("target_set_id").as_int64(), 0);
     EXPECT_EQ(body.at("target_slot").as_int64(), 2);
 }

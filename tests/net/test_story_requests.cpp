@@ -62,12 +62,18 @@ TEST_F(StoryRequests, TheChapterListAndAChapterFillTheJourneyAndItsStages) {
     EXPECT_EQ(chapters.at(103).is_open, "Y");
     EXPECT_EQ(Data().serverJourneyData.lastChapterData.chapter_id, 0) << "no list entry is last";
 
+    for (int stage : {10301, 10302}) {
+        TableManager::StageData row;
+        row.id = stage;
+        row.chapter_id = 103;
+        TableManager::Instance().stageDataDic[stage] = row;
+    }
     Results chapter;
     network().RequestChapterData(103, chapter.Catch());
     ASSERT_TRUE(RunUntil([&chapter] { return chapter.called; }));
     Data().InitServerChapterData(Envelope(chapter).at("msg"), true, 0);
     const auto& stages = chapters.at(103).stageDataDic;
-    ASSERT_EQ(stages.size(), 2u) << "the stage table is empty: the given chapter id is used";
+    ASSERT_EQ(stages.size(), 2u) << "each stage under the chapter its table row names";
     EXPECT_EQ(stages.at(10301).play_cnt, 3);
     EXPECT_EQ(stages.at(10301).recharge_cnt, 2);
     EXPECT_EQ(stages.at(10302).is_open, "N");

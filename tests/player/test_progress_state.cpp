@@ -277,7 +277,7 @@ TEST_F(ProgressState, AttendanceMarksItsDaysAndClampsACountBeyondThem) {
     }
     EXPECT_EQ(sheet.serverAttendanceDayDataList[0].attd_season_id, 2);
     EXPECT_TRUE(Logged("failed to parse date time in attendance data"));
-    EXPECT_EQ(sheet.attendance_cnt, 5) << "the count is kept as sent";
+    EXPECT_EQ(sheet.attendance_cnt, 3) << "the count is clamped to the days sent";
 }
 
 TEST_F(ProgressState, VipSeasonPassGuideAndRechargeFillsKeepTheirRules) {

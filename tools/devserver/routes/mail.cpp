@@ -55,7 +55,7 @@ void AddMailBoxRoutes(RouteRegistry& routes) {
                });
     routes.Add({.method = "GET",
                 .path = "/v1/mailbox/reward",
-                .query = {{"session", Json::String}, {"mail_id", Json::Int}},
+                .query = {{"session", Json::String}, {"mail_id", Json::String}},
                 .about = "{mail_id, reward}: the mail received and gone; 9101 without it"},
                [](Call& call) {
                    Account& player = call.Player();
