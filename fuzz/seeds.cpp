@@ -24,6 +24,7 @@
 #include "engine/json_record.h"
 #include "engine/settings_store.h"
 #include "net/NetworkManager.h"
+#include "player/LocalSaveData.h"
 #include "support/world.h"
 #include "tables/TableArchivePassword.h"
 #include "tables/TableManager.h"
@@ -193,6 +194,29 @@ void Dates() {
     }
 }
 
+// The three caches as the game writes them, decrypted: the readers' input.
+void Caches() {
+    const std::string account = "fuzz-account";
+    fs::create_directories(LocalSaveData::FolderPath());
+    const LocalSaveData store;
+    tsl::ordered_map<int, ServerWearData> wears;
+    wears[1001] = ServerWearData{1001, 1, account, 9000000001ull, "N"};
+    wears[2040] = ServerWearData{2040, 3, account, 9000000002ull, "Y"};
+    store.SaveLocalUserWear(wears, account);
+    tsl::ordered_map<int, ServerItemData> items;
+    items[5001] = ServerItemData{5001, 12, account};
+    items[5002] = ServerItemData{5002, 0, account};
+    store.SaveLocalUserItem(items, account);
+    tsl::ordered_map<std::uint64_t, ServerCardData> cards;
+    cards[18000000000000000001ull] = ServerCardData{18000000000000000001ull, account, 301, 4};
+    store.SaveLocalUserSkillCard(cards, account);
+    for (const char* file : {LocalSaveData::WEARDATA_FILENAME, LocalSaveData::ITEMDATA_FILENAME,
+                             LocalSaveData::SKILLCARDDATA_FILENAME}) {
+        Seed("inventory_cache", file,
+             Utils::ReadStringFileWithDecript(LocalSaveData::FilePath(file)));
+    }
+}
+
 struct DataQuery {
     std::string session;
     std::string request_list;
@@ -213,7 +237,8 @@ void Secrets(devserver::GameApi& api) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path source = argc > 1 ? fs::path(argv[1]) : fs::path(RUNWAY_CONTENT_DIR).parent_path();
+    const fs::path source =
+        argc > 1 ? fs::path(argv[1]) : fs::path(RUNWAY_CONTENT_DIR).parent_path();
     corpus = source / "fuzz/corpus";
     fuzz::SetUpWorld();
     devserver::GameApi api;
@@ -230,6 +255,7 @@ int main(int argc, char** argv) {
     Texts();
     Dates();
     Secrets(api);
+    Caches();
     std::cout << "seeds written under " << corpus << '\n';
     return 0;
 }

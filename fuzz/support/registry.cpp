@@ -15,6 +15,7 @@ constexpr std::array kTargets = {
     Target{"archive", &SetUpArchive, &OneArchive},
     Target{"dates", &SetUpDates, &OneDates},
     Target{"envelope", &SetUpEnvelope, &OneEnvelope},
+    Target{"inventory_cache", &SetUpInventoryCache, &OneInventoryCache},
     Target{"log_secrets", &SetUpLogSecrets, &OneLogSecrets},
     Target{"login_reply", &SetUpLoginReply, &OneLoginReply},
     Target{"settings", &SetUpSettings, &OneSettings},

@@ -11,6 +11,8 @@ void SetUpDates();
 void OneDates(Bytes input);
 void SetUpEnvelope();
 void OneEnvelope(Bytes input);
+void SetUpInventoryCache();
+void OneInventoryCache(Bytes input);
 void SetUpLogSecrets();
 void OneLogSecrets(Bytes input);
 void SetUpLoginReply();

@@ -73,8 +73,14 @@ void CheckJson(std::string_view text) {
     if (error) {
         return;
     }
-    // The text as the client writes it: its bodies are serialized, never hand-written.
-    const std::string safe = NetworkManager::WithoutSecrets(boost::json::serialize(json));
+    // The text as the client writes it: its bodies are serialized, never hand-written. A number
+    // too large for a double parses as infinity, which the writer prints as "Infinity", no JSON
+    // before any blanking: such a text says nothing about the blanking.
+    const std::string written = boost::json::serialize(json);
+    if (boost::json::parse(written, error); error) {
+        return;
+    }
+    const std::string safe = NetworkManager::WithoutSecrets(written);
     const boost::json::value blanked = boost::json::parse(safe, error);
     Require(!error, "the safe form of a JSON text is JSON");
     CheckBlanked(blanked);

@@ -94,9 +94,15 @@ void CheckUtf8(std::string_view text) {
 
 void CheckTypedText(std::string_view text) {
     const std::string withoutEmoji = TextInputController::ReplaceEmojiText(text);
-    Require(withoutEmoji.size() <= text.size(), "removing emoji never adds bytes");
-    Require(!engine::Utf8::IsValid(text) || engine::Utf8::IsValid(withoutEmoji),
-            "removing emoji keeps a text well-formed");
+    // A byte that starts no character reads as U+FFFD, three bytes: only a well-formed text is
+    // bound never to grow.
+    if (engine::Utf8::IsValid(text)) {
+        Require(withoutEmoji.size() <= text.size(), "removing emoji never adds bytes");
+    } else {
+        Require(withoutEmoji.size() <= 3 * text.size(),
+                "a byte that starts no character becomes one replacement character at most");
+    }
+    Require(engine::Utf8::IsValid(withoutEmoji), "removing emoji leaves a text well-formed");
     bool ascii = true;
     for (const char c : text) {
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
