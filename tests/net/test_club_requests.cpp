@@ -38,6 +38,17 @@ protected:
 
     static DataManager& Data() { return DataManager::Instance(); }
 
+    // The requests of one method on exactly `path`, in order.
+    std::vector<devserver::HttpRequest> Sent(std::string_view method, std::string_view path) const {
+        std::vector<devserver::HttpRequest> found;
+        for (devserver::HttpRequest& request : Received(path)) {
+            if (request.method == method) {
+                found.push_back(std::move(request));
+            }
+        }
+        return found;
+    }
+
     // Creates a club as the signed-in player and returns its id.
     int CreateClub(const std::string& name, bool joinsAtOnce,
                    const tsl::ordered_map<int, int>& tags = {{1, 2}, {2, 5}, {4, 30}}) {
@@ -217,7 +228,7 @@ TEST_F(Clubs, MemberActionsAndAListThatChangedMeanwhile) {
     Call([&](auto cb) { network().RequestPutClubMemeber(id, 1, {"A", "B"}, 0, cb); });
     Call([&](auto cb) { network().RequestPutClubMemeber(id, 3, {kTester, "B"}, 2, cb); });
     Call([&](auto cb) { network().RequestPutClubMemberJoinCancle(cb, id); });
-    const auto sent = Received("/v1/club/member");
+    const auto sent = Sent("PUT", "/v1/club/member");
     ASSERT_EQ(sent.size(), 5u);
     EXPECT_EQ(json::serialize(BodyOf(sent[0])), R"({"session":")" +
                                                     GameManager::Instance().GetSession() +
@@ -308,7 +319,7 @@ TEST_F(Clubs, ARaidTryIsBoughtOnlyWhileTheChargeCountAllowsIt) {
     Results played = Call([&](auto cb) { network().RequestPostClubBossPlay(trial, cb); });
     ASSERT_NE(played.At<RecvClubBossPlay>(0), nullptr);
     EXPECT_EQ(played.At<RecvClubBossPlay>(0)->all_total_point, 200);
-    EXPECT_EQ(KeysOf(BodyOf(Received("/v1/club/boss")[0])),
+    EXPECT_EQ(KeysOf(BodyOf(Sent("POST", "/v1/club/boss")[0])),
               (std::vector<std::string>{"session", "trial", "hair", "top", "bottom"}));
 
     Results ended = Call([&](auto cb) { network().RequestPostClubBossEnd(cb); });
