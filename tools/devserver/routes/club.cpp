@@ -297,7 +297,6 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                    json::array masters, data, tags;
                    for (auto& [key, value] : clubs.All()) {
                        json::object& club = value.as_object();
-                       const std::int64_t id = IdOf(club);
                        bool listed = false;
                        if (mode == "R" || mode == "L") {
                            listed = TextAt(DataOf(club), "public_yn") == "Y";
@@ -318,7 +317,6 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                        for (const json::value& tag : club["club_hash_tag"].as_array()) {
                            tags.push_back(tag);
                        }
-                       (void)id;
                    }
                    return Ok(json::object{{"club_list", json::object{{"master_list", masters},
                                                                      {"club_data", data},
