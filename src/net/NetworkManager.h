@@ -745,8 +745,8 @@ public:
     // otherwise; no popup unless said otherwise.
     // GET /v2/myspace/inventory: an error shows its popup, then [false].
     void RequestGetMyspaceInventoryData(ParamCallBack _callback);
-    // GET /v2/myspace/interior: an error shows the popup with the server's code (the code-500
-    // popup resets the game for its own codes only) and calls back [false].
+    // GET /v2/myspace/interior: an error writes the answer to the error log, shows the error
+    // popup with the server's own code and calls back [false].
     void RequestGetMyspaceInteriorData(ParamCallBack _callback);
     // POST /v2/myspace/interior, a layout save: [bool]. A failed save always writes an error
     // line, and shows the error popup when there is no callback to tell.
