@@ -61,6 +61,9 @@
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 
+#include "club/ClubRecords.h"
+#include "club/UIClubList.h"
+#include "core/AsyncTask.h"
 #include "core/DateTime.h"
 #include "core/MonoSingleton.h"
 #include "core/Utils.h"
@@ -71,6 +74,8 @@
 #include "craft/CraftRecords.h"
 #include "login/PlatformManager.h"
 #include "net/eServer.h"
+#include "room/MyspaceRecords.h"
+#include "room/UIMyspacePageData.h"
 #include "social/RecvGetProfile.h"
 
 class NetworkManager : public MonoSingleton<NetworkManager> {
@@ -639,6 +644,173 @@ public:
     // The coupon page on the game server; sends nothing.
     std::string GetCouponPageUrl() const;
 
+    // ---- clubs ----
+    // Every club request is version 1 and answered by the standard handler (the error popup, the
+    // callback dropped) unless said otherwise; [record T] is the answer's "msg" read as T.
+    // GET /v1/club/search: [record RecvGetClubSearch], joined by club id. A search without a
+    // name asks nothing and calls back an empty result.
+    void RequestGetClubSearch(ParamCallBack _callback, UIClubList::eTab type,
+                              const std::string& club_name);
+    // GET /v1/club: the club is stored (DataManager::serverClubData), then [true].
+    void RequestGetClub(ParamCallBack _callback, int club_id);
+    // POST /v1/club: the new club is stored (its chat time kept), then [club id]. join_type: the
+    // club lets players join at once.
+    void RequestPostClub(ParamCallBack _callback, const std::string& name, bool public_yn,
+                         bool join_type, int mascot_id, int frame_id, const std::string& country_id,
+                         const tsl::ordered_map<int, int>& hash_tag_list);
+    // PUT /v1/club: m_mode 0 the settings, 1 the name: [true].
+    void RequestPutClub(ParamCallBack _callback, int m_mode, int club_id,
+                        const std::string& club_name, bool public_yn, bool join_type,
+                        const std::string& country_id, int frame_id,
+                        const tsl::ordered_map<int, int>& hash_tag_list);
+    // DELETE /v1/club: [true].
+    void RequestDeleteClub(ParamCallBack _callback, int club_id);
+    // POST /v1/club/notice: [true].
+    void RequestPostClubNotice(ParamCallBack _callback, int club_id, const std::string& notice);
+    // POST /v1/club/join: [true], or [false, penalty time] while a join penalty runs.
+    void RequestPostClubJoin(ParamCallBack _callback, int club_id, eClubJoinType join_type);
+    // PUT /v1/club/member, m_mode 4 and 2: [true].
+    void RequestPutClubMemberJoinCancle(ParamCallBack _callback, int club_id);
+    void RequestPutClubMemberLeave(ParamCallBack _callback, int club_id);
+    // GET /v1/club/member: [record RecvClubMemberData].
+    void RequestGetClubMember(int club_id, ParamCallBack _callback);
+    // PUT /v1/club/member, a member action: [true]; 35004 calls back [false] before its popup.
+    void RequestPutClubMemeber(int club_id, int m_mode, const std::vector<std::string>& target_user,
+                               int member_type, ParamCallBack _callback);
+    // GET /v1/club/emblem: DataManager::serverClubEmblemSet is refilled, then [true].
+    void RequestGetClubEmblem(ParamCallBack _callback, int club_id);
+    // POST /v1/club/mascot (care_type 1 daily care, 2 a gift): the stored club's detail becomes
+    // the answer's, then [true].
+    void RequestPostClubMascot(ParamCallBack _callback, int club_id, int care_type);
+    // POST /v1/club/reward: [record RecvClubReward].
+    void RequestGetClubReward(ParamCallBack _callback, int club_id);
+    // GET /v1/club/board: [record RecvBoardData].
+    void RequestGetClubBoard(ParamCallBack _callback, int club_id);
+
+    // GET /v1/club/boss: the raid is stored (RecvGetClubBoss::UpdateData), then
+    // [record RecvGetClubBoss].
+    void RequestGetClubBoss(ParamCallBack _callback);
+    // POST /v1/club/boss/trial: one more raid try: [record text].
+    void RequestPostClubBossTrial(ParamCallBack _callback);
+    // POST /v1/club/boss with the trial number and the outfit keys: [record RecvClubBossPlay].
+    void RequestPostClubBossPlay(int trial, ParamCallBack _callback);
+    // POST /v1/club/boss/end: [record text].
+    void RequestPostClubBossEnd(ParamCallBack _callback);
+    // POST /v1/club/boss/reward (r_type 1 the daily reward, 2 the ranking reward): [record text].
+    void RequestGetClubBossReward(int r_type, ParamCallBack _callback);
+    // GET /v1/club/chapter: [record RecvClubChapterData].
+    void RequestGetClubChapter(int club_id, int chapter_id, ParamCallBack _callback);
+    // GET /v1/club/chapter/list: [RecvClubChapterList], read from the whole answer.
+    void RequestGetClubChapterList(int club_id, ParamCallBack _callback);
+    // POST /v1/club/stage with the outfit keys and their count: [envelope].
+    void RequestPostClubStagePlay(ParamCallBack _callback, int stage_id);
+    // GET /v1/club/stage/result: [envelope].
+    void RequestPostClubStageResult(ParamCallBack _callback, int stage_id);
+    // POST /v1/club/stage/auto: [envelope].
+    void RequestPostClubStageAutoPlay(ParamCallBack _callback, int stage_id, int play_cnt);
+    // POST /v1/club/stage/play_cnt: more club stage plays: [true].
+    void RequestPostClubPlayCnt(ParamCallBack _callback, int club_id);
+    // POST /v1/club/stage/exchange: [envelope].
+    void RequestPostClubExchange(ParamCallBack _callback, int club_id, int exchange_id);
+
+    // GET and POST (the weekly reward) /v1/club/rank/weekly, GET /v1/club/rank/total,
+    // GET /v1/club/activity: their records.
+    void RequestGetClubWeeklyRanking(int club_id, ParamCallBack _callback);
+    void RequestPostClubWeeklyRanking(int club_id, ParamCallBack _callback);
+    void RequestGetClubTotalRanking(int club_id, ParamCallBack _callback);
+    void RequestGetClubActivity(ParamCallBack _callback, int club_id);
+    // GET /v1/club/stamp_tour: [record RecvStampTourData].
+    void RequestGetClubStampTour(int club_id, ParamCallBack _callback);
+    // POST /v1/club/stamp_tour: gives wears (wear id -> copies) to a tour mission:
+    // [record RecvStampTourPostData].
+    void RequestPostClubStampTour(int club_id, int mission_id,
+                                  const tsl::ordered_map<int, int>& wear_list,
+                                  ParamCallBack _callback);
+    // GET /v1/club/stamp_tour/rank: [record RecvStampTourRankData]; POST: the season reward,
+    // [record RecvTourRankInfo].
+    void RequestGetClubStampRank(int club_id, ParamCallBack _callback);
+    void RequestPostClubStampRank(ParamCallBack _callback);
+    // GET /v1/club/craft: [record RecvClubCraftGetData].
+    void RequestGetClubCraft(ParamCallBack _callback);
+    // POST /v1/club/craft/dev: [record RecvClubCraftDevPost].
+    void RequestPostClubCraftDev(int dev_id, int p_type, int cnt, int material_id,
+                                 ParamCallBack _callback);
+    // POST (isLike) or DELETE /v1/club/craft/like: [record text].
+    void RequestPostClubCraftLike(int dev_id, bool isLike, ParamCallBack _callback);
+    // POST /v1/club/craft: [record RecvClubCraftPost].
+    void RequestPostClubCraft(int craft_id, int cnt, ParamCallBack _callback);
+
+    // ---- personal room ----
+    // Version 2. The callback's first item tells success: [true, record] or [false] unless said
+    // otherwise; no popup unless said otherwise.
+    // GET /v2/myspace/inventory: an error shows its popup, then [false].
+    void RequestGetMyspaceInventoryData(ParamCallBack _callback);
+    // GET /v2/myspace/interior: an error writes the answer to the error log, shows the error
+    // popup with the server's own code and calls back [false].
+    void RequestGetMyspaceInteriorData(ParamCallBack _callback);
+    // POST /v2/myspace/interior, a layout save: [bool]. A failed save always writes an error
+    // line, and shows the error popup when there is no callback to tell.
+    void RequestPostMyspaceInteriorData(const std::vector<MyspacePlacedPropData>& placedPropList,
+                                        ParamCallBack callback);
+    // POST /v2/myspace/sellprop: [true, ResponseSellProp] or [false].
+    void RequestMyspaceSellProp(const MyspaceInventoryPropData& propData, int count,
+                                ParamCallBack callback);
+    // POST /v2/myspace/spacelvup: [true, ResponseMyspaceLvUp] or [false].
+    void RequestMyspaceLvUpSpace(ParamCallBack callback);
+    // GET /v2/myspace/visit/<owner>: [true, ServerResponseVisitRoomSpace] or [false]. The owner
+    // is a user id (digits) or "random"; anything else sends nothing and calls back [false].
+    void RequestMyspaceVisitRoom(const std::string& ownerId, ParamCallBack callback);
+    // GET /v2/myspace/timeline/<owner>: [true, ResponseGetTimeLine] or [false]; the owner as for
+    // a visit.
+    void RequestMyspaceGuestbook(const std::string& ownerId, ParamCallBack callback);
+    // POST /v2/myspace/timeline: [true, ResponseWriteTimeline] or [false].
+    void RequestMyspaceWriteGuestbook(const ProfileShort::TimelineArticle& profile,
+                                      const std::string& ownerId, ParamCallBack callback);
+    // DELETE /v2/myspace/timeline: [bool].
+    void RequestMyspaceDeleteGuestbook(std::int64_t dest_ridx, ParamCallBack callback);
+    // POST /v2/myspace/timeline/report: [bool].
+    void RequestMyspaceReport(std::int64_t dest_ridx, const std::string& comments,
+                              ParamCallBack callback);
+    // POST /v2/myspace/vote: [true, ResponseMyspaceVote], [false, 40006] (no like left today, or
+    // the room liked already) or [false]; never a popup. An id that is no user id sends nothing
+    // and calls back [false].
+    void RequestMyspaceVote(const std::string& dest_user_id, ParamCallBack callback);
+    // The own room's page data: the inventory and then the layout, each asked only while not
+    // held, then the page data's own load. Completes with the page data (also cached in
+    // DataManager::myspacePageDataCache), or cancelled: when a record could not be loaded (the
+    // cache then emptied) or when canclToken fires first (the cache kept, nothing applied).
+    AsyncTask<std::shared_ptr<UIMyspacePageData::InteriorData::OwnSpace>> RequestMyspaceOwnPageData(
+        const CancellationToken& canclToken);
+    // The loaders: done at once when the record is held, else after its request, whose record
+    // is stored unless the token fired meanwhile.
+    AsyncTask<Unit> Task_LoadInentory(const CancellationToken& canclToken = {});
+    AsyncTask<Unit> Task_LoadInterior(const CancellationToken& canclToken = {});
+
+    // ---- brand ambassador ----
+    // GET /v1/amb: on code 0 the mission update, then DataManager::ambassadorGetData, then the
+    // empty array.
+    void RequestGetAmbassador(bool is_login, ParamCallBack _callback);
+    // POST and PUT /v1/amb/feed, the look being composed (DataManager::currentDiaryPageDetailData)
+    // as the player's feed post: [record RecvAmbAchieveData] and [int].
+    void RequestPostAmbassadorFeed(ParamCallBack _callback);
+    void RequestPutAmbassadorFeed(ParamCallBack _callback);
+    // POST /v1/amb/vote: [record RecvAmbVoteAfterCharacterData].
+    void RequestPostAmbassadorVote(const std::string& user_id, const std::string& otherUserId,
+                                   ParamCallBack _callback);
+    // POST /v1/amb/vote/buy (pay_type 0 in-app, 1 free sapphires): [payload], then the mission
+    // update.
+    void RequestPostAmbassadorVoteBuy(int count, int pay_type, ParamCallBack _callback);
+    void RequestGetAmbassadorCatalogue(ParamCallBack _callback);
+    // GET /v1/amb/reward (r_type 1 achievement, 2 pass, 3 season result): [envelope].
+    void RequestGetAmbassadorReward(int r_type, int user_reward_id, ParamCallBack _callback);
+    void RequestGetAmbassadorRank(ParamCallBack _callback);
+    // GET /v1/amb/feed without the feed posts of idList.
+    void RequestGetAmbassadorFeed(const std::vector<std::string>& idList, ParamCallBack _callback);
+    void RequestGetAmbassadorMyFeed(ParamCallBack _callback);
+    void RequestGetAmbassadorHallOfValhalla(ParamCallBack _callback);
+    void RequestPostAmbassadorCelebration(int feed_id, ParamCallBack _callback);
+    void RequestPostAmbassadorMinigame(const std::string& ans_type, ParamCallBack _callback);
+
     // ---- server ----
     std::string apiUri_v1;  // base of version-1 requests, no trailing slash
     std::string apiUri_v2;
@@ -798,6 +970,16 @@ private:
     ParamHandler TextParam(std::function<void(const std::string& sent)> before = {});
     // The two steps of RequestGetAllMissionData.
     void GetAllMissionDaily(boost::json::object msg, ParamCallBack callback);
+
+    // ---- club, personal room and ambassador helpers ----
+    // A request refused before it is sent still answers its caller, in the next frame like any
+    // answer.
+    void CallBackNextFrame(ParamCallBack callBack, ParameterArray results);
+    // The handler of a version-2 room request: [true, msg as Record] on code 0, else [false].
+    template <class Record>
+    ParamHandler MyspaceRecordHandler();
+    ParamHandler MyspaceBoolHandler();
+    static boost::json::object AmbassadorFeedBody(bool isPost);
 
     // ---- status handlers ----
     static ParameterArray ServerStateCallBack(const Envelope& envelope);

@@ -230,8 +230,9 @@ void NetworkManager::WriteLoginReply(const Envelope& envelope) {
     if (!DataManager::Instance().InitMyAccount(boost::json::serialize(user))) {
         throw std::runtime_error("the account record of the login reply cannot be read");
     }
-    // The story, guide-mission, attendance, stamp-tour, welcome-mission and club-rank fillers of
-    // the login reply join here, in that order, with the player data they fill.
+    // The story, guide-mission, attendance, stamp-tour and welcome-mission fillers of the login
+    // reply join here, in that order, with the player data they fill, before the club rank.
+    DataManager::Instance().InitServerClubRankRewardData(envelope.root);
 }
 
 // ---------------------------------------------------------------------------------------------

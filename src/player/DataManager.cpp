@@ -61,6 +61,10 @@ void DataManager::ResetPlayerState() {
     ServerItemDataDict.clear();
     ServerWearDataDict.clear();
     serverMyspaceInventoryData.reset();
+    serverMyspaceInteriorData.reset();
+    myspacePageDataCache.reset();
+    ambassadorGetData.reset();
+    currentDiaryPageDetailData = DiaryPageDetailData{};
     serverCardDic.clear();
     serverCollectionSetDataDic.clear();
     brandInfoDic.clear();
@@ -90,7 +94,7 @@ void DataManager::ResetPlayerState() {
     serverWishList.clear();
     serverUserEntitleDic.clear();
     diaryRewardDataList.clear();
-    serverClubData = ServerClubData{};
+    ResetClubState();
     ServerFashionWeekData_ = ServerFashionWeekData{};
     serverVipData = ServerVipData{};
     serverComebackUserData = RecvGetComebackUser{};

@@ -32,10 +32,12 @@
 #include "academy/ServerCardData.h"
 #include "academy/ServerTempleGirlData.h"
 #include "academy/eDispatchItem.h"
+#include "brandzone/AmbassadorRecords.h"
 #include "closet/BrandInfo.h"
 #include "closet/ServerWishList.h"
 #include "club/RecvTourRankInfo.h"
 #include "closet/ServerWearSetData.h"
+#include "club/ClubRecords.h"
 #include "craft/CraftRecords.h"
 #include "craft/TheatreRecords.h"
 #include "core/MonoSingleton.h"
@@ -62,7 +64,10 @@
 #include "player/eWealthType.h"
 #include "player/eWearType.h"
 #include "room/ServerMyspaceInventoryData.h"
+#include "room/MyspaceRecords.h"
+#include "room/UIMyspacePageData.h"
 #include "social/ChatEmoticonRecords.h"
+#include "social/DiaryPageDetailData.h"
 #include "social/RecvGetProfile.h"
 #include "social/UserEntitle.h"
 #include "tutorial/ServerTutorialData.h"
@@ -114,7 +119,8 @@ public:
     tsl::ordered_map<int, ServerItemData> ServerItemDataDict;  // by item id
     // The room's props; none until the room is first loaded, and until then every prop counts 0
     // and prop changes are not kept (that load reads the server's counts, which include them).
-    std::optional<ServerMyspaceInventoryData> serverMyspaceInventoryData;
+    // Shared with the own room's page data, which holds this record itself.
+    std::shared_ptr<ServerMyspaceInventoryData> serverMyspaceInventoryData;
 
     int GetUserItemCount(eUserItemType type, int id) const;
     // A record with a count above 0 (props: a count of at least 1).
@@ -279,7 +285,8 @@ public:
 
     // ---- diary, club, fashion week ----
     std::vector<ServerDiaryRewardData> diaryRewardDataList;
-    ServerClubData serverClubData;
+    // The player's club; detail.level is also written by the club craft answer.
+    ServerClubMergedData serverClubData;
     ServerFashionWeekData ServerFashionWeekData_;
 
     // ---- VIP, returning player, chat ----
@@ -487,6 +494,56 @@ public:
     // The theatre state; the theatre requests keep it current.
     RecvGetTheatre serverTheatreData;
 
+    // ---- clubs ----
+    // A raid referee's mood (1 to 4) -> the score multiplier the raid pages show.
+    static const tsl::ordered_map<int, float>& clubRaidFeelingMagnificationData();
+    // The player's membership, none outside a club; the clubs asked to join, by club id.
+    std::optional<ServerUserClubMember> serverUserClubMember;
+    tsl::ordered_map<int, ServerUserClubMember> serverUserClubReqJoinDic;
+    // The last club left and its join penalty; none when there is none.
+    std::optional<ServerUserClubLeaver> serverUserClubLeaver;
+    // The emblems the player's club may use, filled before the club settings open.
+    std::set<int> serverClubEmblemSet;
+    RecvClubChapterData serverClubChapterData;
+    tsl::ordered_map<int, ServerClubCraftDevData> serverClubCraftDevDataDic;  // by dev_id
+    // club_dev_id -> its materials' progress, in answer order.
+    tsl::ordered_map<int, std::vector<ServerClubCraftDevProgData>> serverClubCraftDevProgDataDic;
+    tsl::ordered_map<int, ServerClubStageData> serverClubCraftStageDataDic;  // by stage_id
+    std::set<int> serverClubCraftLikeDataSet;  // the developments the player likes
+    tsl::ordered_map<int, ServerClubBossData> serverClubBossDic;  // raid bosses by id
+    std::optional<ServerClubUserBossPlayData> serverClubBossPlayData;
+    std::optional<ServerClubActivityRankRewardInfo> serverClubRankWeeklyRewardInfo;
+
+    // From "user_club_member" of the answer's "msg": join requests (member_type waiting) go to
+    // the request map, the first per club; any other entry becomes the membership, a later one
+    // replacing an earlier one. An absent or empty list means no club and no requests; a list of
+    // requests only keeps the membership as it was.
+    void InitServerUserClubMemberByUserData(const boost::json::value& data);
+    // From "user_club_leaver" of the answer's "msg": its first entry, or none.
+    void InitServerUserClubLeaverByUserData(const boost::json::value& data);
+    // A new contest record from a club stage play answer; the hearts are not touched.
+    void InitServerClubStageContestData(const boost::json::value& loaddata);
+    // Replaces the club craft state; the stored club's level becomes the answer's.
+    void InitServerClubCraftData(const RecvClubCraftGetData& clubCraftGetData);
+    // The weekly rank reward record from "rank_reward_info" of "msg", when present.
+    void InitServerClubRankRewardData(const boost::json::value& receiveData);
+    // Whether another raid try may be bought: the stored raid record has bought none yet.
+    bool CanBuyClubBossTrial() const;
+
+    // ---- personal room ----
+    // The own room's layout as last loaded; none until the first own-room page load. Shared with
+    // the page data, which holds this record itself.
+    std::shared_ptr<ServerMyspaceInteriorData> serverMyspaceInteriorData;
+    // The page data of the last completed own-room page load; none before one and after a
+    // layout was applied.
+    std::shared_ptr<UIMyspacePageData::InteriorData::OwnSpace> myspacePageDataCache;
+
+    // ---- brand ambassador ----
+    // The season state of the last season answer; none before the first.
+    std::optional<RecvAmbassadorGetData> ambassadorGetData;
+    // The page being composed: a diary page, or the look of an ambassador feed post.
+    DiaryPageDetailData currentDiaryPageDetailData;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -494,6 +551,7 @@ protected:
 private:
     // Empties every per-player container and writes what is dirty first.
     void ResetPlayerState();
+    void ResetClubState();
     void MarkCacheDirty(LocalSaveData::eType type);
 
     bool wearCacheDirty_ = false;

@@ -1,10 +1,42 @@
 #pragma once
-// One diary page as the diary pages pass it around. So far only what the share capture reads;
-// the rest of the page (answers, outfits, tags, owner) comes with the diary's own work.
+// One diary page as the diary pages pass it around, and the page being composed (a diary page,
+// or the look a brand-ambassador feed post is made of).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "core/DateTime.h"
+#include "player/eWearType.h"
+#include "social/MagazineObjectData.h"
 
 struct DiaryPageDetailData {
+    std::string nickName;
+    std::string profile_country_code;
+    std::string topicID;
+    int level = 0;
     int pageID = 0;
+    int pageLikeCount = 0;
+    int type = 0;  // 0 a question-and-answer page, 1 a style page
     // A question-and-answer page: its layout (DiaryPageLayout::layout_id); a style page: its card
     // title.
     int frameID = 0;
+    int tag_1 = 0;
+    int tag_2 = 0;
+    int bg = 0;
+    int card = 0;
+    int frame = 0;
+    int brand_id = 0;
+    int feed_day = 0;
+    int feed_id = 0;
+    std::int64_t userID = 0;
+    DateTime createDate;
+    // The page's looks, each with all 29 wear types.
+    std::vector<tsl::ordered_map<eWearType, int>> wearDicList;
+    std::vector<std::string> answerList;
+    std::vector<std::string> styleUserIdList;
+    bool isLiked = false;
+    std::vector<MagazineObjectData> style_object_list;
 };

@@ -153,7 +153,7 @@ TEST_F(Rewards, ItemsNeverLoseTheirRecordAndWearsKeepOneCopyBack) {
 TEST_F(Rewards, PropsCountOnlyOnceTheRoomIsLoaded) {
     Data().OnPropAdded(40, 3);
     EXPECT_EQ(Data().GetHavePropCount(40), 0);
-    Data().serverMyspaceInventoryData.emplace();
+    Data().serverMyspaceInventoryData = std::make_shared<ServerMyspaceInventoryData>();
     Data().OnPropAdded(40, 0);
     EXPECT_FALSE(Data().IsHaveUserItem(eUserItemType::prop, 40));
     Data().ChangePropItemNum(41, 0, 0);

@@ -167,6 +167,22 @@ bool GameApi::SetUserTable(const std::string& user_id, const std::string& name, 
     });
 }
 
+bool GameApi::SetUserRecordValue(const std::string& user_id, const std::string& key,
+                                 json::value value) {
+    return impl_->worker.Run([&] {
+        Store& store = impl_->game->store;
+        sqlite::Transaction transaction(store.Db());
+        std::unique_ptr<Account> account = store.Load(user_id);
+        if (!account) {
+            return false;
+        }
+        account->Record()[key] = std::move(value);
+        store.Save(*account);
+        transaction.Commit();
+        return true;
+    });
+}
+
 std::optional<json::object> GameApi::User(const std::string& user_id) const {
     return impl_->worker.Run([&]() -> std::optional<json::object> {
         std::unique_ptr<Account> account = impl_->game->store.Load(user_id);

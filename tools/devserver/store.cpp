@@ -251,4 +251,13 @@ void Store::SetServerValue(std::string_view name, const std::string& value) {
         name, value);
 }
 
+json::value Store::SharedValue(std::string_view name) {
+    const std::optional<std::string> stored = ServerValue("shared." + std::string(name));
+    return stored ? Parse(*stored) : json::value();
+}
+
+void Store::SetSharedValue(std::string_view name, const json::value& value) {
+    SetServerValue("shared." + std::string(name), json::serialize(value));
+}
+
 }  // namespace devserver

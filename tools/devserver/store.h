@@ -115,6 +115,12 @@ public:
     bool Seeded();
     void MarkSeeded();
 
+    // ---- state shared by all players (the clubs) ----
+    // A JSON value by name; null when never set. Written at once, inside the request's
+    // transaction, so a failed request leaves it as it was.
+    boost::json::value SharedValue(std::string_view name);
+    void SetSharedValue(std::string_view name, const boost::json::value& value);
+
 private:
     friend class Account;
     boost::json::array ReadTable(const std::string& user_id, std::string_view name);

@@ -46,6 +46,12 @@ void AddTutorialRoutes(RouteRegistry& routes);
 // The wish list, the craft-event reward, chat emoticons, the country choice and the download
 // reward.
 void AddWishListRoutes(RouteRegistry& routes);
+// ---- clubs, personal room, brand ambassador ----
+// The clubs, their members, raid, journey, rankings, stamp tour and club craft.
+void AddClubRoutes(RouteRegistry& routes);
+// The personal room (version 2): props, layout, visits, guestbooks and likes.
+void AddMyspaceRoutes(RouteRegistry& routes);
+void AddAmbassadorRoutes(RouteRegistry& routes);
 
 inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefix) {
     AddStatusRoutes(routes, content_prefix);
@@ -67,6 +73,9 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddClosetRoutes(routes);
     AddTutorialRoutes(routes);
     AddWishListRoutes(routes);
+    AddClubRoutes(routes);
+    AddMyspaceRoutes(routes);
+    AddAmbassadorRoutes(routes);
 }
 
 }  // namespace devserver

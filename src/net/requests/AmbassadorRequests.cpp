@@ -1,0 +1,213 @@
+// Brand ambassador requests.
+
+#include <boost/describe/enum_to_string.hpp>
+#include <boost/json.hpp>
+
+#include "core/GameManager.h"
+#include "engine/log.h"
+#include "net/NetworkManager.h"
+#include "net/requests/RecordShape.h"
+#include "player/DataManager.h"
+
+namespace {
+
+constexpr const char* kTag = "NetworkManager";
+
+std::string CurrentSession() {
+    return GameManager::Instance().GetSession();
+}
+
+struct AmbassadorQuery {
+    std::string session;
+    int is_login = 0;
+};
+BOOST_DESCRIBE_STRUCT(AmbassadorQuery, (), (session, is_login))
+
+struct VoteBody {
+    std::string session;
+    std::string vote_to;
+    std::string unselected;
+};
+BOOST_DESCRIBE_STRUCT(VoteBody, (), (session, vote_to, unselected))
+
+struct VoteBuyBody {
+    std::string session;
+    int cnt = 0;
+    int pay_type = 0;
+};
+BOOST_DESCRIBE_STRUCT(VoteBuyBody, (), (session, cnt, pay_type))
+
+struct RewardQuery {
+    std::string session;
+    int r_type = 0;
+    int user_reward_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(RewardQuery, (), (session, r_type, user_reward_id))
+
+struct FeedQuery {
+    std::string session;
+    std::string rem_uid_list;
+};
+BOOST_DESCRIBE_STRUCT(FeedQuery, (), (session, rem_uid_list))
+
+struct CelebrationBody {
+    std::string session;
+    int feed_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(CelebrationBody, (), (session, feed_id))
+
+struct MinigameBody {
+    std::string session;
+    std::string ans_type;
+};
+BOOST_DESCRIBE_STRUCT(MinigameBody, (), (session, ans_type))
+
+ParameterArray EnvelopeOf(const NetworkManager::Envelope& envelope) {
+    return Utils::ToParameter(envelope.root);
+}
+
+ParameterArray PayloadOf(const NetworkManager::Envelope& envelope) {
+    return Utils::ToParameter(envelope.Msg());
+}
+
+// [int]: the payload as an integer (a number or the text of one), 0 otherwise.
+ParameterArray IntOf(const NetworkManager::Envelope& envelope) {
+    const std::optional<std::string> text = JsonScalarText(envelope.Msg());
+    return Utils::ToParameter(Utils::IntConvert(text ? Utils::OptionalText(*text) : std::nullopt));
+}
+
+}  // namespace
+
+boost::json::object NetworkManager::AmbassadorFeedBody(bool isPost) {
+    const DiaryPageDetailData& page = DataManager::Instance().currentDiaryPageDetailData;
+    boost::json::object body;
+    body["session"] = CurrentSession();
+    if (!page.style_object_list.empty()) {
+        boost::json::array objects;
+        for (const MagazineObjectData& object : page.style_object_list) {
+            objects.push_back(boost::json::object{
+                {"page_id", std::to_string(object.page_id)},
+                {"type", std::to_string(object.type)},
+                {"deco_id", std::to_string(object.deco_id)},
+                {"pos_x", std::to_string(object.pos_x)},
+                {"pos_y", std::to_string(object.pos_y)},
+                {"scale", std::to_string(object.scale)},
+                {"order", std::to_string(object.order)},
+                {"spin", std::to_string(object.spin)},
+                {"theme", std::to_string(object.theme)}});
+        }
+        body["style_obj_list"] = std::move(objects);
+    }
+    // The composed look is the page's second outfit.
+    static const tsl::ordered_map<eWearType, int> kNoLook;
+    if (page.wearDicList.size() < 2) {
+        engine::Log::Error(kTag, "the feed page has no look : every slot is sent empty");
+    }
+    const tsl::ordered_map<eWearType, int>& look =
+        page.wearDicList.size() >= 2 ? page.wearDicList[1] : kNoLook;
+    boost::json::object style;
+    for (int type = static_cast<int>(eWearType::hair); type <= static_cast<int>(eWearType::skin);
+         ++type) {
+        const eWearType wearType = static_cast<eWearType>(type);
+        const auto worn = look.find(wearType);
+        style[boost::describe::enum_to_string(wearType, "")] = worn != look.end() ? worn->second : 0;
+    }
+    style["bg"] = page.bg;
+    style["frame"] = page.frame;
+    body["style_list"] = boost::json::array{std::move(style)};
+    if (isPost) {
+        body["brand_id"] = page.brand_id;
+    } else {
+        body["feed_day"] = page.feed_day;
+        body["feed_id"] = page.feed_id;
+    }
+    return body;
+}
+
+void NetworkManager::RequestGetAmbassador(bool is_login, ParamCallBack _callback) {
+    // The mission update that comes before the record is stored joins here with the mission hub
+    // (AchievementEventManager::MissionUpdate).
+    SendParam("/v1/amb" + Query(AmbassadorQuery{CurrentSession(), is_login ? 1 : 0}), nullptr,
+              Method::Get, StandardParam([](const Envelope& envelope) {
+                  DataManager::Instance().ambassadorGetData =
+                      requests::ReadPayload<RecvAmbassadorGetData>(envelope);
+                  return ParameterArray{};
+              }),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostAmbassadorFeed(ParamCallBack _callback) {
+    SendParam("/v1/amb/feed", AmbassadorFeedBody(true), Method::Post,
+              StandardParam(requests::RecordShape<RecvAmbAchieveData>), std::move(_callback));
+}
+
+void NetworkManager::RequestPutAmbassadorFeed(ParamCallBack _callback) {
+    SendParam("/v1/amb/feed", AmbassadorFeedBody(false), Method::Put, StandardParam(IntOf),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostAmbassadorVote(const std::string& user_id,
+                                               const std::string& otherUserId,
+                                               ParamCallBack _callback) {
+    SendParam("/v1/amb/vote", VoteBody{CurrentSession(), user_id, otherUserId}, Method::Post,
+              StandardParam(requests::RecordShape<RecvAmbVoteAfterCharacterData>),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostAmbassadorVoteBuy(int count, int pay_type,
+                                                  ParamCallBack _callback) {
+    // The mission update after the caller's callback joins here with the mission hub.
+    SendParam("/v1/amb/vote/buy", VoteBuyBody{CurrentSession(), count, pay_type}, Method::Post,
+              StandardParam(PayloadOf), std::move(_callback));
+}
+
+void NetworkManager::RequestGetAmbassadorCatalogue(ParamCallBack _callback) {
+    SendParam("/v1/amb/catalogue" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam(requests::RecordShape<RecvAmbVoteCharacterData>),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestGetAmbassadorReward(int r_type, int user_reward_id,
+                                                ParamCallBack _callback) {
+    SendParam("/v1/amb/reward" + Query(RewardQuery{CurrentSession(), r_type, user_reward_id}), nullptr,
+              Method::Get, StandardParam(EnvelopeOf), std::move(_callback));
+}
+
+void NetworkManager::RequestGetAmbassadorRank(ParamCallBack _callback) {
+    SendParam("/v1/amb/ranking" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam(requests::RecordShape<RecvAmbRankData>), std::move(_callback));
+}
+
+void NetworkManager::RequestGetAmbassadorFeed(const std::vector<std::string>& idList,
+                                              ParamCallBack _callback) {
+    std::string ids;
+    for (const std::string& id : idList) {
+        ids += (ids.empty() ? "" : ",") + id;
+    }
+    // Encoded like every query value: ids and their commas read unchanged, while an id that is
+    // not one cannot add keys to the query.
+    SendParam("/v1/amb/feed" + Query(FeedQuery{CurrentSession(), ids}), nullptr, Method::Get,
+              StandardParam(requests::RecordShape<RecvAmbOtherUserFeedData>),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestGetAmbassadorMyFeed(ParamCallBack _callback) {
+    SendParam("/v1/amb/feed/my" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam(requests::RecordShape<RecvAmbMyFeedData>), std::move(_callback));
+}
+
+void NetworkManager::RequestGetAmbassadorHallOfValhalla(ParamCallBack _callback) {
+    SendParam("/v1/amb/celeb" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam(requests::RecordShape<RecvAmbCelebData>), std::move(_callback));
+}
+
+void NetworkManager::RequestPostAmbassadorCelebration(int feed_id, ParamCallBack _callback) {
+    SendParam("/v1/amb/celeb", CelebrationBody{CurrentSession(), feed_id}, Method::Post,
+              StandardParam(requests::RecordShape<RecvAmbCeleMiniReward>), std::move(_callback));
+}
+
+void NetworkManager::RequestPostAmbassadorMinigame(const std::string& ans_type,
+                                                   ParamCallBack _callback) {
+    SendParam("/v1/amb/mini", MinigameBody{CurrentSession(), ans_type}, Method::Post,
+              StandardParam(requests::RecordShape<RecvAmbCeleMiniReward>), std::move(_callback));
+}

@@ -1,0 +1,131 @@
+// Club ranking, stamp tour, club craft and activity requests.
+
+#include <boost/json.hpp>
+
+#include "core/GameManager.h"
+#include "net/NetworkManager.h"
+#include "net/requests/RecordShape.h"
+
+namespace {
+
+std::string CurrentSession() {
+    return GameManager::Instance().GetSession();
+}
+
+struct ClubIdQuery {
+    std::string session;
+    int club_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(ClubIdQuery, (), (session, club_id))
+
+struct ClubIdBody {
+    std::string session;
+    int club_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(ClubIdBody, (), (session, club_id))
+
+// The keys in this order, not the parameters'.
+struct CraftDevBody {
+    std::string session;
+    int cnt = 0;
+    int material_id = 0;
+    int dev_id = 0;
+    int p_type = 0;
+};
+BOOST_DESCRIBE_STRUCT(CraftDevBody, (), (session, cnt, material_id, dev_id, p_type))
+
+struct CraftLikeBody {
+    std::string session;
+    int dev_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(CraftLikeBody, (), (session, dev_id))
+
+struct CraftBody {
+    std::string session;
+    int craft_id = 0;
+    int cnt = 0;
+};
+BOOST_DESCRIBE_STRUCT(CraftBody, (), (session, craft_id, cnt))
+
+}  // namespace
+
+void NetworkManager::RequestGetClubWeeklyRanking(int club_id, ParamCallBack _callback) {
+    SendParam("/v1/club/rank/weekly" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr,
+              Method::Get, StandardParam(requests::RecordShape<RecvGetClubWeeklyActivityRanking>),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostClubWeeklyRanking(int club_id, ParamCallBack _callback) {
+    SendParam("/v1/club/rank/weekly", ClubIdBody{CurrentSession(), club_id}, Method::Post,
+              StandardParam(requests::RecordShape<RecvClubActivityRankReward>),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestGetClubTotalRanking(int club_id, ParamCallBack _callback) {
+    SendParam("/v1/club/rank/total" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr,
+              Method::Get, StandardParam(requests::RecordShape<RecvGetClubTotalActivityRanking>),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestGetClubActivity(ParamCallBack _callback, int club_id) {
+    SendParam("/v1/club/activity" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr, Method::Get,
+              StandardParam(requests::RecordShape<RecvActivityData>), std::move(_callback));
+}
+
+void NetworkManager::RequestGetClubStampTour(int club_id, ParamCallBack _callback) {
+    SendParam("/v1/club/stamp_tour" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr,
+              Method::Get, StandardParam(requests::RecordShape<RecvStampTourData>),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostClubStampTour(int club_id, int mission_id,
+                                              const tsl::ordered_map<int, int>& wear_list,
+                                              ParamCallBack _callback) {
+    boost::json::array wears;
+    for (const auto& [wearId, count] : wear_list) {
+        if (count != 0) {
+            wears.push_back(boost::json::object{{"wear_id", wearId}, {"wear_cnt", count}});
+        }
+    }
+    boost::json::object body;
+    body["session"] = CurrentSession();
+    body["club_id"] = club_id;
+    body["mission_id"] = mission_id;
+    body["wear_list"] = std::move(wears);
+    SendParam("/v1/club/stamp_tour", body, Method::Post,
+              StandardParam(requests::RecordShape<RecvStampTourPostData>), std::move(_callback));
+}
+
+void NetworkManager::RequestGetClubStampRank(int club_id, ParamCallBack _callback) {
+    SendParam("/v1/club/stamp_tour/rank" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr,
+              Method::Get, StandardParam(requests::RecordShape<RecvStampTourRankData>),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostClubStampRank(ParamCallBack _callback) {
+    SendParam("/v1/club/stamp_tour/rank", SessionOnly{CurrentSession()}, Method::Post,
+              StandardParam(requests::RecordShape<RecvTourRankInfo>), std::move(_callback));
+}
+
+void NetworkManager::RequestGetClubCraft(ParamCallBack _callback) {
+    SendParam("/v1/club/craft" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam(requests::RecordShape<RecvClubCraftGetData>), std::move(_callback));
+}
+
+void NetworkManager::RequestPostClubCraftDev(int dev_id, int p_type, int cnt, int material_id,
+                                             ParamCallBack _callback) {
+    SendParam("/v1/club/craft/dev", CraftDevBody{CurrentSession(), cnt, material_id, dev_id, p_type},
+              Method::Post, StandardParam(requests::RecordShape<RecvClubCraftDevPost>),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostClubCraftLike(int dev_id, bool isLike, ParamCallBack _callback) {
+    SendParam("/v1/club/craft/like", CraftLikeBody{CurrentSession(), dev_id},
+              isLike ? Method::Post : Method::Delete, StandardParam(requests::TextShape),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostClubCraft(int craft_id, int cnt, ParamCallBack _callback) {
+    SendParam("/v1/club/craft", CraftBody{CurrentSession(), craft_id, cnt}, Method::Post,
+              StandardParam(requests::RecordShape<RecvClubCraftPost>), std::move(_callback));
+}

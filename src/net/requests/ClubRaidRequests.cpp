@@ -1,0 +1,152 @@
+// Club raid, club chapter and club stage requests.
+
+#include <boost/json.hpp>
+
+#include "core/GameManager.h"
+#include "net/NetworkManager.h"
+#include "net/requests/OutfitKeys.h"
+#include "net/requests/RecordShape.h"
+#include "player/DataManager.h"
+
+namespace {
+
+std::string CurrentSession() {
+    return GameManager::Instance().GetSession();
+}
+
+struct ClubIdQuery {
+    std::string session;
+    int club_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(ClubIdQuery, (), (session, club_id))
+
+struct ClubChapterQuery {
+    std::string session;
+    int club_id = 0;
+    int chapter_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(ClubChapterQuery, (), (session, club_id, chapter_id))
+
+struct StageIdQuery {
+    std::string session;
+    int stage_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(StageIdQuery, (), (session, stage_id))
+
+struct BossRewardBody {
+    std::string session;
+    int r_type = 0;
+};
+BOOST_DESCRIBE_STRUCT(BossRewardBody, (), (session, r_type))
+
+struct StageAutoBody {
+    std::string session;
+    int stage_id = 0;
+    int play_cnt = 0;
+};
+BOOST_DESCRIBE_STRUCT(StageAutoBody, (), (session, stage_id, play_cnt))
+
+struct ClubIdBody {
+    std::string session;
+    int club_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(ClubIdBody, (), (session, club_id))
+
+struct ClubExchangeBody {
+    std::string session;
+    int club_id = 0;
+    int exchange_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(ClubExchangeBody, (), (session, club_id, exchange_id))
+
+ParameterArray EnvelopeOf(const NetworkManager::Envelope& envelope) {
+    return Utils::ToParameter(envelope.root);
+}
+
+}  // namespace
+
+void NetworkManager::RequestGetClubBoss(ParamCallBack _callback) {
+    SendParam("/v1/club/boss" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam([](const Envelope& envelope) {
+                  RecvGetClubBoss raid = requests::ReadPayload<RecvGetClubBoss>(envelope);
+                  raid.UpdateData();
+                  return Utils::ToParameter(std::move(raid));
+              }),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostClubBossTrial(ParamCallBack _callback) {
+    SendParam("/v1/club/boss/trial", SessionOnly{CurrentSession()}, Method::Post,
+              StandardParam(requests::TextShape), std::move(_callback));
+}
+
+void NetworkManager::RequestPostClubBossPlay(int trial, ParamCallBack _callback) {
+    boost::json::object body;
+    body["session"] = CurrentSession();
+    body["trial"] = trial;
+    AppendOutfitKeys(body);
+    SendParam("/v1/club/boss", body, Method::Post,
+              StandardParam(requests::RecordShape<RecvClubBossPlay>), std::move(_callback));
+}
+
+void NetworkManager::RequestPostClubBossEnd(ParamCallBack _callback) {
+    SendParam("/v1/club/boss/end", SessionOnly{CurrentSession()}, Method::Post,
+              StandardParam(requests::TextShape), std::move(_callback));
+}
+
+void NetworkManager::RequestGetClubBossReward(int r_type, ParamCallBack _callback) {
+    SendParam("/v1/club/boss/reward", BossRewardBody{CurrentSession(), r_type}, Method::Post,
+              StandardParam(requests::TextShape), std::move(_callback));
+}
+
+void NetworkManager::RequestGetClubChapter(int club_id, int chapter_id, ParamCallBack _callback) {
+    SendParam("/v1/club/chapter" + Query(ClubChapterQuery{CurrentSession(), club_id, chapter_id}),
+              nullptr, Method::Get, StandardParam(requests::RecordShape<RecvClubChapterData>),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestGetClubChapterList(int club_id, ParamCallBack _callback) {
+    SendParam("/v1/club/chapter/list" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr,
+              Method::Get, StandardParam([](const Envelope& envelope) {
+                  RecvClubChapterList list;
+                  ReadGameRecord(envelope.root, list);
+                  return Utils::ToParameter(std::move(list));
+              }),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostClubStagePlay(ParamCallBack _callback, int stage_id) {
+    boost::json::object body;
+    body["session"] = CurrentSession();
+    body["stage_id"] = stage_id;
+    AppendOutfitKeys(body);
+    int worn = 0;
+    for (const auto& [type, wearId] : DataManager::Instance().wearCurrentDic) {
+        worn += type != eWearType::none && wearId != 0 ? 1 : 0;
+    }
+    body["total_wear_cnt"] = worn;
+    SendParam("/v1/club/stage", body, Method::Post, StandardParam(EnvelopeOf),
+              std::move(_callback));
+}
+
+void NetworkManager::RequestPostClubStageResult(ParamCallBack _callback, int stage_id) {
+    SendParam("/v1/club/stage/result" + Query(StageIdQuery{CurrentSession(), stage_id}), nullptr,
+              Method::Get, StandardParam(EnvelopeOf), std::move(_callback));
+}
+
+void NetworkManager::RequestPostClubStageAutoPlay(ParamCallBack _callback, int stage_id,
+                                                  int play_cnt) {
+    SendParam("/v1/club/stage/auto", StageAutoBody{CurrentSession(), stage_id, play_cnt}, Method::Post,
+              StandardParam(EnvelopeOf), std::move(_callback));
+}
+
+void NetworkManager::RequestPostClubPlayCnt(ParamCallBack _callback, int club_id) {
+    SendParam("/v1/club/stage/play_cnt", ClubIdBody{CurrentSession(), club_id}, Method::Post,
+              StandardParam(requests::TrueShape), std::move(_callback));
+}
+
+void NetworkManager::RequestPostClubExchange(ParamCallBack _callback, int club_id,
+                                             int exchange_id) {
+    SendParam("/v1/club/stage/exchange", ClubExchangeBody{CurrentSession(), club_id, exchange_id},
+              Method::Post, StandardParam(EnvelopeOf), std::move(_callback));
+}

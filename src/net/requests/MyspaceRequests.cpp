@@ -1,0 +1,370 @@
+// Personal room requests and the own-room page load.
+
+#include <algorithm>
+#include <charconv>
+
+#include <boost/json.hpp>
+
+#include "core/GameManager.h"
+#include "engine/log.h"
+#include "net/NetworkManager.h"
+#include "net/requests/RecordShape.h"
+#include "player/DataManager.h"
+
+namespace {
+
+constexpr const char* kTag = "NetworkManager";
+constexpr int kAlreadyVoted = 40006;
+
+std::string CurrentSession() {
+    return GameManager::Instance().GetSession();
+}
+
+std::string SessionQuery() {
+    return NetworkManager::Query(NetworkManager::SessionOnly{CurrentSession()});
+}
+
+// A room owner in a path: a user id (digits only) or "random". Anything else could add path
+// segments or a query to the request.
+bool IsOwnerId(const std::string& ownerId) {
+    if (ownerId == "random") {
+        return true;
+    }
+    return !ownerId.empty() && ownerId.size() <= 20 &&
+           std::all_of(ownerId.begin(), ownerId.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<std::int64_t> UserIdNumber(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+struct SellPropBody {
+    std::string session;
+    int prop_id = 0;
+    int count = 0;
+};
+BOOST_DESCRIBE_STRUCT(SellPropBody, (), (session, prop_id, count))
+
+struct DeleteGuestbookBody {
+    std::int64_t dest_ridx = 0;
+    std::string session;
+};
+BOOST_DESCRIBE_STRUCT(DeleteGuestbookBody, (), (dest_ridx, session))
+
+struct ReportBody {
+    std::string session;
+    std::int64_t dest_ridx = 0;
+    std::string comments;
+};
+BOOST_DESCRIBE_STRUCT(ReportBody, (), (session, dest_ridx, comments))
+
+struct VoteBody {
+    std::int64_t dest_user_id = 0;
+    std::string session;
+};
+BOOST_DESCRIBE_STRUCT(VoteBody, (), (dest_user_id, session))
+
+using OwnSpace = UIMyspacePageData::InteriorData::OwnSpace;
+
+}  // namespace
+
+template <class Record>
+NetworkManager::ParamHandler NetworkManager::MyspaceRecordHandler() {
+    return [](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
+        const std::optional<Envelope> envelope = ReadEnvelope(answer);
+        if (!envelope) {
+            return false;
+        }
+        if (!callBack) {
+            return true;
+        }
+        if (envelope->code != 0) {
+            callBack(Utils::ToParameter(false));
+            return true;
+        }
+        callBack(Utils::ToParameter(true, requests::ReadPayload<Record>(*envelope)));
+        return true;
+    };
+}
+
+NetworkManager::ParamHandler NetworkManager::MyspaceBoolHandler() {
+    return [](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
+        const std::optional<Envelope> envelope = ReadEnvelope(answer);
+        if (!envelope) {
+            return false;
+        }
+        if (callBack) {
+            callBack(Utils::ToParameter(envelope->code == 0));
+        }
+        return true;
+    };
+}
+
+void NetworkManager::RequestGetMyspaceInventoryData(ParamCallBack _callback) {
+    SendParam(
+        "/v2/myspace/inventory" + SessionQuery(), nullptr, Method::Get,
+        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
+            const std::optional<Envelope> envelope = ReadEnvelope(answer);
+            if (!envelope) {
+                return false;
+            }
+            if (envelope->code != 0) {
+                CommonErrorPopup(envelope->code, "");
+                if (callBack) {
+                    callBack(Utils::ToParameter(false));
+                }
+                return true;
+            }
+            if (callBack) {
+                callBack(Utils::ToParameter(
+                    true, requests::ReadPayload<ServerMyspaceInventoryData>(*envelope)));
+            }
+            return true;
+        },
+        std::move(_callback), SendOptions{.apiVersion = eApiVersion::V2});
+}
+
+void NetworkManager::RequestGetMyspaceInteriorData(ParamCallBack _callback) {
+    SendParam(
+        "/v2/myspace/interior" + SessionQuery(), nullptr, Method::Get,
+        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
+            const std::optional<Envelope> envelope = ReadEnvelope(answer);
+            if (!envelope) {
+                return false;
+            }
+            if (envelope->code != 0) {
+                engine::Log::Error(kTag, WithoutSecrets(answer));
+                // The server's own code: a room the server refuses is no reason to reset the game.
+                // The loader hears it, so the page load ends instead of waiting.
+                CommonErrorPopup(envelope->code, "");
+                if (callBack) {
+                    callBack(Utils::ToParameter(false));
+                }
+                return true;
+            }
+            if (callBack) {
+                callBack(Utils::ToParameter(
+                    true, requests::ReadPayload<ServerMyspaceInteriorData>(*envelope)));
+            }
+            return true;
+        },
+        std::move(_callback), SendOptions{.apiVersion = eApiVersion::V2});
+}
+
+void NetworkManager::RequestPostMyspaceInteriorData(
+    const std::vector<MyspacePlacedPropData>& placedPropList, ParamCallBack callback) {
+    boost::json::array props;
+    for (const MyspacePlacedPropData& prop : placedPropList) {
+        props.push_back(prop.ToJson());
+    }
+    boost::json::object body;
+    body["session"] = CurrentSession();
+    body["proplist"] = std::move(props);
+    SendParam(
+        "/v2/myspace/interior", body, Method::Post,
+        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
+            const std::optional<Envelope> envelope = ReadEnvelope(answer);
+            if (!envelope) {
+                return false;
+            }
+            if (envelope->code != 0) {
+                engine::Log::Error(kTag, "the room layout was not saved : " +
+                                             std::to_string(envelope->code));
+                // Nobody else would tell the player that the layout is lost.
+                if (!callBack) {
+                    CommonErrorPopup(envelope->code, "");
+                }
+            }
+            if (callBack) {
+                callBack(Utils::ToParameter(envelope->code == 0));
+            }
+            return true;
+        },
+        std::move(callback), SendOptions{.apiVersion = eApiVersion::V2});
+}
+
+void NetworkManager::RequestMyspaceSellProp(const MyspaceInventoryPropData& propData, int count,
+                                            ParamCallBack callback) {
+    SendParam("/v2/myspace/sellprop", SellPropBody{CurrentSession(), propData.prop_id, count},
+              Method::Post, MyspaceRecordHandler<ResponseSellProp>(), std::move(callback),
+              SendOptions{.apiVersion = eApiVersion::V2});
+}
+
+void NetworkManager::RequestMyspaceLvUpSpace(ParamCallBack callback) {
+    SendParam("/v2/myspace/spacelvup", SessionOnly{CurrentSession()}, Method::Post,
+              MyspaceRecordHandler<ResponseMyspaceLvUp>(), std::move(callback),
+              SendOptions{.apiVersion = eApiVersion::V2});
+}
+
+void NetworkManager::RequestMyspaceVisitRoom(const std::string& ownerId, ParamCallBack callback) {
+    if (!IsOwnerId(ownerId)) {
+        engine::Log::Error(kTag, "not a room owner : " + ownerId);
+        CallBackNextFrame(std::move(callback), Utils::ToParameter(false));
+        return;
+    }
+    SendParam("/v2/myspace/visit/" + ownerId + SessionQuery(), nullptr, Method::Get,
+              MyspaceRecordHandler<ServerResponseVisitRoomSpace>(), std::move(callback),
+              SendOptions{.apiVersion = eApiVersion::V2});
+}
+
+void NetworkManager::RequestMyspaceGuestbook(const std::string& ownerId, ParamCallBack callback) {
+    if (!IsOwnerId(ownerId)) {
+        engine::Log::Error(kTag, "not a room owner : " + ownerId);
+        CallBackNextFrame(std::move(callback), Utils::ToParameter(false));
+        return;
+    }
+    SendParam("/v2/myspace/timeline/" + ownerId + SessionQuery(), nullptr, Method::Get,
+              MyspaceRecordHandler<ResponseGetTimeLine>(), std::move(callback),
+              SendOptions{.apiVersion = eApiVersion::V2});
+}
+
+void NetworkManager::RequestMyspaceWriteGuestbook(const ProfileShort::TimelineArticle& profile,
+                                                  const std::string& ownerId,
+                                                  ParamCallBack callback) {
+    boost::json::object body;
+    body["dest_userid"] = ownerId;
+    body["profile"] = profile.ToJson();
+    body["bodytext"] = profile.bodytext;
+    body["post_ridx"] = profile.ridx;
+    body["session"] = CurrentSession();
+    SendParam("/v2/myspace/timeline", body, Method::Post,
+              MyspaceRecordHandler<ResponseWriteTimeline>(), std::move(callback),
+              SendOptions{.apiVersion = eApiVersion::V2});
+}
+
+void NetworkManager::RequestMyspaceDeleteGuestbook(std::int64_t dest_ridx, ParamCallBack callback) {
+    SendParam("/v2/myspace/timeline", DeleteGuestbookBody{dest_ridx, CurrentSession()}, Method::Delete,
+              MyspaceBoolHandler(), std::move(callback),
+              SendOptions{.apiVersion = eApiVersion::V2});
+}
+
+void NetworkManager::RequestMyspaceReport(std::int64_t dest_ridx, const std::string& comments,
+                                          ParamCallBack callback) {
+    SendParam("/v2/myspace/timeline/report", ReportBody{CurrentSession(), dest_ridx, comments},
+              Method::Post, MyspaceBoolHandler(), std::move(callback),
+              SendOptions{.apiVersion = eApiVersion::V2});
+}
+
+void NetworkManager::RequestMyspaceVote(const std::string& dest_user_id, ParamCallBack callback) {
+    const std::optional<std::int64_t> target = UserIdNumber(dest_user_id);
+    if (!target) {
+        engine::Log::Error(kTag, "not a user id : " + dest_user_id);
+        CallBackNextFrame(std::move(callback), Utils::ToParameter(false));
+        return;
+    }
+    SendParam(
+        "/v2/myspace/vote", VoteBody{*target, CurrentSession()}, Method::Post,
+        [](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
+            const std::optional<Envelope> envelope = ReadEnvelope(answer);
+            if (!envelope) {
+                return false;
+            }
+            if (!callBack) {
+                return true;
+            }
+            if (envelope->code == kAlreadyVoted) {
+                callBack(Utils::ToParameter(false, kAlreadyVoted));
+            } else if (envelope->code == 0) {
+                callBack(
+                    Utils::ToParameter(true, requests::ReadPayload<ResponseMyspaceVote>(*envelope)));
+            } else {
+                callBack(Utils::ToParameter(false));
+            }
+            return true;
+        },
+        std::move(callback), SendOptions{.apiVersion = eApiVersion::V2});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The own-room page load
+
+AsyncTask<Unit> NetworkManager::Task_LoadInentory(const CancellationToken& canclToken) {
+    TaskCompletionSource<Unit> done;
+    if (DataManager::Instance().serverMyspaceInventoryData) {
+        done.TrySetResult({});
+        return done.Task();
+    }
+    RequestGetMyspaceInventoryData([done, canclToken](const ParameterArray& results) mutable {
+        const bool ok = !results.empty() && std::any_cast<bool>(&results[0]) != nullptr &&
+                        std::any_cast<bool>(results[0]);
+        const auto* record =
+            ok && results.size() > 1 ? std::any_cast<ServerMyspaceInventoryData>(&results[1])
+                                     : nullptr;
+        if (record != nullptr && !canclToken.IsCancellationRequested()) {
+            DataManager::Instance().serverMyspaceInventoryData =
+                std::make_shared<ServerMyspaceInventoryData>(*record);
+        }
+        done.TrySetResult({});
+    });
+    return done.Task();
+}
+
+AsyncTask<Unit> NetworkManager::Task_LoadInterior(const CancellationToken& canclToken) {
+    TaskCompletionSource<Unit> done;
+    if (DataManager::Instance().serverMyspaceInteriorData) {
+        done.TrySetResult({});
+        return done.Task();
+    }
+    RequestGetMyspaceInteriorData([done, canclToken](const ParameterArray& results) mutable {
+        const bool ok = !results.empty() && std::any_cast<bool>(&results[0]) != nullptr &&
+                        std::any_cast<bool>(results[0]);
+        const auto* record =
+            ok && results.size() > 1 ? std::any_cast<ServerMyspaceInteriorData>(&results[1])
+                                     : nullptr;
+        if (record != nullptr && !canclToken.IsCancellationRequested()) {
+            DataManager::Instance().serverMyspaceInteriorData =
+                std::make_shared<ServerMyspaceInteriorData>(*record);
+        }
+        done.TrySetResult({});
+    });
+    return done.Task();
+}
+
+AsyncTask<std::shared_ptr<OwnSpace>> NetworkManager::RequestMyspaceOwnPageData(
+    const CancellationToken& canclToken) {
+    TaskCompletionSource<std::shared_ptr<OwnSpace>> completion;
+    // Closing the page ends the load at once; whatever arrives later is not applied.
+    canclToken.Register([completion]() mutable { completion.TrySetCanceled(); });
+    const AsyncTask<std::shared_ptr<OwnSpace>> result = completion.Task();
+
+    const auto afterInterior = [completion, canclToken](const AsyncTask<Unit>&) mutable {
+        if (completion.Task().IsDone()) {
+            return;
+        }
+        DataManager& data = DataManager::Instance();
+        if (!data.serverMyspaceInteriorData || !data.serverMyspaceInventoryData) {
+            data.myspacePageDataCache.reset();
+            completion.TrySetCanceled();
+            return;
+        }
+        auto page = std::make_shared<OwnSpace>();
+        page->interior_data = data.serverMyspaceInteriorData;
+        page->inventory_data = data.serverMyspaceInventoryData;
+        page->LoadData(canclToken).Then([completion, page](const AsyncTask<Unit>& load) mutable {
+            if (completion.Task().IsDone()) {
+                return;
+            }
+            if (load.IsCanceled()) {
+                completion.TrySetCanceled();
+            } else if (load.IsFaulted()) {
+                completion.TrySetException(load.Error());
+            } else {
+                DataManager::Instance().myspacePageDataCache = page;
+                completion.TrySetResult(page);
+            }
+        });
+    };
+    Task_LoadInentory(canclToken)
+        .Then([this, completion, canclToken, afterInterior](const AsyncTask<Unit>&) {
+            if (completion.Task().IsDone()) {
+                return;
+            }
+            Task_LoadInterior(canclToken).Then(afterInterior);
+        });
+    return result;
+}

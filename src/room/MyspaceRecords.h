@@ -1,0 +1,129 @@
+#pragma once
+// The personal room's records as the version-2 room answers carry them, and the records the room
+// requests send: a placed prop, a guestbook article.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+#include <boost/describe/class.hpp>
+#include <boost/json/value.hpp>
+
+#include "room/ServerMyspaceInventoryData.h"
+#include "tables/ePropType.h"
+
+// One prop placed in a room. The described fields are written in this order; the two read-only
+// flags follow them in a layout save (ToJson). The prop kind is the prop table's and is never
+// written.
+struct MyspacePlacedPropData {
+    std::int64_t guid = 0;
+    int prop_id = 0;
+    float pos_x = 0.0f;
+    float pos_y = 0.0f;
+    float scale = 1.0f;
+    std::int64_t rotate = 0;
+    bool flip = false;
+    int layer = 0;
+    std::string owner_user_id;
+    float rotate_f = 0.0f;
+    // Wear-type name -> wear id: the look of a character prop; none for any other prop.
+    std::optional<tsl::ordered_map<std::string, int>> wearSetDic;
+
+    // The prop's kind from the prop table (None without a row).
+    ePropType PropType() const;
+    // Backgrounds, walls and floors lie under every layer; everything else is ordered by layer.
+    bool IsLayable() const;
+    // What the player can touch and drag in the room: furniture, the jukebox and the figures.
+    bool NeedCollider() const;
+    // The record as a layout save writes it: its fields, then "IsLayable" and "NeedCollider".
+    boost::json::object ToJson() const;
+};
+
+struct ServerMyspaceInteriorData {
+    std::vector<MyspacePlacedPropData> placed_prop_list;
+    int space_lv = 0;
+    int vote_recv_total = 0;
+    int vote_daily_cnt = 0;
+    std::string vote_daily_recent;
+    std::string vote_dest_data;
+};
+
+struct ProfileShort {
+    int using_album = 0;
+    int using_entitle_id = 0;
+    int using_name_tag = 0;
+    std::string nickname;
+
+    // A guestbook article; its writer's profile is the base.
+    struct TimelineArticle;
+};
+
+struct ProfileShort::TimelineArticle : ProfileShort {
+    std::int64_t ridx = 0;
+    std::string userid;
+    std::string bodytext;
+    std::string reg_dt;  // ISO 8601
+
+    // "ridx", "userid", "bodytext", "reg_dt", then the profile fields.
+    boost::json::object ToJson() const;
+};
+
+// ---- answers ----
+struct ResponseSellProp {
+    MyspaceInventoryPropData dest;
+    boost::json::value coin_sync;
+};
+
+struct ResponseMyspaceLvUp {
+    int coin = 0;
+    int space_lv = 0;
+    int sapphire = 0;
+    int inapp_sapphire = 0;
+    int free_sapphire = 0;
+};
+
+struct ServerResponseVisitRoomSpace {
+    std::string user_id;
+    std::string nick;
+    bool isFriend = false;
+    int score = 0;
+    std::vector<MyspacePlacedPropData> placed_prop_list;
+};
+
+struct ResponseGetTimeLine {
+    std::string user_id;
+    std::vector<ProfileShort::TimelineArticle> articlelist;
+};
+
+struct ResponseWriteTimeline {
+    std::string user_id;
+    std::int64_t post_ridx = 0;
+    std::vector<ProfileShort::TimelineArticle> articlelist;
+};
+
+struct ResponseMyspaceVote {
+    int dest_vote_recv_total = 0;
+    int vote_daily_cnt = 0;
+    std::string vote_daily_recent;
+    std::string vote_dest_data;
+};
+
+BOOST_DESCRIBE_STRUCT(MyspacePlacedPropData, (),
+                      (guid, prop_id, pos_x, pos_y, scale, rotate, flip, layer, owner_user_id,
+                       rotate_f, wearSetDic))
+BOOST_DESCRIBE_STRUCT(ServerMyspaceInteriorData, (),
+                      (placed_prop_list, space_lv, vote_recv_total, vote_daily_cnt,
+                       vote_daily_recent, vote_dest_data))
+BOOST_DESCRIBE_STRUCT(ProfileShort, (), (using_album, using_entitle_id, using_name_tag, nickname))
+BOOST_DESCRIBE_STRUCT(ProfileShort::TimelineArticle, (ProfileShort), (ridx, userid, bodytext, reg_dt))
+BOOST_DESCRIBE_STRUCT(ResponseSellProp, (), (dest, coin_sync))
+BOOST_DESCRIBE_STRUCT(ResponseMyspaceLvUp, (), (coin, space_lv, sapphire, inapp_sapphire,
+                                                free_sapphire))
+BOOST_DESCRIBE_STRUCT(ServerResponseVisitRoomSpace, (),
+                      (user_id, nick, isFriend, score, placed_prop_list))
+BOOST_DESCRIBE_STRUCT(ResponseGetTimeLine, (), (user_id, articlelist))
+BOOST_DESCRIBE_STRUCT(ResponseWriteTimeline, (), (user_id, post_ridx, articlelist))
+BOOST_DESCRIBE_STRUCT(ResponseMyspaceVote, (),
+                      (dest_vote_recv_total, vote_daily_cnt, vote_daily_recent, vote_dest_data))

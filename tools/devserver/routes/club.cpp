@@ -1,0 +1,1234 @@
+// Clubs: the clubs themselves are shared by every player (the store's shared value "clubs"), a
+// player's membership is the user table "user_club_member" (and "user_club_leaver" after
+// leaving), so the login's user tables carry them. The raid, the club journey, the rankings, the
+// stamp tour and club craft are answered from simple, deterministic rules of the stand-in's own.
+
+#include <algorithm>
+
+#include "devserver/routes/routes.h"
+
+namespace devserver {
+namespace {
+
+// The stand-in's club error codes; 35004 is the client's "the member list changed meanwhile".
+enum ClubCode : int {
+    kNoClub = 35001,
+    kInAClub = 35002,
+    kNameTaken = 35003,
+    kMemberChanged = 35004,
+    kNotAllowed = 35005,
+    kAlreadyDone = 35006,
+    kNotAMember = 35008,
+    kNoCharge = 35009,
+    kNotEnoughSapphire = 35010,
+    kNoTry = 35011,
+    kNoPlay = 35012,
+    kNoRank = 35014,
+    kNotEnoughWear = 35015,
+};
+
+constexpr int kMemberMaster = 1;
+constexpr int kMemberSub = 2;
+constexpr int kMemberNormal = 3;
+constexpr int kMemberWaiting = 4;
+constexpr int kTrialPrice = 500;
+constexpr int kStagePlays = 5;
+constexpr int kStageRecharges = 1;
+// A player who leaves waits until this time of the next day before joining another club.
+constexpr const char* kPenaltyTime = " 23:59:59";
+
+const std::vector<std::string>& WearTypes() {
+    static const std::vector<std::string> names{
+        "hair",       "top",        "bottom",        "one_piece",      "outer",
+        "socks_foot", "socks_leg",  "shoes",         "makeup",         "hat",
+        "hairpin",    "earings",    "eye_deco",      "face_deco",      "necklace",
+        "scarf",      "bracelet_left", "bracelet_right", "gloves",     "hand_deco",
+        "belt",       "props_left", "props_right",   "shoulder",       "tattoo",
+        "leg_deco",   "foregroundobject", "backgroundobject", "skin"};
+    return names;
+}
+
+std::vector<Key> OutfitKeys() {
+    std::vector<Key> keys;
+    for (const std::string& name : WearTypes()) {
+        keys.push_back({name, Json::Int});
+    }
+    return keys;
+}
+
+template <class... Lists>
+std::vector<Key> Joined(std::vector<Key> first, const Lists&... rest) {
+    (first.insert(first.end(), rest.begin(), rest.end()), ...);
+    return first;
+}
+
+std::int64_t IntOf(const json::value* value) {
+    if (value == nullptr) {
+        return 0;
+    }
+    if (value->is_int64()) {
+        return value->get_int64();
+    }
+    if (value->is_uint64()) {
+        return static_cast<std::int64_t>(value->get_uint64());
+    }
+    return 0;
+}
+std::int64_t IntAt(const json::object& object, std::string_view key) {
+    return IntOf(object.if_contains(key));
+}
+std::string TextAt(const json::object& object, std::string_view key) {
+    const json::value* value = object.if_contains(key);
+    return value != nullptr && value->is_string() ? std::string(value->get_string()) : "";
+}
+
+// The clubs, read for one request and written back when it changes them.
+class Clubs {
+public:
+    explicit Clubs(Call& call) : call_(call), clubs_(call.game.store.SharedValue("clubs")) {
+        if (!clubs_.is_object()) {
+            clubs_ = json::object();
+        }
+    }
+    json::object* Find(std::int64_t id) {
+        json::value* club = clubs_.as_object().if_contains(std::to_string(id));
+        return club != nullptr ? &club->as_object() : nullptr;
+    }
+    json::object& All() { return clubs_.as_object(); }
+    json::object& Create(json::object club_data) {
+        json::value next = call_.game.store.SharedValue("next_club_id");
+        const std::int64_t id = next.is_int64() ? next.get_int64() : 1;
+        call_.game.store.SetSharedValue("next_club_id", id + 1);
+        club_data["id"] = id;
+        json::object& club = clubs_.as_object()[std::to_string(id)].emplace_object();
+        club["club_data"] = std::move(club_data);
+        club["members"] = json::array();
+        club["club_hash_tag"] = json::array();
+        club["board"] = json::array();
+        club["emblems"] = json::array();
+        club["stamp_tour"] = json::object();
+        club["last_club_chat_time"] = "";
+        return club;
+    }
+    void Remove(std::int64_t id) { clubs_.as_object().erase(std::to_string(id)); }
+    void Save() { call_.game.store.SetSharedValue("clubs", clubs_); }
+
+private:
+    Call& call_;
+    json::value clubs_;
+};
+
+json::object& DataOf(json::object& club) {
+    return club["club_data"].as_object();
+}
+std::int64_t IdOf(json::object& club) {
+    return IntAt(DataOf(club), "id");
+}
+
+json::object MasterOf(json::object& club) {
+    for (const json::value& member : club["members"].as_array()) {
+        if (IntAt(member.as_object(), "member_type") == kMemberMaster) {
+            return json::object{{"club_id", IdOf(club)},
+                                {"nickname", TextAt(member.as_object(), "nickname")}};
+        }
+    }
+    return {};
+}
+
+json::object ClubAnswer(json::object& club) {
+    json::array masters;
+    if (json::object master = MasterOf(club); !master.empty()) {
+        masters.push_back(std::move(master));
+    }
+    return json::object{{"club_data", DataOf(club)},
+                        {"master_list", std::move(masters)},
+                        {"club_hash_tag", club["club_hash_tag"]},
+                        {"last_club_chat_time", club["last_club_chat_time"]}};
+}
+
+// The player's membership record (not a join request), or null.
+json::object* Membership(Account& player) {
+    for (json::value& row : player.Table("user_club_member")) {
+        if (IntAt(row.as_object(), "member_type") != kMemberWaiting) {
+            return &row.as_object();
+        }
+    }
+    return nullptr;
+}
+
+json::object NewMemberRecord(std::int64_t club_id, int member_type) {
+    return json::object{{"club_id", club_id},
+                        {"contribution_point", 0},
+                        {"daily_paid_care_cnt", 0},
+                        {"member_type", member_type},
+                        {"weekly_activity_point", 0},
+                        {"total_activity_point", 0},
+                        {"stage_play_cnt", kStagePlays},
+                        {"stage_recharge_cnt", kStageRecharges},
+                        {"club_boss_point", 0},
+                        {"boss_point_ranking", 0},
+                        {"daily_care_yn", "N"},
+                        {"regist_exp_date", ""},
+                        {"reward_yn", "N"},
+                        {"stage_open_yn", "Y"},
+                        {"daily_boss_reward_yn", "Y"},
+                        {"boss_ranking_reward_yn", "N"}};
+}
+
+json::object* MemberOf(json::object& club, const std::string& user_id) {
+    for (json::value& member : club["members"].as_array()) {
+        if (TextAt(member.as_object(), "user_id") == user_id) {
+            return &member.as_object();
+        }
+    }
+    return nullptr;
+}
+
+void RemoveMember(json::object& club, const std::string& user_id) {
+    json::array& members = club["members"].as_array();
+    members.erase(std::remove_if(members.begin(), members.end(),
+                                 [&](const json::value& member) {
+                                     return TextAt(member.as_object(), "user_id") == user_id;
+                                 }),
+                  members.end());
+}
+
+void CountMembers(json::object& club) {
+    std::int64_t count = 0;
+    for (const json::value& member : club["members"].as_array()) {
+        count += IntAt(member.as_object(), "member_type") != kMemberWaiting ? 1 : 0;
+    }
+    DataOf(club)["member_cnt"] = count;
+}
+
+// Drops the account's records of the club (its membership or its request).
+void ForgetClub(Account& account, std::int64_t club_id) {
+    json::array& rows = account.Table("user_club_member");
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [&](const json::value& row) {
+                                  return IntAt(row.as_object(), "club_id") == club_id;
+                              }),
+               rows.end());
+}
+
+json::array HashTags(std::int64_t club_id, const json::object& lists) {
+    json::array tags;
+    for (const auto& [list, type] : {std::pair{"1", 1}, std::pair{"2", 2}}) {
+        const json::value* ids = lists.if_contains(list);
+        if (ids == nullptr || !ids->is_array()) {
+            continue;
+        }
+        for (const json::value& id : ids->get_array()) {
+            tags.push_back(json::object{{"club_id", club_id}, {"tag_id", IntOf(&id)},
+                                        {"tag_type", type}});
+        }
+    }
+    return tags;
+}
+
+void ApplySettings(json::object& club, const json::object& body) {
+    json::object& data = DataOf(club);
+    for (const char* key : {"public_yn", "country_id"}) {
+        if (const json::value* value = body.if_contains(key)) {
+            data[key] = *value;
+        }
+    }
+    for (const char* key : {"join_type", "emblem_id", "mascot_id"}) {
+        if (const json::value* value = body.if_contains(key)) {
+            data[key] = *value;
+        }
+    }
+    if (const json::value* lists = body.if_contains("hash_tag_list"); lists && lists->is_object()) {
+        club["club_hash_tag"] = HashTags(IntAt(data, "id"), lists->get_object());
+    }
+}
+
+// The player's club, or null when they are in none.
+json::object* PlayerClub(Call& call, Clubs& clubs) {
+    const json::object* membership = Membership(call.Player());
+    return membership != nullptr ? clubs.Find(IntAt(*membership, "club_id")) : nullptr;
+}
+
+// Takes a price from one sapphire pool, free first; false when neither covers it.
+bool PaySapphires(Account& player, std::int64_t price) {
+    json::object& record = player.Record();
+    for (const char* pool : {"free_sapphire", "inapp_sapphire"}) {
+        const std::int64_t held = IntAt(record, pool);
+        if (held >= price) {
+            record[pool] = held - price;
+            record["sapphire"] = IntAt(record, "free_sapphire") + IntAt(record, "inapp_sapphire");
+            return true;
+        }
+    }
+    return false;
+}
+
+json::value& Raid(Account& player) {
+    json::value& raid = player.Value("club_boss");
+    if (!raid.is_object()) {
+        raid = json::object{{"boss_try_cnt", 1}, {"boss_try_recharge_cnt", 0},
+                            {"club_boss_point", 0}};
+    }
+    return raid;
+}
+
+// Every worn wear scores 100; the referee of the first boss is in mood 2.
+std::int64_t OutfitScore(const json::object& body) {
+    std::int64_t worn = 0;
+    for (const std::string& name : WearTypes()) {
+        worn += IntAt(body, name) != 0 ? 1 : 0;
+    }
+    return worn * 100;
+}
+
+void AddMembershipRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "GET",
+                .path = "/v1/club/search",
+                .query = {{"s_mode", Json::String}},
+                .about = "{club_list: {master_list, club_data, club_hash_tag}}: R and L the public "
+                         "clubs, W those asked to join, S those whose name holds club_name"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   const std::string mode = call.Text("s_mode");
+                   const std::string name = call.Text("club_name");
+                   if (mode == "S" && name.empty()) {
+                       return Fail(kBadRequest);
+                   }
+                   json::array masters, data, tags;
+                   for (auto& [key, value] : clubs.All()) {
+                       json::object& club = value.as_object();
+                       bool listed = false;
+                       if (mode == "R" || mode == "L") {
+                           listed = TextAt(DataOf(club), "public_yn") == "Y";
+                       } else if (mode == "W") {
+                           const json::object* member = MemberOf(club, call.Player().Id());
+                           listed = member && IntAt(*member, "member_type") == kMemberWaiting;
+                       } else if (mode == "S") {
+                           listed = TextAt(DataOf(club), "club_name").find(name) !=
+                                    std::string::npos;
+                       }
+                       if (!listed) {
+                           continue;
+                       }
+                       data.push_back(DataOf(club));
+                       if (json::object master = MasterOf(club); !master.empty()) {
+                           masters.push_back(std::move(master));
+                       }
+                       for (const json::value& tag : club["club_hash_tag"].as_array()) {
+                           tags.push_back(tag);
+                       }
+                   }
+                   return Ok(json::object{{"club_list", json::object{{"master_list", masters},
+                                                                     {"club_data", data},
+                                                                     {"club_hash_tag", tags}}}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/club",
+                .query = {{"club_id", Json::Int}},
+                .about = "{club_data, master_list, club_hash_tag, last_club_chat_time}"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::object* club = clubs.Find(call.Int("club_id"));
+                   return club != nullptr ? Ok(ClubAnswer(*club)) : Fail(kNoClub);
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club",
+                .body = {{"club_name", Json::String},
+                         {"public_yn", Json::String},
+                         {"join_type", Json::Int},
+                         {"mascot_id", Json::Int},
+                         {"emblem_id", Json::Int},
+                         {"country_id", Json::String},
+                         {"hash_tag_list", Json::Object}},
+                .about = "the new club as GET /v1/club answers it, the player its master; 35002 "
+                         "in a club already, 35003 a name taken"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   Account& player = call.Player();
+                   if (Membership(player) != nullptr) {
+                       return Fail(kInAClub);
+                   }
+                   const std::string name = call.Text("club_name");
+                   for (auto& [key, value] : clubs.All()) {
+                       if (TextAt(DataOf(value.as_object()), "club_name") == name) {
+                           return Fail(kNameTaken);
+                       }
+                   }
+                   json::object& club = clubs.Create(json::object{{"club_name", name},
+                                                                  {"level", 1},
+                                                                  {"exp", 0},
+                                                                  {"member_cnt", 1},
+                                                                  {"notice", ""},
+                                                                  {"max_chapter_id", 1}});
+                   ApplySettings(club, call.body);
+                   club["emblems"].as_array().push_back(
+                       json::object{{"emblem_id", call.Int("emblem_id")}});
+                   const std::int64_t id = IdOf(club);
+                   club["members"].as_array().push_back(
+                       json::object{{"user_id", player.Id()},
+                                    {"nickname", TextAt(player.Record(), "nickname")},
+                                    {"member_type", kMemberMaster}});
+                   ForgetClub(player, id);
+                   player.Table("user_club_member").push_back(NewMemberRecord(id, kMemberMaster));
+                   json::object answer = ClubAnswer(club);
+                   clubs.Save();
+                   return Ok(std::move(answer));
+               });
+
+    routes.Add({.method = "PUT",
+                .path = "/v1/club",
+                .body = {{"m_mode", Json::Int}, {"club_id", Json::Int}},
+                .optional = {{"name", Json::String},
+                             {"public_yn", Json::String},
+                             {"join_type", Json::Int},
+                             {"emblem_id", Json::Int},
+                             {"country_id", Json::String},
+                             {"hash_tag_list", Json::Object}},
+                .about = "\"\": m_mode 0 the settings, 1 the name; 35005 for a non-master"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::object* club = clubs.Find(call.Int("club_id"));
+                   if (club == nullptr) {
+                       return Fail(kNoClub);
+                   }
+                   const json::object* me = MemberOf(*club, call.Player().Id());
+                   if (me == nullptr || IntAt(*me, "member_type") != kMemberMaster) {
+                       return Fail(kNotAllowed);
+                   }
+                   const std::int64_t mode = call.Int("m_mode");
+                   if (mode == 1) {
+                       if (call.Text("name").empty()) {
+                           return Fail(kBadRequest);
+                       }
+                       DataOf(*club)["club_name"] = call.Text("name");
+                   } else if (mode == 0) {
+                       ApplySettings(*club, call.body);
+                   }
+                   clubs.Save();
+                   return Ok("");
+               });
+
+    routes.Add({.method = "DELETE",
+                .path = "/v1/club",
+                .body = {{"club_id", Json::Int}},
+                .about = "\"\": the club and every membership of it go; 35005 for a non-master"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   const std::int64_t id = call.Int("club_id");
+                   json::object* club = clubs.Find(id);
+                   if (club == nullptr) {
+                       return Fail(kNoClub);
+                   }
+                   const json::object* me = MemberOf(*club, call.Player().Id());
+                   if (me == nullptr || IntAt(*me, "member_type") != kMemberMaster) {
+                       return Fail(kNotAllowed);
+                   }
+                   for (const json::value& member : (*club)["members"].as_array()) {
+                       if (Account* account =
+                               call.FindAccount(TextAt(member.as_object(), "user_id"))) {
+                           ForgetClub(*account, id);
+                       }
+                   }
+                   clubs.Remove(id);
+                   clubs.Save();
+                   return Ok("");
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club/notice",
+                .body = {{"notice", Json::String}, {"club_id", Json::Int}},
+                .about = "\"\": the club's notice; by its master or a sub-master"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::object* club = clubs.Find(call.Int("club_id"));
+                   if (club == nullptr) {
+                       return Fail(kNoClub);
+                   }
+                   const json::object* me = MemberOf(*club, call.Player().Id());
+                   const std::int64_t type = me != nullptr ? IntAt(*me, "member_type") : 0;
+                   if (type != kMemberMaster && type != kMemberSub) {
+                       return Fail(kNotAllowed);
+                   }
+                   DataOf(*club)["notice"] = call.Text("notice");
+                   clubs.Save();
+                   return Ok("");
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club/join",
+                .body = {{"club_id", Json::Int}, {"join_type", Json::Int}},
+                .about = "{}: a member of a club anyone joins, else a join request; "
+                         "{penalty_time} while the leaver's penalty runs"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   Account& player = call.Player();
+                   const std::int64_t id = call.Int("club_id");
+                   json::object* club = clubs.Find(id);
+                   if (club == nullptr) {
+                       return Fail(kNoClub);
+                   }
+                   if (Membership(player) != nullptr) {
+                       return Fail(kInAClub);
+                   }
+                   for (const json::value& leaver : player.Table("user_club_leaver")) {
+                       const std::string until = TextAt(leaver.as_object(), "leaver_penalty_exp");
+                       if (until > call.Now()) {
+                           return Ok(json::object{{"penalty_time", until}});
+                       }
+                   }
+                   if (MemberOf(*club, player.Id()) != nullptr) {
+                       return Fail(kAlreadyDone);
+                   }
+                   const bool joinsAtOnce = IntAt(DataOf(*club), "join_type") == 0;
+                   const int type = joinsAtOnce ? kMemberNormal : kMemberWaiting;
+                   (*club)["members"].as_array().push_back(
+                       json::object{{"user_id", player.Id()},
+                                    {"nickname", TextAt(player.Record(), "nickname")},
+                                    {"member_type", type}});
+                   if (joinsAtOnce) {
+                       // The other clubs' requests end with the membership.
+                       for (auto& [key, other] : clubs.All()) {
+                           if (IdOf(other.as_object()) != id) {
+                               RemoveMember(other.as_object(), player.Id());
+                           }
+                       }
+                       player.Table("user_club_member").clear();
+                   }
+                   player.Table("user_club_member").push_back(NewMemberRecord(id, type));
+                   CountMembers(*club);
+                   clubs.Save();
+                   return Ok(json::object());
+               });
+
+    routes.Add(
+        {.method = "PUT",
+         .path = "/v1/club/member",
+         .body = {{"club_id", Json::Int}, {"m_mode", Json::Int}},
+         .optional = {{"target_user_id", Json::String},
+                      {"target_user_id_list", Json::Array},
+                      {"modify_m_type", Json::Int}},
+         .about = "\"\": m_mode 0 accept, 1 remove, 2 leave, 3 change a rank, 4 cancel the "
+                  "player's request; 35004 when the target is no longer what the action needs"},
+        [](Call& call) {
+            Clubs clubs(call);
+            Account& player = call.Player();
+            const std::int64_t id = call.Int("club_id");
+            json::object* club = clubs.Find(id);
+            if (club == nullptr) {
+                return Fail(kNoClub);
+            }
+            json::object* me = MemberOf(*club, player.Id());
+            const std::int64_t myType = me != nullptr ? IntAt(*me, "member_type") : 0;
+            const bool manages = myType == kMemberMaster || myType == kMemberSub;
+            const std::int64_t mode = call.Int("m_mode");
+            const std::string target = call.Text("target_user_id");
+            switch (mode) {
+                case 0: {
+                    json::object* waiting = MemberOf(*club, target);
+                    Account* account = call.FindAccount(target);
+                    if (!manages) {
+                        return Fail(kNotAllowed);
+                    }
+                    if (waiting == nullptr || account == nullptr ||
+                        IntAt(*waiting, "member_type") != kMemberWaiting ||
+                        Membership(*account) != nullptr) {
+                        return Fail(kMemberChanged);
+                    }
+                    (*waiting)["member_type"] = kMemberNormal;
+                    account->Table("user_club_member").clear();
+                    account->Table("user_club_member").push_back(NewMemberRecord(id, kMemberNormal));
+                    break;
+                }
+                case 1: {
+                    if (!manages) {
+                        return Fail(kNotAllowed);
+                    }
+                    const json::value* list = call.body.if_contains("target_user_id_list");
+                    if (list == nullptr || !list->is_array()) {
+                        return Fail(kBadRequest);
+                    }
+                    for (const json::value& entry : list->get_array()) {
+                        const std::string user = entry.is_string() ? std::string(entry.get_string())
+                                                                   : std::string();
+                        const json::object* member = MemberOf(*club, user);
+                        if (member == nullptr || IntAt(*member, "member_type") == kMemberMaster) {
+                            return Fail(kMemberChanged);
+                        }
+                        RemoveMember(*club, user);
+                        if (Account* account = call.FindAccount(user)) {
+                            ForgetClub(*account, id);
+                        }
+                    }
+                    break;
+                }
+                case 2: {
+                    if (me == nullptr || myType == kMemberWaiting) {
+                        return Fail(kNotAMember);
+                    }
+                    if (myType == kMemberMaster) {
+                        return Fail(kNotAllowed);  // a master deletes the club instead
+                    }
+                    RemoveMember(*club, player.Id());
+                    ForgetClub(player, id);
+                    json::array& leaver = player.Table("user_club_leaver");
+                    leaver.clear();
+                    leaver.push_back(json::object{
+                        {"leaver_penalty_exp", call.Now().substr(0, 10) + kPenaltyTime}});
+                    break;
+                }
+                case 3: {
+                    json::object* member = MemberOf(*club, target);
+                    const std::int64_t rank = call.Int("modify_m_type");
+                    if (myType != kMemberMaster) {
+                        return Fail(kNotAllowed);
+                    }
+                    if (member == nullptr || IntAt(*member, "member_type") == kMemberWaiting ||
+                        rank < kMemberMaster || rank > kMemberNormal) {
+                        return Fail(kMemberChanged);
+                    }
+                    if (rank == kMemberMaster) {
+                        (*me)["member_type"] = kMemberNormal;
+                    }
+                    (*member)["member_type"] = rank;
+                    for (const auto& [user, type] :
+                         {std::pair{player.Id(), IntAt(*me, "member_type")},
+                          std::pair{target, rank}}) {
+                        if (Account* account = call.FindAccount(user)) {
+                            if (json::object* record = Membership(*account)) {
+                                (*record)["member_type"] = type;
+                            }
+                        }
+                    }
+                    break;
+                }
+                case 4: {
+                    if (me == nullptr || myType != kMemberWaiting) {
+                        return Fail(kMemberChanged);
+                    }
+                    RemoveMember(*club, player.Id());
+                    ForgetClub(player, id);
+                    break;
+                }
+                default:
+                    return Fail(kBadRequest);
+            }
+            CountMembers(*club);
+            clubs.Save();
+            return Ok("");
+        });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/club/member",
+                .query = {{"club_id", Json::Int}},
+                .about = "{club_member_data, waiting_list_data: [{user_id, nickname, "
+                         "member_type}], the profile lists empty}"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::object* club = clubs.Find(call.Int("club_id"));
+                   if (club == nullptr) {
+                       return Fail(kNoClub);
+                   }
+                   json::array members, waiting;
+                   for (const json::value& member : (*club)["members"].as_array()) {
+                       (IntAt(member.as_object(), "member_type") == kMemberWaiting ? waiting
+                                                                                   : members)
+                           .push_back(member);
+                   }
+                   return Ok(json::object{{"club_member_data", members},
+                                          {"waiting_list_data", waiting},
+                                          {"waiting_user_profile", json::array()},
+                                          {"waiting_user_profile_set", json::array()},
+                                          {"wear_count_list", json::array()},
+                                          {"member_profile_set", json::array()}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/club/emblem",
+                .query = {{"club_id", Json::Int}},
+                .about = "{emblem_list: [{emblem_id}]}: the emblems the club has used"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::object* club = clubs.Find(call.Int("club_id"));
+                   return club != nullptr
+                              ? Ok(json::object{{"emblem_list", (*club)["emblems"]}})
+                              : Fail(kNoClub);
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club/mascot",
+                .body = {{"club_id", Json::Int}, {"care_type", Json::Int}},
+                .about = "{club_data}: care 1 once a day, 2 a gift; each adds 10 club exp"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::object* club = clubs.Find(call.Int("club_id"));
+                   json::object* membership = Membership(call.Player());
+                   if (club == nullptr || membership == nullptr ||
+                       IntAt(*membership, "club_id") != call.Int("club_id")) {
+                       return Fail(kNotAMember);
+                   }
+                   const std::int64_t care = call.Int("care_type");
+                   if (care == 1) {
+                       if (TextAt(*membership, "daily_care_yn") == "Y") {
+                           return Fail(kAlreadyDone);
+                       }
+                       (*membership)["daily_care_yn"] = "Y";
+                   } else if (care == 2) {
+                       (*membership)["daily_paid_care_cnt"] =
+                           IntAt(*membership, "daily_paid_care_cnt") + 1;
+                   } else {
+                       return Fail(kBadRequest);
+                   }
+                   json::object& data = DataOf(*club);
+                   data["exp"] = IntAt(data, "exp") + 10;
+                   json::object answer{{"club_data", data}};
+                   clubs.Save();
+                   return Ok(std::move(answer));
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club/reward",
+                .body = {{"club_id", Json::Int}},
+                .about = "{reward_result: {coin: the new total}}: 100 coins once a day"},
+               [](Call& call) {
+                   json::object* membership = Membership(call.Player());
+                   if (membership == nullptr ||
+                       IntAt(*membership, "club_id") != call.Int("club_id")) {
+                       return Fail(kNotAMember);
+                   }
+                   if (TextAt(*membership, "reward_yn") == "Y") {
+                       return Fail(kAlreadyDone);
+                   }
+                   (*membership)["reward_yn"] = "Y";
+                   json::object& record = call.Player().Record();
+                   record["coin"] = IntAt(record, "coin") + 100;
+                   return Ok(json::object{{"reward_result", json::object{{"coin", record["coin"]}}}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/club/board",
+                .query = {{"club_id", Json::Int}},
+                .about = "{board_data: the club board's posts}"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::object* club = clubs.Find(call.Int("club_id"));
+                   return club != nullptr ? Ok(json::object{{"board_data", (*club)["board"]}})
+                                          : Fail(kNoClub);
+               });
+}
+
+void AddRaidRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "GET",
+                .path = "/v1/club/boss",
+                .about = "{user_club_boss_data: {boss_try_cnt, boss_try_recharge_cnt, "
+                         "club_boss_point}, club_boss_data: [{id, boss_id, feeling}], "
+                         "user_club_data}"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::object* club = PlayerClub(call, clubs);
+                   if (club == nullptr) {
+                       return Fail(kNotAMember);
+                   }
+                   return Ok(json::object{
+                       {"user_club_boss_data", Raid(call.Player())},
+                       {"club_boss_data",
+                        json::array{json::object{{"id", 1}, {"boss_id", 1}, {"feeling", 2}}}},
+                       {"user_club_data", DataOf(*club)}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club/boss/trial",
+                .about = "\"\": one more try for 500 sapphires of one pool; 35009 once a try "
+                         "was bought, 35010 without the sapphires"},
+               [](Call& call) {
+                   json::object& raid = Raid(call.Player()).as_object();
+                   if (IntAt(raid, "boss_try_recharge_cnt") > 0) {
+                       return Fail(kNoCharge);
+                   }
+                   if (!PaySapphires(call.Player(), kTrialPrice)) {
+                       return Fail(kNotEnoughSapphire);
+                   }
+                   raid["boss_try_recharge_cnt"] = IntAt(raid, "boss_try_recharge_cnt") + 1;
+                   raid["boss_try_cnt"] = IntAt(raid, "boss_try_cnt") + 1;
+                   return Ok("");
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club/boss",
+                .body = {{"trial", Json::Int}},
+                .optional = OutfitKeys(),
+                .about = "{boss_result: [{boss_id, point}], boss_conditional_add: [[]], "
+                         "all_total_point}: 100 points a worn wear; 35011 without a try or for "
+                         "a trial that is not the bought tries + 1"},
+               [](Call& call) {
+                   json::object& raid = Raid(call.Player()).as_object();
+                   if (IntAt(raid, "boss_try_cnt") <= 0 ||
+                       call.Int("trial") != IntAt(raid, "boss_try_recharge_cnt") + 1) {
+                       return Fail(kNoTry);
+                   }
+                   const std::int64_t point = OutfitScore(call.body);
+                   raid["boss_try_cnt"] = IntAt(raid, "boss_try_cnt") - 1;
+                   raid["club_boss_point"] = IntAt(raid, "club_boss_point") + point;
+                   return Ok(json::object{
+                       {"boss_result", json::array{json::object{{"boss_id", 1}, {"point", point}}}},
+                       {"boss_conditional_add", json::array{json::array{}}},
+                       {"all_total_point", point}});
+               });
+
+    routes.Add({.method = "POST", .path = "/v1/club/boss/end", .about = "\"\""},
+               [](Call&) { return Ok(""); });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club/boss/reward",
+                .body = {{"r_type", Json::Int}},
+                .about = "\"\": r_type 1 the daily reward, 2 the ranking reward, each while the "
+                         "member record offers it"},
+               [](Call& call) {
+                   json::object* membership = Membership(call.Player());
+                   if (membership == nullptr) {
+                       return Fail(kNotAMember);
+                   }
+                   const std::int64_t type = call.Int("r_type");
+                   const char* flag = type == 1   ? "daily_boss_reward_yn"
+                                      : type == 2 ? "boss_ranking_reward_yn"
+                                                  : nullptr;
+                   if (flag == nullptr) {
+                       return Fail(kBadRequest);
+                   }
+                   if (TextAt(*membership, flag) != "Y") {
+                       return Fail(kAlreadyDone);
+                   }
+                   (*membership)[flag] = "N";
+                   return Ok("");
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/club/chapter",
+                .query = {{"club_id", Json::Int}, {"chapter_id", Json::Int}},
+                .about = "{user_club_chapter: {club_id, chapter_id}, user_club_stage: []}"},
+               [](Call& call) {
+                   return Ok(json::object{
+                       {"user_club_chapter", json::object{{"club_id", call.Int("club_id")},
+                                                          {"chapter_id", call.Int("chapter_id")}}},
+                       {"user_club_stage", json::array()}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/club/chapter/list",
+                .query = {{"club_id", Json::Int}},
+                .about = "[{club_id, chapter_id}] up to the club's max_chapter_id"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::object* club = clubs.Find(call.Int("club_id"));
+                   if (club == nullptr) {
+                       return Fail(kNoClub);
+                   }
+                   json::array chapters;
+                   for (std::int64_t id = 1; id <= IntAt(DataOf(*club), "max_chapter_id"); ++id) {
+                       chapters.push_back(
+                           json::object{{"club_id", call.Int("club_id")}, {"chapter_id", id}});
+                   }
+                   return Ok(std::move(chapters));
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club/stage",
+                .body = {{"stage_id", Json::Int}, {"total_wear_cnt", Json::Int}},
+                .optional = OutfitKeys(),
+                .about = "{result, final_point: {...}, stage1..stage5}: 100 points a worn wear "
+                         "against 300; takes a play, 35012 without one"},
+               [](Call& call) {
+                   json::object* membership = Membership(call.Player());
+                   if (membership == nullptr) {
+                       return Fail(kNotAMember);
+                   }
+                   if (IntAt(*membership, "stage_play_cnt") <= 0) {
+                       return Fail(kNoPlay);
+                   }
+                   (*membership)["stage_play_cnt"] = IntAt(*membership, "stage_play_cnt") - 1;
+                   const std::int64_t point = OutfitScore(call.body);
+                   json::object msg{{"result", point >= 300 ? "win" : "fail"},
+                                    {"final_point", json::object{{"user_total_point", point},
+                                                                 {"user_final_total_point", point},
+                                                                 {"npc_total_point", 300},
+                                                                 {"user_total_b_point", 0},
+                                                                 {"user_total_t_point", 0}}}};
+                   for (int i = 1; i <= 5; ++i) {
+                       msg["stage" + std::to_string(i)] =
+                           json::object{{"attribute", i}, {"npc_point", 60},
+                                        {"user_point", point / 5}, {"user_b_point", 0}};
+                   }
+                   return Ok(std::move(msg));
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/club/stage/result",
+                .query = {{"stage_id", Json::Int}},
+                .about = "{stage_id, coin: 0}"},
+               [](Call& call) {
+                   return Ok(json::object{{"stage_id", call.Int("stage_id")}, {"coin", 0}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club/stage/auto",
+                .body = {{"stage_id", Json::Int}, {"play_cnt", Json::Int}},
+                .about = "{stage_id, play_cnt}: takes the plays, 35012 without enough"},
+               [](Call& call) {
+                   json::object* membership = Membership(call.Player());
+                   const std::int64_t plays = call.Int("play_cnt");
+                   if (membership == nullptr) {
+                       return Fail(kNotAMember);
+                   }
+                   if (plays <= 0 || IntAt(*membership, "stage_play_cnt") < plays) {
+                       return Fail(kNoPlay);
+                   }
+                   (*membership)["stage_play_cnt"] = IntAt(*membership, "stage_play_cnt") - plays;
+                   return Ok(json::object{{"stage_id", call.Int("stage_id")}, {"play_cnt", plays}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club/stage/play_cnt",
+                .body = {{"club_id", Json::Int}},
+                .about = "\"\": the plays refilled, one charge taken; 35009 without a charge"},
+               [](Call& call) {
+                   json::object* membership = Membership(call.Player());
+                   if (membership == nullptr ||
+                       IntAt(*membership, "club_id") != call.Int("club_id")) {
+                       return Fail(kNotAMember);
+                   }
+                   if (IntAt(*membership, "stage_recharge_cnt") < 1) {
+                       return Fail(kNoCharge);
+                   }
+                   (*membership)["stage_recharge_cnt"] =
+                       IntAt(*membership, "stage_recharge_cnt") - 1;
+                   (*membership)["stage_play_cnt"] = kStagePlays;
+                   return Ok("");
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club/stage/exchange",
+                .body = {{"club_id", Json::Int}, {"exchange_id", Json::Int}},
+                .about = "{exchange_id}"},
+               [](Call& call) {
+                   if (Membership(call.Player()) == nullptr) {
+                       return Fail(kNotAMember);
+                   }
+                   return Ok(json::object{{"exchange_id", call.Int("exchange_id")}});
+               });
+}
+
+// The club's stamp tour: mission id -> copies given, per mission.
+json::object& StampTour(json::object& club) {
+    json::value& tour = club["stamp_tour"];
+    if (!tour.is_object()) {
+        tour = json::object();
+    }
+    return tour.as_object();
+}
+
+json::array& Likes(Account& player) {
+    json::value& likes = player.Value("club_craft_likes");
+    if (!likes.is_array()) {
+        likes = json::array();
+    }
+    return likes.as_array();
+}
+
+json::object& CraftProgress(Account& player) {
+    json::value& progress = player.Value("club_craft_progress");
+    if (!progress.is_object()) {
+        progress = json::object();
+    }
+    return progress.as_object();
+}
+
+void AddClubActivityRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "GET",
+                .path = "/v1/club/rank/weekly",
+                .query = {{"club_id", Json::Int}},
+                .about = "{rank_reward_info: {rewarded_yn}, my_club_weekly_ranking, "
+                         "club_weekly_ranking}: the clubs by exp"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::object* club = clubs.Find(call.Int("club_id"));
+                   if (club == nullptr) {
+                       return Fail(kNoClub);
+                   }
+                   json::array ranking;
+                   for (auto& [key, value] : clubs.All()) {
+                       ranking.push_back(json::object{{"club_id", IdOf(value.as_object())},
+                                                      {"exp", DataOf(value.as_object())["exp"]}});
+                   }
+                   const json::value& taken = call.Player().Value("club_weekly_rewarded");
+                   return Ok(json::object{
+                       {"rank_reward_info",
+                        json::object{{"rewarded_yn", taken.is_bool() && taken.get_bool() ? "Y" : "N"}}},
+                       {"my_club_weekly_ranking",
+                        json::object{{"club_id", IdOf(*club)}, {"exp", DataOf(*club)["exp"]}}},
+                       {"club_weekly_ranking", std::move(ranking)}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club/rank/weekly",
+                .body = {{"club_id", Json::Int}},
+                .about = "{reward_entitle: 0, reward_info: {coin: the new total}}: once a week"},
+               [](Call& call) {
+                   if (Membership(call.Player()) == nullptr) {
+                       return Fail(kNotAMember);
+                   }
+                   json::value& taken = call.Player().Value("club_weekly_rewarded");
+                   if (taken.is_bool() && taken.get_bool()) {
+                       return Fail(kAlreadyDone);
+                   }
+                   taken = true;
+                   json::object& record = call.Player().Record();
+                   record["coin"] = IntAt(record, "coin") + 300;
+                   return Ok(json::object{{"reward_entitle", 0},
+                                          {"reward_info", json::object{{"coin", record["coin"]}}}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/club/rank/total",
+                .query = {{"club_id", Json::Int}},
+                .about = "{my_club_total_ranking, club_total_ranking}"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::object* club = clubs.Find(call.Int("club_id"));
+                   if (club == nullptr) {
+                       return Fail(kNoClub);
+                   }
+                   return Ok(json::object{{"my_club_total_ranking", json::object{{"club_id", IdOf(*club)}}},
+                                          {"club_total_ranking", json::array()}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/club/activity",
+                .query = {{"club_id", Json::Int}},
+                .about = "{overall_ranking, weekly_ranking}: the members"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::object* club = clubs.Find(call.Int("club_id"));
+                   if (club == nullptr) {
+                       return Fail(kNoClub);
+                   }
+                   return Ok(json::object{{"overall_ranking", (*club)["members"]},
+                                          {"weekly_ranking", (*club)["members"]}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/club/stamp_tour",
+                .query = {{"club_id", Json::Int}},
+                .about = "{club_stamp_tour_info: {mission id: copies given}}"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::object* club = clubs.Find(call.Int("club_id"));
+                   if (club == nullptr) {
+                       return Fail(kNoClub);
+                   }
+                   return Ok(json::object{{"club_stamp_tour_info", StampTour(*club)}});
+               });
+
+    routes.Add(
+        {.method = "POST",
+         .path = "/v1/club/stamp_tour",
+         .body = {{"club_id", Json::Int}, {"mission_id", Json::Int}, {"wear_list", Json::Array}},
+         .about = "{club_stamp_tour_info, club_member_info, club_info, wear_info: the given "
+                  "wears' records}: each wear_list entry {wear_id, wear_cnt} leaves the player "
+                  "one copy at least; 35015 otherwise"},
+        [](Call& call) {
+            Clubs clubs(call);
+            Account& player = call.Player();
+            json::object* club = PlayerClub(call, clubs);
+            if (club == nullptr || IdOf(*club) != call.Int("club_id")) {
+                return Fail(kNotAMember);
+            }
+            json::array given;
+            std::int64_t copies = 0;
+            for (const json::value& entry : call.body.at("wear_list").as_array()) {
+                const json::object* wear = entry.if_object();
+                if (wear == nullptr || IntAt(*wear, "wear_cnt") <= 0) {
+                    return Fail(kBadRequest);
+                }
+                const std::int64_t wearId = IntAt(*wear, "wear_id");
+                const std::int64_t count = IntAt(*wear, "wear_cnt");
+                json::object* owned = nullptr;
+                for (json::value& row : player.Table("user_wear")) {
+                    if (IntAt(row.as_object(), "wear_id") == wearId) {
+                        owned = &row.as_object();
+                    }
+                }
+                if (owned == nullptr || IntAt(*owned, "cnt") - count < 1) {
+                    return Fail(kNotEnoughWear);
+                }
+                (*owned)["cnt"] = IntAt(*owned, "cnt") - count;
+                given.push_back(*owned);
+                copies += count;
+            }
+            json::object& tour = StampTour(*club);
+            const std::string mission = std::to_string(call.Int("mission_id"));
+            tour[mission] = IntOf(tour.if_contains(mission)) + copies;
+            json::object* membership = Membership(player);
+            (*membership)["contribution_point"] = IntAt(*membership, "contribution_point") + copies;
+            json::object answer{{"club_stamp_tour_info", tour},
+                                {"club_member_info", *membership},
+                                {"club_info", DataOf(*club)},
+                                {"wear_info", std::move(given)}};
+            clubs.Save();
+            return Ok(std::move(answer));
+        });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/club/stamp_tour/rank",
+                .query = {{"club_id", Json::Int}},
+                .about = "{rank_info: [{club_id, copies}]}: the clubs by copies given"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::array ranking;
+                   for (auto& [key, value] : clubs.All()) {
+                       std::int64_t copies = 0;
+                       for (const auto& mission : StampTour(value.as_object())) {
+                           copies += IntOf(&mission.value());
+                       }
+                       ranking.push_back(
+                           json::object{{"club_id", IdOf(value.as_object())}, {"copies", copies}});
+                   }
+                   return Ok(json::object{{"rank_info", std::move(ranking)}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club/stamp_tour/rank",
+                .about = "{final_rank}: the finished season's reward of the user table "
+                         "club_stamp_tour_rank_info, taken once (its reward_yn becomes \"Y\"); "
+                         "35014 without one to take"},
+               [](Call& call) {
+                   for (json::value& row : call.Player().Table("club_stamp_tour_rank_info")) {
+                       json::object& rank = row.as_object();
+                       if (TextAt(rank, "reward_yn") != "Y") {
+                           rank["reward_yn"] = "Y";
+                           return Ok(json::object{{"final_rank", IntAt(rank, "final_rank")}});
+                       }
+                   }
+                   return Fail(kNoRank);
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/club/craft",
+                .about = "{club_craft_dev_data, club_craft_dev_like_data, "
+                         "club_craft_dev_prog_data, club_stage_data, club_level_data: {level}}"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::object* club = PlayerClub(call, clubs);
+                   if (club == nullptr) {
+                       return Fail(kNotAMember);
+                   }
+                   json::array likes;
+                   for (const json::value& id : Likes(call.Player())) {
+                       likes.push_back(json::object{{"dev_id", id}});
+                   }
+                   json::array progress;
+                   for (const auto& [dev, given] : CraftProgress(call.Player())) {
+                       progress.push_back(json::object{{"club_dev_id", std::stoll(std::string(dev))},
+                                                       {"material_type", 1},
+                                                       {"material_value", 0},
+                                                       {"material_check_count", given},
+                                                       {"complete_yn", "N"}});
+                   }
+                   return Ok(json::object{{"club_craft_dev_data", json::array()},
+                                          {"club_craft_dev_like_data", std::move(likes)},
+                                          {"club_craft_dev_prog_data", std::move(progress)},
+                                          {"club_stage_data", json::array()},
+                                          {"club_level_data",
+                                           json::object{{"level", DataOf(*club)["level"]}}}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club/craft/dev",
+                .body = {{"cnt", Json::Int},
+                         {"material_id", Json::Int},
+                         {"dev_id", Json::Int},
+                         {"p_type", Json::Int}},
+                .about = "{dev_prog_data, dev_data, club_weekly_activity_data, consume_cnt}: "
+                         "cnt materials given to the development"},
+               [](Call& call) {
+                   if (Membership(call.Player()) == nullptr) {
+                       return Fail(kNotAMember);
+                   }
+                   const std::int64_t count = call.Int("cnt");
+                   if (count <= 0) {
+                       return Fail(kBadRequest);
+                   }
+                   json::object& progress = CraftProgress(call.Player());
+                   const std::string dev = std::to_string(call.Int("dev_id"));
+                   progress[dev] = IntOf(progress.if_contains(dev)) + count;
+                   return Ok(json::object{
+                       {"dev_prog_data", json::object{{"club_dev_id", call.Int("dev_id")},
+                                                      {"material_type", call.Int("p_type")},
+                                                      {"material_value", call.Int("material_id")},
+                                                      {"material_check_count", progress[dev]}}},
+                       {"dev_data", json::object{{"dev_id", call.Int("dev_id")}}},
+                       {"club_weekly_activity_data", json::object()},
+                       {"consume_cnt", count}});
+               });
+
+    for (const char* method : {"POST", "DELETE"}) {
+        const bool like = std::string_view(method) == "POST";
+        routes.Add({.method = method,
+                    .path = "/v1/club/craft/like",
+                    .body = {{"dev_id", Json::Int}},
+                    .about = like ? "\"\": the development liked; 35006 when it is already"
+                                  : "\"\": the like taken back; 35006 when there is none"},
+                   [like](Call& call) {
+                       json::array& likes = Likes(call.Player());
+                       const std::int64_t dev = call.Int("dev_id");
+                       const auto found = std::find_if(likes.begin(), likes.end(),
+                                                       [dev](const json::value& id) {
+                                                           return IntOf(&id) == dev;
+                                                       });
+                       if (like == (found != likes.end())) {
+                           return Fail(kAlreadyDone);
+                       }
+                       if (like) {
+                           likes.push_back(dev);
+                       } else {
+                           likes.erase(found);
+                       }
+                       return Ok("");
+                   });
+    }
+
+    routes.Add({.method = "POST",
+                .path = "/v1/club/craft",
+                .body = {{"craft_id", Json::Int}, {"cnt", Json::Int}},
+                .about = "{wear_result: the crafted wear's record (wear id = craft_id)}"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   const std::int64_t wearId = call.Int("craft_id");
+                   const std::int64_t count = call.Int("cnt");
+                   if (count <= 0) {
+                       return Fail(kBadRequest);
+                   }
+                   json::array& wears = player.Table("user_wear");
+                   for (json::value& row : wears) {
+                       if (IntAt(row.as_object(), "wear_id") == wearId) {
+                           row.as_object()["cnt"] = IntAt(row.as_object(), "cnt") + count;
+                           return Ok(json::object{{"wear_result", row}});
+                       }
+                   }
+                   json::object wear{{"wear_id", wearId}, {"cnt", count},
+                                     {"user_id", player.Id()}, {"id", 990000 + wearId},
+                                     {"favorite_yn", "N"}};
+                   wears.push_back(wear);
+                   return Ok(json::object{{"wear_result", std::move(wear)}});
+               });
+}
+
+}  // namespace
+
+void AddClubRoutes(RouteRegistry& routes) {
+    AddMembershipRoutes(routes);
+    AddRaidRoutes(routes);
+    AddClubActivityRoutes(routes);
+}
+
+}  // namespace devserver

@@ -1,0 +1,343 @@
+// The personal room (version 2): a player's props and layout are named values of the account,
+// its guestbook a value of the owner's, and every like is counted on both rooms.
+
+#include <algorithm>
+
+#include "devserver/routes/routes.h"
+
+namespace devserver {
+namespace {
+
+enum RoomCode : int {
+    kNoRoom = 40001,
+    kNotEnoughProps = 40002,
+    kNotEnoughCoin = 40003,
+    kNoArticle = 40004,
+    kAlreadyLiked = 40006,
+    kOwnRoom = 40007,
+};
+
+constexpr std::int64_t kDailyLikes = 3;
+constexpr std::int64_t kLevelUpCoin = 1000;
+constexpr std::int64_t kPropSellCoin = 10;
+
+std::int64_t IntAt(const json::object& object, std::string_view key) {
+    const json::value* value = object.if_contains(key);
+    if (value == nullptr) {
+        return 0;
+    }
+    if (value->is_int64()) {
+        return value->get_int64();
+    }
+    return value->is_uint64() ? static_cast<std::int64_t>(value->get_uint64()) : 0;
+}
+std::string TextAt(const json::object& object, std::string_view key) {
+    const json::value* value = object.if_contains(key);
+    return value != nullptr && value->is_string() ? std::string(value->get_string()) : "";
+}
+
+json::object& Inventory(Account& account) {
+    json::value& inventory = account.Value("myspace_inventory");
+    if (!inventory.is_object()) {
+        inventory = json::object{{"inventory_prop_list", json::array()}, {"inventory_lv", 1}};
+    }
+    return inventory.as_object();
+}
+
+json::object& Interior(Account& account) {
+    json::value& interior = account.Value("myspace_interior");
+    if (!interior.is_object()) {
+        interior = json::object{{"placed_prop_list", json::array()}, {"space_lv", 1},
+                                {"vote_recv_total", 0}, {"vote_daily_cnt", 0},
+                                {"vote_daily_recent", ""}, {"vote_dest_data", ""}};
+    }
+    return interior.as_object();
+}
+
+json::array& Timeline(Account& account) {
+    json::value& timeline = account.Value("myspace_timeline");
+    if (!timeline.is_array()) {
+        timeline = json::array();
+    }
+    return timeline.as_array();
+}
+
+// The owner a path names: a user id, or "random" for the first other player with an account.
+Account* Owner(Call& call, const std::string& owner) {
+    if (owner == "random") {
+        for (const std::string& id : call.game.store.UserIds()) {
+            if (id != call.Player().Id()) {
+                return call.FindAccount(id);
+            }
+        }
+        return nullptr;
+    }
+    return call.FindAccount(owner);
+}
+
+// The keys of a placed prop, in the order the client writes them.
+const std::vector<std::pair<const char*, Json>>& PropKeys() {
+    static const std::vector<std::pair<const char*, Json>> keys{
+        {"guid", Json::Int},      {"prop_id", Json::Int},       {"pos_x", Json::Number},
+        {"pos_y", Json::Number},  {"scale", Json::Number},      {"rotate", Json::Int},
+        {"flip", Json::Bool},     {"layer", Json::Int},         {"owner_user_id", Json::String},
+        {"rotate_f", Json::Number}, {"wearSetDic", Json::Object}, {"IsLayable", Json::Bool},
+        {"NeedCollider", Json::Bool}};
+    return keys;
+}
+
+bool HasKind(const json::value& value, Json type) {
+    switch (type) {
+        case Json::Int:
+            return value.is_int64() || value.is_uint64();
+        case Json::Number:
+            return value.is_number();
+        case Json::Bool:
+            return value.is_bool();
+        case Json::String:
+            return value.is_string();
+        case Json::Object:
+            return value.is_object() || value.is_null();  // wearSetDic: null for most props
+        default:
+            return false;
+    }
+}
+
+// A placed prop exactly as the client sends it: every key in order and no other.
+bool IsPlacedProp(const json::value& value) {
+    const json::object* prop = value.if_object();
+    if (prop == nullptr || prop->size() != PropKeys().size()) {
+        return false;
+    }
+    size_t at = 0;
+    for (const auto& entry : *prop) {
+        const auto& [name, type] = PropKeys()[at++];
+        if (entry.key() != name || !HasKind(entry.value(), type)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+json::object Article(std::int64_t ridx, const std::string& writer, const json::object& profile,
+                     const std::string& text, const std::string& now) {
+    json::object article{{"ridx", ridx}, {"userid", writer}, {"bodytext", text}, {"reg_dt", now}};
+    for (const char* key : {"using_album", "using_entitle_id", "using_name_tag", "nickname"}) {
+        if (const json::value* value = profile.if_contains(key)) {
+            article[key] = *value;
+        }
+    }
+    return article;
+}
+
+}  // namespace
+
+void AddMyspaceRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "GET",
+                .path = "/v2/myspace/inventory",
+                .about = "{inventory_prop_list: [{prop_id, count}], inventory_lv}"},
+               [](Call& call) { return Ok(Inventory(call.Player())); });
+
+    routes.Add({.method = "GET",
+                .path = "/v2/myspace/interior",
+                .about = "{placed_prop_list, space_lv, vote_recv_total, vote_daily_cnt, "
+                         "vote_daily_recent, vote_dest_data}"},
+               [](Call& call) { return Ok(Interior(call.Player())); });
+
+    routes.Add({.method = "POST",
+                .path = "/v2/myspace/interior",
+                .body = {{"proplist", Json::Array}},
+                .about = "\"\": the layout saved; every prop carries the client's keys in order "
+                         "(guid ... wearSetDic, IsLayable, NeedCollider), else 400"},
+               [](Call& call) {
+                   json::array placed;
+                   for (const json::value& prop : call.body.at("proplist").as_array()) {
+                       if (!IsPlacedProp(prop)) {
+                           return Fail(kBadRequest);
+                       }
+                       json::object kept = prop.as_object();
+                       kept.erase("IsLayable");
+                       kept.erase("NeedCollider");
+                       placed.push_back(std::move(kept));
+                   }
+                   Interior(call.Player())["placed_prop_list"] = std::move(placed);
+                   return Ok("");
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v2/myspace/sellprop",
+                .body = {{"prop_id", Json::Int}, {"count", Json::Int}},
+                .about = "{dest: {prop_id, count left}, coin_sync: {coin}}: 10 coins a prop; "
+                         "40002 for more than are held"},
+               [](Call& call) {
+                   const std::int64_t propId = call.Int("prop_id");
+                   const std::int64_t count = call.Int("count");
+                   for (json::value& row : Inventory(call.Player())["inventory_prop_list"].as_array()) {
+                       json::object& prop = row.as_object();
+                       if (IntAt(prop, "prop_id") != propId) {
+                           continue;
+                       }
+                       if (count <= 0 || IntAt(prop, "count") < count) {
+                           return Fail(kNotEnoughProps);
+                       }
+                       prop["count"] = IntAt(prop, "count") - count;
+                       json::object& record = call.Player().Record();
+                       record["coin"] = IntAt(record, "coin") + count * kPropSellCoin;
+                       return Ok(json::object{{"dest", prop},
+                                              {"coin_sync", json::object{{"coin", record["coin"]}}}});
+                   }
+                   return Fail(kNotEnoughProps);
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v2/myspace/spacelvup",
+                .about = "{coin, space_lv, sapphire, inapp_sapphire, free_sapphire}: one level for "
+                         "1000 coins; 40003 without them"},
+               [](Call& call) {
+                   json::object& record = call.Player().Record();
+                   if (IntAt(record, "coin") < kLevelUpCoin) {
+                       return Fail(kNotEnoughCoin);
+                   }
+                   record["coin"] = IntAt(record, "coin") - kLevelUpCoin;
+                   json::object& interior = Interior(call.Player());
+                   interior["space_lv"] = IntAt(interior, "space_lv") + 1;
+                   return Ok(json::object{{"coin", record["coin"]},
+                                          {"space_lv", interior["space_lv"]},
+                                          {"sapphire", IntAt(record, "sapphire")},
+                                          {"inapp_sapphire", IntAt(record, "inapp_sapphire")},
+                                          {"free_sapphire", IntAt(record, "free_sapphire")}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v2/myspace/visit/{owner}",
+                .about = "{user_id, nick, isFriend, score, placed_prop_list}: the room of a user id "
+                         "or of \"random\" (the first other player); 40001 for no such room"},
+               [](Call& call) {
+                   Account* owner = Owner(call, call.Param("owner"));
+                   if (owner == nullptr) {
+                       return Fail(kNoRoom);
+                   }
+                   json::object& interior = Interior(*owner);
+                   return Ok(json::object{{"user_id", owner->Id()},
+                                          {"nick", TextAt(owner->Record(), "nickname")},
+                                          {"isFriend", false},
+                                          {"score", IntAt(interior, "vote_recv_total")},
+                                          {"placed_prop_list", interior["placed_prop_list"]}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v2/myspace/timeline/{owner}",
+                .about = "{user_id, articlelist}: the owner's guestbook"},
+               [](Call& call) {
+                   Account* owner = Owner(call, call.Param("owner"));
+                   if (owner == nullptr) {
+                       return Fail(kNoRoom);
+                   }
+                   return Ok(json::object{{"user_id", owner->Id()},
+                                          {"articlelist", Timeline(*owner)}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v2/myspace/timeline",
+                .body = {{"dest_userid", Json::String},
+                         {"profile", Json::Object},
+                         {"bodytext", Json::String},
+                         {"post_ridx", Json::Int}},
+                .about = "{user_id, post_ridx, articlelist}: the article added to the owner's "
+                         "guestbook under a new ridx"},
+               [](Call& call) {
+                   Account* owner = call.FindAccount(call.Text("dest_userid"));
+                   if (owner == nullptr) {
+                       return Fail(kNoRoom);
+                   }
+                   json::value next = call.game.store.SharedValue("next_ridx");
+                   const std::int64_t ridx = next.is_int64() ? next.get_int64() : 1;
+                   call.game.store.SetSharedValue("next_ridx", ridx + 1);
+                   json::array& timeline = Timeline(*owner);
+                   timeline.push_back(Article(ridx, call.Player().Id(),
+                                              call.body.at("profile").as_object(),
+                                              call.Text("bodytext"), call.Now()));
+                   return Ok(json::object{{"user_id", owner->Id()},
+                                          {"post_ridx", ridx},
+                                          {"articlelist", timeline}});
+               });
+
+    routes.Add({.method = "DELETE",
+                .path = "/v2/myspace/timeline",
+                .body = {{"dest_ridx", Json::Int}},
+                .about = "\"\": an article of the player's own guestbook, or one the player "
+                         "wrote, removed; 40004 for none"},
+               [](Call& call) {
+                   const std::int64_t ridx = call.Int("dest_ridx");
+                   for (const std::string& id : call.game.store.UserIds()) {
+                       Account* owner = call.FindAccount(id);
+                       json::array& timeline = Timeline(*owner);
+                       const auto found = std::find_if(
+                           timeline.begin(), timeline.end(), [&](const json::value& article) {
+                               const json::object& entry = article.as_object();
+                               return IntAt(entry, "ridx") == ridx &&
+                                      (owner == &call.Player() ||
+                                       TextAt(entry, "userid") == call.Player().Id());
+                           });
+                       if (found != timeline.end()) {
+                           timeline.erase(found);
+                           return Ok("");
+                       }
+                   }
+                   return Fail(kNoArticle);
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v2/myspace/timeline/report",
+                .body = {{"dest_ridx", Json::Int}, {"comments", Json::String}},
+                .about = "\"\": the report kept with the reporter"},
+               [](Call& call) {
+                   json::value& reports = call.Player().Value("myspace_reports");
+                   if (!reports.is_array()) {
+                       reports = json::array();
+                   }
+                   reports.as_array().push_back(json::object{
+                       {"dest_ridx", call.Int("dest_ridx")}, {"comments", call.Text("comments")}});
+                   return Ok("");
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v2/myspace/vote",
+                .body = {{"dest_user_id", Json::Int}},
+                .about = "{dest_vote_recv_total, vote_daily_cnt, vote_daily_recent, "
+                         "vote_dest_data}: a like, three a day and one per room; 40006 past "
+                         "that, 40007 the own room, 40001 no such room"},
+               [](Call& call) {
+                   const std::string target = std::to_string(call.Int("dest_user_id"));
+                   if (target == call.Player().Id()) {
+                       return Fail(kOwnRoom);
+                   }
+                   Account* owner = call.FindAccount(target);
+                   if (owner == nullptr) {
+                       return Fail(kNoRoom);
+                   }
+                   json::object& mine = Interior(call.Player());
+                   const std::string today = call.Now().substr(0, 10);
+                   if (TextAt(mine, "vote_daily_recent").substr(0, 10) != today) {
+                       mine["vote_daily_cnt"] = 0;
+                       mine["vote_dest_data"] = "";
+                   }
+                   const std::string liked = TextAt(mine, "vote_dest_data");
+                   const bool already = ("," + liked + ",").find("," + target + ",") !=
+                                        std::string::npos;
+                   if (already || IntAt(mine, "vote_daily_cnt") >= kDailyLikes) {
+                       return Fail(kAlreadyLiked);
+                   }
+                   json::object& theirs = Interior(*owner);
+                   theirs["vote_recv_total"] = IntAt(theirs, "vote_recv_total") + 1;
+                   mine["vote_daily_cnt"] = IntAt(mine, "vote_daily_cnt") + 1;
+                   mine["vote_daily_recent"] = call.Now();
+                   mine["vote_dest_data"] = liked.empty() ? target : liked + "," + target;
+                   return Ok(json::object{{"dest_vote_recv_total", theirs["vote_recv_total"]},
+                                          {"vote_daily_cnt", mine["vote_daily_cnt"]},
+                                          {"vote_daily_recent", mine["vote_daily_recent"]},
+                                          {"vote_dest_data", mine["vote_dest_data"]}});
+               });
+}
+
+}  // namespace devserver
