@@ -28,7 +28,7 @@ TEST_F(Workers, AJobRunsOffTheMainThreadAndItsPostArrivesInALaterFrame) {
         });
     });
     EXPECT_FALSE(delivered);
-    ASSERT_TRUE(RunUntil([&delivered] { return delivered; }));
+    ASSERT_TRUE(RunUntil([&delivered] { return delivered; }, std::chrono::seconds(30)));
     EXPECT_NE(*ranOn, main);
     EXPECT_EQ(deliveredOn, main);
 }

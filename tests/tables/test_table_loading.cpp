@@ -42,10 +42,11 @@ TEST_F(Loading, LoadersRunInRegistrationOrderOneFramePerFile) {
     // Every loader takes its frame, the text table's and the three that read no file included.
     // A frame whose file its worker has not finished waits for the next one, so the pass can take
     // more frames than files, but never two files in one frame nor a file out of its order.
-    std::vector<std::pair<std::string, size_t>> expected;  // a logged name and its place
+    // A logged name and its place; the missing file logs an error instead of its name.
+    std::vector<std::pair<std::string, size_t>> expected;
     for (size_t i = 1; i < files.size(); ++i) {
         if (files[i] != "brand.json" && files[i] != "garden_detail.json" &&
-            files[i] != "temple_present_exp.json") {
+            files[i] != "temple_present_exp.json" && files[i] != "stage.json") {
             expected.emplace_back("[TableManager] " + files[i], i);
         }
     }
