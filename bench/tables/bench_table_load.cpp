@@ -53,15 +53,19 @@ fs::path SamplePath(std::string_view group, const std::string& file) {
 }
 
 // A column a table may key its rows by, or one naming another row (0 there names nothing).
-bool IsKeyColumn(std::string_view key, std::int64_t value) {
+bool IsKeyColumn(std::string_view file, std::string_view key, std::int64_t value) {
     if (key == "id" || key == "level" || key == "design_id" || key == "design_wear_id") {
+        return true;
+    }
+    // The bottom menu is keyed by its tab and its content, neither named like an id.
+    if (file == "bottom_menu.json" && (key == "category" || key == "contents_type")) {
         return true;
     }
     return key.ends_with("_id") && value > 0;
 }
 
 // The rows repeated kScale times, each copy with its keys and ids moved out of the others' way.
-std::string Scaled(const std::string& text) {
+std::string Scaled(std::string_view file, const std::string& text) {
     boost::system::error_code error;
     boost::json::value json = boost::json::parse(text, error);
     if (error || !json.is_array()) {
@@ -75,7 +79,7 @@ std::string Scaled(const std::string& text) {
                 for (auto& [key, value] : *object) {
                     if (key == "key" && value.is_string()) {
                         value = std::string(value.get_string()) + "_" + std::to_string(copy);
-                    } else if (value.is_int64() && IsKeyColumn(key, value.get_int64())) {
+                    } else if (value.is_int64() && IsKeyColumn(file, key, value.get_int64())) {
                         value = value.get_int64() + copy * 1000000;
                     }
                 }
@@ -118,7 +122,7 @@ const Content& SampleContent() {
         fs::create_directories(made.folder / "Table");
         for (const std::string_view group : TableManager::kGroupOrder) {
             for (const std::string& file : TableManager::RegisteredFiles(group)) {
-                const std::string text = Scaled(ReadFile(SamplePath(group, file)));
+                const std::string text = Scaled(file, ReadFile(SamplePath(group, file)));
                 Utils::SaveStringFileWithEncript((made.folder / "Table" / file).string(), text);
                 made.bytes += text.size();
                 made.texts.push_back(text);
@@ -136,6 +140,8 @@ void BM_TableLoadPass(benchmark::State& state) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());
     engine::Log::SetEnabled(false);
     engine::DataFolder::Set(content.folder);
+    // The engine starts from a fresh install, without the key the files were written with.
+    bench::UseBenchKey();
     GameManager::Instance().language = eLanguageType::EN;
     TableManager& tables = TableManager::Instance();
     tables.AddUsedClientTable();
@@ -174,6 +180,8 @@ void BM_SlowestTableLoad(benchmark::State& state) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());
     engine::Log::SetEnabled(false);
     engine::DataFolder::Set(content.folder);
+    // The engine starts from a fresh install, without the key the files were written with.
+    bench::UseBenchKey();
     GameManager::Instance().language = eLanguageType::EN;
     TableManager& tables = TableManager::Instance();
     tables.AddUsedClientTable();

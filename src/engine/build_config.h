@@ -1,7 +1,8 @@
 #pragma once
 // The build's settings file (server addresses, the support address, key texts): one flat JSON
 // object read once at start. Every reader passes the build's default, so a missing file or key
-// simply means "the default". Values are never logged: some of them are secrets.
+// simply means "the default". Values are never logged: some of them are secrets. Safe to call from
+// any thread (background jobs read the local files' key).
 
 #include <filesystem>
 #include <string>

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -152,6 +153,31 @@ constexpr std::array<std::uint8_t, 256> MakeBase64Values() {
 }
 constexpr std::array<std::uint8_t, 256> kBase64Values = MakeBase64Values();
 
+// The same values already moved to where a group's three bytes take them in a little-endian
+// word: one look-up per character and one OR per group give the three bytes in memory order,
+// and an outsider sets bit 24, which no character of the alphabet reaches.
+constexpr std::uint32_t kNotInGroup = 0x01FFFFFF;
+constexpr std::array<std::uint32_t, 256> MakeGroupValues(int place) {
+    std::array<std::uint32_t, 256> values{};
+    for (std::size_t c = 0; c < 256; ++c) {
+        const std::uint32_t v = kBase64Values[c];
+        if (v == kNotBase64) {
+            values[c] = kNotInGroup;
+        } else if (place == 0) {
+            values[c] = v << 2;
+        } else if (place == 1) {
+            values[c] = (v >> 4) | ((v & 0x0F) << 12);
+        } else if (place == 2) {
+            values[c] = ((v >> 2) << 8) | ((v & 0x03) << 22);
+        } else {
+            values[c] = v << 16;
+        }
+    }
+    return values;
+}
+constexpr std::array<std::array<std::uint32_t, 256>, 4> kGroupValues = {
+    MakeGroupValues(0), MakeGroupValues(1), MakeGroupValues(2), MakeGroupValues(3)};
+
 bool DecodeBase64Over(std::string& text, bool log) {
     if (text.size() % 4 != 0) {
         if (log) {
@@ -180,7 +206,20 @@ bool DecodeBase64Over(std::string& text, bool log) {
     // character.
     std::uint32_t seen = 0;
     const std::size_t wholeGroups = text.size() / 4 - (padding > 0 ? 1 : 0);
-    for (std::size_t group = 0; group < wholeGroups; ++group, in += 4, out += 3) {
+    std::size_t group = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Four bytes written per group, the fourth overwritten by the next group's first: it
+        // still lands short of the next group's characters, which are read before any write.
+        std::uint32_t outside = 0;
+        for (; group < wholeGroups; ++group, in += 4, out += 3) {
+            const std::uint32_t word = kGroupValues[0][in[0]] | kGroupValues[1][in[1]] |
+                                       kGroupValues[2][in[2]] | kGroupValues[3][in[3]];
+            outside |= word;
+            std::memcpy(out, &word, 4);
+        }
+        seen |= (outside & 0xFF000000u) != 0 ? 0xFFu : 0u;
+    }
+    for (; group < wholeGroups; ++group, in += 4, out += 3) {
         const std::uint32_t a = value(0), b = value(1), c = value(2), d = value(3);
         seen |= a | b | c | d;
         const std::uint32_t bits = (a << 18) | (b << 12) | (c << 6) | d;
@@ -370,8 +409,17 @@ bool Utf8::IsValid(std::string_view text) {
                 continue;
             }
         }
-        if (static_cast<unsigned char>(*at) < 0x80) {
+        const auto lead = static_cast<unsigned char>(*at);
+        if (lead < 0x80) {
             ++at;
+            continue;
+        }
+        // Korean, Japanese and Chinese letters are three bytes, with a lead that allows any
+        // continuation: checked here without the general case's narrowing.
+        if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && end - at >= 3 &&
+            (static_cast<unsigned char>(at[1]) & 0xC0) == 0x80 &&
+            (static_cast<unsigned char>(at[2]) & 0xC0) == 0x80) {
+            at += 3;
             continue;
         }
         const std::size_t length =

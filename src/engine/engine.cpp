@@ -20,6 +20,7 @@
 #include "engine/settings_store.h"
 #include "engine/templates.h"
 #include "engine/virtual_axes.h"
+#include "engine/workers.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layers.h"
 #include "engine/widgets/toggle.h"
@@ -35,6 +36,8 @@ Engine* g_current = nullptr;
 // object of a later one, and the I/O loop, which outlives engines by design (an engine going away
 // polls it once, so what its teardown aborted ends there).
 void ResetServices() {
+    // First: a running job may still post, and what it posts belongs to the run now ending.
+    Workers::Stop();
     Dispatcher::Clear();
     Input::Reset();
     VirtualInput::Reset();

@@ -11,7 +11,8 @@
 //
 // A frame, in order: advance the clock; poll network I/O; deliver completions and deferred calls;
 // deliver queued input; run Update on live components; resume routines; destroy what was marked;
-// perform a pending scene load. Game code never blocks and never starts a thread.
+// perform a pending scene load. Game code never blocks and never starts a thread: background work
+// goes to `Workers` (workers.h) and comes back through the deferred calls.
 
 #include <functional>
 #include <map>

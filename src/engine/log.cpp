@@ -1,5 +1,7 @@
 #include "engine/log.h"
 
+#include "engine/log_capture.h"
+
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -14,6 +16,8 @@ struct LogState {
     Log::Sink sink;
     std::map<std::string, std::string, std::less<>> secrets;
 };
+
+thread_local LogCapture* t_capture = nullptr;
 
 LogState& State() {
     static LogState state;
@@ -51,7 +55,25 @@ void Log::SetSink(Sink sink) {
     State().sink = std::move(sink);
 }
 
+LogCapture::LogCapture() : outer_(t_capture) {
+    t_capture = this;
+}
+
+LogCapture::~LogCapture() {
+    t_capture = outer_;
+}
+
+void LogCapture::Replay(const std::vector<Line>& lines) {
+    for (const Line& line : lines) {
+        Log::Write(line.level, line.tag, line.message);
+    }
+}
+
 void Log::Write(LogLevel level, std::string_view tag, std::string_view message) {
+    if (t_capture != nullptr) {
+        t_capture->lines_.push_back({level, std::string(tag), std::string(message)});
+        return;
+    }
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     if (!state.enabled && level != LogLevel::Error) {

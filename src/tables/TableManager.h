@@ -14,7 +14,11 @@
 // the loaders are member routines. Start one on this manager (`StartRoutine`) or await it from
 // another routine; each waits for its nested steps, so none of them may run beside another. All of
 // it runs on the main thread, spread over frames: one table file per frame, one archive entry per
-// frame.
+// frame. Only the loading pass leaves work to others: engine workers read, decrypt and parse the
+// next files into rows ahead of it, each file's rows touched by its worker alone until the worker
+// posts them back; the loader then takes them up on the main thread in that file's frame. A frame
+// whose file is under way waits for the next one; a file no worker has started by its second
+// frame is read in that frame, as without workers.
 //
 // Failures are results: a failed version check, size query, download or unpacking sets
 // `catchedError` (with a log line) and ends the step; a missing, damaged or malformed table file
@@ -46,6 +50,7 @@
 #include "engine/archive.h"
 #include "engine/json_record.h"
 #include "engine/log.h"
+#include "engine/log_capture.h"
 #include "engine/routine.h"
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
@@ -222,11 +227,28 @@ public:
     // each group's in its load order; the group lists and the loader lookup below are derived
     // from it, so adding a table is one row (TableRegistry.cpp) and its loader.
     using Loader = engine::Routine (TableManager::*)(std::string);
+    // What a worker makes of a registered file ahead of its loader in the loading pass: what the
+    // loader will ask LoadLocalTableFile for, and the lines reading it logged, which the loader
+    // writes when it takes the rows, so the log reads as if it had read the file itself.
+    struct PreparedTable {
+        std::string fileName;
+        std::string languageCode;  // the text table's column, taken on the main thread
+        std::vector<engine::LogCapture::Line> lines;
+        const std::type_info* rowType = nullptr;  // of *rows; null when nothing was made
+        std::shared_ptr<void> rows;
+    };
+    // Runs on a worker and fills `table` from the file alone; touches nothing else.
+    using Preparer = void (*)(PreparedTable& table);
     struct TableFile {
         std::string_view file;
         std::string_view group;
         Loader loader;
+        Preparer prepare;  // null for a loader that reads no file
     };
+    // The preparer of a loader that reads rows of T (a std::vector<T>), and the text table's.
+    template <class T>
+    static void PrepareRows(PreparedTable& table);
+    static void PrepareLanguageData(PreparedTable& table);
     static std::span<const TableFile> TableFiles();
     // The row of a file name; null for a name not registered.
     static const TableFile* FindTableFile(std::string_view fileName);
@@ -271,6 +293,9 @@ public:
     // for a missing, empty, damaged or unreadable file; "[]" gives no rows quietly.
     template <class T>
     std::vector<T> LoadLocalTableFile(const std::string& _fileName);
+    // The same read on its own parser, for a worker or the manager.
+    template <class T>
+    static std::vector<T> ReadTableRows(const std::string& fileName, engine::JsonParser& parser);
 
     // ---- texts ----
     // The built-in text and country tables, in the current language.
@@ -617,6 +642,27 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The downloaded text table as its file gives it: the current language's texts, each row's
+    // Korean text in file order, and whether there was a text at all.
+    struct LanguageTable {
+        bool read = false;
+        std::unordered_map<std::string, std::string> texts;
+        std::vector<std::pair<std::string, std::string>> korean;
+    };
+    static LanguageTable ReadLanguageTable(const std::string& fileName, const std::string& code,
+                                           engine::JsonParser& parser);
+    static std::string CurrentLanguageCode();
+
+    // A file of the pass being made ahead (TableManagerLoad.cpp).
+    struct PrefetchSlot;
+    // Hands the file to a worker; null for a file that has no preparer.
+    std::shared_ptr<PrefetchSlot> Prefetch(const std::string& fileName) const;
+    // What the pass prepared for the loader it runs now, when it is `fileName`'s and of `type`:
+    // its lines written, its rows handed over (once); else null.
+    void* TakePrepared(const std::string& fileName, const std::type_info& type);
+    // A worker's own parser, kept per thread.
+    static engine::JsonParser& WorkerParser();
+
     // The decrypted text of "Table/<fileName>", its name logged; false (and an error line) when
     // the file is missing, empty or damaged.
     static bool ReadLocalTableText(const std::string& fileName, std::string& text);
@@ -667,6 +713,8 @@ private:
     // One parser for every table text, so its arena grows once to the largest table and is then
     // reused.
     engine::JsonParser tableParser_{256 * 1024};
+    // The file the loading pass has prepared for the loader it runs now.
+    std::shared_ptr<PrefetchSlot> prepared_;
 };
 
 BOOST_DESCRIBE_STRUCT(TableBaseData, (), ())
@@ -677,12 +725,21 @@ BOOST_DESCRIBE_STRUCT(TableManager::NoticeData, (),
 
 template <class T>
 std::vector<T> TableManager::LoadLocalTableFile(const std::string& _fileName) {
+    if (void* prepared = TakePrepared(_fileName, typeid(std::vector<T>))) {
+        return std::move(*static_cast<std::vector<T>*>(prepared));
+    }
+    return ReadTableRows<T>(_fileName, tableParser_);
+}
+
+template <class T>
+std::vector<T> TableManager::ReadTableRows(const std::string& fileName,
+                                           engine::JsonParser& parser) {
     std::string text;
-    if (!ReadLocalTableText(_fileName, text)) {
+    if (!ReadLocalTableText(fileName, text)) {
         return {};
     }
     if (JsonHelper::IsArrayJsonText(text)) {
-        std::optional<std::vector<T>> rows = JsonHelper::FromJson<T>(text, &tableParser_);
+        std::optional<std::vector<T>> rows = JsonHelper::FromJson<T>(text, &parser);
         if (!rows) {
             LogUnreadableArray(text, RecordTypeName(typeid(T)));
             return {};
@@ -692,13 +749,19 @@ std::vector<T> TableManager::LoadLocalTableFile(const std::string& _fileName) {
     // Anything else is one row; a text the reader cannot take as a T (an array with a blank
     // before its bracket, a damaged text) gives none.
     T row{};
-    if (!ReadGameRecordText(text, row, &tableParser_)) {
-        LogNotARecord(_fileName, RecordTypeName(typeid(T)));
+    if (!ReadGameRecordText(text, row, &parser)) {
+        LogNotARecord(fileName, RecordTypeName(typeid(T)));
         return {};
     }
     std::vector<T> rows;
     rows.push_back(std::move(row));
     return rows;
+}
+
+template <class T>
+void TableManager::PrepareRows(PreparedTable& table) {
+    table.rows = std::make_shared<std::vector<T>>(ReadTableRows<T>(table.fileName, WorkerParser()));
+    table.rowType = &typeid(std::vector<T>);
 }
 
 template <class Map, class Row>

@@ -2,16 +2,22 @@
 // tables complete so far (notices, constants, design, reform and workshop recipes).
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "core/Utils.h"
+#include "engine/dispatch.h"
 #include "engine/settings_store.h"
+#include "engine/workers.h"
 #include "tables/DT_Constants.h"
 #include "tables/TableManager.h"
 
 namespace {
 
 constexpr std::string_view kTag = "TableManager";
+// How many files past the one being loaded the workers read ahead: enough to keep them all busy,
+// few enough that little more than the filled containers is held at once.
+constexpr std::size_t kFilesReadAhead = 12;
 // A table text in an error line is cut to this many bytes: the whole of a large table would
 // drown the log and says nothing more.
 constexpr std::size_t kLoggedTextBytes = 512;
@@ -25,27 +31,125 @@ std::string LoggedText(const std::string& text) {
 
 }  // namespace
 
+// `table` belongs to whichever thread claims the slot first, a worker or the main thread; a
+// worker's stays its own until its post sets `ready` on the main thread.
+struct TableManager::PrefetchSlot {
+    PreparedTable table;
+    Preparer prepare = nullptr;
+    std::atomic<bool> claimed{false};
+    bool ready = false;  // main thread only
+
+    // Fills `table` on the calling thread, its lines captured.
+    void Prepare() {
+        {
+            engine::LogCapture capture;
+            try {
+                prepare(table);
+            } catch (...) {
+                // The loader reads the file itself and meets the failure where it always did.
+                table.rows.reset();
+                table.rowType = nullptr;
+            }
+            table.lines = capture.Take();
+        }
+        if (table.rowType == nullptr) {
+            table.lines.clear();
+        }
+    }
+};
+
 engine::Routine TableManager::LoadTables() {
+    // The pass's files, in its order. A copy: the registry may be rebuilt while the pass is under
+    // way (a check run beside it is a caller's fault, but must not invalidate this walk).
+    std::vector<std::string> names;
     for (const std::string_view group : kGroupOrder) {
         const auto files = dicTableName.find(std::string(group));
-        if (files == dicTableName.end()) {
+        if (files != dicTableName.end()) {
+            names.insert(names.end(), files->second.begin(), files->second.end());
+        }
+    }
+    // Whatever way the pass ends, stopped included, no later read takes what it prepared.
+    struct ForgetPrepared {
+        std::shared_ptr<PrefetchSlot>& prepared;
+        ~ForgetPrepared() { prepared.reset(); }
+    };
+    const ForgetPrepared forget{prepared_};
+    // Workers read the next files while the frames take up the ones before them; a frame only
+    // hands a finished file to its loader, and waits for the next frame while it is not done.
+    std::vector<std::shared_ptr<PrefetchSlot>> slots(names.size());
+    std::size_t queued = 0;
+    for (std::size_t next = 0; next < names.size(); ++next) {
+        const std::string& fileName = names[next];
+        engine::Routine loader = MakeLoader(fileName);
+        if (!loader.Valid()) {
+            engine::Log::Error(kTag, "no loader for " + fileName);
             continue;
         }
-        // A copy: the registry may be rebuilt while the pass is under way (a check run beside
-        // it is a caller's fault, but must not invalidate this walk).
-        const std::vector<std::string> names(files->second.begin(), files->second.end());
-        for (const std::string& fileName : names) {
-            engine::Routine loader = MakeLoader(fileName);
-            if (!loader.Valid()) {
-                engine::Log::Error(kTag, "no loader for " + fileName);
-                continue;
-            }
-            co_await std::move(loader);
+        for (; queued < names.size() && queued <= next + kFilesReadAhead; ++queued) {
+            slots[queued] = Prefetch(names[queued]);
         }
+        // A file no worker has started by its second frame is read here after all, as it would
+        // be without workers: a machine with no core to spare loads at the pace it always did.
+        for (int waited = 0; slots[next] != nullptr && !slots[next]->ready; ++waited) {
+            if (waited > 0 && !slots[next]->claimed.exchange(true)) {
+                slots[next]->Prepare();
+                slots[next]->ready = true;
+                break;
+            }
+            co_await engine::NextFrame{};
+        }
+        prepared_ = std::move(slots[next]);
+        co_await std::move(loader);
+        prepared_.reset();
     }
     InitReconstructedTable();
     HideLoginProgressBar();
     isCompletedLoad = true;
+}
+
+std::shared_ptr<TableManager::PrefetchSlot> TableManager::Prefetch(
+    const std::string& fileName) const {
+    const TableFile* row = FindTableFile(fileName);
+    if (row == nullptr || row->prepare == nullptr) {
+        return nullptr;
+    }
+    auto slot = std::make_shared<PrefetchSlot>();
+    slot->table.fileName = fileName;
+    slot->table.languageCode = CurrentLanguageCode();
+    slot->prepare = row->prepare;
+    engine::Workers::Run([slot] {
+        if (slot->claimed.exchange(true)) {
+            return;  // the pass came to it first
+        }
+        slot->Prepare();
+        engine::Dispatcher::Post([slot] { slot->ready = true; });
+    });
+    return slot;
+}
+
+void* TableManager::TakePrepared(const std::string& fileName, const std::type_info& type) {
+    if (prepared_ == nullptr || !prepared_->ready) {
+        return nullptr;
+    }
+    PreparedTable& table = prepared_->table;
+    if (table.rowType == nullptr || table.fileName != fileName) {
+        return nullptr;
+    }
+    if (*table.rowType != type) {
+        // The registry names another record than the loader reads, a fault of the build: the
+        // loader's own read still serves it, and the line makes it seen.
+        engine::Log::Error(kTag, fileName + " was read ahead as rows of another record");
+        table.rowType = nullptr;
+        return nullptr;
+    }
+    table.rowType = nullptr;  // handed over once
+    engine::LogCapture::Replay(table.lines);
+    return table.rows.get();
+}
+
+engine::JsonParser& TableManager::WorkerParser() {
+    thread_local engine::JsonParser parser{256 * 1024};
+    return parser;
 }
 
 engine::Routine TableManager::LoadMinigameTable() {

@@ -132,47 +132,53 @@ engine::Routine TableManager::LoadSystemLanguageData() {
     co_return;
 }
 
-engine::Routine TableManager::Load_language_data(std::string _fileName) {
-    languageDataDic.clear();
-    const std::string text = Utils::ReadStringFileWithDecript("Table/" + _fileName);
+std::string TableManager::CurrentLanguageCode() {
+    return LanguageCode(CurrentLanguage());
+}
+
+TableManager::LanguageTable TableManager::ReadLanguageTable(const std::string& fileName,
+                                                            const std::string& code,
+                                                            engine::JsonParser& parser) {
+    LanguageTable table;
+    const std::string text = Utils::ReadStringFileWithDecript("Table/" + fileName);
     if (text.empty()) {
-        engine::Log::Error(kTag, _fileName + " file is not exist or empty.");
-        co_return;
+        engine::Log::Error(kTag, fileName + " file is not exist or empty.");
+        return table;
     }
-    const std::string code = LanguageCode(CurrentLanguage());
-    auto& korStringDic = FirebaseLogManager::Instance().korStringDic;
-    // Returns whether the row was added; a row without a key adds nothing.
+    table.read = true;
+    // A row without a key adds nothing.
     const auto addRow = [&](const boost::json::object& row, bool single) {
         const boost::json::value* keyValue = row.if_contains("key");
         if (keyValue == nullptr || keyValue->is_null()) {
-            engine::Log::Warning(kTag, _fileName + " has a row without a key");
+            engine::Log::Warning(kTag, fileName + " has a row without a key");
             return;
         }
-        const std::string key = MemberText(row, "key");
+        std::string key = MemberText(row, "key");
         std::string value = MemberText(row, code);
         if (single && value.empty()) {
             engine::Log::Error(kTag, "key : " + key + " Null or Empty Value");
         }
-        if (!languageDataDic.emplace(key, std::move(value)).second && single) {
-            engine::Log::Error(kTag, "key : " + key + " Same Key Error");
-        }
         std::string korean = MemberText(row, "KR");
         if (!korean.empty()) {
-            korStringDic.try_emplace(key, std::move(korean));
+            table.korean.emplace_back(key, std::move(korean));
+        }
+        const auto [at, added] = table.texts.try_emplace(std::move(key), std::move(value));
+        if (!added && single) {
+            engine::Log::Error(kTag, "key : " + at->first + " Same Key Error");
         }
     };
 
     const bool isArray = text.front() == '[' && text.back() == ']';
     const bool isObject = text.front() == '{' && text.back() == '}';
-    const boost::json::value* json = isArray || isObject ? tableParser_.Parse(text) : nullptr;
+    const boost::json::value* json = isArray || isObject ? parser.Parse(text) : nullptr;
     if (json == nullptr || (isArray && !json->is_array()) || (isObject && !json->is_object())) {
-        engine::Log::Error(kTag, _fileName + " Parsing Error.");
+        engine::Log::Error(kTag, fileName + " Parsing Error.");
     } else if (isArray) {
         const boost::json::array& rows = json->get_array();
         if (rows.empty()) {
-            engine::Log::Error(kTag, _fileName + " Parsing Error.");
+            engine::Log::Error(kTag, fileName + " Parsing Error.");
         }
-        languageDataDic.reserve(rows.size());
+        table.texts.reserve(rows.size());
         for (const boost::json::value& row : rows) {
             if (const boost::json::object* object = row.if_object()) {
                 addRow(*object, false);
@@ -181,10 +187,33 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
     } else {
         addRow(json->get_object(), true);
     }
-    engine::Log::Info(
-        kTag, "[FBLog] KR language dic loaded size : " + std::to_string(korStringDic.size()));
-    // Ready within this frame, like the built-in tables: the next loader starts at once.
-    co_return;
+    return table;
+}
+
+void TableManager::PrepareLanguageData(PreparedTable& table) {
+    table.rows = std::make_shared<LanguageTable>(
+        ReadLanguageTable(table.fileName, table.languageCode, WorkerParser()));
+    table.rowType = &typeid(LanguageTable);
+}
+
+engine::Routine TableManager::Load_language_data(std::string _fileName) {
+    languageDataDic.clear();
+    LanguageTable table;
+    if (void* prepared = TakePrepared(_fileName, typeid(LanguageTable))) {
+        table = std::move(*static_cast<LanguageTable*>(prepared));
+    } else {
+        table = ReadLanguageTable(_fileName, CurrentLanguageCode(), tableParser_);
+    }
+    if (table.read) {
+        languageDataDic = std::move(table.texts);
+        auto& korStringDic = FirebaseLogManager::Instance().korStringDic;
+        for (auto& [key, korean] : table.korean) {
+            korStringDic.try_emplace(std::move(key), std::move(korean));
+        }
+        engine::Log::Info(
+            kTag, "[FBLog] KR language dic loaded size : " + std::to_string(korStringDic.size()));
+    }
+    co_await engine::NextFrame{};
 }
 
 std::string TableManager::GetString(const std::string& key) const {

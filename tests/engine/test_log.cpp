@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/log_capture.h"
 
 namespace {
 
@@ -40,6 +42,33 @@ TEST_F(LogTest, TheSwitchSilencesAllButErrors) {
     engine::Log::Warning("A", "w");
     engine::Log::Error("A", "e");
     EXPECT_EQ(lines, (std::vector<std::string>{"[A] e"}));
+}
+
+TEST_F(LogTest, ACaptureKeepsItsThreadsLinesUntilTheyAreReplayed) {
+    std::vector<engine::LogCapture::Line> kept;
+    std::thread worker([&kept] {
+        engine::LogCapture outer;
+        engine::Log::Debug("W", "first");
+        {
+            engine::LogCapture inner;
+            engine::Log::Info("W", "inner");
+            EXPECT_EQ(inner.Take().size(), 1u);
+        }
+        engine::Log::Error("W", "tok-9 failed");
+        kept = outer.Take();
+    });
+    engine::Log::Info("Main", "beside");  // this thread has no capture open
+    worker.join();
+    EXPECT_EQ(lines, (std::vector<std::string>{"[Main] beside"}));
+
+    // Replayed as written then: the switch and the secrets of now apply.
+    engine::Log::SetSecret("session", "tok-9");
+    engine::Log::SetEnabled(false);
+    engine::LogCapture::Replay(kept);
+    engine::Log::SetEnabled(true);
+    engine::LogCapture::Replay(kept);
+    EXPECT_EQ(lines, (std::vector<std::string>{"[Main] beside", "[W] <session> failed",
+                                               "[W] first", "[W] <session> failed"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/assets.h"
 #include "engine/log.h"
@@ -497,6 +498,38 @@ TEST_F(RenderTest, TexturesScaleTheirPictureUprightAndTheUvRectPicksAPart) {
     // A missing texture draws nothing.
     EXPECT_EQ(Inked(shot, OnScreen({0, -200}, {100, 100})), 0);
     EXPECT_EQ(stats.missingPictures, 1);
+}
+
+TEST_F(RenderTest, APictureShrunkFarAveragesItsPixelsWhereverItIsDrawn) {
+    // One-pixel black and white columns: shrunk four times, only averaging gives grey, where
+    // sampling would give black or white.
+    Image columns(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            columns.Set(x, y, x % 2 == 0 ? kBlack : kWhite);
+        }
+    }
+    fs::create_directories(contentRoot / "Textures");
+    ASSERT_TRUE(columns.WritePng(contentRoot / "Textures/columns.png"));
+    for (const Vec2 position : {Vec2{-200, 0}, Vec2{200, 0}, Vec2{0, 300}}) {
+        GameObject* object = GameObject::Create("tex", RootObject());
+        object->GetTransform().localPosition = position;
+        auto* texture = object->AddComponent<engine::Texture>();
+        texture->SetTextureName("Textures/columns");
+        texture->SetSize({16, 16});
+    }
+    const Image shot = Renderer::Screen();
+    for (const auto& [x, y] : {std::pair{160, 640}, std::pair{560, 640}, std::pair{360, 340}}) {
+        for (int dx = -4; dx <= 4; dx += 4) {
+            EXPECT_TRUE(Near(shot.At(x + dx, y), {128, 128, 128, 255}, 24)) << x + dx << "," << y;
+        }
+    }
+    // The same size, the same pixels, at every place.
+    for (int dy = -6; dy <= 6; ++dy) {
+        for (int dx = -6; dx <= 6; ++dx) {
+            EXPECT_EQ(shot.At(160 + dx, 640 + dy), shot.At(560 + dx, 640 + dy));
+        }
+    }
 }
 
 TEST_F(RenderTest, TheSameTreeGivesTheSamePicture) {

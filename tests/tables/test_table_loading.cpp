@@ -28,35 +28,75 @@ constexpr std::string_view kRecipes = R"([
 ])";
 
 TEST_F(Loading, LoadersRunInRegistrationOrderOneFramePerFile) {
-    for (const std::string& file : AllFiles()) {
+    const std::vector<std::string> files = AllFiles();
+    for (const std::string& file : files) {
         WriteTable(file, "[]");
     }
+    // Read by a worker ahead of their frames: what reading them logs still comes in their frame.
+    fs::remove(folder / "Table" / "stage.json");
+    WriteTable("level.json", R"([{"level": "twelve"}])");
     Tables().AddUsedClientTable();
     const uint64_t start = engine.Time().frameCount;
     const int frames = RunToEnd(Tables().LoadTables());
 
-    // The text table's loader ends within its frame, so "chapter.json" starts beside it; every
-    // other loader takes one frame, the three that read no file included.
-    const std::vector<std::string> files = AllFiles();
-    std::vector<std::pair<std::string, uint64_t>> expected;
+    // Every loader takes its frame, the text table's and the three that read no file included.
+    // A frame whose file its worker has not finished waits for the next one, so the pass can take
+    // more frames than files, but never two files in one frame nor a file out of its order.
+    // A logged name and its place; the missing file logs an error instead of its name.
+    std::vector<std::pair<std::string, size_t>> expected;
     for (size_t i = 1; i < files.size(); ++i) {
         if (files[i] != "brand.json" && files[i] != "garden_detail.json" &&
-            files[i] != "temple_present_exp.json") {
-            expected.emplace_back("[TableManager] " + files[i], start + i - 1);
+            files[i] != "temple_present_exp.json" && files[i] != "stage.json") {
+            expected.emplace_back("[TableManager] " + files[i], i);
         }
     }
-    std::vector<std::pair<std::string, uint64_t>> read;
+    std::vector<std::string> read;
+    std::vector<uint64_t> readFrames;
+    uint64_t textTableFrame = 0;
     for (const LogLine& line : lines) {
         if (line.level == engine::LogLevel::Debug && line.text.starts_with("[TableManager] ") &&
             line.text.ends_with(".json")) {
-            read.emplace_back(line.text, line.frame);
+            read.push_back(line.text);
+            readFrames.push_back(line.frame);
+        } else if (line.text.starts_with("[TableManager] [FBLog] KR language dic loaded size")) {
+            textTableFrame = line.frame;
         }
     }
-    EXPECT_EQ(read, expected);
-    EXPECT_EQ(frames, 249);
+    ASSERT_EQ(read.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(read[i], expected[i].first);
+        if (i > 0) {
+            EXPECT_GE(readFrames[i] - readFrames[i - 1], expected[i].second - expected[i - 1].second)
+                << read[i];
+        }
+    }
+    EXPECT_GE(textTableFrame, start);
+    EXPECT_GT(readFrames.front(), textTableFrame);
+    EXPECT_GE(frames, static_cast<int>(files.size()));
     EXPECT_TRUE(Tables().isCompletedLoad);
+    // Each file's worker made the rows its loader reads.
+    EXPECT_FALSE(LoggedPart("read ahead as rows of another record"));
     EXPECT_EQ(expected.front().first, "[TableManager] chapter.json");
     EXPECT_EQ(expected.back().first, "[TableManager] notice.json");
+
+    // A file's own lines come in its frame, in the order reading it gave them.
+    const auto frameOf = [this](std::string_view text) {
+        for (const LogLine& line : lines) {
+            if (line.text.find(text) != std::string::npos) {
+                return line.frame;
+            }
+        }
+        return uint64_t{0};
+    };
+    const uint64_t chapter = frameOf("[TableManager] chapter.json");
+    const uint64_t missing = frameOf("stage.json file is not exist or empty.");
+    EXPECT_GT(missing, chapter);
+    EXPECT_LT(missing, frameOf("[TableManager] stage_autoplay_open_vip_level.json"));
+    EXPECT_EQ(frameOf("ReadStringFromFile = Table/stage.json Failed."), missing);
+    const uint64_t level = frameOf("[TableManager] level.json");
+    EXPECT_EQ(frameOf("IntConvert Fail"), level);
+    EXPECT_GT(level, frameOf("[TableManager] wear_ticket_table.json"));
+    EXPECT_LT(level, frameOf("[TableManager] item_table.json"));
 }
 
 // What LoadLocalTableFile makes of a file's text.

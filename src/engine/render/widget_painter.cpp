@@ -456,12 +456,25 @@ void WidgetPainter::DrawPicture(cairo_surface_t* source, const DeviceRect& from,
     if (IsEmpty(from) || IsEmpty(to)) {
         return;
     }
-    cairo_save(cr_);
-    cairo_rectangle(cr_, to.x, to.y, to.width, to.height);
-    cairo_clip(cr_);
     // The pattern matrix maps picture pixels (device space) back to source pixels.
     const double sx = from.width / to.width;
     const double sy = from.height / to.height;
+    if (!repeat && FilterFor(sx, sy) == CAIRO_FILTER_GOOD && to.width >= 2.0 &&
+        to.height >= 2.0) {
+        // The best filter averages many source pixels for each one drawn; a page shows the same
+        // shrunk picture many times over (the icons of a grid), so it is shrunk once per render
+        // and size, and each copy drawn at nearly its own size.
+        if (cairo_surface_t* shrunk = Shrunk(source, from, to)) {
+            DrawPicture(shrunk,
+                        {0.0, 0.0, double(cairo_image_surface_get_width(shrunk)),
+                         double(cairo_image_surface_get_height(shrunk))},
+                        to, alpha, flipX, flipY, false);
+            return;
+        }
+    }
+    cairo_save(cr_);
+    cairo_rectangle(cr_, to.x, to.y, to.width, to.height);
+    cairo_clip(cr_);
     cairo_matrix_t matrix;
     cairo_matrix_init(&matrix, flipX ? -sx : sx, 0.0, 0.0, flipY ? -sy : sy,
                       flipX ? from.x + to.Right() * sx : from.x - to.x * sx,
@@ -474,6 +487,41 @@ void WidgetPainter::DrawPicture(cairo_surface_t* source, const DeviceRect& from,
     cairo_paint_with_alpha(cr_, alpha);
     cairo_pattern_destroy(pattern);
     cairo_restore(cr_);
+}
+
+cairo_surface_t* WidgetPainter::Shrunk(cairo_surface_t* source, const DeviceRect& from,
+                                       const DeviceRect& to) {
+    const int width = static_cast<int>(std::lround(to.width));
+    const int height = static_cast<int>(std::lround(to.height));
+    const ShrunkKey key{source, from.x, from.y, from.width, from.height, width, height};
+    if (auto it = shrunk_.find(key); it != shrunk_.end()) {
+        return it->second.copy.get();
+    }
+    std::shared_ptr<cairo_surface_t> copy(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    if (cairo_surface_status(copy.get()) != CAIRO_STATUS_SUCCESS) {
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(copy.get());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, from.width / width, 0.0, 0.0, from.height / height, from.x,
+                      from.y);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
+    cairo_pattern_set_matrix(pattern, &matrix);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_set_source(cr, pattern);
+    cairo_paint(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_destroy(cr);
+    cairo_surface_flush(copy.get());
+    cairo_surface_t* raw = copy.get();
+    // The source is held so that no other picture takes its address while the key names it.
+    shrunk_.emplace(key, ShrunkCopy{std::shared_ptr<cairo_surface_t>(
+                                        cairo_surface_reference(source), cairo_surface_destroy),
+                                    std::move(copy)});
+    return raw;
 }
 
 cairo_surface_t* WidgetPainter::Region(const std::shared_ptr<cairo_surface_t>& source, int x, int y,

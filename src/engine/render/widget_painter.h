@@ -84,6 +84,9 @@ private:
     // render; null when the part leaves the picture.
     cairo_surface_t* Region(const std::shared_ptr<cairo_surface_t>& source, int x, int y, int width,
                             int height, const Color& tint);
+    // The area `from` of `source` shrunk with the best filter to the whole pixels nearest `to`'s
+    // size, made once per render; null when no surface can be made.
+    cairo_surface_t* Shrunk(cairo_surface_t* source, const DeviceRect& from, const DeviceRect& to);
 
     cairo_t* cr_;
     cairo_surface_t* target_;
@@ -101,6 +104,12 @@ private:
         std::shared_ptr<cairo_surface_t> copy;
     };
     std::map<RegionKey, RegionCopy> regions_;
+    using ShrunkKey = std::tuple<cairo_surface_t*, double, double, double, double, int, int>;
+    struct ShrunkCopy {
+        std::shared_ptr<cairo_surface_t> source;
+        std::shared_ptr<cairo_surface_t> copy;
+    };
+    std::map<ShrunkKey, ShrunkCopy> shrunk_;
 };
 
 }  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// Background work: a few threads the engine owns, for work that must not take a frame's time
+// (reading, decrypting and parsing files ahead of their use). Game code never starts a thread of
+// its own; it hands a job here.
+//
+// Contract:
+// - `Run` queues a job; jobs start in the order queued, on whichever worker is free, so several
+//   run at once. A job touches only what it was given (captured by value or shared ownership),
+//   never engine or game state, and hands its result to the main thread with `Dispatcher::Post`,
+//   whose call runs in a later frame's drain.
+// - A job that throws is caught and dropped with an error line; the worker goes on.
+// - `Stop` (the engine calls it when it is made and destroyed) drops the jobs not yet started and
+//   waits for the running ones, so nothing a job posts outlives the engine it was queued under.
+//   The threads start again with the next job.
+// - Safe to call from any thread.
+
+#include <cstddef>
+#include <functional>
+
+namespace engine {
+
+class Workers {
+public:
+    static void Run(std::function<void()> job);
+    static void Stop();
+    // How many threads run jobs: a few, leaving a core to the main thread.
+    static std::size_t ThreadCount();
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/dispatch.h"
+#include "engine/workers.h"
+#include "support/engine_harness.h"
+
+namespace {
+
+using Workers = support::EngineTest;
+
+TEST_F(Workers, AJobRunsOffTheMainThreadAndItsPostArrivesInALaterFrame) {
+    const std::thread::id main = std::this_thread::get_id();
+    auto ranOn = std::make_shared<std::thread::id>();
+    bool delivered = false;
+    std::thread::id deliveredOn;
+    engine::Workers::Run([ranOn, &delivered, &deliveredOn] {
+        *ranOn = std::this_thread::get_id();
+        engine::Dispatcher::Post([&delivered, &deliveredOn] {
+            delivered = true;
+            deliveredOn = std::this_thread::get_id();
+        });
+    });
+    EXPECT_FALSE(delivered);
+    ASSERT_TRUE(RunUntil([&delivered] { return delivered; }, std::chrono::seconds(30)));
+    EXPECT_NE(*ranOn, main);
+    EXPECT_EQ(deliveredOn, main);
+}
+
+TEST_F(Workers, JobsRunAtTheSameTime) {
+    if (engine::Workers::ThreadCount() < 2) {
+        GTEST_SKIP() << "one worker on this machine";
+    }
+    // Each waits for the other to have started: only jobs run side by side both see it.
+    auto started = std::make_shared<std::atomic<int>>(0);
+    auto together = std::make_shared<std::atomic<int>>(0);
+    auto ended = std::make_shared<std::atomic<int>>(0);
+    for (int i = 0; i < 2; ++i) {
+        engine::Workers::Run([started, together, ended] {
+            ++*started;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (*started < 2 && std::chrono::steady_clock::now() < until) {
+                std::this_thread::yield();
+            }
+            *together += *started >= 2 ? 1 : 0;
+            ++*ended;
+        });
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (*ended < 2 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(*together, 2);
+}
+
+TEST_F(Workers, AFailingJobLeavesTheWorkersRunningAndStopWaitsForRunningJobs) {
+    engine::Workers::Run([] { throw std::runtime_error("disk gone"); });
+    std::promise<void> running;
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    engine::Workers::Run([&running, finished] {
+        running.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        *finished = true;
+    });
+    running.get_future().wait();
+    engine::Workers::Stop();
+    EXPECT_TRUE(*finished);
+    EXPECT_TRUE(Logged("[Engine] background job failed: disk gone"));
+
+    // Stopped workers start again with the next job.
+    std::promise<void> again;
+    std::future<void> ran = again.get_future();
+    engine::Workers::Run([&again] { again.set_value(); });
+    EXPECT_EQ(ran.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    engine::Workers::Stop();
+}
+
+}  // namespace
