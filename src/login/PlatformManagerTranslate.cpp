@@ -81,7 +81,9 @@ engine::Routine PlatformManager::CoTranslate(
     request->SetKeepAlive(false);
     request->Send();
     translateRequest_ = request;
-    co_await engine::WaitUntil{[request] { return request->IsDone(); }};
+    // Named: a braced awaitable holding a capture is destroyed twice by this compiler.
+    const engine::WaitUntil until{[request] { return request->IsDone(); }};
+    co_await until;
     _sendTranslate = {};
     translateRequest_.reset();
     if (!request->Succeeded()) {

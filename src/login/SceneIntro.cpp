@@ -44,7 +44,9 @@ engine::Routine SceneIntro::CoInitialize() {
     if (!AdjustManager::Initialized()) {
         AdjustManager::Instance().Initialize();
     }
-    co_await engine::WaitUntil{[this] { return canFinishScene; }};
+    // Named: a braced awaitable holding a capture is destroyed twice by this compiler.
+    const engine::WaitUntil until{[this] { return canFinishScene; }};
+    co_await until;
     SetNextScene(eSceneType::Login);
 }
 

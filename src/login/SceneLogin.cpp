@@ -155,7 +155,9 @@ engine::Routine SceneLogin::ProcCheckAppVersion() {
     });
     // A failed request shows the code-500 popup, whose confirm resets the game and ends this
     // scene with the routine.
-    co_await engine::WaitUntil{[check] { return check->receivedServerResp; }};
+    // Named: a braced awaitable holding a capture is destroyed twice by this compiler.
+    const engine::WaitUntil until{[check] { return check->receivedServerResp; }};
+    co_await until;
     SetProgressText("");
     if (check->isGSServer) {
         server = eServer::GS;
@@ -192,7 +194,9 @@ engine::Routine SceneLogin::ProcCheckServerStatus() {
         check->globalLink = UIParam::Text(results, 2);
         check->receivedServerResp = true;
     });
-    co_await engine::WaitUntil{[check] { return check->receivedServerResp; }};
+    // Named: a braced awaitable holding a capture is destroyed twice by this compiler.
+    const engine::WaitUntil until{[check] { return check->receivedServerResp; }};
+    co_await until;
     const std::string& letter = check->serverStatus;
     if (letter == "G") {
         check->isMaintenance = false;
@@ -204,7 +208,9 @@ engine::Routine SceneLogin::ProcCheckServerStatus() {
             network.RequestAccountCheck([allowed](const ParameterArray& results) {
                 *allowed = UIParam::GetOr<bool>(results, 0, false);
             });
-            co_await engine::WaitUntil{[allowed] { return allowed->has_value(); }};
+            // Named: a braced awaitable holding a capture is destroyed twice by this compiler.
+            const engine::WaitUntil until{[allowed] { return allowed->has_value(); }};
+            co_await until;
             check->isMaintenance = !**allowed;
         }
     } else {
@@ -321,10 +327,10 @@ engine::Routine SceneLogin::DeleteAllData() {
         // A folder that some other holder keeps alive may linger: the wait is bounded, so the
         // block always goes away.
         int frames = 0;
-        while (fs::exists(path, error) && frames < kDeleteWaitFrames) {
-            ++frames;
+        do {
             co_await engine::NextFrame{};
-        }
+            ++frames;
+        } while (fs::exists(path, error) && frames < kDeleteWaitFrames);
         if (fs::exists(path, error)) {
             engine::Log::Error(kTag, std::string(folder.failure) + "still there after " +
                                          std::to_string(kDeleteWaitFrames) + " frames");

@@ -157,7 +157,11 @@ UIPopupSelectLogin* UIPopupSelectLogin::Create(engine::GameObject* parent) {
     popup->titleLabel = kit::PopupTitle(window, {560.0f, 700.0f});
     kit::CloseButton(window, {560.0f, 700.0f});
     engine::GameObject* buttons = kit::Object("grid", window, {0.0f, 40.0f});
-    popup->grid = buttons->AddComponent<engine::Grid>();
+    auto* grid = buttons->AddComponent<engine::Grid>();
+    // One button per row: the layout keeps them from overlapping, so a tap finds the one meant.
+    grid->SetArrangement(engine::Grid::Arrangement::Vertical);
+    grid->SetCellSize(440.0f, 100.0f);
+    popup->grid = grid;
     struct Row {
         const char* name;
         float y;

@@ -209,7 +209,9 @@ engine::Routine WebViewController::CoVerifyAppleToken(std::string token) {
         request->SetTimeout(kKeysTimeoutSeconds);
         request->Send();
         keysRequest_ = request;
-        co_await engine::WaitUntil{[request] { return request->IsDone(); }};
+        // Named: a braced awaitable holding a capture is destroyed twice by this compiler.
+        const engine::WaitUntil until{[request] { return request->IsDone(); }};
+        co_await until;
         keysRequest_.reset();
         if (!request->Succeeded() || request->Status() != 200) {
             why = "the signing keys could not be fetched";

@@ -248,6 +248,8 @@ TEST_F(LoginSteps, LocalNotificationsKeepToTheConsentsHours) {
         EXPECT_EQ(found.has_value(), row.scheduled) << row.day << row.night << row.afterSec;
         EXPECT_EQ(scheduled.Scheduled().size(), row.scheduled ? 1u : 0u);
     }
+    account.push_allowed_yn = "Y";
+    account.night_push_allowed_yn = "Y";
     platform.AddLocalPushDispatch(2, 0, 60.0f);
     EXPECT_TRUE(scheduled.Find(5).has_value());
     platform.AddLocalPushWorkshop(4, 0, 60.0f);

@@ -89,7 +89,7 @@ TEST_F(MainRoad, AFreshInstallReachesTheLobbyAsANewGuest) {
                      kLoadWithoutCaches));
     const auto tables = standIn.Received("/v1/data");
     ASSERT_EQ(tables.size(), 2u);
-    EXPECT_EQ(tables[0].query.at("request_list").substr(0, 31), "user_set,user_stage_contents_lim");
+    EXPECT_TRUE(tables[0].query.at("request_list").starts_with("user_set,user_stage_contents_limit,"));
     EXPECT_EQ(tables[1].query.at("request_list"), "user_wear,user_item,user_skill_card");
     const auto session = standIn.Received("/v1/session");
     ASSERT_EQ(session.size(), 1u);
@@ -133,13 +133,10 @@ TEST(ReturningPlayer, SignsInAgainAfterTheClientAndTheStandInRestart) {
     ASSERT_TRUE(run.player.Tap(kStart));
     ASSERT_TRUE(run.player.PlayToLobby());
 
-    // The stored account, its transfer agreement and a new session; no new account, and the
-    // local inventory caches the first run wrote are checked, not fetched again.
+    // The stored account, its transfer agreement and a new session; no new account. The new
+    // player owns nothing yet, and an empty cache counts as none: the inventories are fetched.
     EXPECT_EQ(GameRequests(standIn),
-              (std::vector<std::string>{"GET /v1/status", "GET /v1/trans", "POST /v1/session",
-                                        "GET /v1/data", "GET /v1/new_mark",
-                                        "POST /v1/checksum/wear", "POST /v1/checksum/item",
-                                        "POST /v1/checksum/skillcard"}));
+              Joined({"GET /v1/status", "GET /v1/trans", "POST /v1/session"}, kLoadWithoutCaches));
     const auto session = standIn.Received("/v1/session");
     ASSERT_EQ(session.size(), 1u);
     EXPECT_NE(session[0].body.find("\"user_id\":\"" + userId + "\""), std::string::npos);
