@@ -258,3 +258,55 @@ TEST_F(LoginSteps, LocalNotificationsKeepToTheConsentsHours) {
 
 }  // namespace
 }  // namespace logintest
+
+namespace logintest {
+namespace {
+
+TEST_F(LoginSteps, AStoredPlayerWithoutAnAgreementAcceptsTheTransferAndSeesTheTermsAgain) {
+    engine::Settings::SetString(NetworkManager::USER_ID_KEY, "2024030100002");
+    NetworkManager::Instance().strUserID = "2024030100002";
+    SceneLogin::SetIsAgreedTerms(true);
+    SceneLogin::SetCountryCode("US");
+    ASSERT_TRUE(player.Tap(kStart));
+    ASSERT_TRUE(player.WaitFor([this] { return Notice()->IsShown(); }));
+    EXPECT_EQ(Notice()->descriptionText->Text(), TableText::GetString("data_transfer_desc"));
+    ASSERT_TRUE(player.Tap(kNoticeLeft));
+    ASSERT_TRUE(player.WaitFor([] { return Shown("UI Root/Popup/UIPopupTerms"); }));
+    EXPECT_FALSE(SceneLogin::isAgreedTerms());
+    EXPECT_EQ(GameRequests(standIn),
+              (std::vector<std::string>{"GET /v1/status", "GET /v1/trans", "POST /v1/trans"}));
+    // Accepting them again opens the session of the stored account, with no sign-in choice.
+    ASSERT_TRUE(player.Tap(kAllAgree));
+    ASSERT_TRUE(player.WaitFor([this] { return standIn.Received("/v1/session").size() == 1u; }));
+    EXPECT_FALSE(Shown("UI Root/Popup/UIPopupSelectLogin"));
+}
+
+TEST_F(LoginSteps, TheBackKeyAsksBeforeQuittingAndClosesAnOpenWebViewFirst) {
+    WebViewController::CreateWebViewOpenUrl("https://help.test/page?session=abc");
+    ASSERT_TRUE(WebViewController::instance);
+    player.Login()->OnCalledBackButtonAction();
+    engine.RunFrames(1);
+    EXPECT_FALSE(WebViewController::instance);
+    EXPECT_FALSE(Notice()->IsShown());
+    player.Login()->OnCalledBackButtonAction();
+    ASSERT_TRUE(Notice()->IsShown());
+    EXPECT_EQ(Notice()->descriptionText->Text(), TableText::GetString("txt_exit_popup"));
+    player.Login()->OnCalledBackButtonAction();  // already asking: nothing more
+    EXPECT_TRUE(Notice()->IsShown());
+}
+
+TEST(WebViewFrame, MarginsCountFromThePlatformsBottomLeftCorner) {
+    const engine::WebViewMargins margins =
+        WebViewController::FrameMargins({40.0f, 1800.0f}, {1040.0f, 100.0f}, {1080.0f, 1920.0f});
+    EXPECT_EQ(margins.left, 40);
+    EXPECT_EQ(margins.top, 120);
+    EXPECT_EQ(margins.right, 40);
+    EXPECT_EQ(margins.bottom, 100);
+    const std::string guid = WebViewController::NewGuid();
+    ASSERT_EQ(guid.size(), 36u);
+    EXPECT_EQ(guid[8], '-');
+    EXPECT_NE(guid, WebViewController::NewGuid());
+}
+
+}  // namespace
+}  // namespace logintest
