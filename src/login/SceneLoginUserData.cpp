@@ -129,6 +129,16 @@ void SceneLogin::EnqueueUserDataSteps() {
         Network().RequestNewMarkData([next](const ParameterArray&) { next(); });
     });
 
+    // RequestFashionAcademyData
+    userDataLoadQ.emplace_back([next] {
+        Network().RequestFashionAcademyRewardCheck([next](const ParameterArray& results) {
+            if (const boost::json::value* answer = AnswerOf(results)) {
+                DataManager::Instance().InitAcademySeasonReward(*answer);
+            }
+            next();
+        });
+    });
+
     // BeginCheckLocalUserData
     userDataLoadQ.emplace_back([weak] {
         if (SceneLogin* live = weak.Get()) live->BeginCheckLocalUserData();
@@ -136,10 +146,18 @@ void SceneLogin::EnqueueUserDataSteps() {
 }
 
 void SceneLogin::OnUserTable(const boost::json::value& answer) {
+    // In the order of the request list; the tables whose writers the player data does not have
+    // yet are left as the session answer filled them.
     DataManager& data = DataManager::Instance();
     data.InitMyWearSet(answer);
     data.InitLimitedContents(answer);
     data.InitUserColletionData(answer);
+    data.InitUserTempleGirl(answer);
+    data.InitUserFashionWeekData(answer);
+    data.InitServerWorkshopData(MsgMember(answer, "user_workshop"));
+    data.InitServerDispatchData(MsgMember(answer, "user_dispatch_slot"));
+    data.InitServerDispatchVehicle(MsgMember(answer, "user_dispatch_vehicle"));
+    data.InitServerDispatchTeamMate(MsgMember(answer, "user_dispatch_teammate"));
 }
 
 void SceneLogin::BeginCheckLocalUserData() {

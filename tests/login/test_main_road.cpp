@@ -20,6 +20,7 @@ namespace {
 const std::vector<std::string> kLoadWithoutCaches = {
     "GET /v1/data",
     "GET /v1/new_mark",
+    "GET /v1/fashion_academy/season_reward/check",
     "GET /v1/data",
 };
 
