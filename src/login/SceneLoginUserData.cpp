@@ -5,7 +5,10 @@
 
 #include <boost/json/value.hpp>
 
+#include "core/TimeManager.h"
+#include "core/Utils.h"
 #include "engine/log.h"
+#include "tables/TableManager.h"
 #include "login/SceneLogin.h"
 #include "login/UIPopupNicknameSetting.h"
 #include "net/NetworkManager.h"
@@ -81,6 +84,12 @@ const boost::json::value& MsgMember(const boost::json::value& answer, const char
     return member != nullptr ? *member : none;
 }
 
+// The welcome-mission period: its start plus eight days less a second, against the server time.
+bool WelcomeMissionRunning(const ServerWelcomeMissionInfo& info) {
+    const DateTime end = DateTime::ParseTolerant(info.start_date).AddSeconds(8 * 24 * 3600 - 1);
+    return end > TimeManager::Instance().presentServerTime();
+}
+
 }  // namespace
 
 void SceneLogin::RequestUserData() {
@@ -129,6 +138,22 @@ void SceneLogin::EnqueueUserDataSteps() {
         Network().RequestNewMarkData([next](const ParameterArray&) { next(); });
     });
 
+    // RequestChapterList: the second chapter type is asked for at once, and the queue goes on
+    // without waiting for it (it answers before the next step's request, queued behind it).
+    userDataLoadQ.emplace_back([next] {
+        Network().RequestChapterList(1, [next](const ParameterArray& results) {
+            if (const boost::json::value* answer = AnswerOf(results)) {
+                DataManager::Instance().InitServerChapterList(*answer);
+            }
+            Network().RequestChapterList(2, [](const ParameterArray& second) {
+                if (const boost::json::value* answer = AnswerOf(second)) {
+                    DataManager::Instance().InitServerChapterList(*answer);
+                }
+            });
+            next();
+        });
+    });
+
     // RequestFashionAcademyData
     userDataLoadQ.emplace_back([next] {
         Network().RequestFashionAcademyRewardCheck([next](const ParameterArray& results) {
@@ -139,9 +164,49 @@ void SceneLogin::EnqueueUserDataSteps() {
         });
     });
 
+    // RequestLabyrinthGardenStageData
+    userDataLoadQ.emplace_back([next] {
+        const int chapterId = TableManager::GetLabyrinthGardenChapterId();
+        Network().RequestChapterData(chapterId, [next, chapterId](const ParameterArray& results) {
+            if (const boost::json::value* answer = AnswerOf(results)) {
+                const boost::json::value* msg =
+                    answer->is_object() ? answer->as_object().if_contains("msg") : nullptr;
+                if (msg != nullptr) {
+                    DataManager::Instance().InitServerChapterData(*msg, false, chapterId);
+                }
+            }
+            next();
+        });
+    });
+
+    // RequestWishList: the network service fills the wish list itself.
+    userDataLoadQ.emplace_back([next] {
+        Network().RequestGetWishList([next](const ParameterArray&) { next(); });
+    });
+
     // BeginCheckLocalUserData
     userDataLoadQ.emplace_back([weak] {
         if (SceneLogin* live = weak.Get()) live->BeginCheckLocalUserData();
+    });
+
+    // RequestComebackUserData: returning players only.
+    userDataLoadQ.emplace_back([next] {
+        if (!Utils::ConvertYN(DataManager::Instance().m_cMyInfo->comeback_user_yn)) {
+            next();
+            return;
+        }
+        Network().RequestGetComebackUser([next](const ParameterArray&) { next(); });
+    });
+
+    // RequestWelcomeMission: its record is filled only by its own answer, so an absent record
+    // asks; a record whose period has ended does not.
+    userDataLoadQ.emplace_back([next] {
+        const auto& info = DataManager::Instance().welcomeMissionInfo;
+        if (info && !WelcomeMissionRunning(*info)) {
+            next();
+            return;
+        }
+        Network().RequestGetWelcomeMission([next](const ParameterArray&) { next(); });
     });
 }
 
@@ -151,10 +216,16 @@ void SceneLogin::OnUserTable(const boost::json::value& answer) {
     DataManager& data = DataManager::Instance();
     data.InitMyWearSet(answer);
     data.InitLimitedContents(answer);
+    data.InitServerVipData(answer);
     data.InitUserColletionData(answer);
     data.InitUserTempleGirl(answer);
     data.InitUserFashionWeekData(answer);
+    data.InitUserAchievementData(answer);
+    data.InitUserDailyMissionData(answer);
+    data.UpdateDailyMissionGoalData(MsgMember(answer, "user_daily_mission_goal_reward"));
     data.InitServerWorkshopData(MsgMember(answer, "user_workshop"));
+    data.InitServerSeasonPassByUserData(MsgMember(answer, "user_season_pass"));
+    data.InitRechargeRewardData(MsgMember(answer, "user_sapphire_reward_collected"));
     data.InitServerDispatchData(MsgMember(answer, "user_dispatch_slot"));
     data.InitServerDispatchVehicle(MsgMember(answer, "user_dispatch_vehicle"));
     data.InitServerDispatchTeamMate(MsgMember(answer, "user_dispatch_teammate"));

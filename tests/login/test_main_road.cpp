@@ -20,7 +20,12 @@ namespace {
 const std::vector<std::string> kLoadWithoutCaches = {
     "GET /v1/data",
     "GET /v1/new_mark",
+    "GET /v1/chapter/list",
+    "GET /v1/chapter/list",
     "GET /v1/fashion_academy/season_reward/check",
+    "GET /v1/chapter",
+    "GET /v1/wishlist",
+    "GET /v1/welcome_mission",
     "GET /v1/data",
 };
 
@@ -80,7 +85,7 @@ TEST_F(MainRoad, AFreshInstallReachesTheLobbyAsANewGuest) {
         ASSERT_TRUE(player.Tap(step)) << step;
     }
     ASSERT_TRUE(player.TypeNickname("Runner"));
-    ASSERT_TRUE(player.PlayToLobby());
+    ASSERT_TRUE(player.PlayToLobby()) << ::testing::PrintToString(GameRequests(standIn));
 
     const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
     ASSERT_FALSE(userId.empty());
@@ -88,6 +93,12 @@ TEST_F(MainRoad, AFreshInstallReachesTheLobbyAsANewGuest) {
     EXPECT_EQ(GameRequests(standIn),
               Joined({"GET /v1/status", "POST /v1/session", "POST /v1/trans", "POST /v1/profile"},
                      kLoadWithoutCaches));
+    const auto chapters = standIn.Received("/v1/chapter/list");
+    ASSERT_EQ(chapters.size(), 2u);
+    EXPECT_EQ(chapters[0].query.at("chapter_type"), "1");
+    EXPECT_EQ(chapters[1].query.at("chapter_type"), "2");
+    ASSERT_EQ(standIn.Received("/v1/chapter").size(), 1u);
+    EXPECT_EQ(standIn.Received("/v1/chapter")[0].query.at("chapter_id"), "10100");
     const auto tables = standIn.Received("/v1/data");
     ASSERT_EQ(tables.size(), 2u);
     EXPECT_TRUE(tables[0].query.at("request_list").starts_with("user_set,user_stage_contents_limit,"));
