@@ -198,6 +198,12 @@ void SceneLogin::EnqueueUserDataSteps() {
         Network().RequestGetComebackUser([next](const ParameterArray&) { next(); });
     });
 
+    // RequestAmbassadorData: the network service stores the ambassador state and hands the
+    // answer to the mission update.
+    userDataLoadQ.emplace_back([next] {
+        Network().RequestGetAmbassador(true, [next](const ParameterArray&) { next(); });
+    });
+
     // RequestWelcomeMission: its record is filled only by its own answer, so an absent record
     // asks; a record whose period has ended does not.
     userDataLoadQ.emplace_back([next] {
@@ -226,6 +232,8 @@ void SceneLogin::OnUserTable(const boost::json::value& answer) {
     data.InitServerWorkshopData(MsgMember(answer, "user_workshop"));
     data.InitServerSeasonPassByUserData(MsgMember(answer, "user_season_pass"));
     data.InitRechargeRewardData(MsgMember(answer, "user_sapphire_reward_collected"));
+    data.InitServerUserClubMemberByUserData(answer);
+    data.InitServerUserClubLeaverByUserData(answer);
     data.InitServerDispatchData(MsgMember(answer, "user_dispatch_slot"));
     data.InitServerDispatchVehicle(MsgMember(answer, "user_dispatch_vehicle"));
     data.InitServerDispatchTeamMate(MsgMember(answer, "user_dispatch_teammate"));

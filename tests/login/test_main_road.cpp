@@ -25,6 +25,7 @@ const std::vector<std::string> kLoadWithoutCaches = {
     "GET /v1/fashion_academy/season_reward/check",
     "GET /v1/chapter",
     "GET /v1/wishlist",
+    "GET /v1/amb",
     "GET /v1/welcome_mission",
     "GET /v1/data",
 };
