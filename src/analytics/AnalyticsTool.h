@@ -110,6 +110,9 @@ public:
     // no line.
     static void SignUp(const std::string& signUpPlatform, const std::string& userID);
 
+    // A step of the login funnel (1 to 4), sent straight to the client without parameters.
+    static void LoginFlow(int step);
+
     // The player opened a wear's outside link: "wear_link" with "wearid", then one event per tag
     // type of the wear, "wear_link_tag_" + the tag type id, without parameters (so, under the
     // rule above, the client receives none of those).

@@ -23,3 +23,40 @@ int FirebaseLogManager::FirebaseEvent::GetCurrency(
     AnalyticsTool::LogCustomEvent("GetCurrency", parameters);
     return 0;
 }
+
+int FirebaseLogManager::FirebaseEvent::Join(const std::string& player_uuid) {
+    AnalyticsTool::LogCustomEvent("Join", {{"player_uuid", player_uuid}});
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::GetCharacter(const std::string& player_uuid,
+                                                    const std::string& character_uuid,
+                                                    const std::string& characterarchetype_slug,
+                                                    entity from_entity,
+                                                    std::optional<std::string> from_category_slug,
+                                                    std::optional<std::string> from_slug) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"characterarchetype_slug", characterarchetype_slug},
+        {"from_entity", from_entity},
+        {"from_category_slug", from_category_slug},
+        {"from_slug", from_slug},
+    };
+    AnalyticsTool::LogCustomEvent("GetCharacter", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::LoginApp(const std::string& player_uuid,
+                                                const std::string& app_version) {
+    AnalyticsTool::LogCustomEvent("LoginApp",
+                                  {{"player_uuid", player_uuid}, {"app_version", app_version}});
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::LoginAsCharacter(const std::string& player_uuid,
+                                                        const std::string& character_uuid) {
+    AnalyticsTool::LogCustomEvent(
+        "LoginAsCharacter", {{"player_uuid", player_uuid}, {"character_uuid", character_uuid}});
+    return 0;
+}

@@ -37,6 +37,10 @@ public:
     void Clear() override;
 
     // ---- feature events ----
+    // A new account: "Join" and "GetCharacter" for the player.
+    void OnEventJoin();
+    // An existing account signed in: "LoginApp" with the app version, and "LoginAsCharacter".
+    void OnEventLoginApp();
     // `count` hearts gained by the automatic recharge: one currency-gain event whose total is the
     // account record's heart balance (which already holds them).
     void OnRechargeHeart(int count);
@@ -118,6 +122,13 @@ private:
                         const std::string& currency_slug, float currency_quantity,
                         std::optional<float> currency_total_quantity, entity from_entity,
                         const std::string& from_category_slug, const std::string& from_slug);
+        int Join(const std::string& player_uuid);
+        int GetCharacter(const std::string& player_uuid, const std::string& character_uuid,
+                         const std::string& characterarchetype_slug, entity from_entity,
+                         std::optional<std::string> from_category_slug,
+                         std::optional<std::string> from_slug);
+        int LoginApp(const std::string& player_uuid, const std::string& app_version);
+        int LoginAsCharacter(const std::string& player_uuid, const std::string& character_uuid);
     };
 
     static inline bool _initialized = false;

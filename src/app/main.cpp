@@ -22,7 +22,8 @@ constexpr const char* kUsage =
     "  --script     read commands from FILE instead of standard input\n"
     "  --verbose    show the debug log\n"
     "Commands: screen, shot FILE, tap PATH | tap X Y, drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S],\n"
-    "          back, wait SECONDS, frames N, quit\n";
+    "          back, type TEXT, enter, wait SECONDS, frames N, waitfor PATH [S], waitscene NAME [S],\n"
+    "          platform SERVICE MODE [DELAY], notifications, clock TIME, quit\n";
 
 }  // namespace
 

@@ -9,19 +9,23 @@
 #include <sstream>
 #include <thread>
 
+#include "app/platform_settings.h"
 #include "app/screen_printer.h"
 #include "core/ResourceManager.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/ui_root.h"
+#include "login/LoginScenes.h"
 #include "ui/UIFrameworkTemplates.h"
 
 namespace app {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr const char* kEmptyScene = "Empty";
+constexpr const char* kFirstScene = "Intro";
+// How long "waitfor" and "waitscene" wait by default, in real seconds.
+constexpr double kDefaultWaitSeconds = 20.0;
 
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
@@ -65,12 +69,27 @@ void Runner::StartGame() {
     // Built-in content: the fonts are there before any scene asks for one.
     ResourceManager::RegisterFontTemplates();
     UIFrameworkTemplates::Register();
-    // Until the game's own scenes exist the client starts in an empty scene.
-    if (!engine_.HasScene(kEmptyScene)) {
-        engine_.RegisterScene(kEmptyScene, [] { engine::UIRoot::Create(); });
+    LoginScenes::Register();
+    if (const std::string problems = ApplyPlatformSettings(); !problems.empty()) {
+        out_ << problems;
     }
-    engine_.LoadScene(kEmptyScene);
+    engine_.LoadScene(kFirstScene);
     Frame();
+}
+
+bool Runner::RunUntil(const std::function<bool()>& done, double realSeconds) {
+    const double deadline = NowSeconds() + realSeconds;
+    while (!done()) {
+        if (NowSeconds() > deadline || engine_.QuitRequested()) {
+            return false;
+        }
+        Frame();
+        if (!paced_) {
+            // Unpaced frames cost nothing; the answers they wait for come in real time.
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    return true;
 }
 
 void Runner::Frame() {
@@ -169,6 +188,36 @@ bool Runner::Drag(const std::vector<std::string>& args) {
     return true;
 }
 
+bool Runner::WaitFor(const std::vector<std::string>& args) {
+    double seconds = kDefaultWaitSeconds;
+    size_t dropLast = 0;
+    if (args.size() >= 3 && ToNumber(args.back(), seconds)) {
+        dropLast = 1;
+    } else {
+        seconds = kDefaultWaitSeconds;
+    }
+    const std::string target = Rest(args, 1, dropLast);
+    if (target.empty()) {
+        out_ << "usage: " << args[0] << (args[0] == "waitscene" ? " NAME" : " PATH") << " [S]\n";
+        return false;
+    }
+    const bool scene = args[0] == "waitscene";
+    const bool reached = RunUntil(
+        [&] {
+            if (scene) {
+                return engine_.ActiveSceneName() == target && !engine_.SceneLoadPending();
+            }
+            const engine::GameObject* object = engine::GameObject::Find(target);
+            return object != nullptr && object->ActiveInHierarchy();
+        },
+        seconds);
+    if (!reached) {
+        out_ << (scene ? "scene " : "no live object at ") << target << " after " << seconds
+             << " s\n";
+    }
+    return reached;
+}
+
 bool Runner::Shot(const std::vector<std::string>& args) {
     if (args.size() < 2) {
         out_ << "usage: shot FILE\n";
@@ -226,9 +275,37 @@ bool Runner::Execute(std::string_view line) {
                 Frame();
             }
         }
+    } else if (command == "type") {
+        // Into the focused text field, as a keyboard types it; a tap on the field focuses it.
+        std::string text(line.substr(std::min(line.size(), line.find("type") + 4)));
+        text.erase(0, text.find_first_not_of(' '));
+        engine::Input::TypeText(text);
+        RunFor(0.1);
+    } else if (command == "enter") {
+        engine::Input::PressKey(engine::Key::Return);
+        RunFor(0.1);
+    } else if (command == "waitfor" || command == "waitscene") {
+        WaitFor(words);
+    } else if (command == "platform") {
+        double delay = 0.0;
+        std::string error;
+        if (words.size() < 3 || words.size() > 4 ||
+            (words.size() == 4 && !ToNumber(words[3], delay))) {
+            out_ << "usage: platform SERVICE succeed|cancel|fail|never [DELAY]\n";
+        } else if (!SetPlatformBehaviour(words[1], words[2], delay, error)) {
+            out_ << error << "\n";
+        }
+    } else if (command == "notifications") {
+        out_ << DescribeNotifications();
+    } else if (command == "clock") {
+        if (!SetDeviceClock(Rest(words, 1))) {
+            out_ << "usage: clock YYYY-MM-DD HH:MM[:SS] (UTC)\n";
+        }
     } else if (command == "help") {
         out_ << "commands: screen, tap PATH | tap X Y, drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S], "
-                "back, shot FILE, wait SECONDS, frames N, quit\n";
+                "back, type TEXT, enter, shot FILE, wait SECONDS, frames N, waitfor PATH [S], "
+                "waitscene NAME [S], "
+                "platform SERVICE MODE [DELAY], notifications, clock TIME, quit\n";
     } else {
         out_ << "unknown command: " << command << " (try help)\n";
     }

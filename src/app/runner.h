@@ -8,12 +8,22 @@
 //   drag X1 Y1 X2 Y2 [S]   a press at one point dragged to another over S seconds (default 0.3)
 //   drag PATH DX DY [S]    the same, starting at an object's centre
 //   back                   the back key
+//   type TEXT              types the text into the focused text field
+//   enter                  the return key (submits the focused field)
 //   shot FILE              writes the screen as it is now to FILE as a PNG picture, at the
 //                          screen's size (720 x 1280 unless the screen was set otherwise)
 //   wait SECONDS           runs frames for that long
 //   frames N               runs N frames
+//   waitfor PATH [S]       runs frames until an object at PATH is live and active (at most S
+//                          real seconds, 20 by default)
+//   waitscene NAME [S]     runs frames until the scene NAME is loaded
+//   platform SERVICE MODE [DELAY]
+//                          how a local platform service answers (app/platform_settings.h)
+//   notifications          the scheduled local notifications and the device clock
+//   clock TIME             sets the device clock (UTC, "YYYY-MM-DD HH:MM[:SS]")
 //   quit
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -29,7 +39,7 @@ public:
     // frame's time per step, so "wait 2" is two seconds of game time done as fast as possible.
     Runner(engine::Engine& engine, std::ostream& out, bool paced);
 
-    // Registers the game's scenes and loads the first one.
+    // Registers the game's scenes, applies the platform settings and loads the intro.
     void StartGame();
 
     // Runs one command, stepping frames as it needs. Returns false once the command was "quit".
@@ -48,6 +58,9 @@ public:
 
 private:
     void RunFor(double seconds);
+    // Frames until `done`, at most `realSeconds` of real time; false when it timed out.
+    bool RunUntil(const std::function<bool()>& done, double realSeconds);
+    bool WaitFor(const std::vector<std::string>& args);
     bool Tap(const std::vector<std::string>& args);
     bool Drag(const std::vector<std::string>& args);
     bool Shot(const std::vector<std::string>& args);

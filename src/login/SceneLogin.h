@@ -1,47 +1,210 @@
 #pragma once
-// The login scene's component: version and table steps, sign-in and the way into the lobby.
+// The login scene: every step between the title page and the switch to the main lobby, one after
+// another. The popups and panels of the scene show things and report back here; they never go
+// on by themselves.
+//
+// The chain: title page -> app-version check -> server-status check -> country, terms, sign-in,
+// session and nickname -> the initial player-data load -> the game-data check, download and load
+// -> the lobby. Each step is started by the result of the one before; the retry buttons of the
+// notices start a step again. A reset (GameManager::ResetGame) at any point ends the scene.
+//
+// Every notice of the scene goes through its own two-button notice (`uiPopupNotice`); every
+// widget reference may be empty (a layout without that part), and each step then skips what it
+// would show.
+//
+// Template: the scene "Login" (LoginScenes::Register) builds the layout of SceneLoginLayout.cpp.
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include <boost/json/value.hpp>
 
 #include "core/SceneBase.h"
 #include "engine/object.h"
+#include "engine/routine.h"
+#include "engine/widgets/widget.h"
+#include "login/PlatformManager.h"
 #include "login/UILoginProcess.h"
-#include "login/UIPopupTermsInfo.h"
+#include "login/UIPageBeginTitle.h"
+#include "login/UIPopupTerms.h"
+#include "net/eServer.h"
+#include "player/LocalSaveData.h"
 #include "ui/UIPopupNotice.h"
+
+class UIPopupNicknameSetting;
+class UIPopupSelectLogin;
+class UIPopupGuestConfirm;
+class UIPopupAssetBundleDownload;
+class UIPopupNationSelectListLogin;
+class UIPopupNationSelect;
+class UIPopupCardMinigame;
 
 class SceneLogin : public SceneBase {
 public:
-    // Marks the login scene as the live one.
-    void Initialize() override;
-
-    // Adds downloaded bytes to the running total that the progress shows against the table
-    // manager's downloadFileSize.
-    void SetDownloadFileSize(std::uint64_t bytes);
-    std::uint64_t DownloadedFileSize() const { return downloadedFileSize; }
-
-    // The scene's progress display, when its template has one.
+    // ---- the scene's parts, in declaration order ----
+    engine::Ref<engine::GameObject> trToast;
     engine::Ref<UILoginProcess> uiLoginProcess;
-    // The scene's own notice and its consent popup (with the text viewer the server-error notice
-    // opens for its details), when its layout has them.
     engine::Ref<UIPopupNotice> uiPopupNotice;
+    engine::Ref<UIPopupNicknameSetting> uiPopupNicknameSetting;
     engine::Ref<UIPopupTerms> uiPopupTerms;
+    engine::Ref<UIPopupSelectLogin> uiPopupSelectLogin;
+    engine::Ref<UIPageBeginTitle> uiPageBeginTitle;
+    engine::Ref<UIPopupGuestConfirm> uiPopupGuestConfirm;
+    engine::Ref<UIPopupAssetBundleDownload> uiPopupAssetBundleDownload;
+    engine::Ref<UIPopupNationSelectListLogin> uiPopupNationSelectList;
+    engine::Ref<UIPopupNationSelect> uiPopupNationSelect;
+    engine::Ref<UIPopupCardMinigame> uiPopupCardMinigame;
+    engine::Ref<engine::GameObject> uiPanelBlock;
+    engine::Ref<engine::GameObject> screenCover;
 
-    // The push consents, over the settings "AgreePush" and "AgreeNightPush" (int, non-zero:
-    // agreed); the session requests send them and the push answers write them.
+    // The server in use: LIVE at start, GS once the installed app is newer than the host's file.
+    eServer server = eServer::LIVE;
+    bool IsCompleted() const { return _isCompleted; }
+    // The community page the notices' "txt_notice" buttons open.
+    std::string noticeLink;
+    // The initial data-load queue and the inventory kinds to fetch in full.
+    std::deque<std::function<void()>> userDataLoadQ;
+    std::vector<LocalSaveData::eType> toUpdateData;
+    // The sign-in chosen in this run.
+    PlatformManager::EPlatform _platform = PlatformManager::EPlatform::Guest;
+    std::string _platformUid;
+    // Download progress: the table download size the check found, and the bytes received since
+    // the download step began (tables and packages alike).
+    std::uint64_t totalFileSize = 0;
+    std::uint64_t currFileSize = 0;
+    bool IsClearedMinigame = false;
+    bool IsPlayedMinigame = false;
+    // The server asked for the country again: it is posted before the next session request.
+    bool IsChangeCountryCode = false;
+
+    // ---- stored consents and flags ----
+    // "AgreePush", "AgreeNightPush", "isAgreedTerms", "isFirstDownload" (ints, non-zero: true)
+    // and "userCountryCode" (text, empty when unset).
     static bool isAgreePush();
     static void SetIsAgreePush(bool agreed);
     static bool isAgreeNightPush();
     static void SetIsAgreeNightPush(bool agreed);
-    // The country chosen at the first login, over the setting "userCountryCode"; empty when unset.
+    static bool isAgreedTerms();
+    static void SetIsAgreedTerms(bool agreed);
+    static bool isFirstDownload();
+    static void SetIsFirstDownload(bool first);
     static std::string countryCode();
     static void SetCountryCode(const std::string& code);
 
+    // The community pages used before the app-version file names its own, and by the data-check
+    // notice; build settings "notice_link_kor" and "notice_link_global".
+    static std::string DefaultKorLink();
+    static std::string DefaultGlobalLink();
+    // The app's store page; build setting "store_url".
+    static std::string StoreUrl();
+    // The app's own version text; build setting "app_version".
+    static std::string AppVersion();
+
+    // ---- start and checks ----
+    void Initialize() override;
+    engine::Routine CoInitialize() override;
+    // The title page's start button: shows the progress and starts the app-version check.
+    void OnClickStartLoginProcess();
+    engine::Routine ProcCheckAppVersion();
+    engine::Routine ProcCheckServerStatus();
+    void SetNoticeLink(const std::string& korLink, const std::string& gloabalLink);
+    void MoveToWebNoticePage();
+    void MoveStore();
     // The back key in this scene: closes an open web view; ignored while the network block is
-    // up; closes the terms text viewer when it is shown; ignored while the scene notice is shown;
-    // otherwise asks with the scene notice whether to quit.
+    // up; closes the terms text viewer when shown; asks the card mini-game to close when shown;
+    // ignored while the scene notice is shown; otherwise asks whether to quit.
     void OnCalledBackButtonAction();
+    // Shows or hides the input block of the live login scene; nothing in another scene.
+    static void SetActiveBlock(bool enable);
+    // A toast under trToast, replacing every earlier one.
+    void PlayToastMsg(const std::string& msg);
+    // The data-recovery confirmation: deletes the downloaded folders (DeleteAllData).
+    void DoDeleteAllData();
+    engine::Routine DeleteAllData();
+    // How many frames the delete waits for one folder to disappear before it logs and goes on.
+    static constexpr int kDeleteWaitFrames = 120;
+
+    // The progress line; empty clears it.
+    void SetProgressText(const std::string& key);
+
+    // ---- sign-in, consent and session ----
+    void CheckCountryAndTerm();
+    void OnLoginedWithPlaform(PlatformManager::EPlatform platform, const std::string& platformUid);
+    void RequestNewSession();
+    void CheckDataTransferAgree(bool openTerms);
+    void ShowDataTransferNotice(bool openTerms);
+    void ShowAccountDeleteNotice(bool openTerms);
+    void ProcAccountDelete();
+    void ProcAutoLogin();
+    void RequestSession();
+    void ReloginWithApple(std::function<void()> onFail);
+    void SetLoginPlatform();
+    void ProcCheckNickname();
+    void OnFinishedCheckNickName();
+
+    // ---- initial player-data load ----
+    void RequestUserData();
+    void ProcessUserDataLoadQ();
+
+    // ---- data check, download and game start ----
+    engine::Routine ProcCheckData();
+    engine::Routine ProcDownloadData();
+    // Bytes received since the last report, from the table and the package downloads.
+    void SetDownloadFileSize(std::uint64_t fileSize);
+    std::uint64_t DownloadedFileSize() const { return currFileSize; }
+    // The bar's share: the bytes of the current phase against that phase's total, within 0..1
+    // (0 while the total is unknown).
+    float DownloadProgress() const;
+    // A download phase begins (the tables, then the packages): its bytes count from here against
+    // its own total.
+    void BeginDownloadPhase(std::uint64_t total);
+    void StartMiniGame();
+    engine::Routine ProcLoadData();
+    engine::Routine ProcLoadAssetBundle();
+    void OnClickGameStart();
+
+    // Starts one of this scene's steps as a routine of the scene.
+    void Run(engine::Routine routine);
 
 private:
-    std::uint64_t downloadedFileSize = 0;
+    // The app-version and server-status answers of one run of each check.
+    struct AppVersionCheck {
+        bool receivedServerResp = false;
+        std::string korLink;
+        std::string globalLink;
+        bool isGSServer = false;
+        bool needToUpdateApp = false;
+    };
+    struct ServerStatusCheck {
+        bool receivedServerResp = false;
+        std::string serverStatus;
+        std::string korLink;
+        std::string globalLink;
+        bool isMaintenance = false;
+    };
+
+    void ShowNotice(const std::string& titleKey, const std::string& textKey,
+                    const std::string& leftKey, std::function<void()> left,
+                    const std::string& rightKey, std::function<void()> right, bool autoCloseRight,
+                    bool autoCloseLeft);
+    // The failed-data notice; its retry runs `retry`.
+    void ShowDataCheckFailed(std::function<void()> retry);
+    void ShowMaintenance(const ServerStatusCheck& check);
+    void AfterStatusCheck(const ServerStatusCheck& check);
+    void EnterMainLobby();
+    void RequestPostDownloadReward(int index_id);
+
+    // The initial data-load steps.
+    void EnqueueUserDataSteps();
+    void BeginCheckLocalUserData();
+    void RequestNeedToUpdateChecksum();
+    void OnUserTable(const boost::json::value& answer);
+
+    std::uint64_t phaseStartBytes = 0;
+    std::uint64_t phaseTotal = 0;
+
+    bool _isCompleted = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "login/SceneLogin.h"
+#include "login/UIPopupCardMinigame.h"
 #include "login/WebViewController.h"
 #include "net/NetworkManager.h"
 #include "tables/TableText.h"
@@ -22,7 +23,10 @@ void SceneLogin::OnCalledBackButtonAction() {
             return;
         }
     }
-    // The card mini-game popup closes here too once the mini-game exists.
+    if (UIPopupCardMinigame* game = uiPopupCardMinigame.Get(); game && game->IsShown()) {
+        game->OnClose();  // it refuses while a message or the preview plays
+        return;
+    }
     UIPopupNotice* notice = uiPopupNotice.Get();
     if (notice == nullptr || notice->IsShown()) {
         return;

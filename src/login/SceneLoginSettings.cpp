@@ -8,6 +8,8 @@ namespace {
 constexpr const char* kAgreePushKey = "AgreePush";
 constexpr const char* kAgreeNightPushKey = "AgreeNightPush";
 constexpr const char* kCountryCodeKey = "userCountryCode";
+constexpr const char* kAgreedTermsKey = "isAgreedTerms";
+constexpr const char* kFirstDownloadKey = "isFirstDownload";
 
 }  // namespace
 
@@ -33,4 +35,20 @@ std::string SceneLogin::countryCode() {
 
 void SceneLogin::SetCountryCode(const std::string& code) {
     engine::Settings::SetString(kCountryCodeKey, code);
+}
+
+bool SceneLogin::isAgreedTerms() {
+    return engine::Settings::GetInt(kAgreedTermsKey, 0) != 0;
+}
+
+void SceneLogin::SetIsAgreedTerms(bool agreed) {
+    engine::Settings::SetInt(kAgreedTermsKey, agreed ? 1 : 0);
+}
+
+bool SceneLogin::isFirstDownload() {
+    return engine::Settings::GetInt(kFirstDownloadKey, 0) != 0;
+}
+
+void SceneLogin::SetIsFirstDownload(bool first) {
+    engine::Settings::SetInt(kFirstDownloadKey, first ? 1 : 0);
 }

@@ -48,10 +48,3 @@ public:
 
     static void RegisterTemplate();
 };
-
-// The login scene's consent popup. Only the text viewer it owns is here so far; its captions,
-// check marks and consent flow come with the login scene's own work.
-class UIPopupTerms : public UIPopup {
-public:
-    engine::Ref<UIPopupTermsInfo> uiPopupTermsInfo;
-};

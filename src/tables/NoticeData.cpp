@@ -10,12 +10,28 @@
 namespace {
 
 std::string BannerPath(const std::string& link) {
-    const size_t slash = link.rfind('/');
-    const std::string name = slash == std::string::npos ? link : link.substr(slash + 1);
-    return Utils::PersistentDataPath() + "/EventBanner/" + name;
+    const std::string name = TableManager::NoticeData::BannerFileName(link);
+    return name.empty() ? std::string() : Utils::PersistentDataPath() + "/EventBanner/" + name;
 }
 
 }  // namespace
+
+std::string TableManager::NoticeData::BannerFileName(const std::string& link) {
+    const size_t slash = link.rfind('/');
+    const std::string name = slash == std::string::npos ? link : link.substr(slash + 1);
+    // The link comes from a downloaded table: only a plain file name may reach the folder.
+    if (name.empty() || name == "." || name == "..") {
+        return {};
+    }
+    for (const char c : name) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                           (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+        if (!plain) {
+            return {};
+        }
+    }
+    return name;
+}
 
 int TableManager::NoticeData::touchRouteValue() const {
     int value = 0;

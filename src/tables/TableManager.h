@@ -176,10 +176,14 @@ public:
         DateTime expireDate() const;
         // Shown while the server time lies strictly between the show and the expiry dates.
         bool IsShow() const;
-        // "<data folder>/EventBanner/<the link's part after its last slash>".
+        // "<data folder>/EventBanner/<the link's part after its last slash>"; the empty text when
+        // that part is not a plain file name (BannerFileName).
         std::string smallBannerPath() const;
         // The same for the big banner; the empty text when there is no big banner.
         std::string bigBannerPath() const;
+        // The link's part after its last slash when it is a plain file name (letters, digits,
+        // ".", "_" and "-"; not empty, "." or ".."), else the empty text.
+        static std::string BannerFileName(const std::string& link);
     };
 
     // A country of the built-in country table.

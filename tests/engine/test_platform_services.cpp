@@ -93,6 +93,54 @@ TEST_F(PlatformTest, AsyncAnswersArriveOnceInALaterFrameWithTheBehavioursOutcome
     }
 }
 
+TEST_F(PlatformTest, ALateAnswerWaitsItsDelayAndANeverAnswerNeverComes) {
+    auto& l = Platform::Locals();
+    struct Row {
+        const char* name;
+        LocalBehaviour& behaviour;
+        std::function<void(std::function<void()>)> start;
+    };
+    const Row rows[] = {
+        {"sign-in", l.signIn.Behaviour(SignInProvider::Apple),
+         [](auto heard) {
+             Platform::SignIn().SignIn(SignInProvider::Apple, [heard](const auto&) { heard(); });
+         }},
+        {"permission", l.permissions.Behaviour(),
+         [](auto heard) {
+             // Still open, so the player is asked each time.
+             Platform::Locals().permissions.SetState(Permission::Camera,
+                                                     PermissionState::NotDetermined);
+             Platform::Permissions().Request(Permission::Camera,
+                                             [heard](const auto&) { heard(); });
+         }},
+        {"push availability", l.push.Behaviour(),
+         [](auto heard) {
+             Platform::PushMessaging().CheckAvailability([heard](const auto&) { heard(); });
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.behaviour.Set(ServiceBehaviour::Succeed);
+        row.behaviour.SetDelay(2.0);
+        int heard = 0;
+        row.start([&heard] { ++heard; });
+        engine.AdvanceSeconds(1.9);
+        EXPECT_EQ(heard, 0);
+        engine.AdvanceSeconds(0.2);
+        EXPECT_EQ(heard, 1);
+
+        row.behaviour.Set(ServiceBehaviour::Never);
+        row.behaviour.SetDelay(0.0);
+        row.start([&heard] { ++heard; });
+        engine.AdvanceSeconds(30.0);
+        EXPECT_EQ(heard, 1);
+    }
+    ServiceBehaviour parsed{};
+    EXPECT_TRUE(ParseServiceBehaviour("never", parsed));
+    EXPECT_EQ(parsed, ServiceBehaviour::Never);
+    EXPECT_FALSE(ParseServiceBehaviour("sometimes", parsed));
+}
+
 TEST_F(PlatformTest, SignInIsStablePerProfileAndProvider) {
     auto signIn = [](SignInProvider provider) {
         std::optional<ServiceAnswer<SignInAccount>> got;

@@ -172,6 +172,9 @@ TEST_F(Account, HeartGainsScheduleTheFullBarNotificationForTheLastMissingHeart) 
     Tables().heartRechargeDataDic[1].heart_cnt = 10;
     Tables().vipLevelDataDic[0].additional_max_heart_cnt = 0;
     Info().level = 1;
+    // With the night consent a notification is due at any hour.
+    Info().push_allowed_yn = "Y";
+    Info().night_push_allowed_yn = "Y";
     PlatformManager::Instance()._isInitLocalPush = true;
     auto& notifications = engine::Platform::Locals().notifications;
     TimeManager::Instance().StartTimer(*DateTime::FromParts(2024, 3, 1, 12, 0, 0));

@@ -8,6 +8,7 @@
 
 #include "devserver/content_host.h"
 #include "devserver/server.h"
+#include "engine/build_config.h"
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
 #include "tables/TableArchivePassword.h"
@@ -24,6 +25,8 @@ protected:
         host = folder / "host";
         ASSERT_TRUE(server.Start());
         NetworkManager::Instance().tableUri = server.BaseUrl() + "/table";
+        // The login scene selects its server when it starts, from the build settings.
+        engine::BuildConfig::Set("server_content", server.BaseUrl() + "/table");
     }
 
     void TearDown() override {

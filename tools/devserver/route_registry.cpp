@@ -358,6 +358,9 @@ HttpResponse RouteRegistry::Answer(const Route& route, const HttpRequest& reques
     }
     HttpResponse response;
     response.body = reply.plain ? json::serialize(reply.msg) : EnvelopeText(reply.code, reply.msg);
+    if (reply.plain) {
+        response.status = reply.status;
+    }
     return response;
 }
 

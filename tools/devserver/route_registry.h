@@ -105,6 +105,14 @@ struct ServerSettings {
     std::string maintainTime;
     json::array fileSizes;
     std::string now;  // empty: the system clock in UTC
+    // The sign-in provider the stand-in plays: its signing key (PEM, from the seed's
+    // "signin_key.pem"; empty: no tokens), the issuer its tokens name, and the account id its
+    // sign-in page signs in.
+    std::string signInKeyPem;
+    std::string signInIssuer = "https://signin.standin.test";
+    std::string appleSubject = "000123.standin.apple";
+    // The key the translation service takes.
+    std::string translateKey = "standin-translate-key";
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.
@@ -127,6 +135,7 @@ struct Reply {
     int code = kOk;
     json::value msg;
     bool plain = false;  // msg is the whole answer, no envelope (a file of the content host)
+    int status = 200;    // the HTTP status of a plain answer
 };
 inline Reply Ok(json::value msg = json::object()) {
     return Reply{kOk, std::move(msg)};
@@ -134,8 +143,8 @@ inline Reply Ok(json::value msg = json::object()) {
 inline Reply Fail(int code) {
     return Reply{code, ""};
 }
-inline Reply Plain(json::value document) {
-    return Reply{kOk, std::move(document), true};
+inline Reply Plain(json::value document, int status = 200) {
+    return Reply{kOk, std::move(document), true, status};
 }
 
 // One request as its handler sees it.

@@ -169,6 +169,9 @@ std::optional<Seed> ReadSeed(const fs::path& folder, std::string& error) {
     if (const json::object* settings = server->if_object()) {
         ReadSettings(*settings, seed.settings);
     }
+    if (std::ifstream key(folder / "signin_key.pem"); key) {
+        seed.settings.signInKeyPem.assign(std::istreambuf_iterator<char>(key), {});
+    }
     return seed;
 }
 

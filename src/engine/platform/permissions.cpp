@@ -47,7 +47,7 @@ void LocalPermissions::Request(Permission permission, ServiceCallback<Permission
         answerIt == answers_.end() ? PermissionState::Granted : answerIt->second;
     ServiceAnswer<PermissionState> answer = behaviour_.Answer(picked);
     // The state changes when the player answers, which is when the answer is delivered.
-    Dispatcher::Post([this, alive = life_.Watch(), permission, answer = std::move(answer),
+    behaviour_.Deliver([this, alive = life_.Watch(), permission, answer = std::move(answer),
                       done = std::move(done)]() {
         if (!alive.expired() && answer.Succeeded()) {
             states_[permission] = answer.value;

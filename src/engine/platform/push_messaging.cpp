@@ -3,7 +3,11 @@
 namespace engine {
 
 void LocalPushMessaging::CheckAvailability(ServiceCallback<NoValue> done) {
-    PostAnswer(std::move(done), behaviour_.Answer(NoValue{}));
+    if (!done) {
+        return;
+    }
+    behaviour_.Deliver(
+        [done = std::move(done), answer = behaviour_.Answer(NoValue{})]() { done(answer); });
 }
 
 void LocalPushMessaging::SetRegistrationEnabled(bool enabled) {
@@ -32,7 +36,7 @@ void LocalPushMessaging::IssueToken() {
         return;
     }
     issuing_ = true;
-    Dispatcher::Post([this, alive = life_.Watch()]() {
+    behaviour_.Deliver([this, alive = life_.Watch()]() {
         if (alive.expired()) {
             return;
         }

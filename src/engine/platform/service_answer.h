@@ -56,8 +56,19 @@ void PostAnswer(ServiceCallback<T> callback, ServiceAnswer<T> answer) {
 }
 
 // How a local implementation answers: like a device where the player goes along (Succeed), backs
-// out of the prompt (Cancel), or where the service errs (Fail).
-enum class ServiceBehaviour { Succeed, Cancel, Fail };
+// out of the prompt (Cancel), where the service errs (Fail), or where it never answers at all
+// (Never: the prompt stays up, the callback is kept nowhere and never runs). Any of the three
+// answers can also come late (LocalBehaviour::SetDelay).
+enum class ServiceBehaviour { Succeed, Cancel, Fail, Never };
+
+// The behaviour's name as the runner's settings write it ("succeed", "cancel", "fail", "never"),
+// and back; false for a name that is none of them.
+const char* ToString(ServiceBehaviour mode);
+bool ParseServiceBehaviour(const std::string& name, ServiceBehaviour& mode);
+
+// Runs `call` in the first main-thread drain at least `delaySeconds` of the engine's real time
+// from now (the next drain for 0, or when no engine runs).
+void PostAfter(double delaySeconds, std::function<void()> call);
 
 class LocalBehaviour {
 public:
@@ -69,6 +80,19 @@ public:
         error_ = std::move(error);
     }
     ServiceBehaviour Mode() const { return mode_; }
+    // Seconds of the engine's real time an answer waits before it is delivered; 0 for the next
+    // frame.
+    void SetDelay(double seconds) { delaySeconds_ = seconds < 0.0 ? 0.0 : seconds; }
+    double Delay() const { return delaySeconds_; }
+
+    // Delivers an answer the way this behaviour says: dropped under Never, else in a later
+    // frame, after the delay.
+    void Deliver(std::function<void()> call) const {
+        if (mode_ == ServiceBehaviour::Never) {
+            return;
+        }
+        PostAfter(delaySeconds_, std::move(call));
+    }
 
     // The answer this behaviour gives to a request whose success would carry `value`.
     template <typename T>
@@ -80,6 +104,7 @@ public:
                 return ServiceAnswer<T>::Cancelled(error_.empty() ? "cancelled by the user"
                                                                   : error_);
             case ServiceBehaviour::Fail:
+            case ServiceBehaviour::Never:
                 break;
         }
         return ServiceAnswer<T>::Failed(error_.empty() ? service_ + " failed" : error_);
@@ -89,6 +114,7 @@ private:
     std::string service_;
     ServiceBehaviour mode_ = ServiceBehaviour::Succeed;
     std::string error_;
+    double delaySeconds_ = 0.0;
 };
 
 // Lets an answer posted by a local service update that service when it runs, and do nothing

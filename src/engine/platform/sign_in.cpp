@@ -43,9 +43,13 @@ void LocalSignIn::SignIn(SignInProvider provider, ServiceCallback<SignInAccount>
                    ServiceAnswer<SignInAccount>::Failed("a sign-in is already in progress"));
         return;
     }
+    if (slot.behaviour.Mode() == ServiceBehaviour::Never) {
+        // The prompt stays up for good; nothing is pending that could ever end.
+        return;
+    }
     slot.pending = true;
     ServiceAnswer<SignInAccount> answer = slot.behaviour.Answer(AccountFor(provider, profile_));
-    Dispatcher::Post([this, alive = life_.Watch(), provider, answer = std::move(answer),
+    slot.behaviour.Deliver([this, alive = life_.Watch(), provider, answer = std::move(answer),
                       done = std::move(done)]() {
         if (!alive.expired()) {
             Slot& slot = slots_.at(provider);

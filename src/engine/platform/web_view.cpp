@@ -1,6 +1,9 @@
 #include "engine/platform/web_view.h"
 
+#include <boost/json/parse.hpp>
+
 #include "engine/log.h"
+#include "engine/web_request.h"
 
 namespace engine {
 
@@ -9,7 +12,51 @@ WebViewService::ViewId LocalWebView::Open(const std::string& url, WebViewOptions
     View& view = views_[id];
     view.options = std::move(options);
     Load(id, url);
+    if (!view.options.interceptUrl.empty() && view.options.onIntercept) {
+        AnswerSignInPage(id, url);
+    }
     return id;
+}
+
+void LocalWebView::AnswerSignInPage(ViewId id, const std::string& url) {
+    const ServiceBehaviour mode = signInPage_.Mode();
+    if (mode == ServiceBehaviour::Cancel || mode == ServiceBehaviour::Never) {
+        return;
+    }
+    signInPage_.Deliver([this, alive = life_.Watch(), id, url, mode]() {
+        if (alive.expired() || !views_.contains(id)) {
+            return;
+        }
+        if (mode == ServiceBehaviour::Fail) {
+            const WebViewOptions& o = views_.at(id).options;
+            SimulateFormPost(id, o.interceptUrl, o.interceptState, "error");
+            return;
+        }
+        auto request = WebRequest::Get(url);
+        request->SetCallback([this, alive, id, request](WebRequest& done) {
+            if (alive.expired() || !views_.contains(id)) {
+                return;
+            }
+            boost::system::error_code error;
+            const boost::json::value form =
+                done.Succeeded() && done.Status() == 200 ? boost::json::parse(done.Body(), error)
+                                                         : boost::json::value();
+            if (error || !form.is_object()) {
+                Log::Warning("WebView", "the sign-in page did not load");
+                return;
+            }
+            const boost::json::object& fields = form.as_object();
+            auto text = [&fields](const char* key) {
+                const boost::json::value* v = fields.if_contains(key);
+                return v != nullptr && v->is_string() ? std::string(v->get_string())
+                                                      : std::string();
+            };
+            const std::string redirect = text("redirect_uri");
+            const std::string posted = fields.contains("error") ? "error" : text("id_token");
+            SimulateFormPost(id, redirect, text("state"), posted);
+        });
+        request->Send();
+    });
 }
 
 void LocalWebView::Load(ViewId id, const std::string& url) {

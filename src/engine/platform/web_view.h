@@ -51,6 +51,12 @@ public:
 
 // Loads nothing: each load is recorded and reported loaded (or, with behaviour Fail, as a load
 // error). Tests play the page's side with SimulateMessage and SimulateFormPost.
+//
+// A view opened with an intercept address stands for a provider's sign-in page, and the
+// SignInPage behaviour plays the player there: Succeed fetches the opened address (the stand-in
+// server answers it with the form the provider would post: {"redirect_uri", "state", "id_token"}
+// or {"error"}) and posts that form; Fail posts "error" as the provider does; Cancel and Never
+// post nothing (the player stays on the page or leaves it). Its delay applies.
 class LocalWebView final : public WebViewService {
 public:
     ViewId Open(const std::string& url, WebViewOptions options) override;
@@ -69,6 +75,7 @@ public:
     std::vector<std::string> Scripts(ViewId view) const;
     std::vector<ViewId> OpenViews() const;
     LocalBehaviour& Behaviour() { return behaviour_; }
+    LocalBehaviour& SignInPage() { return signInPage_; }
 
     // The page sends `message` through the bridge.
     void SimulateMessage(ViewId view, const std::string& message);
@@ -85,10 +92,12 @@ private:
     };
 
     void Show(ViewId view);
+    void AnswerSignInPage(ViewId view, const std::string& url);
     // Runs `call` with the view's options in a later frame, if the view is still open then.
     void PostToView(ViewId view, std::function<void(const WebViewOptions&)> call);
 
     LocalBehaviour behaviour_{"web view"};
+    LocalBehaviour signInPage_{"sign-in page"};
     std::map<ViewId, View> views_;
     std::vector<std::string> opened_;
     ViewId nextId_ = 1;

@@ -52,6 +52,9 @@ void AddClubRoutes(RouteRegistry& routes);
 // The personal room (version 2): props, layout, visits, guestbooks and likes.
 void AddMyspaceRoutes(RouteRegistry& routes);
 void AddAmbassadorRoutes(RouteRegistry& routes);
+// ---- login ----
+// The Apple sign-in page and its signing keys, and the translation service.
+void AddSignInRoutes(RouteRegistry& routes);
 
 inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefix) {
     AddStatusRoutes(routes, content_prefix);
@@ -76,6 +79,7 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddClubRoutes(routes);
     AddMyspaceRoutes(routes);
     AddAmbassadorRoutes(routes);
+    AddSignInRoutes(routes);
 }
 
 }  // namespace devserver

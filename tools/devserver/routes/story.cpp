@@ -130,10 +130,20 @@ json::object UserPart(Account& account) {
                         {"level", Number(user, "level")}};
 }
 
+constexpr std::int64_t kLabyrinthGardenChapter = 10100;
+
 Reply ChapterAnswer(Call& call) {
     const std::int64_t id = call.Int("chapter_id");
     const json::object* chapter =
         FindById(ListValue(call.Player(), "user_chapter_data"), "chapter_id", id);
+    if (chapter == nullptr && id == kLabyrinthGardenChapter) {
+        // Every player has the labyrinth garden, still closed, from the start: the login asks
+        // for it.
+        const json::object garden{
+            {"chapter_id", id}, {"chapter_num", 0}, {"is_open", "N"}, {"cleared_yn", "N"}};
+        return Ok(json::object{{"user_chapter", ChapterRecord(garden)},
+                               {"user_stage", json::array()}});
+    }
     if (chapter == nullptr) {
         return Fail(kChapterNotOpen);
     }

@@ -1,0 +1,201 @@
+// The whole login road of a returning player against the stand-in with the sample content, on a
+// manual clock: from the intro to the live main lobby. Reported: the wall time of the road, its
+// frames, and its slowest frame with what the login was doing then (the progress line, or the
+// scene when there is none).
+//
+// Before the timed road a first road (a fresh install as a guest, the stand-in's own process with
+// a database of its own) makes the player, its local caches and the local tables, so the timed
+// one is what a player sees on every later start: version, status, transfer check, session, the
+// data load with its checksums, the table check and load, the lobby.
+
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "core/GameManager.h"
+#include "core/ResourceManager.h"
+#include "engine/build_config.h"
+#include "engine/data_folder.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/settings_store.h"
+#include "login/LoginScenes.h"
+#include "login/SceneLogin.h"
+#include "ui/UIFrameworkTemplates.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A folder of its own under the system's temporary folder, removed at the end.
+struct Folder {
+    explicit Folder(const std::string& what) {
+        std::string pattern = (fs::temp_directory_path() / ("runway-bench-" + what + "-XXXXXX")).string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path = pattern;
+        }
+    }
+    ~Folder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
+
+// The stand-in as its own process, with the sample content and a database in `folder`.
+class StandInProcess {
+public:
+    explicit StandInProcess(const fs::path& folder) {
+        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "devserver";
+        const fs::path portFile = folder / "port";
+        const fs::path db = folder / "players.db";
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::string content = RUNWAY_CONTENT_DIR;
+            execl(program.c_str(), program.c_str(), "--port", "0", "--content", content.c_str(),
+                  "--db", db.c_str(), "--port-file", portFile.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 200 && port_ == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            std::ifstream in(portFile);
+            int port = 0;
+            if (in >> port) {
+                port_ = port;
+            }
+        }
+    }
+    ~StandInProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    bool Running() const { return port_ != 0; }
+
+private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
+
+bool Shown(const char* path) {
+    const engine::GameObject* object = engine::GameObject::Find(path);
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+bool InLobby() {
+    const SceneBase* scene = GameManager::Instance().GetCurScene();
+    return scene != nullptr && scene->GetCurSceneType() == eSceneType::MainLobby;
+}
+
+struct Road {
+    double wallSeconds = 0.0;
+    long frames = 0;
+    double slowestFrameMs = 0.0;
+    std::string slowestCause;
+    bool reached = false;
+};
+
+// One client run on a fresh engine over the data folder; `taps` are tapped as they show, and
+// the run ends in the lobby (or after a minute of real time).
+Road PlayRoad(const fs::path& data, const std::string& base,
+              const std::vector<const char*>& taps, const char* nickname) {
+    Road road;
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    engine::Log::SetEnabled(false);
+    engine::DataFolder::Set(data);
+    engine::BuildConfig::Set("server_api", base);
+    engine::BuildConfig::Set("server_content", base + "/table");
+    ResourceManager::RegisterFontTemplates();
+    UIFrameworkTemplates::Register();
+    LoginScenes::Register();
+    engine.LoadScene("Intro");
+    size_t next = 0;
+    const auto start = Clock::now();
+    const auto deadline = start + std::chrono::minutes(1);
+    while (!InLobby() && Clock::now() < deadline) {
+        if (next < taps.size() && Shown(taps[next])) {
+            if (std::string(taps[next]).ends_with("inputField")) {
+                engine::Input::TapObject(taps[next]);
+                engine.RunFrames(1);
+                engine::Input::TypeText(nickname);
+                engine.RunFrames(1);
+                engine::Input::PressKey(engine::Key::Return);
+            } else {
+                engine::Input::TapObject(taps[next]);
+            }
+            ++next;
+        }
+        const auto before = Clock::now();
+        engine.GetManualClock()->Advance(1.0 / 60.0);
+        engine.Step();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+        ++road.frames;
+        if (ms > road.slowestFrameMs) {
+            road.slowestFrameMs = ms;
+            const auto* login = dynamic_cast<SceneLogin*>(GameManager::Instance().GetCurScene());
+            const UILoginProcess* process = login ? login->uiLoginProcess.Get() : nullptr;
+            road.slowestCause = process && process->desc && !process->desc->Text().empty()
+                                    ? process->desc->Text()
+                                    : "scene " + engine.ActiveSceneName();
+        }
+    }
+    road.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    road.reached = InLobby();
+    engine.SendApplicationQuit();
+    engine::Settings::Save();
+    return road;
+}
+
+void BM_LoginRoadReturningPlayer(benchmark::State& state) {
+    Folder folder("login-road");
+    StandInProcess standIn(folder.path);
+    if (!standIn.Running()) {
+        state.SkipWithError("the stand-in server did not start");
+        return;
+    }
+    const fs::path data = folder.path / "data";
+    const std::vector<const char*> fresh = {
+        "UI Root/Page/UIPageBeginTitle/btnStart",
+        "UI Root/Popup/UIPopupNationSelectListLogin/UIPopupNormal/reuseGrid/country_FR",
+        "UI Root/Popup/UIPopupNationSelect/UIPopupNormal/btnConfirm",
+        "UI Root/Popup/UIPopupTerms/UIPopupNormal/btnAllAgree",
+        "UI Root/Popup/UIPopupSelectLogin/UIPopupNormal/grid/btnGuest",
+        "UI Root/Popup/UIPopupGuestConfirm/UIPopupNormal/btnConfirm",
+        "UI Root/Popup/UIPopupNicknameSetting/UIPopupNormal/inputField",
+        "UI Root/Popup/UIPopupNicknameSetting/UIPopupNormal/freeConfirmButton",
+        "UI Root/Popup/UIPopupAssetBundleDownload/UIPopupNormal/grid/btnLeft",
+    };
+    if (!PlayRoad(data, standIn.Base(), fresh, "Bencher").reached) {
+        state.SkipWithError("the first road did not reach the lobby");
+        return;
+    }
+    Road road;
+    for (auto _ : state) {
+        road = PlayRoad(data, standIn.Base(), {"UI Root/Page/UIPageBeginTitle/btnStart"}, "");
+        state.SetIterationTime(road.wallSeconds);
+        if (!road.reached) {
+            state.SkipWithError("the returning road did not reach the lobby");
+            return;
+        }
+    }
+    state.counters["frames"] = static_cast<double>(road.frames);
+    state.counters["slowest_frame_ms"] = road.slowestFrameMs;
+    state.SetLabel("slowest frame: " + road.slowestCause);
+}
+
+BENCHMARK(BM_LoginRoadReturningPlayer)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// Signed sign-in tokens (JSON Web Tokens signed RS256), checked for real: the signature against
+// the provider's published key set (a JSON Web Key Set), the issuer, the audience and the expiry.
+// No claim of a token is believed before every check has passed.
+//
+// The key set is the JSON the provider publishes: {"keys": [{"kty": "RSA", "kid", "n", "e", ...}]};
+// the token's header names its key by "kid". Tokens of any other algorithm, "none" included, are
+// refused.
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct IdTokenExpectations {
+    std::string issuer;
+    std::string audience;
+    std::chrono::system_clock::time_point now;
+};
+
+struct IdTokenResult {
+    bool valid = false;
+    std::string subject;  // the "sub" claim; empty unless valid
+    std::string error;    // why it was refused
+};
+
+IdTokenResult VerifyIdToken(std::string_view token, std::string_view keySetJson,
+                            const IdTokenExpectations& expected);
+
+// The public key of an RSA JSON Web Key (base64url modulus and exponent) as a PEM text; empty
+// when the numbers cannot be read.
+std::string RsaJwkToPem(std::string_view n, std::string_view e);
+
+// base64url without padding, and back (padding optional); nothing for bad input.
+std::string Base64UrlEncode(std::string_view bytes);
+bool Base64UrlDecode(std::string_view text, std::string& out);
+
+}  // namespace engine

@@ -1,0 +1,332 @@
+// The initial player-data load: a fixed queue of requests sent strictly one after another, each
+// step starting when the previous answer has been applied, then the local inventory caches
+// checked against the server and fetched in full where they differ. An empty queue starts the
+// game-data check.
+
+#include <boost/json/value.hpp>
+
+#include "core/TimeManager.h"
+#include "core/Utils.h"
+#include "engine/log.h"
+#include "tables/TableManager.h"
+#include "login/SceneLogin.h"
+#include "login/UIPopupNicknameSetting.h"
+#include "net/NetworkManager.h"
+#include "player/DataManager.h"
+#include "ui/UIParam.h"
+
+namespace {
+
+constexpr const char* kTag = "SceneLogin";
+
+// The user tables of the first step, in request order.
+constexpr const char* kUserTables[] = {
+    "user_set",
+    "user_stage_contents_limit",
+    "user_vip_level",
+    "user_set_table",
+    "user_temple_girl",
+    "user_fashion_week",
+    "user_achievement",
+    "user_daily_mission",
+    "user_lucky_color",
+    "user_daily_mission_goal_reward",
+    "purchase_count",
+    "user_sapphire_purchase",
+    "unavailable_duration_product",
+    "user_workshop",
+    "user_season_pass",
+    "user_package_status",
+    "user_sapphire_reward_collected",
+    "user_bingo_history",
+    "user_club_member",
+    "user_club_leaver",
+    "user_event_craft_reward_history",
+    "user_advertisement_watch",
+    "user_event_goods",
+    "user_dispatch_slot",
+    "user_dispatch_vehicle",
+    "user_dispatch_teammate",
+    "user_amb",
+    "amb_celebration_list",
+    "user_training_status",
+    "user_shovel",
+    "user_raffle",
+};
+
+const char* TableOf(LocalSaveData::eType type) {
+    switch (type) {
+        case LocalSaveData::eType::wear:
+            return "user_wear";
+        case LocalSaveData::eType::item:
+            return "user_item";
+        case LocalSaveData::eType::skillcard:
+            return "user_skill_card";
+    }
+    return "";
+}
+
+NetworkManager& Network() {
+    return NetworkManager::Instance();
+}
+
+const boost::json::value* AnswerOf(const ParameterArray& results) {
+    return UIParam::Get<boost::json::value>(results, 0);
+}
+
+// The member of the answer's payload, or null.
+const boost::json::value& MsgMember(const boost::json::value& answer, const char* key) {
+    static const boost::json::value none;
+    const boost::json::value* msg =
+        answer.is_object() ? answer.as_object().if_contains("msg") : nullptr;
+    const boost::json::value* member =
+        msg != nullptr && msg->is_object() ? msg->as_object().if_contains(key) : nullptr;
+    return member != nullptr ? *member : none;
+}
+
+// The welcome-mission period: its start plus eight days less a second, against the server time.
+bool WelcomeMissionRunning(const ServerWelcomeMissionInfo& info) {
+    const DateTime end = DateTime::ParseTolerant(info.start_date).AddSeconds(8 * 24 * 3600 - 1);
+    return end > TimeManager::Instance().presentServerTime();
+}
+
+}  // namespace
+
+void SceneLogin::RequestUserData() {
+    if (UIPopupNicknameSetting* popup = uiPopupNicknameSetting.Get()) {
+        popup->ClosePopup();
+    }
+    userDataLoadQ.clear();
+    EnqueueUserDataSteps();
+    ProcessUserDataLoadQ();
+}
+
+void SceneLogin::ProcessUserDataLoadQ() {
+    if (userDataLoadQ.empty()) {
+        Run(ProcCheckData());
+        return;
+    }
+    std::function<void()> step = std::move(userDataLoadQ.front());
+    userDataLoadQ.pop_front();
+    step();
+}
+
+void SceneLogin::EnqueueUserDataSteps() {
+    engine::Ref<SceneLogin> weak(this);
+    // Each step's answer goes on with the next step; a scene gone by then (a reset) ends the load.
+    auto next = [weak] {
+        if (SceneLogin* live = weak.Get()) live->ProcessUserDataLoadQ();
+    };
+
+    // RequestUserTable
+    userDataLoadQ.emplace_back([weak, next] {
+        std::vector<std::string> names(std::begin(kUserTables), std::end(kUserTables));
+        Network().RequestUserTable(names, [weak, next](const ParameterArray& results) {
+            SceneLogin* live = weak.Get();
+            const boost::json::value* answer = AnswerOf(results);
+            if (live == nullptr || answer == nullptr) {
+                return;
+            }
+            live->OnUserTable(*answer);
+            next();
+        });
+    });
+
+    // RequestNewMarkData: the red-dot flags keep their server part from this answer once the
+    // red-dot manager reads it; the request keeps its place on the road.
+    userDataLoadQ.emplace_back([next] {
+        Network().RequestNewMarkData([next](const ParameterArray&) { next(); });
+    });
+
+    // RequestChapterList: the second chapter type is asked for at once, and the queue goes on
+    // without waiting for it (it answers before the next step's request, queued behind it).
+    userDataLoadQ.emplace_back([next] {
+        Network().RequestChapterList(1, [next](const ParameterArray& results) {
+            if (const boost::json::value* answer = AnswerOf(results)) {
+                DataManager::Instance().InitServerChapterList(*answer);
+            }
+            Network().RequestChapterList(2, [](const ParameterArray& second) {
+                if (const boost::json::value* answer = AnswerOf(second)) {
+                    DataManager::Instance().InitServerChapterList(*answer);
+                }
+            });
+            next();
+        });
+    });
+
+    // RequestFashionAcademyData
+    userDataLoadQ.emplace_back([next] {
+        Network().RequestFashionAcademyRewardCheck([next](const ParameterArray& results) {
+            if (const boost::json::value* answer = AnswerOf(results)) {
+                DataManager::Instance().InitAcademySeasonReward(*answer);
+            }
+            next();
+        });
+    });
+
+    // RequestLabyrinthGardenStageData
+    userDataLoadQ.emplace_back([next] {
+        const int chapterId = TableManager::GetLabyrinthGardenChapterId();
+        Network().RequestChapterData(chapterId, [next, chapterId](const ParameterArray& results) {
+            if (const boost::json::value* answer = AnswerOf(results)) {
+                const boost::json::value* msg =
+                    answer->is_object() ? answer->as_object().if_contains("msg") : nullptr;
+                if (msg != nullptr) {
+                    DataManager::Instance().InitServerChapterData(*msg, false, chapterId);
+                }
+            }
+            next();
+        });
+    });
+
+    // RequestWishList: the network service fills the wish list itself.
+    userDataLoadQ.emplace_back([next] {
+        Network().RequestGetWishList([next](const ParameterArray&) { next(); });
+    });
+
+    // BeginCheckLocalUserData
+    userDataLoadQ.emplace_back([weak] {
+        if (SceneLogin* live = weak.Get()) live->BeginCheckLocalUserData();
+    });
+
+    // RequestComebackUserData: returning players only.
+    userDataLoadQ.emplace_back([next] {
+        if (!Utils::ConvertYN(DataManager::Instance().m_cMyInfo->comeback_user_yn)) {
+            next();
+            return;
+        }
+        Network().RequestGetComebackUser([next](const ParameterArray&) { next(); });
+    });
+
+    // RequestAmbassadorData: the network service stores the ambassador state and hands the
+    // answer to the mission update.
+    userDataLoadQ.emplace_back([next] {
+        Network().RequestGetAmbassador(true, [next](const ParameterArray&) { next(); });
+    });
+
+    // RequestWelcomeMission: its record is filled only by its own answer, so an absent record
+    // asks; a record whose period has ended does not.
+    userDataLoadQ.emplace_back([next] {
+        const auto& info = DataManager::Instance().welcomeMissionInfo;
+        if (info && !WelcomeMissionRunning(*info)) {
+            next();
+            return;
+        }
+        Network().RequestGetWelcomeMission([next](const ParameterArray&) { next(); });
+    });
+}
+
+void SceneLogin::OnUserTable(const boost::json::value& answer) {
+    // In the order of the request list; the tables whose writers the player data does not have
+    // yet are left as the session answer filled them.
+    DataManager& data = DataManager::Instance();
+    data.InitMyWearSet(answer);
+    data.InitLimitedContents(answer);
+    data.InitServerVipData(answer);
+    data.InitUserColletionData(answer);
+    data.InitUserTempleGirl(answer);
+    data.InitUserFashionWeekData(answer);
+    data.InitUserAchievementData(answer);
+    data.InitUserDailyMissionData(answer);
+    data.UpdateDailyMissionGoalData(MsgMember(answer, "user_daily_mission_goal_reward"));
+    data.InitServerWorkshopData(MsgMember(answer, "user_workshop"));
+    data.InitServerSeasonPassByUserData(MsgMember(answer, "user_season_pass"));
+    data.InitRechargeRewardData(MsgMember(answer, "user_sapphire_reward_collected"));
+    data.InitServerUserClubMemberByUserData(answer);
+    data.InitServerUserClubLeaverByUserData(answer);
+    data.InitServerDispatchData(MsgMember(answer, "user_dispatch_slot"));
+    data.InitServerDispatchVehicle(MsgMember(answer, "user_dispatch_vehicle"));
+    data.InitServerDispatchTeamMate(MsgMember(answer, "user_dispatch_teammate"));
+}
+
+void SceneLogin::BeginCheckLocalUserData() {
+    toUpdateData.clear();
+    DataManager& data = DataManager::Instance();
+    const std::string userId = data.m_cMyInfo->user_id;
+    auto wears = data.localSaveData.LoadLocalUserWear(userId);
+    auto items = data.localSaveData.LoadLocalUserItem(userId);
+    auto cards = data.localSaveData.LoadLocalSkillCard(userId);
+    engine::Ref<SceneLogin> weak(this);
+    // The checksum answer of one kind: the cache is taken, or the kind is marked for the fetch.
+    auto onChecksum = [weak](LocalSaveData::eType type, const char* mismatch,
+                             std::function<void()> take) {
+        return [weak, type, mismatch, take = std::move(take)](const ParameterArray& results) {
+            SceneLogin* live = weak.Get();
+            if (live == nullptr) {
+                return;
+            }
+            if (UIParam::GetOr<bool>(results, 0, false)) {
+                take();
+            } else {
+                engine::Log::Debug(kTag, mismatch);
+                live->toUpdateData.push_back(type);
+            }
+            live->ProcessUserDataLoadQ();
+        };
+    };
+    if (!wears.empty()) {
+        userDataLoadQ.emplace_back([onChecksum, wears = std::move(wears)] {
+            Network().RequestPostChecksumWear(
+                onChecksum(LocalSaveData::eType::wear, "not matched wear data",
+                           [wears] { DataManager::Instance().InitServerWearData(wears); }),
+                LocalSaveData::CalcCheckSumWear(wears));
+        });
+    } else {
+        toUpdateData.push_back(LocalSaveData::eType::wear);
+    }
+    if (!items.empty()) {
+        userDataLoadQ.emplace_back([onChecksum, items = std::move(items)] {
+            Network().RequestPostChecksumItem(
+                onChecksum(LocalSaveData::eType::item, "not matched item data",
+                           [items] { DataManager::Instance().InitMyItems(items); }),
+                LocalSaveData::CalcCheckSumItem(items));
+        });
+    } else {
+        toUpdateData.push_back(LocalSaveData::eType::item);
+    }
+    if (!cards.empty()) {
+        userDataLoadQ.emplace_back([onChecksum, cards = std::move(cards)] {
+            Network().RequestPostChecksumSkillCard(
+                onChecksum(LocalSaveData::eType::skillcard, "not matched skillcard data",
+                           [cards] { DataManager::Instance().InitServerCardData(cards); }),
+                LocalSaveData::CalcCheckSumSkillCard(cards));
+        });
+    } else {
+        toUpdateData.push_back(LocalSaveData::eType::skillcard);
+    }
+    userDataLoadQ.emplace_back([weak] {
+        if (SceneLogin* live = weak.Get()) live->RequestNeedToUpdateChecksum();
+    });
+    ProcessUserDataLoadQ();
+}
+
+void SceneLogin::RequestNeedToUpdateChecksum() {
+    if (toUpdateData.empty()) {
+        ProcessUserDataLoadQ();
+        return;
+    }
+    std::vector<std::string> tables;
+    for (const LocalSaveData::eType type : toUpdateData) {
+        tables.emplace_back(TableOf(type));
+    }
+    engine::Ref<SceneLogin> weak(this);
+    Network().RequestUserTable(tables, [weak](const ParameterArray& results) {
+        SceneLogin* live = weak.Get();
+        const boost::json::value* answer = AnswerOf(results);
+        if (live == nullptr || answer == nullptr) {
+            return;
+        }
+        live->toUpdateData.clear();
+        DataManager& data = DataManager::Instance();
+        if (!MsgMember(*answer, "user_wear").is_null()) {
+            data.InitServerWearData(*answer);
+        }
+        if (!MsgMember(*answer, "user_item").is_null()) {
+            data.InitMyItems(*answer);
+        }
+        if (!MsgMember(*answer, "user_skill_card").is_null()) {
+            data.InitServerCardData(*answer);
+        }
+        live->ProcessUserDataLoadQ();
+    });
+}

@@ -1,0 +1,154 @@
+#pragma once
+// The harness of the login tests: the stand-in with the sample accounts and the sample tables
+// on loopback, the client pointed at it (the Apple page and the translation service included),
+// the game's start-up scenes, and the road played with taps by path, as a person at the runner
+// plays it.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/ResourceManager.h"
+#include "devserver/content_host.h"
+#include "engine/build_config.h"
+#include "engine/input.h"
+#include "engine/platform/platform.h"
+#include "login/LoginScenes.h"
+#include "login/SceneLogin.h"
+#include "support/engine_harness.h"
+#include "support/stand_in.h"
+#include "tables/TableArchivePassword.h"
+#include "ui/UIFrameworkTemplates.h"
+
+namespace logintest {
+
+inline const std::filesystem::path kContent = RUNWAY_CONTENT_DIR;
+
+// Paths of the login scene's parts.
+inline constexpr const char* kStart = "UI Root/Page/UIPageBeginTitle/btnStart";
+inline constexpr const char* kCountry =
+    "UI Root/Popup/UIPopupNationSelectListLogin/UIPopupNormal/reuseGrid/country_FR";
+inline constexpr const char* kCountryConfirm =
+    "UI Root/Popup/UIPopupNationSelect/UIPopupNormal/btnConfirm";
+inline constexpr const char* kAllAgree = "UI Root/Popup/UIPopupTerms/UIPopupNormal/btnAllAgree";
+inline constexpr const char* kGuest = "UI Root/Popup/UIPopupSelectLogin/UIPopupNormal/grid/btnGuest";
+inline constexpr const char* kGoogle = "UI Root/Popup/UIPopupSelectLogin/UIPopupNormal/grid/btnGoogle";
+inline constexpr const char* kApple = "UI Root/Popup/UIPopupSelectLogin/UIPopupNormal/grid/btnApple";
+inline constexpr const char* kGuestConfirm =
+    "UI Root/Popup/UIPopupGuestConfirm/UIPopupNormal/btnConfirm";
+inline constexpr const char* kNicknameField =
+    "UI Root/Popup/UIPopupNicknameSetting/UIPopupNormal/inputField";
+inline constexpr const char* kNicknameConfirm =
+    "UI Root/Popup/UIPopupNicknameSetting/UIPopupNormal/freeConfirmButton";
+inline constexpr const char* kDownloadConfirm =
+    "UI Root/Popup/UIPopupAssetBundleDownload/UIPopupNormal/grid/btnLeft";
+inline constexpr const char* kNoticeLeft = "UI Root/Popup/UIPopupNotice/UIPopupNormal/grid/btnLeft";
+
+// The stand-in with the sample tables on its content host, and the client's outside services
+// pointed at it.
+inline void StartStandIn(support::StandIn& standIn) {
+    std::string error;
+    ASSERT_TRUE(devserver::MountTableContent(standIn.server, kContent / "Tables",
+                                             TableArchivePassword(), "/table", &error))
+        << error;
+    ASSERT_NO_FATAL_FAILURE(standIn.Start());
+    const std::string base = standIn.server.BaseUrl();
+    engine::BuildConfig::Set("apple_authorize_url", base + "/auth/apple/authorize");
+    engine::BuildConfig::Set("apple_service_id", "com.runway.signin");
+    engine::BuildConfig::Set("apple_callback_url", "https://runway.test/auth/callback");
+    engine::BuildConfig::Set("apple_keys_url", base + "/auth/keys");
+    engine::BuildConfig::Set("apple_issuer", "https://signin.standin.test");
+    engine::BuildConfig::Set("translate_url", base);
+    engine::BuildConfig::Set("translate_key", "standin-translate-key");
+}
+
+// The game-API requests the stand-in received, "METHOD path" in order; the content host's table
+// files left out.
+inline std::vector<std::string> GameRequests(const support::StandIn& standIn) {
+    std::vector<std::string> sent;
+    for (const devserver::HttpRequest& request : standIn.server.Received()) {
+        if (!request.path.starts_with("/table")) {
+            sent.push_back(request.method + " " + request.path);
+        }
+    }
+    return sent;
+}
+
+inline bool Shown(std::string_view path) {
+    const engine::GameObject* object = engine::GameObject::Find(path);
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+inline bool InScene(eSceneType type) {
+    const SceneBase* scene = GameManager::Instance().GetCurScene();
+    return scene != nullptr && scene->GetCurSceneType() == type;
+}
+
+// The client on one engine, as a person drives it.
+class Player {
+public:
+    explicit Player(engine::Engine& engine) : engine_(engine) {}
+
+    // The templates and scenes of the game, then the intro, as the app starts.
+    void Start() {
+        ResourceManager::RegisterFontTemplates();
+        UIFrameworkTemplates::Register();
+        LoginScenes::Register();
+        engine_.LoadScene("Intro");
+        engine_.RunFrames(1);
+    }
+    bool WaitFor(const std::function<bool()>& done,
+                 support::Patience patience = std::chrono::seconds(20)) {
+        return support::RunUntil(engine_, done, patience);
+    }
+    // Waits for the object and taps it.
+    bool Tap(std::string_view path) {
+        if (!WaitFor([path] { return Shown(path); })) {
+            ADD_FAILURE() << "never shown: " << path;
+            return false;
+        }
+        const bool tapped = engine::Input::TapObject(path);
+        engine_.RunFrames(3);
+        return tapped;
+    }
+    bool TypeNickname(const std::string& name) {
+        if (!Tap(kNicknameField)) {
+            return false;
+        }
+        engine::Input::TypeText(name);
+        engine_.RunFrames(2);
+        engine::Input::PressKey(engine::Key::Return);
+        engine_.RunFrames(2);
+        return Tap(kNicknameConfirm);
+    }
+    // From the table check to the lobby; a first download is confirmed.
+    bool PlayToLobby() {
+        if (!WaitFor([] { return Shown(kDownloadConfirm) || InScene(eSceneType::MainLobby); })) {
+            return false;
+        }
+        if (Shown(kDownloadConfirm) && !Tap(kDownloadConfirm)) {
+            return false;
+        }
+        return WaitFor([] { return InScene(eSceneType::MainLobby); }, std::chrono::seconds(30));
+    }
+    SceneLogin* Login() const {
+        return dynamic_cast<SceneLogin*>(GameManager::Instance().GetCurScene());
+    }
+
+private:
+    engine::Engine& engine_;
+};
+
+class LoginTest : public support::EngineTest {
+protected:
+    LoginTest() : support::EngineTest("data") {}
+    Player player{engine};
+};
+
+}  // namespace logintest

@@ -1,0 +1,215 @@
+// The main road to the lobby, played end to end against the stand-in over loopback: a fresh
+// install as a guest, the same player after the client and the stand-in restart, and a fresh
+// install whose Google sign-in finds the game account already linked to it.
+
+#include <memory>
+#include <optional>
+
+#include "engine/data_folder.h"
+#include "engine/log.h"
+#include "engine/settings_store.h"
+#include "login_fixture.h"
+#include "net/NetworkManager.h"
+#include "player/DataManager.h"
+#include "tables/TableManager.h"
+
+namespace logintest {
+namespace {
+
+// The requests of the load that follow the session, for a player without local caches.
+const std::vector<std::string> kLoadWithoutCaches = {
+    "GET /v1/data",
+    "GET /v1/new_mark",
+    "GET /v1/chapter/list",
+    "GET /v1/chapter/list",
+    "GET /v1/fashion_academy/season_reward/check",
+    "GET /v1/chapter",
+    "GET /v1/wishlist",
+    "GET /v1/amb",
+    "GET /v1/welcome_mission",
+    "GET /v1/data",
+};
+
+std::vector<std::string> Joined(std::vector<std::string> head, const std::vector<std::string>& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+// A client run on an engine of its own, so a test can quit the client and start it again on
+// the same data folder, as a device does.
+class ClientRun {
+public:
+    explicit ClientRun(const std::filesystem::path& data)
+        : engine(std::make_unique<engine::ManualClock>()) {
+        engine::DataFolder::Set(data);
+        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
+            lines.emplace_back(line);
+        });
+    }
+    // The app's quit: the managers hear it and the settings reach the disk.
+    void Quit() {
+        engine.SendApplicationQuit();
+        engine::Settings::Save();
+    }
+    bool Logged(std::string_view fragment) const {
+        for (const std::string& line : lines) {
+            if (line.find(fragment) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<std::string> lines;
+    engine::Engine engine;
+    Player player{engine};
+};
+
+// Every setting the login writes for a guest who chose France and agreed to everything.
+void ExpectNewGuestSettings() {
+    EXPECT_EQ(engine::Settings::GetString("userCountryCode", ""), "FR");
+    EXPECT_EQ(engine::Settings::GetInt("isAgreedTerms", 0), 1);
+    EXPECT_EQ(engine::Settings::GetInt("AgreePush", 0), 1);
+    EXPECT_EQ(engine::Settings::GetInt("AgreeNightPush", 0), 1);
+    EXPECT_EQ(engine::Settings::GetInt("ConnectedPlatform", 0), 1);  // Guest
+    EXPECT_EQ(engine::Settings::GetInt("isFirstDownload", 0), 1);    // no packages fetched yet
+    EXPECT_FALSE(engine::Settings::GetString("FcmRegistrationToken", "").empty());
+}
+
+class MainRoad : public LoginTest {};
+
+TEST_F(MainRoad, AFreshInstallReachesTheLobbyAsANewGuest) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    const size_t accountsBefore = standIn.game.UserIds().size();
+    player.Start();
+    for (const char* step : {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
+        ASSERT_TRUE(player.Tap(step)) << step;
+    }
+    ASSERT_TRUE(player.TypeNickname("Runner"));
+    ASSERT_TRUE(player.PlayToLobby()) << ::testing::PrintToString(GameRequests(standIn));
+
+    const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
+    ASSERT_FALSE(userId.empty());
+    EXPECT_NE(userId, NetworkManager::strDefaultUserID);
+    EXPECT_EQ(GameRequests(standIn),
+              Joined({"GET /v1/status", "POST /v1/session", "POST /v1/trans", "POST /v1/profile"},
+                     kLoadWithoutCaches));
+    const auto chapters = standIn.Received("/v1/chapter/list");
+    ASSERT_EQ(chapters.size(), 2u);
+    EXPECT_EQ(chapters[0].query.at("chapter_type"), "1");
+    EXPECT_EQ(chapters[1].query.at("chapter_type"), "2");
+    ASSERT_EQ(standIn.Received("/v1/chapter").size(), 1u);
+    EXPECT_EQ(standIn.Received("/v1/chapter")[0].query.at("chapter_id"), "10100");
+    const auto tables = standIn.Received("/v1/data");
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_TRUE(tables[0].query.at("request_list").starts_with("user_set,user_stage_contents_limit,"));
+    EXPECT_EQ(tables[1].query.at("request_list"), "user_wear,user_item,user_skill_card");
+    const auto session = standIn.Received("/v1/session");
+    ASSERT_EQ(session.size(), 1u);
+    EXPECT_NE(session[0].body.find(R"("country_code":"FR")"), std::string::npos);
+    EXPECT_NE(session[0].body.find(R"("push_allowance":"Y")"), std::string::npos);
+    EXPECT_NE(session[0].body.find(R"("night_push_allowance":"Y")"), std::string::npos);
+    EXPECT_EQ(standIn.game.UserIds().size(), accountsBefore + 1);
+    ExpectNewGuestSettings();
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->nickname, "Runner");
+    EXPECT_EQ(standIn.game.User(userId)->at("nickname").as_string(), "Runner");
+    EXPECT_TRUE(TableManager::Instance().isCompletedLoad);
+    EXPECT_TRUE(GameManager::Instance().isLogined);
+    EXPECT_EQ(engine.ActiveSceneName(), "MainLobby");
+    EXPECT_FALSE(Logged(GameManager::Instance().GetSession()));
+}
+
+TEST(ReturningPlayer, SignsInAgainAfterTheClientAndTheStandInRestart) {
+    support::TempFolder folder("login-restart");
+    const std::filesystem::path db = folder / "players.db";
+    std::string userId;
+    size_t accounts = 0;
+    {
+        support::StandIn standIn(db);
+        ClientRun run(folder / "data");
+        ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+        run.player.Start();
+        for (const char* step :
+             {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
+            ASSERT_TRUE(run.player.Tap(step)) << step;
+        }
+        ASSERT_TRUE(run.player.TypeNickname("Comeback"));
+        ASSERT_TRUE(run.player.PlayToLobby());
+        userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
+        accounts = standIn.game.UserIds().size();
+        run.Quit();
+    }
+    support::StandIn standIn(db);
+    ClientRun run(folder / "data");
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    run.player.Start();
+    ASSERT_TRUE(run.player.Tap(kStart));
+    ASSERT_TRUE(run.player.PlayToLobby());
+
+    // The stored account, its transfer agreement and a new session; no new account. The new
+    // player owns nothing yet, and an empty cache counts as none: the inventories are fetched.
+    EXPECT_EQ(GameRequests(standIn),
+              Joined({"GET /v1/status", "GET /v1/trans", "POST /v1/session"}, kLoadWithoutCaches));
+    const auto session = standIn.Received("/v1/session");
+    ASSERT_EQ(session.size(), 1u);
+    EXPECT_NE(session[0].body.find("\"user_id\":\"" + userId + "\""), std::string::npos);
+    EXPECT_EQ(standIn.game.UserIds().size(), accounts);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->user_id, userId);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->nickname, "Comeback");
+    EXPECT_TRUE(standIn.game.IsLiveSession(GameManager::Instance().GetSession()));
+    ExpectNewGuestSettings();
+    EXPECT_EQ(run.engine.ActiveSceneName(), "MainLobby");
+}
+
+// A device whose Google account is the sample player's.
+class LinkedGoogleAccount final : public engine::SignInService {
+public:
+    void SignIn(engine::SignInProvider provider,
+                engine::ServiceCallback<engine::SignInAccount> done) override {
+        engine::SignInAccount account;
+        account.provider = provider;
+        account.userId = "google-mina-0001";
+        engine::PostAnswer(std::move(done),
+                           engine::ServiceAnswer<engine::SignInAccount>::Success(account));
+    }
+    void SignOut(engine::SignInProvider) override {}
+    std::optional<engine::SignInAccount> CurrentAccount(engine::SignInProvider) const override {
+        return std::nullopt;
+    }
+    void QueryFriendIds(engine::SignInProvider,
+                        engine::ServiceCallback<std::vector<std::string>>) override {}
+};
+
+TEST_F(MainRoad, AGoogleSignInTakesTheAccountLinkedToIt) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    const size_t accountsBefore = standIn.game.UserIds().size();
+    engine::Platform::SetSignIn(std::make_unique<LinkedGoogleAccount>());
+    player.Start();
+    for (const char* step : {kStart, kCountry, kCountryConfirm, kAllAgree, kGoogle}) {
+        ASSERT_TRUE(player.Tap(step)) << step;
+    }
+    // No agreement is on record for the account yet: the transfer notice asks for it.
+    ASSERT_TRUE(player.Tap(kNoticeLeft));
+    ASSERT_TRUE(player.PlayToLobby());
+
+    EXPECT_EQ(engine::Settings::GetString(NetworkManager::USER_ID_KEY, ""), "2024030100001");
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->nickname, "Mina");
+    EXPECT_EQ(standIn.game.UserIds().size(), accountsBefore);
+    EXPECT_TRUE(standIn.Received("/v1/session").size() == 1u);
+    const auto sync = standIn.Received("/v1/sync");
+    ASSERT_EQ(sync.size(), 1u);
+    EXPECT_EQ(sync[0].query.at("google_id"), "google-mina-0001");
+    EXPECT_FALSE(sync[0].query.contains("session"));
+    const std::vector<std::string> sent = GameRequests(standIn);
+    ASSERT_GE(sent.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 5),
+              (std::vector<std::string>{"GET /v1/status", "GET /v1/sync", "GET /v1/trans",
+                                        "POST /v1/trans", "POST /v1/session"}));
+    // Linked at sign-in, not made here: the first-download flag stays unset.
+    EXPECT_EQ(engine::Settings::GetInt("isFirstDownload", 0), 0);
+    EXPECT_EQ(engine.ActiveSceneName(), "MainLobby");
+}
+
+}  // namespace
+}  // namespace logintest
