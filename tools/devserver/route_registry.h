@@ -105,6 +105,9 @@ struct ServerSettings {
     std::string maintainTime;
     json::array fileSizes;
     std::string now;  // empty: the system clock in UTC
+    // The testers' requests (a client raising its own currencies) are answered only when the
+    // stand-in was started with --qa.
+    bool qaTools = false;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

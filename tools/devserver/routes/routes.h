@@ -17,6 +17,8 @@ void AddAccountRoutes(RouteRegistry& routes);
 void AddUserDataRoutes(RouteRegistry& routes);
 void AddStoryRoutes(RouteRegistry& routes);
 void AddDressRoomRoutes(RouteRegistry& routes);
+// The content gates, the event packages, the lucky colour, the bingo board and the event
+// journey's exchange.
 void AddEventRoutes(RouteRegistry& routes);
 // The checksums of the owned wears, items and skill cards.
 void AddInventoryRoutes(RouteRegistry& routes);
@@ -52,6 +54,14 @@ void AddClubRoutes(RouteRegistry& routes);
 // The personal room (version 2): props, layout, visits, guestbooks and likes.
 void AddMyspaceRoutes(RouteRegistry& routes);
 void AddAmbassadorRoutes(RouteRegistry& routes);
+// ---- friends, shops, diary, vending, quiz, dice, roulette and advertisements ----
+void AddFriendRoutes(RouteRegistry& routes);
+// The lucky-draw shop, the currency shop, the recharges and the testers' currency change.
+void AddShopRoutes(RouteRegistry& routes);
+void AddDiaryRoutes(RouteRegistry& routes);
+// The vending machines and the select tickets.
+void AddVendingRoutes(RouteRegistry& routes);
+void AddMiniGameRoutes(RouteRegistry& routes);
 
 inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefix) {
     AddStatusRoutes(routes, content_prefix);
@@ -76,6 +86,12 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddClubRoutes(routes);
     AddMyspaceRoutes(routes);
     AddAmbassadorRoutes(routes);
+    // ---- friends, shops, diary, vending, quiz, dice, roulette and advertisements ----
+    AddFriendRoutes(routes);
+    AddShopRoutes(routes);
+    AddDiaryRoutes(routes);
+    AddVendingRoutes(routes);
+    AddMiniGameRoutes(routes);
 }
 
 }  // namespace devserver
