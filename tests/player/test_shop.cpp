@@ -175,7 +175,8 @@ TEST_F(Shop, AFreePickComesBackWhenItsDelayHasPassed) {
     AddLuckyShopRow(1, 1, 600);
     AddLuckyShopRow(2, 1, 601);
     AddLuckyShopRow(3, 1, 0);
-    TimeManager::Instance().StartTimer(*DateTime::FromParts(2026, 5, 1, 12, 10, 0));
+    // Ten minutes less a second after the last picks: the first tick lands on the 600th second.
+    TimeManager::Instance().StartTimer(*DateTime::FromParts(2026, 5, 1, 12, 9, 59));
     Data().InitServerGachaShopData(json::parse(R"({"code": 0, "msg": {"free_pick": [
         {"free_product_id": 1, "current_pick_cnt": 0, "time_remain": 0,
          "last_pick_time": "2026-05-01 12:00:00"},
@@ -188,7 +189,7 @@ TEST_F(Shop, AFreePickComesBackWhenItsDelayHasPassed) {
     auto& picks = Data().freePickDataDic;
     ASSERT_EQ(picks.size(), 4u);
     EXPECT_EQ(picks.at(4).lastPickTime, DateTime());
-    engine.AdvanceSeconds(1.0);
+    engine.AdvanceSeconds(1.05);
     EXPECT_EQ(picks.at(1).currentPickCount, 1);
     EXPECT_TRUE(picks.at(1).updateData);
     EXPECT_EQ(picks.at(2).currentPickCount, 0) << "a second short";
