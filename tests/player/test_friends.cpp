@@ -212,5 +212,25 @@ TEST_F(Friends, TheFriendListAnswerFillsTheHeartMapsWithOrWithoutFriends) {
     EXPECT_EQ(social.at(22).status, -1) << "the player may ask again from the social list";
 }
 
+TEST_F(Friends, AnAccountSwitchKeepsNothingOfTheLastPlayersSocialShopOrEventState) {
+    Data().serverFriendData[1] = FriendItemCellData();
+    Data().friendHeartSendData[1] = 2;
+    Data().leftGoldTicketCount = 4;
+    Data().serverVendingData[7] = user_vending{7, 3, ""};
+    Data().serverUserDiaryData.createCount = 5;
+    Data().currentDiaryPageDetailData.answerList = {"a"};
+    Data().serverAdRewardData[1] = ServerAdRewad{1, 2};
+    Data().serverLuckyColorData = ServerLuckyColorData{};
+    Data().Init();
+    EXPECT_TRUE(Data().serverFriendData.empty());
+    EXPECT_TRUE(Data().friendHeartSendData.empty());
+    EXPECT_EQ(Data().leftGoldTicketCount, 0);
+    EXPECT_TRUE(Data().serverVendingData.empty());
+    EXPECT_EQ(Data().serverUserDiaryData.createCount, 0);
+    EXPECT_TRUE(Data().currentDiaryPageDetailData.answerList.empty());
+    EXPECT_TRUE(Data().serverAdRewardData.empty());
+    EXPECT_FALSE(Data().serverLuckyColorData);
+}
+
 }  // namespace
 }  // namespace playertest
