@@ -98,6 +98,29 @@ TEST_F(MiniGames, AnAdvertisementRaisesItsWatchCountAndItsErrorDoesNot) {
     EXPECT_TRUE(engine::WebRequest::DefaultKeepAlive()) << "back on for an error too";
 }
 
+TEST_F(MiniGames, AGardenAdvertisementResetsTheGardenAndItsDigsOthersLeaveThem) {
+    SignIn(kMina);
+    ASSERT_TRUE(game.SetUserValue(
+        kMina, "theatre",
+        json::object{{"garden_data",
+                      json::object{{"winning_reward_ticket", 2}, {"winning_position_id", 4}}},
+                     {"dig_history", json::array{json::object{{"digging_part_id", 3}}}}}));
+    RecvGetTheatre& theatre = Data().serverTheatreData;
+    theatre.garden_data = ServerGardenData{2, 4};
+    theatre.dig_history = {ServerDigData{3}};
+    Results other;
+    network().RequestPostAds(other.Catch(), 1);
+    ASSERT_TRUE(RunUntil([&other] { return other.called; }));
+    EXPECT_EQ(theatre.dig_history.size(), 1u) << "no garden in the answer: untouched";
+
+    Results reset;
+    network().RequestPostAds(reset.Catch(), 6);
+    ASSERT_TRUE(RunUntil([&reset] { return reset.called; }));
+    EXPECT_EQ(theatre.garden_data.winning_position_id, 5);
+    EXPECT_EQ(theatre.garden_data.winning_reward_ticket, 2);
+    EXPECT_TRUE(theatre.dig_history.empty());
+}
+
 TEST_F(MiniGames, TheRouletteSpinsByAdvertisementAndPaysItsAccumulatedReward) {
     SignIn(kMina);
     for (int spin = 0; spin < 5; ++spin) {

@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsTool.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/requests/FeatureHandlers.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
@@ -120,21 +121,19 @@ void NetworkManager::RequestBingoInfo(ParamCallBack callback) {
 }
 
 void NetworkManager::RequestBingoGetReward(int eventid, ParamCallBack callback) {
-    // RecvBingoGetReward. The mission update that follows the callback joins here with the
-    // mission hub (AchievementEventManager::MissionUpdate).
+    // RecvBingoGetReward.
     SendParam("/v1/event/bingo/reward", BingoRewardBody{CurrentSession(), eventid}, Method::Post,
-              StandardParam(EnvelopeShape), std::move(callback));
+              featurerequests::Standard(featurerequests::EnvelopeResult,
+                                        featurerequests::Mission::AfterCallBack),
+              std::move(callback));
 }
 
 void NetworkManager::RequestAllBingoReward(int table_id, NormalCallBack callback) {
-    const NormalHandler standard = StandardNormal();
     // RecvAllBingoReward: the event counts every answer, an error included.
-    SendNormal("/v1/event/bingo/complete", BingoCompleteBody{CurrentSession(), table_id}, Method::Post,
-               [standard](const std::string& sent, const std::string& answer,
-                          const NormalCallBack& callBack) {
-                   AnalyticsTool::BingoAllCompleteReward();
-                   return standard(sent, answer, callBack);
-               },
+    SendNormal("/v1/event/bingo/complete", BingoCompleteBody{CurrentSession(), table_id},
+               Method::Post,
+               featurerequests::StandardNormal({}, featurerequests::Mission::AfterCallBack,
+                                               [] { AnalyticsTool::BingoAllCompleteReward(); }),
                std::move(callback));
 }
 

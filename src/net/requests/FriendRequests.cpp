@@ -8,6 +8,7 @@
 #include "engine/dispatch.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/requests/FeatureHandlers.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
@@ -98,12 +99,14 @@ void NetworkManager::RequestGetRecommendFriend(ParamCallBack callback) {
 }
 
 void NetworkManager::RequestAddFriend(std::int64_t userid, ParamCallBack callback) {
-    // RecvAddFriend. The mission update that comes before the callback joins here with the
-    // mission hub (AchievementEventManager::MissionUpdate).
+    // RecvAddFriend.
     SendParam("/v1/friend", FriendBody{CurrentSession(), userid}, Method::Post,
-              StandardParam([](const Envelope&, const std::string& sent) {
-                  return Utils::ToParameter(answer::Int64(SentTree(sent), "friend_user_id"));
-              }),
+              featurerequests::Standard(
+                  [](const featurerequests::Answer& reply) {
+                      return Utils::ToParameter(
+                          answer::Int64(SentTree(reply.sent), "friend_user_id"));
+                  },
+                  featurerequests::Mission::BeforeCallBack),
               std::move(callback));
 }
 
@@ -193,10 +196,10 @@ void NetworkManager::RequestGetFriendProfile(std::int64_t id, ParamCallBack call
 
 void NetworkManager::RequestHeartSendToFriend(const std::vector<std::string>& friendIDList,
                                               NormalCallBack callback) {
-    // RecvHeartSendToFriend. The mission update that comes after the callback joins here with
-    // the mission hub.
+    // RecvHeartSendToFriend.
     SendNormal("/v1/friend/heart", HeartBody{CurrentSession(), friendIDList}, Method::Post,
-               StandardNormal(), std::move(callback));
+               featurerequests::StandardNormal({}, featurerequests::Mission::AfterCallBack),
+               std::move(callback));
 }
 
 void NetworkManager::RequestHeartSendToFriend(const std::string& friendID,

@@ -5,6 +5,7 @@
 #include "engine/web_request.h"
 #include "events/EventRecords.h"
 #include "net/NetworkManager.h"
+#include "net/requests/FeatureHandlers.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
@@ -61,10 +62,12 @@ void NetworkManager::RequestGetEventQuiz(ParamCallBack callback) {
 }
 
 void NetworkManager::RequestPostEventQuiz(int question_id, int answer_id, ParamCallBack callback) {
-    // RecvPostEventQuiz. The mission update that comes before the callback joins here with the
-    // mission hub (AchievementEventManager::MissionUpdate).
-    SendParam("/v1/event/quiz", QuizAnswerBody{CurrentSession(), question_id, answer_id}, Method::Post,
-              StandardParam(EnvelopeShape), std::move(callback));
+    // RecvPostEventQuiz.
+    SendParam("/v1/event/quiz", QuizAnswerBody{CurrentSession(), question_id, answer_id},
+              Method::Post,
+              featurerequests::Standard(featurerequests::EnvelopeResult,
+                                        featurerequests::Mission::BeforeCallBack),
+              std::move(callback));
 }
 
 void NetworkManager::RequestGetEventMarble(ParamCallBack callback) {
@@ -81,9 +84,11 @@ void NetworkManager::RequestGetEventMarble(ParamCallBack callback) {
 }
 
 void NetworkManager::RequestPostEventMarble(int count, ParamCallBack callback) {
-    // RecvPostEventMarble. The mission update that comes before the callback joins here.
+    // RecvPostEventMarble.
     SendParam("/v1/event/marble", CountBody{CurrentSession(), count}, Method::Post,
-              StandardParam(RecordShape<RecvPostEventMarble>()), std::move(callback));
+              featurerequests::Standard(featurerequests::RecordResult<RecvPostEventMarble>,
+                                        featurerequests::Mission::BeforeCallBack),
+              std::move(callback));
 }
 
 void NetworkManager::RequestGetRoulette(ParamCallBack callback) {
@@ -98,12 +103,13 @@ void NetworkManager::RequestPostRoulette(ParamCallBack callback) {
 
 void NetworkManager::RequestPostRechargeEvent(int event_type, int count, int pay_type,
                                               ParamCallBack callback) {
-    // RecvPostRechargeEvent. The mission update that follows the callback joins here.
+    // RecvPostRechargeEvent.
     SendParam("/v1/recharge/event", RechargeEventBody{CurrentSession(), event_type, count, pay_type},
               Method::Post,
-              StandardParam([](const Envelope& envelope, const std::string& sent) {
+              featurerequests::Standard([](const featurerequests::Answer& reply) {
+                  const std::string& sent = reply.sent;
                   RecvPostRechargeEvent record;
-                  requests::ReadPayload(envelope, record);
+                  requests::ReadPayload(reply.envelope, record);
                   DataManager& data = DataManager::Instance();
                   const ServerEventDiceConsumeData& consume = record.event_consume_data;
                   switch (answer::Int(SentTree(sent), "event_type")) {
@@ -124,7 +130,7 @@ void NetworkManager::RequestPostRechargeEvent(int event_type, int count, int pay
                           break;
                   }
                   return Utils::ToParameter(std::move(record));
-              }),
+              }, featurerequests::Mission::AfterCallBack),
               std::move(callback));
 }
 
@@ -157,8 +163,19 @@ NetworkManager::ParamHandler NetworkManager::AdsHandler(bool isRoulette) {
         ServerAdRewad& watched = DataManager::Instance().serverAdRewardData[adsId];
         watched.ad_id = adsId;
         watched.watch_cnt += 1;
-        // The mission update joins here with the mission hub; a garden reset paid by the
-        // advertisement ("garden_init_data") joins with the designer theatre's state.
+        featurerequests::MissionUpdate(answer);
+        // The advertisement paid for a garden reset: the new garden, and nothing dug yet.
+        const boost::json::value* garden =
+            isRoulette ? nullptr
+                       : answer::Key(answer::Key(envelope->Msg(), "garden_init_data"),
+                                     "user_garden_data");
+        if (garden != nullptr && garden->is_object()) {
+            RecvGetTheatre& theatre = DataManager::Instance().serverTheatreData;
+            ServerGardenData reset;
+            ReadGameRecord(*garden, reset);
+            theatre.garden_data = reset;
+            theatre.dig_history.clear();
+        }
         if (callBack) {
             callBack(isRoulette ? EnvelopeShape(*envelope) : Utils::ToParameter(true));
         }

@@ -2,7 +2,8 @@
 // advertisements. Per account: "event_goods" ({event_type 1 the quiz or 2 the dice, season_id,
 // cnt, max_cnt, refill_remain, last_refill_time}), "quiz" ({gather_point}), "marble" (the board's
 // progress), "roulette" and the user table "user_advertisement_watch". A quiz's right answer is
-// question_id % 4 + 1; the dice roll 1 to 6 in turn; a roulette spin is advertisement 5.
+// question_id % 4 + 1; the dice roll 1 to 6 in turn; a roulette spin is advertisement 5, a
+// garden reset of a player who has a theatre advertisement 6.
 // Recharges cost 10 sapphires of the pool named by pay_type (0 in-app, 1 free) per play or die
 // and restart the refill clock (600 seconds). An advertisement may be watched ten times.
 
@@ -18,6 +19,9 @@ constexpr int kRouletteNotReady = 47001;
 constexpr int kAdLimit = 48001;
 constexpr int kAdWatchLimit = 10;
 constexpr int kRouletteAd = 5;
+// Advertisement 6 pays for a reset of the designer theatre's garden (the value "theatre").
+constexpr int kGardenAd = 6;
+constexpr int kGardenCells = 9;
 constexpr int kRechargePrice = 10;
 constexpr int kRefillSeconds = 600;
 constexpr int kRouletteSpinsForReward = 5;
@@ -226,7 +230,8 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                 .path = "/v1/ads",
                 .body = {{"ads_id", Json::Int}},
                 .about = "{ad_id, watch_cnt}, and for the roulette's advertisement (5) also "
-                         "acc_cnt and spin_result; 48001 after ten watches"},
+                         "acc_cnt and spin_result, for the garden's (6) garden_init_data: "
+                         "{user_garden_data} after the reset; 48001 after ten watches"},
                [](Call& call) {
                    const std::int64_t ad = call.Int("ads_id");
                    json::object& watched = WatchRecord(call.Player(), ad);
@@ -241,6 +246,17 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                        spinner["last_play_date"] = call.Now();
                        msg["acc_cnt"] = spinner["acc_cnt"];
                        msg["spin_result"] = purse::Number(spinner, "acc_cnt") % 8 + 1;
+                   }
+                   json::value& theatre = call.Player().Value("theatre");
+                   json::value* garden = theatre.is_object()
+                                             ? theatre.as_object().if_contains("garden_data")
+                                             : nullptr;
+                   if (ad == kGardenAd && garden != nullptr && garden->is_object()) {
+                       json::object& cells = garden->as_object();
+                       cells["winning_position_id"] =
+                           purse::Number(cells, "winning_position_id") % kGardenCells + 1;
+                       theatre.as_object()["dig_history"] = json::array();
+                       msg["garden_init_data"] = json::object{{"user_garden_data", cells}};
                    }
                    return Ok(std::move(msg));
                });

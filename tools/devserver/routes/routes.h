@@ -62,6 +62,12 @@ void AddDiaryRoutes(RouteRegistry& routes);
 // The vending machines and the select tickets.
 void AddVendingRoutes(RouteRegistry& routes);
 void AddMiniGameRoutes(RouteRegistry& routes);
+// PUT /v1/user/{user_id} without a profile key: one currency key of the own account set to its
+// number, answered only when the stand-in runs with --qa (ServerSettings::qaTools).
+Reply ChangeWealthForTesters(Call& call);
+inline constexpr const char* kChangeWealthAbout =
+    "testers only (--qa): one currency key of the own account set to its number, \"sapphire\" "
+    "through the free pool: {that key: the value}; 9900 without --qa, 25005 for another account";
 
 inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefix) {
     AddStatusRoutes(routes, content_prefix);

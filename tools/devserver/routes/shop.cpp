@@ -169,44 +169,37 @@ void AddShopRoutes(RouteRegistry& routes) {
                    purse::Add(record, kind == 0 ? "heart" : "coin", kind == 0 ? 30 : 1000);
                    return Ok();
                });
+}
 
-    routes.Add({.method = "PUT",
-                .path = "/v1/user/{user_id}",
-                .about = "testers only (--qa): one currency key of the own account set to its "
-                         "number, \"sapphire\" through the free pool: {that key: the value}; "
-                         "9900 without --qa, 25005 for another account"},
-               [](Call& call) {
-                   if (!call.game.settings.qaTools) {
-                       return Fail(kQaToolsOff);
-                   }
-                   Account& me = call.Player();
-                   if (call.Param("user_id") != me.Id()) {
-                       return Fail(kNotYourAccount);
-                   }
-                   json::object& record = me.Record();
-                   for (const char* key :
-                        {"sapphire", "free_sapphire", "inapp_sapphire", "coin", "princess_coin",
-                         "heart", "honor_coin", "upcycle_coin"}) {
-                       const json::value* value = call.body.if_contains(key);
-                       if (value == nullptr) {
-                           continue;
-                       }
-                       if (!value->is_int64() || value->get_int64() < 0) {
-                           return Reply{kBadRequest,
-                                    json::string(std::string("body key \"") + key +
-                                                 "\" must be a whole number of 0 or more")};
-                       }
-                       if (std::string_view(key) == "sapphire") {
-                           const std::int64_t inapp = purse::Number(record, "inapp_sapphire");
-                           purse::SetNumber(record, "free_sapphire",
-                                            std::max<std::int64_t>(0, value->get_int64() - inapp));
-                       } else {
-                           purse::SetNumber(record, key, value->get_int64());
-                       }
-                       return Ok(json::object{{key, *value}});
-                   }
-                   return Reply{kBadRequest, "no currency key in the body"};
-               });
+Reply ChangeWealthForTesters(Call& call) {
+    if (!call.game.settings.qaTools) {
+        return Fail(kQaToolsOff);
+    }
+    Account& me = call.Player();
+    if (call.Param("user_id") != me.Id()) {
+        return Fail(kNotYourAccount);
+    }
+    json::object& record = me.Record();
+    for (const char* key : {"sapphire", "free_sapphire", "inapp_sapphire", "coin",
+                            "princess_coin", "heart", "honor_coin", "upcycle_coin"}) {
+        const json::value* value = call.body.if_contains(key);
+        if (value == nullptr) {
+            continue;
+        }
+        if (!value->is_int64() || value->get_int64() < 0) {
+            return Reply{kBadRequest, json::string(std::string("body key \"") + key +
+                                                   "\" must be a whole number of 0 or more")};
+        }
+        if (std::string_view(key) == "sapphire") {
+            const std::int64_t inapp = purse::Number(record, "inapp_sapphire");
+            purse::SetNumber(record, "free_sapphire",
+                             std::max<std::int64_t>(0, value->get_int64() - inapp));
+        } else {
+            purse::SetNumber(record, key, value->get_int64());
+        }
+        return Ok(json::object{{key, *value}});
+    }
+    return Reply{kBadRequest, "no currency key in the body"};
 }
 
 }  // namespace devserver
