@@ -128,4 +128,8 @@ public:
     // above, the client receives none).
     static void FashionAcademyPlay();
     static void FashionAcademyRecharge();
+
+    // ---- events ----
+    // The all-lines bingo reward was answered: "bingo_all" without parameters. Not ready: nothing.
+    static void BingoAllCompleteReward();
 };

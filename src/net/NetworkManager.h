@@ -77,6 +77,7 @@
 #include "room/MyspaceRecords.h"
 #include "room/UIMyspacePageData.h"
 #include "social/RecvGetProfile.h"
+#include "social/eDiarySearchType.h"
 
 class NetworkManager : public MonoSingleton<NetworkManager> {
 public:
@@ -277,8 +278,7 @@ public:
     void RequestAssetBundleSize(ParamCallBack callback);
     // POST /v1/chapter/clear: [envelope].
     void RequestChapterClear(int chapter_id, ParamCallBack callback);
-    // POST /v1/contents: [sent body]; on an error the select popup "stage_txt_f_2200614" and
-    // then the error popup.
+    // POST /v1/contents: [sent body]; on an error the error popup.
     void RequestContentsJoinCheck(int contentsID, ParamCallBack callback);
     // POST and DELETE /v1/wear/favorite: [payload text].
     void RequestPostWearFavorite(ParamCallBack callback, int wear_id);
@@ -643,6 +643,153 @@ public:
     void RequestPostDownloadReward(ParamCallBack callback, int index_id);
     // The coupon page on the game server; sends nothing.
     std::string GetCouponPageUrl() const;
+    // ---- friends ----
+    // GET /v1/friend: [envelope].
+    void RequestGetFriendList(ParamCallBack callback);
+    // GET /v1/friend/facebook with the social-network ids joined by ",": [envelope].
+    void RequestGetFacebookFriendList(const std::vector<std::string>& facebookFriendIDArr,
+                                      ParamCallBack callback);
+    // GET /v1/friend/search; the typed nickname is percent-encoded: [envelope].
+    void RequestSearchFriend(const std::string& searchname, ParamCallBack callback);
+    // GET /v1/friend/rec: [text].
+    void RequestGetRecommendFriend(ParamCallBack callback);
+    // POST /v1/friend: [the friend's id, std::int64_t], read back from the body sent.
+    void RequestAddFriend(std::int64_t userid, ParamCallBack callback);
+    // The same for an id as decimal text. A text that is no 64-bit decimal number sends nothing:
+    // the callback hears [false] in a later frame.
+    void RequestAddFriend(const std::string& userid, ParamCallBack callback);
+    // POST /v1/friend/set with the ids as an array: [the sent body as a JSON tree, envelope].
+    // Acceptance 2 accepts, 3 removes, 4 declines. 16006 (the list is out of date): the error
+    // popup, the callback dropped, and the friend list asked again (SetFriendData, and the friend
+    // page redrawn when it is the current page).
+    void RequestSetFriend(const std::vector<std::int64_t>& userList, int acceptstatus,
+                          ParamCallBack callback);
+    void RequestSetFriend(std::int64_t userid, int acceptstatus, ParamCallBack callback);
+    // POST /v1/friend/set with one id as a number: [friend id (std::int64_t), acceptance (int)].
+    void RequestSetFriendList(std::int64_t userid, int acceptstatus, ParamCallBack callback);
+    // GET /v1/friend/info: [envelope, friend id (std::int64_t)].
+    void RequestGetFriendProfile(std::int64_t id, ParamCallBack callback);
+    // POST /v1/friend/heart with the ids as texts: ().
+    void RequestHeartSendToFriend(const std::vector<std::string>& friendIDList,
+                                  NormalCallBack callback);
+    void RequestHeartSendToFriend(const std::string& friendID, NormalCallBack callback);
+
+    // ---- shop, lucky draw and currency recharge ----
+    // GET /v1/lucky_shop: [envelope].
+    void RequestGetinfoGachaShop(ParamCallBack callback);
+    // POST /v1/lucky_shop, or /v1/lucky_shop/event for a draw of type 4 or 5 (with "shop_type");
+    // "ticket_id" only when a ticket pays (not -1): [answer text, sent body text].
+    void RequestPostLuckyShop(int id, int ticketid, ParamCallBack callback);
+    // GET /v1/lucky_shop/event/: leftGoldTicketCount becomes "raffle_cnt" (0 without it);
+    // [envelope].
+    void RequestGetLuckshopEvent(ParamCallBack callback);
+    // POST /v1/shop: [product id (int), count (int), envelope].
+    void RequestShopBuyitem(int id, int count, int exhibit_type, ParamCallBack callback);
+    // POST /v1/recharge (0 hearts, 1 coins): (); the caller applies the recharge.
+    void RequestRechargeWealth(int rechargeType, NormalCallBack callback);
+#ifdef RUNWAY_QA_TOOLS
+    // A tester's tool: PUT /v1/user/<user id> setting one currency of the player's own account
+    // to `count` (the stand-in refuses it unless started with --qa): [type, count, cost].
+    void RequestChangeWealth(const std::string& type, int count, int cost, ParamCallBack callback);
+#endif
+    // The raffle web page of the player; sends nothing and carries no session.
+    std::string GetRafflePageUrl() const;
+
+    // ---- events, bingo, lucky colour and content gates ----
+    // GET /v1/event/package: [RecvEventPackagePurchaseData].
+    void RequestGetEventPackage(int event_type, ParamCallBack callBack);
+    // POST /v1/event/package (a package bought with sapphires): [envelope].
+    void RequestPostEventPackage(int event_type, std::uint64_t product_id, ParamCallBack callBack);
+    // GET /v1/snack/lucky_color: serverLuckyColorData is stored, then [RecvLuckyColor].
+    void RequestLuckyColor(ParamCallBack callback);
+    // POST /v1/snack/lucky_color: [RecvLuckyColorResult, answer text].
+    void RequestLuckyColorResult(ParamCallBack callback);
+    // GET /v1/event/bingo with "init_yn" ("N" once the tutorials before the journey or the bingo
+    // tutorial are done): [envelope].
+    void RequestBingoInfo(ParamCallBack callback);
+    // POST /v1/event/bingo/reward: [envelope].
+    void RequestBingoGetReward(int eventid, ParamCallBack callback);
+    // POST /v1/event/bingo/complete: (). The analytics event "bingo_all" is logged on every
+    // answer, an error included.
+    void RequestAllBingoReward(int table_id, NormalCallBack callback);
+    // GET /v1/event/chapter: [envelope].
+    void RequestGetEventJourneyChapter(ParamCallBack callBack);
+    // POST /v1/event/exchange: [envelope].
+    void RequestEventExchange(int exchangeId, ParamCallBack callBack);
+    // PUT /v1/contents: [sent body]. The lobby marks the content open before it sends; on an
+    // error the error popup shows and the content is marked closed again.
+    void RequestContentsRequirementCondition(int limitTableID, ParamCallBack callback);
+
+    // ---- diary and magazine ----
+    // GET /v1/diary of the player's own diary: [payload text].
+    void RequestDiaryData(int lastPageIndex, int pageType, ParamCallBack callback);
+    // GET /v1/diary/user: [payload text].
+    void RequestDiaryUserData(const std::string& _targetID, int pageType, int lastPageIndex,
+                              ParamCallBack callback);
+    // GET /v1/diary/search: [text].
+    void RequestDiarySearch(eDiarySearchType searchType, int pageType, int lastPageNum,
+                            ParamCallBack callback);
+    // GET /v1/diary/search of a typed nickname, percent-encoded: [text].
+    void RequestDiaryUserSearch(int pageType, const std::string& nickName, ParamCallBack callback);
+    // GET /v1/diary/follow (0 followings, 1 followers): [text].
+    void RequestDiaryFollowData(int mode, ParamCallBack callback);
+    // POST /v1/diary/follow (0 follow, 1 unfollow): [now following].
+    void RequestDiaryFollowSet(int f_mode, std::int64_t targetID, ParamCallBack callback);
+    // GET /v1/diary/follow/check: ["follow_yn" is exactly "Y"].
+    void RequestGetFollowCheck(const std::string& target_user_id, ParamCallBack callback);
+    // POST /v1/diary with currentDiaryPageDetailData: [text].
+    void RequestDiaryPageCreate(ParamCallBack callback, int ref_page);
+    // PUT /v1/diary with currentDiaryPageDetailData: ().
+    void RequestDiaryPageEditing(NormalCallBack callback);
+    // DELETE /v1/diary: [sent body].
+    void RequestDiaryPageRemove(int pageID, int d_Type, ParamCallBack callback);
+    // POST /v1/diary/trend: [envelope].
+    void RequestDiaryPageLike(int pageID, int d_type, ParamCallBack callback);
+    // POST /v1/diary/reward: [envelope].
+    void RequestDiaryLikeReward(int tableID, int rewardType, ParamCallBack callback);
+    // GET /v1/diary/load_check with the ids from the second on: [envelope].
+    void RequestGetMagazineUserInfo(const std::vector<std::string>& userIdList,
+                                    ParamCallBack callback);
+    // GET /v1/diary/log: [envelope].
+    void RequestGetMagazinePageRef(int ref_page, ParamCallBack callback);
+    // POST /v1/diary/set_load with the account's two look permissions: [envelope].
+    void RequestPostMagazinePermission(ParamCallBack callback);
+    // POST /v1/diary/set_favorite ("Y" marks, "N" unmarks): [envelope].
+    void RequestPostMagazineFavorite(const std::string& f_user_id, const std::string& set_type,
+                                     ParamCallBack callback);
+
+    // ---- vending machines and select tickets ----
+    // POST /v1/ticket/select: [the set's wears, std::vector<ServerWearData>].
+    void RequestSetSelectTicket(ParamCallBack callback, int ticket_id, int target_id, int use_cnt);
+    // POST /v1/ticket/select: [RecvItemSelectReward].
+    void RequestItemSelect(ParamCallBack callback, int ticket_id, int target_id, int use_cnt);
+    // GET /v2/vendingmachine: [ResponseVendingInfo]; on an error the error popup, then [false].
+    void RequestVendingInfo(ParamCallBack callback);
+    // POST /v2/vendingmachine/pick: [true, ServerVendingResult]; on an error [false] after the
+    // error popup, or for 40008 (not enough of the pay currency) after its own notice.
+    void RequestPickVendingMachine(int vending_id, int cnt, int vending_pay_type_idx,
+                                   ParamCallBack callback);
+
+    // ---- quiz, dice, roulette, recharge and advertisements ----
+    // GET /v1/event/quiz: [envelope].
+    void RequestGetEventQuiz(ParamCallBack callback);
+    // POST /v1/event/quiz: [envelope].
+    void RequestPostEventQuiz(int question_id, int answer_id, ParamCallBack callback);
+    // GET /v1/event/marble: the dice board and stock are stored, then [RecvGetEventMarble].
+    void RequestGetEventMarble(ParamCallBack callback);
+    // POST /v1/event/marble: [RecvPostEventMarble].
+    void RequestPostEventMarble(int count, ParamCallBack callback);
+    // GET /v1/event/spinner: [ServerRouletteData].
+    void RequestGetRoulette(ParamCallBack callback);
+    // POST /v1/event/spinner (the accumulated-spin reward): [RecvRouletteReward].
+    void RequestPostRoulette(ParamCallBack callback);
+    // POST /v1/recharge/event (1 quiz, 2 dice; pay 0 in-app, 1 free sapphires): the dice stock or
+    // the quiz's plays and refill time are updated, then [RecvPostRechargeEvent].
+    void RequestPostRechargeEvent(int event_type, int count, int pay_type, ParamCallBack callback);
+    // POST /v1/ads: keep-alive back on, the watch count of the advertisement raised, then [true].
+    void RequestPostAds(ParamCallBack callback, int ads_id);
+    // The same for a roulette spin: [envelope].
+    void RequestPostRouletteAds(ParamCallBack callback, int ads_id);
 
     // ---- clubs ----
     // Every club request is version 1 and answered by the standard handler (the error popup, the
@@ -970,6 +1117,9 @@ private:
     ParamHandler TextParam(std::function<void(const std::string& sent)> before = {});
     // The two steps of RequestGetAllMissionData.
     void GetAllMissionDaily(boost::json::object msg, ParamCallBack callback);
+    // ---- friend, vending and advertisement handlers ----
+    ParamHandler SetFriendHandler();
+    ParamHandler AdsHandler(bool isRoulette);
 
     // ---- club, personal room and ambassador helpers ----
     // A request refused before it is sent still answers its caller, in the next frame like any

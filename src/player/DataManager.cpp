@@ -102,6 +102,7 @@ void DataManager::ResetPlayerState() {
     serverTempleGirlDataDic.clear();
     LimitedContentsServerData.clear();
     serverTutorialDataDic.clear();
+    ResetSocialShopEventState();
 }
 
 bool DataManager::InitMyAccount(const std::string& text) {

@@ -71,6 +71,14 @@
 #include "social/RecvGetProfile.h"
 #include "social/UserEntitle.h"
 #include "tutorial/ServerTutorialData.h"
+// ---- friends, shops, vending, diary, events ----
+#include "events/EventRecords.h"
+#include "net/RecvReward.h"
+#include "shop/GachaShopData.h"
+#include "shop/VendingData.h"
+#include "social/DiaryPageDetailData.h"
+#include "social/FriendItemCellData.h"
+#include "tables/ShopTables.h"
 
 class DataManager : public MonoSingleton<DataManager> {
 public:
@@ -493,6 +501,120 @@ public:
     // ---- designer theatre ----
     // The theatre state; the theatre requests keep it current.
     RecvGetTheatre serverTheatreData;
+    // ---- friends ----
+    // The players the player has a relation with, by user id, and those among the player's
+    // social-network friends (each marked isFacebookFriend).
+    tsl::ordered_map<std::int64_t, FriendItemCellData> serverFriendData;
+    tsl::ordered_map<std::int64_t, FriendItemCellData> serverFacebookFriendData;
+    // Hearts sent to and received from each user, and whether one went to that user today.
+    tsl::ordered_map<std::int64_t, int> friendHeartSendData;
+    tsl::ordered_map<std::int64_t, int> friendHeartRecvData;
+    tsl::ordered_map<std::int64_t, bool> friendDailyHeartSentData;
+    // Refills the friend list and the three heart maps from the friend-list answer (the
+    // envelope); the social-network list is kept.
+    void SetFriendData(const boost::json::value& loaddata);
+    // Rebuilds the social-network list from the search answer (the envelope) and the
+    // social-network ids of the player's friends.
+    void SetFacebookFriendData(const boost::json::value& loaddata,
+                               const std::vector<std::string>& friendArr);
+    // Forgets a friend; the social-network entry, if any, goes back to no relation.
+    void DeleteFriendData(std::int64_t ID);
+    int GetFriendCount() const;   // entries with status 2
+    bool CheckHasRequest() const;  // any entry with status 0
+
+    // ---- lucky shop and purchase history ----
+    // Free picks by lucky-shop product id; limited picks by shop type > season id, in the
+    // server's order; the gold raffle tickets left.
+    tsl::ordered_map<int, ServerGachaFreePickData> freePickDataDic;
+    tsl::ordered_map<int, tsl::ordered_map<int, std::vector<ServerGachaLeftPickData>>>
+        leftPickDataDic;
+    int leftGoldTicketCount = 0;
+    tsl::ordered_map<int, int> serverPurchaseHistoryDic;  // product id -> purchase count
+    std::set<int> serverSapphirePurchaseHistoryDic;       // sapphire products bought once
+    tsl::ordered_map<int, ServerDurationProductStatus> serverUnavailableDurationProductDic;
+    tsl::ordered_map<int, ServerPackageStatus> serverPurchasePackageStatusDic;  // by package id
+    // From the lucky-shop answer (the envelope): free picks, left picks, raffle tickets.
+    void InitServerGachaShopData(const boost::json::value& loaddata);
+    // Replaces the free picks and registers the free-pick tick.
+    void SetFreePickData(const boost::json::value& freePickArr);
+    // Replaces the left picks; null (an answer without them) changes nothing.
+    void SetLeftPickData(const boost::json::value* loaddata);
+    // Registers FreePickTickEvent under "FreePickTick"; the time manager keeps the first.
+    void AddLuckyShopTickEvent();
+    // Grants each free-pick product at count 0 whose delay has passed one pick.
+    void FreePickTickEvent();
+    // From the login answer's "msg" (the envelope): purchase counts, bought sapphire products,
+    // products unavailable until a date, package counts, the raffle flag.
+    void InitPurchaseHistory(const boost::json::value& loaddata);
+    void InitUserSapphirePurchase(const boost::json::value& loaddata);
+    void InitUnavailableDurationProductList(const boost::json::value& loaddata);
+    // The token "user_package_status" / "user_raffle" of "msg"; null when absent.
+    void InitPurchasePackageStatusByUserData(const boost::json::value* data);
+    void InitUserRaffle(const boost::json::value* receiveData);
+
+    // ---- vending machines ----
+    tsl::ordered_map<int, user_vending> serverVendingData;               // by machine id
+    tsl::ordered_map<int, user_vending_free_pick> serverVendingFreePick;  // by machine id
+    // The display form of one won row: currencies first, then item, wear and prop.
+    std::vector<RewardInfo> ConvertVendingRewardToRewardInfo(
+        const ShopTables::VendingReward& reward) const;
+    // Applies the won rows in list order (a row listed twice is applied twice), then redraws
+    // the top bar. A row the table does not have is skipped with an error line.
+    void ReceiveVendingReward(const std::vector<int>& rewardIdList);
+    // Merges the machine states of the counters' answer; machines not named keep theirs.
+    void InitServerUserVendingData(const ResponseVendingInfo& vendingInfo);
+    // Records a pick: the machine's count and time, and its free-pick time for a free pick.
+    void UpdateServerVendingData(const ServerVendingResult& result);
+
+    // ---- diary ----
+    ServerUserDiaryData serverUserDiaryData;   // the player's own diary
+    ServerUserDiaryData serverOtherDiaryData;  // the diary of another player being viewed
+    std::vector<DiaryPageDetailData> diaryPageDetailDataList;  // the feed, in the server's order
+    tsl::ordered_map<std::int64_t, DiaryUserSearchData> diarySearchUserDataDic;
+    std::vector<DiaryUserSearchData> diaryMyFollowingUserList;
+    std::vector<DiaryUserSearchData> diaryMyFollowerUserList;
+    // A diary payload (the "msg" object) replaces the own or the viewed diary.
+    void InitServerDiaryData(const boost::json::value& jsonData, bool isOtherUser);
+    // The next pages of the own or the viewed diary.
+    void UpdateDiaryUserPageData(const boost::json::value& jsonData, bool isOtherUser);
+    // Stores the answer of a step of the page being written (steps without an answer skipped).
+    void SetDiaryAnswer(int indexNum, const std::string& answer);
+    // The feed's users from "user_detail"; replaces unless `isUpdateData`.
+    void InitDiarySearchUserData(const boost::json::value& loadData, bool isUpdateData);
+    // The feed's pages from "page_detail" and "page_settings"; replaces unless `isUpdate`.
+    void InitDiaryPageDataList(const boost::json::value& loadData, bool isUpdate);
+    void SetDiaryPageAnswerWearData(const boost::json::value& loadData);
+    void SetDiaryPageLikeYN(const boost::json::value& loadData);
+    // Replaces the like rewards from "user_favorite_reward_data" of a diary payload.
+    void InitDiaryRewardData(const boost::json::value& loadData);
+    // Copies a follow list's length into the own diary.
+    void RefreshDiaryFollowCount(bool isFollowing);
+    // Replaces the following (or follower) list from "user_detail".
+    void InitDiaryFollowUserDataList(const boost::json::value& loadData, bool isFollowing);
+
+    // ---- events ----
+    ServerEventBingoData serverBingoData;
+    // Unset until a lucky colour is read (an empty list leaves it unset).
+    std::optional<ServerLuckyColorData> serverLuckyColorData;
+    std::optional<ServerEventQuizData> serverEventQuizData;
+    std::optional<ServerEventDiceConsumeData> serverEventDiceConsumeData;
+    ServerEventDiceData serverEventDiceData;
+    tsl::ordered_map<int, ServerAdRewad> serverAdRewardData;  // by advertisement id
+    std::set<int> serverEventCraftHistorySet;  // craft-event seasons whose reward was taken
+    std::vector<ServerEventPackagePurchaseData> eventPackagePurchaseData;
+    // The bingo history elements replace the bingo record.
+    void InitBingoData(const boost::json::value& loadData);
+    void InitNewBIngoData();
+    // The list "user_lucky_color" replaces the lucky colour with its first element.
+    void InitLuckyColor(const boost::json::value& receiveData);
+    // The quiz info answer (the envelope) replaces the quiz record.
+    void InitServerEventQuizData(const boost::json::value& loadData);
+    // "user_event_goods": the quiz plays and the dice stock; null or empty clears both.
+    void EventGoodsSet(const boost::json::value* data);
+    // "user_advertisement_watch" replaces the watch counts; null or empty leaves none.
+    void InitServerUserAdvertisementReward(const boost::json::value* data);
+    // "user_event_craft_reward_history" replaces the seasons taken.
+    void InitUserEventCraftRewardHistory(const boost::json::value* data);
 
     // ---- clubs ----
     // A raid referee's mood (1 to 4) -> the score multiplier the raid pages show.
@@ -553,6 +675,8 @@ private:
     void ResetPlayerState();
     void ResetClubState();
     void MarkCacheDirty(LocalSaveData::eType type);
+    // ---- friends, shops, vending, diary, events ----
+    void ResetSocialShopEventState();
 
     bool wearCacheDirty_ = false;
     bool itemCacheDirty_ = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <tsl/ordered_map.h>
+#include <boost/describe/class.hpp>
 
 #include "core/DateTime.h"
 #include "player/eWearType.h"
@@ -40,3 +41,28 @@ struct DiaryPageDetailData {
     bool isLiked = false;
     std::vector<MagazineObjectData> style_object_list;
 };
+
+// A diary: the player's own or another player's.
+struct ServerUserDiaryData {
+    std::int64_t userID = 0;
+    std::int32_t pageFavoriteCount = 0;
+    std::int32_t styleFavoriteCount = 0;
+    std::int32_t pageTrendCount = 0;
+    std::int32_t styleTrendCount = 0;
+    std::int32_t followCount = 0;
+    std::int32_t createCount = 0;
+    std::int32_t userFollowerCount = 0;
+    std::int32_t userFollowingCount = 0;
+    bool isFollow = false;  // the player follows this diary's owner
+    std::vector<DiaryPageDetailData> diaryDetailDataList;
+    std::vector<std::int32_t> likedPageID;
+};
+
+// A player the feed, a search or a follow list names.
+struct DiaryUserSearchData {
+    std::string nickname;
+    std::string profile_country_code;
+    std::int64_t user_id = 0;
+    std::int32_t level = 0;
+};
+BOOST_DESCRIBE_STRUCT(DiaryUserSearchData, (), (nickname, profile_country_code, user_id, level))

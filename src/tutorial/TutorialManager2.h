@@ -2,6 +2,7 @@
 // The table-scripted tutorials: triggers on the event bus, steps, pointer and message box.
 
 #include <array>
+#include <span>
 
 #include "core/MonoSingleton.h"
 
@@ -20,9 +21,18 @@ public:
     // account record's tutorial_complete_yn is exactly "Y". After: that, or no forced tutorial's
     // progress record reads "N" ignoring case (a missing record counts as not done).
     bool IsForceTutorialAllCompleted() const;
+    // Whether the tutorials before the story journey are all done, by the same rule over
+    // TUTORIAL_BEFORE_OPEN_JOURNEY.
+    bool IsClearPrecedingTutorialBeforeJourney() const;
+    // Whether one tutorial is done. Before the server's progress is loaded: the account record's
+    // tutorial_complete_yn is exactly "Y". After: its progress record reads "Y" ignoring case (a
+    // missing record counts as not done).
+    bool IsCompleted(int tutorialId) const;
 
     // The forced tutorials, resumed at lobby entry until done.
     static constexpr std::array<int, 3> FORCE_TUTORIAL = {1, 2, 3};
+    // The tutorials that precede the opening of the story journey.
+    static constexpr std::array<int, 6> TUTORIAL_BEFORE_OPEN_JOURNEY = {1, 2, 3, 4, 5, 6};
     // Set once the server's progress has been loaded; stays set through resets.
     bool _tutorialDataInitialized = false;
 
@@ -30,6 +40,10 @@ public:
     void SetJangsAdvice(bool advice) { m_isJangsAdvice = advice; }
 
 private:
+    // The shared rule of the list queries: the account's flag before the progress is loaded or
+    // when it is "Y"; else no tutorial of the list whose record is missing or reads "N".
+    bool AllCompleted(std::span<const int> tutorials) const;
+
     bool m_isTutorialPlaying = false;
     bool m_isJangsAdvice = false;
 };

@@ -86,7 +86,8 @@ TEST(ParseCommandLine, AcceptsTheDocumentedForms) {
     const std::string content = fs::temp_directory_path().string();
     const std::string content_eq = "--content=" + content;
     const std::vector<std::string_view> full = {"--port", "0",      content_eq, "--port-file",
-                                                "/tmp/p", "--host", "::1",      "--db=/tmp/d.db"};
+                                                "/tmp/p", "--host", "::1",      "--db=/tmp/d.db",
+                                                "--qa"};
     std::string error;
     const auto parsed = devserver::ParseCommandLine(full, &error);
     ASSERT_TRUE(parsed) << error;
@@ -95,6 +96,7 @@ TEST(ParseCommandLine, AcceptsTheDocumentedForms) {
     EXPECT_EQ(parsed->port_file, "/tmp/p");
     EXPECT_EQ(parsed->host, "::1");
     EXPECT_EQ(parsed->db, "/tmp/d.db");
+    EXPECT_TRUE(parsed->qa) << "a flag without a value";
     EXPECT_FALSE(parsed->list_routes);
 
     const std::vector<std::string_view> minimal = {"--content", content, "--port", "65535"};
@@ -104,6 +106,7 @@ TEST(ParseCommandLine, AcceptsTheDocumentedForms) {
     EXPECT_EQ(defaults->host, "127.0.0.1");
     EXPECT_TRUE(defaults->port_file.empty());
     EXPECT_TRUE(defaults->db.empty()) << "no file: the database is in memory";
+    EXPECT_FALSE(defaults->qa) << "the testers' requests are off unless asked for";
 
     // Listing the routes needs neither a port nor content.
     const std::vector<std::string_view> routes = {"--routes"};

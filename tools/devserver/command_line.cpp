@@ -25,6 +25,10 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
             options.list_routes = true;
             continue;
         }
+        if (name == "--qa") {
+            options.qa = true;
+            continue;
+        }
         std::string_view value;
         if (const size_t eq = name.find('='); eq != std::string_view::npos) {
             value = name.substr(eq + 1);

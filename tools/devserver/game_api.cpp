@@ -183,6 +183,39 @@ bool GameApi::SetUserRecordValue(const std::string& user_id, const std::string& 
     });
 }
 
+void GameApi::SetQaTools(bool enabled) {
+    impl_->worker.Run([&] { impl_->game->settings.qaTools = enabled; });
+}
+
+bool GameApi::SetUserValue(const std::string& user_id, const std::string& name, json::value value) {
+    return impl_->worker.Run([&] {
+        Store& store = impl_->game->store;
+        sqlite::Transaction transaction(store.Db());
+        std::unique_ptr<Account> account = store.Load(user_id);
+        if (!account) {
+            return false;
+        }
+        account->Value(name) = std::move(value);
+        store.Save(*account);
+        transaction.Commit();
+        return true;
+    });
+}
+
+json::value GameApi::UserValue(const std::string& user_id, const std::string& name) const {
+    return impl_->worker.Run([&]() -> json::value {
+        std::unique_ptr<Account> account = impl_->game->store.Load(user_id);
+        return account ? account->Value(name) : json::value();
+    });
+}
+
+json::array GameApi::UserTable(const std::string& user_id, const std::string& name) const {
+    return impl_->worker.Run([&]() -> json::array {
+        std::unique_ptr<Account> account = impl_->game->store.Load(user_id);
+        return account ? account->Table(name) : json::array();
+    });
+}
+
 std::optional<json::object> GameApi::User(const std::string& user_id) const {
     return impl_->worker.Run([&]() -> std::optional<json::object> {
         std::unique_ptr<Account> account = impl_->game->store.Load(user_id);

@@ -72,6 +72,15 @@ public:
     // Sets one key of an account's record (its sapphires, say); false for an unknown account.
     bool SetUserRecordValue(const std::string& user_id, const std::string& key,
                             boost::json::value value);
+    // ---- testers' requests, per-player values ----
+    // Whether the testers' requests are answered (the program's --qa).
+    void SetQaTools(bool enabled);
+    // Replaces one per-player value of an account (Account::Value); false for an unknown account.
+    bool SetUserValue(const std::string& user_id, const std::string& name, boost::json::value value);
+    // One per-player value of an account; null when it was never set or the account is unknown.
+    boost::json::value UserValue(const std::string& user_id, const std::string& name) const;
+    // One user table of an account; empty when it has none.
+    boost::json::array UserTable(const std::string& user_id, const std::string& name) const;
 
     // ---- what tests read ----
     // The account record of a user, or nothing.

@@ -2,7 +2,7 @@
 // with the table groups of its Tables folder (devserver/content_host.h) below /table and the game
 // API over the accounts of its Server folder (devserver/game_api.h).
 //
-//   devserver --port N --content DIR [--db FILE] [--host 127.0.0.1] [--port-file F]
+//   devserver --port N --content DIR [--db FILE] [--host 127.0.0.1] [--port-file F] [--qa]
 //   devserver --routes    (lists the game API's routes, one line each)
 
 #include <signal.h>
@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    game->SetQaTools(options->qa);
     game->Mount(server, "/table");
     if (!server.Start()) {
         std::cerr << "devserver: cannot listen on " << options->host << ':' << options->port

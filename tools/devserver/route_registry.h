@@ -113,6 +113,9 @@ struct ServerSettings {
     std::string appleSubject = "000123.standin.apple";
     // The key the translation service takes.
     std::string translateKey = "standin-translate-key";
+    // The testers' requests (a client raising its own currencies) are answered only when the
+    // stand-in was started with --qa.
+    bool qaTools = false;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

@@ -1,10 +1,36 @@
-// The gate in front of event contents: whether the account may join one.
+// The gate in front of event contents, the event packages, the lucky colour, the bingo board and
+// the event journey's exchange. Per account: "locked_contents" (content ids it may not join),
+// "opened_contents" (opening conditions it reported met), "event_package_purchase", "lucky_color",
+// "bingo" (the board's history: {bingo_type 0, collected_bingo_id, collect_reward_id} per cell
+// and {bingo_type 2} for the all-lines reward), "event_chapter" and "event_exchange".
 
 #include <algorithm>
 
+#include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 
 namespace devserver {
+namespace {
+
+constexpr int kEventPackagePrice = 100;
+constexpr int kLuckyColorTaken = 43001;
+constexpr int kBingoFull = 44001;
+constexpr int kBingoAllTaken = 44002;
+constexpr int kBingoCells = 25;
+
+json::array& ArrayValue(Account& account, std::string_view name) {
+    json::value& stored = account.Value(name);
+    if (!stored.is_array()) {
+        stored = json::array();
+    }
+    return stored.as_array();
+}
+
+std::int64_t NumberOf(const json::value& value) {
+    return value.is_int64() ? value.get_int64() : 0;
+}
+
+}  // namespace
 
 void AddEventRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
@@ -21,6 +47,193 @@ void AddEventRoutes(RouteRegistry& routes) {
                                        return entry.is_int64() && entry.get_int64() == id;
                                    });
                    return isLocked ? Fail(kContentLocked) : Ok();
+               });
+
+    routes.Add({.method = "PUT",
+                .path = "/v1/contents",
+                .body = {{"condition", Json::IntText}},
+                .about = "{}: the content's opening condition is met: it joins "
+                         "\"opened_contents\" and leaves \"locked_contents\""},
+               [](Call& call) {
+                   const std::int64_t id = call.Int("condition");
+                   Account& me = call.Player();
+                   json::array& locked = ArrayValue(me, "locked_contents");
+                   locked.erase(std::remove(locked.begin(), locked.end(), json::value(id)),
+                                locked.end());
+                   json::array& opened = ArrayValue(me, "opened_contents");
+                   if (std::find(opened.begin(), opened.end(), json::value(id)) == opened.end()) {
+                       opened.push_back(id);
+                   }
+                   return Ok();
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/event/package",
+                .query = {{"event_type", Json::Int}},
+                .about = "{purchase_data: [{id, purchase_cnt, e_product_id, event_type}] of that "
+                         "event type}"},
+               [](Call& call) {
+                   const std::int64_t type = call.Int("event_type");
+                   json::array list;
+                   for (const json::value& entry :
+                        ArrayValue(call.Player(), "event_package_purchase")) {
+                       if (NumberOf(entry.as_object().at("event_type")) == type) {
+                           list.push_back(entry);
+                       }
+                   }
+                   return Ok(json::object{{"purchase_data", std::move(list)}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/event/package",
+                .body = {{"event_type", Json::Int}, {"product_id", Json::Int}},
+                .about = "{inapp_sapphire, free_sapphire (new totals), purchase_data: [the "
+                         "product's record]}: one package for 100 sapphires; 9001 when they do "
+                         "not reach"},
+               [](Call& call) {
+                   Account& me = call.Player();
+                   if (!purse::PaySapphires(me.Record(), kEventPackagePrice)) {
+                       return Fail(purse::kNotEnough);
+                   }
+                   const std::int64_t type = call.Int("event_type");
+                   const std::int64_t product = call.Int("product_id");
+                   json::array& bought = ArrayValue(me, "event_package_purchase");
+                   json::object* record = nullptr;
+                   for (json::value& entry : bought) {
+                       json::object& each = entry.as_object();
+                       if (NumberOf(each["e_product_id"]) == product &&
+                           NumberOf(each["event_type"]) == type) {
+                           record = &each;
+                       }
+                   }
+                   if (record == nullptr) {
+                       bought.push_back(json::object{{"id", static_cast<std::int64_t>(bought.size()) + 1},
+                                                     {"purchase_cnt", 0},
+                                                     {"e_product_id", product},
+                                                     {"event_type", type}});
+                       record = &bought.back().as_object();
+                   }
+                   (*record)["purchase_cnt"] = NumberOf((*record)["purchase_cnt"]) + 1;
+                   return Ok(json::object{
+                       {"inapp_sapphire", purse::Number(me.Record(), "inapp_sapphire")},
+                       {"free_sapphire", purse::Number(me.Record(), "free_sapphire")},
+                       {"purchase_data", json::array{*record}}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/snack/lucky_color",
+                .about = "{lucky_color_data: the day's colour {id, brand_id, wear_id_1..10, "
+                         "user_id, color_uptime, color_reward_uptime}}"},
+               [](Call& call) {
+                   Account& me = call.Player();
+                   json::value& stored = me.Value("lucky_color");
+                   const std::string day = call.Now().substr(0, 10);
+                   if (!stored.is_object() ||
+                       std::string_view(stored.as_object()["color_uptime"].as_string())
+                               .substr(0, 10) != day) {
+                       json::object color{{"id", 1}, {"brand_id", 3}};
+                       for (int i = 1; i <= 10; ++i) {
+                           color["wear_id_" + std::to_string(i)] = 10100 + i;
+                       }
+                       color["user_id"] = me.Id();
+                       color["color_uptime"] = call.Now();
+                       color["color_reward_uptime"] = "";
+                       stored = std::move(color);
+                   }
+                   return Ok(json::object{{"lucky_color_data", stored}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/snack/lucky_color",
+                .about = "{reward_data: {coin: 100}, take_cnt, color_reward_uptime}: the day's "
+                         "colour reward; 43001 when taken today or no colour was drawn"},
+               [](Call& call) {
+                   Account& me = call.Player();
+                   json::value& stored = me.Value("lucky_color");
+                   const std::string day = call.Now().substr(0, 10);
+                   if (!stored.is_object() ||
+                       std::string_view(stored.as_object()["color_reward_uptime"].as_string())
+                               .substr(0, 10) == day) {
+                       return Fail(kLuckyColorTaken);
+                   }
+                   stored.as_object()["color_reward_uptime"] = call.Now();
+                   json::value& taken = me.Value("lucky_color_take_cnt");
+                   taken = NumberOf(taken) + 1;
+                   purse::Add(me.Record(), "coin", 100);
+                   return Ok(json::object{{"reward_data", json::object{{"coin", 100}}},
+                                          {"take_cnt", taken},
+                                          {"color_reward_uptime", call.Now()}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/event/bingo",
+                .query = {{"init_yn", Json::String}},
+                .about = "{user_bingo_data: the board's history}; init_yn \"Y\" starts a new "
+                         "board"},
+               [](Call& call) {
+                   json::array& board = ArrayValue(call.Player(), "bingo");
+                   if (call.Text("init_yn") == "Y") {
+                       board.clear();
+                   }
+                   return Ok(json::object{{"user_bingo_data", board}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/event/bingo/reward",
+                .body = {{"event_id", Json::Int}},
+                .about = "{user_bingo_data, collected_bingo_id}: the next cell in order, its "
+                         "reward event_id * 100 + cell; 44001 once all 25 are collected"},
+               [](Call& call) {
+                   json::array& board = ArrayValue(call.Player(), "bingo");
+                   const auto cells = std::count_if(board.begin(), board.end(), [](const json::value& e) {
+                       return NumberOf(e.as_object().at("bingo_type")) == 0;
+                   });
+                   if (cells >= kBingoCells) {
+                       return Fail(kBingoFull);
+                   }
+                   const std::int64_t cell = cells + 1;
+                   board.push_back(json::object{{"bingo_type", 0},
+                                                {"collected_bingo_id", cell},
+                                                {"collect_reward_id", call.Int("event_id") * 100 + cell}});
+                   return Ok(json::object{{"user_bingo_data", board}, {"collected_bingo_id", cell}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/event/bingo/complete",
+                .body = {{"target_reward_id", Json::Int}},
+                .about = "{target_reward_id}: the all-lines reward; 44002 when already taken"},
+               [](Call& call) {
+                   json::array& board = ArrayValue(call.Player(), "bingo");
+                   if (std::any_of(board.begin(), board.end(), [](const json::value& e) {
+                           return NumberOf(e.as_object().at("bingo_type")) == 2;
+                       })) {
+                       return Fail(kBingoAllTaken);
+                   }
+                   board.push_back(json::object{{"bingo_type", 2}});
+                   return Ok(json::object{{"target_reward_id", call.Int("target_reward_id")}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/event/chapter",
+                .about = "{event_chapter_data: the value \"event_chapter\" ([] when unset)}"},
+               [](Call& call) {
+                   return Ok(json::object{
+                       {"event_chapter_data", ArrayValue(call.Player(), "event_chapter")}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/event/exchange",
+                .body = {{"event_journey_exchange_id", Json::Int}},
+                .about = "{event_journey_exchange_id, exchange_cnt}: one more exchange of it"},
+               [](Call& call) {
+                   const std::int64_t id = call.Int("event_journey_exchange_id");
+                   json::value& stored = call.Player().Value("event_exchange");
+                   if (!stored.is_object()) {
+                       stored = json::object();
+                   }
+                   json::value& count = stored.as_object()[std::to_string(id)];
+                   count = NumberOf(count) + 1;
+                   return Ok(json::object{{"event_journey_exchange_id", id}, {"exchange_cnt", count}});
                });
 }
 

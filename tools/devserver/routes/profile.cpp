@@ -51,11 +51,18 @@ void AddProfileRoutes(RouteRegistry& routes) {
                    return Ok(std::move(changed));
                });
 
+    // One path for two requests: the profile country, and the testers' currency change
+    // (routes/shop.cpp), told apart by their keys.
     routes.Add({.method = "PUT",
                 .path = "/v1/user/{user_id}",
-                .body = {{"profile_country_code", Json::String}},
-                .about = "{profile_country_code}: the player's own profile country"},
+                .optional = {{"profile_country_code", Json::String}},
+                .about = "{profile_country_code}: the player's own profile country; without "
+                         "that key the testers' currency change: " +
+                         std::string(kChangeWealthAbout)},
                [](Call& call) {
+                   if (!call.body.contains("profile_country_code")) {
+                       return ChangeWealthForTesters(call);
+                   }
                    if (call.Param("user_id") != call.Player().Id()) {
                        return Fail(kNotYourAccount);
                    }

@@ -17,6 +17,8 @@ void AddAccountRoutes(RouteRegistry& routes);
 void AddUserDataRoutes(RouteRegistry& routes);
 void AddStoryRoutes(RouteRegistry& routes);
 void AddDressRoomRoutes(RouteRegistry& routes);
+// The content gates, the event packages, the lucky colour, the bingo board and the event
+// journey's exchange.
 void AddEventRoutes(RouteRegistry& routes);
 // The checksums of the owned wears, items and skill cards.
 void AddInventoryRoutes(RouteRegistry& routes);
@@ -55,6 +57,20 @@ void AddAmbassadorRoutes(RouteRegistry& routes);
 // ---- login ----
 // The Apple sign-in page and its signing keys, and the translation service.
 void AddSignInRoutes(RouteRegistry& routes);
+// ---- friends, shops, diary, vending, quiz, dice, roulette and advertisements ----
+void AddFriendRoutes(RouteRegistry& routes);
+// The lucky-draw shop, the currency shop, the recharges and the testers' currency change.
+void AddShopRoutes(RouteRegistry& routes);
+void AddDiaryRoutes(RouteRegistry& routes);
+// The vending machines and the select tickets.
+void AddVendingRoutes(RouteRegistry& routes);
+void AddMiniGameRoutes(RouteRegistry& routes);
+// PUT /v1/user/{user_id} without a profile key: one currency key of the own account set to its
+// number, answered only when the stand-in runs with --qa (ServerSettings::qaTools).
+Reply ChangeWealthForTesters(Call& call);
+inline constexpr const char* kChangeWealthAbout =
+    "testers only (--qa): one currency key of the own account set to its number, \"sapphire\" "
+    "through the free pool: {that key: the value}; 9900 without --qa, 25005 for another account";
 
 inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefix) {
     AddStatusRoutes(routes, content_prefix);
@@ -80,6 +96,12 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddMyspaceRoutes(routes);
     AddAmbassadorRoutes(routes);
     AddSignInRoutes(routes);
+    // ---- friends, shops, diary, vending, quiz, dice, roulette and advertisements ----
+    AddFriendRoutes(routes);
+    AddShopRoutes(routes);
+    AddDiaryRoutes(routes);
+    AddVendingRoutes(routes);
+    AddMiniGameRoutes(routes);
 }
 
 }  // namespace devserver

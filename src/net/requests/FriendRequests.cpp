@@ -1,0 +1,208 @@
+// Friend requests.
+
+#include <charconv>
+
+#include <boost/json.hpp>
+
+#include "core/GameManager.h"
+#include "engine/dispatch.h"
+#include "engine/log.h"
+#include "net/NetworkManager.h"
+#include "net/requests/FeatureHandlers.h"
+#include "net/requests/RequestHelpers.h"
+#include "player/AnswerReading.h"
+#include "player/DataManager.h"
+#include "social/UIFriend.h"
+#include "ui/UIBaseInfo.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr const char* kTag = "NetworkManager";
+// The friend list the player acted on is out of date.
+constexpr int kFriendListOutOfDate = 16006;
+
+struct FacebookFriendQuery {
+    std::string session;
+    std::string facebook_id_list;
+};
+BOOST_DESCRIBE_STRUCT(FacebookFriendQuery, (), (session, facebook_id_list))
+
+struct SearchFriendQuery {
+    std::string session;
+    std::string search_nickname;
+};
+BOOST_DESCRIBE_STRUCT(SearchFriendQuery, (), (session, search_nickname))
+
+struct FriendBody {
+    std::string session;
+    std::int64_t friend_user_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(FriendBody, (), (session, friend_user_id))
+
+struct SetFriendBody {
+    std::string session;
+    std::vector<std::int64_t> friend_user_id;
+    int acceptance = 0;
+};
+BOOST_DESCRIBE_STRUCT(SetFriendBody, (), (session, friend_user_id, acceptance))
+
+struct SetOneFriendBody {
+    std::string session;
+    std::int64_t friend_user_id = 0;
+    int acceptance = 0;
+};
+BOOST_DESCRIBE_STRUCT(SetOneFriendBody, (), (session, friend_user_id, acceptance))
+
+struct HeartBody {
+    std::string session;
+    std::vector<std::string> user_id_list;
+};
+BOOST_DESCRIBE_STRUCT(HeartBody, (), (session, user_id_list))
+
+using requests::Joined;
+using requests::SentTree;
+using requests::CurrentSession;
+
+// A whole decimal 64-bit number, nothing around it.
+std::optional<std::int64_t> DecimalId(const std::string& text) {
+    std::int64_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+}  // namespace
+
+void NetworkManager::RequestGetFriendList(ParamCallBack callback) {
+    SendParam("/v1/friend" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestGetFacebookFriendList(const std::vector<std::string>& facebookFriendIDArr,
+                                                  ParamCallBack callback) {
+    SendParam("/v1/friend/facebook" +
+                  Query(FacebookFriendQuery{CurrentSession(), Joined(facebookFriendIDArr)}),
+              nullptr, Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestSearchFriend(const std::string& searchname, ParamCallBack callback) {
+    SendParam("/v1/friend/search" + Query(SearchFriendQuery{CurrentSession(), searchname}), nullptr,
+              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestGetRecommendFriend(ParamCallBack callback) {
+    SendParam("/v1/friend/rec" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              requests::AnswerText(), std::move(callback));
+}
+
+void NetworkManager::RequestAddFriend(std::int64_t userid, ParamCallBack callback) {
+    // RecvAddFriend.
+    SendParam("/v1/friend", FriendBody{CurrentSession(), userid}, Method::Post,
+              featurerequests::Standard(
+                  [](const featurerequests::Answer& reply) {
+                      return Utils::ToParameter(
+                          answer::Int64(SentTree(reply.sent), "friend_user_id"));
+                  },
+                  featurerequests::Mission::BeforeCallBack),
+              std::move(callback));
+}
+
+void NetworkManager::RequestAddFriend(const std::string& userid, ParamCallBack callback) {
+    const std::optional<std::int64_t> id = DecimalId(userid);
+    if (!id) {
+        // Nothing goes to the server for a text that names no player; the caller hears it as
+        // it would hear an answer, in a later frame.
+        engine::Log::Error(kTag, "RequestAddFriend : not a user id : " + userid);
+        if (callback) {
+            engine::Dispatcher::Post([callback] { callback(Utils::ToParameter(false)); });
+        }
+        return;
+    }
+    RequestAddFriend(*id, std::move(callback));
+}
+
+void NetworkManager::RequestSetFriend(const std::vector<std::int64_t>& userList, int acceptstatus,
+                                      ParamCallBack callback) {
+    SendParam("/v1/friend/set", SetFriendBody{CurrentSession(), userList, acceptstatus}, Method::Post,
+              SetFriendHandler(), std::move(callback));
+}
+
+void NetworkManager::RequestSetFriend(std::int64_t userid, int acceptstatus,
+                                      ParamCallBack callback) {
+    RequestSetFriend(std::vector<std::int64_t>{userid}, acceptstatus, std::move(callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::SetFriendHandler() {
+    // RecvSetFriend.
+    return [this](const std::string& sent, const std::string& answer,
+                  const ParamCallBack& callBack) {
+        const std::optional<Envelope> envelope = ReadEnvelope(answer);
+        if (!envelope) {
+            return false;
+        }
+        if (envelope->code == kFriendListOutOfDate) {
+            CommonErrorPopup(envelope->code, "");
+            RequestGetFriendList([](const ParameterArray& results) {
+                const boost::json::value* list =
+                    results.empty() ? nullptr : std::any_cast<boost::json::value>(&results[0]);
+                if (list == nullptr) {
+                    return;
+                }
+                DataManager::Instance().SetFriendData(*list);
+                UIManager& ui = UIManager::Instance();
+                const auto current = ui.GetCurrentUIBaseInfo();
+                if (current && current->pageEnum == eUIPage::UIFriend) {
+                    if (UIFriend* page = ui.GetCurrentPageInstance<UIFriend>()) {
+                        page->RefreshReuseGrid();
+                    }
+                }
+            });
+            return true;
+        }
+        if (envelope->code != 0) {
+            CommonErrorPopup(envelope->code, "");
+            return true;
+        }
+        if (callBack) {
+            callBack(Utils::ToParameter(SentTree(sent), envelope->root));
+        }
+        return true;
+    };
+}
+
+void NetworkManager::RequestSetFriendList(std::int64_t userid, int acceptstatus,
+                                          ParamCallBack callback) {
+    SendParam("/v1/friend/set", SetOneFriendBody{CurrentSession(), userid, acceptstatus}, Method::Post,
+              StandardParam([](const Envelope&, const std::string& sent) {
+                  const boost::json::value body = SentTree(sent);
+                  return Utils::ToParameter(answer::Int64(body, "friend_user_id"),
+                                            answer::Int(body, "acceptance"));
+              }),
+              std::move(callback));
+}
+
+void NetworkManager::RequestGetFriendProfile(std::int64_t id, ParamCallBack callback) {
+    // The id travels with its own request: a second profile asked before the first answer
+    // cannot change what the first caller hears.
+    SendParam("/v1/friend/info" + Query(FriendBody{CurrentSession(), id}), nullptr, Method::Get,
+              StandardParam([id](const Envelope& envelope) {
+                  return Utils::ToParameter(envelope.root, id);
+              }),
+              std::move(callback));
+}
+
+void NetworkManager::RequestHeartSendToFriend(const std::vector<std::string>& friendIDList,
+                                              NormalCallBack callback) {
+    // RecvHeartSendToFriend.
+    SendNormal("/v1/friend/heart", HeartBody{CurrentSession(), friendIDList}, Method::Post,
+               featurerequests::StandardNormal({}, featurerequests::Mission::AfterCallBack),
+               std::move(callback));
+}
+
+void NetworkManager::RequestHeartSendToFriend(const std::string& friendID,
+                                              NormalCallBack callback) {
+    RequestHeartSendToFriend(std::vector<std::string>{friendID}, std::move(callback));
+}

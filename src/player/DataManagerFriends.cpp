@@ -1,0 +1,98 @@
+// The friend state of DataManager.
+
+#include <algorithm>
+#include <cctype>
+
+#include <boost/json.hpp>
+
+#include "player/AnswerReading.h"
+#include "player/DataManager.h"
+
+namespace {
+
+// "y" in any case; empty or anything else is false.
+bool IsYes(const std::string& flag) {
+    return flag.size() == 1 && std::tolower(static_cast<unsigned char>(flag[0])) == 'y';
+}
+
+}  // namespace
+
+void DataManager::SetFriendData(const boost::json::value& loaddata) {
+    serverFriendData.clear();
+    friendHeartSendData.clear();
+    friendHeartRecvData.clear();
+    friendDailyHeartSentData.clear();
+    const boost::json::value* msg = answer::Msg(loaddata);
+    if (const boost::json::array* sent = answer::Array(answer::Key(msg, "heart_sent_data"))) {
+        for (const boost::json::value& element : *sent) {
+            friendHeartSendData[answer::Int64(element, "sent_to")] = answer::Int(element, "cnt");
+        }
+    }
+    if (const boost::json::array* received = answer::Array(answer::Key(msg, "heart_rec_data"))) {
+        for (const boost::json::value& element : *received) {
+            friendHeartRecvData[answer::Int64(element, "user_id")] = answer::Int(element, "cnt");
+        }
+    }
+    if (const boost::json::array* today = answer::Array(answer::Key(msg, "sent_list"))) {
+        for (const boost::json::value& element : *today) {
+            friendDailyHeartSentData[answer::Int64(element, "user_id")] =
+                IsYes(answer::Text(element, "heart_sent_yn"));
+        }
+    }
+    const boost::json::array* friends = answer::Array(answer::Key(msg, "friend_data"));
+    if (friends == nullptr) {
+        return;
+    }
+    for (const boost::json::value& element : *friends) {
+        FriendItemCellData cell(element);
+        const std::int64_t id = cell.id;
+        serverFriendData.insert_or_assign(id, std::move(cell));
+    }
+}
+
+void DataManager::SetFacebookFriendData(const boost::json::value& loaddata,
+                                        const std::vector<std::string>& friendArr) {
+    serverFacebookFriendData.clear();
+    for (const auto& [id, cell] : serverFriendData) {
+        if (!cell.facebookID.empty() &&
+            std::find(friendArr.begin(), friendArr.end(), cell.facebookID) != friendArr.end()) {
+            FriendItemCellData copy(cell);
+            copy.isFacebookFriend = true;
+            serverFacebookFriendData.insert_or_assign(id, std::move(copy));
+        }
+    }
+    const boost::json::array* found =
+        answer::Array(answer::Key(answer::Msg(loaddata), "search_result"));
+    if (found == nullptr) {
+        return;
+    }
+    for (const boost::json::value& element : *found) {
+        FriendItemCellData cell(element);
+        cell.isFacebookFriend = true;
+        const auto known = serverFriendData.find(cell.id);
+        cell.status =
+            known != serverFriendData.end() ? known->second.status : FriendItemCellData::kNoRelation;
+        const std::int64_t id = cell.id;
+        serverFacebookFriendData.insert_or_assign(id, std::move(cell));
+    }
+}
+
+void DataManager::DeleteFriendData(std::int64_t ID) {
+    if (auto facebook = serverFacebookFriendData.find(ID);
+        facebook != serverFacebookFriendData.end()) {
+        facebook.value().status = FriendItemCellData::kNoRelation;
+    }
+    serverFriendData.erase(ID);
+}
+
+int DataManager::GetFriendCount() const {
+    return static_cast<int>(std::count_if(
+        serverFriendData.begin(), serverFriendData.end(),
+        [](const auto& entry) { return entry.second.status == FriendItemCellData::kFriend; }));
+}
+
+bool DataManager::CheckHasRequest() const {
+    return std::any_of(serverFriendData.begin(), serverFriendData.end(), [](const auto& entry) {
+        return entry.second.status == FriendItemCellData::kRequestReceived;
+    });
+}

@@ -1,0 +1,6 @@
+#include "social/UIFriend.h"
+
+void UIFriend::RefreshReuseGrid() {
+    ++redrawCount;
+    Refresh();
+}

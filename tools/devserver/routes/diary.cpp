@@ -1,0 +1,522 @@
+// The diary: each account keeps its pages under "diary_pages", each as the page-creation body
+// stored with its id, creation date and likes; "diary_following" and "diary_followers" hold user
+// ids, "diary_liked" the page ids the account liked, "magazine_favorites" the friends marked as
+// look favourites. Page ids are unique over all accounts.
+
+#include <algorithm>
+
+#include "devserver/routes/purse.h"
+#include "devserver/routes/routes.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kNoSuchPage = 45001;
+
+const std::vector<Key> kLayoutKeys = {{"d_type", Json::IntText}, {"frame_id", Json::IntText},
+                                      {"tag_1", Json::IntText},  {"tag_2", Json::IntText},
+                                      {"bg", Json::IntText},     {"card", Json::IntText},
+                                      {"frame", Json::IntText}};
+
+json::array& ArrayValue(Account& account, std::string_view name) {
+    json::value& stored = account.Value(name);
+    if (!stored.is_array()) {
+        stored = json::array();
+    }
+    return stored.as_array();
+}
+
+std::int64_t NumberOf(const json::value* value) {
+    if (value == nullptr) {
+        return 0;
+    }
+    if (value->is_int64()) {
+        return value->get_int64();
+    }
+    if (value->is_string()) {
+        try {
+            return std::stoll(std::string(value->get_string()));
+        } catch (const std::exception&) {
+        }
+    }
+    return 0;
+}
+
+std::int64_t IdNumber(const std::string& id) {
+    const json::value text(id);
+    return NumberOf(&text);
+}
+
+// The keys with more before them, or after them.
+std::vector<Key> With(std::vector<Key> keys, std::initializer_list<Key> more) {
+    keys.insert(keys.begin(), more);
+    return keys;
+}
+std::vector<Key> Then(std::vector<Key> keys, std::initializer_list<Key> more) {
+    keys.insert(keys.end(), more);
+    return keys;
+}
+
+// The page of `id`, with its owner, over all accounts.
+json::object* FindPage(Call& call, std::int64_t id, Account** owner = nullptr) {
+    for (const std::string& user : call.game.store.UserIds()) {
+        Account* account = call.FindAccount(user);
+        if (account == nullptr) {
+            continue;
+        }
+        for (json::value& page : ArrayValue(*account, "diary_pages")) {
+            if (NumberOf(page.as_object().if_contains("id")) == id) {
+                if (owner != nullptr) {
+                    *owner = account;
+                }
+                return &page.as_object();
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::int64_t NextPageId(Call& call) {
+    std::int64_t largest = 0;
+    for (const std::string& user : call.game.store.UserIds()) {
+        if (Account* account = call.FindAccount(user)) {
+            for (const json::value& page : ArrayValue(*account, "diary_pages")) {
+                largest = std::max(largest, NumberOf(page.as_object().if_contains("id")));
+            }
+        }
+    }
+    return largest + 1;
+}
+
+// The page's stored keys from a creation or edit body.
+void WriteContent(json::object& page, const json::object& body) {
+    page["page_type"] = NumberOf(body.if_contains("d_type"));
+    page["page_frame_id"] = NumberOf(body.if_contains("frame_id"));
+    for (const char* key : {"tag_1", "tag_2", "bg", "card", "frame"}) {
+        page[key] = NumberOf(body.if_contains(key));
+    }
+    page["set_style_list"] = body.at("set_style_list");
+    const json::value* answers = body.if_contains("answer_list");
+    page["answer_list"] = answers != nullptr ? *answers : json::array();
+    const json::value* objects = body.if_contains("style_object_list");
+    page["style_object_list"] = objects != nullptr ? *objects : json::array();
+}
+
+// A diary payload of `owner`'s pages of one kind from position `at` on.
+json::object DiaryPayload(Call& call, Account& owner, std::int64_t kind, std::int64_t at) {
+    Account& me = call.Player();
+    json::array pages;
+    json::array answers;
+    json::array looks;
+    json::array objects;
+    json::array likes;
+    json::array favorites;
+    const json::array& liked = ArrayValue(me, "diary_liked");
+    const json::array& all = ArrayValue(owner, "diary_pages");
+    for (size_t index = static_cast<size_t>(std::max<std::int64_t>(0, at)); index < all.size();
+         ++index) {
+        const json::object& page = all[index].as_object();
+        if (NumberOf(page.if_contains("page_type")) != kind) {
+            continue;
+        }
+        const json::value& id = page.at("id");
+        json::object shown;
+        for (const char* key : {"id", "page_type", "page_frame_id", "topic_id", "bg", "tag_1",
+                                "tag_2", "card", "frame", "created_date"}) {
+            shown[key] = page.at(key);
+        }
+        pages.push_back(std::move(shown));
+        const json::array& texts = page.at("answer_list").as_array();
+        for (size_t question = 0; question < texts.size(); ++question) {
+            answers.push_back(json::object{{"page_id", id},
+                                           {"question_id", static_cast<std::int64_t>(question) + 1},
+                                           {"answer", texts[question]}});
+        }
+        for (const json::value& look : page.at("set_style_list").as_array()) {
+            json::object entry{{"page_id", id}};
+            for (const auto& field : look.as_object()) {
+                entry[field.key()] = field.value();
+            }
+            looks.push_back(std::move(entry));
+        }
+        for (const json::value& object : page.at("style_object_list").as_array()) {
+            json::object entry{{"page_id", id}};
+            for (const auto& field : object.as_object()) {
+                if (field.key() != "page_id") {
+                    entry[field.key()] = NumberOf(&field.value());
+                }
+            }
+            objects.push_back(std::move(entry));
+        }
+        likes.push_back(json::object{{"page_id", id}, {"page_favorite_cnt", page.at("like_cnt")}});
+        if (std::find(liked.begin(), liked.end(), id) != liked.end()) {
+            favorites.push_back(json::object{{"page_id", id}});
+        }
+    }
+    const json::array& following = ArrayValue(owner, "diary_following");
+    const json::array& followers = ArrayValue(owner, "diary_followers");
+    const bool follows = std::find(ArrayValue(me, "diary_following").begin(),
+                                   ArrayValue(me, "diary_following").end(),
+                                   json::value(owner.Id())) != ArrayValue(me, "diary_following").end();
+    return json::object{
+        {"user_follower_cnt", static_cast<std::int64_t>(followers.size())},
+        {"user_following_cnt", static_cast<std::int64_t>(following.size())},
+        {"following_check", follows ? "Y" : "N"},
+        {"user_diary_cnt", json::object{{"count_1", static_cast<std::int64_t>(all.size())}}},
+        {"user_diary_data", json::object{{"user_id", IdNumber(owner.Id())},
+                                         {"style_favorite_cnt", 0},
+                                         {"page_favorite_cnt", 0},
+                                         {"page_trend_cnt", 0},
+                                         {"style_trend_cnt", 0},
+                                         {"follow_cnt", static_cast<std::int64_t>(followers.size())}}},
+        {"user_diary_page_data", std::move(pages)},
+        {"user_diary_answer_data", std::move(answers)},
+        {"user_diary_stlye_data", std::move(looks)},
+        {"user_diary_style_obj_data", std::move(objects)},
+        {"page_favorite_cnt_list", std::move(likes)},
+        {"favorite_page", std::move(favorites)},
+        {"user_favorite_reward_data", json::array()},
+        {"target_nickname",
+         json::object{{"user_data_list",
+                       json::array{json::object{{"nickname", owner.Record()["nickname"]},
+                                                {"level", owner.Record()["level"]},
+                                                {"profile_country_code",
+                                                 owner.Record()["profile_country_code"]}}}}}}};
+}
+
+json::object UserDetail(Account& account) {
+    json::object& record = account.Record();
+    json::object user{{"user_id", IdNumber(account.Id())}};
+    for (const char* key : {"nickname", "level", "profile_country_code"}) {
+        if (const json::value* value = record.if_contains(key)) {
+            user[key] = *value;
+        }
+    }
+    return user;
+}
+
+// The feed of the given authors' pages of one kind.
+json::object Feed(Call& call, const std::vector<std::string>& authors, std::int64_t kind) {
+    json::array users;
+    json::array details;
+    json::array styles;
+    json::array answers;
+    json::array objects;
+    for (const std::string& author : authors) {
+        Account* account = call.FindAccount(author);
+        if (account == nullptr) {
+            continue;
+        }
+        json::object payload = DiaryPayload(call, *account, kind, 0);
+        if (payload["user_diary_page_data"].as_array().empty()) {
+            continue;
+        }
+        users.push_back(UserDetail(*account));
+        for (json::value& page : payload["user_diary_page_data"].as_array()) {
+            page.as_object()["user_id"] = IdNumber(author);
+            details.push_back(page);
+        }
+        for (json::value& look : payload["user_diary_stlye_data"].as_array()) {
+            styles.push_back(look);
+        }
+        for (json::value& answer : payload["user_diary_answer_data"].as_array()) {
+            answers.push_back(answer);
+        }
+        for (json::value& object : payload["user_diary_style_obj_data"].as_array()) {
+            objects.push_back(object);
+        }
+    }
+    return json::object{{"user_detail", std::move(users)},
+                        {"page_detail", std::move(details)},
+                        {"page_settings", json::object{{"style_list", std::move(styles)},
+                                                       {"answer_list", std::move(answers)},
+                                                       {"favourite_cnt", json::array()},
+                                                       {"favor_page", json::array()}}},
+                        {"style_object_data", std::move(objects)}};
+}
+
+std::vector<std::string> Texts(const json::array& ids) {
+    std::vector<std::string> out;
+    for (const json::value& id : ids) {
+        if (id.is_string()) {
+            out.emplace_back(id.get_string());
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void AddDiaryRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "GET",
+                .path = "/v1/diary",
+                .query = {{"target_user_id", Json::String},
+                          {"get_type", Json::String},
+                          {"d_type", Json::Int},
+                          {"at", Json::Int},
+                          {"init_yn", Json::String}},
+                .about = "the own diary's payload: counts, pages of d_type from position at, "
+                         "their answers, looks, decorations and likes, the like rewards, "
+                         "trend_diary: {result_data: the feed of all authors}"},
+               [](Call& call) {
+                   Account& me = call.Player();
+                   json::object payload =
+                       DiaryPayload(call, me, call.Int("d_type"), call.Int("at"));
+                   payload["trend_diary"] = json::object{
+                       {"result_data", Feed(call, call.game.store.UserIds(), call.Int("d_type"))}};
+                   return Ok(std::move(payload));
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/diary/user",
+                .query = {{"target_user_id", Json::String}, {"d_type", Json::Int}, {"at", Json::Int}},
+                .about = "another player's diary payload, as /v1/diary without trend_diary; "
+                         "25001 for an unknown player"},
+               [](Call& call) {
+                   Account* owner = call.FindAccount(call.Text("target_user_id"));
+                   if (owner == nullptr) {
+                       return Fail(kNoAccount);
+                   }
+                   return Ok(DiaryPayload(call, *owner, call.Int("d_type"), call.Int("at")));
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/diary/search",
+                .query = {{"search_type", Json::String}, {"d_type", Json::Int}},
+                .about = "{result_data: {user_detail, page_detail, page_settings, "
+                         "style_object_data}} of every author (P, R), the followings (D), the "
+                         "followers (F) or the players named target_nickname (S)"},
+               [](Call& call) {
+                   const std::string kind = call.Text("search_type");
+                   Account& me = call.Player();
+                   std::vector<std::string> authors;
+                   if (kind == "P" || kind == "R") {
+                       authors = call.game.store.UserIds();
+                   } else if (kind == "D") {
+                       authors = Texts(ArrayValue(me, "diary_following"));
+                   } else if (kind == "F") {
+                       authors = Texts(ArrayValue(me, "diary_followers"));
+                   } else if (kind == "S") {
+                       const std::string nickname = call.Text("target_nickname");
+                       for (const std::string& id : call.game.store.UserIds()) {
+                           Account* account = call.FindAccount(id);
+                           const json::value* name =
+                               account != nullptr ? account->Record().if_contains("nickname") : nullptr;
+                           if (name != nullptr && name->is_string() && name->get_string() == nickname) {
+                               authors.push_back(id);
+                           }
+                       }
+                   } else {
+                       return Reply{kBadRequest, "query key \"search_type\" must be P, R, D, F or S"};
+                   }
+                   return Ok(json::object{{"result_data", Feed(call, authors, call.Int("d_type"))}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/diary/follow",
+                .query = {{"mode", Json::Int}},
+                .about = "{user_follow_list: {user_detail: [the followings (0) or followers (1)]}}"},
+               [](Call& call) {
+                   Account& me = call.Player();
+                   json::array users;
+                   for (const std::string& id : Texts(ArrayValue(
+                            me, call.Int("mode") == 0 ? "diary_following" : "diary_followers"))) {
+                       if (Account* account = call.FindAccount(id)) {
+                           users.push_back(UserDetail(*account));
+                       }
+                   }
+                   return Ok(json::object{
+                       {"user_follow_list", json::object{{"user_detail", std::move(users)}}}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/diary/follow",
+                .body = {{"f_mode", Json::Int}, {"target_user_id", Json::Int}},
+                .about = "{}: follows (0) or unfollows (1) the player; 25001 for an unknown one"},
+               [](Call& call) {
+                   const std::string other = std::to_string(call.Int("target_user_id"));
+                   Account* target = call.FindAccount(other);
+                   Account& me = call.Player();
+                   if (target == nullptr || other == me.Id()) {
+                       return Fail(kNoAccount);
+                   }
+                   json::array& following = ArrayValue(me, "diary_following");
+                   json::array& followers = ArrayValue(*target, "diary_followers");
+                   const json::value mine(me.Id());
+                   const json::value theirs(other);
+                   following.erase(std::remove(following.begin(), following.end(), theirs),
+                                   following.end());
+                   followers.erase(std::remove(followers.begin(), followers.end(), mine),
+                                   followers.end());
+                   if (call.Int("f_mode") == 0) {
+                       following.push_back(theirs);
+                       followers.push_back(mine);
+                   }
+                   return Ok();
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/diary/follow/check",
+                .query = {{"target_user_id", Json::String}},
+                .about = "{follow_yn}: whether the account follows the player"},
+               [](Call& call) {
+                   const json::array& following = ArrayValue(call.Player(), "diary_following");
+                   const bool follows =
+                       std::find(following.begin(), following.end(),
+                                 json::value(call.Text("target_user_id"))) != following.end();
+                   return Ok(json::object{{"follow_yn", follows ? "Y" : "N"}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/diary",
+                .body = Then(kLayoutKeys, {{"ref_page", Json::Int},
+                                           {"topic_id", Json::String},
+                                           {"set_style_list", Json::Array}}),
+                .optional = {{"answer_list", Json::Array}, {"style_object_list", Json::Array}},
+                .about = "{page_id}: a new page"},
+               [](Call& call) {
+                   const json::value* ref = call.body.if_contains("ref_page");
+                   const json::value* topic = call.body.if_contains("topic_id");
+                   const std::int64_t id = NextPageId(call);
+                   json::object page{{"id", id}};
+                   WriteContent(page, call.body);
+                   page["topic_id"] = *topic;
+                   page["ref_page"] = *ref;
+                   page["created_date"] = call.Now();
+                   page["like_cnt"] = 0;
+                   // The keys in the order they came, for whoever reads the store by hand.
+                   page["sent_keys"] = [&call] {
+                       json::array keys;
+                       for (const auto& field : call.body) {
+                           keys.emplace_back(field.key());
+                       }
+                       return keys;
+                   }();
+                   ArrayValue(call.Player(), "diary_pages").push_back(std::move(page));
+                   return Ok(json::object{{"page_id", id}});
+               });
+
+    routes.Add({.method = "PUT",
+                .path = "/v1/diary",
+                .body = Then(With(kLayoutKeys, {{"page_id", Json::IntText}}),
+                             {{"set_style_list", Json::Array}}),
+                .optional = {{"answer_list", Json::Array}, {"style_object_list", Json::Array}},
+                .about = "{}: the own page rewritten; 45001 for a page the account does not own"},
+               [](Call& call) {
+                   Account* owner = nullptr;
+                   json::object* page = FindPage(call, call.Int("page_id"), &owner);
+                   if (page == nullptr || owner->Id() != call.Player().Id()) {
+                       return Fail(kNoSuchPage);
+                   }
+                   WriteContent(*page, call.body);
+                   return Ok();
+               });
+
+    routes.Add({.method = "DELETE",
+                .path = "/v1/diary",
+                .body = {{"page_id", Json::IntText}, {"d_type", Json::IntText}},
+                .about = "{}: the own page removed; 45001 for a page the account does not own"},
+               [](Call& call) {
+                   json::array& pages = ArrayValue(call.Player(), "diary_pages");
+                   const std::int64_t id = call.Int("page_id");
+                   const auto found = std::find_if(pages.begin(), pages.end(), [id](const json::value& page) {
+                       return NumberOf(page.as_object().if_contains("id")) == id;
+                   });
+                   if (found == pages.end()) {
+                       return Fail(kNoSuchPage);
+                   }
+                   pages.erase(found);
+                   return Ok();
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/diary/trend",
+                .body = {{"page_id", Json::IntText}, {"d_type", Json::Int}},
+                .about = "{page_id, page_favorite_cnt}: a like for the page, once per account; "
+                         "45001 for an unknown page"},
+               [](Call& call) {
+                   const std::int64_t id = call.Int("page_id");
+                   json::object* page = FindPage(call, id);
+                   if (page == nullptr) {
+                       return Fail(kNoSuchPage);
+                   }
+                   json::array& liked = ArrayValue(call.Player(), "diary_liked");
+                   if (std::find(liked.begin(), liked.end(), json::value(id)) == liked.end()) {
+                       liked.push_back(id);
+                       (*page)["like_cnt"] = NumberOf(page->if_contains("like_cnt")) + 1;
+                   }
+                   return Ok(json::object{{"page_id", id}, {"page_favorite_cnt", (*page)["like_cnt"]}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/diary/reward",
+                .body = {{"user_reward_id", Json::IntText}, {"r_type", Json::IntText}},
+                .about = "{reward_data: {coin: 50}}: a like reward"},
+               [](Call& call) {
+                   purse::Add(call.Player().Record(), "coin", 50);
+                   return Ok(json::object{{"reward_data", json::object{{"coin", 50}}}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/diary/load_check",
+                .query = {{"target_user_id_list", Json::String}},
+                .about = "{load_check: [{user_id, style_load_yn}] for each id of the "
+                         "comma-separated list}"},
+               [](Call& call) {
+                   const std::string list = call.Text("target_user_id_list");
+                   json::array checks;
+                   size_t at = 0;
+                   while (at < list.size()) {
+                       const size_t end = std::min(list.find(',', at), list.size());
+                       const std::string id = list.substr(at, end - at);
+                       Account* account = call.FindAccount(id);
+                       const json::value* allowed =
+                           account != nullptr ? account->Record().if_contains("style_load_yn") : nullptr;
+                       checks.push_back(json::object{
+                           {"user_id", id},
+                           {"style_load_yn", allowed != nullptr ? *allowed : json::value("N")}});
+                       at = end + 1;
+                   }
+                   return Ok(json::object{{"load_check", std::move(checks)}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/diary/log",
+                .query = {{"ref_page", Json::Int}},
+                .about = "{ref_page_data: the page's stored keys}; 45001 for an unknown page"},
+               [](Call& call) {
+                   json::object* page = FindPage(call, call.Int("ref_page"));
+                   if (page == nullptr) {
+                       return Fail(kNoSuchPage);
+                   }
+                   return Ok(json::object{{"ref_page_data", *page}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/diary/set_load",
+                .body = {{"style_load", Json::String}, {"f_style_load", Json::String}},
+                .about = "{}: the account's style_load_yn and friend_style_load_yn"},
+               [](Call& call) {
+                   json::object& record = call.Player().Record();
+                   record["style_load_yn"] = call.body.at("style_load");
+                   record["friend_style_load_yn"] = call.body.at("f_style_load");
+                   return Ok();
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/diary/set_favorite",
+                .body = {{"f_user_id", Json::String}, {"set_type", Json::String}},
+                .about = "{}: the friend marked (Y) or unmarked (N) as a look favourite"},
+               [](Call& call) {
+                   json::array& favorites = ArrayValue(call.Player(), "magazine_favorites");
+                   const json::value id = call.body.at("f_user_id");
+                   favorites.erase(std::remove(favorites.begin(), favorites.end(), id),
+                                   favorites.end());
+                   if (call.Text("set_type") == "Y") {
+                       favorites.push_back(id);
+                   }
+                   return Ok();
+               });
+}
+
+}  // namespace devserver

@@ -1,0 +1,265 @@
+// The quiz, the dice board, the roulette, the sapphire recharge of quiz plays and dice, and the
+// advertisements. Per account: "event_goods" ({event_type 1 the quiz or 2 the dice, season_id,
+// cnt, max_cnt, refill_remain, last_refill_time}), "quiz" ({gather_point}), "marble" (the board's
+// progress), "roulette" and the user table "user_advertisement_watch". A quiz's right answer is
+// question_id % 4 + 1; the dice roll 1 to 6 in turn; a roulette spin is advertisement 5, a
+// garden reset of a player who has a theatre advertisement 6.
+// Recharges cost 10 sapphires of the pool named by pay_type (0 in-app, 1 free) per play or die
+// and restart the refill clock (600 seconds). An advertisement may be watched ten times.
+
+#include "devserver/routes/purse.h"
+#include "devserver/routes/routes.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kNothingLeft = 46001;
+constexpr int kNoSuchEvent = 46002;
+constexpr int kRouletteNotReady = 47001;
+constexpr int kAdLimit = 48001;
+constexpr int kAdWatchLimit = 10;
+constexpr int kRouletteAd = 5;
+// Advertisement 6 pays for a reset of the designer theatre's garden (the value "theatre").
+constexpr int kGardenAd = 6;
+constexpr int kGardenCells = 9;
+constexpr int kRechargePrice = 10;
+constexpr int kRefillSeconds = 600;
+constexpr int kRouletteSpinsForReward = 5;
+
+json::object& ObjectValue(Account& account, std::string_view name) {
+    json::value& stored = account.Value(name);
+    if (!stored.is_object()) {
+        stored = json::object();
+    }
+    return stored.as_object();
+}
+
+// The quiz plays (1) or the dice (2) of the account, made when missing.
+json::object& Goods(Call& call, std::int64_t type) {
+    json::value& stored = call.Player().Value("event_goods");
+    if (!stored.is_array()) {
+        stored = json::array();
+    }
+    for (json::value& entry : stored.as_array()) {
+        if (purse::Number(entry.as_object(), "event_type") == type) {
+            return entry.as_object();
+        }
+    }
+    stored.as_array().push_back(json::object{{"event_type", type},
+                                             {"season_id", 1},
+                                             {"cnt", type == 1 ? 3 : 5},
+                                             {"max_cnt", type == 1 ? 3 : 5},
+                                             {"refill_remain", kRefillSeconds},
+                                             {"last_refill_time", call.Now()}});
+    return stored.as_array().back().as_object();
+}
+
+json::object Consume(const json::object& goods) {
+    json::object out;
+    for (const char* key : {"season_id", "last_refill_time", "refill_remain", "cnt", "max_cnt"}) {
+        out[key] = goods.at(key);
+    }
+    return out;
+}
+
+json::object& WatchRecord(Account& account, std::int64_t ad) {
+    json::array& table = account.Table("user_advertisement_watch");
+    for (json::value& row : table) {
+        if (purse::Number(row.as_object(), "ad_id") == ad) {
+            return row.as_object();
+        }
+    }
+    table.push_back(json::object{{"ad_id", ad}, {"watch_cnt", 0}});
+    return table.back().as_object();
+}
+
+}  // namespace
+
+void AddMiniGameRoutes(RouteRegistry& routes) {
+    routes.Add({.method = "GET",
+                .path = "/v1/event/quiz",
+                .about = "{user_quiz_data: {gather_point}, event_consume_data: the quiz plays "
+                         "{season_id, last_refill_time, refill_remain, cnt, max_cnt}}"},
+               [](Call& call) {
+                   json::object& quiz = ObjectValue(call.Player(), "quiz");
+                   return Ok(json::object{
+                       {"user_quiz_data",
+                        json::object{{"gather_point", purse::Number(quiz, "gather_point")}}},
+                       {"event_consume_data", Consume(Goods(call, 1))}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/event/quiz",
+                .body = {{"question_id", Json::Int}, {"answer_id", Json::Int}},
+                .about = "{correct_yn, gather_point, event_consume_data}: one play; 46001 "
+                         "without plays left"},
+               [](Call& call) {
+                   json::object& goods = Goods(call, 1);
+                   if (purse::Number(goods, "cnt") < 1) {
+                       return Fail(kNothingLeft);
+                   }
+                   purse::Add(goods, "cnt", -1);
+                   json::object& quiz = ObjectValue(call.Player(), "quiz");
+                   const bool right = call.Int("answer_id") == call.Int("question_id") % 4 + 1;
+                   if (right) {
+                       purse::Add(quiz, "gather_point", 10);
+                   }
+                   return Ok(json::object{{"correct_yn", right ? "Y" : "N"},
+                                          {"gather_point", purse::Number(quiz, "gather_point")},
+                                          {"event_consume_data", Consume(goods)}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/event/marble",
+                .about = "{event_data: {complete_reward_step, current_season, current_slot_id, "
+                         "complete_cnt}, event_consume_data: the dice}"},
+               [](Call& call) {
+                   json::object& board = ObjectValue(call.Player(), "marble");
+                   json::object data;
+                   for (const char* key : {"complete_reward_step", "current_season",
+                                           "current_slot_id", "complete_cnt"}) {
+                       data[key] = purse::Number(board, key);
+                   }
+                   return Ok(json::object{{"event_data", std::move(data)},
+                                          {"event_consume_data", Consume(Goods(call, 2))}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/event/marble",
+                .body = {{"cnt", Json::Int}},
+                .about = "{complete_cnt, step, passing_slot_list, dice_result, complete_result}: "
+                         "cnt dice rolled over a board of 24 slots; 46001 without enough dice"},
+               [](Call& call) {
+                   const std::int64_t count = call.Int("cnt");
+                   json::object& dice = Goods(call, 2);
+                   if (count < 1 || purse::Number(dice, "cnt") < count) {
+                       return Fail(kNothingLeft);
+                   }
+                   purse::Add(dice, "cnt", -count);
+                   json::object& board = ObjectValue(call.Player(), "marble");
+                   json::array results;
+                   json::array passed;
+                   json::array steps;
+                   json::array completes;
+                   for (std::int64_t roll = 0; roll < count; ++roll) {
+                       const std::int64_t rolled = purse::Number(board, "rolls") % 6 + 1;
+                       purse::Add(board, "rolls", 1);
+                       results.push_back(rolled);
+                       for (std::int64_t step = 0; step < rolled; ++step) {
+                           std::int64_t slot = purse::Number(board, "current_slot_id") + 1;
+                           if (slot > 24) {
+                               slot = 1;
+                               purse::Add(board, "complete_cnt", 1);
+                           }
+                           board["current_slot_id"] = slot;
+                           passed.push_back(slot);
+                       }
+                       steps.push_back(board["current_slot_id"]);
+                       completes.push_back(board["complete_cnt"].is_null()
+                                               ? json::value(0)
+                                               : board["complete_cnt"]);
+                   }
+                   return Ok(json::object{{"complete_cnt", std::move(completes)},
+                                          {"step", std::move(steps)},
+                                          {"passing_slot_list", std::move(passed)},
+                                          {"dice_result", std::move(results)},
+                                          {"complete_result", json::array()}});
+               });
+
+    routes.Add({.method = "GET",
+                .path = "/v1/event/spinner",
+                .about = "{current_season_id, acc_cnt, acc_rewarded_yn, last_weekday, "
+                         "last_play_date}"},
+               [](Call& call) {
+                   json::object& spinner = ObjectValue(call.Player(), "roulette");
+                   const json::value* rewarded = spinner.if_contains("acc_rewarded_yn");
+                   const json::value* played = spinner.if_contains("last_play_date");
+                   return Ok(json::object{
+                       {"current_season_id", 1},
+                       {"acc_cnt", purse::Number(spinner, "acc_cnt")},
+                       {"acc_rewarded_yn", rewarded != nullptr ? *rewarded : json::value("N")},
+                       {"last_weekday", purse::Number(spinner, "last_weekday")},
+                       {"last_play_date", played != nullptr ? *played : json::value("")}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/event/spinner",
+                .about = "{reward_data: {coin: 500}}: the reward of five spins, once; 47001 "
+                         "before five spins or when taken"},
+               [](Call& call) {
+                   json::object& spinner = ObjectValue(call.Player(), "roulette");
+                   const json::value* rewarded = spinner.if_contains("acc_rewarded_yn");
+                   if (purse::Number(spinner, "acc_cnt") < kRouletteSpinsForReward ||
+                       (rewarded != nullptr && *rewarded == json::value("Y"))) {
+                       return Fail(kRouletteNotReady);
+                   }
+                   spinner["acc_rewarded_yn"] = "Y";
+                   purse::Add(call.Player().Record(), "coin", 500);
+                   return Ok(json::object{{"reward_data", json::object{{"coin", 500}}}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/recharge/event",
+                .body = {{"event_type", Json::Int}, {"cnt", Json::Int}, {"pay_type", Json::Int}},
+                .about = "{event_consume_data, inapp_sapphire, free_sapphire}: cnt quiz plays (1) "
+                         "or dice (2) bought; 9001 when the pool does not reach, 46002 for "
+                         "another event"},
+               [](Call& call) {
+                   const std::int64_t type = call.Int("event_type");
+                   const std::int64_t count = call.Int("cnt");
+                   const std::int64_t pay = call.Int("pay_type");
+                   if ((type != 1 && type != 2) || count < 1 || (pay != 0 && pay != 1)) {
+                       return Fail(kNoSuchEvent);
+                   }
+                   json::object& record = call.Player().Record();
+                   if (!purse::Pay(record, pay == 0 ? "inapp_sapphire" : "free_sapphire",
+                                   kRechargePrice * count)) {
+                       return Fail(purse::kNotEnough);
+                   }
+                   json::object& goods = Goods(call, type);
+                   purse::Add(goods, "cnt", count);
+                   goods["last_refill_time"] = call.Now();
+                   goods["refill_remain"] = kRefillSeconds;
+                   return Ok(json::object{
+                       {"event_consume_data", Consume(goods)},
+                       {"inapp_sapphire", purse::Number(record, "inapp_sapphire")},
+                       {"free_sapphire", purse::Number(record, "free_sapphire")}});
+               });
+
+    routes.Add({.method = "POST",
+                .path = "/v1/ads",
+                .body = {{"ads_id", Json::Int}},
+                .about = "{ad_id, watch_cnt}, and for the roulette's advertisement (5) also "
+                         "acc_cnt and spin_result, for the garden's (6) garden_init_data: "
+                         "{user_garden_data} after the reset; 48001 after ten watches"},
+               [](Call& call) {
+                   const std::int64_t ad = call.Int("ads_id");
+                   json::object& watched = WatchRecord(call.Player(), ad);
+                   if (purse::Number(watched, "watch_cnt") >= kAdWatchLimit) {
+                       return Fail(kAdLimit);
+                   }
+                   purse::Add(watched, "watch_cnt", 1);
+                   json::object msg{{"ad_id", ad}, {"watch_cnt", watched["watch_cnt"]}};
+                   if (ad == kRouletteAd) {
+                       json::object& spinner = ObjectValue(call.Player(), "roulette");
+                       purse::Add(spinner, "acc_cnt", 1);
+                       spinner["last_play_date"] = call.Now();
+                       msg["acc_cnt"] = spinner["acc_cnt"];
+                       msg["spin_result"] = purse::Number(spinner, "acc_cnt") % 8 + 1;
+                   }
+                   json::value& theatre = call.Player().Value("theatre");
+                   json::value* garden = theatre.is_object()
+                                             ? theatre.as_object().if_contains("garden_data")
+                                             : nullptr;
+                   if (ad == kGardenAd && garden != nullptr && garden->is_object()) {
+                       json::object& cells = garden->as_object();
+                       cells["winning_position_id"] =
+                           purse::Number(cells, "winning_position_id") % kGardenCells + 1;
+                       theatre.as_object()["dig_history"] = json::array();
+                       msg["garden_init_data"] = json::object{{"user_garden_data", cells}};
+                   }
+                   return Ok(std::move(msg));
+               });
+}
+
+}  // namespace devserver
