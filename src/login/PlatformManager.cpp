@@ -59,9 +59,8 @@ const char* PlatformManager::PlatformName(EPlatform value) {
 
 void PlatformManager::SignInWith(int provider, SignInCallback callback) {
     const auto which = static_cast<engine::SignInProvider>(provider);
-    engine::Ref<PlatformManager> weak(this);
     engine::Platform::SignIn().SignIn(
-        which, [weak, which, callback = std::move(callback)](
+        which, [which, callback = std::move(callback)](
                    const engine::ServiceAnswer<engine::SignInAccount>& answer) {
             if (!callback) {
                 return;
@@ -106,13 +105,15 @@ void PlatformManager::AddConnectedPlatform(EPlatform value) {
 }
 
 void PlatformManager::RemoveConnectedPlatform(EPlatform value) {
-    engine::Settings::SetInt(CONNECTED_PLATFORM_KEY, connectedPlatform() & ~static_cast<int>(value));
+    engine::Settings::SetInt(CONNECTED_PLATFORM_KEY,
+                             connectedPlatform() & ~static_cast<int>(value));
 }
 
 std::vector<PlatformManager::EPlatform> PlatformManager::GetConnectedPlatform() const {
     std::vector<EPlatform> set;
     const int bits = connectedPlatform();
-    for (EPlatform p : {EPlatform::Guest, EPlatform::Facebook, EPlatform::Apple, EPlatform::Google}) {
+    for (EPlatform p :
+         {EPlatform::Guest, EPlatform::Facebook, EPlatform::Apple, EPlatform::Google}) {
         if ((bits & static_cast<int>(p)) != 0) {
             set.push_back(p);
         }
@@ -135,31 +136,33 @@ void PlatformManager::GetFriendsInFacebook(
         return;
     }
     engine::Ref<PlatformManager> weak(this);
-    signIn.QueryFriendIds(engine::SignInProvider::Facebook,
-                          [weak, callback](const engine::ServiceAnswer<std::vector<std::string>>& a) {
-                              PlatformManager* live = weak.Get();
-                              if (live == nullptr || !a.Succeeded()) {
-                                  callback(eFBFriendResult::fail, {});
-                                  return;
-                              }
-                              for (const std::string& id : a.value) {
-                                  if (!id.empty()) {
-                                      live->fbFriendsList.push_back(id);
-                                  }
-                              }
-                              live->gainedFbFriend = true;
-                              callback(eFBFriendResult::success, live->fbFriendsList);
-                          });
+    signIn.QueryFriendIds(
+        engine::SignInProvider::Facebook,
+        [weak, callback](const engine::ServiceAnswer<std::vector<std::string>>& a) {
+            PlatformManager* live = weak.Get();
+            if (live == nullptr || !a.Succeeded()) {
+                callback(eFBFriendResult::fail, {});
+                return;
+            }
+            for (const std::string& id : a.value) {
+                if (!id.empty()) {
+                    live->fbFriendsList.push_back(id);
+                }
+            }
+            live->gainedFbFriend = true;
+            callback(eFBFriendResult::success, live->fbFriendsList);
+        });
 }
 
 engine::Routine PlatformManager::_CheckIOSAppTrackingTransparency() {
     attProcessFinished = false;
     engine::Ref<PlatformManager> weak(this);
-    engine::Platform::Tracking().Request([weak](const engine::ServiceAnswer<engine::TrackingStatus>&) {
-        if (PlatformManager* live = weak.Get()) {
-            live->attProcessFinished = true;
-        }
-    });
+    engine::Platform::Tracking().Request(
+        [weak](const engine::ServiceAnswer<engine::TrackingStatus>&) {
+            if (PlatformManager* live = weak.Get()) {
+                live->attProcessFinished = true;
+            }
+        });
     while (!attProcessFinished) {
         co_await engine::NextFrame{};
     }
@@ -177,8 +180,8 @@ void PlatformManager::StartMessagingClient() {
             }
             if (!answer.Succeeded()) {
                 live->firebaseApp.clear();
-                engine::Log::Error(kTag, "the push-messaging client is not available: " +
-                                             answer.error);
+                engine::Log::Error(kTag,
+                                   "the push-messaging client is not available: " + answer.error);
                 return;
             }
             live->firebaseApp = "[DEFAULT]";
