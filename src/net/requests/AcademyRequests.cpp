@@ -1,17 +1,17 @@
 // Fashion academy and friend ranking requests.
 
 #include "analytics/AnalyticsTool.h"
-#include "core/GameManager.h"
 #include "core/TolerantConverters.h"
 #include "engine/log.h"
 #include "lobby/CorvenaNewMarkManager.h"
 #include "net/NetworkManager.h"
 #include "net/requests/FeatureHandlers.h"
 #include "net/requests/OutfitKeys.h"
+#include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 #include "player/FeatureJson.h"
 
-using namespace featurerequests;
+using namespace requests;
 
 namespace {
 
@@ -38,14 +38,6 @@ struct FacebookFriendRankQuery {
     int mode = 0;
     std::string facebook_friend_list;
 };
-
-std::string Token() {
-    return GameManager::Instance().GetSession();
-}
-
-NetworkManager::SessionOnly SessionOnlyBody() {
-    return NetworkManager::SessionOnly{Token()};
-}
 
 // win 0, lose 1, draw 2 of the contest page are sent as 1, 2, 3; anything else as 0.
 int EndStatus(int result) {
@@ -79,13 +71,13 @@ BOOST_DESCRIBE_STRUCT(FacebookFriendRankQuery, (), (session, mode, facebook_frie
 }  // namespace
 
 void NetworkManager::RequestGetInfoFashionAcademy(ParamCallBack _callback) {
-    SendParam("/v1/fashion_academy" + Query(SessionOnlyBody()), nullptr, Method::Get,
+    SendParam("/v1/fashion_academy" + Query(requests::SessionBody()), nullptr, Method::Get,
               Standard(EnvelopeResult), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyBattleStart(int diff, ParamCallBack _callback) {
     boost::json::object body;
-    body["session"] = Token();
+    body["session"] = CurrentSession();
     body["tag_set_id"] = DataManager::Instance().serverAcademyData.tag_set_id;
     AppendOutfitKeys(body);
     body["diff"] = diff;
@@ -105,14 +97,14 @@ void NetworkManager::RequestFashionAcademyBattleStart(int diff, ParamCallBack _c
 }
 
 void NetworkManager::RequestFashionAcademyRechargeBattleKey(NormalCallBack _callback) {
-    SendNormal("/v1/fashion_academy/recharging", SessionOnlyBody(), Method::Post,
-               featurerequests::StandardNormal({}, Mission::None,
+    SendNormal("/v1/fashion_academy/recharging", requests::SessionBody(), Method::Post,
+               requests::StandardNormal({}, Mission::None,
                                                [] { AnalyticsTool::FashionAcademyRecharge(); }),
                std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyPointReward(ParamCallBack _callback) {
-    SendParam("/v1/fashion_academy/point_reward", SessionOnlyBody(), Method::Post,
+    SendParam("/v1/fashion_academy/point_reward", requests::SessionBody(), Method::Post,
               Standard(EnvelopeResult), std::move(_callback));
 }
 
@@ -120,7 +112,7 @@ void NetworkManager::RequestFashionAcademyResult(int diff, int result, ParamCall
     DataManager& data = DataManager::Instance();
     SendParam(
         "/v1/fashion_academy/end",
-        AcademyResultBody{Token(), EndStatus(result), data.serverAcademyData.tag_set_id, diff},
+        AcademyResultBody{CurrentSession(), EndStatus(result), data.serverAcademyData.tag_set_id, diff},
         Method::Post,
         Standard(
             [](const Answer& answer) {
@@ -144,23 +136,23 @@ void NetworkManager::RequestFashionAcademyResult(int diff, int result, ParamCall
 }
 
 void NetworkManager::RequestFashionAcademyRank(ParamCallBack _callback) {
-    SendParam("/v1/fashion_academy/top_ranking" + Query(SessionOnlyBody()), nullptr, Method::Get,
+    SendParam("/v1/fashion_academy/top_ranking" + Query(requests::SessionBody()), nullptr, Method::Get,
               Standard(TextResult), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyRewardCheck(ParamCallBack _callback) {
-    SendParam("/v1/fashion_academy/season_reward/check" + Query(SessionOnlyBody()), nullptr,
+    SendParam("/v1/fashion_academy/season_reward/check" + Query(requests::SessionBody()), nullptr,
               Method::Get, Standard(EnvelopeResult), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyRankingReward(NormalCallBack callBack) {
-    SendNormal("/v1/fashion_academy/season_reward", SessionOnlyBody(), Method::Post,
-               featurerequests::StandardNormal({}, Mission::AfterCallBack), std::move(callBack));
+    SendNormal("/v1/fashion_academy/season_reward", requests::SessionBody(), Method::Post,
+               requests::StandardNormal({}, Mission::AfterCallBack), std::move(callBack));
 }
 
 void NetworkManager::RequestFashionAcademyRankingHistory(ParamCallBack callBack, int seasonId) {
-    const std::string query = seasonId > 0 ? Query(SeasonHistoryQuery{Token(), seasonId})
-                                           : Query(SessionOnlyBody());
+    const std::string query = seasonId > 0 ? Query(SeasonHistoryQuery{CurrentSession(), seasonId})
+                                           : Query(requests::SessionBody());
     SendParam("/v1/fashion_academy/season_history" + query, nullptr, Method::Get,
               Standard(EnvelopeResult), std::move(callBack));
 }
@@ -177,9 +169,9 @@ void NetworkManager::RequestFriendRank(
         for (size_t i = 0; i < facebookFriendIDArr->size(); ++i) {
             joined += (i == 0 ? "" : ",") + (*facebookFriendIDArr)[i];
         }
-        query = Query(FacebookFriendRankQuery{Token(), mode, joined});
+        query = Query(FacebookFriendRankQuery{CurrentSession(), mode, joined});
     } else {
-        query = Query(FriendRankQuery{Token(), mode});
+        query = Query(FriendRankQuery{CurrentSession(), mode});
     }
     SendParam("/v1/friend/ranking" + query, nullptr, Method::Get, Standard(TextResult),
               std::move(_callback));

@@ -3,19 +3,17 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
 
-#include "core/GameManager.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
-#include "net/requests/RecordShape.h"
+#include "net/requests/RequestHelpers.h"
+#include "net/requests/RequestShapes.h"
 #include "player/DataManager.h"
 
 namespace {
 
-constexpr const char* kTag = "NetworkManager";
+using requests::CurrentSession;
 
-std::string CurrentSession() {
-    return GameManager::Instance().GetSession();
-}
+constexpr const char* kTag = "NetworkManager";
 
 struct AmbassadorQuery {
     std::string session;
@@ -138,7 +136,7 @@ void NetworkManager::RequestGetAmbassador(bool is_login, ParamCallBack _callback
 
 void NetworkManager::RequestPostAmbassadorFeed(ParamCallBack _callback) {
     SendParam("/v1/amb/feed", AmbassadorFeedBody(true), Method::Post,
-              StandardParam(requests::RecordShape<RecvAmbAchieveData>), std::move(_callback));
+              StandardParam(requests::Record<RecvAmbAchieveData>), std::move(_callback));
 }
 
 void NetworkManager::RequestPutAmbassadorFeed(ParamCallBack _callback) {
@@ -150,7 +148,7 @@ void NetworkManager::RequestPostAmbassadorVote(const std::string& user_id,
                                                const std::string& otherUserId,
                                                ParamCallBack _callback) {
     SendParam("/v1/amb/vote", VoteBody{CurrentSession(), user_id, otherUserId}, Method::Post,
-              StandardParam(requests::RecordShape<RecvAmbVoteAfterCharacterData>),
+              StandardParam(requests::Record<RecvAmbVoteAfterCharacterData>),
               std::move(_callback));
 }
 
@@ -163,7 +161,7 @@ void NetworkManager::RequestPostAmbassadorVoteBuy(int count, int pay_type,
 
 void NetworkManager::RequestGetAmbassadorCatalogue(ParamCallBack _callback) {
     SendParam("/v1/amb/catalogue" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(requests::RecordShape<RecvAmbVoteCharacterData>),
+              StandardParam(requests::Record<RecvAmbVoteCharacterData>),
               std::move(_callback));
 }
 
@@ -175,7 +173,7 @@ void NetworkManager::RequestGetAmbassadorReward(int r_type, int user_reward_id,
 
 void NetworkManager::RequestGetAmbassadorRank(ParamCallBack _callback) {
     SendParam("/v1/amb/ranking" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(requests::RecordShape<RecvAmbRankData>), std::move(_callback));
+              StandardParam(requests::Record<RecvAmbRankData>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetAmbassadorFeed(const std::vector<std::string>& idList,
@@ -187,27 +185,27 @@ void NetworkManager::RequestGetAmbassadorFeed(const std::vector<std::string>& id
     // Encoded like every query value: ids and their commas read unchanged, while an id that is
     // not one cannot add keys to the query.
     SendParam("/v1/amb/feed" + Query(FeedQuery{CurrentSession(), ids}), nullptr, Method::Get,
-              StandardParam(requests::RecordShape<RecvAmbOtherUserFeedData>),
+              StandardParam(requests::Record<RecvAmbOtherUserFeedData>),
               std::move(_callback));
 }
 
 void NetworkManager::RequestGetAmbassadorMyFeed(ParamCallBack _callback) {
     SendParam("/v1/amb/feed/my" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(requests::RecordShape<RecvAmbMyFeedData>), std::move(_callback));
+              StandardParam(requests::Record<RecvAmbMyFeedData>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetAmbassadorHallOfValhalla(ParamCallBack _callback) {
     SendParam("/v1/amb/celeb" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(requests::RecordShape<RecvAmbCelebData>), std::move(_callback));
+              StandardParam(requests::Record<RecvAmbCelebData>), std::move(_callback));
 }
 
 void NetworkManager::RequestPostAmbassadorCelebration(int feed_id, ParamCallBack _callback) {
     SendParam("/v1/amb/celeb", CelebrationBody{CurrentSession(), feed_id}, Method::Post,
-              StandardParam(requests::RecordShape<RecvAmbCeleMiniReward>), std::move(_callback));
+              StandardParam(requests::Record<RecvAmbCeleMiniReward>), std::move(_callback));
 }
 
 void NetworkManager::RequestPostAmbassadorMinigame(const std::string& ans_type,
                                                    ParamCallBack _callback) {
     SendParam("/v1/amb/mini", MinigameBody{CurrentSession(), ans_type}, Method::Post,
-              StandardParam(requests::RecordShape<RecvAmbCeleMiniReward>), std::move(_callback));
+              StandardParam(requests::Record<RecvAmbCeleMiniReward>), std::move(_callback));
 }

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "net/NetworkManager.h"
+#include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 
 namespace {
@@ -42,7 +43,7 @@ void NetworkManager::RequestPostChecksum(const std::string& path, ParamCallBack 
                                          std::int64_t checksum) {
     // A mismatch is an answer, not an error: the caller downloads that inventory again.
     SendParam(
-        path, ChecksumBody{GameManager::Instance().GetSession(), checksum}, Method::Post,
+        path, ChecksumBody{requests::CurrentSession(), checksum}, Method::Post,
         [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
             const std::optional<Envelope> envelope = ReadEnvelope(answer);
             if (!envelope) {
@@ -63,7 +64,7 @@ void NetworkManager::RequestPostChecksum(const std::string& path, ParamCallBack 
 void NetworkManager::RequestAssetBundleSize(ParamCallBack callback) {
     // A GET without a query: the session travels only in the body.
     SendParam(
-        "/v1/file_size", SessionOnly{GameManager::Instance().GetSession()}, Method::Get,
+        "/v1/file_size", SessionOnly{requests::CurrentSession()}, Method::Get,
         StandardParam([](const Envelope& envelope) {
             const boost::json::value& msg = envelope.Msg();
             DataManager::Instance().InitAssetBundleSizeData(
@@ -77,7 +78,7 @@ std::string NetworkManager::GetBrandLink(int wearId) const {
     // The session rides in the address, so every value is encoded as a query component, and the
     // address is only ever opened, never logged.
     const BrandLinkQuery query{
-        GameManager::Instance().GetSession(),
+        requests::CurrentSession(),
         boost::describe::enum_to_string(GameManager::Instance().language, "None"), wearId};
     return apiUri_v1 + "/v1/catalogue" + Query(query);
 }

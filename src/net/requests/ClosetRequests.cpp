@@ -2,13 +2,15 @@
 
 #include <boost/json.hpp>
 
-#include "core/GameManager.h"
 #include "core/TolerantConverters.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 
 namespace {
+
+using requests::CurrentSession;
 
 // The set is already complete on the server: as good as completing it now.
 constexpr int kSetAlreadyComplete = 7002;
@@ -38,10 +40,6 @@ struct SetCompleteBody {
     std::string set_table_id;
 };
 BOOST_DESCRIBE_STRUCT(SetCompleteBody, (), (session, set_table_id))
-
-std::string CurrentSession() {
-    return GameManager::Instance().GetSession();
-}
 
 }  // namespace
 

@@ -2,27 +2,15 @@
 
 #include <boost/json.hpp>
 
-#include "core/GameManager.h"
 #include "net/NetworkManager.h"
-#include "net/requests/RecordShape.h"
+#include "net/requests/ClubRequestKeys.h"
+#include "net/requests/RequestHelpers.h"
+#include "net/requests/RequestShapes.h"
 
 namespace {
 
-std::string CurrentSession() {
-    return GameManager::Instance().GetSession();
-}
-
-struct ClubIdQuery {
-    std::string session;
-    int club_id = 0;
-};
-BOOST_DESCRIBE_STRUCT(ClubIdQuery, (), (session, club_id))
-
-struct ClubIdBody {
-    std::string session;
-    int club_id = 0;
-};
-BOOST_DESCRIBE_STRUCT(ClubIdBody, (), (session, club_id))
+using requests::ClubIdKeys;
+using requests::CurrentSession;
 
 // The keys in this order, not the parameters'.
 struct CraftDevBody {
@@ -50,31 +38,31 @@ BOOST_DESCRIBE_STRUCT(CraftBody, (), (session, craft_id, cnt))
 }  // namespace
 
 void NetworkManager::RequestGetClubWeeklyRanking(int club_id, ParamCallBack _callback) {
-    SendParam("/v1/club/rank/weekly" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr,
-              Method::Get, StandardParam(requests::RecordShape<RecvGetClubWeeklyActivityRanking>),
+    SendParam("/v1/club/rank/weekly" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr,
+              Method::Get, StandardParam(requests::Record<RecvGetClubWeeklyActivityRanking>),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubWeeklyRanking(int club_id, ParamCallBack _callback) {
-    SendParam("/v1/club/rank/weekly", ClubIdBody{CurrentSession(), club_id}, Method::Post,
-              StandardParam(requests::RecordShape<RecvClubActivityRankReward>),
+    SendParam("/v1/club/rank/weekly", ClubIdKeys{CurrentSession(), club_id}, Method::Post,
+              StandardParam(requests::Record<RecvClubActivityRankReward>),
               std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubTotalRanking(int club_id, ParamCallBack _callback) {
-    SendParam("/v1/club/rank/total" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr,
-              Method::Get, StandardParam(requests::RecordShape<RecvGetClubTotalActivityRanking>),
+    SendParam("/v1/club/rank/total" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr,
+              Method::Get, StandardParam(requests::Record<RecvGetClubTotalActivityRanking>),
               std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubActivity(ParamCallBack _callback, int club_id) {
-    SendParam("/v1/club/activity" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr, Method::Get,
-              StandardParam(requests::RecordShape<RecvActivityData>), std::move(_callback));
+    SendParam("/v1/club/activity" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr, Method::Get,
+              StandardParam(requests::Record<RecvActivityData>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubStampTour(int club_id, ParamCallBack _callback) {
-    SendParam("/v1/club/stamp_tour" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr,
-              Method::Get, StandardParam(requests::RecordShape<RecvStampTourData>),
+    SendParam("/v1/club/stamp_tour" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr,
+              Method::Get, StandardParam(requests::Record<RecvStampTourData>),
               std::move(_callback));
 }
 
@@ -93,39 +81,39 @@ void NetworkManager::RequestPostClubStampTour(int club_id, int mission_id,
     body["mission_id"] = mission_id;
     body["wear_list"] = std::move(wears);
     SendParam("/v1/club/stamp_tour", body, Method::Post,
-              StandardParam(requests::RecordShape<RecvStampTourPostData>), std::move(_callback));
+              StandardParam(requests::Record<RecvStampTourPostData>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubStampRank(int club_id, ParamCallBack _callback) {
-    SendParam("/v1/club/stamp_tour/rank" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr,
-              Method::Get, StandardParam(requests::RecordShape<RecvStampTourRankData>),
+    SendParam("/v1/club/stamp_tour/rank" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr,
+              Method::Get, StandardParam(requests::Record<RecvStampTourRankData>),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubStampRank(ParamCallBack _callback) {
     SendParam("/v1/club/stamp_tour/rank", SessionOnly{CurrentSession()}, Method::Post,
-              StandardParam(requests::RecordShape<RecvTourRankInfo>), std::move(_callback));
+              StandardParam(requests::Record<RecvTourRankInfo>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubCraft(ParamCallBack _callback) {
     SendParam("/v1/club/craft" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(requests::RecordShape<RecvClubCraftGetData>), std::move(_callback));
+              StandardParam(requests::Record<RecvClubCraftGetData>), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubCraftDev(int dev_id, int p_type, int cnt, int material_id,
                                              ParamCallBack _callback) {
     SendParam("/v1/club/craft/dev", CraftDevBody{CurrentSession(), cnt, material_id, dev_id, p_type},
-              Method::Post, StandardParam(requests::RecordShape<RecvClubCraftDevPost>),
+              Method::Post, StandardParam(requests::Record<RecvClubCraftDevPost>),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubCraftLike(int dev_id, bool isLike, ParamCallBack _callback) {
     SendParam("/v1/club/craft/like", CraftLikeBody{CurrentSession(), dev_id},
-              isLike ? Method::Post : Method::Delete, StandardParam(requests::TextShape),
+              isLike ? Method::Post : Method::Delete, StandardParam(requests::RecordText),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubCraft(int craft_id, int cnt, ParamCallBack _callback) {
     SendParam("/v1/club/craft", CraftBody{CurrentSession(), craft_id, cnt}, Method::Post,
-              StandardParam(requests::RecordShape<RecvClubCraftPost>), std::move(_callback));
+              StandardParam(requests::Record<RecvClubCraftPost>), std::move(_callback));
 }

@@ -2,23 +2,17 @@
 
 #include <boost/json.hpp>
 
-#include "core/GameManager.h"
 #include "net/NetworkManager.h"
+#include "net/requests/ClubRequestKeys.h"
 #include "net/requests/OutfitKeys.h"
-#include "net/requests/RecordShape.h"
+#include "net/requests/RequestHelpers.h"
+#include "net/requests/RequestShapes.h"
 #include "player/DataManager.h"
 
 namespace {
 
-std::string CurrentSession() {
-    return GameManager::Instance().GetSession();
-}
-
-struct ClubIdQuery {
-    std::string session;
-    int club_id = 0;
-};
-BOOST_DESCRIBE_STRUCT(ClubIdQuery, (), (session, club_id))
+using requests::ClubIdKeys;
+using requests::CurrentSession;
 
 struct ClubChapterQuery {
     std::string session;
@@ -46,12 +40,6 @@ struct StageAutoBody {
 };
 BOOST_DESCRIBE_STRUCT(StageAutoBody, (), (session, stage_id, play_cnt))
 
-struct ClubIdBody {
-    std::string session;
-    int club_id = 0;
-};
-BOOST_DESCRIBE_STRUCT(ClubIdBody, (), (session, club_id))
-
 struct ClubExchangeBody {
     std::string session;
     int club_id = 0;
@@ -77,7 +65,7 @@ void NetworkManager::RequestGetClubBoss(ParamCallBack _callback) {
 
 void NetworkManager::RequestPostClubBossTrial(ParamCallBack _callback) {
     SendParam("/v1/club/boss/trial", SessionOnly{CurrentSession()}, Method::Post,
-              StandardParam(requests::TextShape), std::move(_callback));
+              StandardParam(requests::RecordText), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubBossPlay(int trial, ParamCallBack _callback) {
@@ -86,27 +74,27 @@ void NetworkManager::RequestPostClubBossPlay(int trial, ParamCallBack _callback)
     body["trial"] = trial;
     AppendOutfitKeys(body);
     SendParam("/v1/club/boss", body, Method::Post,
-              StandardParam(requests::RecordShape<RecvClubBossPlay>), std::move(_callback));
+              StandardParam(requests::Record<RecvClubBossPlay>), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubBossEnd(ParamCallBack _callback) {
     SendParam("/v1/club/boss/end", SessionOnly{CurrentSession()}, Method::Post,
-              StandardParam(requests::TextShape), std::move(_callback));
+              StandardParam(requests::RecordText), std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubBossReward(int r_type, ParamCallBack _callback) {
     SendParam("/v1/club/boss/reward", BossRewardBody{CurrentSession(), r_type}, Method::Post,
-              StandardParam(requests::TextShape), std::move(_callback));
+              StandardParam(requests::RecordText), std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubChapter(int club_id, int chapter_id, ParamCallBack _callback) {
     SendParam("/v1/club/chapter" + Query(ClubChapterQuery{CurrentSession(), club_id, chapter_id}),
-              nullptr, Method::Get, StandardParam(requests::RecordShape<RecvClubChapterData>),
+              nullptr, Method::Get, StandardParam(requests::Record<RecvClubChapterData>),
               std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubChapterList(int club_id, ParamCallBack _callback) {
-    SendParam("/v1/club/chapter/list" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr,
+    SendParam("/v1/club/chapter/list" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr,
               Method::Get, StandardParam([](const Envelope& envelope) {
                   RecvClubChapterList list;
                   ReadGameRecord(envelope.root, list);
@@ -141,8 +129,8 @@ void NetworkManager::RequestPostClubStageAutoPlay(ParamCallBack _callback, int s
 }
 
 void NetworkManager::RequestPostClubPlayCnt(ParamCallBack _callback, int club_id) {
-    SendParam("/v1/club/stage/play_cnt", ClubIdBody{CurrentSession(), club_id}, Method::Post,
-              StandardParam(requests::TrueShape), std::move(_callback));
+    SendParam("/v1/club/stage/play_cnt", ClubIdKeys{CurrentSession(), club_id}, Method::Post,
+              StandardParam(requests::TrueFlag), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubExchange(ParamCallBack _callback, int club_id,

@@ -2,27 +2,21 @@
 
 #include <boost/json.hpp>
 
-#include "core/GameManager.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "net/NetworkManager.h"
-#include "net/requests/RecordShape.h"
+#include "net/requests/ClubRequestKeys.h"
+#include "net/requests/RequestHelpers.h"
+#include "net/requests/RequestShapes.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 
 namespace {
 
+using requests::ClubIdKeys;
+using requests::CurrentSession;
+
 constexpr const char* kTag = "NetworkManager";
-
-std::string CurrentSession() {
-    return GameManager::Instance().GetSession();
-}
-
-struct ClubIdQuery {
-    std::string session;
-    int club_id = 0;
-};
-BOOST_DESCRIBE_STRUCT(ClubIdQuery, (), (session, club_id))
 
 struct ClubSearchQuery {
     std::string session;
@@ -36,12 +30,6 @@ struct ClubListQuery {
     std::string s_mode;
 };
 BOOST_DESCRIBE_STRUCT(ClubListQuery, (), (session, s_mode))
-
-struct ClubIdBody {
-    std::string session;
-    int club_id = 0;
-};
-BOOST_DESCRIBE_STRUCT(ClubIdBody, (), (session, club_id))
 
 struct ClubNoticeBody {
     std::string session;
@@ -175,7 +163,7 @@ void NetworkManager::RequestGetClubSearch(ParamCallBack _callback, UIClubList::e
 }
 
 void NetworkManager::RequestGetClub(ParamCallBack _callback, int club_id) {
-    SendParam("/v1/club" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr, Method::Get,
+    SendParam("/v1/club" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr, Method::Get,
               StandardParam([](const Envelope& envelope) {
                   StoreClub(requests::ReadPayload<RecvGetClub>(envelope), true);
                   return Utils::ToParameter(true);
@@ -221,19 +209,19 @@ void NetworkManager::RequestPutClub(ParamCallBack _callback, int m_mode, int clu
         body["country_id"] = country_id;
         body["hash_tag_list"] = HashTagList(hash_tag_list);
     }
-    SendParam("/v1/club", body, Method::Put, StandardParam(requests::TrueShape),
+    SendParam("/v1/club", body, Method::Put, StandardParam(requests::TrueFlag),
               std::move(_callback));
 }
 
 void NetworkManager::RequestDeleteClub(ParamCallBack _callback, int club_id) {
-    SendParam("/v1/club", ClubIdBody{CurrentSession(), club_id}, Method::Delete,
-              StandardParam(requests::TrueShape), std::move(_callback));
+    SendParam("/v1/club", ClubIdKeys{CurrentSession(), club_id}, Method::Delete,
+              StandardParam(requests::TrueFlag), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubNotice(ParamCallBack _callback, int club_id,
                                            const std::string& notice) {
     SendParam("/v1/club/notice", ClubNoticeBody{CurrentSession(), notice, club_id}, Method::Post,
-              StandardParam(requests::TrueShape), std::move(_callback));
+              StandardParam(requests::TrueFlag), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubJoin(ParamCallBack _callback, int club_id,
@@ -254,17 +242,17 @@ void NetworkManager::RequestPostClubJoin(ParamCallBack _callback, int club_id,
 
 void NetworkManager::RequestPutClubMemberJoinCancle(ParamCallBack _callback, int club_id) {
     SendParam("/v1/club/member", ClubMemberModeBody{CurrentSession(), club_id, 4}, Method::Put,
-              StandardParam(requests::TrueShape), std::move(_callback));
+              StandardParam(requests::TrueFlag), std::move(_callback));
 }
 
 void NetworkManager::RequestPutClubMemberLeave(ParamCallBack _callback, int club_id) {
     SendParam("/v1/club/member", ClubMemberModeBody{CurrentSession(), club_id, 2}, Method::Put,
-              StandardParam(requests::TrueShape), std::move(_callback));
+              StandardParam(requests::TrueFlag), std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubMember(int club_id, ParamCallBack _callback) {
-    SendParam("/v1/club/member" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr, Method::Get,
-              StandardParam(requests::RecordShape<RecvClubMemberData>), std::move(_callback));
+    SendParam("/v1/club/member" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr, Method::Get,
+              StandardParam(requests::Record<RecvClubMemberData>), std::move(_callback));
 }
 
 void NetworkManager::RequestPutClubMemeber(int club_id, int m_mode,
@@ -317,7 +305,7 @@ void NetworkManager::RequestPutClubMemeber(int club_id, int m_mode,
 }
 
 void NetworkManager::RequestGetClubEmblem(ParamCallBack _callback, int club_id) {
-    SendParam("/v1/club/emblem" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr, Method::Get,
+    SendParam("/v1/club/emblem" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr, Method::Get,
               StandardParam([](const Envelope& envelope) {
                   const RecvClubEmblem emblems = requests::ReadPayload<RecvClubEmblem>(envelope);
                   std::set<int>& owned = DataManager::Instance().serverClubEmblemSet;
@@ -341,11 +329,11 @@ void NetworkManager::RequestPostClubMascot(ParamCallBack _callback, int club_id,
 }
 
 void NetworkManager::RequestGetClubReward(ParamCallBack _callback, int club_id) {
-    SendParam("/v1/club/reward", ClubIdBody{CurrentSession(), club_id}, Method::Post,
-              StandardParam(requests::RecordShape<RecvClubReward>), std::move(_callback));
+    SendParam("/v1/club/reward", ClubIdKeys{CurrentSession(), club_id}, Method::Post,
+              StandardParam(requests::Record<RecvClubReward>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubBoard(ParamCallBack _callback, int club_id) {
-    SendParam("/v1/club/board" + Query(ClubIdQuery{CurrentSession(), club_id}), nullptr, Method::Get,
-              StandardParam(requests::RecordShape<RecvBoardData>), std::move(_callback));
+    SendParam("/v1/club/board" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr, Method::Get,
+              StandardParam(requests::Record<RecvBoardData>), std::move(_callback));
 }

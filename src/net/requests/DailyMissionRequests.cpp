@@ -1,13 +1,15 @@
 // Daily mission requests.
 
-#include "core/GameManager.h"
 #include "engine/web_request.h"
 #include "missions/AchievementEventManager.h"
 #include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
+#include "net/requests/RequestHelpers.h"
 #include "net/requests/RequestShapes.h"
 
 namespace {
+
+using requests::CurrentSession;
 
 struct MissionRewardQuery {
     std::string session;
@@ -27,10 +29,6 @@ struct MissionProcessBody {
     int em_id = 0;
 };
 BOOST_DESCRIBE_STRUCT(MissionProcessBody, (), (session, em_id))
-
-std::string CurrentSession() {
-    return GameManager::Instance().GetSession();
-}
 
 std::any MissionIdSlot(const std::optional<std::vector<int>>& ids) {
     return ids ? std::any(*ids) : std::any();
@@ -102,7 +100,7 @@ void NetworkManager::RequestPostDailyMissionProcess(int id, ParamCallBack callba
             }
             AchievementEventManager::Instance().MissionUpdate(answer);
             if (callBack) {
-                callBack(requestshapes::Record<RecvMissionData>(*envelope));
+                callBack(requests::Record<RecvMissionData>(*envelope));
             }
             return true;
         },

@@ -1,13 +1,13 @@
 // Design, workshop and reform requests.
 
 #include "analytics/FirebaseLogManager.h"
-#include "core/GameManager.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "net/requests/FeatureHandlers.h"
+#include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 
-using namespace featurerequests;
+using namespace requests;
 
 namespace {
 
@@ -51,10 +51,6 @@ struct WorkshopTargetBody {
     int target_slot_id = 0;
 };
 
-std::string Token() {
-    return GameManager::Instance().GetSession();
-}
-
 BOOST_DESCRIBE_STRUCT(CraftBody, (), (session, design_id, cnt))
 BOOST_DESCRIBE_STRUCT(ProcessDesignBody, (), (session, process_id, cnt))
 BOOST_DESCRIBE_STRUCT(ReformBody, (), (session, reform_id, cnt))
@@ -69,7 +65,7 @@ BOOST_DESCRIBE_STRUCT(WorkshopTargetBody, (), (session, target_slot_id))
 
 void NetworkManager::RequestMakeWearFromDesignPopup(int designid, int count, int, int, int,
                                                     ParamCallBack _callback) {
-    SendParam("/v1/craft", CraftBody{Token(), std::to_string(designid), std::to_string(count)},
+    SendParam("/v1/craft", CraftBody{CurrentSession(), std::to_string(designid), std::to_string(count)},
               Method::Post, Standard([](const Answer& answer) {
                   // The second slot is there for the caller and stays empty.
                   return ParameterArray{std::any(answer.envelope.root), std::any()};
@@ -79,19 +75,19 @@ void NetworkManager::RequestMakeWearFromDesignPopup(int designid, int count, int
 
 void NetworkManager::RequestUpcycle(int itemId, int count, ParamCallBack _callback) {
     SendParam("/v1/process_design",
-              ProcessDesignBody{Token(), std::to_string(itemId), std::to_string(count)},
+              ProcessDesignBody{CurrentSession(), std::to_string(itemId), std::to_string(count)},
               Method::Post, Standard(RecordResult<RecvProcessDesign>, Mission::AfterCallBack),
               std::move(_callback));
 }
 
 void NetworkManager::RequestClothReform(int reformID, int count, ParamCallBack _callback) {
-    SendParam("/v1/reform", ReformBody{Token(), std::to_string(reformID), std::to_string(count)},
+    SendParam("/v1/reform", ReformBody{CurrentSession(), std::to_string(reformID), std::to_string(count)},
               Method::Post, Standard(EnvelopeResult, Mission::AfterCallBack),
               std::move(_callback));
 }
 
 void NetworkManager::RequestMakeWearFromSoulPopup(int designid, int cnt, ParamCallBack _callback) {
-    SendParam("/v1/craft_soul", CraftSoulBody{Token(), std::to_string(designid), cnt},
+    SendParam("/v1/craft_soul", CraftSoulBody{CurrentSession(), std::to_string(designid), cnt},
               Method::Post, Standard(EnvelopeResult), std::move(_callback));
 }
 
@@ -100,20 +96,20 @@ void NetworkManager::RequestPostWorkshop(int slotId, int wearId,
                                          int time_item_cnt, int cost_item_cnt,
                                          ParamCallBack _callback) {
     SendParam("/v1/workshop",
-              WorkshopBody{Token(), slotId, wearId, usingCatalyst, prob_item_cnt, time_item_cnt,
+              WorkshopBody{CurrentSession(), slotId, wearId, usingCatalyst, prob_item_cnt, time_item_cnt,
                            cost_item_cnt},
               Method::Post, Standard(RecordResult<RecvWorkshop>, Mission::AfterCallBack),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostWorkshopSlot(int slotNum, ParamCallBack _callback) {
-    SendParam("/v1/workshop/slot", WorkshopSlotBody{Token(), slotNum}, Method::Post,
+    SendParam("/v1/workshop/slot", WorkshopSlotBody{CurrentSession(), slotNum}, Method::Post,
               Standard(RecordTextResult), std::move(_callback));
 }
 
 void NetworkManager::RequestPostWorkshopSapphire(int slotId, ParamCallBack _callback) {
     SendParam(
-        "/v1/workshop/sapphire", WorkshopTargetBody{Token(), slotId}, Method::Post,
+        "/v1/workshop/sapphire", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
         Standard([](const Answer& answer) {
             const RecvWorkShopSapphire record = RecordOf<RecvWorkShopSapphire>(answer);
             using Before = FirebaseLogManager::TPJangsWorkshopImmediatelyFinishData;
@@ -145,7 +141,7 @@ void NetworkManager::RequestPostWorkshopSapphire(int slotId, ParamCallBack _call
 }
 
 void NetworkManager::RequestPostWorkshopComplete(int slotId, ParamCallBack _callback) {
-    SendParam("/v1/workshop/complete", WorkshopTargetBody{Token(), slotId}, Method::Post,
+    SendParam("/v1/workshop/complete", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
               Standard(
                   [](const Answer& answer) {
                       RecvWorkshopComplete record = RecordOf<RecvWorkshopComplete>(answer);

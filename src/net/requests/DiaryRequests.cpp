@@ -4,6 +4,7 @@
 #include <boost/json.hpp>
 
 #include "net/NetworkManager.h"
+#include "net/requests/FeatureHandlers.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"

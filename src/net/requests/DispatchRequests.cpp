@@ -1,14 +1,14 @@
 // Dispatch, training and academy event-mission requests.
 
 #include "analytics/FirebaseLogManager.h"
-#include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "net/requests/FeatureHandlers.h"
+#include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 
-using namespace featurerequests;
+using namespace requests;
 
 namespace {
 
@@ -44,10 +44,6 @@ BOOST_DESCRIBE_STRUCT(DispatchBody, (),
 BOOST_DESCRIBE_STRUCT(SlotNumBody, (), (session, slot_num))
 BOOST_DESCRIBE_STRUCT(VehicleQuery, (), (session, vehicle_id))
 BOOST_DESCRIBE_STRUCT(TeammateQuery, (), (session, teammate_id))
-
-std::string Token() {
-    return GameManager::Instance().GetSession();
-}
 
 const char* YN(bool flag) {
     return flag ? "Y" : "N";
@@ -87,7 +83,7 @@ const char* PaymentOf(int p_type) {
 }  // namespace
 
 void NetworkManager::RequestGetDispatch(ParamCallBack _callback) {
-    SendParam("/v1/dispatch" + Query(SessionOnly{Token()}), nullptr, Method::Get,
+    SendParam("/v1/dispatch" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Standard([](const Answer& answer) {
                   const RecvGetDispatch record = RecordOf<RecvGetDispatch>(answer);
                   DataManager& data = DataManager::Instance();
@@ -104,7 +100,7 @@ void NetworkManager::RequestPostDispatch(ParamCallBack _callback, int vehicle_id
                                          int stage_id, bool reduce_time, bool extra_coin,
                                          bool extra_wear) {
     SendParam("/v1/dispatch",
-              DispatchBody{Token(), vehicle_id, teammate_ids, wear_id, stage_id, YN(reduce_time),
+              DispatchBody{CurrentSession(), vehicle_id, teammate_ids, wear_id, stage_id, YN(reduce_time),
                            YN(extra_coin), YN(extra_wear)},
               Method::Post,
               Standard(
@@ -121,7 +117,7 @@ void NetworkManager::RequestPostDispatch(ParamCallBack _callback, int vehicle_id
 }
 
 void NetworkManager::RequestPutDispatch(ParamCallBack _callback, int slot_num) {
-    SendParam("/v1/dispatch", SlotNumBody{Token(), slot_num}, Method::Put,
+    SendParam("/v1/dispatch", SlotNumBody{CurrentSession(), slot_num}, Method::Put,
               Standard([](const Answer& answer) {
                   // The stamp of a collected trip is not applied here.
                   const RecvPutDispatch record = RecordOf<RecvPutDispatch>(answer);
@@ -133,7 +129,7 @@ void NetworkManager::RequestPutDispatch(ParamCallBack _callback, int slot_num) {
 
 void NetworkManager::RequestPostDispatchSlot(ParamCallBack _callback, int slot_num) {
     SendParam(
-        "/v1/dispatch/slot", SlotNumBody{Token(), slot_num}, Method::Post,
+        "/v1/dispatch/slot", SlotNumBody{CurrentSession(), slot_num}, Method::Post,
         Standard([](const Answer& answer) {
             RecvPostDispatchSlot record = RecordOf<RecvPostDispatchSlot>(answer);
             using Before = FirebaseLogManager::TPDispatchImmediatelyFinishData;
@@ -171,23 +167,23 @@ void NetworkManager::RequestPostDispatchSlot(ParamCallBack _callback, int slot_n
 }
 
 void NetworkManager::RequestGetDispatchSlot(ParamCallBack _callback) {
-    SendParam("/v1/dispatch/slot" + Query(SessionOnly{Token()}), nullptr, Method::Get,
+    SendParam("/v1/dispatch/slot" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Standard(RecordResult<RecvGetDispatchSlot>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetDispatchVehicle(ParamCallBack _callback, int vehicle_id) {
-    SendParam("/v1/dispatch/vehicle" + Query(VehicleQuery{Token(), vehicle_id}), nullptr,
+    SendParam("/v1/dispatch/vehicle" + Query(VehicleQuery{CurrentSession(), vehicle_id}), nullptr,
               Method::Get, Standard(RecordResult<RecvGetDispatchVehicle>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetDispatchTeammate(ParamCallBack _callback, int teammate_id) {
-    SendParam("/v1/dispatch/teammate" + Query(TeammateQuery{Token(), teammate_id}), nullptr,
+    SendParam("/v1/dispatch/teammate" + Query(TeammateQuery{CurrentSession(), teammate_id}), nullptr,
               Method::Get, Standard(RecordResult<RecvGetDispatchTeammate>),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostDispatchTeammate(ParamCallBack _callback) {
-    SendParam("/v1/dispatch/teammate", SessionOnly{Token()}, Method::Post,
+    SendParam("/v1/dispatch/teammate", SessionOnly{CurrentSession()}, Method::Post,
               Standard(RecordResult<RecvPostDispatchTeammate>), std::move(_callback));
 }
 
@@ -195,7 +191,7 @@ void NetworkManager::RequestPostTraining(int t_type, int p_type, bool mod_idx,
                                          const std::vector<int>& values,
                                          ParamCallBack _callback) {
     boost::json::object body;
-    body["session"] = Token();
+    body["session"] = CurrentSession();
     body["t_type"] = t_type + 1;  // running 1, pilates 2
     body["p_type"] = PaymentOf(p_type);
     if (mod_idx) {
@@ -219,7 +215,7 @@ void NetworkManager::RequestPostTraining(int t_type, int p_type, bool mod_idx,
 }
 
 void NetworkManager::RequestPostFashionAcademyEventMission(ParamCallBack _callback) {
-    SendParam("/v1/fashion_academy/event_mission", SessionOnly{Token()}, Method::Post,
+    SendParam("/v1/fashion_academy/event_mission", SessionOnly{CurrentSession()}, Method::Post,
               Standard(RecordResult<RecvPostFashionAcademyEventMission>),
               std::move(_callback));
 }

@@ -2,17 +2,19 @@
 
 #include <optional>
 
-#include "core/GameManager.h"
 #include "dressroom/DecorationData.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "net/requests/OutfitKeys.h"
+#include "net/requests/RequestHelpers.h"
 #include "net/requests/RequestShapes.h"
 #include "player/DataManager.h"
 
 namespace {
+
+using requests::CurrentSession;
 
 // The stored dress-room background and the one before the player picks any.
 constexpr const char* kDressRoomBackgroundKey = "dressroom_bg_id";
@@ -52,10 +54,6 @@ struct UnNewMarkBody {
 };
 BOOST_DESCRIBE_STRUCT(UnNewMarkBody, (), (session, type, unmark_list))
 
-std::string CurrentSession() {
-    return GameManager::Instance().GetSession();
-}
-
 }  // namespace
 
 void NetworkManager::RequestGetSync(const std::string& id, int platform, ParamCallBack callback) {
@@ -70,7 +68,7 @@ void NetworkManager::RequestGetSync(const std::string& id, int platform, ParamCa
     boost::json::object query;
     query[*key] = id;
     SendParam("/v1/sync" + QueryOf(query), nullptr, Method::Get,
-              StandardParam(requestshapes::Payload), std::move(callback));
+              StandardParam(requests::Payload), std::move(callback));
 }
 
 void NetworkManager::RequestPostSync(const std::string& id, const std::string& sync_user_id,
@@ -117,12 +115,12 @@ void NetworkManager::RequestSetupUserSetProfile(int pos, NormalCallBack callback
 
 void NetworkManager::RequestGetDecoration(ParamCallBack callback) {
     SendParam("/v1/decoration" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(requestshapes::Record<RecvDecoData>), std::move(callback));
+              StandardParam(requests::Record<RecvDecoData>), std::move(callback));
 }
 
 void NetworkManager::RequestPostDecoration(int decoItemId, int watchAds, ParamCallBack callback) {
     SendParam("/v1/decoration", PostDecorationBody{CurrentSession(), decoItemId, watchAds}, Method::Post,
-              StandardParam(requestshapes::Record<DecorationData>), std::move(callback));
+              StandardParam(requests::Record<DecorationData>), std::move(callback));
 }
 
 void NetworkManager::RequestUnNewMark(int type, int unmarkList, NormalCallBack callBack) {

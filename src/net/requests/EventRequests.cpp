@@ -104,10 +104,9 @@ void NetworkManager::RequestLuckyColor(ParamCallBack callback) {
 
 void NetworkManager::RequestLuckyColorResult(ParamCallBack callback) {
     SendParam("/v1/snack/lucky_color", SessionOnly{CurrentSession()}, Method::Post,
-              requests::StandardText([](const std::string& answer, const Envelope& envelope) {
-                  RecvLuckyColorResult record;
-                  requests::ReadPayload(envelope, record);
-                  return Utils::ToParameter(std::move(record), answer);
+              requests::Standard([](const requests::Answer& answer) {
+                  return Utils::ToParameter(requests::RecordOf<RecvLuckyColorResult>(answer),
+                                            answer.text);
               }),
               std::move(callback));
 }
@@ -123,8 +122,8 @@ void NetworkManager::RequestBingoInfo(ParamCallBack callback) {
 void NetworkManager::RequestBingoGetReward(int eventid, ParamCallBack callback) {
     // RecvBingoGetReward.
     SendParam("/v1/event/bingo/reward", BingoRewardBody{CurrentSession(), eventid}, Method::Post,
-              featurerequests::Standard(featurerequests::EnvelopeResult,
-                                        featurerequests::Mission::AfterCallBack),
+              requests::Standard(requests::EnvelopeResult,
+                                        requests::Mission::AfterCallBack),
               std::move(callback));
 }
 
@@ -132,7 +131,7 @@ void NetworkManager::RequestAllBingoReward(int table_id, NormalCallBack callback
     // RecvAllBingoReward: the event counts every answer, an error included.
     SendNormal("/v1/event/bingo/complete", BingoCompleteBody{CurrentSession(), table_id},
                Method::Post,
-               featurerequests::StandardNormal({}, featurerequests::Mission::AfterCallBack,
+               requests::StandardNormal({}, requests::Mission::AfterCallBack,
                                                [] { AnalyticsTool::BingoAllCompleteReward(); }),
                std::move(callback));
 }

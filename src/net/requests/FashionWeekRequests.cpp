@@ -1,15 +1,15 @@
 // Fashion week requests.
 
-#include "core/GameManager.h"
 #include "net/NetworkManager.h"
 #include "net/requests/FeatureHandlers.h"
 #include "net/requests/OutfitKeys.h"
+#include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIPage.h"
 
-using namespace featurerequests;
+using namespace requests;
 
 namespace {
 
@@ -36,18 +36,10 @@ struct EventCraftBody {
     int target_wear_id = 0;
 };
 
-std::string Token() {
-    return GameManager::Instance().GetSession();
-}
-
-NetworkManager::SessionOnly SessionOnlyBody() {
-    return NetworkManager::SessionOnly{Token()};
-}
-
 // The outfit keys of the worn outfit, and "skin" 1 when the outfit has no skin entry.
 boost::json::object LookBody() {
     boost::json::object body;
-    body["session"] = Token();
+    body["session"] = CurrentSession();
     AppendOutfitKeys(body);
     if (!body.contains("skin")) {
         body["skin"] = 1;
@@ -80,7 +72,7 @@ bool NetworkManager::RefusedByFashionWeekEnd() {
 }
 
 void NetworkManager::RequestFashionWeek(ParamCallBack _callback) {
-    SendParam("/v1/fashion_week" + Query(SessionOnlyBody()), nullptr, Method::Get,
+    SendParam("/v1/fashion_week" + Query(requests::SessionBody()), nullptr, Method::Get,
               Standard(TextResult), std::move(_callback));
 }
 
@@ -113,7 +105,7 @@ void NetworkManager::RequestFashionWeekMark(ParamCallBack _callback) {
     if (RefusedByFashionWeekEnd()) {
         return;
     }
-    SendParam("/v1/fashion_week/mark" + Query(SessionOnlyBody()), nullptr, Method::Get,
+    SendParam("/v1/fashion_week/mark" + Query(requests::SessionBody()), nullptr, Method::Get,
               Standard([](const Answer& answer) {
                   const boost::json::object* msg = answer.Msg().if_object();
                   const boost::json::value* list =
@@ -130,7 +122,7 @@ void NetworkManager::RequestFashionWeekMarkPost(const std::string& vote_taker_id
     if (RefusedByFashionWeekEnd()) {
         return;
     }
-    SendParam("/v1/fashion_week/mark", VoteBody{Token(), vote_taker_id, vote_non_taker_id},
+    SendParam("/v1/fashion_week/mark", VoteBody{CurrentSession(), vote_taker_id, vote_non_taker_id},
               Method::Post, Standard([](const Answer& answer) {
                   return Utils::ToParameter(answer.envelope.root, answer.sent);
               }),
@@ -141,7 +133,7 @@ void NetworkManager::RequestFashionWeekTopRanking(ParamCallBack _callback) {
     if (RefusedByFashionWeekEnd()) {
         return;
     }
-    SendParam("/v1/fashion_week/top_ranking" + Query(SessionOnlyBody()), nullptr, Method::Get,
+    SendParam("/v1/fashion_week/top_ranking" + Query(requests::SessionBody()), nullptr, Method::Get,
               Standard(TextResult), std::move(_callback));
 }
 
@@ -149,44 +141,44 @@ void NetworkManager::RequestFashionWeekCoinReward(ParamCallBack _callback) {
     if (RefusedByFashionWeekEnd()) {
         return;
     }
-    SendParam("/v1/fashion_week/coin_reward", SessionOnlyBody(), Method::Post,
+    SendParam("/v1/fashion_week/coin_reward", requests::SessionBody(), Method::Post,
               Standard(EnvelopeResult), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionWeekRankingHistory(ParamCallBack callBack, int seasonId) {
-    const std::string query = seasonId > 0 ? Query(SeasonHistoryQuery{Token(), seasonId})
-                                           : Query(SessionOnlyBody());
+    const std::string query = seasonId > 0 ? Query(SeasonHistoryQuery{CurrentSession(), seasonId})
+                                           : Query(requests::SessionBody());
     SendParam("/v1/fashion_week/season_history" + query, nullptr, Method::Get,
               Standard(EnvelopeResult), std::move(callBack));
 }
 
 void NetworkManager::RequestFashionWeekRankingPercent(ParamCallBack callBack) {
-    SendParam("/v1/fashion_week/season_reward" + Query(SessionOnlyBody()), nullptr, Method::Get,
+    SendParam("/v1/fashion_week/season_reward" + Query(requests::SessionBody()), nullptr, Method::Get,
               Standard(EnvelopeResult), std::move(callBack));
 }
 
 void NetworkManager::RequestFashionWeekRankingReward(NormalCallBack callBack) {
-    SendNormal("/v1/fashion_week/season_reward", SessionOnlyBody(), Method::Post,
-               featurerequests::StandardNormal({}, Mission::AfterCallBack), std::move(callBack));
+    SendNormal("/v1/fashion_week/season_reward", requests::SessionBody(), Method::Post,
+               requests::StandardNormal({}, Mission::AfterCallBack), std::move(callBack));
 }
 
 void NetworkManager::RequestFashionWeekResData(ParamCallBack callBack) {
-    SendParam("/v1/fashion_week/reserve" + Query(SessionOnlyBody()), nullptr, Method::Get,
+    SendParam("/v1/fashion_week/reserve" + Query(requests::SessionBody()), nullptr, Method::Get,
               Standard(EnvelopeResult), std::move(callBack));
 }
 
 void NetworkManager::RequestGetFashionWeekEventReward(int season_id, ParamCallBack callBack) {
-    SendParam("/v1/fashion_week/event/reward" + Query(EventRewardQuery{Token(), season_id}),
+    SendParam("/v1/fashion_week/event/reward" + Query(EventRewardQuery{CurrentSession(), season_id}),
               nullptr, Method::Get, Standard(EnvelopeResult), std::move(callBack));
 }
 
 void NetworkManager::RequestPostFashionWeekEventReward(int group_id, ParamCallBack callBack) {
-    SendParam("/v1/fashion_week/event/reward", GroupBody{Token(), group_id}, Method::Post,
+    SendParam("/v1/fashion_week/event/reward", GroupBody{CurrentSession(), group_id}, Method::Post,
               Standard(EnvelopeResult), std::move(callBack));
 }
 
 void NetworkManager::RequestPostFashionWeekEventCraft(int group_id, int target_wear_id,
                                                       ParamCallBack callBack) {
-    SendParam("/v1/fashion_week/event/craft", EventCraftBody{Token(), group_id, target_wear_id},
+    SendParam("/v1/fashion_week/event/craft", EventCraftBody{CurrentSession(), group_id, target_wear_id},
               Method::Post, Standard(EnvelopeResult), std::move(callBack));
 }

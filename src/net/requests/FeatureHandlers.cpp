@@ -1,30 +1,16 @@
-// The handler forms the feature catalogues share beyond the standard handler.
+// The handler forms the feature catalogues share beyond the standard handler, made from the
+// handlers of FeatureHandlers.h.
 
-#include "missions/AchievementEventManager.h"
+#include "net/requests/FeatureHandlers.h"
+
 #include "net/NetworkManager.h"
 
 NetworkManager::ParamHandler NetworkManager::MissionParam(Shape shape, bool updateBefore) {
-    return [this, shape = std::move(shape), updateBefore](
-               const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-        const std::optional<Envelope> envelope = ReadEnvelope(answer);
-        if (!envelope) {
-            return false;
-        }
-        if (envelope->code != 0) {
-            CommonErrorPopup(envelope->code, "");
-            return true;
-        }
-        if (updateBefore) {
-            AchievementEventManager::Instance().MissionUpdate(answer);
-        }
-        if (callBack) {
-            callBack(shape ? shape(*envelope) : ParameterArray{});
-        }
-        if (!updateBefore) {
-            AchievementEventManager::Instance().MissionUpdate(answer);
-        }
-        return true;
-    };
+    return requests::Standard(
+        [shape = std::move(shape)](const requests::Answer& answer) {
+            return shape ? shape(answer.envelope) : ParameterArray{};
+        },
+        updateBefore ? requests::Mission::BeforeCallBack : requests::Mission::AfterCallBack);
 }
 
 NetworkManager::ParamHandler NetworkManager::StoringParam(std::function<void(const Envelope&)> store,
@@ -37,22 +23,10 @@ NetworkManager::ParamHandler NetworkManager::StoringParam(std::function<void(con
 
 NetworkManager::ParamHandler NetworkManager::TextParam(
     std::function<void(const std::string& sent)> before) {
-    return [this, before = std::move(before)](const std::string& sent, const std::string& answer,
-                                              const ParamCallBack& callBack) {
-        const std::optional<Envelope> envelope = ReadEnvelope(answer);
-        if (!envelope) {
-            return false;
-        }
-        if (envelope->code != 0) {
-            CommonErrorPopup(envelope->code, "");
-            return true;
-        }
+    return requests::Standard([before = std::move(before)](const requests::Answer& answer) {
         if (before) {
-            before(sent);
+            before(answer.sent);
         }
-        if (callBack) {
-            callBack(Utils::ToParameter(answer));
-        }
-        return true;
-    };
+        return requests::TextResult(answer);
+    });
 }

@@ -1,18 +1,17 @@
 #pragma once
 // Handlers shared by the feature request catalogues: the standard handler with the steps a row
-// adds around its callback, and the payload shapes the rows name.
+// adds around its callback (the mission update, a first step, the answer's own text), and the
+// result shapes of RequestShapes.h taken from what that handler is given.
 
 #include <functional>
 #include <string>
 #include <utility>
 
-#include <boost/json/serialize.hpp>
-
-#include "core/TolerantConverters.h"
 #include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
+#include "net/requests/RequestShapes.h"
 
-namespace featurerequests {
+namespace requests {
 
 using Envelope = NetworkManager::Envelope;
 using ParamCallBack = NetworkManager::ParamCallBack;
@@ -37,12 +36,12 @@ struct Answer {
     const boost::json::value& Msg() const { return envelope.Msg(); }
 };
 // The results of a code-0 answer; it runs before the callback and may write the player data.
-using Shape = std::function<ParameterArray(const Answer& answer)>;
+using AnswerShape = std::function<ParameterArray(const Answer& answer)>;
 
 // The standard handler: code 0 runs `shape` and calls the callback with its results, with the
 // mission update where the row puts it; another code shows the error popup and drops the
 // callback. `first` runs before anything else, whatever the code.
-inline ParamHandler Standard(Shape shape, Mission mission = Mission::None,
+inline ParamHandler Standard(AnswerShape shape, Mission mission = Mission::None,
                              std::function<void()> first = {}) {
     return [shape = std::move(shape), mission, first = std::move(first)](
                const std::string& sent, const std::string& answer, const ParamCallBack& callBack) {
@@ -103,31 +102,28 @@ inline ParameterArray EnvelopeResult(const Answer& answer) {
 inline ParameterArray TextResult(const Answer& answer) {
     return Utils::ToParameter(answer.text);
 }
-// [payload]: "msg" as a JSON tree.
+// [payload].
 inline ParameterArray PayloadResult(const Answer& answer) {
-    return Utils::ToParameter(answer.Msg());
+    return Payload(answer.envelope);
 }
-// [record text]: "msg" as text: a text payload as it stands, any other as its JSON text.
-inline std::string PayloadText(const boost::json::value& msg) {
-    if (const boost::json::string* text = msg.if_string()) {
-        return std::string(*text);
-    }
-    return msg.is_null() ? std::string() : boost::json::serialize(msg);
-}
+// [record text].
 inline ParameterArray RecordTextResult(const Answer& answer) {
-    return Utils::ToParameter(PayloadText(answer.Msg()));
+    return RecordText(answer.envelope);
 }
 // The payload read into a record.
 template <class T>
 T RecordOf(const Answer& answer) {
-    T record;
-    ReadGameRecord(answer.Msg(), record);
-    return record;
+    return ReadPayload<T>(answer.envelope);
 }
 // [record T].
 template <class T>
 ParameterArray RecordResult(const Answer& answer) {
-    return Utils::ToParameter(RecordOf<T>(answer));
+    return Record<T>(answer.envelope);
 }
 
-}  // namespace featurerequests
+// The standard handler whose callback is given the whole answer text: [text].
+inline ParamHandler AnswerText() {
+    return Standard(TextResult);
+}
+
+}  // namespace requests

@@ -4,7 +4,6 @@
 
 #include <boost/json.hpp>
 
-#include "core/GameManager.h"
 #include "engine/dispatch.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
@@ -101,12 +100,12 @@ void NetworkManager::RequestGetRecommendFriend(ParamCallBack callback) {
 void NetworkManager::RequestAddFriend(std::int64_t userid, ParamCallBack callback) {
     // RecvAddFriend.
     SendParam("/v1/friend", FriendBody{CurrentSession(), userid}, Method::Post,
-              featurerequests::Standard(
-                  [](const featurerequests::Answer& reply) {
+              requests::Standard(
+                  [](const requests::Answer& reply) {
                       return Utils::ToParameter(
                           answer::Int64(SentTree(reply.sent), "friend_user_id"));
                   },
-                  featurerequests::Mission::BeforeCallBack),
+                  requests::Mission::BeforeCallBack),
               std::move(callback));
 }
 
@@ -198,7 +197,7 @@ void NetworkManager::RequestHeartSendToFriend(const std::vector<std::string>& fr
                                               NormalCallBack callback) {
     // RecvHeartSendToFriend.
     SendNormal("/v1/friend/heart", HeartBody{CurrentSession(), friendIDList}, Method::Post,
-               featurerequests::StandardNormal({}, featurerequests::Mission::AfterCallBack),
+               requests::StandardNormal({}, requests::Mission::AfterCallBack),
                std::move(callback));
 }
 

@@ -1,14 +1,16 @@
 // Guide mission, welcome mission, sequential attendance and returning-player requests. The state
 // answers refill the player data before the caller's callback runs.
 
-#include "core/GameManager.h"
 #include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
 #include "net/RecvGetComebackUser.h"
+#include "net/requests/RequestHelpers.h"
 #include "net/requests/RequestShapes.h"
 #include "player/DataManager.h"
 
 namespace {
+
+using requests::CurrentSession;
 
 struct MissionBody {
     std::string session;
@@ -34,17 +36,13 @@ struct DayNumBody {
 };
 BOOST_DESCRIBE_STRUCT(DayNumBody, (), (session, day_num))
 
-std::string CurrentSession() {
-    return GameManager::Instance().GetSession();
-}
-
 }  // namespace
 
 void NetworkManager::RequestGetGuideMission(ParamCallBack callback) {
     SendParam("/v1/guideline_mission" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               StandardParam([](const Envelope& envelope) {
                   // A refill: missions the answer leaves out are gone.
-                  const auto answer = requestshapes::ReadPayload<RecvGuideMissionGetData>(envelope);
+                  const auto answer = requests::ReadPayload<RecvGuideMissionGetData>(envelope);
                   DataManager& data = DataManager::Instance();
                   data.guideMissionDataDic.clear();
                   for (const ServerGuideMissionData& mission : answer.guideline_mission) {
@@ -57,20 +55,20 @@ void NetworkManager::RequestGetGuideMission(ParamCallBack callback) {
 
 void NetworkManager::RequestPostGuideMissionReward(int mission_id, ParamCallBack callback) {
     SendParam("/v1/guideline_mission", MissionBody{CurrentSession(), mission_id}, Method::Post,
-              StandardParam(requestshapes::Record<RecvGuideMissionRewardData>),
+              StandardParam(requests::Record<RecvGuideMissionRewardData>),
               std::move(callback));
 }
 
 void NetworkManager::RequestPostGuideMissionGoalReward(ParamCallBack callback) {
     SendParam("/v1/guideline_mission/reward", SessionOnly{CurrentSession()}, Method::Post,
-              StandardParam(requestshapes::Record<RecvGuideMissionGoalRewardData>),
+              StandardParam(requests::Record<RecvGuideMissionGoalRewardData>),
               std::move(callback));
 }
 
 void NetworkManager::RequestGetWelcomeMission(ParamCallBack callback) {
     SendParam("/v1/welcome_mission" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               StandardParam([](const Envelope& envelope) {
-                  auto state = requestshapes::ReadPayload<RecvGetWelcomeMissionData>(envelope);
+                  auto state = requests::ReadPayload<RecvGetWelcomeMissionData>(envelope);
                   state.UpdateData();
                   return Utils::ToParameter(std::move(state));
               }),
@@ -80,7 +78,7 @@ void NetworkManager::RequestGetWelcomeMission(ParamCallBack callback) {
 void NetworkManager::RequestPostWelcomeMission(int mission_id, ParamCallBack callback) {
     SendParam("/v1/welcome_mission", MissionBody{CurrentSession(), mission_id}, Method::Post,
               StandardParam([](const Envelope& envelope) {
-                  auto claim = requestshapes::ReadPayload<RecvWelcomeMissionReward>(envelope);
+                  auto claim = requests::ReadPayload<RecvWelcomeMissionReward>(envelope);
                   claim.UpdateData();
                   return Utils::ToParameter(claim.reward_info);
               }),
@@ -90,7 +88,7 @@ void NetworkManager::RequestPostWelcomeMission(int mission_id, ParamCallBack cal
 void NetworkManager::RequestPostWelcomeMissionStep(int step_reward_id, ParamCallBack callback) {
     SendParam("/v1/welcome_mission/step", StepBody{CurrentSession(), step_reward_id}, Method::Post,
               StandardParam([](const Envelope& envelope) {
-                  auto claim = requestshapes::ReadPayload<RecvWelcomeMissionStepReward>(envelope);
+                  auto claim = requests::ReadPayload<RecvWelcomeMissionStepReward>(envelope);
                   claim.UpdateData();
                   return Utils::ToParameter(claim.reward_info);
               }),
@@ -99,14 +97,14 @@ void NetworkManager::RequestPostWelcomeMissionStep(int step_reward_id, ParamCall
 
 void NetworkManager::RequestPostSequentialAttendance(int reward_num, ParamCallBack callback) {
     SendParam("/v1/event/sequential_attendance", RewardNumBody{CurrentSession(), reward_num},
-              Method::Post, MissionParam(requestshapes::Record<RecvSequentialAttReward>, false),
+              Method::Post, MissionParam(requests::Record<RecvSequentialAttReward>, false),
               std::move(callback));
 }
 
 void NetworkManager::RequestGetComebackUser(ParamCallBack callback) {
     SendParam("/v1/comeback_user" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               StandardParam([](const Envelope& envelope) {
-                  auto record = requestshapes::ReadPayload<RecvGetComebackUser>(envelope);
+                  auto record = requests::ReadPayload<RecvGetComebackUser>(envelope);
                   DataManager::Instance().serverComebackUserData = record;
                   return Utils::ToParameter(std::move(record));
               }),

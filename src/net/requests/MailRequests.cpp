@@ -1,12 +1,14 @@
 // Mail box, attendance and achievement requests. None of them writes player state: the mail box,
 // attendance and achievement pages apply the answers.
 
-#include "core/GameManager.h"
 #include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
+#include "net/requests/RequestHelpers.h"
 #include "net/requests/RequestShapes.h"
 
 namespace {
+
+using requests::CurrentSession;
 
 struct ReceiveAllQuery {
     std::string session;
@@ -31,10 +33,6 @@ struct AchievementGroupBody {
     std::string group_id;
 };
 BOOST_DESCRIBE_STRUCT(AchievementGroupBody, (), (session, group_id))
-
-std::string CurrentSession() {
-    return GameManager::Instance().GetSession();
-}
 
 }  // namespace
 
@@ -80,7 +78,7 @@ void NetworkManager::RequestAchievementResult(int table_id, ParamCallBack callba
     SendParam("/v1/achievement", AchievementBody{CurrentSession(), std::to_string(table_id)},
               Method::Post, StandardParam([](const Envelope& envelope) {
                   return Utils::ToParameter(
-                      requestshapes::ReadPayload<RecvAchievementResult>(envelope).reward_data);
+                      requests::ReadPayload<RecvAchievementResult>(envelope).reward_data);
               }),
               std::move(callback));
 }
@@ -88,6 +86,6 @@ void NetworkManager::RequestAchievementResult(int table_id, ParamCallBack callba
 void NetworkManager::RequestAchievementRewardAll(int group_id, ParamCallBack callback) {
     SendParam("/v1/achievement/reward_all",
               AchievementGroupBody{CurrentSession(), std::to_string(group_id)}, Method::Post,
-              StandardParam(requestshapes::Record<RecvAchievementResultAll>),
+              StandardParam(requests::Record<RecvAchievementResultAll>),
               std::move(callback));
 }

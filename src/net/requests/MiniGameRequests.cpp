@@ -65,8 +65,8 @@ void NetworkManager::RequestPostEventQuiz(int question_id, int answer_id, ParamC
     // RecvPostEventQuiz.
     SendParam("/v1/event/quiz", QuizAnswerBody{CurrentSession(), question_id, answer_id},
               Method::Post,
-              featurerequests::Standard(featurerequests::EnvelopeResult,
-                                        featurerequests::Mission::BeforeCallBack),
+              requests::Standard(requests::EnvelopeResult,
+                                        requests::Mission::BeforeCallBack),
               std::move(callback));
 }
 
@@ -86,8 +86,8 @@ void NetworkManager::RequestGetEventMarble(ParamCallBack callback) {
 void NetworkManager::RequestPostEventMarble(int count, ParamCallBack callback) {
     // RecvPostEventMarble.
     SendParam("/v1/event/marble", CountBody{CurrentSession(), count}, Method::Post,
-              featurerequests::Standard(featurerequests::RecordResult<RecvPostEventMarble>,
-                                        featurerequests::Mission::BeforeCallBack),
+              requests::Standard(requests::RecordResult<RecvPostEventMarble>,
+                                        requests::Mission::BeforeCallBack),
               std::move(callback));
 }
 
@@ -106,7 +106,7 @@ void NetworkManager::RequestPostRechargeEvent(int event_type, int count, int pay
     // RecvPostRechargeEvent.
     SendParam("/v1/recharge/event", RechargeEventBody{CurrentSession(), event_type, count, pay_type},
               Method::Post,
-              featurerequests::Standard([](const featurerequests::Answer& reply) {
+              requests::Standard([](const requests::Answer& reply) {
                   const std::string& sent = reply.sent;
                   RecvPostRechargeEvent record;
                   requests::ReadPayload(reply.envelope, record);
@@ -130,7 +130,7 @@ void NetworkManager::RequestPostRechargeEvent(int event_type, int count, int pay
                           break;
                   }
                   return Utils::ToParameter(std::move(record));
-              }, featurerequests::Mission::AfterCallBack),
+              }, requests::Mission::AfterCallBack),
               std::move(callback));
 }
 
@@ -163,7 +163,7 @@ NetworkManager::ParamHandler NetworkManager::AdsHandler(bool isRoulette) {
         ServerAdRewad& watched = DataManager::Instance().serverAdRewardData[adsId];
         watched.ad_id = adsId;
         watched.watch_cnt += 1;
-        featurerequests::MissionUpdate(answer);
+        requests::MissionUpdate(answer);
         // The advertisement paid for a garden reset: the new garden, and nothing dug yet.
         const boost::json::value* garden =
             isRoulette ? nullptr

@@ -5,20 +5,18 @@
 
 #include <boost/json.hpp>
 
-#include "core/GameManager.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
-#include "net/requests/RecordShape.h"
+#include "net/requests/RequestHelpers.h"
+#include "net/requests/RequestShapes.h"
 #include "player/DataManager.h"
 
 namespace {
 
+using requests::CurrentSession;
+
 constexpr const char* kTag = "NetworkManager";
 constexpr int kAlreadyVoted = 40006;
-
-std::string CurrentSession() {
-    return GameManager::Instance().GetSession();
-}
 
 std::string SessionQuery() {
     return NetworkManager::Query(NetworkManager::SessionOnly{CurrentSession()});

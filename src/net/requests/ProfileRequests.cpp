@@ -1,9 +1,9 @@
 // Profile requests.
 
-#include "core/GameManager.h"
 #include "core/TolerantConverters.h"
 #include "net/NetworkManager.h"
 #include "net/requests/FeatureHandlers.h"
+#include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 
 namespace {
@@ -19,7 +19,7 @@ BOOST_DESCRIBE_STRUCT(ProfileQuery, (), (session, target_user_id))
 void NetworkManager::RequestGetProfile(const std::string& target_user_id, ParamCallBack callback,
                                        NormalCallBack onFailed) {
     SendParam(
-        "/v1/profile" + Query(ProfileQuery{GameManager::Instance().GetSession(), target_user_id}),
+        "/v1/profile" + Query(ProfileQuery{requests::CurrentSession(), target_user_id}),
         nullptr, Method::Get,
         [this, onFailed, target_user_id](const std::string&, const std::string& answer,
                                          const ParamCallBack& callBack) {
@@ -81,7 +81,7 @@ BOOST_DESCRIBE_STRUCT(ProfileCountryBody, (), (session, profile_country_code))
 
 void NetworkManager::RequestSetProfile(bool isNickName, const std::string& value,
                                        NormalCallBack callBack) {
-    const std::string session = GameManager::Instance().GetSession();
+    const std::string session = requests::CurrentSession();
     // The text travels with its own answer, so a second change sent before this one is answered
     // writes its own text back, and a nickname never lands in the introduction.
     auto writeBack = [isNickName, value] {
@@ -92,7 +92,7 @@ void NetworkManager::RequestSetProfile(bool isNickName, const std::string& value
             account.introduction = value;
         }
     };
-    NormalHandler handler = featurerequests::StandardNormal(std::move(writeBack));
+    NormalHandler handler = requests::StandardNormal(std::move(writeBack));
     if (isNickName) {
         SendNormal("/v1/profile", NicknameBody{session, value}, Method::Post, std::move(handler),
                    std::move(callBack));
@@ -105,15 +105,15 @@ void NetworkManager::RequestSetProfile(bool isNickName, const std::string& value
 void NetworkManager::RequestPostProfile(int album, int entitle_id, int name_tag,
                                         ParamCallBack callback) {
     SendParam("/v1/profile",
-              ProfileLookBody{GameManager::Instance().GetSession(), album, entitle_id, name_tag},
-              Method::Post, featurerequests::Standard(featurerequests::RecordTextResult),
+              ProfileLookBody{requests::CurrentSession(), album, entitle_id, name_tag},
+              Method::Post, requests::Standard(requests::RecordTextResult),
               std::move(callback));
 }
 
 void NetworkManager::RequestPutProfileCountry(const std::string& countryCode,
                                               ParamCallBack _callback) {
     SendParam("/v1/user/" + strUserID,
-              ProfileCountryBody{GameManager::Instance().GetSession(), countryCode}, Method::Put,
-              featurerequests::Standard(featurerequests::RecordTextResult),
+              ProfileCountryBody{requests::CurrentSession(), countryCode}, Method::Put,
+              requests::Standard(requests::RecordTextResult),
               std::move(_callback));
 }

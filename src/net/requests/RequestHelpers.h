@@ -1,22 +1,25 @@
 #pragma once
-// What the request files of the feature catalogues share: the session of a request, the body a
-// handler is given read back as a JSON tree, and the standard handler for the shapes that need
-// the answer's own text.
+// What the request files of the feature catalogues share besides their handlers and result
+// shapes: the session a request carries, the body a handler is given read back as a JSON tree,
+// and the comma-joined lists.
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <boost/json.hpp>
 
 #include "core/GameManager.h"
-#include "core/TolerantConverters.h"
 #include "net/NetworkManager.h"
 
 namespace requests {
 
+// The token a request is built with; the transport puts the current one in when it leaves.
 inline std::string CurrentSession() {
     return GameManager::Instance().GetSession();
+}
+// The body or query that carries the session and nothing else.
+inline NetworkManager::SessionOnly SessionBody() {
+    return NetworkManager::SessionOnly{CurrentSession()};
 }
 
 // The body a request sent, as a tree; null when it is no JSON.
@@ -36,42 +39,6 @@ inline std::string Joined(const std::vector<std::string>& texts) {
         joined += texts[i];
     }
     return joined;
-}
-
-// The standard handler whose results are built from the answer text and the envelope: code 0
-// calls back with `shape`'s results, another code shows the error popup and drops the callback.
-using TextShape = std::function<ParameterArray(const std::string& answer,
-                                               const NetworkManager::Envelope& envelope)>;
-inline NetworkManager::ParamHandler StandardText(TextShape shape) {
-    return [shape = std::move(shape)](const std::string&, const std::string& answer,
-                                      const NetworkManager::ParamCallBack& callBack) {
-        const std::optional<NetworkManager::Envelope> envelope =
-            NetworkManager::ReadEnvelope(answer);
-        if (!envelope) {
-            return false;
-        }
-        if (envelope->code != 0) {
-            NetworkManager::Instance().CommonErrorPopup(envelope->code, "");
-            return true;
-        }
-        const ParameterArray results = shape(answer, *envelope);
-        if (callBack) {
-            callBack(results);
-        }
-        return true;
-    };
-}
-// [text]: the whole answer text.
-inline NetworkManager::ParamHandler AnswerText() {
-    return StandardText([](const std::string& answer, const NetworkManager::Envelope&) {
-        return Utils::ToParameter(answer);
-    });
-}
-
-// The payload read as the record T; false when it is no record of that shape.
-template <class T>
-bool ReadPayload(const NetworkManager::Envelope& envelope, T& out) {
-    return ReadGameRecord(envelope.Msg(), out);
 }
 
 }  // namespace requests

@@ -1,5 +1,6 @@
 #pragma once
-// The result shapes the request catalogues share, for the request files of net/requests/.
+// The result shapes the request catalogues share: what a code-0 answer's envelope gives the
+// caller's callback, for StandardParam and the handlers of FeatureHandlers.h.
 
 #include <string>
 
@@ -9,7 +10,7 @@
 #include "core/Utils.h"
 #include "net/NetworkManager.h"
 
-namespace requestshapes {
+namespace requests {
 
 // [payload]: the envelope's "msg" as a JSON tree.
 inline ParameterArray Payload(const NetworkManager::Envelope& envelope) {
@@ -17,7 +18,7 @@ inline ParameterArray Payload(const NetworkManager::Envelope& envelope) {
 }
 
 // [record text]: the payload as text. A text payload is passed as it stands; any other payload
-// as its JSON text, so an object payload is not lost on the way.
+// as its JSON text, so an object payload is not lost on the way; none as "".
 inline std::string PayloadText(const boost::json::value& msg) {
     if (const boost::json::string* text = msg.if_string()) {
         return std::string(*text);
@@ -28,16 +29,27 @@ inline ParameterArray RecordText(const NetworkManager::Envelope& envelope) {
     return Utils::ToParameter(PayloadText(envelope.Msg()));
 }
 
-// [record T]: the payload read as T.
+// The payload read as the record T; false when it is no record of that shape.
+template <class T>
+bool ReadPayload(const NetworkManager::Envelope& envelope, T& out) {
+    return ReadGameRecord(envelope.Msg(), out);
+}
+// The payload read as T, the fields it lacks at their defaults.
 template <class T>
 T ReadPayload(const NetworkManager::Envelope& envelope) {
     T record{};
-    ReadGameRecord(envelope.Msg(), record);
+    ReadPayload(envelope, record);
     return record;
 }
+// [record T].
 template <class T>
 ParameterArray Record(const NetworkManager::Envelope& envelope) {
     return Utils::ToParameter(ReadPayload<T>(envelope));
 }
 
-}  // namespace requestshapes
+// [true], whatever the payload.
+inline ParameterArray TrueFlag(const NetworkManager::Envelope&) {
+    return Utils::ToParameter(true);
+}
+
+}  // namespace requests

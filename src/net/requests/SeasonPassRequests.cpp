@@ -3,13 +3,15 @@
 
 #include <boost/json.hpp>
 
-#include "core/GameManager.h"
 #include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
+#include "net/requests/RequestHelpers.h"
 #include "net/requests/RequestShapes.h"
 #include "player/DataManager.h"
 
 namespace {
+
+using requests::CurrentSession;
 
 struct ProductBody {
     std::string session;
@@ -29,10 +31,6 @@ struct SapphireRewardBody {
 };
 BOOST_DESCRIBE_STRUCT(SapphireRewardBody, (), (session, reward_id))
 
-std::string CurrentSession() {
-    return GameManager::Instance().GetSession();
-}
-
 void StoreSeasonPass(const RecvGetSeasonPass& pass) {
     DataManager& data = DataManager::Instance();
     data.InitServerSeasonPass(pass.season_pass_data, false);
@@ -48,7 +46,7 @@ const boost::json::value* MsgKey(const boost::json::value& msg, const char* key)
 void NetworkManager::RequestGetSeasonPass(ParamCallBack callback) {
     SendParam("/v1/season_pass" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               StandardParam([](const Envelope& envelope) {
-                  StoreSeasonPass(requestshapes::ReadPayload<RecvGetSeasonPass>(envelope));
+                  StoreSeasonPass(requests::ReadPayload<RecvGetSeasonPass>(envelope));
                   return ParameterArray{};
               }),
               std::move(callback));
@@ -57,7 +55,7 @@ void NetworkManager::RequestGetSeasonPass(ParamCallBack callback) {
 void NetworkManager::RequestPostSeasonPass(ParamCallBack callback) {
     SendParam("/v1/season_pass", SessionOnly{CurrentSession()}, Method::Post,
               StandardParam([](const Envelope& envelope) {
-                  RecvGetSeasonPass pass = requestshapes::ReadPayload<RecvGetSeasonPass>(envelope);
+                  RecvGetSeasonPass pass = requests::ReadPayload<RecvGetSeasonPass>(envelope);
                   StoreSeasonPass(pass);
                   return Utils::ToParameter(std::move(pass));
               }),
@@ -66,7 +64,7 @@ void NetworkManager::RequestPostSeasonPass(ParamCallBack callback) {
 
 void NetworkManager::RequestPostSeasonPassCash(ParamCallBack callback) {
     SendParam("/v1/season_pass/cash", SessionOnly{CurrentSession()}, Method::Post,
-              StandardParam(requestshapes::RecordText), std::move(callback));
+              StandardParam(requests::RecordText), std::move(callback));
 }
 
 void NetworkManager::RequestProvideItemFree(int productId, ParamCallBack callback) {

@@ -1,13 +1,13 @@
 // Skill card and temple girl requests.
 
-#include "core/GameManager.h"
 #include "net/NetworkManager.h"
 #include "net/requests/FeatureHandlers.h"
 #include "tables/TableManager.h"
 
 #include "academy/RecvSkillCombine.h"
+#include "net/requests/RequestHelpers.h"
 
-using namespace featurerequests;
+using namespace requests;
 
 namespace {
 
@@ -40,10 +40,6 @@ BOOST_DESCRIBE_STRUCT(PresentBody, (),
                       (session, temple_girl_id, sp_item_id, sp_item_cnt, nor_item_id,
                        nor_item_cnt))
 
-std::string Token() {
-    return GameManager::Instance().GetSession();
-}
-
 // The favour a gift gives, from the present table: each item's exp (the last row naming it; 0
 // without one) times its count, in single precision, truncated.
 int GiftExperience(int specialItem, int specialCount, int normalItem, int normalCount) {
@@ -66,13 +62,13 @@ int GiftExperience(int specialItem, int specialCount, int normalItem, int normal
 }  // namespace
 
 void NetworkManager::RequestPostSkillSlot(ParamCallBack _callback) {
-    SendParam("/v1/skill/slot", SessionOnly{Token()}, Method::Post, Standard(RecordTextResult),
+    SendParam("/v1/skill/slot", SessionOnly{CurrentSession()}, Method::Post, Standard(RecordTextResult),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostSkillCombine(const std::vector<std::uint64_t>& ids, int grade,
                                              ParamCallBack _callback) {
-    SendParam("/v1/skill/combine", CombineBody{Token(), ids, grade}, Method::Post,
+    SendParam("/v1/skill/combine", CombineBody{CurrentSession(), ids, grade}, Method::Post,
               Standard(RecordResult<RecvSkillCombine>, Mission::AfterCallBack),
               std::move(_callback));
 }
@@ -81,7 +77,7 @@ void NetworkManager::RequestPostSkillLevelUp(std::uint64_t id,
                                              const std::vector<std::uint64_t>& materials,
                                              ParamCallBack _callback) {
     boost::json::object body;
-    body["session"] = Token();
+    body["session"] = CurrentSession();
     body["target_card_id"] = id;
     if (!materials.empty()) {
         boost::json::array list;
@@ -96,12 +92,12 @@ void NetworkManager::RequestPostSkillLevelUp(std::uint64_t id,
 
 void NetworkManager::RequestPostSkillSell(const std::vector<std::uint64_t>& ids,
                                           ParamCallBack _callback) {
-    SendParam("/v1/skill/sell", SellBody{Token(), ids}, Method::Post, Standard(RecordTextResult),
+    SendParam("/v1/skill/sell", SellBody{CurrentSession(), ids}, Method::Post, Standard(RecordTextResult),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostSkillDeploy(std::uint64_t id, ParamCallBack _callback) {
-    SendParam("/v1/skill/deploy", DeployBody{Token(), id}, Method::Post,
+    SendParam("/v1/skill/deploy", DeployBody{CurrentSession(), id}, Method::Post,
               Standard(RecordTextResult), std::move(_callback));
 }
 
@@ -111,7 +107,7 @@ void NetworkManager::RequestSendGifItem(int TempleGirlId, int commonitem, int co
     // The gift travels with its own answer: a second gift sent before this one is answered
     // cannot change what this one reports.
     SendParam("/v1/temple/present",
-              PresentBody{Token(), TempleGirlId, charexpitem, charexpCnt, commonitem,
+              PresentBody{CurrentSession(), TempleGirlId, charexpitem, charexpCnt, commonitem,
                           commonitemCnt},
               Method::Post,
               Standard(

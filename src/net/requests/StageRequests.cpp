@@ -1,11 +1,13 @@
 // Stage and chapter requests.
 
-#include "core/GameManager.h"
 #include "net/NetworkManager.h"
 #include "net/requests/OutfitKeys.h"
+#include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 
 namespace {
+
+using requests::CurrentSession;
 
 // The chapter answer of a chapter that is not open to the player: the caller moves elsewhere.
 constexpr int kChapterNotOpen = 6001;
@@ -53,10 +55,6 @@ struct StageAutoBody {
     std::string play_cnt;
 };
 BOOST_DESCRIBE_STRUCT(StageAutoBody, (), (session, stage_id, play_cnt))
-
-std::string CurrentSession() {
-    return GameManager::Instance().GetSession();
-}
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 // Soul exchange, secret lab and designer theatre requests.
 
-#include "core/GameManager.h"
 #include "net/NetworkManager.h"
 #include "net/requests/FeatureHandlers.h"
+#include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 
-using namespace featurerequests;
+using namespace requests;
 
 namespace {
 
@@ -53,39 +53,35 @@ BOOST_DESCRIBE_STRUCT(DigBody, (), (session, dig_id))
 BOOST_DESCRIBE_STRUCT(ShovelBody, (), (session, recharge_type, cnt))
 BOOST_DESCRIBE_STRUCT(SewingBody, (), (session, sewing_id))
 
-std::string Token() {
-    return GameManager::Instance().GetSession();
-}
-
 }  // namespace
 
 void NetworkManager::RequestPostSoulExchange(ParamCallBack _callback, int id, int reuqest_cnt) {
-    SendParam("/v1/soul_exchange", ExchangeBody{Token(), id, reuqest_cnt}, Method::Post,
+    SendParam("/v1/soul_exchange", ExchangeBody{CurrentSession(), id, reuqest_cnt}, Method::Post,
               Standard(RecordResult<RecvSoulExchange>, Mission::BeforeCallBack),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostDesireExchange(ParamCallBack _callback, int id, int reuqest_cnt) {
-    SendParam("/v1/desire_exchange", ExchangeBody{Token(), id, reuqest_cnt}, Method::Post,
+    SendParam("/v1/desire_exchange", ExchangeBody{CurrentSession(), id, reuqest_cnt}, Method::Post,
               Standard(RecordResult<RecvDesireExchange>, Mission::BeforeCallBack),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostSecretLabPotion(
     const std::vector<ReqPostSecretLabPotionGoodsList>& goods_list, ParamCallBack _callback) {
-    SendParam("/v1/secret_lab/potion", PotionBody{Token(), goods_list}, Method::Post,
+    SendParam("/v1/secret_lab/potion", PotionBody{CurrentSession(), goods_list}, Method::Post,
               Standard(RecordResult<RecvPostSecretLabPotion>, Mission::AfterCallBack),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostSecretLabMaterial(int recipe_id, int cnt, ParamCallBack _callback) {
-    SendParam("/v1/secret_lab/material", MaterialBody{Token(), recipe_id, cnt}, Method::Post,
+    SendParam("/v1/secret_lab/material", MaterialBody{CurrentSession(), recipe_id, cnt}, Method::Post,
               Standard(RecordResult<RecvPostSecretLabMaterial>, Mission::AfterCallBack),
               std::move(_callback));
 }
 
 void NetworkManager::RequestGetTheatre(ParamCallBack _callback) {
-    SendParam("/v1/theatre" + Query(SessionOnly{Token()}), nullptr, Method::Get,
+    SendParam("/v1/theatre" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Standard([](const Answer& answer) {
                   RecvGetTheatre record = RecordOf<RecvGetTheatre>(answer);
                   DataManager::Instance().serverTheatreData = record;
@@ -100,7 +96,7 @@ void NetworkManager::RequestPostTheatre(int designer_id, int ans, ParamCallBack 
         DataManager::Instance().serverTheatreData.mission_prog_data = record.user_mission_prog_data;
         return ParameterArray{std::any(false), std::any(std::move(record))};
     });
-    SendParam("/v1/theatre", ConversationBody{Token(), designer_id, ans}, Method::Post,
+    SendParam("/v1/theatre", ConversationBody{CurrentSession(), designer_id, ans}, Method::Post,
               [standard](const std::string& sent, const std::string& answer,
                          const ParamCallBack& callBack) {
                   const std::optional<Envelope> envelope = ReadEnvelope(answer);
@@ -116,12 +112,12 @@ void NetworkManager::RequestPostTheatre(int designer_id, int ans, ParamCallBack 
 }
 
 void NetworkManager::RequestPostTheatreGarden(int dig_id, ParamCallBack _callback) {
-    SendParam("/v1/theatre/garden", DigBody{Token(), dig_id}, Method::Post,
+    SendParam("/v1/theatre/garden", DigBody{CurrentSession(), dig_id}, Method::Post,
               Standard(RecordResult<RecvPostTheatreGarden>), std::move(_callback));
 }
 
 void NetworkManager::RequestPutTheatreGarden(ParamCallBack _callback) {
-    SendParam("/v1/theatre/garden", SessionOnly{Token()}, Method::Put,
+    SendParam("/v1/theatre/garden", SessionOnly{CurrentSession()}, Method::Put,
               Standard([](const Answer& answer) {
                   const RecvPutTheatreGarden record = RecordOf<RecvPutTheatreGarden>(answer);
                   DataManager& data = DataManager::Instance();
@@ -147,11 +143,11 @@ void NetworkManager::RequestPutTheatreGarden(ParamCallBack _callback) {
 }
 
 void NetworkManager::RequestPostTheatreShovel(int recharge_type, int cnt, ParamCallBack _callback) {
-    SendParam("/v1/theatre/shovel", ShovelBody{Token(), recharge_type, cnt}, Method::Post,
+    SendParam("/v1/theatre/shovel", ShovelBody{CurrentSession(), recharge_type, cnt}, Method::Post,
               Standard(PayloadResult), std::move(_callback));
 }
 
 void NetworkManager::RequestPostTheatreSewing(int sewing_id, ParamCallBack _callback) {
-    SendParam("/v1/theatre/sewing", SewingBody{Token(), sewing_id}, Method::Post,
+    SendParam("/v1/theatre/sewing", SewingBody{CurrentSession(), sewing_id}, Method::Post,
               Standard(RecordResult<RecvPostTheatreSewing>), std::move(_callback));
 }

@@ -1,9 +1,11 @@
 // Tutorial requests. No handler writes the player data: the tutorial managers apply the answers.
 
-#include "core/GameManager.h"
 #include "net/NetworkManager.h"
+#include "net/requests/RequestHelpers.h"
 
 namespace {
+
+using requests::CurrentSession;
 
 // One path serves a start, a finish and the finish of all; these three numbers tell them apart.
 struct TutorialBody {
@@ -19,10 +21,6 @@ struct SupplyBody {
     int tutorial_id = 0;
 };
 BOOST_DESCRIBE_STRUCT(SupplyBody, (), (session, tutorial_id))
-
-std::string CurrentSession() {
-    return GameManager::Instance().GetSession();
-}
 
 }  // namespace
 

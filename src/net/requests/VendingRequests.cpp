@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "net/requests/RequestHelpers.h"
+#include "net/requests/RequestShapes.h"
 #include "shop/VendingData.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"

@@ -1,16 +1,18 @@
 // Wish list, favourite wear, chat emoticon and login-side requests.
 
 #include "closet/ServerWishList.h"
-#include "core/GameManager.h"
 #include "engine/settings_store.h"
 #include "events/RecvCraftEvent.h"
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
+#include "net/requests/RequestHelpers.h"
 #include "net/requests/RequestShapes.h"
 #include "player/DataManager.h"
 #include "social/ChatEmoticonRecords.h"
 
 namespace {
+
+using requests::CurrentSession;
 
 struct WearFavoriteBody {
     std::string session;
@@ -43,17 +45,13 @@ struct DownloadRewardBody {
 };
 BOOST_DESCRIBE_STRUCT(DownloadRewardBody, (), (session, index_id))
 
-std::string CurrentSession() {
-    return GameManager::Instance().GetSession();
-}
-
 }  // namespace
 
 void NetworkManager::RequestGetWishList(ParamCallBack callback) {
     SendParam("/v1/wishlist" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               StandardParam([](const Envelope& envelope) {
                   // A refill: a slot the answer leaves out counts as closed.
-                  auto list = requestshapes::ReadPayload<RecvGetWishList>(envelope);
+                  auto list = requests::ReadPayload<RecvGetWishList>(envelope);
                   auto& slots = DataManager::Instance().serverWishList;
                   slots.clear();
                   for (const ServerWishList& slot : list.wish_list_data) {
@@ -66,49 +64,49 @@ void NetworkManager::RequestGetWishList(ParamCallBack callback) {
 
 void NetworkManager::RequestPutWishList(ParamCallBack callback) {
     SendParam("/v1/wishlist", SessionOnly{CurrentSession()}, Method::Put,
-              StandardParam(requestshapes::RecordText), std::move(callback));
+              StandardParam(requests::RecordText), std::move(callback));
 }
 
 void NetworkManager::RequestPostWishList(ParamCallBack callback, int target_set_id,
                                          int target_slot) {
     SendParam("/v1/wishlist", WishListBody{CurrentSession(), target_set_id, target_slot}, Method::Post,
-              StandardParam(requestshapes::RecordText), std::move(callback));
+              StandardParam(requests::RecordText), std::move(callback));
 }
 
 void NetworkManager::RequestPostCraftEvent(ParamCallBack callback) {
     SendParam("/v1/craft_event", SessionOnly{CurrentSession()}, Method::Post,
-              StandardParam(requestshapes::Record<RecvCraftEvent>), std::move(callback));
+              StandardParam(requests::Record<RecvCraftEvent>), std::move(callback));
 }
 
 void NetworkManager::RequestPostWearFavorite(ParamCallBack callback, int wear_id) {
     SendParam("/v1/wear/favorite", WearFavoriteBody{CurrentSession(), wear_id}, Method::Post,
-              StandardParam(requestshapes::RecordText), std::move(callback));
+              StandardParam(requests::RecordText), std::move(callback));
 }
 
 void NetworkManager::RequestDeleteWearFavorite(ParamCallBack callback, int wear_id) {
     SendParam("/v1/wear/favorite", WearFavoriteBody{CurrentSession(), wear_id}, Method::Delete,
-              StandardParam(requestshapes::RecordText), std::move(callback));
+              StandardParam(requests::RecordText), std::move(callback));
 }
 
 void NetworkManager::RequestGetChatEmoticon(ParamCallBack callback) {
     SendParam("/v1/chat/emoticon" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(requestshapes::Record<RecvGetChatEmoticon>), std::move(callback));
+              StandardParam(requests::Record<RecvGetChatEmoticon>), std::move(callback));
 }
 
 void NetworkManager::RequestPostChatEmoticon(int emoticon_Id, ParamCallBack callback) {
     SendParam("/v1/chat/emoticon", EmoticonBody{CurrentSession(), emoticon_Id}, Method::Post,
-              MissionParam(requestshapes::Record<RecvPostChatEmoticon>, false),
+              MissionParam(requests::Record<RecvPostChatEmoticon>, false),
               std::move(callback));
 }
 
 void NetworkManager::RequestPostCountrySelect(ParamCallBack callback) {
     SendParam("/v1/country/select", CountryBody{CurrentSession(), SceneLogin::countryCode()},
-              Method::Post, StandardParam(requestshapes::RecordText), std::move(callback));
+              Method::Post, StandardParam(requests::RecordText), std::move(callback));
 }
 
 void NetworkManager::RequestPostDownloadReward(ParamCallBack callback, int index_id) {
     SendParam("/v1/download_reward", DownloadRewardBody{CurrentSession(), index_id}, Method::Post,
-              StandardParam(requestshapes::RecordText), std::move(callback));
+              StandardParam(requests::RecordText), std::move(callback));
 }
 
 std::string NetworkManager::GetCouponPageUrl() const {

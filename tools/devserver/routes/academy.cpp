@@ -214,7 +214,7 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                    json::object& academy = Academy(call);
                    const std::int64_t done = IntAt(academy, "play_recharge_cnt");
                    json::object& user = call.Player().Record();
-                   if (done >= kMaxRecharges || !PaySapphire(user, kRechargeCost)) {
+                   if (done >= kMaxRecharges || !purse::PaySapphires(user, kRechargeCost)) {
                        return Fail(kNoRechargeLeft);
                    }
                    academy["play_recharge_cnt"] = done + 1;

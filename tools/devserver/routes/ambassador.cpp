@@ -4,10 +4,13 @@
 
 #include <algorithm>
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
 
 namespace devserver {
 namespace {
+
+using feature::IntAt;
 
 enum AmbassadorCode : int {
     kNoFeed = 49001,
@@ -18,17 +21,6 @@ enum AmbassadorCode : int {
 
 constexpr std::int64_t kVotesPerDay = 3;
 constexpr std::int64_t kVotePrice = 10;
-
-std::int64_t IntAt(const json::object& object, std::string_view key) {
-    const json::value* value = object.if_contains(key);
-    if (value == nullptr) {
-        return 0;
-    }
-    if (value->is_int64()) {
-        return value->get_int64();
-    }
-    return value->is_uint64() ? static_cast<std::int64_t>(value->get_uint64()) : 0;
-}
 
 json::object& Season(Account& player) {
     json::value& season = player.Value("amb_user_data");

@@ -5,10 +5,16 @@
 
 #include <algorithm>
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
 
 namespace devserver {
 namespace {
+
+using feature::IntAt;
+using feature::IntOf;
+using feature::OutfitKeys;
+using feature::TextAt;
 
 // The stand-in's club error codes; 35004 is the client's "the member list changed meanwhile".
 enum ClubCode : int {
@@ -37,49 +43,10 @@ constexpr int kStageRecharges = 1;
 // A player who leaves waits until this time of the next day before joining another club.
 constexpr const char* kPenaltyTime = " 23:59:59";
 
-const std::vector<std::string>& WearTypes() {
-    static const std::vector<std::string> names{
-        "hair",       "top",        "bottom",        "one_piece",      "outer",
-        "socks_foot", "socks_leg",  "shoes",         "makeup",         "hat",
-        "hairpin",    "earings",    "eye_deco",      "face_deco",      "necklace",
-        "scarf",      "bracelet_left", "bracelet_right", "gloves",     "hand_deco",
-        "belt",       "props_left", "props_right",   "shoulder",       "tattoo",
-        "leg_deco",   "foregroundobject", "backgroundobject", "skin"};
-    return names;
-}
-
-std::vector<Key> OutfitKeys() {
-    std::vector<Key> keys;
-    for (const std::string& name : WearTypes()) {
-        keys.push_back({name, Json::Int});
-    }
-    return keys;
-}
-
 template <class... Lists>
 std::vector<Key> Joined(std::vector<Key> first, const Lists&... rest) {
     (first.insert(first.end(), rest.begin(), rest.end()), ...);
     return first;
-}
-
-std::int64_t IntOf(const json::value* value) {
-    if (value == nullptr) {
-        return 0;
-    }
-    if (value->is_int64()) {
-        return value->get_int64();
-    }
-    if (value->is_uint64()) {
-        return static_cast<std::int64_t>(value->get_uint64());
-    }
-    return 0;
-}
-std::int64_t IntAt(const json::object& object, std::string_view key) {
-    return IntOf(object.if_contains(key));
-}
-std::string TextAt(const json::object& object, std::string_view key) {
-    const json::value* value = object.if_contains(key);
-    return value != nullptr && value->is_string() ? std::string(value->get_string()) : "";
 }
 
 // The clubs, read for one request and written back when it changes them.
@@ -249,20 +216,6 @@ json::object* PlayerClub(Call& call, Clubs& clubs) {
     return membership != nullptr ? clubs.Find(IntAt(*membership, "club_id")) : nullptr;
 }
 
-// Takes a price from one sapphire pool, free first; false when neither covers it.
-bool PaySapphires(Account& player, std::int64_t price) {
-    json::object& record = player.Record();
-    for (const char* pool : {"free_sapphire", "inapp_sapphire"}) {
-        const std::int64_t held = IntAt(record, pool);
-        if (held >= price) {
-            record[pool] = held - price;
-            record["sapphire"] = IntAt(record, "free_sapphire") + IntAt(record, "inapp_sapphire");
-            return true;
-        }
-    }
-    return false;
-}
-
 json::value& Raid(Account& player) {
     json::value& raid = player.Value("club_boss");
     if (!raid.is_object()) {
@@ -275,7 +228,7 @@ json::value& Raid(Account& player) {
 // Every worn wear scores 100; the referee of the first boss is in mood 2.
 std::int64_t OutfitScore(const json::object& body) {
     std::int64_t worn = 0;
-    for (const std::string& name : WearTypes()) {
+    for (const char* name : feature::kWearKeys) {
         worn += IntAt(body, name) != 0 ? 1 : 0;
     }
     return worn * 100;
@@ -746,7 +699,7 @@ void AddRaidRoutes(RouteRegistry& routes) {
                    if (IntAt(raid, "boss_try_recharge_cnt") > 0) {
                        return Fail(kNoCharge);
                    }
-                   if (!PaySapphires(call.Player(), kTrialPrice)) {
+                   if (!purse::PaySapphires(call.Player().Record(), kTrialPrice)) {
                        return Fail(kNotEnoughSapphire);
                    }
                    raid["boss_try_recharge_cnt"] = IntAt(raid, "boss_try_recharge_cnt") + 1;

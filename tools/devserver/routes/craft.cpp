@@ -163,7 +163,7 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    if (number != open + 1 || slot == nullptr || number > 3) {
                        return Fail(kWrongSlot);
                    }
-                   if (!PaySapphire(call.Player().Record(), kSlotCosts[number])) {
+                   if (!purse::PaySapphires(call.Player().Record(), kSlotCosts[number])) {
                        return Fail(kNotEnough);
                    }
                    (*slot)["open_yn"] = "Y";
@@ -183,7 +183,7 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    const std::int64_t rest = std::max<std::int64_t>(
                        0, SecondsOf(TextAt(*slot, "end_time")) - SecondsOf(call.Now()));
                    json::object& user = call.Player().Record();
-                   if (!PaySapphire(user, kFinishCostPerMinute * ((rest + 59) / 60))) {
+                   if (!purse::PaySapphires(user, kFinishCostPerMinute * ((rest + 59) / 60))) {
                        return Fail(kNotEnough);
                    }
                    (*slot)["end_time"] = call.Now();

@@ -7,9 +7,12 @@
 
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
+#include "devserver/routes/row_helpers.h"
 
 namespace devserver {
 namespace {
+
+using rows::NumberOf;
 
 constexpr int kNoSuchPage = 45001;
 
@@ -24,22 +27,6 @@ json::array& ArrayValue(Account& account, std::string_view name) {
         stored = json::array();
     }
     return stored.as_array();
-}
-
-std::int64_t NumberOf(const json::value* value) {
-    if (value == nullptr) {
-        return 0;
-    }
-    if (value->is_int64()) {
-        return value->get_int64();
-    }
-    if (value->is_string()) {
-        try {
-            return std::stoll(std::string(value->get_string()));
-        } catch (const std::exception&) {
-        }
-    }
-    return 0;
 }
 
 std::int64_t IdNumber(const std::string& id) {

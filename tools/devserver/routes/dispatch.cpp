@@ -66,7 +66,7 @@ Reply Buy(Call& call, const char* table, const char* key, std::int64_t id, std::
         return Reply{kBadRequest, key};
     }
     json::object& user = call.Player().Record();
-    if (!PaySapphire(user, price)) {
+    if (!purse::PaySapphires(user, price)) {
         return Fail(kNotEnough);
     }
     owned.push_back(row);
@@ -224,7 +224,7 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                    const std::int64_t rest = std::max<std::int64_t>(
                        0, SecondsOf(TextAt(*vehicle, "dispatch_end_time")) - SecondsOf(call.Now()));
                    json::object& user = call.Player().Record();
-                   if (!PaySapphire(user, kFinishCostPerMinute * (rest / 60 + 1))) {
+                   if (!purse::PaySapphires(user, kFinishCostPerMinute * (rest / 60 + 1))) {
                        return Fail(kNotEnough);
                    }
                    (*vehicle)["dispatch_end_time"] = call.Now();
@@ -240,7 +240,7 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                        return Fail(kAllSlotsOpen);
                    }
                    json::object& user = call.Player().Record();
-                   if (!PaySapphire(user, kSlotCost)) {
+                   if (!purse::PaySapphires(user, kSlotCost)) {
                        return Fail(kNotEnough);
                    }
                    const std::int64_t number = static_cast<std::int64_t>(slots.size()) + 1;
@@ -322,7 +322,7 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                        }
                        user["coin"] = IntAt(user, "coin") - 100;
                    } else if (pay == "S") {
-                       if (!PaySapphire(user, 10)) {
+                       if (!purse::PaySapphires(user, 10)) {
                            return Fail(kNotEnough);
                        }
                    } else if (pay == "I") {

@@ -3,42 +3,20 @@
 
 #include <string>
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
 
 namespace devserver {
 namespace {
+
+using rows::Number;
 
 constexpr int kNoSavedSet = 8001;
 constexpr int kNotEnoughSapphire = 8002;
 // What a photo decoration costs, taken whole from one pool, the free one first.
 constexpr std::int64_t kDecorationPrice = 10;
 
-const char* const kWearTypes[] = {
-    "hair",       "top",          "bottom",          "one_piece",        "outer",
-    "socks_foot", "socks_leg",    "shoes",           "makeup",           "hat",
-    "hairpin",    "earings",      "eye_deco",        "face_deco",        "necklace",
-    "scarf",      "bracelet_left", "bracelet_right", "gloves",           "hand_deco",
-    "belt",       "props_left",   "props_right",     "shoulder",         "tattoo",
-    "leg_deco",   "foregroundobject", "backgroundobject", "skin"};
 const char* const kSyncKeys[] = {"facebook_id", "google_id", "apple_id"};
-
-std::int64_t Number(const json::object& object, std::string_view key) {
-    const json::value* value = object.if_contains(key);
-    if (value == nullptr) {
-        return 0;
-    }
-    if (value->is_int64()) {
-        return value->get_int64();
-    }
-    if (value->is_string()) {
-        try {
-            return std::stoll(std::string(value->get_string()));
-        } catch (...) {
-            return 0;
-        }
-    }
-    return 0;
-}
 
 Reply MarkFavorite(Call& call, const char* flag) {
     const std::int64_t wearId = call.Int("target_wear_id");
@@ -74,7 +52,7 @@ void AddWearAndSetRoutes(RouteRegistry& routes) {
                [](Call& call) { return MarkFavorite(call, "N"); });
 
     std::vector<Key> outfit;
-    for (const char* type : kWearTypes) {
+    for (const char* type : feature::kWearKeys) {
         outfit.push_back({type, Json::Int});
     }
     outfit.erase(outfit.end() - 1);  // "skin" is always sent
@@ -92,7 +70,7 @@ void AddWearAndSetRoutes(RouteRegistry& routes) {
                                     {"pos", call.Int("pos")},
                                     {"description", call.Text("description")},
                                     {"background", call.Int("background")}};
-                   for (const char* type : kWearTypes) {
+                   for (const char* type : feature::kWearKeys) {
                        if (const json::value* wear = call.body.if_contains(type)) {
                            row[type] = *wear;
                        }

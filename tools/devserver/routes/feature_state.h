@@ -1,6 +1,7 @@
 #pragma once
 // Helpers the feature routes share: rows of user tables by id, per-player state objects with
-// their defaults, sapphire prices and the server's clock arithmetic.
+// their defaults, the sapphire pools of an answer, the server's clock arithmetic and the outfit
+// keys. Numbers and texts are read by row_helpers.h, prices are paid by purse.h.
 
 #include <chrono>
 #include <cstdint>
@@ -9,35 +10,20 @@
 #include <string_view>
 
 #include "devserver/route_registry.h"
+#include "devserver/routes/purse.h"
+#include "devserver/routes/row_helpers.h"
 
 namespace devserver::feature {
 
-// A whole number, or the text of one; 0 otherwise.
+// The feature routes' names for the readers of row_helpers.h.
 inline std::int64_t IntOf(const json::value* value) {
-    if (value == nullptr) {
-        return 0;
-    }
-    if (value->is_int64()) {
-        return value->get_int64();
-    }
-    if (value->is_uint64()) {
-        return static_cast<std::int64_t>(value->get_uint64());
-    }
-    if (value->is_string()) {
-        try {
-            return std::stoll(std::string(value->get_string()));
-        } catch (...) {
-            return 0;
-        }
-    }
-    return 0;
+    return rows::NumberOf(value);
 }
 inline std::int64_t IntAt(const json::object& row, std::string_view key) {
-    return IntOf(row.if_contains(key));
+    return rows::Number(row, key);
 }
 inline std::string TextAt(const json::object& row, std::string_view key) {
-    const json::value* value = row.if_contains(key);
-    return value != nullptr && value->is_string() ? std::string(value->get_string()) : "";
+    return rows::TextOnly(row, key);
 }
 
 // The row of a table whose `key` is `id` (a number or its text), or null.
@@ -60,17 +46,7 @@ inline json::object& StateOf(Account& account, std::string_view name, json::obje
     return value.as_object();
 }
 
-// A sapphire price paid whole from one pool, the free one first; false when neither covers it.
-inline bool PaySapphire(json::object& user, std::int64_t price) {
-    for (const char* pool : {"free_sapphire", "inapp_sapphire"}) {
-        if (IntAt(user, pool) >= price) {
-            user[pool] = IntAt(user, pool) - price;
-            user["sapphire"] = IntAt(user, "free_sapphire") + IntAt(user, "inapp_sapphire");
-            return true;
-        }
-    }
-    return false;
-}
+// The sapphire pools of the account record, as the feature answers carry them.
 inline json::object SapphireOf(json::object& user) {
     return json::object{{"inapp_sapphire", IntAt(user, "inapp_sapphire")},
                         {"free_sapphire", IntAt(user, "free_sapphire")},

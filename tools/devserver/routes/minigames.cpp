@@ -9,9 +9,12 @@
 
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
+#include "devserver/routes/row_helpers.h"
 
 namespace devserver {
 namespace {
+
+using rows::ObjectValue;
 
 constexpr int kNothingLeft = 46001;
 constexpr int kNoSuchEvent = 46002;
@@ -25,14 +28,6 @@ constexpr int kGardenCells = 9;
 constexpr int kRechargePrice = 10;
 constexpr int kRefillSeconds = 600;
 constexpr int kRouletteSpinsForReward = 5;
-
-json::object& ObjectValue(Account& account, std::string_view name) {
-    json::value& stored = account.Value(name);
-    if (!stored.is_object()) {
-        stored = json::object();
-    }
-    return stored.as_object();
-}
 
 // The quiz plays (1) or the dice (2) of the account, made when missing.
 json::object& Goods(Call& call, std::int64_t type) {

@@ -3,10 +3,14 @@
 
 #include <algorithm>
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
 
 namespace devserver {
 namespace {
+
+using feature::IntAt;
+using feature::TextAt;
 
 enum RoomCode : int {
     kNoRoom = 40001,
@@ -20,21 +24,6 @@ enum RoomCode : int {
 constexpr std::int64_t kDailyLikes = 3;
 constexpr std::int64_t kLevelUpCoin = 1000;
 constexpr std::int64_t kPropSellCoin = 10;
-
-std::int64_t IntAt(const json::object& object, std::string_view key) {
-    const json::value* value = object.if_contains(key);
-    if (value == nullptr) {
-        return 0;
-    }
-    if (value->is_int64()) {
-        return value->get_int64();
-    }
-    return value->is_uint64() ? static_cast<std::int64_t>(value->get_uint64()) : 0;
-}
-std::string TextAt(const json::object& object, std::string_view key) {
-    const json::value* value = object.if_contains(key);
-    return value != nullptr && value->is_string() ? std::string(value->get_string()) : "";
-}
 
 json::object& Inventory(Account& account) {
     json::value& inventory = account.Value("myspace_inventory");

@@ -2,40 +2,20 @@
 
 #include <algorithm>
 
+#include "devserver/routes/row_helpers.h"
+
 namespace devserver::purse {
 namespace {
 
 namespace json = boost::json;
 
-std::int64_t NumberOf(const json::value* value) {
-    if (value == nullptr) {
-        return 0;
-    }
-    if (value->is_int64()) {
-        return value->get_int64();
-    }
-    if (value->is_uint64()) {
-        return static_cast<std::int64_t>(value->get_uint64());
-    }
-    if (value->is_string()) {
-        try {
-            return std::stoll(std::string(value->get_string()));
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
-    return 0;
-}
+using rows::NumberOf;
 
 void SyncSapphire(json::object& record) {
     record["sapphire"] = Number(record, "free_sapphire") + Number(record, "inapp_sapphire");
 }
 
 }  // namespace
-
-std::int64_t Number(const json::object& record, std::string_view key) {
-    return NumberOf(record.if_contains(key));
-}
 
 void SetNumber(json::object& record, std::string_view key, std::int64_t value) {
     record[key] = value;

@@ -7,6 +7,7 @@
 
 #include <boost/json.hpp>
 
+#include "devserver/routes/row_helpers.h"
 #include "devserver/store.h"
 
 namespace devserver::purse {
@@ -15,7 +16,7 @@ namespace devserver::purse {
 inline constexpr int kNotEnough = 9001;
 
 // A number of the record (0 when absent or no number).
-std::int64_t Number(const boost::json::object& record, std::string_view key);
+using rows::Number;
 void SetNumber(boost::json::object& record, std::string_view key, std::int64_t value);
 // Adds to a currency of the record.
 void Add(boost::json::object& record, std::string_view key, std::int64_t amount);

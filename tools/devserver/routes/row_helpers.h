@@ -1,5 +1,6 @@
 #pragma once
-// Reading and changing the rows of a player's user tables and values, for the feature routes.
+// Reading and changing the rows of a player's user tables and values, for the feature routes:
+// the one place that reads a number or a text out of a stored row or a request body.
 
 #include <cstdint>
 #include <string>
@@ -9,10 +10,8 @@
 
 namespace devserver::rows {
 
-// A number of an object: a JSON number, or text of one; `fallback` otherwise.
-inline std::int64_t Number(const json::object& object, std::string_view key,
-                           std::int64_t fallback = 0) {
-    const json::value* value = object.if_contains(key);
+// A number: a JSON number, or text of one; `fallback` otherwise.
+inline std::int64_t NumberOf(const json::value* value, std::int64_t fallback = 0) {
     if (value == nullptr) {
         return fallback;
     }
@@ -31,6 +30,11 @@ inline std::int64_t Number(const json::object& object, std::string_view key,
     }
     return fallback;
 }
+// A number of an object, read as NumberOf reads it.
+inline std::int64_t Number(const json::object& object, std::string_view key,
+                           std::int64_t fallback = 0) {
+    return NumberOf(object.if_contains(key), fallback);
+}
 
 // The text of an object's key ("" when absent); numbers as their digits.
 inline std::string Text(const json::object& object, std::string_view key) {
@@ -48,6 +52,12 @@ inline std::string Text(const json::object& object, std::string_view key) {
         return std::to_string(value->get_uint64());
     }
     return "";
+}
+
+// The text of an object's key when it holds text, "" otherwise.
+inline std::string TextOnly(const json::object& object, std::string_view key) {
+    const json::value* value = object.if_contains(key);
+    return value != nullptr && value->is_string() ? std::string(value->get_string()) : "";
 }
 
 // The first row whose `key` is `id` (as a number or its text), or null.

@@ -59,7 +59,7 @@ void AddSkillCardRoutes(RouteRegistry& routes) {
                 .about = "{slot_cnt, free_sapphire, inapp_sapphire}: one card slot more"},
                [](Call& call) {
                    json::object& user = call.Player().Record();
-                   if (!PaySapphire(user, kSlotCost)) {
+                   if (!purse::PaySapphires(user, kSlotCost)) {
                        return Fail(kNotEnough);
                    }
                    json::value& slots = call.Player().Value("skill_slot_cnt");

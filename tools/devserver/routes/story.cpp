@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <string>
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
 
 namespace devserver {
 namespace {
+
+using rows::Number;
 
 constexpr int kChapterNotOpen = 6001;
 constexpr int kNoHeart = 6002;
@@ -25,32 +28,6 @@ constexpr int kNotEnough = 6007;
 // The charge of a play allowance: its price in sapphires and the plays it gives.
 constexpr std::int64_t kChargePrice = 50;
 constexpr std::int64_t kPlaysPerCharge = 5;
-
-const char* const kWearTypes[] = {
-    "hair",       "top",          "bottom",          "one_piece",        "outer",
-    "socks_foot", "socks_leg",    "shoes",           "makeup",           "hat",
-    "hairpin",    "earings",      "eye_deco",        "face_deco",        "necklace",
-    "scarf",      "bracelet_left", "bracelet_right", "gloves",           "hand_deco",
-    "belt",       "props_left",   "props_right",     "shoulder",         "tattoo",
-    "leg_deco",   "foregroundobject", "backgroundobject", "skin"};
-
-std::int64_t Number(const json::object& object, std::string_view key, std::int64_t fallback = 0) {
-    const json::value* value = object.if_contains(key);
-    if (value == nullptr) {
-        return fallback;
-    }
-    if (value->is_int64()) {
-        return value->get_int64();
-    }
-    if (value->is_string()) {
-        try {
-            return std::stoll(std::string(value->get_string()));
-        } catch (...) {
-            return fallback;
-        }
-    }
-    return fallback;
-}
 
 json::array& ListValue(Account& account, std::string_view name) {
     json::value& stored = account.Value(name);
@@ -228,7 +205,7 @@ void AddChapterRoutes(RouteRegistry& routes) {
 
 void AddStageRoutes(RouteRegistry& routes) {
     std::vector<Key> outfit;
-    for (const char* type : kWearTypes) {
+    for (const char* type : feature::kWearKeys) {
         outfit.push_back({type, Json::Int});
     }
     routes.Add(
@@ -259,7 +236,7 @@ void AddStageRoutes(RouteRegistry& routes) {
                 (*stage)["play_cnt"] = Number(*stage, "play_cnt") - 1;
             }
             json::object look;
-            for (const char* type : kWearTypes) {
+            for (const char* type : feature::kWearKeys) {
                 if (const json::value* wear = call.body.if_contains(type)) {
                     look[type] = *wear;
                 }

@@ -181,7 +181,7 @@ void AddTheatreRoutes(RouteRegistry& routes) {
                          "sapphires: the prize moves and every cell is closed again"},
                [](Call& call) {
                    json::object& user = call.Player().Record();
-                   if (!PaySapphire(user, kGardenResetCost)) {
+                   if (!purse::PaySapphires(user, kGardenResetCost)) {
                        return Fail(kNotEnough);
                    }
                    json::object& theatre = Theatre(call);
