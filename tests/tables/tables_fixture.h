@@ -57,11 +57,16 @@ protected:
     }
 
     // Runs the routine on the manager to its end, one frame at a time; the frames it took after
-    // the one it started in.
+    // the one it started in. The pass waits frames for its read-ahead workers, and test frames
+    // take microseconds: on a busy machine a worker can be off its core for more than the frame
+    // limit, so the routine is given up only when both the frames and some wall time have run
+    // out.
     int RunToEnd(engine::Routine routine, int frameLimit = 5000) {
         engine::RoutineHandle handle = Tables().StartRoutine(std::move(routine));
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         int frames = 0;
-        while (handle.IsRunning() && frames < frameLimit) {
+        while (handle.IsRunning() &&
+               (frames < frameLimit || std::chrono::steady_clock::now() < patience)) {
             engine.RunFrames(1);
             ++frames;
         }

@@ -24,7 +24,7 @@ TEST_F(SampleContent, DownloadsAndLoadsWithoutAnError) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     }
     EXPECT_EQ(Tables().languageDataDic.at("common_confirm"), "확인");
-    EXPECT_EQ(Tables().noticeDataList.size(), 3u);
+    ASSERT_EQ(Tables().noticeDataList.size(), 3u);
     EXPECT_EQ(Tables().noticeDataList.front().msg, "주말 보상 2배 이벤트");
     EXPECT_TRUE(fs::exists(Tables().noticeDataList.front().bigBannerPath()));
     EXPECT_EQ(CommonConstants::max_like_cnt, 10);
