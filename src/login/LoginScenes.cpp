@@ -11,10 +11,13 @@
 #include "login/SceneIntro.h"
 #include "login/SceneLogin.h"
 #include "login/UIGameInspectionNotice.h"
+#include "login/UIPopupAccountSelect.h"
 #include "login/UIPopupCardMinigame.h"
 #include "login/UIPopupNationSelect.h"
+#include "login/UIPopupNationSelectList.h"
 #include "login/UIPopupNicknameSetting.h"
 #include "login/UIPopupSelectLogin.h"
+#include "login/UIPopupSelectServer.h"
 #include "login/WebViewController.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
@@ -118,6 +121,9 @@ void BuildLogin() {
     scene->uiPopupTerms = terms;
     scene->uiPopupSelectLogin = UIPopupSelectLogin::Create(popups);
     scene->uiPopupGuestConfirm = UIPopupGuestConfirm::Create(popups);
+#ifdef RUNWAY_QA_TOOLS
+    scene->uiPopupSelectServer = UIPopupSelectServer::Create(popups);
+#endif
     scene->uiPopupNicknameSetting = UIPopupNicknameSetting::Create(popups);
     if (engine::GameObject* download =
             engine::Templates::Instantiate("UI/Prefabs/UIPopupAssetBundleDownload", popups)) {
@@ -156,6 +162,9 @@ void Register() {
     UIGameInspectionNotice::RegisterTemplate();
     UIPopupNicknameSetting::RegisterTemplate();
     WebViewController::RegisterTemplate();
+    // ---- login-popups ----
+    UIPopupAccountSelect::RegisterTemplate();
+    UIPopupNationSelectList::RegisterTemplate();
     engine::Engine& engine = engine::Engine::Get();
     engine.RegisterScene(SceneBase::SceneName(eSceneType::Intro), BuildIntro);
     engine.RegisterScene(SceneBase::SceneName(eSceneType::Login), BuildLogin);

@@ -41,6 +41,7 @@ class UIPopupAssetBundleDownload;
 class UIPopupNationSelectListLogin;
 class UIPopupNationSelect;
 class UIPopupCardMinigame;
+class UIPopupSelectServer;
 
 class SceneLogin : public SceneBase {
 public:
@@ -59,6 +60,14 @@ public:
     engine::Ref<UIPopupCardMinigame> uiPopupCardMinigame;
     engine::Ref<engine::GameObject> uiPanelBlock;
     engine::Ref<engine::GameObject> screenCover;
+    // ---- login-popups ----
+#ifdef RUNWAY_QA_TOOLS
+    // The server choice of test builds; no step of the login shows it.
+    engine::Ref<UIPopupSelectServer> uiPopupSelectServer;
+#endif
+    // The server choice's flags; nothing reads them, the login always starts on LIVE.
+    static inline bool qaBuildConnectGS = false;
+    static inline bool qaBuildConnectLive = false;
 
     // The server in use: LIVE at start, GS once the installed app is newer than the host's file.
     eServer server = eServer::LIVE;

@@ -1,12 +1,17 @@
 // Profile requests.
 
+#include <algorithm>
+
 #include "core/TolerantConverters.h"
+#include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "net/requests/FeatureHandlers.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 
 namespace {
+
+constexpr const char* kTag = "NetworkManager";
 
 struct ProfileQuery {
     std::string session;
@@ -112,6 +117,13 @@ void NetworkManager::RequestPostProfile(int album, int entitle_id, int name_tag,
 
 void NetworkManager::RequestPutProfileCountry(const std::string& countryCode,
                                               ParamCallBack _callback) {
+    // The id becomes part of the path: anything but an account number could name another one.
+    if (strUserID.empty() ||
+        !std::all_of(strUserID.begin(), strUserID.end(),
+                     [](unsigned char c) { return c >= '0' && c <= '9'; })) {
+        engine::Log::Error(kTag, "RequestPutProfileCountry: the user id is no account number");
+        return;
+    }
     SendParam("/v1/user/" + strUserID,
               ProfileCountryBody{requests::CurrentSession(), countryCode}, Method::Put,
               requests::Standard(requests::RecordTextResult),
