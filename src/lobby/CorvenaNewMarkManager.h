@@ -19,4 +19,8 @@ public:
     // "style_arena_event_newmark": with true the season number of the first style-arena event
     // season in play (nothing is written while none is), with false 0.
     void SetStypeArenaEvent(bool enable);
+
+    // ---- lobby-hub ----
+    // The mail box's server flag off: the player has opened the mail box.
+    void ReleaseMailBoxNewMark();
 };

@@ -34,4 +34,8 @@ public:
                                eventquiz, eventdice, roulette, fashionweekevent, welcomemission,
                                stylearenaevent, Luckyday, GuideMission, ComebackUserEvent,
                                AnniversaryEvent, EventRecharge)
+
+    // ---- lobby-hub ----
+    // Recomputes every entry's red dot and the open button's dot.
+    void UpdateNewMarkAll();
 };

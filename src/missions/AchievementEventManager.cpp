@@ -57,3 +57,9 @@ void AchievementEventManager::MissionUpdate(const std::string& answer) {
         data.InitServerSeasonPassQuest(at("season_pass_quest_list"), true);
     }
 }
+
+void AchievementEventManager::MissionPopupForcedTermination() {
+    // Emptied first: closing the banner would otherwise show the next notice.
+    notifyQue.clear();
+    UIManager::Instance().CloseMissionNoticePopup();
+}

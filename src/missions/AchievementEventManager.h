@@ -23,4 +23,9 @@ public:
     // ("season_pass_data", "season_pass_quest_list"), each merged so that a mission turning done
     // queues its notice. An answer with none of them writes "mission_data is null".
     void MissionUpdate(const std::string& answer);
+
+    // ---- content moves ----
+    // Drops the notices still queued and closes the banner on screen, so that a page opened on a
+    // mission list is not covered by notices of what it lists.
+    void MissionPopupForcedTermination();
 };

@@ -65,6 +65,11 @@ void DataManager::ResetPlayerState() {
     myspacePageDataCache.reset();
     ambassadorGetData.reset();
     currentDiaryPageDetailData = DiaryPageDetailData{};
+    // ---- content moves ----
+    serverRouletteData.reset();
+    fashionWeekEventSetCompleteRewardList.clear();
+    ambassadorCelebrationData.reset();
+    ambassadorUserFeedData.reset();
     serverCardDic.clear();
     serverCollectionSetDataDic.clear();
     brandInfoDic.clear();

@@ -666,6 +666,16 @@ public:
     // The page being composed: a diary page, or the look of an ambassador feed post.
     DiaryPageDetailData currentDiaryPageDetailData;
 
+    // ---- content moves ----
+    // What the content hub keeps of the answers it asks for on the way into a content: the
+    // roulette record (none when the answer held none), the fashion-week event's completed set
+    // groups, the hall of fame with its feed posts by collected points, highest first, and the
+    // player's ambassador feed posts (none when the answer was empty).
+    std::optional<ServerRouletteData> serverRouletteData;
+    std::vector<int> fashionWeekEventSetCompleteRewardList;
+    std::optional<RecvAmbCelebData> ambassadorCelebrationData;
+    std::optional<RecvAmbOtherUserFeedData> ambassadorUserFeedData;
+
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -23,6 +23,7 @@ void TutorialManager2::Clear() {
     MonoSingleton::Clear();
     m_isTutorialPlaying = false;
     m_isJangsAdvice = false;
+    m_currentTutorialId = NONE_TUTORIAL;
 }
 
 bool TutorialManager2::IsForceTutorialAllCompleted() const {
@@ -57,4 +58,8 @@ bool TutorialManager2::AllCompleted(std::span<const int> tutorials) const {
         }
     }
     return true;
+}
+
+int TutorialManager2::HookingChapterId(int chapterId) const {
+    return IsClearPrecedingTutorialBeforeJourney() ? chapterId : CHAPTER_JANG;
 }

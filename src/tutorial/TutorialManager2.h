@@ -39,6 +39,16 @@ public:
     void SetTutorialPlaying(bool playing) { m_isTutorialPlaying = playing; }
     void SetJangsAdvice(bool advice) { m_isJangsAdvice = advice; }
 
+    // ---- content moves ----
+    // The chapter a story map opens at: the asked one once the tutorials before the journey are
+    // done, the tutorial chapter until then.
+    int HookingChapterId(int chapterId) const;
+    static constexpr int CHAPTER_JANG = 10100;
+    // The tutorial being built or played, NONE_TUTORIAL when none is; the step runner sets it.
+    static constexpr int NONE_TUTORIAL = -1;
+    int CurrentTutorialId() const { return m_currentTutorialId; }
+    void SetCurrentTutorialId(int tutorialId) { m_currentTutorialId = tutorialId; }
+
 private:
     // The shared rule of the list queries: the account's flag before the progress is loaded or
     // when it is "Y"; else no tutorial of the list whose record is missing or reads "N".
@@ -46,4 +56,5 @@ private:
 
     bool m_isTutorialPlaying = false;
     bool m_isJangsAdvice = false;
+    int m_currentTutorialId = NONE_TUTORIAL;
 };
