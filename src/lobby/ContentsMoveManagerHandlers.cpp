@@ -395,6 +395,11 @@ void ContentsMoveManager::MoveJourney(const MoveParam& param) {
         Net().RequestChapterDataWithCode(chapterId, [this, chapterId](const ParameterArray& results) {
             const int code = UIParam::GetOr<int>(results, 0, -1);
             if (code == CHAPTER_NOT_OPEN_CODE) {
+                // Asking for the fallback again would ask for ever.
+                if (chapterId == JOURNEY_FALLBACK_CHAPTER) {
+                    engine::Log::Error(kTag, "the first chapter is not open either");
+                    return;
+                }
                 MoveJourney(Utils::ToParameter(JOURNEY_FALLBACK_CHAPTER));
                 return;
             }
