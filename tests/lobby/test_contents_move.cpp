@@ -11,11 +11,13 @@
 
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
+#include "closet/UIPopupWishList.h"
 #include "craft/UIDesign.h"
 #include "lobby/ContentsMoveManager.h"
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
 #include "shop/UIShop.h"
+#include "social/UIChat.h"
 #include "social/UIDiaryMain.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/LoadingManager.h"
@@ -65,7 +67,8 @@ protected:
               eUIPopup::UIPopupEventRoulette, eUIPopup::UIPopupWishlist,
               eUIPopup::UIPopupEventLuckyShop, eUIPopup::UIPopupMailBox,
               eUIPopup::UIPopupDailyMission, eUIPopup::UIPopupEventChargeInfo,
-              eUIPopup::UIPopupEventLuckyday, eUIPopup::UIPopupAttendanceReturn}) {
+              eUIPopup::UIPopupEventLuckyday, eUIPopup::UIPopupAttendanceReturn,
+              eUIPopup::UIPopupSequentialAttendance}) {
             RegisterPopup(popup);
         }
         ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
@@ -165,6 +168,44 @@ TEST_F(ContentsMoveTest, EveryMoveSendsItsRequestsInOrderAndAsksForItsPage) {
         {"secret lab", Enter(Menu::SecretLab), {}, eUIPage::UIDesign, eUIPopup::End,
          FirstIs(eDesignPageState::SecretLab)},
         {"closet", Enter(Menu::Closet), {}, eUIPage::UICloset},
+        {"in-app shop", Go(Move::InappShop, Utils::ToParameter(4)), {}, eUIPage::UIInAppShop,
+         eUIPopup::End, FirstIs(4)},
+        {"honor coin shop", Enter(Menu::StyleArenaShop), {}, eUIPage::UIShop, eUIPopup::End,
+         FirstIs(UIShop::eState::fashionAcademy)},
+        {"princess coin shop", Enter(Menu::FashionWeekShop), {}, eUIPage::UIShop, eUIPopup::End,
+         FirstIs(UIShop::eState::fashionWeek)},
+        {"exhibition shop", Enter(Menu::BrandExhibition), {}, eUIPage::UIShop, eUIPopup::End,
+         FirstIs(UIShop::eState::exhibition)},
+        {"atelier", Go(Move::Atelier), {}, eUIPage::UIMainLobby, eUIPopup::UIPopupAtelier},
+        {"reform", Enter(Menu::DesignReform), {}, eUIPage::UIDesign, eUIPopup::End,
+         FirstIs(eDesignPageState::Reform)},
+        {"upcycle", Enter(Menu::DesignUpcycle), {}, eUIPage::UIDesign, eUIPopup::End,
+         FirstIs(eDesignPageState::Upcycle)},
+        {"soul realisation", Enter(Menu::CraftSoul), {}, eUIPage::UIDesign, eUIPopup::End,
+         FirstIs(eDesignPageState::SoulRealization)},
+        {"workshop", Enter(Menu::JangsWorkshop), {}, eUIPage::UIDesign, eUIPopup::End,
+         FirstIs(eDesignPageState::JangWorkshop)},
+        {"style record", Go(Move::StyleRecord), {}, eUIPage::UIMainLobby, eUIPopup::UIPopupShop,
+         FirstIs(false)},
+        {"temple", Go(Move::JangFriendDiary), {}, eUIPage::UIGirlTemple},
+        {"vip", Go(Move::VIP, Utils::ToParameter(2)), {}, eUIPage::UIVip, eUIPopup::End,
+         FirstIs(2)},
+        {"beginning attendance", Go(Move::BeginningAttendance), {}, eUIPage::UIMainLobby,
+         eUIPopup::UIPopupAttendanceNew},
+        {"hall of fame list", Go(Move::AmbassadorTopRankList), {},
+         eUIPage::UIBrandAmbassadorTopRank},
+        {"hall of fame detail", Go(Move::AmbassadorTopRankDetail, Utils::ToParameter(0)), {},
+         eUIPage::UIAmbassadorTopRankDetail, eUIPopup::End, FirstIs(0)},
+        {"training", Enter(Menu::Training), {}, eUIPage::UITraining},
+        {"a visit", Enter(Menu::MyspaceVisitRoom, Utils::ToParameter(std::string("42"))), {},
+         eUIPage::UIMyspaceVisitRoom, eUIPopup::End, FirstIs(std::string("42"))},
+        {"brand zone by menu", Enter(Menu::BrandZone), {}, eUIPage::UIBrandZoneMain,
+         eUIPopup::End,
+         [](const ParameterArray& p) { return p.size() == 1 && !p[0].has_value(); }},
+        {"dress room by menu", Enter(Menu::DressRoom), {}, eUIPage::UIDressRoom},
+        {"lucky day keeps the caller's parameters", Enter(Menu::Event_LuckyDay,
+                                                          Utils::ToParameter(6)),
+         {}, eUIPage::UIMainLobby, eUIPopup::UIPopupEventLuckyday, FirstIs(6)},
         // Moves that ask the server.
         {"lucky shop", Enter(Menu::LuckyShop), {"GET /v1/lucky_shop"}, eUIPage::UIGachaShop,
          eUIPopup::End, [](const ParameterArray& p) { return p.empty(); }},
@@ -504,6 +545,154 @@ TEST_F(ContentsMoveTest, NoSpinnerOutlivesItsMove) {
     ASSERT_TRUE(RunUntil([this] { return TopPage() == eUIPage::UIMyspaceInterior; }));
     EXPECT_TRUE(Logged("template not found : UIMyspaceInterior"));
     EXPECT_EQ(loading.Indicator(ContentsMoveManager::LOADING_TAG), nullptr);
+}
+
+TEST_F(ContentsMoveTest, MovesIntoRunningEventsAndSeasons) {
+    // One row of every season table running on the server's today (2025-06-15 12:00).
+    TableManager& tables = TableManager::Instance();
+    const char* from = "2025-06-01 00:00:00";
+    const char* to = "2025-07-01 00:00:00";
+    tables.eventDiceSeasonDic[1] = {1, 0, 0, 0, 0, from, to, 0};
+    tables.styleArenaEventSeasonList = {{1, from, to}};
+    AcademyTables::FashionWeekEventSeasonData superK;
+    superK.season_id = 5;
+    superK.start_date = from;
+    superK.end_date = to;
+    tables.fashionWeekEventSeasonList = {superK};
+    MissionTables::SequentialAttendanceSeason sequential;
+    sequential.season = 3;
+    sequential.start_time = from;
+    sequential.end_time = to;
+    tables.sequentialAttSeasonDic[3] = sequential;
+    tables.eventCraftSeasonDic[2] = {{1, 2, from, to, 0}};
+    ShopTables::ShopEventDurationData lucky;
+    lucky.lucky_shop_id = 8;
+    lucky.start_datetime = DateTime::ParseTolerant(from);
+    lucky.end_datetime = DateTime::ParseTolerant(to);
+    tables.shopEventDurationDataList = {lucky};
+    StoryTables::EventJourneyExchangeData exchange;
+    exchange.id = 1;
+    exchange.start_date = from;
+    exchange.end_date = to;
+    tables.eventJourneyExchangeDataDic[1] = exchange;
+    MissionTables::SeasonPassSchedule pass;
+    pass.season_id = 9;
+    pass.start_date = from;
+    pass.end_date = to;
+    tables.seasonPassScheduleDataDic[9] = pass;
+    tables.seasonPassRewardDataDic[9][1] = {};
+    DataManager::Instance().GetFashionWeekData().end_date = DateTime::ParseTolerant(to);
+    ASSERT_TRUE(
+        game.SetUserValue(kMina, "marble", boost::json::object{{"current_season", 1}}));
+
+    const std::vector<MoveCase> cases = {
+        {"dice", Go(Move::EventDice), {"GET /v1/event/marble"}, eUIPage::UIEventDicegame},
+        {"style arena event", Enter(Menu::Event_AraneStadium), {"GET /v1/fashion_academy"},
+         eUIPage::UIEventArenaStadium},
+        {"fashion week event", Enter(Menu::Event_SuperKWeek),
+         {"GET /v1/fashion_week/event/reward"}, eUIPage::UISuperKDetail, eUIPopup::End,
+         FirstIs(5)},
+        {"sequential attendance", Enter(Menu::Event_SequentialAttendance),
+         {"GET /v1/event/package"}, eUIPage::UIMainLobby, eUIPopup::UIPopupSequentialAttendance,
+         FirstIs(3)},
+        {"event craft", Go(Move::EventCraft), {}, eUIPage::UIMainLobby, eUIPopup::UIPopupWishlist,
+         FirstIs(UIPopupWishList::eType::eventCraft)},
+        {"event lucky shop by menu", Enter(Menu::Event_LuckyShop), {"GET /v1/lucky_shop"},
+         eUIPage::UIMainLobby, eUIPopup::UIPopupEventLuckyShop, FirstIs(8)},
+        {"exchange shop by menu", Enter(Menu::Event_JourneyExchange), {},
+         eUIPage::UIExchangeShop, eUIPopup::End, FirstIs(eUIPage::UIEventJourney)},
+        {"exchange shop from the lobby", Go(Move::EventExchange), {}, eUIPage::UIExchangeShop,
+         eUIPopup::End, FirstIs(eUIPage::UIMainLobby)},
+        {"season pass", Enter(Menu::SeasonPass), {"GET /v1/season_pass"}, eUIPage::UISeasonPass},
+        {"fashion week", Enter(Menu::FashionWeek), {"GET /v1/fashion_week"},
+         eUIPage::UIFashionWeekReady},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        received_ = server.Received().size();
+        const size_t pages = ui().uiBaseInfoList.size();
+        c.move();
+        ASSERT_TRUE(Settle());
+        engine.RunFrames(2);
+        EXPECT_EQ(Sent(), c.requests);
+        if (c.popup == eUIPopup::End) {
+            ASSERT_EQ(ui().uiBaseInfoList.size(), pages + 1) << "one page asked for";
+            EXPECT_EQ(TopPage(), c.page);
+            if (c.param) {
+                EXPECT_TRUE(c.param(TopPageParam()));
+            }
+        } else {
+            ASSERT_NE(Popup(), nullptr);
+            EXPECT_EQ(Popup()->popupEnum(), c.popup);
+            if (c.param) {
+                EXPECT_TRUE(c.param(Popup()->received));
+            }
+        }
+        EXPECT_EQ(NoticeText(), "<no notice>") << "no error on the way";
+        ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
+    }
+
+    // The server's own word on the dice season counts too.
+    ASSERT_TRUE(
+        game.SetUserValue(kMina, "marble", boost::json::object{{"current_season", 0}}));
+    received_ = server.Received().size();
+    const size_t pages = ui().uiBaseInfoList.size();
+    hub().MoveContents(Move::EventDice);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Sent(), std::vector<std::string>{"GET /v1/event/marble"});
+    EXPECT_EQ(ui().uiBaseInfoList.size(), pages);
+    EXPECT_EQ(Toast(), "The event has ended.");
+
+    // In the counting hours after a fashion week the reserved results are asked for instead.
+    AcademyTables::FashionWeekSeasonData week;
+    week.start_date = "2025-06-08 00:00:00";
+    week.end_date = "2025-06-15 11:00:00";
+    tables.fashionWeekSeasonList = {week};
+    received_ = server.Received().size();
+    hub().EnterContents(Menu::FashionWeek);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Sent(), std::vector<std::string>{"GET /v1/fashion_week/reserve"});
+    EXPECT_EQ(TopPage(), eUIPage::UIFashionWeekReady);
+}
+
+TEST_F(ContentsMoveTest, MovesThatAskMoreThanOneThing) {
+    // The ambassador contest's second season plays; the first ended two weeks ago.
+    TableManager& tables = TableManager::Instance();
+    tables.ambassadorSeasonDic[1].season = 1;
+    tables.ambassadorSeasonDic[1].start_date = "2025-05-01 00:00:00";
+    tables.ambassadorSeasonDic[1].end_date = "2025-06-01 00:00:00";
+    tables.ambassadorSeasonDic[2].season = 2;
+    tables.ambassadorSeasonDic[2].start_date = "2025-06-01 00:00:00";
+    tables.ambassadorSeasonDic[2].end_date = "2025-07-01 00:00:00";
+    const std::vector<MoveCase> cases = {
+        {"ambassador", Enter(Menu::Ambassador), {"GET /v1/amb"}, eUIPage::UIBrandAmbassador},
+        {"hall of fame", Enter(Menu::AmbassadorTopRank), {"GET /v1/amb/celeb"},
+         eUIPage::UIAmbassadorTopRankDetail, eUIPopup::End, FirstIs(0)},
+        {"chat always on the lobby channel", Enter(Menu::Chat, Utils::ToParameter(1, 7)),
+         {"GET /ws/0/1"},
+         eUIPage::UIChat, eUIPopup::End,
+         [](const ParameterArray& p) {
+             return UIParam::GetOr(p, 0, UIChat::eType::club) == UIChat::eType::lobby &&
+                    UIParam::GetOr(p, 1, 0) == 1;
+         }},
+        {"own room's props", Enter(Menu::PropInventory),
+         {"GET /v2/myspace/inventory", "GET /v2/myspace/interior"},
+         eUIPage::UIMyspaceInventory},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        received_ = server.Received().size();
+        const size_t pages = ui().uiBaseInfoList.size();
+        c.move();
+        ASSERT_TRUE(RunUntil([this, pages] { return ui().uiBaseInfoList.size() > pages; }));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Sent(), c.requests);
+        EXPECT_EQ(TopPage(), c.page);
+        if (c.param) {
+            EXPECT_TRUE(c.param(TopPageParam()));
+        }
+        EXPECT_EQ(NoticeText(), "<no notice>") << "no error on the way";
+    }
 }
 
 }  // namespace
