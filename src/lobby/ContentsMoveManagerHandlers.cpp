@@ -360,12 +360,11 @@ void ContentsMoveManager::MoveClub(const MoveParam&) {
     ContentsJoinCheck(eLimitedContents::Club, [this] {
         Net().RequestUserTable(
             {"user_club_member", "user_club_leaver"}, [this](const ParameterArray& results) {
-                const boost::json::value& msg = Msg(results);
-                const boost::json::value* member = Member(&msg, "user_club_member");
-                const boost::json::value* leaver = Member(&msg, "user_club_leaver");
+                // Both stores read their list from the answer's "msg" themselves.
+                const boost::json::value& answer = Answer(results) ? *Answer(results) : NullValue();
                 DataManager& data = Data();
-                data.InitServerUserClubMemberByUserData(member ? *member : NullValue());
-                data.InitServerUserClubLeaverByUserData(leaver ? *leaver : NullValue());
+                data.InitServerUserClubMemberByUserData(answer);
+                data.InitServerUserClubLeaverByUserData(answer);
                 if (data.serverUserClubMember) {
                     Net().RequestGetClub(
                         [this](const ParameterArray&) { OpenPage(eUIPage::UIClubMain, {}); },

@@ -695,4 +695,19 @@ TEST_F(ContentsMoveTest, MovesThatAskMoreThanOneThing) {
     }
 }
 
+TEST_F(ContentsMoveTest, AClubMemberGoesToTheClubThroughThreeRequests) {
+    bool created = false;
+    NetworkManager::Instance().RequestPostClub([&created](const ParameterArray&) { created = true; },
+                                               "Runway", true, true, 2, 7, "KR", {});
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(created);
+    DataManager::Instance().serverUserClubMember.reset();  // the move reads it again
+    received_ = server.Received().size();
+    hub().EnterContents(Menu::Club);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"GET /v1/data", "GET /v1/club"}));
+    EXPECT_EQ(TopPage(), eUIPage::UIClubMain);
+    EXPECT_NE(DataManager::Instance().serverUserClubMember, std::nullopt);
+}
+
 }  // namespace
