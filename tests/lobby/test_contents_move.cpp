@@ -710,4 +710,37 @@ TEST_F(ContentsMoveTest, AClubMemberGoesToTheClubThroughThreeRequests) {
     EXPECT_NE(DataManager::Instance().serverUserClubMember, std::nullopt);
 }
 
+TEST_F(ContentsMoveTest, TheHallOfFameWaitsAnHourAfterASeasonEnds) {
+    struct Case {
+        const char* name;
+        const char* firstEnd;     // the end of season 1
+        const char* secondStart;  // the start of season 2
+        bool asks;
+    };
+    const Case cases[] = {
+        {"season 1 is never ready", "2025-07-01 00:00:00", "2025-08-01 00:00:00", false},
+        {"half an hour after season 1", "2025-06-15 11:30:00", "2025-06-20 00:00:00", false},
+        {"two hours after season 1", "2025-06-15 10:00:00", "2025-06-20 00:00:00", true},
+    };
+    SetTexts({{"halloffame_error_ready", "Not yet."}});
+    auto& seasons = TableManager::Instance().ambassadorSeasonDic;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seasons[1] = {};
+        seasons[1].season = 1;
+        seasons[1].start_date = "2025-05-01 00:00:00";
+        seasons[1].end_date = c.firstEnd;
+        seasons[2] = {};
+        seasons[2].season = 2;
+        seasons[2].start_date = c.secondStart;
+        seasons[2].end_date = "2025-09-01 00:00:00";
+        ui().SetToastPopup("");
+        received_ = server.Received().size();
+        hub().MoveContents(Move::AmbassadorTopRank, Utils::ToParameter(0));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Sent().size(), c.asks ? 1u : 0u);
+        EXPECT_EQ(Toast(), c.asks ? "" : "Not yet.");
+    }
+}
+
 }  // namespace
