@@ -42,12 +42,6 @@ std::string ContentsName(eContentsType contents) {
     return std::to_string(value);
 }
 
-// The caller's parameters where given, else the menu's default.
-ContentsMoveManager::MoveParam Or(const ContentsMoveManager::MoveParam& param,
-                                  ParameterArray fallback) {
-    return param ? param : ContentsMoveManager::MoveParam(std::move(fallback));
-}
-
 }  // namespace
 
 void ContentsMoveManager::Init() {
@@ -143,126 +137,166 @@ void ContentsMoveManager::MoveContents(eMoveContents contents, MoveParam param) 
     (this->*handler)(param);
 }
 
+const ContentsMoveManager::MenuTable& ContentsMoveManager::MenuEntries() {
+    using T = eContentsType;
+    using C = ContentsMoveManager;
+    // A menu entry's move: its handler with the caller's parameters.
+    auto plain = [](Handler handler) -> MenuEntry {
+        return [handler](C& hub, const MoveParam& param) { (hub.*handler)(param); };
+    };
+    // The same, with the menu's default where the caller gives none.
+    auto byDefault = [](Handler handler, ParameterArray fallback) -> MenuEntry {
+        return [handler, fallback](C& hub, const MoveParam& param) {
+            (hub.*handler)(param ? param : MoveParam(fallback));
+        };
+    };
+    // Built once; none has no entry and is logged, like any number outside the menu.
+    static const MenuTable table = {
+        {T::CraftSoul, plain(&C::MoveSoulRealization)},
+        {T::Diary, plain(&C::MoveDiary)},
+        {T::LuckyShop, byDefault(&C::MoveLuckyShop, {})},
+        {T::FashionWeek, plain(&C::MoveFashionWeek)},
+        {T::StyleArena, plain(&C::MoveStyleArena)},
+        {T::SkillCard, [](C&, const MoveParam&) {}},
+        {T::Club, plain(&C::MoveClub)},
+        {T::DesignCraft, plain(&C::MoveDesignCraft)},
+        {T::DesignReform, plain(&C::MoveClothReform)},
+        {T::DesignUpcycle, plain(&C::MoveUpcycle)},
+        {T::JangsWorkshop, plain(&C::MoveJangWorkshop)},
+        {T::Closet, plain(&C::MoveCloset)},
+        {T::Collection, plain(&C::MoveCollection)},
+        {T::Friends, plain(&C::MoveFriends)},
+        // Always the chapter the player's story is at, whatever the caller asked.
+        {T::Journey,
+         [](C& hub, const MoveParam&) {
+             hub.MoveJourney(Utils::ToParameter(
+                 DataManager::Instance().serverJourneyData.lastChapterData.chapter_id));
+         }},
+        {T::Achievement, byDefault(&C::MoveAchievement, Utils::ToParameter(false))},
+        {T::DailyMission, byDefault(&C::MoveDailyMission, Utils::ToParameter(false))},
+        {T::SecretLab, plain(&C::MoveSecretLab)},
+        {T::JangsJourney, plain(&C::MoveJangsJourney)},
+        {T::BrandZone, byDefault(&C::MoveBrandZoneMain, ParameterArray{std::any()})},
+        {T::CreationTheatre, plain(&C::MoveTheatre)},
+        {T::Ambassador, plain(&C::MoveAmbassador)},
+        // The hall of fame is ranked on the live server's players only.
+        {T::AmbassadorTopRank,
+         [](C& hub, const MoveParam&) {
+             if (NetworkManager::Instance().Server() == eServer::LIVE) {
+                 hub.MoveAmbassadorTopRank(Utils::ToParameter(0));
+             } else {
+                 engine::Log::Warning(kTag, "LIVE에서만 입장 가능!");
+             }
+         }},
+        {T::Shop, plain(&C::MoveShop)},
+        {T::BrandExhibition, plain(&C::MoveExhibitionShop)},
+        {T::InAppShop, byDefault(&C::MoveInappShop, Utils::ToParameter(1))},
+        {T::Interior, plain(&C::MoveMyspaceInterior)},
+        {T::PropInventory, plain(&C::MoveMyspaceInventory)},
+        {T::Inventory, plain(&C::MoveMainLobbyDressRoom)},
+        {T::MyspaceGuestbook, [](C& hub, const MoveParam& param) { hub.EnterGuestbook(param); }},
+        {T::Training, plain(&C::MoveTraining)},
+        {T::MailBox,
+         byDefault(&C::MoveMailBox, Utils::ToParameter(MailBoxState::SYSTEM, 0.0f, true))},
+        {T::Event_Notice, plain(&C::MoveEventPage)},
+        {T::Event_LuckyShop,
+         [](C& hub, const MoveParam& param) { hub.EnterEventLuckyShop(param); }},
+        {T::Event_JourneyExchange,
+         [](C& hub, const MoveParam& param) { hub.EnterExchangeShop(param); }},
+        {T::Event_Quiz, plain(&C::MoveEventQuiz)},
+        {T::Event_Marble, plain(&C::MoveEventDice)},
+        {T::Event_SuperKWeek, plain(&C::MoveFashionWeekEvent)},
+        {T::Roulette, plain(&C::MoveRoulette)},
+        {T::SeasonPass, plain(&C::MoveSeasonPass)},
+        {T::Bingo, plain(&C::MoveBingo)},
+        {T::WelcomeMission, plain(&C::MoveWelcomeMission)},
+        {T::Event_AraneStadium, plain(&C::MoveStyleArenaEvent)},
+        {T::Attendance, plain(&C::MoveAttendance)},
+        {T::Event_LuckyDay,
+         [](C& hub, const MoveParam& param) {
+             hub.OpenPopup(eUIPopup::UIPopupEventLuckyday, param.value_or(ParameterArray{}),
+                           false);
+         }},
+        // The caller's parameters are dropped: the popup takes none.
+        {T::Event_Return,
+         [](C& hub, const MoveParam&) {
+             hub.OpenPopup(eUIPopup::UIPopupAttendanceReturn, {}, false);
+         }},
+        {T::Event_SequentialAttendance, plain(&C::MoveSequentialEvent)},
+        {T::Event_Recharge, plain(&C::MoveEventRecharge)},
+        {T::DressRoom, plain(&C::MoveDressroom)},
+        {T::WishList, plain(&C::MoveWishList)},
+        // Always the lobby channel 1, whatever the caller asked.
+        {T::Chat,
+         [](C& hub, const MoveParam&) {
+             hub.MoveChat(Utils::ToParameter(UIChat::eType::lobby, 1));
+         }},
+        {T::GuideMission, plain(&C::MoveGuideMission)},
+        {T::MyspaceVisitRoom,
+         [](C& hub, const MoveParam& param) {
+             if (!param) {
+                 engine::Log::Error(kTag, "MyspaceVisitRoom page:: param is null! Must give "
+                                          "param{ownerUserId, pageData}!");
+                 return;
+             }
+             hub.MoveMyspaceVisitRoom(param);
+         }},
+        {T::Magazine, plain(&C::MoveMagazine)},
+        {T::StyleArenaShop, plain(&C::MoveHonorCoinShop)},
+        {T::FashionWeekShop, plain(&C::MovePrincessCoinShop)},
+        {T::EventJourney, plain(&C::MoveEventJourney)},
+        {T::VendingShop, plain(&C::MoveVendingShop)},
+    };
+    return table;
+}
+
 void ContentsMoveManager::EnterContents(eContentsType contents, MoveParam param) {
     TableManager& tables = TableManager::Instance();
     const auto menu = tables.bottomMenuDic_Contents.find(static_cast<int>(contents));
     if (menu != tables.bottomMenuDic_Contents.end() && menu->second.menu_lock) {
         return;
     }
-    using T = eContentsType;
-    switch (contents) {
-    case T::CraftSoul: MoveSoulRealization(param); return;
-    case T::Diary: MoveDiary(param); return;
-    case T::LuckyShop: MoveLuckyShop(Or(param, {})); return;
-    case T::FashionWeek: MoveFashionWeek(param); return;
-    case T::StyleArena: MoveStyleArena(param); return;
-    case T::SkillCard: return;
-    case T::Club: MoveClub(param); return;
-    case T::DesignCraft: MoveDesignCraft(param); return;
-    case T::DesignReform: MoveClothReform(param); return;
-    case T::DesignUpcycle: MoveUpcycle(param); return;
-    case T::JangsWorkshop: MoveJangWorkshop(param); return;
-    case T::Closet: MoveCloset(param); return;
-    case T::Collection: MoveCollection(param); return;
-    case T::Friends: MoveFriends(param); return;
-    case T::Journey:
-        // Always the chapter the player's story is at, whatever the caller asked.
-        MoveJourney(Utils::ToParameter(
-            DataManager::Instance().serverJourneyData.lastChapterData.chapter_id));
+    const MenuTable& entries = MenuEntries();
+    const auto entry = entries.find(contents);
+    if (entry == entries.end()) {
+        engine::Log::Error(kTag, "wrong data : " + ContentsName(contents));
         return;
-    case T::Achievement: MoveAchievement(Or(param, Utils::ToParameter(false))); return;
-    case T::DailyMission: MoveDailyMission(Or(param, Utils::ToParameter(false))); return;
-    case T::SecretLab: MoveSecretLab(param); return;
-    case T::JangsJourney: MoveJangsJourney(param); return;
-    case T::BrandZone: MoveBrandZoneMain(Or(param, ParameterArray{std::any()})); return;
-    case T::CreationTheatre: MoveTheatre(param); return;
-    case T::Ambassador: MoveAmbassador(param); return;
-    case T::AmbassadorTopRank:
-        // The hall of fame is ranked on the live server's players only.
-        if (NetworkManager::Instance().Server() == eServer::LIVE) {
-            MoveAmbassadorTopRank(Utils::ToParameter(0));
-        } else {
-            engine::Log::Warning(kTag, "LIVE에서만 입장 가능!");
-        }
+    }
+    entry->second(*this, param);
+}
+
+void ContentsMoveManager::EnterGuestbook(const MoveParam& param) {
+    if (param) {
+        MoveMyspaceGuestbook(param);
         return;
-    case T::Shop: MoveShop(param); return;
-    case T::BrandExhibition: MoveExhibitionShop(param); return;
-    case T::InAppShop: MoveInappShop(Or(param, Utils::ToParameter(1))); return;
-    case T::Interior: MoveMyspaceInterior(param); return;
-    case T::PropInventory: MoveMyspaceInventory(param); return;
-    case T::Inventory: MoveMainLobbyDressRoom(param); return;
-    case T::MyspaceGuestbook:
-        if (param) {
-            MoveMyspaceGuestbook(param);
-            return;
-        }
-        NetworkManager::Instance().RequestMyspaceGuestbook(
-            DataManager::Instance().m_cMyInfo->user_id, [this](const ParameterArray& results) {
-                if (UIParam::GetOr<bool>(results, 0, false) && results.size() > 1) {
-                    MoveMyspaceGuestbook(ParameterArray{results[1]});
-                }
-            });
-        return;
-    case T::Training: MoveTraining(param); return;
-    case T::MailBox:
-        MoveMailBox(Or(param, Utils::ToParameter(MailBoxState::SYSTEM, 0.0f, true)));
-        return;
-    case T::Event_Notice: MoveEventPage(param); return;
-    case T::Event_LuckyShop: {
-        for (const auto& row : tables.shopEventDurationDataList) {
-            if (row.IsPlaySeason()) {
-                MoveEventLuckyShop(Or(param, Utils::ToParameter(row.lucky_shop_id)));
-                return;
+    }
+    NetworkManager::Instance().RequestMyspaceGuestbook(
+        DataManager::Instance().m_cMyInfo->user_id, [this](const ParameterArray& results) {
+            if (UIParam::GetOr<bool>(results, 0, false) && results.size() > 1) {
+                MoveMyspaceGuestbook(ParameterArray{results[1]});
             }
-        }
-        Toast("server_error_20004");
-        return;
-    }
-    case T::Event_JourneyExchange: {
-        auto rows = tables.GetCurrentExchangeShop();
-        if (rows.empty()) {
-            engine::Log::Error(kTag, "can not found exchangeshop data");
-            Toast("route_type_msg_type1");
+        });
+}
+
+void ContentsMoveManager::EnterEventLuckyShop(const MoveParam& param) {
+    for (const auto& row : TableManager::Instance().shopEventDurationDataList) {
+        if (row.IsPlaySeason()) {
+            MoveEventLuckyShop(param ? param : MoveParam(Utils::ToParameter(row.lucky_shop_id)));
             return;
         }
-        OpenPage(eUIPage::UIExchangeShop,
-                 param ? *param : Utils::ToParameter(eUIPage::UIEventJourney, std::move(rows)));
+    }
+    Toast("server_error_20004");
+}
+
+void ContentsMoveManager::EnterExchangeShop(const MoveParam& param) {
+    auto rows = TableManager::Instance().GetCurrentExchangeShop();
+    if (rows.empty()) {
+        engine::Log::Error(kTag, "can not found exchangeshop data");
+        Toast("route_type_msg_type1");
         return;
     }
-    case T::Event_Quiz: MoveEventQuiz(param); return;
-    case T::Event_Marble: MoveEventDice(param); return;
-    case T::Event_SuperKWeek: MoveFashionWeekEvent(param); return;
-    case T::Roulette: MoveRoulette(param); return;
-    case T::SeasonPass: MoveSeasonPass(param); return;
-    case T::Bingo: MoveBingo(param); return;
-    case T::WelcomeMission: MoveWelcomeMission(param); return;
-    case T::Event_AraneStadium: MoveStyleArenaEvent(param); return;
-    case T::Attendance: MoveAttendance(param); return;
-    case T::Event_LuckyDay: OpenPopup(eUIPopup::UIPopupEventLuckyday, param.value_or(ParameterArray{}), false); return;
-    case T::Event_Return: OpenPopup(eUIPopup::UIPopupAttendanceReturn, {}, false); return;
-    case T::Event_SequentialAttendance: MoveSequentialEvent(param); return;
-    case T::Event_Recharge: MoveEventRecharge(param); return;
-    case T::DressRoom: MoveDressroom(param); return;
-    case T::WishList: MoveWishList(param); return;
-    case T::Chat: MoveChat(Utils::ToParameter(UIChat::eType::lobby, 1)); return;
-    case T::GuideMission: MoveGuideMission(param); return;
-    case T::MyspaceVisitRoom:
-        if (!param) {
-            engine::Log::Error(kTag, "MyspaceVisitRoom page:: param is null! Must give "
-                                     "param{ownerUserId, pageData}!");
-            return;
-        }
-        MoveMyspaceVisitRoom(param);
-        return;
-    case T::Magazine: MoveMagazine(param); return;
-    case T::StyleArenaShop: MoveHonorCoinShop(param); return;
-    case T::FashionWeekShop: MovePrincessCoinShop(param); return;
-    case T::EventJourney: MoveEventJourney(param); return;
-    case T::VendingShop: MoveVendingShop(param); return;
-    case T::none:
-        break;
-    }
-    engine::Log::Error(kTag, "wrong data : " + ContentsName(contents));
+    OpenPage(eUIPage::UIExchangeShop,
+             param ? *param : Utils::ToParameter(eUIPage::UIEventJourney, std::move(rows)));
 }
 
 // ---- the gate ----

@@ -23,6 +23,8 @@
 #include <optional>
 #include <string>
 
+#include <tsl/ordered_map.h>
+
 #include "core/AsyncTask.h"
 #include "core/MonoSingleton.h"
 #include "core/Utils.h"
@@ -68,6 +70,17 @@ protected:
 private:
     using Handler = void (ContentsMoveManager::*)(const MoveParam&);
     static Handler FindHandler(eMoveContents contents);
+    using MenuEntry = std::function<void(ContentsMoveManager&, const MoveParam&)>;
+    using MenuTable = tsl::ordered_map<eContentsType, MenuEntry>;
+    static const MenuTable& MenuEntries();
+
+    // ---- menu entries that decide before they move ----
+    // Without parameters the player's own guestbook is asked for first.
+    void EnterGuestbook(const MoveParam& param);
+    // The first lucky-shop event in season, or the toast that none is.
+    void EnterEventLuckyShop(const MoveParam& param);
+    // The exchange shop of the running event journeys, or the toast that none runs.
+    void EnterExchangeShop(const MoveParam& param);
 
     // ---- opening ----
     void OpenPage(eUIPage page, ParameterArray param);
