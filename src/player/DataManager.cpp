@@ -64,6 +64,10 @@ void DataManager::ResetPlayerState() {
     serverMyspaceInteriorData.reset();
     myspacePageDataCache.reset();
     ambassadorGetData.reset();
+    // ---- red dots ----
+    serverRouletteData.reset();
+    ambassadorCelebrationData.reset();
+    dailyCelebData.clear();
     currentDiaryPageDetailData = DiaryPageDetailData{};
     serverCardDic.clear();
     serverCollectionSetDataDic.clear();

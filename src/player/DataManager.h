@@ -666,6 +666,13 @@ public:
     // The page being composed: a diary page, or the look of an ambassador feed post.
     DiaryPageDetailData currentDiaryPageDetailData;
 
+    // ---- red dots ----
+    // The roulette record of the last roulette answer; none before one or when it had none.
+    std::optional<ServerRouletteData> serverRouletteData;
+    // The hall of fame of the last top-rank answer, and the player's celebrations of today.
+    std::optional<RecvAmbCelebData> ambassadorCelebrationData;
+    std::vector<boost::json::value> dailyCelebData;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
