@@ -11,6 +11,8 @@
 #include "engine/templates.h"
 #include "lobby/CorvenaNewMarkManager.h"
 #include "lobby/UIHUDSideMenu.h"
+#include "net/NetworkManager.h"
+#include "ui/UIPopupCommonNotice.h"
 #include "player/DataManager.h"
 #include "ui/UICommonGrid.h"
 #include "ui/UIParam.h"
@@ -225,6 +227,31 @@ TEST_F(SideMenuTest, AnEntryWithoutAWidgetHasNoClick) {
     EXPECT_FALSE(entry->IsInitialized());
     entry->PlayOpenAnimation();
     EXPECT_TRUE(Logged("PlayOpenAnimation"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SideMenuTest, ConfirmingTheEventEndedErrorInTheLobbyRebuildsTheList) {
+    Row(1, Menu::mailbox, "icon_mail");
+    Row(2, Menu::eventdice, "icon_dice");
+    ASSERT_NE(Build(), nullptr);
+    menu->SIdeMenuInit();
+    ASSERT_EQ(Buttons().size(), 1u);
+    TableManager::EventDiceSeason dice;
+    dice.season = 1;
+    dice.start_date = Now().AddDays(-1).ToString();
+    dice.end_date = Now().AddDays(1).ToString();
+    Tables().eventDiceSeasonDic[1] = dice;
+
+    NetworkManager::Instance().CommonErrorPopup(20004, "");
+    auto* notice = dynamic_cast<UIPopupCommonNotice*>(ui().commonSelectPopup.Get());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(Buttons().size(), 1u) << "not before the player confirms";
+    notice->OnClickConfirm();
+    engine.RunFrames(2);
+    EXPECT_EQ(Buttons(), (std::vector<std::string>{"icon_mail", "icon_dice"}));
 }
 
 }  // namespace
