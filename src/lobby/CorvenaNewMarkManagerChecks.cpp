@@ -252,7 +252,7 @@ bool CorvenaNewMarkManager::CheckAmbassadorSeason() const {
     const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
     const auto row = seasons.find(season);
     if (row == seasons.end()) {
-        engine::Log::Info(kTag, "can not found season : " + std::to_string(season));
+        engine::Log::Debug(kTag, "can not found season : " + std::to_string(season));
         return false;
     }
     const bool playing = row->second.IsPlaySeason();
@@ -299,7 +299,7 @@ bool CorvenaNewMarkManager::CheckAmbassadorNewTopRank() const {
         return false;
     }
     if (!TableManager::Instance().ambassadorSeasonDic.contains(season)) {
-        engine::Log::Info(kTag, "can not found season : " + std::to_string(season));
+        engine::Log::Debug(kTag, "can not found season : " + std::to_string(season));
         return false;
     }
     return engine::Settings::GetInt(ambassadorNewTopRankKey, 0) != season;
@@ -453,7 +453,7 @@ bool CorvenaNewMarkManager::CheckLuckyShopNewMark() const {
         if (row == tables.luckyShopDic.end() || !Utils::ConvertYN(row->second.free_pick_yn)) {
             continue;
         }
-        engine::Log::Info(kTag, "free pick " + std::to_string(id) + " : " +
+        engine::Log::Debug(kTag, "free pick " + std::to_string(id) + " : " +
                                     std::to_string(pick.currentPickCount));
         if (pick.currentPickCount > 0) {
             return true;
@@ -493,7 +493,7 @@ std::array<bool, 11> CorvenaNewMarkManager::CheckNewExhibition() const {
         }
         const auto wear = tables.wearDataDic.find(shop.product_id);
         if (wear == tables.wearDataDic.end()) {
-            engine::Log::Info(kTag, "WearNotFound! : " + std::to_string(shop.product_id));
+            engine::Log::Debug(kTag, "WearNotFound! : " + std::to_string(shop.product_id));
             continue;
         }
         const int type = wear->second.type;

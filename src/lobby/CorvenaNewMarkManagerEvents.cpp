@@ -93,7 +93,7 @@ bool CorvenaNewMarkManager::CheckGuideMission() const {
     for (const auto& [id, record] : DataManager::Instance().guideMissionDataDic) {
         const auto row = rows.find(record.mission_id);
         if (row == rows.end()) {
-            engine::Log::Info(kTag, "Data Not Found mission_id : " + std::to_string(record.mission_id));
+            engine::Log::Debug(kTag, "Data Not Found mission_id : " + std::to_string(record.mission_id));
             continue;
         }
         if (record.is_enabled == 0 || record.complete_cnt != row->second.goal_cnt) {
@@ -325,7 +325,7 @@ bool CorvenaNewMarkManager::CheckEventCraftReward() const {
     const auto& lists = TableManager::Instance().eventCraftWearDic;
     const auto list = lists.find(season);
     if (list == lists.end()) {
-        engine::Log::Info(kTag, "can not found event craft season : " + std::to_string(season));
+        engine::Log::Debug(kTag, "can not found event craft season : " + std::to_string(season));
         return false;
     }
     for (const auto& wear : list->second) {
