@@ -1,22 +1,56 @@
-// The style-arena event's red dot.
+// The red dots of the fashion week, the fashion academy and the style-arena event.
 
-#include "core/DateTime.h"
 #include "engine/settings_store.h"
 #include "lobby/CorvenaNewMarkManager.h"
-#include "tables/SeasonDates.h"
+#include "player/DataManager.h"
 #include "tables/TableManager.h"
 
-void CorvenaNewMarkManager::SetStypeArenaEvent(bool enable) {
-    constexpr const char* kKey = "style_arena_event_newmark";
-    if (!enable) {
-        engine::Settings::SetInt(kKey, 0);
-        return;
-    }
+namespace {
+
+// The season number of the first style-arena event season in play (both ends count), or none.
+const AcademyTables::StyleArenaEventSeason* FirstStyleArenaSeasonInPlay() {
     for (const auto& season : TableManager::Instance().styleArenaEventSeasonList) {
-        if (IsInStrictSeason(DateTime::ParseStrict(season.start_date),
-                             DateTime::ParseStrict(season.end_date))) {
-            engine::Settings::SetInt(kKey, season.season);
-            return;
+        if (season.IsPlaySeason()) {
+            return &season;
         }
     }
+    return nullptr;
+}
+
+}  // namespace
+
+void CorvenaNewMarkManager::SetStypeArenaEvent(bool enable) {
+    if (!enable) {
+        engine::Settings::SetInt(styleArenaEventKey, 0);
+        return;
+    }
+    if (const auto* season = FirstStyleArenaSeasonInPlay()) {
+        engine::Settings::SetInt(styleArenaEventKey, season->season);
+    }
+}
+
+bool CorvenaNewMarkManager::CheckStyleArenaEvent() const {
+    const int stored = engine::Settings::GetInt(styleArenaEventKey, 0);
+    if (stored == 0) {
+        return false;
+    }
+    const auto* season = FirstStyleArenaSeasonInPlay();
+    return season != nullptr && season->season == stored;
+}
+
+bool CorvenaNewMarkManager::CheckFashionWeekSeasonNewMark() const {
+    return DataManager::Instance().ServerFashionWeekData_.reward_yn == "Y";
+}
+
+bool CorvenaNewMarkManager::CheckVoteRewardNewMark() const {
+    return DataManager::Instance().m_cMyInfo->evaluate_coin >= 10;
+}
+
+bool CorvenaNewMarkManager::CheckFashionAcademySeasonNewMark() const {
+    // The academy record is held for the whole run (empty before its first answer).
+    return GetServerFlag(eNewMarkContents::FashionAcademy) || CheckFashionAcademyReward();
+}
+
+bool CorvenaNewMarkManager::CheckFashionAcademyReward() const {
+    return DataManager::Instance().serverAcademyData.winning_crown >= 5;
 }

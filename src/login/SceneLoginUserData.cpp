@@ -9,6 +9,7 @@
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "tables/TableManager.h"
+#include "lobby/CorvenaNewMarkManager.h"
 #include "login/SceneLogin.h"
 #include "login/UIPopupNicknameSetting.h"
 #include "net/NetworkManager.h"
@@ -132,10 +133,14 @@ void SceneLogin::EnqueueUserDataSteps() {
         });
     });
 
-    // RequestNewMarkData: the red-dot flags keep their server part from this answer once the
-    // red-dot manager reads it; the request keeps its place on the road.
+    // RequestNewMarkData: the red-dot flags' server part.
     userDataLoadQ.emplace_back([next] {
-        Network().RequestNewMarkData([next](const ParameterArray&) { next(); });
+        Network().RequestNewMarkData([next](const ParameterArray& results) {
+            if (const boost::json::value* answer = AnswerOf(results)) {
+                CorvenaNewMarkManager::Instance().InitServerNewMarkData(*answer);
+            }
+            next();
+        });
     });
 
     // RequestChapterList: the second chapter type is asked for at once, and the queue goes on

@@ -9,7 +9,9 @@
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
 #include "engine/log.h"
+#include "engine/engine.h"
 #include "lobby/UIHUD.h"
+#include "lobby/UIHUDSideMenu.h"
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -239,6 +241,16 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
                 };
                 break;
             }
+            // ---- lobby-reddot ----
+            // An event ended or began under the player: the side menu's seasonal buttons are
+            // built again (a refresh alone keeps them as they were).
+            case 20004:
+                confirm = [] {
+                    if (auto* menu = engine::FindObjectOfType<UIHUDSideMenu>(true)) {
+                        menu->CreateSideMenu();
+                    }
+                };
+                break;
             default:
                 break;
         }

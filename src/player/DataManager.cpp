@@ -64,6 +64,8 @@ void DataManager::ResetPlayerState() {
     serverMyspaceInteriorData.reset();
     myspacePageDataCache.reset();
     ambassadorGetData.reset();
+    // ---- red dots ----
+    dailyCelebData.clear();
     currentDiaryPageDetailData = DiaryPageDetailData{};
     // ---- content moves ----
     serverRouletteData.reset();

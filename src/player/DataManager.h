@@ -675,6 +675,9 @@ public:
     std::vector<int> fashionWeekEventSetCompleteRewardList;
     std::optional<RecvAmbCelebData> ambassadorCelebrationData;
     std::optional<RecvAmbOtherUserFeedData> ambassadorUserFeedData;
+    // ---- red dots ----
+    // The player's celebrations of today, from the last top-rank answer.
+    std::vector<boost::json::value> dailyCelebData;
 
 protected:
     void Awake() override;

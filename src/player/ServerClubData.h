@@ -23,6 +23,10 @@ struct ServerClubData {
     std::string country_id;
     std::string notice;
     int max_chapter_id = 0;
+    // ---- red dots ----
+    // Last week's activity and members, which the weekly ranking reward asks for.
+    int prev_weekly_activity_point = 0;
+    int prev_week_member_cnt = 0;
 };
 
 struct ServerClubMaster {
@@ -57,6 +61,7 @@ struct ServerClubMergedData {
 
 BOOST_DESCRIBE_STRUCT(ServerClubData, (),
                       (id, club_name, level, exp, member_cnt, public_yn, join_type, mascot_id,
-                       emblem_id, country_id, notice, max_chapter_id))
+                       emblem_id, country_id, notice, max_chapter_id,
+                       prev_weekly_activity_point, prev_week_member_cnt))
 BOOST_DESCRIBE_STRUCT(ServerClubMaster, (), (club_id, nickname))
 BOOST_DESCRIBE_STRUCT(ServerClubHashTag, (), (club_id, tag_id, tag_type))

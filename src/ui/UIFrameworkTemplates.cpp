@@ -18,6 +18,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/panel.h"
 #include "lobby/UIHUD.h"
+#include "lobby/UIHUDSideMenu.h"
 #include "ui/CustomButton.h"
 #include "ui/LetterBoxManager.h"
 #include "ui/ObjectTag.h"
@@ -389,4 +390,5 @@ void UIFrameworkTemplates::Register() {
     UIResourceDownload::RegisterTemplate();
     UIPopupAssetBundleDownloadInGame::RegisterTemplate();
     UIAssetBundleGame::RegisterTemplate();
+    UIHUDSideMenu::RegisterTemplate();
 }

@@ -138,7 +138,8 @@ TEST_F(GameApiTest, ApplicationErrorsAreAnsweredWithStatus200AndTheirCode) {
     const std::string token = api.OpenSession("2024030100001");
     const json::object marks = Answer("GET", "/v1/new_mark?session=" + token);
     EXPECT_EQ(marks.at("code").as_int64(), 0);
-    EXPECT_EQ(marks.at("msg").at("mail").as_string(), "Y");
+    EXPECT_EQ(marks.at("msg").at("4").as_string(), "Y");
+    EXPECT_EQ(marks.at("msg").at("1").as_string(), "N");
 }
 
 TEST_F(GameApiTest, ARequestThatBreaksItsShapeIsRefusedNamingTheKey) {

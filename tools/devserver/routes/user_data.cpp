@@ -27,10 +27,21 @@ void AddUserDataRoutes(RouteRegistry& routes) {
 
     routes.Add({.method = "GET",
                 .path = "/v1/new_mark",
-                .about = "the account's new marks: {mail, friend, ...: \"Y\" or \"N\"}"},
+                .about = "the account's red-dot flags: {\"1\" ... \"8\": \"Y\" or \"N\"}"},
                [](Call& call) {
+                   // The stored object also keeps the friend and temple-girl marks of PUT; only
+                   // the eight numbered flags go out.
                    const json::value& marks = call.Player().Value("new_mark");
-                   return Ok(marks.is_object() ? marks : json::object());
+                   json::object flags;
+                   if (const json::object* stored = marks.if_object()) {
+                       for (int i = 1; i <= 8; ++i) {
+                           const std::string key = std::to_string(i);
+                           if (const json::value* flag = stored->if_contains(key)) {
+                               flags[key] = *flag;
+                           }
+                       }
+                   }
+                   return Ok(std::move(flags));
                });
 
     // The client sends the session in the body of a GET.

@@ -1,0 +1,494 @@
+#include "lobby/UIHUDSideMenu.h"
+
+#include <algorithm>
+
+#include "core/EnumExtension.h"
+#include "core/TimeManager.h"
+#include "engine/animator.h"
+#include "engine/log.h"
+#include "engine/templates.h"
+#include "lobby/CorvenaNewMarkManager.h"
+#include "player/DataManager.h"
+#include "tables/TableManager.h"
+#include "ui/AnimatorEventListener.h"
+#include "ui/EventListenerExtension.h"
+#include "ui/ICommonDraggable.h"
+#include "ui/UICommonGrid.h"
+#include "ui/UICommonScrollView.h"
+#include "ui/UIParam.h"
+#include "ui/UITemplateKit.h"
+
+namespace {
+
+constexpr const char* kTag = "UIHUDSideMenu";
+constexpr const char* kOpenState = "Sidemenu_Open";
+constexpr const char* kCloseState = "Sidemenu_Close";
+
+using Menu = UIHUDSideMenu::eSideMenuType;
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+template <class Rows>
+bool AnyInPlay(const Rows& rows) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const auto& row) { return row.IsPlaySeason(); });
+}
+
+template <class Map>
+bool AnyValueInPlay(const Map& rows) {
+    for (const auto& [key, row] : rows) {
+        if (row.IsPlaySeason()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The end of the welcome-mission period: eight days from its start, less a second.
+bool WelcomeMissionRunning() {
+    const auto& info = DataManager::Instance().welcomeMissionInfo;
+    if (!info) {
+        return false;
+    }
+    const auto start = DateTime::TryParse(info->start_date);
+    if (!start) {
+        return false;
+    }
+    const DateTime end = start->AddDays(8).AddSeconds(-1);
+    return !(TimeManager::Instance().presentServerTime() > end);
+}
+
+// Hands the drags of a cell to the list's scroll view, so a finger that started on a button
+// still scrolls the list.
+class DragRelay : public engine::Component, public ICommonDraggable {
+public:
+    engine::Ref<UICommonScrollView> view;
+    void StartDrag(engine::GameObject* go) override {
+        if (UICommonScrollView* live = view.Get()) live->StartDrag(go);
+    }
+    void EndDrag(engine::GameObject* go) override {
+        if (UICommonScrollView* live = view.Get()) live->EndDrag(go);
+    }
+    void Drag(engine::GameObject* go, engine::Vec2 delta) override {
+        if (UICommonScrollView* live = view.Get()) live->Drag(go, delta);
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The menu
+
+void UIHUDSideMenu::OnAwake() {
+    UIBase::OnAwake();
+}
+
+void UIHUDSideMenu::SIdeMenuInit() {
+    UpdateNewMarkAll();
+    SetSideMenuState(true);
+}
+
+bool UIHUDSideMenu::IsShown(eSideMenuType menu) {
+    const TableManager& tables = TableManager::Instance();
+    const DataManager& data = DataManager::Instance();
+    switch (menu) {
+        case Menu::eventexchange:
+            return !tables.GetCurrentExchangeShop().empty();
+        case Menu::eventquiz:
+            return AnyValueInPlay(tables.eventQuizSeasonDic);
+        case Menu::eventdice:
+            return AnyValueInPlay(tables.eventDiceSeasonDic);
+        case Menu::fashionweekevent:
+            return AnyInPlay(tables.fashionWeekEventSeasonList);
+        case Menu::welcomemission:
+            return WelcomeMissionRunning();
+        case Menu::stylearenaevent: {
+            for (const auto& season : tables.styleArenaEventSeasonList) {
+                if (season.IsPlaySeason()) {
+                    return season.season != 0;
+                }
+            }
+            return false;
+        }
+        case Menu::Luckyday:
+            return !tables.luckydayToday.empty();
+        case Menu::GuideMission:
+            // No goal record: no guide missions to show.
+            return data.guideMissionGoalRewardData.has_value() &&
+                   data.guideMissionGoalRewardData->rewarded_yn != "Y";
+        case Menu::ComebackUserEvent:
+            return data.serverComebackUserData.user_comeback.has_value() &&
+                   data.serverComebackUserData.user_comeback->current_day_num < 8;
+        case Menu::AnniversaryEvent: {
+            for (const auto& [key, season] : tables.sequentialAttSeasonDic) {
+                if (season.IsPlaySeason()) {
+                    return season.season != 0;
+                }
+            }
+            return false;
+        }
+        case Menu::EventRecharge: {
+            for (const auto& season : tables.rechargeEventSeasonDataList) {
+                if (season.IsPlaySeason()) {
+                    return season.event_id != 0;
+                }
+            }
+            return false;
+        }
+        default:
+            return true;
+    }
+}
+
+std::optional<ParameterArray> UIHUDSideMenu::EntryParam(eSideMenuType menu, int menutypeId) {
+    switch (menu) {
+        case Menu::mailbox:
+        case Menu::dailymission:
+        case Menu::achievement:
+        case Menu::eventpage:
+        case Menu::bingo:
+        case Menu::eventluckyshop:
+        case Menu::attend:
+        case Menu::seasonpass:
+        case Menu::roulette:
+        case Menu::GuideMission:
+            return Utils::ToParameter(true);
+        case Menu::inappshop:
+            return Utils::ToParameter(menutypeId);
+        default:
+            return std::nullopt;
+    }
+}
+
+void UIHUDSideMenu::BuildList() {
+    UICommonGrid* grid = sidemenuGrid.Get();
+    if (grid == nullptr) {
+        return;
+    }
+    grid->Clear(false);
+    const TableManager& tables = TableManager::Instance();
+    for (const auto& [id, row] : tables.hudSideButtonDataDic) {
+        const auto type = static_cast<eSideMenuType>(row.menutype);
+        if (!IsShown(type)) {
+            continue;
+        }
+        SetSideMenuState(false);
+        auto* slot = grid->AddItem<UIHUDSidemenuSlot>(false);
+        if (slot == nullptr) {
+            continue;
+        }
+        slot->Init(type, tables.GetString(row.menu_language_id), row.icon_image, {},
+                   EntryParam(type, row.menutype_id));
+        if (UICommonScrollView* view = sidemenuScrollview.Get()) {
+            DragRelay* relay = nullptr;
+            if (engine::GameObject* viewObject = view->Owner()) {
+                relay = viewObject->GetComponent<DragRelay>();
+                if (relay == nullptr) {
+                    relay = viewObject->AddComponent<DragRelay>();
+                    relay->view = view;
+                }
+            }
+            EventListenerExtension::PassDragEvent(slot->EventListener(), relay);
+        }
+    }
+    grid->UpdateAllCells();
+}
+
+void UIHUDSideMenu::CreateSideMenu() {
+    BuildList();
+    RefreshDots();
+}
+
+void UIHUDSideMenu::UpdateNewMarkAll() {
+    // The build that an empty list asks for draws no dots itself; the refresh below does, once.
+    if (UICommonGrid* grid = sidemenuGrid.Get(); grid != nullptr && grid->childCount() == 0) {
+        BuildList();
+    }
+    RefreshDots();
+}
+
+void UIHUDSideMenu::RefreshDots() {
+    UICommonGrid* grid = sidemenuGrid.Get();
+    bool any = false;
+    if (grid != nullptr) {
+        for (ICommonGridCell* cell : grid->cellArray()) {
+            if (auto* slot = dynamic_cast<UIHUDSidemenuSlot*>(cell)) {
+                any = UpdateNewMark(slot->sidemenuType) || any;
+            }
+        }
+    }
+    Show(menubtnNewmark, any);
+}
+
+bool UIHUDSideMenu::UpdateNewMark(eSideMenuType menu) {
+    const bool result = CheckNewMark(menu);
+    const eContentsType contents = EnumExtension::ContentsType(menu);
+    if (UICommonGrid* grid = sidemenuGrid.Get()) {
+        for (ICommonGridCell* cell : grid->cellArray()) {
+            auto* slot = dynamic_cast<UIHUDSidemenuSlot*>(cell);
+            if (slot != nullptr && slot->contentEntry &&
+                slot->contentEntry->GetContentsType() == contents) {
+                slot->UpdateNewmark(result);
+            }
+        }
+    }
+    return result;
+}
+
+bool UIHUDSideMenu::UpdateNewMark(UIHUDSideMenuButtton& sideMenuButtton) {
+    const bool result = CheckNewMark(sideMenuButtton.menuType);
+    sideMenuButtton.UpdateNewMark(result);
+    return result;
+}
+
+bool UIHUDSideMenu::CheckNewMark(eSideMenuType menu) const {
+    CorvenaNewMarkManager& marks = CorvenaNewMarkManager::Instance();
+    switch (menu) {
+        case Menu::mailbox:
+            return marks.CheckMailBoxNewMark();
+        case Menu::dailymission:
+            return marks.CheckDailyMissionNewMark();
+        case Menu::achievement:
+            return marks.CheckAchievementNewMark();
+        case Menu::eventpage:
+            return marks.CheckEventPage();
+        case Menu::bingo:
+            return marks.CheckBingoNewMark();
+        case Menu::seasonpass:
+            return marks.CheckSeasonPassNewMark();
+        case Menu::eventquiz:
+            return marks.CheckEventQuiz();
+        case Menu::eventdice:
+            return marks.CheckEventDice();
+        case Menu::roulette:
+            return marks.CheckRouletteNewMark();
+        case Menu::welcomemission:
+            return marks.CheckWelcomeMissionNewMark();
+        case Menu::stylearenaevent:
+            return marks.CheckStyleArenaEvent();
+        case Menu::Luckyday:
+            return marks.CheckLuckyday();
+        case Menu::GuideMission:
+            return marks.CheckGuideMission();
+        case Menu::ComebackUserEvent:
+            return marks.CheckComebackUserNewMark();
+        case Menu::AnniversaryEvent:
+            return CheckAnniversaryEventNewMark();
+        case Menu::EventRecharge:
+            return marks.CheckEventRechargeReward();
+        default:
+            return false;
+    }
+}
+
+bool UIHUDSideMenu::CheckAnniversaryEventNewMark() const {
+    const auto& rewards = DataManager::Instance().serverSequentialAttRewardList;
+    for (const auto& [key, season] : TableManager::Instance().sequentialAttSeasonDic) {
+        if (!season.IsPlaySeason()) {
+            continue;
+        }
+        for (const auto& reward : rewards) {
+            if (reward.season == season.season && reward.rewarded_yn == "N") {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void UIHUDSideMenu::OnClickSidemenuBtn() {
+    engine::GameObject* owner = Owner();
+    engine::Animator* animator = owner ? owner->GetComponent<engine::Animator>() : nullptr;
+    if (!openedRoot || !openedRoot->ActiveSelf()) {
+        closing_ = false;
+        SetSideMenuState(true);
+        if (animator != nullptr) {
+            animator->Play(kOpenState);
+        }
+        return;
+    }
+    // Without the close animation there is nothing to wait for.
+    if (animator == nullptr || !animator->Play(kCloseState)) {
+        SetSideMenuState(false);
+        return;
+    }
+    closing_ = true;
+}
+
+void UIHUDSideMenu::OnClickSidemenuSlot() {
+    if (UICommonGrid* grid = sidemenuGrid.Get(); grid != nullptr && grid->childCount() == 0) {
+        BuildList();
+    }
+}
+
+void UIHUDSideMenu::SetSideMenuState(bool state) {
+    Show(openedRoot, state);
+    Show(closedRoot, !state);
+}
+
+bool UIHUDSideMenu::IsOpened() const {
+    return openedRoot && openedRoot->ActiveSelf();
+}
+
+// ---------------------------------------------------------------------------------------------
+// A button of the list
+
+void UIHUDSidemenuSlot::Init(UIHUDSideMenu::eSideMenuType sidemenuType_, const std::string& name,
+                             const std::string& spriteName,
+                             std::function<void()> additionalClickAction,
+                             std::optional<ParameterArray> entryParam) {
+    UpdateNewmark(false);
+    sidemenuType = sidemenuType_;
+    if (nameLabel) {
+        nameLabel->SetText(name);
+    }
+    if (iconSprite) {
+        iconSprite->SetSpriteName(spriteName);
+    }
+    if (contentEntry) {
+        contentEntry->Init(EnumExtension::ContentsType(sidemenuType_), additionalClickAction);
+    }
+    _entryParam = std::move(entryParam);
+    if (engine::GameObject* owner = Owner()) {
+        owner->SetName(spriteName);
+    }
+
+    engine::TouchListener* listener = EventListener();
+    if (listener == nullptr) {
+        return;
+    }
+    // The entry's own click would enter without the row's parameters; the slot's enters with
+    // them, and one touch enters once.
+    engine::Ref<UIHUDSidemenuSlot> weak(this);
+    if (contentEntry && contentEntry->IsInitialized()) {
+        listener->onClick = [weak, additionalClickAction](const engine::TouchEvent&) {
+            if (additionalClickAction) {
+                additionalClickAction();
+            }
+            if (UIHUDSidemenuSlot* live = weak.Get()) {
+                live->OnClickSlot();
+            }
+        };
+    }
+    listener->onPress = [weak](bool pressed, const engine::TouchEvent&) {
+        if (UIHUDSidemenuSlot* live = weak.Get()) {
+            Show(live->bg_touched, pressed);
+            Show(live->bg_normal, !pressed);
+        }
+    };
+}
+
+void UIHUDSidemenuSlot::OnClickSlot() {
+    if (contentEntry) {
+        contentEntry->Enter(_entryParam.value_or(ParameterArray{}));
+    }
+}
+
+void UIHUDSidemenuSlot::UpdateNewmark(bool active) {
+    Show(newmarkRoot, active);
+}
+
+bool UIHUDSidemenuSlot::IsNewmarkShown() const {
+    return newmarkRoot && newmarkRoot->ActiveSelf();
+}
+
+// ---------------------------------------------------------------------------------------------
+// A button a page places by itself
+
+void UIHUDSideMenuButtton::SetData(const ParameterArray& param) {
+    const TableManager& tables = TableManager::Instance();
+    const int rowId = UIParam::GetOr<int>(param, 0, 0);
+    clickAction = UIParam::GetOr<UIAction>(param, 1, UIAction{});
+    if (nameLabel) {
+        nameLabel->SetText(tables.GetString(UIParam::Text(param, 2)));
+    }
+    const auto row = tables.hudSideButtonDataDic.find(rowId);
+    if (row == tables.hudSideButtonDataDic.end()) {
+        engine::Log::Warning(kTag, "SetData : no side menu row " + std::to_string(rowId));
+        return;
+    }
+    if (imgSprite) {
+        imgSprite->SetSpriteName(row->second.icon_image);
+    }
+    menuType = static_cast<UIHUDSideMenu::eSideMenuType>(row->second.menutype);
+}
+
+void UIHUDSideMenuButtton::OnClickIcon() {
+    if (clickAction) {
+        clickAction();
+    }
+}
+
+void UIHUDSideMenuButtton::UpdateNewMark(bool isActive) {
+    Show(newMarkObj, isActive);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Templates
+
+void UIHUDSideMenu::RegisterTemplate() {
+    engine::Templates::Register(kSlotTemplate, [](engine::GameObject* parent) {
+        namespace kit = UITemplateKit;
+        engine::GameObject* root = kit::BeginRoot("UIHUDSidemenuSlot", parent);
+        root->AddComponent<engine::Widget>()->SetSize({110.0f, 110.0f});
+        auto* slot = root->AddComponent<UIHUDSidemenuSlot>();
+        slot->bg_normal = kit::Sprite("bg_normal", root, {}, {110.0f, 110.0f})->Owner();
+        slot->bg_touched = kit::Sprite("bg_touched", root, {}, {110.0f, 110.0f})->Owner();
+        slot->bg_touched->SetActive(false);
+        slot->iconSprite = kit::Sprite("iconSprite", root, {0.0f, 10.0f}, {80.0f, 80.0f});
+        slot->nameLabel = kit::Label("nameLabel", root, {0.0f, -40.0f}, {110.0f, 26.0f}, 18);
+        slot->newmarkRoot = kit::Sprite("newmarkRoot", root, {40.0f, 40.0f}, {24.0f, 24.0f})->Owner();
+        slot->newmarkRoot->SetActive(false);
+        slot->contentEntry = root->AddComponent<UIComponentContentEntry>();
+        return kit::Finish(root);
+    });
+
+    engine::Templates::Register(kTemplate, [](engine::GameObject* parent) {
+        namespace kit = UITemplateKit;
+        engine::GameObject* root = kit::BeginRoot("UIHUDSideMenu", parent);
+        auto* menu = root->AddComponent<UIHUDSideMenu>();
+
+        // The close clip tells its end to the listener, which then shows the closed look.
+        auto* animator = root->AddComponent<engine::Animator>();
+        animator->AddState({kOpenState, 0.2f, false, {}});
+        animator->AddState({kCloseState, 0.2f, false, {{0.2f, "OnFinishedAnimationClip"}}});
+        auto* listener = root->AddComponent<AnimatorEventListener>();
+        engine::Ref<UIHUDSideMenu> weak(menu);
+        listener->SetOnFinishedAnimationClip([weak] {
+            UIHUDSideMenu* live = weak.Get();
+            if (live != nullptr && live->closing_) {
+                live->closing_ = false;
+                live->SetSideMenuState(false);
+            }
+        });
+
+        CustomButton* button = kit::Button("menuBtn", root, {0.0f, 0.0f}, {90.0f, 90.0f});
+        kit::Bind(button, menu, &UIHUDSideMenu::OnClickSidemenuBtn);
+        menu->menubtnNewmark =
+            kit::Sprite("menubtnNewmark", button->Owner(), {35.0f, 35.0f}, {24.0f, 24.0f})->Owner();
+        menu->menubtnNewmark->SetActive(false);
+
+        menu->closedRoot = kit::Object("closedRoot", root);
+        engine::GameObject* opened = kit::Object("openedRoot", root, {0.0f, -70.0f});
+        menu->openedRoot = opened;
+        engine::GameObject* viewObject = kit::Object("sidemenuScrollview", opened, {}, {120.0f, 900.0f});
+        auto* view = viewObject->AddComponent<UICommonScrollView>();
+        view->SetMovement(UICommonScrollView::Movement::Vertical);
+        menu->sidemenuScrollview = view;
+        engine::GameObject* gridObject = kit::Object("sidemenuGrid", viewObject);
+        auto* grid = gridObject->AddComponent<UICommonGrid>();
+        grid->cellPrefab = engine::Templates::Get(kSlotTemplate);
+        grid->isCommonSize = true;
+        grid->fixedBase = eFixedSizeBase::Child;
+        grid->cellWidth = 110.0f;
+        grid->cellHeight = 110.0f;
+        grid->verticalSpace = 6.0f;
+        menu->sidemenuGrid = grid;
+        opened->SetActive(false);
+        return kit::Finish(root);
+    });
+}
