@@ -5,10 +5,6 @@
 
 namespace devserver {
 
-namespace {
-constexpr int kQaToolsOff = 9900;
-}  // namespace
-
 void AddDesignerFavorRoutes(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/favor/getUserFavor",

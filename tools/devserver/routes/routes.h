@@ -70,6 +70,8 @@ void AddMiniGameRoutes(RouteRegistry& routes);
 Reply ChangeWealthForTesters(Call& call);
 // ---- designer favour (test tools) ----
 void AddDesignerFavorRoutes(RouteRegistry& routes);
+// What a testers-only route answers when the stand-in runs without --qa.
+inline constexpr int kQaToolsOff = 9900;
 
 inline constexpr const char* kChangeWealthAbout =
     "testers only (--qa): one currency key of the own account set to its number, \"sapphire\" "
