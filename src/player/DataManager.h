@@ -273,7 +273,8 @@ public:
     void InitServerChapterList(const boost::json::value& answer);
     // The contest a stage-start answer carries: hearts applied, the contest record replaced.
     void InitServerJourneyContestData(const boost::json::value& answer);
-    // The rewards of a stage-result answer: the record replaced, wears and items applied.
+    // The rewards of a stage-result answer: the record replaced, wears and items applied, and
+    // the dispatch vehicles and teammates it grants listed and stored (a held one replaced).
     void InitServerJourneyRewardData(const boost::json::value& answer);
     // The stage-rank answer into the ranking of that stage (the stage record must exist; an
     // error line otherwise).
