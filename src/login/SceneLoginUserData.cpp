@@ -85,6 +85,12 @@ const boost::json::value& MsgMember(const boost::json::value& answer, const char
     return member != nullptr ? *member : none;
 }
 
+// The member of the answer's payload, or null when absent.
+const boost::json::value* MsgToken(const boost::json::value& answer, const char* key) {
+    const boost::json::value& member = MsgMember(answer, key);
+    return member.is_null() ? nullptr : &member;
+}
+
 // The welcome-mission period: its start plus eight days less a second, against the server time.
 bool WelcomeMissionRunning(const ServerWelcomeMissionInfo& info) {
     const DateTime end = DateTime::ParseTolerant(info.start_date).AddSeconds(8 * 24 * 3600 - 1);
@@ -159,6 +165,28 @@ void SceneLogin::EnqueueUserDataSteps() {
         });
     });
 
+    // RequestGachaShop: the left picks start empty, since an answer without them keeps the map.
+    userDataLoadQ.emplace_back([next] {
+        Network().RequestGetinfoGachaShop([next](const ParameterArray& results) {
+            if (const boost::json::value* answer = AnswerOf(results)) {
+                DataManager& data = DataManager::Instance();
+                data.leftPickDataDic.clear();
+                data.InitServerGachaShopData(*answer);
+            }
+            next();
+        });
+    });
+
+    // RequestGetFriendList
+    userDataLoadQ.emplace_back([next] {
+        Network().RequestGetFriendList([next](const ParameterArray& results) {
+            if (const boost::json::value* answer = AnswerOf(results)) {
+                DataManager::Instance().SetFriendData(*answer);
+            }
+            next();
+        });
+    });
+
     // RequestFashionAcademyData
     userDataLoadQ.emplace_back([next] {
         Network().RequestFashionAcademyRewardCheck([next](const ParameterArray& results) {
@@ -209,6 +237,16 @@ void SceneLogin::EnqueueUserDataSteps() {
         Network().RequestGetAmbassador(true, [next](const ParameterArray&) { next(); });
     });
 
+    // RequestEventRoulette
+    userDataLoadQ.emplace_back([next] {
+        Network().RequestGetRoulette([next](const ParameterArray& results) {
+            const ServerRouletteData* record = UIParam::Get<ServerRouletteData>(results, 0);
+            DataManager::Instance().serverRouletteData =
+                record != nullptr ? std::optional<ServerRouletteData>(*record) : std::nullopt;
+            next();
+        });
+    });
+
     // RequestWelcomeMission: its record is filled only by its own answer, so an absent record
     // asks; a record whose period has ended does not.
     userDataLoadQ.emplace_back([next] {
@@ -222,8 +260,8 @@ void SceneLogin::EnqueueUserDataSteps() {
 }
 
 void SceneLogin::OnUserTable(const boost::json::value& answer) {
-    // In the order of the request list; the tables whose writers the player data does not have
-    // yet are left as the session answer filled them.
+    // In the order of the request list, except that the daily-mission goal rewards come before
+    // the lucky colour.
     DataManager& data = DataManager::Instance();
     data.InitMyWearSet(answer);
     data.InitLimitedContents(answer);
@@ -234,14 +272,28 @@ void SceneLogin::OnUserTable(const boost::json::value& answer) {
     data.InitUserAchievementData(answer);
     data.InitUserDailyMissionData(answer);
     data.UpdateDailyMissionGoalData(MsgMember(answer, "user_daily_mission_goal_reward"));
+    data.InitLuckyColor(MsgMember(answer, "user_lucky_color"));
+    data.InitPurchaseHistory(answer);
+    data.InitUserSapphirePurchase(answer);
+    data.InitUnavailableDurationProductList(answer);
     data.InitServerWorkshopData(MsgMember(answer, "user_workshop"));
     data.InitServerSeasonPassByUserData(MsgMember(answer, "user_season_pass"));
+    data.InitPurchasePackageStatusByUserData(MsgToken(answer, "user_package_status"));
     data.InitRechargeRewardData(MsgMember(answer, "user_sapphire_reward_collected"));
+    data.InitBingoData(MsgMember(answer, "user_bingo_history"));
     data.InitServerUserClubMemberByUserData(answer);
     data.InitServerUserClubLeaverByUserData(answer);
+    data.InitUserEventCraftRewardHistory(MsgToken(answer, "user_event_craft_reward_history"));
+    data.InitServerUserAdvertisementReward(MsgToken(answer, "user_advertisement_watch"));
+    data.EventGoodsSet(MsgToken(answer, "user_event_goods"));
     data.InitServerDispatchData(MsgMember(answer, "user_dispatch_slot"));
     data.InitServerDispatchVehicle(MsgMember(answer, "user_dispatch_vehicle"));
     data.InitServerDispatchTeamMate(MsgMember(answer, "user_dispatch_teammate"));
+    data.InitAmbassadorSeasonRewardData(MsgToken(answer, "user_amb"));
+    data.InitAmbassdorCelebrationData(MsgToken(answer, "amb_celebration_list"));
+    data.InitUserTrainingStatus(MsgToken(answer, "user_training_status"));
+    data.InitUserTheatreShovel(MsgToken(answer, "user_shovel"));
+    data.InitUserRaffle(MsgToken(answer, "user_raffle"));
 }
 
 void SceneLogin::BeginCheckLocalUserData() {

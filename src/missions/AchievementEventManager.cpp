@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include "core/TolerantConverters.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
 #include "tutorial/TutorialManager2.h"
@@ -55,6 +56,13 @@ void AchievementEventManager::MissionUpdate(const std::string& answer) {
     }
     if (state->contains("season_pass_quest_list")) {
         data.InitServerSeasonPassQuest(at("season_pass_quest_list"), true);
+    }
+    // The theatre's conversation missions come whole: a list replaces them, an empty one too;
+    // anything else (no key, null) leaves them as they are.
+    if (const boost::json::value& designer = at("designer_mission_data"); designer.is_array()) {
+        std::vector<ServerTheatreMissionData> missions;
+        ReadGameRecord(designer, missions);
+        data.serverTheatreData.mission_prog_data = std::move(missions);
     }
 }
 

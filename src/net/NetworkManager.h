@@ -779,7 +779,7 @@ public:
     void RequestGetEventMarble(ParamCallBack callback);
     // POST /v1/event/marble: [RecvPostEventMarble].
     void RequestPostEventMarble(int count, ParamCallBack callback);
-    // GET /v1/event/spinner: [ServerRouletteData].
+    // GET /v1/event/spinner: [ServerRouletteData], the item left empty for an empty payload.
     void RequestGetRoulette(ParamCallBack callback);
     // POST /v1/event/spinner (the accumulated-spin reward): [RecvRouletteReward].
     void RequestPostRoulette(ParamCallBack callback);
@@ -957,6 +957,13 @@ public:
     void RequestGetAmbassadorHallOfValhalla(ParamCallBack _callback);
     void RequestPostAmbassadorCelebration(int feed_id, ParamCallBack _callback);
     void RequestPostAmbassadorMinigame(const std::string& ans_type, ParamCallBack _callback);
+
+    // ---- designer favour (test tools) ----
+#ifdef RUNWAY_QA_TOOLS
+    // GET /v1/favor/getUserFavor, for the brand-zone test page: [0, list of
+    // ServerDesignerFavor] on code 0; another code calls back [code] with no popup.
+    void RequestGetDesignerFavorAll(ParamCallBack callback);
+#endif
 
     // ---- server ----
     std::string apiUri_v1;  // base of version-1 requests, no trailing slash

@@ -110,6 +110,7 @@ void DataManager::ResetPlayerState() {
     LimitedContentsServerData.clear();
     serverTutorialDataDic.clear();
     ResetSocialShopEventState();
+    ResetOtherPlayerState();
 }
 
 bool DataManager::InitMyAccount(const std::string& text) {

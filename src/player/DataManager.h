@@ -79,6 +79,8 @@
 #include "social/DiaryPageDetailData.h"
 #include "social/FriendItemCellData.h"
 #include "tables/ShopTables.h"
+// ---- other player state ----
+#include "qatools/ServerDesignerFavor.h"
 
 class DataManager : public MonoSingleton<DataManager> {
 public:
@@ -271,7 +273,8 @@ public:
     void InitServerChapterList(const boost::json::value& answer);
     // The contest a stage-start answer carries: hearts applied, the contest record replaced.
     void InitServerJourneyContestData(const boost::json::value& answer);
-    // The rewards of a stage-result answer: the record replaced, wears and items applied.
+    // The rewards of a stage-result answer: the record replaced, wears and items applied, and
+    // the dispatch vehicles and teammates it grants listed and stored (a held one replaced).
     void InitServerJourneyRewardData(const boost::json::value& answer);
     // The stage-rank answer into the ranking of that stage (the stage record must exist; an
     // error line otherwise).
@@ -679,6 +682,28 @@ public:
     // The player's celebrations of today, from the last top-rank answer.
     std::vector<boost::json::value> dailyCelebData;
 
+    // ---- other player state: ambassador seasons, training, shovels, designer favour ----
+    // The ambassador season records in the server's order, and the day's celebrated feed posts.
+    std::vector<AmbUserData> serverAmbassadorSaesonDataList;
+    std::vector<AmbCelebData> dailyCelebData;
+    // The character's training attributes; all 0 until the login fills them.
+    TrainingAttribute serverTrainingData;
+    // The player's favour with each brand designer, by designer id.
+    tsl::ordered_map<int, ServerDesignerFavor> serverDesignerFavorDataDic;
+    // The login's user table "user_amb" (null when absent): the season records replaced.
+    void InitAmbassadorSeasonRewardData(const boost::json::value* receiveData);
+    // The login's user table "amb_celebration_list": the celebrated posts replaced.
+    void InitAmbassdorCelebrationData(const boost::json::value* receiveData);
+    // The login's "user_training_status": one element becomes the attributes; an absent token
+    // changes nothing; any other count writes an error line and leaves all ten attributes 0.
+    void InitUserTrainingStatus(const boost::json::value* receiveData);
+    // The login's "user_shovel": one element becomes the theatre's shovel stock; an absent token
+    // changes nothing; any other count writes an error line and leaves no stock.
+    void InitUserTheatreShovel(const boost::json::value* receiveData);
+    // Each record replaces the one held for its designer; then every designer of the favour
+    // point table without a record gets one at level 0, point "0", neither clicked today.
+    void UpdateServerDesignerFavorData(const std::vector<ServerDesignerFavor>& favorList);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -690,6 +715,8 @@ private:
     void MarkCacheDirty(LocalSaveData::eType type);
     // ---- friends, shops, vending, diary, events ----
     void ResetSocialShopEventState();
+    // ---- other player state ----
+    void ResetOtherPlayerState();
 
     bool wearCacheDirty_ = false;
     bool itemCacheDirty_ = false;

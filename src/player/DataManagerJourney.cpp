@@ -329,6 +329,36 @@ void DataManager::InitServerJourneyRewardData(const boost::json::value& answer) 
             engine::Log::Error(kTag, "InitServerJourneyRewardData : unreadable bonus_soul");
         }
     }
+    // Vehicles and teammates the stage grants: listed once each, and held whole; one already
+    // held is replaced rather than kept twice.
+    const boost::json::value* vehicles = Member(msg, "vehicles");
+    if (vehicles != nullptr && vehicles->is_array()) {
+        for (const boost::json::value& element : vehicles->get_array()) {
+            ServerDispatchVehicle vehicle;
+            ReadGameRecord(element, vehicle);
+            const auto entries = RewardInfo::CreateRewardListByDispatchVehicle(vehicle.vehicle_id);
+            list.insert(list.end(), entries.begin(), entries.end());
+            if (serverDispatchVehicleDic.contains(vehicle.vehicle_id)) {
+                engine::Log::Error(kTag, "already has dispatch vehicle : " +
+                                             std::to_string(vehicle.vehicle_id));
+            }
+            serverDispatchVehicleDic.insert_or_assign(vehicle.vehicle_id, vehicle);
+        }
+    }
+    const boost::json::value* mates = Member(msg, "teammates");
+    if (mates != nullptr && mates->is_array()) {
+        for (const boost::json::value& element : mates->get_array()) {
+            ServerDispatchTeamMate mate;
+            ReadGameRecord(element, mate);
+            const auto entries = RewardInfo::CreateRewardListByDispatchTeammate(mate.teammate_id);
+            list.insert(list.end(), entries.begin(), entries.end());
+            if (serverDispatchTeamMateDic.contains(mate.teammate_id)) {
+                engine::Log::Error(kTag, "already has dispatch teammate : " +
+                                             std::to_string(mate.teammate_id));
+            }
+            serverDispatchTeamMateDic.insert_or_assign(mate.teammate_id, mate);
+        }
+    }
     const boost::json::value* user = Member(msg, "user");
     ServerJourneyRewardData& data = serverJourneyRewardData;
     data.get_coin = Lenient(reward, "coin");

@@ -1,8 +1,13 @@
 // The login's steps one at a time: the server-status letters, the download progress, the full
-// local-data delete, the card mini-game's offer, the notice-image names, and the platform
-// services the login drives (the Apple page, translation, local notifications).
+// local-data delete, the card mini-game's offer, the notice-image names, the platform services
+// the login drives (the Apple page, translation, local notifications), and the player-data
+// load's order and what its user tables fill.
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
+
+#include <boost/json.hpp>
 
 #include "core/Utils.h"
 #include "engine/device_clock.h"
@@ -306,6 +311,97 @@ TEST(WebViewFrame, MarginsCountFromThePlatformsBottomLeftCorner) {
     ASSERT_EQ(guid.size(), 36u);
     EXPECT_EQ(guid[8], '-');
     EXPECT_NE(guid, WebViewController::NewGuid());
+}
+
+}  // namespace
+}  // namespace logintest
+
+namespace logintest {
+namespace {
+
+namespace json = boost::json;
+
+// The per-feature state a returning player's load reads: user tables the shop, event and
+// ambassador pages fill, and the state the lucky shop, friends and roulette answers carry.
+void SeedFeatureState(devserver::GameApi& game, const std::string& id) {
+    const auto table = [&game, &id](const char* name, const char* rows) {
+        ASSERT_TRUE(game.SetUserTable(id, name, json::parse(rows).as_array())) << name;
+    };
+    table("user_lucky_color", R"([{"id": 6, "brand_id": 12, "wear_id_1": 10101}])");
+    table("purchase_count", R"([{"product_id": 301, "purchase_cnt": 2}])");
+    table("user_sapphire_purchase", R"([{"pid": 7001}])");
+    table("unavailable_duration_product",
+          R"([{"product_id": 410, "finished_date": "2026-06-01 00:00:00"}])");
+    table("user_package_status", R"([{"package_id": 55, "purchase_cnt": 1, "package_type_id": 2}])");
+    table("user_bingo_history", R"([{"bingo_type": 0, "collected_bingo_id": 4,
+                                     "collect_reward_id": 90}, {"bingo_type": 2}])");
+    table("user_event_craft_reward_history", R"([{"season_id": 3, "reward_id": 8}])");
+    table("user_advertisement_watch", R"([{"ad_id": 5, "watch_cnt": 2}])");
+    table("user_event_goods", R"([{"event_type": 1, "cnt": 4, "refill_remain": 60,
+                                   "last_refill_time": "2026-05-01 09:00:00"}])");
+    table("amb_celebration_list", R"([{"feed_id": 501}, {"feed_id": 502}])");
+    table("user_raffle", R"([{"regist_yn": "N"}])");
+    const auto value = [&game, &id](const char* name, const char* json) {
+        ASSERT_TRUE(game.SetUserValue(id, name, json::parse(json))) << name;
+    };
+    value("training_attribute", R"({"attr_2": 5, "attr_9": 1})");
+    value("theatre", R"({"shovel_data": {"cnt": 3, "max_cnt": 5, "refill_remain": 0,
+                                         "last_refill_time": ""}})");
+    value("amb_user_data", R"({"inv_brand_id": 12, "vote_cnt": 2, "reward_season": 3})");
+    value("raffle_cnt", "2");
+    value("heart_rec", R"([{"user_id": 2024030100002, "cnt": 1}])");
+}
+
+TEST_F(LoginSteps, TheLoadAsksTheShopFriendsAndRouletteInTheirPlacesAndFillsTheUserTables) {
+    ASSERT_NO_FATAL_FAILURE(SeedFeatureState(standIn.game, "2024030100001"));
+    engine::Settings::SetString(NetworkManager::USER_ID_KEY, "2024030100001");
+    NetworkManager::Instance().strUserID = "2024030100001";
+    SceneLogin::SetIsAgreedTerms(true);
+    SceneLogin::SetCountryCode("FR");
+    ASSERT_TRUE(player.Tap(kStart));
+    ASSERT_TRUE(player.Tap(kNoticeLeft));  // the transfer agreement
+    ASSERT_TRUE(player.Tap(kAllAgree));
+    ASSERT_TRUE(player.PlayToLobby()) << ::testing::PrintToString(GameRequests(standIn));
+
+    const std::vector<std::string> sent = GameRequests(standIn);
+    const auto load = std::find(sent.begin(), sent.end(), "GET /v1/data");
+    ASSERT_GE(std::distance(load, sent.end()), 13);
+    EXPECT_EQ(std::vector<std::string>(load, load + 13),
+              (std::vector<std::string>{
+                  "GET /v1/data", "GET /v1/new_mark", "GET /v1/chapter/list",
+                  "GET /v1/chapter/list", "GET /v1/lucky_shop", "GET /v1/friend",
+                  "GET /v1/fashion_academy/season_reward/check", "GET /v1/chapter",
+                  "GET /v1/wishlist", "GET /v1/amb", "GET /v1/event/spinner",
+                  "GET /v1/welcome_mission", "GET /v1/data"}));
+
+    const DataManager& data = DataManager::Instance();
+    ASSERT_TRUE(data.serverLuckyColorData);
+    EXPECT_EQ(data.serverLuckyColorData->brand_id, 12);
+    EXPECT_EQ(data.serverPurchaseHistoryDic.at(301), 2);
+    EXPECT_TRUE(data.serverSapphirePurchaseHistoryDic.contains(7001));
+    EXPECT_TRUE(data.serverUnavailableDurationProductDic.contains(410));
+    EXPECT_EQ(data.serverPurchasePackageStatusDic.at(55).purchase_cnt, 1);
+    EXPECT_EQ(data.serverBingoData.collectBingoNumList, std::vector<int>{4});
+    EXPECT_TRUE(data.serverBingoData.haveAllBingoReward);
+    EXPECT_EQ(data.serverEventCraftHistorySet, std::set<int>{3});
+    EXPECT_EQ(data.serverAdRewardData.at(5).watch_cnt, 2);
+    ASSERT_TRUE(data.serverEventQuizData);
+    EXPECT_EQ(data.serverEventQuizData->freeCnt, 4);
+    ASSERT_EQ(data.serverAmbassadorSaesonDataList.size(), 1u);
+    EXPECT_EQ(data.serverAmbassadorSaesonDataList[0].reward_season, 3);
+    EXPECT_EQ(data.serverAmbassadorSaesonDataList[0].vote_cnt, 2);
+    ASSERT_EQ(data.dailyCelebData.size(), 2u);
+    EXPECT_EQ(data.dailyCelebData[1].feed_id, 502);
+    EXPECT_EQ(data.serverTrainingData.attr_2, 5);
+    EXPECT_EQ(data.serverTrainingData.attr_9, 1);
+    ASSERT_TRUE(data.serverTheatreData.shovel_data);
+    EXPECT_EQ(data.serverTheatreData.shovel_data->cnt, 3);
+    EXPECT_TRUE(data.m_cMyInfo->raffle_to_regist);
+    // The answers of the three new steps.
+    EXPECT_EQ(data.leftGoldTicketCount, 2);
+    EXPECT_EQ(data.friendHeartRecvData.at(2024030100002), 1);
+    ASSERT_TRUE(data.serverRouletteData);
+    EXPECT_EQ(data.serverRouletteData->current_season_id, 1);
 }
 
 }  // namespace

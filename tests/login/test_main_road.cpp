@@ -22,10 +22,13 @@ const std::vector<std::string> kLoadWithoutCaches = {
     "GET /v1/new_mark",
     "GET /v1/chapter/list",
     "GET /v1/chapter/list",
+    "GET /v1/lucky_shop",
+    "GET /v1/friend",
     "GET /v1/fashion_academy/season_reward/check",
     "GET /v1/chapter",
     "GET /v1/wishlist",
     "GET /v1/amb",
+    "GET /v1/event/spinner",
     "GET /v1/welcome_mission",
     "GET /v1/data",
 };

@@ -92,8 +92,17 @@ void NetworkManager::RequestPostEventMarble(int count, ParamCallBack callback) {
 }
 
 void NetworkManager::RequestGetRoulette(ParamCallBack callback) {
+    // An empty payload (no season running) is no record: the one item is left empty.
     SendParam("/v1/event/spinner" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(RecordShape<ServerRouletteData>()), std::move(callback));
+              StandardParam([](const Envelope& envelope) {
+                  const boost::json::value& msg = envelope.Msg();
+                  const boost::json::object* record = msg.if_object();
+                  if (record == nullptr || record->empty()) {
+                      return ParameterArray(1);
+                  }
+                  return RecordShape<ServerRouletteData>()(envelope);
+              }),
+              std::move(callback));
 }
 
 void NetworkManager::RequestPostRoulette(ParamCallBack callback) {

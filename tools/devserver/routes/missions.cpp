@@ -32,10 +32,18 @@ constexpr std::int64_t kAchievementCoin = 100;
 constexpr std::int64_t kAttendanceDays = 28;
 constexpr std::int64_t kPassCashPrice = 100;
 
-// The mission state an answer carries for the client's mission hub.
-json::object MissionState(json::array dailyMissions, json::array achievements) {
-    return json::object{{"achv_data", std::move(achievements)},
-                        {"daily_mission", std::move(dailyMissions)}};
+// The mission state an answer carries for the client's mission hub; a player who has been to
+// the theatre also gets its conversation missions whole.
+json::object MissionState(Account& player, json::array dailyMissions, json::array achievements) {
+    json::object state{{"achv_data", std::move(achievements)},
+                       {"daily_mission", std::move(dailyMissions)}};
+    const json::value& theatre = player.Value("theatre");
+    const json::value* missions =
+        theatre.is_object() ? theatre.get_object().if_contains("mission_prog_data") : nullptr;
+    if (missions != nullptr && missions->is_array()) {
+        state["designer_mission_data"] = *missions;
+    }
+    return state;
 }
 
 json::object DailyMissionList(Account& player) {
@@ -84,7 +92,7 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
             rows::AddToRecord(player, "coin", kDailyCoin * count);
             return Ok(json::object{
                 {"reward_data", json::array{json::object{{"coin", kDailyCoin * count}}}},
-                {"mission_data", MissionState(std::move(changed), json::array())}});
+                {"mission_data", MissionState(player, std::move(changed), json::array())}});
         });
     routes.Add({.method = "GET",
                 .path = "/v1/daily_mission_goal/reward",
@@ -111,7 +119,8 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/daily_mission/proc",
                 .body = {{"em_id", Json::Int}},
-                .about = "{mission_data: {daily_mission}, guideline_mission: []}: one more count "
+                .about = "{mission_data: {daily_mission, designer_mission_data}, "
+                         "guideline_mission: []}: one more count "
                          "on the open missions of that type; cleared at their clear_cnt"},
                [](Call& call) {
                    json::array changed;
@@ -129,7 +138,8 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
                        changed.push_back(mission);
                    }
                    return Ok(json::object{
-                       {"mission_data", MissionState(std::move(changed), json::array())},
+                       {"mission_data",
+                        MissionState(call.Player(), std::move(changed), json::array())},
                        {"guideline_mission", json::array()}});
                });
 }

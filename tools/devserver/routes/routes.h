@@ -68,6 +68,11 @@ void AddMiniGameRoutes(RouteRegistry& routes);
 // PUT /v1/user/{user_id} without a profile key: one currency key of the own account set to its
 // number, answered only when the stand-in runs with --qa (ServerSettings::qaTools).
 Reply ChangeWealthForTesters(Call& call);
+// ---- designer favour (test tools) ----
+void AddDesignerFavorRoutes(RouteRegistry& routes);
+// What a testers-only route answers when the stand-in runs without --qa.
+inline constexpr int kQaToolsOff = 9900;
+
 inline constexpr const char* kChangeWealthAbout =
     "testers only (--qa): one currency key of the own account set to its number, \"sapphire\" "
     "through the free pool: {that key: the value}; 9900 without --qa, 25005 for another account";
@@ -102,6 +107,8 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddDiaryRoutes(routes);
     AddVendingRoutes(routes);
     AddMiniGameRoutes(routes);
+    // ---- designer favour (test tools) ----
+    AddDesignerFavorRoutes(routes);
 }
 
 }  // namespace devserver

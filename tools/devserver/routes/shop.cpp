@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kNoSuchProduct = 9100;
 constexpr int kWrongShop = 9101;
-// The testers' requests are off.
-constexpr int kQaToolsOff = 9900;
 
 struct LuckyProduct {
     std::int64_t id;

@@ -50,6 +50,54 @@ json::object* FindById(json::array& list, std::string_view key, std::int64_t id)
     return nullptr;
 }
 
+// The dispatch vehicles and teammates a stage grants, from the account's value
+// "stage_dispatch_grants" ({"<stage id>": {"vehicles": [ids], "teammates": [ids]}}): those the
+// player does not own yet join the user tables, and the answer lists their records.
+void GrantDispatchItems(Account& player, std::int64_t stageId, json::object& answer) {
+    const json::value& grants = player.Value("stage_dispatch_grants");
+    const json::value* grant =
+        grants.is_object() ? grants.get_object().if_contains(std::to_string(stageId)) : nullptr;
+    if (grant == nullptr || !grant->is_object()) {
+        return;
+    }
+    const auto ids = [grant](const char* key) {
+        const json::value* list = grant->get_object().if_contains(key);
+        return list != nullptr && list->is_array() ? list->get_array() : json::array();
+    };
+    json::array vehicles;
+    json::array& ownedVehicles = player.Table("user_dispatch_vehicle");
+    for (const json::value& id : ids("vehicles")) {
+        const std::int64_t vehicleId = id.is_int64() ? id.get_int64() : 0;
+        if (vehicleId == 0 || FindById(ownedVehicles, "vehicle_id", vehicleId) != nullptr) {
+            continue;
+        }
+        json::object row{{"vehicle_id", vehicleId}, {"on_dispatch", 0},
+                         {"dispatch_end_time", ""},  {"earn_wear_id", 0},
+                         {"extra_coin_yn", "N"},     {"extra_wear_yn", "N"},
+                         {"new_mark", "Y"},          {"stage_id", 0}};
+        ownedVehicles.push_back(row);
+        vehicles.push_back(std::move(row));
+    }
+    json::array mates;
+    json::array& ownedMates = player.Table("user_dispatch_teammate");
+    for (const json::value& id : ids("teammates")) {
+        const std::int64_t mateId = id.is_int64() ? id.get_int64() : 0;
+        if (mateId == 0 || FindById(ownedMates, "teammate_id", mateId) != nullptr) {
+            continue;
+        }
+        json::object row{{"teammate_id", mateId}, {"on_dispatch", 0}, {"vehicle_id", 0},
+                         {"prev_vehicle_id", 0},  {"new_mark", "Y"}};
+        ownedMates.push_back(row);
+        mates.push_back(std::move(row));
+    }
+    if (!vehicles.empty()) {
+        answer["vehicles"] = std::move(vehicles);
+    }
+    if (!mates.empty()) {
+        answer["teammates"] = std::move(mates);
+    }
+}
+
 // A chapter record with every key a chapter answer carries.
 json::object ChapterRecord(const json::object& stored) {
     json::object chapter{{"chapter_id", Number(stored, "chapter_id")},
@@ -274,7 +322,8 @@ void AddStageRoutes(RouteRegistry& routes) {
          .path = "/v1/stage/result",
          .query = {{"session", Json::String}, {"stage_id", Json::Int}},
          .about = "{reward, user, clear_star, open_stage, current_chapter, current_stage}: the "
-                  "won contest of that stage cleared, 100 coins and 10 exp, the next stage opened"},
+                  "won contest of that stage cleared, 100 coins and 10 exp, the next stage opened; "
+                  "vehicles and teammates the stage grants and the player lacks"},
         [](Call& call) {
             Account& player = call.Player();
             const std::int64_t stageId = call.Int("stage_id");
@@ -318,12 +367,14 @@ void AddStageRoutes(RouteRegistry& routes) {
             user["coin"] = Number(user, "coin") + 100;
             user["total_exp"] = Number(user, "total_exp") + 10;
             user["current_exp"] = Number(user, "current_exp") + 10;
-            return Ok(json::object{{"reward", json::object{{"coin", 100}, {"exp", 10}}},
-                                   {"user", UserPart(player)},
-                                   {"clear_star", 3},
-                                   {"open_stage", std::move(opened)},
-                                   {"current_chapter", std::move(chapterAnswer)},
-                                   {"current_stage", StageRecord(*stage)}});
+            json::object answer{{"reward", json::object{{"coin", 100}, {"exp", 10}}},
+                                {"user", UserPart(player)},
+                                {"clear_star", 3},
+                                {"open_stage", std::move(opened)},
+                                {"current_chapter", std::move(chapterAnswer)},
+                                {"current_stage", StageRecord(*stage)}};
+            GrantDispatchItems(player, stageId, answer);
+            return Ok(std::move(answer));
         });
     routes.Add({.method = "GET",
                 .path = "/v1/stage/rank",

@@ -3,13 +3,39 @@
 #include "devserver/routes/routes.h"
 
 namespace devserver {
+namespace {
+
+// The user tables that mirror a feature's state once the player has it: the theatre's shovel
+// stock, the training attributes and the ambassador season record, each as a one-row table.
+// Without that state the stored table answers.
+json::array TableOf(Account& player, const std::string& name) {
+    const auto stateRow = [&player](std::string_view value, std::string_view part) {
+        const json::value& state = player.Value(value);
+        const json::value* row = state.is_object() && !part.empty()
+                                     ? state.get_object().if_contains(part)
+                                     : &state;
+        return row != nullptr && row->is_object() ? json::array{*row} : json::array();
+    };
+    json::array rows;
+    if (name == "user_shovel") {
+        rows = stateRow("theatre", "shovel_data");
+    } else if (name == "user_training_status") {
+        rows = stateRow("training_attribute", "");
+    } else if (name == "user_amb") {
+        rows = stateRow("amb_user_data", "");
+    }
+    return rows.empty() ? player.Table(name) : rows;
+}
+
+}  // namespace
 
 void AddUserDataRoutes(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/data",
                 .query = {{"request_list", Json::String}},
                 .about = "{table name: its rows, [] when the player has none} for each name of "
-                         "the comma-separated request_list"},
+                         "the comma-separated request_list; user_shovel, user_training_status "
+                         "and user_amb from the theatre, training and season state once held"},
                [](Call& call) {
                    const std::string names = call.Text("request_list");
                    json::object msg;
@@ -18,7 +44,7 @@ void AddUserDataRoutes(RouteRegistry& routes) {
                        const size_t end = std::min(names.find(',', at), names.size());
                        if (end > at) {
                            const std::string name = names.substr(at, end - at);
-                           msg[name] = call.Player().Table(name);
+                           msg[name] = TableOf(call.Player(), name);
                        }
                        at = end + 1;
                    }

@@ -1,0 +1,18 @@
+#pragma once
+// The player's favour with one brand designer, as the server sends it.
+
+#include <string>
+
+#include <boost/describe/class.hpp>
+
+struct ServerDesignerFavor {
+    int id = 0;
+    int designer_id = 0;
+    std::string favor_point;  // decimal text
+    int favor_lv = 0;
+    std::string today_click;  // "Y" once the designer's character was clicked today
+    std::string today_link;   // "Y" once the designer's link was clicked today
+};
+
+BOOST_DESCRIBE_STRUCT(ServerDesignerFavor, (),
+                      (id, designer_id, favor_point, favor_lv, today_click, today_link))
