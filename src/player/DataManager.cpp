@@ -64,8 +64,6 @@ void DataManager::ResetPlayerState() {
     serverMyspaceInteriorData.reset();
     myspacePageDataCache.reset();
     ambassadorGetData.reset();
-    // ---- red dots ----
-    dailyCelebData.clear();
     currentDiaryPageDetailData = DiaryPageDetailData{};
     // ---- content moves ----
     serverRouletteData.reset();

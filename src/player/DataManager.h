@@ -678,9 +678,6 @@ public:
     std::vector<int> fashionWeekEventSetCompleteRewardList;
     std::optional<RecvAmbCelebData> ambassadorCelebrationData;
     std::optional<RecvAmbOtherUserFeedData> ambassadorUserFeedData;
-    // ---- red dots ----
-    // The player's celebrations of today, from the last top-rank answer.
-    std::vector<boost::json::value> dailyCelebData;
 
     // ---- other player state: ambassador seasons, training, shovels, designer favour ----
     // The ambassador season records in the server's order, and the day's celebrated feed posts.

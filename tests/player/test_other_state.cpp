@@ -169,6 +169,7 @@ TEST_F(OtherState, AMissionUpdateReplacesTheTheatreMissionsOnlyWithAList) {
     }
 }
 
+#ifdef RUNWAY_QA_TOOLS  // the favour request is a testers-only one
 TEST_F(OtherState, TheDesignerFavourKeepsTheServersRecordsAndCompletesTheTable) {
     Tables().designerFavorPointDic.clear();
     for (int designer : {1, 2, 3}) {
@@ -205,6 +206,7 @@ TEST_F(OtherState, TheDesignerFavourKeepsTheServersRecordsAndCompletesTheTable) 
     EXPECT_EQ(refused.items.size(), 1u);
     EXPECT_EQ(Notice(), nullptr);
 }
+#endif  // RUNWAY_QA_TOOLS
 
 TEST_F(OtherState, AnEmptyRoulettePayloadIsNoRecord) {
     Results running;
