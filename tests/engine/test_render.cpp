@@ -547,6 +547,45 @@ TEST_F(RenderTest, TheSameTreeGivesTheSamePicture) {
     EXPECT_TRUE(Near(half.At(180, 240), kBlack));
 }
 
+// Laid-out texts are kept between renders: a label changed after it was drawn must draw as a
+// label made that way from the start, never with the lines it had before.
+TEST_F(RenderTest, AChangedLabelDrawsAsIfNewlyMade) {
+    struct Case {
+        const char* what;
+        void (*change)(Label&);
+    };
+    const Case cases[] = {
+        {"text", [](Label& l) { l.SetText("Runway runs on"); }},
+        {"font size", [](Label& l) { l.SetFontSize(24); }},
+        {"width", [](Label& l) { l.SetSize({150, 120}); }},
+        {"bold", [](Label& l) { l.SetBold(true); }},
+        {"justified", [](Label& l) { l.SetAlignment(Label::Alignment::Justified); }},
+    };
+    const auto made = [this](void (*change)(Label&)) {
+        Label* label = MakeLabel(RootObject(), "Runway runs far and wide", {0, 0}, {300, 120});
+        label->SetOverflow(Label::Overflow::Clamp);
+        if (change != nullptr) {
+            change(*label);
+        }
+        return label;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Label* label = made(nullptr);
+        const uint64_t before = Renderer::Screen().Hash();
+        c.change(*label);
+        const uint64_t changed = Renderer::Screen().Hash();
+        EXPECT_NE(changed, before);
+        engine::Destroy(label->Owner());
+        engine.RunFrames(1);
+
+        label = made(c.change);
+        EXPECT_EQ(Renderer::Screen().Hash(), changed);
+        engine::Destroy(label->Owner());
+        engine.RunFrames(1);
+    }
+}
+
 TEST(ImageTest, PngRoundTripsAndFailuresGiveEmptyImages) {
     int warnings = 0;
     engine::Log::SetSink([&warnings](engine::LogLevel level, std::string_view) {

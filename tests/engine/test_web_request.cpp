@@ -711,6 +711,28 @@ TEST(IoLoopTest, PollRunsWhatIsReadyAndSurvivesStopsAndThrows) {
     engine::Log::SetSink(nullptr);
 }
 
+// Waiting on the loop between frames moves a request along, but its end still comes in a frame.
+TEST_F(WebRequestTest, WaitingBetweenFramesLeavesTheEndToTheNextFrame) {
+    auto& loop = engine::IoLoop::Get();
+    int calls = 0;
+    auto request = WebRequest::Get(Url("/hello"));
+    request->SetCallback([&calls](WebRequest&) { ++calls; });
+    request->Send();
+    int waits = 0;
+    while (loop.Wait(0.3) > 0 && ++waits < 1000) {
+    }
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(request->IsDone());
+    engine.RunFrames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(request->GetState(), State::Finished);
+    EXPECT_EQ(request->Body(), "hello, client");
+
+    asio::post(engine::detail::IoContext(), [] { throw std::runtime_error("handler bug"); });
+    EXPECT_EQ(loop.Wait(1.0), 1u);  // the throw is logged and costs only itself
+    EXPECT_EQ(loop.Wait(0.0), 0u);
+}
+
 TEST(UrlTest, ParsesTheParts) {
     struct Case {
         const char* text;
@@ -891,9 +913,9 @@ TEST_F(KeepAliveTest, OnlyAnUnansweredRequestOnAKeptConnectionGoesAgain) {
             if (ec) {
                 co_return;
             }
-            const std::string answer =
-                answered == 0 ? "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"
-                              : "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\ncut";
+            const std::string answer = answered == 0
+                                           ? "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"
+                                           : "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\ncut";
             co_await asio::async_write(socket, asio::buffer(answer),
                                        asio::redirect_error(asio::use_awaitable, ec));
             if (answered > 0) {
@@ -909,8 +931,7 @@ TEST_F(KeepAliveTest, OnlyAnUnansweredRequestOnAKeptConnectionGoesAgain) {
     auto cut = WebRequest::Get(base + "/b");
     ASSERT_EQ(SendAndWait(cut), 1);
     EXPECT_EQ(cut->GetState(), State::Error);
-    EXPECT_NE(cut->ErrorText().find("partial message"), std::string::npos)
-        << cut->ErrorText();
+    EXPECT_NE(cut->ErrorText().find("partial message"), std::string::npos) << cut->ErrorText();
 }
 
 // A server that was stopped closed its connections; the pool notices before sending.
