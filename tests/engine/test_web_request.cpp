@@ -913,9 +913,9 @@ TEST_F(KeepAliveTest, OnlyAnUnansweredRequestOnAKeptConnectionGoesAgain) {
             if (ec) {
                 co_return;
             }
-            const std::string answer = answered == 0
-                                           ? "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"
-                                           : "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\ncut";
+            const std::string answer =
+                answered == 0 ? "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"
+                              : "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\ncut";
             co_await asio::async_write(socket, asio::buffer(answer),
                                        asio::redirect_error(asio::use_awaitable, ec));
             if (answered > 0) {
@@ -931,7 +931,8 @@ TEST_F(KeepAliveTest, OnlyAnUnansweredRequestOnAKeptConnectionGoesAgain) {
     auto cut = WebRequest::Get(base + "/b");
     ASSERT_EQ(SendAndWait(cut), 1);
     EXPECT_EQ(cut->GetState(), State::Error);
-    EXPECT_NE(cut->ErrorText().find("partial message"), std::string::npos) << cut->ErrorText();
+    EXPECT_NE(cut->ErrorText().find("partial message"), std::string::npos)
+        << cut->ErrorText();
 }
 
 // A server that was stopped closed its connections; the pool notices before sending.
