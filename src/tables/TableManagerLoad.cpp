@@ -16,9 +16,10 @@
 namespace {
 
 constexpr std::string_view kTag = "TableManager";
-// How many files past the one being loaded the workers read ahead: enough to keep them all busy,
-// few enough that little more than the filled containers is held at once.
-constexpr std::size_t kFilesReadAhead = 12;
+// How many files past the one being loaded the workers read ahead: enough that they go from file
+// to file without sleeping in between (a worker woken for each file waits for a core on a busy
+// machine, and the pass with it), few enough that a part of the tables at most is held twice.
+constexpr std::size_t kFilesReadAhead = 64;
 // How long a file waits for a worker before the pass reads it itself: far longer than an idle
 // worker takes to wake, shorter than a frame of the running game.
 constexpr std::chrono::milliseconds kUnstartedAfter{1};

@@ -3,6 +3,7 @@
 
 #include <boost/json/basic_parser_impl.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "engine/assets.h"
+#include "engine/workers.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 
@@ -432,7 +434,10 @@ void TableManager::PrepareLanguageData(PreparedTable& table) {
 }
 
 engine::Routine TableManager::Load_language_data(std::string _fileName) {
-    languageDataDic.clear();
+    // The last load's texts, and Korean texts the analytics manager already had, are let go on a
+    // worker: thousands of strings freed cost the frame as much as the rest of its work.
+    auto retired = std::make_shared<LanguageTable>();
+    retired->texts.swap(languageDataDic);
     LanguageTable table;
     if (void* prepared = TakePrepared(_fileName, typeid(LanguageTable))) {
         table = std::move(*static_cast<LanguageTable*>(prepared));
@@ -446,13 +451,17 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
             korStringDic = std::move(table.korean);
         } else {
             // A text already known keeps its first Korean text.
-            for (const auto& [key, korean] : table.korean) {
-                korStringDic.try_emplace(key, korean);
+            for (auto row = table.korean.begin(); row != table.korean.end(); ++row) {
+                if (korStringDic.find(row->first) == korStringDic.end()) {
+                    korStringDic.emplace(row->first, std::move(row.value()));
+                }
             }
+            retired->korean = std::move(table.korean);
         }
         engine::Log::Info(
             kTag, "[FBLog] KR language dic loaded size : " + std::to_string(korStringDic.size()));
     }
+    engine::Workers::Run([retired = std::move(retired)] {});
     co_await engine::NextFrame{};
 }
 
