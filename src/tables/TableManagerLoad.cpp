@@ -94,8 +94,11 @@ engine::Routine TableManager::LoadTables() {
             engine::Log::Error(kTag, "no loader for " + fileName);
             continue;
         }
-        for (; queued < names.size() && queued <= next + kFilesReadAhead; ++queued) {
-            slots[queued] = Prefetch(names[queued]);
+        {
+            const engine::Workers::Batch batch;  // one wake-up for the lot, not one per file
+            for (; queued < names.size() && queued <= next + kFilesReadAhead; ++queued) {
+                slots[queued] = Prefetch(names[queued]);
+            }
         }
         // A file no worker has started by its second frame, and for a while, is read here after
         // all, as it would be without workers: a machine with no core to spare loads at the pace
