@@ -31,6 +31,7 @@
 #include "engine/build_config.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
+#include "engine/io_loop.h"
 #include "engine/log.h"
 #include "engine/web_request.h"
 #include "net/NetworkManager.h"
@@ -217,6 +218,7 @@ void RatioRequestQueue(benchmark::State& state) {
     const fs::path data =
         fs::temp_directory_path() / ("runway-bench-queue-data-" + std::to_string(getpid()));
     constexpr int kRequests = 20;
+    constexpr double kFrameSeconds = 1.0 / 60.0;
     {
         // Settings after the engine, which may start from a fresh install.
         engine::Engine engine;
@@ -235,7 +237,10 @@ void RatioRequestQueue(benchmark::State& state) {
                 for (int i = 0; i < kRequests; ++i) {
                     network.RequestServerState([&answered](const ParameterArray&) { ++answered; });
                     // An error answer drops the callback: the deadline ends the wait then.
+                    // Between frames the loop waits on the sockets, as the bare client waits in
+                    // its read, rather than spinning against the stand-in for the same cores.
                     while (answered == i && std::chrono::steady_clock::now() < deadline) {
+                        engine::IoLoop::Get().Wait(kFrameSeconds);
                         engine.Step();
                     }
                 }

@@ -1,5 +1,7 @@
 #include "engine/io_loop.h"
 
+#include <algorithm>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -49,6 +51,25 @@ size_t IoLoop::Poll() {
         }
         ++ran;
     }
+}
+
+size_t IoLoop::Wait(double seconds) {
+    boost::asio::io_context& context = impl_->context;
+    if (context.stopped()) {
+        context.restart();
+    }
+    size_t ran = 0;
+    try {
+        ran = context.run_one_for(std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::duration<double>(std::max(0.0, seconds))));
+    } catch (const std::exception& e) {
+        Log::Error("IoLoop", std::string("I/O handler failed: ") + e.what());
+        ran = 1;
+    } catch (...) {
+        Log::Error("IoLoop", "I/O handler failed with an unknown exception");
+        ran = 1;
+    }
+    return ran + Poll();
 }
 
 namespace detail {

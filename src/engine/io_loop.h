@@ -31,6 +31,13 @@ public:
     // Runs every handler that is ready; returns how many ran.
     size_t Poll();
 
+    // For the time between two frames, instead of sleeping through it: waits up to `seconds`
+    // for a handler to become ready, then runs every ready one as Poll() does; returns how many
+    // ran. What runs here only moves sockets and timers along: a web request's end still reaches
+    // the game through the dispatcher, in the next frame, as it would have from that frame's
+    // Poll(). Main thread only, like Poll().
+    size_t Wait(double seconds);
+
     IoLoop(const IoLoop&) = delete;
     IoLoop& operator=(const IoLoop&) = delete;
 

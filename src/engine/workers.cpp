@@ -68,21 +68,61 @@ std::size_t Workers::ThreadCount() {
     return std::min<std::size_t>(3, cores - 1);
 }
 
-void Workers::Run(std::function<void()> job) {
-    Pool& pool = ThePool();
+namespace {
+
+thread_local Workers::Batch* t_batch = nullptr;
+
+// Queues `jobs` in their order and wakes as many workers as there are jobs. False when the pool
+// is stopping: the engine is going away, and what the jobs would post could not be delivered.
+bool Queue(Pool& pool, std::vector<std::function<void()>>& jobs) {
     {
         std::lock_guard lock(pool.mutex);
         if (pool.stopping) {
-            return;  // the engine is going away; what the job would post could not be delivered
+            return false;
         }
-        pool.jobs.push_back(std::move(job));
+        for (std::function<void()>& job : jobs) {
+            pool.jobs.push_back(std::move(job));
+        }
         if (pool.threads.empty()) {
-            for (std::size_t i = 0; i < ThreadCount(); ++i) {
+            for (std::size_t i = 0; i < Workers::ThreadCount(); ++i) {
                 pool.threads.emplace_back(Work, std::ref(pool));
             }
         }
     }
-    pool.wake.notify_one();
+    if (jobs.size() == 1) {
+        pool.wake.notify_one();
+    } else {
+        pool.wake.notify_all();
+    }
+    return true;
+}
+
+}  // namespace
+
+void Workers::Run(std::function<void()> job) {
+    if (t_batch != nullptr) {
+        t_batch->jobs_.push_back(std::move(job));
+        return;
+    }
+    std::vector<std::function<void()>> jobs;
+    jobs.push_back(std::move(job));
+    Queue(ThePool(), jobs);
+}
+
+Workers::Batch::Batch() : outer_(t_batch) {
+    if (outer_ == nullptr) {
+        t_batch = this;
+    }
+}
+
+Workers::Batch::~Batch() {
+    if (outer_ != nullptr || t_batch != this) {
+        return;  // an inner batch: the outer one holds the jobs
+    }
+    t_batch = nullptr;
+    if (!jobs_.empty()) {
+        Queue(ThePool(), jobs_);
+    }
 }
 
 void Workers::Stop() {

@@ -13,9 +13,13 @@
 //   waits for the running ones, so nothing a job posts outlives the engine it was queued under.
 //   The threads start again with the next job.
 // - Safe to call from any thread.
+// - While a `Batch` is open on a thread, the jobs that thread queues wait for the batch's end and
+//   are handed over together: one lock, and one wake-up per worker that has something to do,
+//   instead of a lock and a wake-up per job. Batches nest; the outermost one hands them over.
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +27,20 @@ class Workers {
 public:
     static void Run(std::function<void()> job);
     static void Stop();
+
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        friend class Workers;
+        std::vector<std::function<void()>> jobs_;
+        Batch* outer_;
+    };
+
     // How many threads run jobs: a few, leaving a core to the main thread.
     static std::size_t ThreadCount();
 };

@@ -651,7 +651,9 @@ private:
     struct LanguageTable {
         bool read = false;
         std::unordered_map<std::string, std::string> texts;
-        std::vector<std::pair<std::string, std::string>> korean;
+        // The Korean texts by key, the first of a repeated key kept, in the shape the analytics
+        // manager keeps them, so the frame that takes them in has nothing left to build.
+        tsl::ordered_map<std::string, std::string> korean;
     };
     static LanguageTable ReadLanguageTable(const std::string& fileName, const std::string& code,
                                            engine::JsonParser& parser);

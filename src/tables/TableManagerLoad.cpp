@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <string>
 
 #include "core/Utils.h"
@@ -15,9 +16,13 @@
 namespace {
 
 constexpr std::string_view kTag = "TableManager";
-// How many files past the one being loaded the workers read ahead: enough to keep them all busy,
-// few enough that little more than the filled containers is held at once.
-constexpr std::size_t kFilesReadAhead = 12;
+// How many files past the one being loaded the workers read ahead: enough that they go from file
+// to file without sleeping in between (a worker woken for each file waits for a core on a busy
+// machine, and the pass with it), few enough that a part of the tables at most is held twice.
+constexpr std::size_t kFilesReadAhead = 64;
+// How long a file waits for a worker before the pass reads it itself: far longer than an idle
+// worker takes to wake, shorter than a frame of the running game.
+constexpr std::chrono::milliseconds kUnstartedAfter{1};
 // A table text in an error line is cut to this many bytes: the whole of a large table would
 // drown the log and says nothing more.
 constexpr std::size_t kLoggedTextBytes = 512;
@@ -38,6 +43,10 @@ struct TableManager::PrefetchSlot {
     Preparer prepare = nullptr;
     std::atomic<bool> claimed{false};
     bool ready = false;  // main thread only
+    std::chrono::steady_clock::time_point queued = std::chrono::steady_clock::now();
+
+    // Long enough unclaimed that no worker is likely to come to it soon.
+    bool Unstarted() const { return std::chrono::steady_clock::now() - queued > kUnstartedAfter; }
 
     // Fills `table` on the calling thread, its lines captured.
     void Prepare() {
@@ -85,13 +94,17 @@ engine::Routine TableManager::LoadTables() {
             engine::Log::Error(kTag, "no loader for " + fileName);
             continue;
         }
-        for (; queued < names.size() && queued <= next + kFilesReadAhead; ++queued) {
-            slots[queued] = Prefetch(names[queued]);
+        {
+            const engine::Workers::Batch batch;  // one wake-up for the lot, not one per file
+            for (; queued < names.size() && queued <= next + kFilesReadAhead; ++queued) {
+                slots[queued] = Prefetch(names[queued]);
+            }
         }
-        // A file no worker has started by its second frame is read here after all, as it would
-        // be without workers: a machine with no core to spare loads at the pace it always did.
+        // A file no worker has started by its second frame, and for a while, is read here after
+        // all, as it would be without workers: a machine with no core to spare loads at the pace
+        // it always did. The while matters where frames come faster than a worker wakes.
         for (int waited = 0; slots[next] != nullptr && !slots[next]->ready; ++waited) {
-            if (waited > 0 && !slots[next]->claimed.exchange(true)) {
+            if (waited > 0 && slots[next]->Unstarted() && !slots[next]->claimed.exchange(true)) {
                 slots[next]->Prepare();
                 slots[next]->ready = true;
                 break;

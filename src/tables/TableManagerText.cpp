@@ -1,6 +1,9 @@
 // The text tables and the lookup by key: the built-in table of the intro and login scenes, the
 // downloaded table of the lobby, and the built-in country table.
 
+#include <boost/json/basic_parser_impl.hpp>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "engine/assets.h"
+#include "engine/workers.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 
@@ -102,6 +106,227 @@ std::string MemberText(const boost::json::object& row, std::string_view name) {
     return JsonScalarText(*member).value_or(std::string());
 }
 
+// The rows of a text table read straight from its text, without building its tree: a table of a
+// couple of thousand rows is a tree of tens of thousands of values, and only three members of
+// each row are wanted. The same parser reads it, so what it accepts is what the tree would have
+// taken; a row reads as the tree would give it (a repeated member counts by its last value, a
+// member holding an object or array reads as the empty text).
+class TextRowReader {
+public:
+    static constexpr std::size_t max_object_size = boost::json::object::max_size();
+    static constexpr std::size_t max_array_size = boost::json::array::max_size();
+    static constexpr std::size_t max_key_size = boost::json::string::max_size();
+    static constexpr std::size_t max_string_size = boost::json::string::max_size();
+
+    using Texts = std::unordered_map<std::string, std::string>;
+    using KoreanTexts = tsl::ordered_map<std::string, std::string>;
+
+    TextRowReader(Texts& texts, KoreanTexts& korean, const std::string& code)
+        : texts_(texts), koreanTexts_(korean), code_(code) {}
+
+    // Rows whose key was missing or null: they add nothing, each is worth a warning.
+    int Keyless() const { return keyless_; }
+    // The top array's elements, rows or not.
+    std::size_t Elements() const { return elements_; }
+
+    bool on_document_begin(boost::system::error_code&) { return true; }
+    bool on_document_end(boost::system::error_code&) { return true; }
+    bool on_object_begin(boost::system::error_code&) {
+        if (depth_ == 1) {
+            BeginRow();
+        } else if (depth_ == 2 && inRow_) {
+            Member().Set({});  // an object reads as the empty text
+        }
+        ++depth_;
+        return true;
+    }
+    bool on_object_end(std::size_t, boost::system::error_code&) {
+        --depth_;
+        if (depth_ == 1 && inRow_) {
+            EndRow();
+        }
+        return true;
+    }
+    bool on_array_begin(boost::system::error_code&) {
+        if (depth_ == 2 && inRow_) {
+            Member().Set({});
+        }
+        ++depth_;
+        return true;
+    }
+    bool on_array_end(std::size_t size, boost::system::error_code&) {
+        --depth_;
+        if (depth_ == 0) {
+            elements_ = size;
+        }
+        return true;
+    }
+    bool on_key_part(std::string_view part, std::size_t, boost::system::error_code&) {
+        if (depth_ == 2 && inRow_) {
+            partial_.append(part);
+        }
+        return true;
+    }
+    bool on_key(std::string_view part, std::size_t, boost::system::error_code&) {
+        if (depth_ == 2 && inRow_) {
+            const std::string_view name = Whole(part);
+            member_ = name == "key" ? Which::Key : name == code_ ? Which::Text : Which::Other;
+            // The code may name the Korean column itself; then one member feeds both.
+            isKorean_ = name == "KR";
+            partial_.clear();
+        }
+        return true;
+    }
+    bool on_string_part(std::string_view part, std::size_t, boost::system::error_code&) {
+        if (depth_ == 2 && inRow_) {
+            partial_.append(part);
+        }
+        return true;
+    }
+    bool on_string(std::string_view part, std::size_t, boost::system::error_code&) {
+        if (depth_ == 2 && inRow_) {
+            Member().Set(Whole(part));
+            partial_.clear();
+        }
+        return true;
+    }
+    bool on_number_part(std::string_view, boost::system::error_code&) { return true; }
+    bool on_int64(std::int64_t value, std::string_view, boost::system::error_code&) {
+        return Scalar(boost::json::value(value));
+    }
+    bool on_uint64(std::uint64_t value, std::string_view, boost::system::error_code&) {
+        return Scalar(boost::json::value(value));
+    }
+    bool on_double(double value, std::string_view, boost::system::error_code&) {
+        return Scalar(boost::json::value(value));
+    }
+    bool on_bool(bool value, boost::system::error_code&) {
+        return Scalar(boost::json::value(value));
+    }
+    bool on_null(boost::system::error_code&) {
+        if (depth_ == 2 && inRow_) {
+            Member().SetNull();
+        }
+        return true;
+    }
+    bool on_comment_part(std::string_view, boost::system::error_code&) { return true; }
+    bool on_comment(std::string_view, boost::system::error_code&) { return true; }
+
+private:
+    enum class Which { Key, Text, Other };
+    // One wanted member of the row being read: its last value.
+    struct Value {
+        bool present = false;
+        bool null = false;
+        std::string text;
+        void Set(std::string_view value) {
+            present = true;
+            null = false;
+            text.assign(value);
+        }
+        void SetNull() {
+            present = true;
+            null = true;
+            text.clear();
+        }
+    };
+    // Where the current member's value goes; a member that is neither is read into a spare.
+    struct Target {
+        Value* first;
+        Value* korean;
+        void Set(std::string_view value) const {
+            if (first != nullptr) {
+                first->Set(value);
+            }
+            if (korean != nullptr) {
+                korean->Set(value);
+            }
+        }
+        void SetNull() const {
+            if (first != nullptr) {
+                first->SetNull();
+            }
+            if (korean != nullptr) {
+                korean->SetNull();
+            }
+        }
+    };
+
+    Target Member() {
+        Value* first = member_ == Which::Key ? &key_ : member_ == Which::Text ? &text_ : nullptr;
+        return {first, isKorean_ ? &korean_ : nullptr};
+    }
+
+    std::string_view Whole(std::string_view last) {
+        if (partial_.empty()) {
+            return last;
+        }
+        partial_.append(last);
+        return partial_;
+    }
+
+    bool Scalar(const boost::json::value& value) {
+        if (depth_ == 2 && inRow_) {
+            Member().Set(JsonScalarText(value).value_or(std::string()));
+        }
+        return true;
+    }
+
+    void BeginRow() {
+        inRow_ = true;
+        key_ = {};
+        text_ = {};
+        korean_ = {};
+        member_ = Which::Other;
+        isKorean_ = false;
+    }
+
+    void EndRow() {
+        inRow_ = false;
+        if (!key_.present || key_.null) {
+            ++keyless_;
+            return;
+        }
+        if (!korean_.text.empty()) {
+            koreanTexts_.try_emplace(key_.text, std::move(korean_.text));
+        }
+        texts_.try_emplace(std::move(key_.text), std::move(text_.text));
+    }
+
+    Texts& texts_;
+    KoreanTexts& koreanTexts_;
+    const std::string& code_;
+    int depth_ = 0;
+    bool inRow_ = false;
+    Which member_ = Which::Other;
+    bool isKorean_ = false;
+    Value key_;
+    Value text_;
+    Value korean_;
+    std::string partial_;
+    int keyless_ = 0;
+    std::size_t elements_ = 0;
+};
+
+// A text table that is an array, read row by row as it is parsed. False, with both maps emptied,
+// when the text is not well-formed JSON; the caller reads it through the tree then, which says
+// why.
+bool ReadTextRows(std::string_view text, const std::string& code, TextRowReader::Texts& texts,
+                  TextRowReader::KoreanTexts& korean, int& keyless, std::size_t& elements) {
+    boost::json::basic_parser<TextRowReader> parser(boost::json::parse_options{}, texts, korean,
+                                                    code);
+    boost::system::error_code error;
+    parser.write_some(false, text.data(), text.size(), error);
+    if (error || !parser.done()) {
+        texts.clear();
+        korean.clear();
+        return false;
+    }
+    keyless = parser.handler().Keyless();
+    elements = parser.handler().Elements();
+    return true;
+}
+
 }  // namespace
 
 engine::Routine TableManager::LoadSystemLanguageData() {
@@ -160,7 +385,7 @@ TableManager::LanguageTable TableManager::ReadLanguageTable(const std::string& f
         }
         std::string korean = MemberText(row, "KR");
         if (!korean.empty()) {
-            table.korean.emplace_back(key, std::move(korean));
+            table.korean.try_emplace(key, std::move(korean));
         }
         const auto [at, added] = table.texts.try_emplace(std::move(key), std::move(value));
         if (!added && single) {
@@ -170,6 +395,17 @@ TableManager::LanguageTable TableManager::ReadLanguageTable(const std::string& f
 
     const bool isArray = text.front() == '[' && text.back() == ']';
     const bool isObject = text.front() == '{' && text.back() == '}';
+    int keyless = 0;
+    std::size_t elements = 0;
+    if (isArray && ReadTextRows(text, code, table.texts, table.korean, keyless, elements)) {
+        if (elements == 0) {
+            engine::Log::Error(kTag, fileName + " Parsing Error.");
+        }
+        for (int row = 0; row < keyless; ++row) {
+            engine::Log::Warning(kTag, fileName + " has a row without a key");
+        }
+        return table;
+    }
     const boost::json::value* json = isArray || isObject ? parser.Parse(text) : nullptr;
     if (json == nullptr || (isArray && !json->is_array()) || (isObject && !json->is_object())) {
         engine::Log::Error(kTag, fileName + " Parsing Error.");
@@ -179,6 +415,7 @@ TableManager::LanguageTable TableManager::ReadLanguageTable(const std::string& f
             engine::Log::Error(kTag, fileName + " Parsing Error.");
         }
         table.texts.reserve(rows.size());
+        table.korean.reserve(rows.size());
         for (const boost::json::value& row : rows) {
             if (const boost::json::object* object = row.if_object()) {
                 addRow(*object, false);
@@ -197,7 +434,10 @@ void TableManager::PrepareLanguageData(PreparedTable& table) {
 }
 
 engine::Routine TableManager::Load_language_data(std::string _fileName) {
-    languageDataDic.clear();
+    // The last load's texts, and Korean texts the analytics manager already had, are let go on a
+    // worker: thousands of strings freed cost the frame as much as the rest of its work.
+    auto retired = std::make_shared<LanguageTable>();
+    retired->texts.swap(languageDataDic);
     LanguageTable table;
     if (void* prepared = TakePrepared(_fileName, typeid(LanguageTable))) {
         table = std::move(*static_cast<LanguageTable*>(prepared));
@@ -207,12 +447,21 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
     if (table.read) {
         languageDataDic = std::move(table.texts);
         auto& korStringDic = FirebaseLogManager::Instance().korStringDic;
-        for (auto& [key, korean] : table.korean) {
-            korStringDic.try_emplace(std::move(key), std::move(korean));
+        if (korStringDic.empty()) {
+            korStringDic = std::move(table.korean);
+        } else {
+            // A text already known keeps its first Korean text.
+            for (auto row = table.korean.begin(); row != table.korean.end(); ++row) {
+                if (korStringDic.find(row->first) == korStringDic.end()) {
+                    korStringDic.emplace(row->first, std::move(row.value()));
+                }
+            }
+            retired->korean = std::move(table.korean);
         }
         engine::Log::Info(
             kTag, "[FBLog] KR language dic loaded size : " + std::to_string(korStringDic.size()));
     }
+    engine::Workers::Run([retired = std::move(retired)] {});
     co_await engine::NextFrame{};
 }
 

@@ -547,6 +547,60 @@ TEST_F(RenderTest, TheSameTreeGivesTheSamePicture) {
     EXPECT_TRUE(Near(half.At(180, 240), kBlack));
 }
 
+// Laid-out texts are kept between renders: a label changed after it was drawn must draw as a
+// label made that way from the start, never with the lines it had before.
+TEST_F(RenderTest, AChangedLabelDrawsAsIfNewlyMade) {
+    using Change = void (*)(Label&);
+    const Change justify = [](Label& l) { l.SetAlignment(Label::Alignment::Justified); };
+    struct Case {
+        const char* what;
+        Change setup;  // before the first render
+        Change change;
+    };
+    const Case cases[] = {
+        {"text", nullptr, [](Label& l) { l.SetText("Runway runs on"); }},
+        {"font size", nullptr, [](Label& l) { l.SetFontSize(24); }},
+        {"width", nullptr, [](Label& l) { l.SetSize({150, 120}); }},
+        // The same lines, stretched to another width.
+        {"justified width", justify, [](Label& l) { l.SetSize({295, 120}); }},
+        {"bold", nullptr, [](Label& l) { l.SetBold(true); }},
+        {"justified", nullptr, justify},
+    };
+    const auto made = [this](Change setup, Change change) {
+        Label* label = MakeLabel(RootObject(), "Runway runs far and wide", {0, 0}, {300, 120});
+        label->SetOverflow(Label::Overflow::Clamp);
+        for (const Change step : {setup, change}) {
+            if (step != nullptr) {
+                step(*label);
+            }
+        }
+        return label;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Label* label = made(c.setup, nullptr);
+        const uint64_t before = Renderer::Screen().Hash();
+        const std::string lines = label->ProcessedText();
+        c.change(*label);
+        const uint64_t changed = Renderer::Screen().Hash();
+        EXPECT_NE(changed, before);
+        if (c.setup == justify) {
+            EXPECT_EQ(label->ProcessedText(), lines) << "only the width tells the layouts apart";
+        }
+        engine::Destroy(label->Owner());
+        engine.RunFrames(1);
+        // Enough renders without the label that nothing laid out for it is kept.
+        for (int render = 0; render < 8; ++render) {
+            Renderer::Screen();
+        }
+
+        label = made(c.setup, c.change);
+        EXPECT_EQ(Renderer::Screen().Hash(), changed);
+        engine::Destroy(label->Owner());
+        engine.RunFrames(1);
+    }
+}
+
 TEST(ImageTest, PngRoundTripsAndFailuresGiveEmptyImages) {
     int warnings = 0;
     engine::Log::SetSink([&warnings](engine::LogLevel level, std::string_view) {

@@ -711,6 +711,28 @@ TEST(IoLoopTest, PollRunsWhatIsReadyAndSurvivesStopsAndThrows) {
     engine::Log::SetSink(nullptr);
 }
 
+// Waiting on the loop between frames moves a request along, but its end still comes in a frame.
+TEST_F(WebRequestTest, WaitingBetweenFramesLeavesTheEndToTheNextFrame) {
+    auto& loop = engine::IoLoop::Get();
+    int calls = 0;
+    auto request = WebRequest::Get(Url("/hello"));
+    request->SetCallback([&calls](WebRequest&) { ++calls; });
+    request->Send();
+    int waits = 0;
+    while (loop.Wait(0.3) > 0 && ++waits < 1000) {
+    }
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(request->IsDone());
+    engine.RunFrames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(request->GetState(), State::Finished);
+    EXPECT_EQ(request->Body(), "hello, client");
+
+    asio::post(engine::detail::IoContext(), [] { throw std::runtime_error("handler bug"); });
+    EXPECT_EQ(loop.Wait(1.0), 1u);  // the throw is logged and costs only itself
+    EXPECT_EQ(loop.Wait(0.0), 0u);
+}
+
 TEST(UrlTest, ParsesTheParts) {
     struct Case {
         const char* text;

@@ -81,4 +81,27 @@ TEST_F(Workers, AFailingJobLeavesTheWorkersRunningAndStopWaitsForRunningJobs) {
     engine::Workers::Stop();
 }
 
+// A batch hands its jobs over when it closes, all of them, in their order.
+TEST_F(Workers, ABatchsJobsWaitForItsEnd) {
+    constexpr int kJobs = 5;
+    auto started = std::make_shared<std::atomic<int>>(0);
+    {
+        const engine::Workers::Batch batch;
+        {
+            const engine::Workers::Batch inner;  // nested: the outer one hands them over
+            for (int i = 0; i < kJobs; ++i) {
+                engine::Workers::Run([started] { ++*started; });
+            }
+        }
+        // Long enough for a worker to have started a job handed over by mistake.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(started->load(), 0);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (started->load() < kJobs && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(started->load(), kJobs);
+}
+
 }  // namespace

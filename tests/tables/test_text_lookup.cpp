@@ -4,6 +4,7 @@
 #include <boost/json.hpp>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "analytics/FirebaseLogManager.h"
 #include "core/GameManager.h"
@@ -131,6 +132,43 @@ TEST_F(TextLookup, DownloadedTableKeepsTheFirstRowAndCopiesKoreanTexts) {
     EXPECT_EQ(korean.at("a"), "첫째");
     EXPECT_EQ(korean.count("b"), 0u);
     EXPECT_TRUE(Logged("[TableManager] [FBLog] KR language dic loaded size : 1"));
+}
+
+// The rows are read straight from the text, not from its tree, and must read as the tree gives
+// them: scalars as their text, containers as the empty text, the last of a repeated member, only
+// the top array's objects as rows.
+TEST_F(TextLookup, RowsReadAsTheirTreeWouldGiveThem) {
+    UseLanguage(eLanguageType::EN);
+    LoadLanguageTable(R"([
+        {"key": 12, "EN": 3.5, "KR": true},
+        {"key": null, "EN": "skipped"},
+        {"key": "container", "EN": {"EN": "no"}, "KR": ["no"]},
+        {"key": "escaped", "EN": "a\"b\\\u00e9\/"},
+        {"key": "twice", "EN": "old", "EN": "new"},
+        "not a row", 7, [{"key": "nested", "EN": "no"}],
+        {"key": "deep", "x": {"key": "inner", "EN": "no"}, "EN": "kept"}
+    ])");
+    const std::unordered_map<std::string, std::string> expected = {{"12", "3.5"},
+                                                                   {"container", ""},
+                                                                   {"escaped", "a\"b\\\u00e9/"},
+                                                                   {"twice", "new"},
+                                                                   {"deep", "kept"}};
+    EXPECT_EQ(Tables().languageDataDic, expected);
+    const auto& korean = FirebaseLogManager::Instance().korStringDic;
+    EXPECT_EQ(korean.at("12"), "True");
+    EXPECT_EQ(korean.count("container"), 0u);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const LogLine& line) {
+                                return line.text ==
+                                       "[TableManager] language_data.json has a row without a key";
+                            }),
+              1);
+
+    // A damaged table reads as nothing, with the reason.
+    lines.clear();
+    LoadLanguageTable(R"([{"key": "a", "EN": "A"}, {"key": "b", "EN": }])");
+    EXPECT_TRUE(Tables().languageDataDic.empty());
+    EXPECT_TRUE(Logged("[TableManager] language_data.json Parsing Error."));
 }
 
 TEST_F(TextLookup, SingleRowFileReportsItsEmptyText) {

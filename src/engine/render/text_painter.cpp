@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/assets.h"
 #include "engine/widgets/label.h"
@@ -93,6 +96,103 @@ std::string MarkSoftWraps(const std::string& original, const std::string& proces
     return out;
 }
 
+// Shaping a text with its fonts is most of what a label costs to draw, and a page draws the same
+// labels render after render. A layout is kept under everything it was made from, so a label
+// whose text, font, size or width changed simply finds no layout and is laid out again; one no
+// render has used for a while is let go. All layouts come from one lasting context: Pango lays a
+// kept layout out again by itself should that context's target settings ever change.
+class LayoutCache {
+public:
+    struct Key {
+        std::string text;
+        std::string language;
+        std::string family;
+        int weight = 0;
+        bool italic = false;
+        bool wraps = false;
+        bool justified = false;
+        double fontPx = 0.0;
+        double width = 0.0;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        LayoutPtr layout;
+        int lines = 0;
+        std::uint64_t usedIn = 0;  // the render that last drew it
+    };
+
+    // Lives as long as the process: the layouts hold fonts that fontconfig may not outlive.
+    static LayoutCache& Get() {
+        static LayoutCache* cache = new LayoutCache();
+        return *cache;
+    }
+
+    PangoContext* Context() const { return context_; }
+
+    void BeginRender() { ++render_; }
+
+    // Lets go of what the last few renders did not draw (a capture drawn between two frames of a
+    // page must not cost the page its layouts).
+    void EndRender() {
+        for (auto entry = entries_.begin(); entry != entries_.end();) {
+            if (render_ - entry->second.usedIn >= kRendersKept) {
+                entry = entries_.erase(entry);
+            } else {
+                ++entry;
+            }
+        }
+    }
+
+    const Entry* Find(const Key& key) {
+        const auto found = entries_.find(key);
+        if (found == entries_.end()) {
+            return nullptr;
+        }
+        found->second.usedIn = render_;
+        return &found->second;
+    }
+
+    void Keep(Key key, LayoutPtr layout, int lines) {
+        entries_.insert_or_assign(std::move(key), Entry{std::move(layout), lines, render_});
+    }
+
+private:
+    static constexpr std::uint64_t kRendersKept = 4;
+
+    struct Hash {
+        std::size_t operator()(const Key& key) const {
+            std::size_t h = std::hash<std::string>{}(key.text);
+            const auto mix = [&h](std::size_t v) {
+                h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+            };
+            mix(std::hash<std::string>{}(key.language));
+            mix(std::hash<std::string>{}(key.family));
+            mix(std::hash<int>{}(key.weight));
+            mix(std::hash<double>{}(key.fontPx));
+            mix(std::hash<double>{}(key.width));
+            mix((key.italic ? 1u : 0u) | (key.wraps ? 2u : 0u) | (key.justified ? 4u : 0u));
+            return h;
+        }
+    };
+
+    LayoutCache() {
+        context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        // No hinting and unrounded positions: a text looks the same at every size and position,
+        // which captures at other scales and the tests' pixel checks rely on.
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context_, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(context_, FALSE);
+    }
+
+    PangoContext* context_ = nullptr;
+    std::uint64_t render_ = 0;
+    std::unordered_map<Key, Entry, Hash> entries_;
+};
+
 struct Lines {
     LayoutPtr layout;
     int count = 0;
@@ -120,6 +220,15 @@ public:
     Lines Set(int fontSize) const {
         Lines lines;
         lines.fontPx = fontSize * unitY_;
+        LayoutCache::Key key{text_,        language_,    font_.family,
+                             font_.weight, font_.italic, wraps_,
+                             justified_,   lines.fontPx, wraps_ ? box_.width : 0.0};
+        if (const LayoutCache::Entry* kept = LayoutCache::Get().Find(key)) {
+            g_object_ref(kept->layout.get());
+            lines.layout.reset(kept->layout.get());
+            lines.count = kept->lines;
+            return lines;
+        }
         lines.layout.reset(pango_layout_new(context_));
         PangoLayout* layout = lines.layout.get();
         PangoFontDescription* desc = pango_font_description_new();
@@ -144,6 +253,8 @@ public:
             pango_layout_set_justify(layout, justified_);
         }
         lines.count = pango_layout_get_line_count(layout);
+        g_object_ref(layout);
+        LayoutCache::Get().Keep(std::move(key), LayoutPtr(layout), lines.count);
         return lines;
     }
 
@@ -200,21 +311,14 @@ private:
 
 TextPainter::TextPainter(cairo_t* cr, std::string language)
     : cr_(cr), language_(std::move(language)) {
-    context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    // No hinting and unrounded positions: a text looks the same at every size and position,
-    // which captures at other scales and the tests' pixel checks rely on.
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(context_, options);
-    cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(context_, FALSE);
+    LayoutCache& cache = LayoutCache::Get();
+    context_ = cache.Context();
+    cache.BeginRender();
     pango_cairo_update_context(cr_, context_);
 }
 
 TextPainter::~TextPainter() {
-    g_object_unref(context_);
+    LayoutCache::Get().EndRender();
 }
 
 int TextPainter::Paint(const Label& label, const DeviceRect& box, double unitY, double alpha) {

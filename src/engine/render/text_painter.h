@@ -23,7 +23,9 @@ struct DeviceRect {
 
 class TextPainter {
 public:
-    // One Pango context for a whole render; `language` as Renderer::SetTextLanguage takes it.
+    // One render's text; `language` as Renderer::SetTextLanguage takes it. The Pango context and
+    // the laid-out texts are kept from render to render (main thread only, as all drawing is):
+    // a label that has not changed since the last few renders is not laid out again.
     TextPainter(cairo_t* cr, std::string language);
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
