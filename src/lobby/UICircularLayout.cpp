@@ -77,8 +77,8 @@ void UICircularLayoutCell::Init(eContentsType contentsType,
     clickAction_ = ClickAction(std::move(additionalClickAction));
     engine::TouchListener* listener = EventListener();
     engine::Ref<UICircularLayoutCell> self(this);
-    listener->onClick = [self](const engine::TouchEvent&) {
-        if (UICircularLayoutCell* cell = self.Get()) {
+    listener->onClick = [self](const engine::TouchEvent& touch) {
+        if (UICircularLayoutCell* cell = self.Get(); cell != nullptr && UICircularLayout::IsTap(touch)) {
             cell->Click();
         }
     };
@@ -127,10 +127,14 @@ void UICircularLayout::Awake() {
     }
     engine::Ref<UICircularLayout> self(this);
     engine::TouchListener::Get(*Owner())->onClick = [self](const engine::TouchEvent& touch) {
-        if (UICircularLayout* dial = self.Get()) {
+        if (UICircularLayout* dial = self.Get(); dial != nullptr && IsTap(touch)) {
             dial->OnTap(touch.position);
         }
     };
+}
+
+bool UICircularLayout::IsTap(const engine::TouchEvent& touch) {
+    return std::hypot(touch.totalDelta.x, touch.totalDelta.y) <= kTapSlop;
 }
 
 void UICircularLayout::SetRotationZ(float degrees) {

@@ -18,6 +18,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/touch_handler.h"
 #include "engine/widgets/widget.h"
 #include "lobby/UIHomeContentsEntry.h"
 
@@ -53,6 +54,11 @@ private:
 
 class UICircularLayout : public engine::Component {
 public:
+    // A release further than this from its press ended a turn, not a tap: neither the dial nor
+    // an entry takes it as a click.
+    static constexpr float kTapSlop = 20.0f;
+    static bool IsTap(const engine::TouchEvent& touch);
+
     engine::Template cellPrefab;
     float RadiusCentorToChild = 170.0f;
     float RadiusNotDetect = 60.0f;

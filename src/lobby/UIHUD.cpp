@@ -93,6 +93,11 @@ void UIHUD::SetDefaultWealthBox() {
     SetWealthBox(1, eWealthType::heart);
     SetWealthBox(2, eWealthType::inapp_sapphire);
     SetWealthBox(3, eWealthType::coin);
+    for (const engine::Ref<UIHUDWealthBox>& box : {firstWealth, secondWealth, thirdWealth}) {
+        if (box) {
+            box->InitSubWealthBox();
+        }
+    }
 }
 
 void UIHUD::SetWealthBox(int position, eWealthType type) {

@@ -100,7 +100,7 @@ public:
     // and refreshes the personal offers; SIDE_MENU sets the side menu up. A value outside the six
     // changes no part and still redraws.
     void SetHUDState(eHUDState state);
-    // Box 1 hearts, box 2 in-app sapphires, box 3 coins.
+    // Box 1 hearts, box 2 in-app sapphires, box 3 coins, each with its panel closed.
     void SetDefaultWealthBox();
     // Shows a currency in box 1, 2 or 3; any other position logs an error and changes nothing.
     void SetWealthBox(int position, eWealthType type);

@@ -20,7 +20,9 @@ void UIHomeContentsEntry::Enter(const ParameterArray& param) {
 }
 
 void UIHomeContentsEntry::PlayOpenAnimation() {
-    StartRoutine(CoOpenAnimation());
+    // Entries of a closed panel are inactive and could run no routine of their own; the wait
+    // runs on the page stack, which touches nothing of the entry once it has begun.
+    UIManager::Instance().StartRoutine(CoOpenAnimation());
 }
 
 engine::Routine UIHomeContentsEntry::CoOpenAnimation() {

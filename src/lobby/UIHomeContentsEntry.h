@@ -40,5 +40,5 @@ protected:
     bool _initialized = false;
 
 private:
-    engine::Routine CoOpenAnimation();
+    static engine::Routine CoOpenAnimation();
 };

@@ -303,14 +303,23 @@ void UIHomeContentsMenu::BuildList(BottomMenuData& data, UICommonGrid& list, con
         }
     }
     list.UpdateAllCells();
-    const float height = list.FinalSize().y;
+    float height = 0.0f;
+    for (UIHomeContentsSubmenuCell* cell : cells) {
+        if (engine::Widget* widget = cell->Widget()) {
+            height += widget->Height();
+        }
+    }
     if (panel != nullptr) {
         if (engine::Widget* background = engine::Widget::On(*panel->Child(0))) {
             background->SetHeight(height);
             background->Owner()->GetTransform().localPosition = {0.0f, height / 2.0f};
         }
     }
-    list.Owner()->GetTransform().localPosition = {-widest / 2.0f, height};
+    // The grid puts its first cell's centre at its own origin and stacks the others below it.
+    const float firstHalf = cells.empty() || cells.front()->Widget() == nullptr
+                                ? 0.0f
+                                : cells.front()->Widget()->Height() / 2.0f;
+    list.Owner()->GetTransform().localPosition = {0.0f, height - firstHalf};
 
     // The list stands on the category button's anchor (its third child): the first category's
     // list leans right, the fourth's left, the others are centred on it.
@@ -450,7 +459,7 @@ void UIHomeContentsMenu::SetDialOpened(bool open, BottomMenuData& data) {
     ShowCatcher(open);
     UICircularLayout* dial = Dial();
     engine::GameObject* panel = data.bottomMenuPanel.Get();
-    if (dial == nullptr || !dial->widget || panel == nullptr ||
+    if (dial == nullptr || engine::Widget::On(*dial->Owner()) == nullptr || panel == nullptr ||
         dial->Owner()->GetComponent<engine::Panel>() == nullptr || !data.bottomMenu ||
         engine::Widget::On(*data.bottomMenu->Owner()) == nullptr) {
         return;

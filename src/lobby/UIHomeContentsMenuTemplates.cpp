@@ -125,7 +125,9 @@ CommonMenuItem* CategoryButton(int index, engine::GameObject* parent) {
 }
 
 engine::GameObject* ListPanel(int index, engine::GameObject* parent) {
-    engine::GameObject* panel = kit::Object("bottomMenuPanel" + std::to_string(index + 1), parent);
+    // Sized past the screen: the list hides entries that lie outside its panel's rectangle.
+    engine::GameObject* panel = kit::Object("bottomMenuPanel" + std::to_string(index + 1), parent,
+                                            {}, {2000.0f, 2000.0f});
     panel->AddComponent<engine::Panel>()->SetDepth(20);
     PanelAnimations(panel);
     kit::Sprite("background", panel, {}, {200.0f, 10.0f}, engine::Color{0.3f, 0.25f, 0.3f, 0.9f});
