@@ -132,6 +132,9 @@ engine::GameObject* ListPanel(int index, engine::GameObject* parent) {
     PanelAnimations(panel);
     kit::Sprite("background", panel, {}, {200.0f, 10.0f}, engine::Color{0.3f, 0.25f, 0.3f, 0.9f});
     engine::GameObject* list = kit::Object("list", panel);
+    // The grid sizes this widget to its entries; switched off, it is neither drawn nor does it
+    // fade the entries, and only the background behind them shows.
+    list->AddComponent<engine::Widget>()->SetEnabled(false);
     auto* grid = list->AddComponent<UICommonGrid>();
     grid->arrangement = eArrangement::Vertical;
     grid->cellPrefab = engine::Templates::Get(kListCellTemplate);
