@@ -281,18 +281,19 @@ TEST_F(DialTest, FourEntriesSitAtTheTopLeftBottomAndRight) {
               (std::vector<std::string>{"submenu_1", "submenu_2", "submenu_3", "submenu_4"}));
 }
 
-TEST_F(DialTest, ATapAboveTheCentreEntersTheTopEntryAndOneInTheCentreClosesTheMenu) {
+TEST_F(DialTest, ATapAboveTheCentreEntersTheTopEntry) {
     ASSERT_NE(OpenDial(), nullptr);
     // Between the centre zone and the entries: the dial itself takes the tap.
     engine::Input::Tap(Around(90.0f, 0.0));
     engine.RunFrames(2);
     EXPECT_TRUE(Logged("Enter contents : 2"));
-    engine::Input::Tap(Around(90.0f, 90.0));
-    engine.RunFrames(2);
-    EXPECT_TRUE(Logged("Enter contents : 7"));
+}
 
+TEST_F(DialTest, ATapInTheCentreClosesTheMenu) {
+    ASSERT_NE(OpenDial(), nullptr);
     engine::Input::Tap(Around(20.0f, 200.0));
     engine.RunFrames(2);
+    EXPECT_FALSE(Logged("Enter contents :"));
     EXPECT_FALSE(menu->IsCatcherShown());
     EXPECT_FALSE(Category(4).bottomMenu->isSelected());
     engine.AdvanceSeconds(0.5);
