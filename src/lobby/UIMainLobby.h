@@ -9,4 +9,8 @@
 class UIMainLobby : public UIPage {
 public:
     engine::Ref<UIMyspaceSpaceWidget> space;
+
+    // ---- lobby-hud ----
+    // A content entry's unlock animation has ended.
+    void OnOpenAnimationEnd();
 };

@@ -701,6 +701,11 @@ public:
     // point table without a record gets one at level 0, point "0", neither clicked today.
     void UpdateServerDesignerFavorData(const std::vector<ServerDesignerFavor>& favorList);
 
+    // ---- lobby-hud ----
+    // The live personal offers, rebuilt per kind by the offer checks (UIHUD::CheckPersonalShop)
+    // and read by the personal-offer popup.
+    std::vector<ShopTables::PersonalShopClient> myPersonalShopItems;
+
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -19,6 +19,7 @@
 #include "engine/widgets/panel.h"
 #include "lobby/UIHUD.h"
 #include "lobby/UIHUDSideMenu.h"
+#include "lobby/UIHomeContentsMenu.h"
 #include "ui/CustomButton.h"
 #include "ui/LetterBoxManager.h"
 #include "ui/ObjectTag.h"
@@ -386,6 +387,7 @@ void UIFrameworkTemplates::Register() {
     engine::Templates::Register("UI/Prefabs/UIPopupAssetBundleDownload", BuildDownloadPrompt);
     engine::Templates::Register("Fx/TouchFx", BuildTouchFx);
     UIHUD::RegisterTemplate();
+    UIHomeContentsMenu::RegisterTemplate();
     UIRewardPopupTemplates::Register();
     UIResourceDownload::RegisterTemplate();
     UIPopupAssetBundleDownloadInGame::RegisterTemplate();

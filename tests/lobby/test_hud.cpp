@@ -1,4 +1,6 @@
-// The top bar: its layouts, the three currency boxes and the redraws the heart tick asks for.
+// The top bar: its layouts, the character card, the wish-list gauge, the personal offers, the
+// three currency boxes with their panels and plus buttons, and the redraws the heart tick asks
+// for.
 
 #include <gtest/gtest.h>
 
@@ -6,8 +8,14 @@
 #include <string>
 #include <vector>
 
+#include <any>
+#include <chrono>
+
+#include "closet/ServerWishList.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
+#include "engine/device_clock.h"
+#include "engine/settings_store.h"
 #include "lobby/UIHUD.h"
 #include "player/DataManager.h"
 #include "ui/ui_fixture.h"
@@ -15,13 +23,17 @@
 namespace {
 
 using State = UIHUD::eHUDState;
+using TestPopupAlias = uitest::TestPopup;
 
 class HudTest : public uitest::UITest {
 protected:
     HudTest() {
         uitest::RegisterTestPage(eUIPage::UIStory);
+        uitest::RegisterTestPage(eUIPage::UIInAppShop);
+        uitest::RegisterTestPage(eUIPage::UIGachaShop);
         hud = ui().UserInformationUI();
     }
+    ~HudTest() override { engine::DeviceClock::ClearOverride(); }
 
     PlayerData& Info() { return *DataManager::Instance().m_cMyInfo; }
 
@@ -148,6 +160,256 @@ TEST_F(HudTest, TheCountdownIsRedrawnOnlyWhileTheBarIsShown) {
     hud->Owner()->Parent()->SetActive(true);
     hud->UpdateHeartRemainTime();
     EXPECT_EQ(Text("topGoods/firstWealth/timeLabel"), "01:00");
+}
+
+TEST_F(HudTest, TheCardShowsTheExperienceRingFrameAndProfileRedDot) {
+    struct Case {
+        int current, target;
+        float fill;
+    };
+    const Case cases[] = {
+        {50, 200, 0.25f},
+        {0, 0, 0.0f},
+        {80, 0, 0.0f},     // a target of 0 shows an empty ring, not a division by zero
+        {300, 200, 1.0f},  // past the target: full, never more
+        {-20, 100, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.current) + "/" + std::to_string(c.target));
+        Info().current_exp = c.current;
+        Info().target_exp = c.target;
+        hud->UpdateHud();
+        EXPECT_FLOAT_EQ(hud->expCircle->FillAmount(), c.fill);
+    }
+
+    Info().using_album = 0;
+    hud->SetHUDState(State::CHAR_INFO);
+    EXPECT_FALSE(Shown(hud->userProfileCmp->texFrame->Owner()));
+    EXPECT_FALSE(Shown(hud->profileNewNotice->Owner()));
+    Info().using_album = 250001;
+    engine::Settings::SetInt("profileNametag_newmark", 1);
+    hud->UpdateHud();
+    EXPECT_TRUE(Shown(hud->userProfileCmp->texFrame->Owner()));
+    EXPECT_EQ(hud->userProfileCmp->FrameId(), 250001);
+    EXPECT_TRUE(Shown(hud->profileNewNotice->Owner()));
+    engine::Settings::SetInt("profileNametag_newmark", 0);
+    hud->UpdateHud();
+    EXPECT_FALSE(Shown(hud->profileNewNotice->Owner()));
+}
+
+TEST_F(HudTest, TheWishListGaugeCountsOwnedWearsOfTheSavedSets) {
+    auto& sets = TableManager::Instance().wearSetDataDic;
+    sets[1].id = 1;
+    sets[1].hair = 101;
+    sets[1].top = 102;
+    sets[1].bottom = 103;
+    sets[1].shoes = 104;
+    sets[2].id = 2;
+    sets[2].hair = 201;
+    sets[2].shoes = 202;
+    auto& owned = DataManager::Instance().ServerWearDataDict;
+    for (int wear : {101, 102, 103}) {
+        owned[wear].wear_id = wear;
+        owned[wear].cnt = 1;
+    }
+    owned[201].wear_id = 201;  // sold: a record with no count left
+
+    hud->SetHUDState(State::CHAR_INFO);
+    EXPECT_FLOAT_EQ(hud->sprWishList->FillAmount(), 0.0f) << "no saved sets";
+
+    auto& wishes = DataManager::Instance().serverWishList;
+    wishes[1] = ServerWishList{1, 1};
+    wishes[2] = ServerWishList{0, 2};  // an empty slot
+    wishes[3] = ServerWishList{2, 3};
+    wishes[4] = ServerWishList{99, 4};
+    hud->SetHUDState(State::CHAR_INFO);
+    EXPECT_FLOAT_EQ(hud->sprWishList->FillAmount(), 0.5f);
+    EXPECT_TRUE(Logged("can not found set id : 99"));
+    EXPECT_TRUE(Logged("WishList update hud : 3 / 6 => 0.5"));
+}
+
+// ---- personal offers ----
+
+// Two newcomer offers and one common offer opened at level 5. The player joined at midnight;
+// the device's UTC clock reads 10:00 and the server clock 12:00, so the two clocks are told apart.
+class PersonalOfferHudTest : public HudTest {
+protected:
+    PersonalOfferHudTest() {
+        auto& rows = TableManager::Instance().personalShopClientDIc;
+        rows[1] = {1, 11, 1, 0, 24, 0};
+        rows[2] = {2, 12, 2, 0, 20, 0};
+        rows[3] = {3, 13, 3, 0, 48, 5};
+        auto& shop = TableManager::Instance().cashshopClientDataDic;
+        for (int id : {11, 12, 13}) {
+            shop[id].id = id;
+            shop[id].product_id = 1000 + id;
+        }
+        Info().join_time = *DateTime::ParseExact("2024-03-01 00:00:00");
+        DeviceUtc("2024-03-01 10:00:00");
+        TimeManager::Instance().StartTimer(*DateTime::ParseExact("2024-03-01 12:00:00"));
+    }
+
+    static void DeviceUtc(const char* text) {
+        engine::DeviceClock::SetOverride(DateTime::ParseExact(text)->ToTimePoint(),
+                                         std::chrono::minutes(0));
+    }
+    static void Bought(int product) { DataManager::Instance().serverPurchaseHistoryDic[product] = 1; }
+
+    bool OfferShown(const engine::Ref<UIHUDPersonalOffer>& offer) const {
+        return Shown(offer->Owner()) && offer->IsVisible();
+    }
+    float OfferY(const engine::Ref<UIHUDPersonalOffer>& offer) const {
+        return offer->Owner()->GetTransform().localPosition.y;
+    }
+    std::string Countdown(const engine::Ref<UIHUDPersonalOffer>& offer) const {
+        return offer->label->Text();
+    }
+};
+
+TEST_F(PersonalOfferHudTest, ALiveNewcomerOfferCountsDownOnTheServerClock) {
+    hud->SetHUDState(State::CHAR_INFO);
+    ASSERT_TRUE(OfferShown(hud->personalOfferForNewbbie));
+    EXPECT_FLOAT_EQ(OfferY(hud->personalOfferForNewbbie), -180.0f);
+    EXPECT_FLOAT_EQ(hud->personalOfferForNewbbie->Owner()->GetTransform().localPosition.x, 88.0f);
+    // The largest remainder, 24 hours from joining, against the server's 12:00.
+    EXPECT_EQ(Countdown(hud->personalOfferForNewbbie), "12:00:00");
+    EXPECT_FALSE(OfferShown(hud->personalOffer)) << "no level-up stored";
+    EXPECT_EQ(DataManager::Instance().myPersonalShopItems.size(), 2u);
+
+    // Both bought: the button stays hidden although the offers are still live.
+    Bought(1011);
+    Bought(1012);
+    hud->RefreshPersonalShop();
+    EXPECT_FALSE(OfferShown(hud->personalOfferForNewbbie));
+    EXPECT_FALSE(hud->CheckPersonalShop(ePersonalShopType::Newbie));
+
+    // Eligibility reads the device: 25 hours after joining nothing is live, whatever the server.
+    DataManager::Instance().serverPurchaseHistoryDic.clear();
+    DeviceUtc("2024-03-02 01:00:00");
+    EXPECT_FALSE(hud->CheckPersonalShop(ePersonalShopType::Newbie));
+    EXPECT_TRUE(DataManager::Instance().myPersonalShopItems.empty());
+    EXPECT_FALSE(hud->CheckPersonalShop(static_cast<ePersonalShopType>(7)));
+}
+
+TEST_F(PersonalOfferHudTest, ACommonOfferSitsBelowTheNewcomerOneOrInItsPlace) {
+    engine::Settings::SetString("PS_LastLevelUpAt5", "2024-03-01 09:00:00");
+    hud->SetHUDState(State::CHAR_INFO);
+    ASSERT_TRUE(OfferShown(hud->personalOfferForNewbbie));
+    ASSERT_TRUE(OfferShown(hud->personalOffer));
+    EXPECT_FLOAT_EQ(OfferY(hud->personalOffer), -320.0f);
+    EXPECT_EQ(Countdown(hud->personalOffer), "45:00:00");
+
+    Bought(1011);
+    Bought(1012);
+    hud->RefreshPersonalShop();
+    EXPECT_FALSE(OfferShown(hud->personalOfferForNewbbie));
+    ASSERT_TRUE(OfferShown(hud->personalOffer));
+    EXPECT_FLOAT_EQ(OfferY(hud->personalOffer), -180.0f);
+
+    engine::Settings::SetString("PS_LastLevelUpAt5", "not a time");
+    hud->RefreshPersonalShop();
+    EXPECT_FALSE(OfferShown(hud->personalOffer));
+}
+
+TEST_F(PersonalOfferHudTest, TheCountdownTicksAndHidesTheButtonWhenItRunsOut) {
+    // 22 hours after joining on the device; two seconds left of the 24-hour offer on the server.
+    Info().join_time = *DateTime::ParseExact("2024-02-29 12:00:02");
+    hud->SetHUDState(State::CHAR_INFO);
+    ASSERT_TRUE(OfferShown(hud->personalOfferForNewbbie));
+    EXPECT_EQ(Countdown(hud->personalOfferForNewbbie), "00:00:02");
+    hud->RefreshPersonalShop();  // a second refresh keeps one countdown
+    engine.AdvanceSeconds(1.2);
+    EXPECT_EQ(Countdown(hud->personalOfferForNewbbie), "00:00:01");
+    engine.AdvanceSeconds(2.5);
+    EXPECT_FALSE(OfferShown(hud->personalOfferForNewbbie));
+}
+
+// ---- the boxes' panels and plus buttons ----
+
+TEST_F(HudTest, ATapOnACoinBoxShowsTheSpecialCoinsUntilTappedAgainOrThreeSeconds) {
+    Info().princess_coin = 1200;
+    Info().honor_coin = 7;
+    Info().upcycle_coin = 30;
+    hud->SetHUDState(State::BACK_BUTTON_WITH_WEALTH);
+    UIHUDWealthBox* coins = hud->thirdWealth.Get();
+    ASSERT_TRUE(Tap("HUD/UIHUD/topGoods/thirdWealth"));
+    ASSERT_TRUE(coins->IsSubWealthShown());
+    EXPECT_EQ(coins->subWealthCntLabelArr[1]->Text(), "1,200");
+    EXPECT_EQ(coins->subWealthCntLabelArr[2]->Text(), "7");
+    EXPECT_EQ(coins->subWealthCntLabelArr[3]->Text(), "30");
+
+    ASSERT_TRUE(Tap("HUD/UIHUD/topGoods/thirdWealth"));
+    EXPECT_FALSE(coins->IsSubWealthShown());
+
+    ASSERT_TRUE(Tap("HUD/UIHUD/topGoods/thirdWealth"));
+    engine.AdvanceSeconds(2.5);
+    EXPECT_TRUE(coins->IsSubWealthShown());
+    engine.AdvanceSeconds(1.0);
+    EXPECT_FALSE(coins->IsSubWealthShown());
+
+    // A sapphire box lists free sapphires only; a new layout closes an open panel.
+    Info().free_sapphire = 55;
+    hud->UpdateHud();
+    ASSERT_TRUE(Tap("HUD/UIHUD/topGoods/secondWealth"));
+    UIHUDWealthBox* sapphires = hud->secondWealth.Get();
+    ASSERT_TRUE(sapphires->IsSubWealthShown());
+    EXPECT_TRUE(sapphires->subWealthObjArr[1]->ActiveSelf());
+    EXPECT_FALSE(sapphires->subWealthObjArr[2]->ActiveSelf());
+    EXPECT_EQ(sapphires->subWealthCntLabelArr[1]->Text(), "55");
+    hud->SetHUDState(State::BACK_BUTTON_WITH_WEALTH);
+    EXPECT_FALSE(sapphires->IsSubWealthShown());
+}
+
+TEST_F(HudTest, TheHeartBoxAndPagesWithTheirOwnPricesOpenNoPanel) {
+    hud->SetHUDState(State::BACK_BUTTON_WITH_WEALTH);
+    ASSERT_TRUE(Tap("HUD/UIHUD/topGoods/firstWealth"));
+    EXPECT_FALSE(hud->firstWealth->IsSubWealthShown());
+
+    Open(eUIPage::UIGachaShop);
+    hud->SetHUDState(State::BACK_BUTTON_WITH_WEALTH);
+    ASSERT_TRUE(Tap("HUD/UIHUD/topGoods/thirdWealth"));
+    EXPECT_FALSE(hud->thirdWealth->IsSubWealthShown());
+}
+
+TEST_F(HudTest, PlusButtonsLeadToWhereTheCurrencyIsHad) {
+    Open(eUIPage::UIMainLobby);
+    hud->SetHUDState(State::BACK_BUTTON_WITH_WEALTH);
+    const auto chargeFor = [this]() -> std::optional<eWealthType> {
+        TestPopupAlias* popup = Popup();
+        if (popup == nullptr || popup->received.empty()) {
+            return std::nullopt;
+        }
+        return std::any_cast<eWealthType>(popup->received[0]);
+    };
+    ASSERT_TRUE(Tap("HUD/UIHUD/topGoods/firstWealth/addButton"));
+    EXPECT_EQ(chargeFor(), eWealthType::heart);
+    Popup()->OnClose();
+    engine.RunFrames(2);
+    ASSERT_TRUE(Tap("HUD/UIHUD/topGoods/thirdWealth/addButton"));
+    EXPECT_EQ(chargeFor(), eWealthType::coin);
+    Popup()->OnClose();
+    engine.RunFrames(2);
+
+    // The special coins have nowhere to go.
+    for (eWealthType type :
+         {eWealthType::princess_coin, eWealthType::honor_coin, eWealthType::upcycle_coin}) {
+        hud->SetWealthBox(3, type);
+        ASSERT_TRUE(Tap("HUD/UIHUD/topGoods/thirdWealth/addButton"));
+        EXPECT_EQ(Popup(), nullptr);
+    }
+
+    // Sapphires: the shop on its sapphire tab, or the open shop switched to it.
+    ASSERT_TRUE(Tap("HUD/UIHUD/topGoods/secondWealth/addButton"));
+    engine.RunFrames(2);
+    ASSERT_EQ(CurrentPage(), eUIPage::UIInAppShop);
+    EXPECT_EQ(std::any_cast<int>(Page()->received.at(0)), 3);
+    const size_t depth = Stack().size();
+    const int setData = Page()->setDataCount;
+    hud->SetHUDState(State::BACK_BUTTON_WITH_WEALTH);
+    ASSERT_TRUE(Tap("HUD/UIHUD/topGoods/secondWealth/addButton"));
+    engine.RunFrames(2);
+    EXPECT_EQ(Stack().size(), depth);
+    EXPECT_EQ(Page()->setDataCount, setData + 1);
 }
 
 // ---- the heart tick's redraws ----
