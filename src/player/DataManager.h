@@ -701,6 +701,10 @@ public:
     // point table without a record gets one at level 0, point "0", neither clicked today.
     void UpdateServerDesignerFavorData(const std::vector<ServerDesignerFavor>& favorList);
 
+    // ---- lobby entry queue ----
+    // The personal offers open now, refreshed by the offer checks.
+    std::vector<ShopTables::PersonalShopClient> myPersonalShopItems;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
