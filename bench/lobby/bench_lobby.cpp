@@ -7,7 +7,8 @@
 //
 // The goal is a build that fits one 16 ms frame at scale 10: "frame_share" is the build's mean
 // time over 16 ms (under 1 meets it). The day start's settings write goes to the disk in the next
-// frame; "save_ms" is that frame. The side menu is not built yet, so it is not in the build.
+// frame; "save_ms" is that frame. The top bar's side menu is rebuilt from its table with its dots
+// in every build, as the lobby's top bar layout asks of it.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -31,7 +32,10 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
+#include "engine/templates.h"
 #include "lobby/LobbyTemplates.h"
+#include "lobby/UIHUD.h"
+#include "lobby/UIHUDSideMenu.h"
 #include "lobby/MainLobbyFlowManager.h"
 #include "lobby/UIMainLobby.h"
 #include "net/NetworkManager.h"
@@ -165,7 +169,21 @@ void MakePlayer() {
     data.myspacePageDataCache->interior_data = data.serverMyspaceInteriorData;
 }
 
-// The scene's start, then the page's first frame.
+// The side menu under the top bar, as the top bar's lobby layout holds it.
+UIHUDSideMenu* SideMenu() {
+    UIHUD* hud = UIManager::Instance().UserInformationUI();
+    if (hud == nullptr || !hud->sideMenuObj) {
+        return nullptr;
+    }
+    if (auto* menu = hud->sideMenuObj->GetComponentInChildren<UIHUDSideMenu>(true)) {
+        return menu;
+    }
+    engine::GameObject* made = engine::Templates::Instantiate(UIHUDSideMenu::kTemplate,
+                                                              hud->sideMenuObj.Get());
+    return made != nullptr ? made->GetComponent<UIHUDSideMenu>() : nullptr;
+}
+
+// The scene's start, then the page's first frame with the side menu's refresh.
 bool BuildLobby(engine::Engine& engine) {
     TableManager& tables = TableManager::Instance();
     tables.CheckUseWear();
@@ -177,6 +195,9 @@ bool BuildLobby(engine::Engine& engine) {
     GameManager::Instance().MaxHeartCountUpdate();
     UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
     engine.RunFrames(1);
+    if (UIHUDSideMenu* menu = SideMenu()) {
+        menu->CreateSideMenu();
+    }
     const UIMainLobby* lobby = UIManager::Instance().GetCurrentPageInstance<UIMainLobby>();
     return lobby != nullptr && lobby->IsBuilt();
 }
