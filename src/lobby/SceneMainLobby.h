@@ -1,15 +1,24 @@
 #pragma once
-// The main lobby scene: where the login ends. It registers itself as the live scene; the lobby's
-// own start (day key, hearts, tutorials, the maintenance poll and the lobby page) is built with
-// the lobby's work.
+// The main lobby scene: where the login ends. It prepares what every lobby visit needs (wear
+// and set validity, today's lucky-day buffs, the re-armed notice steps, the lobby's day key,
+// hearts, the event bus and the tutorial triggers, the maintenance poll) and hands over to the
+// tutorial manager's start-up check, which opens the main lobby page. A cover hides the scene
+// until the lobby page or the tutorial takes over.
 //
-// Template: the scene "MainLobby" (Register).
+// Template: the scene "MainLobby" (Register), which also registers the lobby's page and popups.
 
 #include "core/SceneBase.h"
+#include "engine/object.h"
 
 class SceneMainLobby : public SceneBase {
 public:
+    // The cover over the whole scene; shown by Initialize, hidden by SetActiveCover(false).
+    engine::Ref<engine::GameObject> objCover;
+
     void Initialize() override;
+    // Runs the tutorial manager's start-up check to its end.
+    engine::Routine CoInitialize() override;
+    void SetActiveCover(bool active);
 
     static void Register();
 };

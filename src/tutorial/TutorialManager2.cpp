@@ -4,7 +4,11 @@
 #include <span>
 #include <string>
 
+#include "core/GameManager.h"
+#include "lobby/SceneMainLobby.h"
+#include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -62,4 +66,35 @@ bool TutorialManager2::AllCompleted(std::span<const int> tutorials) const {
 
 int TutorialManager2::HookingChapterId(int chapterId) const {
     return IsClearPrecedingTutorialBeforeJourney() ? chapterId : CHAPTER_JANG;
+}
+
+namespace {
+
+void OpenMainLobbyPage() {
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
+}
+
+}  // namespace
+
+engine::Routine TutorialManager2::CoCheckTutorialAllFinish() {
+    if (DataManager::Instance().m_cMyInfo->tutorial_complete_yn == "Y") {
+        OpenMainLobbyPage();
+        co_return;
+    }
+    engine::WaitUntil session{[] { return !GameManager::Instance().GetSession().empty(); }};
+    co_await session;
+    auto answered = std::make_shared<bool>(false);
+    NetworkManager::Instance().RequestGetTutorial([answered](const ParameterArray& results) {
+        if (const auto* envelope = UIParam::Get<boost::json::value>(results, 0)) {
+            DataManager::Instance().InitServerTutorialData(*envelope);
+        }
+        TutorialManager2::Instance()._tutorialDataInitialized = true;
+        *answered = true;
+    });
+    engine::WaitUntil fetched{[answered] { return *answered; }};
+    co_await fetched;
+    if (auto* scene = dynamic_cast<SceneMainLobby*>(GameManager::Instance().GetCurScene())) {
+        scene->SetActiveCover(false);
+    }
+    OpenMainLobbyPage();
 }

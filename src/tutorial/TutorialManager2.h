@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/MonoSingleton.h"
+#include "engine/routine.h"
 
 class TutorialManager2 : public MonoSingleton<TutorialManager2> {
 public:
@@ -37,6 +38,15 @@ public:
     bool _tutorialDataInitialized = false;
 
     void SetTutorialPlaying(bool playing) { m_isTutorialPlaying = playing; }
+
+    // ---- lobby start ----
+    // The lobby scene's start-up check. An account whose tutorial_complete_yn is "Y" gets the
+    // main lobby page at once, without a request. Otherwise it waits until a session exists,
+    // fetches the progress (GET /v1/tutorial), hides the lobby's cover and opens the main lobby
+    // page: the forced tutorials' own steps, which would resume one in progress, are not built
+    // yet, so none is resumed. A failed fetch leaves the cover up, as the error popup's reset
+    // rebuilds the scene.
+    engine::Routine CoCheckTutorialAllFinish();
     void SetJangsAdvice(bool advice) { m_isJangsAdvice = advice; }
 
     // ---- content moves ----

@@ -2,6 +2,7 @@
 // install as a guest, the same player after the client and the stand-in restart, and a fresh
 // install whose Google sign-in finds the game account already linked to it.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,17 @@ const std::vector<std::string> kLoadWithoutCaches = {
     "GET /v1/welcome_mission",
     "GET /v1/data",
 };
+
+// The login's own requests: the record up to the first request of the lobby that follows it
+// (the tutorial state, or the maintenance poll), which goes on while the test reads.
+std::vector<std::string> LoginRequests(const support::StandIn& standIn) {
+    std::vector<std::string> sent = GameRequests(standIn);
+    const auto lobby = std::find_if(sent.begin(), sent.end(), [](const std::string& request) {
+        return request == "GET /v1/tutorial" || request == "POST /v1/maintenance_status";
+    });
+    sent.erase(lobby, sent.end());
+    return sent;
+}
 
 std::vector<std::string> Joined(std::vector<std::string> head, const std::vector<std::string>& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
@@ -94,7 +106,7 @@ TEST_F(MainRoad, AFreshInstallReachesTheLobbyAsANewGuest) {
     const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
     ASSERT_FALSE(userId.empty());
     EXPECT_NE(userId, NetworkManager::strDefaultUserID);
-    EXPECT_EQ(GameRequests(standIn),
+    EXPECT_EQ(LoginRequests(standIn),
               Joined({"GET /v1/status", "POST /v1/session", "POST /v1/trans", "POST /v1/profile"},
                      kLoadWithoutCaches));
     const auto chapters = standIn.Received("/v1/chapter/list");
@@ -151,7 +163,7 @@ TEST(ReturningPlayer, SignsInAgainAfterTheClientAndTheStandInRestart) {
 
     // The stored account, its transfer agreement and a new session; no new account. The new
     // player owns nothing yet, and an empty cache counts as none: the inventories are fetched.
-    EXPECT_EQ(GameRequests(standIn),
+    EXPECT_EQ(LoginRequests(standIn),
               Joined({"GET /v1/status", "GET /v1/trans", "POST /v1/session"}, kLoadWithoutCaches));
     const auto session = standIn.Received("/v1/session");
     ASSERT_EQ(session.size(), 1u);

@@ -35,10 +35,19 @@ int Layer(const char* name) {
 }
 
 // A lobby page on the "UI" layer with a menu button, and its room view on "Myspace".
+// The lobby page without its own build (room, entry queue, requests): these tests are about the
+// services the page stack offers it.
+class QuietLobby : public UIMainLobby {
+public:
+    void OnAwake() override {}
+    void OnStart() override {}
+    void OnDestroying() override {}
+};
+
 void RegisterLobby() {
     engine::Templates::Register("UI/Page/UIMainLobby", [](engine::GameObject* parent) {
         engine::GameObject* root = UITemplateKit::BeginRoot("UIMainLobby", parent);
-        auto* lobby = root->AddComponent<UIMainLobby>();
+        auto* lobby = root->AddComponent<QuietLobby>();
         root->SetLayer(Layer("UI"));
         engine::GameObject* room = engine::GameObject::Create("room", root);
         room->AddComponent<engine::Widget>()->SetSize({720.0f, 1280.0f});

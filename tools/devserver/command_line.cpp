@@ -29,6 +29,10 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
             options.qa = true;
             continue;
         }
+        if (name == "--tutorials-done") {
+            options.tutorialsDone = true;
+            continue;
+        }
         std::string_view value;
         if (const size_t eq = name.find('='); eq != std::string_view::npos) {
             value = name.substr(eq + 1);

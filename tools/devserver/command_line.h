@@ -12,7 +12,7 @@ namespace devserver {
 
 inline constexpr std::string_view kCommandLineUsage =
     "usage: devserver --port N --content DIR [--db FILE] [--host 127.0.0.1] [--port-file FILE]"
-    " [--qa]\n"
+    " [--qa] [--tutorials-done]\n"
     "       devserver --routes";
 
 struct CommandLine {
@@ -23,10 +23,11 @@ struct CommandLine {
     std::filesystem::path db;         // empty: a database in memory, gone when the server stops
     bool list_routes = false;         // --routes: print the game API's routes and stop
     bool qa = false;                  // --qa: answer the testers' requests
+    bool tutorialsDone = false;       // --tutorials-done: new accounts skip the tutorials
 };
 
-// `args` excludes the program name. Every option but --routes and --qa takes a value, as "--name value"
-// or "--name=value". --port and --content are required, and the content folder must exist,
+// `args` excludes the program name. Every option but --routes, --qa and --tutorials-done takes a
+// value, as "--name value" or "--name=value". --port and --content are required, and the content folder must exist,
 // unless --routes is given. Empty with `error` filled on any mistake.
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args,
                                             std::string* error);

@@ -187,6 +187,10 @@ void GameApi::SetQaTools(bool enabled) {
     impl_->worker.Run([&] { impl_->game->settings.qaTools = enabled; });
 }
 
+void GameApi::SetNewAccountTutorialsDone(bool done) {
+    impl_->worker.Run([&] { impl_->game->settings.newAccountTutorialsDone = done; });
+}
+
 bool GameApi::SetUserValue(const std::string& user_id, const std::string& name, json::value value) {
     return impl_->worker.Run([&] {
         Store& store = impl_->game->store;

@@ -75,6 +75,9 @@ public:
     // ---- testers' requests, per-player values ----
     // Whether the testers' requests are answered (the program's --qa).
     void SetQaTools(bool enabled);
+    // ---- lobby-page ----
+    // New accounts start with every tutorial complete.
+    void SetNewAccountTutorialsDone(bool done);
     // Replaces one per-player value of an account (Account::Value); false for an unknown account.
     bool SetUserValue(const std::string& user_id, const std::string& name, boost::json::value value);
     // One per-player value of an account; null when it was never set or the account is unknown.

@@ -3,6 +3,7 @@
 // API over the accounts of its Server folder (devserver/game_api.h).
 //
 //   devserver --port N --content DIR [--db FILE] [--host 127.0.0.1] [--port-file F] [--qa]
+//             [--tutorials-done]
 //   devserver --routes    (lists the game API's routes, one line each)
 
 #include <signal.h>
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
         }
     }
     game->SetQaTools(options->qa);
+    game->SetNewAccountTutorialsDone(options->tutorialsDone);
     game->Mount(server, "/table");
     if (!server.Start()) {
         std::cerr << "devserver: cannot listen on " << options->host << ':' << options->port

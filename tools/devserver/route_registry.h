@@ -116,6 +116,10 @@ struct ServerSettings {
     // The testers' requests (a client raising its own currencies) are answered only when the
     // stand-in was started with --qa.
     bool qaTools = false;
+    // ---- lobby-page ----
+    // New accounts start with every tutorial complete (--tutorials-done): the lobby can be
+    // played while the tutorials themselves are not built.
+    bool newAccountTutorialsDone = false;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

@@ -65,6 +65,9 @@ Account& FindOrCreateByPlatform(Call& call) {
     const std::string userId = call.game.store.NewUserId();
     record["user_id"] = userId;
     record["join_time"] = call.Now();
+    if (call.game.settings.newAccountTutorialsDone) {
+        record["tutorial_complete_yn"] = "Y";
+    }
     for (const auto& [idKey, syncKey] : kPlatforms) {
         if (const std::string id = call.Text(idKey); !id.empty()) {
             record[idKey] = id;

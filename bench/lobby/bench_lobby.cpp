@@ -1,0 +1,258 @@
+// One build of the main lobby as a player's entry makes it: the scene's start (wear and set
+// validity, lucky-day buffs, the notice re-arming, the day key, the heart maximum), then the
+// lobby page's build in its first frame (the content map, the room from the cache, the locks,
+// the unlock notice keys, the entry queue's day start up to its first request, every red-dot
+// check of the lobby, the top bar). Run over the sample tables (scale 1) and over the sample
+// tables with every table's rows repeated ten times and as many owned wears (scale 10).
+//
+// The goal is a build that fits one 16 ms frame at scale 10: "frame_share" is the build's mean
+// time over 16 ms (under 1 meets it). The day start's settings write goes to the disk in the next
+// frame; "save_ms" is that frame. The top bar's side menu is rebuilt from its table with its dots
+// in every build, as the lobby's top bar layout asks of it.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <boost/json.hpp>
+
+#include "core/DateTime.h"
+#include "core/GameManager.h"
+#include "core/SceneBase.h"
+#include "core/TimeManager.h"
+#include "core/Utils.h"
+#include "engine/data_folder.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/settings_store.h"
+#include "engine/templates.h"
+#include "lobby/LobbyTemplates.h"
+#include "lobby/UIHUD.h"
+#include "lobby/UIHUDSideMenu.h"
+#include "lobby/MainLobbyFlowManager.h"
+#include "lobby/UIMainLobby.h"
+#include "net/NetworkManager.h"
+#include "openssl_reference.h"
+#include "player/DataManager.h"
+#include "tables/TableManager.h"
+#include "ui/UIFrameworkTemplates.h"
+#include "ui/UIManager.h"
+#include "ui/UIRootLayers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kFrameMs = 16.0;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+fs::path SamplePath(std::string_view group, const std::string& file) {
+    const fs::path tables = fs::path(RUNWAY_CONTENT_DIR) / "Tables";
+    if (group == TableManager::NOTICE_TABLE) {
+        return tables / "notice" / "EN" / "notice" / file;
+    }
+    const std::string archive =
+        group == TableManager::LANGUAGE_TABLE ? "language_data" : std::string(group) + "_data";
+    return tables / std::string(group) / archive / file;
+}
+
+// The columns a row is keyed by or names another row with, moved apart in every copy.
+bool IsKeyColumn(std::string_view file, std::string_view key, std::int64_t value) {
+    if (key == "id" || key == "level" || key == "design_id" || key == "design_wear_id") {
+        return true;
+    }
+    if (file == "bottom_menu.json" && (key == "category" || key == "contents_type")) {
+        return true;
+    }
+    return key.ends_with("_id") && value > 0;
+}
+
+std::string Scaled(std::string_view file, const std::string& text, int scale) {
+    boost::system::error_code error;
+    boost::json::value json = boost::json::parse(text, error);
+    if (error || !json.is_array() || scale == 1) {
+        return text;
+    }
+    boost::json::array rows;
+    for (int copy = 0; copy < scale; ++copy) {
+        for (const boost::json::value& row : json.get_array()) {
+            boost::json::value moved = row;
+            if (boost::json::object* object = moved.if_object(); object != nullptr && copy > 0) {
+                for (auto& [key, value] : *object) {
+                    if (key == "key" && value.is_string()) {
+                        value = std::string(value.get_string()) + "_" + std::to_string(copy);
+                    } else if (value.is_int64() && IsKeyColumn(file, key, value.get_int64())) {
+                        value = value.get_int64() + copy * 1000000;
+                    }
+                }
+            }
+            rows.push_back(std::move(moved));
+        }
+    }
+    return boost::json::serialize(rows);
+}
+
+struct Folder {
+    Folder() {
+        std::string pattern = (fs::temp_directory_path() / "runway-bench-lobby-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path = pattern;
+        }
+    }
+    ~Folder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
+
+class BenchScene : public SceneBase {
+public:
+    void Become() {
+        m_eCurScene = eSceneType::MainLobby;
+        GameManager::Instance().SetCurScene(this);
+    }
+};
+
+// The tables of the sample content at `scale`, loaded through the manager's own pass.
+bool LoadTables(engine::Engine& engine, const fs::path& folder, int scale) {
+    engine::DataFolder::Set(folder);
+    bench::UseBenchKey();
+    fs::create_directories(folder / "Table");
+    for (const std::string_view group : TableManager::kGroupOrder) {
+        for (const std::string& file : TableManager::RegisteredFiles(group)) {
+            Utils::SaveStringFileWithEncript((folder / "Table" / file).string(),
+                                             Scaled(file, ReadFile(SamplePath(group, file)), scale));
+        }
+    }
+    GameManager::Instance().language = eLanguageType::EN;
+    TableManager& tables = TableManager::Instance();
+    tables.AddUsedClientTable();
+    engine::RoutineHandle pass = tables.StartRoutine(tables.LoadTables());
+    while (pass.IsRunning()) {
+        engine.RunFrames(1);
+    }
+    return tables.isCompletedLoad;
+}
+
+// A signed-in player who owns every wear of the tables and has opened no content.
+void MakePlayer() {
+    DataManager& data = DataManager::Instance();
+    PlayerData& info = *data.m_cMyInfo;
+    info.user_id = "2024030100001";
+    info.nickname = "Mina";
+    info.level = 12;
+    info.tutorial_complete_yn = "Y";
+    GameManager::Instance().SetSession("bench-session");
+    TimeManager::Instance().StartTimer(*DateTime::ParseExact("2030-06-01 12:00:00"));
+    std::uint64_t instance = 1;
+    for (const auto& [id, wear] : TableManager::Instance().wearDataDic) {
+        data.ServerWearDataDict[id] = ServerWearData{id, 1, info.user_id, instance++, "N"};
+    }
+    for (const auto& [id, row] : TableManager::Instance().contentsLimitDataDic) {
+        data.LimitedContentsServerData[static_cast<eLimitedContents>(row.contents_type)] = {id,
+                                                                                          false};
+    }
+    data.serverMyspaceInteriorData = std::make_shared<ServerMyspaceInteriorData>();
+    data.myspacePageDataCache = std::make_shared<UIMyspacePageData::InteriorData::OwnSpace>();
+    data.myspacePageDataCache->interior_data = data.serverMyspaceInteriorData;
+}
+
+// The side menu under the top bar, as the top bar's lobby layout holds it.
+UIHUDSideMenu* SideMenu() {
+    UIHUD* hud = UIManager::Instance().UserInformationUI();
+    if (hud == nullptr || !hud->sideMenuObj) {
+        return nullptr;
+    }
+    if (auto* menu = hud->sideMenuObj->GetComponentInChildren<UIHUDSideMenu>(true)) {
+        return menu;
+    }
+    engine::GameObject* made = engine::Templates::Instantiate(UIHUDSideMenu::kTemplate,
+                                                              hud->sideMenuObj.Get());
+    return made != nullptr ? made->GetComponent<UIHUDSideMenu>() : nullptr;
+}
+
+// The scene's start, then the page's first frame with the side menu's refresh.
+bool BuildLobby(engine::Engine& engine) {
+    TableManager& tables = TableManager::Instance();
+    tables.CheckUseWear();
+    tables.CheckUseSet();
+    tables.InitLuckydayToday();
+    engine::Settings::SetInt("ShowNotice", 1);
+    engine::Settings::SetInt("ShowNoticeWebView", 1);
+    NetworkManager::Instance().firstCallTime = MainLobbyFlowManager::TodayKey();
+    GameManager::Instance().MaxHeartCountUpdate();
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
+    engine.RunFrames(1);
+    if (UIHUDSideMenu* menu = SideMenu()) {
+        menu->CreateSideMenu();
+    }
+    const UIMainLobby* lobby = UIManager::Instance().GetCurrentPageInstance<UIMainLobby>();
+    return lobby != nullptr && lobby->IsBuilt();
+}
+
+void BM_LobbyBuild(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    Folder folder;
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    engine::Log::SetEnabled(false);
+    if (!LoadTables(engine, folder.path, scale)) {
+        state.SkipWithError("the sample tables did not load");
+        return;
+    }
+    UIFrameworkTemplates::Register();
+    LobbyTemplates::Register();
+    UIRootLayers::Create();
+    engine::GameObject::Create("Scene")->AddComponent<BenchScene>()->Become();
+    MakePlayer();
+    double slowestMs = 0.0;
+    double totalMs = 0.0;
+    double saveMs = 0.0;
+    for (auto _ : state) {
+        // Every build is the day's first, so the day start runs too.
+        engine::Settings::DeleteKey(MainLobbyFlowManager::kLoginDay);
+        const auto start = std::chrono::steady_clock::now();
+        const bool built = BuildLobby(engine);
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count() / 1000.0);
+        slowestMs = std::max(slowestMs, took.count());
+        totalMs += took.count();
+        const auto saveStart = std::chrono::steady_clock::now();
+        engine.RunFrames(1);
+        saveMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                            saveStart)
+                      .count();
+        if (!built) {
+            state.SkipWithError("the lobby page did not build");
+            return;
+        }
+        // The queue's first request has no server to go to: dropped before the next build.
+        NetworkManager::Instance().Init();
+    }
+    const TableManager& tables = TableManager::Instance();
+    state.counters["wears"] = static_cast<double>(tables.wearDataDic.size());
+    state.counters["owned_wears"] =
+        static_cast<double>(DataManager::Instance().ServerWearDataDict.size());
+    state.counters["notices"] = static_cast<double>(tables.noticeDataList.size());
+    state.counters["slowest_ms"] = slowestMs;
+    state.counters["save_ms"] =
+        saveMs / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["frame_share"] =
+        totalMs / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)) /
+        kFrameMs;
+}
+BENCHMARK(BM_LobbyBuild)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

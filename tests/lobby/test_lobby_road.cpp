@@ -1,0 +1,108 @@
+// The main road continued into the lobby, against the stand-in over loopback: a fresh install
+// as a guest lands in the lobby, the day start arms the day, the entry queue runs in order (the
+// attendance day, the sample notices each closed by hand, the missions) to its end, and the top
+// bar shows the new account.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/settings_store.h"
+#include "lobby/MainLobbyFlowManager.h"
+#include "lobby/UIMainLobby.h"
+#include "lobby/UIPopupNoticeContents.h"
+#include "login/login_fixture.h"
+#include "net/NetworkManager.h"
+#include "player/DataManager.h"
+#include "ui/UIManager.h"
+
+namespace logintest {
+namespace {
+
+constexpr const char* kNoticeClose = "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
+
+UIMainLobby* Lobby() {
+    return UIManager::Instance().GetCurrentPageInstance<UIMainLobby>();
+}
+
+std::string HudText(const std::string& path) {
+    const engine::GameObject* object = engine::GameObject::Find("UI Root/HUD/UIHUD/" + path);
+    const auto* label = object != nullptr ? object->GetComponent<engine::Label>() : nullptr;
+    return label != nullptr ? label->Text() : "<no label at " + path + ">";
+}
+
+class LobbyRoad : public LoginTest {};
+
+TEST_F(LobbyRoad, ANewGuestLandsInTheLobbyAndItsEntryQueueRunsToTheEnd) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    standIn.game.SetNewAccountTutorialsDone(true);
+    player.Start();
+    for (const char* step : {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
+        ASSERT_TRUE(player.Tap(step)) << step;
+    }
+    ASSERT_TRUE(player.TypeNickname("Runner"));
+    ASSERT_TRUE(player.PlayToLobby());
+    const size_t loaded = standIn.server.Received().size();
+
+    // The lobby page is built and the queue stops at the day's notices.
+    ASSERT_TRUE(player.WaitFor([] { return Lobby() != nullptr && Lobby()->IsBuilt(); }));
+    ASSERT_TRUE(player.WaitFor([] { return Shown(kNoticeClose); }));
+    const int today = MainLobbyFlowManager::TodayKey();
+    EXPECT_EQ(engine::Settings::GetInt("LoginDay", 0), today);
+    EXPECT_EQ(NetworkManager::Instance().firstCallTime, today);
+    for (const char* key : {"Notice_WebView", "main_lobby_comeback_user",
+                            "roulette_newmark", "club_boss_play_cnt", "AttendanceFxPlay"}) {
+        EXPECT_EQ(engine::Settings::GetInt(key, 0), 1) << key;
+    }
+    EXPECT_EQ(engine::Settings::GetInt("Attendance", -1), 0) << "spent by its step";
+    EXPECT_EQ(engine::Settings::GetInt("ShowNotice", -1), 0) << "spent by its step";
+    EXPECT_EQ(engine::Settings::GetInt("SequentialAttendance", -1), 0) << "spent by its step";
+    ASSERT_TRUE(DataManager::Instance().serverUserAttendanceData.has_value());
+    EXPECT_EQ(DataManager::Instance().serverUserAttendanceData->attendance_cnt, 1)
+        << "the stand-in gave the first attendance day";
+
+    // The three sample notices, each closed by hand; closing ticked hides it for today.
+    auto* notices = UIManager::Instance().GetCurrentPopupInstance<UIPopupNoticeContents>();
+    ASSERT_NE(notices, nullptr);
+    std::vector<int> shown;
+    for (const auto& notice : notices->noticeList) {
+        shown.push_back(notice.id);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{101, 100, 102})) << "in the list's show order";
+    engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
+    for (int id : shown) {
+        ASSERT_TRUE(player.Tap(kNoticeClose)) << id;
+        EXPECT_EQ(engine::Settings::GetInt("Notice" + std::to_string(id), -1), 0) << id;
+    }
+
+    // The missions load, then the queue is done and nothing is left open.
+    ASSERT_TRUE(player.WaitFor([] {
+        return Lobby() != nullptr && Lobby()->mainLobbyFlow.IsEmpty() &&
+               !NetworkManager::Instance().HasPendingRequest();
+    }));
+    std::vector<std::string> steps;
+    const auto received = standIn.server.Received();
+    for (size_t i = loaded; i < received.size(); ++i) {
+        const std::string request = received[i].method + " " + received[i].path;
+        if (request == "GET /v1/attendance" || request == "GET /v1/achievement" ||
+            request == "GET /v1/daily_mission") {
+            steps.push_back(request);
+        }
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"GET /v1/attendance", "GET /v1/achievement",
+                                               "GET /v1/daily_mission"}));
+    EXPECT_EQ(UIManager::Instance().GetCurrentUIBaseInfo()->popupInstance.Get(), nullptr);
+
+    // The top bar in its lobby layout with the new account.
+    const PlayerData& info = *DataManager::Instance().m_cMyInfo;
+    EXPECT_EQ(HudText("charInfo/nickName"), "Runner");
+    EXPECT_EQ(HudText("charInfo/level"), std::to_string(info.level));
+    EXPECT_EQ(HudText("topGoods/thirdWealth/countLabel"), "1,000") << "the new account's coins";
+    EXPECT_TRUE(Shown("UI Root/HUD/UIHUD/charInfo"));
+}
+
+}  // namespace
+}  // namespace logintest
