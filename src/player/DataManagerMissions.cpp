@@ -9,12 +9,17 @@
 
 #include <boost/json.hpp>
 
+#include "core/GameManager.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "engine/log.h"
+#include "lobby/SceneMainLobby.h"
+#include "lobby/UIHUD.h"
+#include "lobby/UIHUDSideMenu.h"
 #include "missions/AchievementEventManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -452,8 +457,15 @@ void DataManager::InitGuideMissionData(const std::vector<ServerGuideMissionData>
     for (const ServerGuideMissionData& mission : list) {
         guideMissionDataDic[mission.mission_id] = mission;
     }
-    // The side menu's guide-mission red dot and the chapter page's guide-mission button are
-    // redrawn from here once those widgets keep them.
+    // The lobby's side menu shows a dot for a guide goal that can be claimed now. (The chapter
+    // page's guide-mission button is redrawn by that page when it is built.)
+    if (dynamic_cast<SceneMainLobby*>(GameManager::Instance().GetCurScene()) == nullptr) {
+        return;
+    }
+    if (UIHUD* hud = UIManager::Instance().PeekUserInformationUI();
+        hud != nullptr && hud->sideMenuInstance) {
+        hud->sideMenuInstance->UpdateNewMark(UIHUDSideMenu::eSideMenuType::GuideMission);
+    }
 }
 
 void DataManager::InitSequentialAttData(const boost::json::value& answer) {

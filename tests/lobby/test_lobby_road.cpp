@@ -1,7 +1,7 @@
 // The main road continued into the lobby, against the stand-in over loopback: a fresh install
 // as a guest lands in the lobby, the day start arms the day, the entry queue runs in order (the
-// attendance day, the sample notices each closed by hand, the missions) to its end, and the top
-// bar shows the new account.
+// attendance day, the sample notices each closed by hand, the missions) to its end, the top
+// bar shows the new account, and a bottom-menu entry enters its content through the hub.
 
 #include <gtest/gtest.h>
 
@@ -102,6 +102,17 @@ TEST_F(LobbyRoad, ANewGuestLandsInTheLobbyAndItsEntryQueueRunsToTheEnd) {
     EXPECT_EQ(HudText("charInfo/level"), std::to_string(info.level));
     EXPECT_EQ(HudText("topGoods/thirdWealth/countLabel"), "1,000") << "the new account's coins";
     EXPECT_TRUE(Shown("UI Root/HUD/UIHUD/charInfo"));
+
+    // A bottom-menu entry enters its content through the hub: the closet's category opens and
+    // its wardrobe entry asks for the closet's page.
+    ASSERT_TRUE(player.Tap("UI Root/Page/UIMainLobby/uiHomeContentsMenu/bottomMenu2"));
+    ASSERT_TRUE(player.Tap(
+        "UI Root/Page/UIMainLobby/uiHomeContentsMenu/bottomMenuPanel2/list/submenu_1"));
+    ASSERT_TRUE(player.WaitFor([] {
+        return UIManager::Instance().GetCurrentUIBaseInfo()->pageEnum == eUIPage::UICloset;
+    }));
+    EXPECT_FALSE(Shown("UI Root/Page/UIMainLobby/uiHomeContentsMenu/bottomMenuPanel2"))
+        << "the menu closes behind the entry it entered";
 }
 
 }  // namespace
