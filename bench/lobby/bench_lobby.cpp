@@ -45,63 +45,16 @@
 #include "ui/UIFrameworkTemplates.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
+#include "sample_tables.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using benchtables::ReadFile;
+using benchtables::SamplePath;
+using benchtables::Scaled;
 
 constexpr double kFrameMs = 16.0;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-fs::path SamplePath(std::string_view group, const std::string& file) {
-    const fs::path tables = fs::path(RUNWAY_CONTENT_DIR) / "Tables";
-    if (group == TableManager::NOTICE_TABLE) {
-        return tables / "notice" / "EN" / "notice" / file;
-    }
-    const std::string archive =
-        group == TableManager::LANGUAGE_TABLE ? "language_data" : std::string(group) + "_data";
-    return tables / std::string(group) / archive / file;
-}
-
-// The columns a row is keyed by or names another row with, moved apart in every copy.
-bool IsKeyColumn(std::string_view file, std::string_view key, std::int64_t value) {
-    if (key == "id" || key == "level" || key == "design_id" || key == "design_wear_id") {
-        return true;
-    }
-    if (file == "bottom_menu.json" && (key == "category" || key == "contents_type")) {
-        return true;
-    }
-    return key.ends_with("_id") && value > 0;
-}
-
-std::string Scaled(std::string_view file, const std::string& text, int scale) {
-    boost::system::error_code error;
-    boost::json::value json = boost::json::parse(text, error);
-    if (error || !json.is_array() || scale == 1) {
-        return text;
-    }
-    boost::json::array rows;
-    for (int copy = 0; copy < scale; ++copy) {
-        for (const boost::json::value& row : json.get_array()) {
-            boost::json::value moved = row;
-            if (boost::json::object* object = moved.if_object(); object != nullptr && copy > 0) {
-                for (auto& [key, value] : *object) {
-                    if (key == "key" && value.is_string()) {
-                        value = std::string(value.get_string()) + "_" + std::to_string(copy);
-                    } else if (value.is_int64() && IsKeyColumn(file, key, value.get_int64())) {
-                        value = value.get_int64() + copy * 1000000;
-                    }
-                }
-            }
-            rows.push_back(std::move(moved));
-        }
-    }
-    return boost::json::serialize(rows);
-}
 
 struct Folder {
     Folder() {

@@ -28,66 +28,20 @@
 #include "engine/log.h"
 #include "openssl_reference.h"
 #include "ratio.h"
+#include "sample_tables.h"
 #include "tables/TableManager.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using benchtables::ReadFile;
+using benchtables::SamplePath;
 
 constexpr int kScale = 10;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// Where the sample content keeps a registered file.
-fs::path SamplePath(std::string_view group, const std::string& file) {
-    const fs::path tables = fs::path(RUNWAY_CONTENT_DIR) / "Tables";
-    if (group == TableManager::NOTICE_TABLE) {
-        return tables / "notice" / "EN" / "notice" / file;
-    }
-    const std::string archive =
-        group == TableManager::LANGUAGE_TABLE ? "language_data" : std::string(group) + "_data";
-    return tables / std::string(group) / archive / file;
-}
-
-// A column a table may key its rows by, or one naming another row (0 there names nothing).
-bool IsKeyColumn(std::string_view file, std::string_view key, std::int64_t value) {
-    if (key == "id" || key == "level" || key == "design_id" || key == "design_wear_id") {
-        return true;
-    }
-    // The bottom menu is keyed by its tab and its content, neither named like an id.
-    if (file == "bottom_menu.json" && (key == "category" || key == "contents_type")) {
-        return true;
-    }
-    return key.ends_with("_id") && value > 0;
-}
-
-// The rows repeated kScale times, each copy with its keys and ids moved out of the others' way.
+// The rows repeated kScale times.
 std::string Scaled(std::string_view file, const std::string& text) {
-    boost::system::error_code error;
-    boost::json::value json = boost::json::parse(text, error);
-    if (error || !json.is_array()) {
-        return text;
-    }
-    boost::json::array rows;
-    for (int copy = 0; copy < kScale; ++copy) {
-        for (const boost::json::value& row : json.get_array()) {
-            boost::json::value moved = row;
-            if (boost::json::object* object = moved.if_object(); object != nullptr && copy > 0) {
-                for (auto& [key, value] : *object) {
-                    if (key == "key" && value.is_string()) {
-                        value = std::string(value.get_string()) + "_" + std::to_string(copy);
-                    } else if (value.is_int64() && IsKeyColumn(file, key, value.get_int64())) {
-                        value = value.get_int64() + copy * 1000000;
-                    }
-                }
-            }
-            rows.push_back(std::move(moved));
-        }
-    }
-    return boost::json::serialize(rows);
+    return benchtables::Scaled(file, text, kScale);
 }
 
 struct Content {

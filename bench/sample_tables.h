@@ -1,0 +1,73 @@
+#pragma once
+// The sample content's table texts as the benchmarks load them, and the same tables enlarged:
+// the rows repeated, each copy's keys and ids moved out of the other copies' way, so an enlarged
+// pass measures the loaders' normal path rather than their repeated-key errors.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include <boost/json.hpp>
+
+#include "tables/TableManager.h"
+
+namespace benchtables {
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Where the sample content keeps a registered file.
+inline std::filesystem::path SamplePath(std::string_view group, const std::string& file) {
+    const std::filesystem::path tables = std::filesystem::path(RUNWAY_CONTENT_DIR) / "Tables";
+    if (group == TableManager::NOTICE_TABLE) {
+        return tables / "notice" / "EN" / "notice" / file;
+    }
+    const std::string archive =
+        group == TableManager::LANGUAGE_TABLE ? "language_data" : std::string(group) + "_data";
+    return tables / std::string(group) / archive / file;
+}
+
+// A column a table may key its rows by, or one naming another row (0 there names nothing).
+inline bool IsKeyColumn(std::string_view file, std::string_view key, std::int64_t value) {
+    if (key == "id" || key == "level" || key == "design_id" || key == "design_wear_id") {
+        return true;
+    }
+    // The bottom menu is keyed by its tab and its content, neither named like an id.
+    if (file == "bottom_menu.json" && (key == "category" || key == "contents_type")) {
+        return true;
+    }
+    return key.ends_with("_id") && value > 0;
+}
+
+// The rows repeated `scale` times; a text that is no array comes back as it is.
+inline std::string Scaled(std::string_view file, const std::string& text, int scale) {
+    boost::system::error_code error;
+    boost::json::value json = boost::json::parse(text, error);
+    if (error || !json.is_array() || scale == 1) {
+        return text;
+    }
+    boost::json::array rows;
+    for (int copy = 0; copy < scale; ++copy) {
+        for (const boost::json::value& row : json.get_array()) {
+            boost::json::value moved = row;
+            if (boost::json::object* object = moved.if_object(); object != nullptr && copy > 0) {
+                for (auto& [key, value] : *object) {
+                    if (key == "key" && value.is_string()) {
+                        value = std::string(value.get_string()) + "_" + std::to_string(copy);
+                    } else if (value.is_int64() && IsKeyColumn(file, key, value.get_int64())) {
+                        value = value.get_int64() + copy * 1000000;
+                    }
+                }
+            }
+            rows.push_back(std::move(moved));
+        }
+    }
+    return boost::json::serialize(rows);
+}
+
+}  // namespace benchtables
