@@ -171,8 +171,8 @@ void NetworkManager::RequestPostMyspaceInteriorData(
                 return false;
             }
             if (envelope->code != 0) {
-                engine::Log::Error(kTag, "the room layout was not saved : " +
-                                             std::to_string(envelope->code));
+                engine::Log::Error(
+                    kTag, "the room layout was not saved : " + std::to_string(envelope->code));
                 // Nobody else would tell the player that the layout is lost.
                 if (!callBack) {
                     CommonErrorPopup(envelope->code, "");
@@ -236,8 +236,8 @@ void NetworkManager::RequestMyspaceWriteGuestbook(const ProfileShort::TimelineAr
 }
 
 void NetworkManager::RequestMyspaceDeleteGuestbook(std::int64_t dest_ridx, ParamCallBack callback) {
-    SendParam("/v2/myspace/timeline", DeleteGuestbookBody{dest_ridx, CurrentSession()}, Method::Delete,
-              MyspaceBoolHandler(), std::move(callback),
+    SendParam("/v2/myspace/timeline", DeleteGuestbookBody{dest_ridx, CurrentSession()},
+              Method::Delete, MyspaceBoolHandler(), std::move(callback),
               SendOptions{.apiVersion = eApiVersion::V2});
 }
 
@@ -268,8 +268,8 @@ void NetworkManager::RequestMyspaceVote(const std::string& dest_user_id, ParamCa
             if (envelope->code == kAlreadyVoted) {
                 callBack(Utils::ToParameter(false, kAlreadyVoted));
             } else if (envelope->code == 0) {
-                callBack(
-                    Utils::ToParameter(true, requests::ReadPayload<ResponseMyspaceVote>(*envelope)));
+                callBack(Utils::ToParameter(true,
+                                            requests::ReadPayload<ResponseMyspaceVote>(*envelope)));
             } else {
                 callBack(Utils::ToParameter(false));
             }
@@ -281,46 +281,43 @@ void NetworkManager::RequestMyspaceVote(const std::string& dest_user_id, ParamCa
 // ---------------------------------------------------------------------------------------------
 // The own-room page load
 
-AsyncTask<Unit> NetworkManager::Task_LoadInentory(const CancellationToken& canclToken) {
+namespace {
+
+// One of the own room's two records, asked for only while the data manager holds none; a load
+// cancelled meanwhile keeps nothing. Completes in every case: the page draws what it has.
+template <typename Record>
+AsyncTask<Unit> LoadRoomRecord(std::shared_ptr<Record> DataManager::*held,
+                               void (NetworkManager::*request)(NetworkManager::ParamCallBack),
+                               const CancellationToken& canclToken) {
     TaskCompletionSource<Unit> done;
-    if (DataManager::Instance().serverMyspaceInventoryData) {
+    if (DataManager::Instance().*held) {
         done.TrySetResult({});
         return done.Task();
     }
-    RequestGetMyspaceInventoryData([done, canclToken](const ParameterArray& results) mutable {
+    NetworkManager& network = NetworkManager::Instance();
+    (network.*request)([done, held, canclToken](const ParameterArray& results) mutable {
         const bool ok = !results.empty() && std::any_cast<bool>(&results[0]) != nullptr &&
                         std::any_cast<bool>(results[0]);
         const auto* record =
-            ok && results.size() > 1 ? std::any_cast<ServerMyspaceInventoryData>(&results[1])
-                                     : nullptr;
+            ok && results.size() > 1 ? std::any_cast<Record>(&results[1]) : nullptr;
         if (record != nullptr && !canclToken.IsCancellationRequested()) {
-            DataManager::Instance().serverMyspaceInventoryData =
-                std::make_shared<ServerMyspaceInventoryData>(*record);
+            DataManager::Instance().*held = std::make_shared<Record>(*record);
         }
         done.TrySetResult({});
     });
     return done.Task();
 }
 
+}  // namespace
+
+AsyncTask<Unit> NetworkManager::Task_LoadInentory(const CancellationToken& canclToken) {
+    return LoadRoomRecord(&DataManager::serverMyspaceInventoryData,
+                          &NetworkManager::RequestGetMyspaceInventoryData, canclToken);
+}
+
 AsyncTask<Unit> NetworkManager::Task_LoadInterior(const CancellationToken& canclToken) {
-    TaskCompletionSource<Unit> done;
-    if (DataManager::Instance().serverMyspaceInteriorData) {
-        done.TrySetResult({});
-        return done.Task();
-    }
-    RequestGetMyspaceInteriorData([done, canclToken](const ParameterArray& results) mutable {
-        const bool ok = !results.empty() && std::any_cast<bool>(&results[0]) != nullptr &&
-                        std::any_cast<bool>(results[0]);
-        const auto* record =
-            ok && results.size() > 1 ? std::any_cast<ServerMyspaceInteriorData>(&results[1])
-                                     : nullptr;
-        if (record != nullptr && !canclToken.IsCancellationRequested()) {
-            DataManager::Instance().serverMyspaceInteriorData =
-                std::make_shared<ServerMyspaceInteriorData>(*record);
-        }
-        done.TrySetResult({});
-    });
-    return done.Task();
+    return LoadRoomRecord(&DataManager::serverMyspaceInteriorData,
+                          &NetworkManager::RequestGetMyspaceInteriorData, canclToken);
 }
 
 AsyncTask<std::shared_ptr<OwnSpace>> NetworkManager::RequestMyspaceOwnPageData(
