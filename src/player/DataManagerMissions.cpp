@@ -10,16 +10,15 @@
 #include <boost/json.hpp>
 
 #include "core/GameManager.h"
+#include "core/SceneBase.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
+#include "engine/engine.h"
 #include "engine/log.h"
-#include "lobby/SceneMainLobby.h"
-#include "lobby/UIHUD.h"
 #include "lobby/UIHUDSideMenu.h"
 #include "missions/AchievementEventManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -459,12 +458,12 @@ void DataManager::InitGuideMissionData(const std::vector<ServerGuideMissionData>
     }
     // The lobby's side menu shows a dot for a guide goal that can be claimed now. (The chapter
     // page's guide-mission button is redrawn by that page when it is built.)
-    if (dynamic_cast<SceneMainLobby*>(GameManager::Instance().GetCurScene()) == nullptr) {
+    const SceneBase* scene = GameManager::Instance().GetCurScene();
+    if (scene == nullptr || scene->GetCurSceneType() != eSceneType::MainLobby) {
         return;
     }
-    if (UIHUD* hud = UIManager::Instance().PeekUserInformationUI();
-        hud != nullptr && hud->sideMenuInstance) {
-        hud->sideMenuInstance->UpdateNewMark(UIHUDSideMenu::eSideMenuType::GuideMission);
+    if (auto* menu = engine::FindObjectOfType<UIHUDSideMenu>(true)) {
+        menu->UpdateNewMark(UIHUDSideMenu::eSideMenuType::GuideMission);
     }
 }
 

@@ -254,4 +254,39 @@ TEST_F(SideMenuTest, ConfirmingTheEventEndedErrorInTheLobbyRebuildsTheList) {
     EXPECT_EQ(Buttons(), (std::vector<std::string>{"icon_mail", "icon_dice"}));
 }
 
+
+TEST_F(SideMenuTest, AGuideMissionAnswerRedrawsTheGuideDotOnlyInTheLobby) {
+    Row(1, Menu::GuideMission, "icon_guide");
+    Data().guideMissionGoalRewardData = GuideMissionGoalRewardData{"N", ""};
+    for (int id = 1; id <= 3; ++id) {
+        TableManager::GuideMissionData row;
+        row.id = id;
+        row.goal_cnt = 2;
+        Tables().guideMissionDataDic[id] = row;
+    }
+    ASSERT_NE(Build(), nullptr);
+    menu->SIdeMenuInit();
+    ASSERT_NE(Slot("icon_guide"), nullptr);
+    EXPECT_FALSE(Slot("icon_guide")->IsNewmarkShown());
+
+    // Every mission done and rewarded, and a goal at three: the final reward can be taken.
+    Tables().guideGoalRewardList.push_back({1, 3, 0});
+    std::vector<ServerGuideMissionData> answer;
+    for (int id = 1; id <= 3; ++id) {
+        ServerGuideMissionData record;
+        record.mission_id = id;
+        record.is_enabled = 1;
+        record.complete_cnt = 2;
+        record.rewarded_yn = "Y";
+        answer.push_back(record);
+    }
+    scene->Become(eSceneType::Login);
+    Data().InitGuideMissionData(answer);
+    EXPECT_FALSE(Slot("icon_guide")->IsNewmarkShown()) << "the lobby scene is not current";
+
+    scene->Become(eSceneType::MainLobby);
+    Data().InitGuideMissionData(answer);
+    EXPECT_TRUE(Slot("icon_guide")->IsNewmarkShown());
+}
+
 }  // namespace
