@@ -13,19 +13,9 @@
 namespace featuretest {
 
 using nettest::kMina;
+using nettest::BodyOf;
+using nettest::KeysOf;
 using nettest::Results;
-
-inline boost::json::object BodyOf(const devserver::HttpRequest& request) {
-    return boost::json::parse(request.body).as_object();
-}
-
-inline std::vector<std::string> KeysOf(const boost::json::object& body) {
-    std::vector<std::string> keys;
-    for (const auto& entry : body) {
-        keys.emplace_back(entry.key());
-    }
-    return keys;
-}
 
 class FeatureTest : public playertest::PlayerTest {
 protected:

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/json.hpp>
+
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
 #include "devserver/game_api.h"
@@ -40,6 +42,19 @@
 #include "ui/UITemplateKit.h"
 
 namespace nettest {
+
+// The JSON body the stand-in received, and its keys in the order they were sent.
+inline boost::json::object BodyOf(const devserver::HttpRequest& request) {
+    return boost::json::parse(request.body).as_object();
+}
+
+inline std::vector<std::string> KeysOf(const boost::json::object& body) {
+    std::vector<std::string> keys;
+    for (const auto& entry : body) {
+        keys.emplace_back(entry.key());
+    }
+    return keys;
+}
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -9,18 +9,6 @@ namespace {
 
 namespace json = boost::json;
 
-json::object BodyOf(const devserver::HttpRequest& request) {
-    return json::parse(request.body).as_object();
-}
-
-std::vector<std::string> KeysOf(const json::object& object) {
-    std::vector<std::string> keys;
-    for (const auto& entry : object) {
-        keys.emplace_back(entry.key());
-    }
-    return keys;
-}
-
 class Ambassador : public NetTest {
 protected:
     void SetUp() override {

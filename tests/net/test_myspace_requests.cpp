@@ -10,18 +10,6 @@ namespace json = boost::json;
 using OwnSpace = UIMyspacePageData::InteriorData::OwnSpace;
 using PageTask = AsyncTask<std::shared_ptr<OwnSpace>>;
 
-json::object BodyOf(const devserver::HttpRequest& request) {
-    return json::parse(request.body).as_object();
-}
-
-std::vector<std::string> KeysOf(const json::object& object) {
-    std::vector<std::string> keys;
-    for (const auto& entry : object) {
-        keys.emplace_back(entry.key());
-    }
-    return keys;
-}
-
 class Myspace : public NetTest {
 protected:
     void SetUp() override {

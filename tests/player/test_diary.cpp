@@ -7,18 +7,8 @@ namespace playertest {
 namespace {
 
 namespace json = boost::json;
-
-json::object BodyOf(const devserver::HttpRequest& request) {
-    return json::parse(request.body).as_object();
-}
-
-std::vector<std::string> KeysOf(const json::object& object) {
-    std::vector<std::string> keys;
-    for (const auto& field : object) {
-        keys.emplace_back(field.key());
-    }
-    return keys;
-}
+using nettest::BodyOf;
+using nettest::KeysOf;
 
 class Diary : public PlayerTest {
 protected:

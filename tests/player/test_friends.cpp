@@ -8,13 +8,10 @@ namespace playertest {
 namespace {
 
 namespace json = boost::json;
+using nettest::BodyOf;
 
 constexpr std::int64_t kMinaId = 2024030100001;
 constexpr std::int64_t kTesterId = 2024030100002;
-
-json::object BodyOf(const devserver::HttpRequest& request) {
-    return json::parse(request.body).as_object();
-}
 
 class Friends : public PlayerTest {
 protected:

@@ -7,10 +7,7 @@ namespace playertest {
 namespace {
 
 namespace json = boost::json;
-
-json::object BodyOf(const devserver::HttpRequest& request) {
-    return json::parse(request.body).as_object();
-}
+using nettest::BodyOf;
 
 class MiniGames : public PlayerTest {
 protected:

@@ -8,10 +8,7 @@ namespace playertest {
 namespace {
 
 namespace json = boost::json;
-
-json::object BodyOf(const devserver::HttpRequest& request) {
-    return json::parse(request.body).as_object();
-}
+using nettest::BodyOf;
 
 class Shop : public PlayerTest {
 protected:
