@@ -1132,9 +1132,10 @@ private:
     // A request refused before it is sent still answers its caller, in the next frame like any
     // answer.
     void CallBackNextFrame(ParamCallBack callBack, ParameterArray results);
-    // The handler of a version-2 room request: [true, msg as Record] on code 0, else [false].
+    // The handler of a version-2 room request: [true, msg as Record] on code 0, else [false]
+    // (with the error line and popup first when `popupOnError`).
     template <class Record>
-    ParamHandler MyspaceRecordHandler();
+    ParamHandler MyspaceRecordHandler(bool popupOnError = false);
     ParamHandler MyspaceBoolHandler();
     static boost::json::object AmbassadorFeedBody(bool isPost);
 

@@ -72,11 +72,18 @@ using OwnSpace = UIMyspacePageData::InteriorData::OwnSpace;
 }  // namespace
 
 template <class Record>
-NetworkManager::ParamHandler NetworkManager::MyspaceRecordHandler() {
-    return [](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
+NetworkManager::ParamHandler NetworkManager::MyspaceRecordHandler(bool popupOnError) {
+    return [this, popupOnError](const std::string&, const std::string& answer,
+                                const ParamCallBack& callBack) {
         const std::optional<Envelope> envelope = ReadEnvelope(answer);
         if (!envelope) {
             return false;
+        }
+        if (envelope->code != 0 && popupOnError) {
+            engine::Log::Error(kTag, WithoutSecrets(answer));
+            // The server's own code: a room the server refuses is no reason to reset the game.
+            // The loader hears it, so the page load ends instead of waiting.
+            CommonErrorPopup(envelope->code, "");
         }
         if (!callBack) {
             return true;
@@ -104,54 +111,15 @@ NetworkManager::ParamHandler NetworkManager::MyspaceBoolHandler() {
 }
 
 void NetworkManager::RequestGetMyspaceInventoryData(ParamCallBack _callback) {
-    SendParam(
-        "/v2/myspace/inventory" + SessionQuery(), nullptr, Method::Get,
-        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
-            }
-            if (envelope->code != 0) {
-                CommonErrorPopup(envelope->code, "");
-                if (callBack) {
-                    callBack(Utils::ToParameter(false));
-                }
-                return true;
-            }
-            if (callBack) {
-                callBack(Utils::ToParameter(
-                    true, requests::ReadPayload<ServerMyspaceInventoryData>(*envelope)));
-            }
-            return true;
-        },
-        std::move(_callback), SendOptions{.apiVersion = eApiVersion::V2});
+    SendParam("/v2/myspace/inventory" + SessionQuery(), nullptr, Method::Get,
+              MyspaceRecordHandler<ServerMyspaceInventoryData>(/*popupOnError=*/true),
+              std::move(_callback), SendOptions{.apiVersion = eApiVersion::V2});
 }
 
 void NetworkManager::RequestGetMyspaceInteriorData(ParamCallBack _callback) {
-    SendParam(
-        "/v2/myspace/interior" + SessionQuery(), nullptr, Method::Get,
-        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
-            }
-            if (envelope->code != 0) {
-                engine::Log::Error(kTag, WithoutSecrets(answer));
-                // The server's own code: a room the server refuses is no reason to reset the game.
-                // The loader hears it, so the page load ends instead of waiting.
-                CommonErrorPopup(envelope->code, "");
-                if (callBack) {
-                    callBack(Utils::ToParameter(false));
-                }
-                return true;
-            }
-            if (callBack) {
-                callBack(Utils::ToParameter(
-                    true, requests::ReadPayload<ServerMyspaceInteriorData>(*envelope)));
-            }
-            return true;
-        },
-        std::move(_callback), SendOptions{.apiVersion = eApiVersion::V2});
+    SendParam("/v2/myspace/interior" + SessionQuery(), nullptr, Method::Get,
+              MyspaceRecordHandler<ServerMyspaceInteriorData>(/*popupOnError=*/true),
+              std::move(_callback), SendOptions{.apiVersion = eApiVersion::V2});
 }
 
 void NetworkManager::RequestPostMyspaceInteriorData(
