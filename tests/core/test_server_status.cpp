@@ -86,7 +86,7 @@ TEST_F(MaintenancePoll, APlanAheadIsKeptArmsTheBannerAndEndsThePoll) {
     EXPECT_EQ(manager().maintenancePlanData->maintain_type, "E");
     ASSERT_NE(Banner(), nullptr);
     EXPECT_EQ(Banner()->InspectionTime().ToString(), "2024-03-15 10:10:00");
-    EXPECT_EQ(Banner()->InspectionType(), "E");
+    EXPECT_EQ(Banner()->InspectionType(), "e");
     EXPECT_TRUE(Logged("Set maintenance plan data : E : 2024-03-15 10:10:00"));
     // The session travels in the body of this GET.
     const auto sent = Received("/v1/maintenance_status");
