@@ -6,6 +6,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "lobby/UIMainLobby.h"
+#include "lobby/UIPopupGetPath.h"
 #include "lobby/UIPopupLevelUp.h"
 #include "lobby/UIPopupNoticeContents.h"
 #include "lobby/UIPopupNoticeList.h"
@@ -247,6 +248,8 @@ void Register() {
     engine::Templates::Register("UI/Popup/UIPopupNoticeList", BuildNoticeList);
     engine::Templates::Register("UI/Popup/UIPopupWebView", BuildWebView);
     engine::Templates::Register("UI/Popup/UIPopupLevelUp", BuildLevelUp);
+    // ---- nav-routes ----
+    UIPopupGetPath::RegisterTemplates();
 }
 
 }  // namespace LobbyTemplates
