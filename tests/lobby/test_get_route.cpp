@@ -281,6 +281,43 @@ TEST_F(GetRouteTest, APropsLuckyShopRouteOpensTheShopOfItsSeason) {
     EXPECT_EQ(UIParam::GetOr(Top().pageParam, 0, 0), 31);
 }
 
+TEST_F(GetRouteTest, RoutesThatAskTheServerOpenTheirPageOnTheAnswer) {
+    struct Case {
+        const char* name;
+        int type;
+        int value;
+        std::vector<std::string> requests;
+        eUIPage page;
+        bool routeEntry;
+    };
+    TableManager& tables = TableManager::Instance();
+    tables.eventQuizSeasonDic[4].season = 4;
+    tables.eventQuizSeasonDic[4].start_date = "2025-06-01 00:00:00";
+    tables.eventQuizSeasonDic[4].end_date = "2025-07-01 00:00:00";
+    const std::vector<Case> cases = {
+        {"bingo", 22, 0, {"GET /v1/event/bingo"}, eUIPage::UIEventBingo, true},
+        {"quiz", 28, 4, {"GET /v1/event/quiz"}, eUIPage::UIEventQuizMain, true},
+        // The fashion week's gate needs no server check; outside its calculation it is a route
+        // entry.
+        {"fashion week", 31, 0, {"GET /v1/fashion_week"}, eUIPage::UIFashionWeekReady, true},
+        // The theatre goes through the content hub, which opens plain entries.
+        {"theatre garden", 38, 0, {"GET /v1/theatre"}, eUIPage::UICreationTheaterField, false},
+        {"theatre", 38, 5, {"GET /v1/theatre"}, eUIPage::UICreationTheaterMain, false},
+    };
+    int id = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = Sent().size();
+        AddRoute(++id, 1, kItem, c.type, c.value);
+        Follow(id);
+        std::vector<std::string> sent = Sent();
+        sent.erase(sent.begin(), sent.begin() + static_cast<long>(before));
+        EXPECT_EQ(sent, c.requests);
+        EXPECT_EQ(Top().pageEnum, c.page);
+        EXPECT_EQ(Top().isGetRoute, c.routeEntry);
+    }
+}
+
 TEST_F(GetRouteTest, AnAttendanceRouteForAWearTheSetDoesNotHoldIsRefusedAfterTheAnswer) {
     TableManager::Instance().attWearSetDataDic[1].top = 4444;
     AddRoute(4, 2, kWear, 23, 0);
