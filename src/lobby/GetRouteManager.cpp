@@ -44,6 +44,30 @@ std::string DesignStateName(eDesignPageState state) {
     return std::to_string(value);
 }
 
+// The caption keys of the route types whose button always reads the same.
+const tsl::ordered_map<int, std::string>& FixedCaptions() {
+    static const tsl::ordered_map<int, std::string> keys = {
+        {5, "content_name_shop"},
+        {6, "content_name_mileageshop_name"},
+        {7, "content_name_fahsionweek_shop"},
+        {8, "content_name_fahsionacademy_shop"},
+        {9, "chipshop_name"},
+        {11, "content_name_luckyshop"},
+        {13, "content_name_designmaking"},
+        {14, "reform_name"},
+        {15, "process_name"},
+        {16, "workshop_name"},
+        {17, "content_name_soulmaking"},
+        {19, "content_name_iapshop"},
+        {22, "content_name_eventbingo"},
+        {23, "content_name_attendance"},
+        {24, "mail_name_3"},
+        {25, "content_name_daymission"},
+        {26, "content_jang_seasonpass"},
+    };
+    return keys;
+}
+
 // The stage of a stage route and its chapter; null when either row is missing.
 struct StageAndChapter {
     const StoryTables::StageData* stage = nullptr;
@@ -174,39 +198,26 @@ std::string GetRouteManager::GetRouteButtonText(int id) {
                         : std::string()) +
                    std::to_string(found.stage->stage_num);
         }
-        case 5: return Text("content_name_shop");
-        case 6: return Text("content_name_mileageshop_name");
-        case 7: return Text("content_name_fahsionweek_shop");
-        case 8: return Text("content_name_fahsionacademy_shop");
-        case 9: return Text("chipshop_name");
         case 10: {
             const auto found = tables.eventJourneyClientDataDic.find(row->type_value);
             return found != tables.eventJourneyClientDataDic.end()
                        ? Text(found->second.title_language_id)
                        : std::string();
         }
-        case 11: return Text("content_name_luckyshop");
         case 12: {
             const auto found = tables.luckyShopProductDic.find(row->type_value);
             return found != tables.luckyShopProductDic.end()
                        ? Text(found->second.lucky_product_language_id)
                        : std::string();
         }
-        case 13: return Text("content_name_designmaking");
-        case 14: return Text("reform_name");
-        case 15: return Text("process_name");
-        case 16: return Text("workshop_name");
-        case 17: return Text("content_name_soulmaking");
-        case 19: return Text("content_name_iapshop");
-        case 22: return Text("content_name_eventbingo");
-        case 23: return Text("content_name_attendance");
-        case 24: return Text("mail_name_3");
-        case 25: return Text("content_name_daymission");
-        case 26: return Text("content_jang_seasonpass");
         case 32:
             return TextFormat::Format(Text(row->button_language_id),
                                       {FormatArg(row->type_value)});
-        default: return Text(row->button_language_id);
+        default: {
+            const auto& fixed = FixedCaptions();
+            const auto found = fixed.find(row->type);
+            return Text(found != fixed.end() ? found->second : row->button_language_id);
+        }
     }
 }
 

@@ -21,6 +21,7 @@
 //
 // Main thread only.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -114,20 +115,42 @@ public:
 
 private:
     // ---- following (GetRouteManagerRoutes.cpp) ----
+    // One entry per route type: its check, its refusal and its move.
+    using Follower = std::function<void(GetRouteManager&, const GetRouteData&, int)>;
+    using FollowTable = tsl::ordered_map<int, Follower>;
+    static const FollowTable& Followers();
     void FollowRoute(const GetRouteData& route, int needCount);
     void FollowStage(const GetRouteData& route, int needCount);
-    void FollowEventJourneyExchange(const GetRouteData& route);
-    void FollowSeasonPass(const GetRouteData& route);
+    void FollowEventJourneyChapter(const GetRouteData& route, int needCount);
+    void FollowLabyrinthStage(const GetRouteData& route, int needCount);
+    void FollowEventJourneyExchange(const GetRouteData& route, int needCount);
+    void FollowLuckyShopEvent(const GetRouteData& route, int needCount);
+    void FollowBingo(const GetRouteData& route, int needCount);
+    void FollowAttendance(const GetRouteData& route, int needCount);
+    void FollowDailyMission(const GetRouteData& route, int needCount);
+    void FollowSeasonPass(const GetRouteData& route, int needCount);
+    void FollowEventCharge(const GetRouteData& route, int needCount);
+    void FollowEventQuiz(const GetRouteData& route, int needCount);
+    void FollowEventDice(const GetRouteData& route, int needCount);
     void FollowItemSelect(const GetRouteData& route, int needCount);
+    void FollowFashionWeekEvent(const GetRouteData& route, int needCount);
     void FollowClubCraft(const GetRouteData& route, int needCount);
     void FollowSecretLab(const GetRouteData& route, int needCount);
-    void FollowAttendance(const GetRouteData& route);
+    void FollowWelcomeMission(const GetRouteData& route, int needCount);
+    void FollowStyleArenaEvent(const GetRouteData& route, int needCount);
+    // The content's join check, answered by RequestContentsJoinCheckCallBack.
+    void JoinCheck(eLimitedContents content);
     // The content's unlock gate; a locked content shows its lock toast and the move is dropped.
     bool Unlocked(eLimitedContents content) const;
     void ChapterMove(int chapterId, int needCount);
     void LoadChapterThenMove(int chapterId, int needCount);
     // Opens page P through the page stack; `isGetRoute` marks it a route entry.
     void OpenRoutePage(eUIPage page, ParameterArray param, bool isGetRoute = true);
+    // A route entry, then the history cut and the follow-up with `followUp`.
+    void RoutePage(eUIPage page, ParameterArray param, int followUp);
+    // The same behind the content's unlock gate.
+    void GatedRoutePage(eLimitedContents content, eUIPage page, ParameterArray param,
+                        int followUp);
     // The page stack reset to the lobby entry, a plain lobby page, then popup X.
     void LobbyAndPopup(eUIPopup popup, ParameterArray param, bool recorded);
     void StartFollowUp(int needCount);

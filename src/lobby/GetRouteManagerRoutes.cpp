@@ -177,302 +177,301 @@ void GetRouteManager::LoadChapterThenMove(int chapterId, int needCount) {
 
 // ---- the route types ----
 
-void GetRouteManager::FollowRoute(const GetRouteData& route, int needCount) {
+void GetRouteManager::RoutePage(eUIPage page, ParameterArray param, int followUp) {
+    OpenRoutePage(page, std::move(param));
+    CheckGetRouteUIBaseInfoList();
+    StartFollowUp(followUp);
+}
+
+void GetRouteManager::GatedRoutePage(eLimitedContents content, eUIPage page,
+                                     ParameterArray param, int followUp) {
+    if (Unlocked(content)) {
+        RoutePage(page, std::move(param), followUp);
+    }
+}
+
+const GetRouteManager::FollowTable& GetRouteManager::Followers() {
+    using G = GetRouteManager;
+    using R = const GetRouteData&;
     using S = UIShop::eState;
     using D = eDesignPageState;
     using L = eLimitedContents;
-    // A route entry with the trim and the follow-up, the common shape of the page routes.
-    auto routePage = [this](eUIPage page, ParameterArray param, int followUp) {
-        OpenRoutePage(page, std::move(param));
-        CheckGetRouteUIBaseInfoList();
-        StartFollowUp(followUp);
-    };
+    // The pay type a mileage or potato-chip shop route names through its shop row.
     auto payType = [](int shopId) {
         const auto& shops = Tables().shopDataDic;
         const auto found = shops.find(shopId);
         return found != shops.end() ? found->second.pay_type : 0;
     };
+    auto member = [](void (G::*follow)(R, int)) -> Follower {
+        return [follow](G& routes, R route, int need) { (routes.*follow)(route, need); };
+    };
+    // Built once; 21, 34 and every number outside the route types lead nowhere.
+    static const FollowTable table = {
+        {1, [](G& routes, R, int) { routes.SetToastPopup(); }},
+        {2, member(&G::FollowStage)},
+        {3, member(&G::FollowEventJourneyChapter)},
+        {4, member(&G::FollowLabyrinthStage)},
+        {5, [](G& routes, R, int need) {
+             routes.RoutePage(eUIPage::UIShop, Utils::ToParameter(S::normal), need);
+         }},
+        {6, [payType](G& routes, R route, int need) {
+             routes.GatedRoutePage(L::Gachashop, eUIPage::UIShop,
+                                   Utils::ToParameter(S::mileage, payType(route.type_value)), need);
+         }},
+        {7, [](G& routes, R, int need) {
+             routes.GatedRoutePage(L::Fashionweek, eUIPage::UIShop,
+                                   Utils::ToParameter(S::fashionWeek), need);
+         }},
+        {8, [](G& routes, R, int need) {
+             routes.GatedRoutePage(L::FashionAcademy, eUIPage::UIShop,
+                                   Utils::ToParameter(S::fashionAcademy), need);
+         }},
+        {9, [payType](G& routes, R route, int need) {
+             routes.GatedRoutePage(L::DesignJang, eUIPage::UIShop,
+                                   Utils::ToParameter(S::potato, payType(route.type_value)), need);
+         }},
+        {10, member(&G::FollowEventJourneyExchange)},
+        {11, [](G& routes, R, int) { routes.JoinCheck(L::Gachashop); }},
+        {12, member(&G::FollowLuckyShopEvent)},
+        {13, [](G& routes, R, int need) {
+             routes.GatedRoutePage(L::DesignCraft, eUIPage::UIDesign,
+                                   Utils::ToParameter(D::DesignCraft), need);
+         }},
+        {14, [](G& routes, R, int need) {
+             routes.GatedRoutePage(L::DesignReform, eUIPage::UIDesign,
+                                   Utils::ToParameter(D::Reform), need);
+         }},
+        {15, [](G& routes, R, int need) {
+             routes.GatedRoutePage(L::DesignUpcycle, eUIPage::UIDesign,
+                                   Utils::ToParameter(D::Upcycle), need);
+         }},
+        // The workshop crafts one at a time: the needed count is not passed on.
+        {16, [](G& routes, R, int) {
+             routes.GatedRoutePage(L::DesignJang, eUIPage::UIDesign,
+                                   Utils::ToParameter(D::JangWorkshop), 1);
+         }},
+        {17, [](G& routes, R, int need) {
+             routes.GatedRoutePage(L::CraftSoul, eUIPage::UIDesign,
+                                   Utils::ToParameter(D::SoulRealization), need);
+         }},
+        {18, [](G& routes, R, int) { routes.RoutePage(eUIPage::UICloset, {}, 1); }},
+        // A route entry that never cuts the history and needs no focus.
+        {19, [](G& routes, R route, int) {
+             const auto category = route.type_value == 0
+                                       ? UIInAppShop::eCategory::Event
+                                       : static_cast<UIInAppShop::eCategory>(route.type_value);
+             routes.OpenRoutePage(eUIPage::UIInAppShop, Utils::ToParameter(category));
+         }},
+        {20, [](G& routes, R, int) { routes.RoutePage(eUIPage::UIVip, {}, 1); }},
+        {22, member(&G::FollowBingo)},
+        {23, member(&G::FollowAttendance)},
+        {24, [](G& routes, R route, int) {
+             routes.OpenRoutePage(
+                 eUIPage::UICollectionSetDetail,
+                 Utils::ToParameter(route.type_value, std::vector<int>{route.type_value}));
+             routes.CheckGetRouteUIBaseInfoList();
+         }},
+        {25, member(&G::FollowDailyMission)},
+        {26, member(&G::FollowSeasonPass)},
+        {27, member(&G::FollowEventCharge)},
+        {28, member(&G::FollowEventQuiz)},
+        {29, member(&G::FollowEventDice)},
+        {30, member(&G::FollowItemSelect)},
+        {31, [](G& routes, R, int) { routes.JoinCheck(L::Fashionweek); }},
+        {32, member(&G::FollowFashionWeekEvent)},
+        {33, [](G& routes, R route, int need) {
+             if (!Data().serverUserClubMember) {
+                 routes.Toast("club_craft_get_route_error");
+                 return;
+             }
+             routes.FollowClubCraft(route, need);
+         }},
+        {35, member(&G::FollowSecretLab)},
+        {36, member(&G::FollowWelcomeMission)},
+        {37, member(&G::FollowStyleArenaEvent)},
+        {38, [](G&, R route, int) {
+             ContentsMoveManager::Instance().MoveContents(route.type_value == 0
+                                                              ? eMoveContents::TheatreGarden
+                                                              : eMoveContents::Theatre);
+         }},
+    };
+    return table;
+}
 
-    switch (route.type) {
-        case 1:
-            SetToastPopup();
-            return;
-        case 2:
-            FollowStage(route, needCount);
-            return;
-        case 3: {
-            const auto& journeys = Tables().eventJourneyDataDic;
-            const auto journey = std::find_if(journeys.begin(), journeys.end(), [&](const auto& row) {
-                return row.second.item_id == route.set_id;
-            });
-            if (journey == journeys.end() || journey->second.id == 0 ||
-                !(journey->second.GetEndTime() > Now())) {
-                SetToastPopup();
-                return;
-            }
-            Net().RequestGetEventJourneyChapter([this](const ParameterArray& results) {
-                const boost::json::value& msg = Msg(results);
-                Data().InitServerChapterData(msg, false, 0);
-                ChapterMove(answer::Int(answer::Key(answer::Key(msg, "user_chapter"), "chapter_id")), 1);
-            });
-            return;
-        }
-        case 4: {
-            const StoryTables::StageData* stage = Stage(route.type_value);
-            const ServerUserChapterData* chapter =
-                stage != nullptr ? UserChapter(stage->chapter_id) : nullptr;
-            const ServerStageData* record = nullptr;
-            if (chapter != nullptr) {
-                const auto found = chapter->stageDataDic.find(route.type_value);
-                record = found != chapter->stageDataDic.end() ? &found->second : nullptr;
-            }
-            if (record == nullptr || record->is_open != "Y") {
-                SetToastPopup();
-                return;
-            }
-            ChapterMove(stage->chapter_id, needCount);
-            return;
-        }
-        case 5:
-            routePage(eUIPage::UIShop, Utils::ToParameter(S::normal), needCount);
-            return;
-        case 6:
-            if (Unlocked(L::Gachashop)) {
-                routePage(eUIPage::UIShop, Utils::ToParameter(S::mileage, payType(route.type_value)),
-                          needCount);
-            }
-            return;
-        case 7:
-            if (Unlocked(L::Fashionweek)) {
-                routePage(eUIPage::UIShop, Utils::ToParameter(S::fashionWeek), needCount);
-            }
-            return;
-        case 8:
-            if (Unlocked(L::FashionAcademy)) {
-                routePage(eUIPage::UIShop, Utils::ToParameter(S::fashionAcademy), needCount);
-            }
-            return;
-        case 9:
-            if (Unlocked(L::DesignJang)) {
-                routePage(eUIPage::UIShop, Utils::ToParameter(S::potato, payType(route.type_value)),
-                          needCount);
-            }
-            return;
-        case 10:
-            FollowEventJourneyExchange(route);
-            return;
-        case 11:
-        case 31:
-            UIManager::Instance().CheckContentsJoinable(
-                route.type == 11 ? L::Gachashop : L::Fashionweek,
-                [this](eLimitedContents content) { RequestContentsJoinCheckCallBack(content); });
-            return;
-        case 12: {
-            const DateTime now = Now();
-            const auto& seasons = Tables().shopEventDurationDataList;
-            const auto season = std::find_if(seasons.begin(), seasons.end(), [&](const auto& row) {
-                return row.lucky_shop_id == route.type_value && row.start_datetime < now &&
-                       now < row.end_datetime;
-            });
-            if (season == seasons.end()) {
-                Toast("server_error_20004");
-                return;
-            }
-            Net().RequestGetinfoGachaShop([this, shop = season->lucky_shop_id](
-                                              const ParameterArray& results) {
-                Data().InitServerGachaShopData(Answer(results));
-                UIManager::Instance().ClearUIBaseInfo();
-                OpenRoutePage(eUIPage::UIGachaShop, Utils::ToParameter(shop), false);
-            });
-            return;
-        }
-        case 13:
-            if (Unlocked(L::DesignCraft)) {
-                routePage(eUIPage::UIDesign, Utils::ToParameter(D::DesignCraft), needCount);
-            }
-            return;
-        case 14:
-            if (Unlocked(L::DesignReform)) {
-                routePage(eUIPage::UIDesign, Utils::ToParameter(D::Reform), needCount);
-            }
-            return;
-        case 15:
-            if (Unlocked(L::DesignUpcycle)) {
-                routePage(eUIPage::UIDesign, Utils::ToParameter(D::Upcycle), needCount);
-            }
-            return;
-        case 16:
-            // The workshop crafts one at a time: the needed count is not passed on.
-            if (Unlocked(L::DesignJang)) {
-                routePage(eUIPage::UIDesign, Utils::ToParameter(D::JangWorkshop), 1);
-            }
-            return;
-        case 17:
-            if (Unlocked(L::CraftSoul)) {
-                routePage(eUIPage::UIDesign, Utils::ToParameter(D::SoulRealization), needCount);
-            }
-            return;
-        case 18:
-            routePage(eUIPage::UICloset, {}, 1);
-            return;
-        case 19: {
-            const auto category = route.type_value == 0
-                                      ? UIInAppShop::eCategory::Event
-                                      : static_cast<UIInAppShop::eCategory>(route.type_value);
-            OpenRoutePage(eUIPage::UIInAppShop, Utils::ToParameter(category));
-            return;
-        }
-        case 20:
-            routePage(eUIPage::UIVip, {}, 1);
-            return;
-        case 22:
-            Net().RequestBingoInfo([this](const ParameterArray& results) {
-                const boost::json::value* bingo = answer::Key(Msg(results), "user_bingo_data");
-                Data().InitBingoData(bingo != nullptr ? *bingo : NullValue());
-                OpenRoutePage(eUIPage::UIEventBingo, {});
-                CheckGetRouteUIBaseInfoList();
-            });
-            return;
-        case 23:
-            FollowAttendance(route);
-            return;
-        case 24:
-            OpenRoutePage(eUIPage::UICollectionSetDetail,
-                          Utils::ToParameter(route.type_value, std::vector<int>{route.type_value}));
-            CheckGetRouteUIBaseInfoList();
-            return;
-        case 25:
-            Net().RequestDailyMissionList([](const ParameterArray& results) {
-                ContentsMoveManager::Instance().MoveMainLobby();
-                Data().InitDailyMissionData(Answer(results));
-                RefreshSideMenuNewMarks();
-                AchievementEventManager::Instance().MissionPopupForcedTermination();
-                if (UIManager::Instance().AddPopup(eUIPopup::UIPopupDailyMission, {}, false) ==
-                    nullptr) {
-                    engine::Log::Warning(kTag, "no popup built for UIPopupDailyMission");
-                }
-            });
-            return;
-        case 26:
-            FollowSeasonPass(route);
-            return;
-        case 27: {
-            const auto& seasons = Tables().rechargeEventSeasonDataList;
-            const auto season = std::find_if(seasons.begin(), seasons.end(), [&](const auto& row) {
-                return row.event_id == route.type_value;
-            });
-            // An event that no season row names is not refused: its popup decides.
-            if (season != seasons.end() && !season->IsPlaySeason()) {
-                SetToastEventEnd();
-                return;
-            }
-            LobbyAndPopup(eUIPopup::UIPopupEventChargeInfo, Utils::ToParameter(route.type_value),
-                          true);
-            return;
-        }
-        case 28: {
-            const auto& seasons = Tables().eventQuizSeasonDic;
-            const auto season = seasons.find(route.type_value);
-            if (season == seasons.end()) {
-                engine::Log::Error(kTag, "can not found quiz season : " +
-                                             std::to_string(route.type_value));
-                return;
-            }
-            if (!season->second.IsPlaySeason()) {
-                SetToastEventEnd();
-                return;
-            }
-            Net().RequestGetEventQuiz([this](const ParameterArray& results) {
-                Data().InitServerEventQuizData(Answer(results));
-                OpenRoutePage(eUIPage::UIEventQuizMain, {});
-            });
-            return;
-        }
-        case 29: {
-            const auto& seasons = Tables().eventDiceSeasonDic;
-            const auto season = seasons.find(route.type_value);
-            if (season == seasons.end()) {
-                engine::Log::Error(kTag, "can not found dice season : " +
-                                             std::to_string(route.type_value));
-                return;
-            }
-            if (!season->second.IsPlaySeason()) {
-                SetToastEventEnd();
-                return;
-            }
-            Net().RequestGetEventMarble([this](const ParameterArray&) {
-                OpenRoutePage(eUIPage::UIEventDicegame, {});
-            });
-            return;
-        }
-        case 30:
-            FollowItemSelect(route, needCount);
-            return;
-        case 32: {
-            const auto& seasons = Tables().fashionWeekEventSeasonList;
-            const bool running =
-                std::any_of(seasons.begin(), seasons.end(), [&](const auto& row) {
-                    return row.season_id == route.type_value && row.IsPlaySeason();
-                });
-            if (!running) {
-                SetToastEventEnd();
-                return;
-            }
-            OpenRoutePage(eUIPage::UISuperKDetail, Utils::ToParameter(route.type_value));
-            StartFollowUp(1);
-            return;
-        }
-        case 33:
-            if (!Data().serverUserClubMember) {
-                Toast("club_craft_get_route_error");
-                return;
-            }
-            FollowClubCraft(route, needCount);
-            return;
-        case 35:
-            FollowSecretLab(route, needCount);
-            return;
-        case 36: {
-            const auto& info = Data().welcomeMissionInfo;
-            const auto start = info ? DateTime::TryParse(info->start_date) : std::nullopt;
-            // The welcome missions run eight days from their start, less a second.
-            if (!start || Now() > start->AddDays(kWelcomeMissionDays).AddSeconds(-1)) {
-                SetToastPopup_EndedEvent();
-                return;
-            }
-            Net().RequestGetWelcomeMission([this](const ParameterArray&) {
-                LobbyAndPopup(eUIPopup::UIPopupWelcomeMission,
-                              Utils::ToParameter(UIPopupWelcomeMission::PopupData{}), true);
-            });
-            return;
-        }
-        case 37: {
-            const auto& seasons = Tables().styleArenaEventSeasonList;
-            const auto season = std::find_if(seasons.begin(), seasons.end(), [&](const auto& row) {
-                return row.season == route.type_value;
-            });
-            if (season == seasons.end()) {
-                engine::Log::Error(kTag, "can not found season id : " +
-                                             std::to_string(route.type_value));
-                SetToastPopup_EndedEvent();
-                return;
-            }
-            if (!season->IsPlaySeason()) {
-                SetToastPopup_EndedEvent();
-                return;
-            }
-            ContentsMoveManager::Instance().MoveContents(eMoveContents::StyleArenaEvent);
-            return;
-        }
-        case 38:
-            ContentsMoveManager::Instance().MoveContents(route.type_value == 0
-                                                             ? eMoveContents::TheatreGarden
-                                                             : eMoveContents::Theatre);
-            return;
-        default:
-            // 21, 34 and anything outside the route types lead nowhere.
-            return;
+void GetRouteManager::FollowRoute(const GetRouteData& route, int needCount) {
+    const FollowTable& table = Followers();
+    const auto follower = table.find(route.type);
+    if (follower != table.end()) {
+        follower->second(*this, route, needCount);
     }
+}
+
+void GetRouteManager::JoinCheck(eLimitedContents content) {
+    UIManager::Instance().CheckContentsJoinable(
+        content, [this](eLimitedContents passed) { RequestContentsJoinCheckCallBack(passed); });
+}
+
+// ---- the route types that decide before they move ----
+
+void GetRouteManager::FollowEventJourneyChapter(const GetRouteData& route, int) {
+    const auto& journeys = Tables().eventJourneyDataDic;
+    const auto journey = std::find_if(journeys.begin(), journeys.end(), [&](const auto& row) {
+        return row.second.item_id == route.set_id;
+    });
+    if (journey == journeys.end() || journey->second.id == 0 ||
+        !(journey->second.GetEndTime() > Now())) {
+        SetToastPopup();
+        return;
+    }
+    Net().RequestGetEventJourneyChapter([this](const ParameterArray& results) {
+        const boost::json::value& msg = Msg(results);
+        Data().InitServerChapterData(msg, false, 0);
+        ChapterMove(answer::Int(answer::Key(answer::Key(msg, "user_chapter"), "chapter_id")), 1);
+    });
+}
+
+void GetRouteManager::FollowLabyrinthStage(const GetRouteData& route, int needCount) {
+    const StoryTables::StageData* stage = Stage(route.type_value);
+    const ServerUserChapterData* chapter =
+        stage != nullptr ? UserChapter(stage->chapter_id) : nullptr;
+    const ServerStageData* record = nullptr;
+    if (chapter != nullptr) {
+        const auto found = chapter->stageDataDic.find(route.type_value);
+        record = found != chapter->stageDataDic.end() ? &found->second : nullptr;
+    }
+    if (record == nullptr || record->is_open != "Y") {
+        SetToastPopup();
+        return;
+    }
+    ChapterMove(stage->chapter_id, needCount);
+}
+
+void GetRouteManager::FollowLuckyShopEvent(const GetRouteData& route, int) {
+    const DateTime now = Now();
+    const auto& seasons = Tables().shopEventDurationDataList;
+    const auto season = std::find_if(seasons.begin(), seasons.end(), [&](const auto& row) {
+        return row.lucky_shop_id == route.type_value && row.start_datetime < now &&
+               now < row.end_datetime;
+    });
+    if (season == seasons.end()) {
+        Toast("server_error_20004");
+        return;
+    }
+    Net().RequestGetinfoGachaShop([this, shop = season->lucky_shop_id](
+                                      const ParameterArray& results) {
+        Data().InitServerGachaShopData(Answer(results));
+        UIManager::Instance().ClearUIBaseInfo();
+        OpenRoutePage(eUIPage::UIGachaShop, Utils::ToParameter(shop), false);
+    });
+}
+
+void GetRouteManager::FollowBingo(const GetRouteData&, int) {
+    Net().RequestBingoInfo([this](const ParameterArray& results) {
+        const boost::json::value* bingo = answer::Key(Msg(results), "user_bingo_data");
+        Data().InitBingoData(bingo != nullptr ? *bingo : NullValue());
+        OpenRoutePage(eUIPage::UIEventBingo, {});
+        CheckGetRouteUIBaseInfoList();
+    });
+}
+
+void GetRouteManager::FollowDailyMission(const GetRouteData&, int) {
+    Net().RequestDailyMissionList([](const ParameterArray& results) {
+        ContentsMoveManager::Instance().MoveMainLobby();
+        Data().InitDailyMissionData(Answer(results));
+        RefreshSideMenuNewMarks();
+        AchievementEventManager::Instance().MissionPopupForcedTermination();
+        if (UIManager::Instance().AddPopup(eUIPopup::UIPopupDailyMission, {}, false) == nullptr) {
+            engine::Log::Warning(kTag, "no popup built for UIPopupDailyMission");
+        }
+    });
+}
+
+void GetRouteManager::FollowEventCharge(const GetRouteData& route, int) {
+    const auto& seasons = Tables().rechargeEventSeasonDataList;
+    const auto season = std::find_if(seasons.begin(), seasons.end(), [&](const auto& row) {
+        return row.event_id == route.type_value;
+    });
+    // An event that no season row names is not refused: its popup decides.
+    if (season != seasons.end() && !season->IsPlaySeason()) {
+        SetToastEventEnd();
+        return;
+    }
+    LobbyAndPopup(eUIPopup::UIPopupEventChargeInfo, Utils::ToParameter(route.type_value), true);
+}
+
+void GetRouteManager::FollowEventQuiz(const GetRouteData& route, int) {
+    const auto& seasons = Tables().eventQuizSeasonDic;
+    const auto season = seasons.find(route.type_value);
+    if (season == seasons.end()) {
+        engine::Log::Error(kTag, "can not found quiz season : " + std::to_string(route.type_value));
+        return;
+    }
+    if (!season->second.IsPlaySeason()) {
+        SetToastEventEnd();
+        return;
+    }
+    Net().RequestGetEventQuiz([this](const ParameterArray& results) {
+        Data().InitServerEventQuizData(Answer(results));
+        OpenRoutePage(eUIPage::UIEventQuizMain, {});
+    });
+}
+
+void GetRouteManager::FollowEventDice(const GetRouteData& route, int) {
+    const auto& seasons = Tables().eventDiceSeasonDic;
+    const auto season = seasons.find(route.type_value);
+    if (season == seasons.end()) {
+        engine::Log::Error(kTag, "can not found dice season : " + std::to_string(route.type_value));
+        return;
+    }
+    if (!season->second.IsPlaySeason()) {
+        SetToastEventEnd();
+        return;
+    }
+    Net().RequestGetEventMarble(
+        [this](const ParameterArray&) { OpenRoutePage(eUIPage::UIEventDicegame, {}); });
+}
+
+void GetRouteManager::FollowFashionWeekEvent(const GetRouteData& route, int) {
+    const auto& seasons = Tables().fashionWeekEventSeasonList;
+    const bool running = std::any_of(seasons.begin(), seasons.end(), [&](const auto& row) {
+        return row.season_id == route.type_value && row.IsPlaySeason();
+    });
+    if (!running) {
+        SetToastEventEnd();
+        return;
+    }
+    OpenRoutePage(eUIPage::UISuperKDetail, Utils::ToParameter(route.type_value));
+    StartFollowUp(1);
+}
+
+void GetRouteManager::FollowWelcomeMission(const GetRouteData&, int) {
+    const auto& info = Data().welcomeMissionInfo;
+    const auto start = info ? DateTime::TryParse(info->start_date) : std::nullopt;
+    // The welcome missions run eight days from their start, less a second.
+    if (!start || Now() > start->AddDays(kWelcomeMissionDays).AddSeconds(-1)) {
+        SetToastPopup_EndedEvent();
+        return;
+    }
+    Net().RequestGetWelcomeMission([this](const ParameterArray&) {
+        LobbyAndPopup(eUIPopup::UIPopupWelcomeMission,
+                      Utils::ToParameter(UIPopupWelcomeMission::PopupData{}), true);
+    });
+}
+
+void GetRouteManager::FollowStyleArenaEvent(const GetRouteData& route, int) {
+    const auto& seasons = Tables().styleArenaEventSeasonList;
+    const auto season = std::find_if(seasons.begin(), seasons.end(),
+                                     [&](const auto& row) { return row.season == route.type_value; });
+    if (season == seasons.end()) {
+        engine::Log::Error(kTag, "can not found season id : " + std::to_string(route.type_value));
+        SetToastPopup_EndedEvent();
+        return;
+    }
+    if (!season->IsPlaySeason()) {
+        SetToastPopup_EndedEvent();
+        return;
+    }
+    ContentsMoveManager::Instance().MoveContents(eMoveContents::StyleArenaEvent);
 }
 
 void GetRouteManager::RequestContentsJoinCheckCallBack(eLimitedContents contents) {
@@ -562,7 +561,7 @@ void GetRouteManager::FollowStage(const GetRouteData& route, int needCount) {
     }
 }
 
-void GetRouteManager::FollowEventJourneyExchange(const GetRouteData& route) {
+void GetRouteManager::FollowEventJourneyExchange(const GetRouteData& route, int) {
     const auto& journeys = Tables().eventJourneyDataDic;
     const auto journey = journeys.find(route.type_value);
     if (journey == journeys.end()) {
@@ -591,7 +590,7 @@ void GetRouteManager::FollowEventJourneyExchange(const GetRouteData& route) {
     StartFollowUp(1);
 }
 
-void GetRouteManager::FollowAttendance(const GetRouteData& route) {
+void GetRouteManager::FollowAttendance(const GetRouteData& route, int) {
     Net().RequestAttendance([this, wearId = route.set_id](const ParameterArray& results) {
         const auto& sets = Tables().attWearSetDataDic;
         const auto set = sets.find(1);
@@ -613,7 +612,7 @@ void GetRouteManager::FollowAttendance(const GetRouteData& route) {
     });
 }
 
-void GetRouteManager::FollowSeasonPass(const GetRouteData& route) {
+void GetRouteManager::FollowSeasonPass(const GetRouteData& route, int) {
     const auto& schedules = Tables().seasonPassScheduleDataDic;
     const auto schedule = schedules.find(route.type_value);
     if (schedule == schedules.end()) {
