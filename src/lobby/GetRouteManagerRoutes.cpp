@@ -152,6 +152,8 @@ void GetRouteManager::OpenRoutePage(eUIPage page, ParameterArray param, bool isG
 }
 
 void GetRouteManager::LobbyAndPopup(eUIPopup popup, ParameterArray param, bool recorded) {
+    // The hub's way to the lobby opens the fresh lobby entry itself, so the stack holds the lobby
+    // once: a second, unbuilt lobby entry under it would make the back key rebuild the lobby.
     ContentsMoveManager::Instance().MoveMainLobby();
     if (UIManager::Instance().AddPopup(popup, std::move(param), recorded) == nullptr) {
         engine::Log::Warning(kTag, "no popup built for " + UIPopupName(popup));

@@ -52,6 +52,7 @@ class FocusPage : public UIPage,
                   public IGetRouteDesignTarget,
                   public IGetRouteClosetTarget,
                   public IGetRouteVipTarget,
+                  public IGetRouteExchangeShopTarget,
                   public IGetRouteInnerPanelPage,
                   public IGetRouteSavedStatePage {
 public:
@@ -80,6 +81,14 @@ public:
         FocusCalls().push_back(Call("OnClickBatchDisassembleBtn", {}));
     }
     void SetVIPUI(int level) override { FocusCalls().push_back(Call("SetVIPUI", {level})); }
+    void SetCurrentCategory(int category) override {
+        FocusCalls().push_back(Call("SetCurrentCategory", {category}));
+    }
+    void SetInitUI() override { FocusCalls().push_back(Call("SetInitUI", {})); }
+    void OnClickCharacter() override { FocusCalls().push_back(Call("OnClickCharacter", {})); }
+    void OpenPurchasePopup(int exchangeId, int itemId, int rewardType, int owned) override {
+        FocusCalls().push_back(Call("OpenPurchasePopup", {exchangeId, itemId, rewardType, owned}));
+    }
     bool IsInnerPanelShown() const override { return panelShown; }
     void SaveState() override { FocusCalls().push_back(Call("SaveState", {})); }
 };
@@ -118,7 +127,8 @@ protected:
         FocusPage::panelShown = false;
         for (eUIPage page : {eUIPage::UIChapter, eUIPage::UIShop, eUIPage::UIDesign,
                              eUIPage::UICloset, eUIPage::UIVip, eUIPage::UICollectionSetDetail,
-                             eUIPage::UIGachaShop, eUIPage::UIDressRoom}) {
+                             eUIPage::UIGachaShop, eUIPage::UIDressRoom,
+                             eUIPage::UIExchangeShop}) {
             nettest::RegisterPage<FocusPage>(page);
         }
         for (eUIPopup popup : {eUIPopup::UIPopupShopPurchase, eUIPopup::UIPopupDailyMission,
@@ -461,6 +471,42 @@ TEST_F(GetRouteTest, FollowUpsPassTheNeededCountWhereTheRouteTakesIt) {
                                 "InitByGetRouteManager(44,4)", "onClickCategory(4)",
                                 "OpenIteminfoPopup(5001,1,1)", "onClickCategory(4)",
                                 "OpenIteminfoPopup(5001,1,4)"}));
+}
+
+TEST_F(GetRouteTest, AnExchangeRouteOpensTheShopOnTheRowThatGivesTheWear) {
+    TableManager& tables = TableManager::Instance();
+    tables.eventJourneyDataDic[70].id = 70;
+    tables.eventJourneyDataDic[70].exchange_id = 9;
+    auto exchangeRow = [&tables](int id, int group, int category, int reward) {
+        auto& row = tables.eventJourneyExchangeDataDic[id];
+        row.id = id;
+        row.exchange_group = group;
+        row.exchange_category = category;
+        row.reward_id = reward;
+        row.start_date = "2025-06-01 00:00:00";
+        row.end_date = "2025-07-01 00:00:00";
+    };
+    exchangeRow(1, 9, 1, 501);  // gives an item with the wear's id
+    exchangeRow(2, 8, 2, 502);  // gives the wear, in another journey's shop
+    exchangeRow(3, 9, 3, 502);  // gives the wear
+    tables.rewardDataDic[501].item_id = kWear;
+    tables.rewardDataDic[502].wear_id = kWear;
+    Own(eUserItemType::wear, kWear, 1);
+    AddRoute(1, 2, kWear, 10, 70);
+
+    // Followed from the list it belongs to, as the get-path popup does.
+    routes().GetCurrentRouteData(eUserItemType::wear, kWear);
+    Follow(1);
+
+    EXPECT_EQ(Top().pageEnum, eUIPage::UIExchangeShop);
+    EXPECT_EQ(UIParam::GetOr(Top().pageParam, 0, eUIPage::End), eUIPage::UIMainLobby);
+    const auto* rows =
+        UIParam::Get<std::vector<StoryTables::EventJourneyExchangeData>>(Top().pageParam, 1);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->size(), 3u);  // every current row, not only the journey's
+    EXPECT_EQ(FocusCalls(),
+              (std::vector<std::string>{"SetCurrentCategory(3)", "SetInitUI()",
+                                        "OnClickCharacter()", "OpenPurchasePopup(3,5001,6,1)"}));
 }
 
 TEST_F(GetRouteTest, AnItemSelectRouteAsksForTheTicketsTheNeedTakesUpToThoseOwned) {
