@@ -28,6 +28,7 @@
 #include "core/AsyncTask.h"
 #include "core/MonoSingleton.h"
 #include "core/Utils.h"
+#include "engine/routine.h"
 #include "lobby/eContentsType.h"
 #include "lobby/eMoveContents.h"
 #include "player/eLimitedContents.h"
@@ -63,6 +64,23 @@ public:
     void ContentsJoinCheck(eLimitedContents type, std::function<void()> callback);
     // The page stack reset to one main-lobby entry, and the lobby page opened.
     void MoveMainLobby();
+
+    // ---- guide-mission jump ----
+    // How long, once no request is outstanding, the jump waits for its page to be live. A move
+    // refused without a request (a locked content's toast) never brings the page, and a wait
+    // without end would open a stale popup whenever the player later came to such a page.
+    static constexpr double GUIDE_MISSION_WAIT_SECONDS = 5.0;
+    // Called right after MoveContents by the mission lists and the theatre messenger: once no
+    // request is outstanding, opens the goal's detail on the page the move entered. Design values
+    // (DesignCraft, ClothReform, Upcycle, SoulRealization, JangWorkshop): on the live design page,
+    // the category of wear `target`, then its crafting popup as a get-path request for `count`.
+    // Journey: when the player's record of the chapter of stage `target` is there, the stage's
+    // info popup on the live chapter page. Any other value ends once the network is idle.
+    // The wait ends without opening anything when a page other than the one it waits for is
+    // entered, or GUIDE_MISSION_WAIT_SECONDS of real time after the network went idle. The first
+    // step runs at once, so a page opened by the move in the same call gets its popup in the same
+    // frame. Each call runs its own wait.
+    void GuideMissionWait(eMoveContents contents, int target, int count);
 
 protected:
     void OnDestroy() override;
@@ -166,6 +184,9 @@ private:
     // The diary (true) or the magazine (false): its pages asked for, stored, and the diary page
     // opened on that side.
     void GetDiaryData(bool isDiary);
+
+    // ---- guide-mission jump ----
+    engine::Routine CoGuideMissionWait(eMoveContents contents, int target, int count);
 
     // Cancelled when the manager goes, so the own-room load applies nothing afterwards.
     CancellationTokenSource lifetime_;

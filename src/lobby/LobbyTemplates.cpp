@@ -6,6 +6,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "lobby/UIMainLobby.h"
+#include "lobby/NavPopupTemplates.h"
 #include "lobby/UIPopupGetPath.h"
 #include "lobby/UIPopupLevelUp.h"
 #include "lobby/UIPopupNoticeContents.h"
@@ -250,6 +251,8 @@ void Register() {
     engine::Templates::Register("UI/Popup/UIPopupLevelUp", BuildLevelUp);
     // ---- nav-routes ----
     UIPopupGetPath::RegisterTemplates();
+    // ---- nav-popups ----
+    NavPopupTemplates::Register();
 }
 
 }  // namespace LobbyTemplates

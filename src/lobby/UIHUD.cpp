@@ -14,6 +14,7 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/touch_listener.h"
 #include "lobby/ContentsMoveManager.h"
+#include "lobby/CorvenaGuideButton.h"
 #include "lobby/CorvenaNewMarkManager.h"
 #include "lobby/GetRouteManager.h"
 #include "net/NetworkManager.h"
@@ -220,9 +221,22 @@ void UIHUD::SetUpButtonPreInfo() {
 }
 
 void UIHUD::SetHelpBtn() {
-    if (objHelp) {
-        objHelp->SetActive(false);
+    if (!objHelp) {
+        return;
     }
+    if (CorvenaGuideButton::GetPageGuide() == eGuideContents::None) {
+        objHelp->SetActive(false);
+        return;
+    }
+    objHelp->SetActive(true);
+    if (auto* panel = objHelp->GetComponent<engine::Panel>()) {
+        panel->SetDepth(defaultDepth);
+        panel->SetSortingOrder(defaultDepth * 10);
+    }
+}
+
+void UIHUD::OnClickedHelp() {
+    CorvenaGuideButton::OpenGuidePage(CorvenaGuideButton::GetPageGuide());
 }
 
 void UIHUD::SetHelpBtnActive(bool active) {
@@ -549,6 +563,7 @@ void UIHUD::RegisterTemplate() {
 
         CustomButton* help = kit::Button("objHelp", root, {300.0f, 590.0f}, {70.0f, 70.0f});
         hud->objHelp = help->Owner();
+        kit::Bind(help, hud, &UIHUD::OnClickedHelp);
         auto* helpPanel = help->Owner()->AddComponent<engine::Panel>();
         helpPanel->SetDepth(defaultDepth);
         helpPanel->SetSortingOrder(defaultDepth * 10);

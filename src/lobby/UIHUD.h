@@ -130,8 +130,8 @@ public:
     void SetBackButtonPreInfo();
     // The up caption: the main lobby's name.
     void SetUpButtonPreInfo();
-    // Shows the help button when the current page or popup has a guide page. No page has one
-    // until the game guides are built, so it hides the button.
+    // Shows the help button, at its own depth, when the current page has a guide
+    // (CorvenaGuideButton::GetPageGuide); hides it otherwise.
     void SetHelpBtn();
     void SetHelpBtnActive(bool active);
     // 0 puts the help button back at its own depth (SetHelpBtn); any other order sets its
@@ -173,4 +173,9 @@ public:
 
     // Registers the template with the engine.
     static void RegisterTemplate();
+
+    // ---- help button ----
+    // The help button: the current page's guide page in the in-app web view; a guide whose key
+    // has no text is logged ("help page url is empty : " + its name) and opens nothing.
+    void OnClickedHelp();
 };

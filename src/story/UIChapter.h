@@ -20,4 +20,13 @@ public:
     // The event journey of that type whose period holds the server time (bounds excluded); the
     // first in table order when several do.
     static std::optional<StoryTables::EventJourneyData> GetCurrChapterEvent(int eventType);
+
+    // ---- the stage info, as the guide-mission jump asks for it ----
+    // The stage last selected.
+    int selectStageID = 0;
+    // Selects the stage and opens its info popup (UIPopupStageInfo) with [chapterState, the
+    // stage's chapter, stage id], kept in the popup history. Except in the labyrinth garden the
+    // stage's ranking is asked for first (GET /v1/stage/rank) and stored; the popup opens on its
+    // answer, and not at all when this page has gone meanwhile.
+    void ShowInfoPopup(int stageId);
 };

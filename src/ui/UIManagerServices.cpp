@@ -171,7 +171,7 @@ void UIManager::ShowShortagePopup(eWealthType type) {
 
 void UIManager::ShowPageMovePopup(int currencyType, const char* textKey) {
     UIPopupPageMoveSelect::PopupData data;
-    data.popupState = 0;
+    data.popupState = UIPopupPageMoveSelect::PopupData::ePopupState::currency;
     data.descStr = Text(textKey);
     for (const TableManager::PageMoveData& row : TableManager::Instance().pageMoveDataList) {
         if (row.currency_type == currencyType) {

@@ -1,7 +1,8 @@
 // The main road continued into the lobby, against the stand-in over loopback: a fresh install
 // as a guest lands in the lobby, the day start arms the day, the entry queue runs in order (the
 // attendance day, the sample notices each closed by hand, the missions) to its end, the top
-// bar shows the new account, and a bottom-menu entry enters its content through the hub.
+// bar shows the new account, a bottom-menu entry enters its content through the hub, and that
+// content's help button opens its guide page.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/platform.h"
 #include "engine/settings_store.h"
 #include "lobby/MainLobbyFlowManager.h"
 #include "lobby/UIMainLobby.h"
@@ -113,6 +115,13 @@ TEST_F(LobbyRoad, ANewGuestLandsInTheLobbyAndItsEntryQueueRunsToTheEnd) {
     }));
     EXPECT_FALSE(Shown("UI Root/Page/UIMainLobby/uiHomeContentsMenu/bottomMenuPanel2"))
         << "the menu closes behind the entry it entered";
+
+    // The closet has a guide in the sample texts: the top bar's help button shows and opens it.
+    ASSERT_TRUE(Shown("UI Root/HUD/UIHUD/objHelp"));
+    ASSERT_TRUE(player.Tap("UI Root/HUD/UIHUD/objHelp"));
+    const auto& pages = engine::Platform::Locals().webView.Opened();
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.back(), NetworkManager::Instance().apiUri_v1 + "/guide/en/closet");
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "lobby/UIPopupGameGuide.h"
+
+#include "lobby/CorvenaGuideButton.h"
+#include "tables/TableText.h"
+
+namespace {
+
+void SetText(const engine::Ref<engine::Label>& label, const char* key) {
+    if (engine::Label* live = label.Get()) {
+        live->SetText(TableText::GetString(key));
+    }
+}
+
+}  // namespace
+
+void UIPopupGameGuide::SetData(const ParameterArray& param) {
+    UIPopup::SetData(param);
+    SetText(lbTitle, "game_guide_title");
+    SetText(lbClose, "common_close");
+    SetText(lbGuide, "help_txt");
+    SetText(lbJangAdvice, "contentname_jang_advice");
+}
+
+void UIPopupGameGuide::OnClickedGuide() {
+    OnClose();
+    CorvenaGuideButton::OpenGuidePage(CorvenaGuideButton::GetPageGuide());
+}
+
+void UIPopupGameGuide::OnClickedJangAdvice() {
+    OnClose();
+}
