@@ -109,12 +109,18 @@ void UIPopupContentUnlock::OnClose() {
 
 void UIPopupContentUnlock::OnClickConfirm() {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
+    // A refusal drops the callback: once nothing is outstanding any more, confirming asks again.
+    if (awaitingAnswer_ && NetworkManager::Instance().HasPendingRequest()) {
+        return;
+    }
     if (curOpenContent == eLimitedContents::CraftSoul ||
         curOpenContent == eLimitedContents::SecretLab) {
+        awaitingAnswer_ = true;
         engine::Ref<UIPopupContentUnlock> self(this);
         NetworkManager::Instance().RequestContentsRequirementCondition(
             static_cast<int>(curOpenContent), [self](const ParameterArray&) {
                 if (UIPopupContentUnlock* live = self.Get()) {
+                    live->awaitingAnswer_ = false;
                     live->ShowNextOrClose();
                 }
             });

@@ -7,6 +7,8 @@
 // Entries are eLimitedContents values, and 0 for the journey's hard difficulty. Confirming the
 // soul-making or the secret-lab entry first tells the server (PUT /v1/contents) and shows the
 // next entry only on its answer; a refusal leaves the entry up, and confirming again asks again.
+// Confirms while that answer is awaited are ignored (the back key is not blocked by the request
+// layer's overlay), so an entry is never skipped by a second answer.
 // The close and back-key road confirms too, so the popup goes only after its last entry.
 //
 // Template: "UI/Popup/UIPopupContentUnlock" (NavPopupTemplates).
@@ -55,5 +57,6 @@ public:
 
 private:
     void ShowNewContentsPopup();
+    bool awaitingAnswer_ = false;
     void ShowNextOrClose();
 };

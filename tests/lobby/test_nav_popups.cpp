@@ -135,6 +135,7 @@ TEST_F(NavPopupsTest, ALevelUpAnnouncesEachOpenedContentAndTellsTheServerOfTheSe
 
     popup->OnClickConfirm();
     EXPECT_EQ(Text(popup->contentsNameLabel), "Secret Lab") << "the next waits for the answer";
+    popup->OnClickConfirm();  // a second press while the answer is awaited
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ConditionsPut(), std::vector<std::string>{"18"});
     EXPECT_EQ(Text(popup->contentsNameLabel), "Wardrobe");
