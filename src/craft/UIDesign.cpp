@@ -27,8 +27,8 @@ void UIDesign::onClickCategory(int cat) {
 void UIDesign::OpenIteminfoPopup(int index, bool isGetPath, int needCnt) {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
     if (!isGetPath) {
-        engine::Log::Error(kTag, "OpenIteminfoPopup : no list rows yet, row " +
-                                     std::to_string(index));
+        engine::Log::Error(kTag,
+                           "OpenIteminfoPopup : no list rows yet, row " + std::to_string(index));
         return;
     }
     UIManager& ui = UIManager::Instance();
@@ -38,14 +38,25 @@ void UIDesign::OpenIteminfoPopup(int index, bool isGetPath, int needCnt) {
         ui.AddPopup(eUIPopup::UIPopupDesignCraft, Utils::ToParameter(type, index, needCnt), true);
     };
     switch (nowPageState) {
-        case eDesignPageState::DesignCraft: craft(T::Design); break;
-        case eDesignPageState::Reform: craft(T::Reform); break;
-        case eDesignPageState::Upcycle: craft(T::Upcycle); break;
-        case eDesignPageState::SoulRealization: craft(T::SoulRealization); break;
-        case eDesignPageState::ClubCraft: craft(T::ClubCraft); break;
+        case eDesignPageState::DesignCraft:
+            craft(T::Design);
+            break;
+        case eDesignPageState::Reform:
+            craft(T::Reform);
+            break;
+        case eDesignPageState::Upcycle:
+            craft(T::Upcycle);
+            break;
+        case eDesignPageState::SoulRealization:
+            craft(T::SoulRealization);
+            break;
+        case eDesignPageState::ClubCraft:
+            craft(T::ClubCraft);
+            break;
         case eDesignPageState::JangWorkshop:
             ui.AddPopup(eUIPopup::UIPopupJangWorkshop, Utils::ToParameter(index), true);
             break;
-        case eDesignPageState::SecretLab: break;
+        case eDesignPageState::SecretLab:
+            break;
     }
 }

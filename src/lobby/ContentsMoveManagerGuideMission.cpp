@@ -30,8 +30,10 @@ bool IsDesignValue(eMoveContents contents) {
         case eMoveContents::ClothReform:
         case eMoveContents::Upcycle:
         case eMoveContents::SoulRealization:
-        case eMoveContents::JangWorkshop: return true;
-        default: return false;
+        case eMoveContents::JangWorkshop:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -103,8 +105,8 @@ engine::Routine ContentsMoveManager::CoGuideMissionWait(eMoveContents contents, 
         // Gone stale first: a design page the player came to later is not the move's.
         while (givenUp() || ui.GetCurrentPageInstance<UIDesign>() == nullptr) {
             if (givenUp()) {
-                engine::Log::Warning(kTag, "guide mission: no design page came for wear " +
-                                               std::to_string(target));
+                engine::Log::Warning(
+                    kTag, "guide mission: no design page came for wear " + std::to_string(target));
                 co_return;
             }
             co_await engine::NextFrame{};
@@ -128,8 +130,8 @@ engine::Routine ContentsMoveManager::CoGuideMissionWait(eMoveContents contents, 
     const auto& chapters = DataManager::Instance().serverJourneyData.userChapterDataDic;
     while (givenUp() || !chapters.contains(chapterId)) {
         if (givenUp()) {
-            engine::Log::Warning(kTag, "guide mission: chapter " + std::to_string(chapterId) +
-                                           " never came");
+            engine::Log::Warning(
+                kTag, "guide mission: chapter " + std::to_string(chapterId) + " never came");
             co_return;
         }
         co_await engine::NextFrame{};

@@ -22,13 +22,20 @@ using G = eGuideContents;
 
 G DesignGuide(eDesignPageState state) {
     switch (state) {
-        case eDesignPageState::DesignCraft: return G::Design;
-        case eDesignPageState::Reform: return G::Dye;
-        case eDesignPageState::Upcycle: return G::Upcycle;
-        case eDesignPageState::JangWorkshop: return G::JangCraft;
-        case eDesignPageState::SoulRealization: return G::Soul;
-        case eDesignPageState::ClubCraft: return G::Clubcraft;
-        case eDesignPageState::SecretLab: return G::Secretlab;
+        case eDesignPageState::DesignCraft:
+            return G::Design;
+        case eDesignPageState::Reform:
+            return G::Dye;
+        case eDesignPageState::Upcycle:
+            return G::Upcycle;
+        case eDesignPageState::JangWorkshop:
+            return G::JangCraft;
+        case eDesignPageState::SoulRealization:
+            return G::Soul;
+        case eDesignPageState::ClubCraft:
+            return G::Clubcraft;
+        case eDesignPageState::SecretLab:
+            return G::Secretlab;
     }
     return G::None;
 }
@@ -40,9 +47,12 @@ G ChapterGuide() {
     }
     switch (chapter->chapterState) {
         case UIChapter::eChapterState::Journey:
-        case UIChapter::eChapterState::EventJourney: return G::Journey;
-        case UIChapter::eChapterState::LabyrinthGarden: return G::JangJourney;
-        case UIChapter::eChapterState::ClubJourney: return G::ClubJoruney;
+        case UIChapter::eChapterState::EventJourney:
+            return G::Journey;
+        case UIChapter::eChapterState::LabyrinthGarden:
+            return G::JangJourney;
+        case UIChapter::eChapterState::ClubJourney:
+            return G::ClubJoruney;
     }
     return G::None;
 }
@@ -70,49 +80,77 @@ eGuideContents CorvenaGuideButton::GetPageGuide() {
     // else from the parameters of their entry, which the pages keep as they are now.
     const ParameterArray& param = entry->pageParam;
     switch (entry->pageEnum) {
-        case eUIPage::UIDressRoom: return G::MainLobbyDressroom;
-        case eUIPage::UICloset: return G::Closet;
+        case eUIPage::UIDressRoom:
+            return G::MainLobbyDressroom;
+        case eUIPage::UICloset:
+            return G::Closet;
         case eUIPage::UIShop:
             switch (UIParam::GetOr<UIShop::eState>(param, 0, UIShop::eState::normal)) {
-                case UIShop::eState::normal: return G::CoinShop;
-                case UIShop::eState::exhibition: return G::BrandShop;
-                default: return G::None;
+                case UIShop::eState::normal:
+                    return G::CoinShop;
+                case UIShop::eState::exhibition:
+                    return G::BrandShop;
+                default:
+                    return G::None;
             }
-        case eUIPage::UIFashionWeekReady: return G::Fashionweek;
-        case eUIPage::UIFashionAcademyReady: return G::StyleArena;
-        case eUIPage::UICollectionBrandSelect: return G::Collection;
+        case eUIPage::UIFashionWeekReady:
+            return G::Fashionweek;
+        case eUIPage::UIFashionAcademyReady:
+            return G::StyleArena;
+        case eUIPage::UICollectionBrandSelect:
+            return G::Collection;
         case eUIPage::UIDesign:
             if (const UIDesign* design = ui.GetCurrentPageInstance<UIDesign>()) {
                 return DesignGuide(design->nowPageState);
             }
             return DesignGuide(
                 UIParam::GetOr<eDesignPageState>(param, 0, eDesignPageState::DesignCraft));
-        case eUIPage::UIGachaShop: return G::LuckyShop;
-        case eUIPage::UIGirlTempleTower: return G::TempleTower;
+        case eUIPage::UIGachaShop:
+            return G::LuckyShop;
+        case eUIPage::UIGirlTempleTower:
+            return G::TempleTower;
         case eUIPage::UIEventJourney:
         case eUIPage::UIJourney:
-        case eUIPage::UIChapter: return ChapterGuide();
-        case eUIPage::UIEventBingo: return G::Bingo;
+        case eUIPage::UIChapter:
+            return ChapterGuide();
+        case eUIPage::UIEventBingo:
+            return G::Bingo;
         case eUIPage::UIDiaryMain:
             return UIParam::GetOr<UIDiaryMain::DiaryState>(param, 0, {}).isPage ? G::Diary
-                                                                                 : G::Magazine;
-        case eUIPage::UIInAppShop: return G::InappShop;
-        case eUIPage::UIFriend: return G::Friend;
-        case eUIPage::UIAchievement: return G::Achievement;
-        case eUIPage::UISeasonPass: return G::SeasonPass;
+                                                                                : G::Magazine;
+        case eUIPage::UIInAppShop:
+            return G::InappShop;
+        case eUIPage::UIFriend:
+            return G::Friend;
+        case eUIPage::UIAchievement:
+            return G::Achievement;
+        case eUIPage::UISeasonPass:
+            return G::SeasonPass;
         case eUIPage::UIClubList:
-        case eUIPage::UIClubMain: return G::Club;
-        case eUIPage::UIDispatch: return G::Dispatch;
-        case eUIPage::UIChat: return G::Chat;
-        case eUIPage::UIBrandAmbassador: return G::Amb;
-        case eUIPage::UITraining: return G::Training;
-        case eUIPage::UIBrandAmbassadorTopRank: return G::Halloffame;
-        case eUIPage::UIClubStamptour: return G::Stamptour;
-        case eUIPage::UIClubRanking: return G::Clubranking;
-        case eUIPage::UIClubRaid: return G::ClubRaid;
-        case eUIPage::UICreationTheaterMain: return G::TheatreMain;
-        case eUIPage::UICreationTheaterMessenger: return G::TheatreMessenger;
-        default: return G::None;
+        case eUIPage::UIClubMain:
+            return G::Club;
+        case eUIPage::UIDispatch:
+            return G::Dispatch;
+        case eUIPage::UIChat:
+            return G::Chat;
+        case eUIPage::UIBrandAmbassador:
+            return G::Amb;
+        case eUIPage::UITraining:
+            return G::Training;
+        case eUIPage::UIBrandAmbassadorTopRank:
+            return G::Halloffame;
+        case eUIPage::UIClubStamptour:
+            return G::Stamptour;
+        case eUIPage::UIClubRanking:
+            return G::Clubranking;
+        case eUIPage::UIClubRaid:
+            return G::ClubRaid;
+        case eUIPage::UICreationTheaterMain:
+            return G::TheatreMain;
+        case eUIPage::UICreationTheaterMessenger:
+            return G::TheatreMessenger;
+        default:
+            return G::None;
     }
 }
 
@@ -125,12 +163,18 @@ eGuideContents CorvenaGuideButton::GetPopupGuide() {
         return G::None;
     }
     switch (id) {
-        case eUIPopup::UIPopupDailyMission: return G::PeriodMission;
-        case eUIPopup::UIPopupMailBox: return G::MailBox;
-        case eUIPopup::UIPopupNoticeList: return G::NoticeList;
-        case eUIPopup::UIPopupStageInfo: return G::StageResult;
-        case eUIPopup::UIPopupWishlist: return G::Wishlist;
-        default: return G::None;
+        case eUIPopup::UIPopupDailyMission:
+            return G::PeriodMission;
+        case eUIPopup::UIPopupMailBox:
+            return G::MailBox;
+        case eUIPopup::UIPopupNoticeList:
+            return G::NoticeList;
+        case eUIPopup::UIPopupStageInfo:
+            return G::StageResult;
+        case eUIPopup::UIPopupWishlist:
+            return G::Wishlist;
+        default:
+            return G::None;
     }
 }
 

@@ -44,8 +44,9 @@ GameObject* BuildSubContents(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UIPopupSubContents", parent);
     auto* popup = root->AddComponent<UIPopupSubContents>();
     GameObject* window = kit::PopupWindow(root, size);
-    CustomButton* close = kit::Button("btnClose", window, {size.x * 0.5f - 40.0f, size.y * 0.5f - 40.0f},
-                                      {56.0f, 56.0f}, "lbClose");
+    CustomButton* close =
+        kit::Button("btnClose", window, {size.x * 0.5f - 40.0f, size.y * 0.5f - 40.0f},
+                    {56.0f, 56.0f}, "lbClose");
     kit::Caption(close, "lbClose")->SetText("X");
     kit::Bind(close, popup, &UIPopupSubContents::OnClickCloseBtn);
     CustomButton* academy =
@@ -61,10 +62,9 @@ GameObject* BuildSubContents(GameObject* parent) {
     popup->m_LuckyColorButton = lucky->Owner();
     popup->m_LuckyColor =
         kit::Label("m_LuckyColor", lucky->Owner(), {0.0f, -70.0f}, {220.0f, 40.0f}, 24);
-    popup->m_LuckyColorLock =
-        kit::Sprite("m_LuckyColorLock", lucky->Owner(), {}, {80.0f, 80.0f},
-                    engine::Color{0.3f, 0.3f, 0.3f, 0.8f})
-            ->Owner();
+    popup->m_LuckyColorLock = kit::Sprite("m_LuckyColorLock", lucky->Owner(), {}, {80.0f, 80.0f},
+                                          engine::Color{0.3f, 0.3f, 0.3f, 0.8f})
+                                  ->Owner();
     popup->m_LuckyColorOpen = kit::Object("m_LuckyColorOpen", lucky->Owner());
     kit::Bind(lucky, popup, &UIPopupSubContents::OnClickLuckyColor);
     return kit::Finish(root);
@@ -76,7 +76,8 @@ GameObject* BuildGameGuide(GameObject* parent) {
     auto* popup = root->AddComponent<UIPopupGameGuide>();
     GameObject* window = kit::PopupWindow(root, size);
     popup->lbTitle = kit::PopupTitle(window, size);
-    CustomButton* guide = kit::Button("btnGuide", window, {0.0f, 60.0f}, {360.0f, 70.0f}, "lbGuide");
+    CustomButton* guide =
+        kit::Button("btnGuide", window, {0.0f, 60.0f}, {360.0f, 70.0f}, "lbGuide");
     popup->lbGuide = kit::Caption(guide, "lbGuide");
     kit::Bind(guide, popup, &UIPopupGameGuide::OnClickedGuide);
     CustomButton* advice =
@@ -105,7 +106,8 @@ GameObject* BuildPageMoveSlot(GameObject* parent) {
     kit::Bind(touch, slot, &PageMoveSlot::OnClickCell);
     slot->imgTexture = kit::Texture("imgTexture", touch->Owner(), {-200.0f, 0.0f}, {80.0f, 80.0f});
     slot->descLabel = kit::Label("descLabel", touch->Owner(), {30.0f, 0.0f}, {340.0f, 60.0f}, 24);
-    slot->arrowObj = kit::Label("arrowObj", touch->Owner(), {220.0f, 0.0f}, {40.0f, 40.0f}, 28)->Owner();
+    slot->arrowObj =
+        kit::Label("arrowObj", touch->Owner(), {220.0f, 0.0f}, {40.0f, 40.0f}, 28)->Owner();
     slot->arrowObj->GetComponent<engine::Label>()->SetText(">");
     slot->arrowObj->SetActive(false);
     return kit::Finish(root);
@@ -126,7 +128,8 @@ GameObject* BuildPageMoveSelect(GameObject* parent) {
     panel->SetClipRegion({0.0f, 0.0f}, listSize);
     auto* view = scroll->AddComponent<UIReuseScrollView>();
     view->SetMovement(UICommonScrollView::Movement::Vertical);
-    GameObject* gridObject = kit::Object("reuseGrid", scroll, {-listSize.x * 0.5f, listSize.y * 0.5f});
+    GameObject* gridObject =
+        kit::Object("reuseGrid", scroll, {-listSize.x * 0.5f, listSize.y * 0.5f});
     auto* grid = gridObject->AddComponent<UIReuseGrid>();
     grid->m_ReuseScrollView = view;
     grid->m_ScrollViewPrefab = engine::Templates::Get("UI/Components/PageMoveSlot");

@@ -86,10 +86,15 @@ void UIPopupPageMoveSelect::SetData(const ParameterArray& param) {
     popupData = *data;
     using S = PopupData::ePopupState;
     switch (popupData.popupState) {
-        case S::currency: SetNotEnoughCurrencyPopup(); break;
+        case S::currency:
+            SetNotEnoughCurrencyPopup();
+            break;
         case S::stageLose:
-        case S::tagstageLose: SetStageLosePopup(); break;
-        default: break;
+        case S::tagstageLose:
+            SetStageLosePopup();
+            break;
+        default:
+            break;
     }
 }
 
@@ -167,30 +172,68 @@ void UIPopupPageMoveSelect::ClickSlotAction(eLimitedContents request) {
     using M = eMoveContents;
     ContentsMoveManager& hub = ContentsMoveManager::Instance();
     switch (request) {
-        case L::CraftSoul: hub.MoveContents(M::SoulRealization); break;
-        case L::Diary: hub.MoveContents(M::StyleRecord); break;
-        case L::Gachashop: hub.MoveContents(M::LuckyShop); break;
-        case L::Fashionweek: hub.MoveContents(M::FashionWeek); break;
-        case L::FashionAcademy: hub.MoveContents(M::StyleArena); break;
-        case L::DesignCraft: hub.MoveContents(M::DesignCraft); break;
-        case L::DesignReform: hub.MoveContents(M::ClothReform); break;
-        case L::DesignUpcycle: hub.MoveContents(M::Upcycle); break;
-        case L::DesignJang: hub.MoveContents(M::JangWorkshop); break;
-        case L::Closet: hub.MoveContents(M::Closet); break;
-        case L::Collection: hub.MoveContents(M::Collection); break;
-        case L::Friends: hub.MoveContents(M::Friends); break;
-        case L::Journey:
-            hub.MoveContents(M::Journey,
-                             Utils::ToParameter(
-                                 DataManager::Instance().serverJourneyData.lastChapterData.chapter_id));
+        case L::CraftSoul:
+            hub.MoveContents(M::SoulRealization);
             break;
-        case L::Achievement: hub.MoveContents(M::Achievement); break;
-        case L::DailyMission: hub.MoveContents(M::DailyMission, Utils::ToParameter(true)); break;
-        case L::Shop: hub.MoveContents(M::Shop); break;
-        case L::Bingo: hub.MoveContents(M::Bingo); break;
-        case L::JangDiary: hub.MoveContents(M::JangFriendDiary); break;
-        case L::inappShop: hub.MoveContents(M::InappShop, Utils::ToParameter(1)); break;
-        default: break;
+        case L::Diary:
+            hub.MoveContents(M::StyleRecord);
+            break;
+        case L::Gachashop:
+            hub.MoveContents(M::LuckyShop);
+            break;
+        case L::Fashionweek:
+            hub.MoveContents(M::FashionWeek);
+            break;
+        case L::FashionAcademy:
+            hub.MoveContents(M::StyleArena);
+            break;
+        case L::DesignCraft:
+            hub.MoveContents(M::DesignCraft);
+            break;
+        case L::DesignReform:
+            hub.MoveContents(M::ClothReform);
+            break;
+        case L::DesignUpcycle:
+            hub.MoveContents(M::Upcycle);
+            break;
+        case L::DesignJang:
+            hub.MoveContents(M::JangWorkshop);
+            break;
+        case L::Closet:
+            hub.MoveContents(M::Closet);
+            break;
+        case L::Collection:
+            hub.MoveContents(M::Collection);
+            break;
+        case L::Friends:
+            hub.MoveContents(M::Friends);
+            break;
+        case L::Journey:
+            hub.MoveContents(
+                M::Journey,
+                Utils::ToParameter(
+                    DataManager::Instance().serverJourneyData.lastChapterData.chapter_id));
+            break;
+        case L::Achievement:
+            hub.MoveContents(M::Achievement);
+            break;
+        case L::DailyMission:
+            hub.MoveContents(M::DailyMission, Utils::ToParameter(true));
+            break;
+        case L::Shop:
+            hub.MoveContents(M::Shop);
+            break;
+        case L::Bingo:
+            hub.MoveContents(M::Bingo);
+            break;
+        case L::JangDiary:
+            hub.MoveContents(M::JangFriendDiary);
+            break;
+        case L::inappShop:
+            hub.MoveContents(M::InappShop, Utils::ToParameter(1));
+            break;
+        default:
+            break;
     }
 }
 

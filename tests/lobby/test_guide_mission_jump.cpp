@@ -86,7 +86,7 @@ protected:
         const int id = static_cast<int>(eLimitedContents::DesignCraft);
         TableManager::Instance().contentsLimitDataDic[id] = {id, id, 1, 10};
         DataManager::Instance().LimitedContentsServerData[eLimitedContents::DesignCraft] = {id,
-                                                                                          false};
+                                                                                            false};
     }
     // The design page opened by hand later, as a player would from the menu.
     static void OpenDesignPage() {
@@ -156,9 +156,7 @@ TEST_F(GuideMissionJumpTest, ARefusedMoveEndsTheWaitWhenAnotherPageIsEnteredOrTh
     };
     const std::vector<Case> cases = {
         {"another page first",
-         [] {
-             ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UICloset), {}, false);
-         }},
+         [] { ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UICloset), {}, false); }},
         {"the time runs out",
          [this] {
              engine.AdvanceSeconds(ContentsMoveManager::GUIDE_MISSION_WAIT_SECONDS + 0.5);

@@ -177,8 +177,8 @@ TEST_F(NavPopupsTest, AStageResultAnnouncesItsContentAndARefusalKeepsTheEntryUp)
 }
 
 TEST_F(NavPopupsTest, TheHardDifficultyAsksNothingAndAnIconComesBackAfterAnEntryWithout) {
-    ui().AddPopup(eUIPopup::UIPopupContentUnlock,
-                  {std::vector<int>{1, 0, 16, 7}, UIAction{}}, false);
+    ui().AddPopup(eUIPopup::UIPopupContentUnlock, {std::vector<int>{1, 0, 16, 7}, UIAction{}},
+                  false);
     auto* popup = Popup<UIPopupContentUnlock>();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->contentIconRoot->ActiveSelf());
@@ -228,8 +228,8 @@ TEST_F(NavPopupsTest, TheSubContentsChooserEntersTheAcademyAndTheLuckyColourAfte
         EXPECT_EQ(Text(popup->m_LuckyColor), "Lucky Colour");
         EXPECT_FALSE(popup->m_LuckyColorLock->ActiveSelf());
         received_ = server.Received().size();
-        ASSERT_TRUE(engine::Input::TapObject(
-            "UI Root/Popup/UIPopupSubContents/UIPopupNormal/" + std::string(c.button)));
+        ASSERT_TRUE(engine::Input::TapObject("UI Root/Popup/UIPopupSubContents/UIPopupNormal/" +
+                                             std::string(c.button)));
         ASSERT_TRUE(RunUntil([&c] { return TopPage() == c.page; }));
         EXPECT_EQ(Sent(), std::vector<std::string>{c.request});
         EXPECT_TRUE(ui().GetCurrentUIBaseInfo()->pageParam.empty());
@@ -266,9 +266,15 @@ TEST_F(NavPopupsTest, EachPageMapsToItsGuideByItsState) {
         {"design reform", eUIPage::UIDesign, {eDesignPageState::Reform}, G::Dye},
         {"club craft", eUIPage::UIDesign, {eDesignPageState::ClubCraft}, G::Clubcraft},
         {"journey", eUIPage::UIChapter, {false, 103}, G::Journey},
-        {"club journey", eUIPage::UIChapter, {false, 103}, G::ClubJoruney,
+        {"club journey",
+         eUIPage::UIChapter,
+         {false, 103},
+         G::ClubJoruney,
          chapterIn(C::ClubJourney)},
-        {"labyrinth", eUIPage::UIChapter, {false, 103}, G::JangJourney,
+        {"labyrinth",
+         eUIPage::UIChapter,
+         {false, 103},
+         G::JangJourney,
          chapterIn(C::LabyrinthGarden)},
         {"event journey without a live chapter page", eUIPage::UIEventJourney, {}, G::None},
         {"diary", eUIPage::UIDiaryMain, {UIDiaryMain::DiaryState{true}}, G::Diary},
@@ -324,17 +330,19 @@ TEST_F(NavPopupsTest, TheHelpButtonOpensTheGuidePageOfItsKeyInTheWebView) {
     });
     const size_t before = WebPages().size();
     const std::vector<Case> cases = {
-        {"stage info popup", [] {
+        {"stage info popup",
+         [] {
              ui().AddPopup(eUIPopup::UIPopupStageInfo, {}, false);
              CorvenaGuideButton::ShowGuideWebView(CorvenaGuideButton::GetPopupGuide());
-         }, 1},
-        {"popup without a guide", [] {
+         },
+         1},
+        {"popup without a guide",
+         [] {
              ui().AddPopup(eUIPopup::UIPopupContentUnlock, {std::vector<int>{}}, false);
              CorvenaGuideButton::ShowGuideWebView(CorvenaGuideButton::GetPopupGuide());
-         }, 0},
-        {"guide without text", [] {
-             CorvenaGuideButton::ShowGuideWebView(G::Collection);
-         }, 0},
+         },
+         0},
+        {"guide without text", [] { CorvenaGuideButton::ShowGuideWebView(G::Collection); }, 0},
         {"no guide", [] { CorvenaGuideButton::ShowGuideWebView(G::None); }, 0},
     };
     for (const Case& c : cases) {
@@ -492,8 +500,7 @@ TEST_F(NavPopupsTest, ALostContestOffersTheGuidesAndTheTrainingReplacesTheContes
     UIPopupPageMoveSelect* popup = lose(S::stageLose);
     ASSERT_NE(popup, nullptr);
     engine.RunFrames(1);
-    auto* training =
-        dynamic_cast<PageMoveSlot*>(popup->reuseGrid->CellListData()[1].Get());
+    auto* training = dynamic_cast<PageMoveSlot*>(popup->reuseGrid->CellListData()[1].Get());
     ASSERT_NE(training, nullptr);
     training->OnClickCell();
     engine.RunFrames(1);
