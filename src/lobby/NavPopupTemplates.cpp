@@ -91,6 +91,19 @@ GameObject* BuildGameGuide(GameObject* parent) {
     return kit::Finish(root);
 }
 
+// Panels sort by their own sorting order before depth, so a nested clipping panel left at order 0
+// would draw under the whole interface: it takes the order of the layer it is built under and
+// stands just above that layer's own widgets.
+void SortWithLayer(engine::Panel* panel, GameObject* parent) {
+    for (GameObject* at = parent; at != nullptr; at = at->Parent()) {
+        if (const auto* layer = at->GetComponent<engine::Panel>()) {
+            panel->SetSortingOrder(layer->SortingOrder());
+            panel->SetDepth(layer->Depth() + 1);
+            return;
+        }
+    }
+}
+
 constexpr int kSlotWidth = 520;
 constexpr int kSlotHeight = 110;
 
@@ -120,12 +133,15 @@ GameObject* BuildPageMoveSelect(GameObject* parent) {
     GameObject* window = kit::PopupWindow(root, size);
     kit::CloseButton(window, size);
     popup->titleLabel = kit::PopupTitle(window, size);
-    popup->descLabel = kit::Label("descLabel", window, {0.0f, 290.0f}, {540.0f, 70.0f}, 22);
+    popup->descLabel = kit::Label("descLabel", window, {0.0f, 310.0f}, {540.0f, 60.0f}, 22);
     const Vec2 listSize{static_cast<float>(kSlotWidth), 560.0f};
-    GameObject* scroll = kit::Object("ScrollView", window, {0.0f, -60.0f});
+    // The scroll view rests at its own origin, so its holder places the list in the window.
+    GameObject* holder = kit::Object("listRoot", window, {0.0f, -70.0f});
+    GameObject* scroll = kit::Object("ScrollView", holder);
     auto* panel = scroll->AddComponent<engine::Panel>();
     panel->SetClipping(engine::Clipping::Clip);
     panel->SetClipRegion({0.0f, 0.0f}, listSize);
+    SortWithLayer(panel, parent);
     auto* view = scroll->AddComponent<UIReuseScrollView>();
     view->SetMovement(UICommonScrollView::Movement::Vertical);
     GameObject* gridObject =

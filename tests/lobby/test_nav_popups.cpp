@@ -425,10 +425,14 @@ TEST_F(NavPopupsTest, ACoinShortageOffersTheContentsThatEarnItAndMovesToTheOneTa
         EXPECT_EQ(Text(slot->descLabel), "Take wears apart");
         EXPECT_EQ(slot->imgTexture->TextureName(), "pagemove_Closet_icon");
         EXPECT_TRUE(slot->arrowObj->ActiveSelf());
-        auto* tapped = dynamic_cast<PageMoveSlot*>(grid->CellListData()[c.row].Get());
-        ASSERT_NE(tapped, nullptr);
         received_ = server.Received().size();
-        tapped->OnClickCell();
+        // A tap where the row is drawn: the list must stand above the popup's window.
+        engine.AdvanceSeconds(0.3);
+        ASSERT_TRUE(engine::Input::TapObject(
+            "UI Root/Popup/UIPopupPageMoveSelect/UIPopupNormal/listRoot/ScrollView/reuseGrid/"
+            "PageMoveSlot_" +
+            std::to_string(c.row) + "/btnSlot"));
+        engine.RunFrames(2);
         ASSERT_TRUE(Settle());
         engine.RunFrames(1);
         EXPECT_EQ(Sent(), c.requests);
