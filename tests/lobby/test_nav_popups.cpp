@@ -316,7 +316,6 @@ TEST_F(NavPopupsTest, TheHelpButtonOpensTheGuidePageOfItsKeyInTheWebView) {
     // A popup's guide; a popup without one, and a guide without text, open nothing.
     WebViewController::DestroyWebView();
     engine.RunFrames(1);
-    nettest::RegisterPage<nettest::RecordingPage>(eUIPage::UIChapter);
     struct Case {
         const char* name;
         std::function<void()> open;
