@@ -158,19 +158,8 @@ GameObject* BuildNoticeList(GameObject* parent) {
     const Vec2 listSize{540.0f, 720.0f};
     GameObject* vertical = kit::Object("verticalScrollViewObj", window, {0.0f, -40.0f});
     popup->verticalScrollViewObj = vertical;
-    GameObject* scroll = kit::Object("ScrollView", vertical);
-    auto* listPanel = scroll->AddComponent<engine::Panel>();
-    listPanel->SetClipping(engine::Clipping::Clip);
-    listPanel->SetClipRegion({0.0f, 0.0f}, listSize);
-    auto* listView = scroll->AddComponent<UIReuseScrollView>();
-    listView->SetMovement(UICommonScrollView::Movement::Vertical);
-    GameObject* gridObject = kit::Object("Grid", scroll, {-listSize.x * 0.5f, listSize.y * 0.5f});
-    auto* grid = gridObject->AddComponent<UIReuseGrid>();
-    grid->m_ReuseScrollView = listView;
-    grid->m_ScrollViewPrefab = engine::Templates::Get("UI/Components/UIPopupNoticeListSlot");
-    grid->m_cellWidth = 520;
-    grid->m_cellHeight = 180;
-    popup->reuseGrid = grid;
+    popup->reuseGrid = kit::ReuseGrid(vertical, {}, listSize, {520.0f, 180.0f},
+                                      "UI/Components/UIPopupNoticeListSlot");
     // The strip of big banners, a page each.
     GameObject* horizontal = kit::Object("horizontalScrollViewObj", window, {0.0f, -40.0f});
     popup->horizontalScrollViewObj = horizontal;

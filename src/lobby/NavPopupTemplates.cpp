@@ -91,19 +91,6 @@ GameObject* BuildGameGuide(GameObject* parent) {
     return kit::Finish(root);
 }
 
-// Panels sort by their own sorting order before depth, so a nested clipping panel left at order 0
-// would draw under the whole interface: it takes the order of the layer it is built under and
-// stands just above that layer's own widgets.
-void SortWithLayer(engine::Panel* panel, GameObject* parent) {
-    for (GameObject* at = parent; at != nullptr; at = at->Parent()) {
-        if (const auto* layer = at->GetComponent<engine::Panel>()) {
-            panel->SetSortingOrder(layer->SortingOrder());
-            panel->SetDepth(layer->Depth() + 1);
-            return;
-        }
-    }
-}
-
 constexpr int kSlotWidth = 520;
 constexpr int kSlotHeight = 110;
 
@@ -137,21 +124,9 @@ GameObject* BuildPageMoveSelect(GameObject* parent) {
     const Vec2 listSize{static_cast<float>(kSlotWidth), 560.0f};
     // The scroll view rests at its own origin, so its holder places the list in the window.
     GameObject* holder = kit::Object("listRoot", window, {0.0f, -70.0f});
-    GameObject* scroll = kit::Object("ScrollView", holder);
-    auto* panel = scroll->AddComponent<engine::Panel>();
-    panel->SetClipping(engine::Clipping::Clip);
-    panel->SetClipRegion({0.0f, 0.0f}, listSize);
-    SortWithLayer(panel, parent);
-    auto* view = scroll->AddComponent<UIReuseScrollView>();
-    view->SetMovement(UICommonScrollView::Movement::Vertical);
-    GameObject* gridObject =
-        kit::Object("reuseGrid", scroll, {-listSize.x * 0.5f, listSize.y * 0.5f});
-    auto* grid = gridObject->AddComponent<UIReuseGrid>();
-    grid->m_ReuseScrollView = view;
-    grid->m_ScrollViewPrefab = engine::Templates::Get("UI/Components/PageMoveSlot");
-    grid->m_cellWidth = kSlotWidth;
-    grid->m_cellHeight = kSlotHeight;
-    popup->reuseGrid = grid;
+    popup->reuseGrid =
+        kit::ReuseGrid(holder, {}, listSize, {static_cast<float>(kSlotWidth), static_cast<float>(kSlotHeight)},
+                       "UI/Components/PageMoveSlot", "reuseGrid");
     return kit::Finish(root);
 }
 

@@ -279,20 +279,8 @@ GameObject* BuildPopup(GameObject* parent) {
     popup->getPathLbl = kit::Label("getPathLbl", window, {0.0f, 60.0f}, {540.0f, 36.0f}, 24);
 
     const Vec2 listSize{540.0f, 480.0f};
-    GameObject* scroll = kit::Object("ScrollView", window, {0.0f, -220.0f});
-    auto* panel = scroll->AddComponent<engine::Panel>();
-    panel->SetClipping(engine::Clipping::Clip);
-    panel->SetClipRegion({0.0f, 0.0f}, listSize);
-    auto* view = scroll->AddComponent<UIReuseScrollView>();
-    view->SetMovement(UICommonScrollView::Movement::Vertical);
-    GameObject* gridObject = kit::Object("reuseGrid", scroll, {-listSize.x * 0.5f, listSize.y * 0.5f});
-    auto* grid = gridObject->AddComponent<UIReuseGrid>();
-    grid->m_ReuseScrollView = view;
-    grid->m_ScrollViewPrefab = engine::Templates::Get(UIPopupGetPath::kCellTemplate);
-    grid->m_cellWidth = static_cast<int>(kCellSize.x);
-    grid->m_cellHeight = static_cast<int>(kCellSize.y);
-    grid->m_Column = 1;
-    popup->reuseGrid = grid;
+    popup->reuseGrid = kit::ReuseGrid(window, {0.0f, -220.0f}, listSize, kCellSize,
+                                      UIPopupGetPath::kCellTemplate, "reuseGrid");
     return kit::Finish(root);
 }
 

@@ -230,20 +230,8 @@ void UIPopupNationSelectList::RegisterTemplate() {
         popup->lbTitle = kit::PopupTitle(window, kWindow);
         kit::CloseButton(window, kWindow);
 
-        engine::GameObject* scroll = kit::Object("ScrollView", window, {0.0f, 20.0f});
-        auto* panel = scroll->AddComponent<engine::Panel>();
-        panel->SetClipping(engine::Clipping::Clip);
-        panel->SetClipRegion({0.0f, 0.0f}, kList);
-        auto* view = scroll->AddComponent<UIReuseScrollView>();
-        view->SetMovement(UICommonScrollView::Movement::Vertical);
-        engine::GameObject* cells = kit::Object("reuseGrid", scroll, {-kList.x * 0.5f, kList.y * 0.5f});
-        auto* grid = cells->AddComponent<UIReuseGrid>();
-        grid->m_ReuseScrollView = view;
-        grid->m_ScrollViewPrefab = engine::Templates::Get(kSlotTemplate);
-        grid->m_cellWidth = static_cast<int>(kCellSize.x);
-        grid->m_cellHeight = static_cast<int>(kCellSize.y);
-        grid->m_Column = 1;
-        popup->reuseGrid = grid;
+        popup->reuseGrid =
+            kit::ReuseGrid(window, {0.0f, 20.0f}, kList, kCellSize, kSlotTemplate, "reuseGrid");
 
         const engine::Vec2 at{0.0f, -kWindow.y * 0.5f + 70.0f};
         CustomButton* change =

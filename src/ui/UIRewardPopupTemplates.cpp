@@ -61,25 +61,6 @@ NationalFlagSprite* Flag(GameObject* parent, Vec2 at) {
     return flag;
 }
 
-// A recycling grid in a clipped window of `size` centred at `at`, cells of `cell` in one column.
-UIReuseGrid* ReuseGrid(GameObject* parent, Vec2 at, Vec2 size, Vec2 cell,
-                       const std::string& cellTemplate) {
-    GameObject* scroll = kit::Object("ScrollView", parent, at);
-    auto* panel = scroll->AddComponent<engine::Panel>();
-    panel->SetClipping(engine::Clipping::Clip);
-    panel->SetClipRegion({0.0f, 0.0f}, size);
-    auto* view = scroll->AddComponent<UIReuseScrollView>();
-    view->SetMovement(UICommonScrollView::Movement::Vertical);
-    GameObject* object = kit::Object("Grid", scroll, {-size.x * 0.5f, size.y * 0.5f});
-    auto* grid = object->AddComponent<UIReuseGrid>();
-    grid->m_ReuseScrollView = view;
-    grid->m_ScrollViewPrefab = engine::Templates::Get("UI/Components/" + cellTemplate);
-    grid->m_cellWidth = static_cast<int>(cell.x);
-    grid->m_cellHeight = static_cast<int>(cell.y);
-    grid->m_Column = 1;
-    return grid;
-}
-
 GameObject* BuildReward(GameObject* parent) {
     const Vec2 size{620.0f, 900.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonReward", parent);
@@ -203,8 +184,8 @@ GameObject* BuildRewardList(GameObject* parent) {
     kit::CloseButton(window, size);
     popup->lbTitle = kit::PopupTitle(window, size);
     popup->lbDesc = kit::Label("lbDesc", window, {0.0f, 380.0f}, {600.0f, 60.0f}, 20);
-    popup->grid = ReuseGrid(window, {0.0f, -20.0f}, {620.0f, 720.0f}, {600.0f, 210.0f},
-                            UIPopupCommonRewardList::kRankCell);
+    popup->grid = kit::ReuseGrid(window, {0.0f, -20.0f}, {620.0f, 720.0f}, {600.0f, 210.0f},
+                                 std::string("UI/Components/") + UIPopupCommonRewardList::kRankCell);
     CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f},
                                         {220.0f, 70.0f}, "lbConfirm");
     popup->lbConfirm = kit::Caption(confirm, "lbConfirm");
@@ -219,8 +200,8 @@ GameObject* BuildCompactList(GameObject* parent) {
     GameObject* window = kit::PopupWindow(root, size);
     kit::CloseButton(window, size);
     popup->lbTitle = kit::PopupTitle(window, size);
-    popup->grid = ReuseGrid(window, {0.0f, -10.0f}, {560.0f, 600.0f}, {560.0f, 120.0f},
-                            UIPopupCompactRewardList::kCell);
+    popup->grid = kit::ReuseGrid(window, {0.0f, -10.0f}, {560.0f, 600.0f}, {560.0f, 120.0f},
+                                 std::string("UI/Components/") + UIPopupCompactRewardList::kCell);
     CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f},
                                         {220.0f, 70.0f}, "lbConfirm");
     kit::Caption(confirm, "lbConfirm")->SetText(TableText::GetString("common_confirm"));

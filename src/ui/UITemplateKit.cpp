@@ -1,9 +1,12 @@
 #include "ui/UITemplateKit.h"
 
 #include "core/eSoundID.h"
+#include "engine/templates.h"
 #include "engine/tween.h"
+#include "engine/widgets/panel.h"
 #include "ui/Collider2D.h"
 #include "ui/PopupClose.h"
+#include "ui/UIReuseScrollView.h"
 
 namespace UITemplateKit {
 
@@ -108,6 +111,32 @@ void CloseButton(engine::GameObject* window, engine::Vec2 windowSize) {
 
 engine::Label* PopupTitle(engine::GameObject* window, engine::Vec2 size) {
     return Label("lbTitle", window, {0.0f, size.y * 0.5f - 50.0f}, {size.x - 120.0f, 50.0f}, 30);
+}
+
+UIReuseGrid* ReuseGrid(engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
+                       engine::Vec2 cell, const std::string& cellTemplate,
+                       const std::string& gridName) {
+    engine::GameObject* scroll = Object("ScrollView", parent, at);
+    auto* panel = scroll->AddComponent<engine::Panel>();
+    panel->SetClipping(engine::Clipping::Clip);
+    panel->SetClipRegion({0.0f, 0.0f}, size);
+    for (engine::GameObject* above = parent; above != nullptr; above = above->Parent()) {
+        if (const engine::Panel* layer = above->GetComponent<engine::Panel>()) {
+            panel->SetSortingOrder(layer->SortingOrder());
+            panel->SetDepth(layer->Depth() + 1);
+            break;
+        }
+    }
+    auto* view = scroll->AddComponent<UIReuseScrollView>();
+    view->SetMovement(UICommonScrollView::Movement::Vertical);
+    engine::GameObject* object = Object(gridName, scroll, {-size.x * 0.5f, size.y * 0.5f});
+    auto* grid = object->AddComponent<UIReuseGrid>();
+    grid->m_ReuseScrollView = view;
+    grid->m_ScrollViewPrefab = engine::Templates::Get(cellTemplate);
+    grid->m_cellWidth = static_cast<int>(cell.x);
+    grid->m_cellHeight = static_cast<int>(cell.y);
+    grid->m_Column = 1;
+    return grid;
 }
 
 }  // namespace UITemplateKit

@@ -15,6 +15,7 @@
 #include "engine/widgets/texture.h"
 #include "engine/widgets/widget.h"
 #include "ui/CustomButton.h"
+#include "ui/UIReuseGrid.h"
 
 namespace UITemplateKit {
 
@@ -45,6 +46,16 @@ engine::GameObject* PopupWindow(engine::GameObject* root, engine::Vec2 size);
 void CloseButton(engine::GameObject* window, engine::Vec2 windowSize);
 // The title label across the top of the window.
 engine::Label* PopupTitle(engine::GameObject* window, engine::Vec2 size);
+
+// A one-column recycling grid of `cell` cells (made from the template at `cellTemplate`) in a
+// clipped vertical scroll view of `size` centred at `at` under `parent`, its grid object named
+// `gridName`. The scroll view's panel sorts with the nearest panel above it (the page or popup
+// layer), just above that layer's own widgets: panels sort before widgets, so a nested panel left
+// at order 0 would draw under the whole interface, window included, and its cells would never
+// take a touch.
+UIReuseGrid* ReuseGrid(engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
+                       engine::Vec2 cell, const std::string& cellTemplate,
+                       const std::string& gridName = "Grid");
 
 // Binds a button's click to a method of `target`, through a weak handle: a destroyed target
 // makes the click do nothing.

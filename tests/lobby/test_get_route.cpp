@@ -14,6 +14,7 @@
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
 #include "craft/UIDesign.h"
+#include "engine/input.h"
 #include "lobby/GetRouteManager.h"
 #include "lobby/GetRouteTargets.h"
 #include "lobby/UIHUD.h"
@@ -719,9 +720,9 @@ TEST_F(GetPathPopupTest, AWearListsItsRoutesWithTheOwnedAndNeededCounts) {
     EXPECT_EQ(shop->normalConditiontextLabel->Text(), "Shop");
 
     // A tap follows the route with the popup's needed count; the shop replaces the popup.
-    auto* button = shop->normalCondition->GetComponent<CustomButton>();
-    ASSERT_NE(button, nullptr);
-    button->OnClick();
+    // Tapped where it is drawn: the list stands above the popup's window.
+    engine.AdvanceSeconds(0.3);
+    ASSERT_TRUE(engine::Input::TapObject(shop->normalCondition->Path()));
     engine.RunFrames(3);
     EXPECT_EQ(Top().pageEnum, eUIPage::UIShop);
     EXPECT_TRUE(Top().isGetRoute);
