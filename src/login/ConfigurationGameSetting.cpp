@@ -34,6 +34,12 @@ bool StoredOn(const char* key) {
     return engine::Settings::GetInt(key, 0) != 0;
 }
 
+// Saved at once: a switch the player set must hold after a crash too.
+void StoreSwitch(const char* key, int value) {
+    engine::Settings::SetInt(key, value);
+    engine::Settings::Save();
+}
+
 void Toast(const char* key) {
     UIManager::Instance().SetToastPopup(Text(key));
 }
@@ -104,7 +110,7 @@ void ConfigurationGameSetting::OnClickBGMOnButton() {
     if (bgm.ShowsOn()) {
         return;
     }
-    engine::Settings::SetInt(GameManager::BGM_KEY, 1);
+    StoreSwitch(GameManager::BGM_KEY, 1);
     SetBGM();
 }
 
@@ -112,7 +118,7 @@ void ConfigurationGameSetting::OnClickBGMOffButton() {
     if (!bgm.ShowsOn()) {
         return;
     }
-    engine::Settings::SetInt(GameManager::BGM_KEY, 0);
+    StoreSwitch(GameManager::BGM_KEY, 0);
     SetBGM();
 }
 
@@ -120,7 +126,7 @@ void ConfigurationGameSetting::OnClickSFXOnButton() {
     if (sfx.ShowsOn()) {
         return;
     }
-    engine::Settings::SetInt(GameManager::SFX_KEY, 1);
+    StoreSwitch(GameManager::SFX_KEY, 1);
     SetSFX();
 }
 
@@ -128,7 +134,7 @@ void ConfigurationGameSetting::OnClickSFXOffButton() {
     if (!sfx.ShowsOn()) {
         return;
     }
-    engine::Settings::SetInt(GameManager::SFX_KEY, 0);
+    StoreSwitch(GameManager::SFX_KEY, 0);
     SetSFX();
 }
 
