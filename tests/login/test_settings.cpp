@@ -153,6 +153,22 @@ TEST_F(SettingsTest, AccountTabShowsTheAccountAndOnlyUnlinkedPlatformsStartALink
     EXPECT_EQ(signIn.SignInCount(), before + 1);
 }
 
+// A link made from the account tab shows on the tab as soon as the server has it.
+TEST_F(SettingsTest, ALinkMadeFromTheTabShowsTheNewlyLinkedPlatform) {
+    DataManager::Instance().m_cMyInfo->google_sync_yn = "N";
+    engine::Platform::Locals().signIn.SetProfile("settings-link");
+    ConfigurationAccountSetting* account = Open()->accountSetting.Get();
+    ASSERT_NE(account, nullptr);
+    ASSERT_FALSE(account->objTransferActive->ActiveSelf());
+    ASSERT_TRUE(Tap("accountSetting/btnGoogle"));
+    ASSERT_TRUE(RunUntil([] { return Common<UIPopupCommonSelect>() != nullptr; }));
+    Common<UIPopupCommonSelect>()->OnClickConfirm();
+    ASSERT_TRUE(RunUntil([account] { return account->google.objActive->ActiveSelf(); }));
+    EXPECT_FALSE(account->google.objInactive->ActiveSelf());
+    EXPECT_TRUE(account->objTransferActive->ActiveSelf());
+    EXPECT_EQ(game.User(kMina)->at("google_sync_yn").as_string(), "Y");
+}
+
 TEST_F(SettingsTest, CopyingTheUserIdPutsItOnTheClipboard) {
     Open();
     ASSERT_TRUE(Tap("accountSetting/btnCopyUserId"));
