@@ -141,7 +141,7 @@ void ConfigurationGameSetting::OnClickSFXOffButton() {
 // ---- push ----
 
 void ConfigurationGameSetting::SetBlocks(bool block) {
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (UIHUD* hud = UIManager::Instance().PeekUserInformationUI()) {
         hud->SetTouchBlock(block);
     }
     NetworkManager::Instance().SetNetworkBlock(block);

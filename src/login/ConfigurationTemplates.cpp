@@ -137,7 +137,10 @@ void BuildSwitch(GameObject* tab, const std::string& name, float y,
     CustomButton* off = kit::Button("btnOff", row, {210.0f, 0.0f}, {130.0f, 56.0f});
     target.objInactive = Look("Inactive", off->Owner(), {130.0f, 56.0f}, kSelectedColor,
                               &target.lbInactive);
-    // The unlit halves read "On" and "Off" too.
+    // The unlit halves are plain and read "On" and "Off" too.
+    for (CustomButton* half : {on, off}) {
+        half->Owner()->GetComponent<engine::Sprite>()->SetColor(kPlainColor);
+    }
     kit::Label("lbOn", on->Owner(), {}, {130.0f, 56.0f}, 24)->SetText("On");
     kit::Label("lbOff", off->Owner(), {}, {130.0f, 56.0f}, 24)->SetText("Off");
     kit::Bind(on, game, onClick);
