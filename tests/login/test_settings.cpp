@@ -394,6 +394,21 @@ TEST_F(SettingsTest, TheSettingsComeBackOnTheTabTheClosedPopupBelongsTo) {
     EXPECT_TRUE(UIPopupConfiguration::Current()->service->Owner()->ActiveSelf());
 }
 
+// Each selection redraws its tab from the account record; a tap on the selected tab does not.
+TEST_F(SettingsTest, ATabReadsTheAccountAfreshWhenSelectedAgain) {
+    ConfigurationAccountSetting* account = Open()->accountSetting.Get();
+    ASSERT_NE(account, nullptr);
+    ASSERT_FALSE(account->facebook.objActive->ActiveSelf());
+    DataManager::Instance().m_cMyInfo->facebook_sync_yn = "Y";
+    ASSERT_TRUE(Tap("tabAccount"));
+    EXPECT_FALSE(account->facebook.objActive->ActiveSelf());
+    ASSERT_TRUE(Tap("tabGame"));
+    EXPECT_FALSE(account->Owner()->ActiveSelf());
+    EXPECT_TRUE(UIPopupConfiguration::Current()->gameSetting->Owner()->ActiveSelf());
+    ASSERT_TRUE(Tap("tabAccount"));
+    EXPECT_TRUE(account->facebook.objActive->ActiveSelf());
+}
+
 TEST_F(SettingsTest, ThePrivacyPageIsKoreanOnlyInKorean) {
     struct Case {
         eLanguageType language;
