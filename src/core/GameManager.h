@@ -104,7 +104,7 @@ public:
     // Sends the logout when a session is set, and empties the session.
     void CommonLogOut();
     // Sends the logout for a language change when a session is set, and empties the session at
-    // once; the answer's callback resets the game.
+    // once; the answer resets the game, an error once its popup is confirmed.
     void ChangeLanguageLogOut();
     void RequestLogOutCallBack();
     // The exit confirmation's quit: logs, sends the logout and ends the process (see above).

@@ -1,6 +1,7 @@
 // The layouts of the intro and login scenes: every part the scenes show and hide themselves,
 // named as the scenes and a person at the runner reach them.
 
+#include "login/ConfigurationTemplates.h"
 #include "login/LoginScenes.h"
 
 #include "core/UIPopupAssetBundleDownload.h"
@@ -165,6 +166,8 @@ void Register() {
     // ---- login-popups ----
     UIPopupAccountSelect::RegisterTemplate();
     UIPopupNationSelectList::RegisterTemplate();
+    // ---- settings ----
+    ConfigurationTemplates::Register();
     engine::Engine& engine = engine::Engine::Get();
     engine.RegisterScene(SceneBase::SceneName(eSceneType::Intro), BuildIntro);
     engine.RegisterScene(SceneBase::SceneName(eSceneType::Login), BuildLogin);

@@ -150,4 +150,8 @@ private:
     engine::Ref<engine::Component> prevPage;
     engine::Ref<engine::Component> prevPopup;
     std::shared_ptr<engine::WebRequest> translateRequest_;
+    // ---- settings ----
+    // Whether prevPopup was the settings popup when it was recorded: the account pick replaces
+    // it, and the pick's link opens it again.
+    bool prevPopupWasConfiguration_ = false;
 };

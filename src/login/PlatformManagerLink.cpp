@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
+#include "login/UIPopupConfiguration.h"
 #include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -99,6 +100,8 @@ void PlatformManager::OnLinkSignIn(bool success, const std::string& id) {
             UIManager& ui = UIManager::Instance();
             live->prevPage = ui.GetCurrentPageInstance<UIPage>();
             live->prevPopup = ui.GetCurrentPopupInstance<UIPopup>();
+            live->prevPopupWasConfiguration_ =
+                ui.GetCurrentPopupInstance<UIPopupConfiguration>() != nullptr;
             const boost::json::object* linked = LinkedAccount(results);
             const PlayerData& account = *DataManager::Instance().m_cMyInfo;
             const std::string name = PlatformName(live->platform);
@@ -140,6 +143,16 @@ void PlatformManager::OnLinkSignIn(bool success, const std::string& id) {
                             DataManager::Instance().m_cMyInfo->AddConnectedPlatform(linkedPlatform);
                             if (PlatformManager* done = weak.Get()) {
                                 done->AddConnectedPlatform(linkedPlatform);
+                                // ---- settings ----
+                                if (auto* settings = dynamic_cast<UIPopupConfiguration*>(
+                                        done->prevPopup.Get());
+                                    settings != nullptr &&
+                                    settings->Owner()->ActiveInHierarchy()) {
+                                    if (ConfigurationAccountSetting* account =
+                                            settings->accountSetting.Get()) {
+                                        account->SetAccountState();
+                                    }
+                                }
                             }
                             UIManager::Instance().SetCommonNoticePopup(
                                 Text("common_noti"),
@@ -169,6 +182,10 @@ void PlatformManager::OnSelectedTargetAccount(const std::string& id) {
             DataManager::Instance().m_cMyInfo->AddConnectedPlatform(linkedPlatform);
             if (PlatformManager* live = weak.Get()) {
                 live->AddConnectedPlatform(linkedPlatform);
+                // ---- settings ----
+                if (live->prevPopupWasConfiguration_) {
+                    UIManager::Instance().AddPopup(eUIPopup::UIPopupConfiguration, {});
+                }
             }
         });
 }

@@ -76,26 +76,32 @@ bool UIPopupTermsInfo::IsShown() const {
 
 void UIPopupTermsInfo::RegisterTemplate() {
     engine::Templates::Register("UI/Prefabs/UIPopupTermsInfo", [](engine::GameObject* parent) {
-        namespace kit = UITemplateKit;
-        engine::GameObject* root = kit::BeginRoot("UIPopupTermsInfo", parent);
-        auto* viewer = root->AddComponent<UIPopupTermsInfo>();
-        kit::Backdrop(root);
-        viewer->titleText = kit::Label("titleText", root, {0.0f, 420.0f}, {560.0f, 50.0f}, 30);
-        viewer->textList = kit::Label("textList", root, {0.0f, 40.0f}, {600.0f, 640.0f}, 22);
-        engine::GameObject* row = kit::Object("buttonGrid", root, {0.0f, -440.0f});
-        viewer->buttonGrid = row->AddComponent<engine::Grid>();
-        CustomButton* confirm =
-            kit::Button("btnConfirm", row, {-130.0f, 0.0f}, {220.0f, 70.0f}, "confirmButtonText");
-        viewer->confirmButtonText = kit::Caption(confirm, "confirmButtonText");
-        kit::Bind(confirm, static_cast<UIBase*>(viewer), &UIBase::OnClose);
-        CustomButton* mail =
-            kit::Button("btnSendMail", row, {130.0f, 0.0f}, {220.0f, 70.0f}, "sendMailButtonText");
-        viewer->sendMailButtonObj = mail->Owner();
-        viewer->sendMailButtonText = kit::Caption(mail, "sendMailButtonText");
-        kit::Bind(mail, viewer, &UIPopupTermsInfo::OnClickCS);
-        viewer->sendMailButtonObj->SetActive(false);
-        kit::Finish(root);
+        engine::GameObject* root = Build(parent);
         root->SetActive(false);
         return root;
     });
+    // The stack popup the settings' text pages open: shown as it is made.
+    engine::Templates::Register("UI/Popup/UIPopupTermsInfo", Build);
+}
+
+engine::GameObject* UIPopupTermsInfo::Build(engine::GameObject* parent) {
+    namespace kit = UITemplateKit;
+    engine::GameObject* root = kit::BeginRoot("UIPopupTermsInfo", parent);
+    auto* viewer = root->AddComponent<UIPopupTermsInfo>();
+    kit::Backdrop(root);
+    viewer->titleText = kit::Label("titleText", root, {0.0f, 420.0f}, {560.0f, 50.0f}, 30);
+    viewer->textList = kit::Label("textList", root, {0.0f, 40.0f}, {600.0f, 640.0f}, 22);
+    engine::GameObject* row = kit::Object("buttonGrid", root, {0.0f, -440.0f});
+    viewer->buttonGrid = row->AddComponent<engine::Grid>();
+    CustomButton* confirm =
+        kit::Button("btnConfirm", row, {-130.0f, 0.0f}, {220.0f, 70.0f}, "confirmButtonText");
+    viewer->confirmButtonText = kit::Caption(confirm, "confirmButtonText");
+    kit::Bind(confirm, static_cast<UIBase*>(viewer), &UIBase::OnClose);
+    CustomButton* mail =
+        kit::Button("btnSendMail", row, {130.0f, 0.0f}, {220.0f, 70.0f}, "sendMailButtonText");
+    viewer->sendMailButtonObj = mail->Owner();
+    viewer->sendMailButtonText = kit::Caption(mail, "sendMailButtonText");
+    kit::Bind(mail, viewer, &UIPopupTermsInfo::OnClickCS);
+    viewer->sendMailButtonObj->SetActive(false);
+    return kit::Finish(root);
 }

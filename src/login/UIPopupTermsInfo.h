@@ -8,7 +8,8 @@
 // Parameters of SetData: 0 open type (eTermsInfoOpentype), 1 title, 2 text, 3 action run when it
 // closes (optional).
 //
-// Template: "UI/Prefabs/UIPopupTermsInfo" (RegisterTemplate); the object starts hidden.
+// Templates (RegisterTemplate): "UI/Prefabs/UIPopupTermsInfo", which starts hidden, and the stack
+// popup's "UI/Popup/UIPopupTermsInfo", shown.
 
 #include <string>
 
@@ -47,4 +48,7 @@ public:
     bool IsShown() const;
 
     static void RegisterTemplate();
+
+private:
+    static engine::GameObject* Build(engine::GameObject* parent);
 };

@@ -219,13 +219,15 @@ public:
     void RequestUserTable(const std::vector<std::string>& tableList, ParamCallBack callback);
     // GET /v1/new_mark: [envelope].
     void RequestNewMarkData(ParamCallBack callback);
-    // DELETE /v1/user/<user id>: ().
+    // DELETE /v1/user/<user id>: (). Sent only when the stored id is an account number (digits
+    // only); otherwise an error line and nothing else.
     void RequestWithdrawal(NormalCallBack callback);
     // DELETE /v1/session with the session and the play time: the whole real seconds since the
     // server clock started are added to the account record's total_play_time, capped at
     // kMaxTotalPlayTime. No callback; the answer is not read.
     void RequestCommonLogOut();
-    // The same request; () on code 0, the error popup otherwise.
+    // The same request; () on code 0, otherwise the error popup, whose confirm then resets the
+    // game (the session is gone already).
     void RequestChangeLanguageLogOut(NormalCallBack callBack);
     // POST /v1/push: registers the day or the night push; () only when a callback is given.
     void RequestPushReg(const std::string& pushToken, bool isNightPush, NormalCallBack callback);
@@ -964,6 +966,12 @@ public:
     // ServerDesignerFavor] on code 0; another code calls back [code] with no popup.
     void RequestGetDesignerFavorAll(ParamCallBack callback);
 #endif
+
+    // ---- settings ----
+    // CommonErrorPopup whose confirm runs the code's own action and then `thenConfirm`; for the
+    // reset codes only the reset, which leaves nothing to run after it.
+    void CommonErrorPopup(int errorcode, const std::string& errorMsg,
+                          std::function<void()> thenConfirm);
 
     // ---- server ----
     std::string apiUri_v1;  // base of version-1 requests, no trailing slash

@@ -153,7 +153,24 @@ NetworkManager::NormalHandler NetworkManager::StandardNormal(std::function<void(
 // The common error popup
 
 void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg) {
+    CommonErrorPopup(errorcode, errorMsg, UIAction{});
+}
+
+void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg,
+                                      std::function<void()> thenConfirm) {
     engine::Log::Error(kTag, "CommonErrorPopup : " + std::to_string(errorcode));
+    // The reset codes' confirm resets the game already: nothing may run after it.
+    const auto withThen = [&thenConfirm, errorcode](UIAction first) -> UIAction {
+        if (!thenConfirm || IsResetCode(errorcode)) {
+            return first;
+        }
+        return [first = std::move(first), then = thenConfirm] {
+            if (first) {
+                first();
+            }
+            then();
+        };
+    };
     const std::string code = std::to_string(errorcode);
     UIAction confirm;
     if (IsResetCode(errorcode)) {
@@ -212,7 +229,7 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
                 };
             }
             login->uiPopupNotice->SetNoticePopupInfo(Text("common_noti"), body,
-                                                     Text("common_confirm"), confirm,
+                                                     Text("common_confirm"), withThen(confirm),
                                                      Text("setting_cs_title"), support, true, true);
             return;
         }
@@ -270,5 +287,5 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
         ui.isEnableAndroidBackButton = true;
     }
     ui.SetCommonNoticePopup(Text("common_noti"), Text("server_error_" + code),
-                            Text("common_confirm"), std::move(confirm));
+                            Text("common_confirm"), withThen(std::move(confirm)));
 }

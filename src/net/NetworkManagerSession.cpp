@@ -13,6 +13,7 @@
 #include "engine/settings_store.h"
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
+#include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 
 namespace {
@@ -257,6 +258,11 @@ void NetworkManager::RequestNewMarkData(ParamCallBack callback) {
 // Withdrawal and logout
 
 void NetworkManager::RequestWithdrawal(NormalCallBack callback) {
+    // The id becomes part of the path: anything but an account number could name another one.
+    if (!requests::IsAccountNumber(strUserID)) {
+        engine::Log::Error(kTag, "RequestWithdrawal: the user id is no account number");
+        return;
+    }
     SendNormal("/v1/user/" + strUserID, SessionOnly{GameManager::Instance().GetSession()},
                Method::Delete, StandardNormal(), std::move(callback));
 }
@@ -279,9 +285,28 @@ void NetworkManager::RequestCommonLogOut() {
 }
 
 void NetworkManager::RequestChangeLanguageLogOut(NormalCallBack callBack) {
+    // The session is forgotten as this request leaves, so a refused logout cannot leave the game
+    // running: once the error is confirmed the game resets as after a success (the new language
+    // is stored already).
     SendNormal("/v1/session",
                LogOutBody{GameManager::Instance().GetSession(), AddPlayTimeSinceLogin()},
-               Method::Delete, StandardNormal(), std::move(callBack));
+               Method::Delete,
+               [this](const std::string&, const std::string& answer, const NormalCallBack& taken) {
+                   const std::optional<Envelope> envelope = ReadEnvelope(answer);
+                   if (!envelope) {
+                       return false;
+                   }
+                   if (envelope->code != 0) {
+                       CommonErrorPopup(envelope->code, "",
+                                        [] { GameManager::Instance().ResetGame(); });
+                       return true;
+                   }
+                   if (taken) {
+                       taken();
+                   }
+                   return true;
+               },
+               std::move(callBack));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -30,6 +30,7 @@ struct Registry {
     Slot<DeviceInfoService> device;
     Slot<TranslationService> translation;
     Slot<ProfanityFilter> profanity;
+    Slot<Clipboard> clipboard;
 };
 
 Registry& TheRegistry() {
@@ -106,6 +107,9 @@ TranslationService& Platform::Translation() {
 ProfanityFilter& Platform::Profanity() {
     return TheRegistry().profanity.Get(L().profanity);
 }
+Clipboard& Platform::Clipboard() {
+    return TheRegistry().clipboard.Get(L().clipboard);
+}
 
 void Platform::SetSignIn(std::unique_ptr<SignInService> s) {
     TheRegistry().signIn.replacement = std::move(s);
@@ -160,6 +164,9 @@ void Platform::SetTranslation(std::unique_ptr<TranslationService> s) {
 }
 void Platform::SetProfanity(std::unique_ptr<ProfanityFilter> s) {
     TheRegistry().profanity.replacement = std::move(s);
+}
+void Platform::SetClipboard(std::unique_ptr<engine::Clipboard> s) {
+    TheRegistry().clipboard.replacement = std::move(s);
 }
 
 }  // namespace engine

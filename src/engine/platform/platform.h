@@ -19,6 +19,7 @@
 #include "engine/platform/advertisements.h"
 #include "engine/platform/analytics_client.h"
 #include "engine/platform/attribution_client.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/device_info.h"
 #include "engine/platform/external_apps.h"
 #include "engine/platform/in_app_purchase.h"
@@ -52,6 +53,7 @@ struct LocalPlatform {
     LocalDeviceInfo device;
     LocalTranslation translation;
     LocalProfanityFilter profanity;
+    LocalClipboard clipboard;
 };
 
 class Platform {
@@ -74,6 +76,7 @@ public:
     static DeviceInfoService& Device();
     static TranslationService& Translation();
     static ProfanityFilter& Profanity();
+    static engine::Clipboard& Clipboard();
 
     // The local implementations, whether or not a service is currently replaced.
     static LocalPlatform& Locals();
@@ -99,6 +102,7 @@ public:
     static void SetDevice(std::unique_ptr<DeviceInfoService> service);
     static void SetTranslation(std::unique_ptr<TranslationService> service);
     static void SetProfanity(std::unique_ptr<ProfanityFilter> service);
+    static void SetClipboard(std::unique_ptr<engine::Clipboard> service);
 };
 
 }  // namespace engine

@@ -118,9 +118,7 @@ void NetworkManager::RequestPostProfile(int album, int entitle_id, int name_tag,
 void NetworkManager::RequestPutProfileCountry(const std::string& countryCode,
                                               ParamCallBack _callback) {
     // The id becomes part of the path: anything but an account number could name another one.
-    if (strUserID.empty() ||
-        !std::all_of(strUserID.begin(), strUserID.end(),
-                     [](unsigned char c) { return c >= '0' && c <= '9'; })) {
+    if (!requests::IsAccountNumber(strUserID)) {
         engine::Log::Error(kTag, "RequestPutProfileCountry: the user id is no account number");
         return;
     }

@@ -3,6 +3,7 @@
 // shapes: the session a request carries, the body a handler is given read back as a JSON tree,
 // and the comma-joined lists.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,15 @@ inline std::string Joined(const std::vector<std::string>& texts) {
         joined += texts[i];
     }
     return joined;
+}
+
+// ---- settings ----
+// Whether a text may stand in a request path as a user id: digits only, at least one. Anything
+// else could name another path, or add segments or a query to it.
+inline bool IsAccountNumber(const std::string& userId) {
+    return !userId.empty() && std::all_of(userId.begin(), userId.end(), [](unsigned char c) {
+        return c >= '0' && c <= '9';
+    });
 }
 
 }  // namespace requests
