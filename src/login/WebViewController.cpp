@@ -9,6 +9,7 @@
 #include "engine/platform/platform.h"
 #include "engine/templates.h"
 #include "engine/widgets/bounds.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/ui_root.h"
 #include "ui/UITemplateKit.h"
 
@@ -269,6 +270,9 @@ void WebViewController::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::GameObject* parent) {
         namespace kit = UITemplateKit;
         engine::GameObject* root = kit::BeginRoot("DefaultWebView", parent);
+        // A web view stands above the whole interface, as the platform's own view does: its
+        // buttons sit where the top bar's are and must take the taps.
+        root->AddComponent<engine::Panel>()->SetSortingOrder(kSortingOrder);
         auto* controller = root->AddComponent<WebViewController>();
         controller->frame = kit::Object("frame", root, {0.0f, -40.0f}, {680.0f, 1100.0f});
         CustomButton* back = kit::Button("btnBack", root, {-260.0f, 580.0f}, {120.0f, 70.0f});

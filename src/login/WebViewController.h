@@ -27,6 +27,10 @@ class WebViewController : public engine::Component {
 public:
     using AppleCallback = std::function<void(bool success, const std::string& text)>;
 
+    // The panel order of the view's buttons: above every interface layer and the top bar's own
+    // panels (its help button sorts at 1900), below the letterbox bars (10000).
+    static constexpr int kSortingOrder = 5000;
+
     // The live free-standing view, or none; cleared when its object is destroyed.
     static inline engine::Ref<WebViewController> instance;
 

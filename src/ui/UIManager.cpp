@@ -403,6 +403,10 @@ void UIManager::BackButtonAction() {
     if (currentUIBaseInfo->pageEnum != eUIPage::UIMainLobby) {
         if (page != nullptr) {
             page->OnClose();
+        } else {
+            // An entry whose page could not be built shows nothing and has no close of its own:
+            // going back is the player's only way out of it.
+            RemoveUIBaseInfo();
         }
         return;
     }

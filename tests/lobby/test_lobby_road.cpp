@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
 #include "lobby/MainLobbyFlowManager.h"
 #include "lobby/UIMainLobby.h"
 #include "lobby/UIPopupNoticeContents.h"
+#include "login/WebViewController.h"
 #include "login/login_fixture.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -122,6 +124,14 @@ TEST_F(LobbyRoad, ANewGuestLandsInTheLobbyAndItsEntryQueueRunsToTheEnd) {
     const auto& pages = engine::Platform::Locals().webView.Opened();
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(pages.back(), NetworkManager::Instance().apiUri_v1 + "/guide/en/closet");
+
+    // The web view's close button stands above the top bar's; then the back key leaves the
+    // closet's entry (its page comes with the wardrobe) for a rebuilt lobby.
+    ASSERT_TRUE(player.Tap("UI Root/DefaultWebView/btnClose"));
+    EXPECT_FALSE(WebViewController::instance);
+    engine::Input::PressKey(engine::Key::Escape);
+    ASSERT_TRUE(player.WaitFor([] { return Lobby() != nullptr; }));
+    EXPECT_EQ(UIManager::Instance().GetCurrentUIBaseInfo()->pageEnum, eUIPage::UIMainLobby);
 }
 
 }  // namespace

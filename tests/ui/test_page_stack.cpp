@@ -210,10 +210,9 @@ TEST_F(PageStackTest, AMissingTemplateStillPushesItsEntry) {
     EXPECT_EQ(CurrentPage(), eUIPage::UIGachaShop);
     EXPECT_FALSE(ui().GetCurrentUIBaseInfo()->pageInstance);
     EXPECT_EQ(ui().AddPopup(eUIPopup::UIPopupWearSearch, {}, true), nullptr);
-    // The back key still walks the stack.
+    // With no live page to close, the back key still walks the stack, so the player is not
+    // stuck on an entry that shows nothing.
     PressBack();
-    EXPECT_EQ(CurrentPage(), eUIPage::UIGachaShop);  // no live page to close
-    ui().RemoveUIBaseInfo();
     EXPECT_EQ(CurrentPage(), eUIPage::UIMainLobby);
     EXPECT_NE(Page(), nullptr);
 }
