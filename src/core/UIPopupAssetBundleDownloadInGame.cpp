@@ -8,7 +8,10 @@
 #include "engine/tween.h"
 #include "engine/widgets/grid.h"
 #include "tables/TableText.h"
+#include "ui/UIRefs.h"
 #include "ui/UITemplateKit.h"
+
+using UIRefs::SetText;
 
 namespace {
 
@@ -34,12 +37,6 @@ std::uint64_t SizeOf(const ParameterArray& param) {
         return *size < 0 ? 0 : static_cast<std::uint64_t>(*size);
     }
     return 0;
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
 }
 
 }  // namespace

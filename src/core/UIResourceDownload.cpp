@@ -22,7 +22,10 @@
 #include "ui/AnimatorEventListener.h"
 #include "ui/GachaPageIndicator.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 #include "ui/UITemplateKit.h"
+
+using UIRefs::SetText;
 
 namespace {
 
@@ -37,12 +40,6 @@ void SetHUD(UIHUD::eHUDState state) {
 void SetTouchBlock(bool block) {
     if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
         hud->SetTouchBlock(block);
-    }
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
     }
 }
 

@@ -23,15 +23,12 @@
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 #include "ui/UITemplateKit.h"
 
-namespace {
+using UIRefs::SetShown;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+namespace {
 
 // Which of the five parts a layout shows.
 struct Layout {
@@ -63,13 +60,13 @@ void UIHUD::SetHUDState(eHUDState state) {
         return std::nullopt;
     }();
     if (layout) {
-        Show(topGoods, layout->topGoods);
-        Show(charInfo, layout->charInfo);
-        Show(backBtn_solo, layout->backSolo);
-        Show(backBtn_combo, layout->backCombo);
+        SetShown(topGoods, layout->topGoods);
+        SetShown(charInfo, layout->charInfo);
+        SetShown(backBtn_solo, layout->backSolo);
+        SetShown(backBtn_combo, layout->backCombo);
         // The up button is the other half of the pair.
-        Show(upBtn, layout->backCombo);
-        Show(sideMenuObj, layout->sideMenu);
+        SetShown(upBtn, layout->backCombo);
+        SetShown(sideMenuObj, layout->sideMenu);
     }
     if (state == eHUDState::CHAR_INFO || state == eHUDState::SIDE_MENU) {
         if (UIHUDSideMenu* menu = sideMenuInstance.Get()) {
@@ -240,7 +237,7 @@ void UIHUD::OnClickedHelp() {
 }
 
 void UIHUD::SetHelpBtnActive(bool active) {
-    Show(objHelp, active);
+    SetShown(objHelp, active);
 }
 
 void UIHUD::SetHelpBtnSortOrder(int order) {
@@ -258,9 +255,9 @@ void UIHUD::SetHelpBtnSortOrder(int order) {
 }
 
 void UIHUD::SetBackBtn(bool shown) {
-    Show(backBtn_solo, shown);
-    Show(backBtn_combo, false);
-    Show(upBtn, false);
+    SetShown(backBtn_solo, shown);
+    SetShown(backBtn_combo, false);
+    SetShown(upBtn, false);
 }
 
 void UIHUD::OverrideBackButtonLabel(eUIPage page) {
@@ -326,7 +323,7 @@ void UIHUD::OnClickGoToLuckyShop() {
 }
 
 void UIHUD::OnAwake() {
-    Show(touchBlock, false);
+    SetShown(touchBlock, false);
     if (lbComebackUser) {
         lbComebackUser->SetText(TableText::GetString("content_name_comeback_user"));
     }

@@ -16,7 +16,10 @@
 #include "ui/UICommonGrid.h"
 #include "ui/UICommonScrollView.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 #include "ui/UITemplateKit.h"
+
+using UIRefs::SetShown;
 
 namespace {
 
@@ -25,12 +28,6 @@ constexpr const char* kOpenState = "Sidemenu_Open";
 constexpr const char* kCloseState = "Sidemenu_Close";
 
 using Menu = UIHUDSideMenu::eSideMenuType;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 template <class Rows>
 bool AnyInPlay(const Rows& rows) {
@@ -221,7 +218,7 @@ void UIHUDSideMenu::RefreshDots() {
             }
         }
     }
-    Show(menubtnNewmark, any);
+    SetShown(menubtnNewmark, any);
 }
 
 bool UIHUDSideMenu::UpdateNewMark(eSideMenuType menu) {
@@ -326,8 +323,8 @@ void UIHUDSideMenu::OnClickSidemenuSlot() {
 }
 
 void UIHUDSideMenu::SetSideMenuState(bool state) {
-    Show(openedRoot, state);
-    Show(closedRoot, !state);
+    SetShown(openedRoot, state);
+    SetShown(closedRoot, !state);
 }
 
 bool UIHUDSideMenu::IsOpened() const {
@@ -376,8 +373,8 @@ void UIHUDSidemenuSlot::Init(UIHUDSideMenu::eSideMenuType sidemenuType_, const s
     }
     listener->onPress = [weak](bool pressed, const engine::TouchEvent&) {
         if (UIHUDSidemenuSlot* live = weak.Get()) {
-            Show(live->bg_touched, pressed);
-            Show(live->bg_normal, !pressed);
+            SetShown(live->bg_touched, pressed);
+            SetShown(live->bg_normal, !pressed);
         }
     };
 }
@@ -389,7 +386,7 @@ void UIHUDSidemenuSlot::OnClickSlot() {
 }
 
 void UIHUDSidemenuSlot::UpdateNewmark(bool active) {
-    Show(newmarkRoot, active);
+    SetShown(newmarkRoot, active);
 }
 
 bool UIHUDSidemenuSlot::IsNewmarkShown() const {
@@ -424,7 +421,7 @@ void UIHUDSideMenuButtton::OnClickIcon() {
 }
 
 void UIHUDSideMenuButtton::UpdateNewMark(bool isActive) {
-    Show(newMarkObj, isActive);
+    SetShown(newMarkObj, isActive);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,8 +16,11 @@
 #include "tables/ePropType.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 #include "ui/UIReuseScrollView.h"
 #include "ui/UITemplateKit.h"
+
+using UIRefs::SetText;
 
 namespace {
 
@@ -25,12 +28,6 @@ constexpr const char* kTag = "UIPopupGetPath";
 
 std::string Text(const std::string& key) {
     return TableManager::Instance().GetString(key);
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {

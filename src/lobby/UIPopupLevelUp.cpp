@@ -10,6 +10,9 @@
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
+
+using UIRefs::SetText;
 
 namespace {
 
@@ -24,12 +27,6 @@ int HeartMax(int level, int vipLevel) {
         count += vip->second.additional_max_heart_cnt;
     }
     return count;
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
 }
 
 }  // namespace

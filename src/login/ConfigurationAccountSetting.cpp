@@ -15,6 +15,10 @@
 #include "tables/eLanguageType.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopupCommonSelect.h"
+#include "ui/UIRefs.h"
+
+using UIRefs::SetShown;
+using UIRefs::SetText;
 
 namespace {
 
@@ -22,18 +26,6 @@ constexpr const char* kTag = "ConfigurationAccountSetting";
 
 std::string Text(const std::string& key) {
     return TableText::GetString(key);
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
 }
 
 std::string Balance(int amount) {

@@ -12,17 +12,14 @@
 #include "player/DataManager.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
+
+using UIRefs::SetText;
 
 namespace {
 
 std::string Text(const std::string& key) {
     return TableText::GetString(key);
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
 }
 
 bool IsBlank(const std::string& text) {

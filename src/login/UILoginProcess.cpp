@@ -8,14 +8,11 @@
 #include "login/SceneLogin.h"
 #include "login/UIPopupCardMinigame.h"
 #include "tables/TableText.h"
+#include "ui/UIRefs.h"
+
+using UIRefs::SetShown;
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(show);
-    }
-}
 
 SceneLogin* LoginScene() {
     return dynamic_cast<SceneLogin*>(GameManager::Instance().GetCurScene());
@@ -25,9 +22,9 @@ SceneLogin* LoginScene() {
 
 void UILoginProcess::OnAwake() {
     SetDesc("");
-    Show(objProgressBar, false);
-    Show(btnGoToLobby, false);
-    Show(btnMinigame, false);
+    SetShown(objProgressBar, false);
+    SetShown(btnGoToLobby, false);
+    SetShown(btnMinigame, false);
 }
 
 void UILoginProcess::SetDesc(const std::string& text) {
@@ -38,11 +35,11 @@ void UILoginProcess::SetDesc(const std::string& text) {
 
 void UILoginProcess::EnableProgressBar() {
     SetProgressBar(0.0f);
-    Show(objProgressBar, true);
+    SetShown(objProgressBar, true);
 }
 
 void UILoginProcess::DisableProgressBar() {
-    Show(objProgressBar, false);
+    SetShown(objProgressBar, false);
 }
 
 void UILoginProcess::SetProgressBar(float value) {
@@ -79,7 +76,7 @@ void UILoginProcess::EnableGoToLobbyBtn() {
     if (lbBtnGameStart) {
         lbBtnGameStart->SetText(TableText::GetString("txt_intro_start_button"));
     }
-    Show(btnGoToLobby, true);
+    SetShown(btnGoToLobby, true);
 }
 
 void UILoginProcess::OnClickedGoToLobby() {
@@ -92,11 +89,11 @@ void UILoginProcess::EnableBtnMinigame() {
     if (lbBtnMinigame) {
         lbBtnMinigame->SetText(TableText::GetString("card_minigame_start"));
     }
-    Show(btnMinigame, true);
+    SetShown(btnMinigame, true);
 }
 
 void UILoginProcess::DisableBtnMinigame() {
-    Show(btnMinigame, false);
+    SetShown(btnMinigame, false);
 }
 
 void UILoginProcess::OnClickedMinigame() {

@@ -9,6 +9,9 @@
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
 #include "tables/TableText.h"
+#include "ui/UIRefs.h"
+
+using UIRefs::SetShown;
 
 namespace {
 
@@ -24,12 +27,6 @@ const char* PlatformName(PlatformManager::EPlatform platform) {
             return "Google";
     }
     return "";
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(show);
-    }
 }
 
 SceneLogin* LoginScene() {
@@ -132,8 +129,8 @@ void UIPageBeginTitle::OnClickInquiryBtn() {
 }
 
 void UIPageBeginTitle::ShowButtons(bool show, bool inquiry) {
-    Show(objStartBtn, show);
-    Show(objStartBtnArea, show);
-    Show(objDeleteBtn, show);
-    Show(objInquiryBtn, show && inquiry);
+    SetShown(objStartBtn, show);
+    SetShown(objStartBtnArea, show);
+    SetShown(objDeleteBtn, show);
+    SetShown(objInquiryBtn, show && inquiry);
 }

@@ -10,7 +10,10 @@
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 #include "ui/UITemplateKit.h"
+
+using UIRefs::SetShown;
 
 namespace {
 
@@ -21,12 +24,6 @@ std::string Text(const char* key) {
 void Show(engine::Label* label, const std::string& text) {
     if (label != nullptr) {
         label->SetText(text);
-    }
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
     }
 }
 

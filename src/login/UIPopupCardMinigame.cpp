@@ -7,7 +7,10 @@
 #include "login/SceneLogin.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/UIRefs.h"
 #include "ui/UITemplateKit.h"
+
+using UIRefs::SetShown;
 
 namespace {
 
@@ -19,12 +22,6 @@ std::string Text(const char* key) {
 
 SceneLogin* LoginScene() {
     return dynamic_cast<SceneLogin*>(GameManager::Instance().GetCurScene());
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(show);
-    }
 }
 
 }  // namespace
@@ -44,23 +41,23 @@ void CardMinigameSlot::Set(int brandId) {
 }
 
 void CardMinigameSlot::SetReadyState() {
-    Show(objBack, true);
-    Show(objFront, false);
-    Show(objSuccess, false);
+    SetShown(objBack, true);
+    SetShown(objFront, false);
+    SetShown(objSuccess, false);
     angle_ = 0.0f;
     _state = eState::back;
 }
 
 void CardMinigameSlot::SetShowCardState() {
-    Show(objFront, true);
-    Show(objBack, false);
-    Show(objSuccess, false);
+    SetShown(objFront, true);
+    SetShown(objBack, false);
+    SetShown(objSuccess, false);
     angle_ = 0.0f;
     _state = eState::front;
 }
 
 void CardMinigameSlot::SetSuceess() {
-    Show(objSuccess, true);
+    SetShown(objSuccess, true);
     _state = eState::front;
 }
 
@@ -107,8 +104,8 @@ engine::Routine CardMinigameSlot::CoFlip(bool toFront) {
     const engine::Ref<engine::GameObject>& shown = toFront ? objBack : objFront;
     const engine::Ref<engine::GameObject>& other = toFront ? objFront : objBack;
     co_await Rotate(angle_, 90.0f);
-    Show(shown, false);
-    Show(other, true);
+    SetShown(shown, false);
+    SetShown(other, true);
     co_await Rotate(90.0f, 0.0f);
     _state = toFront ? eState::front : eState::back;
     _coFlip = {};
@@ -167,10 +164,10 @@ void UIPopupCardMinigame::OpenPopup() {
             slot->Init(this, static_cast<int>(i));
         }
     }
-    Show(objMsg, false);
-    Show(objBtnParent, true);
-    Show(objBtnPlay, true);
-    Show(objBtnReplay, false);
+    SetShown(objMsg, false);
+    SetShown(objBtnParent, true);
+    SetShown(objBtnPlay, true);
+    SetShown(objBtnReplay, false);
     _state = eState::Ready;
     _pairCount = 0;
     SetCardData();
@@ -237,7 +234,7 @@ void UIPopupCardMinigame::SetCardData() {
 }
 
 void UIPopupCardMinigame::OnClickedStart() {
-    Show(objBtnParent, false);
+    SetShown(objBtnParent, false);
     if (_state == eState::Ready) {
         PlayMsg(false);
     } else if (_state == eState::Finish) {
@@ -258,9 +255,9 @@ void UIPopupCardMinigame::PlayMsg(bool clear) {
     } else {
         _state = eState::Start;
     }
-    Show(texMsgStart, !clear);
-    Show(texMsgClear, clear);
-    Show(objMsg, true);
+    SetShown(texMsgStart, !clear);
+    SetShown(texMsgClear, clear);
+    SetShown(objMsg, true);
     StartRoutine(CoMsg());
 }
 
@@ -270,12 +267,12 @@ engine::Routine UIPopupCardMinigame::CoMsg() {
 }
 
 void UIPopupCardMinigame::OnFinishedMsg() {
-    Show(objMsg, false);
+    SetShown(objMsg, false);
     if (_state == eState::Clear) {
         _state = eState::Finish;
-        Show(objBtnParent, true);
-        Show(objBtnReplay, true);
-        Show(objBtnPlay, false);
+        SetShown(objBtnParent, true);
+        SetShown(objBtnReplay, true);
+        SetShown(objBtnPlay, false);
     } else if (_state == eState::Start) {
         StartRoutine(PlayShowcard());
     }

@@ -8,6 +8,10 @@
 #include "tables/TableText.h"
 #include "tables/eLanguageType.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
+
+using UIRefs::SetShown;
+using UIRefs::SetText;
 
 namespace {
 
@@ -15,18 +19,6 @@ constexpr const char* kTag = "UIPopupConfiguration";
 
 std::string Text(const std::string& key) {
     return TableText::GetString(key);
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
 }
 
 template <class Tab>

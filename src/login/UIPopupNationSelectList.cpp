@@ -12,8 +12,11 @@
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 #include "ui/UIReuseScrollView.h"
 #include "ui/UITemplateKit.h"
+
+using UIRefs::SetShown;
 
 namespace {
 
@@ -31,12 +34,6 @@ std::string Text(const char* key) {
 
 std::string CountryName(const std::string& code) {
     return TableManager::Instance().GetStringCountryNameByCode(code);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
 }
 
 std::string ProfileCountry() {

@@ -9,18 +9,15 @@
 #include "player/DataManager.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 #include "ui/UITemplateKit.h"
+
+using UIRefs::SetShown;
 
 namespace {
 
 std::string Text(const std::string& key) {
     return TableText::GetString(key);
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(show);
-    }
 }
 
 }  // namespace
@@ -44,8 +41,8 @@ void UIPopupNicknameSetting::OpenPopup(eOpenType type) {
             editing_ = false;
         }
         const bool paid = Utils::ConvertYN(DataManager::Instance().m_cMyInfo->initial_nick_set_yn);
-        Show(paidConfirmButton, paid);
-        Show(freeConfirmButton, !paid);
+        SetShown(paidConfirmButton, paid);
+        SetShown(freeConfirmButton, !paid);
         if (freeConfirmButtonLabel) freeConfirmButtonLabel->SetText(Text("common_confirm"));
         if (paidConfirmButtonLabel) paidConfirmButtonLabel->SetText(Text("common_confirm"));
         if (paidSappireValueLabel) paidSappireValueLabel->SetText(std::to_string(paidSappireValue));
@@ -62,8 +59,8 @@ void UIPopupNicknameSetting::OpenPopup(eOpenType type) {
             field->SetText("");
             editing_ = false;
         }
-        Show(freeConfirmButton, true);
-        Show(paidConfirmButton, false);
+        SetShown(freeConfirmButton, true);
+        SetShown(paidConfirmButton, false);
         if (freeConfirmButtonLabel) freeConfirmButtonLabel->SetText(Text("common_confirm"));
         if (freeInactiveButtonLabel) {
             freeInactiveButtonLabel->SetText(Text("profile_nickname_title"));
@@ -193,8 +190,8 @@ bool UIPopupNicknameSetting::IsShown() const {
 }
 
 void UIPopupNicknameSetting::SetUsable(bool usable) {
-    Show(activeBtn, usable);
-    Show(inactiveBtn, !usable);
+    SetShown(activeBtn, usable);
+    SetShown(inactiveBtn, !usable);
 }
 
 void UIPopupNicknameSetting::ShowMessage(const std::string& key) {

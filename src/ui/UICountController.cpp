@@ -8,14 +8,11 @@
 #include "engine/engine.h"
 #include "engine/widgets/touch_listener.h"
 #include "ui/CustomButton.h"
+#include "ui/UIRefs.h"
+
+using UIRefs::SetShown;
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (object) {
-        object->SetActive(show);
-    }
-}
 
 void BindClick(const engine::Ref<engine::GameObject>& object, std::function<void()> onClick) {
     if (!object) {
@@ -61,9 +58,9 @@ void UICountController::Init(bool enable, UIIntAction onChanged, int begin, int 
     if (OnChangedCount) {
         OnChangedCount(count);
     }
-    Show(objMinusBtn, enable);
-    Show(objPlusBtn, enable);
-    Show(objAmount, enable);
+    SetShown(objMinusBtn, enable);
+    SetShown(objPlusBtn, enable);
+    SetShown(objAmount, enable);
     if (lbCount && lbCount->Owner() != nullptr) {
         lbCount->Owner()->SetActive(enable);
     }
@@ -77,8 +74,8 @@ void UICountController::ShowMaxCount() {
 }
 
 void UICountController::EnableMinMaxButtons(bool enable) {
-    Show(objMinBtn, enable);
-    Show(objMaxBtn, enable);
+    SetShown(objMinBtn, enable);
+    SetShown(objMaxBtn, enable);
 }
 
 void UICountController::Changed() {

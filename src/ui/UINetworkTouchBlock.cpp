@@ -2,16 +2,9 @@
 
 #include "core/YieldReturnManager.h"
 #include "engine/engine.h"
+#include "ui/UIRefs.h"
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (object) {
-        object->SetActive(show);
-    }
-}
-
-}  // namespace
+using UIRefs::SetShown;
 
 void UINetworkTouchBlock::StopTimer() {
     if (indicatorTimer_) {
@@ -22,27 +15,27 @@ void UINetworkTouchBlock::StopTimer() {
 
 void UINetworkTouchBlock::TouchBlockOn() {
     StopTimer();
-    Show(objBlock, true);
+    SetShown(objBlock, true);
     indicatorTimer_ = StartRoutine(CoIndicatorTimer());
 }
 
 void UINetworkTouchBlock::TouchBlockOnWithIndicator() {
-    Show(objBlock, true);
-    Show(objIndicator, true);
-    Show(objIndicatorBG, true);
+    SetShown(objBlock, true);
+    SetShown(objIndicator, true);
+    SetShown(objIndicatorBG, true);
 }
 
 void UINetworkTouchBlock::TouchBlockOff() {
     StopTimer();
-    Show(objBlock, false);
-    Show(objIndicator, false);
-    Show(objIndicatorBG, false);
+    SetShown(objBlock, false);
+    SetShown(objIndicator, false);
+    SetShown(objIndicatorBG, false);
 }
 
 void UINetworkTouchBlock::ClosePopup() {
-    Show(objBlock, false);
-    Show(objIndicatorBG, false);
-    Show(objErrorPopup, false);
+    SetShown(objBlock, false);
+    SetShown(objIndicatorBG, false);
+    SetShown(objErrorPopup, false);
 }
 
 engine::Routine UINetworkTouchBlock::CoIndicatorTimer() {
@@ -51,7 +44,7 @@ engine::Routine UINetworkTouchBlock::CoIndicatorTimer() {
         co_await YieldReturnManager::waitForEndOfFrame();
         elapsed += engine::Engine::Get().Time().deltaTime;
     }
-    Show(objIndicator, true);
-    Show(objIndicatorBG, true);
+    SetShown(objIndicator, true);
+    SetShown(objIndicatorBG, true);
     indicatorTimer_ = {};
 }
