@@ -450,6 +450,13 @@ bool ReadTextRowsInPieces(std::string_view text, const std::string& code,
     // A key repeated across pieces keeps its first row, as in one reading.
     texts = std::move(pieces->front().texts);
     korean = std::move(pieces->front().korean);
+    // Grown once, not piece by piece: each growth would hash every text again.
+    std::size_t rows = 0;
+    for (const TextPiece& piece : *pieces) {
+        rows += piece.texts.size();
+    }
+    texts.reserve(rows);
+    korean.reserve(rows);
     keyless = 0;
     elements = 0;
     for (std::size_t i = 0; i < pieces->size(); ++i) {
