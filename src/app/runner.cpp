@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
-#include <thread>
 
 #include "app/platform_settings.h"
 #include "app/screen_printer.h"
 #include "core/ResourceManager.h"
 #include "engine/input.h"
+#include "engine/io_loop.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/ui_root.h"
@@ -86,18 +86,24 @@ bool Runner::RunUntil(const std::function<bool()>& done, double realSeconds) {
         Frame();
         if (!paced_) {
             // Unpaced frames cost nothing; the answers they wait for come in real time.
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            WaitOnSockets(NowSeconds() + 200e-6);
         }
     }
     return true;
 }
 
+void Runner::WaitOnSockets(double until) {
+    // What the sockets bring meanwhile is read as it comes, not at the next frame; the game
+    // still sees it only in that frame.
+    for (double now = NowSeconds(); now < until; now = NowSeconds()) {
+        engine::IoLoop::Get().Wait(until - now);
+    }
+}
+
 void Runner::Frame() {
     if (paced_) {
         const double now = NowSeconds();
-        if (nextFrameAt_ > now) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
-        }
+        WaitOnSockets(nextFrameAt_);
         nextFrameAt_ = std::max(nextFrameAt_, now) + kFrameSeconds;
     } else if (engine::ManualClock* clock = engine_.GetManualClock()) {
         clock->Advance(kFrameSeconds);

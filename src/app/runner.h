@@ -53,6 +53,9 @@ public:
     // The text that "screen" prints.
     std::string Screen() const;
 
+    // Until `until` (seconds of NowSeconds), the time between two frames: spent waiting on the
+    // sockets rather than asleep.
+    void WaitOnSockets(double until);
     // One frame, paced when the runner is.
     void Frame();
 

@@ -279,7 +279,10 @@ protected:
         return false;
     }
 
-    void StartTimers() {
+    // The connect time-out runs only for a request that connects: one that goes out on a kept
+    // connection has nothing to connect, and a timer armed only to be cancelled costs it two
+    // more turns of the loop.
+    void StartTimers(bool connecting) {
         const double total = request_->timeout_;
         // One reading of the clock, so equal time-outs give equal deadlines.
         const auto now = std::chrono::steady_clock::now();
@@ -292,7 +295,9 @@ protected:
                 }
             });
         }
-        StartConnectTimer(now);
+        if (connecting) {
+            StartConnectTimer(now);
+        }
     }
 
     // Connecting again after a reused connection was found closed gets the whole connect time
@@ -519,10 +524,10 @@ public:
           chunk_(kChunkSize) {}
 
     void Start() override {
-        StartTimers();
         if (keepAlive_) {
             stream_ = ConnectionPool<Stream>::Get().Take(Key());
         }
+        StartTimers(stream_ == nullptr);
         if (stream_ != nullptr) {
             reused_ = true;
             Connected();

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -74,14 +75,19 @@ thread_local Workers::Batch* t_batch = nullptr;
 
 // Queues `jobs` in their order and wakes as many workers as there are jobs. False when the pool
 // is stopping: the engine is going away, and what the jobs would post could not be delivered.
-bool Queue(Pool& pool, std::vector<std::function<void()>>& jobs) {
+bool Queue(Pool& pool, std::vector<std::function<void()>>& jobs, bool ahead = false) {
     {
         std::lock_guard lock(pool.mutex);
         if (pool.stopping) {
             return false;
         }
-        for (std::function<void()>& job : jobs) {
-            pool.jobs.push_back(std::move(job));
+        if (ahead) {
+            pool.jobs.insert(pool.jobs.begin(), std::make_move_iterator(jobs.begin()),
+                             std::make_move_iterator(jobs.end()));
+        } else {
+            for (std::function<void()>& job : jobs) {
+                pool.jobs.push_back(std::move(job));
+            }
         }
         if (pool.threads.empty()) {
             for (std::size_t i = 0; i < Workers::ThreadCount(); ++i) {
@@ -107,6 +113,12 @@ void Workers::Run(std::function<void()> job) {
     std::vector<std::function<void()>> jobs;
     jobs.push_back(std::move(job));
     Queue(ThePool(), jobs);
+}
+
+void Workers::RunNext(std::function<void()> job) {
+    std::vector<std::function<void()>> jobs;
+    jobs.push_back(std::move(job));
+    Queue(ThePool(), jobs, true);
 }
 
 Workers::Batch::Batch() : outer_(t_batch) {

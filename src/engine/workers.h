@@ -8,6 +8,9 @@
 //   run at once. A job touches only what it was given (captured by value or shared ownership),
 //   never engine or game state, and hands its result to the main thread with `Dispatcher::Post`,
 //   whose call runs in a later frame's drain.
+// - `RunNext` queues a job ahead of every job waiting (not of a batch still open): for a share of
+//   a job already under way, which that job waits for. A job waiting so must be able to do the
+//   share itself when no worker has taken it up, since `Stop` may drop it unstarted.
 // - A job that throws is caught and dropped with an error line; the worker goes on.
 // - `Stop` (the engine calls it when it is made and destroyed) drops the jobs not yet started and
 //   waits for the running ones, so nothing a job posts outlives the engine it was queued under.
@@ -26,6 +29,7 @@ namespace engine {
 class Workers {
 public:
     static void Run(std::function<void()> job);
+    static void RunNext(std::function<void()> job);
     static void Stop();
 
     class Batch {

@@ -246,8 +246,10 @@ void NetworkManager::SendRequest(bool disableCache) {
     }
     request->SetBody(currentRequest.data);
 
-    DebugString(std::string("Send [") + MethodText(currentRequest.method) + "] " + address + " " +
-                currentRequest.data);
+    if (engine::Log::Enabled()) {
+        DebugString(std::string("Send [") + MethodText(currentRequest.method) + "] " + address +
+                    " " + currentRequest.data);
+    }
     SetNetworkBlock(true);
     if (RefusedByDayChange()) {
         return;
@@ -293,13 +295,17 @@ void NetworkManager::Receive(engine::WebRequest& request) {
     }
     const engine::WebRequest::State state = request.GetState();
     const std::string stateName = engine::WebRequest::StateName(state);
-    DebugString("Receive state[" + stateName + "] " + currentRequest.protocolName + " [" +
-                MethodText(currentRequest.method) + "]");
+    // The debug lines and the error text are built only where they are written: with the log
+    // off, building them would cost an answer more than reading it.
+    if (engine::Log::Enabled()) {
+        DebugString("Receive state[" + stateName + "] " + currentRequest.protocolName + " [" +
+                    MethodText(currentRequest.method) + "]");
+    }
     SetNetworkBlock(false);
 
-    std::vector<std::string> lines = {"uri[" + WithoutSecrets(request.GetUrl()) + "]",
-                                      "state[" + stateName + "]"};
-    const auto errorText = [&lines, &request](std::vector<std::string> more) {
+    const auto errorText = [&request, &stateName](std::vector<std::string> more) {
+        std::vector<std::string> lines = {"uri[" + WithoutSecrets(request.GetUrl()) + "]",
+                                          "state[" + stateName + "]"};
         lines.insert(lines.end(), more.begin(), more.end());
         if (!request.ErrorText().empty()) {
             lines.push_back(request.ErrorText());
@@ -326,7 +332,9 @@ void NetworkManager::Receive(engine::WebRequest& request) {
     }
 
     const std::string& answer = request.Body();
-    DebugString(WithoutSecrets(request.GetUrl()) + " " + answer);
+    if (engine::Log::Enabled()) {
+        DebugString(WithoutSecrets(request.GetUrl()) + " " + answer);
+    }
     if (answer.empty()) {
         // The flag stays set: the popup's confirm resets the game.
         ReceiveFailed(errorText({"error[msg is empty]"}));

@@ -15,16 +15,19 @@
 // another routine; each waits for its nested steps, so none of them may run beside another. All of
 // it runs on the main thread, spread over frames: one table file per frame, one archive entry per
 // frame. Only the loading pass leaves work to others: engine workers read, decrypt and parse the
-// next files into rows ahead of it, each file's rows touched by its worker alone until the worker
-// posts them back; the loader then takes them up on the main thread in that file's frame. A frame
-// whose file is under way waits for the next one; a file no worker has started by its second
-// frame is read in that frame, as without workers.
+// next files ahead of it, into rows or, for a loader that only files rows into one container by
+// their keys, into a fresh container of that table's own type; what a worker makes is touched by
+// it alone until the worker posts it back. The loader then takes it up on the main thread in that
+// file's frame: rows it files itself, a filled container it swaps for its own, whose old rows are
+// freed on a worker. A frame whose file is under way waits for the next one; a file no worker has
+// started by its second frame is read in that frame, as without workers.
 //
 // Failures are results: a failed version check, size query, download or unpacking sets
 // `catchedError` (with a log line) and ends the step; a missing, damaged or malformed table file
 // leaves only its own table empty (with a log line) and the load goes on with the next file. A row
 // whose key its table already holds is logged and skipped; the first row stays.
 
+#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -32,6 +35,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -240,6 +244,10 @@ public:
         std::vector<engine::LogCapture::Line> lines;
         const std::type_info* rowType = nullptr;  // of *rows; null when nothing was made
         std::shared_ptr<void> rows;
+        // Set when *rows is a filled container: the manager's container it stands in for, and
+        // the fields (a tuple of member pointers) its rows were filed by.
+        void* (*container)(TableManager&) = nullptr;
+        std::any keys;
     };
     // Runs on a worker and fills `table` from the file alone; touches nothing else.
     using Preparer = void (*)(PreparedTable& table);
@@ -252,6 +260,11 @@ public:
     // The preparer of a loader that reads rows of T (a std::vector<T>), and the text table's.
     template <class T>
     static void PrepareRows(PreparedTable& table);
+    // The preparers of the common loaders, which fill the container a file's rows all go to:
+    // `Container` a pointer to that member, `Keys` the row fields the loader files them by.
+    enum class Filing { Listed, Keyed, Grouped, Nested };
+    template <Filing How, class Row, auto Container, auto... Keys>
+    static void PrepareFilled(PreparedTable& table);
     static void PrepareLanguageData(PreparedTable& table);
     static std::span<const TableFile> TableFiles();
     // The row of a file name; null for a name not registered.
@@ -666,6 +679,15 @@ private:
     // What the pass prepared for the loader it runs now, when it is `fileName`'s and of `type`:
     // its lines written, its rows handed over (once); else null.
     void* TakePrepared(const std::string& fileName, const std::type_info& type);
+    // The same for a filled container: when the pass filled `container` by `keys` for
+    // `fileName`, its lines are written and it is swapped in, the old rows left to be freed off
+    // the frame; false, and the container untouched, when it did not.
+    template <class Container, class Keys>
+    bool TakeFilled(const std::string& fileName, Container& container, const Keys& keys);
+    // The prepared table of the loader running now, ready and not yet taken; else null.
+    PreparedTable* PreparedFor(const std::string& fileName);
+    // Hands what the pass's loaders let go of to a worker to free.
+    void ReleaseRetired();
     // A worker's own parser, kept per thread.
     static engine::JsonParser& WorkerParser();
 
@@ -676,6 +698,17 @@ private:
     static std::string RecordTypeName(const std::type_info& type);
     static void LogUnreadableArray(const std::string& wrappedText, const std::string& typeName);
     static void LogNotARecord(const std::string& fileName, const std::string& typeName);
+
+    // How the common loaders file their rows, on a worker or in the loader: in file order, a
+    // repeated key logged and skipped (Keyed, Nested) or the row added to its key's list (Grouped).
+    template <class Row, class Map, class Key, class Owner>
+    static void FileKeyed(const std::string& fileName, std::vector<Row>&& rows, Map& map,
+                          Key Owner::*key);
+    template <class Row, class Groups, class Key, class Owner>
+    static void FileGrouped(std::vector<Row>&& rows, Groups& groups, Key Owner::*key);
+    template <class Row, class Map, class Outer, class OuterOwner, class Inner, class InnerOwner>
+    static void FileNested(const std::string& fileName, std::vector<Row>&& rows, Map& map,
+                           Outer OuterOwner::*outer, Inner InnerOwner::*inner);
 
     // Adds a row under its key; a key already present keeps its first row and the repeat is
     // logged and skipped.
@@ -721,6 +754,8 @@ private:
     engine::JsonParser tableParser_{256 * 1024};
     // The file the loading pass has prepared for the loader it runs now.
     std::shared_ptr<PrefetchSlot> prepared_;
+    // What the pass's loaders let go of, waiting to be freed on a worker.
+    std::vector<std::shared_ptr<void>> retired_;
 };
 
 BOOST_DESCRIBE_STRUCT(TableBaseData, (), ())
@@ -770,6 +805,75 @@ void TableManager::PrepareRows(PreparedTable& table) {
     table.rowType = &typeid(std::vector<T>);
 }
 
+template <TableManager::Filing How, class Row, auto Container, auto... Keys>
+void TableManager::PrepareFilled(PreparedTable& table) {
+    using Filled = std::remove_reference_t<decltype(std::declval<TableManager&>().*Container)>;
+    auto filled = std::make_shared<Filled>();
+    std::vector<Row> rows = ReadTableRows<Row>(table.fileName, WorkerParser());
+    if constexpr (How == Filing::Listed) {
+        static_assert(sizeof...(Keys) == 0);
+        *filled = std::move(rows);
+    } else if constexpr (How == Filing::Keyed) {
+        FileKeyed(table.fileName, std::move(rows), *filled, Keys...);
+    } else if constexpr (How == Filing::Grouped) {
+        FileGrouped(std::move(rows), *filled, Keys...);
+    } else {
+        FileNested(table.fileName, std::move(rows), *filled, Keys...);
+    }
+    table.rows = std::move(filled);
+    table.rowType = &typeid(Filled);
+    table.container = [](TableManager& manager) -> void* { return &(manager.*Container); };
+    table.keys = std::tuple{Keys...};
+}
+
+template <class Container, class Keys>
+bool TableManager::TakeFilled(const std::string& fileName, Container& container, const Keys& keys) {
+    PreparedTable* table = PreparedFor(fileName);
+    if (table == nullptr || table->container == nullptr) {
+        return false;
+    }
+    const Keys* filedBy = std::any_cast<Keys>(&table->keys);
+    if (*table->rowType != typeid(Container) || table->container(*this) != &container ||
+        filedBy == nullptr || *filedBy != keys) {
+        // The registry names another container or other keys than the loader fills, a fault of
+        // the build: the loader's own read still serves it, and the line makes it seen.
+        engine::Log::Error("TableManager", fileName + " was read ahead into another container");
+        table->rowType = nullptr;
+        return false;
+    }
+    table->rowType = nullptr;  // handed over once
+    engine::LogCapture::Replay(table->lines);
+    container.swap(*static_cast<Container*>(table->rows.get()));
+    return true;
+}
+
+template <class Row, class Map, class Key, class Owner>
+void TableManager::FileKeyed(const std::string& fileName, std::vector<Row>&& rows, Map& map,
+                             Key Owner::*key) {
+    for (Row& row : rows) {
+        const Key rowKey = row.*key;
+        AddRow(fileName, map, rowKey, std::move(row));
+    }
+}
+
+template <class Row, class Groups, class Key, class Owner>
+void TableManager::FileGrouped(std::vector<Row>&& rows, Groups& groups, Key Owner::*key) {
+    for (Row& row : rows) {
+        const Key rowKey = row.*key;
+        groups[rowKey].push_back(std::move(row));
+    }
+}
+
+template <class Row, class Map, class Outer, class OuterOwner, class Inner, class InnerOwner>
+void TableManager::FileNested(const std::string& fileName, std::vector<Row>&& rows, Map& map,
+                              Outer OuterOwner::*outer, Inner InnerOwner::*inner) {
+    for (Row& row : rows) {
+        const Outer outerKey = row.*outer;
+        const Inner innerKey = row.*inner;
+        AddRow(fileName, map[outerKey], innerKey, std::move(row));
+    }
+}
+
 template <class Map, class Row>
 bool TableManager::AddRow(const std::string& fileName, Map& map, typename Map::key_type key,
                           Row&& row) {
@@ -782,26 +886,26 @@ bool TableManager::AddRow(const std::string& fileName, Map& map, typename Map::k
 
 template <class Row, class Map, class Key, class Owner>
 engine::Routine TableManager::LoadKeyed(std::string _fileName, Map& map, Key Owner::*key) {
-    map.clear();
-    for (Row& row : LoadLocalTableFile<Row>(_fileName)) {
-        const Key rowKey = row.*key;
-        AddRow(_fileName, map, rowKey, std::move(row));
+    if (!TakeFilled(_fileName, map, std::tuple{key})) {
+        map.clear();
+        FileKeyed(_fileName, LoadLocalTableFile<Row>(_fileName), map, key);
     }
     co_await engine::NextFrame{};
 }
 
 template <class Row>
 engine::Routine TableManager::LoadListed(std::string _fileName, std::vector<Row>& list) {
-    list = LoadLocalTableFile<Row>(_fileName);
+    if (!TakeFilled(_fileName, list, std::tuple{})) {
+        list = LoadLocalTableFile<Row>(_fileName);
+    }
     co_await engine::NextFrame{};
 }
 
 template <class Row, class Groups, class Key, class Owner>
 engine::Routine TableManager::LoadGrouped(std::string _fileName, Groups& groups, Key Owner::*key) {
-    groups.clear();
-    for (Row& row : LoadLocalTableFile<Row>(_fileName)) {
-        const Key rowKey = row.*key;
-        groups[rowKey].push_back(std::move(row));
+    if (!TakeFilled(_fileName, groups, std::tuple{key})) {
+        groups.clear();
+        FileGrouped(LoadLocalTableFile<Row>(_fileName), groups, key);
     }
     co_await engine::NextFrame{};
 }
@@ -809,11 +913,9 @@ engine::Routine TableManager::LoadGrouped(std::string _fileName, Groups& groups,
 template <class Row, class Map, class Outer, class OuterOwner, class Inner, class InnerOwner>
 engine::Routine TableManager::LoadNested(std::string _fileName, Map& map, Outer OuterOwner::*outer,
                                          Inner InnerOwner::*inner) {
-    map.clear();
-    for (Row& row : LoadLocalTableFile<Row>(_fileName)) {
-        const Outer outerKey = row.*outer;
-        const Inner innerKey = row.*inner;
-        AddRow(_fileName, map[outerKey], innerKey, std::move(row));
+    if (!TakeFilled(_fileName, map, std::tuple{outer, inner})) {
+        map.clear();
+        FileNested(_fileName, LoadLocalTableFile<Row>(_fileName), map, outer, inner);
     }
     co_await engine::NextFrame{};
 }

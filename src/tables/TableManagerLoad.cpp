@@ -16,10 +16,14 @@
 namespace {
 
 constexpr std::string_view kTag = "TableManager";
-// How many files past the one being loaded the workers read ahead: enough that they go from file
-// to file without sleeping in between (a worker woken for each file waits for a core on a busy
-// machine, and the pass with it), few enough that a part of the tables at most is held twice.
-constexpr std::size_t kFilesReadAhead = 64;
+// How many files past the one being loaded the workers read ahead: the whole pass. While one
+// worker reads the text table, which is most of the bytes, the others read every other file, so
+// no frame waits for a worker that has just been woken; all tables together are small beside
+// the game's memory, and in a first load there is nothing held twice.
+constexpr std::size_t kFilesReadAhead = 256;
+// How many files' cast-off rows the pass gathers before it hands them to a worker to free: one
+// hand-over per file would cost a frame more than the freeing it saves.
+constexpr std::size_t kRetiredPerRelease = 16;
 // How long a file waits for a worker before the pass reads it itself: far longer than an idle
 // worker takes to wake, shorter than a frame of the running game.
 constexpr std::chrono::milliseconds kUnstartedAfter{1};
@@ -113,8 +117,15 @@ engine::Routine TableManager::LoadTables() {
         }
         prepared_ = std::move(slots[next]);
         co_await std::move(loader);
-        prepared_.reset();
+        // A filled container the loader swapped in left the old rows in the slot.
+        if (prepared_ != nullptr) {
+            retired_.push_back(std::move(prepared_));
+        }
+        if (retired_.size() >= kRetiredPerRelease) {
+            ReleaseRetired();
+        }
     }
+    ReleaseRetired();
     InitReconstructedTable();
     HideLoginProgressBar();
     isCompletedLoad = true;
@@ -140,7 +151,7 @@ std::shared_ptr<TableManager::PrefetchSlot> TableManager::Prefetch(
     return slot;
 }
 
-void* TableManager::TakePrepared(const std::string& fileName, const std::type_info& type) {
+TableManager::PreparedTable* TableManager::PreparedFor(const std::string& fileName) {
     if (prepared_ == nullptr || !prepared_->ready) {
         return nullptr;
     }
@@ -148,6 +159,22 @@ void* TableManager::TakePrepared(const std::string& fileName, const std::type_in
     if (table.rowType == nullptr || table.fileName != fileName) {
         return nullptr;
     }
+    return &table;
+}
+
+void TableManager::ReleaseRetired() {
+    if (!retired_.empty()) {
+        engine::Workers::Run([retired = std::move(retired_)] {});
+        retired_.clear();
+    }
+}
+
+void* TableManager::TakePrepared(const std::string& fileName, const std::type_info& type) {
+    PreparedTable* prepared = PreparedFor(fileName);
+    if (prepared == nullptr) {
+        return nullptr;
+    }
+    PreparedTable& table = *prepared;
     if (*table.rowType != type) {
         // The registry names another record than the loader reads, a fault of the build: the
         // loader's own read still serves it, and the line makes it seen.

@@ -1,6 +1,8 @@
 // The text tables and the lookup by key: the built-in table of the intro and login scenes, the
 // downloaded table of the lobby, and the built-in country table.
 
+#include <algorithm>
+#include <atomic>
 #include <boost/json/basic_parser_impl.hpp>
 #include <cstdint>
 #include <memory>
@@ -327,6 +329,150 @@ bool ReadTextRows(std::string_view text, const std::string& code, TextRowReader:
     return true;
 }
 
+// A text table this large is read in pieces on several workers at once: it is most of the bytes
+// of the loading pass, and every other table of the pass waits for it.
+constexpr std::size_t kBytesPerPiece = 64 * 1024;
+
+// A run of whole rows of the top array, read on its own as if it were an array.
+struct TextPiece {
+    std::string_view rows;     // from a row's first byte to its last one's end; no comma around it
+    bool opensArray = false;   // the first piece, which starts with the real bracket
+    bool closesArray = false;  // the last, which ends with it
+    TextRowReader::Texts texts;
+    TextRowReader::KoreanTexts korean;
+    int keyless = 0;
+    std::size_t elements = 0;
+    bool read = false;
+    std::atomic<bool> claimed{false};
+    std::atomic<bool> done{false};
+
+    void Read(const std::string& code) {
+        boost::json::basic_parser<TextRowReader> parser(boost::json::parse_options{}, texts, korean,
+                                                        code);
+        boost::system::error_code error;
+        const auto write = [&](bool more, std::string_view part) {
+            if (!error && parser.write_some(more, part.data(), part.size(), error) != part.size()) {
+                error = boost::json::error::extra_data;
+            }
+        };
+        if (!opensArray) {
+            write(true, "[");
+        }
+        write(!closesArray, rows);
+        if (!closesArray) {
+            write(false, "]");
+        }
+        read = !error && parser.done();
+        keyless = parser.handler().Keyless();
+        elements = parser.handler().Elements();
+    }
+};
+
+// Where the text may be cut into pieces: just after the commas that follow a row's closing brace
+// and precede the next row's opening one, near equal shares apart. A comma found so may lie
+// inside a text; reading the pieces in their order shows it (see ReadTextRowsInPieces).
+std::vector<std::size_t> PieceStarts(std::string_view text, std::size_t pieces) {
+    const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 1; i < pieces; ++i) {
+        std::size_t at = std::max(text.size() * i / pieces, starts.empty() ? 1 : starts.back());
+        while ((at = text.find(',', at)) != std::string_view::npos) {
+            std::size_t before = at;
+            while (before > 0 && blank(text[before - 1])) {
+                --before;
+            }
+            std::size_t after = at + 1;
+            while (after < text.size() && blank(text[after])) {
+                ++after;
+            }
+            if (before > 0 && text[before - 1] == '}' && after < text.size() &&
+                text[after] == '{') {
+                break;
+            }
+            ++at;
+        }
+        if (at == std::string_view::npos) {
+            break;
+        }
+        starts.push_back(at + 1);
+    }
+    return starts;
+}
+
+// ReadTextRows over a large array, its pieces read on the workers beside this thread. The rows
+// and their order come out as one reading gives them: a piece is read as an array of its rows,
+// and since the first piece starts where the text does, each piece read whole to its end proves
+// the cut after it a true one, between two rows of the top array. A text cut inside a text, or
+// damaged, is read again as one.
+bool ReadTextRowsInPieces(std::string_view text, const std::string& code,
+                          TextRowReader::Texts& texts, TextRowReader::KoreanTexts& korean,
+                          int& keyless, std::size_t& elements) {
+    const std::size_t wanted =
+        std::min(engine::Workers::ThreadCount(), text.size() / kBytesPerPiece + 1);
+    const std::vector<std::size_t> starts = PieceStarts(text, wanted);
+    if (starts.empty()) {
+        return ReadTextRows(text, code, texts, korean, keyless, elements);
+    }
+    auto pieces = std::make_shared<std::vector<TextPiece>>(starts.size() + 1);
+    for (std::size_t i = 0; i < pieces->size(); ++i) {
+        TextPiece& piece = (*pieces)[i];
+        const std::size_t begin = i == 0 ? 0 : starts[i - 1];
+        // A piece ends before the comma its successor starts after.
+        const std::size_t end = i + 1 < pieces->size() ? starts[i] - 1 : text.size();
+        piece.rows = text.substr(begin, end - begin);
+        piece.opensArray = i == 0;
+        piece.closesArray = i + 1 == pieces->size();
+    }
+    // The others go to the workers ahead of their queue, this thread reads the first; a piece no
+    // worker has taken up when this thread comes to it, it reads itself.
+    for (std::size_t i = 1; i < pieces->size(); ++i) {
+        engine::Workers::RunNext([pieces, i, code] {
+            TextPiece& piece = (*pieces)[i];
+            if (!piece.claimed.exchange(true)) {
+                piece.Read(code);
+                piece.done.store(true);
+                piece.done.notify_one();
+            }
+        });
+    }
+    bool whole = true;
+    for (TextPiece& piece : *pieces) {
+        if (!piece.claimed.exchange(true)) {
+            piece.Read(code);
+        } else {
+            piece.done.wait(false);
+        }
+        whole = whole && piece.read;
+    }
+    if (!whole) {
+        return ReadTextRows(text, code, texts, korean, keyless, elements);
+    }
+    // A key repeated across pieces keeps its first row, as in one reading.
+    texts = std::move(pieces->front().texts);
+    korean = std::move(pieces->front().korean);
+    // Grown once, not piece by piece: each growth would hash every text again.
+    std::size_t rows = 0;
+    for (const TextPiece& piece : *pieces) {
+        rows += piece.texts.size();
+    }
+    texts.reserve(rows);
+    korean.reserve(rows);
+    keyless = 0;
+    elements = 0;
+    for (std::size_t i = 0; i < pieces->size(); ++i) {
+        TextPiece& piece = (*pieces)[i];
+        if (i > 0) {
+            texts.merge(piece.texts);
+            for (auto row = piece.korean.begin(); row != piece.korean.end(); ++row) {
+                korean.try_emplace(row->first, std::move(row.value()));
+            }
+        }
+        keyless += piece.keyless;
+        elements += piece.elements;
+    }
+    return true;
+}
+
 }  // namespace
 
 engine::Routine TableManager::LoadSystemLanguageData() {
@@ -397,7 +543,7 @@ TableManager::LanguageTable TableManager::ReadLanguageTable(const std::string& f
     const bool isObject = text.front() == '{' && text.back() == '}';
     int keyless = 0;
     std::size_t elements = 0;
-    if (isArray && ReadTextRows(text, code, table.texts, table.korean, keyless, elements)) {
+    if (isArray && ReadTextRowsInPieces(text, code, table.texts, table.korean, keyless, elements)) {
         if (elements == 0) {
             engine::Log::Error(kTag, fileName + " Parsing Error.");
         }

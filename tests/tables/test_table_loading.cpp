@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -158,6 +159,49 @@ TEST_F(Loading, FileThatDoesNotDecryptEmptiesOnlyItsTable) {
     EXPECT_EQ(Tables().clothReformDataDic.size(), 1u);
     EXPECT_TRUE(Logged("[TableManager] cloth_workshop.json file is not exist or empty."));
     EXPECT_TRUE(Logged("[TableManager] stage.json file is not exist or empty."));
+}
+
+// Workers fill the tables ahead of the pass; a damaged file between two good ones still logs in
+// its own frame, after the file before it and before the one after it, each file's lines in the
+// order reading it gave them.
+TEST_F(Loading, DamagedTableInTheMiddleLogsInItsOwnFrameAndOrder) {
+    WriteTable("cloth_reform.json", R"([
+        {"id": 1, "wear_id": 504, "design_wear_id": 611},
+        {"id": 2, "wear_id": 505, "design_wear_id": 611}
+    ])");
+    WriteBytes(folder / "Table" / "cloth_workshop.json", "not an encrypted table");
+    WriteTable("cloth_workshop_setting.json", "[]");
+    Tables().AddUsedClientTable();
+    RunToEnd(Tables().LoadTables());
+
+    const auto at = [this](std::string_view text) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].text.find(text) != std::string::npos) {
+                return i;
+            }
+        }
+        ADD_FAILURE() << "not logged: " << text;
+        return lines.size();
+    };
+    const std::vector<size_t> order = {
+        at("[TableManager] cloth_reform.json"),
+        at("[TableManager] cloth_reform.json has same key : 611"),
+        at("Table/cloth_workshop.json is damaged; read as empty."),
+        at("[TableManager] cloth_workshop.json file is not exist or empty."),
+        at("[TableManager] cloth_workshop_setting.json"),
+    };
+    ASSERT_TRUE(std::is_sorted(order.begin(), order.end()));
+    ASSERT_LT(order.back(), lines.size());
+    const auto frame = [this](size_t line) { return lines[line].frame; };
+    EXPECT_EQ(frame(order[0]), frame(order[1]));
+    EXPECT_LT(frame(order[1]), frame(order[2]));
+    EXPECT_EQ(frame(order[2]), frame(order[3]));
+    EXPECT_LT(frame(order[3]), frame(order[4]));
+    EXPECT_EQ(Tables().clothReformDataDic.size(), 1u);
+    EXPECT_EQ(Tables().clothReformDataDic.at(611).wear_id, 504);
+    EXPECT_TRUE(Tables().jangWorkshopDataDic.empty());
+    EXPECT_FALSE(LoggedPart("read ahead"));
+    EXPECT_TRUE(Tables().isCompletedLoad);
 }
 
 TEST_F(Loading, SecondPassLeavesNoDuplicateRows) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "analytics/FirebaseLogManager.h"
 #include "core/GameManager.h"
@@ -169,6 +170,49 @@ TEST_F(TextLookup, RowsReadAsTheirTreeWouldGiveThem) {
     LoadLanguageTable(R"([{"key": "a", "EN": "A"}, {"key": "b", "EN": }])");
     EXPECT_TRUE(Tables().languageDataDic.empty());
     EXPECT_TRUE(Logged("[TableManager] language_data.json Parsing Error."));
+}
+
+// A large table is read in pieces at once; it must read as one reading gives it, also where a
+// text holds what looks like the end of a row, so that a piece begins inside a text, and where
+// a key comes again in a later piece.
+TEST_F(TextLookup, LargeTableReadsAsOneReadingWouldGiveIt) {
+    UseLanguage(eLanguageType::EN);
+    // Each filler as the file writes it and as it reads.
+    const std::vector<std::pair<std::string, std::string>> fillers = {
+        {"plain text", "plain text"},
+        {R"(a}, {\"key\": \"x\"}, {b)", R"(a}, {"key": "x"}, {b)"},
+        {"}, {}, {", "}, {}, {"}};
+    for (const auto& [written, filler] : fillers) {
+        std::string text = "[";
+        std::unordered_map<std::string, std::string> expected;
+        std::vector<std::string> koreanOrder;
+        constexpr int kRows = 4000;  // a few hundred kilobytes
+        for (int row = 0; row < kRows; ++row) {
+            // The last row repeats the first one's key: the first row stays.
+            const std::string key = row + 1 == kRows ? "key0" : "key" + std::to_string(row);
+            const std::string number = std::to_string(row);
+            text += row == 0 ? "\n" : ",\n";
+            text += R"( {"key": ")" + key + R"(", "EN": "en )" + number + " " + written +
+                    R"(", "KR": "kr )" + number + R"("})";
+            if (expected.try_emplace(key, "en " + number + " " + filler).second) {
+                koreanOrder.push_back(key);
+            }
+        }
+        text += "\n]";
+        FirebaseLogManager::Instance().korStringDic.clear();
+        lines.clear();
+        LoadLanguageTable(text);
+
+        EXPECT_EQ(Tables().languageDataDic, expected) << filler;
+        const auto& korean = FirebaseLogManager::Instance().korStringDic;
+        ASSERT_EQ(korean.size(), koreanOrder.size()) << filler;
+        EXPECT_TRUE(
+            std::equal(koreanOrder.begin(), koreanOrder.end(), korean.begin(),
+                       [](const std::string& key, const auto& row) { return key == row.first; }))
+            << filler;
+        EXPECT_EQ(korean.at("key0"), "kr 0");
+        EXPECT_EQ(ErrorCount(), 0u) << filler;
+    }
 }
 
 TEST_F(TextLookup, SingleRowFileReportsItsEmptyText) {
