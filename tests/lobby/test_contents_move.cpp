@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "closet/UIPopupWishList.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
-#include "closet/UIPopupWishList.h"
 #include "craft/UIDesign.h"
 #include "lobby/ContentsMoveManager.h"
+#include "lobby_net_fixture.h"
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
 #include "shop/UIShop.h"
@@ -26,37 +27,18 @@
 
 namespace {
 
+using lobbytest::RecordingPopup;
+using lobbytest::RegisterRecordingPopup;
+
 using nettest::kMina;
 using nettest::kNoCountry;
 using Move = eMoveContents;
 using Menu = eContentsType;
 
-// A popup that keeps what it was opened with.
-class RecordingPopup : public UIPopup {
-public:
-    void SetData(const ParameterArray& param) override { received = param; }
-    ParameterArray received;
-};
-
-void RegisterPopup(eUIPopup popup) {
-    const std::string name = UIPopupName(popup);
-    engine::Templates::Register("UI/Popup/" + name, [name](engine::GameObject* parent) {
-        engine::GameObject* root = UITemplateKit::BeginRoot(name, parent);
-        root->AddComponent<RecordingPopup>();
-        return UITemplateKit::Finish(root);
-    });
-}
-
-class ContentsMoveTest : public nettest::NetTest {
+class ContentsMoveTest : public lobbytest::SignedInTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
-        DataManager::Instance().Init();
-        SignIn(kMina);
-        PlayerData& me = *DataManager::Instance().m_cMyInfo;
-        me.user_id = kMina;
-        me.tutorial_complete_yn = "Y";
-        TimeManager::Instance().StartTimer(*DateTime::FromParts(2025, 6, 15, 12));
+        SignedInTest::SetUp();
         SetTexts({{"contents_limit_txt_12", "The closet opens later."},
                   {"event_exchange_expired", "The event has ended."},
                   {"txt_ready_stage_msg", "Coming soon."}});
@@ -69,7 +51,7 @@ protected:
               eUIPopup::UIPopupDailyMission, eUIPopup::UIPopupEventChargeInfo,
               eUIPopup::UIPopupEventLuckyday, eUIPopup::UIPopupAttendanceReturn,
               eUIPopup::UIPopupSequentialAttendance}) {
-            RegisterPopup(popup);
+            RegisterRecordingPopup(popup);
         }
         ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
         received_ = server.Received().size();
@@ -78,17 +60,6 @@ protected:
     static UIManager& ui() { return UIManager::Instance(); }
     static ContentsMoveManager& hub() { return ContentsMoveManager::Instance(); }
 
-    // The game requests since the fixture was set up, "METHOD path".
-    std::vector<std::string> Sent() const {
-        std::vector<std::string> sent;
-        const auto all = server.Received();
-        for (size_t i = received_; i < all.size(); ++i) {
-            if (!all[i].path.starts_with("/table")) {
-                sent.push_back(all[i].method + " " + all[i].path);
-            }
-        }
-        return sent;
-    }
     eUIPage TopPage() const { return ui().uiBaseInfoList.back()->pageEnum; }
     const ParameterArray& TopPageParam() const { return ui().uiBaseInfoList.back()->pageParam; }
     RecordingPopup* Popup() const { return ui().GetCurrentPopupInstance<RecordingPopup>(); }
@@ -105,8 +76,6 @@ protected:
         TableManager::Instance().contentsLimitDataDic[id] = {id, id, 1, condition};
         DataManager::Instance().LimitedContentsServerData[content] = {id, open};
     }
-
-    size_t received_ = 0;
 };
 
 // What one move must send and open. `page` is the page asked for when `popup` is End.

@@ -19,6 +19,7 @@
 #include "lobby/GetRouteTargets.h"
 #include "lobby/UIHUD.h"
 #include "lobby/UIPopupGetPath.h"
+#include "lobby_net_fixture.h"
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
 #include "shop/UIPopupShopPurchase.h"
@@ -27,6 +28,9 @@
 #include "ui/UIParam.h"
 
 namespace {
+
+using lobbytest::RecordingPopup;
+using lobbytest::RegisterRecordingPopup;
 
 using nettest::kMina;
 
@@ -94,36 +98,15 @@ public:
     void SaveState() override { FocusCalls().push_back(Call("SaveState", {})); }
 };
 
-class RecordingPopup : public UIPopup {
-public:
-    void SetData(const ParameterArray& param) override { received = param; }
-    ParameterArray received;
-};
-
-void RegisterPopup(eUIPopup popup) {
-    const std::string name = UIPopupName(popup);
-    engine::Templates::Register("UI/Popup/" + name, [name](engine::GameObject* parent) {
-        engine::GameObject* root = UITemplateKit::BeginRoot(name, parent);
-        root->AddComponent<RecordingPopup>();
-        return UITemplateKit::Finish(root);
-    });
-}
-
 constexpr int kWear = 5001;
 constexpr int kItem = 7001;
 constexpr int kProp = 9001;
 constexpr int kChapter = 103;  // Mina's chapter on the stand-in
 
-class GetRouteTest : public nettest::NetTest {
+class GetRouteTest : public lobbytest::SignedInTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
-        DataManager::Instance().Init();
-        SignIn(kMina);
-        PlayerData& me = *DataManager::Instance().m_cMyInfo;
-        me.user_id = kMina;
-        me.tutorial_complete_yn = "Y";
-        TimeManager::Instance().StartTimer(*DateTime::FromParts(2025, 6, 15, 12));
+        SignedInTest::SetUp();
         FocusCalls().clear();
         FocusPage::panelShown = false;
         for (eUIPage page : {eUIPage::UIChapter, eUIPage::UIShop, eUIPage::UIDesign,
@@ -134,7 +117,7 @@ protected:
         }
         for (eUIPopup popup : {eUIPopup::UIPopupShopPurchase, eUIPopup::UIPopupDailyMission,
                                eUIPopup::UIPopupEventChargeInfo, eUIPopup::UIPopupAttendance2}) {
-            RegisterPopup(popup);
+            RegisterRecordingPopup(popup);
         }
         UIHUD::RegisterTemplate();
         UIPopupGetPath::RegisterTemplates();
@@ -209,16 +192,6 @@ protected:
         }
     }
 
-    std::vector<std::string> Sent() const {
-        std::vector<std::string> sent;
-        const auto all = server.Received();
-        for (size_t i = received_; i < all.size(); ++i) {
-            if (!all[i].path.starts_with("/table")) {
-                sent.push_back(all[i].method + " " + all[i].path);
-            }
-        }
-        return sent;
-    }
     static std::vector<eUIPage> Stack() {
         std::vector<eUIPage> pages;
         for (const auto& entry : ui().uiBaseInfoList) {
@@ -240,8 +213,6 @@ protected:
         ASSERT_TRUE(Settle());
         engine.RunFrames(2);
     }
-
-    size_t received_ = 0;
 };
 
 // ---- routes reaching their page or popup ----

@@ -12,6 +12,7 @@
 #include "craft/UIDesign.h"
 #include "craft/UIPopupDesignCraft.h"
 #include "lobby/ContentsMoveManager.h"
+#include "lobby_net_fixture.h"
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
 #include "story/UIChapter.h"
@@ -19,30 +20,21 @@
 
 namespace {
 
+using lobbytest::RecordingPopup;
+using lobbytest::RegisterRecordingPopup;
+
 using nettest::kMina;
 using Move = eMoveContents;
-
-class RecordingPopup : public UIPopup {
-public:
-    void SetData(const ParameterArray& param) override { received = param; }
-    ParameterArray received;
-};
 
 constexpr int kChapter = 103;  // Mina's open chapter on the stand-in
 constexpr int kStage = 10302;
 constexpr int kWear = 501001;
 constexpr int kWearType = 4;
 
-class GuideMissionJumpTest : public nettest::NetTest {
+class GuideMissionJumpTest : public lobbytest::SignedInTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
-        DataManager::Instance().Init();
-        SignIn(kMina);
-        PlayerData& me = *DataManager::Instance().m_cMyInfo;
-        me.user_id = kMina;
-        me.tutorial_complete_yn = "Y";
-        TimeManager::Instance().StartTimer(*DateTime::FromParts(2025, 6, 15, 12));
+        SignedInTest::SetUp();
         SetTexts({{"contents_limit_txt_8", "Design opens later."}});
         nettest::RegisterPage<UIDesign>(eUIPage::UIDesign);
         nettest::RegisterPage<UIChapter>(eUIPage::UIChapter);
@@ -70,14 +62,6 @@ protected:
     static eUIPage TopPage() { return ui().GetCurrentUIBaseInfo()->pageEnum; }
     static RecordingPopup* Detail() { return ui().GetCurrentPopupInstance<RecordingPopup>(); }
 
-    std::vector<std::string> Sent() const {
-        std::vector<std::string> sent;
-        const auto all = server.Received();
-        for (size_t i = received_; i < all.size(); ++i) {
-            sent.push_back(all[i].method + " " + all[i].path);
-        }
-        return sent;
-    }
     bool Idle() {
         return RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); });
     }
@@ -93,8 +77,6 @@ protected:
         ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIDesign),
                            Utils::ToParameter(eDesignPageState::DesignCraft), false);
     }
-
-    size_t received_ = 0;
 };
 
 TEST_F(GuideMissionJumpTest, ADesignMoveWithoutAServerCheckOpensTheCraftPopupInTheSameFrame) {

@@ -22,6 +22,7 @@
 #include "lobby/UIPopupGameGuide.h"
 #include "lobby/UIPopupPageMoveSelect.h"
 #include "lobby/UIPopupSubContents.h"
+#include "lobby_net_fixture.h"
 #include "login/WebViewController.h"
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
@@ -39,17 +40,11 @@ using Settings = engine::Settings;
 
 class PlainPopup : public UIPopup {};
 
-class NavPopupsTest : public nettest::NetTest {
+class NavPopupsTest : public lobbytest::SignedInTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
-        DataManager::Instance().Init();
-        SignIn(kMina);
-        PlayerData& me = *DataManager::Instance().m_cMyInfo;
-        me.user_id = kMina;
-        me.level = 12;
-        me.tutorial_complete_yn = "Y";
-        TimeManager::Instance().StartTimer(*DateTime::FromParts(2025, 6, 15, 12));
+        SignedInTest::SetUp();
+        DataManager::Instance().m_cMyInfo->level = 12;
         NavPopupTemplates::Register();
         WebViewController::RegisterTemplate();
         SetTexts({{"content_name_wardrobe", "Wardrobe"},
@@ -89,14 +84,6 @@ protected:
         }
         return sent;
     }
-    std::vector<std::string> Sent() const {
-        std::vector<std::string> sent;
-        const auto all = server.Received();
-        for (size_t i = received_; i < all.size(); ++i) {
-            sent.push_back(all[i].method + " " + all[i].path);
-        }
-        return sent;
-    }
     bool Settle() {
         return RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); });
     }
@@ -112,8 +99,6 @@ protected:
         engine::Input::PressKey(engine::Key::Escape);
         engine.RunFrames(2);
     }
-
-    size_t received_ = 0;
 };
 
 // ---- content unlock ----
