@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,27 @@
 #include "ui/UIFrameworkTemplates.h"
 
 namespace logintest {
+
+// Google sign-in answering at once with the platform id that Mina's account on the stand-in is
+// linked to.
+class MinasGoogleAccount final : public engine::SignInService {
+public:
+    void SignIn(engine::SignInProvider provider,
+                engine::ServiceCallback<engine::SignInAccount> done) override {
+        engine::SignInAccount account;
+        account.provider = provider;
+        account.userId = "google-mina-0001";
+        engine::PostAnswer(std::move(done),
+                           engine::ServiceAnswer<engine::SignInAccount>::Success(account));
+    }
+    void SignOut(engine::SignInProvider) override {}
+    std::optional<engine::SignInAccount> CurrentAccount(engine::SignInProvider) const override {
+        return std::nullopt;
+    }
+    void QueryFriendIds(engine::SignInProvider,
+                        engine::ServiceCallback<std::vector<std::string>>) override {}
+};
+
 
 inline const std::filesystem::path kContent = RUNWAY_CONTENT_DIR;
 

@@ -16,24 +16,6 @@ namespace {
 using Flag = CorvenaNewMarkManager::eNewMarkContents;
 
 // A device whose Google account is the sample player's.
-class MinasGoogleAccount final : public engine::SignInService {
-public:
-    void SignIn(engine::SignInProvider provider,
-                engine::ServiceCallback<engine::SignInAccount> done) override {
-        engine::SignInAccount account;
-        account.provider = provider;
-        account.userId = "google-mina-0001";
-        engine::PostAnswer(std::move(done),
-                           engine::ServiceAnswer<engine::SignInAccount>::Success(account));
-    }
-    void SignOut(engine::SignInProvider) override {}
-    std::optional<engine::SignInAccount> CurrentAccount(engine::SignInProvider) const override {
-        return std::nullopt;
-    }
-    void QueryFriendIds(engine::SignInProvider,
-                        engine::ServiceCallback<std::vector<std::string>>) override {}
-};
-
 class LoginNewMarks : public LoginTest {};
 
 TEST_F(LoginNewMarks, TheLoadKeepsTheAccountsFlags) {

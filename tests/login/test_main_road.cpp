@@ -177,29 +177,11 @@ TEST(ReturningPlayer, SignsInAgainAfterTheClientAndTheStandInRestart) {
 }
 
 // A device whose Google account is the sample player's.
-class LinkedGoogleAccount final : public engine::SignInService {
-public:
-    void SignIn(engine::SignInProvider provider,
-                engine::ServiceCallback<engine::SignInAccount> done) override {
-        engine::SignInAccount account;
-        account.provider = provider;
-        account.userId = "google-mina-0001";
-        engine::PostAnswer(std::move(done),
-                           engine::ServiceAnswer<engine::SignInAccount>::Success(account));
-    }
-    void SignOut(engine::SignInProvider) override {}
-    std::optional<engine::SignInAccount> CurrentAccount(engine::SignInProvider) const override {
-        return std::nullopt;
-    }
-    void QueryFriendIds(engine::SignInProvider,
-                        engine::ServiceCallback<std::vector<std::string>>) override {}
-};
-
 TEST_F(MainRoad, AGoogleSignInTakesTheAccountLinkedToIt) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
     const size_t accountsBefore = standIn.game.UserIds().size();
-    engine::Platform::SetSignIn(std::make_unique<LinkedGoogleAccount>());
+    engine::Platform::SetSignIn(std::make_unique<MinasGoogleAccount>());
     player.Start();
     for (const char* step : {kStart, kCountry, kCountryConfirm, kAllAgree, kGoogle}) {
         ASSERT_TRUE(player.Tap(step)) << step;
