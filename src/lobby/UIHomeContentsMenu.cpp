@@ -80,6 +80,25 @@ void PlaySound(eSoundID id) {
     SoundManager::Instance().PlaySFX(id);
 }
 
+// Drags on the dial, and on its entries, turn the dial.
+void BindDialDrag(engine::TouchListener* listener, const engine::Ref<UIHomeContentsMenu>& self) {
+    listener->onDragStart = [self](const engine::TouchEvent& touch) {
+        if (UIHomeContentsMenu* menu = self.Get()) {
+            menu->OnDialDragStart(touch.position);
+        }
+    };
+    listener->onDrag = [self](const engine::TouchEvent& touch) {
+        if (UIHomeContentsMenu* menu = self.Get()) {
+            menu->OnDialDrag(touch.position);
+        }
+    };
+    listener->onDragEnd = [self](const engine::TouchEvent& touch) {
+        if (UIHomeContentsMenu* menu = self.Get()) {
+            menu->OnDialDragEnd(touch.position);
+        }
+    };
+}
+
 }  // namespace
 
 ICommonGridCell* UIHomeContentsMenu::SubmenuItem::submenuItemCell() const {
@@ -151,22 +170,7 @@ void UIHomeContentsMenu::Init(const ParameterArray& /*param*/) {
                 };
         }
         if (UICircularLayout* dial = Dial()) {
-            engine::TouchListener* listener = engine::TouchListener::Get(*dial->Owner());
-            listener->onDragStart = [self](const engine::TouchEvent& touch) {
-                if (UIHomeContentsMenu* menu = self.Get()) {
-                    menu->OnDialDragStart(touch.position);
-                }
-            };
-            listener->onDrag = [self](const engine::TouchEvent& touch) {
-                if (UIHomeContentsMenu* menu = self.Get()) {
-                    menu->OnDialDrag(touch.position);
-                }
-            };
-            listener->onDragEnd = [self](const engine::TouchEvent& touch) {
-                if (UIHomeContentsMenu* menu = self.Get()) {
-                    menu->OnDialDragEnd(touch.position);
-                }
-            };
+            BindDialDrag(engine::TouchListener::Get(*dial->Owner()), self);
         }
     } catch (const std::exception& failure) {
         engine::Log::Error("Myspace", std::string("bottom menu build failed : ") + failure.what());
@@ -229,22 +233,8 @@ void UIHomeContentsMenu::BuildDial(BottomMenuData& data, const Rows& rows) {
             cell->Init(static_cast<eContentsType>(row.contents_type), [] {});
             cell->SetIconSpriteName(row.icon_image);
             cell->SetLabelText(TableText::GetString(row.menu_language_id));
-            engine::TouchListener* listener = cell->EventListener();
-            listener->onDragStart = [self](const engine::TouchEvent& touch) {
-                if (UIHomeContentsMenu* menu = self.Get()) {
-                    menu->OnDialDragStart(touch.position);
-                }
-            };
-            listener->onDrag = [self](const engine::TouchEvent& touch) {
-                if (UIHomeContentsMenu* menu = self.Get()) {
-                    menu->OnDialDrag(touch.position);
-                }
-            };
-            listener->onDragEnd = [self](const engine::TouchEvent& touch) {
-                if (UIHomeContentsMenu* menu = self.Get()) {
-                    menu->OnDialDragEnd(touch.position);
-                }
-            };
+            // A drag that starts on an entry turns the dial.
+            BindDialDrag(cell->EventListener(), self);
             data.submenuList.push_back({row, engine::Ref<engine::Component>(cell)});
         }
     }
