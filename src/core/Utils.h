@@ -83,6 +83,19 @@ bool SaveStringFileWithEncript(std::string_view path, std::span<const std::uint8
 // damaged one with an error line), never nothing, so a damaged file reads like a missing one and
 // whatever it held is fetched or rebuilt again; `result` tells the three apart when asked.
 std::string ReadStringFileWithDecript(std::string_view name, FileReadResult* result = nullptr);
+// What a reader of encrypted files does with bytes that are not UTF-8 in what it decrypted.
+enum class Utf8Bytes {
+    Mend,  // each becomes U+FFFD (MendUtf8), so every text read is UTF-8
+    Keep,  // left for the caller, whose parser checks them anyway and mends only what it refuses
+};
+// The same into `text`, reusing its memory: for a reader that reads many files one after another
+// and would otherwise allocate, and fault in, a fresh buffer for each. `text` ends empty when the
+// result is not Ok.
+FileReadResult ReadStringFileWithDecript(std::string_view name, std::string& text,
+                                         Utf8Bytes bytes = Utf8Bytes::Mend);
+// Replaces each ill-formed UTF-8 sequence in `text` with U+FFFD, as the readers do; false when
+// `text` was UTF-8 already and is unchanged.
+bool MendUtf8(std::string& text);
 
 // ---------------------------------------------------------------------------------------------
 // Tolerant number parsing

@@ -87,6 +87,7 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     struct stat status {};
     bool read = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
     if (read) {
+        text.clear();  // keeps the memory, and nothing of the last file is copied on growing
         text.resize(static_cast<std::size_t>(status.st_size));
         std::size_t done = 0;
         while (read && done < text.size()) {
@@ -104,8 +105,9 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     return read;
 }
 
-// Base64, then AES, then the UTF-8 check, all over the one buffer the file was read into.
-bool DecryptInPlace(std::string& text) {
+// Base64, then AES, then (unless kept) the UTF-8 check, all over the one buffer the file was
+// read into.
+bool DecryptInPlace(std::string& text, Utils::Utf8Bytes bytes = Utils::Utf8Bytes::Mend) {
     if (text.empty()) {
         return true;
     }
@@ -117,8 +119,8 @@ bool DecryptInPlace(std::string& text) {
         engine::Log::Error(kTag, "Decrypt failed: the text does not decrypt with the key");
         return false;
     }
-    if (!engine::Utf8::IsValid(text)) {
-        text = ReplaceInvalidUtf8(text);
+    if (bytes == Utils::Utf8Bytes::Mend) {
+        Utils::MendUtf8(text);
     }
     return true;
 }
@@ -127,16 +129,30 @@ bool DecryptInPlace(std::string& text) {
 
 namespace Utils {
 
+bool MendUtf8(std::string& text) {
+    if (engine::Utf8::IsValid(text)) {
+        return false;
+    }
+    text = ReplaceInvalidUtf8(text);
+    return true;
+}
+
 std::string PersistentDataPath() {
     return engine::DataFolder::Get().string();
 }
 
 std::string PathForDocumentsFile(std::string_view name) {
-    const std::filesystem::path path(name);
-    if (path.is_absolute()) {
+    if (name.starts_with('/')) {
         return std::string(name);
     }
-    return (engine::DataFolder::Get() / path).string();
+    // Joined as text: the table pass asks for hundreds of paths, and a path object splits both
+    // parts into components only to join them again.
+    std::string path = engine::DataFolder::Get().native();
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    path += name;
+    return path;
 }
 
 std::optional<std::string> ReadStringFromFile(std::string_view name) {
@@ -181,25 +197,28 @@ bool SaveStringFileWithEncript(std::string_view path, std::span<const std::uint8
 }
 
 std::string ReadStringFileWithDecript(std::string_view name, FileReadResult* result) {
-    std::optional<std::string> text = ReadStringFromFile(name);
-    if (!text) {
-        if (result != nullptr) {
-            *result = FileReadResult::Missing;
-        }
-        return {};
+    std::string text;
+    const FileReadResult read = ReadStringFileWithDecript(name, text);
+    if (result != nullptr) {
+        *result = read;
     }
-    if (!DecryptInPlace(*text)) {
+    return text;
+}
+
+FileReadResult ReadStringFileWithDecript(std::string_view name, std::string& text,
+                                         Utf8Bytes bytes) {
+    if (!ReadWholeFile(PathForDocumentsFile(name), text)) {
+        engine::Log::Warning(kTag, "ReadStringFromFile = " + std::string(name) + " Failed.");
+        text.clear();
+        return FileReadResult::Missing;
+    }
+    if (!DecryptInPlace(text, bytes)) {
         engine::Log::Error(kTag, "ReadStringFileWithDecript = " + std::string(name) +
                                      " is damaged; read as empty.");
-        if (result != nullptr) {
-            *result = FileReadResult::Damaged;
-        }
-        return {};
+        text.clear();
+        return FileReadResult::Damaged;
     }
-    if (result != nullptr) {
-        *result = FileReadResult::Ok;
-    }
-    return std::move(*text);
+    return FileReadResult::Ok;
 }
 
 }  // namespace Utils

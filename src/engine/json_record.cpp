@@ -166,10 +166,21 @@ private:
     std::size_t used_ = 0;
 };
 
-JsonParser::JsonParser(std::size_t initialBufferBytes)
+namespace {
+
+boost::json::parse_options OptionsFor(JsonParser::Texts texts) {
+    boost::json::parse_options options;
+    options.allow_invalid_utf8 = texts == JsonParser::Texts::ValidUtf8;
+    return options;
+}
+
+}  // namespace
+
+JsonParser::JsonParser(std::size_t initialBufferBytes, Texts texts)
     : buffer_(new unsigned char[std::max<std::size_t>(initialBufferBytes, 1024)]),
       bufferBytes_(std::max<std::size_t>(initialBufferBytes, 1024)),
-      upstream_(std::make_unique<Upstream>()) {}
+      upstream_(std::make_unique<Upstream>()),
+      parser_(boost::json::storage_ptr(), OptionsFor(texts)) {}
 
 JsonParser::~JsonParser() {
     // The value and the parser hold memory of the arena: release them while it still exists.

@@ -442,7 +442,16 @@ std::string WriteRecordText(const T& in) {
 // or by copying the value into other storage. One thread at a time.
 class JsonParser {
 public:
-    explicit JsonParser(std::size_t initialBufferBytes = 64 * 1024);
+    // What the parser may take for granted of the texts it is given.
+    enum class Texts {
+        Unchecked,
+        // Known to be valid UTF-8, checked (and mended) where they were read, so the parser does
+        // not check each string's bytes again. Invalid bytes given anyway are kept as they are.
+        ValidUtf8,
+    };
+
+    explicit JsonParser(std::size_t initialBufferBytes = 64 * 1024,
+                        Texts texts = Texts::Unchecked);
     ~JsonParser();
     JsonParser(const JsonParser&) = delete;
     JsonParser& operator=(const JsonParser&) = delete;

@@ -690,6 +690,9 @@ private:
     void ReleaseRetired();
     // A worker's own parser, kept per thread.
     static engine::JsonParser& WorkerParser();
+    // The thread's own buffer for a table file's text, kept between files: the pass reads
+    // hundreds of them one after another.
+    static std::string& TableTextBuffer();
 
     // The decrypted text of "Table/<fileName>", its name logged; false (and an error line) when
     // the file is missing, empty or damaged.
@@ -751,7 +754,8 @@ private:
 
     // One parser for every table text, so its arena grows once to the largest table and is then
     // reused.
-    engine::JsonParser tableParser_{256 * 1024};
+    // Its texts are table files, made valid UTF-8 as they are decrypted.
+    engine::JsonParser tableParser_{256 * 1024, engine::JsonParser::Texts::ValidUtf8};
     // The file the loading pass has prepared for the loader it runs now.
     std::shared_ptr<PrefetchSlot> prepared_;
     // What the pass's loaders let go of, waiting to be freed on a worker.
@@ -775,7 +779,7 @@ std::vector<T> TableManager::LoadLocalTableFile(const std::string& _fileName) {
 template <class T>
 std::vector<T> TableManager::ReadTableRows(const std::string& fileName,
                                            engine::JsonParser& parser) {
-    std::string text;
+    std::string& text = TableTextBuffer();
     if (!ReadLocalTableText(fileName, text)) {
         return {};
     }

@@ -188,8 +188,14 @@ void* TableManager::TakePrepared(const std::string& fileName, const std::type_in
 }
 
 engine::JsonParser& TableManager::WorkerParser() {
-    thread_local engine::JsonParser parser{256 * 1024};
+    // Its texts are table files, made valid UTF-8 as they are decrypted.
+    thread_local engine::JsonParser parser{256 * 1024, engine::JsonParser::Texts::ValidUtf8};
     return parser;
+}
+
+std::string& TableManager::TableTextBuffer() {
+    thread_local std::string text;
+    return text;
 }
 
 engine::Routine TableManager::LoadMinigameTable() {
@@ -225,7 +231,7 @@ void TableManager::CreateUsingMakingWearDic() {
 }
 
 bool TableManager::ReadLocalTableText(const std::string& fileName, std::string& text) {
-    text = Utils::ReadStringFileWithDecript("Table/" + fileName);
+    Utils::ReadStringFileWithDecript("Table/" + fileName, text);
     if (text.empty()) {
         engine::Log::Error(kTag, fileName + " file is not exist or empty.");
         return false;

@@ -5,7 +5,10 @@
 #include <atomic>
 #include <boost/json/basic_parser_impl.hpp>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,11 +111,22 @@ std::string MemberText(const boost::json::object& row, std::string_view name) {
     return JsonScalarText(*member).value_or(std::string());
 }
 
+// One row of a text table as read: its key, its text in the current language and its Korean
+// text, each a view of the table's own text, or of the reader's store where the parser had to
+// unescape a value or a scalar was turned into text.
+struct TextRow {
+    std::string_view key;
+    std::string_view text;
+    std::string_view korean;
+};
+
 // The rows of a text table read straight from its text, without building its tree: a table of a
 // couple of thousand rows is a tree of tens of thousands of values, and only three members of
 // each row are wanted. The same parser reads it, so what it accepts is what the tree would have
 // taken; a row reads as the tree would give it (a repeated member counts by its last value, a
-// member holding an object or array reads as the empty text).
+// member holding an object or array reads as the empty text). Nothing is filed here: reading
+// allocates only for escaped texts, so pieces of one table can be read on several threads and
+// filed on one (FileTextRows).
 class TextRowReader {
 public:
     static constexpr std::size_t max_object_size = boost::json::object::max_size();
@@ -120,11 +134,10 @@ public:
     static constexpr std::size_t max_key_size = boost::json::string::max_size();
     static constexpr std::size_t max_string_size = boost::json::string::max_size();
 
-    using Texts = std::unordered_map<std::string, std::string>;
-    using KoreanTexts = tsl::ordered_map<std::string, std::string>;
-
-    TextRowReader(Texts& texts, KoreanTexts& korean, const std::string& code)
-        : texts_(texts), koreanTexts_(korean), code_(code) {}
+    // `text` is the whole text given to the parser; a value that lies in it is kept as a view.
+    TextRowReader(std::string_view text, std::vector<TextRow>& rows,
+                  std::deque<std::string>& store, const std::string& code)
+        : whole_(text), rows_(rows), store_(store), code_(code) {}
 
     // Rows whose key was missing or null: they add nothing, each is worth a warning.
     int Keyless() const { return keyless_; }
@@ -171,7 +184,7 @@ public:
     }
     bool on_key(std::string_view part, std::size_t, boost::system::error_code&) {
         if (depth_ == 2 && inRow_) {
-            const std::string_view name = Whole(part);
+            const std::string_view name = partial_.empty() ? part : Joined(part);
             member_ = name == "key" ? Which::Key : name == code_ ? Which::Text : Which::Other;
             // The code may name the Korean column itself; then one member feeds both.
             isKorean_ = name == "KR";
@@ -187,7 +200,10 @@ public:
     }
     bool on_string(std::string_view part, std::size_t, boost::system::error_code&) {
         if (depth_ == 2 && inRow_) {
-            Member().Set(Whole(part));
+            const Target member = Member();
+            if (member.first != nullptr || member.korean != nullptr) {
+                member.Set(Kept(partial_.empty() ? part : Joined(part)));
+            }
             partial_.clear();
         }
         return true;
@@ -220,19 +236,19 @@ private:
     struct Value {
         bool present = false;
         bool null = false;
-        std::string text;
+        std::string_view text;
         void Set(std::string_view value) {
             present = true;
             null = false;
-            text.assign(value);
+            text = value;
         }
         void SetNull() {
             present = true;
             null = true;
-            text.clear();
+            text = {};
         }
     };
-    // Where the current member's value goes; a member that is neither is read into a spare.
+    // Where the current member's value goes; a member that is neither goes nowhere.
     struct Target {
         Value* first;
         Value* korean;
@@ -259,17 +275,25 @@ private:
         return {first, isKorean_ ? &korean_ : nullptr};
     }
 
-    std::string_view Whole(std::string_view last) {
-        if (partial_.empty()) {
-            return last;
-        }
+    std::string_view Joined(std::string_view last) {
         partial_.append(last);
         return partial_;
     }
 
+    // `value` as a view that outlives the parse: the parser hands over views of the text itself
+    // where it can, and of its own passing buffers where it unescaped or joined a value.
+    std::string_view Kept(std::string_view value) {
+        const std::less_equal<const char*> notAfter;
+        if (notAfter(whole_.data(), value.data()) &&
+            notAfter(value.data() + value.size(), whole_.data() + whole_.size())) {
+            return value;
+        }
+        return store_.emplace_back(value);
+    }
+
     bool Scalar(const boost::json::value& value) {
         if (depth_ == 2 && inRow_) {
-            Member().Set(JsonScalarText(value).value_or(std::string()));
+            Member().Set(store_.emplace_back(JsonScalarText(value).value_or(std::string())));
         }
         return true;
     }
@@ -289,14 +313,12 @@ private:
             ++keyless_;
             return;
         }
-        if (!korean_.text.empty()) {
-            koreanTexts_.try_emplace(key_.text, std::move(korean_.text));
-        }
-        texts_.try_emplace(std::move(key_.text), std::move(text_.text));
+        rows_.push_back({key_.text, text_.text, korean_.text});
     }
 
-    Texts& texts_;
-    KoreanTexts& koreanTexts_;
+    std::string_view whole_;
+    std::vector<TextRow>& rows_;
+    std::deque<std::string>& store_;
     const std::string& code_;
     int depth_ = 0;
     bool inRow_ = false;
@@ -310,45 +332,32 @@ private:
     std::size_t elements_ = 0;
 };
 
-// A text table that is an array, read row by row as it is parsed. False, with both maps emptied,
-// when the text is not well-formed JSON; the caller reads it through the tree then, which says
-// why.
-bool ReadTextRows(std::string_view text, const std::string& code, TextRowReader::Texts& texts,
-                  TextRowReader::KoreanTexts& korean, int& keyless, std::size_t& elements) {
-    boost::json::basic_parser<TextRowReader> parser(boost::json::parse_options{}, texts, korean,
-                                                    code);
-    boost::system::error_code error;
-    parser.write_some(false, text.data(), text.size(), error);
-    if (error || !parser.done()) {
-        texts.clear();
-        korean.clear();
-        return false;
-    }
-    keyless = parser.handler().Keyless();
-    elements = parser.handler().Elements();
-    return true;
-}
+using Texts = std::unordered_map<std::string, std::string>;
+using KoreanTexts = tsl::ordered_map<std::string, std::string>;
 
-// A text table this large is read in pieces on several workers at once: it is most of the bytes
-// of the loading pass, and every other table of the pass waits for it.
-constexpr std::size_t kBytesPerPiece = 64 * 1024;
+// Whether a text table's strings are checked for UTF-8 as they are parsed: not where the text
+// was mended as it was decrypted.
+enum class Utf8Check { Check, Mended };
 
-// A run of whole rows of the top array, read on its own as if it were an array.
+// A run of whole rows of a text table's top array, read on its own as if it were the array; the
+// whole array is one piece.
 struct TextPiece {
     std::string_view rows;     // from a row's first byte to its last one's end; no comma around it
-    bool opensArray = false;   // the first piece, which starts with the real bracket
-    bool closesArray = false;  // the last, which ends with it
-    TextRowReader::Texts texts;
-    TextRowReader::KoreanTexts korean;
+    bool opensArray = true;    // the first piece, which starts with the real bracket
+    bool closesArray = true;   // the last, which ends with it
+    std::vector<TextRow> read;
+    std::deque<std::string> store;  // what a row views that is not in the text
+    Utf8Check utf8 = Utf8Check::Check;
     int keyless = 0;
     std::size_t elements = 0;
-    bool read = false;
+    bool whole = false;  // read to its end without an error
     std::atomic<bool> claimed{false};
     std::atomic<bool> done{false};
 
     void Read(const std::string& code) {
-        boost::json::basic_parser<TextRowReader> parser(boost::json::parse_options{}, texts, korean,
-                                                        code);
+        boost::json::parse_options options;
+        options.allow_invalid_utf8 = utf8 == Utf8Check::Mended;
+        boost::json::basic_parser<TextRowReader> parser(options, rows, read, store, code);
         boost::system::error_code error;
         const auto write = [&](bool more, std::string_view part) {
             if (!error && parser.write_some(more, part.data(), part.size(), error) != part.size()) {
@@ -362,11 +371,85 @@ struct TextPiece {
         if (!closesArray) {
             write(false, "]");
         }
-        read = !error && parser.done();
+        whole = !error && parser.done();
         keyless = parser.handler().Keyless();
         elements = parser.handler().Elements();
     }
 };
+
+// Files the pieces' rows in their order, the first row of a repeated key kept, as one reading
+// row by row would: the texts here, the Korean texts beside it on a worker when one is free (two
+// maps of thousands of rows each, whose filing is most of a large table's reading).
+void FileTextRows(std::span<TextPiece> pieces, Texts& texts, KoreanTexts& korean, int& keyless,
+                  std::size_t& elements) {
+    std::size_t rows = 0;
+    keyless = 0;
+    elements = 0;
+    for (const TextPiece& piece : pieces) {
+        rows += piece.read.size();
+        keyless += piece.keyless;
+        elements += piece.elements;
+    }
+    struct KoreanFiling {
+        std::span<TextPiece> pieces;
+        KoreanTexts& korean;
+        std::size_t rows;
+        std::atomic<bool> claimed{false};
+        std::atomic<bool> done{false};
+        void File() {
+            korean.reserve(rows);
+            for (const TextPiece& piece : pieces) {
+                for (const TextRow& row : piece.read) {
+                    if (!row.korean.empty()) {
+                        korean.try_emplace(std::string(row.key), row.korean);
+                    }
+                }
+            }
+        }
+    };
+    // Shared with the job, which may start after this thread filed it and returned.
+    auto filing = std::make_shared<KoreanFiling>(pieces, korean, rows);
+    if (pieces.size() > 1) {
+        engine::Workers::RunNext([filing] {
+            if (!filing->claimed.exchange(true)) {
+                filing->File();
+                filing->done.store(true);
+                filing->done.notify_one();
+            }
+        });
+    }
+    texts.reserve(rows);
+    for (const TextPiece& piece : pieces) {
+        for (const TextRow& row : piece.read) {
+            texts.try_emplace(std::string(row.key), row.text);
+        }
+    }
+    if (!filing->claimed.exchange(true)) {
+        filing->File();
+    } else {
+        filing->done.wait(false);
+    }
+}
+
+// A text table that is an array, read row by row as it is parsed. False, with nothing filed,
+// when the text is not well-formed JSON; the caller reads it through the tree then, which says
+// why.
+bool ReadTextRows(std::string_view text, Utf8Check utf8, const std::string& code, Texts& texts,
+                  KoreanTexts& korean, int& keyless, std::size_t& elements) {
+    TextPiece whole;
+    whole.rows = text;
+    whole.utf8 = utf8;
+    whole.Read(code);
+    if (!whole.whole) {
+        return false;
+    }
+    FileTextRows(std::span(&whole, 1), texts, korean, keyless, elements);
+    return true;
+}
+
+// A text table this large is read in pieces on several workers at once: it is most of the bytes
+// of the loading pass, and every other table of the pass waits for it.
+constexpr std::size_t kBytesPerPiece = 64 * 1024;
 
 // Where the text may be cut into pieces: just after the commas that follow a row's closing brace
 // and precede the next row's opening one, near equal shares apart. A comma found so may lie
@@ -399,19 +482,19 @@ std::vector<std::size_t> PieceStarts(std::string_view text, std::size_t pieces) 
     return starts;
 }
 
-// ReadTextRows over a large array, its pieces read on the workers beside this thread. The rows
-// and their order come out as one reading gives them: a piece is read as an array of its rows,
-// and since the first piece starts where the text does, each piece read whole to its end proves
-// the cut after it a true one, between two rows of the top array. A text cut inside a text, or
-// damaged, is read again as one.
-bool ReadTextRowsInPieces(std::string_view text, const std::string& code,
-                          TextRowReader::Texts& texts, TextRowReader::KoreanTexts& korean,
-                          int& keyless, std::size_t& elements) {
+// ReadTextRows over a large array, its pieces read on the workers beside this thread and filed
+// here. The rows and their order come out as one reading gives them: a piece is read as an array
+// of its rows, and since the first piece starts where the text does, each piece read whole to
+// its end proves the cut after it a true one, between two rows of the top array. A text cut
+// inside a text, or damaged, is read again as one.
+bool ReadTextRowsInPieces(std::string_view text, Utf8Check utf8, const std::string& code,
+                          Texts& texts, KoreanTexts& korean, int& keyless,
+                          std::size_t& elements) {
     const std::size_t wanted =
         std::min(engine::Workers::ThreadCount(), text.size() / kBytesPerPiece + 1);
     const std::vector<std::size_t> starts = PieceStarts(text, wanted);
     if (starts.empty()) {
-        return ReadTextRows(text, code, texts, korean, keyless, elements);
+        return ReadTextRows(text, utf8, code, texts, korean, keyless, elements);
     }
     auto pieces = std::make_shared<std::vector<TextPiece>>(starts.size() + 1);
     for (std::size_t i = 0; i < pieces->size(); ++i) {
@@ -422,6 +505,7 @@ bool ReadTextRowsInPieces(std::string_view text, const std::string& code,
         piece.rows = text.substr(begin, end - begin);
         piece.opensArray = i == 0;
         piece.closesArray = i + 1 == pieces->size();
+        piece.utf8 = utf8;
     }
     // The others go to the workers ahead of their queue, this thread reads the first; a piece no
     // worker has taken up when this thread comes to it, it reads itself.
@@ -442,34 +526,12 @@ bool ReadTextRowsInPieces(std::string_view text, const std::string& code,
         } else {
             piece.done.wait(false);
         }
-        whole = whole && piece.read;
+        whole = whole && piece.whole;
     }
     if (!whole) {
-        return ReadTextRows(text, code, texts, korean, keyless, elements);
+        return ReadTextRows(text, utf8, code, texts, korean, keyless, elements);
     }
-    // A key repeated across pieces keeps its first row, as in one reading.
-    texts = std::move(pieces->front().texts);
-    korean = std::move(pieces->front().korean);
-    // Grown once, not piece by piece: each growth would hash every text again.
-    std::size_t rows = 0;
-    for (const TextPiece& piece : *pieces) {
-        rows += piece.texts.size();
-    }
-    texts.reserve(rows);
-    korean.reserve(rows);
-    keyless = 0;
-    elements = 0;
-    for (std::size_t i = 0; i < pieces->size(); ++i) {
-        TextPiece& piece = (*pieces)[i];
-        if (i > 0) {
-            texts.merge(piece.texts);
-            for (auto row = piece.korean.begin(); row != piece.korean.end(); ++row) {
-                korean.try_emplace(row->first, std::move(row.value()));
-            }
-        }
-        keyless += piece.keyless;
-        elements += piece.elements;
-    }
+    FileTextRows(*pieces, texts, korean, keyless, elements);
     return true;
 }
 
@@ -511,7 +573,11 @@ TableManager::LanguageTable TableManager::ReadLanguageTable(const std::string& f
                                                             const std::string& code,
                                                             engine::JsonParser& parser) {
     LanguageTable table;
-    const std::string text = Utils::ReadStringFileWithDecript("Table/" + fileName);
+    std::string& text = TableTextBuffer();
+    // Its bytes are checked as its rows are parsed, on several workers for a large table,
+    // rather than in a pass of their own first; a text the parse refuses is mended and read
+    // again, and then reads as it would have mended from the start.
+    Utils::ReadStringFileWithDecript("Table/" + fileName, text, Utils::Utf8Bytes::Keep);
     if (text.empty()) {
         engine::Log::Error(kTag, fileName + " file is not exist or empty.");
         return table;
@@ -543,7 +609,13 @@ TableManager::LanguageTable TableManager::ReadLanguageTable(const std::string& f
     const bool isObject = text.front() == '{' && text.back() == '}';
     int keyless = 0;
     std::size_t elements = 0;
-    if (isArray && ReadTextRowsInPieces(text, code, table.texts, table.korean, keyless, elements)) {
+    bool rowsRead = isArray && ReadTextRowsInPieces(text, Utf8Check::Check, code, table.texts,
+                                                    table.korean, keyless, elements);
+    if (!rowsRead && Utils::MendUtf8(text) && isArray) {
+        rowsRead = ReadTextRowsInPieces(text, Utf8Check::Mended, code, table.texts, table.korean,
+                                        keyless, elements);
+    }
+    if (rowsRead) {
         if (elements == 0) {
             engine::Log::Error(kTag, fileName + " Parsing Error.");
         }
@@ -596,10 +668,15 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
         if (korStringDic.empty()) {
             korStringDic = std::move(table.korean);
         } else {
-            // A text already known keeps its first Korean text.
-            for (auto row = table.korean.begin(); row != table.korean.end(); ++row) {
-                if (korStringDic.find(row->first) == korStringDic.end()) {
-                    korStringDic.emplace(row->first, std::move(row.value()));
+            // A text already known keeps its first Korean text. A reload of the same table meets
+            // its keys in the order they were first filed, and a key found at its own place is
+            // known without a lookup, which in this frame would cost a cache miss or three a row.
+            std::size_t place = 0;
+            for (auto row = table.korean.begin(); row != table.korean.end(); ++row, ++place) {
+                const bool atItsPlace = place < korStringDic.size() &&
+                                        korStringDic.nth(place)->first == row->first;
+                if (!atItsPlace) {
+                    korStringDic.try_emplace(row->first, std::move(row.value()));
                 }
             }
             retired->korean = std::move(table.korean);

@@ -61,6 +61,15 @@ TEST_F(EncryptedFileTest, RoundTripsTextsOfEveryLanguage) {
         EXPECT_EQ(result, Utils::FileReadResult::Ok);
         EXPECT_EQ(Utils::Decrypt(Utils::Encrypt(text)), text);
     }
+
+    // One buffer read into again and again holds each file exactly, a shorter after a longer.
+    std::string buffer;
+    for (const std::string& text : texts) {
+        ASSERT_TRUE(Utils::SaveStringFileWithEncript(Path("text.json"), text));
+        EXPECT_EQ(Utils::ReadStringFileWithDecript("text.json", buffer),
+                  Utils::FileReadResult::Ok);
+        EXPECT_EQ(buffer, text);
+    }
 }
 
 TEST_F(EncryptedFileTest, ByteFormWritesTheSameFileAsTextForm) {
@@ -73,6 +82,15 @@ TEST_F(EncryptedFileTest, ByteFormWritesTheSameFileAsTextForm) {
     // Raw bytes that are not UTF-8 come back readable, each bad byte shown as U+FFFD.
     const std::vector<std::uint8_t> raw = {0xFF, 'o', 'k', 0xC3};
     EXPECT_EQ(Utils::Decrypt(Utils::Encrypt(raw)), "\xEF\xBF\xBDok\xEF\xBF\xBD");
+    // Unless the reader keeps them, to check them itself.
+    ASSERT_TRUE(Utils::SaveStringFileWithEncript(Path("raw.json"), raw));
+    std::string kept;
+    EXPECT_EQ(Utils::ReadStringFileWithDecript("raw.json", kept, Utils::Utf8Bytes::Keep),
+              Utils::FileReadResult::Ok);
+    EXPECT_EQ(kept, "\xFFok\xC3");
+    EXPECT_TRUE(Utils::MendUtf8(kept));
+    EXPECT_EQ(kept, "\xEF\xBF\xBDok\xEF\xBF\xBD");
+    EXPECT_FALSE(Utils::MendUtf8(kept));
 }
 
 TEST_F(EncryptedFileTest, EmptyTextMakesAnEmptyFile) {
@@ -93,6 +111,11 @@ TEST_F(EncryptedFileTest, MissingFileWarnsAndReadsEmpty) {
     Utils::FileReadResult result{};
     EXPECT_EQ(Utils::ReadStringFileWithDecript("Table/none.json", &result), "");
     EXPECT_EQ(result, Utils::FileReadResult::Missing);
+
+    std::string buffer = "the last file's text";
+    EXPECT_EQ(Utils::ReadStringFileWithDecript("Table/none.json", buffer),
+              Utils::FileReadResult::Missing);
+    EXPECT_EQ(buffer, "");
 }
 
 TEST_F(EncryptedFileTest, DamagedFilesReadEmptyWithAnError) {
@@ -119,6 +142,12 @@ TEST_F(EncryptedFileTest, DamagedFilesReadEmptyWithAnError) {
                        "empty."))
             << c.what;
         EXPECT_FALSE(Utils::Decrypt(c.content)) << c.what;
+
+        std::string buffer = "the last file's text";
+        EXPECT_EQ(Utils::ReadStringFileWithDecript("damaged.json", buffer),
+                  Utils::FileReadResult::Damaged)
+            << c.what;
+        EXPECT_EQ(buffer, "") << c.what;
     }
 }
 

@@ -215,6 +215,47 @@ TEST_F(TextLookup, LargeTableReadsAsOneReadingWouldGiveIt) {
     }
 }
 
+// Bytes that are not UTF-8 read as U+FFFD, as in every table file, whether the table is read in
+// one go or in pieces (the bad row is the last, in the last piece).
+TEST_F(TextLookup, BytesThatAreNotUtf8ReadAsReplacementCharacters) {
+    UseLanguage(eLanguageType::EN);
+    for (const int rows : {1, 4000}) {
+        std::string text = "[";
+        for (int row = 0; row < rows; ++row) {
+            const std::string number = std::to_string(row);
+            text += R"({"key": "k)" + number + R"(", "EN": "text )" + number + R"(", "KR": "k"},)";
+        }
+        text += "{\"key\": \"bad\", \"EN\": \"a\xFF\xFF" "b\", \"KR\": \"\xC3\"}]";
+        FirebaseLogManager::Instance().korStringDic.clear();
+        lines.clear();
+        LoadLanguageTable(text);
+        EXPECT_EQ(Tables().languageDataDic.size(), static_cast<std::size_t>(rows) + 1) << rows;
+        EXPECT_EQ(Tables().languageDataDic["bad"], "a\xEF\xBF\xBD\xEF\xBF\xBD" "b") << rows;
+        EXPECT_EQ(Tables().languageDataDic["k0"], "text 0") << rows;
+        EXPECT_EQ(FirebaseLogManager::Instance().korStringDic["bad"], "\xEF\xBF\xBD") << rows;
+        EXPECT_EQ(ErrorCount(), 0u) << rows;
+    }
+}
+
+// A second load keeps the Korean texts already known, and adds the new ones after them in the
+// table's order.
+TEST_F(TextLookup, ReloadKeepsKnownKoreanTextsAndAddsNewOnes) {
+    UseLanguage(eLanguageType::EN);
+    FirebaseLogManager::Instance().korStringDic.clear();
+    LoadLanguageTable(R"([{"key": "a", "EN": "A", "KR": "가"}, {"key": "b", "EN": "B", "KR": "나"}])");
+    LoadLanguageTable(R"([{"key": "a", "EN": "A2", "KR": "가2"}, {"key": "c", "EN": "C", "KR": "다"},
+                          {"key": "d", "EN": "D", "KR": "라"}, {"key": "b", "EN": "B2", "KR": "나2"}])");
+    EXPECT_EQ(Tables().languageDataDic.at("a"), "A2");
+    const auto& korean = FirebaseLogManager::Instance().korStringDic;
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"a", "가"}, {"b", "나"}, {"c", "다"}, {"d", "라"}};
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), korean.begin(), korean.end(),
+                           [](const auto& want, const auto& row) {
+                               return want.first == row.first && want.second == row.second;
+                           }));
+    EXPECT_TRUE(Logged("[TableManager] [FBLog] KR language dic loaded size : 4"));
+}
+
 TEST_F(TextLookup, SingleRowFileReportsItsEmptyText) {
     UseLanguage(eLanguageType::JP);
     LoadLanguageTable(R"({"key": "only", "EN": "English only"})");
