@@ -225,15 +225,14 @@ engine::Routine TableManager::Load_coin_purchase_table(std::string _fileName) {
                                        &CoinRechargeData::id);
 }
 
+void ShopTables::ProductMapData::ReadDisplayDates(ProductMapData& row) {
+    row.display_end_datetime = DateTime::ParseTolerant(row.display_end_date);
+    row.display_start_datetime = DateTime::ParseTolerant(row.display_start_date);
+}
+
 engine::Routine TableManager::Load_product_map(std::string _fileName) {
-    productMapDataDic.clear();
-    for (ProductMapData& row : LoadLocalTableFile<ProductMapData>(_fileName)) {
-        row.display_end_datetime = DateTime::ParseTolerant(row.display_end_date);
-        row.display_start_datetime = DateTime::ParseTolerant(row.display_start_date);
-        const int key = row.id;
-        AddRow(_fileName, productMapDataDic, key, std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadKeyed<ProductMapData>(std::move(_fileName), productMapDataDic, &ProductMapData::id,
+                                     &ProductMapData::ReadDisplayDates);
 }
 
 engine::Routine TableManager::Load_cash_product(std::string _fileName) {

@@ -180,6 +180,9 @@ struct ShopTables {
         DateTime display_start_datetime;
         DateTime display_end_datetime;
 
+        // Sets the two dates from their texts.
+        static void ReadDisplayDates(ProductMapData& row);
+
         // A product type that names none is logged and read as Sapphire.
         eProductType GetProductType() const;
         // The daily, weekly and monthly free products.

@@ -62,23 +62,13 @@ engine::Routine TableManager::Load_chat_emoticon(std::string _fileName) {
 }
 
 engine::Routine TableManager::Load_diary_page_layout_client(std::string _fileName) {
-    diaryPageLayoutDic.clear();
-    for (DiaryPageLayout& row : LoadLocalTableFile<DiaryPageLayout>(_fileName)) {
-        BuildPageDataIDList(row);
-        const int key = row.layout_id;
-        AddRow(_fileName, diaryPageLayoutDic, key, std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadKeyed<DiaryPageLayout>(std::move(_fileName), diaryPageLayoutDic,
+                                      &DiaryPageLayout::layout_id, &BuildPageDataIDList);
 }
 
 engine::Routine TableManager::Load_diary_page_data_client(std::string _fileName) {
-    diaryPageDataDic.clear();
-    for (DiaryPageData& row : LoadLocalTableFile<DiaryPageData>(_fileName)) {
-        BuildAnswerList(row);
-        const int key = row.id;
-        AddRow(_fileName, diaryPageDataDic, key, std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadKeyed<DiaryPageData>(std::move(_fileName), diaryPageDataDic, &DiaryPageData::id,
+                                    &BuildAnswerList);
 }
 
 engine::Routine TableManager::Load_diary_style_title(std::string _fileName) {

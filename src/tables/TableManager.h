@@ -266,6 +266,13 @@ public:
     template <Filing How, class Row, auto Container, auto... Keys>
     static void PrepareFilled(PreparedTable& table);
     static void PrepareLanguageData(PreparedTable& table);
+    // The bottom menu's two containers as its loader fills them, and how many rows it read.
+    struct BottomMenuFiled {
+        tsl::ordered_map<int, tsl::ordered_map<int, BottomMenu>> menus;
+        tsl::ordered_map<int, BottomMenu> contents;
+        std::size_t rows = 0;
+    };
+    static void PrepareBottomMenu(PreparedTable& table);
     static std::span<const TableFile> TableFiles();
     // The row of a file name; null for a name not registered.
     static const TableFile* FindTableFile(std::string_view fileName);
@@ -707,8 +714,14 @@ private:
     template <class Row, class Map, class Key, class Owner>
     static void FileKeyed(const std::string& fileName, std::vector<Row>&& rows, Map& map,
                           Key Owner::*key);
+    // The same, each row first shaped by `shape` (a list built from its columns, a date read).
+    template <class Row, class Map, class Key, class Owner>
+    static void FileKeyed(const std::string& fileName, std::vector<Row>&& rows, Map& map,
+                          Key Owner::*key, void (*shape)(Row&));
     template <class Row, class Groups, class Key, class Owner>
     static void FileGrouped(std::vector<Row>&& rows, Groups& groups, Key Owner::*key);
+    static void FileBottomMenu(const std::string& fileName, std::vector<BottomMenu>&& rows,
+                               BottomMenuFiled& filed);
     template <class Row, class Map, class Outer, class OuterOwner, class Inner, class InnerOwner>
     static void FileNested(const std::string& fileName, std::vector<Row>&& rows, Map& map,
                            Outer OuterOwner::*outer, Inner InnerOwner::*inner);
@@ -725,6 +738,10 @@ private:
     // LoadListed keeps the rows as a list.
     template <class Row, class Map, class Key, class Owner>
     engine::Routine LoadKeyed(std::string _fileName, Map& map, Key Owner::*key);
+    // LoadKeyed with each row shaped by `shape` before it is filed.
+    template <class Row, class Map, class Key, class Owner>
+    engine::Routine LoadKeyed(std::string _fileName, Map& map, Key Owner::*key,
+                              void (*shape)(Row&));
     template <class Row>
     engine::Routine LoadListed(std::string _fileName, std::vector<Row>& list);
     // LoadGrouped files each row in the list of its `key`, in file order, a list opening at its
@@ -860,6 +877,16 @@ void TableManager::FileKeyed(const std::string& fileName, std::vector<Row>&& row
     }
 }
 
+template <class Row, class Map, class Key, class Owner>
+void TableManager::FileKeyed(const std::string& fileName, std::vector<Row>&& rows, Map& map,
+                             Key Owner::*key, void (*shape)(Row&)) {
+    for (Row& row : rows) {
+        shape(row);
+        const Key rowKey = row.*key;
+        AddRow(fileName, map, rowKey, std::move(row));
+    }
+}
+
 template <class Row, class Groups, class Key, class Owner>
 void TableManager::FileGrouped(std::vector<Row>&& rows, Groups& groups, Key Owner::*key) {
     for (Row& row : rows) {
@@ -893,6 +920,16 @@ engine::Routine TableManager::LoadKeyed(std::string _fileName, Map& map, Key Own
     if (!TakeFilled(_fileName, map, std::tuple{key})) {
         map.clear();
         FileKeyed(_fileName, LoadLocalTableFile<Row>(_fileName), map, key);
+    }
+    co_await engine::NextFrame{};
+}
+
+template <class Row, class Map, class Key, class Owner>
+engine::Routine TableManager::LoadKeyed(std::string _fileName, Map& map, Key Owner::*key,
+                                        void (*shape)(Row&)) {
+    if (!TakeFilled(_fileName, map, std::tuple{key, shape})) {
+        map.clear();
+        FileKeyed(_fileName, LoadLocalTableFile<Row>(_fileName), map, key, shape);
     }
     co_await engine::NextFrame{};
 }

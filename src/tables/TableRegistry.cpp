@@ -26,8 +26,9 @@ constexpr TM::Preparer Rows = &TM::PrepareRows<Row>;
 // fields that loader files the rows by, or the loader reads the file itself after all.
 template <class Row, auto Container>
 constexpr TM::Preparer Listed = &TM::PrepareFilled<TM::Filing::Listed, Row, Container>;
-template <class Row, auto Container, auto Key>
-constexpr TM::Preparer Keyed = &TM::PrepareFilled<TM::Filing::Keyed, Row, Container, Key>;
+// A shaping function after the key is run on each row before it is filed by it.
+template <class Row, auto Container, auto Key, auto... Shape>
+constexpr TM::Preparer Keyed = &TM::PrepareFilled<TM::Filing::Keyed, Row, Container, Key, Shape...>;
 template <class Row, auto Container, auto Key>
 constexpr TM::Preparer Grouped = &TM::PrepareFilled<TM::Filing::Grouped, Row, Container, Key>;
 template <class Row, auto Container, auto Outer, auto Inner>
@@ -128,7 +129,9 @@ constexpr TM::TableFile kTableFiles[] = {
      Listed<TM::TutorialSupplyData, &TM::tutorialSupplyDataList>},
     {"attendance_setting.json", kStatic, &TM::Load_attendance_setting,
      Listed<TM::AttendanceSettingData, &TM::attSettingDataList>},
-    {"product_map.json", kStatic, &TM::Load_product_map, Rows<TM::ProductMapData>},
+    {"product_map.json", kStatic, &TM::Load_product_map,
+     Keyed<TM::ProductMapData, &TM::productMapDataDic, &TM::ProductMapData::id,
+           &TM::ProductMapData::ReadDisplayDates>},
     {"cash_product.json", kStatic, &TM::Load_cash_product,
      Keyed<TM::CashProductData, &TM::cashProductDataDic, &TM::CashProductData::id>},
     {"cash_package.json", kStatic, &TM::Load_cash_package,
@@ -444,9 +447,11 @@ constexpr TM::TableFile kTableFiles[] = {
     {"chapter_client.json", kClient, &TM::Load_chapter_client,
      Keyed<TM::ChapterClientData, &TM::chapterMapData, &TM::ChapterClientData::id>},
     {"diary_page_layout_client.json", kClient, &TM::Load_diary_page_layout_client,
-     Rows<TM::DiaryPageLayout>},
+     Keyed<TM::DiaryPageLayout, &TM::diaryPageLayoutDic, &TM::DiaryPageLayout::layout_id,
+           &TM::BuildPageDataIDList>},
     {"diary_page_data_client.json", kClient, &TM::Load_diary_page_data_client,
-     Rows<TM::DiaryPageData>},
+     Keyed<TM::DiaryPageData, &TM::diaryPageDataDic, &TM::DiaryPageData::id,
+           &TM::BuildAnswerList>},
     {"diary_style_title.json", kClient, &TM::Load_diary_style_title,
      Keyed<TM::DiaryStyleTitle, &TM::diaryStyleTitleDic, &TM::DiaryStyleTitle::id>},
     {"event_journey_client.json", kClient, &TM::Load_event_journey_client,
@@ -467,9 +472,11 @@ constexpr TM::TableFile kTableFiles[] = {
      Keyed<TM::HUDSideButtonData, &TM::hudSideButtonDataDic, &TM::HUDSideButtonData::id>},
     {"lucky_shop_event_img.json", kClient, &TM::Load_lucky_shop_event_img,
      Listed<TM::LuckyShopEventImageData, &TM::luckyShopEventImgList>},
-    {"dressroom_type_data.json", kClient, &TM::Load_dressroom_type_data, Rows<TM::TypeData>},
+    {"dressroom_type_data.json", kClient, &TM::Load_dressroom_type_data,
+     Keyed<TM::TypeData, &TM::typeDataDic, &TM::TypeData::id, &TM::RebuildTypeReversionIds>},
     {"dressroom_category_data.json", kClient, &TM::Load_dressroom_category_data,
-     Rows<TM::CategoryData>},
+     Keyed<TM::CategoryData, &TM::categoryDataDic, &TM::CategoryData::id,
+           &TM::RebuildCategoryReversionIds>},
     {"dressroom_subcategory_data.json", kClient, &TM::Load_dressroom_subcategory_data,
      Keyed<TM::SubCategoryData, &TM::subCategoryDataDic, &TM::SubCategoryData::id>},
     {"wear_parts_lock.json", kClient, &TM::Load_wear_parts_lock, Rows<TM::WearPartsLockData>},
@@ -506,7 +513,7 @@ constexpr TM::TableFile kTableFiles[] = {
      Grouped<TM::TutorialClientData, &TM::jangAdviceDic, &TM::TutorialClientData::tutorial_kind>},
     {"club_boss_list.json", kClient, &TM::Load_club_boss_list,
      Keyed<TM::ClubBossData, &TM::clubBossDataDic, &TM::ClubBossData::id>},
-    {"bottom_menu.json", kClient, &TM::Load_bottom_menu, Rows<TM::BottomMenu>},
+    {"bottom_menu.json", kClient, &TM::Load_bottom_menu, &TM::PrepareBottomMenu},
     {"myspace_prop_client.json", kClient, &TM::Load_myspace_prop_client,
      Keyed<TM::MyspacePropClient, &TM::myspacePropClientDic, &TM::MyspacePropClient::id>},
     {"myspace_prop_inven_client.json", kClient, &TM::Load_myspace_prop_inven_client,

@@ -344,22 +344,22 @@ engine::Routine TableManager::Load_tagtypedata(std::string _fileName) {
     return LoadKeyed<TagTypeData>(std::move(_fileName), tagTypeDataDic, &TagTypeData::id);
 }
 
+void WearTables::RebuildTypeReversionIds(TypeData& row) {
+    RebuildReversionIdList(row);
+}
+
+void WearTables::RebuildCategoryReversionIds(CategoryData& row) {
+    RebuildReversionIdList(row);
+}
+
 engine::Routine TableManager::Load_dressroom_type_data(std::string _fileName) {
-    typeDataDic.clear();
-    for (TypeData& row : LoadLocalTableFile<TypeData>(_fileName)) {
-        RebuildReversionIdList(row);
-        AddRow(_fileName, typeDataDic, row.id, std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadKeyed<TypeData>(std::move(_fileName), typeDataDic, &TypeData::id,
+                               &RebuildTypeReversionIds);
 }
 
 engine::Routine TableManager::Load_dressroom_category_data(std::string _fileName) {
-    categoryDataDic.clear();
-    for (CategoryData& row : LoadLocalTableFile<CategoryData>(_fileName)) {
-        RebuildReversionIdList(row);
-        AddRow(_fileName, categoryDataDic, row.id, std::move(row));
-    }
-    co_await engine::NextFrame{};
+    return LoadKeyed<CategoryData>(std::move(_fileName), categoryDataDic, &CategoryData::id,
+                                   &RebuildCategoryReversionIds);
 }
 
 engine::Routine TableManager::Load_dressroom_subcategory_data(std::string _fileName) {

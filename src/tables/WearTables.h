@@ -421,6 +421,11 @@ struct WearTables {
     // Wear id -> its parts-lock rows in file order.
     const tsl::ordered_map<int, std::vector<WearPartsLockData>>& wearPartsLockDataDic() const;
 
+    // What the dress-room type and category loaders do to each row before filing it: fill
+    // `reversion_id_list` from the columns "reversion_id_01" to "reversion_id_10", zeros left out.
+    static void RebuildTypeReversionIds(TypeData& row);
+    static void RebuildCategoryReversionIds(CategoryData& row);
+
     // ---- lookups ----
     // The ids of the wears (sets) whose name in the downloaded text table contains `strItemName`
     // (`strName`), compared in lower case with every blank removed; the empty text matches every

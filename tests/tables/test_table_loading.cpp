@@ -204,6 +204,55 @@ TEST_F(Loading, DamagedTableInTheMiddleLogsInItsOwnFrameAndOrder) {
     EXPECT_TRUE(Tables().isCompletedLoad);
 }
 
+// Tables whose rows are shaped, or filed by a rule of their own, are made on a worker in the
+// pass and come out as their loaders alone make them, the bottom menu still a frame a row.
+TEST_F(Loading, TablesFiledAheadComeOutAsTheirLoadersFileThem) {
+    WriteTable("bottom_menu.json", R"([
+        {"id": 1, "category": 1, "category_sub": 0},
+        {"id": 2, "category": 1, "category_sub": 3, "contents_type": 10},
+        {"id": 3, "category": 1, "category_sub": 0}])");
+    WriteTable("myspace_prop_client.json", "[]");  // the file after it
+    WriteTable("dressroom_type_data.json",
+               R"([{"id": 4, "reversion_id_01": 7, "reversion_id_03": 9}, {"id": 4}])");
+    WriteTable("product_map.json",
+               R"([{"id": 8, "display_start_date": "2026-01-02 03:04:05",
+                    "display_end_date": "soon"}])");
+    Tables().AddUsedClientTable();
+    RunToEnd(Tables().LoadTables());
+    EXPECT_FALSE(LoggedPart("read ahead into another container"));
+    EXPECT_FALSE(LoggedPart("read ahead as rows of another record"));
+
+    const TableManager& tables = Tables();
+    ASSERT_EQ(tables.bottomMenuDic.size(), 1u);
+    const auto& tab = tables.bottomMenuDic.at(1);
+    ASSERT_EQ(tab.size(), 2u);
+    EXPECT_EQ(tab.at(0).id, 1);
+    EXPECT_EQ(tab.at(3).id, 2);
+    ASSERT_EQ(tables.bottomMenuDic_Contents.size(), 1u);
+    EXPECT_EQ(tables.bottomMenuDic_Contents.at(10).id, 2);
+    EXPECT_EQ(tables.typeDataDic.size(), 1u);
+    EXPECT_EQ(tables.typeDataDic.at(4).reversion_id_list, (std::vector<int>{7, 9}));
+    EXPECT_TRUE(Logged("[TableManager] dressroom_type_data.json has same key : 4"));
+    EXPECT_EQ(tables.productMapDataDic.at(8).display_start_datetime,
+              DateTime::ParseTolerant("2026-01-02 03:04:05"));
+    EXPECT_EQ(tables.productMapDataDic.at(8).display_end_datetime, DateTime::ParseTolerant("soon"));
+
+    // The bottom menu's repeat is logged in its loader's frame, and the next file waits for its
+    // three rows and the frame after them.
+    const auto frameOf = [this](std::string_view text) {
+        for (const LogLine& line : lines) {
+            if (line.text == text) {
+                return line.frame;
+            }
+        }
+        return uint64_t{0};
+    };
+    const uint64_t menu = frameOf("[TableManager] bottom_menu.json");
+    ASSERT_GT(menu, 0u);
+    EXPECT_EQ(frameOf("[TableManager] bottom_menu.json has same key : 0"), menu);
+    EXPECT_GE(frameOf("[TableManager] myspace_prop_client.json"), menu + 4);
+}
+
 TEST_F(Loading, SecondPassLeavesNoDuplicateRows) {
     WriteTable("craft_design.json", kRecipes);
     WriteTable("notice.json", R"([{"id": 5, "show_sequence": 2}, {"id": 9, "show_sequence": 1}])");
