@@ -105,6 +105,10 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     return read;
 }
 
+void LogUnreadable(std::string_view name) {
+    engine::Log::Warning(kTag, "ReadStringFromFile = " + std::string(name) + " Failed.");
+}
+
 // Base64, then AES, then (unless kept) the UTF-8 check, all over the one buffer the file was
 // read into.
 bool DecryptInPlace(std::string& text, Utils::Utf8Bytes bytes = Utils::Utf8Bytes::Mend) {
@@ -158,7 +162,7 @@ std::string PathForDocumentsFile(std::string_view name) {
 std::optional<std::string> ReadStringFromFile(std::string_view name) {
     std::string text;
     if (!ReadWholeFile(PathForDocumentsFile(name), text)) {
-        engine::Log::Warning(kTag, "ReadStringFromFile = " + std::string(name) + " Failed.");
+        LogUnreadable(name);
         return std::nullopt;
     }
     return text;
@@ -208,7 +212,7 @@ std::string ReadStringFileWithDecript(std::string_view name, FileReadResult* res
 FileReadResult ReadStringFileWithDecript(std::string_view name, std::string& text,
                                          Utf8Bytes bytes) {
     if (!ReadWholeFile(PathForDocumentsFile(name), text)) {
-        engine::Log::Warning(kTag, "ReadStringFromFile = " + std::string(name) + " Failed.");
+        LogUnreadable(name);
         text.clear();
         return FileReadResult::Missing;
     }

@@ -45,7 +45,9 @@ public:
         Batch* outer_;
     };
 
-    // How many threads run jobs: a few, leaving a core to the main thread.
+    // How many threads run jobs: a few, leaving a core to the main thread. Four: the login's
+    // table pass, the heaviest work they get, reads most of its bytes in one text table split
+    // among them while the others go on with the rest.
     static std::size_t ThreadCount();
 };
 
