@@ -391,6 +391,8 @@ void FileTextRows(std::span<TextPiece> pieces, Texts& texts, KoreanTexts& korean
         elements += piece.elements;
     }
     struct KoreanFiling {
+        KoreanFiling(std::span<TextPiece> pieces, KoreanTexts& korean, std::size_t rows)
+            : pieces(pieces), korean(korean), rows(rows) {}
         std::span<TextPiece> pieces;
         KoreanTexts& korean;
         std::size_t rows;
