@@ -871,17 +871,16 @@ bool TableManager::TakeFilled(const std::string& fileName, Container& container,
 template <class Row, class Map, class Key, class Owner>
 void TableManager::FileKeyed(const std::string& fileName, std::vector<Row>&& rows, Map& map,
                              Key Owner::*key) {
-    for (Row& row : rows) {
-        const Key rowKey = row.*key;
-        AddRow(fileName, map, rowKey, std::move(row));
-    }
+    FileKeyed(fileName, std::move(rows), map, key, static_cast<void (*)(Row&)>(nullptr));
 }
 
 template <class Row, class Map, class Key, class Owner>
 void TableManager::FileKeyed(const std::string& fileName, std::vector<Row>&& rows, Map& map,
                              Key Owner::*key, void (*shape)(Row&)) {
     for (Row& row : rows) {
-        shape(row);
+        if (shape != nullptr) {
+            shape(row);
+        }
         const Key rowKey = row.*key;
         AddRow(fileName, map, rowKey, std::move(row));
     }
