@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "devserver/routes/chat.h"
+#include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/seed.h"
 #include "devserver/worker.h"
@@ -58,6 +59,23 @@ struct GameApi::Impl {
         }
         response.delay_ms += delay;
         return response;
+    }
+
+    // Changes a stored account on the worker in one transaction; false for an unknown account.
+    template <class Edit>
+    bool EditAccount(const std::string& user_id, Edit edit) {
+        return worker.Run([&] {
+            Store& store = game->store;
+            sqlite::Transaction transaction(store.Db());
+            std::unique_ptr<Account> account = store.Load(user_id);
+            if (!account) {
+                return false;
+            }
+            edit(*account);
+            store.Save(*account);
+            transaction.Commit();
+            return true;
+        });
     }
 
     void Inject(std::string method, std::string path, Injection injection) {
@@ -153,33 +171,19 @@ void GameApi::DelayNext(std::string method, std::string path, int milliseconds) 
 }
 
 bool GameApi::SetUserTable(const std::string& user_id, const std::string& name, json::array rows) {
-    return impl_->worker.Run([&] {
-        Store& store = impl_->game->store;
-        sqlite::Transaction transaction(store.Db());
-        std::unique_ptr<Account> account = store.Load(user_id);
-        if (!account) {
-            return false;
-        }
-        account->Table(name) = std::move(rows);
-        store.Save(*account);
-        transaction.Commit();
-        return true;
-    });
+    return impl_->EditAccount(user_id,
+                              [&](Account& account) { account.Table(name) = std::move(rows); });
 }
 
 bool GameApi::SetUserRecordValue(const std::string& user_id, const std::string& key,
                                  json::value value) {
-    return impl_->worker.Run([&] {
-        Store& store = impl_->game->store;
-        sqlite::Transaction transaction(store.Db());
-        std::unique_ptr<Account> account = store.Load(user_id);
-        if (!account) {
-            return false;
+    return impl_->EditAccount(user_id, [&](Account& account) {
+        // A number may be a currency, whose pools the purse keeps summed.
+        if (value.is_int64()) {
+            purse::Set(account, key, value.get_int64());
+        } else {
+            account.Record()[key] = std::move(value);
         }
-        account->Record()[key] = std::move(value);
-        store.Save(*account);
-        transaction.Commit();
-        return true;
     });
 }
 
@@ -192,18 +196,8 @@ void GameApi::SetNewAccountTutorialsDone(bool done) {
 }
 
 bool GameApi::SetUserValue(const std::string& user_id, const std::string& name, json::value value) {
-    return impl_->worker.Run([&] {
-        Store& store = impl_->game->store;
-        sqlite::Transaction transaction(store.Db());
-        std::unique_ptr<Account> account = store.Load(user_id);
-        if (!account) {
-            return false;
-        }
-        account->Value(name) = std::move(value);
-        store.Save(*account);
-        transaction.Commit();
-        return true;
-    });
+    return impl_->EditAccount(user_id,
+                              [&](Account& account) { account.Value(name) = std::move(value); });
 }
 
 json::value GameApi::UserValue(const std::string& user_id, const std::string& name) const {

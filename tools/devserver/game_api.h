@@ -69,7 +69,8 @@ public:
     void DelayNext(std::string method, std::string path, int milliseconds);
     // Replaces one user table of an account ("user_wear", ...); false for an unknown account.
     bool SetUserTable(const std::string& user_id, const std::string& name, boost::json::array rows);
-    // Sets one key of an account's record (its sapphires, say); false for an unknown account.
+    // Sets one key of an account's record (its sapphires, say; "sapphire" stays the free plus
+    // the in-app pool, and setting it sets the free pool); false for an unknown account.
     bool SetUserRecordValue(const std::string& user_id, const std::string& key,
                             boost::json::value value);
     // ---- testers' requests, per-player values ----

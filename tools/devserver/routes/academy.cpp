@@ -15,6 +15,8 @@ namespace devserver {
 namespace {
 
 using namespace feature;
+using rows::Number;
+using rows::TextOnly;
 
 constexpr std::int64_t kTagSet = 101;
 constexpr std::int64_t kMaxPlays = 5;
@@ -67,7 +69,7 @@ std::int64_t RankingOf(Call& call, std::int64_t points) {
             continue;
         }
         const json::value& state = other->Value("fashion_academy");
-        if (state.is_object() && IntAt(state.as_object(), "point") > points) {
+        if (state.is_object() && Number(state.as_object(), "point") > points) {
             ++rank;
         }
     }
@@ -88,10 +90,10 @@ void Remember(json::array& list, std::int64_t tagSet, const json::object& look,
               std::int64_t score, bool onlyBetter) {
     for (json::value& entry : list) {
         json::object& row = entry.as_object();
-        if (IntAt(row, "tag_set_id") != tagSet) {
+        if (Number(row, "tag_set_id") != tagSet) {
             continue;
         }
-        if (!onlyBetter || IntAt(row, "score") < score) {
+        if (!onlyBetter || Number(row, "score") < score) {
             row = look;
             row["tag_set_id"] = tagSet;
             row["score"] = score;
@@ -118,10 +120,10 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                    for (const char* key : {"daily_play_cnt", "point", "ranking", "winning_crown",
                                            "season_play_cnt", "play_recharge_cnt",
                                            "init_tier_reward_step"}) {
-                       user[key] = IntAt(academy, key);
+                       user[key] = Number(academy, key);
                    }
-                   user["reward_yn"] = TextAt(academy, "reward_yn");
-                   user["exam_fin_yn"] = TextAt(academy, "exam_fin_yn");
+                   user["reward_yn"] = TextOnly(academy, "reward_yn");
+                   user["exam_fin_yn"] = TextOnly(academy, "exam_fin_yn");
                    if (academy.contains("playing_tag_set_id")) {
                        user["playing_tag_set_id"] = academy["playing_tag_set_id"];
                    }
@@ -132,7 +134,7 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                        {"user_fashion_academy_data", std::move(user)},
                        {"user_fashion_academy_play_data", academy["best"]},
                        {"user_fashion_academy_recent_play_data", academy["recent"]},
-                       {"opponent_user_data", Opponents(IntAt(academy, "tag_set_id"))},
+                       {"opponent_user_data", Opponents(Number(academy, "tag_set_id"))},
                        {"exam_result", academy["exam_result"]}});
                });
 
@@ -144,8 +146,8 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                          "with the worn outfit against the opponent of that difficulty"},
                [](Call& call) {
                    json::object& academy = Academy(call);
-                   const std::int64_t plays = IntAt(academy, "daily_play_cnt");
-                   if (plays >= kMaxPlays + IntAt(academy, "play_recharge_cnt")) {
+                   const std::int64_t plays = Number(academy, "daily_play_cnt");
+                   if (plays >= kMaxPlays + Number(academy, "play_recharge_cnt")) {
                        return Fail(kNoPlaysLeft);
                    }
                    const std::int64_t tagSet = call.Int("tag_set_id");
@@ -154,7 +156,7 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                    const std::int64_t mine = 100 * WornCount(look) + tagSet;
                    const std::int64_t theirs = 250 * diff;
                    academy["daily_play_cnt"] = plays + 1;
-                   academy["season_play_cnt"] = IntAt(academy, "season_play_cnt") + 1;
+                   academy["season_play_cnt"] = Number(academy, "season_play_cnt") + 1;
                    academy["playing_tag_set_id"] = tagSet;
                    academy["playing_diff"] = diff;
                    Remember(academy["recent"].as_array(), tagSet, look, mine, false);
@@ -185,10 +187,10 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                        return Reply{kBadRequest, "end_status"};
                    }
                    const std::int64_t gained = status == 1 ? 30 : status == 3 ? 20 : 10;
-                   const std::int64_t points = IntAt(academy, "point") + gained;
+                   const std::int64_t points = Number(academy, "point") + gained;
                    academy["point"] = points;
                    academy["winning_crown"] =
-                       status == 1 ? IntAt(academy, "winning_crown") + 1 : 0;
+                       status == 1 ? Number(academy, "winning_crown") + 1 : 0;
                    academy.erase("playing_tag_set_id");
                    json::array& exam = academy["exam_result"].as_array();
                    exam.push_back(json::object{{"id", static_cast<std::int64_t>(exam.size()) + 1},
@@ -196,14 +198,14 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                    academy["exam_fin_yn"] = exam.size() > 4 ? "Y" : "N";
                    const std::int64_t ranking = RankingOf(call, points);
                    academy["ranking"] = ranking;
-                   json::object& user = call.Player().Record();
-                   user["honor_coin"] = IntAt(user, "honor_coin") + gained;
-                   return Ok(json::object{{"result_ranking", ranking},
-                                          {"result_point", gained},
-                                          {"honor_coin", gained},
-                                          {"coin", 0},
-                                          {"next_opp_data", Opponents(IntAt(academy, "tag_set_id"))},
-                                          {"exam_result", exam}});
+                   purse::Add(call.Player(), "honor_coin", gained);
+                   return Ok(
+                       json::object{{"result_ranking", ranking},
+                                    {"result_point", gained},
+                                    {"honor_coin", gained},
+                                    {"coin", 0},
+                                    {"next_opp_data", Opponents(Number(academy, "tag_set_id"))},
+                                    {"exam_result", exam}});
                });
 
     routes.Add({.method = "POST",
@@ -212,9 +214,10 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                          "sapphires"},
                [](Call& call) {
                    json::object& academy = Academy(call);
-                   const std::int64_t done = IntAt(academy, "play_recharge_cnt");
+                   const std::int64_t done = Number(academy, "play_recharge_cnt");
                    json::object& user = call.Player().Record();
-                   if (done >= kMaxRecharges || !purse::PaySapphires(user, kRechargeCost)) {
+                   if (done >= kMaxRecharges ||
+                       !purse::PaySapphires(call.Player(), kRechargeCost)) {
                        return Fail(kNoRechargeLeft);
                    }
                    academy["play_recharge_cnt"] = done + 1;
@@ -227,9 +230,8 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                 .path = "/v1/fashion_academy/point_reward",
                 .about = "{honor_coin}: the week's points as honor coins"},
                [](Call& call) {
-                   json::object& user = call.Player().Record();
-                   const std::int64_t reward = IntAt(Academy(call), "point") / 10;
-                   user["honor_coin"] = IntAt(user, "honor_coin") + reward;
+                   const std::int64_t reward = Number(Academy(call), "point") / 10;
+                   purse::Add(call.Player(), "honor_coin", reward);
                    return Ok(json::object{{"honor_coin", reward}});
                });
 
@@ -244,10 +246,10 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                        const json::value& state =
                            account != nullptr ? account->Value("fashion_academy") : json::value();
                        if (state.is_object()) {
-                           list.push_back(json::object{
-                               {"user_id", id},
-                               {"nickname", TextAt(account->Record(), "nickname")},
-                               {"point", IntAt(state.as_object(), "point")}});
+                           list.push_back(
+                               json::object{{"user_id", id},
+                                            {"nickname", TextOnly(account->Record(), "nickname")},
+                                            {"point", Number(state.as_object(), "point")}});
                        }
                    }
                    json::object& academy = Academy(call);
@@ -294,9 +296,9 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                        return Reply{kBadRequest, "mode"};
                    }
                    json::array list;
-                   list.push_back(json::object{
-                       {"user_id", call.Player().Id()},
-                       {"nickname", TextAt(call.Player().Record(), "nickname")}});
+                   list.push_back(
+                       json::object{{"user_id", call.Player().Id()},
+                                    {"nickname", TextOnly(call.Player().Record(), "nickname")}});
                    return Ok(json::object{{"mode", mode}, {"ranking_list", std::move(list)}});
                });
 }

@@ -3,6 +3,7 @@
 // spent (49002) and buys more with sapphires.
 
 #include <algorithm>
+#include <iterator>
 
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
@@ -10,7 +11,7 @@
 namespace devserver {
 namespace {
 
-using feature::IntAt;
+using rows::Number;
 
 enum AmbassadorCode : int {
     kNoFeed = 49001,
@@ -43,18 +44,8 @@ json::array& Votes(Account& player) {
     return votes.as_array();
 }
 
-// The wear-type keys every look of "style_list" carries, then its background and frame.
-const std::vector<std::string>& StyleKeys() {
-    static const std::vector<std::string> keys{
-        "hair",       "top",        "bottom",        "one_piece",      "outer",
-        "socks_foot", "socks_leg",  "shoes",         "makeup",         "hat",
-        "hairpin",    "earings",    "eye_deco",      "face_deco",      "necklace",
-        "scarf",      "bracelet_left", "bracelet_right", "gloves",     "hand_deco",
-        "belt",       "props_left", "props_right",   "shoulder",       "tattoo",
-        "leg_deco",   "foregroundobject", "backgroundobject", "skin",  "bg",
-        "frame"};
-    return keys;
-}
+// A look of "style_list" carries the outfit keys, then its background and frame.
+constexpr const char* kLookExtraKeys[] = {"bg", "frame"};
 
 // "style_list" holds one look with exactly the style keys, in order, each a number.
 bool IsStyleList(const json::value& value) {
@@ -63,16 +54,17 @@ bool IsStyleList(const json::value& value) {
         return false;
     }
     const json::object& look = list->front().get_object();
-    if (look.size() != StyleKeys().size()) {
+    if (look.size() != std::size(feature::kWearKeys) + std::size(kLookExtraKeys)) {
         return false;
     }
-    size_t at = 0;
-    for (const auto& entry : look) {
-        if (entry.key() != StyleKeys()[at++] || !entry.value().is_int64()) {
-            return false;
-        }
-    }
-    return true;
+    auto entry = look.begin();
+    const auto keeps = [&entry](const char* key) {
+        const bool kept = entry->key() == key && entry->value().is_int64();
+        ++entry;
+        return kept;
+    };
+    return std::all_of(std::begin(feature::kWearKeys), std::end(feature::kWearKeys), keeps) &&
+           std::all_of(std::begin(kLookExtraKeys), std::end(kLookExtraKeys), keeps);
 }
 
 // "style_obj_list": objects of the photo-card fields but the id, each a decimal text.
@@ -160,10 +152,11 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                        return Fail(kBadRequest);
                    }
                    json::value& feed = call.Player().Value("amb_feed");
-                   if (!feed.is_object() || IntAt(feed.as_object(), "feed_id") != call.Int("feed_id")) {
+                   if (!feed.is_object() ||
+                       Number(feed.as_object(), "feed_id") != call.Int("feed_id")) {
                        return Fail(kNoFeed);
                    }
-                   const std::int64_t brand = IntAt(feed.as_object(), "brand_id");
+                   const std::int64_t brand = Number(feed.as_object(), "brand_id");
                    feed = FeedOf(call, call.Int("feed_day"), call.Int("feed_id"), brand);
                    return Ok(call.Int("feed_id"));
                });
@@ -175,10 +168,10 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                          "unselected_point}: the vote kept; 49002 with no vote left"},
                [](Call& call) {
                    json::object& season = Season(call.Player());
-                   if (IntAt(season, "vote_cnt") <= 0) {
+                   if (Number(season, "vote_cnt") <= 0) {
                        return Fail(kNoVoteLeft);
                    }
-                   season["vote_cnt"] = IntAt(season, "vote_cnt") - 1;
+                   season["vote_cnt"] = Number(season, "vote_cnt") - 1;
                    json::array& votes = Votes(call.Player());
                    votes.push_back(json::object{{"vote_to", call.Text("vote_to")},
                                                 {"unselected", call.Text("unselected")}});
@@ -186,7 +179,7 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                        votes.begin(), votes.end(), [&](const json::value& vote) {
                            return vote.as_object().at("vote_to") == call.body.at("vote_to");
                        }));
-                   season["exp"] = IntAt(season, "exp") + 1;
+                   season["exp"] = Number(season, "exp") + 1;
                    return Ok(json::object{{"model_data", json::object{{"user_id", call.Text("vote_to")}}},
                                           {"amb_achv_data", json::array()},
                                           {"ans_yn", "Y"},
@@ -203,14 +196,12 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                [](Call& call) {
                    const std::int64_t count = call.Int("cnt");
                    const char* pool = call.Int("pay_type") == 0 ? "inapp_sapphire" : "free_sapphire";
-                   json::object& record = call.Player().Record();
-                   if (count <= 0 || IntAt(record, pool) < count * kVotePrice) {
+                   if (count <= 0 || !purse::Pay(call.Player(), pool, count * kVotePrice)) {
                        return Fail(kNotEnoughSapphire);
                    }
-                   record[pool] = IntAt(record, pool) - count * kVotePrice;
-                   record["sapphire"] = IntAt(record, "free_sapphire") + IntAt(record, "inapp_sapphire");
+                   json::object& record = call.Player().Record();
                    json::object& season = Season(call.Player());
-                   season["vote_cnt"] = IntAt(season, "vote_cnt") + count;
+                   season["vote_cnt"] = Number(season, "vote_cnt") + count;
                    return Ok(json::object{{"vote_cnt", season["vote_cnt"]},
                                           {"free_sapphire", record["free_sapphire"]},
                                           {"inapp_sapphire", record["inapp_sapphire"]}});

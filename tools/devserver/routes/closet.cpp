@@ -2,8 +2,10 @@
 // Per player: "user_wear", "user_item", "user_set_table" (set_table_id, complete_yn, reward_yn)
 // and "user_brand_follow" (brand_id). Prices are fixed: 10 coins a wear copy, 5 an item.
 
+#include <optional>
 #include <string>
 
+#include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
 
@@ -21,13 +23,12 @@ constexpr std::int64_t kItemCoin = 5;
 
 // Takes copies of a wear, always leaving one; false when it has not that many to spare.
 bool Dispose(Account& player, std::int64_t wearId, std::int64_t quantity, json::array& changed) {
-    json::object* wear = rows::Find(player.Table("user_wear"), "wear_id", wearId);
-    if (wear == nullptr || quantity < 1 || Number(*wear, "cnt") - quantity < 1) {
+    std::optional<json::object> wear = purse::TakeWear(player, wearId, quantity, 1);
+    if (!wear) {
         return false;
     }
-    (*wear)["cnt"] = Number(*wear, "cnt") - quantity;
-    rows::AddToRecord(player, "coin", kWearCoin * quantity);
-    changed.push_back(*wear);
+    purse::Add(player, "coin", kWearCoin * quantity);
+    changed.push_back(std::move(*wear));
     return true;
 }
 
@@ -73,17 +74,15 @@ void AddClosetRoutes(RouteRegistry& routes) {
                          "totals); 7001 when the player has fewer"},
                [](Call& call) {
                    Account& player = call.Player();
-                   json::object* item = rows::Find(player.Table("user_item"), "item_id",
-                                                   call.Int("item_id"));
                    const std::int64_t count = call.Int("cnt");
-                   if (item == nullptr || count < 1 || Number(*item, "cnt") < count) {
+                   const std::optional<json::object> item =
+                       purse::TakeItem(player, call.Int("item_id"), count);
+                   if (!item) {
                        return Fail(kNotEnough);
                    }
-                   (*item)["cnt"] = Number(*item, "cnt") - count;
-                   const std::int64_t coin = rows::AddToRecord(player, "coin", kItemCoin * count);
-                   return Ok(json::object{{"item_id", call.Int("item_id")},
-                                          {"cnt", (*item)["cnt"]},
-                                          {"coin", coin}});
+                   const std::int64_t coin = purse::Add(player, "coin", kItemCoin * count);
+                   return Ok(json::object{
+                       {"item_id", call.Int("item_id")}, {"cnt", item->at("cnt")}, {"coin", coin}});
                });
     routes.Add({.method = "GET",
                 .path = "/v1/collection/reward",
@@ -99,7 +98,7 @@ void AddClosetRoutes(RouteRegistry& routes) {
                        return Fail(kNotRewardable);
                    }
                    (*set)["reward_yn"] = "Y";
-                   rows::AddToRecord(player, "coin", 200);
+                   purse::Add(player, "coin", 200);
                    return Ok(json::object{{"set_table_id", call.Int("set_table_id")},
                                           {"reward", json::object{{"coin", 200}}}});
                });

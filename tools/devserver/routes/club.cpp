@@ -4,6 +4,7 @@
 // stamp tour and club craft are answered from simple, deterministic rules of the stand-in's own.
 
 #include <algorithm>
+#include <optional>
 
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
@@ -11,10 +12,10 @@
 namespace devserver {
 namespace {
 
-using feature::IntAt;
-using feature::IntOf;
 using feature::OutfitKeys;
-using feature::TextAt;
+using rows::Number;
+using rows::NumberOf;
+using rows::TextOnly;
 
 // The stand-in's club error codes; 35004 is the client's "the member list changed meanwhile".
 enum ClubCode : int {
@@ -61,6 +62,12 @@ public:
         json::value* club = clubs_.as_object().if_contains(std::to_string(id));
         return club != nullptr ? &club->as_object() : nullptr;
     }
+    // The answer `answer` gives for the club `id`, or 35001 when there is no such club.
+    template <class Answer>
+    Reply Require(std::int64_t id, Answer answer) {
+        json::object* club = Find(id);
+        return club != nullptr ? answer(*club) : Fail(kNoClub);
+    }
     json::object& All() { return clubs_.as_object(); }
     json::object& Create(json::object club_data) {
         json::value next = call_.game.store.SharedValue("next_club_id");
@@ -89,14 +96,14 @@ json::object& DataOf(json::object& club) {
     return club["club_data"].as_object();
 }
 std::int64_t IdOf(json::object& club) {
-    return IntAt(DataOf(club), "id");
+    return Number(DataOf(club), "id");
 }
 
 json::object MasterOf(json::object& club) {
     for (const json::value& member : club["members"].as_array()) {
-        if (IntAt(member.as_object(), "member_type") == kMemberMaster) {
+        if (Number(member.as_object(), "member_type") == kMemberMaster) {
             return json::object{{"club_id", IdOf(club)},
-                                {"nickname", TextAt(member.as_object(), "nickname")}};
+                                {"nickname", TextOnly(member.as_object(), "nickname")}};
         }
     }
     return {};
@@ -116,7 +123,7 @@ json::object ClubAnswer(json::object& club) {
 // The player's membership record (not a join request), or null.
 json::object* Membership(Account& player) {
     for (json::value& row : player.Table("user_club_member")) {
-        if (IntAt(row.as_object(), "member_type") != kMemberWaiting) {
+        if (Number(row.as_object(), "member_type") != kMemberWaiting) {
             return &row.as_object();
         }
     }
@@ -144,7 +151,7 @@ json::object NewMemberRecord(std::int64_t club_id, int member_type) {
 
 json::object* MemberOf(json::object& club, const std::string& user_id) {
     for (json::value& member : club["members"].as_array()) {
-        if (TextAt(member.as_object(), "user_id") == user_id) {
+        if (TextOnly(member.as_object(), "user_id") == user_id) {
             return &member.as_object();
         }
     }
@@ -155,7 +162,7 @@ void RemoveMember(json::object& club, const std::string& user_id) {
     json::array& members = club["members"].as_array();
     members.erase(std::remove_if(members.begin(), members.end(),
                                  [&](const json::value& member) {
-                                     return TextAt(member.as_object(), "user_id") == user_id;
+                                     return TextOnly(member.as_object(), "user_id") == user_id;
                                  }),
                   members.end());
 }
@@ -163,7 +170,7 @@ void RemoveMember(json::object& club, const std::string& user_id) {
 void CountMembers(json::object& club) {
     std::int64_t count = 0;
     for (const json::value& member : club["members"].as_array()) {
-        count += IntAt(member.as_object(), "member_type") != kMemberWaiting ? 1 : 0;
+        count += Number(member.as_object(), "member_type") != kMemberWaiting ? 1 : 0;
     }
     DataOf(club)["member_cnt"] = count;
 }
@@ -173,7 +180,7 @@ void ForgetClub(Account& account, std::int64_t club_id) {
     json::array& rows = account.Table("user_club_member");
     rows.erase(std::remove_if(rows.begin(), rows.end(),
                               [&](const json::value& row) {
-                                  return IntAt(row.as_object(), "club_id") == club_id;
+                                  return Number(row.as_object(), "club_id") == club_id;
                               }),
                rows.end());
 }
@@ -186,8 +193,8 @@ json::array HashTags(std::int64_t club_id, const json::object& lists) {
             continue;
         }
         for (const json::value& id : ids->get_array()) {
-            tags.push_back(json::object{{"club_id", club_id}, {"tag_id", IntOf(&id)},
-                                        {"tag_type", type}});
+            tags.push_back(
+                json::object{{"club_id", club_id}, {"tag_id", NumberOf(&id)}, {"tag_type", type}});
         }
     }
     return tags;
@@ -206,14 +213,14 @@ void ApplySettings(json::object& club, const json::object& body) {
         }
     }
     if (const json::value* lists = body.if_contains("hash_tag_list"); lists && lists->is_object()) {
-        club["club_hash_tag"] = HashTags(IntAt(data, "id"), lists->get_object());
+        club["club_hash_tag"] = HashTags(Number(data, "id"), lists->get_object());
     }
 }
 
 // The player's club, or null when they are in none.
 json::object* PlayerClub(Call& call, Clubs& clubs) {
     const json::object* membership = Membership(call.Player());
-    return membership != nullptr ? clubs.Find(IntAt(*membership, "club_id")) : nullptr;
+    return membership != nullptr ? clubs.Find(Number(*membership, "club_id")) : nullptr;
 }
 
 json::value& Raid(Account& player) {
@@ -229,12 +236,121 @@ json::value& Raid(Account& player) {
 std::int64_t OutfitScore(const json::object& body) {
     std::int64_t worn = 0;
     for (const char* name : feature::kWearKeys) {
-        worn += IntAt(body, name) != 0 ? 1 : 0;
+        worn += Number(body, name) != 0 ? 1 : 0;
     }
     return worn * 100;
 }
 
-void AddMembershipRoutes(RouteRegistry& routes) {
+// A change of PUT /v1/club/member: the club, and the player's place in it.
+struct MemberChange {
+    Call& call;
+    json::object& club;
+    std::int64_t clubId;
+    json::object* me;     // the player's entry in the club, or null
+    std::int64_t myType;  // 0 outside the club
+
+    bool Manages() const { return myType == kMemberMaster || myType == kMemberSub; }
+};
+
+// Each change gives kOk, or the code that refuses it.
+int AcceptRequest(MemberChange& change) {
+    const std::string target = change.call.Text("target_user_id");
+    json::object* waiting = MemberOf(change.club, target);
+    Account* account = change.call.FindAccount(target);
+    if (!change.Manages()) {
+        return kNotAllowed;
+    }
+    if (waiting == nullptr || account == nullptr ||
+        Number(*waiting, "member_type") != kMemberWaiting || Membership(*account) != nullptr) {
+        return kMemberChanged;
+    }
+    (*waiting)["member_type"] = kMemberNormal;
+    account->Table("user_club_member").clear();
+    account->Table("user_club_member").push_back(NewMemberRecord(change.clubId, kMemberNormal));
+    return kOk;
+}
+
+int RemoveMembers(MemberChange& change) {
+    if (!change.Manages()) {
+        return kNotAllowed;
+    }
+    const json::value* list = change.call.body.if_contains("target_user_id_list");
+    if (list == nullptr || !list->is_array()) {
+        return kBadRequest;
+    }
+    for (const json::value& entry : list->get_array()) {
+        const std::string user = entry.is_string() ? std::string(entry.get_string()) : "";
+        const json::object* member = MemberOf(change.club, user);
+        if (member == nullptr || Number(*member, "member_type") == kMemberMaster) {
+            return kMemberChanged;
+        }
+        RemoveMember(change.club, user);
+        if (Account* account = change.call.FindAccount(user)) {
+            ForgetClub(*account, change.clubId);
+        }
+    }
+    return kOk;
+}
+
+int Leave(MemberChange& change) {
+    if (change.me == nullptr || change.myType == kMemberWaiting) {
+        return kNotAMember;
+    }
+    if (change.myType == kMemberMaster) {
+        return kNotAllowed;  // a master deletes the club instead
+    }
+    Account& player = change.call.Player();
+    RemoveMember(change.club, player.Id());
+    ForgetClub(player, change.clubId);
+    json::array& leaver = player.Table("user_club_leaver");
+    leaver.clear();
+    leaver.push_back(
+        json::object{{"leaver_penalty_exp", change.call.Now().substr(0, 10) + kPenaltyTime}});
+    return kOk;
+}
+
+int ChangeRank(MemberChange& change) {
+    const std::string target = change.call.Text("target_user_id");
+    json::object* member = MemberOf(change.club, target);
+    const std::int64_t rank = change.call.Int("modify_m_type");
+    if (change.myType != kMemberMaster) {
+        return kNotAllowed;
+    }
+    if (member == nullptr || Number(*member, "member_type") == kMemberWaiting ||
+        rank < kMemberMaster || rank > kMemberNormal) {
+        return kMemberChanged;
+    }
+    if (rank == kMemberMaster) {
+        (*change.me)["member_type"] = kMemberNormal;
+    }
+    (*member)["member_type"] = rank;
+    for (const auto& [user, type] :
+         {std::pair{change.call.Player().Id(), Number(*change.me, "member_type")},
+          std::pair{target, rank}}) {
+        if (Account* account = change.call.FindAccount(user)) {
+            if (json::object* record = Membership(*account)) {
+                (*record)["member_type"] = type;
+            }
+        }
+    }
+    return kOk;
+}
+
+int CancelRequest(MemberChange& change) {
+    if (change.me == nullptr || change.myType != kMemberWaiting) {
+        return kMemberChanged;
+    }
+    RemoveMember(change.club, change.call.Player().Id());
+    ForgetClub(change.call.Player(), change.clubId);
+    return kOk;
+}
+
+// By m_mode.
+constexpr int (*kMemberChanges[])(MemberChange&) = {AcceptRequest, RemoveMembers, Leave, ChangeRank,
+                                                    CancelRequest};
+
+// Finding clubs: the search lists and one club.
+void AddClubFindRoutes(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/search",
                 .query = {{"s_mode", Json::String}},
@@ -252,13 +368,13 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                        json::object& club = value.as_object();
                        bool listed = false;
                        if (mode == "R" || mode == "L") {
-                           listed = TextAt(DataOf(club), "public_yn") == "Y";
+                           listed = TextOnly(DataOf(club), "public_yn") == "Y";
                        } else if (mode == "W") {
                            const json::object* member = MemberOf(club, call.Player().Id());
-                           listed = member && IntAt(*member, "member_type") == kMemberWaiting;
+                           listed = member && Number(*member, "member_type") == kMemberWaiting;
                        } else if (mode == "S") {
-                           listed = TextAt(DataOf(club), "club_name").find(name) !=
-                                    std::string::npos;
+                           listed =
+                               TextOnly(DataOf(club), "club_name").find(name) != std::string::npos;
                        }
                        if (!listed) {
                            continue;
@@ -282,10 +398,13 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                 .about = "{club_data, master_list, club_hash_tag, last_club_chat_time}"},
                [](Call& call) {
                    Clubs clubs(call);
-                   json::object* club = clubs.Find(call.Int("club_id"));
-                   return club != nullptr ? Ok(ClubAnswer(*club)) : Fail(kNoClub);
+                   return clubs.Require(call.Int("club_id"),
+                                        [](json::object& club) { return Ok(ClubAnswer(club)); });
                });
+}
 
+// A club founded, changed, deleted, and its notice.
+void AddClubItselfRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club",
                 .body = {{"club_name", Json::String},
@@ -305,7 +424,7 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                    }
                    const std::string name = call.Text("club_name");
                    for (auto& [key, value] : clubs.All()) {
-                       if (TextAt(DataOf(value.as_object()), "club_name") == name) {
+                       if (TextOnly(DataOf(value.as_object()), "club_name") == name) {
                            return Fail(kNameTaken);
                        }
                    }
@@ -321,7 +440,7 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                    const std::int64_t id = IdOf(club);
                    club["members"].as_array().push_back(
                        json::object{{"user_id", player.Id()},
-                                    {"nickname", TextAt(player.Record(), "nickname")},
+                                    {"nickname", TextOnly(player.Record(), "nickname")},
                                     {"member_type", kMemberMaster}});
                    ForgetClub(player, id);
                    player.Table("user_club_member").push_back(NewMemberRecord(id, kMemberMaster));
@@ -342,25 +461,23 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                 .about = "\"\": m_mode 0 the settings, 1 the name; 35005 for a non-master"},
                [](Call& call) {
                    Clubs clubs(call);
-                   json::object* club = clubs.Find(call.Int("club_id"));
-                   if (club == nullptr) {
-                       return Fail(kNoClub);
-                   }
-                   const json::object* me = MemberOf(*club, call.Player().Id());
-                   if (me == nullptr || IntAt(*me, "member_type") != kMemberMaster) {
-                       return Fail(kNotAllowed);
-                   }
-                   const std::int64_t mode = call.Int("m_mode");
-                   if (mode == 1) {
-                       if (call.Text("name").empty()) {
-                           return Fail(kBadRequest);
+                   return clubs.Require(call.Int("club_id"), [&](json::object& club) {
+                       const json::object* me = MemberOf(club, call.Player().Id());
+                       if (me == nullptr || Number(*me, "member_type") != kMemberMaster) {
+                           return Fail(kNotAllowed);
                        }
-                       DataOf(*club)["club_name"] = call.Text("name");
-                   } else if (mode == 0) {
-                       ApplySettings(*club, call.body);
-                   }
-                   clubs.Save();
-                   return Ok("");
+                       const std::int64_t mode = call.Int("m_mode");
+                       if (mode == 1) {
+                           if (call.Text("name").empty()) {
+                               return Fail(kBadRequest);
+                           }
+                           DataOf(club)["club_name"] = call.Text("name");
+                       } else if (mode == 0) {
+                           ApplySettings(club, call.body);
+                       }
+                       clubs.Save();
+                       return Ok("");
+                   });
                });
 
     routes.Add({.method = "DELETE",
@@ -370,23 +487,21 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                [](Call& call) {
                    Clubs clubs(call);
                    const std::int64_t id = call.Int("club_id");
-                   json::object* club = clubs.Find(id);
-                   if (club == nullptr) {
-                       return Fail(kNoClub);
-                   }
-                   const json::object* me = MemberOf(*club, call.Player().Id());
-                   if (me == nullptr || IntAt(*me, "member_type") != kMemberMaster) {
-                       return Fail(kNotAllowed);
-                   }
-                   for (const json::value& member : (*club)["members"].as_array()) {
-                       if (Account* account =
-                               call.FindAccount(TextAt(member.as_object(), "user_id"))) {
-                           ForgetClub(*account, id);
+                   return clubs.Require(id, [&](json::object& club) {
+                       const json::object* me = MemberOf(club, call.Player().Id());
+                       if (me == nullptr || Number(*me, "member_type") != kMemberMaster) {
+                           return Fail(kNotAllowed);
                        }
-                   }
-                   clubs.Remove(id);
-                   clubs.Save();
-                   return Ok("");
+                       for (const json::value& member : club["members"].as_array()) {
+                           if (Account* account =
+                                   call.FindAccount(TextOnly(member.as_object(), "user_id"))) {
+                               ForgetClub(*account, id);
+                           }
+                       }
+                       clubs.Remove(id);
+                       clubs.Save();
+                       return Ok("");
+                   });
                });
 
     routes.Add({.method = "POST",
@@ -395,20 +510,21 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                 .about = "\"\": the club's notice; by its master or a sub-master"},
                [](Call& call) {
                    Clubs clubs(call);
-                   json::object* club = clubs.Find(call.Int("club_id"));
-                   if (club == nullptr) {
-                       return Fail(kNoClub);
-                   }
-                   const json::object* me = MemberOf(*club, call.Player().Id());
-                   const std::int64_t type = me != nullptr ? IntAt(*me, "member_type") : 0;
-                   if (type != kMemberMaster && type != kMemberSub) {
-                       return Fail(kNotAllowed);
-                   }
-                   DataOf(*club)["notice"] = call.Text("notice");
-                   clubs.Save();
-                   return Ok("");
+                   return clubs.Require(call.Int("club_id"), [&](json::object& club) {
+                       const json::object* me = MemberOf(club, call.Player().Id());
+                       const std::int64_t type = me != nullptr ? Number(*me, "member_type") : 0;
+                       if (type != kMemberMaster && type != kMemberSub) {
+                           return Fail(kNotAllowed);
+                       }
+                       DataOf(club)["notice"] = call.Text("notice");
+                       clubs.Save();
+                       return Ok("");
+                   });
                });
+}
 
+// Joining, the member list and its changes.
+void AddMembershipRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/join",
                 .body = {{"club_id", Json::Int}, {"join_type", Json::Int}},
@@ -418,41 +534,40 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                    Clubs clubs(call);
                    Account& player = call.Player();
                    const std::int64_t id = call.Int("club_id");
-                   json::object* club = clubs.Find(id);
-                   if (club == nullptr) {
-                       return Fail(kNoClub);
-                   }
-                   if (Membership(player) != nullptr) {
-                       return Fail(kInAClub);
-                   }
-                   for (const json::value& leaver : player.Table("user_club_leaver")) {
-                       const std::string until = TextAt(leaver.as_object(), "leaver_penalty_exp");
-                       if (until > call.Now()) {
-                           return Ok(json::object{{"penalty_time", until}});
+                   return clubs.Require(id, [&](json::object& club) {
+                       if (Membership(player) != nullptr) {
+                           return Fail(kInAClub);
                        }
-                   }
-                   if (MemberOf(*club, player.Id()) != nullptr) {
-                       return Fail(kAlreadyDone);
-                   }
-                   const bool joinsAtOnce = IntAt(DataOf(*club), "join_type") == 0;
-                   const int type = joinsAtOnce ? kMemberNormal : kMemberWaiting;
-                   (*club)["members"].as_array().push_back(
-                       json::object{{"user_id", player.Id()},
-                                    {"nickname", TextAt(player.Record(), "nickname")},
-                                    {"member_type", type}});
-                   if (joinsAtOnce) {
-                       // The other clubs' requests end with the membership.
-                       for (auto& [key, other] : clubs.All()) {
-                           if (IdOf(other.as_object()) != id) {
-                               RemoveMember(other.as_object(), player.Id());
+                       for (const json::value& leaver : player.Table("user_club_leaver")) {
+                           const std::string until =
+                               TextOnly(leaver.as_object(), "leaver_penalty_exp");
+                           if (until > call.Now()) {
+                               return Ok(json::object{{"penalty_time", until}});
                            }
                        }
-                       player.Table("user_club_member").clear();
-                   }
-                   player.Table("user_club_member").push_back(NewMemberRecord(id, type));
-                   CountMembers(*club);
-                   clubs.Save();
-                   return Ok(json::object());
+                       if (MemberOf(club, player.Id()) != nullptr) {
+                           return Fail(kAlreadyDone);
+                       }
+                       const bool joinsAtOnce = Number(DataOf(club), "join_type") == 0;
+                       const int type = joinsAtOnce ? kMemberNormal : kMemberWaiting;
+                       club["members"].as_array().push_back(
+                           json::object{{"user_id", player.Id()},
+                                        {"nickname", TextOnly(player.Record(), "nickname")},
+                                        {"member_type", type}});
+                       if (joinsAtOnce) {
+                           // The other clubs' requests end with the membership.
+                           for (auto& [key, other] : clubs.All()) {
+                               if (IdOf(other.as_object()) != id) {
+                                   RemoveMember(other.as_object(), player.Id());
+                               }
+                           }
+                           player.Table("user_club_member").clear();
+                       }
+                       player.Table("user_club_member").push_back(NewMemberRecord(id, type));
+                       CountMembers(club);
+                       clubs.Save();
+                       return Ok(json::object());
+                   });
                });
 
     routes.Add(
@@ -466,110 +581,22 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                   "player's request; 35004 when the target is no longer what the action needs"},
         [](Call& call) {
             Clubs clubs(call);
-            Account& player = call.Player();
             const std::int64_t id = call.Int("club_id");
-            json::object* club = clubs.Find(id);
-            if (club == nullptr) {
-                return Fail(kNoClub);
-            }
-            json::object* me = MemberOf(*club, player.Id());
-            const std::int64_t myType = me != nullptr ? IntAt(*me, "member_type") : 0;
-            const bool manages = myType == kMemberMaster || myType == kMemberSub;
-            const std::int64_t mode = call.Int("m_mode");
-            const std::string target = call.Text("target_user_id");
-            switch (mode) {
-                case 0: {
-                    json::object* waiting = MemberOf(*club, target);
-                    Account* account = call.FindAccount(target);
-                    if (!manages) {
-                        return Fail(kNotAllowed);
-                    }
-                    if (waiting == nullptr || account == nullptr ||
-                        IntAt(*waiting, "member_type") != kMemberWaiting ||
-                        Membership(*account) != nullptr) {
-                        return Fail(kMemberChanged);
-                    }
-                    (*waiting)["member_type"] = kMemberNormal;
-                    account->Table("user_club_member").clear();
-                    account->Table("user_club_member").push_back(NewMemberRecord(id, kMemberNormal));
-                    break;
-                }
-                case 1: {
-                    if (!manages) {
-                        return Fail(kNotAllowed);
-                    }
-                    const json::value* list = call.body.if_contains("target_user_id_list");
-                    if (list == nullptr || !list->is_array()) {
-                        return Fail(kBadRequest);
-                    }
-                    for (const json::value& entry : list->get_array()) {
-                        const std::string user = entry.is_string() ? std::string(entry.get_string())
-                                                                   : std::string();
-                        const json::object* member = MemberOf(*club, user);
-                        if (member == nullptr || IntAt(*member, "member_type") == kMemberMaster) {
-                            return Fail(kMemberChanged);
-                        }
-                        RemoveMember(*club, user);
-                        if (Account* account = call.FindAccount(user)) {
-                            ForgetClub(*account, id);
-                        }
-                    }
-                    break;
-                }
-                case 2: {
-                    if (me == nullptr || myType == kMemberWaiting) {
-                        return Fail(kNotAMember);
-                    }
-                    if (myType == kMemberMaster) {
-                        return Fail(kNotAllowed);  // a master deletes the club instead
-                    }
-                    RemoveMember(*club, player.Id());
-                    ForgetClub(player, id);
-                    json::array& leaver = player.Table("user_club_leaver");
-                    leaver.clear();
-                    leaver.push_back(json::object{
-                        {"leaver_penalty_exp", call.Now().substr(0, 10) + kPenaltyTime}});
-                    break;
-                }
-                case 3: {
-                    json::object* member = MemberOf(*club, target);
-                    const std::int64_t rank = call.Int("modify_m_type");
-                    if (myType != kMemberMaster) {
-                        return Fail(kNotAllowed);
-                    }
-                    if (member == nullptr || IntAt(*member, "member_type") == kMemberWaiting ||
-                        rank < kMemberMaster || rank > kMemberNormal) {
-                        return Fail(kMemberChanged);
-                    }
-                    if (rank == kMemberMaster) {
-                        (*me)["member_type"] = kMemberNormal;
-                    }
-                    (*member)["member_type"] = rank;
-                    for (const auto& [user, type] :
-                         {std::pair{player.Id(), IntAt(*me, "member_type")},
-                          std::pair{target, rank}}) {
-                        if (Account* account = call.FindAccount(user)) {
-                            if (json::object* record = Membership(*account)) {
-                                (*record)["member_type"] = type;
-                            }
-                        }
-                    }
-                    break;
-                }
-                case 4: {
-                    if (me == nullptr || myType != kMemberWaiting) {
-                        return Fail(kMemberChanged);
-                    }
-                    RemoveMember(*club, player.Id());
-                    ForgetClub(player, id);
-                    break;
-                }
-                default:
+            return clubs.Require(id, [&](json::object& club) {
+                const std::int64_t mode = call.Int("m_mode");
+                if (mode < 0 || mode >= static_cast<std::int64_t>(std::size(kMemberChanges))) {
                     return Fail(kBadRequest);
-            }
-            CountMembers(*club);
-            clubs.Save();
-            return Ok("");
+                }
+                json::object* me = MemberOf(club, call.Player().Id());
+                MemberChange change{call, club, id, me,
+                                    me != nullptr ? Number(*me, "member_type") : 0};
+                if (const int code = kMemberChanges[mode](change); code != kOk) {
+                    return Fail(code);
+                }
+                CountMembers(club);
+                clubs.Save();
+                return Ok("");
+            });
         });
 
     routes.Add({.method = "GET",
@@ -579,34 +606,34 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                          "member_type}], the profile lists empty}"},
                [](Call& call) {
                    Clubs clubs(call);
-                   json::object* club = clubs.Find(call.Int("club_id"));
-                   if (club == nullptr) {
-                       return Fail(kNoClub);
-                   }
-                   json::array members, waiting;
-                   for (const json::value& member : (*club)["members"].as_array()) {
-                       (IntAt(member.as_object(), "member_type") == kMemberWaiting ? waiting
-                                                                                   : members)
-                           .push_back(member);
-                   }
-                   return Ok(json::object{{"club_member_data", members},
-                                          {"waiting_list_data", waiting},
-                                          {"waiting_user_profile", json::array()},
-                                          {"waiting_user_profile_set", json::array()},
-                                          {"wear_count_list", json::array()},
-                                          {"member_profile_set", json::array()}});
+                   return clubs.Require(call.Int("club_id"), [&](json::object& club) {
+                       json::array members, waiting;
+                       for (const json::value& member : club["members"].as_array()) {
+                           (Number(member.as_object(), "member_type") == kMemberWaiting ? waiting
+                                                                                        : members)
+                               .push_back(member);
+                       }
+                       return Ok(json::object{{"club_member_data", members},
+                                              {"waiting_list_data", waiting},
+                                              {"waiting_user_profile", json::array()},
+                                              {"waiting_user_profile_set", json::array()},
+                                              {"wear_count_list", json::array()},
+                                              {"member_profile_set", json::array()}});
+                   });
                });
+}
 
+// What the club page shows besides its members: emblems, the mascot, the daily reward, the board.
+void AddClubPageRoutes(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/emblem",
                 .query = {{"club_id", Json::Int}},
                 .about = "{emblem_list: [{emblem_id}]}: the emblems the club has used"},
                [](Call& call) {
                    Clubs clubs(call);
-                   json::object* club = clubs.Find(call.Int("club_id"));
-                   return club != nullptr
-                              ? Ok(json::object{{"emblem_list", (*club)["emblems"]}})
-                              : Fail(kNoClub);
+                   return clubs.Require(call.Int("club_id"), [](json::object& club) {
+                       return Ok(json::object{{"emblem_list", club["emblems"]}});
+                   });
                });
 
     routes.Add({.method = "POST",
@@ -618,23 +645,23 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                    json::object* club = clubs.Find(call.Int("club_id"));
                    json::object* membership = Membership(call.Player());
                    if (club == nullptr || membership == nullptr ||
-                       IntAt(*membership, "club_id") != call.Int("club_id")) {
+                       Number(*membership, "club_id") != call.Int("club_id")) {
                        return Fail(kNotAMember);
                    }
                    const std::int64_t care = call.Int("care_type");
                    if (care == 1) {
-                       if (TextAt(*membership, "daily_care_yn") == "Y") {
+                       if (TextOnly(*membership, "daily_care_yn") == "Y") {
                            return Fail(kAlreadyDone);
                        }
                        (*membership)["daily_care_yn"] = "Y";
                    } else if (care == 2) {
                        (*membership)["daily_paid_care_cnt"] =
-                           IntAt(*membership, "daily_paid_care_cnt") + 1;
+                           Number(*membership, "daily_paid_care_cnt") + 1;
                    } else {
                        return Fail(kBadRequest);
                    }
                    json::object& data = DataOf(*club);
-                   data["exp"] = IntAt(data, "exp") + 10;
+                   data["exp"] = Number(data, "exp") + 10;
                    json::object answer{{"club_data", data}};
                    clubs.Save();
                    return Ok(std::move(answer));
@@ -647,16 +674,15 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                [](Call& call) {
                    json::object* membership = Membership(call.Player());
                    if (membership == nullptr ||
-                       IntAt(*membership, "club_id") != call.Int("club_id")) {
+                       Number(*membership, "club_id") != call.Int("club_id")) {
                        return Fail(kNotAMember);
                    }
-                   if (TextAt(*membership, "reward_yn") == "Y") {
+                   if (TextOnly(*membership, "reward_yn") == "Y") {
                        return Fail(kAlreadyDone);
                    }
                    (*membership)["reward_yn"] = "Y";
-                   json::object& record = call.Player().Record();
-                   record["coin"] = IntAt(record, "coin") + 100;
-                   return Ok(json::object{{"reward_result", json::object{{"coin", record["coin"]}}}});
+                   const std::int64_t coin = purse::Add(call.Player(), "coin", 100);
+                   return Ok(json::object{{"reward_result", json::object{{"coin", coin}}}});
                });
 
     routes.Add({.method = "GET",
@@ -665,9 +691,9 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                 .about = "{board_data: the club board's posts}"},
                [](Call& call) {
                    Clubs clubs(call);
-                   json::object* club = clubs.Find(call.Int("club_id"));
-                   return club != nullptr ? Ok(json::object{{"board_data", (*club)["board"]}})
-                                          : Fail(kNoClub);
+                   return clubs.Require(call.Int("club_id"), [](json::object& club) {
+                       return Ok(json::object{{"board_data", club["board"]}});
+                   });
                });
 }
 
@@ -696,14 +722,14 @@ void AddRaidRoutes(RouteRegistry& routes) {
                          "was bought, 35010 without the sapphires"},
                [](Call& call) {
                    json::object& raid = Raid(call.Player()).as_object();
-                   if (IntAt(raid, "boss_try_recharge_cnt") > 0) {
+                   if (Number(raid, "boss_try_recharge_cnt") > 0) {
                        return Fail(kNoCharge);
                    }
-                   if (!purse::PaySapphires(call.Player().Record(), kTrialPrice)) {
+                   if (!purse::PaySapphires(call.Player(), kTrialPrice)) {
                        return Fail(kNotEnoughSapphire);
                    }
-                   raid["boss_try_recharge_cnt"] = IntAt(raid, "boss_try_recharge_cnt") + 1;
-                   raid["boss_try_cnt"] = IntAt(raid, "boss_try_cnt") + 1;
+                   raid["boss_try_recharge_cnt"] = Number(raid, "boss_try_recharge_cnt") + 1;
+                   raid["boss_try_cnt"] = Number(raid, "boss_try_cnt") + 1;
                    return Ok("");
                });
 
@@ -716,13 +742,13 @@ void AddRaidRoutes(RouteRegistry& routes) {
                          "a trial that is not the bought tries + 1"},
                [](Call& call) {
                    json::object& raid = Raid(call.Player()).as_object();
-                   if (IntAt(raid, "boss_try_cnt") <= 0 ||
-                       call.Int("trial") != IntAt(raid, "boss_try_recharge_cnt") + 1) {
+                   if (Number(raid, "boss_try_cnt") <= 0 ||
+                       call.Int("trial") != Number(raid, "boss_try_recharge_cnt") + 1) {
                        return Fail(kNoTry);
                    }
                    const std::int64_t point = OutfitScore(call.body);
-                   raid["boss_try_cnt"] = IntAt(raid, "boss_try_cnt") - 1;
-                   raid["club_boss_point"] = IntAt(raid, "club_boss_point") + point;
+                   raid["boss_try_cnt"] = Number(raid, "boss_try_cnt") - 1;
+                   raid["club_boss_point"] = Number(raid, "club_boss_point") + point;
                    return Ok(json::object{
                        {"boss_result", json::array{json::object{{"boss_id", 1}, {"point", point}}}},
                        {"boss_conditional_add", json::array{json::array{}}},
@@ -749,7 +775,7 @@ void AddRaidRoutes(RouteRegistry& routes) {
                    if (flag == nullptr) {
                        return Fail(kBadRequest);
                    }
-                   if (TextAt(*membership, flag) != "Y") {
+                   if (TextOnly(*membership, flag) != "Y") {
                        return Fail(kAlreadyDone);
                    }
                    (*membership)[flag] = "N";
@@ -773,16 +799,15 @@ void AddRaidRoutes(RouteRegistry& routes) {
                 .about = "[{club_id, chapter_id}] up to the club's max_chapter_id"},
                [](Call& call) {
                    Clubs clubs(call);
-                   json::object* club = clubs.Find(call.Int("club_id"));
-                   if (club == nullptr) {
-                       return Fail(kNoClub);
-                   }
-                   json::array chapters;
-                   for (std::int64_t id = 1; id <= IntAt(DataOf(*club), "max_chapter_id"); ++id) {
-                       chapters.push_back(
-                           json::object{{"club_id", call.Int("club_id")}, {"chapter_id", id}});
-                   }
-                   return Ok(std::move(chapters));
+                   return clubs.Require(call.Int("club_id"), [&](json::object& club) {
+                       json::array chapters;
+                       for (std::int64_t id = 1; id <= Number(DataOf(club), "max_chapter_id");
+                            ++id) {
+                           chapters.push_back(
+                               json::object{{"club_id", call.Int("club_id")}, {"chapter_id", id}});
+                       }
+                       return Ok(std::move(chapters));
+                   });
                });
 
     routes.Add({.method = "POST",
@@ -796,10 +821,10 @@ void AddRaidRoutes(RouteRegistry& routes) {
                    if (membership == nullptr) {
                        return Fail(kNotAMember);
                    }
-                   if (IntAt(*membership, "stage_play_cnt") <= 0) {
+                   if (Number(*membership, "stage_play_cnt") <= 0) {
                        return Fail(kNoPlay);
                    }
-                   (*membership)["stage_play_cnt"] = IntAt(*membership, "stage_play_cnt") - 1;
+                   (*membership)["stage_play_cnt"] = Number(*membership, "stage_play_cnt") - 1;
                    const std::int64_t point = OutfitScore(call.body);
                    json::object msg{{"result", point >= 300 ? "win" : "fail"},
                                     {"final_point", json::object{{"user_total_point", point},
@@ -833,10 +858,10 @@ void AddRaidRoutes(RouteRegistry& routes) {
                    if (membership == nullptr) {
                        return Fail(kNotAMember);
                    }
-                   if (plays <= 0 || IntAt(*membership, "stage_play_cnt") < plays) {
+                   if (plays <= 0 || Number(*membership, "stage_play_cnt") < plays) {
                        return Fail(kNoPlay);
                    }
-                   (*membership)["stage_play_cnt"] = IntAt(*membership, "stage_play_cnt") - plays;
+                   (*membership)["stage_play_cnt"] = Number(*membership, "stage_play_cnt") - plays;
                    return Ok(json::object{{"stage_id", call.Int("stage_id")}, {"play_cnt", plays}});
                });
 
@@ -847,14 +872,14 @@ void AddRaidRoutes(RouteRegistry& routes) {
                [](Call& call) {
                    json::object* membership = Membership(call.Player());
                    if (membership == nullptr ||
-                       IntAt(*membership, "club_id") != call.Int("club_id")) {
+                       Number(*membership, "club_id") != call.Int("club_id")) {
                        return Fail(kNotAMember);
                    }
-                   if (IntAt(*membership, "stage_recharge_cnt") < 1) {
+                   if (Number(*membership, "stage_recharge_cnt") < 1) {
                        return Fail(kNoCharge);
                    }
                    (*membership)["stage_recharge_cnt"] =
-                       IntAt(*membership, "stage_recharge_cnt") - 1;
+                       Number(*membership, "stage_recharge_cnt") - 1;
                    (*membership)["stage_play_cnt"] = kStagePlays;
                    return Ok("");
                });
@@ -904,22 +929,22 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                          "club_weekly_ranking}: the clubs by exp"},
                [](Call& call) {
                    Clubs clubs(call);
-                   json::object* club = clubs.Find(call.Int("club_id"));
-                   if (club == nullptr) {
-                       return Fail(kNoClub);
-                   }
-                   json::array ranking;
-                   for (auto& [key, value] : clubs.All()) {
-                       ranking.push_back(json::object{{"club_id", IdOf(value.as_object())},
-                                                      {"exp", DataOf(value.as_object())["exp"]}});
-                   }
-                   const json::value& taken = call.Player().Value("club_weekly_rewarded");
-                   return Ok(json::object{
-                       {"rank_reward_info",
-                        json::object{{"rewarded_yn", taken.is_bool() && taken.get_bool() ? "Y" : "N"}}},
-                       {"my_club_weekly_ranking",
-                        json::object{{"club_id", IdOf(*club)}, {"exp", DataOf(*club)["exp"]}}},
-                       {"club_weekly_ranking", std::move(ranking)}});
+                   return clubs.Require(call.Int("club_id"), [&](json::object& club) {
+                       json::array ranking;
+                       for (auto& [key, value] : clubs.All()) {
+                           ranking.push_back(
+                               json::object{{"club_id", IdOf(value.as_object())},
+                                            {"exp", DataOf(value.as_object())["exp"]}});
+                       }
+                       const json::value& taken = call.Player().Value("club_weekly_rewarded");
+                       return Ok(json::object{
+                           {"rank_reward_info",
+                            json::object{
+                                {"rewarded_yn", taken.is_bool() && taken.get_bool() ? "Y" : "N"}}},
+                           {"my_club_weekly_ranking",
+                            json::object{{"club_id", IdOf(club)}, {"exp", DataOf(club)["exp"]}}},
+                           {"club_weekly_ranking", std::move(ranking)}});
+                   });
                });
 
     routes.Add({.method = "POST",
@@ -935,10 +960,9 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                        return Fail(kAlreadyDone);
                    }
                    taken = true;
-                   json::object& record = call.Player().Record();
-                   record["coin"] = IntAt(record, "coin") + 300;
+                   const std::int64_t coin = purse::Add(call.Player(), "coin", 300);
                    return Ok(json::object{{"reward_entitle", 0},
-                                          {"reward_info", json::object{{"coin", record["coin"]}}}});
+                                          {"reward_info", json::object{{"coin", coin}}}});
                });
 
     routes.Add({.method = "GET",
@@ -947,12 +971,11 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                 .about = "{my_club_total_ranking, club_total_ranking}"},
                [](Call& call) {
                    Clubs clubs(call);
-                   json::object* club = clubs.Find(call.Int("club_id"));
-                   if (club == nullptr) {
-                       return Fail(kNoClub);
-                   }
-                   return Ok(json::object{{"my_club_total_ranking", json::object{{"club_id", IdOf(*club)}}},
-                                          {"club_total_ranking", json::array()}});
+                   return clubs.Require(call.Int("club_id"), [&](json::object& club) {
+                       return Ok(json::object{
+                           {"my_club_total_ranking", json::object{{"club_id", IdOf(club)}}},
+                           {"club_total_ranking", json::array()}});
+                   });
                });
 
     routes.Add({.method = "GET",
@@ -961,12 +984,10 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                 .about = "{overall_ranking, weekly_ranking}: the members"},
                [](Call& call) {
                    Clubs clubs(call);
-                   json::object* club = clubs.Find(call.Int("club_id"));
-                   if (club == nullptr) {
-                       return Fail(kNoClub);
-                   }
-                   return Ok(json::object{{"overall_ranking", (*club)["members"]},
-                                          {"weekly_ranking", (*club)["members"]}});
+                   return clubs.Require(call.Int("club_id"), [&](json::object& club) {
+                       return Ok(json::object{{"overall_ranking", club["members"]},
+                                              {"weekly_ranking", club["members"]}});
+                   });
                });
 
     routes.Add({.method = "GET",
@@ -975,11 +996,9 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                 .about = "{club_stamp_tour_info: {mission id: copies given}}"},
                [](Call& call) {
                    Clubs clubs(call);
-                   json::object* club = clubs.Find(call.Int("club_id"));
-                   if (club == nullptr) {
-                       return Fail(kNoClub);
-                   }
-                   return Ok(json::object{{"club_stamp_tour_info", StampTour(*club)}});
+                   return clubs.Require(call.Int("club_id"), [&](json::object& club) {
+                       return Ok(json::object{{"club_stamp_tour_info", StampTour(club)}});
+                   });
                });
 
     routes.Add(
@@ -1000,29 +1019,24 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
             std::int64_t copies = 0;
             for (const json::value& entry : call.body.at("wear_list").as_array()) {
                 const json::object* wear = entry.if_object();
-                if (wear == nullptr || IntAt(*wear, "wear_cnt") <= 0) {
+                if (wear == nullptr || Number(*wear, "wear_cnt") <= 0) {
                     return Fail(kBadRequest);
                 }
-                const std::int64_t wearId = IntAt(*wear, "wear_id");
-                const std::int64_t count = IntAt(*wear, "wear_cnt");
-                json::object* owned = nullptr;
-                for (json::value& row : player.Table("user_wear")) {
-                    if (IntAt(row.as_object(), "wear_id") == wearId) {
-                        owned = &row.as_object();
-                    }
-                }
-                if (owned == nullptr || IntAt(*owned, "cnt") - count < 1) {
+                const std::int64_t count = Number(*wear, "wear_cnt");
+                std::optional<json::object> owned =
+                    purse::TakeWear(player, Number(*wear, "wear_id"), count, 1);
+                if (!owned) {
                     return Fail(kNotEnoughWear);
                 }
-                (*owned)["cnt"] = IntAt(*owned, "cnt") - count;
-                given.push_back(*owned);
+                given.push_back(std::move(*owned));
                 copies += count;
             }
             json::object& tour = StampTour(*club);
             const std::string mission = std::to_string(call.Int("mission_id"));
-            tour[mission] = IntOf(tour.if_contains(mission)) + copies;
+            tour[mission] = NumberOf(tour.if_contains(mission)) + copies;
             json::object* membership = Membership(player);
-            (*membership)["contribution_point"] = IntAt(*membership, "contribution_point") + copies;
+            (*membership)["contribution_point"] =
+                Number(*membership, "contribution_point") + copies;
             json::object answer{{"club_stamp_tour_info", tour},
                                 {"club_member_info", *membership},
                                 {"club_info", DataOf(*club)},
@@ -1041,7 +1055,7 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                    for (auto& [key, value] : clubs.All()) {
                        std::int64_t copies = 0;
                        for (const auto& mission : StampTour(value.as_object())) {
-                           copies += IntOf(&mission.value());
+                           copies += NumberOf(&mission.value());
                        }
                        ranking.push_back(
                            json::object{{"club_id", IdOf(value.as_object())}, {"copies", copies}});
@@ -1057,9 +1071,9 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                [](Call& call) {
                    for (json::value& row : call.Player().Table("club_stamp_tour_rank_info")) {
                        json::object& rank = row.as_object();
-                       if (TextAt(rank, "reward_yn") != "Y") {
+                       if (TextOnly(rank, "reward_yn") != "Y") {
                            rank["reward_yn"] = "Y";
-                           return Ok(json::object{{"final_rank", IntAt(rank, "final_rank")}});
+                           return Ok(json::object{{"final_rank", Number(rank, "final_rank")}});
                        }
                    }
                    return Fail(kNoRank);
@@ -1113,7 +1127,7 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                    }
                    json::object& progress = CraftProgress(call.Player());
                    const std::string dev = std::to_string(call.Int("dev_id"));
-                   progress[dev] = IntOf(progress.if_contains(dev)) + count;
+                   progress[dev] = NumberOf(progress.if_contains(dev)) + count;
                    return Ok(json::object{
                        {"dev_prog_data", json::object{{"club_dev_id", call.Int("dev_id")},
                                                       {"material_type", call.Int("p_type")},
@@ -1134,10 +1148,9 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                    [like](Call& call) {
                        json::array& likes = Likes(call.Player());
                        const std::int64_t dev = call.Int("dev_id");
-                       const auto found = std::find_if(likes.begin(), likes.end(),
-                                                       [dev](const json::value& id) {
-                                                           return IntOf(&id) == dev;
-                                                       });
+                       const auto found = std::find_if(
+                           likes.begin(), likes.end(),
+                           [dev](const json::value& id) { return NumberOf(&id) == dev; });
                        if (like == (found != likes.end())) {
                            return Fail(kAlreadyDone);
                        }
@@ -1161,25 +1174,17 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                    if (count <= 0) {
                        return Fail(kBadRequest);
                    }
-                   json::array& wears = player.Table("user_wear");
-                   for (json::value& row : wears) {
-                       if (IntAt(row.as_object(), "wear_id") == wearId) {
-                           row.as_object()["cnt"] = IntAt(row.as_object(), "cnt") + count;
-                           return Ok(json::object{{"wear_result", row}});
-                       }
-                   }
-                   json::object wear{{"wear_id", wearId}, {"cnt", count},
-                                     {"user_id", player.Id()}, {"id", 990000 + wearId},
-                                     {"favorite_yn", "N"}};
-                   wears.push_back(wear);
-                   return Ok(json::object{{"wear_result", std::move(wear)}});
+                   return Ok(json::object{{"wear_result", purse::AddWear(player, wearId, count)}});
                });
 }
 
 }  // namespace
 
 void AddClubRoutes(RouteRegistry& routes) {
+    AddClubFindRoutes(routes);
+    AddClubItselfRoutes(routes);
     AddMembershipRoutes(routes);
+    AddClubPageRoutes(routes);
     AddRaidRoutes(routes);
     AddClubActivityRoutes(routes);
 }

@@ -14,6 +14,9 @@ namespace devserver {
 namespace {
 
 using namespace feature;
+using rows::Number;
+using rows::NumberOf;
+using rows::TextOnly;
 
 constexpr std::int64_t kCraftSeconds = 3600;
 constexpr std::int64_t kCatalystSeconds = 600;
@@ -42,22 +45,6 @@ json::array& Workshop(Call& call) {
     return slots;
 }
 
-// A wear added to the owned wears; its row after the gain.
-json::object GainWear(Call& call, std::int64_t wearId, std::int64_t count) {
-    json::array& wears = call.Player().Table("user_wear");
-    json::object* wear = FindRow(wears, "wear_id", wearId);
-    if (wear == nullptr) {
-        wears.push_back(json::object{{"wear_id", wearId},
-                                     {"cnt", 0},
-                                     {"user_id", call.Player().Id()},
-                                     {"id", 880000 + wearId},
-                                     {"favorite_yn", "N"}});
-        wear = &wears.back().as_object();
-    }
-    (*wear)["cnt"] = IntAt(*wear, "cnt") + count;
-    return *wear;
-}
-
 std::int64_t PositiveCount(Call& call, const char* key) {
     return std::max<std::int64_t>(0, call.Int(key));
 }
@@ -74,7 +61,8 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    if (count == 0) {
                        return Reply{kBadRequest, "cnt"};
                    }
-                   return Ok(json::object{{"wear", GainWear(call, call.Int("design_id"), count)}});
+                   return Ok(json::object{
+                       {"wear", purse::AddWear(call.Player(), call.Int("design_id"), count)}});
                });
 
     routes.Add({.method = "POST",
@@ -86,7 +74,7 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    if (count == 0) {
                        return Reply{kBadRequest, "cnt"};
                    }
-                   return Ok(GainWear(call, call.Int("process_id"), count));
+                   return Ok(purse::AddWear(call.Player(), call.Int("process_id"), count));
                });
 
     routes.Add({.method = "POST",
@@ -99,7 +87,8 @@ void AddCraftRoutes(RouteRegistry& routes) {
                        return Reply{kBadRequest, "cnt"};
                    }
                    const std::int64_t id = call.Int("reform_id");
-                   return Ok(json::object{{"reform_id", id}, {"wear", GainWear(call, id, count)}});
+                   return Ok(json::object{{"reform_id", id},
+                                          {"wear", purse::AddWear(call.Player(), id, count)}});
                });
 
     routes.Add({.method = "POST",
@@ -111,8 +100,8 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    if (count == 0) {
                        return Reply{kBadRequest, "cnt"};
                    }
-                   return Ok(
-                       json::object{{"wear", GainWear(call, call.Int("design_wear_id"), count)}});
+                   return Ok(json::object{
+                       {"wear", purse::AddWear(call.Player(), call.Int("design_wear_id"), count)}});
                });
 
     routes.Add({.method = "POST",
@@ -126,13 +115,14 @@ void AddCraftRoutes(RouteRegistry& routes) {
                 .about = "{mission_data, workshop_data: [the slot]}: a craft of the wear starts in "
                          "an open, idle slot"},
                [](Call& call) {
-                   json::object* slot = FindRow(Workshop(call), "slot_id", call.Int("target_slot_id"));
-                   if (slot == nullptr || TextAt(*slot, "open_yn") != "Y" ||
-                       !TextAt(*slot, "start_time").empty()) {
+                   json::object* slot =
+                       rows::Find(Workshop(call), "slot_id", call.Int("target_slot_id"));
+                   if (slot == nullptr || TextOnly(*slot, "open_yn") != "Y" ||
+                       !TextOnly(*slot, "start_time").empty()) {
                        return Fail(kSlotNotFree);
                    }
                    for (const json::value& catalyst : call.body.at("buff_item").as_array()) {
-                       const std::int64_t number = IntOf(&catalyst);
+                       const std::int64_t number = NumberOf(&catalyst);
                        if (number < 1 || number > 3) {
                            return Reply{kBadRequest, "buff_item"};
                        }
@@ -156,14 +146,14 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    json::array& slots = Workshop(call);
                    std::int64_t open = 0;
                    for (const json::value& row : slots) {
-                       open += TextAt(row.as_object(), "open_yn") == "Y" ? 1 : 0;
+                       open += TextOnly(row.as_object(), "open_yn") == "Y" ? 1 : 0;
                    }
                    const std::int64_t number = call.Int("target_slot_num");
-                   json::object* slot = FindRow(slots, "slot_id", number);
+                   json::object* slot = rows::Find(slots, "slot_id", number);
                    if (number != open + 1 || slot == nullptr || number > 3) {
                        return Fail(kWrongSlot);
                    }
-                   if (!purse::PaySapphires(call.Player().Record(), kSlotCosts[number])) {
+                   if (!purse::PaySapphires(call.Player(), kSlotCosts[number])) {
                        return Fail(kNotEnough);
                    }
                    (*slot)["open_yn"] = "Y";
@@ -176,14 +166,16 @@ void AddCraftRoutes(RouteRegistry& routes) {
                 .about = "{inapp_sapphire, free_sapphire}: the slot's craft finished now for 10 "
                          "sapphires per started minute left"},
                [](Call& call) {
-                   json::object* slot = FindRow(Workshop(call), "slot_id", call.Int("target_slot_id"));
-                   if (slot == nullptr || TextAt(*slot, "start_time").empty()) {
+                   json::object* slot =
+                       rows::Find(Workshop(call), "slot_id", call.Int("target_slot_id"));
+                   if (slot == nullptr || TextOnly(*slot, "start_time").empty()) {
                        return Fail(kNotFinished);
                    }
                    const std::int64_t rest = std::max<std::int64_t>(
-                       0, SecondsOf(TextAt(*slot, "end_time")) - SecondsOf(call.Now()));
+                       0, SecondsOf(TextOnly(*slot, "end_time")) - SecondsOf(call.Now()));
                    json::object& user = call.Player().Record();
-                   if (!purse::PaySapphires(user, kFinishCostPerMinute * ((rest + 59) / 60))) {
+                   if (!purse::PaySapphires(call.Player(),
+                                            kFinishCostPerMinute * ((rest + 59) / 60))) {
                        return Fail(kNotEnough);
                    }
                    (*slot)["end_time"] = call.Now();
@@ -197,16 +189,18 @@ void AddCraftRoutes(RouteRegistry& routes) {
                 .about = "{result: 1, result_value: the wear's owned record}: the finished craft "
                          "collected, the slot idle again"},
                [](Call& call) {
-                   json::object* slot = FindRow(Workshop(call), "slot_id", call.Int("target_slot_id"));
-                   if (slot == nullptr || TextAt(*slot, "start_time").empty() ||
-                       SecondsOf(TextAt(*slot, "end_time")) > SecondsOf(call.Now())) {
+                   json::object* slot =
+                       rows::Find(Workshop(call), "slot_id", call.Int("target_slot_id"));
+                   if (slot == nullptr || TextOnly(*slot, "start_time").empty() ||
+                       SecondsOf(TextOnly(*slot, "end_time")) > SecondsOf(call.Now())) {
                        return Fail(kNotFinished);
                    }
-                   const std::int64_t wearId = IntAt(*slot, "result_id");
+                   const std::int64_t wearId = Number(*slot, "result_id");
                    (*slot)["start_time"] = "";
                    (*slot)["end_time"] = "";
                    (*slot)["result_id"] = 0;
-                   return Ok(json::object{{"result", 1}, {"result_value", GainWear(call, wearId, 1)}});
+                   return Ok(json::object{
+                       {"result", 1}, {"result_value", purse::AddWear(call.Player(), wearId, 1)}});
                });
 }
 

@@ -440,7 +440,7 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                 .body = {{"user_reward_id", Json::IntText}, {"r_type", Json::IntText}},
                 .about = "{reward_data: {coin: 50}}: a like reward"},
                [](Call& call) {
-                   purse::Add(call.Player().Record(), "coin", 50);
+                   purse::Add(call.Player(), "coin", 50);
                    return Ok(json::object{{"reward_data", json::object{{"coin", 50}}}});
                });
 

@@ -6,6 +6,7 @@
 // option; each option spends one stamp item.
 
 #include <algorithm>
+#include <optional>
 
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
@@ -14,9 +15,13 @@ namespace devserver {
 namespace {
 
 using namespace feature;
+using rows::Number;
+using rows::NumberOf;
+using rows::TextOnly;
 
 constexpr std::int64_t kTripSeconds = 3600;
 constexpr std::int64_t kStampItem = 9001;
+constexpr std::int64_t kTrainingItem = 8001;
 constexpr std::int64_t kFinishCostPerMinute = 10;
 constexpr std::int64_t kSlotCost = 100;
 constexpr std::int64_t kVehicleCost = 50;
@@ -40,33 +45,21 @@ json::array& Slots(Call& call) {
 json::array TeammatesOf(Call& call, std::int64_t vehicleId) {
     json::array list;
     for (json::value& row : call.Player().Table("user_dispatch_teammate")) {
-        if (IntAt(row.as_object(), "vehicle_id") == vehicleId) {
+        if (Number(row.as_object(), "vehicle_id") == vehicleId) {
             list.push_back(row);
         }
     }
     return list;
 }
 
-bool SpendItem(Call& call, std::int64_t itemId, std::int64_t count, json::object* after) {
-    json::object* item = FindRow(call.Player().Table("user_item"), "item_id", itemId);
-    if (item == nullptr || IntAt(*item, "cnt") < count) {
-        return false;
-    }
-    (*item)["cnt"] = IntAt(*item, "cnt") - count;
-    if (after != nullptr) {
-        *after = *item;
-    }
-    return true;
-}
-
 Reply Buy(Call& call, const char* table, const char* key, std::int64_t id, std::int64_t price,
           json::object row) {
     json::array& owned = call.Player().Table(table);
-    if (FindRow(owned, key, id) != nullptr) {
+    if (rows::Find(owned, key, id) != nullptr) {
         return Reply{kBadRequest, key};
     }
     json::object& user = call.Player().Record();
-    if (!purse::PaySapphires(user, price)) {
+    if (!purse::PaySapphires(call.Player(), price)) {
         return Fail(kNotEnough);
     }
     owned.push_back(row);
@@ -104,16 +97,16 @@ void AddDispatchRoutes(RouteRegistry& routes) {
         [](Call& call) {
             const std::int64_t vehicleId = call.Int("vehicle_id");
             json::object* vehicle =
-                FindRow(call.Player().Table("user_dispatch_vehicle"), "vehicle_id", vehicleId);
+                rows::Find(call.Player().Table("user_dispatch_vehicle"), "vehicle_id", vehicleId);
             if (vehicle == nullptr) {
                 return Fail(kNotOwned);
             }
-            if (IntAt(*vehicle, "on_dispatch") != 0) {
+            if (Number(*vehicle, "on_dispatch") != 0) {
                 return Fail(kSlotBusy);
             }
             json::object* slot = nullptr;
             for (json::value& row : Slots(call)) {
-                if (IntAt(row.as_object(), "vehicle_id") == 0) {
+                if (Number(row.as_object(), "vehicle_id") == 0) {
                     slot = &row.as_object();
                     break;
                 }
@@ -129,13 +122,16 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                 }
                 options += flag == "Y" ? 1 : 0;
             }
-            json::object stamp;
-            if (options > 0 && !SpendItem(call, kStampItem, options, &stamp)) {
-                return Fail(kNotEnough);
+            std::optional<json::object> stamp;
+            if (options > 0) {
+                stamp = purse::TakeItem(call.Player(), kStampItem, options);
+                if (!stamp) {
+                    return Fail(kNotEnough);
+                }
             }
             for (const json::value& id : call.body.at("teammate_ids").as_array()) {
-                json::object* mate = FindRow(call.Player().Table("user_dispatch_teammate"),
-                                             "teammate_id", IntOf(&id));
+                json::object* mate = rows::Find(call.Player().Table("user_dispatch_teammate"),
+                                                "teammate_id", NumberOf(&id));
                 if (mate == nullptr) {
                     return Fail(kNotOwned);
                 }
@@ -156,8 +152,8 @@ void AddDispatchRoutes(RouteRegistry& routes) {
             json::object answer{{"dispatch_slot", *slot},
                                 {"vehicle", *vehicle},
                                 {"teammates", TeammatesOf(call, vehicleId)}};
-            if (options > 0) {
-                answer["stamp"] = stamp;
+            if (stamp) {
+                answer["stamp"] = std::move(*stamp);
             }
             return Ok(std::move(answer));
         });
@@ -168,68 +164,71 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                 .about = "{coin_cnt, wear, stamp, dispatch_slot, vehicle, teammates}: the slot's "
                          "finished trip collected: coins, the wear, the slot free again"},
                [](Call& call) {
-                   json::object* slot = FindRow(Slots(call), "slot_num", call.Int("slot_num"));
-                   if (slot == nullptr || IntAt(*slot, "vehicle_id") == 0) {
+                   json::object* slot = rows::Find(Slots(call), "slot_num", call.Int("slot_num"));
+                   if (slot == nullptr || Number(*slot, "vehicle_id") == 0) {
                        return Fail(kNoTrip);
                    }
-                   const std::int64_t vehicleId = IntAt(*slot, "vehicle_id");
-                   json::object* vehicle = FindRow(call.Player().Table("user_dispatch_vehicle"),
-                                                   "vehicle_id", vehicleId);
+                   const std::int64_t vehicleId = Number(*slot, "vehicle_id");
+                   json::object* vehicle = rows::Find(call.Player().Table("user_dispatch_vehicle"),
+                                                      "vehicle_id", vehicleId);
                    if (vehicle == nullptr ||
-                       SecondsOf(TextAt(*vehicle, "dispatch_end_time")) > SecondsOf(call.Now())) {
+                       SecondsOf(TextOnly(*vehicle, "dispatch_end_time")) > SecondsOf(call.Now())) {
                        return Fail(kNoTrip);
                    }
                    json::array mates = TeammatesOf(call, vehicleId);
                    for (json::value& row : call.Player().Table("user_dispatch_teammate")) {
                        json::object& mate = row.as_object();
-                       if (IntAt(mate, "vehicle_id") == vehicleId) {
+                       if (Number(mate, "vehicle_id") == vehicleId) {
                            mate["on_dispatch"] = 0;
                        }
                    }
                    for (json::value& row : mates) {
                        row.as_object()["on_dispatch"] = 0;
                    }
-                   const std::int64_t wearId = IntAt(*vehicle, "earn_wear_id");
+                   const std::int64_t wearId = Number(*vehicle, "earn_wear_id");
                    (*vehicle)["on_dispatch"] = 0;
                    (*slot)["vehicle_id"] = 0;
-                   json::object& user = call.Player().Record();
-                   user["coin"] = IntAt(user, "coin") + kTripCoins;
+                   purse::Add(call.Player(), "coin", kTripCoins);
+                   if (wearId != 0) {
+                       purse::AddWear(call.Player(), wearId, 1);
+                   }
                    json::object answer{{"coin_cnt", kTripCoins},
                                        {"wear", json::object{{"wear_id", wearId}, {"cnt", 1}}},
                                        {"dispatch_slot", *slot},
                                        {"vehicle", *vehicle},
                                        {"teammates", std::move(mates)}};
                    if (json::object* stamp =
-                           FindRow(call.Player().Table("user_item"), "item_id", kStampItem)) {
+                           rows::Find(call.Player().Table("user_item"), "item_id", kStampItem)) {
                        answer["stamp"] = *stamp;
                    }
                    return Ok(std::move(answer));
                });
 
-    routes.Add({.method = "POST",
-                .path = "/v1/dispatch/slot",
-                .body = {{"slot_num", Json::Int}},
-                .about = "{sapphire, vehicle}: the slot's trip finished now, 10 sapphires for "
-                         "each whole minute left plus one"},
-               [](Call& call) {
-                   json::object* slot = FindRow(Slots(call), "slot_num", call.Int("slot_num"));
-                   if (slot == nullptr || IntAt(*slot, "vehicle_id") == 0) {
-                       return Fail(kNoTrip);
-                   }
-                   json::object* vehicle = FindRow(call.Player().Table("user_dispatch_vehicle"),
-                                                   "vehicle_id", IntAt(*slot, "vehicle_id"));
-                   if (vehicle == nullptr) {
-                       return Fail(kNoTrip);
-                   }
-                   const std::int64_t rest = std::max<std::int64_t>(
-                       0, SecondsOf(TextAt(*vehicle, "dispatch_end_time")) - SecondsOf(call.Now()));
-                   json::object& user = call.Player().Record();
-                   if (!purse::PaySapphires(user, kFinishCostPerMinute * (rest / 60 + 1))) {
-                       return Fail(kNotEnough);
-                   }
-                   (*vehicle)["dispatch_end_time"] = call.Now();
-                   return Ok(json::object{{"sapphire", SapphireOf(user)}, {"vehicle", *vehicle}});
-               });
+    routes.Add(
+        {.method = "POST",
+         .path = "/v1/dispatch/slot",
+         .body = {{"slot_num", Json::Int}},
+         .about = "{sapphire, vehicle}: the slot's trip finished now, 10 sapphires for "
+                  "each whole minute left plus one"},
+        [](Call& call) {
+            json::object* slot = rows::Find(Slots(call), "slot_num", call.Int("slot_num"));
+            if (slot == nullptr || Number(*slot, "vehicle_id") == 0) {
+                return Fail(kNoTrip);
+            }
+            json::object* vehicle = rows::Find(call.Player().Table("user_dispatch_vehicle"),
+                                               "vehicle_id", Number(*slot, "vehicle_id"));
+            if (vehicle == nullptr) {
+                return Fail(kNoTrip);
+            }
+            const std::int64_t rest = std::max<std::int64_t>(
+                0, SecondsOf(TextOnly(*vehicle, "dispatch_end_time")) - SecondsOf(call.Now()));
+            json::object& user = call.Player().Record();
+            if (!purse::PaySapphires(call.Player(), kFinishCostPerMinute * (rest / 60 + 1))) {
+                return Fail(kNotEnough);
+            }
+            (*vehicle)["dispatch_end_time"] = call.Now();
+            return Ok(json::object{{"sapphire", SapphireOf(user)}, {"vehicle", *vehicle}});
+        });
 
     routes.Add({.method = "GET",
                 .path = "/v1/dispatch/slot",
@@ -240,7 +239,7 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                        return Fail(kAllSlotsOpen);
                    }
                    json::object& user = call.Player().Record();
-                   if (!purse::PaySapphires(user, kSlotCost)) {
+                   if (!purse::PaySapphires(call.Player(), kSlotCost)) {
                        return Fail(kNotEnough);
                    }
                    const std::int64_t number = static_cast<std::int64_t>(slots.size()) + 1;
@@ -315,18 +314,17 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                    if (modify != "Y" && modify != "N") {
                        return Reply{kBadRequest, "mod_idx"};
                    }
-                   json::object& user = call.Player().Record();
+                   Account& player = call.Player();
                    if (pay == "C") {
-                       if (IntAt(user, "coin") < 100) {
+                       if (!purse::Pay(player, "coin", 100)) {
                            return Fail(kNotEnough);
                        }
-                       user["coin"] = IntAt(user, "coin") - 100;
                    } else if (pay == "S") {
-                       if (!purse::PaySapphires(user, 10)) {
+                       if (!purse::PaySapphires(player, 10)) {
                            return Fail(kNotEnough);
                        }
                    } else if (pay == "I") {
-                       if (!SpendItem(call, 8001, 1, nullptr)) {
+                       if (!purse::TakeItem(player, kTrainingItem, 1)) {
                            return Fail(kNotEnough);
                        }
                    } else {
@@ -344,6 +342,7 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                            attrs[key] = 0;
                        }
                    }
+                   json::object& user = player.Record();
                    return Ok(json::object{{"user_training", attrs},
                                           {"coin", user["coin"]},
                                           {"free_sapphire", user["free_sapphire"]},

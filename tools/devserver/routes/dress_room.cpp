@@ -20,12 +20,7 @@ const char* const kSyncKeys[] = {"facebook_id", "google_id", "apple_id"};
 
 Reply MarkFavorite(Call& call, const char* flag) {
     const std::int64_t wearId = call.Int("target_wear_id");
-    for (json::value& wear : call.Player().Table("user_wear")) {
-        json::object* object = wear.if_object();
-        if (object != nullptr && Number(*object, "wear_id") == wearId) {
-            (*object)["favorite_yn"] = flag;
-        }
-    }
+    purse::SetFavorite(call.Player(), wearId, flag);
     return Ok(json::object{{"target_wear_id", wearId}, {"favorite_yn", flag}});
 }
 

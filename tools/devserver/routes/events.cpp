@@ -8,6 +8,7 @@
 
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
+#include "devserver/routes/row_helpers.h"
 
 namespace devserver {
 namespace {
@@ -24,10 +25,6 @@ json::array& ArrayValue(Account& account, std::string_view name) {
         stored = json::array();
     }
     return stored.as_array();
-}
-
-std::int64_t NumberOf(const json::value& value) {
-    return value.is_int64() ? value.get_int64() : 0;
 }
 
 }  // namespace
@@ -77,7 +74,7 @@ void AddEventRoutes(RouteRegistry& routes) {
                    json::array list;
                    for (const json::value& entry :
                         ArrayValue(call.Player(), "event_package_purchase")) {
-                       if (NumberOf(entry.as_object().at("event_type")) == type) {
+                       if (rows::NumberOf(&entry.as_object().at("event_type")) == type) {
                            list.push_back(entry);
                        }
                    }
@@ -92,7 +89,7 @@ void AddEventRoutes(RouteRegistry& routes) {
                          "not reach"},
                [](Call& call) {
                    Account& me = call.Player();
-                   if (!purse::PaySapphires(me.Record(), kEventPackagePrice)) {
+                   if (!purse::PaySapphires(me, kEventPackagePrice)) {
                        return Fail(purse::kNotEnough);
                    }
                    const std::int64_t type = call.Int("event_type");
@@ -101,8 +98,8 @@ void AddEventRoutes(RouteRegistry& routes) {
                    json::object* record = nullptr;
                    for (json::value& entry : bought) {
                        json::object& each = entry.as_object();
-                       if (NumberOf(each["e_product_id"]) == product &&
-                           NumberOf(each["event_type"]) == type) {
+                       if (rows::NumberOf(&each["e_product_id"]) == product &&
+                           rows::NumberOf(&each["event_type"]) == type) {
                            record = &each;
                        }
                    }
@@ -113,11 +110,11 @@ void AddEventRoutes(RouteRegistry& routes) {
                                                      {"event_type", type}});
                        record = &bought.back().as_object();
                    }
-                   (*record)["purchase_cnt"] = NumberOf((*record)["purchase_cnt"]) + 1;
-                   return Ok(json::object{
-                       {"inapp_sapphire", purse::Number(me.Record(), "inapp_sapphire")},
-                       {"free_sapphire", purse::Number(me.Record(), "free_sapphire")},
-                       {"purchase_data", json::array{*record}}});
+                   (*record)["purchase_cnt"] = rows::NumberOf(&(*record)["purchase_cnt"]) + 1;
+                   return Ok(
+                       json::object{{"inapp_sapphire", rows::Number(me.Record(), "inapp_sapphire")},
+                                    {"free_sapphire", rows::Number(me.Record(), "free_sapphire")},
+                                    {"purchase_data", json::array{*record}}});
                });
 
     routes.Add({.method = "GET",
@@ -158,8 +155,8 @@ void AddEventRoutes(RouteRegistry& routes) {
                    }
                    stored.as_object()["color_reward_uptime"] = call.Now();
                    json::value& taken = me.Value("lucky_color_take_cnt");
-                   taken = NumberOf(taken) + 1;
-                   purse::Add(me.Record(), "coin", 100);
+                   taken = rows::NumberOf(&taken) + 1;
+                   purse::Add(me, "coin", 100);
                    return Ok(json::object{{"reward_data", json::object{{"coin", 100}}},
                                           {"take_cnt", taken},
                                           {"color_reward_uptime", call.Now()}});
@@ -185,9 +182,10 @@ void AddEventRoutes(RouteRegistry& routes) {
                          "reward event_id * 100 + cell; 44001 once all 25 are collected"},
                [](Call& call) {
                    json::array& board = ArrayValue(call.Player(), "bingo");
-                   const auto cells = std::count_if(board.begin(), board.end(), [](const json::value& e) {
-                       return NumberOf(e.as_object().at("bingo_type")) == 0;
-                   });
+                   const auto cells =
+                       std::count_if(board.begin(), board.end(), [](const json::value& e) {
+                           return rows::NumberOf(&e.as_object().at("bingo_type")) == 0;
+                       });
                    if (cells >= kBingoCells) {
                        return Fail(kBingoFull);
                    }
@@ -205,7 +203,7 @@ void AddEventRoutes(RouteRegistry& routes) {
                [](Call& call) {
                    json::array& board = ArrayValue(call.Player(), "bingo");
                    if (std::any_of(board.begin(), board.end(), [](const json::value& e) {
-                           return NumberOf(e.as_object().at("bingo_type")) == 2;
+                           return rows::NumberOf(&e.as_object().at("bingo_type")) == 2;
                        })) {
                        return Fail(kBingoAllTaken);
                    }
@@ -232,7 +230,7 @@ void AddEventRoutes(RouteRegistry& routes) {
                        stored = json::object();
                    }
                    json::value& count = stored.as_object()[std::to_string(id)];
-                   count = NumberOf(count) + 1;
+                   count = rows::NumberOf(&count) + 1;
                    return Ok(json::object{{"event_journey_exchange_id", id}, {"exchange_cnt", count}});
                });
 }

@@ -13,6 +13,8 @@ namespace devserver {
 namespace {
 
 using namespace feature;
+using rows::Number;
+using rows::TextOnly;
 
 constexpr int kVoteLimit = 10;
 constexpr int kDelaySeconds = 600;
@@ -95,7 +97,7 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                    if (mode != 0 && mode != 2) {
                        return Reply{kBadRequest, "mode"};
                    }
-                   if (mode == 0 && TextAt(Entry(call), "involved_yn") != "Y") {
+                   if (mode == 0 && TextOnly(Entry(call), "involved_yn") != "Y") {
                        return Fail(kNotJoined);
                    }
                    const json::object look = OutfitOf(call.body);
@@ -118,7 +120,7 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                            continue;
                        }
                        json::object voter{{"user_id", id},
-                                          {"nickname", TextAt(other->Record(), "nickname")}};
+                                          {"nickname", TextOnly(other->Record(), "nickname")}};
                        voter["look"] = LookOf(*other, "fashion_week_look");
                        list.push_back(std::move(voter));
                    }
@@ -132,7 +134,7 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                          "taker's look collects it"},
                [](Call& call) {
                    json::object& entry = Entry(call);
-                   const std::int64_t spent = IntAt(entry, "daily_vote_cnt");
+                   const std::int64_t spent = Number(entry, "daily_vote_cnt");
                    if (spent >= kVoteLimit) {
                        return Fail(kNoVotesLeft);
                    }
@@ -140,13 +142,13 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                        entry["vote_refill_remain"] = kDelaySeconds;
                    }
                    entry["daily_vote_cnt"] = spent + 1;
-                   entry["season_vote_cnt"] = IntAt(entry, "season_vote_cnt") + 1;
+                   entry["season_vote_cnt"] = Number(entry, "season_vote_cnt") + 1;
                    entry["last_vote_time"] = call.Now();
                    if (Account* taker = call.FindAccount(call.Text("vote_taker_id"))) {
                        json::array& table = taker->Table("user_fashion_week");
                        if (!table.empty() && table[0].is_object()) {
                            json::object& theirs = table[0].as_object();
-                           theirs["collected_vote"] = IntAt(theirs, "collected_vote") + 1;
+                           theirs["collected_vote"] = Number(theirs, "collected_vote") + 1;
                        }
                    }
                    return Ok(json::object{{"daily_vote_cnt", entry["daily_vote_cnt"]},
@@ -167,9 +169,8 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                 .path = "/v1/fashion_week/coin_reward",
                 .about = "{coin}: coins for the votes the look collected"},
                [](Call& call) {
-                   const std::int64_t coin = 10 * IntAt(Entry(call), "collected_vote");
-                   json::object& user = call.Player().Record();
-                   user["coin"] = IntAt(user, "coin") + coin;
+                   const std::int64_t coin = 10 * Number(Entry(call), "collected_vote");
+                   purse::Add(call.Player(), "coin", coin);
                    return Ok(json::object{{"coin", coin}});
                });
 

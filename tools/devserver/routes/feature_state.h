@@ -1,7 +1,7 @@
 #pragma once
-// Helpers the feature routes share: rows of user tables by id, per-player state objects with
-// their defaults, the sapphire pools of an answer, the server's clock arithmetic and the outfit
-// keys. Numbers and texts are read by row_helpers.h, prices are paid by purse.h.
+// Helpers the feature routes share: per-player state objects with their defaults, the sapphire
+// pools of an answer, the server's clock arithmetic and the outfit keys. Numbers, texts and rows
+// are read by row_helpers.h; currencies and inventory are changed by purse.h.
 
 #include <chrono>
 #include <cstdint>
@@ -15,28 +15,6 @@
 
 namespace devserver::feature {
 
-// The feature routes' names for the readers of row_helpers.h.
-inline std::int64_t IntOf(const json::value* value) {
-    return rows::NumberOf(value);
-}
-inline std::int64_t IntAt(const json::object& row, std::string_view key) {
-    return rows::Number(row, key);
-}
-inline std::string TextAt(const json::object& row, std::string_view key) {
-    return rows::TextOnly(row, key);
-}
-
-// The row of a table whose `key` is `id` (a number or its text), or null.
-inline json::object* FindRow(json::array& table, std::string_view key, std::int64_t id) {
-    for (json::value& row : table) {
-        if (json::object* object = row.if_object();
-            object != nullptr && object->contains(key) && IntAt(*object, key) == id) {
-            return object;
-        }
-    }
-    return nullptr;
-}
-
 // A per-player state object, made from `defaults` when the player has none yet.
 inline json::object& StateOf(Account& account, std::string_view name, json::object defaults) {
     json::value& value = account.Value(name);
@@ -48,9 +26,9 @@ inline json::object& StateOf(Account& account, std::string_view name, json::obje
 
 // The sapphire pools of the account record, as the feature answers carry them.
 inline json::object SapphireOf(json::object& user) {
-    return json::object{{"inapp_sapphire", IntAt(user, "inapp_sapphire")},
-                        {"free_sapphire", IntAt(user, "free_sapphire")},
-                        {"season_collect_sapphire", IntAt(user, "season_collect_sapphire")}};
+    return json::object{{"inapp_sapphire", rows::Number(user, "inapp_sapphire")},
+                        {"free_sapphire", rows::Number(user, "free_sapphire")},
+                        {"season_collect_sapphire", rows::Number(user, "season_collect_sapphire")}};
 }
 
 // "yyyy-MM-dd HH:mm:ss" as seconds since 1970, and back; an unreadable time is 0.
@@ -101,7 +79,7 @@ inline std::vector<Key> OutfitKeys() {
 inline json::object OutfitOf(const json::object& body) {
     json::object look;
     for (const char* key : kWearKeys) {
-        look[key] = IntAt(body, key);
+        look[key] = rows::Number(body, key);
     }
     return look;
 }
@@ -109,7 +87,7 @@ inline json::object OutfitOf(const json::object& body) {
 inline int WornCount(const json::object& look) {
     int count = 0;
     for (const auto& entry : look) {
-        count += IntOf(&entry.value()) != 0 ? 1 : 0;
+        count += rows::NumberOf(&entry.value()) != 0 ? 1 : 0;
     }
     return count;
 }

@@ -7,6 +7,7 @@
 
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
+#include "devserver/routes/row_helpers.h"
 
 namespace devserver {
 namespace {
@@ -324,7 +325,7 @@ void AddFriendRoutes(RouteRegistry& routes) {
                        for (json::value& entry : stored.as_array()) {
                            if (entry.as_object()[key] == id) {
                                entry.as_object()["cnt"] =
-                                   purse::Number(entry.as_object(), "cnt") + 1;
+                                   rows::Number(entry.as_object(), "cnt") + 1;
                                return;
                            }
                        }

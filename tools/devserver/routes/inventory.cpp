@@ -21,16 +21,15 @@ std::int64_t ChecksumOf(const json::array& rows, std::string_view table) {
         }
         std::int64_t term = 0;
         if (table == "user_wear") {
-            term = InventoryChecksum::WearTerm(feature::IntAt(*row, "wear_id"),
-                                               feature::IntAt(*row, "cnt"),
-                                               feature::TextAt(*row, "favorite_yn"));
+            term = InventoryChecksum::WearTerm(rows::Number(*row, "wear_id"),
+                                               rows::Number(*row, "cnt"),
+                                               rows::TextOnly(*row, "favorite_yn"));
         } else if (table == "user_item") {
-            term = InventoryChecksum::ItemTerm(feature::IntAt(*row, "item_id"),
-                                               feature::IntAt(*row, "cnt"));
+            term = InventoryChecksum::ItemTerm(rows::Number(*row, "item_id"),
+                                               rows::Number(*row, "cnt"));
         } else {
             term = InventoryChecksum::SkillCardTerm(
-                static_cast<std::uint64_t>(feature::IntAt(*row, "id")),
-                feature::IntAt(*row, "level"));
+                static_cast<std::uint64_t>(rows::Number(*row, "id")), rows::Number(*row, "level"));
         }
         sum = InventoryChecksum::Add(sum, term);
     }

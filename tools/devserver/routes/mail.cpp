@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
 
@@ -27,20 +28,20 @@ void Grant(Account& player, const json::object& mail, json::object& reward) {
     for (const char* coin : {"coin", "princess_coin", "honor_coin", "upcycle_coin", "heart"}) {
         const std::int64_t amount = Number(mail, coin);
         if (amount != 0) {
-            rows::AddToRecord(player, coin, amount);
+            purse::Add(player, coin, amount);
             reward[coin] = Number(reward, coin) + amount;
         }
     }
     if (const std::int64_t sapphire = Number(mail, "sapphire"); sapphire != 0) {
-        reward["free_sapphire"] = rows::AddToRecord(player, "free_sapphire", sapphire);
+        reward["free_sapphire"] = purse::Add(player, "free_sapphire", sapphire);
         reward["inapp_sapphire"] = Number(player.Record(), "inapp_sapphire");
     }
     if (const std::int64_t item = Number(mail, "item_id"); item != 0) {
         const std::int64_t count = std::max<std::int64_t>(Number(mail, "item_cnt"), 1);
-        reward["item_reward"] = rows::AddToInventory(player, "user_item", "item_id", item, count);
+        reward["item_reward"] = purse::AddItem(player, item, count);
     }
     if (const std::int64_t wear = Number(mail, "wear_id"); wear != 0) {
-        reward["wear_reward"] = rows::AddToInventory(player, "user_wear", "wear_id", wear, 1);
+        reward["wear_reward"] = purse::AddWear(player, wear, 1);
     }
 }
 
@@ -149,7 +150,7 @@ void AddProductRoutes(RouteRegistry& routes) {
                        return Fail(kClaimed);
                    }
                    claimed.push_back(json::object{{"product_id", call.Int("product_id")}});
-                   rows::AddToRecord(call.Player(), "coin", 100);
+                   purse::Add(call.Player(), "coin", 100);
                    // The answer carries the mission state, as every answer of the real server
                    // that can move a mission does.
                    return Ok(json::object{
@@ -169,7 +170,7 @@ void AddProductRoutes(RouteRegistry& routes) {
                        return Fail(kClaimed);
                    }
                    collected.push_back(json::object{{"sapphire_reward_id", call.Int("reward_id")}});
-                   rows::AddToRecord(call.Player(), "coin", 100);
+                   purse::Add(call.Player(), "coin", 100);
                    return Ok(json::object{{"reward_id", call.Int("reward_id")}, {"coin", 100}});
                });
 }

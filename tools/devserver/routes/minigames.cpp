@@ -36,7 +36,7 @@ json::object& Goods(Call& call, std::int64_t type) {
         stored = json::array();
     }
     for (json::value& entry : stored.as_array()) {
-        if (purse::Number(entry.as_object(), "event_type") == type) {
+        if (rows::Number(entry.as_object(), "event_type") == type) {
             return entry.as_object();
         }
     }
@@ -60,7 +60,7 @@ json::object Consume(const json::object& goods) {
 json::object& WatchRecord(Account& account, std::int64_t ad) {
     json::array& table = account.Table("user_advertisement_watch");
     for (json::value& row : table) {
-        if (purse::Number(row.as_object(), "ad_id") == ad) {
+        if (rows::Number(row.as_object(), "ad_id") == ad) {
             return row.as_object();
         }
     }
@@ -79,7 +79,7 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                    json::object& quiz = ObjectValue(call.Player(), "quiz");
                    return Ok(json::object{
                        {"user_quiz_data",
-                        json::object{{"gather_point", purse::Number(quiz, "gather_point")}}},
+                        json::object{{"gather_point", rows::Number(quiz, "gather_point")}}},
                        {"event_consume_data", Consume(Goods(call, 1))}});
                });
 
@@ -90,17 +90,17 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                          "without plays left"},
                [](Call& call) {
                    json::object& goods = Goods(call, 1);
-                   if (purse::Number(goods, "cnt") < 1) {
+                   if (rows::Number(goods, "cnt") < 1) {
                        return Fail(kNothingLeft);
                    }
-                   purse::Add(goods, "cnt", -1);
+                   rows::AddTo(goods, "cnt", -1);
                    json::object& quiz = ObjectValue(call.Player(), "quiz");
                    const bool right = call.Int("answer_id") == call.Int("question_id") % 4 + 1;
                    if (right) {
-                       purse::Add(quiz, "gather_point", 10);
+                       rows::AddTo(quiz, "gather_point", 10);
                    }
                    return Ok(json::object{{"correct_yn", right ? "Y" : "N"},
-                                          {"gather_point", purse::Number(quiz, "gather_point")},
+                                          {"gather_point", rows::Number(quiz, "gather_point")},
                                           {"event_consume_data", Consume(goods)}});
                });
 
@@ -113,7 +113,7 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                    json::object data;
                    for (const char* key : {"complete_reward_step", "current_season",
                                            "current_slot_id", "complete_cnt"}) {
-                       data[key] = purse::Number(board, key);
+                       data[key] = rows::Number(board, key);
                    }
                    return Ok(json::object{{"event_data", std::move(data)},
                                           {"event_consume_data", Consume(Goods(call, 2))}});
@@ -127,24 +127,24 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                [](Call& call) {
                    const std::int64_t count = call.Int("cnt");
                    json::object& dice = Goods(call, 2);
-                   if (count < 1 || purse::Number(dice, "cnt") < count) {
+                   if (count < 1 || rows::Number(dice, "cnt") < count) {
                        return Fail(kNothingLeft);
                    }
-                   purse::Add(dice, "cnt", -count);
+                   rows::AddTo(dice, "cnt", -count);
                    json::object& board = ObjectValue(call.Player(), "marble");
                    json::array results;
                    json::array passed;
                    json::array steps;
                    json::array completes;
                    for (std::int64_t roll = 0; roll < count; ++roll) {
-                       const std::int64_t rolled = purse::Number(board, "rolls") % 6 + 1;
-                       purse::Add(board, "rolls", 1);
+                       const std::int64_t rolled = rows::Number(board, "rolls") % 6 + 1;
+                       rows::AddTo(board, "rolls", 1);
                        results.push_back(rolled);
                        for (std::int64_t step = 0; step < rolled; ++step) {
-                           std::int64_t slot = purse::Number(board, "current_slot_id") + 1;
+                           std::int64_t slot = rows::Number(board, "current_slot_id") + 1;
                            if (slot > 24) {
                                slot = 1;
-                               purse::Add(board, "complete_cnt", 1);
+                               rows::AddTo(board, "complete_cnt", 1);
                            }
                            board["current_slot_id"] = slot;
                            passed.push_back(slot);
@@ -171,9 +171,9 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                    const json::value* played = spinner.if_contains("last_play_date");
                    return Ok(json::object{
                        {"current_season_id", 1},
-                       {"acc_cnt", purse::Number(spinner, "acc_cnt")},
+                       {"acc_cnt", rows::Number(spinner, "acc_cnt")},
                        {"acc_rewarded_yn", rewarded != nullptr ? *rewarded : json::value("N")},
-                       {"last_weekday", purse::Number(spinner, "last_weekday")},
+                       {"last_weekday", rows::Number(spinner, "last_weekday")},
                        {"last_play_date", played != nullptr ? *played : json::value("")}});
                });
 
@@ -184,12 +184,12 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                [](Call& call) {
                    json::object& spinner = ObjectValue(call.Player(), "roulette");
                    const json::value* rewarded = spinner.if_contains("acc_rewarded_yn");
-                   if (purse::Number(spinner, "acc_cnt") < kRouletteSpinsForReward ||
+                   if (rows::Number(spinner, "acc_cnt") < kRouletteSpinsForReward ||
                        (rewarded != nullptr && *rewarded == json::value("Y"))) {
                        return Fail(kRouletteNotReady);
                    }
                    spinner["acc_rewarded_yn"] = "Y";
-                   purse::Add(call.Player().Record(), "coin", 500);
+                   purse::Add(call.Player(), "coin", 500);
                    return Ok(json::object{{"reward_data", json::object{{"coin", 500}}}});
                });
 
@@ -207,18 +207,18 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                        return Fail(kNoSuchEvent);
                    }
                    json::object& record = call.Player().Record();
-                   if (!purse::Pay(record, pay == 0 ? "inapp_sapphire" : "free_sapphire",
+                   if (!purse::Pay(call.Player(), pay == 0 ? "inapp_sapphire" : "free_sapphire",
                                    kRechargePrice * count)) {
                        return Fail(purse::kNotEnough);
                    }
                    json::object& goods = Goods(call, type);
-                   purse::Add(goods, "cnt", count);
+                   rows::AddTo(goods, "cnt", count);
                    goods["last_refill_time"] = call.Now();
                    goods["refill_remain"] = kRefillSeconds;
-                   return Ok(json::object{
-                       {"event_consume_data", Consume(goods)},
-                       {"inapp_sapphire", purse::Number(record, "inapp_sapphire")},
-                       {"free_sapphire", purse::Number(record, "free_sapphire")}});
+                   return Ok(
+                       json::object{{"event_consume_data", Consume(goods)},
+                                    {"inapp_sapphire", rows::Number(record, "inapp_sapphire")},
+                                    {"free_sapphire", rows::Number(record, "free_sapphire")}});
                });
 
     routes.Add({.method = "POST",
@@ -230,17 +230,17 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                [](Call& call) {
                    const std::int64_t ad = call.Int("ads_id");
                    json::object& watched = WatchRecord(call.Player(), ad);
-                   if (purse::Number(watched, "watch_cnt") >= kAdWatchLimit) {
+                   if (rows::Number(watched, "watch_cnt") >= kAdWatchLimit) {
                        return Fail(kAdLimit);
                    }
-                   purse::Add(watched, "watch_cnt", 1);
+                   rows::AddTo(watched, "watch_cnt", 1);
                    json::object msg{{"ad_id", ad}, {"watch_cnt", watched["watch_cnt"]}};
                    if (ad == kRouletteAd) {
                        json::object& spinner = ObjectValue(call.Player(), "roulette");
-                       purse::Add(spinner, "acc_cnt", 1);
+                       rows::AddTo(spinner, "acc_cnt", 1);
                        spinner["last_play_date"] = call.Now();
                        msg["acc_cnt"] = spinner["acc_cnt"];
-                       msg["spin_result"] = purse::Number(spinner, "acc_cnt") % 8 + 1;
+                       msg["spin_result"] = rows::Number(spinner, "acc_cnt") % 8 + 1;
                    }
                    json::value& theatre = call.Player().Value("theatre");
                    json::value* garden = theatre.is_object()
@@ -249,7 +249,7 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                    if (ad == kGardenAd && garden != nullptr && garden->is_object()) {
                        json::object& cells = garden->as_object();
                        cells["winning_position_id"] =
-                           purse::Number(cells, "winning_position_id") % kGardenCells + 1;
+                           rows::Number(cells, "winning_position_id") % kGardenCells + 1;
                        theatre.as_object()["dig_history"] = json::array();
                        msg["garden_init_data"] = json::object{{"user_garden_data", cells}};
                    }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 
+#include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
 
@@ -89,7 +90,7 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
             }
             json::object& goal = rows::ObjectValue(player, "daily_goal");
             goal["current_point"] = Number(goal, "current_point") + kGoalPoint * count;
-            rows::AddToRecord(player, "coin", kDailyCoin * count);
+            purse::Add(player, "coin", kDailyCoin * count);
             return Ok(json::object{
                 {"reward_data", json::array{json::object{{"coin", kDailyCoin * count}}}},
                 {"mission_data", MissionState(player, std::move(changed), json::array())}});
@@ -108,7 +109,7 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
                            Text(goal, "cleared_yn") == "Y" && Text(goal, "reward_yn") != "Y") {
                            goal["reward_yn"] = "Y";
                            const std::int64_t total =
-                               rows::AddToRecord(player, "free_sapphire", kGoalSapphire);
+                               purse::Add(player, "free_sapphire", kGoalSapphire);
                            return Ok(json::object{
                                {"reward_data",
                                 json::array{json::object{{"free_sapphire", total}}}}});
@@ -155,7 +156,7 @@ void AddAchievementRoutes(RouteRegistry& routes) {
                });
     const auto claim = [](Account& player, json::object& achievement) {
         achievement["achieved_reward_yn"] = "Y";
-        rows::AddToRecord(player, "coin", kAchievementCoin);
+        purse::Add(player, "coin", kAchievementCoin);
         return json::object{{"coin", kAchievementCoin}};
     };
     routes.Add({.method = "POST",
@@ -270,7 +271,7 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                        return Fail(kNotClaimable);
                    }
                    (*mission)["rewarded_yn"] = "Y";
-                   rows::AddToRecord(player, "coin", kDailyCoin);
+                   purse::Add(player, "coin", kDailyCoin);
                    return Ok(json::object{{"guideline_mission", json::array{*mission}},
                                           {"reward_info", json::object{{"coin", kDailyCoin}}}});
                });
@@ -290,7 +291,7 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                        return Fail(kNotClaimable);
                    }
                    finalReward = json::object{{"rewarded_yn", "Y"}, {"user_id", player.Id()}};
-                   const std::int64_t total = rows::AddToRecord(player, "free_sapphire", 100);
+                   const std::int64_t total = purse::Add(player, "free_sapphire", 100);
                    return Ok(json::object{{"guideline_mission_final_reward", finalReward},
                                           {"reward_info", json::object{{"free_sapphire", total}}}});
                });
@@ -326,7 +327,7 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                    (*mission)["rewarded_yn"] = "Y";
                    json::object& info = rows::ObjectValue(player, "welcome_mission_info");
                    info["point"] = Number(info, "point") + 10;
-                   rows::AddToRecord(player, "coin", 30);
+                   purse::Add(player, "coin", 30);
                    return Ok(json::object{{"welcome_mission_status", *mission},
                                           {"welcome_mission_info", info},
                                           {"reward_info", json::object{{"coin", 30}}}});
@@ -349,7 +350,7 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                        return Fail(kNotClaimable);
                    }
                    (*step)["rewarded_yn"] = "Y";
-                   rows::AddToRecord(player, "coin", 100);
+                   purse::Add(player, "coin", 100);
                    return Ok(json::object{{"welcome_mission_step_reward", *step},
                                           {"reward_info", json::object{{"coin", 100}}}});
                });
@@ -370,7 +371,7 @@ void AddAttendanceEventRoutes(RouteRegistry& routes) {
                    claims.push_back(json::object{{"reward_num", call.Int("reward_num")},
                                                  {"rewarded_yn", "Y"},
                                                  {"last_access_date", call.Now()}});
-                   rows::AddToRecord(player, "coin", 100);
+                   purse::Add(player, "coin", 100);
                    return Ok(json::object{{"reward_info", json::array{json::object{{"coin", 100}}}}});
                });
     routes.Add({.method = "GET",

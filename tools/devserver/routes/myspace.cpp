@@ -9,8 +9,8 @@
 namespace devserver {
 namespace {
 
-using feature::IntAt;
-using feature::TextAt;
+using rows::Number;
+using rows::TextOnly;
 
 enum RoomCode : int {
     kNoRoom = 40001,
@@ -163,17 +163,17 @@ void AddMyspaceRoutes(RouteRegistry& routes) {
                    const std::int64_t count = call.Int("count");
                    for (json::value& row : Inventory(call.Player())["inventory_prop_list"].as_array()) {
                        json::object& prop = row.as_object();
-                       if (IntAt(prop, "prop_id") != propId) {
+                       if (Number(prop, "prop_id") != propId) {
                            continue;
                        }
-                       if (count <= 0 || IntAt(prop, "count") < count) {
+                       if (count <= 0 || Number(prop, "count") < count) {
                            return Fail(kNotEnoughProps);
                        }
-                       prop["count"] = IntAt(prop, "count") - count;
-                       json::object& record = call.Player().Record();
-                       record["coin"] = IntAt(record, "coin") + count * kPropSellCoin;
+                       prop["count"] = Number(prop, "count") - count;
+                       const std::int64_t coin =
+                           purse::Add(call.Player(), "coin", count * kPropSellCoin);
                        return Ok(json::object{{"dest", prop},
-                                              {"coin_sync", json::object{{"coin", record["coin"]}}}});
+                                              {"coin_sync", json::object{{"coin", coin}}}});
                    }
                    return Fail(kNotEnoughProps);
                });
@@ -183,18 +183,17 @@ void AddMyspaceRoutes(RouteRegistry& routes) {
                 .about = "{coin, space_lv, sapphire, inapp_sapphire, free_sapphire}: one level for "
                          "1000 coins; 40003 without them"},
                [](Call& call) {
-                   json::object& record = call.Player().Record();
-                   if (IntAt(record, "coin") < kLevelUpCoin) {
+                   if (!purse::Pay(call.Player(), "coin", kLevelUpCoin)) {
                        return Fail(kNotEnoughCoin);
                    }
-                   record["coin"] = IntAt(record, "coin") - kLevelUpCoin;
+                   json::object& record = call.Player().Record();
                    json::object& interior = Interior(call.Player());
-                   interior["space_lv"] = IntAt(interior, "space_lv") + 1;
+                   interior["space_lv"] = Number(interior, "space_lv") + 1;
                    return Ok(json::object{{"coin", record["coin"]},
                                           {"space_lv", interior["space_lv"]},
-                                          {"sapphire", IntAt(record, "sapphire")},
-                                          {"inapp_sapphire", IntAt(record, "inapp_sapphire")},
-                                          {"free_sapphire", IntAt(record, "free_sapphire")}});
+                                          {"sapphire", Number(record, "sapphire")},
+                                          {"inapp_sapphire", Number(record, "inapp_sapphire")},
+                                          {"free_sapphire", Number(record, "free_sapphire")}});
                });
 
     routes.Add({.method = "GET",
@@ -208,9 +207,9 @@ void AddMyspaceRoutes(RouteRegistry& routes) {
                    }
                    json::object& interior = Interior(*owner);
                    return Ok(json::object{{"user_id", owner->Id()},
-                                          {"nick", TextAt(owner->Record(), "nickname")},
+                                          {"nick", TextOnly(owner->Record(), "nickname")},
                                           {"isFriend", false},
-                                          {"score", IntAt(interior, "vote_recv_total")},
+                                          {"score", Number(interior, "vote_recv_total")},
                                           {"placed_prop_list", interior["placed_prop_list"]}});
                });
 
@@ -264,9 +263,9 @@ void AddMyspaceRoutes(RouteRegistry& routes) {
                        const auto found = std::find_if(
                            timeline.begin(), timeline.end(), [&](const json::value& article) {
                                const json::object& entry = article.as_object();
-                               return IntAt(entry, "ridx") == ridx &&
+                               return Number(entry, "ridx") == ridx &&
                                       (owner == &call.Player() ||
-                                       TextAt(entry, "userid") == call.Player().Id());
+                                       TextOnly(entry, "userid") == call.Player().Id());
                            });
                        if (found != timeline.end()) {
                            timeline.erase(found);
@@ -307,19 +306,19 @@ void AddMyspaceRoutes(RouteRegistry& routes) {
                    }
                    json::object& mine = Interior(call.Player());
                    const std::string today = call.Now().substr(0, 10);
-                   if (TextAt(mine, "vote_daily_recent").substr(0, 10) != today) {
+                   if (TextOnly(mine, "vote_daily_recent").substr(0, 10) != today) {
                        mine["vote_daily_cnt"] = 0;
                        mine["vote_dest_data"] = "";
                    }
-                   const std::string liked = TextAt(mine, "vote_dest_data");
+                   const std::string liked = TextOnly(mine, "vote_dest_data");
                    const bool already = ("," + liked + ",").find("," + target + ",") !=
                                         std::string::npos;
-                   if (already || IntAt(mine, "vote_daily_cnt") >= kDailyLikes) {
+                   if (already || Number(mine, "vote_daily_cnt") >= kDailyLikes) {
                        return Fail(kAlreadyLiked);
                    }
                    json::object& theirs = Interior(*owner);
-                   theirs["vote_recv_total"] = IntAt(theirs, "vote_recv_total") + 1;
-                   mine["vote_daily_cnt"] = IntAt(mine, "vote_daily_cnt") + 1;
+                   theirs["vote_recv_total"] = Number(theirs, "vote_recv_total") + 1;
+                   mine["vote_daily_cnt"] = Number(mine, "vote_daily_cnt") + 1;
                    mine["vote_daily_recent"] = call.Now();
                    mine["vote_dest_data"] = liked.empty() ? target : liked + "," + target;
                    return Ok(json::object{{"dest_vote_recv_total", theirs["vote_recv_total"]},

@@ -9,55 +9,58 @@ namespace {
 
 namespace json = boost::json;
 
-using rows::NumberOf;
+using rows::Number;
 
-void SyncSapphire(json::object& record) {
-    record["sapphire"] = Number(record, "free_sapphire") + Number(record, "inapp_sapphire");
+bool IsSapphirePool(std::string_view currency) {
+    return currency == "free_sapphire" || currency == "inapp_sapphire";
+}
+
+json::object* Row(Account& account, std::string_view table, std::string_view key, std::int64_t id) {
+    return rows::Find(account.Table(table), key, id);
 }
 
 }  // namespace
 
-void SetNumber(json::object& record, std::string_view key, std::int64_t value) {
-    record[key] = value;
-    if (key == "free_sapphire" || key == "inapp_sapphire") {
-        SyncSapphire(record);
+void Set(Account& account, std::string_view currency, std::int64_t value) {
+    json::object& record = account.Record();
+    if (currency == "sapphire") {
+        Set(account, "free_sapphire",
+            std::max<std::int64_t>(0, value - Number(record, "inapp_sapphire")));
+        return;
+    }
+    record[currency] = value;
+    if (IsSapphirePool(currency)) {
+        record["sapphire"] = Number(record, "free_sapphire") + Number(record, "inapp_sapphire");
     }
 }
 
-void Add(json::object& record, std::string_view key, std::int64_t amount) {
-    SetNumber(record, key, Number(record, key) + amount);
+std::int64_t Add(Account& account, std::string_view currency, std::int64_t amount) {
+    const std::int64_t total = Number(account.Record(), currency) + amount;
+    Set(account, currency, total);
+    return total;
 }
 
-bool PaySapphires(json::object& record, std::int64_t price) {
-    if (Number(record, "free_sapphire") >= price) {
-        Add(record, "free_sapphire", -price);
-        return true;
-    }
-    if (Number(record, "inapp_sapphire") >= price) {
-        Add(record, "inapp_sapphire", -price);
-        return true;
-    }
-    return false;
+bool PaySapphires(Account& account, std::int64_t price) {
+    return Pay(account, "free_sapphire", price) || Pay(account, "inapp_sapphire", price);
 }
 
-bool Pay(json::object& record, std::string_view currency, std::int64_t price) {
-    if (Number(record, currency) < price) {
+bool Pay(Account& account, std::string_view currency, std::int64_t price) {
+    if (Number(account.Record(), currency) < price) {
         return false;
     }
-    Add(record, currency, -price);
+    Add(account, currency, -price);
     return true;
 }
 
 json::object AddWear(Account& account, std::int64_t wearId, std::int64_t count) {
+    if (json::object* wear = Row(account, "user_wear", "wear_id", wearId)) {
+        (*wear)["cnt"] = Number(*wear, "cnt") + count;
+        return *wear;
+    }
     json::array& wears = account.Table("user_wear");
     std::int64_t largest = 0;
-    for (json::value& row : wears) {
-        json::object& wear = row.as_object();
-        largest = std::max(largest, NumberOf(wear.if_contains("id")));
-        if (NumberOf(wear.if_contains("wear_id")) == wearId) {
-            wear["cnt"] = NumberOf(wear.if_contains("cnt")) + count;
-            return wear;
-        }
+    for (const json::value& row : wears) {
+        largest = std::max(largest, Number(row.as_object(), "id"));
     }
     json::object wear{{"wear_id", wearId},        {"cnt", count},
                       {"user_id", account.Id()}, {"id", largest + 1},
@@ -66,27 +69,45 @@ json::object AddWear(Account& account, std::int64_t wearId, std::int64_t count) 
     return wear;
 }
 
-json::object AddItem(Account& account, std::int64_t itemId, std::int64_t count) {
-    json::array& items = account.Table("user_item");
-    for (json::value& row : items) {
-        json::object& item = row.as_object();
-        if (NumberOf(item.if_contains("item_id")) == itemId) {
-            item["cnt"] = NumberOf(item.if_contains("cnt")) + count;
-            return item;
+std::optional<json::object> TakeWear(Account& account, std::int64_t wearId, std::int64_t count,
+                                     std::int64_t keep) {
+    json::object* wear = Row(account, "user_wear", "wear_id", wearId);
+    if (wear == nullptr || count < 1 || Number(*wear, "cnt") - count < keep) {
+        return std::nullopt;
+    }
+    (*wear)["cnt"] = Number(*wear, "cnt") - count;
+    return *wear;
+}
+
+void SetFavorite(Account& account, std::int64_t wearId, std::string_view flag) {
+    for (json::value& row : account.Table("user_wear")) {
+        json::object* wear = row.if_object();
+        if (wear != nullptr && Number(*wear, "wear_id") == wearId) {
+            (*wear)["favorite_yn"] = flag;
         }
     }
+}
+
+json::object AddItem(Account& account, std::int64_t itemId, std::int64_t count) {
+    if (json::object* item = Row(account, "user_item", "item_id", itemId)) {
+        (*item)["cnt"] = Number(*item, "cnt") + count;
+        return *item;
+    }
     json::object item{{"item_id", itemId}, {"cnt", count}, {"user_id", account.Id()}};
-    items.push_back(item);
+    account.Table("user_item").push_back(item);
     return item;
 }
 
-std::int64_t ItemCount(Account& account, std::int64_t itemId) {
-    for (const json::value& row : account.Table("user_item")) {
-        if (NumberOf(row.as_object().if_contains("item_id")) == itemId) {
-            return NumberOf(row.as_object().if_contains("cnt"));
-        }
+std::optional<json::object> TakeItem(Account& account, std::int64_t itemId, std::int64_t count) {
+    if (count < 1 || ItemCount(account, itemId) < count) {
+        return std::nullopt;
     }
-    return 0;
+    return AddItem(account, itemId, -count);
+}
+
+std::int64_t ItemCount(Account& account, std::int64_t itemId) {
+    const json::object* item = Row(account, "user_item", "item_id", itemId);
+    return item != nullptr ? Number(*item, "cnt") : 0;
 }
 
 }  // namespace devserver::purse

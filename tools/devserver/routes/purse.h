@@ -1,13 +1,16 @@
 #pragma once
-// What the shop, event and vending routes change of an account: its currencies (numbers of the
-// account record) and its owned wears and items (the user tables "user_wear" and "user_item").
+// The one writer of a player's wealth: the currencies (numbers of the account record) and the
+// owned wears and items (the user tables "user_wear" and "user_item"). Routes read them with
+// row_helpers.h and change them only here, so two rules hold everywhere: "sapphire" is always
+// the free pool plus the in-app pool, and every inventory row is whole (a wear row carries
+// wear_id, cnt, user_id, id and favorite_yn; an item row item_id, cnt and user_id).
 
 #include <cstdint>
-#include <string>
+#include <optional>
+#include <string_view>
 
 #include <boost/json.hpp>
 
-#include "devserver/routes/row_helpers.h"
 #include "devserver/store.h"
 
 namespace devserver::purse {
@@ -15,23 +18,35 @@ namespace devserver::purse {
 // Not enough of a currency for a price.
 inline constexpr int kNotEnough = 9001;
 
-// A number of the record (0 when absent or no number).
-using rows::Number;
-void SetNumber(boost::json::object& record, std::string_view key, std::int64_t value);
-// Adds to a currency of the record.
-void Add(boost::json::object& record, std::string_view key, std::int64_t amount);
+// Sets a currency of the account record. "sapphire" is set through the free pool (the in-app
+// pool stays, the free pool never goes below 0), since it is always the pools' sum.
+void Set(Account& account, std::string_view currency, std::int64_t value);
+// Adds to a currency (a negative amount takes away) and gives the new total.
+std::int64_t Add(Account& account, std::string_view currency, std::int64_t amount);
 
 // Pays a sapphire price from one pool, never split: the free pool when it covers the price, else
-// the in-app pool; false (nothing paid) when neither does. `sapphire` stays their sum.
-bool PaySapphires(boost::json::object& record, std::int64_t price);
-// Pays from the named currency only ("inapp_sapphire", "free_sapphire", "coin", ...).
-bool Pay(boost::json::object& record, std::string_view currency, std::int64_t price);
+// the in-app pool; false (nothing paid) when neither does.
+bool PaySapphires(Account& account, std::int64_t price);
+// Pays from the named currency only ("inapp_sapphire", "free_sapphire", "coin", ...); false
+// (nothing paid) when it holds less than the price.
+bool Pay(Account& account, std::string_view currency, std::int64_t price);
 
 // Adds copies of a wear; a wear the player lacks gets a new row whose id is one above the
 // largest. Returns the row as it is now.
 boost::json::object AddWear(Account& account, std::int64_t wearId, std::int64_t count);
+// Takes copies of a wear while at least `keep` stay; nothing (and nothing taken) when the player
+// holds fewer than count + keep, or count is not positive. Returns the row as it is now.
+std::optional<boost::json::object> TakeWear(Account& account, std::int64_t wearId,
+                                            std::int64_t count, std::int64_t keep = 0);
+// Marks every row of the wear a favourite ("Y") or not ("N").
+void SetFavorite(Account& account, std::int64_t wearId, std::string_view flag);
+
 // Adds to an item's count (a negative count takes away); returns the row as it is now.
 boost::json::object AddItem(Account& account, std::int64_t itemId, std::int64_t count);
+// Takes items; nothing (and nothing taken) when the player holds fewer or count is not
+// positive. Returns the row as it is now.
+std::optional<boost::json::object> TakeItem(Account& account, std::int64_t itemId,
+                                            std::int64_t count);
 // How many of the item the player holds.
 std::int64_t ItemCount(Account& account, std::int64_t itemId);
 

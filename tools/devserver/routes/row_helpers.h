@@ -1,6 +1,7 @@
 #pragma once
-// Reading and changing the rows of a player's user tables and values, for the feature routes:
-// the one place that reads a number or a text out of a stored row or a request body.
+// Reading the rows of a player's user tables and values, for the feature routes: the one place
+// that reads a number or a text out of a stored row or a request body. (The player's currencies
+// and inventory are written by purse.h alone.)
 
 #include <cstdint>
 #include <string>
@@ -60,7 +61,7 @@ inline std::string TextOnly(const json::object& object, std::string_view key) {
     return value != nullptr && value->is_string() ? std::string(value->get_string()) : "";
 }
 
-// The first row whose `key` is `id` (as a number or its text), or null.
+// The first row whose `key` is `id` (as a text, or a number's digits), or null.
 inline json::object* Find(json::array& rows, std::string_view key, std::string_view id) {
     for (json::value& row : rows) {
         if (row.is_object() && Text(row.get_object(), key) == id) {
@@ -69,8 +70,15 @@ inline json::object* Find(json::array& rows, std::string_view key, std::string_v
     }
     return nullptr;
 }
+// The first row whose `key` is the number `id` (a number or text of one), or null.
 inline json::object* Find(json::array& rows, std::string_view key, std::int64_t id) {
-    return Find(rows, key, std::to_string(id));
+    for (json::value& row : rows) {
+        if (json::object* object = row.if_object();
+            object != nullptr && object->contains(key) && Number(*object, key) == id) {
+            return object;
+        }
+    }
+    return nullptr;
 }
 
 // A value that holds an object, made one when it is not.
@@ -82,26 +90,12 @@ inline json::object& ObjectValue(Account& account, std::string_view name) {
     return stored.as_object();
 }
 
-// Adds to a number of the account record and gives the new total.
-inline std::int64_t AddToRecord(Account& account, std::string_view key, std::int64_t amount) {
-    json::object& user = account.Record();
-    const std::int64_t total = Number(user, key) + amount;
-    user[key] = total;
-    return total;
-}
-
-// Adds to the count of a wear or item row of "user_wear" or "user_item", making the row when the
-// player has none; gives the row.
-inline json::object& AddToInventory(Account& account, std::string_view table, std::string_view key,
-                                    std::int64_t id, std::int64_t amount) {
-    json::array& rows = account.Table(table);
-    json::object* row = Find(rows, key, id);
-    if (row == nullptr) {
-        rows.push_back(json::object{{key, id}, {"cnt", 0}, {"user_id", account.Id()}});
-        row = &rows.back().as_object();
-    }
-    (*row)["cnt"] = Number(*row, "cnt") + amount;
-    return *row;
+// Adds to a counter of a feature's own state (plays left, points gathered) and gives the new
+// value. A player's currencies and inventory are changed by purse.h instead.
+inline std::int64_t AddTo(json::object& state, std::string_view key, std::int64_t amount) {
+    const std::int64_t value = Number(state, key) + amount;
+    state[key] = value;
+    return value;
 }
 
 }  // namespace devserver::rows

@@ -12,6 +12,7 @@
 
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
+#include "devserver/routes/row_helpers.h"
 
 namespace devserver {
 namespace {
@@ -56,12 +57,11 @@ Reply Draw(Call& call, bool eventShop) {
     json::object& record = me.Record();
     if (call.body.contains("ticket_id")) {
         const std::int64_t ticket = call.Int("ticket_id");
-        if (purse::ItemCount(me, ticket) < 1) {
+        if (!purse::TakeItem(me, ticket, 1)) {
             return Fail(purse::kNotEnough);
         }
-        purse::AddItem(me, ticket, -1);
-    } else if (product->inappOnly ? !purse::Pay(record, "inapp_sapphire", product->price)
-                                  : !purse::PaySapphires(record, product->price)) {
+    } else if (product->inappOnly ? !purse::Pay(me, "inapp_sapphire", product->price)
+                                  : !purse::PaySapphires(me, product->price)) {
         return Fail(purse::kNotEnough);
     }
     json::value& draws = me.Value("lucky_draws");
@@ -78,8 +78,8 @@ Reply Draw(Call& call, bool eventShop) {
     }
     draws = count;
     return Ok(json::object{{"product_id", product->id},
-                           {"inapp_sapphire", purse::Number(record, "inapp_sapphire")},
-                           {"free_sapphire", purse::Number(record, "free_sapphire")},
+                           {"inapp_sapphire", rows::Number(record, "inapp_sapphire")},
+                           {"free_sapphire", rows::Number(record, "free_sapphire")},
                            {"gacha_result", std::move(won)},
                            {"pick_left", json::array()}});
 }
@@ -142,11 +142,11 @@ void AddShopRoutes(RouteRegistry& routes) {
                        return Fail(kNoSuchProduct);
                    }
                    Account& me = call.Player();
-                   if (!purse::Pay(me.Record(), "coin", 100 * count)) {
+                   if (!purse::Pay(me, "coin", 100 * count)) {
                        return Fail(purse::kNotEnough);
                    }
                    const json::object item = purse::AddItem(me, 50001, count);
-                   return Ok(json::object{{"coin", purse::Number(me.Record(), "coin")},
+                   return Ok(json::object{{"coin", rows::Number(me.Record(), "coin")},
                                           {"item_reward", item}});
                });
 
@@ -160,11 +160,11 @@ void AddShopRoutes(RouteRegistry& routes) {
                    if (kind != 0 && kind != 1) {
                        return Fail(kNoSuchProduct);
                    }
-                   json::object& record = call.Player().Record();
-                   if (!purse::PaySapphires(record, 10)) {
+                   Account& me = call.Player();
+                   if (!purse::PaySapphires(me, 10)) {
                        return Fail(purse::kNotEnough);
                    }
-                   purse::Add(record, kind == 0 ? "heart" : "coin", kind == 0 ? 30 : 1000);
+                   purse::Add(me, kind == 0 ? "heart" : "coin", kind == 0 ? 30 : 1000);
                    return Ok();
                });
 }
@@ -177,7 +177,6 @@ Reply ChangeWealthForTesters(Call& call) {
     if (call.Param("user_id") != me.Id()) {
         return Fail(kNotYourAccount);
     }
-    json::object& record = me.Record();
     for (const char* key : {"sapphire", "free_sapphire", "inapp_sapphire", "coin",
                             "princess_coin", "heart", "honor_coin", "upcycle_coin"}) {
         const json::value* value = call.body.if_contains(key);
@@ -188,13 +187,7 @@ Reply ChangeWealthForTesters(Call& call) {
             return Reply{kBadRequest, json::string(std::string("body key \"") + key +
                                                    "\" must be a whole number of 0 or more")};
         }
-        if (std::string_view(key) == "sapphire") {
-            const std::int64_t inapp = purse::Number(record, "inapp_sapphire");
-            purse::SetNumber(record, "free_sapphire",
-                             std::max<std::int64_t>(0, value->get_int64() - inapp));
-        } else {
-            purse::SetNumber(record, key, value->get_int64());
-        }
+        purse::Set(me, key, value->get_int64());
         return Ok(json::object{{key, *value}});
     }
     return Reply{kBadRequest, "no currency key in the body"};

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <optional>
+
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
 
@@ -13,6 +15,8 @@ namespace devserver {
 namespace {
 
 using namespace feature;
+using rows::Number;
+using rows::NumberOf;
 
 constexpr std::int64_t kSlotCost = 100;
 constexpr std::int64_t kCardPrice = 50;
@@ -24,10 +28,10 @@ constexpr int kNoGift = 47003;
 std::vector<std::int64_t> HeldCards(Call& call, const json::array& ids) {
     std::vector<std::int64_t> held;
     for (const json::value& id : ids) {
-        if (FindRow(call.Player().Table("user_skill_card"), "id", IntOf(&id)) == nullptr) {
+        if (rows::Find(call.Player().Table("user_skill_card"), "id", NumberOf(&id)) == nullptr) {
             return {};
         }
-        held.push_back(IntOf(&id));
+        held.push_back(NumberOf(&id));
     }
     return held;
 }
@@ -36,7 +40,7 @@ void RemoveCards(Call& call, const std::vector<std::int64_t>& ids) {
     json::array& cards = call.Player().Table("user_skill_card");
     json::array kept;
     for (json::value& row : cards) {
-        if (std::find(ids.begin(), ids.end(), IntAt(row.as_object(), "id")) == ids.end()) {
+        if (std::find(ids.begin(), ids.end(), Number(row.as_object(), "id")) == ids.end()) {
             kept.push_back(row);
         }
     }
@@ -46,7 +50,7 @@ void RemoveCards(Call& call, const std::vector<std::int64_t>& ids) {
 std::int64_t NextCardId(Call& call) {
     std::int64_t next = 7700001;
     for (const json::value& row : call.Player().Table("user_skill_card")) {
-        next = std::max(next, IntAt(row.as_object(), "id") + 1);
+        next = std::max(next, Number(row.as_object(), "id") + 1);
     }
     return next;
 }
@@ -59,7 +63,7 @@ void AddSkillCardRoutes(RouteRegistry& routes) {
                 .about = "{slot_cnt, free_sapphire, inapp_sapphire}: one card slot more"},
                [](Call& call) {
                    json::object& user = call.Player().Record();
-                   if (!purse::PaySapphires(user, kSlotCost)) {
+                   if (!purse::PaySapphires(call.Player(), kSlotCost)) {
                        return Fail(kNotEnough);
                    }
                    json::value& slots = call.Player().Value("skill_slot_cnt");
@@ -96,12 +100,12 @@ void AddSkillCardRoutes(RouteRegistry& routes) {
                 .about = "{target_card_id, level}: the card one level up, the material cards "
                          "used up"},
                [](Call& call) {
-                   json::object* card = FindRow(call.Player().Table("user_skill_card"), "id",
-                                                call.Int("target_card_id"));
+                   json::object* card = rows::Find(call.Player().Table("user_skill_card"), "id",
+                                                   call.Int("target_card_id"));
                    if (card == nullptr) {
                        return Fail(kNoCard);
                    }
-                   const std::int64_t level = IntAt(*card, "level") + 1;
+                   const std::int64_t level = Number(*card, "level") + 1;
                    (*card)["level"] = level;
                    const std::int64_t target = call.Int("target_card_id");
                    if (const json::value* materials = call.body.if_contains("exp_card_id")) {
@@ -125,9 +129,8 @@ void AddSkillCardRoutes(RouteRegistry& routes) {
                        return Fail(kNoCard);
                    }
                    RemoveCards(call, ids);
-                   json::object& user = call.Player().Record();
                    const std::int64_t coins = kCardPrice * static_cast<std::int64_t>(ids.size());
-                   user["coin"] = IntAt(user, "coin") + coins;
+                   purse::Add(call.Player(), "coin", coins);
                    return Ok(json::object{{"coin", coins}});
                });
 
@@ -137,7 +140,7 @@ void AddSkillCardRoutes(RouteRegistry& routes) {
                 .about = "{user_card_id, deploy_yn}: the card equipped, or taken off when it was"},
                [](Call& call) {
                    const std::int64_t id = call.Int("user_card_id");
-                   if (FindRow(call.Player().Table("user_skill_card"), "id", id) == nullptr) {
+                   if (rows::Find(call.Player().Table("user_skill_card"), "id", id) == nullptr) {
                        return Fail(kNoCard);
                    }
                    json::value& equipped = call.Player().Value("equipped_card");
@@ -156,20 +159,18 @@ void AddSkillCardRoutes(RouteRegistry& routes) {
                 .about = "{temple_girl_id, items: [the gift items after the gift]}: the items "
                          "given to the girl"},
                [](Call& call) {
-                   json::array& items = call.Player().Table("user_item");
                    json::array after;
                    for (const char* kind : {"sp_item", "nor_item"}) {
                        const std::int64_t count = call.Int(std::string(kind) + "_cnt");
                        if (count <= 0) {
                            continue;
                        }
-                       json::object* item =
-                           FindRow(items, "item_id", call.Int(std::string(kind) + "_id"));
-                       if (item == nullptr || IntAt(*item, "cnt") < count) {
+                       std::optional<json::object> item = purse::TakeItem(
+                           call.Player(), call.Int(std::string(kind) + "_id"), count);
+                       if (!item) {
                            return Fail(kNoGift);
                        }
-                       (*item)["cnt"] = IntAt(*item, "cnt") - count;
-                       after.push_back(*item);
+                       after.push_back(std::move(*item));
                    }
                    if (after.empty()) {
                        return Fail(kNoGift);

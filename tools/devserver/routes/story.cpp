@@ -224,10 +224,8 @@ void AddChapterRoutes(RouteRegistry& routes) {
                    if ((*chapter)["cleared_yn"] != "Y") {
                        return Fail(kNotCleared);
                    }
-                   json::object& user = call.Player().Record();
-                   user["coin"] = Number(user, "coin") + 100;
-                   return Ok(json::object{{"chapter_id", call.Int("chapter_id")},
-                                          {"coin", user["coin"]}});
+                   const std::int64_t coin = purse::Add(call.Player(), "coin", 100);
+                   return Ok(json::object{{"chapter_id", call.Int("chapter_id")}, {"coin", coin}});
                });
     routes.Add(
         {.method = "POST",
@@ -271,15 +269,14 @@ void AddStageRoutes(RouteRegistry& routes) {
                 return Fail(kChapterNotOpen);
             }
             json::object& user = player.Record();
-            const std::int64_t hearts = Number(user, "heart");
-            if (hearts < 1) {
+            if (Number(user, "heart") < 1) {
                 return Fail(kNoHeart);
             }
             if (stage->contains("play_cnt") && Number(*stage, "play_cnt") <= 0 &&
                 Number(*stage, "best_clear_star") > 0) {
                 return Fail(kNoPlayLeft);
             }
-            user["heart"] = hearts - 1;
+            purse::Add(player, "heart", -1);
             if (Number(*stage, "play_cnt") > 0) {
                 (*stage)["play_cnt"] = Number(*stage, "play_cnt") - 1;
             }
@@ -363,8 +360,8 @@ void AddStageRoutes(RouteRegistry& routes) {
                 (*chapter)["badges"] = Number(*chapter, "badges") + 3;
                 chapterAnswer = ChapterRecord(*chapter);
             }
+            purse::Add(player, "coin", 100);
             json::object& user = player.Record();
-            user["coin"] = Number(user, "coin") + 100;
             user["total_exp"] = Number(user, "total_exp") + 10;
             user["current_exp"] = Number(user, "current_exp") + 10;
             json::object answer{{"reward", json::object{{"coin", 100}, {"exp", 10}}},
@@ -451,12 +448,10 @@ void AddStageRoutes(RouteRegistry& routes) {
                        return Fail(kNotCleared);
                    }
                    const std::int64_t count = call.Int("play_cnt");
-                   json::object& user = player.Record();
-                   if (count < 1 || Number(user, "heart") < count) {
+                   if (count < 1 || !purse::Pay(player, "heart", count)) {
                        return Fail(kNoHeart);
                    }
-                   user["heart"] = Number(user, "heart") - count;
-                   user["coin"] = Number(user, "coin") + 10 * count;
+                   purse::Add(player, "coin", 10 * count);
                    return Ok(json::object{{"stage", StageRecord(*stage)},
                                           {"reward", json::object{{"coin", 10 * count}}},
                                           {"user", UserPart(player)}});

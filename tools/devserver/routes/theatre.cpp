@@ -12,6 +12,7 @@ namespace devserver {
 namespace {
 
 using namespace feature;
+using rows::Number;
 
 constexpr int kReplayConversation = 57002;
 constexpr int kNoShovel = 57003;
@@ -44,8 +45,7 @@ Reply Exchange(Call& call) {
     if (count <= 0) {
         return Reply{kBadRequest, "request_cnt"};
     }
-    json::object& user = call.Player().Record();
-    user["coin"] = IntAt(user, "coin") + 10 * count;
+    purse::Add(call.Player(), "coin", 10 * count);
     return Ok(json::object{{"reward_data", json::array{CoinReward(10 * count)}}});
 }
 
@@ -76,7 +76,7 @@ void AddTheatreRoutes(RouteRegistry& routes) {
                            !object->contains("cnt")) {
                            return Reply{kBadRequest, "goods_list"};
                        }
-                       goods += IntAt(*object, "cnt");
+                       goods += Number(*object, "cnt");
                    }
                    json::object& user = call.Player().Record();
                    return Ok(json::object{{"coin", user["coin"]},
@@ -123,23 +123,23 @@ void AddTheatreRoutes(RouteRegistry& routes) {
                    }
                    json::object& theatre = Theatre(call);
                    json::array& progress = theatre["user_conv_data"].as_array();
-                   json::object* conversation = FindRow(progress, "designer_id", designer);
+                   json::object* conversation = rows::Find(progress, "designer_id", designer);
                    if (conversation == nullptr) {
                        progress.push_back(json::object{{"conv_prog_id", 0}, {"designer_id", designer}});
                        conversation = &progress.back().as_object();
                    }
-                   const std::int64_t step = IntAt(*conversation, "conv_prog_id") + 1;
+                   const std::int64_t step = Number(*conversation, "conv_prog_id") + 1;
                    (*conversation)["conv_prog_id"] = step;
                    json::array& missions = theatre["mission_prog_data"].as_array();
                    const std::int64_t detail = designer * 100 + answer;
-                   json::object* mission = FindRow(missions, "conv_detail_id", detail);
+                   json::object* mission = rows::Find(missions, "conv_detail_id", detail);
                    if (mission == nullptr) {
                        missions.push_back(json::object{
                            {"conv_detail_id", detail}, {"reaching_cnt", 0}, {"complete_yn", "N"}});
                        mission = &missions.back().as_object();
                    }
-                   (*mission)["reaching_cnt"] = IntAt(*mission, "reaching_cnt") + 1;
-                   (*mission)["complete_yn"] = IntAt(*mission, "reaching_cnt") >= 3 ? "Y" : "N";
+                   (*mission)["reaching_cnt"] = Number(*mission, "reaching_cnt") + 1;
+                   (*mission)["complete_yn"] = Number(*mission, "reaching_cnt") >= 3 ? "Y" : "N";
                    return Ok(json::object{{"user_mission_prog_data", missions},
                                           {"reward_data", CoinReward(0)}});
                });
@@ -156,22 +156,22 @@ void AddTheatreRoutes(RouteRegistry& routes) {
                    }
                    json::object& theatre = Theatre(call);
                    json::object& shovels = theatre["shovel_data"].as_object();
-                   if (IntAt(shovels, "cnt") <= 0) {
+                   if (Number(shovels, "cnt") <= 0) {
                        return Fail(kNoShovel);
                    }
                    json::array& dug = theatre["dig_history"].as_array();
-                   if (FindRow(dug, "digging_part_id", cell) != nullptr) {
+                   if (rows::Find(dug, "digging_part_id", cell) != nullptr) {
                        return Fail(kDugAlready);
                    }
-                   shovels["cnt"] = IntAt(shovels, "cnt") - 1;
+                   shovels["cnt"] = Number(shovels, "cnt") - 1;
                    dug.push_back(json::object{{"digging_part_id", cell}});
                    const json::object& garden = theatre["garden_data"].as_object();
-                   const bool won = IntAt(garden, "winning_position_id") == cell;
+                   const bool won = Number(garden, "winning_position_id") == cell;
                    return Ok(json::object{
                        {"user_garden_data", garden},
                        {"user_dig_data", dug},
                        {"reward_data",
-                        won ? json::object{{"item_ticket", IntAt(garden, "winning_reward_ticket")}}
+                        won ? json::object{{"item_ticket", Number(garden, "winning_reward_ticket")}}
                             : json::object()}});
                });
 
@@ -181,13 +181,13 @@ void AddTheatreRoutes(RouteRegistry& routes) {
                          "sapphires: the prize moves and every cell is closed again"},
                [](Call& call) {
                    json::object& user = call.Player().Record();
-                   if (!purse::PaySapphires(user, kGardenResetCost)) {
+                   if (!purse::PaySapphires(call.Player(), kGardenResetCost)) {
                        return Fail(kNotEnough);
                    }
                    json::object& theatre = Theatre(call);
                    json::object& garden = theatre["garden_data"].as_object();
                    garden["winning_position_id"] =
-                       IntAt(garden, "winning_position_id") % kGardenCells + 1;
+                       Number(garden, "winning_position_id") % kGardenCells + 1;
                    theatre["dig_history"] = json::array();
                    return Ok(json::object{
                        {"user_garden_data", garden},
@@ -206,26 +206,22 @@ void AddTheatreRoutes(RouteRegistry& routes) {
                    if (count <= 0 || (kind == 2 && count != 1)) {
                        return Reply{kBadRequest, "cnt"};
                    }
-                   json::object& user = call.Player().Record();
+                   Account& player = call.Player();
                    if (kind == 0 || kind == 1) {
                        const char* pool = kind == 0 ? "inapp_sapphire" : "free_sapphire";
-                       if (IntAt(user, pool) < kShovelCost * count) {
+                       if (!purse::Pay(player, pool, kShovelCost * count)) {
                            return Fail(kNotEnough);
                        }
-                       user[pool] = IntAt(user, pool) - kShovelCost * count;
-                       user["sapphire"] = IntAt(user, "free_sapphire") + IntAt(user, "inapp_sapphire");
                    } else if (kind == 2) {
-                       json::object* ticket =
-                           FindRow(call.Player().Table("user_item"), "item_id", kShovelTicket);
-                       if (ticket == nullptr || IntAt(*ticket, "cnt") < 1) {
+                       if (!purse::TakeItem(player, kShovelTicket, 1)) {
                            return Fail(kNotEnough);
                        }
-                       (*ticket)["cnt"] = IntAt(*ticket, "cnt") - 1;
                    } else {
                        return Reply{kBadRequest, "recharge_type"};
                    }
                    json::object& shovels = Theatre(call)["shovel_data"].as_object();
-                   shovels["cnt"] = IntAt(shovels, "cnt") + count;
+                   shovels["cnt"] = Number(shovels, "cnt") + count;
+                   json::object& user = player.Record();
                    return Ok(json::object{{"shovel_data", shovels},
                                           {"free_sapphire", user["free_sapphire"]},
                                           {"inapp_sapphire", user["inapp_sapphire"]}});
@@ -237,18 +233,8 @@ void AddTheatreRoutes(RouteRegistry& routes) {
                 .about = "{reward_data: the wear made, as its owned record}"},
                [](Call& call) {
                    const std::int64_t wearId = 10000 + call.Int("sewing_id");
-                   json::array& wears = call.Player().Table("user_wear");
-                   json::object* wear = FindRow(wears, "wear_id", wearId);
-                   if (wear == nullptr) {
-                       wears.push_back(json::object{{"wear_id", wearId},
-                                                    {"cnt", 0},
-                                                    {"user_id", call.Player().Id()},
-                                                    {"id", 890000 + wearId},
-                                                    {"favorite_yn", "N"}});
-                       wear = &wears.back().as_object();
-                   }
-                   (*wear)["cnt"] = IntAt(*wear, "cnt") + 1;
-                   return Ok(json::object{{"reward_data", *wear}});
+                   return Ok(
+                       json::object{{"reward_data", purse::AddWear(call.Player(), wearId, 1)}});
                });
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
 
@@ -73,7 +74,7 @@ void AddTutorialRoutes(RouteRegistry& routes) {
                        return Ok(0);
                    }
                    row["supply_yn"] = "Y";
-                   rows::AddToRecord(player, "coin", 100);
+                   purse::Add(player, "coin", 100);
                    return Ok(json::object{{"coin", 100}});
                });
 }

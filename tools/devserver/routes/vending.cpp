@@ -11,6 +11,7 @@
 
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
+#include "devserver/routes/row_helpers.h"
 
 namespace devserver {
 namespace {
@@ -91,13 +92,13 @@ void AddVendingRoutes(RouteRegistry& routes) {
                            "", "inapp_sapphire", "free_sapphire", "coin"};
                        static constexpr std::array<int, 4> kPrice{0, 10, 10, 100};
                        usage = kPrice[static_cast<size_t>(slot)] * count;
-                       if (!purse::Pay(me.Record(), kCurrency[static_cast<size_t>(slot)], usage)) {
+                       if (!purse::Pay(me, kCurrency[static_cast<size_t>(slot)], usage)) {
                            return Fail(kVendingCurrencyNotEnough);
                        }
                        payType = static_cast<int>(slot);
                    }
                    json::object& entry = MachineEntry(ArrayValue(me, "vending"), machine);
-                   std::int64_t picks = purse::Number(entry, "cnt");
+                   std::int64_t picks = rows::Number(entry, "cnt");
                    json::array rewards;
                    for (std::int64_t pick = 0; pick < count; ++pick) {
                        rewards.push_back(kRewardRows[static_cast<size_t>(picks % kRewardRows.size())]);
@@ -126,10 +127,9 @@ void AddVendingRoutes(RouteRegistry& routes) {
                    const std::int64_t target = call.Int("target_id");
                    const std::int64_t uses = call.Int("use_cnt");
                    Account& me = call.Player();
-                   if (uses < 1 || purse::ItemCount(me, ticket) < uses) {
+                   if (!purse::TakeItem(me, ticket, uses)) {
                        return Fail(purse::kNotEnough);
                    }
-                   purse::AddItem(me, ticket, -uses);
                    if (IsSetTicket(ticket)) {
                        json::array wears;
                        for (std::int64_t part : {1, 2}) {

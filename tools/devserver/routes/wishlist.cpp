@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
 
@@ -74,7 +75,7 @@ void AddWishListRoutes(RouteRegistry& routes) {
                    if (!ClaimOnce(call.Player(), "craft_event_claimed", 1)) {
                        return Fail(kClaimed);
                    }
-                   rows::AddToRecord(call.Player(), "coin", 100);
+                   purse::Add(call.Player(), "coin", 100);
                    return Ok(json::object{{"reward_data", json::array{json::object{{"coin", 100}}}}});
                });
     routes.Add({.method = "GET",
@@ -130,7 +131,7 @@ void AddWishListRoutes(RouteRegistry& routes) {
                    if (!ClaimOnce(call.Player(), "download_reward_claimed", call.Int("index_id"))) {
                        return Fail(kClaimed);
                    }
-                   rows::AddToRecord(call.Player(), "free_sapphire", 50);
+                   purse::Add(call.Player(), "free_sapphire", 50);
                    return Ok("");
                });
 }
