@@ -15,7 +15,11 @@ namespace {
 
 constexpr const char* kTag = "DataManager";
 
+// The login hands over the user table itself; an answer that holds it under "msg" reads too.
 const boost::json::array* ListAt(const boost::json::value& answer, std::string_view key) {
+    if (const boost::json::array* table = answer.if_array()) {
+        return table;
+    }
     const boost::json::value* list = featurejson::Find(featurejson::MsgOf(answer), key);
     return list != nullptr ? list->if_array() : nullptr;
 }

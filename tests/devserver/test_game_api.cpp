@@ -12,6 +12,7 @@
 
 #include "devserver/game_api.h"
 #include "devserver/server.h"
+#include "seeded_api.h"
 #include "sync_client.h"
 
 namespace {
@@ -84,22 +85,8 @@ const char* const kAccountKeys[] = {"target_exp",
                                     "daily_chat_cnt",
                                     "user_id"};
 
-class GameApiTest : public ::testing::Test {
+class GameApiTest : public devtest::SeededApi {
 protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(api.LoadSeed(std::filesystem::path(RUNWAY_CONTENT_DIR) / "Server", &error))
-            << error;
-        api.Mount(server);
-        ASSERT_TRUE(server.Start());
-    }
-
-    json::object Answer(const std::string& method, const std::string& target,
-                        const std::string& body = {}) {
-        const devtest::Reply reply = devtest::Fetch(server.Port(), method, target, body);
-        EXPECT_EQ(reply.status, 200) << target;
-        return json::parse(reply.body).as_object();
-    }
     json::object Login(const std::string& userId) {
         return Answer("POST", "/v1/session", json::serialize(LoginBody(userId)));
     }
@@ -111,9 +98,6 @@ protected:
                             {"night_push_allowance", "N"},
                             {"reg_id", ""}};
     }
-
-    devserver::Server server;
-    devserver::GameApi api;
 };
 
 TEST_F(GameApiTest, EveryLoginReplyCarriesEveryKeyOfTheAccountRecord) {

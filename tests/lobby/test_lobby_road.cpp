@@ -2,15 +2,17 @@
 // as a guest lands in the lobby, the day start arms the day, the entry queue runs in order (the
 // attendance day, the sample notices each closed by hand, the missions) to its end, the top
 // bar shows the new account, a bottom-menu entry enters its content through the hub, and that
-// content's help button opens its guide page.
+// content's help button opens its guide page; the client logs no error on the whole road.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
 #include "lobby/MainLobbyFlowManager.h"
@@ -39,7 +41,38 @@ std::string HudText(const std::string& path) {
 
 class LobbyRoad : public LoginTest {};
 
+// The error lines but those of templates not built yet: the template's miss and its load's.
+std::vector<std::string> ErrorsBesidesUnbuiltTemplates(const std::vector<std::string>& errors) {
+    constexpr std::string_view kNoTemplate = "[UIManager] template not found : ";
+    std::vector<std::string> unbuilt;
+    for (const std::string& line : errors) {
+        if (line.starts_with(kNoTemplate)) {
+            unbuilt.push_back(line.substr(kNoTemplate.size()));
+        }
+    }
+    std::vector<std::string> rest;
+    for (const std::string& line : errors) {
+        const bool ofUnbuilt = std::any_of(unbuilt.begin(), unbuilt.end(), [&](const auto& name) {
+            return line == std::string(kNoTemplate) + name ||
+                   line == "[ResourceManager] Resoure Load Error. Path:" + name;
+        });
+        if (!ofUnbuilt) {
+            rest.push_back(line);
+        }
+    }
+    return rest;
+}
+
 TEST_F(LobbyRoad, ANewGuestLandsInTheLobbyAndItsEntryQueueRunsToTheEnd) {
+    // Every answer of the road is one the client reads as it stands: it logs no error on the way.
+    // (Shared, since the engine's teardown may still log after the test's body.)
+    auto errors = std::make_shared<std::vector<std::string>>();
+    engine::Log::SetSink([this, errors](engine::LogLevel level, std::string_view line) {
+        lines.emplace_back(line);
+        if (level == engine::LogLevel::Error) {
+            errors->emplace_back(line);
+        }
+    });
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
     standIn.game.SetNewAccountTutorialsDone(true);
@@ -132,6 +165,7 @@ TEST_F(LobbyRoad, ANewGuestLandsInTheLobbyAndItsEntryQueueRunsToTheEnd) {
     engine::Input::PressKey(engine::Key::Escape);
     ASSERT_TRUE(player.WaitFor([] { return Lobby() != nullptr; }));
     EXPECT_EQ(UIManager::Instance().GetCurrentUIBaseInfo()->pageEnum, eUIPage::UIMainLobby);
+    EXPECT_EQ(ErrorsBesidesUnbuiltTemplates(*errors), std::vector<std::string>{});
 }
 
 }  // namespace

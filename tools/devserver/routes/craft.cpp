@@ -27,24 +27,6 @@ constexpr int kNotEnough = 48002;
 constexpr int kNotFinished = 48003;
 constexpr int kWrongSlot = 48004;
 
-json::array& Workshop(Call& call) {
-    json::array& slots = call.Player().Table("user_workshop");
-    if (slots.empty()) {
-        for (std::int64_t id = 1; id <= 3; ++id) {
-            slots.push_back(json::object{{"id", id},
-                                         {"user_id", call.Player().Id()},
-                                         {"addtitional_prob_yn", "N"},
-                                         {"start_time", ""},
-                                         {"end_time", ""},
-                                         {"open_yn", id == 1 ? "Y" : "N"},
-                                         {"slot_id", id},
-                                         {"complete_yn", "N"},
-                                         {"result_id", 0}});
-        }
-    }
-    return slots;
-}
-
 std::int64_t PositiveCount(Call& call, const char* key) {
     return std::max<std::int64_t>(0, call.Int(key));
 }
@@ -115,8 +97,8 @@ void AddCraftRoutes(RouteRegistry& routes) {
                 .about = "{mission_data, workshop_data: [the slot]}: a craft of the wear starts in "
                          "an open, idle slot"},
                [](Call& call) {
-                   json::object* slot =
-                       rows::Find(Workshop(call), "slot_id", call.Int("target_slot_id"));
+                   json::object* slot = rows::Find(WorkshopSlots(call.Player()), "slot_id",
+                                                   call.Int("target_slot_id"));
                    if (slot == nullptr || TextOnly(*slot, "open_yn") != "Y" ||
                        !TextOnly(*slot, "start_time").empty()) {
                        return Fail(kSlotNotFree);
@@ -143,7 +125,7 @@ void AddCraftRoutes(RouteRegistry& routes) {
                 .about = "the slot opened, as its record: the next closed one only, for 100 "
                          "sapphires (slot 2) or 200 (slot 3)"},
                [](Call& call) {
-                   json::array& slots = Workshop(call);
+                   json::array& slots = WorkshopSlots(call.Player());
                    std::int64_t open = 0;
                    for (const json::value& row : slots) {
                        open += TextOnly(row.as_object(), "open_yn") == "Y" ? 1 : 0;
@@ -166,8 +148,8 @@ void AddCraftRoutes(RouteRegistry& routes) {
                 .about = "{inapp_sapphire, free_sapphire}: the slot's craft finished now for 10 "
                          "sapphires per started minute left"},
                [](Call& call) {
-                   json::object* slot =
-                       rows::Find(Workshop(call), "slot_id", call.Int("target_slot_id"));
+                   json::object* slot = rows::Find(WorkshopSlots(call.Player()), "slot_id",
+                                                   call.Int("target_slot_id"));
                    if (slot == nullptr || TextOnly(*slot, "start_time").empty()) {
                        return Fail(kNotFinished);
                    }
@@ -189,8 +171,8 @@ void AddCraftRoutes(RouteRegistry& routes) {
                 .about = "{result: 1, result_value: the wear's owned record}: the finished craft "
                          "collected, the slot idle again"},
                [](Call& call) {
-                   json::object* slot =
-                       rows::Find(Workshop(call), "slot_id", call.Int("target_slot_id"));
+                   json::object* slot = rows::Find(WorkshopSlots(call.Player()), "slot_id",
+                                                   call.Int("target_slot_id"));
                    if (slot == nullptr || TextOnly(*slot, "start_time").empty() ||
                        SecondsOf(TextOnly(*slot, "end_time")) > SecondsOf(call.Now())) {
                        return Fail(kNotFinished);

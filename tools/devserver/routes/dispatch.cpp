@@ -33,13 +33,16 @@ constexpr int kNotEnough = 46003;
 constexpr int kNoTrip = 46004;
 constexpr int kAllSlotsOpen = 46005;
 
-json::array& Slots(Call& call) {
-    json::array& slots = call.Player().Table("user_dispatch_slot");
-    if (slots.empty()) {
-        slots.push_back(json::object{
-            {"id", 1}, {"user_id", call.Player().Id()}, {"slot_num", 1}, {"vehicle_id", 0}});
-    }
-    return slots;
+// The slot of the body's slot_num while a vehicle is out on it, or null.
+json::object* SlotOnTrip(Call& call) {
+    json::object* slot = rows::Find(DispatchSlots(call.Player()), "slot_num", call.Int("slot_num"));
+    return slot != nullptr && Number(*slot, "vehicle_id") != 0 ? slot : nullptr;
+}
+
+// The owned vehicle out on a slot, or null.
+json::object* VehicleOn(Call& call, const json::object& slot) {
+    return rows::Find(call.Player().Table("user_dispatch_vehicle"), "vehicle_id",
+                      Number(slot, "vehicle_id"));
 }
 
 json::array TeammatesOf(Call& call, std::int64_t vehicleId) {
@@ -70,16 +73,16 @@ Reply Buy(Call& call, const char* table, const char* key, std::int64_t id, std::
 }  // namespace
 
 void AddDispatchRoutes(RouteRegistry& routes) {
-    routes.Add({.method = "GET",
-                .path = "/v1/dispatch",
-                .about = "{dispatch_slots, vehicles, teammates}: the player's open slots and what "
-                         "they own"},
-               [](Call& call) {
-                   return Ok(json::object{
-                       {"dispatch_slots", Slots(call)},
-                       {"vehicles", call.Player().Table("user_dispatch_vehicle")},
-                       {"teammates", call.Player().Table("user_dispatch_teammate")}});
-               });
+    routes.Add(
+        {.method = "GET",
+         .path = "/v1/dispatch",
+         .about = "{dispatch_slots, vehicles, teammates}: the player's open slots and what "
+                  "they own"},
+        [](Call& call) {
+            return Ok(json::object{{"dispatch_slots", DispatchSlots(call.Player())},
+                                   {"vehicles", call.Player().Table("user_dispatch_vehicle")},
+                                   {"teammates", call.Player().Table("user_dispatch_teammate")}});
+        });
 
     routes.Add(
         {.method = "POST",
@@ -105,7 +108,7 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                 return Fail(kSlotBusy);
             }
             json::object* slot = nullptr;
-            for (json::value& row : Slots(call)) {
+            for (json::value& row : DispatchSlots(call.Player())) {
                 if (Number(row.as_object(), "vehicle_id") == 0) {
                     slot = &row.as_object();
                     break;
@@ -164,13 +167,12 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                 .about = "{coin_cnt, wear, stamp, dispatch_slot, vehicle, teammates}: the slot's "
                          "finished trip collected: coins, the wear, the slot free again"},
                [](Call& call) {
-                   json::object* slot = rows::Find(Slots(call), "slot_num", call.Int("slot_num"));
-                   if (slot == nullptr || Number(*slot, "vehicle_id") == 0) {
+                   json::object* slot = SlotOnTrip(call);
+                   if (slot == nullptr) {
                        return Fail(kNoTrip);
                    }
                    const std::int64_t vehicleId = Number(*slot, "vehicle_id");
-                   json::object* vehicle = rows::Find(call.Player().Table("user_dispatch_vehicle"),
-                                                      "vehicle_id", vehicleId);
+                   json::object* vehicle = VehicleOn(call, *slot);
                    if (vehicle == nullptr ||
                        SecondsOf(TextOnly(*vehicle, "dispatch_end_time")) > SecondsOf(call.Now())) {
                        return Fail(kNoTrip);
@@ -211,12 +213,11 @@ void AddDispatchRoutes(RouteRegistry& routes) {
          .about = "{sapphire, vehicle}: the slot's trip finished now, 10 sapphires for "
                   "each whole minute left plus one"},
         [](Call& call) {
-            json::object* slot = rows::Find(Slots(call), "slot_num", call.Int("slot_num"));
-            if (slot == nullptr || Number(*slot, "vehicle_id") == 0) {
+            json::object* slot = SlotOnTrip(call);
+            if (slot == nullptr) {
                 return Fail(kNoTrip);
             }
-            json::object* vehicle = rows::Find(call.Player().Table("user_dispatch_vehicle"),
-                                               "vehicle_id", Number(*slot, "vehicle_id"));
+            json::object* vehicle = VehicleOn(call, *slot);
             if (vehicle == nullptr) {
                 return Fail(kNoTrip);
             }
@@ -234,7 +235,7 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                 .path = "/v1/dispatch/slot",
                 .about = "{sapphire}: the next slot opened for sapphires"},
                [](Call& call) {
-                   json::array& slots = Slots(call);
+                   json::array& slots = DispatchSlots(call.Player());
                    if (slots.size() >= 3) {
                        return Fail(kAllSlotsOpen);
                    }
@@ -330,17 +331,13 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                    } else {
                        return Reply{kBadRequest, "p_type"};
                    }
-                   json::object& attrs = StateOf(call.Player(), "training_attribute", {});
-                   for (int i = 1; i <= 10; ++i) {
+                   json::object& attrs = TrainingAttributes(player);
+                   for (int i = 1; modify == "Y" && i <= 10; ++i) {
                        const std::string key = "attr_" + std::to_string(i);
-                       if (modify == "Y") {
-                           if (!call.body.contains(key)) {
-                               return MissingKey(key);
-                           }
-                           attrs[key] = call.Int(key);
-                       } else if (!attrs.contains(key)) {
-                           attrs[key] = 0;
+                       if (!call.body.contains(key)) {
+                           return MissingKey(key);
                        }
+                       attrs[key] = call.Int(key);
                    }
                    json::object& user = player.Record();
                    return Ok(json::object{{"user_training", attrs},

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
@@ -122,22 +123,8 @@ void AddEventRoutes(RouteRegistry& routes) {
                 .about = "{lucky_color_data: the day's colour {id, brand_id, wear_id_1..10, "
                          "user_id, color_uptime, color_reward_uptime}}"},
                [](Call& call) {
-                   Account& me = call.Player();
-                   json::value& stored = me.Value("lucky_color");
-                   const std::string day = call.Now().substr(0, 10);
-                   if (!stored.is_object() ||
-                       std::string_view(stored.as_object()["color_uptime"].as_string())
-                               .substr(0, 10) != day) {
-                       json::object color{{"id", 1}, {"brand_id", 3}};
-                       for (int i = 1; i <= 10; ++i) {
-                           color["wear_id_" + std::to_string(i)] = 10100 + i;
-                       }
-                       color["user_id"] = me.Id();
-                       color["color_uptime"] = call.Now();
-                       color["color_reward_uptime"] = "";
-                       stored = std::move(color);
-                   }
-                   return Ok(json::object{{"lucky_color_data", stored}});
+                   return Ok(json::object{
+                       {"lucky_color_data", feature::LuckyColor(call.Player(), call.Now())}});
                });
 
     routes.Add({.method = "POST",
@@ -149,8 +136,8 @@ void AddEventRoutes(RouteRegistry& routes) {
                    json::value& stored = me.Value("lucky_color");
                    const std::string day = call.Now().substr(0, 10);
                    if (!stored.is_object() ||
-                       std::string_view(stored.as_object()["color_reward_uptime"].as_string())
-                               .substr(0, 10) == day) {
+                       rows::TextOnly(stored.as_object(), "color_reward_uptime").substr(0, 10) ==
+                           day) {
                        return Fail(kLuckyColorTaken);
                    }
                    stored.as_object()["color_reward_uptime"] = call.Now();

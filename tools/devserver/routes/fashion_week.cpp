@@ -234,9 +234,10 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_week/event/craft",
                 .body = {{"group_id", Json::Int}, {"target_wear_id", Json::Int}},
-                .about = "{group_id, wear}: the event's wear made"},
+                .about = "{group_id, wear}: the event's wear made and owned"},
                [](Call& call) {
                    const std::int64_t wearId = call.Int("target_wear_id");
+                   purse::AddWear(call.Player(), wearId, 1);
                    return Ok(json::object{
                        {"group_id", call.Int("group_id")},
                        {"wear", json::object{{"wear_id", wearId}, {"cnt", 1}}}});

@@ -24,6 +24,26 @@ inline json::object& StateOf(Account& account, std::string_view name, json::obje
     return value.as_object();
 }
 
+// ---- what every player has from the first day ----
+// The game's server holds these for a new player already, and the login's user tables carry
+// them ("user_lucky_color", "user_shovel", "user_training_status", "user_workshop",
+// "user_dispatch_slot"), so the stand-in makes each the first time anything reads it.
+
+// The day's lucky colour, drawn anew on the first read of each day.
+json::object& LuckyColor(Account& player, const std::string& now);
+// The designer theatre: the shovel stock, conversations, conversation missions, the garden and
+// its digs. A player who never opened the theatre has none (the missions answer tells them
+// apart), so the login's shovel row is TheatreShovels.
+json::object& Theatre(Account& player, const std::string& now);
+// The theatre's shovel stock: the stored one, or the full stock a player starts with.
+json::object TheatreShovels(Account& player, const std::string& now);
+// The training's ten attributes, attr_1 to attr_10, all 0 to start.
+json::object& TrainingAttributes(Account& player);
+// The workshop's three slots, the first open.
+json::array& WorkshopSlots(Account& player);
+// The dispatch slots: the first open; more are bought.
+json::array& DispatchSlots(Account& player);
+
 // The sapphire pools of the account record, as the feature answers carry them.
 inline json::object SapphireOf(json::object& user) {
     return json::object{{"inapp_sapphire", rows::Number(user, "inapp_sapphire")},

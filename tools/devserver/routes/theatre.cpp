@@ -24,16 +24,7 @@ constexpr std::int64_t kShovelCost = 10;
 constexpr std::int64_t kShovelTicket = 8101;
 
 json::object& Theatre(Call& call) {
-    return StateOf(call.Player(), "theatre",
-                   json::object{{"shovel_data", json::object{{"cnt", 5},
-                                                             {"max_cnt", 5},
-                                                             {"refill_remain", 0},
-                                                             {"last_refill_time", call.Now()}}},
-                                {"user_conv_data", json::array()},
-                                {"garden_data", json::object{{"winning_reward_ticket", 1},
-                                                             {"winning_position_id", 5}}},
-                                {"mission_prog_data", json::array()},
-                                {"dig_history", json::array()}});
+    return feature::Theatre(call.Player(), call.Now());
 }
 
 json::object CoinReward(std::int64_t coin) {

@@ -1,14 +1,18 @@
 // The player's user tables, new marks, the asset-package sizes and the players' profiles.
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
 
 namespace devserver {
 namespace {
 
-// The user tables that mirror a feature's state once the player has it: the theatre's shovel
-// stock, the training attributes and the ambassador season record, each as a one-row table.
-// Without that state the stored table answers.
-json::array TableOf(Account& player, const std::string& name) {
+// A user table of the login's load: the stored table, except for the feature states that the
+// table mirrors. The theatre's shovels, the training attributes and the ambassador season come
+// from their state once the player has it; without it, and without stored rows, the one-row
+// states every player has (devserver/routes/feature_state.h) answer as their one row, the
+// slots as theirs.
+json::array TableOf(Call& call, const std::string& name) {
+    Account& player = call.Player();
     const auto stateRow = [&player](std::string_view value, std::string_view part) {
         const json::value& state = player.Value(value);
         const json::value* row = state.is_object() && !part.empty()
@@ -24,7 +28,25 @@ json::array TableOf(Account& player, const std::string& name) {
     } else if (name == "user_amb") {
         rows = stateRow("amb_user_data", "");
     }
-    return rows.empty() ? player.Table(name) : rows;
+    if (!rows.empty() || !player.Table(name).empty()) {
+        return rows.empty() ? player.Table(name) : rows;
+    }
+    if (name == "user_lucky_color") {
+        return json::array{feature::LuckyColor(player, call.Now())};
+    }
+    if (name == "user_shovel") {
+        return json::array{feature::TheatreShovels(player, call.Now())};
+    }
+    if (name == "user_training_status") {
+        return json::array{feature::TrainingAttributes(player)};
+    }
+    if (name == "user_workshop") {
+        return feature::WorkshopSlots(player);
+    }
+    if (name == "user_dispatch_slot") {
+        return feature::DispatchSlots(player);
+    }
+    return {};
 }
 
 }  // namespace
@@ -35,7 +57,9 @@ void AddUserDataRoutes(RouteRegistry& routes) {
                 .query = {{"request_list", Json::String}},
                 .about = "{table name: its rows, [] when the player has none} for each name of "
                          "the comma-separated request_list; user_shovel, user_training_status "
-                         "and user_amb from the theatre, training and season state once held"},
+                         "and user_amb from the theatre, training and season state once held; "
+                         "without rows, user_lucky_color, user_shovel and user_training_status "
+                         "one row each, user_workshop and user_dispatch_slot the first slots"},
                [](Call& call) {
                    const std::string names = call.Text("request_list");
                    json::object msg;
@@ -44,7 +68,7 @@ void AddUserDataRoutes(RouteRegistry& routes) {
                        const size_t end = std::min(names.find(',', at), names.size());
                        if (end > at) {
                            const std::string name = names.substr(at, end - at);
-                           msg[name] = TableOf(call.Player(), name);
+                           msg[name] = TableOf(call, name);
                        }
                        at = end + 1;
                    }

@@ -1,0 +1,85 @@
+#include "devserver/routes/feature_state.h"
+
+namespace devserver::feature {
+namespace {
+
+json::object NewShovels(const std::string& now) {
+    return json::object{
+        {"cnt", 5}, {"max_cnt", 5}, {"refill_remain", 0}, {"last_refill_time", now}};
+}
+
+}  // namespace
+
+json::object& LuckyColor(Account& player, const std::string& now) {
+    json::value& stored = player.Value("lucky_color");
+    const std::string day = now.substr(0, 10);
+    if (!stored.is_object() ||
+        rows::TextOnly(stored.as_object(), "color_uptime").substr(0, 10) != day) {
+        json::object color{{"id", 1}, {"brand_id", 3}};
+        for (int i = 1; i <= 10; ++i) {
+            color["wear_id_" + std::to_string(i)] = 10100 + i;
+        }
+        color["user_id"] = player.Id();
+        color["color_uptime"] = now;
+        color["color_reward_uptime"] = "";
+        stored = std::move(color);
+    }
+    return stored.as_object();
+}
+
+json::object& Theatre(Account& player, const std::string& now) {
+    return StateOf(player, "theatre",
+                   json::object{{"shovel_data", NewShovels(now)},
+                                {"user_conv_data", json::array()},
+                                {"garden_data", json::object{{"winning_reward_ticket", 1},
+                                                             {"winning_position_id", 5}}},
+                                {"mission_prog_data", json::array()},
+                                {"dig_history", json::array()}});
+}
+
+json::object TheatreShovels(Account& player, const std::string& now) {
+    const json::value& theatre = player.Value("theatre");
+    const json::value* shovels =
+        theatre.is_object() ? theatre.get_object().if_contains("shovel_data") : nullptr;
+    return shovels != nullptr && shovels->is_object() ? shovels->get_object() : NewShovels(now);
+}
+
+json::object& TrainingAttributes(Account& player) {
+    json::object& attributes = StateOf(player, "training_attribute", {});
+    for (int i = 1; i <= 10; ++i) {
+        const std::string key = "attr_" + std::to_string(i);
+        if (!attributes.contains(key)) {
+            attributes[key] = 0;
+        }
+    }
+    return attributes;
+}
+
+json::array& WorkshopSlots(Account& player) {
+    json::array& slots = player.Table("user_workshop");
+    if (slots.empty()) {
+        for (std::int64_t id = 1; id <= 3; ++id) {
+            slots.push_back(json::object{{"id", id},
+                                         {"user_id", player.Id()},
+                                         {"addtitional_prob_yn", "N"},
+                                         {"start_time", ""},
+                                         {"end_time", ""},
+                                         {"open_yn", id == 1 ? "Y" : "N"},
+                                         {"slot_id", id},
+                                         {"complete_yn", "N"},
+                                         {"result_id", 0}});
+        }
+    }
+    return slots;
+}
+
+json::array& DispatchSlots(Account& player) {
+    json::array& slots = player.Table("user_dispatch_slot");
+    if (slots.empty()) {
+        slots.push_back(
+            json::object{{"id", 1}, {"user_id", player.Id()}, {"slot_num", 1}, {"vehicle_id", 0}});
+    }
+    return slots;
+}
+
+}  // namespace devserver::feature
