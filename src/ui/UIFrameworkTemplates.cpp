@@ -294,7 +294,7 @@ void RegisterLetterBox(const char* name, Vec2 position, Vec2 pivot, Vec2 size) {
 GameObject* BuildNetworkBlock(GameObject* parent) {
     GameObject* root = kit::BeginRoot("NetworkBlock", parent);
     auto* block = root->AddComponent<UINetworkTouchBlock>();
-    engine::Widget* cover = kit::Backdrop(root, 0.01f);
+    engine::Widget* cover = kit::Backdrop(root, 0.0f);
     cover->Owner()->SetName("objBlock");
     block->objBlock = cover->Owner();
     block->objIndicatorBG = kit::Sprite("objIndicatorBG", root, {}, {200.0f, 200.0f},
