@@ -5,33 +5,10 @@
 
 #include <charconv>
 #include "core/TextFormat.h"
+#include "engine/ascii.h"
 #include "engine/log.h"
 
 namespace {
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string ToLower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        c = Lower(c);
-    }
-    return out;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::vector<AssetBundleTypes::Member> DeclaredMembers() {
     std::vector<AssetBundleTypes::Member> members;
@@ -46,7 +23,7 @@ std::vector<std::string> FieldsOf(const std::vector<AssetBundleTypes::Member>& m
     std::vector<std::string> fields;
     for (const AssetBundleTypes::Member& member : members) {
         if (static_cast<int>(member.value) != 0) {
-            fields.push_back(ToLower(member.name));
+            fields.push_back(engine::Ascii::Lower(member.name));
         }
     }
     return fields;
@@ -82,12 +59,12 @@ std::string AssetBundleTypes::Name(eAssetBundleType type) {
 }
 
 std::string AssetBundleTypes::LowerName(eAssetBundleType type) {
-    return ToLower(Name(type));
+    return engine::Ascii::Lower(Name(type));
 }
 
 std::optional<eAssetBundleType> AssetBundleTypes::Parse(std::string_view name, bool ignoreCase) {
     for (const Member& member : Members()) {
-        if (ignoreCase ? EqualIgnoringCase(member.name, name) : member.name == name) {
+        if (ignoreCase ? engine::Ascii::EqualsNoCase(member.name, name) : member.name == name) {
             return member.value;
         }
     }

@@ -1,8 +1,6 @@
 // The two checks the game manager runs beside the request queue: the server status on resume and
 // the maintenance poll of the lobby.
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "core/GameManager.h"
@@ -10,6 +8,7 @@
 #include "core/TimeManager.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
+#include "engine/ascii.h"
 #include "engine/log.h"
 #include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
@@ -81,12 +80,6 @@ std::optional<Reply> ReadReply(const std::string& text, const char* prefix, cons
     }
     reply.msg = msgObject;
     return reply;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 }  // namespace
@@ -218,7 +211,7 @@ engine::Routine GameManager::CoSendMaintenanceNotice() {
     }
     MaintenancePlanData plan;
     ReadGameRecord(reply->msg->at("plan_data"), plan);
-    const std::string type = Lower(plan.maintain_type);
+    const std::string type = engine::Ascii::Lower(plan.maintain_type);
     if (type != "r" && type != "e") {
         co_return;
     }

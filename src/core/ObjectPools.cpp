@@ -17,19 +17,6 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
 }
 
-// The local position that puts the object's pivot at `world` under its current parent.
-void SetWorldPosition(engine::GameObject& object, engine::Vec2 world) {
-    engine::GameObject* parent = object.Parent();
-    if (parent == nullptr) {
-        object.GetTransform().localPosition = world;
-        return;
-    }
-    const engine::Vec2 origin = parent->WorldPosition();
-    const engine::Vec2 scale = parent->WorldScale();
-    object.GetTransform().localPosition = {scale.x != 0.0f ? (world.x - origin.x) / scale.x : 0.0f,
-                                           scale.y != 0.0f ? (world.y - origin.y) / scale.y : 0.0f};
-}
-
 }  // namespace
 
 void ObjectPools::Init(engine::GameObject* /*parent*/) {
@@ -94,7 +81,7 @@ engine::GameObject* ObjectPools::SpawnEffect(const std::string& prefabName,
     if (instance == nullptr) {
         return nullptr;
     }
-    SetWorldPosition(*instance, position);
+    instance->SetWorldPosition(position);
 
     // The particles start before the automatic return looks at them: its first look comes at
     // once, and would otherwise find a reused copy's particles not yet playing and hand the copy

@@ -27,8 +27,8 @@ UIMiniGameCollection* BuildMiniGame(engine::GameObject* parent) {
     show->topAnchor = kit::Object("topAnchor", object, {0.0f, 640.0f});
     show->rightAnchor = kit::Object("rightAnchor", object, {360.0f, 0.0f});
 
-    // Nearly clear: a widget of no alpha at all takes no touch.
-    engine::Widget* swipe = kit::Backdrop(object, 0.01f);
+    // Clear: it only takes the swipes.
+    engine::Widget* swipe = kit::Backdrop(object, 0.0f);
     swipe->Owner()->SetName("swipeArea");
     engine::Ref<UIMiniGameCollection> weak(show);
     auto* listener = engine::TouchListener::Get(*swipe->Owner());

@@ -6,7 +6,6 @@
 #include "core/Utils.h"
 #include "engine/templates.h"
 #include "engine/tween.h"
-#include "engine/widgets/grid.h"
 #include "tables/TableText.h"
 #include "ui/UIRefs.h"
 #include "ui/UITemplateKit.h"
@@ -91,14 +90,12 @@ void UIPopupAssetBundleDownloadInGame::RegisterTemplate() {
         popup->lbFileSize = kit::Label("lbFileSize", window, {0.0f, 100.0f}, {400.0f, 40.0f}, 28);
         popup->lbDesc = kit::Label("lbDesc", window, {0.0f, 30.0f}, {540.0f, 80.0f}, 22);
         popup->lbSubDesc = kit::Label("lbSubDesc", window, {0.0f, -50.0f}, {540.0f, 60.0f}, 20);
-        engine::GameObject* row = kit::Object("grid", window, {-110.0f, -180.0f});
-        row->AddComponent<engine::Grid>()->SetCellSize(220.0f, 80.0f);
-        CustomButton* left = kit::Button("btnLeft", row, {}, {200.0f, 70.0f}, "lbLeftBtn");
-        CustomButton* right = kit::Button("btnRight", row, {}, {200.0f, 70.0f}, "lbRightBtn");
-        popup->lbLeftBtn = kit::Caption(left, "lbLeftBtn");
-        popup->lbRightBtn = kit::Caption(right, "lbRightBtn");
-        kit::Bind(left, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
-        kit::Bind(right, static_cast<UIBase*>(popup), &UIBase::OnClose);
+        const kit::ButtonRow row = kit::TwoButtonRow(window, {"btnLeft", "lbLeftBtn"},
+                                                     {"btnRight", "lbRightBtn"}, {.y = -180.0f});
+        popup->lbLeftBtn = row.leftCaption;
+        popup->lbRightBtn = row.rightCaption;
+        kit::Bind(row.left, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+        kit::Bind(row.right, static_cast<UIBase*>(popup), &UIBase::OnClose);
         return kit::Finish(root);
     });
 }

@@ -413,6 +413,17 @@ Vec2 GameObject::WorldPosition() const {
     return parent_->WorldPosition() + parent_->WorldScale() * transform_.localPosition;
 }
 
+void GameObject::SetWorldPosition(Vec2 world) {
+    if (parent_ == nullptr) {
+        transform_.localPosition = world;
+        return;
+    }
+    const Vec2 origin = parent_->WorldPosition();
+    const Vec2 scale = parent_->WorldScale();
+    transform_.localPosition = {scale.x != 0.0f ? (world.x - origin.x) / scale.x : 0.0f,
+                                scale.y != 0.0f ? (world.y - origin.y) / scale.y : 0.0f};
+}
+
 GameObject* GameObject::Find(std::string_view path) {
     if (!Engine::Exists()) {
         return nullptr;

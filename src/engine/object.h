@@ -234,6 +234,10 @@ public:
     // Position of this object's pivot in screen units, through every ancestor.
     Vec2 WorldPosition() const;
     Vec2 WorldScale() const;
+    // Sets the local position that puts the pivot at `world` under the current parent. Along an
+    // axis the parent has scaled to 0, where every local position lands on the same point, the
+    // local position becomes 0.
+    void SetWorldPosition(Vec2 world);
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {

@@ -11,7 +11,6 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
-#include <cctype>
 #include <charconv>
 #include <cerrno>
 #include <chrono>
@@ -20,6 +19,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "engine/ascii.h"
 #include "engine/dispatch.h"
 #include "engine/io_loop_internal.h"
 #include "engine/log.h"
@@ -34,21 +34,6 @@ using tcp = boost::asio::ip::tcp;
 namespace {
 
 constexpr const char* kTag = "WebRequest";
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
 
 uint16_t DefaultPort(std::string_view scheme) {
     return (scheme == "https" || scheme == "wss") ? 443 : 80;
@@ -101,7 +86,7 @@ std::optional<Url> Url::Parse(std::string_view text) {
     if (schemeEnd == std::string_view::npos) {
         return std::nullopt;
     }
-    url.scheme = Lower(text.substr(0, schemeEnd));
+    url.scheme = Ascii::Lower(text.substr(0, schemeEnd));
     if (url.scheme != "http" && url.scheme != "https" && url.scheme != "ws" &&
         url.scheme != "wss") {
         return std::nullopt;
@@ -148,7 +133,7 @@ std::optional<Url> Url::Parse(std::string_view text) {
     if (url.host.empty()) {
         return std::nullopt;
     }
-    url.host = Lower(url.host);
+    url.host = Ascii::Lower(url.host);
 
     url.port = DefaultPort(url.scheme);
     if (!portText.empty()) {
@@ -850,7 +835,7 @@ void WebRequest::SetHeader(std::string name, std::string value) {
         return;
     }
     for (auto& header : headers_) {
-        if (EqualsNoCase(header.first, name)) {
+        if (Ascii::EqualsNoCase(header.first, name)) {
             header.second = std::move(value);
             return;
         }
@@ -963,7 +948,7 @@ bool WebRequest::IsDone() const {
 std::optional<std::string> WebRequest::ResponseHeader(std::string_view name) const {
     std::optional<std::string> found;
     for (const auto& [key, value] : responseHeaders_) {
-        if (!EqualsNoCase(key, name)) {
+        if (!Ascii::EqualsNoCase(key, name)) {
             continue;
         }
         if (found) {

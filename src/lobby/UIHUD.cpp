@@ -566,9 +566,9 @@ void UIHUD::RegisterTemplate() {
         helpPanel->SetSortingOrder(defaultDepth * 10);
         hud->objHelp->SetActive(false);
 
-        // Over the whole screen, above everything of the bar, taking every touch while up.
-        // Nearly transparent: a widget must keep some alpha to be hit.
-        engine::Widget* block = kit::Backdrop(root, 0.01f);
+        // Over the whole screen, above everything of the bar, taking every touch while up; it
+        // draws nothing.
+        engine::Widget* block = kit::Backdrop(root, 0.0f);
         block->Owner()->SetName("touchBlock");
         block->SetDepth(1000);
         hud->touchBlock = block->Owner();

@@ -10,30 +10,6 @@
 
 namespace {
 
-// The amount a box shows for a currency; total_sapphire and none have none.
-int AmountOf(const PlayerData& info, eWealthType type) {
-    switch (type) {
-        case eWealthType::inapp_sapphire:
-            return info.inapp_sapphire;
-        case eWealthType::free_sapphire:
-            return info.free_sapphire;
-        case eWealthType::coin:
-            return info.coin;
-        case eWealthType::princess_coin:
-            return info.princess_coin;
-        case eWealthType::heart:
-            return info.heart;
-        case eWealthType::upcycle_coin:
-            return info.upcycle_coin;
-        case eWealthType::honor_coin:
-            return info.honor_coin;
-        case eWealthType::none:
-        case eWealthType::total_sapphire:
-            break;
-    }
-    return 0;
-}
-
 void SetLabel(const engine::Ref<engine::Label>& label, std::string text) {
     if (label) {
         label->SetText(std::move(text));
@@ -81,7 +57,6 @@ void UIHUDWealthBox::SetWealth(eWealthType type) {
         SetLabel(countLabel, {});
         return;
     }
-    const PlayerData& info = *DataManager::Instance().m_cMyInfo;
     switch (type) {
         case eWealthType::inapp_sapphire:
         case eWealthType::free_sapphire:
@@ -98,7 +73,8 @@ void UIHUDWealthBox::SetWealth(eWealthType type) {
         default:
             break;
     }
-    SetLabel(countLabel, TextFormat::Format("{0:N0}", {AmountOf(info, type)}));
+    SetLabel(countLabel,
+             TextFormat::Format("{0:N0}", {DataManager::Instance().GetWealth(type)}));
     if (heart) {
         SetLabel(maxCountLabel,
                  TextFormat::Format("/{0}", {GameManager::Instance().maxHeartCount}));
@@ -134,8 +110,8 @@ void UIHUDWealthBox::ShowSlot(size_t index, eWealthType type) {
             ResourceManager::Instance().GetWealthIcon(type, eIconSize::small));
     }
     if (index < subWealthCntLabelArr.size()) {
-        const PlayerData& info = *DataManager::Instance().m_cMyInfo;
-        SetLabel(subWealthCntLabelArr[index], TextFormat::Format("{0:N0}", {AmountOf(info, type)}));
+        SetLabel(subWealthCntLabelArr[index],
+                 TextFormat::Format("{0:N0}", {DataManager::Instance().GetWealth(type)}));
     }
 }
 

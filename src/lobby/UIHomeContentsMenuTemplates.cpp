@@ -156,7 +156,7 @@ engine::GameObject* DialPanel(int index, engine::GameObject* parent) {
 engine::GameObject* BuildMenu(engine::GameObject* parent) {
     engine::GameObject* root = kit::BeginRoot("UIHomeContentsMenu", parent);
     auto* menu = root->AddComponent<UIHomeContentsMenu>();
-    engine::Widget* catcher = kit::Backdrop(root, 0.01f);
+    engine::Widget* catcher = kit::Backdrop(root, 0.0f);
     catcher->Owner()->SetName("touchBlockEventListener");
     menu->touchBlockEventListener = catcher->Owner();
     menu->bottomMenuArr.resize(kCategories);

@@ -1,10 +1,9 @@
 #include "lobby/UIPopupNoticeContents.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "core/SoundManager.h"
+#include "engine/ascii.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/render/image.h"
@@ -21,12 +20,6 @@
 namespace {
 
 constexpr const char* kTag = "UIPopupNoticeContents";
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 }  // namespace
 
@@ -125,7 +118,7 @@ void UIPopupNoticeContents::OnClose() {
 }
 
 bool UIPopupNoticeContents::IsWebLink(const std::string& link) {
-    const std::string lower = Lower(link);
+    const std::string lower = engine::Ascii::Lower(link);
     for (std::string_view scheme : {"http://", "https://"}) {
         if (lower.starts_with(scheme) && lower.size() > scheme.size() &&
             lower.find_first_of(" \t\r\n") == std::string::npos) {
@@ -140,7 +133,7 @@ void UIPopupNoticeContents::TouchRoute(const NoticeData& notice) {
     using Route = NoticeData::eTouchRoute;
     if (!notice.link.empty()) {
         engine::Browser& browser = engine::Platform::WebBrowser();
-        if (Lower(notice.link) == "corvena_coupon") {
+        if (engine::Ascii::Lower(notice.link) == "corvena_coupon") {
             browser.OpenUrl(NetworkManager::Instance().GetCouponPageUrl());
         } else if (IsWebLink(notice.link)) {
             browser.OpenUrl(notice.link);

@@ -157,6 +157,13 @@ public:
     // ---- initial player-data load ----
     void RequestUserData();
     void ProcessUserDataLoadQ();
+    // The local inventory check, a step of the load: it reads the three caches (wears, items,
+    // skill cards) of the signed-in account, queues a checksum request for each non-empty one
+    // (a match takes the cache as the inventory) and marks an empty one for download, then
+    // queues RequestNeedToUpdateChecksum (one user-table request for the marked kinds, in
+    // marking order) and goes on with the queue. Its steps run after those already queued. A
+    // request that fails shows the error popup and the queue stops there.
+    void BeginCheckLocalUserData();
 
     // ---- data check, download and game start ----
     engine::Routine ProcCheckData();
@@ -208,7 +215,6 @@ private:
 
     // The initial data-load steps.
     void EnqueueUserDataSteps();
-    void BeginCheckLocalUserData();
     void RequestNeedToUpdateChecksum();
     void OnUserTable(const boost::json::value& answer);
 

@@ -1,11 +1,11 @@
 #include "login/UIGameInspectionNotice.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
+#include "engine/ascii.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/templates.h"
@@ -25,12 +25,6 @@ float InQuart(float t) {
 float OutQuart(float t) {
     const float u = 1.0f - t;
     return 1.0f - u * u * u * u;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 // The parts of a time left, in whole units (a fraction of a second is not shown).
@@ -89,7 +83,7 @@ void UIGameInspectionNotice::Init(const DateTime& time, const std::string& type)
     _sequence = {};
     _slideIn = {};
     _inspectionTime = time;
-    _inspectionType = Lower(type);
+    _inspectionType = engine::Ascii::Lower(type);
     HidePanel();
 }
 

@@ -216,16 +216,15 @@ void UIPopupAccountSelect::RegisterTemplate() {
         }
         popup->descriptionWarningLabel =
             kit::Label("descriptionWarningLabel", window, {0.0f, -330.0f}, {580.0f, 50.0f}, 20);
-        CustomButton* cancel =
-            kit::Button("btnCancel", window, {-140.0f, -420.0f}, {240.0f, 70.0f}, "cancelButtonLabel");
-        popup->cancelButtonLabel = kit::Caption(cancel, "cancelButtonLabel");
-        kit::Bind(cancel, static_cast<UIBase*>(popup), &UIBase::OnClose);
-        CustomButton* confirm = kit::Button("btnConfirm", window, {140.0f, -420.0f},
-                                            {240.0f, 70.0f}, "confirmButtonLabel");
-        popup->confirmButtonLabel = kit::Caption(confirm, "confirmButtonLabel");
-        kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+        const kit::ButtonRow row = kit::TwoButtonRow(
+            window, {"btnCancel", "cancelButtonLabel"}, {"btnConfirm", "confirmButtonLabel"},
+            {.y = -420.0f, .spacing = 280.0f, .buttonSize = {240.0f, 70.0f}, .inGrid = false});
+        popup->cancelButtonLabel = row.leftCaption;
+        kit::Bind(row.left, static_cast<UIBase*>(popup), &UIBase::OnClose);
+        popup->confirmButtonLabel = row.rightCaption;
+        kit::Bind(row.right, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
         engine::GameObject* locked =
-            kit::Sprite("confirmButtonDisableObj", confirm->Owner(), {}, {240.0f, 70.0f},
+            kit::Sprite("confirmButtonDisableObj", row.right->Owner(), {}, {240.0f, 70.0f},
                         engine::Color{0.3f, 0.3f, 0.3f, 0.6f})
                 ->Owner();
         popup->confirmButtonDisableObj = locked;

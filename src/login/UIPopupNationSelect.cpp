@@ -179,14 +179,14 @@ UIPopupNationSelect* UIPopupNationSelect::Create(engine::GameObject* parent) {
     popup->lbCountryName = kit::Label("lbCountryName", window, {0.0f, 50.0f}, {500.0f, 50.0f}, 28);
     popup->lbDesc1 = kit::Label("lbDesc1", window, {0.0f, -20.0f}, {500.0f, 40.0f}, 20);
     popup->lbDesc2 = kit::Label("lbDesc2", window, {0.0f, -60.0f}, {500.0f, 40.0f}, 20);
-    CustomButton* confirm =
-        kit::Button("btnConfirm", window, {-130.0f, -200.0f}, {220.0f, 70.0f}, "lbConfirm");
-    popup->lbConfirm = kit::Caption(confirm, "lbConfirm");
-    kit::Bind(confirm, popup, &UIPopupNationSelect::OnClickedConfrim);
-    CustomButton* cancel =
-        kit::Button("btnCancel", window, {130.0f, -200.0f}, {220.0f, 70.0f}, "lbCancle");
-    popup->lbCancle = kit::Caption(cancel, "lbCancle");
-    kit::Bind(cancel, static_cast<UIBase*>(popup), &UIBase::OnClose);
+    const kit::ButtonRow row =
+        kit::TwoButtonRow(window, {"btnConfirm", "lbConfirm"}, {"btnCancel", "lbCancle"},
+                          {.y = -200.0f, .spacing = 260.0f, .buttonSize = {220.0f, 70.0f},
+                           .inGrid = false});
+    popup->lbConfirm = row.leftCaption;
+    kit::Bind(row.left, popup, &UIPopupNationSelect::OnClickedConfrim);
+    popup->lbCancle = row.rightCaption;
+    kit::Bind(row.right, static_cast<UIBase*>(popup), &UIBase::OnClose);
     kit::Finish(root);
     root->SetActive(false);
     return popup;

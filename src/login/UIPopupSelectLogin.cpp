@@ -234,14 +234,14 @@ UIPopupGuestConfirm* UIPopupGuestConfirm::Create(engine::GameObject* parent) {
     popup->lbTitle = kit::PopupTitle(window, {560.0f, 520.0f});
     popup->lbDesc = kit::Label("lbDesc", window, {0.0f, 80.0f}, {500.0f, 160.0f}, 24);
     popup->lbSubDesc = kit::Label("lbSubDesc", window, {0.0f, -40.0f}, {500.0f, 60.0f}, 20);
-    CustomButton* confirm =
-        kit::Button("btnConfirm", window, {-130.0f, -180.0f}, {220.0f, 70.0f}, "lbConfirm");
-    popup->lbConfirm = kit::Caption(confirm, "lbConfirm");
-    kit::Bind(confirm, popup, &UIPopupGuestConfirm::OnClickedStart);
-    CustomButton* cancel =
-        kit::Button("btnCancel", window, {130.0f, -180.0f}, {220.0f, 70.0f}, "lbCancle");
-    popup->lbCancle = kit::Caption(cancel, "lbCancle");
-    kit::Bind(cancel, static_cast<UIBase*>(popup), &UIBase::OnClose);
+    const kit::ButtonRow row =
+        kit::TwoButtonRow(window, {"btnConfirm", "lbConfirm"}, {"btnCancel", "lbCancle"},
+                          {.y = -180.0f, .spacing = 260.0f, .buttonSize = {220.0f, 70.0f},
+                           .inGrid = false});
+    popup->lbConfirm = row.leftCaption;
+    kit::Bind(row.left, popup, &UIPopupGuestConfirm::OnClickedStart);
+    popup->lbCancle = row.rightCaption;
+    kit::Bind(row.right, static_cast<UIBase*>(popup), &UIBase::OnClose);
     kit::Finish(root);
     root->SetActive(false);
     return popup;

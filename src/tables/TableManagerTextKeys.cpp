@@ -1,10 +1,9 @@
 // The texts of named things: the keys built from ids, looked up in the current language.
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "core/Utils.h"
+#include "engine/ascii.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -246,10 +245,7 @@ std::string TableManager::GetStringCountryNameByCode(const std::string& nationCo
     if (nationCode.empty() || !countryMapClientDataDic.contains(nationCode)) {
         return "CORVENA";
     }
-    std::string lower = nationCode;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return GetString("country_name_" + lower);
+    return GetString("country_name_" + engine::Ascii::Lower(nationCode));
 }
 
 std::string TableManager::GetStringCountyName(int countryId) const {

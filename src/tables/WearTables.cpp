@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +15,7 @@
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "engine/ascii.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -47,13 +47,8 @@ void RebuildReversionIdList(Row& row) {
 // Lower case, blanks removed: how a searched text and a name are compared. Only ASCII letters
 // change case; the other scripts of the text table have none or keep theirs.
 std::string NormaliseForSearch(std::string_view text) {
-    std::string normalised;
-    normalised.reserve(text.size());
-    for (const char c : text) {
-        if (c != ' ') {
-            normalised.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-        }
-    }
+    std::string normalised = engine::Ascii::Lower(text);
+    std::erase(normalised, ' ');
     return normalised;
 }
 

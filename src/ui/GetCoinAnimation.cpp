@@ -11,18 +11,6 @@ float Factor(float elapsed, float duration) {
     return duration > 0.0f ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
 }
 
-void SetWorldPosition(engine::GameObject& object, engine::Vec2 world) {
-    engine::GameObject* parent = object.Parent();
-    if (parent == nullptr) {
-        object.GetTransform().localPosition = world;
-        return;
-    }
-    const engine::Vec2 origin = parent->WorldPosition();
-    const engine::Vec2 scale = parent->WorldScale();
-    object.GetTransform().localPosition = {scale.x != 0.0f ? (world.x - origin.x) / scale.x : 0.0f,
-                                           scale.y != 0.0f ? (world.y - origin.y) / scale.y : 0.0f};
-}
-
 }  // namespace
 
 void GetCoinAnimation::StartAnim(std::shared_ptr<const engine::TextureAsset> image,
@@ -59,7 +47,7 @@ engine::Routine GetCoinAnimation::CoAnim(engine::Ref<engine::GameObject> target,
     while (elapsed <= kFlyTime) {
         elapsed += engine::Engine::Get().Time().deltaTime;
         const float f = Factor(elapsed, kFlyTime);
-        SetWorldPosition(*Owner(), from + (to - from) * f);
+        Owner()->SetWorldPosition(from + (to - from) * f);
         co_await engine::NextFrame{};
     }
     if (onEnd) {

@@ -1,19 +1,7 @@
 #include "ui/NationalFlagSprite.h"
 
 #include "core/TextFormat.h"
-
-namespace {
-
-std::string ToLower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
-}  // namespace
+#include "engine/ascii.h"
 
 void NationalFlagSprite::Awake() {
     Target();
@@ -66,6 +54,6 @@ void NationalFlagSprite::Set(int countryId) {
 
 void NationalFlagSprite::Set(const std::string& countryCode) {
     if (engine::Sprite* sprite = Target()) {
-        sprite->SetSpriteName(TextFormat::Format("country_{0}", {ToLower(countryCode)}));
+        sprite->SetSpriteName(TextFormat::Format("country_{0}", {engine::Ascii::Lower(countryCode)}));
     }
 }

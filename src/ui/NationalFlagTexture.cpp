@@ -2,20 +2,8 @@
 
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
+#include "engine/ascii.h"
 #include "tables/TableManager.h"
-
-namespace {
-
-std::string ToLower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
-}  // namespace
 
 void NationalFlagTexture::Awake() {
     Target();
@@ -37,7 +25,7 @@ void NationalFlagTexture::Set(const std::string& countryCode) {
     const auto& countries = TableManager::Instance().countryMapClientDataDic;
     if (!countryCode.empty() && countries.find(countryCode) != countries.end()) {
         if (auto flag = resources.GetCountryIcon(
-                TextFormat::Format("country_{0}", {ToLower(countryCode)}))) {
+                TextFormat::Format("country_{0}", {engine::Ascii::Lower(countryCode)}))) {
             texture->SetImage(std::move(flag));
             return;
         }

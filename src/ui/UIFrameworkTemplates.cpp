@@ -49,12 +49,10 @@ engine::Label* Desc(GameObject* window, Vec2 size, float y = 20.0f) {
     return desc;
 }
 
-// A row of buttons laid out by a grid, centred by its popup.
-engine::Grid* ButtonRow(GameObject* window, float y) {
-    GameObject* row = kit::Object("grid", window, {0.0f, y});
-    auto* grid = row->AddComponent<engine::Grid>();
-    grid->SetCellSize(220.0f, 80.0f);
-    return grid;
+// The cancel and confirm buttons across the window's foot, laid out by a grid.
+kit::ButtonRow CancelConfirmRow(GameObject* window, Vec2 size) {
+    return kit::TwoButtonRow(window, {"btnCancel", "lbCancel"}, {"btnConfirm", "lbConfirm"},
+                             {.y = -size.y * 0.5f + 60.0f});
 }
 
 GameObject* BuildToast(GameObject* parent) {
@@ -107,16 +105,14 @@ GameObject* BuildSelect(GameObject* parent) {
     kit::CloseButton(window, size);
     popup->lbTitle = kit::PopupTitle(window, size);
     popup->lbDesc = Desc(window, size);
-    popup->grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
-    GameObject* row = popup->grid->Owner();
-    CustomButton* cancel = kit::Button("btnCancel", row, {}, {200.0f, 70.0f}, "lbCancel");
-    CustomButton* confirm = kit::Button("btnConfirm", row, {}, {200.0f, 70.0f}, "lbConfirm");
-    popup->btnCancel = cancel;
-    popup->lbCancel = kit::Caption(cancel, "lbCancel");
-    popup->btnConfirm = confirm;
-    popup->lbConfirm = kit::Caption(confirm, "lbConfirm");
-    kit::Bind(cancel, popup, &UIPopupCommonSelect::OnClickCancel);
-    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    const kit::ButtonRow row = CancelConfirmRow(window, size);
+    popup->grid = row.grid;
+    popup->btnCancel = row.left;
+    popup->lbCancel = row.leftCaption;
+    popup->btnConfirm = row.right;
+    popup->lbConfirm = row.rightCaption;
+    kit::Bind(row.left, popup, &UIPopupCommonSelect::OnClickCancel);
+    kit::Bind(row.right, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
     return kit::Finish(root);
 }
 
@@ -130,15 +126,11 @@ GameObject* BuildSpend(GameObject* parent) {
     popup->lbDesc = Desc(window, size, 60.0f);
     popup->texWealth = kit::Texture("texWealth", window, {-80.0f, -60.0f}, {48.0f, 48.0f});
     popup->lbPrice = kit::Label("lbPrice", window, {20.0f, -60.0f}, {200.0f, 48.0f}, 28);
-    engine::Grid* grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
-    grid->Owner()->GetTransform().localPosition.x = -110.0f;
-    CustomButton* cancel = kit::Button("btnCancel", grid->Owner(), {}, {200.0f, 70.0f}, "lbCancel");
-    CustomButton* confirm =
-        kit::Button("btnConfirm", grid->Owner(), {}, {200.0f, 70.0f}, "lbConfirm");
-    popup->lbCancel = kit::Caption(cancel, "lbCancel");
-    popup->lbConfirm = kit::Caption(confirm, "lbConfirm");
-    kit::Bind(cancel, popup, &UIPopupCommonSpend::OnClickCancel);
-    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    const kit::ButtonRow row = CancelConfirmRow(window, size);
+    popup->lbCancel = row.leftCaption;
+    popup->lbConfirm = row.rightCaption;
+    kit::Bind(row.left, popup, &UIPopupCommonSpend::OnClickCancel);
+    kit::Bind(row.right, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
     return kit::Finish(root);
 }
 
@@ -222,15 +214,11 @@ GameObject* BuildConfirm(GameObject* parent) {
     GameObject* window = kit::PopupWindow(root, size);
     popup->lbTitle = kit::PopupTitle(window, size);
     popup->lbDesc = Desc(window, size);
-    engine::Grid* grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
-    grid->Owner()->GetTransform().localPosition.x = -110.0f;
-    CustomButton* cancel = kit::Button("btnCancel", grid->Owner(), {}, {200.0f, 70.0f}, "lbCancel");
-    CustomButton* confirm =
-        kit::Button("btnConfirm", grid->Owner(), {}, {200.0f, 70.0f}, "lbConfirm");
-    popup->lbCancel = kit::Caption(cancel, "lbCancel");
-    popup->lbConfirm = kit::Caption(confirm, "lbConfirm");
-    kit::Bind(cancel, popup, &UIPopupCommonConfirm::OnClickCancel);
-    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    const kit::ButtonRow row = CancelConfirmRow(window, size);
+    popup->lbCancel = row.leftCaption;
+    popup->lbConfirm = row.rightCaption;
+    kit::Bind(row.left, popup, &UIPopupCommonConfirm::OnClickCancel);
+    kit::Bind(row.right, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
     return kit::Finish(root);
 }
 
@@ -294,7 +282,7 @@ void RegisterLetterBox(const char* name, Vec2 position, Vec2 pivot, Vec2 size) {
 GameObject* BuildNetworkBlock(GameObject* parent) {
     GameObject* root = kit::BeginRoot("NetworkBlock", parent);
     auto* block = root->AddComponent<UINetworkTouchBlock>();
-    engine::Widget* cover = kit::Backdrop(root, 0.01f);
+    engine::Widget* cover = kit::Backdrop(root, 0.0f);
     cover->Owner()->SetName("objBlock");
     block->objBlock = cover->Owner();
     block->objIndicatorBG = kit::Sprite("objIndicatorBG", root, {}, {200.0f, 200.0f},
@@ -316,18 +304,16 @@ GameObject* BuildSceneNotice(GameObject* parent) {
     GameObject* window = kit::PopupWindow(root, size);
     notice->titleText = kit::PopupTitle(window, size);
     notice->descriptionText = Desc(window, size);
-    notice->grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
-    notice->grid->Owner()->GetTransform().localPosition.x = -110.0f;
-    CustomButton* left =
-        kit::Button("btnLeft", notice->grid->Owner(), {}, {200.0f, 70.0f}, "leftBtnText");
-    CustomButton* right =
-        kit::Button("btnRight", notice->grid->Owner(), {}, {200.0f, 70.0f}, "rightBtnText");
-    notice->leftBtnObj = left->Owner();
-    notice->rightBtnObj = right->Owner();
-    notice->leftBtnText = kit::Caption(left, "leftBtnText");
-    notice->rightBtnText = kit::Caption(right, "rightBtnText");
-    kit::Bind(left, notice, &UIPopupNotice::OnClickedLeftBtn);
-    kit::Bind(right, notice, &UIPopupNotice::OnClickedRightBtn);
+    const kit::ButtonRow row =
+        kit::TwoButtonRow(window, {"btnLeft", "leftBtnText"}, {"btnRight", "rightBtnText"},
+                          {.y = -size.y * 0.5f + 60.0f});
+    notice->grid = row.grid;
+    notice->leftBtnObj = row.left->Owner();
+    notice->rightBtnObj = row.right->Owner();
+    notice->leftBtnText = row.leftCaption;
+    notice->rightBtnText = row.rightCaption;
+    kit::Bind(row.left, notice, &UIPopupNotice::OnClickedLeftBtn);
+    kit::Bind(row.right, notice, &UIPopupNotice::OnClickedRightBtn);
     kit::Finish(root);
     // Kept ready in the scene, shown by its first SetNoticePopupInfo.
     root->SetActive(false);
@@ -343,14 +329,13 @@ GameObject* BuildDownloadPrompt(GameObject* parent) {
     popup->lbFileSize = kit::Label("lbFileSize", window, {0.0f, 100.0f}, {400.0f, 40.0f}, 28);
     popup->lbDesc = kit::Label("lbDesc", window, {0.0f, 30.0f}, {540.0f, 80.0f}, 22);
     popup->lbSubDesc = kit::Label("lbSubDesc", window, {0.0f, -50.0f}, {540.0f, 60.0f}, 20);
-    engine::Grid* grid = ButtonRow(window, -size.y * 0.5f + 60.0f);
-    grid->Owner()->GetTransform().localPosition.x = -110.0f;
-    CustomButton* left = kit::Button("btnLeft", grid->Owner(), {}, {200.0f, 70.0f}, "lbLeftBtn");
-    CustomButton* right = kit::Button("btnRight", grid->Owner(), {}, {200.0f, 70.0f}, "lbRightBtn");
-    popup->lbLeftBtn = kit::Caption(left, "lbLeftBtn");
-    popup->lbRightBtn = kit::Caption(right, "lbRightBtn");
-    kit::Bind(left, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
-    kit::Bind(right, static_cast<UIBase*>(popup), &UIBase::OnClose);
+    const kit::ButtonRow row = kit::TwoButtonRow(window, {"btnLeft", "lbLeftBtn"},
+                                                 {"btnRight", "lbRightBtn"},
+                                                 {.y = -size.y * 0.5f + 60.0f});
+    popup->lbLeftBtn = row.leftCaption;
+    popup->lbRightBtn = row.rightCaption;
+    kit::Bind(row.left, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    kit::Bind(row.right, static_cast<UIBase*>(popup), &UIBase::OnClose);
     kit::Finish(root);
     root->SetActive(false);
     return root;

@@ -18,18 +18,6 @@ std::optional<engine::Vec2> HeldTouchPosition(int touchId) {
     return std::nullopt;
 }
 
-void SetWorldPosition(engine::GameObject& object, engine::Vec2 world) {
-    engine::GameObject* parent = object.Parent();
-    if (parent == nullptr) {
-        object.GetTransform().localPosition = world;
-        return;
-    }
-    const engine::Vec2 origin = parent->WorldPosition();
-    const engine::Vec2 scale = parent->WorldScale();
-    object.GetTransform().localPosition = {scale.x != 0.0f ? (world.x - origin.x) / scale.x : 0.0f,
-                                           scale.y != 0.0f ? (world.y - origin.y) / scale.y : 0.0f};
-}
-
 }  // namespace
 
 void UIJoystick::OnEnable() {
@@ -102,7 +90,7 @@ void UIJoystick::ApplyMovement() {
         return;
     }
     engine::GameObject& thumb = *sprThumb->Owner();
-    SetWorldPosition(thumb, innerPosition);
+    thumb.SetWorldPosition(innerPosition);
     const engine::Vec2 moved = thumb.WorldPosition() - m_StartPos;
     if (horizontalAxis) {
         horizontalAxis->Update(moved.x);

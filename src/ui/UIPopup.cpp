@@ -1,10 +1,9 @@
 #include "ui/UIPopup.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "core/YieldReturnManager.h"
+#include "engine/ascii.h"
 #include "engine/log.h"
 #include "engine/tween.h"
 #include "tutorial/IngameEvtManager.h"
@@ -13,14 +12,8 @@
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 engine::GameObject* FindByLowerName(engine::GameObject& object, const std::string& lowerName) {
-    if (Lower(object.Name()) == lowerName) {
+    if (engine::Ascii::Lower(object.Name()) == lowerName) {
         return &object;
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) {
@@ -62,6 +55,30 @@ void UIPopup::OnStart() {
 
 void UIPopup::OnClose() {
     UIManager::Instance().RemovePopup();
+}
+
+void UIPopup::CloseCommonPopup(UIAction last) {
+    if (commonPopupClosed_) {
+        return;
+    }
+    commonPopupClosed_ = true;
+    if (last) {
+        last();
+    }
+    UIManager::Instance().ReleaseCommonPopup(this);
+    if (Owner() != nullptr) {
+        engine::Destroy(Owner());
+    }
+}
+
+void UIPopup::ConfirmCommonPopup(UIAction confirm) {
+    if (commonPopupClosed_) {
+        return;
+    }
+    if (confirm) {
+        confirm();
+    }
+    OnClose();
 }
 
 eUIPopup UIPopup::popupEnum() const {

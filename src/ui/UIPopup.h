@@ -38,6 +38,19 @@ public:
 
     static constexpr float kCloseButtonGuardSeconds = 0.2f;
 
+protected:
+    // The close of a popup that lives in UIManager's common-popup slot, outside the page stack.
+    // The first call marks the popup closed, runs `last` (the tidy-up the popup owes whoever
+    // opened it, run exactly once whichever way the popup ends), empties the slot when it holds
+    // this popup and destroys the popup; a later call (a second tap, or the back key, in the same
+    // frame) does nothing.
+    void CloseCommonPopup(UIAction last = {});
+    // Runs `confirm` and then the popup's own OnClose, unless the popup has closed already.
+    void ConfirmCommonPopup(UIAction confirm);
+    bool IsCommonPopupClosed() const { return commonPopupClosed_; }
+
 private:
     engine::Routine CoGuardCloseButton();
+
+    bool commonPopupClosed_ = false;
 };

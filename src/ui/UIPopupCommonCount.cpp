@@ -30,7 +30,7 @@ void UIPopupCommonCount::SetData(const ParameterArray& param) {
 }
 
 void UIPopupCommonCount::OnClickConfirm() {
-    if (closed_) {
+    if (IsCommonPopupClosed()) {
         return;
     }
     const int count = countController ? countController->count : 0;
@@ -45,12 +45,5 @@ void UIPopupCommonCount::OnClickConfirm() {
 }
 
 void UIPopupCommonCount::OnClose() {
-    if (closed_) {
-        return;
-    }
-    closed_ = true;
-    UIManager::Instance().ReleaseCommonPopup(this);
-    if (Owner() != nullptr) {
-        engine::Destroy(Owner());
-    }
+    CloseCommonPopup();
 }

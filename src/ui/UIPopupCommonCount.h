@@ -25,5 +25,4 @@ public:
 
 private:
     UIIntAction confirm_;
-    bool closed_ = false;
 };

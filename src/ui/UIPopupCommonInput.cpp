@@ -3,7 +3,6 @@
 #include "engine/log.h"
 #include "tables/TableText.h"
 #include "ui/TextInputController.h"
-#include "ui/UIManager.h"
 
 void UIPopupCommonInput::OnAwake() {
     UIPopup::OnAwake();
@@ -112,30 +111,21 @@ void UIPopupCommonInput::RefreshConfirmButton() {
 }
 
 void UIPopupCommonInput::OnClickConfirm() {
-    if (closed_) {
+    if (IsCommonPopupClosed()) {
         return;
     }
     const std::string text = input ? input->Text() : lastAccepted_;
     if (TextInputController::Utf16Length(text) < static_cast<size_t>(minLength_)) {
         return;
     }
-    closed_ = true;
-    if (UITextAction callback = callback_) {
-        callback(text);
-    }
-    Close();
+    // Closed before the callback runs: a callback that closes the popup itself changes nothing.
+    CloseCommonPopup([callback = callback_, text] {
+        if (callback) {
+            callback(text);
+        }
+    });
 }
 
 void UIPopupCommonInput::OnClose() {
-    if (!closed_) {
-        Close();
-    }
-}
-
-void UIPopupCommonInput::Close() {
-    closed_ = true;
-    UIManager::Instance().ReleaseCommonPopup(this);
-    if (Owner() != nullptr) {
-        engine::Destroy(Owner());
-    }
+    CloseCommonPopup();
 }

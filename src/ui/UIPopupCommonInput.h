@@ -50,12 +50,10 @@ public:
 private:
     void OnTextChanged(const std::string& text);
     void RefreshConfirmButton();
-    void Close();
 
     UITextAction callback_;
     int maxLength_ = 0;
     int minLength_ = 0;
     std::string lastAccepted_;
     bool changing_ = false;
-    bool closed_ = false;
 };

@@ -20,25 +20,10 @@ void UIPopupCommonNotice::SetData(const ParameterArray& param) {
 }
 
 void UIPopupCommonNotice::OnClickConfirm() {
-    if (closed_) {
-        return;
-    }
     // The action may open another popup or page; the notice closes after it either way.
-    if (UIAction confirm = confirm_) {
-        confirm();
-    }
-    OnClose();
+    ConfirmCommonPopup(confirm_);
 }
 
 void UIPopupCommonNotice::OnClose() {
-    if (closed_) {
-        return;
-    }
-    closed_ = true;
-    UIManager& ui = UIManager::Instance();
-    ui.isEnableAndroidBackButton = true;
-    ui.ReleaseCommonPopup(this);
-    if (Owner() != nullptr) {
-        engine::Destroy(Owner());
-    }
+    CloseCommonPopup([] { UIManager::Instance().isEnableAndroidBackButton = true; });
 }

@@ -22,5 +22,4 @@ public:
 
 private:
     UIAction confirm_;
-    bool closed_ = false;
 };

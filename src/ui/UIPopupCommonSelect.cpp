@@ -1,7 +1,6 @@
 #include "ui/UIPopupCommonSelect.h"
 
 #include "tables/TableText.h"
-#include "ui/UIManager.h"
 
 void UIPopupCommonSelect::SetData(const ParameterArray& param) {
     const std::string title = UIParam::Text(param, 0);
@@ -42,13 +41,7 @@ void UIPopupCommonSelect::SetButtonLabelByText(const std::string& confirmText,
 }
 
 void UIPopupCommonSelect::OnClickConfirm() {
-    if (closed_) {
-        return;
-    }
-    if (UIAction confirm = confirm_) {
-        confirm();
-    }
-    OnClose();
+    ConfirmCommonPopup(confirm_);
 }
 
 void UIPopupCommonSelect::OnClickCancel() {
@@ -56,15 +49,5 @@ void UIPopupCommonSelect::OnClickCancel() {
 }
 
 void UIPopupCommonSelect::OnClose() {
-    if (closed_) {
-        return;
-    }
-    closed_ = true;
-    if (UIAction cancel = cancel_) {
-        cancel();
-    }
-    UIManager::Instance().ReleaseCommonPopup(this);
-    if (Owner() != nullptr) {
-        engine::Destroy(Owner());
-    }
+    CloseCommonPopup(cancel_);
 }

@@ -40,5 +40,4 @@ public:
 private:
     UIAction confirm_;
     UIAction cancel_;
-    bool closed_ = false;
 };

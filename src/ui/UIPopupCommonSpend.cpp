@@ -3,7 +3,6 @@
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "tables/TableText.h"
-#include "ui/UIManager.h"
 
 void UIPopupCommonSpend::SetData(const ParameterArray& param) {
     if (lbTitle) {
@@ -30,13 +29,7 @@ void UIPopupCommonSpend::SetData(const ParameterArray& param) {
 }
 
 void UIPopupCommonSpend::OnClickConfirm() {
-    if (closed_) {
-        return;
-    }
-    if (UIAction confirm = confirm_) {
-        confirm();
-    }
-    OnClose();
+    ConfirmCommonPopup(confirm_);
 }
 
 void UIPopupCommonSpend::OnClickCancel() {
@@ -44,15 +37,5 @@ void UIPopupCommonSpend::OnClickCancel() {
 }
 
 void UIPopupCommonSpend::OnClose() {
-    if (closed_) {
-        return;
-    }
-    closed_ = true;
-    if (UIAction cancel = cancel_) {
-        cancel();
-    }
-    UIManager::Instance().ReleaseCommonPopup(this);
-    if (Owner() != nullptr) {
-        engine::Destroy(Owner());
-    }
+    CloseCommonPopup(cancel_);
 }

@@ -28,5 +28,4 @@ public:
 private:
     UIAction confirm_;
     UIAction cancel_;
-    bool closed_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/ascii.h"
 #include "tables/TableText.h"
 
 namespace {
@@ -11,10 +12,8 @@ std::string TrimmedLower(const std::string& text) {
     const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
     auto first = std::find_if(text.begin(), text.end(), notSpace);
     auto last = std::find_if(text.rbegin(), text.rend(), notSpace).base();
-    std::string out = first < last ? std::string(first, last) : std::string();
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
+    return first < last ? engine::Ascii::Lower(std::string_view(&*first, last - first))
+                        : std::string();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/eSoundID.h"
 #include "engine/templates.h"
 #include "engine/tween.h"
+#include "engine/widgets/grid.h"
 #include "engine/widgets/panel.h"
 #include "ui/Collider2D.h"
 #include "ui/PopupClose.h"
@@ -111,6 +112,28 @@ void CloseButton(engine::GameObject* window, engine::Vec2 windowSize) {
 
 engine::Label* PopupTitle(engine::GameObject* window, engine::Vec2 size) {
     return Label("lbTitle", window, {0.0f, size.y * 0.5f - 50.0f}, {size.x - 120.0f, 50.0f}, 30);
+}
+
+ButtonRow TwoButtonRow(engine::GameObject* window, const RowButton& left, const RowButton& right,
+                       const ButtonRowLayout& layout) {
+    ButtonRow row;
+    const float half = layout.spacing * 0.5f;
+    engine::GameObject* parent = window;
+    engine::Vec2 leftAt{-half, layout.y};
+    engine::Vec2 rightAt{half, layout.y};
+    if (layout.inGrid) {
+        // The grid places its cells from its own origin rightwards, so it starts at the left
+        // button's centre; the cell keeps a margin around the buttons.
+        parent = Object("grid", window, leftAt);
+        row.grid = parent->AddComponent<engine::Grid>();
+        row.grid->SetCellSize(layout.spacing, layout.buttonSize.y + 10.0f);
+        leftAt = rightAt = {};
+    }
+    row.left = Button(left.name, parent, leftAt, layout.buttonSize, left.caption);
+    row.right = Button(right.name, parent, rightAt, layout.buttonSize, right.caption);
+    row.leftCaption = Caption(row.left, left.caption);
+    row.rightCaption = Caption(row.right, right.caption);
+    return row;
 }
 
 UIReuseGrid* ReuseGrid(engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,

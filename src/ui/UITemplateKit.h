@@ -17,6 +17,10 @@
 #include "ui/CustomButton.h"
 #include "ui/UIReuseGrid.h"
 
+namespace engine {
+class Grid;
+}
+
 namespace UITemplateKit {
 
 engine::GameObject* BeginRoot(const std::string& name, engine::GameObject* parent);
@@ -46,6 +50,31 @@ engine::GameObject* PopupWindow(engine::GameObject* root, engine::Vec2 size);
 void CloseButton(engine::GameObject* window, engine::Vec2 windowSize);
 // The title label across the top of the window.
 engine::Label* PopupTitle(engine::GameObject* window, engine::Vec2 size);
+
+// The pair of buttons across the foot of a popup window: confirm and cancel, or left and right.
+// Each is a Button with a caption child, the two `spacing` apart centre to centre, around x = 0
+// of the window, at height `y`, the left one made first. With `inGrid` they are laid out by a
+// Grid on an object named "grid" (so a popup that hides one button can centre the other through
+// the grid); without it they stand directly in the window. The caller binds the clicks.
+struct RowButton {
+    std::string name;
+    std::string caption;
+};
+struct ButtonRowLayout {
+    float y = 0.0f;
+    float spacing = 220.0f;
+    engine::Vec2 buttonSize{200.0f, 70.0f};
+    bool inGrid = true;
+};
+struct ButtonRow {
+    CustomButton* left = nullptr;
+    CustomButton* right = nullptr;
+    engine::Label* leftCaption = nullptr;
+    engine::Label* rightCaption = nullptr;
+    engine::Grid* grid = nullptr;  // null without `inGrid`
+};
+ButtonRow TwoButtonRow(engine::GameObject* window, const RowButton& left, const RowButton& right,
+                       const ButtonRowLayout& layout);
 
 // A one-column recycling grid of `cell` cells (made from the template at `cellTemplate`) in a
 // clipped vertical scroll view of `size` centred at `at` under `parent`, its grid object named

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/touch_listener.h"
+#include "engine/widgets/widget_tree.h"
 #include "test_widget_fixture.h"
 
 using engine::Button;
@@ -105,8 +107,6 @@ TEST_F(InputTest, UnclickableButtonsNeverClickAndLetTheTouchThroughUnlessTheyCon
          true},
         {"hidden panel above",
          [](Button& b) { Panel::On(*b.Owner()->Parent())->SetVisible(false); }, true},
-        {"transparent panel above",
-         [](Button& b) { Panel::On(*b.Owner()->Parent())->SetAlpha(0.0f); }, true},
         {"disabled button set to consume",
          [](Button& b) {
              b.SetIsEnabled(false);
@@ -127,6 +127,48 @@ TEST_F(InputTest, UnclickableButtonsNeverClickAndLetTheTouchThroughUnlessTheyCon
         TapAt({0, 0});
         EXPECT_EQ(top, 0);
         EXPECT_EQ(below, c.belowClicks ? 1 : 0);
+    }
+}
+
+// Alpha is a look: a touch area drawn fully transparent, by its own alpha or a panel's above it,
+// is left out of the drawing but keeps taking taps in its place in the depth order, over what lies
+// below and under what lies above.
+TEST_F(InputTest, ATransparentTouchAreaTakesTapsInItsDepthOrder) {
+    struct Case {
+        const char* what;
+        std::function<void(Button& area)> fade;
+    };
+    const std::vector<Case> cases = {
+        {"its own alpha", [](Button& b) { engine::Widget::On(*b.Owner())->SetAlpha(0.0f); }},
+        {"a panel's alpha above", [](Button& b) { Panel::On(*b.Owner()->Parent())->SetAlpha(0.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* p = NewPage();
+        int below = 0;
+        int area = 0;
+        int above = 0;
+        ButtonBox(p, "below", {0, 0}, {400, 400}, below);
+        GameObject* popup = GameObject::Create("popup", p);
+        popup->AddComponent<Panel>()->SetDepth(5);
+        Button* areaButton = ButtonBox(popup, "area", {0, 0}, {200, 200}, area);
+        GameObject* top = GameObject::Create("top", p);
+        top->AddComponent<Panel>()->SetDepth(9);
+        ButtonBox(top, "above", {80, 80}, {40, 40}, above);
+        c.fade(*areaButton);
+        const std::vector<engine::Widget*> drawn = engine::WidgetTree::DrawOrder();
+        EXPECT_EQ(std::find(drawn.begin(), drawn.end(), engine::Widget::On(*areaButton->Owner())),
+                  drawn.end());
+
+        TapAt({0, 0});
+        EXPECT_EQ(area, 1);
+        EXPECT_EQ(below, 0) << "the transparent area does not let the tap through";
+        TapAt({80, 80});
+        EXPECT_EQ(above, 1);
+        EXPECT_EQ(area, 1) << "what is above it still comes first";
+        ASSERT_TRUE(Input::TapObject("UI Root/Page/popup/area"));
+        engine.RunFrames(2);
+        EXPECT_EQ(area, 2) << "a tap by path finds it too";
     }
 }
 

@@ -228,6 +228,32 @@ TEST_F(ObjectTest, FindByPathAndByType) {
     EXPECT_NE(engine::FindObjectOfType<Recorder>(true), nullptr);
 }
 
+// A world position set under moved and scaled ancestors reads back as set; an axis the parent
+// squashed to nothing cannot be solved for and falls to local 0.
+TEST_F(ObjectTest, AWorldPositionIsSolvedThroughEveryAncestor) {
+    GameObject* root = GameObject::Create("root");
+    root->GetTransform().localPosition = {100.0f, -40.0f};
+    root->GetTransform().localScale = {2.0f, 0.5f};
+    GameObject* middle = GameObject::Create("middle", root);
+    middle->GetTransform().localPosition = {10.0f, 20.0f};
+    middle->GetTransform().localScale = {-1.0f, 4.0f};
+    GameObject* leaf = GameObject::Create("leaf", middle);
+
+    leaf->SetWorldPosition({30.0f, 7.0f});
+    EXPECT_FLOAT_EQ(leaf->WorldPosition().x, 30.0f);
+    EXPECT_FLOAT_EQ(leaf->WorldPosition().y, 7.0f);
+    EXPECT_FLOAT_EQ(leaf->GetTransform().localPosition.x, 45.0f);  // (30 - 120) / -2
+    EXPECT_FLOAT_EQ(leaf->GetTransform().localPosition.y, 18.5f);  // (7 - -30) / 2
+
+    root->SetWorldPosition({-5.0f, 6.0f});
+    EXPECT_FLOAT_EQ(root->GetTransform().localPosition.x, -5.0f) << "a root's local is its world";
+
+    middle->GetTransform().localScale = {0.0f, 1.0f};
+    leaf->SetWorldPosition({30.0f, 7.0f});
+    EXPECT_FLOAT_EQ(leaf->GetTransform().localPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(leaf->WorldPosition().y, 7.0f);
+}
+
 TEST_F(ObjectTest, ThrowingUpdateIsLoggedWithObjectNameAndFrameGoesOn) {
     GameObject* bad = GameObject::Create("BadManager");
     auto* thrower = bad->AddComponent<Thrower>();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ascii.h"
 #include "engine/unicode.h"
 
 namespace {
@@ -119,6 +120,19 @@ TEST(UnicodeTest, NumberConventionsComeFromTheLocaleData) {
 
     EXPECT_FALSE(NumberConventionsOf("xx-QQ"));
     EXPECT_FALSE(NumberConventionsOf("not a tag"));
+}
+
+// Only the 26 letters change case: the bytes of UTF-8 sequences pass untouched (a Latin-1 C locale
+// would turn the lead byte 0xC3 of "É" and "é" into 0xE3), so texts in any language stay whole.
+TEST(AsciiTest, OnlyTheAsciiLettersChangeCase) {
+    EXPECT_EQ(engine::Ascii::Lower("KR_Seoul-01 \xC3\x89t\xC3\xA9 \uD55C\uAE00"),
+              "kr_seoul-01 \xC3\x89t\xC3\xA9 \uD55C\uAE00");
+    EXPECT_EQ(engine::Ascii::Upper("ko-kr \xC3\xA9"), "KO-KR \xC3\xA9");
+    EXPECT_TRUE(engine::Ascii::EqualsNoCase("Content-Length", "content-LENGTH"));
+    EXPECT_FALSE(engine::Ascii::EqualsNoCase("\xC3\x89", "\xC3\xA9")) << "É and é stay apart";
+    EXPECT_FALSE(engine::Ascii::EqualsNoCase("abc", "abcd"));
+    EXPECT_TRUE(engine::Ascii::StartsWithNoCase("MAILTO:a@b", "mailto:"));
+    EXPECT_FALSE(engine::Ascii::StartsWithNoCase("mail", "mailto:"));
 }
 
 }  // namespace

@@ -102,6 +102,16 @@ protected:
         engine.RunFrames(3);
         return found;
     }
+    // The same, where an object found another way (a list's cell) is drawn.
+    bool TapOn(const engine::GameObject* object) {
+        if (object == nullptr || !object->ActiveInHierarchy()) {
+            return false;
+        }
+        engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
+        engine::Input::Tap(engine::Input::ScreenPointOf(*object));
+        engine.RunFrames(3);
+        return true;
+    }
 };
 
 }  // namespace lobbytest

@@ -109,8 +109,11 @@ TEST_F(NoticeListTest, TheArrowsPageTheStrip) {
     }
 }
 
+// The cells' touch areas and the notice's banner are drawn fully transparent over their pictures:
+// they are tapped where they stand, as a finger would.
 TEST_F(NoticeListTest, ABannerTouchFollowsAShortcutOrOpensTheNotice) {
     AddNotice(20, 0, Route::None, "N");
+    TableManager::Instance().noticeDataList.back().link = "https://event.test/twenty";
     AddNotice(21, 0, Route::None, "Y");
     TableManager::Instance().noticeDataList.back().link = "https://event.test/shortcut";
     UIPopupNoticeList* list = Open();
@@ -125,21 +128,27 @@ TEST_F(NoticeListTest, ABannerTouchFollowsAShortcutOrOpensTheNotice) {
         }
         return nullptr;
     };
+    auto touchAreaOf = [&slotOf](int id) -> engine::GameObject* {
+        UIPopupNoticeListSlot* slot = slotOf(id);
+        return slot != nullptr ? slot->Owner()->FindChild("btnSlot") : nullptr;
+    };
     const auto& opened = engine::Platform::Locals().browser.Opened();
-    ASSERT_NE(slotOf(21), nullptr);
-    slotOf(21)->OnClickSlot();
-    ASSERT_FALSE(opened.empty());
+    ASSERT_TRUE(TapOn(touchAreaOf(21)));
+    ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened.back(), "https://event.test/shortcut");
     EXPECT_NE(Popup<UIPopupNoticeList>(), nullptr) << "a shortcut opens no notice popup";
 
-    ASSERT_NE(slotOf(20), nullptr);
-    slotOf(20)->OnClickSlot();
+    ASSERT_TRUE(TapOn(touchAreaOf(20)));
+    EXPECT_EQ(opened.size(), 1u) << "no shortcut: the notice opens instead of its link";
     auto* single = Popup<UIPopupNoticeContents>();
     ASSERT_NE(single, nullptr);
     EXPECT_EQ(single->noticePopupState, eNoticePopupState::NoticeList);
     EXPECT_EQ(single->noticeData.id, 20);
     EXPECT_FALSE(single->checkBoxObj->ActiveSelf());
-    EXPECT_TRUE(single->bannerClickObj->ActiveSelf());
+    ASSERT_TRUE(Tap("Popup/UIPopupNoticeContents/UIPopupNormal/bannerClickObj"));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.back(), "https://event.test/twenty") << "the banner follows the link";
+    EXPECT_EQ(Popup<UIPopupNoticeContents>(), single);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "core/Utils.h"
-#include "login/LocalUserDataCheck.h"
 #include "player/InventoryChecksum.h"
 #include "player_fixture.h"
 
@@ -133,17 +132,17 @@ protected:
         }
     }
 
-    void RunCheck() {
-        bool done = false;
-        LocalUserDataCheck::Begin([&done] { done = true; });
-        ASSERT_TRUE(RunUntil([&done] { return done; }));
+    void RunCheck(std::function<void()> queuedBefore = {}) {
+        ASSERT_TRUE(RunLocalUserDataCheck(std::move(queuedBefore)));
         ASSERT_TRUE(Settle());
     }
 };
 
 TEST_F(CacheCheck, MatchingCachesAreTakenWithoutDownloadingAnything) {
     WriteMinasCaches(true, true, true);
-    RunCheck();
+    bool sentFirst = true;
+    RunCheck([&sentFirst] { sentFirst = NetworkManager::Instance().HasPendingRequest(); });
+    EXPECT_FALSE(sentFirst) << "the steps queued before the check run before its checksums";
     EXPECT_TRUE(Received("/v1/data").empty());
     ASSERT_EQ(Received("/v1/checksum/wear").size(), 1u);
     EXPECT_EQ(Received("/v1/checksum/item").size(), 1u);

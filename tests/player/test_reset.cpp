@@ -1,6 +1,5 @@
 // A reset, then another account's login: nothing of the first player shows.
 
-#include "login/LocalUserDataCheck.h"
 #include "player_fixture.h"
 
 namespace playertest {
@@ -15,9 +14,7 @@ TEST_F(Reset, AnotherAccountAfterAResetSeesNothingOfTheFirst) {
     network().Session(login.Catch());
     ASSERT_TRUE(RunUntil([&login] { return login.called; }));
     ASSERT_EQ(Info().user_id, kMina);
-    bool loaded = false;
-    LocalUserDataCheck::Begin([&loaded] { loaded = true; });
-    ASSERT_TRUE(RunUntil([&loaded] { return loaded; }));
+    ASSERT_TRUE(RunLocalUserDataCheck());
     ASSERT_FALSE(Data().ServerWearDataDict.empty());
     // What other features filled for her.
     Data().serverSystemMailItemDataDic[1] = ServerMailItemData{};
@@ -38,9 +35,7 @@ TEST_F(Reset, AnotherAccountAfterAResetSeesNothingOfTheFirst) {
     Results second;
     network().Session(second.Catch());
     ASSERT_TRUE(RunUntil([&second] { return second.called; }));
-    loaded = false;
-    LocalUserDataCheck::Begin([&loaded] { loaded = true; });
-    ASSERT_TRUE(RunUntil([&loaded] { return loaded; }));
+    ASSERT_TRUE(RunLocalUserDataCheck());
 
     EXPECT_EQ(Info().user_id, kTester);
     EXPECT_EQ(Info().nickname, "Tester");

@@ -68,32 +68,25 @@ TEST_F(CommonPopupTest, NoticeNeedsThePopupLayer) {
 
 // Which actions run, in which order, for each way a select popup ends.
 TEST_F(CommonPopupTest, SelectRunsItsCancelActionOnEveryClose) {
+    const std::string row = "Popup/UIPopupCommonSelect/UIPopupNormal/grid/";
     struct Case {
         const char* name;
         bool withConfirm;
-        std::function<void(UIPopupCommonSelect&)> end;
+        std::function<void()> end;
         std::vector<std::string> expected;
         bool cancelShown;
     };
     const Case cases[] = {
-        {"confirm pressed",
+        {"confirm tapped",
          true,
-         [](UIPopupCommonSelect& p) { p.OnClickConfirm(); },
+         [&] { EXPECT_TRUE(Tap(row + "btnConfirm")); },
          {"confirm", "cancel"},
          true},
-        {"cancel pressed",
-         true,
-         [](UIPopupCommonSelect& p) { p.OnClickCancel(); },
-         {"cancel"},
-         true},
-        {"back key",
-         true,
-         [](UIPopupCommonSelect&) { UIManager::Instance().BackButtonAction(); },
-         {"cancel"},
-         true},
-        {"one button",
+        {"cancel tapped", true, [&] { EXPECT_TRUE(Tap(row + "btnCancel")); }, {"cancel"}, true},
+        {"back key", true, [] { UIManager::Instance().BackButtonAction(); }, {"cancel"}, true},
+        {"the one button, centred, tapped",
          false,
-         [](UIPopupCommonSelect& p) { p.OnClickConfirm(); },
+         [&] { EXPECT_TRUE(Tap(row + "btnConfirm")); },
          {"cancel"},
          false},
     };
@@ -110,7 +103,8 @@ TEST_F(CommonPopupTest, SelectRunsItsCancelActionOnEveryClose) {
         EXPECT_EQ(popup->lbTitle->Text(), "Notice");
         EXPECT_EQ(popup->lbConfirm->Text(), "OK");
         EXPECT_EQ(popup->btnCancel->Owner()->ActiveSelf(), c.cancelShown);
-        c.end(*popup);
+        engine.AdvanceSeconds(0.3);  // the window's opening scale has ended
+        c.end();
         engine.RunFrames(1);
         EXPECT_EQ(ran, c.expected);
         EXPECT_THAT(LayerChildren("Popup"), IsEmpty());
@@ -138,7 +132,8 @@ TEST_F(CommonPopupTest, SelectBeforeAnyPageRunsBothActionsFromTheNoticeButton) {
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->lbButton->Text(), "OK");
     EXPECT_EQ(notice->lbDesc->Text(), "text");
-    notice->OnClickConfirm();
+    engine.AdvanceSeconds(0.3);
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
     EXPECT_EQ(ran, (std::vector<std::string>{"confirm", "cancel"}));
 }
 
@@ -151,8 +146,10 @@ TEST_F(CommonPopupTest, SpendShowsThePriceGroupedAndRunsCancelAfterConfirm) {
     EXPECT_EQ(popup->lbPrice->Text(), "1,234,567");
     EXPECT_EQ(popup->lbConfirm->Text(), "OK");
     EXPECT_EQ(popup->lbCancel->Text(), "Cancel");
-    popup->OnClickConfirm();
+    engine.AdvanceSeconds(0.3);
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSpend/UIPopupNormal/grid/btnConfirm"));
     EXPECT_EQ(ran, (std::vector<std::string>{"confirm", "cancel"}));
+    EXPECT_THAT(LayerChildren("Popup"), IsEmpty());
 }
 
 TEST_F(CommonPopupTest, SapphireUseOpensTheSpendPopupForThePool) {
@@ -310,7 +307,8 @@ TEST_F(CommonPopupTest, ConfirmIsAStackPopupThatRunsActionsOnlyFromItsButtons) {
     EXPECT_EQ(typed->lbConfirm->Text(), "OK");
     EXPECT_EQ(typed->lbCancel->Text(), "Cancel");
     EXPECT_EQ(ui().GetCurrentUIBaseInfo()->popupDic.count(eUIPopup::UIPopupCommonConfirm), 1u);
-    popup->OnClickConfirm();
+    engine.AdvanceSeconds(0.3);
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonConfirm/UIPopupNormal/grid/btnConfirm"));
     EXPECT_EQ(ran, (std::vector<std::string>{"confirm"}));
     EXPECT_EQ(ui().GetCurrentPopupInstance<UIPopup>(), nullptr);
 

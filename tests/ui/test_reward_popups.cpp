@@ -187,8 +187,7 @@ TEST_F(RewardPopupTest, AnItemWithoutItsDisplayRowKeepsThePopupAndThePreviousTex
         List({Reward(eRewardType::Coin, 0, 10), Reward(eRewardType::Item, 500, 1)}));
     engine.RunFrames(1);
     ASSERT_NE(Live(), nullptr);
-    Live()->OnClickConfirm();
-    engine.RunFrames(1);
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm"));
     ASSERT_NE(Live(), nullptr);
     EXPECT_EQ(Live()->curIndex, 1);
     EXPECT_EQ(Shown(Live()->lbName), "Coins");
@@ -208,8 +207,7 @@ TEST_F(RewardPopupTest, KindsThatShowNoCountZeroTheCallersEntryAndHideTheLabel) 
         if (i == 0) {
             EXPECT_EQ(Shown(Live()->lbName), "Prop 7");
         }
-        Live()->OnClickConfirm();
-        engine.RunFrames(1);
+        ASSERT_TRUE(Tap("Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm")) << i;
     }
     EXPECT_EQ(Live(), nullptr);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/ascii.h"
 #include "engine/platform/stable_id.h"
 
 namespace engine {
@@ -65,18 +66,14 @@ std::string LocalDeviceInfo::LanguageFromLocale(std::string_view locale) {
     if (language.size() < 2 || language.size() > 3 || language == "C" || language == "POSIX") {
         return "en";
     }
-    std::string tag;
     for (char c : language) {
         if (!std::isalpha(static_cast<unsigned char>(c))) {
             return "en";
         }
-        tag += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
+    std::string tag = Ascii::Lower(language);
     if (!region.empty()) {
-        tag += '-';
-        for (char c : region) {
-            tag += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
+        tag += '-' + Ascii::Upper(region);
     }
     return tag;
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "engine/ascii.h"
 #include "engine/log.h"
 #include "engine/web_request.h"
 
@@ -43,13 +44,8 @@ bool Refuses(const LocalBehaviour& behaviour, const std::string& what) {
 
 std::optional<MailLink> ParseMailLink(const std::string& url) {
     constexpr std::string_view kScheme = "mailto:";
-    if (url.size() < kScheme.size()) {
+    if (!Ascii::StartsWithNoCase(url, kScheme)) {
         return std::nullopt;
-    }
-    for (size_t i = 0; i < kScheme.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) {
-            return std::nullopt;
-        }
     }
     const std::string_view rest = std::string_view(url).substr(kScheme.size());
     const size_t question = rest.find('?');
@@ -67,10 +63,7 @@ std::optional<MailLink> ParseMailLink(const std::string& url) {
         if (equals == std::string_view::npos) {
             continue;
         }
-        std::string name = PercentDecode(field.substr(0, equals));
-        for (char& c : name) {
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
+        const std::string name = Ascii::Lower(PercentDecode(field.substr(0, equals)));
         const std::string value = PercentDecode(field.substr(equals + 1));
         if (name == "subject") {
             link.subject = value;

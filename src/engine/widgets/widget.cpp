@@ -119,12 +119,13 @@ float Widget::FinalAlpha() const {
     return color_.a * OwnPanelLook(*Owner()).alpha * InheritedAlpha(Owner()->Parent());
 }
 
+bool Widget::IsPresentInTree() const {
+    return visible_ && IsActiveAndEnabled() && !OwnPanelLook(*Owner()).hidden &&
+           !InheritedHidden(Owner()->Parent());
+}
+
 bool Widget::IsVisibleInTree() const {
-    if (!visible_ || !IsActiveAndEnabled() || OwnPanelLook(*Owner()).hidden ||
-        InheritedHidden(Owner()->Parent())) {
-        return false;
-    }
-    return FinalAlpha() > 0.001f;
+    return IsPresentInTree() && FinalAlpha() > 0.001f;
 }
 
 HitMode Widget::GetHitMode() const {

@@ -14,10 +14,13 @@
 // widgets, as in the original toolkit, and a nested panel competes with every other panel by its
 // own depth.
 //
-// Visibility: a widget is drawn and can be hit while its component is enabled, its object is active
-// in the hierarchy, no widget or panel on its object or above has `visible` switched off (that
-// hides the whole subtree without deactivating it), and its final alpha (its own times that of
-// every enabled widget and panel above it) is above 0.001.
+// Presence and visibility: a widget is present while its component is enabled, its object is active
+// in the hierarchy, and no widget or panel on its object or above has `visible` switched off or is
+// a disabled panel (that hides the whole subtree, from drawing and from touches, without
+// deactivating it). A present widget is drawn when its final alpha (its own times that of every
+// enabled widget and panel above it) is above 0.001, and can be hit whatever its alpha: alpha is
+// only a look, and a touch area drawn fully transparent still takes touches, as a collider under a
+// transparent sprite does.
 //
 // Hit mode: Consume takes the touch, PassThrough receives it and lets the widget below receive it
 // too, Invisible is never hit. Unless set, a widget consumes exactly when a touch handler on its
@@ -66,6 +69,8 @@ public:
     Rect WorldRect() const;
 
     float FinalAlpha() const;
+    // See the top of this file: present takes part in hit-testing, visible is also drawn.
+    bool IsPresentInTree() const;
     bool IsVisibleInTree() const;
 
     // The effective mode (see the top of this file).

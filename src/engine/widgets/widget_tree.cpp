@@ -45,6 +45,8 @@ struct Walk {
     long sequence = 0;
     // Set: the layers a camera sees, instead of each UI root's culling mask.
     std::optional<uint32_t> layerMask;
+    // Hit-testing takes every present widget, drawn or transparent; drawing only the visible.
+    bool forHits = false;
 };
 
 bool MaskHas(uint32_t mask, int layer) {
@@ -65,7 +67,7 @@ void Collect(GameObject& object, PanelKey panel, const UIRoot* root, Walk& walk)
                                      : root == nullptr || root->SeesLayer(object.Layer());
     if (seen) {
         for (Widget* w : object.GetComponents<Widget>()) {
-            if (w->IsVisibleInTree()) {
+            if (walk.forHits ? w->IsPresentInTree() : w->IsVisibleInTree()) {
                 walk.items.push_back({w, panel, w->Depth(), walk.sequence++});
             }
         }
@@ -170,7 +172,9 @@ bool WidgetTree::InsideClipping(const Widget& widget, Vec2 point) {
 
 std::vector<Widget*> WidgetTree::HitTest(Vec2 point) {
     std::vector<Widget*> hits;
-    const std::vector<Widget*> order = DrawOrder();
+    Walk walk;
+    walk.forHits = true;
+    const std::vector<Widget*> order = OrderOverRoots(walk);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Widget* w = *it;
         const HitMode mode = w->GetHitMode();

@@ -30,9 +30,11 @@ public:
     static std::vector<Widget*> DrawOrder(GameObject& root, uint32_t layerMask);
 
     // The widgets a touch at this world (screen) point reaches, topmost first: every PassThrough
-    // widget above the first Consume one, then that one. A widget is hit when it is drawn (see
-    // widget.h), not Invisible, its world rectangle holds the point, and every clipping panel at or
-    // above it holds the point too. Empty when nothing there takes touches.
+    // widget above the first Consume one, then that one. Widgets are taken in drawing order, but a
+    // widget is hit when it is present (see widget.h: enabled, active, not hidden; its alpha does
+    // not matter), on a layer its UI root sees, not Invisible, its world rectangle holds the point,
+    // and every clipping panel at or above it holds the point too. Empty when nothing there takes
+    // touches.
     static std::vector<Widget*> HitTest(Vec2 point);
 
     // Whether every clipping panel at or above the widget holds the world point.
