@@ -117,18 +117,19 @@ float AcademyTables::GetTempleGirlBuff(int buff) const {
 
 // ---- fashion academy ----
 
-engine::Routine TableManager::Load_fashion_academy_detail(std::string _fileName) {
+engine::Routine TableManager::Load_fashion_academy_detail(
+    std::string /*_fileName*/, std::vector<FashionAcademyDetailData> rows) {
     fashionAcademyDetailData = FashionAcademyDetailData{};
-    for (FashionAcademyDetailData& row : LoadLocalTableFile<FashionAcademyDetailData>(_fileName)) {
+    for (FashionAcademyDetailData& row : rows) {
         fashionAcademyDetailData = std::move(row);
     }
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_fashion_academy_season_tag(std::string _fileName) {
+engine::Routine TableManager::Load_fashion_academy_season_tag(
+    std::string _fileName, std::vector<FashionAcademySeasonTagData> rows) {
     fashionAcademySeasonTagDataDic.clear();
-    for (FashionAcademySeasonTagData& row :
-         LoadLocalTableFile<FashionAcademySeasonTagData>(_fileName)) {
+    for (FashionAcademySeasonTagData& row : rows) {
         row.tagList.clear();
         row.attributeList.clear();
         for (int j = 1; j <= 4; ++j) {
@@ -146,113 +147,18 @@ engine::Routine TableManager::Load_fashion_academy_season_tag(std::string _fileN
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_fashionacademy_subject_uidata(std::string _fileName) {
-    return LoadKeyed<FashionAcademySubjectUIData>(std::move(_fileName),
-                                                  fashionAcademySubjectDataDic,
-                                                  &FashionAcademySubjectUIData::tag_set_id);
-}
-
-engine::Routine TableManager::Load_fashion_academy_tier_map(std::string _fileName) {
-    return LoadKeyed<FashionAcademyTierMapData>(std::move(_fileName), fashionAcademyTierMapDataDic,
-                                                &FashionAcademyTierMapData::id);
-}
-
-engine::Routine TableManager::Load_fashion_academy_point_reward(std::string _fileName) {
-    return LoadKeyed<FashionAcademyRankPointRewardData>(std::move(_fileName),
-                                                        fashionAcademyRankPointRewardDataDic,
-                                                        &FashionAcademyRankPointRewardData::id);
-}
-
-engine::Routine TableManager::Load_fashionacademy_bot_nickname(std::string _fileName) {
-    return LoadKeyed<FashionAcademyBotNicknameData>(
-        std::move(_fileName), fashionAcademyBotNicknameDataDic, &FashionAcademyBotNicknameData::id);
-}
-
-engine::Routine TableManager::Load_fashion_academy_event(std::string _fileName) {
-    return LoadListed<StyleArenaEventSeason>(std::move(_fileName), styleArenaEventSeasonList);
-}
-
-engine::Routine TableManager::Load_fashion_academy_event_reward(std::string _fileName) {
-    return LoadGrouped<StyleArenaEventReward>(std::move(_fileName), styleArenaEventRewardDic,
-                                              &StyleArenaEventReward::season_id);
-}
-
-engine::Routine TableManager::Load_fashion_academy_ep_reward(std::string _fileName) {
-    return LoadListed<StyleArenaEventPlayReward>(std::move(_fileName),
-                                                 styleArenaEventPlayRewardList);
-}
-
 // ---- fashion week ----
 
-engine::Routine TableManager::Load_fashion_week_season(std::string _fileName) {
-    return LoadListed<FashionWeekSeasonData>(std::move(_fileName), fashionWeekSeasonList);
-}
-
-engine::Routine TableManager::Load_fashion_week_vote_level_weight(std::string _fileName) {
+engine::Routine TableManager::Load_fashion_week_vote_level_weight(
+    std::string _fileName, std::vector<FashionWeekVoteLevelWeight> rows) {
     fashionWeekLevelWeightDic.clear();
-    for (const FashionWeekVoteLevelWeight& row :
-         LoadLocalTableFile<FashionWeekVoteLevelWeight>(_fileName)) {
+    for (const FashionWeekVoteLevelWeight& row : rows) {
         AddRow(_fileName, fashionWeekLevelWeightDic, row.level, row.correction_value);
     }
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_fashion_week_ranking_reward(std::string _fileName) {
-    return LoadListed<FashionWeekRankRewardData>(std::move(_fileName), fashionWeekRankRewardList);
-}
-
-engine::Routine TableManager::Load_fashion_week_coin_reward(std::string _fileName) {
-    return LoadKeyed<FashionWeekCoinRewardData>(std::move(_fileName), fashionWeekCoinRewardDic,
-                                                &FashionWeekCoinRewardData::id);
-}
-
-engine::Routine TableManager::Load_fashion_week_event_season(std::string _fileName) {
-    return LoadListed<FashionWeekEventSeasonData>(std::move(_fileName), fashionWeekEventSeasonList);
-}
-
-engine::Routine TableManager::Load_fashion_week_event_set_reward(std::string _fileName) {
-    return LoadListed<FashionWeekEventSetReward>(std::move(_fileName),
-                                                 fashionWeekEventSetRewardList);
-}
-
-engine::Routine TableManager::Load_fashion_week_event_craft(std::string _fileName) {
-    return LoadListed<FashionWeekEventCraft>(std::move(_fileName), fashionWeekEventCraftList);
-}
-
 // ---- girl temple ----
-
-engine::Routine TableManager::Load_temple_girl(std::string _fileName) {
-    return LoadKeyed<GirlTempleStageData>(std::move(_fileName), girlTempleStageDic,
-                                          &GirlTempleStageData::id);
-}
-
-engine::Routine TableManager::Load_temple_girl_level(std::string _fileName) {
-    return LoadKeyed<GirlTempleLikeLevelData>(std::move(_fileName), girlTempleLevelDataDic,
-                                              &GirlTempleLikeLevelData::level);
-}
-
-engine::Routine TableManager::Load_temple_force(std::string _fileName) {
-    girlTempleForceDic.clear();
-    for (GirlTempleForceData& row : LoadLocalTableFile<GirlTempleForceData>(_fileName)) {
-        const int level = row.level;
-        AddRow(_fileName, girlTempleForceDic[row.force_id], level, std::move(row));
-    }
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_temple_girl_script(std::string _fileName) {
-    girlTempleScriptDic.clear();
-    for (GirlTempleScript& row : LoadLocalTableFile<GirlTempleScript>(_fileName)) {
-        const int level = row.level;
-        AddRow(_fileName, girlTempleScriptDic[row.girl_id], level, std::move(row));
-    }
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_temple_girl_uidata(std::string _fileName) {
-    return LoadKeyed<GirlTempleClientData>(std::move(_fileName), girlTempleClientDataDic,
-                                           &GirlTempleClientData::id);
-}
 
 // The present experience is fixed by the game rather than its file: one present per country, the
 // first worth a fifth of the others.

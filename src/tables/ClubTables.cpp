@@ -99,8 +99,7 @@ const WearTables::WearData* ClubTables::GetResultWearByClubCraft(int designId) c
 
 // ---- club rules, levels, emblems and hashtags ----
 
-engine::Routine TableManager::Load_club_table(std::string _fileName) {
-    std::vector<ClubData> rows = LoadLocalTableFile<ClubData>(_fileName);
+engine::Routine TableManager::Load_club_table(std::string _fileName, std::vector<ClubData> rows) {
     if (rows.empty()) {
         // The club rules cannot be made up: the rules of the last load stay.
         engine::Log::Error(kTag, _fileName + " has no row; the club rules stay as they were");
@@ -110,15 +109,12 @@ engine::Routine TableManager::Load_club_table(std::string _fileName) {
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_club_level(std::string _fileName) {
-    return LoadKeyed<ClubLevelData>(std::move(_fileName), clubLevelDataDic, &ClubLevelData::id);
-}
-
-engine::Routine TableManager::Load_club_emblem(std::string _fileName) {
+engine::Routine TableManager::Load_club_emblem(std::string _fileName,
+                                               std::vector<ClubEmblemData> rows) {
     clubEmblemDataDic.clear();
     clubEmblemMascotDataDic.clear();
     clubEmblemFrameDataDic.clear();
-    for (const ClubEmblemData& row : LoadLocalTableFile<ClubEmblemData>(_fileName)) {
+    for (const ClubEmblemData& row : rows) {
         if (!AddRow(_fileName, clubEmblemDataDic, row.id, row)) {
             continue;
         }
@@ -131,143 +127,14 @@ engine::Routine TableManager::Load_club_emblem(std::string _fileName) {
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_club_hashtag(std::string _fileName) {
-    return LoadKeyed<ClubHashTag>(std::move(_fileName), clubHashTagDataDic, &ClubHashTag::id);
-}
-
-// ---- attendance, mascot and mood ----
-
-engine::Routine TableManager::Load_club_attendance(std::string _fileName) {
-    return LoadKeyed<ClubAttendance>(std::move(_fileName), clubAttendanceDataDic,
-                                     &ClubAttendance::id);
-}
-
-engine::Routine TableManager::Load_club_attendance_reward(std::string _fileName) {
-    return LoadKeyed<ClubAttendanceReward>(std::move(_fileName), clubAttendanceRewardDataDic,
-                                           &ClubAttendanceReward::id);
-}
-
-engine::Routine TableManager::Load_club_mascot(std::string _fileName) {
-    return LoadKeyed<ClubMascot>(std::move(_fileName), clubMascotDataDic, &ClubMascot::id);
-}
-
-engine::Routine TableManager::Load_club_mood_level(std::string _fileName) {
-    return LoadKeyed<ClubMoodLevel>(std::move(_fileName), clubMoodLevelDataDic,
-                                    &ClubMoodLevel::club_mood_level);
-}
-
-// ---- club journey ----
-
-engine::Routine TableManager::Load_club_chapter(std::string _fileName) {
-    return LoadKeyed<ClubChapter>(std::move(_fileName), clubChapterDataDic, &ClubChapter::id);
-}
-
-engine::Routine TableManager::Load_club_stage(std::string _fileName) {
-    return LoadKeyed<ClubStage>(std::move(_fileName), clubStageDataDic, &ClubStage::id);
-}
-
-engine::Routine TableManager::Load_club_stage_reward_table(std::string _fileName) {
-    return LoadKeyed<ClubStageReward>(std::move(_fileName), clubStageRewardDataDic,
-                                      &ClubStageReward::id);
-}
-
-engine::Routine TableManager::Load_club_stage_clear_reward_table(std::string _fileName) {
-    return LoadKeyed<ClubStageAllClearReward>(std::move(_fileName), clubStageClearRewardDataDic,
-                                              &ClubStageAllClearReward::id);
-}
-
-engine::Routine TableManager::Load_club_stage_exchange(std::string _fileName) {
-    return LoadKeyed<ClubStageExchange>(std::move(_fileName), clubExchangeDataDic,
-                                        &ClubStageExchange::id);
-}
-
 // ---- activity and weekly ranking ----
 
-engine::Routine TableManager::Load_club_activity_level(std::string _fileName) {
-    return LoadKeyed<ClubActivity>(std::move(_fileName), clubActivityDataDic, &ClubActivity::id);
-}
-
-engine::Routine TableManager::Load_club_weekly_rank_reward(std::string _fileName) {
-    return LoadKeyed<ClubRankReward>(std::move(_fileName), clubRankRewardDic, &ClubRankReward::id);
-}
-
-engine::Routine TableManager::Load_club_weekly_rank_detail(std::string _fileName) {
+engine::Routine TableManager::Load_club_weekly_rank_detail(std::string /*_fileName*/,
+                                                           std::vector<ClubRankDetail> rows) {
     // Unlike the club rules, an empty file gives the rule of zeros: every club may take part.
     clubRankDetail = ClubRankDetail{};
-    for (ClubRankDetail& row : LoadLocalTableFile<ClubRankDetail>(_fileName)) {
+    for (ClubRankDetail& row : rows) {
         clubRankDetail = std::move(row);
     }
     co_await engine::NextFrame{};
-}
-
-// ---- stamp tour ----
-
-engine::Routine TableManager::Load_club_stamp_tour_season(std::string _fileName) {
-    return LoadKeyed<ClubStampTourSeason>(std::move(_fileName), clubStampTourSeasonDic,
-                                          &ClubStampTourSeason::id);
-}
-
-engine::Routine TableManager::Load_club_stamp_tour_mission(std::string _fileName) {
-    return LoadKeyed<ClubStampTourMission>(std::move(_fileName), clubStampTourMissionDic,
-                                           &ClubStampTourMission::id);
-}
-
-engine::Routine TableManager::Load_club_stamp_tour_step_reward(std::string _fileName) {
-    return LoadListed<ClubStampTourStepReward>(std::move(_fileName), clubStampTourStepRewardList);
-}
-
-engine::Routine TableManager::Load_club_stamp_tour_rank_reward(std::string _fileName) {
-    return LoadListed<ClubStampTourRankReward>(std::move(_fileName), clubStampTourRankRewardList);
-}
-
-// ---- club craft ----
-
-engine::Routine TableManager::Load_club_craft_dev(std::string _fileName) {
-    return LoadKeyed<ClubCraftDevData>(std::move(_fileName), clubCraftDevDataDic,
-                                       &ClubCraftDevData::club_design_id);
-}
-
-engine::Routine TableManager::Load_club_craft_dev_mat(std::string _fileName) {
-    return LoadGrouped<ClubCraftDevMatData>(std::move(_fileName), clubCraftDevMatDataListDic,
-                                            &ClubCraftDevMatData::dev_id);
-}
-
-engine::Routine TableManager::Load_club_craft(std::string _fileName) {
-    return LoadKeyed<ClubCraftData>(std::move(_fileName), clubCraftDataDic, &ClubCraftData::id);
-}
-
-engine::Routine TableManager::Load_club_craft_mat(std::string _fileName) {
-    return LoadGrouped<ClubCraftMatData>(std::move(_fileName), clubCraftMatDataListDic,
-                                         &ClubCraftMatData::craft_id);
-}
-
-// ---- club raid ----
-
-engine::Routine TableManager::Load_club_boss_list(std::string _fileName) {
-    return LoadKeyed<ClubBossData>(std::move(_fileName), clubBossDataDic, &ClubBossData::id);
-}
-
-engine::Routine TableManager::Load_club_boss_attr_list(std::string _fileName) {
-    return LoadGrouped<ClubBossAttribute>(std::move(_fileName), clubBossAttributeDic,
-                                          &ClubBossAttribute::attr_list_id);
-}
-
-engine::Routine TableManager::Load_club_boss_addon(std::string _fileName) {
-    return LoadGrouped<ClubBossAddon>(std::move(_fileName), clubBossAddonDic,
-                                      &ClubBossAddon::add_on_id);
-}
-
-engine::Routine TableManager::Load_club_boss_point_reward(std::string _fileName) {
-    return LoadKeyed<ClubBossPointReward>(std::move(_fileName), clubBossPointRewardDic,
-                                          &ClubBossPointReward::id);
-}
-
-engine::Routine TableManager::Load_club_boss_reward_level_table(std::string _fileName) {
-    return LoadKeyed<ClubBossRankLevel>(std::move(_fileName), clubBossRankLevelDic,
-                                        &ClubBossRankLevel::level);
-}
-
-engine::Routine TableManager::Load_club_boss_ranking_reward(std::string _fileName) {
-    return LoadKeyed<ClubBossRankReward>(std::move(_fileName), clubBossRankRewardDic,
-                                         &ClubBossRankReward::id);
 }

@@ -15,15 +15,6 @@ namespace {
 
 constexpr std::string_view kTag = "TableManager";
 
-// Outer key -> inner key -> the rows in file order; a list opens at its keys' first row.
-template <class Row, class Groups>
-void FillNestedGroups(Groups& groups, std::vector<Row> rows, int Row::*outer, int Row::*inner) {
-    groups.clear();
-    for (Row& row : rows) {
-        groups[row.*outer][row.*inner].push_back(std::move(row));
-    }
-}
-
 // The currency of a craft price: 1 and 2 are fixed, every other number falls back to the
 // record's own currency with an error line naming the record.
 eWealthType CostWealthType(int costType, eWealthType fallback, std::string_view message) {
@@ -145,11 +136,11 @@ const WearTables::WearData* CraftTables::GetResultWearByCraft(int designId) cons
 
 // ---- design, soul, upcycle, workshop and reform ----
 
-engine::Routine TableManager::Load_craft_design(std::string _fileName) {
+engine::Routine TableManager::Load_craft_design(std::string _fileName,
+                                                std::vector<WearCraftMaterialTableData> rows) {
     wearCraftMaterialDic.clear();
     wearCraftMaterialResultDic.clear();
-    for (const WearCraftMaterialTableData& row :
-         LoadLocalTableFile<WearCraftMaterialTableData>(_fileName)) {
+    for (const WearCraftMaterialTableData& row : rows) {
         // Added to the first map, then to the second: a repeated design_wear_id leaves the row
         // standing in the first.
         if (AddRow(_fileName, wearCraftMaterialDic, row.design_id, row)) {
@@ -159,26 +150,8 @@ engine::Routine TableManager::Load_craft_design(std::string _fileName) {
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_craft_soul(std::string _fileName) {
-    return LoadKeyed<SoulData>(std::move(_fileName), soulDic, &SoulData::design_wear_id);
-}
-
-engine::Routine TableManager::Load_process_design(std::string _fileName) {
-    return LoadKeyed<UpcycleData>(std::move(_fileName), upcycleDataDic,
-                                  &UpcycleData::design_wear_id);
-}
-
-engine::Routine TableManager::Load_upcycle_coin_prob(std::string _fileName) {
-    return LoadKeyed<UpcycleProb>(std::move(_fileName), upcycleProbDic, &UpcycleProb::rank);
-}
-
-engine::Routine TableManager::Load_cloth_workshop(std::string _fileName) {
-    return LoadKeyed<JangWorkshop>(std::move(_fileName), jangWorkshopDataDic,
-                                   &JangWorkshop::design_wear_id);
-}
-
-engine::Routine TableManager::Load_cloth_workshop_setting(std::string _fileName) {
-    std::vector<JangWorkshopSetting> rows = LoadLocalTableFile<JangWorkshopSetting>(_fileName);
+engine::Routine TableManager::Load_cloth_workshop_setting(std::string _fileName,
+                                                          std::vector<JangWorkshopSetting> rows) {
     if (rows.empty()) {
         // The workshop cannot run without its settings; the ones held before are the best left.
         engine::Log::Error(kTag, _fileName + " has no row, the settings held before stay");
@@ -188,96 +161,13 @@ engine::Routine TableManager::Load_cloth_workshop_setting(std::string _fileName)
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_cloth_reform(std::string _fileName) {
-    return LoadKeyed<ClothReformData>(std::move(_fileName), clothReformDataDic,
-                                      &ClothReformData::design_wear_id);
-}
-
-engine::Routine TableManager::Load_cloth_reform_ui(std::string _fileName) {
-    return LoadKeyed<ClothReformUIData>(std::move(_fileName), clothReformUIDataDic,
-                                        &ClothReformUIData::reform_id);
-}
-
-engine::Routine TableManager::Load_jang_advice(std::string _fileName) {
-    return LoadGrouped<TutorialClientData>(std::move(_fileName), jangAdviceDic,
-                                           &TutorialClientData::tutorial_kind);
-}
-
-// ---- secret lab and exchanges ----
-
-engine::Routine TableManager::Load_secret_lab_potion(std::string _fileName) {
-    return LoadListed<SecretLabPotion>(std::move(_fileName), secretLabPotionList);
-}
-
-engine::Routine TableManager::Load_secret_lab_recipe(std::string _fileName) {
-    return LoadKeyed<SecretLabRecipe>(std::move(_fileName), secretLabRecipeList,
-                                      &SecretLabRecipe::id);
-}
-
-engine::Routine TableManager::Load_secret_lab_material(std::string _fileName) {
-    return LoadGrouped<SecretLabMaterial>(std::move(_fileName), secretLabMaterialDic,
-                                          &SecretLabMaterial::group_id);
-}
-
-engine::Routine TableManager::Load_soul_exchange(std::string _fileName) {
-    return LoadKeyed<SoulExchange>(std::move(_fileName), soulExchangeDic, &SoulExchange::item_id);
-}
-
-engine::Routine TableManager::Load_desire_exchange(std::string _fileName) {
-    return LoadKeyed<DesireExchange>(std::move(_fileName), desireExchangeDic,
-                                     &DesireExchange::item_id);
-}
-
 // ---- theatre ----
 
-engine::Routine TableManager::Load_theatre_setting(std::string _fileName) {
+engine::Routine TableManager::Load_theatre_setting(std::string /*_fileName*/,
+                                                   std::vector<TheatreSetting> rows) {
     theatreSetting.reset();
-    for (TheatreSetting& row : LoadLocalTableFile<TheatreSetting>(_fileName)) {
+    for (TheatreSetting& row : rows) {
         theatreSetting = std::move(row);
     }
     co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_theatre_chapter(std::string _fileName) {
-    return LoadGrouped<TheatreChapter>(std::move(_fileName), theatreChapterDic,
-                                       &TheatreChapter::theatre_id);
-}
-
-engine::Routine TableManager::Load_theatre_interview_magazine(std::string _fileName) {
-    FillNestedGroups(theatreInterviewMagazineDic,
-                     LoadLocalTableFile<TheatreInterviewMagazine>(_fileName),
-                     &TheatreInterviewMagazine::theatre_id, &TheatreInterviewMagazine::designer_id);
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_theatre_sewing(std::string _fileName) {
-    return LoadGrouped<TheatreSewing>(std::move(_fileName), theatreSewingDic,
-                                      &TheatreSewing::designer_id);
-}
-
-engine::Routine TableManager::Load_conv_setting(std::string _fileName) {
-    return LoadGrouped<TheatreConvSetting>(std::move(_fileName), theatreConvSettingDic,
-                                           &TheatreConvSetting::designer_id);
-}
-
-engine::Routine TableManager::Load_conv_client(std::string _fileName) {
-    FillNestedGroups(theatreConvClientDic, LoadLocalTableFile<TheatreConvClient>(_fileName),
-                     &TheatreConvClient::designer_id, &TheatreConvClient::chat_id);
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_conv_choice(std::string _fileName) {
-    FillNestedGroups(theatreConvChoiceDic, LoadLocalTableFile<TheatreConvChoice>(_fileName),
-                     &TheatreConvChoice::designer_id, &TheatreConvChoice::chat_id);
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_conv_detail(std::string _fileName) {
-    return LoadGrouped<TheatreConvDetail>(std::move(_fileName), theatreConvDetailDic,
-                                          &TheatreConvDetail::conv_id);
-}
-
-// The garden's rows are stored with their group but nothing of the client reads them.
-engine::Routine TableManager::Load_garden_detail(std::string /*_fileName*/) {
-    return WaitOneFrame();
 }

@@ -121,6 +121,8 @@ struct EventTables {
         // Not in the file: the slots by wear type, in wear-type order, empty slots (0) included
         // and tattoo, which the file has no column for, left out; filled by the loader.
         tsl::ordered_map<eWearType, int> quizWearSet;
+
+        static void FillQuizWearSet(EventQuizWearSet& row);
     };
 
     // ---- dice board ----

@@ -63,54 +63,14 @@ engine::Routine TableManager::Load_bottom_menu(std::string _fileName) {
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_sidemenu(std::string _fileName) {
-    return LoadKeyed<HUDSideButtonData>(std::move(_fileName), hudSideButtonDataDic,
-                                        &HUDSideButtonData::id);
-}
-
-engine::Routine TableManager::Load_contents_limit(std::string _fileName) {
-    return LoadKeyed<ContentsLimitData>(std::move(_fileName), contentsLimitDataDic,
-                                        &ContentsLimitData::id);
-}
-
-engine::Routine TableManager::Load_page_move_table(std::string _fileName) {
-    return LoadListed<PageMoveData>(std::move(_fileName), pageMoveDataList);
-}
-
-engine::Routine TableManager::Load_get_route(std::string _fileName) {
-    return LoadKeyed<GetRouteData>(std::move(_fileName), getRouteDataDic, &GetRouteData::id);
-}
-
-engine::Routine TableManager::Load_item_link(std::string _fileName) {
+engine::Routine TableManager::Load_item_link(std::string _fileName,
+                                             std::vector<ItemLinkClient> rows) {
     // One row per frame, and one frame more after the last.
     itemLinkDic.clear();
-    for (ItemLinkClient& row : LoadLocalTableFile<ItemLinkClient>(_fileName)) {
+    for (ItemLinkClient& row : rows) {
         const int id = row.id;
         AddRow(_fileName, itemLinkDic, id, std::move(row));
         co_await engine::NextFrame{};
     }
     co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_loading_data(std::string _fileName) {
-    return LoadKeyed<LoadingData>(std::move(_fileName), loadingDataDic, &LoadingData::id);
-}
-
-engine::Routine TableManager::Load_faq_data(std::string _fileName) {
-    return LoadListed<FAQData>(std::move(_fileName), faqDataList);
-}
-
-engine::Routine TableManager::Load_download_ui(std::string _fileName) {
-    downloadUIDataDic.clear();
-    for (DownloadUI& row : LoadLocalTableFile<DownloadUI>(_fileName)) {
-        const int chapterId = row.chapter_id;
-        const int brandId = row.brand_id;
-        downloadUIDataDic[chapterId][brandId].push_back(std::move(row));
-    }
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_download_reward(std::string _fileName) {
-    return LoadKeyed<DownloadReward>(std::move(_fileName), downloadRewardDataDic,
-                                     &DownloadReward::id);
 }

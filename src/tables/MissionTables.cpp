@@ -1,5 +1,5 @@
-// The loaders, record operations and lookups of the mission, attendance, season pass and VIP
-// tables.
+// The record operations and lookups of the mission, attendance, season pass and VIP tables,
+// and the shaping of the attendance outfits as they are filed.
 
 #include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -23,15 +23,14 @@ DateTime ReadSeasonPassDate(const std::string& text, std::string_view what) {
     return DateTime::MinValue();
 }
 
-// Fills the outfit with every slot in wear-type order, hair to skin.
-void BuildSeasonWearSet(MissionTables::AttendanceWearSetData& row) {
+}  // namespace
+
+void MissionTables::AttendanceWearSetData::BuildSeasonWearSet(AttendanceWearSetData& row) {
     row.seasonWearSet.clear();
     for (const auto& [type, wearId] : ListWearSlots(row, kWearTypeOrder)) {
         row.seasonWearSet.insert_or_assign(type, wearId);
     }
 }
-
-}  // namespace
 
 // ---- record operations ----
 
@@ -83,108 +82,4 @@ bool MissionTables::GetCurrentSeasonPassSchedule(const SeasonPassSchedule*& sche
         return true;
     }
     return false;
-}
-
-// ---- loaders ----
-
-engine::Routine TableManager::Load_daily_mission_goal(std::string _fileName) {
-    return LoadKeyed<DailyMissionGoalData>(std::move(_fileName), dailyMissionGoalDic,
-                                           &DailyMissionGoalData::id);
-}
-
-engine::Routine TableManager::Load_achievement(std::string _fileName) {
-    return LoadKeyed<AchievementTableData>(std::move(_fileName), achievementDataDic,
-                                           &AchievementTableData::id);
-}
-
-engine::Routine TableManager::Load_favorite_reward(std::string _fileName) {
-    return LoadKeyed<DiaryFavoriteReward>(std::move(_fileName), diaryFavoriteRewardDic,
-                                          &DiaryFavoriteReward::id);
-}
-
-engine::Routine TableManager::Load_attendance_setting(std::string _fileName) {
-    return LoadListed<AttendanceSettingData>(std::move(_fileName), attSettingDataList);
-}
-
-engine::Routine TableManager::Load_beginning_attendance(std::string _fileName) {
-    return LoadListed<BeginningAttendanceData>(std::move(_fileName), beginningAttendanceDataList);
-}
-
-engine::Routine TableManager::Load_season_pass_season(std::string _fileName) {
-    return LoadKeyed<SeasonPassSchedule>(std::move(_fileName), seasonPassScheduleDataDic,
-                                         &SeasonPassSchedule::season_id);
-}
-
-engine::Routine TableManager::Load_season_pass(std::string _fileName) {
-    // A level repeated within one season is refused like a repeated key; the same level in
-    // another season is a level of that season.
-    return LoadNested<SeasonPassReward>(std::move(_fileName), seasonPassRewardDataDic,
-                                        &SeasonPassReward::season_id, &SeasonPassReward::level);
-}
-
-engine::Routine TableManager::Load_comeback_reward_table(std::string _fileName) {
-    return LoadKeyed<ComebackDailyRewardData>(std::move(_fileName), comebackDailyRewardDataDic,
-                                              &ComebackDailyRewardData::id);
-}
-
-engine::Routine TableManager::Load_guideline_mission(std::string _fileName) {
-    return LoadKeyed<GuideMissionData>(std::move(_fileName), guideMissionDataDic,
-                                       &GuideMissionData::id);
-}
-
-engine::Routine TableManager::Load_guideline_final_reward(std::string _fileName) {
-    return LoadListed<GuideGoalRewardData>(std::move(_fileName), guideGoalRewardList);
-}
-
-engine::Routine TableManager::Load_sequential_attendance_season(std::string _fileName) {
-    return LoadKeyed<SequentialAttendanceSeason>(std::move(_fileName), sequentialAttSeasonDic,
-                                                 &SequentialAttendanceSeason::season);
-}
-
-engine::Routine TableManager::Load_sequential_attendance_reward(std::string _fileName) {
-    return LoadListed<SequentialAttendanceReward>(std::move(_fileName), sequentialAttRewardList);
-}
-
-engine::Routine TableManager::Load_welcome_mission_data(std::string _fileName) {
-    return LoadKeyed<WelcomeMissionMissionData>(std::move(_fileName), welcomeMissionMissionDataDic,
-                                                &WelcomeMissionMissionData::id);
-}
-
-engine::Routine TableManager::Load_welcome_mission_step_reward(std::string _fileName) {
-    return LoadListed<WelcomeMissionPointStepData>(std::move(_fileName),
-                                                   WelcomeMissionPointStepDataList);
-}
-
-engine::Routine TableManager::Load_daily_mission_uidata(std::string _fileName) {
-    return LoadKeyed<DailyMissiongUIData>(std::move(_fileName), dailyMissionUIDic,
-                                          &DailyMissiongUIData::id);
-}
-
-engine::Routine TableManager::Load_attendance_setwear(std::string _fileName) {
-    attWearSetDataDic.clear();
-    for (AttendanceWearSetData& row : LoadLocalTableFile<AttendanceWearSetData>(_fileName)) {
-        BuildSeasonWearSet(row);
-        const int season = row.attd_season_id;
-        AddRow(_fileName, attWearSetDataDic, season, std::move(row));
-    }
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_guideline_lang(std::string _fileName) {
-    return LoadGrouped<GuideStoryData>(std::move(_fileName), guideStoryDataDic,
-                                       &GuideStoryData::group_id);
-}
-
-engine::Routine TableManager::Load_vip_level(std::string _fileName) {
-    return LoadKeyed<VIPLevelData>(std::move(_fileName), vipLevelDataDic, &VIPLevelData::level);
-}
-
-engine::Routine TableManager::Load_daily_mission(std::string _fileName) {
-    return LoadKeyed<DailyMissionData>(std::move(_fileName), dailyMissionDic,
-                                       &DailyMissionData::id);
-}
-
-engine::Routine TableManager::Load_season_pass_quest(std::string _fileName) {
-    return LoadKeyed<SeasonPassQuest>(std::move(_fileName), seasonPassQuestDataDic,
-                                      &SeasonPassQuest::id);
 }

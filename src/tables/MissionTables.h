@@ -153,6 +153,9 @@ struct MissionTables {
         // Not read from the file: the loader builds it from the slot fields, one entry per wear
         // type from hair to skin in enum order.
         tsl::ordered_map<eWearType, int> seasonWearSet;
+
+        // Fills the outfit with every slot in wear-type order, hair to skin.
+        static void BuildSeasonWearSet(AttendanceWearSetData& row);
     };
 
     // A day of the beginner attendance ("beginning_attendance.json"), listed.

@@ -39,18 +39,10 @@ eSoundID RoomTables::MyspacePropClient::getSoundName() const {
     return ParseSoundID(sound_name).value_or(eSoundID::bgm_lobby_bgm_01);
 }
 
-engine::Routine TableManager::Load_myspace_prop(std::string _fileName) {
-    return LoadKeyed<MyspaceProp>(std::move(_fileName), myspacePropDic, &MyspaceProp::id);
-}
-
-engine::Routine TableManager::Load_myspace_prop_client(std::string _fileName) {
-    return LoadKeyed<MyspacePropClient>(std::move(_fileName), myspacePropClientDic,
-                                        &MyspacePropClient::id);
-}
-
-engine::Routine TableManager::Load_myspace_prop_inven_client(std::string _fileName) {
+engine::Routine TableManager::Load_myspace_prop_inven_client(
+    std::string _fileName, std::vector<MyspacePropInvenClient> rows) {
     myspacePropInvenClientDic.clear();
-    for (MyspacePropInvenClient& row : LoadLocalTableFile<MyspacePropInvenClient>(_fileName)) {
+    for (MyspacePropInvenClient& row : rows) {
         tsl::ordered_map<int, MyspacePropInvenClient>& subs =
             myspacePropInvenClientDic[row.category];
         if (row.category_sub == 0) {
@@ -64,16 +56,4 @@ engine::Routine TableManager::Load_myspace_prop_inven_client(std::string _fileNa
         }
     }
     co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_myspace_lv(std::string _fileName) {
-    return LoadKeyed<MyspaceLv>(std::move(_fileName), myspaceLvDic, &MyspaceLv::lv);
-}
-
-engine::Routine TableManager::Load_myspace_visit(std::string _fileName) {
-    return LoadKeyed<MyspaceVisit>(std::move(_fileName), myspaceVisitDic, &MyspaceVisit::id);
-}
-
-engine::Routine TableManager::Load_myspace_initial(std::string _fileName) {
-    return LoadKeyed<MyspaceInitial>(std::move(_fileName), myspaceInitialDic, &MyspaceInitial::id);
 }

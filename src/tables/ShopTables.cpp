@@ -220,39 +220,15 @@ DateTime ShopTables::Vending::EndDate() const {
 
 // ---- loaders ----
 
-engine::Routine TableManager::Load_coin_purchase_table(std::string _fileName) {
-    return LoadKeyed<CoinRechargeData>(std::move(_fileName), coinRechargeDataDic,
-                                       &CoinRechargeData::id);
-}
-
 void ShopTables::ProductMapData::ReadDisplayDates(ProductMapData& row) {
     row.display_end_datetime = DateTime::ParseTolerant(row.display_end_date);
     row.display_start_datetime = DateTime::ParseTolerant(row.display_start_date);
 }
 
-engine::Routine TableManager::Load_product_map(std::string _fileName) {
-    return LoadKeyed<ProductMapData>(std::move(_fileName), productMapDataDic, &ProductMapData::id,
-                                     &ProductMapData::ReadDisplayDates);
-}
-
-engine::Routine TableManager::Load_cash_product(std::string _fileName) {
-    return LoadKeyed<CashProductData>(std::move(_fileName), cashProductDataDic,
-                                      &CashProductData::id);
-}
-
-engine::Routine TableManager::Load_cash_package(std::string _fileName) {
-    return LoadKeyed<CashPackageData>(std::move(_fileName), cashPackageDataDic,
-                                      &CashPackageData::id);
-}
-
-engine::Routine TableManager::Load_cash_duration_product(std::string _fileName) {
-    return LoadKeyed<CashDurationProductData>(std::move(_fileName), cashDurationProductDataDic,
-                                              &CashDurationProductData::id);
-}
-
-engine::Routine TableManager::Load_shop_event_duration(std::string _fileName) {
+engine::Routine TableManager::Load_shop_event_duration(std::string /*_fileName*/,
+                                                       std::vector<ShopEventDurationData> rows) {
     shopEventDurationDataList.clear();
-    for (ShopEventDurationData& row : LoadLocalTableFile<ShopEventDurationData>(_fileName)) {
+    for (ShopEventDurationData& row : rows) {
         // A date that does not read gives the smallest value (and a warning): the season then
         // never plays, and the rest of the table still loads.
         row.start_datetime = DateTime::ParseTolerant(row.start_date);
@@ -262,10 +238,10 @@ engine::Routine TableManager::Load_shop_event_duration(std::string _fileName) {
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_shop(std::string _fileName) {
+engine::Routine TableManager::Load_shop(std::string _fileName, std::vector<ShopData> rows) {
     shopDataDic.clear();
     normalShopDataDic.clear();
-    for (ShopData& row : LoadLocalTableFile<ShopData>(_fileName)) {
+    for (ShopData& row : rows) {
         if (row.exhibit_type == 1 && !normalShopDataDic.try_emplace(row.product_id, row).second) {
             engine::Log::Error(
                 kTag, "normal shop product id has same key : " + std::to_string(row.product_id));
@@ -276,46 +252,11 @@ engine::Routine TableManager::Load_shop(std::string _fileName) {
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_sapphire_recharge_event_season(std::string _fileName) {
-    return LoadListed<RechargeEventSeasonData>(std::move(_fileName), rechargeEventSeasonDataList);
-}
-
-engine::Routine TableManager::Load_sapphire_recharge_reward(std::string _fileName) {
-    return LoadListed<RechargeRewardData>(std::move(_fileName), rechargeRewardDataList);
-}
-
-engine::Routine TableManager::Load_lucky_shop(std::string _fileName) {
-    return LoadKeyed<LuckyShopData>(std::move(_fileName), luckyShopDic, &LuckyShopData::id);
-}
-
-engine::Routine TableManager::Load_advertisement_reward(std::string _fileName) {
-    return LoadKeyed<AdReward>(std::move(_fileName), adRewardDic, &AdReward::id);
-}
-
-engine::Routine TableManager::Load_event_package_product(std::string _fileName) {
-    return LoadListed<EventPackageProduct>(std::move(_fileName), eventPackageProductList);
-}
-
-engine::Routine TableManager::Load_vending(std::string _fileName) {
-    return LoadKeyed<Vending>(std::move(_fileName), vendingDic, &Vending::id);
-}
-
-engine::Routine TableManager::Load_vending_prob(std::string _fileName) {
-    return LoadKeyed<VendingProb>(std::move(_fileName), vendingProbDIc, &VendingProb::id);
-}
-
-engine::Routine TableManager::Load_vending_pity(std::string _fileName) {
-    return LoadKeyed<VendingPity>(std::move(_fileName), vendingPityDic, &VendingPity::id);
-}
-
-engine::Routine TableManager::Load_vending_reward(std::string _fileName) {
-    return LoadKeyed<VendingReward>(std::move(_fileName), vendingRewardDic, &VendingReward::id);
-}
-
-engine::Routine TableManager::Load_vending_prob_notice(std::string _fileName) {
+engine::Routine TableManager::Load_vending_prob_notice(std::string _fileName,
+                                                       std::vector<VendingProbNotice> rows) {
     vendingProbNoticeDic.clear();
     vendingProbNoticeList.clear();
-    for (VendingProbNotice& row : LoadLocalTableFile<VendingProbNotice>(_fileName)) {
+    for (VendingProbNotice& row : rows) {
         vendingProbNoticeList.push_back(row);
         auto& groups = vendingProbNoticeDic[row.vending_id][row.type][row.group_id];
         const int key = row.id;
@@ -324,49 +265,14 @@ engine::Routine TableManager::Load_vending_prob_notice(std::string _fileName) {
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_vending_prob_group(std::string _fileName) {
-    return LoadKeyed<VendingProbGroup>(std::move(_fileName), vendingProbGroupDic,
-                                       &VendingProbGroup::id);
-}
-
-engine::Routine TableManager::Load_lucky_shop_product(std::string _fileName) {
-    return LoadKeyed<LuckyShopProductData>(std::move(_fileName), luckyShopProductDic,
-                                           &LuckyShopProductData::product_id);
-}
-
-engine::Routine TableManager::Load_lucky_shop_wear_list(std::string _fileName) {
-    return LoadListed<LuckyShopLimitedWearData>(std::move(_fileName), luckyShopLimitedWearDataList);
-}
-
-engine::Routine TableManager::Load_lucky_shop_wear_list_get(std::string _fileName) {
-    return LoadListed<LuckyShopGetWearData>(std::move(_fileName), luckyShopGetWearDataList);
-}
-
-engine::Routine TableManager::Load_lucky_shop_list_order(std::string _fileName) {
-    return LoadKeyed<LuckyShopListOrder>(std::move(_fileName), luckyShopListOrderDic,
-                                         &LuckyShopListOrder::list_order);
-}
-
-engine::Routine TableManager::Load_cash_shop(std::string _fileName) {
-    return LoadKeyed<CashShopClientData>(std::move(_fileName), cashshopClientDataDic,
-                                         &CashShopClientData::id);
-}
-
-engine::Routine TableManager::Load_lucky_shop_event_img(std::string _fileName) {
-    return LoadListed<LuckyShopEventImageData>(std::move(_fileName), luckyShopEventImgList);
-}
-
-engine::Routine TableManager::Load_personal_shop(std::string _fileName) {
+engine::Routine TableManager::Load_personal_shop(std::string _fileName,
+                                                 std::vector<PersonalShopClient> rows) {
     personalShopClientDIc.clear();
     // One row per frame, and one frame more after the last.
-    for (PersonalShopClient& row : LoadLocalTableFile<PersonalShopClient>(_fileName)) {
+    for (PersonalShopClient& row : rows) {
         const int key = row.id;
         AddRow(_fileName, personalShopClientDIc, key, std::move(row));
         co_await engine::NextFrame{};
     }
     co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_vending_ui(std::string _fileName) {
-    return LoadKeyed<VendingUI>(std::move(_fileName), vendingUIDic, &VendingUI::id);
 }

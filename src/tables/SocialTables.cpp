@@ -1,4 +1,4 @@
-// The loaders of the social and diary tables.
+// The shaping of the diary tables' rows as they are filed.
 
 #include <algorithm>
 #include <array>
@@ -50,37 +50,4 @@ void SocialTables::BuildAnswerList(DiaryPageData& page) {
             page.answerList.push_back(*answer);
         }
     }
-}
-
-engine::Routine TableManager::Load_diary_frame_detail(std::string _fileName) {
-    return LoadKeyed<DiaryFrameDetail>(std::move(_fileName), diaryFrameDetailDic,
-                                       &DiaryFrameDetail::id);
-}
-
-engine::Routine TableManager::Load_chat_emoticon(std::string _fileName) {
-    return LoadListed<ChatEmoticonData>(std::move(_fileName), chatEmoticonList);
-}
-
-engine::Routine TableManager::Load_diary_page_layout_client(std::string _fileName) {
-    return LoadKeyed<DiaryPageLayout>(std::move(_fileName), diaryPageLayoutDic,
-                                      &DiaryPageLayout::layout_id, &BuildPageDataIDList);
-}
-
-engine::Routine TableManager::Load_diary_page_data_client(std::string _fileName) {
-    return LoadKeyed<DiaryPageData>(std::move(_fileName), diaryPageDataDic, &DiaryPageData::id,
-                                    &BuildAnswerList);
-}
-
-engine::Routine TableManager::Load_diary_style_title(std::string _fileName) {
-    return LoadKeyed<DiaryStyleTitle>(std::move(_fileName), diaryStyleTitleDic,
-                                      &DiaryStyleTitle::id);
-}
-
-engine::Routine TableManager::Load_magazine_tag(std::string _fileName) {
-    return LoadKeyed<MagazineTagData>(std::move(_fileName), magazineTagDataDic,
-                                      &MagazineTagData::id);
-}
-
-engine::Routine TableManager::Load_entitle_detail(std::string _fileName) {
-    return LoadKeyed<Entitle>(std::move(_fileName), entitleDic, &Entitle::id);
 }

@@ -26,20 +26,10 @@ DateTime ParseJourneyDate(const std::string& text, std::string_view which) {
     return DateTime::MinValue();
 }
 
-// Fills `hintWearIDList` with every slot in wear-type order, zeros included; the file has no
-// skin column, so the list holds the 28 before it.
-void FillHintWearIds(StoryTables::StageHintData& row) {
-    static constexpr auto kOrder = WearTypeOrderWithout(eWearType::skin);
-    row.hintWearIDList.clear();
-    for (const auto& [type, wearId] : ListWearSlots(row, kOrder)) {
-        row.hintWearIDList.push_back(wearId);
-    }
-}
-
 // A numeric animation id is stored as a whole number: the text is read as a float, written in
 // its shortest form and read back as an int, so "12.0" and "012" become "12" and a fraction
 // ("2.5") becomes "0" with the integer reader's error line. Any other text stays.
-void NormaliseAnimationId(std::string& animationId) {
+void NormaliseAnimationText(std::string& animationId) {
     std::string_view text = animationId;
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
         text.remove_prefix(1);
@@ -71,6 +61,22 @@ void StableSortByStageNum(std::vector<Row>& rows) {
 }
 
 }  // namespace
+
+void StoryTables::StoryData::NormaliseAnimationId(StoryData& row) {
+    NormaliseAnimationText(row.animation_id);
+}
+
+void StoryTables::StoryBackData::NormaliseAnimationId(StoryBackData& row) {
+    NormaliseAnimationText(row.animation_id);
+}
+
+void StoryTables::StageHintData::FillHintWearIds(StageHintData& row) {
+    static constexpr auto kOrder = WearTypeOrderWithout(eWearType::skin);
+    row.hintWearIDList.clear();
+    for (const auto& [type, wearId] : ListWearSlots(row, kOrder)) {
+        row.hintWearIDList.push_back(wearId);
+    }
+}
 
 // ---- record operations ----
 
@@ -203,9 +209,9 @@ int StoryTables::GetChapterNumMax() const {
 
 // ---- loaders ----
 
-engine::Routine TableManager::Load_chapter(std::string _fileName) {
+engine::Routine TableManager::Load_chapter(std::string _fileName, std::vector<ChapterData> rows) {
     chapterDataDic.clear();
-    for (ChapterData& row : LoadLocalTableFile<ChapterData>(_fileName)) {
+    for (ChapterData& row : rows) {
         // The theatre's chapter is a story chapter only in name; the theatre keeps its own rows.
         if (row.id == THEATRE_CHAPTER_ID) {
             continue;
@@ -215,125 +221,22 @@ engine::Routine TableManager::Load_chapter(std::string _fileName) {
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_chapter_clear(std::string _fileName) {
-    return LoadListed<ChapterClearData>(std::move(_fileName), chapterClearDataList);
-}
-
-engine::Routine TableManager::Load_chapter_client(std::string _fileName) {
-    return LoadKeyed<ChapterClientData>(std::move(_fileName), chapterMapData,
-                                        &ChapterClientData::id);
-}
-
-engine::Routine TableManager::Load_journey_open_stage(std::string _fileName) {
-    return LoadKeyed<JourneyOpenStageData>(std::move(_fileName), journeyOpenDataDic,
-                                           &JourneyOpenStageData::id);
-}
-
-engine::Routine TableManager::Load_stage(std::string _fileName) {
+engine::Routine TableManager::Load_stage(std::string _fileName, std::vector<StageData> rows) {
     // The groupings are forgotten when the load runs, not when it is made, so a read in between
     // cannot keep groupings of the old rows.
     NormalStageDataDic.reset();
     SubStageDataDic.reset();
     stageDataDic.clear();
-    for (StageData& row : LoadLocalTableFile<StageData>(_fileName)) {
+    for (StageData& row : rows) {
         const int id = row.id;
         AddRow(_fileName, stageDataDic, id, std::move(row));
     }
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_stage_autoplay_open_vip_level(std::string _fileName) {
-    return LoadKeyed<StageAutoPlayData>(std::move(_fileName), stageAutoPlayDataDic,
-                                        &StageAutoPlayData::id);
-}
-
-engine::Routine TableManager::Load_stage_play_cnt(std::string _fileName) {
-    return LoadKeyed<StagePlayCountData>(std::move(_fileName), stagePlayCountDataDic,
-                                         &StagePlayCountData::id);
-}
-
-engine::Routine TableManager::Load_stage_play_recharge(std::string _fileName) {
-    return LoadKeyed<StagePlayRechargeData>(std::move(_fileName), stagePlayRechargeDataDic,
-                                            &StagePlayRechargeData::id);
-}
-
-engine::Routine TableManager::Load_stage_wear_require(std::string _fileName) {
-    return LoadKeyed<StageWearRequireData>(std::move(_fileName), stageWearRequireDataDic,
-                                           &StageWearRequireData::id);
-}
-
-engine::Routine TableManager::Load_stage_hint(std::string _fileName) {
-    stageHintDataDic.clear();
-    for (StageHintData& row : LoadLocalTableFile<StageHintData>(_fileName)) {
-        FillHintWearIds(row);
-        const int stageId = row.stage_id;
-        AddRow(_fileName, stageHintDataDic, stageId, std::move(row));
-    }
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_stage_bonus_soul(std::string _fileName) {
+engine::Routine TableManager::Load_stage_bonus_soul(std::string /*_fileName*/,
+                                                    std::vector<StageBonusSoulData> rows) {
     stageBonusSoulDataDic.reset();
-    stageBonusSoulDataList = LoadLocalTableFile<StageBonusSoulData>(_fileName);
+    stageBonusSoulDataList = std::move(rows);
     co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_stage_character_uidata(std::string _fileName) {
-    return LoadKeyed<StageCharaData>(std::move(_fileName), stageCharaDataDic,
-                                     &StageCharaData::stage_id);
-}
-
-engine::Routine TableManager::Load_stage_story_f_data(std::string _fileName) {
-    storyDataDic.clear();
-    for (StoryData& row : LoadLocalTableFile<StoryData>(_fileName)) {
-        NormaliseAnimationId(row.animation_id);
-        const int id = row.id;
-        AddRow(_fileName, storyDataDic, id, std::move(row));
-    }
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_stage_story_b_data(std::string _fileName) {
-    storyBackDataDic.clear();
-    for (StoryBackData& row : LoadLocalTableFile<StoryBackData>(_fileName)) {
-        NormaliseAnimationId(row.animation_id);
-        const int id = row.id;
-        AddRow(_fileName, storyBackDataDic, id, std::move(row));
-    }
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_stage_story_select(std::string _fileName) {
-    return LoadListed<StageStorySelectData>(std::move(_fileName), storySelectDataList);
-}
-
-engine::Routine TableManager::Load_character_data(std::string _fileName) {
-    return LoadKeyed<NpcData>(std::move(_fileName), npcDataDic, &NpcData::id);
-}
-
-engine::Routine TableManager::Load_event_journey(std::string _fileName) {
-    return LoadKeyed<EventJourneyData>(std::move(_fileName), eventJourneyDataDic,
-                                       &EventJourneyData::id);
-}
-
-engine::Routine TableManager::Load_event_journey_client(std::string _fileName) {
-    return LoadKeyed<EventJourneyClientData>(std::move(_fileName), eventJourneyClientDataDic,
-                                             &EventJourneyClientData::id);
-}
-
-engine::Routine TableManager::Load_event_journey_exchange(std::string _fileName) {
-    return LoadKeyed<EventJourneyExchangeData>(std::move(_fileName), eventJourneyExchangeDataDic,
-                                               &EventJourneyExchangeData::id);
-}
-
-engine::Routine TableManager::Load_event_journey_exchange_client(std::string _fileName) {
-    return LoadKeyed<EventJourneyExchangeClientData>(
-        std::move(_fileName), eventJourneyExchangeClientDataDic,
-        &EventJourneyExchangeClientData::exchange_group);
-}
-
-engine::Routine TableManager::Load_event_journey_category_client(std::string _fileName) {
-    return LoadKeyed<EventJourneyCategoryClientData>(
-        std::move(_fileName), eventJourneyCategoryClientDataDic,
-        &EventJourneyCategoryClientData::exchange_category);
 }

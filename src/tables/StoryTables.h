@@ -128,6 +128,10 @@ struct StoryTables {
         int total_wear_cnt = 0;
         int is_set = 0;  // 1 when the recommendation is one wear set
         std::vector<int> hintWearIDList;
+
+        // Fills `hintWearIDList` with every slot in wear-type order, zeros included; the file has
+        // no skin column, so the list holds the 28 before it.
+        static void FillHintWearIds(StageHintData& row);
     };
 
     // A bonus reward of a stage by play count ("stage_bonus_soul.json").
@@ -167,6 +171,8 @@ struct StoryTables {
         std::string bgm_sound;
         std::string effect_sound;
         int textbox_type = 0;
+
+        static void NormaliseAnimationId(StoryData& row);
     };
 
     // A line of a stage's back script ("stage_story_b_data.json"), by id; as StoryData.
@@ -186,6 +192,8 @@ struct StoryTables {
         std::string bgm_sound;
         std::string effect_sound;
         int textbox_type = 0;
+
+        static void NormaliseAnimationId(StoryBackData& row);
     };
 
     // One choice of a script ("stage_story_select.json").

@@ -27,7 +27,6 @@
 // leaves only its own table empty (with a log line) and the load goes on with the next file. A row
 // whose key its table already holds is logged and skipped; the first row stays.
 
-#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -62,6 +61,7 @@
 #include "tables/BrandTables.h"
 #include "tables/ClubTables.h"
 #include "tables/CraftTables.h"
+#include "tables/DT_Constants.h"
 #include "tables/EventTables.h"
 #include "tables/MenuTables.h"
 #include "tables/MissionTables.h"
@@ -231,40 +231,66 @@ public:
 
     // ---- registry ----
     // A registered table file: its name (the same in its group's archive and under Table/), its
-    // group, and the loader that reads it into its containers. TableFiles() holds all 250 rows,
-    // each group's in its load order; the group lists and the loader lookup below are derived
-    // from it, so adding a table is one row (TableRegistry.cpp) and its loader.
+    // group, and how it is read. TableFiles() holds all 250 rows, each group's in its load order;
+    // the group lists and the loader lookup below are derived from it (TableRegistry.cpp). A table
+    // that only files its rows into one container is that row alone: the row names its record,
+    // its container and the fields it is filed by, and its loader and its read-ahead are both made
+    // from them. A table with rules of its own has a Load_… of its own, named by its row.
     using Loader = engine::Routine (TableManager::*)(std::string);
-    // What a worker makes of a registered file ahead of its loader in the loading pass: what the
-    // loader will ask LoadLocalTableFile for, and the lines reading it logged, which the loader
-    // writes when it takes the rows, so the log reads as if it had read the file itself.
+    // What a worker makes of a registered file ahead of its loader in the loading pass: the rows
+    // or the filled container the loader will take, and the lines reading it logged, which the
+    // loader writes when it takes them, so the log reads as if it had read the file itself.
     struct PreparedTable {
         std::string fileName;
         std::string languageCode;  // the text table's column, taken on the main thread
         std::vector<engine::LogCapture::Line> lines;
         const std::type_info* rowType = nullptr;  // of *rows; null when nothing was made
         std::shared_ptr<void> rows;
-        // Set when *rows is a filled container: the manager's container it stands in for, and
-        // the fields (a tuple of member pointers) its rows were filed by.
-        void* (*container)(TableManager&) = nullptr;
-        std::any keys;
     };
     // Runs on a worker and fills `table` from the file alone; touches nothing else.
     using Preparer = void (*)(PreparedTable& table);
+    // A file's loader, and what a worker makes of the file ahead of it (null for a loader that
+    // reads no file).
+    struct TableRead {
+        Loader loader;
+        Preparer prepare;
+    };
     struct TableFile {
         std::string_view file;
         std::string_view group;
-        Loader loader;
-        Preparer prepare;  // null for a loader that reads no file
+        TableRead read;
     };
-    // The preparer of a loader that reads rows of T (a std::vector<T>), and the text table's.
+    // The preparer of a loader that reads rows of T (a std::vector<T>).
     template <class T>
     static void PrepareRows(PreparedTable& table);
-    // The preparers of the common loaders, which fill the container a file's rows all go to:
-    // `Container` a pointer to that member, `Keys` the row fields the loader files them by.
-    enum class Filing { Listed, Keyed, Grouped, Nested };
+    // How a table without rules of its own files its rows into `Container` (a pointer to that
+    // member), by `Keys`, the row fields named in its row, in file order:
+    //   Listed        the rows as a list;
+    //   Keyed         each row under its key, a repeated key logged and skipped (the first row
+    //                 stays); a shaping function after the key runs on each row before it is filed;
+    //   Grouped       each row added to the list of its key, a list opening at its key's first row;
+    //   Nested        each row under its inner key in the map of its outer key, a repeat within one
+    //                 outer key logged and skipped;
+    //   NestedGroups  each row added to the list of its inner key within its outer key.
+    enum class Filing { Listed, Keyed, Grouped, Nested, NestedGroups };
+    // The loader and the preparer of such a table, both made from its row: the loader takes the
+    // container a worker filled, or empties its own and files the rows itself, then waits a frame.
+    template <Filing How, class Row, auto Container, auto... Keys>
+    engine::Routine LoadFiled(std::string _fileName);
     template <Filing How, class Row, auto Container, auto... Keys>
     static void PrepareFilled(PreparedTable& table);
+    // The record a loader of its own takes the rows of: `Own` is a
+    // `engine::Routine (TableManager::*)(std::string, std::vector<Row>)`.
+    template <class Row>
+    static Row RowOf(engine::Routine (TableManager::*)(std::string, std::vector<Row>));
+    template <auto Own>
+    using OwnRow = decltype(RowOf(Own));
+    // The loader of a table with rules of its own: reads its rows (or takes those a worker read)
+    // and runs `Own` on them.
+    template <auto Own>
+    engine::Routine LoadOwnRows(std::string _fileName);
+    // The loader of a file that is downloaded and kept but never read: its frame alone.
+    engine::Routine LoadNothing(std::string _fileName);
     static void PrepareLanguageData(PreparedTable& table);
     // The bottom menu's two containers as its loader fills them, and how many rows it read.
     struct BottomMenuFiled {
@@ -405,261 +431,59 @@ public:
     std::string GetStringWearTypeSpriteName(int wearTypeId) const;
     std::string GetStringWearTypeName(int wearTypeId) const;
 
-    // ---- loaders, one per registered file (its row names it), in registry order ----
+    // ---- the loaders of the tables with rules of their own, in registry order ----
+    // Each is named by its file's row; one that takes `rows` is given the file's rows, read
+    // ahead by a worker or read when it starts (an empty list for a missing or damaged file).
     // "language"
     engine::Routine Load_language_data(std::string _fileName);
     // "static"
-    engine::Routine Load_chapter(std::string _fileName);
-    engine::Routine Load_stage(std::string _fileName);
-    engine::Routine Load_stage_autoplay_open_vip_level(std::string _fileName);
-    engine::Routine Load_chapter_clear(std::string _fileName);
-    engine::Routine Load_stage_play_recharge(std::string _fileName);
-    engine::Routine Load_journey_open_stage(std::string _fileName);
-    engine::Routine Load_stage_play_cnt(std::string _fileName);
-    engine::Routine Load_stage_wear_require(std::string _fileName);
-    engine::Routine Load_vip_level(std::string _fileName);
-    engine::Routine Load_wear_table(std::string _fileName);
-    engine::Routine Load_set_table(std::string _fileName);
-    engine::Routine Load_craft_design(std::string _fileName);
-    engine::Routine Load_craft_soul(std::string _fileName);
-    engine::Routine Load_tag_table(std::string _fileName);
-    engine::Routine Load_reward_table(std::string _fileName);
-    engine::Routine Load_item_ticket_table(std::string _fileName);
-    engine::Routine Load_wear_ticket_table(std::string _fileName);
-    engine::Routine Load_level(std::string _fileName);
-    engine::Routine Load_item_table(std::string _fileName);
-    engine::Routine Load_fashion_academy_detail(std::string _fileName);
-    engine::Routine Load_fashion_academy_season_tag(std::string _fileName);
-    engine::Routine Load_fashion_academy_tier_map(std::string _fileName);
-    engine::Routine Load_fashion_academy_point_reward(std::string _fileName);
-    engine::Routine Load_fashion_week_coin_reward(std::string _fileName);
-    engine::Routine Load_fashion_week_ranking_reward(std::string _fileName);
-    engine::Routine Load_daily_mission(std::string _fileName);
-    engine::Routine Load_daily_mission_goal(std::string _fileName);
-    engine::Routine Load_brand(std::string _fileName);
-    engine::Routine Load_achievement(std::string _fileName);
-    engine::Routine Load_heart_recharge(std::string _fileName);
-    engine::Routine Load_coin_purchase_table(std::string _fileName);
-    engine::Routine Load_bingo_detail(std::string _fileName);
-    engine::Routine Load_bingo_line_reward(std::string _fileName);
-    engine::Routine Load_bingo_reward(std::string _fileName);
-    engine::Routine Load_temple_girl(std::string _fileName);
-    engine::Routine Load_temple_girl_level(std::string _fileName);
-    engine::Routine Load_temple_force(std::string _fileName);
+    engine::Routine Load_chapter(std::string _fileName, std::vector<ChapterData> rows);
+    engine::Routine Load_stage(std::string _fileName, std::vector<StageData> rows);
+    engine::Routine Load_wear_table(std::string _fileName, std::vector<WearData> rows);
+    engine::Routine Load_craft_design(std::string _fileName,
+                                      std::vector<WearCraftMaterialTableData> rows);
+    engine::Routine Load_item_ticket_table(std::string _fileName, std::vector<ItemTicketData> rows);
+    engine::Routine Load_wear_ticket_table(std::string _fileName, std::vector<WearTicketData> rows);
+    engine::Routine Load_fashion_academy_detail(std::string _fileName,
+                                                std::vector<FashionAcademyDetailData> rows);
+    engine::Routine Load_fashion_academy_season_tag(std::string _fileName,
+                                                    std::vector<FashionAcademySeasonTagData> rows);
     engine::Routine Load_temple_present_exp(std::string _fileName);
-    engine::Routine Load_event_journey(std::string _fileName);
-    engine::Routine Load_event_journey_exchange(std::string _fileName);
-    engine::Routine Load_contents_limit(std::string _fileName);
-    engine::Routine Load_diary_frame_detail(std::string _fileName);
-    engine::Routine Load_favorite_reward(std::string _fileName);
-    engine::Routine Load_tutorial(std::string _fileName);
-    engine::Routine Load_tutorial_supply_table(std::string _fileName);
-    engine::Routine Load_attendance_setting(std::string _fileName);
-    engine::Routine Load_product_map(std::string _fileName);
-    engine::Routine Load_cash_product(std::string _fileName);
-    engine::Routine Load_cash_package(std::string _fileName);
-    engine::Routine Load_cash_duration_product(std::string _fileName);
-    engine::Routine Load_shop_event_duration(std::string _fileName);
-    engine::Routine Load_fashion_week_season(std::string _fileName);
-    engine::Routine Load_fashion_week_vote_level_weight(std::string _fileName);
-    engine::Routine Load_shop(std::string _fileName);
-    engine::Routine Load_process_design(std::string _fileName);
-    engine::Routine Load_upcycle_coin_prob(std::string _fileName);
-    engine::Routine Load_cloth_reform(std::string _fileName);
-    engine::Routine Load_cloth_workshop(std::string _fileName);
-    engine::Routine Load_cloth_workshop_setting(std::string _fileName);
-    engine::Routine Load_skill_card(std::string _fileName);
-    engine::Routine Load_skill_card_formula(std::string _fileName);
-    engine::Routine Load_skill_card_level(std::string _fileName);
-    engine::Routine Load_card_slot_table(std::string _fileName);
-    engine::Routine Load_card_cost(std::string _fileName);
-    engine::Routine Load_skill_card_max_level(std::string _fileName);
-    engine::Routine Load_lucky_color_reward(std::string _fileName);
-    engine::Routine Load_lucky_color_reward_correction(std::string _fileName);
-    engine::Routine Load_set_reward_table(std::string _fileName);
-    engine::Routine Load_beginning_attendance(std::string _fileName);
-    engine::Routine Load_season_pass_season(std::string _fileName);
-    engine::Routine Load_season_pass_quest(std::string _fileName);
-    engine::Routine Load_season_pass(std::string _fileName);
-    engine::Routine Load_sapphire_recharge_event_season(std::string _fileName);
-    engine::Routine Load_sapphire_recharge_reward(std::string _fileName);
-    engine::Routine Load_lucky_shop(std::string _fileName);
-    engine::Routine Load_club_table(std::string _fileName);
-    engine::Routine Load_club_level(std::string _fileName);
-    engine::Routine Load_club_attendance(std::string _fileName);
-    engine::Routine Load_club_attendance_reward(std::string _fileName);
-    engine::Routine Load_club_mascot(std::string _fileName);
-    engine::Routine Load_club_emblem(std::string _fileName);
-    engine::Routine Load_club_mood_level(std::string _fileName);
-    engine::Routine Load_wish_list_table(std::string _fileName);
-    engine::Routine Load_select_ticket_table(std::string _fileName);
-    engine::Routine Load_event_craft_season(std::string _fileName);
-    engine::Routine Load_event_craft_wear(std::string _fileName);
-    engine::Routine Load_event_quiz_season(std::string _fileName);
-    engine::Routine Load_event_quiz_question(std::string _fileName);
-    engine::Routine Load_event_quiz_reward(std::string _fileName);
-    engine::Routine Load_event_marble_season(std::string _fileName);
-    engine::Routine Load_event_marble_slot_reward(std::string _fileName);
-    engine::Routine Load_event_marble_complete_reward(std::string _fileName);
-    engine::Routine Load_club_chapter(std::string _fileName);
-    engine::Routine Load_club_stage(std::string _fileName);
-    engine::Routine Load_club_stage_reward_table(std::string _fileName);
-    engine::Routine Load_club_stage_clear_reward_table(std::string _fileName);
-    engine::Routine Load_club_stage_exchange(std::string _fileName);
-    engine::Routine Load_club_activity_level(std::string _fileName);
-    engine::Routine Load_club_stamp_tour_season(std::string _fileName);
-    engine::Routine Load_club_stamp_tour_mission(std::string _fileName);
-    engine::Routine Load_club_stamp_tour_step_reward(std::string _fileName);
-    engine::Routine Load_club_stamp_tour_rank_reward(std::string _fileName);
-    engine::Routine Load_club_craft_dev(std::string _fileName);
-    engine::Routine Load_club_craft_dev_mat(std::string _fileName);
-    engine::Routine Load_club_craft(std::string _fileName);
-    engine::Routine Load_club_craft_mat(std::string _fileName);
-    engine::Routine Load_advertisement_reward(std::string _fileName);
-    engine::Routine Load_stage_bonus_soul(std::string _fileName);
-    engine::Routine Load_soul_exchange(std::string _fileName);
-    engine::Routine Load_desire_exchange(std::string _fileName);
-    engine::Routine Load_decoration_item(std::string _fileName);
-    engine::Routine Load_dispatch_vehicle(std::string _fileName);
-    engine::Routine Load_dispatch_teammate(std::string _fileName);
-    engine::Routine Load_dispatch_detail(std::string _fileName);
-    engine::Routine Load_reward_package_table(std::string _fileName);
-    engine::Routine Load_comeback_reward_table(std::string _fileName);
-    engine::Routine Load_spinner_board(std::string _fileName);
-    engine::Routine Load_spinner_reward(std::string _fileName);
-    engine::Routine Load_spinner_detail(std::string _fileName);
-    engine::Routine Load_download_reward(std::string _fileName);
-    engine::Routine Load_lucky_day_detail(std::string _fileName);
-    engine::Routine Load_fashion_week_event_season(std::string _fileName);
-    engine::Routine Load_fashion_week_event_set_reward(std::string _fileName);
-    engine::Routine Load_fashion_week_event_craft(std::string _fileName);
-    engine::Routine Load_event_package_product(std::string _fileName);
-    engine::Routine Load_amb_season(std::string _fileName);
-    engine::Routine Load_amb_achievement(std::string _fileName);
-    engine::Routine Load_amb_pass(std::string _fileName);
-    engine::Routine Load_amb_level(std::string _fileName);
-    engine::Routine Load_amb_reward(std::string _fileName);
-    engine::Routine Load_amb_inv_condition(std::string _fileName);
-    engine::Routine Load_chat_emoticon(std::string _fileName);
-    engine::Routine Load_guideline_mission(std::string _fileName);
-    engine::Routine Load_guideline_final_reward(std::string _fileName);
-    engine::Routine Load_training_table(std::string _fileName);
-    engine::Routine Load_training_cost(std::string _fileName);
-    engine::Routine Load_sequential_attendance_season(std::string _fileName);
-    engine::Routine Load_sequential_attendance_reward(std::string _fileName);
-    engine::Routine Load_welcome_mission_data(std::string _fileName);
-    engine::Routine Load_welcome_mission_step_reward(std::string _fileName);
-    engine::Routine Load_club_weekly_rank_detail(std::string _fileName);
-    engine::Routine Load_club_weekly_rank_reward(std::string _fileName);
-    engine::Routine Load_secret_lab_potion(std::string _fileName);
-    engine::Routine Load_secret_lab_recipe(std::string _fileName);
-    engine::Routine Load_secret_lab_material(std::string _fileName);
-    engine::Routine Load_club_boss_attr_list(std::string _fileName);
-    engine::Routine Load_club_boss_ranking_reward(std::string _fileName);
-    engine::Routine Load_club_boss_reward_level_table(std::string _fileName);
-    engine::Routine Load_club_boss_addon(std::string _fileName);
-    engine::Routine Load_club_boss_point_reward(std::string _fileName);
-    engine::Routine Load_fashion_academy_event(std::string _fileName);
-    engine::Routine Load_fashion_academy_ep_reward(std::string _fileName);
-    engine::Routine Load_fashion_academy_event_reward(std::string _fileName);
-    engine::Routine Load_theatre_setting(std::string _fileName);
-    engine::Routine Load_garden_detail(std::string _fileName);
-    engine::Routine Load_conv_setting(std::string _fileName);
-    engine::Routine Load_conv_detail(std::string _fileName);
-    engine::Routine Load_theatre_sewing(std::string _fileName);
-    engine::Routine Load_myspace_prop(std::string _fileName);
-    engine::Routine Load_myspace_lv(std::string _fileName);
-    engine::Routine Load_myspace_visit(std::string _fileName);
-    engine::Routine Load_myspace_initial(std::string _fileName);
-    engine::Routine Load_vending(std::string _fileName);
-    engine::Routine Load_vending_prob(std::string _fileName);
-    engine::Routine Load_vending_pity(std::string _fileName);
-    engine::Routine Load_vending_reward(std::string _fileName);
-    engine::Routine Load_vending_prob_notice(std::string _fileName);
-    engine::Routine Load_vending_prob_group(std::string _fileName);
-    engine::Routine Load_designer_favor_point(std::string _fileName);
-    engine::Routine Load_designer_favor_point_reward(std::string _fileName);
-    engine::Routine Load_wear_catalogue(std::string _fileName);
-    engine::Routine Load_constlist(std::string _fileName);
+    engine::Routine Load_shop_event_duration(std::string _fileName,
+                                             std::vector<ShopEventDurationData> rows);
+    engine::Routine Load_fashion_week_vote_level_weight(
+        std::string _fileName, std::vector<FashionWeekVoteLevelWeight> rows);
+    engine::Routine Load_shop(std::string _fileName, std::vector<ShopData> rows);
+    engine::Routine Load_cloth_workshop_setting(std::string _fileName,
+                                                std::vector<JangWorkshopSetting> rows);
+    engine::Routine Load_set_reward_table(std::string _fileName, std::vector<SetRewardData> rows);
+    engine::Routine Load_club_table(std::string _fileName, std::vector<ClubData> rows);
+    engine::Routine Load_club_emblem(std::string _fileName, std::vector<ClubEmblemData> rows);
+    engine::Routine Load_stage_bonus_soul(std::string _fileName,
+                                          std::vector<StageBonusSoulData> rows);
+    engine::Routine Load_dispatch_detail(std::string _fileName, std::vector<DispatchDetail> rows);
+    engine::Routine Load_spinner_detail(std::string _fileName, std::vector<SpinnerDetail> rows);
+    engine::Routine Load_training_table(std::string _fileName, std::vector<TrainingData> rows);
+    engine::Routine Load_club_weekly_rank_detail(std::string _fileName,
+                                                 std::vector<ClubRankDetail> rows);
+    engine::Routine Load_theatre_setting(std::string _fileName, std::vector<TheatreSetting> rows);
+    engine::Routine Load_vending_prob_notice(std::string _fileName,
+                                             std::vector<VendingProbNotice> rows);
+    engine::Routine Load_constlist(std::string _fileName, std::vector<DT_Constants::Node> rows);
     // "client"
-    engine::Routine Load_theatre_chapter(std::string _fileName);
-    engine::Routine Load_theatre_interview_magazine(std::string _fileName);
-    engine::Routine Load_conv_client(std::string _fileName);
-    engine::Routine Load_conv_choice(std::string _fileName);
-    engine::Routine Load_tagtypedata(std::string _fileName);
-    engine::Routine Load_wear_set_uidata(std::string _fileName);
-    engine::Routine Load_wear_uidata(std::string _fileName);
-    engine::Routine Load_stage_character_uidata(std::string _fileName);
-    engine::Routine Load_character_data(std::string _fileName);
-    engine::Routine Load_stage_story_f_data(std::string _fileName);
-    engine::Routine Load_stage_story_b_data(std::string _fileName);
-    engine::Routine Load_stage_story_select(std::string _fileName);
-    engine::Routine Load_goods_uidata(std::string _fileName);
-    engine::Routine Load_item_uidata(std::string _fileName);
-    engine::Routine Load_daily_mission_uidata(std::string _fileName);
-    engine::Routine Load_lucky_shop_product(std::string _fileName);
-    engine::Routine Load_lucky_shop_wear_list(std::string _fileName);
-    engine::Routine Load_lucky_shop_wear_list_get(std::string _fileName);
-    engine::Routine Load_lucky_shop_list_order(std::string _fileName);
-    engine::Routine Load_get_route(std::string _fileName);
-    engine::Routine Load_skin_list(std::string _fileName);
-    engine::Routine Load_fashionacademy_bot_nickname(std::string _fileName);
-    engine::Routine Load_fashionacademy_subject_uidata(std::string _fileName);
-    engine::Routine Load_temple_girl_uidata(std::string _fileName);
-    engine::Routine Load_loading_data(std::string _fileName);
-    engine::Routine Load_brand_client(std::string _fileName);
-    engine::Routine Load_brand_mail(std::string _fileName);
-    engine::Routine Load_stage_hint(std::string _fileName);
-    engine::Routine Load_chapter_client(std::string _fileName);
-    engine::Routine Load_diary_page_layout_client(std::string _fileName);
-    engine::Routine Load_diary_page_data_client(std::string _fileName);
-    engine::Routine Load_diary_style_title(std::string _fileName);
-    engine::Routine Load_event_journey_client(std::string _fileName);
-    engine::Routine Load_event_journey_exchange_client(std::string _fileName);
-    engine::Routine Load_event_journey_category_client(std::string _fileName);
-    engine::Routine Load_attendance_setwear(std::string _fileName);
-    engine::Routine Load_cash_shop(std::string _fileName);
-    engine::Routine Load_faq_data(std::string _fileName);
-    engine::Routine Load_sidemenu(std::string _fileName);
-    engine::Routine Load_lucky_shop_event_img(std::string _fileName);
-    engine::Routine Load_dressroom_type_data(std::string _fileName);
-    engine::Routine Load_dressroom_category_data(std::string _fileName);
-    engine::Routine Load_dressroom_subcategory_data(std::string _fileName);
-    engine::Routine Load_wear_parts_lock(std::string _fileName);
-    engine::Routine Load_cloth_reform_ui(std::string _fileName);
-    engine::Routine Load_temple_girl_script(std::string _fileName);
-    engine::Routine Load_page_move_table(std::string _fileName);
-    engine::Routine Load_club_hashtag(std::string _fileName);
-    engine::Routine Load_event_quiz_question_client(std::string _fileName);
-    engine::Routine Load_event_choice_wearset(std::string _fileName);
-    engine::Routine Load_magazine_tag(std::string _fileName);
-    engine::Routine Load_download_ui(std::string _fileName);
-    engine::Routine Load_amb_page_detail(std::string _fileName);
-    engine::Routine Load_amb_promotion(std::string _fileName);
-    engine::Routine Load_entitle_detail(std::string _fileName);
-    engine::Routine Load_amb_exclude_brand(std::string _fileName);
-    engine::Routine Load_guideline_lang(std::string _fileName);
-    engine::Routine Load_training_difficulty(std::string _fileName);
-    engine::Routine Load_training_status(std::string _fileName);
-    engine::Routine Load_jang_advice(std::string _fileName);
-    engine::Routine Load_club_boss_list(std::string _fileName);
+    engine::Routine Load_wear_parts_lock(std::string _fileName,
+                                         std::vector<WearPartsLockData> rows);
+    engine::Routine Load_amb_page_detail(std::string _fileName,
+                                         std::vector<AmbassadorFeedDetail> rows);
+    engine::Routine Load_amb_exclude_brand(std::string _fileName,
+                                           std::vector<AmbassadorExcludeBrand> rows);
     engine::Routine Load_bottom_menu(std::string _fileName);
-    engine::Routine Load_myspace_prop_client(std::string _fileName);
-    engine::Routine Load_myspace_prop_inven_client(std::string _fileName);
-    engine::Routine Load_personal_shop(std::string _fileName);
-    engine::Routine Load_tutorial_client(std::string _fileName);
-    engine::Routine Load_tutorial_new(std::string _fileName);
-    engine::Routine Load_item_ticket_uidata(std::string _fileName);
-    engine::Routine Load_item_link(std::string _fileName);
-    engine::Routine Load_vending_ui(std::string _fileName);
-    engine::Routine Load_limited_item(std::string _fileName);
-    engine::Routine Load_brandpage_ui(std::string _fileName);
-    engine::Routine Load_brandpage_cloth(std::string _fileName);
-    engine::Routine Load_brandpage_shop(std::string _fileName);
-    engine::Routine Load_brandpage_story(std::string _fileName);
-    engine::Routine Load_brandpage_featured(std::string _fileName);
+    engine::Routine Load_myspace_prop_inven_client(std::string _fileName,
+                                                   std::vector<MyspacePropInvenClient> rows);
+    engine::Routine Load_personal_shop(std::string _fileName, std::vector<PersonalShopClient> rows);
+    engine::Routine Load_item_link(std::string _fileName, std::vector<ItemLinkClient> rows);
     // "notice"
-    engine::Routine Load_notice(std::string _fileName);
+    engine::Routine Load_notice(std::string _fileName, std::vector<NoticeData> rows);
 
 protected:
     void Awake() override;
@@ -686,11 +510,12 @@ private:
     // What the pass prepared for the loader it runs now, when it is `fileName`'s and of `type`:
     // its lines written, its rows handed over (once); else null.
     void* TakePrepared(const std::string& fileName, const std::type_info& type);
-    // The same for a filled container: when the pass filled `container` by `keys` for
-    // `fileName`, its lines are written and it is swapped in, the old rows left to be freed off
-    // the frame; false, and the container untouched, when it did not.
-    template <class Container, class Keys>
-    bool TakeFilled(const std::string& fileName, Container& container, const Keys& keys);
+    // The same for a filled container: when the pass filled one of `container`'s type for
+    // `fileName` (which only that file's own row can have made), its lines are written and it is
+    // swapped in, the old rows left to be freed off the frame; false, and the container
+    // untouched, when it did not.
+    template <class Container>
+    bool TakeFilled(const std::string& fileName, Container& container);
     // The prepared table of the loader running now, ready and not yet taken; else null.
     PreparedTable* PreparedFor(const std::string& fileName);
     // Hands what the pass's loaders let go of to a worker to free.
@@ -709,8 +534,10 @@ private:
     static void LogUnreadableArray(const std::string& wrappedText, const std::string& typeName);
     static void LogNotARecord(const std::string& fileName, const std::string& typeName);
 
-    // How the common loaders file their rows, on a worker or in the loader: in file order, a
-    // repeated key logged and skipped (Keyed, Nested) or the row added to its key's list (Grouped).
+    // How the tables without rules of their own file their rows (see Filing), on a worker or in
+    // the loader.
+    template <Filing How, auto... Keys, class Row, class Filled>
+    static void FileRows(const std::string& fileName, std::vector<Row>&& rows, Filled& filled);
     template <class Row, class Map, class Key, class Owner>
     static void FileKeyed(const std::string& fileName, std::vector<Row>&& rows, Map& map,
                           Key Owner::*key);
@@ -725,6 +552,9 @@ private:
     template <class Row, class Map, class Outer, class OuterOwner, class Inner, class InnerOwner>
     static void FileNested(const std::string& fileName, std::vector<Row>&& rows, Map& map,
                            Outer OuterOwner::*outer, Inner InnerOwner::*inner);
+    template <class Row, class Groups, class Outer, class OuterOwner, class Inner, class InnerOwner>
+    static void FileNestedGroups(std::vector<Row>&& rows, Groups& groups, Outer OuterOwner::*outer,
+                                 Inner InnerOwner::*inner);
 
     // Adds a row under its key; a key already present keeps its first row and the repeat is
     // logged and skipped.
@@ -732,32 +562,6 @@ private:
     static bool AddRow(const std::string& fileName, Map& map, typename Map::key_type key,
                        Row&& row);
     static void LogRepeatedKey(const std::string& fileName, std::int64_t key);
-
-    // The common loaders: empty the container, read the rows in file order, add them, wait one
-    // frame. LoadKeyed adds each row under its `key` field (a repeat is logged and skipped);
-    // LoadListed keeps the rows as a list.
-    template <class Row, class Map, class Key, class Owner>
-    engine::Routine LoadKeyed(std::string _fileName, Map& map, Key Owner::*key);
-    // LoadKeyed with each row shaped by `shape` before it is filed.
-    template <class Row, class Map, class Key, class Owner>
-    engine::Routine LoadKeyed(std::string _fileName, Map& map, Key Owner::*key,
-                              void (*shape)(Row&));
-    template <class Row>
-    engine::Routine LoadListed(std::string _fileName, std::vector<Row>& list);
-    // LoadGrouped files each row in the list of its `key`, in file order, a list opening at its
-    // key's first row; LoadNested adds each row under `inner` in the map of its `outer` key (a
-    // repeat within one outer key is logged and skipped).
-    template <class Row, class Groups, class Key, class Owner>
-    engine::Routine LoadGrouped(std::string _fileName, Groups& groups, Key Owner::*key);
-    template <class Row, class Map, class Outer, class OuterOwner, class Inner, class InnerOwner>
-    engine::Routine LoadNested(std::string _fileName, Map& map, Outer OuterOwner::*outer,
-                               Inner InnerOwner::*inner);
-
-    // The loader of a table whose record type is not built yet: reads and checks the file like
-    // every loader and keeps no rows.
-    engine::Routine LoadWithoutRecords(std::string _fileName);
-    // A loader that reads nothing and waits one frame.
-    engine::Routine WaitOneFrame();
 
     // Whether a group's local version differs from the published one; false for a group the
     // version check has not seen.
@@ -830,42 +634,54 @@ template <TableManager::Filing How, class Row, auto Container, auto... Keys>
 void TableManager::PrepareFilled(PreparedTable& table) {
     using Filled = std::remove_reference_t<decltype(std::declval<TableManager&>().*Container)>;
     auto filled = std::make_shared<Filled>();
-    std::vector<Row> rows = ReadTableRows<Row>(table.fileName, WorkerParser());
-    if constexpr (How == Filing::Listed) {
-        static_assert(sizeof...(Keys) == 0);
-        *filled = std::move(rows);
-    } else if constexpr (How == Filing::Keyed) {
-        FileKeyed(table.fileName, std::move(rows), *filled, Keys...);
-    } else if constexpr (How == Filing::Grouped) {
-        FileGrouped(std::move(rows), *filled, Keys...);
-    } else {
-        FileNested(table.fileName, std::move(rows), *filled, Keys...);
-    }
+    FileRows<How, Keys...>(table.fileName, ReadTableRows<Row>(table.fileName, WorkerParser()),
+                           *filled);
     table.rows = std::move(filled);
     table.rowType = &typeid(Filled);
-    table.container = [](TableManager& manager) -> void* { return &(manager.*Container); };
-    table.keys = std::tuple{Keys...};
 }
 
-template <class Container, class Keys>
-bool TableManager::TakeFilled(const std::string& fileName, Container& container, const Keys& keys) {
-    PreparedTable* table = PreparedFor(fileName);
-    if (table == nullptr || table->container == nullptr) {
-        return false;
+template <TableManager::Filing How, class Row, auto Container, auto... Keys>
+engine::Routine TableManager::LoadFiled(std::string _fileName) {
+    auto& container = this->*Container;
+    if (!TakeFilled(_fileName, container)) {
+        container.clear();
+        FileRows<How, Keys...>(_fileName, LoadLocalTableFile<Row>(_fileName), container);
     }
-    const Keys* filedBy = std::any_cast<Keys>(&table->keys);
-    if (*table->rowType != typeid(Container) || table->container(*this) != &container ||
-        filedBy == nullptr || *filedBy != keys) {
-        // The registry names another container or other keys than the loader fills, a fault of
-        // the build: the loader's own read still serves it, and the line makes it seen.
-        engine::Log::Error("TableManager", fileName + " was read ahead into another container");
-        table->rowType = nullptr;
+    co_await engine::NextFrame{};
+}
+
+template <auto Own>
+engine::Routine TableManager::LoadOwnRows(std::string _fileName) {
+    std::vector<OwnRow<Own>> rows = LoadLocalTableFile<OwnRow<Own>>(_fileName);
+    co_await (this->*Own)(std::move(_fileName), std::move(rows));
+}
+
+template <class Container>
+bool TableManager::TakeFilled(const std::string& fileName, Container& container) {
+    PreparedTable* table = PreparedFor(fileName);
+    if (table == nullptr || *table->rowType != typeid(Container)) {
         return false;
     }
     table->rowType = nullptr;  // handed over once
     engine::LogCapture::Replay(table->lines);
     container.swap(*static_cast<Container*>(table->rows.get()));
     return true;
+}
+
+template <TableManager::Filing How, auto... Keys, class Row, class Filled>
+void TableManager::FileRows(const std::string& fileName, std::vector<Row>&& rows, Filled& filled) {
+    if constexpr (How == Filing::Listed) {
+        static_assert(sizeof...(Keys) == 0);
+        filled = std::move(rows);
+    } else if constexpr (How == Filing::Keyed) {
+        FileKeyed(fileName, std::move(rows), filled, Keys...);
+    } else if constexpr (How == Filing::Grouped) {
+        FileGrouped(std::move(rows), filled, Keys...);
+    } else if constexpr (How == Filing::Nested) {
+        FileNested(fileName, std::move(rows), filled, Keys...);
+    } else {
+        FileNestedGroups(std::move(rows), filled, Keys...);
+    }
 }
 
 template <class Row, class Map, class Key, class Owner>
@@ -914,50 +730,14 @@ bool TableManager::AddRow(const std::string& fileName, Map& map, typename Map::k
     return true;
 }
 
-template <class Row, class Map, class Key, class Owner>
-engine::Routine TableManager::LoadKeyed(std::string _fileName, Map& map, Key Owner::*key) {
-    if (!TakeFilled(_fileName, map, std::tuple{key})) {
-        map.clear();
-        FileKeyed(_fileName, LoadLocalTableFile<Row>(_fileName), map, key);
+template <class Row, class Groups, class Outer, class OuterOwner, class Inner, class InnerOwner>
+void TableManager::FileNestedGroups(std::vector<Row>&& rows, Groups& groups,
+                                    Outer OuterOwner::*outer, Inner InnerOwner::*inner) {
+    for (Row& row : rows) {
+        const Outer outerKey = row.*outer;
+        const Inner innerKey = row.*inner;
+        groups[outerKey][innerKey].push_back(std::move(row));
     }
-    co_await engine::NextFrame{};
-}
-
-template <class Row, class Map, class Key, class Owner>
-engine::Routine TableManager::LoadKeyed(std::string _fileName, Map& map, Key Owner::*key,
-                                        void (*shape)(Row&)) {
-    if (!TakeFilled(_fileName, map, std::tuple{key, shape})) {
-        map.clear();
-        FileKeyed(_fileName, LoadLocalTableFile<Row>(_fileName), map, key, shape);
-    }
-    co_await engine::NextFrame{};
-}
-
-template <class Row>
-engine::Routine TableManager::LoadListed(std::string _fileName, std::vector<Row>& list) {
-    if (!TakeFilled(_fileName, list, std::tuple{})) {
-        list = LoadLocalTableFile<Row>(_fileName);
-    }
-    co_await engine::NextFrame{};
-}
-
-template <class Row, class Groups, class Key, class Owner>
-engine::Routine TableManager::LoadGrouped(std::string _fileName, Groups& groups, Key Owner::*key) {
-    if (!TakeFilled(_fileName, groups, std::tuple{key})) {
-        groups.clear();
-        FileGrouped(LoadLocalTableFile<Row>(_fileName), groups, key);
-    }
-    co_await engine::NextFrame{};
-}
-
-template <class Row, class Map, class Outer, class OuterOwner, class Inner, class InnerOwner>
-engine::Routine TableManager::LoadNested(std::string _fileName, Map& map, Outer OuterOwner::*outer,
-                                         Inner InnerOwner::*inner) {
-    if (!TakeFilled(_fileName, map, std::tuple{outer, inner})) {
-        map.clear();
-        FileNested(_fileName, LoadLocalTableFile<Row>(_fileName), map, outer, inner);
-    }
-    co_await engine::NextFrame{};
 }
 
 template <class Domain>

@@ -134,13 +134,13 @@ engine::Routine TableManager::LoadTables() {
 std::shared_ptr<TableManager::PrefetchSlot> TableManager::Prefetch(
     const std::string& fileName) const {
     const TableFile* row = FindTableFile(fileName);
-    if (row == nullptr || row->prepare == nullptr) {
+    if (row == nullptr || row->read.prepare == nullptr) {
         return nullptr;
     }
     auto slot = std::make_shared<PrefetchSlot>();
     slot->table.fileName = fileName;
     slot->table.languageCode = CurrentLanguageCode();
-    slot->prepare = row->prepare;
+    slot->prepare = row->read.prepare;
     engine::Workers::Run([slot] {
         if (slot->claimed.exchange(true)) {
             return;  // the pass came to it first
@@ -263,19 +263,14 @@ void TableManager::LogRepeatedKey(const std::string& fileName, std::int64_t key)
     engine::Log::Error(kTag, fileName + " has same key : " + std::to_string(key));
 }
 
-engine::Routine TableManager::LoadWithoutRecords(std::string _fileName) {
-    LoadLocalTableFile<BaseData>(_fileName);
+engine::Routine TableManager::LoadNothing(std::string /*_fileName*/) {
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::WaitOneFrame() {
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_notice(std::string _fileName) {
+engine::Routine TableManager::Load_notice(std::string /*_fileName*/, std::vector<NoticeData> rows) {
     noticeDataList.clear();
     const bool firstLoad = engine::Settings::GetInt("NOTICEINIT", 1) == 1;
-    for (NoticeData& notice : LoadLocalTableFile<NoticeData>(_fileName)) {
+    for (NoticeData& notice : rows) {
         if (firstLoad) {
             engine::Settings::SetInt("Notice" + std::to_string(notice.id), 1);
         }
@@ -288,9 +283,10 @@ engine::Routine TableManager::Load_notice(std::string _fileName) {
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_constlist(std::string _fileName) {
+engine::Routine TableManager::Load_constlist(std::string /*_fileName*/,
+                                             std::vector<DT_Constants::Node> rows) {
     DT_Constants constants;
-    for (DT_Constants::Node& node : LoadLocalTableFile<DT_Constants::Node>(_fileName)) {
+    for (DT_Constants::Node& node : rows) {
         constants.commons.push_back(std::move(node));
         co_await engine::NextFrame{};
     }

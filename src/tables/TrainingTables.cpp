@@ -176,32 +176,8 @@ bool TrainingTables::GetCardSellingPrice(std::uint64_t id, eWealthType& type, in
 
 // ---- loaders ----
 
-engine::Routine TableManager::Load_skill_card_formula(std::string _fileName) {
-    return LoadKeyed<SkillCardFormula>(std::move(_fileName), skillCardFormulaDataDic,
-                                       &SkillCardFormula::id);
-}
-
-engine::Routine TableManager::Load_skill_card_level(std::string _fileName) {
-    return LoadKeyed<SkillCardLevel>(std::move(_fileName), skillCardLevelDataDic,
-                                     &SkillCardLevel::id);
-}
-
-engine::Routine TableManager::Load_card_slot_table(std::string _fileName) {
-    return LoadKeyed<SkillCardSlotTable>(std::move(_fileName), skillCardSlotTableDataDic,
-                                         &SkillCardSlotTable::id);
-}
-
-engine::Routine TableManager::Load_card_cost(std::string _fileName) {
-    return LoadKeyed<SkillCardCost>(std::move(_fileName), skillCardCostDataDic, &SkillCardCost::id);
-}
-
-engine::Routine TableManager::Load_skill_card_max_level(std::string _fileName) {
-    return LoadKeyed<SkillCardMaxLevel>(std::move(_fileName), skillCardMaxLevelDataDic,
-                                        &SkillCardMaxLevel::grade);
-}
-
-engine::Routine TableManager::Load_dispatch_detail(std::string _fileName) {
-    std::vector<DispatchDetail> rows = LoadLocalTableFile<DispatchDetail>(_fileName);
+engine::Routine TableManager::Load_dispatch_detail(std::string _fileName,
+                                                   std::vector<DispatchDetail> rows) {
     if (rows.empty()) {
         // The dispatch rules cannot be made up: the rules of the last load stay.
         engine::Log::Error(kTag, _fileName + " has no row; the dispatch rules stay as they were");
@@ -211,37 +187,11 @@ engine::Routine TableManager::Load_dispatch_detail(std::string _fileName) {
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_training_table(std::string _fileName) {
+engine::Routine TableManager::Load_training_table(std::string /*_fileName*/,
+                                                  std::vector<TrainingData> rows) {
     // Not emptied first: a file without rows keeps the training item of the last load.
-    for (TrainingData& row : LoadLocalTableFile<TrainingData>(_fileName)) {
+    for (TrainingData& row : rows) {
         trainingData = std::move(row);
     }
     co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_training_cost(std::string _fileName) {
-    return LoadListed<TrainingCost>(std::move(_fileName), trainingCosts);
-}
-
-engine::Routine TableManager::Load_training_difficulty(std::string _fileName) {
-    return LoadKeyed<TrainingDifficulty>(std::move(_fileName), trainingDifficulty,
-                                         &TrainingDifficulty::chapter_num);
-}
-
-engine::Routine TableManager::Load_training_status(std::string _fileName) {
-    return LoadListed<TrainingStatus>(std::move(_fileName), trainingStatus);
-}
-
-engine::Routine TableManager::Load_skill_card(std::string _fileName) {
-    return LoadKeyed<SkillCard>(std::move(_fileName), skillCardDataDic, &SkillCard::id);
-}
-
-engine::Routine TableManager::Load_dispatch_vehicle(std::string _fileName) {
-    return LoadKeyed<DispatchVehicle>(std::move(_fileName), dispatchVehicleDic,
-                                      &DispatchVehicle::id);
-}
-
-engine::Routine TableManager::Load_dispatch_teammate(std::string _fileName) {
-    return LoadKeyed<DispatchTeammate>(std::move(_fileName), dispatchTeammateDic,
-                                       &DispatchTeammate::id);
 }

@@ -1,4 +1,4 @@
-// The loaders and step conversions of the tutorial tables.
+// The step conversions of the tutorial tables.
 
 #include <algorithm>
 #include <charconv>
@@ -51,16 +51,6 @@ std::string_view TrimAll(std::string_view text, char c) {
     return text;
 }
 
-// Adds each row to the list of its group, in file order.
-template <class Row, class Key, class Owner>
-void Group(std::vector<Row> rows, tsl::ordered_map<int, std::vector<Row>>& groups,
-           Key Owner::*key) {
-    for (Row& row : rows) {
-        const int groupKey = row.*key;
-        groups[groupKey].push_back(std::move(row));
-    }
-}
-
 }  // namespace
 
 eUIPage TutorialTables::TutorialClientData2::StartPageType() const {
@@ -101,26 +91,4 @@ std::vector<std::string> TutorialTables::TutorialClientData2::ParamStrArr() cons
         start = comma + 1;
     }
     return pieces;
-}
-
-engine::Routine TableManager::Load_tutorial(std::string _fileName) {
-    return LoadKeyed<TutorialData>(std::move(_fileName), tutorialDataDic, &TutorialData::id);
-}
-
-engine::Routine TableManager::Load_tutorial_supply_table(std::string _fileName) {
-    return LoadListed<TutorialSupplyData>(std::move(_fileName), tutorialSupplyDataList);
-}
-
-engine::Routine TableManager::Load_tutorial_client(std::string _fileName) {
-    tutorialClientDataDic.clear();
-    Group(LoadLocalTableFile<TutorialClientData>(_fileName), tutorialClientDataDic,
-          &TutorialClientData::tutorial_kind);
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_tutorial_new(std::string _fileName) {
-    tutorialClientDataDic2.clear();
-    Group(LoadLocalTableFile<TutorialClientData2>(_fileName), tutorialClientDataDic2,
-          &TutorialClientData2::tutorial_id);
-    co_await engine::NextFrame{};
 }

@@ -267,14 +267,14 @@ bool WearTables::IsHideItemType(int itemId) const {
     }
 }
 
-// ---- loaders: wears and sets ----
+// ---- loaders ----
 
-engine::Routine TableManager::Load_wear_table(std::string _fileName) {
+engine::Routine TableManager::Load_wear_table(std::string _fileName, std::vector<WearData> rows) {
     // Only the wears themselves are emptied: the brand order and the wear-type places outlive a
     // reload, so a brand the new file lacks keeps its place in the brand zone.
     wearDataDic.clear();
     int position = 0;
-    for (WearData& row : LoadLocalTableFile<WearData>(_fileName)) {
+    for (WearData& row : rows) {
         const int index = position++;
         const int brandId = row.brand_id;
         const int typeId = row.type_id;
@@ -288,28 +288,18 @@ engine::Routine TableManager::Load_wear_table(std::string _fileName) {
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_wear_uidata(std::string _fileName) {
-    return LoadKeyed<WearUIData>(std::move(_fileName), wearUIDataDic, &WearUIData::id);
-}
-
-engine::Routine TableManager::Load_wear_parts_lock(std::string _fileName) {
+engine::Routine TableManager::Load_wear_parts_lock(std::string /*_fileName*/,
+                                                   std::vector<WearPartsLockData> rows) {
     partsLockGroups_.reset();
-    wearPartsLockList = LoadLocalTableFile<WearPartsLockData>(_fileName);
+    wearPartsLockList = std::move(rows);
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_set_table(std::string _fileName) {
-    return LoadKeyed<WearSetData>(std::move(_fileName), wearSetDataDic, &WearSetData::id);
-}
-
-engine::Routine TableManager::Load_wear_set_uidata(std::string _fileName) {
-    return LoadKeyed<WearSetUIData>(std::move(_fileName), wearSetUIDataDic, &WearSetUIData::id);
-}
-
-engine::Routine TableManager::Load_set_reward_table(std::string _fileName) {
+engine::Routine TableManager::Load_set_reward_table(std::string /*_fileName*/,
+                                                    std::vector<SetRewardData> rows) {
     setRewardDataDic.clear();
     setRewardSetIdDic.clear();
-    for (const SetRewardData& row : LoadLocalTableFile<SetRewardData>(_fileName)) {
+    for (const SetRewardData& row : rows) {
         setRewardDataDic[row.set_reward_id].push_back(row);
         // The first set that names a wear is the wear's set.
         setRewardSetIdDic.try_emplace(row.wear_id, row.GetSetID());
@@ -317,27 +307,7 @@ engine::Routine TableManager::Load_set_reward_table(std::string _fileName) {
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_wear_catalogue(std::string _fileName) {
-    return LoadKeyed<WearCatalogue>(std::move(_fileName), wearCatalogueDic, &WearCatalogue::id);
-}
-
-engine::Routine TableManager::Load_skin_list(std::string _fileName) {
-    return LoadKeyed<SkinListData>(std::move(_fileName), skinListDataDic, &SkinListData::id);
-}
-
-// ---- loaders: tags and the dress-room tree ----
-
-engine::Routine TableManager::Load_tag_table(std::string _fileName) {
-    tagDataDic.clear();
-    for (TagData& row : LoadLocalTableFile<TagData>(_fileName)) {
-        tagDataDic[row.type][row.target_id].push_back(std::move(row));
-    }
-    co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_tagtypedata(std::string _fileName) {
-    return LoadKeyed<TagTypeData>(std::move(_fileName), tagTypeDataDic, &TagTypeData::id);
-}
+// ---- row shapes of the dress-room tree ----
 
 void WearTables::RebuildTypeReversionIds(TypeData& row) {
     RebuildReversionIdList(row);
@@ -347,92 +317,22 @@ void WearTables::RebuildCategoryReversionIds(CategoryData& row) {
     RebuildReversionIdList(row);
 }
 
-engine::Routine TableManager::Load_dressroom_type_data(std::string _fileName) {
-    return LoadKeyed<TypeData>(std::move(_fileName), typeDataDic, &TypeData::id,
-                               &RebuildTypeReversionIds);
-}
-
-engine::Routine TableManager::Load_dressroom_category_data(std::string _fileName) {
-    return LoadKeyed<CategoryData>(std::move(_fileName), categoryDataDic, &CategoryData::id,
-                                   &RebuildCategoryReversionIds);
-}
-
-engine::Routine TableManager::Load_dressroom_subcategory_data(std::string _fileName) {
-    return LoadKeyed<SubCategoryData>(std::move(_fileName), subCategoryDataDic,
-                                      &SubCategoryData::id);
-}
-
-// ---- loaders: items, tickets and rewards ----
-
-engine::Routine TableManager::Load_item_table(std::string _fileName) {
-    return LoadKeyed<ItemData>(std::move(_fileName), itemDataDic, &ItemData::id);
-}
-
-engine::Routine TableManager::Load_item_uidata(std::string _fileName) {
-    return LoadKeyed<ItemUIData>(std::move(_fileName), itemUIDataDic, &ItemUIData::id);
-}
-
-engine::Routine TableManager::Load_goods_uidata(std::string _fileName) {
-    return LoadKeyed<GoodsUIData>(std::move(_fileName), goodsUIDataDic, &GoodsUIData::id);
-}
-
-engine::Routine TableManager::Load_item_ticket_table(std::string _fileName) {
+engine::Routine TableManager::Load_item_ticket_table(std::string _fileName,
+                                                     std::vector<ItemTicketData> rows) {
     ItemTicketDatDic.clear();
     itemTicketGroups_.reset();
-    for (ItemTicketData& row : LoadLocalTableFile<ItemTicketData>(_fileName)) {
+    for (ItemTicketData& row : rows) {
         AddRow(_fileName, ItemTicketDatDic, row.id, std::move(row));
     }
     co_await engine::NextFrame{};
 }
 
-engine::Routine TableManager::Load_item_ticket_uidata(std::string _fileName) {
-    return LoadKeyed<ItemTicketUidata>(std::move(_fileName), itemTicketUidataDic,
-                                       &ItemTicketUidata::id);
-}
-
-engine::Routine TableManager::Load_wear_ticket_table(std::string _fileName) {
+engine::Routine TableManager::Load_wear_ticket_table(std::string _fileName,
+                                                     std::vector<WearTicketData> rows) {
     wearTicketDataDic.clear();
     wearTicketGroups_.reset();
-    for (WearTicketData& row : LoadLocalTableFile<WearTicketData>(_fileName)) {
+    for (WearTicketData& row : rows) {
         AddRow(_fileName, wearTicketDataDic, row.id, std::move(row));
     }
     co_await engine::NextFrame{};
-}
-
-engine::Routine TableManager::Load_select_ticket_table(std::string _fileName) {
-    return LoadKeyed<ItemSelectTicketData>(std::move(_fileName), itemSelectTicketDataDic,
-                                           &ItemSelectTicketData::id);
-}
-
-engine::Routine TableManager::Load_reward_table(std::string _fileName) {
-    return LoadKeyed<RewardData>(std::move(_fileName), rewardDataDic, &RewardData::id);
-}
-
-engine::Routine TableManager::Load_reward_package_table(std::string _fileName) {
-    return LoadListed<RewardPackageData>(std::move(_fileName), rewardPackageList);
-}
-
-engine::Routine TableManager::Load_limited_item(std::string _fileName) {
-    return LoadGrouped<VendingLimitedItem>(std::move(_fileName), vendingLimitedItemDic,
-                                           &VendingLimitedItem::vending_id);
-}
-
-// ---- loaders: levels, hearts and the rest ----
-
-engine::Routine TableManager::Load_level(std::string _fileName) {
-    return LoadKeyed<LevelData>(std::move(_fileName), levelDataDic, &LevelData::level);
-}
-
-engine::Routine TableManager::Load_heart_recharge(std::string _fileName) {
-    return LoadKeyed<HeartRechargeData>(std::move(_fileName), heartRechargeDataDic,
-                                        &HeartRechargeData::level);
-}
-
-engine::Routine TableManager::Load_decoration_item(std::string _fileName) {
-    return LoadKeyed<DressroomDecoData>(std::move(_fileName), dressroomDecoDataDic,
-                                        &DressroomDecoData::id);
-}
-
-engine::Routine TableManager::Load_wish_list_table(std::string _fileName) {
-    return LoadKeyed<WishList>(std::move(_fileName), wishListDataDic, &WishList::id);
 }

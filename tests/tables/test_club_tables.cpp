@@ -152,7 +152,7 @@ TEST_F(ClubTablesTest, GroupedTablesCollectRowsPerKeyInFileOrder) {
 
     // A file without rows leaves no group behind.
     WriteTable("club_boss_addon.json", "[]");
-    RunToEnd(Tables().Load_club_boss_addon("club_boss_addon.json"));
+    RunToEnd(Tables().MakeLoader("club_boss_addon.json"));
     EXPECT_TRUE(Tables().clubBossAddonDic.empty());
 }
 
@@ -160,7 +160,7 @@ TEST_F(ClubTablesTest, RepeatedKeyKeepsTheFirstRowAndTheRestOfTheFile) {
     WriteTable("club_chapter.json",
                R"([{"id": 1, "num_of_stage": 10}, {"id": 1, "num_of_stage": 99},
                                         {"id": 2, "num_of_stage": 12}])");
-    RunToEnd(Tables().Load_club_chapter("club_chapter.json"));
+    RunToEnd(Tables().MakeLoader("club_chapter.json"));
     EXPECT_EQ(Keys(Tables().clubChapterDataDic), (std::vector<int>{1, 2}));
     EXPECT_EQ(Tables().clubChapterDataDic.at(1).num_of_stage, 10);
     EXPECT_EQ(ErrorCount(), 1u);
@@ -169,7 +169,7 @@ TEST_F(ClubTablesTest, RepeatedKeyKeepsTheFirstRowAndTheRestOfTheFile) {
 TEST_F(ClubTablesTest, EmblemsOfOtherTypesStandOnlyInTheFullDictionary) {
     WriteTable("club_emblem.json", R"([{"id": 1, "emblem_type": 1}, {"id": 2, "emblem_type": 2},
                                        {"id": 3, "emblem_type": 3}, {"id": 4, "emblem_type": 1}])");
-    RunToEnd(Tables().Load_club_emblem("club_emblem.json"));
+    RunToEnd(Tables().MakeLoader("club_emblem.json"));
     EXPECT_EQ(Keys(Tables().clubEmblemDataDic), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(Keys(Tables().clubEmblemMascotDataDic), (std::vector<int>{1, 4}));
     EXPECT_EQ(Keys(Tables().clubEmblemFrameDataDic), (std::vector<int>{2}));
@@ -179,13 +179,13 @@ TEST_F(ClubTablesTest, WeeklyRankDetailKeepsTheLastRowAndFallsBackToZeros) {
     WriteTable("club_weekly_rank_detail.json",
                R"([{"id": 1, "min_club_member_cnt": 5, "min_weekly_activity_point": 100},
                    {"id": 2, "min_club_member_cnt": 8, "min_weekly_activity_point": 300}])");
-    RunToEnd(Tables().Load_club_weekly_rank_detail("club_weekly_rank_detail.json"));
+    RunToEnd(Tables().MakeLoader("club_weekly_rank_detail.json"));
     EXPECT_EQ(Tables().clubRankDetail.id, 2);
     EXPECT_EQ(Tables().clubRankDetail.min_club_member_cnt, 8);
     EXPECT_EQ(Tables().clubRankDetail.min_weekly_activity_point, 300);
 
     WriteTable("club_weekly_rank_detail.json", "[]");
-    RunToEnd(Tables().Load_club_weekly_rank_detail("club_weekly_rank_detail.json"));
+    RunToEnd(Tables().MakeLoader("club_weekly_rank_detail.json"));
     EXPECT_EQ(Tables().clubRankDetail.id, 0);
     EXPECT_EQ(Tables().clubRankDetail.min_club_member_cnt, 0);
     EXPECT_EQ(Tables().clubRankDetail.min_weekly_activity_point, 0);
@@ -326,7 +326,7 @@ TEST_F(ClubTablesTest, CraftMaterialsConvertToTheirCurrency) {
 TEST_F(ClubTablesTest, ClubDesignResolvesToTheWearItMakes) {
     WriteTable("club_craft.json", R"([{"id": 900, "reward_wear_id": 61001},
                                       {"id": 901, "reward_wear_id": 61999}])");
-    RunToEnd(Tables().Load_club_craft("club_craft.json"));
+    RunToEnd(Tables().MakeLoader("club_craft.json"));
     auto& wears = Tables().wearDataDic;
     TableManager::WearData wear;
     wear.id = 61001;

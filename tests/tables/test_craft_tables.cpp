@@ -256,7 +256,7 @@ TEST_F(CraftTablesTest, UnreadableSeasonDates) {
 TEST_F(CraftTablesTest, ResultWearOfADesign) {
     WriteTable("craft_design.json", R"([{"id": 1, "design_id": 9001, "design_wear_id": 601},
                                         {"id": 2, "design_id": 9002, "design_wear_id": 602}])");
-    RunToEnd(Tables().Load_craft_design("craft_design.json"));
+    RunToEnd(Tables().MakeLoader("craft_design.json"));
     TableManager::WearData wear;
     wear.id = 601;
     wear.brand_id = 12;
@@ -280,7 +280,7 @@ TEST_F(CraftTablesTest, SeasonTagListsTagsWithoutZerosAndEveryAttribute) {
          "attribute_1": 1, "attribute_2": 0, "attribute_3": 3},
         {"id": 2, "tag_set_id": 41}
     ])");
-    RunToEnd(Tables().Load_fashion_academy_season_tag("fashion_academy_season_tag.json"));
+    RunToEnd(Tables().MakeLoader("fashion_academy_season_tag.json"));
     const auto& tags = Tables().fashionAcademySeasonTagDataDic;
     ASSERT_EQ(tags.size(), 2u);
     EXPECT_EQ(tags.at(40).tagList, (std::vector<int>{11, 13, 14}));
@@ -292,7 +292,7 @@ TEST_F(CraftTablesTest, SeasonTagListsTagsWithoutZerosAndEveryAttribute) {
 TEST_F(CraftTablesTest, PresentExperienceIsBuiltWhateverTheFileHolds) {
     WriteTable("temple_present_exp.json", R"([{"id": 1, "item_id": 77, "exp": 5.0}])");
     Tables().girlTempleItemExpDic[42] = {42, 1, 1.0f};
-    RunToEnd(Tables().Load_temple_present_exp("temple_present_exp.json"));
+    RunToEnd(Tables().MakeLoader("temple_present_exp.json"));
     const auto& exp = Tables().girlTempleItemExpDic;
     ASSERT_EQ(exp.size(), 9u);
     int key = 1;
@@ -310,31 +310,31 @@ TEST_F(CraftTablesTest, SingleRecordTables) {
     // The theatre keeps the last row and nothing after a file without rows.
     WriteTable("theatre_setting.json", R"([{"id": 1, "shovel_max_cnt": 5},
                                            {"id": 2, "shovel_max_cnt": 8}])");
-    RunToEnd(Tables().Load_theatre_setting("theatre_setting.json"));
+    RunToEnd(Tables().MakeLoader("theatre_setting.json"));
     ASSERT_TRUE(Tables().theatreSetting.has_value());
     EXPECT_EQ(Tables().theatreSetting->shovel_max_cnt, 8);
     WriteTable("theatre_setting.json", "[]");
-    RunToEnd(Tables().Load_theatre_setting("theatre_setting.json"));
+    RunToEnd(Tables().MakeLoader("theatre_setting.json"));
     EXPECT_FALSE(Tables().theatreSetting.has_value());
 
     // The academy keeps the last row and an all-zero record after a file without rows.
     WriteTable("fashion_academy_detail.json", R"([{"id": 1, "max_play_cnt": 5},
                                                   {"id": 2, "max_play_cnt": 7}])");
-    RunToEnd(Tables().Load_fashion_academy_detail("fashion_academy_detail.json"));
+    RunToEnd(Tables().MakeLoader("fashion_academy_detail.json"));
     EXPECT_EQ(Tables().fashionAcademyDetailData.max_play_cnt, 7);
     WriteTable("fashion_academy_detail.json", "[]");
-    RunToEnd(Tables().Load_fashion_academy_detail("fashion_academy_detail.json"));
+    RunToEnd(Tables().MakeLoader("fashion_academy_detail.json"));
     EXPECT_EQ(Tables().fashionAcademyDetailData.id, 0);
     EXPECT_EQ(Tables().fashionAcademyDetailData.max_play_cnt, 0);
 
     // The workshop keeps the first row, and what it held before when the file has none.
     WriteTable("cloth_workshop_setting.json", R"([{"id": 1, "complete_cost": 10},
                                                   {"id": 2, "complete_cost": 20}])");
-    RunToEnd(Tables().Load_cloth_workshop_setting("cloth_workshop_setting.json"));
+    RunToEnd(Tables().MakeLoader("cloth_workshop_setting.json"));
     EXPECT_EQ(Tables().jangWorkshopSettingData.complete_cost, 10);
     WriteTable("cloth_workshop_setting.json", "[]");
     lines.clear();
-    RunToEnd(Tables().Load_cloth_workshop_setting("cloth_workshop_setting.json"));
+    RunToEnd(Tables().MakeLoader("cloth_workshop_setting.json"));
     EXPECT_EQ(Tables().jangWorkshopSettingData.complete_cost, 10);
     EXPECT_EQ(ErrorCount(), 1u);
 }
@@ -347,7 +347,7 @@ TEST_F(CraftTablesTest, InterviewMagazinesGroupByTheatreThenDesigner) {
         {"id": 4, "theatre_id": 2, "designer_id": 4}
     ])");
     Tables().theatreInterviewMagazineDic[9][9] = {};
-    RunToEnd(Tables().Load_theatre_interview_magazine("theatre_interview_magazine.json"));
+    RunToEnd(Tables().MakeLoader("theatre_interview_magazine.json"));
     const auto& magazines = Tables().theatreInterviewMagazineDic;
     ASSERT_EQ(magazines.size(), 2u);
     const auto& theatre1 = magazines.at(1);
@@ -372,9 +372,9 @@ TEST_F(CraftTablesTest, ConversationsGroupByDesignerThenChat) {
         {"id": 2, "tutorial_kind": 1, "tutorial_script_id": "b"},
         {"id": 3, "tutorial_kind": 2, "tutorial_script_id": "c"}
     ])");
-    RunToEnd(Tables().Load_conv_client("conv_client.json"));
-    RunToEnd(Tables().Load_conv_detail("conv_detail.json"));
-    RunToEnd(Tables().Load_jang_advice("jang_advice.json"));
+    RunToEnd(Tables().MakeLoader("conv_client.json"));
+    RunToEnd(Tables().MakeLoader("conv_detail.json"));
+    RunToEnd(Tables().MakeLoader("jang_advice.json"));
 
     const auto& chats = Tables().theatreConvClientDic.at(3);
     ASSERT_EQ(chats.size(), 2u);
@@ -395,7 +395,7 @@ TEST_F(CraftTablesTest, TempleForcesRefuseARepeatedLevelWithinOneForce) {
         {"id": 3, "force_id": 7, "level": 2, "multiply_value": 0.9},
         {"id": 4, "force_id": 6, "level": 3, "multiply_value": 0.9}
     ])");
-    RunToEnd(Tables().Load_temple_force("temple_force.json"));
+    RunToEnd(Tables().MakeLoader("temple_force.json"));
     const auto& forces = Tables().girlTempleForceDic;
     ASSERT_EQ(forces.size(), 2u);
     EXPECT_EQ(forces.at(6).size(), 2u);
@@ -410,7 +410,7 @@ TEST_F(CraftTablesTest, VoteWeightsKeepLevelAndCorrectionOnly) {
         {"id": 2, "level": 5, "correction_value": 1},
         {"id": 3, "level": 10, "correction_value": 9}
     ])");
-    RunToEnd(Tables().Load_fashion_week_vote_level_weight("fashion_week_vote_level_weight.json"));
+    RunToEnd(Tables().MakeLoader("fashion_week_vote_level_weight.json"));
     const auto& weights = Tables().fashionWeekLevelWeightDic;
     ASSERT_EQ(weights.size(), 2u);
     EXPECT_EQ(weights.begin()->first, 10);
@@ -424,7 +424,6 @@ TEST_F(CraftTablesTest, VoteWeightsKeepLevelAndCorrectionOnly) {
 struct PlainCase {
     const char* file;
     const char* text;
-    std::function<engine::Routine(TableManager&, std::string)> load;
     std::function<std::vector<int>(const TableManager&)> keys;  // in container order
     std::vector<int> expected;
 };
@@ -442,32 +441,26 @@ TEST_F(CraftTablesTest, PlainTablesKeepTheirKeysInFileOrder) {
     const std::vector<PlainCase> cases = {
         {"craft_soul.json",
          R"([{"id": 1, "design_wear_id": 70, "IsMake": true}, {"id": 2, "design_wear_id": 60}])",
-         [](TableManager& t, std::string f) { return t.Load_craft_soul(std::move(f)); },
          [](const TableManager& t) { return KeysOf(t.soulDic); },
          {70, 60}},
         {"upcycle_coin_prob.json",
          R"([{"id": 1, "rank": 3}, {"id": 2, "rank": 1}])",
-         [](TableManager& t, std::string f) { return t.Load_upcycle_coin_prob(std::move(f)); },
          [](const TableManager& t) { return KeysOf(t.upcycleProbDic); },
          {3, 1}},
         {"desire_exchange.json",
          R"([{"id": 1, "item_id": 3005, "exchange_cnt": 2}, {"id": 2, "item_id": 3001}])",
-         [](TableManager& t, std::string f) { return t.Load_desire_exchange(std::move(f)); },
          [](const TableManager& t) { return KeysOf(t.desireExchangeDic); },
          {3005, 3001}},
         {"secret_lab_recipe.json",
          R"([{"id": 8, "start_date": "x"}, {"id": 4}])",
-         [](TableManager& t, std::string f) { return t.Load_secret_lab_recipe(std::move(f)); },
          [](const TableManager& t) { return KeysOf(t.secretLabRecipeList); },
          {8, 4}},
         {"secret_lab_material.json",
          R"([{"id": 1, "group_id": 5}, {"id": 2, "group_id": 2}, {"id": 3, "group_id": 5}])",
-         [](TableManager& t, std::string f) { return t.Load_secret_lab_material(std::move(f)); },
          [](const TableManager& t) { return KeysOf(t.secretLabMaterialDic); },
          {5, 2}},
         {"secret_lab_potion.json",
          R"([{"id": 3}, {"id": 1}])",
-         [](TableManager& t, std::string f) { return t.Load_secret_lab_potion(std::move(f)); },
          [](const TableManager& t) {
              std::vector<int> ids;
              for (const auto& row : t.secretLabPotionList) {
@@ -478,33 +471,22 @@ TEST_F(CraftTablesTest, PlainTablesKeepTheirKeysInFileOrder) {
          {3, 1}},
         {"cloth_reform_ui.json",
          R"([{"id": 1, "reform_id": 30}, {"id": 2, "reform_id": 20}])",
-         [](TableManager& t, std::string f) { return t.Load_cloth_reform_ui(std::move(f)); },
          [](const TableManager& t) { return KeysOf(t.clothReformUIDataDic); },
          {30, 20}},
         {"fashionacademy_subject_uidata.json",
          R"([{"tag_set_id": 41, "subject_language_id": "s41"}, {"tag_set_id": 40}])",
-         [](TableManager& t, std::string f) {
-             return t.Load_fashionacademy_subject_uidata(std::move(f));
-         },
          [](const TableManager& t) { return KeysOf(t.fashionAcademySubjectDataDic); },
          {41, 40}},
         {"temple_girl_level.json",
          R"([{"level": 2, "required_exp": 100}, {"level": 1}])",
-         [](TableManager& t, std::string f) { return t.Load_temple_girl_level(std::move(f)); },
          [](const TableManager& t) { return KeysOf(t.girlTempleLevelDataDic); },
          {2, 1}},
         {"fashion_academy_event_reward.json",
          R"([{"id": 1, "season_id": 7}, {"id": 2, "season_id": 6}, {"id": 3, "season_id": 7}])",
-         [](TableManager& t, std::string f) {
-             return t.Load_fashion_academy_event_reward(std::move(f));
-         },
          [](const TableManager& t) { return KeysOf(t.styleArenaEventRewardDic); },
          {7, 6}},
         {"fashion_week_event_season.json",
          R"([{"season_id": 12}, {"season_id": 11}])",
-         [](TableManager& t, std::string f) {
-             return t.Load_fashion_week_event_season(std::move(f));
-         },
          [](const TableManager& t) {
              std::vector<int> ids;
              for (const auto& row : t.fashionWeekEventSeasonList) {
@@ -516,10 +498,10 @@ TEST_F(CraftTablesTest, PlainTablesKeepTheirKeysInFileOrder) {
     };
     for (const PlainCase& c : cases) {
         WriteTable(c.file, c.text);
-        RunToEnd(c.load(Tables(), c.file));
+        RunToEnd(Tables().MakeLoader(c.file));
         EXPECT_EQ(c.keys(Tables()), c.expected) << c.file;
         // A second load replaces the rows rather than adding to them.
-        RunToEnd(c.load(Tables(), c.file));
+        RunToEnd(Tables().MakeLoader(c.file));
         EXPECT_EQ(c.keys(Tables()), c.expected) << c.file << " (again)";
     }
     EXPECT_EQ(ErrorCount(), 0u);

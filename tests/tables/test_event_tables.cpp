@@ -14,16 +14,15 @@
 namespace tablestest {
 namespace {
 
-using Loader = engine::Routine (TableManager::*)(std::string);
 using Keys = std::vector<int>;
 // Outer key -> the row ids under it, in the container's order.
 using Groups = std::vector<std::pair<int, std::vector<int>>>;
 
 class EventTablesTest : public TablesTest {
 protected:
-    void Load(Loader loader, const std::string& file, std::string_view text) {
+    void Load(const std::string& file, std::string_view text) {
         WriteTable(file, text);
-        RunToEnd((Tables().*loader)(file));
+        RunToEnd(Tables().MakeLoader(file));
     }
 
     static void SetNow(const char* text) {
@@ -79,7 +78,6 @@ Groups GroupsOf(const Outer& outer) {
 
 struct EventKeyedCase {
     const char* name;
-    Loader loader;
     const char* file;
     const char* text;
     std::function<Keys(const TableManager&)> keys;
@@ -91,10 +89,10 @@ class EventKeyedTables : public EventTablesTest,
 
 TEST_P(EventKeyedTables, KeepRowsByTheirKeyInFileOrderAndReloadCleanly) {
     const EventKeyedCase& c = GetParam();
-    Load(c.loader, c.file, c.text);
+    Load(c.file, c.text);
     EXPECT_EQ(c.keys(Tables()), c.expected);
     // A second run empties what the first filled: no repeats, no repeated-key lines.
-    Load(c.loader, c.file, c.text);
+    Load(c.file, c.text);
     EXPECT_EQ(c.keys(Tables()), c.expected);
     EXPECT_EQ(ErrorCount(), 0u);
 }
@@ -103,56 +101,47 @@ INSTANTIATE_TEST_SUITE_P(
     Files, EventKeyedTables,
     ::testing::Values(
         EventKeyedCase{"BingoDetail",
-                       &TableManager::Load_bingo_detail,
                        "bingo_detail.json",
                        R"([{"id": 5, "bingo_axis_cnt": 4}, {"id": 2}, {"id": 9}])",
                        [](const TableManager& t) { return KeysOf(t.bingoDetailDataDic); },
                        {5, 2, 9}},
         EventKeyedCase{"QuizSeasonBySeason",
-                       &TableManager::Load_event_quiz_season,
                        "event_quiz_season.json",
                        R"([{"season": 12, "cost": 3}, {"season": 4}])",
                        [](const TableManager& t) { return KeysOf(t.eventQuizSeasonDic); },
                        {12, 4}},
         EventKeyedCase{
             "ColourBonusByMatchCount",
-            &TableManager::Load_lucky_color_reward_correction,
             "lucky_color_reward_correction.json",
             R"([{"id": 1, "match_cnt": 3}, {"id": 2, "match_cnt": 1}])",
             [](const TableManager& t) { return KeysOf(t.luckyColorRewardCollectionDataDic); },
             {3, 1}},
         EventKeyedCase{"FavourByDesigner",
-                       &TableManager::Load_designer_favor_point,
                        "designer_favor_point.json",
                        R"([{"designer_id": 31, "brand_id": 17}, {"designer_id": 30}])",
                        [](const TableManager& t) { return KeysOf(t.designerFavorPointDic); },
                        {31, 30}},
         EventKeyedCase{"BrandPageByBrand",
-                       &TableManager::Load_brandpage_ui,
                        "brandpage_ui.json",
                        R"([{"brand_id": 17, "isuse": true, "designer_x": 1.5}, {"brand_id": 3}])",
                        [](const TableManager& t) { return KeysOf(t.brandPageUIDic); },
                        {17, 3}},
         EventKeyedCase{"AmbassadorSeasonBySeason",
-                       &TableManager::Load_amb_season,
                        "amb_season.json",
                        R"([{"season": 2}, {"season": 1}])",
                        [](const TableManager& t) { return KeysOf(t.ambassadorSeasonDic); },
                        {2, 1}},
         EventKeyedCase{"QuizQuestionsListed",
-                       &TableManager::Load_event_quiz_question,
                        "event_quiz_question.json",
                        R"([{"id": 8}, {"id": 3}, {"id": 8}])",
                        [](const TableManager& t) { return IdsOf(t.eventQuizQuestionList); },
                        {8, 3, 8}},
         EventKeyedCase{"RouletteRewardsListed",
-                       &TableManager::Load_spinner_reward,
                        "spinner_reward.json",
                        R"([{"id": 2, "season_id": 1}, {"id": 1}])",
                        [](const TableManager& t) { return IdsOf(t.rouletteRewardList); },
                        {2, 1}},
         EventKeyedCase{"AmbassadorRewardsListed",
-                       &TableManager::Load_amb_reward,
                        "amb_reward.json",
                        R"([{"id": 40, "ranking": 1}, {"id": 41}])",
                        [](const TableManager& t) { return IdsOf(t.ambassadorRewardList); },
@@ -160,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventTablesTest, RepeatedKeyKeepsTheFirstRowAndTheRestOfTheFile) {
-    Load(&TableManager::Load_lucky_color_reward_correction, "lucky_color_reward_correction.json",
+    Load("lucky_color_reward_correction.json",
          R"([{"id": 1, "match_cnt": 3, "bonus_rate": 10},
              {"id": 2, "match_cnt": 3, "bonus_rate": 20},
              {"id": 3, "match_cnt": 4, "bonus_rate": 30}])");
@@ -174,7 +163,6 @@ TEST_F(EventTablesTest, RepeatedKeyKeepsTheFirstRowAndTheRestOfTheFile) {
 
 struct EventGroupCase {
     const char* name;
-    Loader loader;
     const char* file;
     const char* text;
     std::function<Groups(const TableManager&)> groups;
@@ -187,14 +175,14 @@ class EventGroupedTables : public EventTablesTest,
 
 TEST_P(EventGroupedTables, GroupRowsUnderTheirKeys) {
     const EventGroupCase& c = GetParam();
-    Load(c.loader, c.file, c.text);
+    Load(c.file, c.text);
     EXPECT_EQ(c.groups(Tables()), c.expected);
     if (c.repeat != nullptr) {
         EXPECT_TRUE(Logged(c.repeat)) << c.repeat;
     } else {
         EXPECT_EQ(ErrorCount(), 0u);
     }
-    Load(c.loader, c.file, "[]");
+    Load(c.file, "[]");
     EXPECT_TRUE(c.groups(Tables()).empty());
 }
 
@@ -204,7 +192,6 @@ INSTANTIATE_TEST_SUITE_P(
     Files, EventGroupedTables,
     ::testing::Values(
         EventGroupCase{"DiceTilesBySeasonThenSlot",
-                       &TableManager::Load_event_marble_slot_reward,
                        "event_marble_slot_reward.json",
                        R"([{"id": 1, "season_id": 2, "slot_id": 3},
                       {"id": 2, "season_id": 1, "slot_id": 3},
@@ -215,7 +202,6 @@ INSTANTIATE_TEST_SUITE_P(
                        "[TableManager] event_marble_slot_reward.json has same key : 3"},
         EventGroupCase{
             "DiceGoalsBySeasonThenStep",
-            &TableManager::Load_event_marble_complete_reward,
             "event_marble_complete_reward.json",
             R"([{"id": 1, "season_id": 5, "step": 2}, {"id": 2, "season_id": 5, "step": 1},
                       {"id": 3, "season_id": 6, "step": 2}])",
@@ -224,7 +210,6 @@ INSTANTIATE_TEST_SUITE_P(
             nullptr},
         EventGroupCase{
             "CraftSeasonRows",
-            &TableManager::Load_event_craft_season,
             "event_craft_season.json",
             R"([{"id": 1, "season": 9}, {"id": 2, "season": 4}, {"id": 3, "season": 9}])",
             [](const TableManager& t) { return GroupsOf(t.eventCraftSeasonDic); },
@@ -232,14 +217,12 @@ INSTANTIATE_TEST_SUITE_P(
             nullptr},
         EventGroupCase{
             "CraftWears",
-            &TableManager::Load_event_craft_wear,
             "event_craft_wear.json",
             R"([{"id": 7, "season": 1}, {"id": 6, "season": 2}, {"id": 5, "season": 1}])",
             [](const TableManager& t) { return GroupsOf(t.eventCraftWearDic); },
             {{1, {7, 5}}, {2, {6}}},
             nullptr},
         EventGroupCase{"PassBySeasonThenLevel",
-                       &TableManager::Load_amb_pass,
                        "amb_pass.json",
                        R"([{"season": 3, "level": 2, "reward_id": 1},
                       {"season": 3, "level": 1, "reward_id": 2},
@@ -259,7 +242,6 @@ INSTANTIATE_TEST_SUITE_P(
                        {{3, {1, 2}}},
                        "[TableManager] amb_pass.json has same key : 2"},
         EventGroupCase{"AchievementsByCategoryThenStep",
-                       &TableManager::Load_amb_achievement,
                        "amb_achievement.json",
                        R"([{"id": 1, "category": 2, "step": 1}, {"id": 2, "category": 1, "step": 1},
                       {"id": 3, "category": 2, "step": 2}])",
@@ -268,7 +250,6 @@ INSTANTIATE_TEST_SUITE_P(
                        nullptr},
         EventGroupCase{
             "PromotionsBySeasonThenBrand",
-            &TableManager::Load_amb_promotion,
             "amb_promotion.json",
             R"([{"id": 1, "season": 1, "brand_id": 17}, {"id": 2, "season": 1, "brand_id": 3},
                       {"id": 3, "season": 1, "brand_id": 17}])",
@@ -277,7 +258,6 @@ INSTANTIATE_TEST_SUITE_P(
             "[TableManager] amb_promotion.json has same key : 17"},
         EventGroupCase{
             "DressRoomConditionsByBrand",
-            &TableManager::Load_amb_inv_condition,
             "amb_inv_condition.json",
             R"([{"id": 1, "brand_id": 8}, {"id": 2, "brand_id": 8}, {"id": 3, "brand_id": 2}])",
             [](const TableManager& t) { return GroupsOf(t.ambassadorDressroomDetailDic); },
@@ -288,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- special load steps ----
 
 TEST_F(EventTablesTest, QuizLookPutsEveryWearSlotUnderItsTypeZerosIncluded) {
-    Load(&TableManager::Load_event_choice_wearset, "event_choice_wearset.json",
+    Load("event_choice_wearset.json",
          R"([{"id": 4, "nick": "model", "hair": 101, "top": 0, "skin": 29001,
               "breast_deco": 555, "backgroundobject": 2801}])");
     const auto& look = Tables().eventQuizWearSetDic.at(4).quizWearSet;
@@ -315,37 +295,36 @@ TEST_F(EventTablesTest, QuizLookPutsEveryWearSlotUnderItsTypeZerosIncluded) {
 }
 
 TEST_F(EventTablesTest, RouletteSeasonIsTheLastRowAndZeroWithoutRows) {
-    Load(&TableManager::Load_spinner_detail, "spinner_detail.json",
+    Load("spinner_detail.json",
          R"([{"id": 1, "current_season_id": 10}, {"id": 2, "current_season_id": 11}])");
     EXPECT_EQ(Tables().rouletteSeason.id, 2);
     EXPECT_EQ(Tables().rouletteSeason.current_season_id, 11);
 
-    Load(&TableManager::Load_spinner_detail, "spinner_detail.json", "[]");
+    Load("spinner_detail.json", "[]");
     EXPECT_EQ(Tables().rouletteSeason.id, 0);
     EXPECT_EQ(Tables().rouletteSeason.current_season_id, 0);
 }
 
 TEST_F(EventTablesTest, FeedLimitsSurviveAFileWithoutRows) {
-    Load(&TableManager::Load_amb_page_detail, "amb_page_detail.json",
+    Load("amb_page_detail.json",
          R"([{"id": 1, "max_feed": 5}, {"id": 2, "max_feed": 9, "cnt_like": 3}])");
     EXPECT_EQ(Tables().ambassadorFeedDetail.id, 2);
     EXPECT_EQ(Tables().ambassadorFeedDetail.max_feed, 9);
 
-    Load(&TableManager::Load_amb_page_detail, "amb_page_detail.json", "[]");
+    Load("amb_page_detail.json", "[]");
     EXPECT_EQ(Tables().ambassadorFeedDetail.max_feed, 9);
     std::filesystem::remove(folder / "Table" / "amb_page_detail.json");
-    RunToEnd(Tables().Load_amb_page_detail("amb_page_detail.json"));
+    RunToEnd(Tables().MakeLoader("amb_page_detail.json"));
     EXPECT_EQ(Tables().ambassadorFeedDetail.cnt_like, 3);
 }
 
 TEST_F(EventTablesTest, ExcludedBrandsAreListedOnceInFileOrder) {
-    Load(&TableManager::Load_amb_exclude_brand, "amb_exclude_brand.json",
+    Load("amb_exclude_brand.json",
          R"([{"id": 1, "exclude_brand": 3}, {"id": 2, "exclude_brand": 5},
              {"id": 3, "exclude_brand": 3}, {"id": 4, "exclude_brand": 7}])");
     EXPECT_EQ(Tables().ambassadorExcludeBrandList, (Keys{3, 5, 7}));
 
-    Load(&TableManager::Load_amb_exclude_brand, "amb_exclude_brand.json",
-         R"([{"id": 1, "exclude_brand": 5}])");
+    Load("amb_exclude_brand.json", R"([{"id": 1, "exclude_brand": 5}])");
     EXPECT_EQ(Tables().ambassadorExcludeBrandList, (Keys{5}));
 }
 
@@ -404,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EventTablesTest, CraftSeasonIsJudgedByItsFirstRowWithBoundsIncluded) {
     // Season 6's first row is over, its second would run now; seasons 3 and 4 both run, and 3
     // comes first.
-    Load(&TableManager::Load_event_craft_season, "event_craft_season.json",
+    Load("event_craft_season.json",
          R"([{"id": 1, "season": 5, "start_date": "2024-01-01", "end_date": "2024-02-01"},
              {"id": 2, "season": 6, "start_date": "2024-02-01", "end_date": "2024-03-01"},
              {"id": 3, "season": 6, "start_date": "2024-05-01", "end_date": "2024-07-01"},
@@ -421,7 +400,7 @@ TEST_F(EventTablesTest, CraftSeasonIsJudgedByItsFirstRowWithBoundsIncluded) {
 }
 
 TEST_F(EventTablesTest, LuckyDayKeepsTheFirstActiveRowOfEachBuff) {
-    Load(&TableManager::Load_lucky_day_detail, "lucky_day_detail.json",
+    Load("lucky_day_detail.json",
          R"([{"id": 1, "start_date": "2024-05-31", "end_date": "2024-06-02",
               "buff_type": 1, "buff_rate": 1.5},
              {"id": 2, "start_date": "2024-05-31", "end_date": "2024-06-02",
@@ -472,7 +451,7 @@ class EventAmbassadorLevels : public EventTablesTest,
 
 TEST_P(EventAmbassadorLevels, ThresholdsAreInclusiveAndTheWalkStopsAtTheFirstRowAbove) {
     const EventLevelCase& c = GetParam();
-    Load(&TableManager::Load_amb_level, "amb_level.json", c.levels);
+    Load("amb_level.json", c.levels);
     for (const auto& [points, level] : c.pointsToLevel) {
         EXPECT_EQ(TableManager::GetAmbassadorLevel(points), level) << points << " points";
     }
@@ -494,14 +473,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventTablesTest, BrandRowsOfTheNoBrandCountry) {
-    Load(&TableManager::Load_brand_client, "brand_client.json",
+    Load("brand_client.json",
          R"([{"id": 17, "country_id": 1}, {"id": 1001, "country_id": 980000}])");
     EXPECT_FALSE(Tables().clientBrandDataDic.at(17).IsNoBrandData());
     EXPECT_TRUE(Tables().clientBrandDataDic.at(1001).IsNoBrandData());
 }
 
 TEST_F(EventTablesTest, FeaturedBannerDatesReadStrictly) {
-    Load(&TableManager::Load_brandpage_featured, "brandpage_featured.json",
+    Load("brandpage_featured.json",
          R"([{"id": 1, "brand_id": 17, "open_dt": "2024-06-01 09:00:00", "close_dt": "later"}])");
     const auto& banner = Tables().brandPageFeaturedDic.at(1);
     EXPECT_EQ(banner.OpenDt(), DateTime::ParseExact("2024-06-01 09:00:00"));

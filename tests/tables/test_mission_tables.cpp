@@ -16,8 +16,6 @@
 namespace tablestest {
 namespace {
 
-using Loader = engine::Routine (TableManager::*)(std::string);
-
 class MissionTrainingTables : public TablesTest {
 protected:
     void TearDown() override {
@@ -25,9 +23,9 @@ protected:
         TablesTest::TearDown();
     }
 
-    void Load(Loader loader, const std::string& fileName, std::string_view text) {
+    void Load(const std::string& fileName, std::string_view text) {
         WriteTable(fileName, text);
-        RunToEnd((Tables().*loader)(fileName));
+        RunToEnd(Tables().MakeLoader(fileName));
     }
 
     static void SetNow(std::string_view text) {
@@ -57,65 +55,55 @@ protected:
 
 TEST_F(MissionTrainingTables, PlainTablesKeepFileOrderUnderTheirKeyField) {
     struct Case {
-        Loader loader;
         const char* file;
         const char* text;
         std::vector<int> (*read)(const TableManager&);
         std::vector<int> expected;
     };
     const std::vector<Case> cases = {
-        {&TableManager::Load_achievement,
-         "achievement.json",
+        {"achievement.json",
          R"([{"id": 30, "group_id": 2}, {"id": 10, "achievement_type": "x"}])",
          [](const TableManager& t) { return Keys(t.achievementDataDic); },
          {30, 10}},
-        {&TableManager::Load_vip_level,
-         "vip_level.json",
+        {"vip_level.json",
          R"([{"id": 100, "level": 0}, {"id": 101, "level": 1}])",
          [](const TableManager& t) { return Keys(t.vipLevelDataDic); },
          {0, 1}},
-        {&TableManager::Load_season_pass_season,
-         "season_pass_season.json",
+        {"season_pass_season.json",
          R"([{"id": 1, "season_id": 7}, {"id": 2, "season_id": 5}])",
          [](const TableManager& t) { return Keys(t.seasonPassScheduleDataDic); },
          {7, 5}},
-        {&TableManager::Load_sequential_attendance_season,
-         "sequential_attendance_season.json",
+        {"sequential_attendance_season.json",
          R"([{"season": 3, "package_status": true}, {"season": 1}])",
          [](const TableManager& t) { return Keys(t.sequentialAttSeasonDic); },
          {3, 1}},
-        {&TableManager::Load_skill_card_max_level,
-         "skill_card_max_level.json",
+        {"skill_card_max_level.json",
          R"([{"id": 1, "grade": 3, "max_level": 30}, {"id": 2, "grade": 1, "max_level": 10}])",
          [](const TableManager& t) { return Keys(t.skillCardMaxLevelDataDic); },
          {3, 1}},
-        {&TableManager::Load_training_difficulty,
-         "training_difficulty.json",
+        {"training_difficulty.json",
          R"([{"id": 1, "chapter_num": 4}, {"id": 2, "chapter_num": 2}])",
          [](const TableManager& t) { return Keys(t.trainingDifficulty); },
          {4, 2}},
-        {&TableManager::Load_attendance_setting,
-         "attendance_setting.json",
+        {"attendance_setting.json",
          R"([{"id": 2, "limit_cnt": 3}, {"id": 1, "title_img": "t"}])",
          [](const TableManager& t) { return Ids(t.attSettingDataList); },
          {2, 1}},
-        {&TableManager::Load_training_cost,
-         "training_cost.json",
+        {"training_cost.json",
          R"([{"id": 9, "total_status": 100}, {"id": 9, "coin": 5}, {"id": 4}])",
          [](const TableManager& t) { return Ids(t.trainingCosts); },
          {9, 9, 4}},
-        {&TableManager::Load_welcome_mission_step_reward,
-         "welcome_mission_step_reward.json",
+        {"welcome_mission_step_reward.json",
          R"([{"id": 5, "step": 1}, {"id": 3, "step": 2}])",
          [](const TableManager& t) { return Ids(t.WelcomeMissionPointStepDataList); },
          {5, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        Load(c.loader, c.file, c.text);
+        Load(c.file, c.text);
         EXPECT_EQ(c.read(Tables()), c.expected);
         // A second load replaces the rows instead of adding to them.
-        Load(c.loader, c.file, c.text);
+        Load(c.file, c.text);
         EXPECT_EQ(c.read(Tables()), c.expected);
     }
     EXPECT_EQ(ErrorCount(), 0u);
@@ -126,7 +114,7 @@ TEST_F(MissionTrainingTables, PlainTablesKeepFileOrderUnderTheirKeyField) {
 // ---- groupings ----
 
 TEST_F(MissionTrainingTables, GuideStoryLinesGroupByGroupInFileOrder) {
-    Load(&TableManager::Load_guideline_lang, "guideline_lang.json",
+    Load("guideline_lang.json",
          R"([{"id": 1, "group_id": 2}, {"id": 2, "group_id": 5}, {"id": 3, "group_id": 2},
              {"id": 4, "group_id": 2, "script_language_id": "guide_2_3"}])");
     ASSERT_EQ(Keys(Tables().guideStoryDataDic), (std::vector<int>{2, 5}));
@@ -135,7 +123,7 @@ TEST_F(MissionTrainingTables, GuideStoryLinesGroupByGroupInFileOrder) {
 }
 
 TEST_F(MissionTrainingTables, SeasonPassLevelsRepeatAcrossSeasonsButNotWithinOne) {
-    Load(&TableManager::Load_season_pass, "season_pass.json",
+    Load("season_pass.json",
          R"([{"id": 1, "season_id": 1, "level": 1, "reward_id": 11},
              {"id": 2, "season_id": 2, "level": 1, "reward_id": 21},
              {"id": 3, "season_id": 1, "level": 1, "reward_id": 99},
@@ -149,13 +137,12 @@ TEST_F(MissionTrainingTables, SeasonPassLevelsRepeatAcrossSeasonsButNotWithinOne
     EXPECT_TRUE(Logged("[TableManager] season_pass.json has same key : 1"));
     EXPECT_EQ(ErrorCount(), 1u);
 
-    Load(&TableManager::Load_season_pass, "season_pass.json",
-         R"([{"id": 5, "season_id": 3, "level": 1}])");
+    Load("season_pass.json", R"([{"id": 5, "season_id": 3, "level": 1}])");
     EXPECT_EQ(Keys(seasons), (std::vector<int>{3}));
 }
 
 TEST_F(MissionTrainingTables, AttendanceOutfitHasEverySlotByName) {
-    Load(&TableManager::Load_attendance_setwear, "attendance_setwear.json",
+    Load("attendance_setwear.json",
          R"([{"attd_season_id": 4, "setname": "spring", "hair": 1201},
              {"attd_season_id": 5, "one_piece": 4401, "skin": 9001, "backgroundobject": 2801}])");
     const auto& spring = Tables().attWearSetDataDic.at(4).seasonWearSet;
@@ -175,23 +162,23 @@ TEST_F(MissionTrainingTables, AttendanceOutfitHasEverySlotByName) {
 // ---- single records ----
 
 TEST_F(MissionTrainingTables, TrainingItemKeepsTheLastRowAndSurvivesAnEmptyFile) {
-    Load(&TableManager::Load_training_table, "training_table.json",
+    Load("training_table.json",
          R"([{"id": 1, "training_item_id": 700}, {"id": 2, "training_item_id": 701}])");
     EXPECT_EQ(Tables().trainingData.training_item_id, 701);
-    Load(&TableManager::Load_training_table, "training_table.json", "[]");
+    Load("training_table.json", "[]");
     EXPECT_EQ(Tables().trainingData.id, 2);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(MissionTrainingTables, DispatchRulesKeepTheFirstRowAndAFileWithoutRowsChangesNothing) {
-    Load(&TableManager::Load_dispatch_detail, "dispatch_detail.json",
+    Load("dispatch_detail.json",
          R"([{"id": 1, "complete_cost": 30, "req_sapphire_slot3": 300}, {"id": 2}])");
     EXPECT_EQ(Tables().dispatchDetail.id, 1);
     EXPECT_EQ(Tables().dispatchDetail.req_sapphire_slot3, 300);
     EXPECT_EQ(ErrorCount(), 0u);
 
     const uint64_t before = engine.Time().frameCount;
-    Load(&TableManager::Load_dispatch_detail, "dispatch_detail.json", "[]");
+    Load("dispatch_detail.json", "[]");
     EXPECT_EQ(Tables().dispatchDetail.complete_cost, 30);
     EXPECT_TRUE(LoggedPart("dispatch_detail.json has no row"));
     EXPECT_EQ(engine.Time().frameCount, before + 1);  // still one frame, like every loader
@@ -247,8 +234,7 @@ TEST_F(MissionTrainingTables, DispatchItemKindFollowsTheRecordEvenThroughItsBase
     EXPECT_EQ(Item::GetDispatchItemType(nullptr), eDispatchItem::teammate);
 
     // Loaded rows keep their kind too.
-    Load(&TableManager::Load_dispatch_vehicle, "dispatch_vehicle.json",
-         R"([{"id": 4, "sell_type": 9}])");
+    Load("dispatch_vehicle.json", R"([{"id": 4, "sell_type": 9}])");
     const Item& loaded = Tables().dispatchVehicleDic.at(4);
     EXPECT_EQ(Item::GetDispatchItemType(&loaded), eDispatchItem::vehicle);
     EXPECT_EQ(static_cast<int>(loaded.GetSellType()), 9);  // an unknown kind passes through
@@ -266,7 +252,7 @@ constexpr std::string_view kSeasons = R"([
 ])";
 
 TEST_F(MissionTrainingTables, OpenSeasonPassSeasonCountsBothEndsAndTheFirstInTheFileWins) {
-    Load(&TableManager::Load_season_pass_season, "season_pass_season.json", kSeasons);
+    Load("season_pass_season.json", kSeasons);
     const std::vector<std::pair<const char*, int>> cases = {
         {"2024-05-25 12:00:00", 10},  // two open: the first in the file
         {"2024-05-01 00:00:00", 10},  // its start
@@ -325,7 +311,7 @@ constexpr std::string_view kCards = R"([
 ])";
 
 TEST_F(MissionTrainingTables, CardStatusTruncatesEachProductInSinglePrecision) {
-    Load(&TableManager::Load_skill_card, "skill_card.json", kCards);
+    Load("skill_card.json", kCards);
     struct Case {
         int attribute, id, level, expected;
     };
@@ -344,12 +330,12 @@ TEST_F(MissionTrainingTables, CardStatusTruncatesEachProductInSinglePrecision) {
 }
 
 TEST_F(MissionTrainingTables, CardLevelAndFormulaRowsMatchTheCardsGrade) {
-    Load(&TableManager::Load_skill_card, "skill_card.json", kCards);
-    Load(&TableManager::Load_skill_card_level, "skill_card_level.json",
+    Load("skill_card.json", kCards);
+    Load("skill_card_level.json",
          R"([{"id": 1, "grade": 2, "level": 2}, {"id": 2, "grade": 1, "level": 2, "cost": 10},
              {"id": 3, "grade": 1, "level": 3, "cost": 20},
              {"id": 4, "grade": 1, "level": 3, "cost": 99}])");
-    Load(&TableManager::Load_skill_card_formula, "skill_card_formula.json",
+    Load("skill_card_formula.json",
          R"([{"id": 1, "grade": 2, "require_cnt": 3}, {"id": 2, "grade": 1, "require_cnt": 4},
              {"id": 3, "grade": 1, "require_cnt": 3, "prob_rate": 50}])");
 
@@ -374,10 +360,10 @@ TEST_F(MissionTrainingTables, CardLevelAndFormulaRowsMatchTheCardsGrade) {
 }
 
 TEST_F(MissionTrainingTables, CardSlotStepsAndMaxLevels) {
-    Load(&TableManager::Load_card_slot_table, "card_slot_table.json", "[]");
+    Load("card_slot_table.json", "[]");
     EXPECT_EQ(Tables().GetCardSlotMaxStep(), 0);
 
-    Load(&TableManager::Load_card_slot_table, "card_slot_table.json",
+    Load("card_slot_table.json",
          R"([{"id": 1, "step": 1, "slot_cnt": 5}, {"id": 2, "step": 3, "slot_cnt": 15},
              {"id": 3, "step": 2, "slot_cnt": 10}, {"id": 4, "step": 2, "slot_cnt": 99}])");
     EXPECT_EQ(Tables().GetCardSlotMaxStep(), 3);
@@ -387,15 +373,14 @@ TEST_F(MissionTrainingTables, CardSlotStepsAndMaxLevels) {
     EXPECT_EQ(Tables().GetCardSlotData(4), nullptr);
     EXPECT_TRUE(Logged("[TableManager] can not found slot step : 4"));
 
-    Load(&TableManager::Load_skill_card_max_level, "skill_card_max_level.json",
-         R"([{"id": 1, "grade": 2, "max_level": 20}])");
+    Load("skill_card_max_level.json", R"([{"id": 1, "grade": 2, "max_level": 20}])");
     EXPECT_EQ(Tables().GetSkillCardMaxLevel(2), 20);
     EXPECT_EQ(Tables().GetSkillCardMaxLevel(1), 0);
 }
 
 TEST_F(MissionTrainingTables, SellingPriceOfAnOwnedCard) {
-    Load(&TableManager::Load_skill_card, "skill_card.json", kCards);
-    Load(&TableManager::Load_card_cost, "card_cost.json",
+    Load("skill_card.json", kCards);
+    Load("card_cost.json",
          R"([{"id": 1, "grade": 2, "level": 1, "price_type": 1, "selling_price": 5},
              {"id": 2, "grade": 1, "level": 3, "price_type": 2, "selling_price": 300},
              {"id": 3, "grade": 1, "level": 3, "price_type": 1, "selling_price": 1}])");

@@ -23,20 +23,18 @@ public:
 
 class NamedTables : public TablesTest {
 protected:
-    using Loader = engine::Routine (TableManager::*)(std::string);
-
-    void Load(Loader loader, const std::string& fileName, std::string_view text) {
+    void Load(const std::string& fileName, std::string_view text) {
         WriteTable(fileName, text);
-        RunToEnd((Tables().*loader)(fileName));
+        RunToEnd(Tables().MakeLoader(fileName));
     }
 
     // A table of the sample content, stored and loaded as the download and the pass would.
-    void LoadSample(Loader loader, const std::string& group, const std::string& fileName) {
+    void LoadSample(const std::string& group, const std::string& fileName) {
         const fs::path path =
             fs::path(RUNWAY_CONTENT_DIR) / "Tables" / group / (group + "_data") / fileName;
         const std::string text = ReadBytes(path);
         ASSERT_FALSE(text.empty()) << path;
-        Load(loader, fileName, text);
+        Load(fileName, text);
     }
 };
 
@@ -47,23 +45,21 @@ protected:
         NamedTables::SetUp();
         GameManager::Instance().language = eLanguageType::EN;
         engine::GameObject::Create("Scene")->AddComponent<LobbyScene>()->Enter();
-        LoadSample(&TableManager::Load_language_data, "language", "language_data.json");
-        LoadSample(&TableManager::Load_brand_client, "client", "brand_client.json");
-        LoadSample(&TableManager::Load_chapter, "static", "chapter.json");
-        LoadSample(&TableManager::Load_stage, "static", "stage.json");
-        LoadSample(&TableManager::Load_wear_table, "static", "wear_table.json");
-        LoadSample(&TableManager::Load_set_table, "static", "set_table.json");
-        LoadSample(&TableManager::Load_set_reward_table, "static", "set_reward_table.json");
-        LoadSample(&TableManager::Load_dressroom_type_data, "client", "dressroom_type_data.json");
-        LoadSample(&TableManager::Load_dressroom_category_data, "client",
-                   "dressroom_category_data.json");
-        LoadSample(&TableManager::Load_dressroom_subcategory_data, "client",
-                   "dressroom_subcategory_data.json");
-        LoadSample(&TableManager::Load_daily_mission, "static", "daily_mission.json");
-        LoadSample(&TableManager::Load_season_pass_quest, "static", "season_pass_quest.json");
-        LoadSample(&TableManager::Load_skill_card, "static", "skill_card.json");
-        LoadSample(&TableManager::Load_dispatch_vehicle, "static", "dispatch_vehicle.json");
-        LoadSample(&TableManager::Load_dispatch_teammate, "static", "dispatch_teammate.json");
+        LoadSample("language", "language_data.json");
+        LoadSample("client", "brand_client.json");
+        LoadSample("static", "chapter.json");
+        LoadSample("static", "stage.json");
+        LoadSample("static", "wear_table.json");
+        LoadSample("static", "set_table.json");
+        LoadSample("static", "set_reward_table.json");
+        LoadSample("client", "dressroom_type_data.json");
+        LoadSample("client", "dressroom_category_data.json");
+        LoadSample("client", "dressroom_subcategory_data.json");
+        LoadSample("static", "daily_mission.json");
+        LoadSample("static", "season_pass_quest.json");
+        LoadSample("static", "skill_card.json");
+        LoadSample("static", "dispatch_vehicle.json");
+        LoadSample("static", "dispatch_teammate.json");
         ASSERT_EQ(ErrorCount(), 0u);
         lines.clear();
     }
@@ -193,25 +189,24 @@ TEST_F(NamedTexts, WearTypesTakeTheDeepestDressRoomNode) {
 using NamedLoaders = NamedTables;
 
 TEST_F(NamedLoaders, ChaptersSkipTheTheatreAndStagesKeepTheFirstOfARepeat) {
-    Load(&TableManager::Load_chapter, "chapter.json",
+    Load("chapter.json",
          R"([{"id": 101, "chapter_num": 1, "require_heart": "5"}, {"id": 700000},
              {"id": 102, "chapter_num": 2}])");
     ASSERT_EQ(Tables().chapterDataDic.size(), 2u);
     EXPECT_FALSE(Tables().chapterDataDic.contains(TableManager::THEATRE_CHAPTER_ID));
     EXPECT_EQ(Tables().chapterDataDic.at(101).GetRequireHeart(), 5);  // text reads as a number
 
-    Load(&TableManager::Load_stage, "stage.json",
-         R"([{"id": 1, "stage_num": 3}, {"id": 1, "stage_num": 4}, {"id": 2}])");
+    Load("stage.json", R"([{"id": 1, "stage_num": 3}, {"id": 1, "stage_num": 4}, {"id": 2}])");
     EXPECT_EQ(Tables().stageDataDic.size(), 2u);
     EXPECT_EQ(Tables().stageDataDic.at(1).stage_num, 3);
     EXPECT_TRUE(Logged("[TableManager] stage.json has same key : 1"));
 
-    Load(&TableManager::Load_stage, "stage.json", "[]");
+    Load("stage.json", "[]");
     EXPECT_TRUE(Tables().stageDataDic.empty());
 }
 
 TEST_F(NamedLoaders, WearTableBuildsIndexesThatOutliveAReload) {
-    Load(&TableManager::Load_wear_table, "wear_table.json", R"([
+    Load("wear_table.json", R"([
         {"id": 1, "brand_id": 7, "type_id": 2, "type": 1, "category": 11},
         {"id": 2, "brand_id": 8, "type_id": 3, "type": 1, "category": 12},
         {"id": 3, "brand_id": 7, "type_id": 2, "type": 1, "category": 99},
@@ -230,8 +225,7 @@ TEST_F(NamedLoaders, WearTableBuildsIndexesThatOutliveAReload) {
     EXPECT_EQ(tables.wearTypeIdDataDic.at(2).category, 11);  // the first wear of the type
     EXPECT_EQ(tables.wearTypeIdDataDic.at(5).sub_category, 111);
 
-    Load(&TableManager::Load_wear_table, "wear_table.json",
-         R"([{"id": 9, "brand_id": 7, "type_id": 2, "category": 50}])");
+    Load("wear_table.json", R"([{"id": 9, "brand_id": 7, "type_id": 2, "category": 50}])");
     EXPECT_EQ(tables.wearDataDic.size(), 1u);
     EXPECT_EQ(tables.brandLastUpdatedWearIdxDic.at(7), 0);
     EXPECT_EQ(tables.brandLastUpdatedWearIdxDic.at(8), 1);  // kept from the first load
@@ -240,7 +234,7 @@ TEST_F(NamedLoaders, WearTableBuildsIndexesThatOutliveAReload) {
 }
 
 TEST_F(NamedLoaders, SetRewardsGroupTheirRowsAndTheFirstSetOfAWearWins) {
-    Load(&TableManager::Load_set_reward_table, "set_reward_table.json",
+    Load("set_reward_table.json",
          R"([{"id": 1, "set_reward_id": 9000012, "wear_id": 501},
              {"id": 2, "set_reward_id": 9000013, "wear_id": 501},
              {"id": 3, "set_reward_id": 9000012, "wear_id": 502}])");
@@ -251,63 +245,62 @@ TEST_F(NamedLoaders, SetRewardsGroupTheirRowsAndTheFirstSetOfAWearWins) {
     EXPECT_EQ(tables.setRewardDataDic.at(9000012)[1].id, 3);
     EXPECT_EQ(tables.setRewardDataDic.at(9000013).front().GetSetID(), 13);
 
-    Load(&TableManager::Load_set_table, "set_table.json",
-         R"({"id": 12, "top": 501, "leg_deck": 503, "skin": 7})");
+    Load("set_table.json", R"({"id": 12, "top": 501, "leg_deck": 503, "skin": 7})");
     ASSERT_EQ(tables.wearSetDataDic.size(), 1u);  // one object is one row
     EXPECT_EQ(tables.wearSetDataDic.at(12).leg_deck, 503);
     EXPECT_EQ(tables.wearSetDataDic.at(12).skin, 7);
 }
 
 TEST_F(NamedLoaders, DressRoomRowsListTheirNonZeroReversions) {
-    Load(&TableManager::Load_dressroom_type_data, "dressroom_type_data.json",
+    Load("dressroom_type_data.json",
          R"([{"id": 1, "reversion_id_03": 7, "language_id": "t"},
              {"id": 2, "reversion_id_01": 4, "reversion_id_10": "9", "reversion_id_list": [1]}])");
     EXPECT_EQ(Tables().typeDataDic.at(1).reversion_id_list, (std::vector<int>{7}));
     EXPECT_EQ(Tables().typeDataDic.at(2).reversion_id_list, (std::vector<int>{4, 9}));
 
-    Load(&TableManager::Load_dressroom_category_data, "dressroom_category_data.json",
+    Load("dressroom_category_data.json",
          R"([{"id": 11, "type_id": 1, "reversion_id_02": 3, "reversion_id_05": 8}])");
     EXPECT_EQ(Tables().categoryDataDic.at(11).reversion_id_list, (std::vector<int>{3, 8}));
     EXPECT_EQ(Tables().categoryDataDic.at(11).type_id, 1);
 
-    Load(&TableManager::Load_dressroom_subcategory_data, "dressroom_subcategory_data.json",
+    Load("dressroom_subcategory_data.json",
          R"([{"id": 111, "category_id": 11, "icon_image": "i"}])");
     EXPECT_EQ(Tables().subCategoryDataDic.at(111).icon_image, "i");
 }
 
 TEST_F(NamedLoaders, MissionCardAndDispatchRowsReadEveryField) {
-    Load(&TableManager::Load_daily_mission, "daily_mission.json",
+    Load("daily_mission.json",
          R"([{"id": 1, "clear_cnt": "5", "type": 3, "group": 2, "clear_point": 10}])");
     EXPECT_EQ(Tables().dailyMissionDic.at(1).clear_cnt, 5);
     EXPECT_EQ(Tables().dailyMissionDic.at(1).group, 2);
 
-    Load(&TableManager::Load_season_pass_quest, "season_pass_quest.json",
+    Load("season_pass_quest.json",
          R"([{"id": 4, "season_id": 1, "belong_pass_level": 3, "mission_type": 2,
               "required_cnt": 10}])");
     EXPECT_EQ(Tables().seasonPassQuestDataDic.at(4).belong_pass_level, 3);
     EXPECT_EQ(Tables().seasonPassQuestDataDic.at(4).required_cnt, 10);
 
     Load(
-        &TableManager::Load_skill_card, "skill_card.json",
+        "skill_card.json",
         R"([{"id": 8, "main_status_type": 7, "main_status_value": 1.5, "opp_status_level": "0.25"}])");
     EXPECT_EQ(Tables().skillCardDataDic.at(8).main_status_value, 1.5f);
     EXPECT_EQ(Tables().skillCardDataDic.at(8).opp_status_level, 0.25f);
 
-    Load(&TableManager::Load_dispatch_vehicle, "dispatch_vehicle.json",
+    Load("dispatch_vehicle.json",
          R"([{"id": 4, "sell_type": 2, "price": 30, "max_slot_cnt": 2, "time_rank": 3}])");
     const auto& vehicle = Tables().dispatchVehicleDic.at(4);
     EXPECT_EQ(vehicle.sellType(), TableManager::DispatchItem::eSellType::vip);  // the base's
     EXPECT_EQ(vehicle.price, 30);
     EXPECT_EQ(vehicle.max_slot_cnt, 2);
 
-    Load(&TableManager::Load_dispatch_teammate, "dispatch_teammate.json",
+    Load("dispatch_teammate.json",
          R"([{"id": 1, "stage_id": 10101, "coin_rank": 2, "stamp_rank": 5}])");
     EXPECT_EQ(Tables().dispatchTeammateDic.at(1).stage_id, 10101);
     EXPECT_EQ(Tables().dispatchTeammateDic.at(1).stamp_rank, 5);
     EXPECT_EQ(ErrorCount(), 0u);
 
     std::filesystem::remove(folder / "Table" / "dispatch_teammate.json");
-    RunToEnd(Tables().Load_dispatch_teammate("dispatch_teammate.json"));
+    RunToEnd(Tables().MakeLoader("dispatch_teammate.json"));
     EXPECT_TRUE(Tables().dispatchTeammateDic.empty());
 }
 

@@ -16,7 +16,7 @@ using Notices = TablesTest;
 TEST_F(Notices, FirstLoadMarksEveryNoticeAndLaterLoadsKeepThePlayersChoices) {
     WriteTable("notice.json", R"([{"id": 5, "show_sequence": 3}, {"id": 9, "show_sequence": 1},
                                   {"id": 7, "show_sequence": 2}])");
-    RunToEnd(Tables().Load_notice("notice.json"));
+    RunToEnd(Tables().MakeLoader("notice.json"));
 
     std::vector<int> order;
     for (const auto& notice : Tables().noticeDataList) {
@@ -30,14 +30,14 @@ TEST_F(Notices, FirstLoadMarksEveryNoticeAndLaterLoadsKeepThePlayersChoices) {
     // The player ticks "do not show" on notice 5; a later load brings notice 11.
     engine::Settings::SetInt("Notice5", 0);
     WriteTable("notice.json", R"([{"id": 5, "show_sequence": 1}, {"id": 11, "show_sequence": 2}])");
-    RunToEnd(Tables().Load_notice("notice.json"));
+    RunToEnd(Tables().MakeLoader("notice.json"));
     EXPECT_EQ(Tables().noticeDataList.size(), 2u);
     EXPECT_EQ(engine::Settings::GetInt("Notice5", -1), 0);
     EXPECT_FALSE(engine::Settings::HasKey("Notice11"));
 }
 
 TEST_F(Notices, MissingFileStillEndsTheFirstLoad) {
-    RunToEnd(Tables().Load_notice("notice.json"));
+    RunToEnd(Tables().MakeLoader("notice.json"));
     EXPECT_TRUE(Tables().noticeDataList.empty());
     EXPECT_EQ(engine::Settings::GetInt("NOTICEINIT", 1), 0);
 }
@@ -139,7 +139,7 @@ TEST_F(TablesTest, ConstantsLoadAppendsOneRowPerFrameThenMaps) {
         {"id": 2, "name": "max_like_cnt", "value": "10", "realtype": "int"},
         {"id": 3, "name": "main_popup_url", "value": "0", "realtype": "string"}
     ])");
-    const int frames = RunToEnd(Tables().Load_constlist("constlist.json"));
+    const int frames = RunToEnd(Tables().MakeLoader("constlist.json"));
     EXPECT_EQ(frames, 4);  // three rows, then the frame after the mapping
     EXPECT_EQ(CommonConstants::max_post_cnt, 30);
     EXPECT_EQ(CommonConstants::max_like_cnt, 10);
@@ -147,7 +147,7 @@ TEST_F(TablesTest, ConstantsLoadAppendsOneRowPerFrameThenMaps) {
 
     // A missing file maps nothing and keeps what the last load set.
     std::filesystem::remove(folder / "Table" / "constlist.json");
-    RunToEnd(Tables().Load_constlist("constlist.json"));
+    RunToEnd(Tables().MakeLoader("constlist.json"));
     EXPECT_EQ(CommonConstants::max_like_cnt, 10);
 }
 

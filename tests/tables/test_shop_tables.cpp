@@ -75,7 +75,7 @@ TEST_F(ShopTablesTest, ProductMapReadsDisplayDatesAndKeepsUnreadableOnes) {
          "display_end_date": "2024-04-01 00:00:00"},
         {"id": 2, "display_start_date": "soon", "display_end_date": ""}
     ])");
-    RunToEnd(Tables().Load_product_map("product_map.json"));
+    RunToEnd(Tables().MakeLoader("product_map.json"));
 
     const auto& products = Tables().productMapDataDic;
     ASSERT_EQ(products.size(), 2u);
@@ -100,7 +100,7 @@ TEST_F(ShopTablesTest, ShopEventSeasonsPlayStrictlyBetweenTheirDates) {
         {"id": 1, "start_date": "2024-05-01 10:00:00", "end_date": "2024-05-08 10:00:00"},
         {"id": 2, "start_date": "2024-05-01 10:00:00", "end_date": "never"}
     ])");
-    RunToEnd(Tables().Load_shop_event_duration("shop_event_duration.json"));
+    RunToEnd(Tables().MakeLoader("shop_event_duration.json"));
     const auto& seasons = Tables().shopEventDurationDataList;
     ASSERT_EQ(seasons.size(), 2u);
     EXPECT_EQ(seasons[0].start_datetime, At("2024-05-01 10:00:00"));
@@ -120,7 +120,7 @@ TEST_F(ShopTablesTest, NormalShopKeepsTheFirstRowOfAProduct) {
         {"id": 2, "exhibit_type": 1, "product_id": 77, "amount": 20},
         {"id": 3, "exhibit_type": 2, "product_id": 78, "amount": 30}
     ])");
-    RunToEnd(Tables().Load_shop("shop.json"));
+    RunToEnd(Tables().MakeLoader("shop.json"));
 
     EXPECT_EQ(Keys(Tables().shopDataDic), (std::vector<int>{1, 2, 3}));
     ASSERT_EQ(Keys(Tables().normalShopDataDic), (std::vector<int>{77}));
@@ -129,7 +129,7 @@ TEST_F(ShopTablesTest, NormalShopKeepsTheFirstRowOfAProduct) {
 
     // A second load replaces both containers rather than adding to them.
     WriteTable("shop.json", R"([{"id": 5, "exhibit_type": 1, "product_id": 80}])");
-    RunToEnd(Tables().Load_shop("shop.json"));
+    RunToEnd(Tables().MakeLoader("shop.json"));
     EXPECT_EQ(Keys(Tables().shopDataDic), (std::vector<int>{5}));
     EXPECT_EQ(Keys(Tables().normalShopDataDic), (std::vector<int>{80}));
 }
@@ -137,11 +137,11 @@ TEST_F(ShopTablesTest, NormalShopKeepsTheFirstRowOfAProduct) {
 TEST_F(ShopTablesTest, PersonalShopTakesOneFramePerRowAndOneMore) {
     WriteTable("personal_shop.json", R"([{"id": 1, "type": 1}, {"id": 2, "type": 3},
                                          {"id": 3, "type": 2}])");
-    EXPECT_EQ(RunToEnd(Tables().Load_personal_shop("personal_shop.json")), 4);
+    EXPECT_EQ(RunToEnd(Tables().MakeLoader("personal_shop.json")), 4);
     EXPECT_EQ(Keys(Tables().personalShopClientDIc), (std::vector<int>{1, 2, 3}));
 
     WriteTable("personal_shop.json", "[]");
-    EXPECT_EQ(RunToEnd(Tables().Load_personal_shop("personal_shop.json")), 1);
+    EXPECT_EQ(RunToEnd(Tables().MakeLoader("personal_shop.json")), 1);
     EXPECT_TRUE(Tables().personalShopClientDIc.empty());
 }
 
@@ -153,7 +153,7 @@ TEST_F(ShopTablesTest, ProbabilityNoticeIsListedAndNestedByMachineKindAndGroup) 
         {"id": 4, "vending_id": 10, "type": 2, "group_id": 100, "reward_name": "d"},
         {"id": 3, "vending_id": 10, "type": 1, "group_id": 100, "reward_name": "e"}
     ])");
-    RunToEnd(Tables().Load_vending_prob_notice("vending_prob_notice.json"));
+    RunToEnd(Tables().MakeLoader("vending_prob_notice.json"));
 
     std::vector<std::string> listed;
     for (const auto& row : Tables().vendingProbNoticeList) {
@@ -179,8 +179,8 @@ TEST_F(ShopTablesTest, DiaryLayoutsTakeTheirCountedSteps) {
         {"layout_id": 3, "page_step_count": 0, "step_1": 101}
     ])");
     // Loaded twice: the lists are built afresh, never doubled.
-    RunToEnd(Tables().Load_diary_page_layout_client("diary_page_layout_client.json"));
-    RunToEnd(Tables().Load_diary_page_layout_client("diary_page_layout_client.json"));
+    RunToEnd(Tables().MakeLoader("diary_page_layout_client.json"));
+    RunToEnd(Tables().MakeLoader("diary_page_layout_client.json"));
 
     const auto& layouts = Tables().diaryPageLayoutDic;
     EXPECT_EQ(layouts.at(1).pageDataIDList, (std::vector<int>{101, 0, 103}));
@@ -197,8 +197,8 @@ TEST_F(ShopTablesTest, DiaryPageAnswersSkipMissingTextButKeepEmptyText) {
         {"id": 3, "answer_count": 3, "answer_1": "a", "answer_3": "c"},
         {"id": 4, "answer_count": 20, "answer_1": "a", "answer_16": "p"}
     ])");
-    RunToEnd(Tables().Load_diary_page_data_client("diary_page_data_client.json"));
-    RunToEnd(Tables().Load_diary_page_data_client("diary_page_data_client.json"));
+    RunToEnd(Tables().MakeLoader("diary_page_data_client.json"));
+    RunToEnd(Tables().MakeLoader("diary_page_data_client.json"));
 
     const auto& pages = Tables().diaryPageDataDic;
     using Answers = std::vector<std::string>;

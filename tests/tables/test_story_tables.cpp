@@ -18,13 +18,10 @@ namespace {
 using WearList = std::vector<std::pair<eWearType, int>>;
 
 class StoryTablesTest : public TablesTest {
-public:
-    using Loader = engine::Routine (TableManager::*)(std::string);
-
 protected:
-    int Load(Loader loader, const std::string& fileName, std::string_view text) {
+    int Load(const std::string& fileName, std::string_view text) {
         WriteTable(fileName, text);
-        return RunToEnd((Tables().*loader)(fileName));
+        return RunToEnd(Tables().MakeLoader(fileName));
     }
 
     static DateTime At(const char* text) { return *DateTime::ParseExact(text); }
@@ -51,7 +48,7 @@ protected:
 // ---- chapters and stages ----
 
 TEST_F(StoryTablesTest, StagesGroupByChapterSortedAndRegroupAfterAReload) {
-    Load(&TableManager::Load_stage, "stage.json", R"([
+    Load("stage.json", R"([
         {"id": 13, "chapter_id": 101, "stage_num": 3, "stage_type": 1},
         {"id": 11, "chapter_id": 101, "stage_num": 1, "stage_type": 1},
         {"id": 21, "chapter_id": 101, "stage_num": 1, "stage_type": 2},
@@ -66,14 +63,13 @@ TEST_F(StoryTablesTest, StagesGroupByChapterSortedAndRegroupAfterAReload) {
     EXPECT_EQ(tables.subStageDataDic().at(101).front().id, 21);
     EXPECT_EQ(tables.subStageDataDic().at(102).front().id, 31);
 
-    Load(&TableManager::Load_stage, "stage.json",
-         R"([{"id": 41, "chapter_id": 201, "stage_num": 1, "stage_type": 2}])");
+    Load("stage.json", R"([{"id": 41, "chapter_id": 201, "stage_num": 1, "stage_type": 2}])");
     EXPECT_EQ(Keys(tables.subStageDataDic()), std::vector<int>({201}));
     EXPECT_TRUE(tables.normalStageDataDic().empty());
 }
 
 TEST_F(StoryTablesTest, BonusSoulsGroupByStageInFileOrderAndRegroupAfterAReload) {
-    Load(&TableManager::Load_stage_bonus_soul, "stage_bonus_soul.json", R"([
+    Load("stage_bonus_soul.json", R"([
         {"id": 1, "stage_id": 10, "play_cnt": 5},
         {"id": 2, "stage_id": 20, "play_cnt": 1},
         {"id": 3, "stage_id": 10, "play_cnt": 2}
@@ -84,15 +80,14 @@ TEST_F(StoryTablesTest, BonusSoulsGroupByStageInFileOrderAndRegroupAfterAReload)
     EXPECT_EQ(grouped.at(10)[0].id, 1);
     EXPECT_EQ(grouped.at(10)[1].id, 3);
 
-    Load(&TableManager::Load_stage_bonus_soul, "stage_bonus_soul.json",
-         R"([{"id": 9, "stage_id": 30}])");
+    Load("stage_bonus_soul.json", R"([{"id": 9, "stage_id": 30}])");
     EXPECT_EQ(Keys(Tables().StageBonusSoulDataDic()), std::vector<int>({30}));
 }
 
 TEST_F(StoryTablesTest, StageHintListsTheSlotsInWearTypeOrderZerosIncluded) {
     // Each slot holds its own wear type number, so the list must read 1 to 28 whatever the
     // file's column order.
-    Load(&TableManager::Load_stage_hint, "stage_hint.json", R"([
+    Load("stage_hint.json", R"([
         {"id": 1, "stage_id": 500, "hair": 1, "top": 2, "bottom": 3, "one_piece": 4, "outer": 5,
          "socks_foot": 6, "socks_leg": 7, "shoes": 8, "makeup": 9, "hat": 10, "hairpin": 11,
          "earings": 12, "necklace": 15, "bracelet_left": 17, "bracelet_right": 18, "gloves": 19,
@@ -115,7 +110,7 @@ TEST_F(StoryTablesTest, StageHintListsTheSlotsInWearTypeOrderZerosIncluded) {
 }
 
 TEST_F(StoryTablesTest, NumericAnimationIdsBecomeWholeNumbers) {
-    Load(&TableManager::Load_stage_story_f_data, "stage_story_f_data.json", R"([
+    Load("stage_story_f_data.json", R"([
         {"id": 1, "animation_id": "12.0"},
         {"id": 2, "animation_id": "07"},
         {"id": 3, "animation_id": "idle"},
@@ -134,7 +129,7 @@ TEST_F(StoryTablesTest, NumericAnimationIdsBecomeWholeNumbers) {
     EXPECT_EQ(ErrorCount(), 1u);
 
     // The back script takes the same step.
-    Load(&TableManager::Load_stage_story_b_data, "stage_story_b_data.json",
+    Load("stage_story_b_data.json",
          R"([{"id": 8, "animation_id": "3.0", "script_language_id": "story_b_8"}])");
     EXPECT_EQ(Tables().storyBackDataDic.at(8).animation_id, "3");
     EXPECT_EQ(Tables().storyBackDataDic.at(8).script_language_id, "story_b_8");
@@ -168,7 +163,7 @@ TEST_F(StoryTablesTest, HighestChapterComesFromThePackageKindNames) {
 // ---- event journeys ----
 
 TEST_F(StoryTablesTest, ExchangeShopKeepsRowsOpenAtTheServerTimeBothEndsIncluded) {
-    Load(&TableManager::Load_event_journey_exchange, "event_journey_exchange.json", R"([
+    Load("event_journey_exchange.json", R"([
         {"id": 1, "start_date": "2024-06-01 00:00:00", "end_date": "2024-06-10 12:00:00"},
         {"id": 2, "start_date": "2024-06-01 00:00:00", "end_date": "2024-06-10 11:59:59"},
         {"id": 3, "start_date": "2024-06-10 12:00:00", "end_date": "2024-06-20 00:00:00"},
@@ -209,7 +204,7 @@ TEST_F(StoryTablesTest, JourneySeasonIsOpenOnlyStrictlyBetweenItsDates) {
 }
 
 TEST_F(StoryTablesTest, JourneyOfAnExchangeIsTheFirstInFileOrder) {
-    Load(&TableManager::Load_event_journey, "event_journey.json", R"([
+    Load("event_journey.json", R"([
         {"id": 9, "exchange_id": 1},
         {"id": 3, "exchange_id": 7},
         {"id": 5, "exchange_id": 7}
@@ -224,7 +219,7 @@ TEST_F(StoryTablesTest, JourneyOfAnExchangeIsTheFirstInFileOrder) {
 // ---- menus and downloads ----
 
 TEST_F(StoryTablesTest, BottomMenuTabsAndFirstEntriesOneRowPerFrame) {
-    const int frames = Load(&TableManager::Load_bottom_menu, "bottom_menu.json", R"([
+    const int frames = Load("bottom_menu.json", R"([
         {"id": 1, "category": 1, "category_sub": 0, "contents_type": 50},
         {"id": 2, "category": 1, "category_sub": 3, "contents_type": 10, "menu_lock": true},
         {"id": 3, "category": 1, "category_sub": 3, "contents_type": 11},
@@ -245,13 +240,13 @@ TEST_F(StoryTablesTest, BottomMenuTabsAndFirstEntriesOneRowPerFrame) {
     EXPECT_TRUE(Logged("[TableManager] bottom_menu.json has same key : 0"));
     EXPECT_TRUE(Logged("[TableManager] bottom_menu.json has same key : 10"));
 
-    EXPECT_EQ(Load(&TableManager::Load_bottom_menu, "bottom_menu.json", "[]"), 1);
+    EXPECT_EQ(Load("bottom_menu.json", "[]"), 1);
     EXPECT_TRUE(tables.bottomMenuDic.empty());
     EXPECT_TRUE(tables.bottomMenuDic_Contents.empty());
 }
 
 TEST_F(StoryTablesTest, ItemLinksLoadOneRowPerFrame) {
-    const int frames = Load(&TableManager::Load_item_link, "item_link.json", R"([
+    const int frames = Load("item_link.json", R"([
         {"id": 4, "item_id": 400, "link": "https://example.test/a"},
         {"id": 2, "item_id": 200, "link": "https://example.test/b"}
     ])");
@@ -261,7 +256,7 @@ TEST_F(StoryTablesTest, ItemLinksLoadOneRowPerFrame) {
 }
 
 TEST_F(StoryTablesTest, DownloadLooksGroupByChapterThenBrand) {
-    Load(&TableManager::Load_download_ui, "download_ui.json", R"([
+    Load("download_ui.json", R"([
         {"id": 1, "chapter_id": 1, "brand_id": 5, "skin": 90, "hair": 10},
         {"id": 2, "chapter_id": 1, "brand_id": 7},
         {"id": 3, "chapter_id": 1, "brand_id": 5},
@@ -283,7 +278,6 @@ TEST_F(StoryTablesTest, DownloadLooksGroupByChapterThenBrand) {
 
 struct PlainCase {
     const char* file;
-    StoryTablesTest::Loader loader;
     const char* text;
     std::function<std::vector<int>(const TableManager&)> keys;
     std::vector<int> expected;
@@ -311,11 +305,11 @@ class PlainStoryTables : public StoryTablesTest, public ::testing::WithParamInte
 
 TEST_P(PlainStoryTables, KeepRowsUnderTheirKeyInFileOrder) {
     const PlainCase& c = GetParam();
-    Load(c.loader, c.file, c.text);
+    Load(c.file, c.text);
     EXPECT_EQ(c.keys(Tables()), c.expected);
     EXPECT_EQ(ErrorCount(), 0u);
     // A reload replaces the rows rather than adding to them.
-    Load(c.loader, c.file, "[]");
+    Load(c.file, "[]");
     EXPECT_TRUE(c.keys(Tables()).empty());
 }
 
@@ -323,51 +317,42 @@ INSTANTIATE_TEST_SUITE_P(
     Files, PlainStoryTables,
     ::testing::Values(
         PlainCase{"chapter_clear.json",
-                  &TableManager::Load_chapter_clear,
                   R"([{"id": 3, "chapter_id": 101}, {"id": 1}, {"id": 3}])",
                   [](const TableManager& t) { return ListIds(t.chapterClearDataList); },
                   {3, 1, 3}},
         PlainCase{"stage_character_uidata.json",
-                  &TableManager::Load_stage_character_uidata,
                   R"([{"id": 1, "stage_id": 900}, {"id": 2, "stage_id": 800}])",
                   [](const TableManager& t) { return MapKeys(t.stageCharaDataDic); },
                   {900, 800}},
         PlainCase{
             "event_journey_exchange_client.json",
-            &TableManager::Load_event_journey_exchange_client,
             R"([{"exchange_group": 6, "bg_image": "bg6"}, {"exchange_group": 2}])",
             [](const TableManager& t) { return MapKeys(t.eventJourneyExchangeClientDataDic); },
             {6, 2}},
         PlainCase{
             "event_journey_category_client.json",
-            &TableManager::Load_event_journey_category_client,
             R"([{"exchange_group": 1, "exchange_category": 12},
                       {"exchange_group": 1, "exchange_category": 11}])",
             [](const TableManager& t) { return MapKeys(t.eventJourneyCategoryClientDataDic); },
             {12, 11}},
         PlainCase{"character_data.json",
-                  &TableManager::Load_character_data,
                   R"([{"id": 30, "character_prefab": "npc_30"}, {"id": 10}])",
                   [](const TableManager& t) { return MapKeys(t.npcDataDic); },
                   {30, 10}},
         PlainCase{"contents_limit.json",
-                  &TableManager::Load_contents_limit,
                   R"([{"id": 5, "contents_type": 5, "limit_type": 1, "limit_condition": 12},
                       {"id": 2, "contents_type": 2, "limit_type": 2}])",
                   [](const TableManager& t) { return MapKeys(t.contentsLimitDataDic); },
                   {5, 2}},
         PlainCase{"page_move_table.json",
-                  &TableManager::Load_page_move_table,
                   R"([{"id": 2, "currency_type": 1, "contents_id": 7}, {"id": 1}])",
                   [](const TableManager& t) { return ListIds(t.pageMoveDataList); },
                   {2, 1}},
         PlainCase{"loading_data.json",
-                  &TableManager::Load_loading_data,
                   R"([{"id": 8, "loading_image": "tip_8"}, {"id": 4}])",
                   [](const TableManager& t) { return MapKeys(t.loadingDataDic); },
                   {8, 4}},
         PlainCase{"download_reward.json",
-                  &TableManager::Load_download_reward,
                   R"([{"id": 7, "download_type": 1, "chapter_id": 2, "reward_id": 70}])",
                   [](const TableManager& t) { return MapKeys(t.downloadRewardDataDic); },
                   {7}}),

@@ -112,7 +112,7 @@ TEST_F(Download, SizeUnknownStillLeadsToTheDownload) {
 
     ASSERT_TRUE(DownloadAll());
     EXPECT_FALSE(Tables().catchedError);
-    RunToEnd(Tables().Load_constlist("constlist.json"));
+    RunToEnd(Tables().MakeLoader("constlist.json"));
     EXPECT_EQ(CommonConstants::max_like_cnt, 25);
     EXPECT_TRUE(StoredVersion("static").find("\"minor_version\":13") != std::string::npos);
 }

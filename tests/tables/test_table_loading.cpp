@@ -217,9 +217,18 @@ TEST_F(Loading, TablesFiledAheadComeOutAsTheirLoadersFileThem) {
     WriteTable("product_map.json",
                R"([{"id": 8, "display_start_date": "2026-01-02 03:04:05",
                     "display_end_date": "soon"}])");
+    // Filed by outer and inner key into lists, into maps (a repeat refused within its outer key
+    // only), and shaped before they are keyed.
+    WriteTable("tag_table.json", R"([{"id": 1, "type": 1, "target_id": 501, "tag_id": 7},
+                                     {"id": 2, "type": 2, "target_id": 9, "tag_id": 8},
+                                     {"id": 3, "type": 1, "target_id": 501, "tag_id": 9}])");
+    WriteTable("temple_force.json", R"([{"id": 1, "force_id": 3, "level": 1},
+                                        {"id": 2, "force_id": 4, "level": 1},
+                                        {"id": 3, "force_id": 3, "level": 1}])");
+    WriteTable("stage_story_f_data.json",
+               R"([{"id": 5, "animation_id": "12.0"}, {"id": 6, "animation_id": "wave"}])");
     Tables().AddUsedClientTable();
     RunToEnd(Tables().LoadTables());
-    EXPECT_FALSE(LoggedPart("read ahead into another container"));
     EXPECT_FALSE(LoggedPart("read ahead as rows of another record"));
 
     const TableManager& tables = Tables();
@@ -236,6 +245,18 @@ TEST_F(Loading, TablesFiledAheadComeOutAsTheirLoadersFileThem) {
     EXPECT_EQ(tables.productMapDataDic.at(8).display_start_datetime,
               DateTime::ParseTolerant("2026-01-02 03:04:05"));
     EXPECT_EQ(tables.productMapDataDic.at(8).display_end_datetime, DateTime::ParseTolerant("soon"));
+    ASSERT_EQ(tables.tagDataDic.size(), 2u);
+    const auto& wearTags = tables.tagDataDic.at(1).at(501);
+    ASSERT_EQ(wearTags.size(), 2u);
+    EXPECT_EQ(wearTags[0].tag_id, 7);
+    EXPECT_EQ(wearTags[1].tag_id, 9);
+    EXPECT_EQ(tables.tagDataDic.at(2).at(9).front().tag_id, 8);
+    ASSERT_EQ(tables.girlTempleForceDic.size(), 2u);
+    EXPECT_EQ(tables.girlTempleForceDic.at(3).at(1).id, 1);
+    EXPECT_EQ(tables.girlTempleForceDic.at(4).at(1).id, 2);
+    EXPECT_TRUE(Logged("[TableManager] temple_force.json has same key : 1"));
+    EXPECT_EQ(tables.storyDataDic.at(5).animation_id, "12");
+    EXPECT_EQ(tables.storyDataDic.at(6).animation_id, "wave");
 
     // The bottom menu's repeat is logged in its loader's frame, and the next file waits for its
     // three rows and the frame after them.
@@ -296,7 +317,7 @@ TEST_F(Loading, RepeatedDesignWearIdLeavesTheRowInTheFirstMapOnly) {
         {"id": 1, "design_id": 9001, "design_wear_id": 601},
         {"id": 2, "design_id": 9002, "design_wear_id": 601}
     ])");
-    RunToEnd(Tables().Load_craft_design("craft_design.json"));
+    RunToEnd(Tables().MakeLoader("craft_design.json"));
     EXPECT_EQ(Tables().wearCraftMaterialDic.size(), 2u);
     ASSERT_EQ(Tables().wearCraftMaterialResultDic.size(), 1u);
     EXPECT_EQ(Tables().wearCraftMaterialResultDic.at(601).design_id, 9001);
@@ -308,9 +329,9 @@ TEST_F(Loading, WearsUsedInMakingCollectTheirFlags) {
                                          {"id": 2, "wear_id": 0, "design_wear_id": 612}])");
     WriteTable("cloth_workshop.json", R"([{"id": 1, "wear_id": 504, "design_wear_id": 621},
                                            {"id": 2, "wear_id": 502, "design_wear_id": 622}])");
-    RunToEnd(Tables().Load_craft_design("craft_design.json"));
-    RunToEnd(Tables().Load_cloth_reform("cloth_reform.json"));
-    RunToEnd(Tables().Load_cloth_workshop("cloth_workshop.json"));
+    RunToEnd(Tables().MakeLoader("craft_design.json"));
+    RunToEnd(Tables().MakeLoader("cloth_reform.json"));
+    RunToEnd(Tables().MakeLoader("cloth_workshop.json"));
     Tables().InitReconstructedTable();
 
     const auto& used = Tables().usingMakingWearDic;
@@ -349,7 +370,7 @@ TEST_F(Loading, CoreRuntimeTablesFillTheirContainers) {
 
     // The club rules need a row: without one the last rules stay.
     WriteTable("club_table.json", "[]");
-    RunToEnd(Tables().Load_club_table("club_table.json"));
+    RunToEnd(Tables().MakeLoader("club_table.json"));
     EXPECT_EQ(Tables().clubData.member_max, 30);
     EXPECT_TRUE(LoggedPart("club_table.json has no row"));
 }

@@ -40,7 +40,7 @@ protected:
 
     void LoadLanguageTable(std::string_view text) {
         WriteTable("language_data.json", text);
-        RunToEnd(Tables().Load_language_data("language_data.json"));
+        RunToEnd(Tables().MakeLoader("language_data.json"));
     }
 
     // The sample content's text table, as the download stores it.
@@ -275,7 +275,7 @@ TEST_F(TextLookup, UnreadableTablesLeaveTheTableEmpty) {
     EXPECT_TRUE(Logged("[TableManager] language_data.json Parsing Error."));
 
     std::filesystem::remove(folder / "Table" / "language_data.json");
-    RunToEnd(Tables().Load_language_data("language_data.json"));
+    RunToEnd(Tables().MakeLoader("language_data.json"));
     EXPECT_TRUE(Logged("[TableManager] language_data.json file is not exist or empty."));
 }
 

@@ -22,13 +22,11 @@
 namespace tablestest {
 namespace {
 
-using Loader = engine::Routine (TableManager::*)(std::string);
-
 class WearTablesTest : public TablesTest {
 protected:
-    void Load(Loader loader, const std::string& fileName, std::string_view text) {
+    void Load(const std::string& fileName, std::string_view text) {
         WriteTable(fileName, text);
-        RunToEnd((Tables().*loader)(fileName));
+        RunToEnd(Tables().MakeLoader(fileName));
     }
 
     static DateTime At(std::string_view text) { return *DateTime::ParseExact(text); }
@@ -47,7 +45,6 @@ protected:
 
 struct PlainCase {
     const char* file;
-    Loader loader;
     const char* text;
     // The keys (or, for a list, the ids) in the order the container holds them, and one field of
     // the last row, as the table read them.
@@ -78,56 +75,48 @@ std::vector<std::int64_t> IdsOf(const std::vector<Row>& list) {
 TEST_F(WearTablesTest, PlainTablesKeepTheirRowsByKeyInFileOrder) {
     const std::vector<PlainCase> cases = {
         {"item_table.json",
-         &TableManager::Load_item_table,
          R"([{"id": 3001, "return_coin": 5, "type": 7}, {"id": 1001, "type": "19"}])",
          [](const TableManager& t) { return KeysOf(t.itemDataDic); },
          [](const TableManager& t) { return t.itemDataDic.at(1001).type; },
          {3001, 1001},
          19},
         {"level.json",
-         &TableManager::Load_level,
          R"([{"level": 2, "required_exp": 50, "total_exp": 60, "reward_id": 4}, {"level": 1}])",
          [](const TableManager& t) { return KeysOf(t.levelDataDic); },
          [](const TableManager& t) { return t.levelDataDic.at(2).total_exp; },
          {2, 1},
          60},
         {"myspace_lv.json",
-         &TableManager::Load_myspace_lv,
          R"([{"id": 7, "lv": 1, "prop_capacity_max": 100}, {"id": 8, "lv": 2, "max_cha": 3}])",
          [](const TableManager& t) { return KeysOf(t.myspaceLvDic); },
          [](const TableManager& t) { return t.myspaceLvDic.at(2).max_cha; },
          {1, 2},
          3},
         {"myspace_prop.json",
-         &TableManager::Load_myspace_prop,
          R"([{"id": 400000002, "cost": 4, "isslot": true}, {"id": 400000001, "cost": 9}])",
          [](const TableManager& t) { return KeysOf(t.myspacePropDic); },
          [](const TableManager& t) { return t.myspacePropDic.at(400000001).cost; },
          {400000002, 400000001},
          9},
         {"decoration_item.json",
-         &TableManager::Load_decoration_item,
          R"([{"deco_name": "frame_a", "id": 5, "sell_type": 2, "req_vip_level": 3}])",
          [](const TableManager& t) { return KeysOf(t.dressroomDecoDataDic); },
          [](const TableManager& t) { return t.dressroomDecoDataDic.at(5).req_vip_level; },
          {5},
          3},
         {"wish_list_table.json",
-         &TableManager::Load_wish_list_table,
          R"([{"id": 1, "open_level": 1}, {"id": 2, "open_level": 10, "open_cost": 200}])",
          [](const TableManager& t) { return KeysOf(t.wishListDataDic); },
          [](const TableManager& t) { return t.wishListDataDic.at(2).open_cost; },
          {1, 2},
          200},
         {"tutorial.json",
-         &TableManager::Load_tutorial,
          R"([{"id": 20, "tutorial_kind": 2}, {"id": 10, "tutorial_kind": 1}])",
          [](const TableManager& t) { return KeysOf(t.tutorialDataDic); },
          [](const TableManager& t) { return t.tutorialDataDic.at(10).tutorial_kind; },
          {20, 10},
          1},
         {"reward_package_table.json",
-         &TableManager::Load_reward_package_table,
          R"([{"id": 2, "package_id": 1, "reward_type": 8, "reward_value": 77},
              {"id": 1, "package_id": 1, "reward_type": 6, "reward_cnt": 1},
              {"id": 1, "package_id": 2}])",
@@ -136,7 +125,6 @@ TEST_F(WearTablesTest, PlainTablesKeepTheirRowsByKeyInFileOrder) {
          {2, 1, 1},
          2},
         {"tutorial_supply_table.json",
-         &TableManager::Load_tutorial_supply_table,
          R"([{"id": 3, "tutorial_id": 1, "cnt": 2}, {"id": 1, "tutorial_id": 4, "cnt": 5}])",
          [](const TableManager& t) { return IdsOf(t.tutorialSupplyDataList); },
          [](const TableManager& t) { return t.tutorialSupplyDataList.back().cnt; },
@@ -145,11 +133,11 @@ TEST_F(WearTablesTest, PlainTablesKeepTheirRowsByKeyInFileOrder) {
     };
     for (const PlainCase& c : cases) {
         SCOPED_TRACE(c.file);
-        Load(c.loader, c.file, c.text);
+        Load(c.file, c.text);
         EXPECT_EQ(c.keys(Tables()), c.expectedKeys);
         EXPECT_EQ(c.lastField(Tables()), c.expectedField);
         // A second load of the same file replaces the rows rather than adding to them.
-        Load(c.loader, c.file, c.text);
+        Load(c.file, c.text);
         EXPECT_EQ(c.keys(Tables()), c.expectedKeys);
     }
     EXPECT_EQ(Tables().rewardPackageList.front().GetRewardType(), eRewardType::ItemTicket);
@@ -160,7 +148,7 @@ TEST_F(WearTablesTest, PlainTablesKeepTheirRowsByKeyInFileOrder) {
 // ---- groupings built on first use ----
 
 TEST_F(WearTablesTest, TicketGroupsAreBuiltOnFirstUseAndRebuiltAfterAReload) {
-    Load(&TableManager::Load_wear_ticket_table, "wear_ticket_table.json",
+    Load("wear_ticket_table.json",
          R"([{"id": 1, "wear_ticket_id": 10, "wear_id": 501},
              {"id": 2, "wear_ticket_id": 20, "wear_id": 0},
              {"id": 3, "wear_ticket_id": 10, "wear_id": 502},
@@ -170,25 +158,24 @@ TEST_F(WearTablesTest, TicketGroupsAreBuiltOnFirstUseAndRebuiltAfterAReload) {
     EXPECT_EQ(wears.at(10), (std::vector<int>{501, 502}));
     EXPECT_TRUE(wears.at(20).empty());  // only "nothing" rows
 
-    Load(&TableManager::Load_wear_ticket_table, "wear_ticket_table.json",
-         R"([{"id": 1, "wear_ticket_id": 30, "wear_id": 601}])");
+    Load("wear_ticket_table.json", R"([{"id": 1, "wear_ticket_id": 30, "wear_id": 601}])");
     const auto& reloaded = Tables().wearTicketDataGroupByTicketID();
     EXPECT_EQ(Keys(reloaded), (std::vector<int>{30}));
     EXPECT_EQ(reloaded.at(30), (std::vector<int>{601}));
 
-    Load(&TableManager::Load_item_ticket_table, "item_ticket_table.json",
+    Load("item_ticket_table.json",
          R"([{"id": 1, "item_ticket_id": 5, "item_id": 0, "cnt": 1},
              {"id": 2, "item_ticket_id": 6, "item_id": 1001},
              {"id": 3, "item_ticket_id": 5, "item_id": 1002, "cnt": 3}])");
     const auto& items = Tables().itemTicketDataGroupByTicketID();
     ASSERT_EQ(items.at(5).size(), 2u);  // no row is skipped, item 0 included
     EXPECT_EQ(items.at(5)[1].cnt, 3);
-    Load(&TableManager::Load_item_ticket_table, "item_ticket_table.json", "[]");
+    Load("item_ticket_table.json", "[]");
     EXPECT_TRUE(Tables().itemTicketDataGroupByTicketID().empty());
 }
 
 TEST_F(WearTablesTest, PartsLocksAndVendingRewardsGroupByTheirOwnerInFileOrder) {
-    Load(&TableManager::Load_wear_parts_lock, "wear_parts_lock.json",
+    Load("wear_parts_lock.json",
          R"([{"id": 1, "wear_id": 501, "lock_parts": 2}, {"id": 2, "wear_id": 502, "lock_parts": 3},
              {"id": 3, "wear_id": 501, "lock_parts": 3}])");
     ASSERT_EQ(Tables().wearPartsLockList.size(), 3u);
@@ -196,11 +183,10 @@ TEST_F(WearTablesTest, PartsLocksAndVendingRewardsGroupByTheirOwnerInFileOrder) 
     ASSERT_EQ(locks.at(501).size(), 2u);
     EXPECT_EQ(locks.at(501)[1].id, 3);
 
-    Load(&TableManager::Load_wear_parts_lock, "wear_parts_lock.json",
-         R"([{"id": 9, "wear_id": 700, "lock_parts": 1}])");
+    Load("wear_parts_lock.json", R"([{"id": 9, "wear_id": 700, "lock_parts": 1}])");
     EXPECT_EQ(Keys(Tables().wearPartsLockDataDic()), (std::vector<int>{700}));
 
-    Load(&TableManager::Load_limited_item, "limited_item.json",
+    Load("limited_item.json",
          R"([{"id": 1, "vending_id": 3, "reward_type": 1, "reward_id": 501},
              {"id": 2, "vending_id": 4, "reward_id": 400000001},
              {"id": 3, "vending_id": 3, "reward_type": 1, "reward_id": 502}])");
@@ -213,15 +199,14 @@ TEST_F(WearTablesTest, PartsLocksAndVendingRewardsGroupByTheirOwnerInFileOrder) 
 // ---- release filters ----
 
 TEST_F(WearTablesTest, ReleaseFiltersDropWhatHasNotComeYet) {
-    Load(&TableManager::Load_wear_table, "wear_table.json",
+    Load("wear_table.json",
          R"([{"id": 1, "isuse": "2024-03-01 12:00:00"},
              {"id": 2, "isuse": "2024-03-01 12:00:01"},
              {"id": 3, "isuse": ""},
              {"id": 4, "isuse": "soon"},
              {"id": 5, "isuse": "2023-12-24"}])");
-    Load(&TableManager::Load_set_table, "set_table.json",
-         R"([{"id": 10, "top": 1}, {"id": 11, "top": 2}, {"id": 12, "top": 5}])");
-    Load(&TableManager::Load_wear_set_uidata, "wear_set_uidata.json",
+    Load("set_table.json", R"([{"id": 10, "top": 1}, {"id": 11, "top": 2}, {"id": 12, "top": 5}])");
+    Load("wear_set_uidata.json",
          R"([{"id": 11, "isuse": "2099-01-01 00:00:00"}, {"id": 12, "isuse": "2024-01-01"}])");
 
     // Set after the loads, whose frames move the clock on.
@@ -237,7 +222,7 @@ TEST_F(WearTablesTest, ReleaseFiltersDropWhatHasNotComeYet) {
     EXPECT_TRUE(Logged("[TableManager] wearSetDataDic.Count : 3"));
 
     // What was dropped comes back with the next load.
-    Load(&TableManager::Load_set_table, "set_table.json", R"([{"id": 10}, {"id": 11}])");
+    Load("set_table.json", R"([{"id": 10}, {"id": 11}])");
     EXPECT_EQ(Keys(Tables().wearSetDataDic), (std::vector<int>{10, 11}));
 }
 
@@ -252,11 +237,11 @@ struct WearTypeCase {
 };
 
 TEST_F(WearTablesTest, DressRoomNodesGiveTheWearTypeOfTheirFirstMatchingWear) {
-    Load(&TableManager::Load_dressroom_category_data, "dressroom_category_data.json",
+    Load("dressroom_category_data.json",
          R"([{"id": 11, "type_id": 1}, {"id": 12, "type_id": 1}, {"id": 13, "type_id": 0}])");
-    Load(&TableManager::Load_dressroom_subcategory_data, "dressroom_subcategory_data.json",
+    Load("dressroom_subcategory_data.json",
          R"([{"id": 111, "category_id": 11}, {"id": 121, "category_id": 12}])");
-    Load(&TableManager::Load_wear_table, "wear_table.json", R"([
+    Load("wear_table.json", R"([
         {"id": 1, "type_id": 2, "type": 1, "category": 11, "sub_category": 111},
         {"id": 2, "type_id": 5, "type": 1, "category": 11, "sub_category": 0},
         {"id": 3, "type_id": 3, "type": 1, "category": 11, "sub_category": 0},
@@ -297,7 +282,7 @@ TEST_F(WearTablesTest, HiddenItemTypesAreExactlyTheListedOnesAndUnknownItems) {
                 "},";
     }
     rows += R"({"id": 1099, "type": 99}])";
-    Load(&TableManager::Load_item_table, "item_table.json", rows);
+    Load("item_table.json", rows);
 
     const std::vector<int> hidden = {7, 8, 20, 22, 23, 24, 25, 26, 27, 28, 33, 35};
     for (int type = 0; type <= 40; ++type) {
@@ -364,8 +349,8 @@ TEST_F(WearTablesTest, NameSearchIgnoresCaseAndBlanksAndKeepsKnownIds) {
         {"wear_name_x", "Denim"},        // no id: 0, logged, not a wear
         {"set_name_13", "Summer"},
     };
-    Load(&TableManager::Load_wear_table, "wear_table.json", R"([{"id": 501}, {"id": 502}])");
-    Load(&TableManager::Load_set_table, "set_table.json", R"([{"id": 12}, {"id": 13}])");
+    Load("wear_table.json", R"([{"id": 501}, {"id": 502}])");
+    Load("set_table.json", R"([{"id": 12}, {"id": 13}])");
 
     EXPECT_EQ(Tables().GetSearchItemIndices("DENIM J"), (std::vector<int>{502}));
     EXPECT_EQ(Tables().GetSearchItemIndices("  denim"), (std::vector<int>{501, 502}));
@@ -380,7 +365,7 @@ TEST_F(WearTablesTest, NameSearchIgnoresCaseAndBlanksAndKeepsKnownIds) {
 // ---- tutorial steps ----
 
 TEST_F(WearTablesTest, TutorialStepsGroupByTutorialInFileOrder) {
-    Load(&TableManager::Load_tutorial_new, "tutorial_new.json",
+    Load("tutorial_new.json",
          R"([{"id": 1, "tutorial_id": 2, "action": 102, "join_previous": true},
              {"id": 2, "tutorial_id": 3},
              {"id": 3, "tutorial_id": 2, "action": 999},
@@ -395,7 +380,7 @@ TEST_F(WearTablesTest, TutorialStepsGroupByTutorialInFileOrder) {
               "UIDressRoom_GuideToTouchWearTab");
     EXPECT_EQ(TutorialActionTypeName(steps.at(2)[1].ActionType()), "999");
 
-    Load(&TableManager::Load_tutorial_client, "tutorial_client.json",
+    Load("tutorial_client.json",
          R"([{"id": 1, "tutorial_kind": 1}, {"id": 2, "tutorial_kind": 2},
              {"id": 3, "tutorial_kind": 1, "tutorial_teller": "jang"}])");
     ASSERT_EQ(Tables().tutorialClientDataDic.at(1).size(), 2u);
@@ -496,7 +481,7 @@ TEST_F(WearTablesTest, RoomPropsReadTheirDateAndSoundTolerantly) {
 }
 
 TEST_F(WearTablesTest, RoomMenuKeepsTheFirstEntryOfEachCategoryPair) {
-    Load(&TableManager::Load_myspace_prop_inven_client, "myspace_prop_inven_client.json",
+    Load("myspace_prop_inven_client.json",
          R"([{"id": 1, "category": 3, "category_sub": 0, "menu_language_id": "menu_3"},
              {"id": 2, "category": 3, "category_sub": 2, "icon_image": "first"},
              {"id": 3, "category": 3, "category_sub": 2, "icon_image": "second"},
