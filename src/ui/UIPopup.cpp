@@ -7,7 +7,6 @@
 #include "core/YieldReturnManager.h"
 #include "engine/log.h"
 #include "engine/tween.h"
-#include "tutorial/IngameEvtManager.h"
 #include "ui/Collider2D.h"
 #include "ui/UIManager.h"
 
@@ -55,7 +54,7 @@ void UIPopup::OnAwake() {
 }
 
 void UIPopup::OnStart() {
-    IngameEvtManager::Instance().FireEvt(
+    UIManager::IngameEvent().Emit(
         eEvtType::OpenPopup,
         Utils::ToIngameEvtParameter(std::to_string(static_cast<int>(popupEnum()))));
 }
