@@ -9,7 +9,7 @@
 #include <boost/describe/class.hpp>
 
 #include "player/ServerWearData.h"
-#include "shop/RewardSapphire.h"
+#include "shop/RewardSapphireRecord.h"
 
 // A dispatch slot (numbered 1 to 3); vehicle_id 0 while it is idle. open_yn is not read from the
 // answers: every slot the server lists is open.

@@ -9,6 +9,7 @@
 
 class UIBrandAmbassador : public UIPage {
 public:
+    void OnAwake() override;
     // Turns the vote controls off and refreshes the page.
     void SetCannotVote();
     bool CanVote() const { return canVote; }

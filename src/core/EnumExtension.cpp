@@ -1,7 +1,7 @@
 #include "core/EnumExtension.h"
 
-eContentsType EnumExtension::ContentsType(UIHUDSideMenu::eSideMenuType type) {
-    using Menu = UIHUDSideMenu::eSideMenuType;
+eContentsType EnumExtension::ContentsType(eSideMenuType type) {
+    using Menu = eSideMenuType;
     switch (type) {
         case Menu::mailbox:
             return eContentsType::MailBox;

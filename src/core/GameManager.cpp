@@ -19,7 +19,6 @@
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
 #include "lobby/GetRouteManager.h"
-#include "lobby/UIHUD.h"
 #include "login/PlatformManager.h"
 #include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
@@ -226,19 +225,7 @@ void GameManager::HeartRemainTimeTick() {
     if (scene == nullptr || scene->GetCurSceneType() != eSceneType::MainLobby) {
         return;
     }
-    UIManager& ui = UIManager::Instance();
-    if (regenerated > 0) {
-        if (UIHUD* hud = ui.UserInformationUI()) {
-            hud->UpdateHud();
-        }
-    }
-    // The story page keeps the bar's countdown as it is.
-    const UIManager::BaseInfoPtr page = ui.GetCurrentUIBaseInfo();
-    if (page != nullptr && page->pageEnum != eUIPage::UIStory) {
-        if (UIHUD* hud = ui.UserInformationUI()) {
-            hud->UpdateHeartRemainTime();
-        }
-    }
+    heartTicked.Emit(regenerated);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -33,6 +33,7 @@
 #include "core/SceneBase.h"
 #include "engine/object.h"
 #include "engine/routine.h"
+#include "engine/signal.h"
 #include "engine/web_request.h"
 #include "tables/eLanguageType.h"
 
@@ -94,10 +95,13 @@ public:
     // Otherwise heart_remain_time = the whole seconds left to the refill time; when none are
     // left, each period passed gives one heart (and one analytics event), counted from the old
     // refill time, until the maximum is reached or the refill time lies ahead. Then, in the main
-    // lobby, the top bar is redrawn (UIHUD::UpdateHud when hearts were added, and
-    // UIHUD::UpdateHeartRemainTime while a page other than the story page is open), except when
-    // the count was full at the first look.
+    // lobby, heartTicked is announced with the hearts added, except when the count was full at
+    // the first look.
     void HeartRemainTimeTick();
+    // The top bar listens: it redraws its totals when hearts were added, and its countdown while
+    // a page other than the story page is open.
+    // Class-wide, so a listener never creates the manager to connect.
+    static inline engine::Signal<int> heartTicked{"heartTicked"};
 
     // ---- reset, logout, quit ----
     void ResetGame();

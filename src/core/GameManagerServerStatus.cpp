@@ -4,16 +4,15 @@
 #include <charconv>
 
 #include "core/GameManager.h"
+#include "core/LocalizedText.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/TolerantConverters.h"
+#include "core/TutorialGate.h"
 #include "core/Utils.h"
 #include "engine/ascii.h"
 #include "engine/log.h"
-#include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
-#include "tables/TableText.h"
-#include "tutorial/TutorialManager2.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -136,17 +135,12 @@ engine::Routine GameManager::CoSendServerStatus() {
     if (checkVersion == aosCheckVersion) {
         co_return;
     }
-    TutorialManager2& tutorial = TutorialManager2::Instance();
-    if (tutorial.IsTutorialPlaying()) {
-        tutorial.Clear();
-    }
+    TutorialGate::Get().StopPlaying();
     UIManager& ui = UIManager::Instance();
-    if (UIHUD* hud = ui.UserInformationUI()) {
-        hud->SetTouchBlock(false);
-    }
+    ui.ReleaseTopBarTouchBlock();
     ui.SetCommonNoticePopup(
-        TableText::GetString("common_noti"), TableText::GetString("common_maintenance_complete"),
-        TableText::GetString("common_confirm"), [] { GameManager::Instance().ResetGame(); });
+        LocalizedText::Get("common_noti"), LocalizedText::Get("common_maintenance_complete"),
+        LocalizedText::Get("common_confirm"), [] { GameManager::Instance().ResetGame(); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 #include "core/PermissionChecker.h"
 
+#include "core/LocalizedText.h"
 #include "engine/platform/photo_gallery.h"
 #include "engine/platform/platform.h"
-#include "tables/TableText.h"
 #include "ui/UIManager.h"
 
 void PermissionChecker::CheckPermissionAboutWriteExternalStorage(std::function<void()> callback) {
@@ -19,7 +19,7 @@ void PermissionChecker::CheckPermissionAboutWriteExternalStorage(std::function<v
         case engine::PermissionState::Denied:
         case engine::PermissionState::DeniedForever: {
             UIManager::Instance().SetCommonSelectPopup(
-                TableText::GetString("common_noti"), TableText::GetString("txt_terms_error2"),
+                LocalizedText::Get("common_noti"), LocalizedText::Get("txt_terms_error2"),
                 [] {
                     engine::PhotoGallery& service = engine::Platform::Gallery();
                     if (service.CanOpenSettings()) {

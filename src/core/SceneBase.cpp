@@ -4,7 +4,6 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -45,6 +44,11 @@ void SceneBase::Switch(SceneBase* leaving, eSceneType type) {
     Load(leaving, name);
 }
 
+engine::Signal<>& SceneBase::Leaving() {
+    static engine::Signal<> leaving{"sceneLeaving"};
+    return leaving;
+}
+
 void SceneBase::Load(SceneBase* leaving, const std::string& sceneName) {
     engine::Engine& engine = engine::Engine::Get();
     // Checked before anything is emptied: a switch that cannot happen must not leave the live
@@ -56,7 +60,7 @@ void SceneBase::Load(SceneBase* leaving, const std::string& sceneName) {
     if (leaving != nullptr) {
         leaving->Clear();
     }
-    UIManager::Instance().Clear();
+    Leaving().Emit();
     // Memory is released as objects go, so there is no collection pass to run before the load.
     engine.LoadScene(sceneName);
 }

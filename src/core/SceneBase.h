@@ -20,6 +20,7 @@
 #include "core/eSceneType.h"
 #include "engine/object.h"
 #include "engine/routine.h"
+#include "engine/signal.h"
 
 class SceneBase : public engine::Component {
 public:
@@ -41,6 +42,11 @@ public:
     // "Intro", "Login", ...: the engine scene of each type; empty for End.
     static std::string SceneName(eSceneType type);
 
+    // Announced before the engine is asked for the next scene, once the scene being left has
+    // cleared itself: the page stack empties itself. A function's own static: the page stack
+    // connects while the libraries load.
+    static engine::Signal<>& Leaving();
+
 protected:
     void Start() override { Initialize(); }
 
@@ -48,8 +54,8 @@ protected:
     eSceneType m_eCurScene = eSceneType::End;
 
 private:
-    // Checks the name, runs `leaving`'s Clear when there is one, empties the page stack and asks
-    // the engine for the scene.
+    // Checks the name, runs `leaving`'s Clear when there is one, announces Leaving and asks the
+    // engine for the scene.
     static void Switch(SceneBase* leaving, eSceneType type);
     static void Load(SceneBase* leaving, const std::string& sceneName);
 };

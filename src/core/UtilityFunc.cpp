@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "core/LocalizedText.h"
 #include "core/TextFormat.h"
-#include "tables/TableText.h"
 
 namespace {
 
 std::string Text(const char* key) {
-    return TableText::GetString(key);
+    return LocalizedText::Get(key);
 }
 
 // One template for both precisions: every step is done in T.

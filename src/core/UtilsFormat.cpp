@@ -3,17 +3,17 @@
 #include <cmath>
 #include <limits>
 
+#include "core/LocalizedText.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/widgets/label.h"
-#include "tables/TableText.h"
 
 namespace {
 
 constexpr std::string_view kTag = "Utils";
 
 std::string Text(std::string_view key) {
-    return TableText::GetString(std::string(key));
+    return LocalizedText::Get(std::string(key));
 }
 
 DateTime Now() {

@@ -10,7 +10,7 @@
 #include <boost/json/value.hpp>
 
 #include "player/ServerWearData.h"
-#include "shop/RewardSapphire.h"
+#include "shop/RewardSapphireRecord.h"
 
 struct ServerShovelData {
     int cnt = 0;

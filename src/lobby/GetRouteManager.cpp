@@ -12,11 +12,16 @@
 #include "lobby/GetRouteTargets.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
+#include "ui/UIPage.h"
 #include "ui/UIParam.h"
 
 namespace {
 
 constexpr const char* kTag = "GetRouteManager";
+
+// Every page's up button goes through the routes, from the program's start.
+const engine::Connection kMoveUp = UIPage::MoveUpRequested().Connect(
+    [] { GetRouteManager::Instance().DeleteToPreGetRouteBaseInfo(); });
 
 int SetKindOf(eUserItemType kind) {
     switch (kind) {

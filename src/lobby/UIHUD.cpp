@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
@@ -323,6 +324,9 @@ void UIHUD::OnClickGoToLuckyShop() {
 }
 
 void UIHUD::OnAwake() {
+    // The floors below announce what the bar shows, and it redraws itself.
+    DataManager::userInfoChanged.Connect(*this, [this] { UpdateHud(); });
+    GameManager::heartTicked.Connect(*this, [this](int added) { OnHeartTicked(added); });
     SetShown(touchBlock, false);
     if (lbComebackUser) {
         lbComebackUser->SetText(TableText::GetString("content_name_comeback_user"));
@@ -332,6 +336,17 @@ void UIHUD::OnAwake() {
     }
     if (guideMissionLabel) {
         guideMissionLabel->SetText(TableText::GetString("guide_mission_title"));
+    }
+}
+
+void UIHUD::OnHeartTicked(int added) {
+    if (added > 0) {
+        UpdateHud();
+    }
+    // The story page keeps the bar's countdown as it is.
+    const UIManager::BaseInfoPtr page = UIManager::Instance().GetCurrentUIBaseInfo();
+    if (page != nullptr && page->pageEnum != eUIPage::UIStory) {
+        UpdateHeartRemainTime();
     }
 }
 

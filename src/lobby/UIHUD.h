@@ -178,4 +178,8 @@ public:
     // The help button: the current page's guide page in the in-app web view; a guide whose key
     // has no text is logged ("help page url is empty : " + its name) and opens nothing.
     void OnClickedHelp();
+
+private:
+    // The heart tick's announcement in the main lobby, with the hearts it added.
+    void OnHeartTicked(int added);
 };

@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/templates.h"
 #include "lobby/CorvenaNewMarkManager.h"
+#include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "ui/AnimatorEventListener.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr const char* kTag = "UIHUDSideMenu";
 constexpr const char* kOpenState = "Sidemenu_Open";
 constexpr const char* kCloseState = "Sidemenu_Close";
+// The server's code for an event that ended or began under the player.
+constexpr int kEventSeasonChanged = 20004;
 
 using Menu = UIHUDSideMenu::eSideMenuType;
 
@@ -82,6 +85,15 @@ public:
 
 void UIHUDSideMenu::OnAwake() {
     UIBase::OnAwake();
+    // An event ended or began under the player: the seasonal buttons are built again (a refresh
+    // alone keeps them as they were).
+    NetworkManager::lobbyErrorConfirmed.Connect(*this, [this](int code) {
+        if (code == kEventSeasonChanged) {
+            CreateSideMenu();
+        }
+    });
+    DataManager::guideMissionChanged.Connect(
+        *this, [this] { UpdateNewMark(eSideMenuType::GuideMission); });
 }
 
 void UIHUDSideMenu::SIdeMenuInit() {

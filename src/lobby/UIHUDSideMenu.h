@@ -16,12 +16,11 @@
 #include <optional>
 #include <string>
 
-#include <boost/describe/enum.hpp>
-
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "lobby/UIComponentContentEntry.h"
+#include "lobby/eSideMenuType.h"
 #include "ui/UIBase.h"
 #include "ui/UICommonGridCell.h"
 
@@ -31,35 +30,8 @@ class UIHUDSideMenuButtton;
 
 class UIHUDSideMenu : public UIBase {
 public:
-    // The numbers are the `menutype` values of "sidemenu.json".
-    enum class eSideMenuType {
-        mailbox = 1,
-        dailymission = 2,
-        achievement = 3,
-        eventpage = 4,
-        bingo = 5,
-        eventexchange = 6,
-        inappshop = 7,
-        eventluckyshop = 8,
-        attend = 9,
-        seasonpass = 10,
-        eventquiz = 11,
-        eventdice = 12,
-        roulette = 13,
-        fashionweekevent = 14,
-        welcomemission = 15,
-        stylearenaevent = 16,
-        Luckyday = 17,
-        GuideMission = 18,
-        ComebackUserEvent = 19,
-        AnniversaryEvent = 20,
-        EventRecharge = 21,
-    };
-    BOOST_DESCRIBE_NESTED_ENUM(eSideMenuType, mailbox, dailymission, achievement, eventpage, bingo,
-                               eventexchange, inappshop, eventluckyshop, attend, seasonpass,
-                               eventquiz, eventdice, roulette, fashionweekevent, welcomemission,
-                               stylearenaevent, Luckyday, GuideMission, ComebackUserEvent,
-                               AnniversaryEvent, EventRecharge)
+    // Other floors name the entries without the menu: the enum lives in its own header.
+    using eSideMenuType = ::eSideMenuType;
 
     engine::Ref<engine::GameObject> menubtnNewmark;
     engine::Ref<engine::GameObject> openedRoot;

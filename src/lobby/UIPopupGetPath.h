@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "dressroom/MannequinBox.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "player/eUserItemType.h"
 #include "ui/IReuseCellData.h"
+#include "ui/MannequinBox.h"
 #include "ui/StarGridCtrl.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"

@@ -9,11 +9,11 @@
 
 #include <vector>
 
-#include "dressroom/CommonCompactWearSlot.h"
 #include "engine/object.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/label.h"
 #include "player/RewardInfo.h"
+#include "ui/CommonCompactWearSlot.h"
 #include "ui/UIParam.h"
 #include "ui/UIPopup.h"
 

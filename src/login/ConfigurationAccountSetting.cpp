@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
+#include "login/PlatformManager.h"
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"

@@ -4,7 +4,6 @@
 #include "login/ConfigurationTemplates.h"
 #include "login/LoginScenes.h"
 
-#include "core/UIPopupAssetBundleDownload.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "engine/widgets/slider.h"
@@ -21,6 +20,7 @@
 #include "login/UIPopupSelectServer.h"
 #include "login/WebViewController.h"
 #include "ui/UIManager.h"
+#include "ui/UIPopupAssetBundleDownload.h"
 #include "ui/UIRootLayers.h"
 #include "ui/UITemplateKit.h"
 

@@ -7,10 +7,23 @@
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
 #include "login/WebViewController.h"
+#include "player/PlayerData.h"
 
 namespace {
 
 constexpr const char* kTag = "PlatformManager";
+
+// The account record's heart count keeps the heart-full notification in step, from the program's
+// start.
+const engine::Connection kHeartsFull =
+    PlayerData::HeartsFullIn().Connect([](std::optional<float> seconds) {
+        PlatformManager& platform = PlatformManager::Instance();
+        if (seconds) {
+            platform.AddLocalPushHeart(*seconds);
+        } else {
+            platform.RemoveLocalPushHeart();
+        }
+    });
 
 }  // namespace
 

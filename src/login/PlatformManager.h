@@ -18,11 +18,11 @@
 #include "core/MonoSingleton.h"
 #include "engine/routine.h"
 #include "engine/web_request.h"
+#include "login/ePlatform.h"
 
 class PlatformManager : public MonoSingleton<PlatformManager> {
 public:
-    // The sign-in platform of an account and of an account link; single bits.
-    enum class EPlatform { Guest = 1, Facebook = 2, Apple = 4, Google = 8 };
+    using EPlatform = ::EPlatform;
     enum class eFBFriendResult { success = 0, fail = 1, notLogin = 2 };
     enum class eFBReloginResult { success = 0, fail = 1, notMatch = 2 };
     // The local-notification kinds; each value is also the notification's id on the device.

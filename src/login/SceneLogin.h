@@ -30,8 +30,10 @@
 #include "login/UILoginProcess.h"
 #include "login/UIPageBeginTitle.h"
 #include "login/UIPopupTerms.h"
+#include "net/IServerErrorNotice.h"
 #include "net/eServer.h"
 #include "player/LocalSaveData.h"
+#include "tables/ITableStepProgress.h"
 #include "ui/UIPopupNotice.h"
 
 class UIPopupNicknameSetting;
@@ -43,7 +45,7 @@ class UIPopupNationSelect;
 class UIPopupCardMinigame;
 class UIPopupSelectServer;
 
-class SceneLogin : public SceneBase {
+class SceneLogin : public SceneBase, public IServerErrorNotice, public ITableStepProgress {
 public:
     // ---- the scene's parts, in declaration order ----
     engine::Ref<engine::GameObject> trToast;
@@ -88,6 +90,11 @@ public:
     bool IsPlayedMinigame = false;
     // The server asked for the country again: it is posted before the next session request.
     bool IsChangeCountryCode = false;
+
+    // A server error, in the scene's own notice: a blocked account's notice (25004) names the
+    // player's id and its support button mails support; any other names the code and opens the
+    // terms information on the request's message.
+    bool ShowServerError(const ServerError& error, UIAction confirm) override;
 
     // ---- stored consents and flags ----
     // "AgreePush", "AgreeNightPush", "isAgreedTerms", "isFirstDownload" (ints, non-zero: true)
@@ -169,7 +176,9 @@ public:
     engine::Routine ProcCheckData();
     engine::Routine ProcDownloadData();
     // Bytes received since the last report, from the table and the package downloads.
-    void SetDownloadFileSize(std::uint64_t fileSize);
+    void SetDownloadFileSize(std::uint64_t fileSize) override;
+    // Hides the login process's progress bar when it is built.
+    void HideTableProgressBar() override;
     std::uint64_t DownloadedFileSize() const { return currFileSize; }
     // The bar's share: the bytes of the current phase against that phase's total, within 0..1
     // (0 while the total is unknown).

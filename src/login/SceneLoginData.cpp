@@ -8,13 +8,13 @@
 
 #include "analytics/AnalyticsTool.h"
 #include "core/ResourceManager.h"
-#include "core/UIPopupAssetBundleDownload.h"
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "login/SceneLogin.h"
 #include "login/UIPopupCardMinigame.h"
 #include "net/NetworkManager.h"
 #include "tables/TableManager.h"
+#include "ui/UIPopupAssetBundleDownload.h"
 
 namespace {
 
@@ -127,6 +127,12 @@ void SceneLogin::SetDownloadFileSize(std::uint64_t fileSize) {
     process->SetProgressBar(DownloadProgress());
     const std::uint64_t done = currFileSize - std::min(phaseStartBytes, currFileSize);
     process->SetAssetBundleDownloadProgressMsg(std::min(done, phaseTotal), phaseTotal);
+}
+
+void SceneLogin::HideTableProgressBar() {
+    if (UILoginProcess* process = uiLoginProcess.Get()) {
+        process->DisableProgressBar();
+    }
 }
 
 void SceneLogin::BeginDownloadPhase(std::uint64_t total) {

@@ -119,6 +119,11 @@ void BlankQuerySessions(std::string& text) {
 // ---------------------------------------------------------------------------------------------
 // Life
 
+engine::Signal<const std::string&>& NetworkManager::MissionAnswered() {
+    static engine::Signal<const std::string&> answered{"missionAnswered"};
+    return answered;
+}
+
 void NetworkManager::Awake() {
     MonoSingleton::Awake();
     if (!networkBlock) {

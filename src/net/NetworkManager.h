@@ -62,17 +62,18 @@
 #include <boost/json/value.hpp>
 
 #include "club/ClubRecords.h"
-#include "club/UIClubList.h"
+#include "club/eClubListTab.h"
 #include "core/AsyncTask.h"
 #include "core/DateTime.h"
 #include "core/MonoSingleton.h"
 #include "core/Utils.h"
+#include "craft/CraftRecords.h"
 #include "engine/json_record.h"
 #include "engine/object.h"
+#include "engine/signal.h"
 #include "engine/web_request.h"
 #include "engine/web_socket.h"
-#include "craft/CraftRecords.h"
-#include "login/PlatformManager.h"
+#include "login/ePlatform.h"
 #include "net/eServer.h"
 #include "room/MyspaceRecords.h"
 #include "room/UIMyspacePageData.h"
@@ -199,9 +200,28 @@ public:
     // the scene's own notice shows "server_error_<code>\n(<code>)" with a support button (for
     // 25004 the blocked account text and the support mail); elsewhere the common notice
     // "server_error_<code>", the main lobby giving 4019 and 15002 the current page's up action
-    // and 49002 the ambassador page's vote lock. `errorMsg` (the transport's error text, or
-    // empty) is what the support popup shows.
+    // and 49002 (the ambassador page's vote lock) and 20004 (the side menu's rebuild) to the
+    // pages listening to lobbyErrorConfirmed. `errorMsg` (the transport's error text, or empty)
+    // is what the support popup shows. Before the common notice shows, a playing tutorial stops
+    // and the top bar's touch block is lifted.
     void CommonErrorPopup(int errorcode, const std::string& errorMsg);
+    // The confirm of a main-lobby error whose action belongs to a page, with its code.
+    // Class-wide, so a listener never creates the manager to connect.
+    static inline engine::Signal<int> lobbyErrorConfirmed{"lobbyErrorConfirmed"};
+    // The chat socket's events, for the chat page: a text frame, the close, and the failure after
+    // open with the socket's state. A frame nobody hears is logged and dropped.
+    static inline engine::Signal<const std::string&> chatReceived{"chatReceived"};
+    static inline engine::Signal<> chatClosed{"chatClosed"};
+    static inline engine::Signal<int> chatFailed{"chatFailed"};
+    // The friend list was loaded again after an answer found it out of date, and stored.
+    static inline engine::Signal<> friendListReloaded{"friendListReloaded"};
+    // A new account signed up: the platform it linked ("google", "facebook", "apple" or
+    // "guest") and its id. A function's own static: the analytics connect while the libraries
+    // load.
+    static engine::Signal<const std::string&, const std::string&>& SignedUp();
+    // An answer whose mission state the mission hub takes, as its text. A function's own static:
+    // the hub connects while the libraries load.
+    static engine::Signal<const std::string&>& MissionAnswered();
 
     // ---- session, logout, user tables and push ----
     // Whether the device holds no usable account; drops a stored id that was made on GS when
@@ -210,8 +230,8 @@ public:
     // POST /v1/session for a new account. resetOld: the login reply is written and the callback
     // gets nothing; otherwise nothing is written and the callback gets [0, session, user id], or
     // [code] (then the error popup) on an error.
-    void NewSession(PlatformManager::EPlatform platform, const std::string& platformId,
-                    ParamCallBack callback, bool resetOld);
+    void NewSession(EPlatform platform, const std::string& platformId, ParamCallBack callback,
+                    bool resetOld);
     // POST /v1/session for the stored account: [true] when the reply holds "chk_idx" (only the
     // session is stored), else the login reply is written and [false].
     void Session(ParamCallBack callback);
@@ -798,7 +818,7 @@ public:
     // callback dropped) unless said otherwise; [record T] is the answer's "msg" read as T.
     // GET /v1/club/search: [record RecvGetClubSearch], joined by club id. A search without a
     // name asks nothing and calls back an empty result.
-    void RequestGetClubSearch(ParamCallBack _callback, UIClubList::eTab type,
+    void RequestGetClubSearch(ParamCallBack _callback, eClubListTab type,
                               const std::string& club_name);
     // GET /v1/club: the club is stored (DataManager::serverClubData), then [true].
     void RequestGetClub(ParamCallBack _callback, int club_id);

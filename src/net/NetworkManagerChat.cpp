@@ -2,7 +2,7 @@
 //
 // The engine's client reports a connection that drops after it had opened (no close frame, a
 // network loss, the server going away) as a close with code 1006; that is the socket's error
-// after open, and the chat page hears it as one (UIChat::OnErrorWebSocket). A close frame from
+// after open, and the chat page hears it as one (chatFailed). A close frame from
 // either side is the ordinary close. Binary frames never reach the game: the engine's client
 // drops them.
 
@@ -12,18 +12,12 @@
 #include "net/NetworkManager.h"
 #include "net/ServerAddress.h"
 #include "player/DataManager.h"
-#include "social/UIChat.h"
 #include "ui/UIManager.h"
 
 namespace {
 
 constexpr const char* kTag = "NetworkManager";
 constexpr int kAbnormalClosure = 1006;
-
-UIChat* CurrentChatPage() {
-    UIManager* ui = UIManager::IsExist();
-    return ui != nullptr ? ui->GetCurrentPageInstance<UIChat>() : nullptr;
-}
 
 }  // namespace
 
@@ -120,8 +114,8 @@ void NetworkManager::OnOpenWebSocket() {
 }
 
 void NetworkManager::OnMessageWebSocket(const std::string& text) {
-    if (UIChat* chat = CurrentChatPage()) {
-        chat->OnReceivedWebSocket(text);
+    if (chatReceived.ConnectionCount() > 0) {
+        chatReceived.Emit(text);
         return;
     }
     engine::Log::Debug(kTag, "OnMessageWebSocket dropped : " + WithoutSecrets(text));
@@ -130,18 +124,14 @@ void NetworkManager::OnMessageWebSocket(const std::string& text) {
 void NetworkManager::OnClosedWebSocket(int code, const std::string& reason) {
     engine::Log::Info(kTag, "OnClosedWebSocket " + std::to_string(code) + " " + reason);
     _webSocketInst.reset();
-    if (UIChat* chat = CurrentChatPage()) {
-        chat->OnClosedWebSocket();
-    }
+    chatClosed.Emit();
 }
 
 void NetworkManager::OnErrorWebSocket(const std::string& error, eWebSocketState state) {
     engine::Log::Error(kTag, "OnErrorWebSocket " + WithoutSecrets(error));
     if (_webSocketInst) {
         if (state != eWebSocketState::Connecting) {
-            if (UIChat* chat = CurrentChatPage()) {
-                chat->OnErrorWebSocket(static_cast<int>(state));
-            }
+            chatFailed.Emit(static_cast<int>(state));
         } else if (std::function<void(bool)> opened = std::move(_webSocketOpenCallback)) {
             _webSocketOpenCallback = {};
             opened(false);

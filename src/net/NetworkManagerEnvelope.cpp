@@ -5,18 +5,14 @@
 #include <cstdint>
 #include <limits>
 
-#include "brandzone/UIBrandAmbassador.h"
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
-#include "engine/log.h"
+#include "core/TutorialGate.h"
 #include "engine/engine.h"
-#include "lobby/UIHUD.h"
-#include "lobby/UIHUDSideMenu.h"
-#include "login/SceneLogin.h"
+#include "engine/log.h"
+#include "net/IServerErrorNotice.h"
 #include "net/NetworkManager.h"
-#include "player/DataManager.h"
 #include "tables/TableText.h"
-#include "tutorial/TutorialManager2.h"
 #include "ui/UIManager.h"
 #include "ui/UIPage.h"
 
@@ -185,53 +181,19 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
     const eSceneType sceneType = scene != nullptr ? scene->GetCurSceneType() : eSceneType::End;
 
     if (sceneType == eSceneType::Login) {
-        auto* login = dynamic_cast<SceneLogin*>(scene);
-        if (login != nullptr && login->uiPopupNotice) {
-            std::string body;
-            UIAction support;
-            if (errorcode == 25004) {
-                body =
-                    Utils::CreateStringBuilderStrFormat(Text("txt_cs_block_user_msg"), {strUserID});
-                // Before the account record is filled it holds no user id; the mail then carries
-                // the stored one, the id the notice names.
-                support = [] {
-                    GameManager& game = GameManager::Instance();
-                    if (DataManager::Instance().m_cMyInfo->user_id.empty()) {
-                        game.OpenQuestionMainApp_BeforeLogin();
-                    } else {
-                        game.OpenQuestionMailApp();
-                    }
-                };
-            } else {
-                body = Text("server_error_" + code) + "\n(" + code + ")";
-                std::string message = errorMsg;
-                if (message.empty()) {
-                    const std::string& path = currentRequest.protocolName;
-                    message = Utils::CreateStringBuilderStrFormat(
-                        "[{0}] : {1}",
-                        {engine::WebRequest::MethodName(currentRequest.method,
-                                                        engine::WebRequest::NameCase::Title),
-                         path.substr(0, path.find('?'))});
-                }
-                message = WithoutSecrets(message);
-                engine::Ref<SceneLogin> weak(login);
-                support = [weak, message] {
-                    SceneLogin* live = weak.Get();
-                    if (live == nullptr || !live->uiPopupTerms ||
-                        !live->uiPopupTerms->uiPopupTermsInfo) {
-                        engine::Log::Error(kTag, "the login scene has no terms information popup");
-                        return;
-                    }
-                    UIPopupTermsInfo* info = live->uiPopupTerms->uiPopupTermsInfo.Get();
-                    info->SetData(Utils::ToParameter(eTermsInfoOpentype::NETWORK_ERROR,
-                                                     Text("setting_cs_title"), message));
-                    info->OpenPopup();
-                };
+        if (auto* notice = dynamic_cast<IServerErrorNotice*>(scene)) {
+            std::string message = errorMsg;
+            if (message.empty()) {
+                const std::string& path = currentRequest.protocolName;
+                message = Utils::CreateStringBuilderStrFormat(
+                    "[{0}] : {1}", {engine::WebRequest::MethodName(
+                                        currentRequest.method, engine::WebRequest::NameCase::Title),
+                                    path.substr(0, path.find('?'))});
             }
-            login->uiPopupNotice->SetNoticePopupInfo(Text("common_noti"), body,
-                                                     Text("common_confirm"), withThen(confirm),
-                                                     Text("setting_cs_title"), support, true, true);
-            return;
+            const ServerError error{errorcode, strUserID, WithoutSecrets(message)};
+            if (notice->ShowServerError(error, withThen(confirm))) {
+                return;
+            }
         }
         engine::Log::Error(kTag, "the login scene has no notice: the common notice shows instead");
     }
@@ -249,24 +211,12 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
                 };
                 break;
             }
-            case 49002: {
-                engine::Ref<UIBrandAmbassador> page(ui.GetCurrentPageInstance<UIBrandAmbassador>());
-                confirm = [page] {
-                    if (UIBrandAmbassador* live = page.Get()) {
-                        live->SetCannotVote();
-                    }
-                };
-                break;
-            }
-            // ---- lobby-reddot ----
-            // An event ended or began under the player: the side menu's seasonal buttons are
-            // built again (a refresh alone keeps them as they were).
+            // The brand ambassador's refused vote, and an event that ended or began under the
+            // player (the side menu's seasonal buttons are built again): the pages listening
+            // act on the confirm.
+            case 49002:
             case 20004:
-                confirm = [] {
-                    if (auto* menu = engine::FindObjectOfType<UIHUDSideMenu>(true)) {
-                        menu->CreateSideMenu();
-                    }
-                };
+                confirm = [errorcode] { lobbyErrorConfirmed.Emit(errorcode); };
                 break;
             default:
                 break;
@@ -277,13 +227,8 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
         engine::Destroy(open->Owner());
         ui.commonSelectPopup.Reset();
     }
-    TutorialManager2& tutorial = TutorialManager2::Instance();
-    if (tutorial.IsTutorialPlaying()) {
-        tutorial.Clear();
-    }
-    if (UIHUD* hud = ui.UserInformationUI()) {
-        hud->SetTouchBlock(false);
-    } else {
+    TutorialGate::Get().StopPlaying();
+    if (!ui.ReleaseTopBarTouchBlock()) {
         ui.isEnableAndroidBackButton = true;
     }
     ui.SetCommonNoticePopup(Text("common_noti"), Text("server_error_" + code),

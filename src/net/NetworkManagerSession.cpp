@@ -5,12 +5,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "analytics/AnalyticsTool.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
+#include "login/PlatformManager.h"
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
 #include "net/requests/RequestHelpers.h"
@@ -136,17 +136,17 @@ boost::json::object NetworkManager::SessionBody(const std::string& userId) const
     return engine::WriteRecord(keys).as_object();
 }
 
-void NetworkManager::NewSession(PlatformManager::EPlatform platform, const std::string& platformId,
+void NetworkManager::NewSession(EPlatform platform, const std::string& platformId,
                                 ParamCallBack callback, bool resetOld) {
     boost::json::object body = SessionBody(strDefaultUserID);
-    if (platform != PlatformManager::EPlatform::Guest) {
+    if (platform != EPlatform::Guest) {
         if (platformId.empty()) {
             engine::Log::Error(kTag, "Platform user id is empty");
-        } else if (platform == PlatformManager::EPlatform::Facebook) {
+        } else if (platform == EPlatform::Facebook) {
             body["facebook_id"] = platformId;
-        } else if (platform == PlatformManager::EPlatform::Apple) {
+        } else if (platform == EPlatform::Apple) {
             body["apple_id"] = platformId;
-        } else if (platform == PlatformManager::EPlatform::Google) {
+        } else if (platform == EPlatform::Google) {
             body["google_id"] = platformId;
         }
     }
@@ -209,8 +209,13 @@ ParameterArray NetworkManager::NewSessionCallBackAndReset(const Envelope& envelo
                            : info.facebook_sync_yn == "Y" ? "facebook"
                            : info.apple_sync_yn == "Y"    ? "apple"
                                                           : "guest";
-    AnalyticsTool::SignUp(platform, strUserID);
+    SignedUp().Emit(platform, strUserID);
     return ParameterArray{};
+}
+
+engine::Signal<const std::string&, const std::string&>& NetworkManager::SignedUp() {
+    static engine::Signal<const std::string&, const std::string&> signedUp{"signedUp"};
+    return signedUp;
 }
 
 ParameterArray NetworkManager::SessionCallBack(const Envelope& envelope) {

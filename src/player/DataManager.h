@@ -27,7 +27,7 @@
 #include <tsl/ordered_map.h>
 
 #include "academy/DispatchRecords.h"
-#include "academy/SeasonContentsState.h"
+#include "academy/SeasonContentsStateData.h"
 #include "academy/ServerAcademyData.h"
 #include "academy/ServerCardData.h"
 #include "academy/ServerTempleGirlData.h"
@@ -45,6 +45,7 @@
 #include "core/eAssetBundleType.h"
 #include "dressroom/ServerUserSetData.h"
 #include "engine/math.h"
+#include "engine/signal.h"
 #include "missions/MissionData.h"
 #include "missions/MissionRecords.h"
 #include "missions/ServerVipData.h"
@@ -60,6 +61,7 @@
 #include "player/ServerMailItemData.h"
 #include "player/ServerWearData.h"
 #include "player/eLimitedContents.h"
+#include "player/eNewMark.h"
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
 #include "player/eWearType.h"
@@ -69,7 +71,7 @@
 #include "social/ChatEmoticonRecords.h"
 #include "social/DiaryPageDetailData.h"
 #include "social/RecvGetProfile.h"
-#include "social/UserEntitle.h"
+#include "social/UserEntitleData.h"
 #include "tutorial/ServerTutorialData.h"
 // ---- friends, shops, vending, diary, events ----
 #include "events/EventRecords.h"
@@ -96,6 +98,18 @@ public:
     // ---- account ----
     // The account record; never null once the manager exists.
     std::shared_ptr<PlayerData> m_cMyInfo = std::make_shared<PlayerData>();
+    // Announced after the account record's totals change and after rewards are stored: the top
+    // bar redraws itself. Class-wide, so a listener never creates the manager to connect.
+    static inline engine::Signal<> userInfoChanged{"userInfoChanged"};
+    // Announced in the main lobby when guide missions are stored: the side menu redraws the guide
+    // goal's dot.
+    static inline engine::Signal<> guideMissionChanged{"guideMissionChanged"};
+    // A red dot earned, with its item or wear id (0 when it has none). A function's own static:
+    // the lobby's new-mark manager connects while the libraries load.
+    static engine::Signal<eNewMark, int>& NewMarkEarned();
+    // A mission turned done, as its banner notice. A function's own static: the mission hub
+    // connects while the libraries load.
+    static engine::Signal<const MissionData&>& MissionNoticed();
     // Fills the account record from the text of the session answer's "user" object; false, with
     // the record unchanged, when the object misses a key or holds a malformed strict value.
     bool InitMyAccount(const std::string& text);

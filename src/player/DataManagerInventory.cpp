@@ -7,7 +7,6 @@
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "engine/log.h"
-#include "lobby/CorvenaNewMarkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "tables/eItemType.h"
@@ -230,19 +229,23 @@ ServerWearData* DataManager::GetServerWearData(int id, ServerWearData* inData) {
 // ---------------------------------------------------------------------------------------------
 // Changes
 
+engine::Signal<eNewMark, int>& DataManager::NewMarkEarned() {
+    static engine::Signal<eNewMark, int> earned{"newMarkEarned"};
+    return earned;
+}
+
 void DataManager::ChangeNormalItemNum(int itemId, int change) {
     const auto& rows = TableManager::Instance().itemDataDic;
     if (const auto row = rows.find(itemId); change > 0 && row != rows.end()) {
-        CorvenaNewMarkManager& marks = CorvenaNewMarkManager::Instance();
         switch (row->second.GetItemType()) {
             case eItemType::nametag:
-                marks.SetProfileNametag();
+                NewMarkEarned().Emit(eNewMark::ProfileNametag, 0);
                 break;
             case eItemType::profile_frame:
-                marks.SetProfileFrame();
+                NewMarkEarned().Emit(eNewMark::ProfileFrame, 0);
                 break;
             case eItemType::item_select_ticket:
-                marks.SetClosetItemNewMark(itemId, true);
+                NewMarkEarned().Emit(eNewMark::ClosetItem, itemId);
                 break;
             default:
                 break;
@@ -263,7 +266,7 @@ void DataManager::RefreshItem(const ServerItemData& data) {
     if (row == rows.end()) {
         engine::Log::Error(kTag, "can not found item id : " + std::to_string(data.item_id));
     } else if (row->second.GetItemType() == eItemType::item_select_ticket) {
-        CorvenaNewMarkManager::Instance().SetClosetItemNewMark(data.item_id, true);
+        NewMarkEarned().Emit(eNewMark::ClosetItem, data.item_id);
     }
     ServerItemDataDict[data.item_id] = data;
     MarkCacheDirty(LocalSaveData::eType::item);
@@ -278,7 +281,7 @@ void DataManager::RefreshWearItem(const ServerWearData& data) {
     } else {
         ServerWearData added = data;
         added.favorite_yn = "N";
-        CorvenaNewMarkManager::Instance().SetWearNewMark(data.wear_id, true);
+        NewMarkEarned().Emit(eNewMark::Wear, data.wear_id);
         ServerWearDataDict.insert({data.wear_id, std::move(added)});
         // The top bar's wish-list gauge joins here with the top bar's wish list.
     }

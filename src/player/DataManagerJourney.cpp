@@ -13,7 +13,6 @@
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
-#include "login/PlatformManager.h"
 
 #include "core/TolerantConverters.h"
 #include "engine/log.h"
@@ -222,9 +221,9 @@ void DataManager::InitServerJourneyContestData(const boost::json::value& answer)
     if (info.heart < game.maxHeartCount) {
         const int seconds = info.heart_remain_time +
                             game.heartRemainTime * (game.maxHeartCount - info.heart - 1);
-        PlatformManager::Instance().AddLocalPushHeart(static_cast<float>(seconds));
+        PlayerData::HeartsFullIn().Emit(static_cast<float>(seconds));
     } else {
-        PlatformManager::Instance().RemoveLocalPushHeart();
+        PlayerData::HeartsFullIn().Emit(std::nullopt);
     }
 
     serverJourneyContestData = ServerJourneyContestData{};

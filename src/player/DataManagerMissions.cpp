@@ -15,8 +15,6 @@
 #include "core/Utils.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "lobby/UIHUDSideMenu.h"
-#include "missions/AchievementEventManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 
@@ -95,6 +93,11 @@ MissionData AchievementNotice(int id, int category, int subCategory, int step, i
 // ---------------------------------------------------------------------------------------------
 // Achievements
 
+engine::Signal<const MissionData&>& DataManager::MissionNoticed() {
+    static engine::Signal<const MissionData&> noticed{"missionNoticed"};
+    return noticed;
+}
+
 void DataManager::InitUserAchievementData(const boost::json::value& loaddata) {
     achievementServerDataDic.clear();
     const boost::json::array* list = ArrayOf(Member(MsgOf(loaddata), "user_achievement"));
@@ -136,7 +139,7 @@ void DataManager::InitAchievementData(const boost::json::value& loadarray, bool 
                 ? held->second.achieved_yn == "N" && record.achieved_yn == "Y"
                 : record.achieved_yn == "Y";
         if (turnsDone) {
-            AchievementEventManager::Instance().AddNotiData(
+            MissionNoticed().Emit(
                 AchievementNotice(record.achievement_id, record.category, record.sub_category,
                                   record.step, record.accumulated_cnt));
         }
@@ -150,7 +153,7 @@ void DataManager::InitUserAchievementDataByVending(
     for (const AchievementServerData& record : list) {
         const auto row = tables.achievementDataDic.find(record.achievement_id);
         if (row != tables.achievementDataDic.end()) {
-            AchievementEventManager::Instance().AddNotiData(AchievementNotice(
+            MissionNoticed().Emit(AchievementNotice(
                 record.achievement_id, row->second.category, row->second.sub_category,
                 row->second.step, row->second.required_cnt));
         } else {
@@ -235,7 +238,7 @@ void DataManager::UpdateDailyMissionData(const boost::json::value& loadarray, bo
         record.current_cnt = update.current_cnt;
         if (!Utils::ConvertYN(record.cleared_yn) && update.cleared_yn == "Y") {
             engine::Log::Warning(kTag, "Enqueue DailyMission Mission");
-            AchievementEventManager::Instance().AddNotiData(DailyMissionNotice(record));
+            MissionNoticed().Emit(DailyMissionNotice(record));
         }
         record.cleared_yn = update.cleared_yn;
         record.reward_yn = update.reward_yn;
@@ -462,9 +465,7 @@ void DataManager::InitGuideMissionData(const std::vector<ServerGuideMissionData>
     if (scene == nullptr || scene->GetCurSceneType() != eSceneType::MainLobby) {
         return;
     }
-    if (auto* menu = engine::FindObjectOfType<UIHUDSideMenu>(true)) {
-        menu->UpdateNewMark(UIHUDSideMenu::eSideMenuType::GuideMission);
-    }
+    guideMissionChanged.Emit();
 }
 
 void DataManager::InitSequentialAttData(const boost::json::value& answer) {

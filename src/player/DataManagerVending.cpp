@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "lobby/UIHUD.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -119,11 +117,7 @@ void DataManager::ReceiveVendingReward(const std::vector<int>& rewardIdList) {
             RefreshItem(item);
         }
     }
-    if (UIManager* ui = UIManager::IsExist()) {
-        if (UIHUD* hud = ui->PeekUserInformationUI()) {
-            hud->UpdateHud();
-        }
-    }
+    userInfoChanged.Emit();
 }
 
 void DataManager::InitServerUserVendingData(const ResponseVendingInfo& vendingInfo) {

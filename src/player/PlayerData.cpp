@@ -6,18 +6,15 @@
 
 #include <boost/json.hpp>
 
-#include "analytics/AnalyticsTool.h"
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
 #include "core/TimeManager.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "engine/log.h"
-#include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -137,11 +134,7 @@ private:
 };
 
 void RefreshTopBar() {
-    if (UIManager* ui = UIManager::IsExist()) {
-        if (UIHUD* hud = ui->PeekUserInformationUI()) {
-            hud->UpdateHud();
-        }
-    }
+    DataManager::userInfoChanged.Emit();
 }
 
 bool InMainLobby() {
@@ -294,9 +287,9 @@ void PlayerData::SetHeartAdded(int amount) {
     if (heart < game.maxHeartCount) {
         const int seconds =
             heart_remain_time + game.heartRemainTime * (game.maxHeartCount - heart - 1);
-        PlatformManager::Instance().AddLocalPushHeart(static_cast<float>(seconds));
+        HeartsFullIn().Emit(static_cast<float>(seconds));
     } else {
-        PlatformManager::Instance().RemoveLocalPushHeart();
+        HeartsFullIn().Emit(std::nullopt);
     }
     if (InMainLobby()) {
         RefreshTopBar();
@@ -316,7 +309,7 @@ void PlayerData::SetHeartRemainTimer() {
 void PlayerData::SetCoin(int total) {
     if (total != coin) {
         const int difference = total - coin;
-        AnalyticsTool::Goods(difference < 0, kCoin, difference);
+        GoodsChanged().Emit(difference < 0, kCoin, difference);
     }
     coin = total;
     RefreshTopBar();
@@ -325,7 +318,7 @@ void PlayerData::SetCoin(int total) {
 void PlayerData::SetPrincessCoin(int total) {
     if (total != princess_coin) {
         const int difference = total - princess_coin;
-        AnalyticsTool::Goods(difference < 0, kPrincessCoin, difference);
+        GoodsChanged().Emit(difference < 0, kPrincessCoin, difference);
     }
     princess_coin = total;
     RefreshTopBar();
@@ -351,7 +344,7 @@ void PlayerData::SetSapphire(int inapp, int free) {
 void PlayerData::SetCoinAdded(int amount) {
     engine::Log::Debug(kTag, "SetCoinAdded" + std::to_string(amount));
     if (amount != 0) {
-        AnalyticsTool::Goods(amount < 0, kCoin, amount);
+        GoodsChanged().Emit(amount < 0, kCoin, amount);
     }
     coin += amount;
     RefreshTopBar();
@@ -359,7 +352,7 @@ void PlayerData::SetCoinAdded(int amount) {
 
 void PlayerData::SetPrincessCoinAdded(int amount) {
     if (amount != 0) {
-        AnalyticsTool::Goods(amount < 0, kPrincessCoin, amount);
+        GoodsChanged().Emit(amount < 0, kPrincessCoin, amount);
     }
     princess_coin += amount;
     RefreshTopBar();
@@ -367,7 +360,7 @@ void PlayerData::SetPrincessCoinAdded(int amount) {
 
 void PlayerData::SetUpcycleCoinAdded(int amount) {
     if (amount != 0) {
-        AnalyticsTool::Goods(amount < 0, kUpcycleCoin, amount);
+        GoodsChanged().Emit(amount < 0, kUpcycleCoin, amount);
     }
     upcycle_coin += amount;
     RefreshTopBar();
@@ -375,7 +368,7 @@ void PlayerData::SetUpcycleCoinAdded(int amount) {
 
 void PlayerData::SetHonorCoinAdded(int amount) {
     if (amount != 0) {
-        AnalyticsTool::Goods(amount < 0, kHonorCoin, amount);
+        GoodsChanged().Emit(amount < 0, kHonorCoin, amount);
     }
     honor_coin += amount;
     RefreshTopBar();
@@ -387,7 +380,7 @@ void PlayerData::SetFreeSapphireAdded(int amount) {
         return;
     }
     if (amount != 0) {
-        AnalyticsTool::Goods(false, kFreeSapphire, amount);
+        GoodsChanged().Emit(false, kFreeSapphire, amount);
     }
     free_sapphire += amount;
     sapphire = inapp_sapphire + free_sapphire;
@@ -400,7 +393,7 @@ void PlayerData::SetInAppSapphireAdded(int amount) {
         return;
     }
     if (amount != 0) {
-        AnalyticsTool::Goods(false, kInappSapphire, amount);
+        GoodsChanged().Emit(false, kInappSapphire, amount);
     }
     inapp_sapphire += amount;
     sapphire = inapp_sapphire + free_sapphire;
@@ -426,7 +419,7 @@ void PlayerData::UseFreeSapphire(int amount) {
     if (amount <= 0) {
         return;
     }
-    AnalyticsTool::Goods(true, kFreeSapphire, amount);
+    GoodsChanged().Emit(true, kFreeSapphire, amount);
     free_sapphire -= amount;
     RefreshTopBar();
 }
@@ -435,23 +428,33 @@ void PlayerData::UseInappSapphire(int amount) {
     if (amount <= 0) {
         return;
     }
-    AnalyticsTool::Goods(true, kInappSapphire, amount);
+    GoodsChanged().Emit(true, kInappSapphire, amount);
     inapp_sapphire -= amount;
     RefreshTopBar();
 }
 
-void PlayerData::AddConnectedPlatform(PlatformManager::EPlatform platform) {
+void PlayerData::AddConnectedPlatform(EPlatform platform) {
     switch (platform) {
-        case PlatformManager::EPlatform::Facebook:
+        case EPlatform::Facebook:
             facebook_sync_yn = "Y";
             break;
-        case PlatformManager::EPlatform::Apple:
+        case EPlatform::Apple:
             apple_sync_yn = "Y";
             break;
-        case PlatformManager::EPlatform::Google:
+        case EPlatform::Google:
             google_sync_yn = "Y";
             break;
         default:
             break;
     }
+}
+
+engine::Signal<bool, int, int>& PlayerData::GoodsChanged() {
+    static engine::Signal<bool, int, int> goods{"goodsChanged"};
+    return goods;
+}
+
+engine::Signal<std::optional<float>>& PlayerData::HeartsFullIn() {
+    static engine::Signal<std::optional<float>> hearts{"heartsFullIn"};
+    return hearts;
 }

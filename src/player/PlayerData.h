@@ -14,10 +14,12 @@
 // Main thread only.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/DateTime.h"
-#include "login/PlatformManager.h"
+#include "engine/signal.h"
+#include "login/ePlatform.h"
 
 struct UserData {
     std::string user_id;  // the player's account id
@@ -149,5 +151,13 @@ struct PlayerData : UserData {
 
     // ---- account links ----
     // Facebook, Apple and Google set their sync flag to "Y"; a guest changes nothing.
-    void AddConnectedPlatform(PlatformManager::EPlatform platform);
+    void AddConnectedPlatform(EPlatform platform);
+
+    // ---- announcements ----
+    // The record's own: the analytics and the sign-in manager connect while the libraries load.
+    // A goods change: spent (or granted), the goods event's reward type and the amount.
+    static engine::Signal<bool, int, int>& GoodsChanged();
+    // The heart-full notification: its delay in seconds while hearts are missing, none once the
+    // count is full.
+    static engine::Signal<std::optional<float>>& HeartsFullIn();
 };

@@ -5,7 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "shop/RewardSapphire.h"
+#include "shop/RewardSapphireRecord.h"
 
 struct ServerEmoticonData {
     int id = 0;

@@ -1,6 +1,7 @@
 #include "social/UIChat.h"
 
 #include "engine/log.h"
+#include "net/NetworkManager.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 
@@ -9,6 +10,14 @@ namespace {
 constexpr const char* kTag = "UIChat";
 
 }  // namespace
+
+void UIChat::OnAwake() {
+    UIPage::OnAwake();
+    NetworkManager::chatReceived.Connect(*this,
+                                         [this](const std::string& text) { OnReceivedWebSocket(text); });
+    NetworkManager::chatClosed.Connect(*this, [this] { OnClosedWebSocket(); });
+    NetworkManager::chatFailed.Connect(*this, [this](int state) { OnErrorWebSocket(state); });
+}
 
 void UIChat::OnReceivedWebSocket(const std::string& text) {
     receivedFrames.push_back(text);

@@ -13,6 +13,9 @@ public:
     // The chat kind: the first number of the chat socket's path.
     enum class eType { lobby = 0, club = 1 };
 
+    // Hears the chat socket's events while the page lives.
+    void OnAwake() override;
+
     // One text frame from the chat server: the history frame (with "prev_msg") or one chat
     // message. Frames are kept in arrival order for the message list.
     virtual void OnReceivedWebSocket(const std::string& text);

@@ -7,6 +7,8 @@
 
 class UIFriend : public UIPage {
 public:
+    // Redraws when the friend list is loaded again while this is the current page.
+    void OnAwake() override;
     // Redraws the visible list and the friend-count and new-request marks from DataManager.
     void RefreshReuseGrid();
     // How often the page has redrawn its list.

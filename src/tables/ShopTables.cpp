@@ -87,12 +87,12 @@ bool ShopTables::ShopEventDurationData::IsPlaySeason() const {
     return IsStrictlyBetweenNow(start_datetime, end_datetime);
 }
 
-UIInAppShop::eCategory ShopTables::CashShopClientData::GetCategory() const {
-    if (const auto category = DefinedValue<UIInAppShop::eCategory>(menu_id)) {
+eInAppShopCategory ShopTables::CashShopClientData::GetCategory() const {
+    if (const auto category = DefinedValue<eInAppShopCategory>(menu_id)) {
         return *category;
     }
     engine::Log::Error(kTag, "wrong menu id : " + std::to_string(menu_id));
-    return UIInAppShop::eCategory::Event;
+    return eInAppShopCategory::Event;
 }
 
 ShopTables::ProductMapData::eProductType ShopTables::ProductMapData::GetProductType() const {

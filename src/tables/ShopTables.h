@@ -19,7 +19,7 @@
 #include "core/DateTime.h"
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
-#include "shop/UIInAppShop.h"
+#include "shop/eInAppShopCategory.h"
 #include "tables/TableDomain.h"
 #include "tables/WearTables.h"
 #include "tables/eAdReward.h"
@@ -141,7 +141,7 @@ struct ShopTables {
         int is_sale = 0;
 
         // The shop tab; a menu id that names none is logged and read as Event.
-        UIInAppShop::eCategory GetCategory() const;
+        eInAppShopCategory GetCategory() const;
     };
 
     // A product of the platforms' stores ("product_map.json"), by id.

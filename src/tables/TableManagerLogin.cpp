@@ -1,31 +1,29 @@
-// What the table steps show on the login scene while it is the live scene.
+// What the table steps show on the scene that runs them, while it is the live scene.
 
 #include "core/GameManager.h"
-#include "login/SceneLogin.h"
+#include "tables/ITableStepProgress.h"
 #include "tables/TableManager.h"
 
 namespace {
 
-SceneLogin* LiveLoginScene() {
+ITableStepProgress* LiveProgress() {
     SceneBase* scene = GameManager::Instance().GetCurScene();
     if (scene == nullptr || scene->GetCurSceneType() != eSceneType::Login) {
         return nullptr;
     }
-    return dynamic_cast<SceneLogin*>(scene);
+    return dynamic_cast<ITableStepProgress*>(scene);
 }
 
 }  // namespace
 
 void TableManager::ReportDownloadedBytes(std::uint64_t bytes) {
-    if (SceneLogin* login = LiveLoginScene()) {
-        login->SetDownloadFileSize(bytes);
+    if (ITableStepProgress* progress = LiveProgress()) {
+        progress->SetDownloadFileSize(bytes);
     }
 }
 
 void TableManager::HideLoginProgressBar() {
-    if (SceneLogin* login = LiveLoginScene()) {
-        if (UILoginProcess* process = login->uiLoginProcess.Get()) {
-            process->DisableProgressBar();
-        }
+    if (ITableStepProgress* progress = LiveProgress()) {
+        progress->HideTableProgressBar();
     }
 }

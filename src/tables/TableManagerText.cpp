@@ -15,6 +15,7 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "core/GameManager.h"
+#include "core/LocalizedText.h"
 #include "core/Utils.h"
 #include "engine/assets.h"
 #include "engine/workers.h"
@@ -725,3 +726,13 @@ std::string TableManager::GetString(const std::string& key) const {
 std::string TableText::GetString(const std::string& key) {
     return TableManager::Instance().GetString(key);
 }
+
+namespace {
+
+// The floors below the tables look texts up through the same lookup.
+[[maybe_unused]] const bool kTextRegistered = [] {
+    LocalizedText::Register(&TableText::GetString);
+    return true;
+}();
+
+}  // namespace

@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+#include "ui/UIManager.h"
+
+void IngameEvtManager::Awake() {
+    MonoSingleton::Awake();
+    UIManager::IngameEvent().Connect(
+        *this,
+        [this](eEvtType type, const std::vector<std::string>& param) { FireEvt(type, param); });
+}
+
 void IngameEvtManager::Init() {
     MonoSingleton::Init();
 }

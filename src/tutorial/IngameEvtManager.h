@@ -36,4 +36,9 @@ public:
 
     // A kind's list is created by its first AddListener and never removed; it may be empty.
     std::map<eEvtType, std::vector<EvtParam>> listener;
+
+protected:
+    // Connects the pages' and popups' announcements: a bus created later has no listener that
+    // missed them.
+    void Awake() override;
 };

@@ -12,6 +12,12 @@
 
 namespace {
 
+// The floors below reach the manager through the gate, registered as the library loads.
+[[maybe_unused]] const bool kGateRegistered = [] {
+    TutorialGate::Register([]() -> TutorialGate& { return TutorialManager2::Instance(); });
+    return true;
+}();
+
 bool IsNo(const std::string& flag) {
     return flag.size() == 1 && std::toupper(static_cast<unsigned char>(flag[0])) == 'N';
 }
@@ -97,4 +103,10 @@ engine::Routine TutorialManager2::CoCheckTutorialAllFinish() {
         scene->SetActiveCover(false);
     }
     OpenMainLobbyPage();
+}
+
+void TutorialManager2::StopPlaying() {
+    if (IsTutorialPlaying()) {
+        Clear();
+    }
 }

@@ -5,30 +5,31 @@
 #include <span>
 
 #include "core/MonoSingleton.h"
+#include "core/TutorialGate.h"
 #include "engine/routine.h"
 
-class TutorialManager2 : public MonoSingleton<TutorialManager2> {
+class TutorialManager2 : public MonoSingleton<TutorialManager2>, public TutorialGate {
 public:
     void Init() override;
     void Clear() override;
 
     // True while a tutorial action runs. The step runner sets it; the page stack's back and up
     // keys read it and only show a toast meanwhile.
-    bool IsTutorialPlaying() const { return m_isTutorialPlaying; }
+    bool IsTutorialPlaying() const override { return m_isTutorialPlaying; }
     // True while the tutorial's advice mode is on.
-    bool IsJangsAdvice() const { return m_isJangsAdvice; }
+    bool IsJangsAdvice() const override { return m_isJangsAdvice; }
 
     // Whether the forced tutorials are all done. Before the server's progress is loaded: the
     // account record's tutorial_complete_yn is exactly "Y". After: that, or no forced tutorial's
     // progress record reads "N" ignoring case (a missing record counts as not done).
-    bool IsForceTutorialAllCompleted() const;
+    bool IsForceTutorialAllCompleted() const override;
     // Whether the tutorials before the story journey are all done, by the same rule over
     // TUTORIAL_BEFORE_OPEN_JOURNEY.
-    bool IsClearPrecedingTutorialBeforeJourney() const;
+    bool IsClearPrecedingTutorialBeforeJourney() const override;
     // Whether one tutorial is done. Before the server's progress is loaded: the account record's
     // tutorial_complete_yn is exactly "Y". After: its progress record reads "Y" ignoring case (a
     // missing record counts as not done).
-    bool IsCompleted(int tutorialId) const;
+    bool IsCompleted(int tutorialId) const override;
 
     // The forced tutorials, resumed at lobby entry until done.
     static constexpr std::array<int, 3> FORCE_TUTORIAL = {1, 2, 3};
@@ -38,6 +39,8 @@ public:
     bool _tutorialDataInitialized = false;
 
     void SetTutorialPlaying(bool playing) { m_isTutorialPlaying = playing; }
+    // Clears the manager when a tutorial is playing.
+    void StopPlaying() override;
 
     // ---- lobby start ----
     // The lobby scene's start-up check. An account whose tutorial_complete_yn is "Y" gets the

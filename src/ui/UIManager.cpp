@@ -4,7 +4,9 @@
 
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
+#include "core/SceneBase.h"
 #include "core/TextFormat.h"
+#include "core/TutorialGate.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "lobby/UIHUD.h"
@@ -13,8 +15,6 @@
 #include "login/WebViewController.h"
 #include "net/NetworkManager.h"
 #include "tables/TableText.h"
-#include "tutorial/IngameEvtManager.h"
-#include "tutorial/TutorialManager2.h"
 
 UIManager::UIManager() = default;
 UIManager::~UIManager() = default;
@@ -22,6 +22,10 @@ UIManager::~UIManager() = default;
 namespace {
 
 constexpr const char* kTag = "UIManager";
+
+// A scene switch empties the page stack, from the program's start.
+const engine::Connection kSceneLeaving =
+    SceneBase::Leaving().Connect([] { UIManager::Instance().Clear(); });
 
 std::string Text(const char* key) {
     return TableText::GetString(key);
@@ -70,6 +74,20 @@ UIHUD* UIManager::UserInformationUI() {
 
 UIHUD* UIManager::PeekUserInformationUI() const {
     return userInformationUI.Get();
+}
+
+UIManager::IngameEventSignal& UIManager::IngameEvent() {
+    static IngameEventSignal ingameEvent{"ingameEvent"};
+    return ingameEvent;
+}
+
+bool UIManager::ReleaseTopBarTouchBlock() {
+    UIHUD* hud = UserInformationUI();
+    if (hud == nullptr) {
+        return false;
+    }
+    hud->SetTouchBlock(false);
+    return true;
 }
 
 engine::GameObject* UIManager::BuildFromTemplate(eUIType kind, const std::string& name,
@@ -161,9 +179,8 @@ UIManager::BaseInfoPtr UIManager::AddUIBaseInfo(BaseInfoPtr info, ParameterArray
         hud->SetTouchBlock(false);
     }
 
-    IngameEvtManager::Instance().FireEvt(
-        eEvtType::Enter,
-        Utils::ToIngameEvtParameter(std::to_string(static_cast<int>(info->pageEnum))));
+    IngameEvent().Emit(eEvtType::Enter, Utils::ToIngameEvtParameter(
+                                            std::to_string(static_cast<int>(info->pageEnum))));
     return currentUIBaseInfo;
 }
 
@@ -361,7 +378,7 @@ bool UIManager::IsLoginSceneCurrent() const {
 }
 
 void UIManager::UpButtonAction() {
-    if (TutorialManager2::Instance().IsTutorialPlaying()) {
+    if (TutorialGate::Get().IsTutorialPlaying()) {
         SetToastPopup(Text("txt_tutorial_error_1"));
         return;
     }
@@ -382,7 +399,7 @@ void UIManager::BackButtonAction() {
             return;
         }
     }
-    TutorialManager2& tutorial = TutorialManager2::Instance();
+    const TutorialGate& tutorial = TutorialGate::Get();
     if (tutorial.IsTutorialPlaying() || tutorial.IsJangsAdvice()) {
         SetToastPopup(Text("txt_tutorial_error_1"));
         return;

@@ -34,10 +34,12 @@
 #include "core/Utils.h"
 #include "engine/render/image.h"
 #include "engine/routine.h"
+#include "engine/signal.h"
 #include "player/RewardInfo.h"
 #include "player/eLimitedContents.h"
 #include "player/eWealthType.h"
 #include "tables/ShopTables.h"
+#include "tutorial/eEvtType.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIParam.h"
 #include "ui/eUIPage.h"
@@ -83,6 +85,14 @@ public:
     UIHUD* UserInformationUI();
     // The top bar when it has been built; never builds it.
     UIHUD* PeekUserInformationUI() const;
+    // Lifts the top bar's touch block, building the bar on first use; false when there is no
+    // bar to lift it on.
+    bool ReleaseTopBarTouchBlock();
+
+    // Page entries (Enter) and popup openings (OpenPopup), with the id as text, for the in-game
+    // event bus, which listens from its creation. Class-wide: a function's own static.
+    using IngameEventSignal = engine::Signal<eEvtType, const std::vector<std::string>&>;
+    static IngameEventSignal& IngameEvent();
 
     // ---- pages ----
     // Opens the entry's page with the parameters; `isPopup` reopens the last popup of the

@@ -10,17 +10,18 @@
 
 #include <boost/json/value.hpp>
 
+#include "core/TutorialGate.h"
 #include "core/UtilsScreen.h"
 #include "engine/device_clock.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
+#include "engine/web_request.h"
 #include "engine/widgets/layers.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/touch_listener.h"
 #include "engine/widgets/ui_root.h"
-#include "engine/web_request.h"
 #include "engine/widgets/widget.h"
 #include "lobby/UIHUD.h"
 #include "lobby/UIMainLobby.h"
@@ -33,7 +34,6 @@
 #include "social/DiaryPageDetailData.h"
 #include "social/UIShareDetail.h"
 #include "tables/TableManager.h"
-#include "tutorial/TutorialManager2.h"
 #include "ui/Collider2D.h"
 #include "ui/UIManager.h"
 
@@ -222,7 +222,7 @@ void UIManager::CheckContentsJoinable(eLimitedContents content, ContentsCallback
 // ---- idle hide ----
 
 void UIManager::ActivateAutoIdle(bool set) {
-    TutorialManager2& tutorial = TutorialManager2::Instance();
+    const TutorialGate& tutorial = TutorialGate::Get();
     if (!tutorial.IsForceTutorialAllCompleted() || tutorial.IsTutorialPlaying()) {
         return;
     }

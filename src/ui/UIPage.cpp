@@ -1,6 +1,5 @@
 #include "ui/UIPage.h"
 
-#include "lobby/GetRouteManager.h"
 #include "ui/UIManager.h"
 
 void UIPage::OnClose() {
@@ -8,5 +7,11 @@ void UIPage::OnClose() {
 }
 
 void UIPage::OnMoveUp() {
-    GetRouteManager::Instance().DeleteToPreGetRouteBaseInfo();
+    MoveUpRequested().Emit();
+}
+
+engine::Signal<>& UIPage::MoveUpRequested() {
+    // A function's own static: the route manager connects while the libraries load.
+    static engine::Signal<> moveUp{"moveUpRequested"};
+    return moveUp;
 }

@@ -2,6 +2,7 @@
 // The base of full-screen pages. A page lives under "UI Root/Page", one at a time, and is opened
 // and closed through the page stack of UIManager.
 
+#include "engine/signal.h"
 #include "ui/UIBase.h"
 
 class UIPage : public UIBase {
@@ -11,7 +12,9 @@ public:
     void OnDestroying() override {}
     // Asks the page stack to close this page and rebuild the previous one.
     void OnClose() override;
-    // Asks the route manager to empty the page stack and open a fresh main lobby. Pages that must
-    // confirm or tidy up before leaving override it.
+    // Announces MoveUpRequested: the route manager, which listens from the program's start,
+    // empties the page stack and opens a fresh main lobby. Pages that must confirm or tidy up
+    // before leaving override it.
     void OnMoveUp() override;
+    static engine::Signal<>& MoveUpRequested();
 };

@@ -6,7 +6,6 @@
 #include "engine/ascii.h"
 #include "engine/log.h"
 #include "engine/tween.h"
-#include "tutorial/IngameEvtManager.h"
 #include "ui/Collider2D.h"
 #include "ui/UIManager.h"
 
@@ -48,7 +47,7 @@ void UIPopup::OnAwake() {
 }
 
 void UIPopup::OnStart() {
-    IngameEvtManager::Instance().FireEvt(
+    UIManager::IngameEvent().Emit(
         eEvtType::OpenPopup,
         Utils::ToIngameEvtParameter(std::to_string(static_cast<int>(popupEnum()))));
 }

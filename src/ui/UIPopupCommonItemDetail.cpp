@@ -18,8 +18,8 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
-#include "social/AppellactionSlotCmp.h"
 #include "tables/TableManager.h"
+#include "ui/AppellactionSlotCmp.h"
 #include "ui/RewardCurrencyRow.h"
 #include "ui/UIManager.h"
 

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "craft/UIDesignCraftInfo.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
 #include "player/eRewardType.h"
 #include "tables/WearTables.h"
 #include "ui/NationalFlagSprite.h"
+#include "ui/UIDesignCraftInfo.h"
 #include "ui/UIPopup.h"
 
 class UIPopupCommonItemDetail : public UIPopup {

@@ -11,8 +11,8 @@
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
-#include "social/AppellactionSlotCmp.h"
 #include "tables/TableManager.h"
+#include "ui/AppellactionSlotCmp.h"
 #include "ui/RewardCurrencyRow.h"
 #include "ui/UIManager.h"
 

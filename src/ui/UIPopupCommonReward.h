@@ -20,12 +20,12 @@
 
 #include <string>
 
-#include "dressroom/MannequinBox.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
 #include "player/RewardInfo.h"
 #include "tables/WearTables.h"
+#include "ui/MannequinBox.h"
 #include "ui/NationalFlagSprite.h"
 #include "ui/StarGridCtrl.h"
 #include "ui/UIParam.h"

@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "closet/UIPopupCollectionEvent.h"
-#include "dressroom/CommonCompactWearSlot.h"
-#include "dressroom/MannequinBox.h"
 #include "engine/particle_system.h"
 #include "engine/renderer_component.h"
 #include "engine/templates.h"
 #include "engine/tween.h"
 #include "engine/widgets/panel.h"
-#include "social/AppellactionSlotCmp.h"
 #include "tables/TableText.h"
+#include "ui/AppellactionSlotCmp.h"
+#include "ui/CommonCompactWearSlot.h"
+#include "ui/MannequinBox.h"
 #include "ui/NationalFlagSprite.h"
 #include "ui/PopupClose.h"
 #include "ui/StarGridCtrl.h"
+#include "ui/UIPopupCollectionEvent.h"
 #include "ui/UIPopupCommonItemDetail.h"
 #include "ui/UIPopupCommonReward.h"
 #include "ui/UIPopupCommonRewardList.h"

@@ -12,7 +12,6 @@
 #include "core/PermissionChecker.h"
 #include "core/Range.h"
 #include "core/SceneBase.h"
-#include "core/UIPopupAssetBundleDownload.h"
 #include "core/UtilityFunc.h"
 #include "core/Utils.h"
 #include "core/YieldReturnManager.h"
@@ -28,6 +27,7 @@
 #include "tables/TableManager.h"
 #include "ui/UIFrameworkTemplates.h"
 #include "ui/UIManager.h"
+#include "ui/UIPopupAssetBundleDownload.h"
 #include "ui/UIPopupCommonSelect.h"
 #include "ui/UIRootLayers.h"
 

@@ -464,7 +464,7 @@ TEST_F(FormatTest, NicknameFillersBecomeVisible) {
 }
 
 TEST_F(FormatTest, SideMenuEntriesOpenTheirContents) {
-    using Menu = UIHUDSideMenu::eSideMenuType;
+    using Menu = eSideMenuType;
     const std::pair<int, int> table[] = {{1, 32},  {2, 17},  {3, 16},  {4, 33},  {5, 41},  {6, 35},
                                          {7, 26},  {8, 34},  {9, 44},  {10, 40}, {11, 36}, {12, 37},
                                          {13, 39}, {14, 38}, {15, 42}, {16, 43}, {17, 45}, {18, 52},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "club/UIClubSetting.h"
+#include "login/PlatformManager.h"
 #include "login/UIPopupAccountSelect.h"
 #include "login/UIPopupNationSelectList.h"
 #include "login/UIPopupSelectServer.h"

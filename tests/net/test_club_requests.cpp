@@ -1,6 +1,7 @@
 // The club requests against the stand-in: membership and management, the raid, the club journey,
 // rankings, the stamp tour, club craft, and the club chat's channel.
 
+#include "club/UIClubList.h"
 #include "net_fixture.h"
 #include "player/DataManager.h"
 

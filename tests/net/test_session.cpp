@@ -1,6 +1,7 @@
 // Session, logout, user-table and push requests against the stand-in's accounts.
 
 #include "core/TimeManager.h"
+#include "login/PlatformManager.h"
 #include "net_fixture.h"
 #include "player/DataManager.h"
 

@@ -357,9 +357,9 @@ TEST_F(ShopRecordsTest, EnumReadingsFallBackToTheirDefaults) {
 
     TableManager::CashShopClientData slot;
     slot.menu_id = 10;
-    EXPECT_EQ(slot.GetCategory(), UIInAppShop::eCategory::Prop);
+    EXPECT_EQ(slot.GetCategory(), eInAppShopCategory::Prop);
     slot.menu_id = 0;
-    EXPECT_EQ(slot.GetCategory(), UIInAppShop::eCategory::Event);
+    EXPECT_EQ(slot.GetCategory(), eInAppShopCategory::Event);
     EXPECT_TRUE(Logged("[TableManager] wrong menu id : 0"));
 
     TableManager::AdReward ad;

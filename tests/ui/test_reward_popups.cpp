@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "closet/UIPopupCollectionEvent.h"
-#include "dressroom/CommonCompactWearSlot.h"
 #include "net/NetworkManager.h"
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/CommonCompactWearSlot.h"
+#include "ui/UIPopupCollectionEvent.h"
 #include "ui/UIPopupCommonItemDetail.h"
 #include "ui/UIPopupCommonReward.h"
 #include "ui/UIPopupCommonRewardList.h"

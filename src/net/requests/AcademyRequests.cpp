@@ -3,7 +3,6 @@
 #include "analytics/AnalyticsTool.h"
 #include "core/TolerantConverters.h"
 #include "engine/log.h"
-#include "lobby/CorvenaNewMarkManager.h"
 #include "net/NetworkManager.h"
 #include "net/requests/FeatureHandlers.h"
 #include "net/requests/OutfitKeys.h"
@@ -126,7 +125,7 @@ void NetworkManager::RequestFashionAcademyResult(int diff, int result, ParamCall
                     ServerAcademyData& academy = data.serverAcademyData;
                     ++academy.event_play_counter;
                     if (academy.event_play_counter >= 5) {
-                        CorvenaNewMarkManager::Instance().SetStypeArenaEvent(true);
+                        DataManager::NewMarkEarned().Emit(eNewMark::StyleArenaEvent, 0);
                     }
                 }
                 return EnvelopeResult(answer);

@@ -59,15 +59,15 @@ struct ClubMascotBody {
 };
 BOOST_DESCRIBE_STRUCT(ClubMascotBody, (), (session, club_id, care_type))
 
-std::string SearchMode(UIClubList::eTab type) {
+std::string SearchMode(eClubListTab type) {
     switch (type) {
-        case UIClubList::eTab::recommend:
+        case eClubListTab::recommend:
             return "R";
-        case UIClubList::eTab::list:
+        case eClubListTab::list:
             return "L";
-        case UIClubList::eTab::waiting:
+        case eClubListTab::waiting:
             return "W";
-        case UIClubList::eTab::search:
+        case eClubListTab::search:
             return "S";
     }
     return "";
@@ -139,10 +139,10 @@ void NetworkManager::CallBackNextFrame(ParamCallBack callBack, ParameterArray re
     StartRoutine(CoCallBack(std::move(callBack), std::move(results)));
 }
 
-void NetworkManager::RequestGetClubSearch(ParamCallBack _callback, UIClubList::eTab type,
+void NetworkManager::RequestGetClubSearch(ParamCallBack _callback, eClubListTab type,
                                           const std::string& club_name) {
     std::string query;
-    if (type == UIClubList::eTab::search) {
+    if (type == eClubListTab::search) {
         if (club_name.empty()) {
             engine::Log::Error(kTag, "club name is empty");
             // The list page waits for an answer: it hears an empty one.

@@ -1,7 +1,6 @@
 // Daily mission requests.
 
 #include "engine/web_request.h"
-#include "missions/AchievementEventManager.h"
 #include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
 #include "net/requests/RequestHelpers.h"
@@ -98,7 +97,7 @@ void NetworkManager::RequestPostDailyMissionProcess(int id, ParamCallBack callba
                 CommonErrorPopup(envelope->code, "");
                 return true;
             }
-            AchievementEventManager::Instance().MissionUpdate(answer);
+            MissionAnswered().Emit(answer);
             if (callBack) {
                 callBack(requests::Record<RecvMissionData>(*envelope));
             }

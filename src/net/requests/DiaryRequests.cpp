@@ -3,12 +3,12 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
 
+#include "core/TutorialGate.h"
 #include "net/NetworkManager.h"
 #include "net/requests/FeatureHandlers.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
-#include "tutorial/TutorialManager2.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ std::string OwnUserId() {
 }  // namespace
 
 void NetworkManager::RequestDiaryData(int lastPageIndex, int pageType, ParamCallBack callback) {
-    const TutorialManager2& tutorial = TutorialManager2::Instance();
+    const TutorialGate& tutorial = TutorialGate::Get();
     const bool started = tutorial.IsClearPrecedingTutorialBeforeJourney() ||
                          tutorial.IsCompleted(kDiaryTutorial);
     const DiaryQuery query{CurrentSession(), OwnUserId(), "X", pageType, lastPageIndex,

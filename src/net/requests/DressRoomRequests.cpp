@@ -5,7 +5,7 @@
 #include "dressroom/DecorationData.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "login/PlatformManager.h"
+#include "login/ePlatform.h"
 #include "net/NetworkManager.h"
 #include "net/requests/OutfitKeys.h"
 #include "net/requests/RequestHelpers.h"
@@ -22,12 +22,12 @@ constexpr int kDefaultDressRoomBackground = 4000;
 
 // The key that carries a sign-in platform's account id; none for the platforms without one.
 std::optional<std::string> SyncKey(int platform) {
-    switch (static_cast<PlatformManager::EPlatform>(platform)) {
-        case PlatformManager::EPlatform::Facebook:
+    switch (static_cast<EPlatform>(platform)) {
+        case EPlatform::Facebook:
             return "facebook_id";
-        case PlatformManager::EPlatform::Apple:
+        case EPlatform::Apple:
             return "apple_id";
-        case PlatformManager::EPlatform::Google:
+        case EPlatform::Google:
             return "google_id";
         default:
             return std::nullopt;

@@ -3,13 +3,13 @@
 #include <boost/json.hpp>
 
 #include "analytics/AnalyticsTool.h"
+#include "core/TutorialGate.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "net/requests/FeatureHandlers.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
-#include "tutorial/TutorialManager2.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ void NetworkManager::RequestLuckyColorResult(ParamCallBack callback) {
 }
 
 void NetworkManager::RequestBingoInfo(ParamCallBack callback) {
-    const TutorialManager2& tutorial = TutorialManager2::Instance();
+    const TutorialGate& tutorial = TutorialGate::Get();
     const bool started = tutorial.IsClearPrecedingTutorialBeforeJourney() ||
                          tutorial.IsCompleted(kBingoTutorial);
     SendParam("/v1/event/bingo" + Query(BingoQuery{CurrentSession(), started ? "N" : "Y"}), nullptr,

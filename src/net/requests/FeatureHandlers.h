@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "net/requests/RequestShapes.h"
 
@@ -24,7 +23,7 @@ enum class Mission { None, BeforeCallBack, AfterCallBack };
 
 // The mission hub's copy of an answer's mission state.
 inline void MissionUpdate(const std::string& answer) {
-    AchievementEventManager::Instance().MissionUpdate(answer);
+    NetworkManager::MissionAnswered().Emit(answer);
 }
 
 // What a code-0 answer gives the callback: the envelope, the body that was sent and the answer

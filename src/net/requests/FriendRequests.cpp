@@ -11,7 +11,6 @@
 #include "net/requests/RequestHelpers.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
-#include "social/UIFriend.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
 
@@ -151,13 +150,7 @@ NetworkManager::ParamHandler NetworkManager::SetFriendHandler() {
                     return;
                 }
                 DataManager::Instance().SetFriendData(*list);
-                UIManager& ui = UIManager::Instance();
-                const auto current = ui.GetCurrentUIBaseInfo();
-                if (current && current->pageEnum == eUIPage::UIFriend) {
-                    if (UIFriend* page = ui.GetCurrentPageInstance<UIFriend>()) {
-                        page->RefreshReuseGrid();
-                    }
-                }
+                friendListReloaded.Emit();
             });
             return true;
         }

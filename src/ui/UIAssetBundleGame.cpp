@@ -1,4 +1,4 @@
-#include "core/UIAssetBundleGame.h"
+#include "ui/UIAssetBundleGame.h"
 
 #include "engine/templates.h"
 #include "engine/widgets/touch_listener.h"

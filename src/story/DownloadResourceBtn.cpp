@@ -1,9 +1,9 @@
-#include "core/DownloadResourceBtn.h"
+#include "story/DownloadResourceBtn.h"
 
 #include <string>
 
-#include "core/UIResourceDownload.h"
 #include "engine/log.h"
+#include "story/UIResourceDownload.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 

@@ -1,4 +1,4 @@
-#include "dressroom/CommonCompactWearSlot.h"
+#include "ui/CommonCompactWearSlot.h"
 
 #include "core/TextFormat.h"
 #include "player/RewardInfo.h"

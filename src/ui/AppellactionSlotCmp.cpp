@@ -1,4 +1,4 @@
-#include "social/AppellactionSlotCmp.h"
+#include "ui/AppellactionSlotCmp.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // The screen that hosts the cut-scene slide show while asset packages download. No flow starts
 // it yet. Template: "UI/Components/UIAssetBundleGame" (RegisterTemplate), hidden until StartGame.
 
-#include "core/UIMiniGameCollection.h"
 #include "ui/UIBase.h"
+#include "ui/UIMiniGameCollection.h"
 
 class UIAssetBundleGame : public UIBase {
 public:

@@ -1,4 +1,4 @@
-#include "craft/UIDesignCraftInfo.h"
+#include "ui/UIDesignCraftInfo.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "core/UIMiniGameCollection.h"
+#include "ui/UIMiniGameCollection.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/UIPopupAssetBundleDownloadInGame.h"
+#include "ui/UIPopupAssetBundleDownloadInGame.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "core/UIPopupAssetBundleDownload.h"
+#include "ui/UIPopupAssetBundleDownload.h"
 
 #include "core/GameManager.h"
 #include "core/Utils.h"

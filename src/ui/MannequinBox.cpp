@@ -1,4 +1,4 @@
-#include "dressroom/MannequinBox.h"
+#include "ui/MannequinBox.h"
 
 #include "core/ResourceManager.h"
 #include "tables/TableManager.h"

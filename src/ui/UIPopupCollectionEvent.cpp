@@ -1,4 +1,4 @@
-#include "closet/UIPopupCollectionEvent.h"
+#include "ui/UIPopupCollectionEvent.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "core/UILoading.h"
+#include "ui/UILoading.h"
 
 #include "core/YieldReturnManager.h"
 

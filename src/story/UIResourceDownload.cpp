@@ -1,4 +1,4 @@
-#include "core/UIResourceDownload.h"
+#include "story/UIResourceDownload.h"
 
 #include <any>
 #include <string>
@@ -6,10 +6,8 @@
 #include <boost/json.hpp>
 
 #include "core/AssetBundleTypes.h"
-#include "core/DownloadResourceBtn.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
-#include "core/UIPopupAssetBundleDownloadInGame.h"
 #include "core/Utils.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/animator.h"
@@ -18,10 +16,12 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "shop/UIPopupInappPackageInfo.h"
+#include "story/DownloadResourceBtn.h"
 #include "tables/TableManager.h"
 #include "ui/AnimatorEventListener.h"
 #include "ui/GachaPageIndicator.h"
 #include "ui/UIManager.h"
+#include "ui/UIPopupAssetBundleDownloadInGame.h"
 #include "ui/UIRefs.h"
 #include "ui/UITemplateKit.h"
 

@@ -1,0 +1,35 @@
+#include "core/TutorialGate.h"
+
+namespace {
+
+class NoTutorials final : public TutorialGate {
+public:
+    bool IsTutorialPlaying() const override { return false; }
+    bool IsJangsAdvice() const override { return false; }
+    bool IsForceTutorialAllCompleted() const override { return false; }
+    bool IsClearPrecedingTutorialBeforeJourney() const override { return false; }
+    bool IsCompleted(int /*tutorialId*/) const override { return false; }
+    void StopPlaying() override {}
+};
+
+using Instance = TutorialGate& (*)();
+
+// A function's own static, so a registration made while the libraries load finds it ready.
+Instance& Registered() {
+    static Instance instance = nullptr;
+    return instance;
+}
+
+}  // namespace
+
+TutorialGate& TutorialGate::Get() {
+    if (const Instance instance = Registered()) {
+        return instance();
+    }
+    static NoTutorials none;
+    return none;
+}
+
+void TutorialGate::Register(TutorialGate& (*instance)()) {
+    Registered() = instance;
+}

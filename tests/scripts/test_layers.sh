@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The include check's rules, each shown on a small tree made to keep or break it.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+script="$here/../../scripts/layers"
+failures=0
+
+# tree <file>=<include>[,<include>...] ...   (an empty include list makes an empty file)
+tree() {
+    work=$(mktemp -d)
+    mkdir -p "$work/scripts" "$work/src"
+    cp "$script" "$work/scripts/layers"
+    : > "$work/scripts/layers.allow"
+    local spec file incs inc
+    for spec in "$@"; do
+        file=${spec%%=*}
+        incs=${spec#*=}
+        mkdir -p "$work/src/$(dirname "$file")"
+        : > "$work/src/$file"
+        IFS=, read -ra list <<< "$incs"
+        for inc in "${list[@]}"; do
+            if [[ "$inc" == \<* ]]; then
+                echo "#include $inc" >> "$work/src/$file"
+            elif [[ -n "$inc" ]]; then
+                echo "#include \"$inc\"" >> "$work/src/$file"
+            fi
+        done
+    done
+}
+
+# expect <name> <pass|fail> [<text the output must hold> [<text it must not hold>]]
+expect() {
+    local name=$1 want=$2 text=${3:-} absent=${4:-} out rc
+    out=$(bash "$work/scripts/layers" 2>&1)
+    rc=$?
+    if [[ "$want" == pass && $rc -ne 0 ]] || [[ "$want" == fail && $rc -eq 0 ]]; then
+        echo "FAIL $name: wanted $want, got exit $rc: $out"
+        failures=$((failures + 1))
+    elif [[ -n "$text" && "$out" != *"$text"* ]]; then
+        echo "FAIL $name: output lacks \"$text\": $out"
+        failures=$((failures + 1))
+    elif [[ -n "$absent" && "$out" == *"$absent"* ]]; then
+        echo "FAIL $name: output holds \"$absent\": $out"
+        failures=$((failures + 1))
+    else
+        echo "ok   $name"
+    fi
+    rm -rf "$work"
+}
+
+base=(engine/log.h= core/Utils.h=engine/log.h ui/UIManager.h=core/Utils.h
+      lobby/UIHUD.h=ui/UIManager.h lobby/UIHUD.cpp=lobby/UIHUD.h,net/Net.h net/Net.h=player/Data.h
+      player/Data.h=tables/Table.h tables/Table.h=core/Utils.h app/main.cpp=lobby/UIHUD.h)
+
+tree "${base[@]}"
+expect "downward includes pass" pass
+
+tree "${base[@]}" engine/log.cpp=engine/log.h,core/Utils.h
+expect "the engine includes nothing above it" fail \
+    'src/engine/log.cpp:2: includes "core/Utils.h": rule engine'
+
+tree "${base[@]}" lobby/eMenu.h='<vector>' engine/input.h=lobby/eMenu.h
+expect "not even a plain header" fail 'rule engine'
+
+tree "${base[@]}" player/Data.cpp=player/Data.h,ui/UIManager.h
+expect "a floor including a higher one" fail \
+    'src/player/Data.cpp:2: includes "ui/UIManager.h": rule floor (player is below ui'
+
+tree "${base[@]}" lobby/eMenu.h='<vector>,engine/log.h,core/Utils.h' core/Menu.cpp=lobby/eMenu.h \
+    lobby/ClubRecords.h=lobby/eMenu.h tables/Club.cpp=lobby/ClubRecords.h
+expect "plain headers of a feature may be included from anywhere" pass
+
+tree "${base[@]}" lobby/ClubRecords.h= lobby/ClubRecords.cpp=lobby/ClubRecords.h,ui/UIManager.h \
+    net/Club.cpp=lobby/ClubRecords.h player/Club.cpp=lobby/ClubRecords.h
+expect "a record whose code needs a floor reaches no lower than it" fail \
+    'src/player/Club.cpp:1: includes "lobby/ClubRecords.h": rule floor' 'net/Club.cpp'
+
+tree "${base[@]}" lobby/ShopData.h=lobby/UIHUD.h net/Shop.cpp=lobby/ShopData.h
+expect "a record name cannot carry a page upward" fail 'includes "lobby/ShopData.h"'
+
+tree "${base[@]}" lobby/AData.h=lobby/BData.h lobby/BData.h=lobby/AData.h,lobby/UIHUD.h \
+    core/A.cpp=lobby/AData.h
+expect "nor through a cycle of records" fail 'includes "lobby/AData.h"'
+
+tree "${base[@]}" lobby/UIShopData.h='<string>' core/Shop.cpp=lobby/UIShopData.h
+expect "a page's data named UI* is no plain header" fail 'rule floor'
+
+tree "${base[@]}" player/Data.cpp=ui/UIManager.h
+echo "player/Data.cpp ui/UIManager.h  # the top bar, until it listens" > "$work/scripts/layers.allow"
+expect "an allowed include with its reason passes" pass
+
+tree "${base[@]}" player/Data.cpp=ui/UIManager.h
+echo "player/Data.cpp ui/UIManager.h" > "$work/scripts/layers.allow"
+expect "an allow-list line needs a reason" fail 'gives no reason'
+
+tree "${base[@]}"
+echo "player/Data.cpp ui/UIManager.h  # gone since" > "$work/scripts/layers.allow"
+expect "an allow-list line that allows nothing fails" fail 'allows no upward include any more'
+
+[[ $failures -eq 0 ]] && echo "all rules hold" || echo "$failures failed"
+exit $((failures > 0))
