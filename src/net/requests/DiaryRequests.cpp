@@ -334,3 +334,10 @@ void NetworkManager::RequestPostMagazineFavorite(const std::string& f_user_id,
     SendParam("/v1/diary/set_favorite", FavoriteBody{CurrentSession(), f_user_id, set_type},
               Method::Post, StandardParam(EnvelopeShape), std::move(callback));
 }
+
+void NetworkManager::RequestOtherDiaryData(const std::string& _targetID, int lastPageIndex,
+                                           int pageType, ParamCallBack callback) {
+    const DiaryQuery query{CurrentSession(), _targetID, "O", pageType, lastPageIndex, "N"};
+    SendParam("/v1/diary" + Query(query), nullptr, Method::Get, StandardParam(PayloadTextShape),
+              std::move(callback));
+}

@@ -208,6 +208,11 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    (*slot)["result_id"] = 0;
                    return Ok(json::object{{"result", 1}, {"result_value", GainWear(call, wearId, 1)}});
                });
+    routes.Add({.method = "GET",
+                .path = "/v1/workshop",
+                .query = {{"session", Json::String}},
+                .about = "{workshop_data: [the slots]}: the player's workshop slots"},
+               [](Call& call) { return Ok(json::object{{"workshop_data", Workshop(call)}}); });
 }
 
 }  // namespace devserver
