@@ -281,6 +281,48 @@ TEST_F(NavPopupsTest, EachPageMapsToItsGuideByItsState) {
     EXPECT_EQ(GuideContentsName(G::ClubJoruney), "ClubJoruney") << "the stored key's spelling";
 }
 
+TEST_F(NavPopupsTest, TheTheatresDesignerDetailHidesTheHelpButton) {
+    // A theatre page of the test's own: the real page's detail panel is its child of that name.
+    const std::string name = UIPageName(eUIPage::UICreationTheaterMain);
+    engine::Templates::Register("UI/Page/" + name, [name](engine::GameObject* parent) {
+        engine::GameObject* root = UITemplateKit::BeginRoot(name, parent);
+        root->AddComponent<nettest::RecordingPage>();
+        UITemplateKit::Object("objDesignerDetail", root, {})->SetActive(false);
+        return UITemplateKit::Finish(root);
+    });
+    ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UICreationTheaterMain), {}, false);
+    ASSERT_EQ(CorvenaGuideButton::GetPageGuide(), G::TheatreMain);
+    EXPECT_TRUE(Hud()->objHelp->ActiveSelf()) << "detail closed";
+
+    engine::GameObject* detail =
+        ui().GetCurrentPageInstance<UIPage>()->Owner()->FindChild("objDesignerDetail");
+    ASSERT_NE(detail, nullptr);
+    detail->SetActive(true);
+    Hud()->SetHelpBtn();
+    EXPECT_FALSE(Hud()->objHelp->ActiveSelf()) << "detail open";
+    detail->SetActive(false);
+    Hud()->SetHelpBtn();
+    EXPECT_TRUE(Hud()->objHelp->ActiveSelf());
+}
+
+TEST_F(NavPopupsTest, TheEventJourneysChapterMapOpensNoCurrencyPanel) {
+    nettest::RegisterPage<UIChapter>(eUIPage::UIChapter);
+    struct Case {
+        UIChapter::eChapterState state;
+        bool panel;
+    };
+    for (const Case& c : {Case{UIChapter::eChapterState::Journey, true},
+                          Case{UIChapter::eChapterState::EventJourney, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIChapter), {false, 103}, false);
+        ui().GetCurrentPageInstance<UIChapter>()->chapterState = c.state;
+        Hud()->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);
+        ASSERT_TRUE(engine::Input::TapObject("UI Root/HUD/UIHUD/topGoods/thirdWealth"));
+        engine.RunFrames(2);
+        EXPECT_EQ(Hud()->thirdWealth->IsSubWealthShown(), c.panel);
+    }
+}
+
 TEST_F(NavPopupsTest, TheHelpButtonOpensTheGuidePageOfItsKeyInTheWebView) {
     SetTexts({{"GUIDE_Closet", "/guide/en/closet"}, {"GUIDE_StageResult", "/guide/stage_info"}});
     const std::string base = NetworkManager::Instance().apiUri_v1;
