@@ -269,6 +269,11 @@ public:
     // file or another address keeps chatUri, logs an error line and gives [false]. The file's
     // "server" is not taken: the game server's bases come only from the build's settings.
     void RequestServerAPI(ParamCallBack callBack);
+    // A server-state or asset-info message received (a JSON object): its "chat" becomes chatUri
+    // under the same rule as the server-address file's, and true; anything else keeps chatUri,
+    // logs an error line and gives false.
+    bool ReceiveServerState(const std::string& received);
+    bool ReceiveAssetInfo(const std::string& received);
 
     // ---- chat socket ----
     // The socket states as reported; 4 when there is no socket.
@@ -778,6 +783,10 @@ public:
                             ParamCallBack callback);
     // GET /v1/diary/search of a typed nickname, percent-encoded: [text].
     void RequestDiaryUserSearch(int pageType, const std::string& nickName, ParamCallBack callback);
+    // The handler of both searches: the standard one with [the answer text].
+    static ParamHandler RecvDiarySearch();
+    // The same handler under the nickname search's own name; no request sends with it.
+    static ParamHandler RecvDiaryUserSearch();
     // GET /v1/diary/follow (0 followings, 1 followers): [text].
     void RequestDiaryFollowData(int mode, ParamCallBack callback);
     // POST /v1/diary/follow (0 follow, 1 unfollow): [now following].
@@ -1029,7 +1038,8 @@ public:
     // The content host's base address of the selected server, without a trailing slash; the
     // table version files and archives are addressed below it.
     std::string tableUri;
-    // Written only by the server-address file's answer (RequestServerAPI); nothing reads it.
+    // Written only by the server-address file's answer (RequestServerAPI) and by
+    // ReceiveServerState and ReceiveAssetInfo; nothing reads it.
     std::string chatUri;
 
     // The network touch block shown while a request waits; the back key is ignored while it is
@@ -1201,6 +1211,9 @@ private:
     static ParameterArray ServerStateCallBack(const Envelope& envelope);
     void AppVersionCallBack(engine::WebRequest& request);
     void ResponseServerAPI(engine::WebRequest& request, const ParamCallBack& callBack);
+    // chatUri from the "chat" of a received JSON object when it is a ws:// or wss:// address;
+    // for anything else false, chatUri kept, and an error line naming the `source`.
+    bool TakeChatAddress(const std::string& received, const char* source);
 
     // ---- chat socket ----
     void CreateWebSocketInstance(int chat_type, int id);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/json.hpp>
@@ -340,6 +341,62 @@ TEST_F(Rows, TheServerAddressFileGivesOnlyAChatAddress) {
         EXPECT_EQ(network().chatUri, kept);
     }
     EXPECT_TRUE(Logged("server address file unread"));
+}
+
+TEST_F(Rows, AServerStateOrAssetInfoMessageGivesOnlyAWebSocketChatAddress) {
+    const std::string apiBefore = network().apiUri_v1;
+    const std::string kept = "ws://127.0.0.1:1/ws/{0}/{1}";
+    struct Case {
+        const char* received;
+        const char* chatUri;  // null: the address held before stays
+    };
+    const Case cases[] = {
+        {R"({"server": "http://elsewhere", "chat": "wss://chat.example/ws/{0}/{1}"})",
+         "wss://chat.example/ws/{0}/{1}"},
+        {R"({"chat": "ws://10.0.0.2:7000/ws/{0}/{1}"})", "ws://10.0.0.2:7000/ws/{0}/{1}"},
+        {R"({"chat": "https://elsewhere/ws"})", nullptr},
+        {R"({"chat": "file:///data/chat"})", nullptr},
+        {R"({"chat": " ws://leading.space"})", nullptr},
+        {R"({"chat": 7})", nullptr},
+        {R"(["ws://in.an.array"])", nullptr},
+        {"<html>busy</html>", nullptr},
+    };
+    using Receive = bool (NetworkManager::*)(const std::string&);
+    const std::pair<Receive, const char*> handlers[] = {
+        {&NetworkManager::ReceiveServerState, "server state unread"},
+        {&NetworkManager::ReceiveAssetInfo, "asset info unread"}};
+    for (const auto& [receive, refusal] : handlers) {
+        SCOPED_TRACE(refusal);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.received);
+            network().chatUri = kept;
+            EXPECT_EQ((network().*receive)(c.received), c.chatUri != nullptr);
+            EXPECT_EQ(network().chatUri, c.chatUri != nullptr ? c.chatUri : kept);
+        }
+        EXPECT_TRUE(Logged(refusal));
+    }
+    EXPECT_EQ(network().apiUri_v1, apiBefore) << "a message's server is not taken";
+}
+
+TEST_F(Rows, TheNicknameSearchsHandlerAnswersAsTheSearchs) {
+    const std::string found = R"({"code":0,"msg":{"user_detail":[{"user_id":"7"}]}})";
+    for (const NetworkManager::ParamHandler& handler :
+         {NetworkManager::RecvDiarySearch(), NetworkManager::RecvDiaryUserSearch()}) {
+        Results read;
+        EXPECT_TRUE(handler("null", found, read.Catch()));
+        EXPECT_EQ(read.TextAt(0), found) << "the answer as it came";
+
+        Results refused;
+        EXPECT_TRUE(handler("null", R"({"code":25001,"msg":""})", refused.Catch()));
+        EXPECT_FALSE(refused.called);
+        ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+        ConfirmNotice();
+
+        Results unread;
+        EXPECT_FALSE(handler("null", "<html>busy</html>", unread.Catch()))
+            << "an unreadable answer is the transport's failure";
+        EXPECT_FALSE(unread.called);
+    }
 }
 
 // ---- the player-data fills of the same answers ----

@@ -1,4 +1,5 @@
-// The heart refresh, the server's clock, and the server-address file of the content host.
+// The heart refresh, the server's clock, and the chat address: from the server-address file of
+// the content host, or from a server-state or asset-info message.
 
 #include <string>
 
@@ -65,19 +66,8 @@ void NetworkManager::ResponseServerAPI(engine::WebRequest& request, const ParamC
     bool stored = false;
     if (request.GetState() == engine::WebRequest::State::Finished) {
         DebugString(WithoutSecrets(request.GetUrl()) + " " + request.Body());
-        boost::system::error_code error;
-        const boost::json::value parsed = boost::json::parse(request.Body(), error);
-        const boost::json::object* file = error ? nullptr : parsed.if_object();
-        // Only the chat address is taken. The file's "server" is not: the game server's bases
-        // come from the build's settings, and a file on the content host must not be able to
-        // send the session token to another host.
-        const std::string chat = file != nullptr ? TextOf(*file, "chat") : "";
-        if (IsChatAddress(chat)) {
-            chatUri = chat;
-            stored = true;
-        }
-    }
-    if (!stored) {
+        stored = TakeChatAddress(request.Body(), "server address file");
+    } else {
         engine::Log::Error(kTag, "server address file unread: uri[" +
                                      WithoutSecrets(request.GetUrl()) + "] state[" +
                                      engine::WebRequest::StateName(request.GetState()) + "]");
@@ -85,4 +75,28 @@ void NetworkManager::ResponseServerAPI(engine::WebRequest& request, const ParamC
     if (callBack) {
         callBack(Utils::ToParameter(stored));
     }
+}
+
+bool NetworkManager::ReceiveServerState(const std::string& received) {
+    return TakeChatAddress(received, "server state");
+}
+
+bool NetworkManager::ReceiveAssetInfo(const std::string& received) {
+    return TakeChatAddress(received, "asset info");
+}
+
+bool NetworkManager::TakeChatAddress(const std::string& received, const char* source) {
+    boost::system::error_code error;
+    const boost::json::value parsed = boost::json::parse(received, error);
+    const boost::json::object* message = error ? nullptr : parsed.if_object();
+    // Only the chat address is taken. A "server" beside it is not: the game server's bases come
+    // from the build's settings, and a received file must not be able to send the session token
+    // to another host.
+    const std::string chat = message != nullptr ? TextOf(*message, "chat") : "";
+    if (!IsChatAddress(chat)) {
+        engine::Log::Error(kTag, std::string(source) + " unread: no ws:// or wss:// chat address");
+        return false;
+    }
+    chatUri = chat;
+    return true;
 }
