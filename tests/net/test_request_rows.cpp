@@ -69,6 +69,10 @@ TEST_F(Rows, EachRequestSendsItsShapeAndHandsItsCallerItsResult) {
     Table("user_set_table", R"([{"set_table_id": 7, "complete_yn": "Y", "reward_yn": "N"}])");
     Table("user_temple_girl", R"([{"temple_girl_id": 2, "is_open": "Y", "level": 3}])");
     game.SetUserValue(kMina, "stage_looks", json::parse(R"({"1101": {"hair": 10101, "top": 0}})"));
+    ASSERT_TRUE(game.SetUserValue(kMina, "friends",
+                                  json::array{json::object{{"user_id", kTester}, {"status", 2}}}));
+    ASSERT_TRUE(game.SetUserValue(kTester, "friends",
+                                  json::array{json::object{{"user_id", kMina}, {"status", 2}}}));
 
     const RequestRow rows[] = {
         {"stage hint", [](NetworkManager& n, Results& r) { n.RequestStageHint(1101, r.Catch()); },
