@@ -218,6 +218,18 @@ void TweenAlpha::Apply(float blend) {
     }
 }
 
+TweenRotation* TweenRotation::Begin(GameObject& object, float duration, float to) {
+    auto* tween = Prepare<TweenRotation>(object, duration);
+    tween->from = tween->angle_;
+    tween->to = to;
+    Restart(tween);
+    return tween;
+}
+
+void TweenRotation::Apply(float blend) {
+    angle_ = Lerp(from, to, blend);
+}
+
 TweenColor* TweenColor::Begin(GameObject& object, float duration, Color to) {
     auto* tween = Prepare<TweenColor>(object, duration);
     if (const Widget* widget = Widget::On(object)) {

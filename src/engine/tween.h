@@ -1,6 +1,7 @@
 #pragma once
-// Tweens: components that move one value of their object (local position, local scale, the
-// alpha or colour of its widget) from `from` to `to` over `duration` seconds, shaped by a curve.
+// Tweens: components that move one value of their object (local position, local scale, a turn,
+// the alpha or colour of its widget) from `from` to `to` over `duration` seconds, shaped by a
+// curve.
 //
 // Playing: PlayForward runs the factor from where it is towards 1, PlayReverse towards 0; the
 // first play after creation or ResetToBeginning waits `delay` seconds first (the value does not
@@ -136,6 +137,23 @@ public:
 
 protected:
     void Apply(float blend) override;
+};
+
+// A turn about the screen's axis, in degrees. The engine's transforms carry no rotation, so the
+// angle this tween writes is kept on it (`Angle`), where a renderer of rotated images would read
+// it; a later Begin on the same object starts from there.
+class TweenRotation : public Tween {
+public:
+    float from = 0.0f;
+    float to = 0.0f;
+    float Angle() const { return angle_; }
+    static TweenRotation* Begin(GameObject& object, float duration, float to);
+
+protected:
+    void Apply(float blend) override;
+
+private:
+    float angle_ = 0.0f;
 };
 
 // Targets the widget on the object.

@@ -1,14 +1,18 @@
 #include "lobby/CorvenaGuideButton.h"
 
+#include <optional>
 #include <string>
 
+#include "brandzone/UIBrandAmbassador.h"
 #include "craft/UIDesign.h"
 #include "engine/log.h"
 #include "login/WebViewController.h"
 #include "net/NetworkManager.h"
+#include "player/DataManager.h"
 #include "shop/UIShop.h"
 #include "social/UIDiaryMain.h"
 #include "story/UIChapter.h"
+#include "tables/TableManager.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -40,12 +44,29 @@ G DesignGuide(eDesignPageState state) {
     return G::None;
 }
 
-G ChapterGuide() {
+// The design page's state: the live page's where it keeps one, else its entry's parameter.
+eDesignPageState DesignState(const UIManager& ui, const ParameterArray& param) {
+    if (const UIDesign* design = ui.GetCurrentPageInstance<UIDesign>()) {
+        return design->nowPageState;
+    }
+    return UIParam::GetOr<eDesignPageState>(param, 0, eDesignPageState::DesignCraft);
+}
+
+// The live chapter page's state; none without a live chapter page.
+std::optional<UIChapter::eChapterState> ChapterState() {
     const UIChapter* chapter = UIManager::Instance().GetCurrentPageInstance<UIChapter>();
     if (chapter == nullptr) {
+        return std::nullopt;
+    }
+    return chapter->chapterState;
+}
+
+G ChapterGuide() {
+    const std::optional<UIChapter::eChapterState> state = ChapterState();
+    if (!state) {
         return G::None;
     }
-    switch (chapter->chapterState) {
+    switch (*state) {
         case UIChapter::eChapterState::Journey:
         case UIChapter::eChapterState::EventJourney:
             return G::Journey;
@@ -55,6 +76,67 @@ G ChapterGuide() {
             return G::ClubJoruney;
     }
     return G::None;
+}
+
+// Whether the diary page shows a diary rather than the magazine.
+bool ShowsDiary(const ParameterArray& param) {
+    return UIParam::GetOr<UIDiaryMain::DiaryState>(param, 0, {}).isPage;
+}
+
+using A = eJangAdvice;
+
+// The dress room's advice by the page it was opened from.
+A DressRoomAdvice(const ParameterArray& param) {
+    switch (UIParam::GetOr<eUIPage>(param, 0, eUIPage::End)) {
+        case eUIPage::UIMainLobby:
+            return A::dressroomLobby;
+        case eUIPage::UIEventJourney:
+        case eUIPage::UIJourney:
+        case eUIPage::UIClubMain:
+        case eUIPage::UICreationTheaterMessenger:
+            return A::dressroomStage;
+        default:
+            return A::none;
+    }
+}
+
+A DesignAdvice(eDesignPageState state) {
+    switch (state) {
+        case eDesignPageState::DesignCraft:
+            return A::design;
+        case eDesignPageState::Reform:
+            return A::dye;
+        case eDesignPageState::Upcycle:
+            return A::upcycle;
+        case eDesignPageState::JangWorkshop:
+            return A::jangWorkshop;
+        case eDesignPageState::SoulRealization:
+            return A::soul;
+        case eDesignPageState::ClubCraft:
+            return A::none;
+        case eDesignPageState::SecretLab:
+            return A::secretLab;
+    }
+    return A::none;
+}
+
+A ChapterAdvice() {
+    const std::optional<UIChapter::eChapterState> state = ChapterState();
+    if (state == UIChapter::eChapterState::Journey) {
+        return A::journey;
+    }
+    return state == UIChapter::eChapterState::LabyrinthGarden ? A::jangJourney : A::none;
+}
+
+// In the season's play the first advice waits until the player's room has been rated.
+A AmbassadorAdvice() {
+    const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
+    const auto row = seasons.find(UIBrandAmbassador::GetSeasonId());
+    if (row == seasons.end() || !row->second.IsPlaySeason()) {
+        return A::brandAmbbassador2;
+    }
+    const std::optional<RecvAmbassadorGetData>& held = DataManager::Instance().ambassadorGetData;
+    return held && !held->room_complexity.is_null() ? A::brandAmbbassador1 : A::brandAmbbassador2;
 }
 
 }  // namespace
@@ -100,11 +182,7 @@ eGuideContents CorvenaGuideButton::GetPageGuide() {
         case eUIPage::UICollectionBrandSelect:
             return G::Collection;
         case eUIPage::UIDesign:
-            if (const UIDesign* design = ui.GetCurrentPageInstance<UIDesign>()) {
-                return DesignGuide(design->nowPageState);
-            }
-            return DesignGuide(
-                UIParam::GetOr<eDesignPageState>(param, 0, eDesignPageState::DesignCraft));
+            return DesignGuide(DesignState(ui, param));
         case eUIPage::UIGachaShop:
             return G::LuckyShop;
         case eUIPage::UIGirlTempleTower:
@@ -116,8 +194,7 @@ eGuideContents CorvenaGuideButton::GetPageGuide() {
         case eUIPage::UIEventBingo:
             return G::Bingo;
         case eUIPage::UIDiaryMain:
-            return UIParam::GetOr<UIDiaryMain::DiaryState>(param, 0, {}).isPage ? G::Diary
-                                                                                : G::Magazine;
+            return ShowsDiary(param) ? G::Diary : G::Magazine;
         case eUIPage::UIInAppShop:
             return G::InappShop;
         case eUIPage::UIFriend:
@@ -151,6 +228,47 @@ eGuideContents CorvenaGuideButton::GetPageGuide() {
             return G::TheatreMessenger;
         default:
             return G::None;
+    }
+}
+
+eJangAdvice CorvenaGuideButton::GetJangAdvice() {
+    const UIManager& ui = UIManager::Instance();
+    const UIManager::BaseInfoPtr entry = ui.GetCurrentUIBaseInfo();
+    if (!entry) {
+        return A::none;
+    }
+    const ParameterArray& param = entry->pageParam;
+    switch (entry->pageEnum) {
+        case eUIPage::UIDressRoom:
+            return DressRoomAdvice(param);
+        case eUIPage::UICloset:
+            return A::closet;
+        case eUIPage::UIFashionWeekReady:
+            return A::fashionWeek;
+        case eUIPage::UIFashionAcademyReady:
+            return A::styleArena;
+        case eUIPage::UICollectionBrandSelect:
+            return A::collection;
+        case eUIPage::UIDesign:
+            return DesignAdvice(DesignState(ui, param));
+        case eUIPage::UIEventJourney:
+        case eUIPage::UIJourney:
+        case eUIPage::UIChapter:
+            return ChapterAdvice();
+        case eUIPage::UIDiaryMain:
+            return ShowsDiary(param) ? A::diary : A::magazine;
+        case eUIPage::UIClubList:
+        case eUIPage::UIClubMain:
+            return A::club;
+        case eUIPage::UIDispatch:
+            return A::dispatch;
+        case eUIPage::UIBrandAmbassador:
+            return AmbassadorAdvice();
+        case eUIPage::UICreationTheaterMain:
+        case eUIPage::UICreationTheaterMessenger:
+            return A::theatre;
+        default:
+            return A::none;
     }
 }
 

@@ -15,6 +15,8 @@
 
 class CorvenaGuideButton : public engine::Component {
 public:
+    using eJangAdvice = ::eJangAdvice;
+
     engine::Ref<engine::Label> buttonLabel;
 
     // The guide of the current page entry; None for a page without one.
@@ -22,6 +24,10 @@ public:
     // The guide of the current entry's live popup; None for one without (and "CannotFound" when
     // there is no live popup or its name is no popup id).
     static eGuideContents GetPopupGuide();
+    // The styling advice about the current page entry; none for a page without one. The dress
+    // room's depends on the page it was opened from, the design and chapter pages' on their state,
+    // the ambassador page's on the season and whether the player's room was rated.
+    static eJangAdvice GetJangAdvice();
     // Opens the guide's page; None logs "GuideNotFound" and opens nothing.
     static void ShowGuideWebView(eGuideContents contents);
     // Opens the page of the guide's key, None's too; false (and the log line) when the key has no

@@ -222,7 +222,8 @@ void UIHUD::SetHelpBtn() {
     if (!objHelp) {
         return;
     }
-    if (CorvenaGuideButton::GetPageGuide() == eGuideContents::None) {
+    const eGuideContents guide = CorvenaGuideButton::GetPageGuide();
+    if (guide == eGuideContents::None) {
         objHelp->SetActive(false);
         return;
     }
@@ -230,6 +231,19 @@ void UIHUD::SetHelpBtn() {
     if (auto* panel = objHelp->GetComponent<engine::Panel>()) {
         panel->SetDepth(defaultDepth);
         panel->SetSortingOrder(defaultDepth * 10);
+    }
+    // The theatre's designer detail covers the spot the help button takes; it has no guide of
+    // its own. The detail is the page template's child "objDesignerDetail".
+    UIManager& ui = UIManager::Instance();
+    const auto current = ui.GetCurrentUIBaseInfo();
+    if (guide == eGuideContents::TheatreMain && current &&
+        current->pageEnum == eUIPage::UICreationTheaterMain) {
+        const auto* page = ui.GetCurrentPageInstance<UIPage>();
+        const engine::GameObject* detail =
+            page != nullptr ? page->Owner()->FindChild("objDesignerDetail") : nullptr;
+        if (detail != nullptr && detail->ActiveSelf()) {
+            objHelp->SetActive(false);
+        }
     }
 }
 
@@ -350,7 +364,28 @@ void UIHUD::OnHeartTicked(int added) {
     }
 }
 
+namespace {
+
+// The trigger both button animators take: their press animation.
+constexpr const char* kClickTrigger = "Click";
+
+void FireClick(const engine::Ref<engine::Animator>& animator) {
+    if (animator) {
+        animator->Play(kClickTrigger);
+    }
+}
+
+// A button's animator with its press animation, the length the template gives it.
+engine::Animator* ClickAnimator(engine::GameObject* button) {
+    auto* animator = button->AddComponent<engine::Animator>();
+    animator->AddState(engine::AnimationState{kClickTrigger, 0.2f, false, {}});
+    return animator;
+}
+
+}  // namespace
+
 void UIHUD::OnClickBack() {
+    FireClick(backBtnAnim);
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
     UIManager& ui = UIManager::Instance();
     if (engine::GameObject::Find("TouchObject") != nullptr) {
@@ -364,6 +399,7 @@ void UIHUD::OnClickBack() {
 
 void UIHUD::OnClickUp() {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
+    FireClick(upBtnAnim);
     UIManager& ui = UIManager::Instance();
     if (engine::GameObject::Find("TouchObject") != nullptr) {
         if (auto* page = ui.GetCurrentPageInstance<UIPage>()) {
@@ -478,12 +514,14 @@ void UIHUD::RegisterTemplate() {
         hud->backBtn_solo = back->Owner();
         hud->backBtnPreInfoLabel = kit::Caption(back, "backBtnPreInfoLabel");
         kit::Bind(back, hud, &UIHUD::OnClickBack);
+        hud->backBtnAnim = ClickAnimator(back->Owner());
 
         CustomButton* up =
             kit::Button("upBtn", root, {-130.0f, 590.0f}, {140.0f, 70.0f}, "upBtnPreInfoLabel");
         hud->upBtn = up->Owner();
         hud->upBtnPreInfoLabel = kit::Caption(up, "upBtnPreInfoLabel");
         kit::Bind(up, hud, &UIHUD::OnClickUp);
+        hud->upBtnAnim = ClickAnimator(up->Owner());
 
         CustomButton* combo =
             kit::Button("backBtn_combo", root, {-280.0f, 590.0f}, {140.0f, 70.0f});

@@ -17,6 +17,7 @@
 
 #include <string>
 
+#include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -89,6 +90,9 @@ public:
     engine::Ref<engine::GameObject> sideMenuObj;
     engine::Ref<UIHUDSideMenu> sideMenuInstance;
     engine::Ref<engine::GameObject> objHelp;
+    // The back and home buttons' animators; a tap fires their "Click".
+    engine::Ref<engine::Animator> backBtnAnim;
+    engine::Ref<engine::Animator> upBtnAnim;
     engine::Ref<UIHUDWealthBox> firstWealth;
     engine::Ref<UIHUDWealthBox> secondWealth;
     engine::Ref<UIHUDWealthBox> thirdWealth;

@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "lobby/UIHUD.h"
 #include "player/DataManager.h"
+#include "story/UIChapter.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -130,6 +131,14 @@ void UIHUDWealthBox::OnClickShowSubWealth() {
             case eUIPage::UIEventDicegame:
             case eUIPage::UIBrandAmbassador:
                 return;
+            case eUIPage::UIChapter:
+                // The event journey's chapter map shows its own currencies.
+                if (const auto* chapter = UIManager::Instance().GetCurrentPageInstance<UIChapter>();
+                    chapter != nullptr &&
+                    chapter->chapterState == UIChapter::eChapterState::EventJourney) {
+                    return;
+                }
+                break;
             default:
                 break;
         }

@@ -29,6 +29,9 @@ constexpr float kDialScaleSeconds = 0.2f;
 constexpr float kDialTurnSeconds = 0.4f;
 constexpr float kDialFadeSeconds = 0.2f;
 constexpr double kRadToDeg = 180.0 / std::numbers::pi;
+// A ring's spin: a whole turn backwards, evenly, once.
+constexpr float kSpinTurn = -360.0f;
+constexpr float kSpinSeconds = 2.0f;
 
 float OutQuad(float t) {
     return 1.0f - (1.0f - t) * (1.0f - t);
@@ -139,6 +142,11 @@ void UIHomeContentsMenu::OnDestroy() {
     if (bounceRotate) {
         StopRoutine(bounceRotate);
     }
+    for (const engine::Ref<engine::TweenRotation>& turn : {anim_onRotateOff2, anim_onRotateOn2}) {
+        if (turn) {
+            turn->Stop();
+        }
+    }
 }
 
 UICircularLayout* UIHomeContentsMenu::Dial() const {
@@ -245,6 +253,7 @@ void UIHomeContentsMenu::BuildDial(BottomMenuData& data, const Rows& rows) {
         }
     };
     dial->UpdateAllCells();
+    RestartOffSpin();
 }
 
 void UIHomeContentsMenu::BuildList(BottomMenuData& data, UICommonGrid& list, const Rows& rows) {
@@ -458,6 +467,9 @@ void UIHomeContentsMenu::SetDialOpened(bool open, BottomMenuData& data) {
         StopRoutine(bounceRotate);
         bounceRotate = {};
     }
+    if (!open) {
+        StopOnSpin();
+    }
     bounceRotate = StartRoutine(CoDialSequence(open, panel));
 }
 
@@ -496,6 +508,9 @@ engine::Routine UIHomeContentsMenu::CoDialSequence(bool open, engine::Ref<engine
         }
         // The dial's turn is drawn through its entries' places.
         live->UpdateAllCells();
+        if (open) {
+            RestartOnSpin();
+        }
         if (turnT >= 1.0f) {
             break;
         }
@@ -506,6 +521,35 @@ engine::Routine UIHomeContentsMenu::CoDialSequence(bool open, engine::Ref<engine
         panel->SetActive(false);
     }
     bounceRotate = {};
+}
+
+// ---- the rings' spins ----
+
+void UIHomeContentsMenu::RestartOffSpin() {
+    engine::GameObject* ring = animSprite_onRotateOff.Get();
+    if (ring == nullptr) {
+        return;
+    }
+    // Each spin turns from where the last one left the ring.
+    const float at = anim_onRotateOff2 ? anim_onRotateOff2->Angle() : 0.0f;
+    anim_onRotateOff2 = engine::TweenRotation::Begin(*ring, kSpinSeconds, at + kSpinTurn);
+    anim_onRotateOff2->SetCurve(engine::Curve::Linear());
+}
+
+void UIHomeContentsMenu::RestartOnSpin() {
+    if (anim_onRotateOn2) {
+        anim_onRotateOn2->ResetToBeginning();
+        anim_onRotateOn2->PlayForward();
+    } else if (engine::GameObject* ring = animSprite_onRotateOn.Get()) {
+        anim_onRotateOn2 = engine::TweenRotation::Begin(*ring, kSpinSeconds, kSpinTurn);
+        anim_onRotateOn2->SetCurve(engine::Curve::Linear());
+    }
+}
+
+void UIHomeContentsMenu::StopOnSpin() {
+    if (anim_onRotateOn2) {
+        anim_onRotateOn2->Stop();
+    }
 }
 
 // ---- the dial's drags ----

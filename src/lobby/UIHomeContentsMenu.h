@@ -12,6 +12,10 @@
 // its centre, one dial sound per 45-degree step crossed; it does not snap on release. Opening it
 // plays a short sequence that brings it back unturned, entry 0 at the top.
 //
+// Two decorative rings spin a full turn backwards in two seconds: the one of the closed dial once
+// when the menu is built, the one of the open dial after each opening (held at its start while
+// the opening plays); closing stops it where it is.
+//
 // The lobby page calls Init once, then reaches every entry through bottomMenuArr (submenuList)
 // to drive red dots, locks and unlock animations (IContentEntry). Main thread only.
 
@@ -21,6 +25,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/routine.h"
+#include "engine/tween.h"
 #include "lobby/CommonMenuItem.h"
 #include "lobby/IContentEntry.h"
 #include "lobby/UICircularLayout.h"
@@ -57,6 +62,11 @@ public:
     engine::Vec2 dragEndPoint;
     int prevCircularLayoutRotationQuater = 0;
     bool _pressedOnMainCt = false;
+    // The two rings and the turns that spin them (the open dial's turn is kept and restarted).
+    engine::Ref<engine::GameObject> animSprite_onRotateOff;
+    engine::Ref<engine::GameObject> animSprite_onRotateOn;
+    engine::Ref<engine::TweenRotation> anim_onRotateOff2;
+    engine::Ref<engine::TweenRotation> anim_onRotateOn2;
 
     // Builds every category from the table; the parameters are ignored. A failure is logged with
     // "[Myspace]" and leaves the menu as far as it was built.
@@ -95,6 +105,11 @@ private:
     void SetListPanelOpened(bool open, BottomMenuData& data);
     void SetDialOpened(bool open, BottomMenuData& data);
     engine::Routine CoDialSequence(bool open, engine::Ref<engine::GameObject> panel);
+    // The closed dial's spin, from where its ring stands; a running one is stopped first.
+    void RestartOffSpin();
+    // The open dial's spin, from the beginning of its kept turn.
+    void RestartOnSpin();
+    void StopOnSpin();
     // Turns the dial by the angle swept from dragStartPoint to `point` about its centre.
     void TurnDial(engine::Vec2 point);
     // Drag-to-select: the list entry of the open category under a screen point, or null.

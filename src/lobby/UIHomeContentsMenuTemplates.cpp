@@ -26,6 +26,7 @@ constexpr float kPanelSeconds = 0.2f;
 const engine::Color kEntryColor{1.0f, 0.97f, 0.95f, 1.0f};
 const engine::Color kLockedColor{0.6f, 0.6f, 0.6f, 1.0f};
 const engine::Color kRedDot{0.9f, 0.1f, 0.1f, 1.0f};
+const engine::Color kRingColor{1.0f, 0.9f, 0.95f, 0.35f};
 
 // An icon and a name side by side: the two children a look has.
 engine::GameObject* Look(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
@@ -150,6 +151,8 @@ engine::GameObject* DialPanel(int index, engine::GameObject* parent) {
     dialObject->AddComponent<engine::Panel>()->SetDepth(20);
     auto* dial = dialObject->AddComponent<UICircularLayout>();
     dial->cellPrefab = engine::Templates::Get(kDialCellTemplate);
+    // The ring that spins behind the entries after the dial opens.
+    kit::Sprite("animSprite_onRotateOn", dialObject, {}, {300.0f, 300.0f}, kRingColor);
     return panel;
 }
 
@@ -169,6 +172,13 @@ engine::GameObject* BuildMenu(engine::GameObject* parent) {
     for (int i = 0; i < kCategories; ++i) {
         menu->bottomMenuArr[static_cast<size_t>(i)].bottomMenu = CategoryButton(i, root);
     }
+    UIHomeContentsMenu::BottomMenuData& dial =
+        menu->bottomMenuArr[static_cast<size_t>(menu->CIRCULAR_IDX)];
+    menu->animSprite_onRotateOn = dial.bottomMenuPanel->FindChild("dial/animSprite_onRotateOn");
+    // The ring that spins once on the dial's button when the menu is built.
+    menu->animSprite_onRotateOff = kit::Sprite("animSprite_onRotateOff", dial.bottomMenu->Owner(),
+                                               {0.0f, 10.0f}, {76.0f, 76.0f}, kRingColor)
+                                       ->Owner();
     return kit::Finish(root);
 }
 

@@ -1,5 +1,8 @@
 #include "lobby/UIPopupGameGuide.h"
 
+#include <string>
+
+#include "engine/log.h"
 #include "lobby/CorvenaGuideButton.h"
 #include "tables/TableText.h"
 
@@ -28,4 +31,8 @@ void UIPopupGameGuide::OnClickedGuide() {
 
 void UIPopupGameGuide::OnClickedJangAdvice() {
     OnClose();
+    // The advice has a topic but nothing to show for it yet.
+    engine::Log::Error("UIPopupGameGuide",
+                       "no advice to show: " +
+                           std::to_string(static_cast<int>(CorvenaGuideButton::GetJangAdvice())));
 }

@@ -253,6 +253,10 @@ public:
     void RequestPushReg(const std::string& pushToken, bool isNightPush, NormalCallBack callback);
     // DELETE /v1/push: ends the night push ("N") or the day push ("D"): ().
     void RequestPushDel(NormalCallBack callback, bool isNightPush);
+    // POST /v1/heart: [envelope].
+    void RequestHeartRefresh(ParamCallBack callback);
+    // GET /v1/timesync: ().
+    void RequestGetServerTime(NormalCallBack callback);
 
     // ---- server status, account transfer, restore codes, app version ----
     // GET /v1/status, with the response cache off: [aos_server_status, kor_link, global_link];
@@ -280,6 +284,16 @@ public:
     // [major_version, minor_version, kor_link, global_link]. A failure or an unreadable file
     // shows the code-500 popup.
     void RequestAppVersion(ParamCallBack callBack);
+    // GET of the server-address file (tableUri + "/uri.json"), outside the send queue: its
+    // "chat" becomes chatUri when it is a ws:// or wss:// address, then [true]; an unreadable
+    // file or another address keeps chatUri, logs an error line and gives [false]. The file's
+    // "server" is not taken: the game server's bases come only from the build's settings.
+    void RequestServerAPI(ParamCallBack callBack);
+    // A server-state or asset-info message received (a JSON object): its "chat" becomes chatUri
+    // under the same rule as the server-address file's, and true; anything else keeps chatUri,
+    // logs an error line and gives false.
+    bool ReceiveServerState(const std::string& received);
+    bool ReceiveAssetInfo(const std::string& received);
 
     // ---- chat socket ----
     // The socket states as reported; 4 when there is no socket.
@@ -346,6 +360,9 @@ public:
     void RequestPostWorkshopSapphire(int slotId, ParamCallBack _callback);
     // POST /v1/workshop/complete: [RecvWorkshopComplete] decoded, then the mission update.
     void RequestPostWorkshopComplete(int slotId, ParamCallBack _callback);
+    // GET /v1/workshop: every slot received replaces or joins DataManager::serverWorkshopDic by
+    // its id, then [RecvWorkshopData].
+    void RequestGetWorkshop(ParamCallBack _callback);
 
     // ---- fashion academy and friend ranking ----
     // GET /v1/fashion_academy: [envelope].
@@ -370,6 +387,8 @@ public:
     void RequestFashionAcademyRankingReward(NormalCallBack callBack);
     // GET /v1/fashion_academy/season_history, the season only when above 0: [envelope].
     void RequestFashionAcademyRankingHistory(ParamCallBack callBack, int seasonId);
+    // GET /v1/fashion_academy/season_reward: [envelope].
+    void RequestFashionAcademySeasonResult(ParamCallBack _callback);
     // GET /v1/friend/ranking for the fashion week (mode 0) or the academy (1): [text]. The
     // fashion week's outside its season is refused here: the 15002 notice, nothing sent, no
     // callback.
@@ -428,6 +447,8 @@ public:
     // special exp x special count, in single precision, truncated.
     void RequestSendGifItem(int TempleGirlId, int commonitem, int commonitemCnt, int charexpitem,
                             int charexpCnt, ParamCallBack _callback);
+    // GET /v1/temple: [envelope].
+    void RequestGetTempleGirl(ParamCallBack _callback);
     // POST /v1/profile with "nickname" or "intro": on code 0 the account record takes the value
     // this request sent, then ().
     void RequestSetProfile(bool isNickName, const std::string& value, NormalCallBack callBack);
@@ -520,6 +541,12 @@ public:
     void RequestChargePlayCount(int stageId, int refillType, ParamCallBack callback);
     // POST /v1/stage/auto, `count` plays at once: [envelope].
     void RequestStageAuto(int id, int count, ParamCallBack callback);
+    // GET /v1/stage/hint: [text].
+    void RequestStageHint(int stage_id, ParamCallBack callback);
+    // GET /v1/chapter/clear: [envelope].
+    void RequestChapterOpenData(int chapter_id, ParamCallBack callback);
+    // GET /v1/country: [country id, stage id], both as given.
+    void RequestGetCountryGetRoute(int stageid, int countryid, ParamCallBack callback);
 
     // ---- dress room, decoration, account link, new marks ----
     // GET /v1/sync with the platform account's id under "facebook_id", "apple_id" or
@@ -537,6 +564,8 @@ public:
     void RequestGetDecoration(ParamCallBack callback);
     // POST /v1/decoration: [DecorationData].
     void RequestPostDecoration(int decoItemId, int watchAds, ParamCallBack callback);
+    // PUT /v1/decoration with the ids as an array: the empty array.
+    void RequestPutDecoration(const std::vector<int>& decoItemIdList, ParamCallBack callback);
     // PUT /v1/new_mark (type 3 the friends mark, 2 a temple girl's): (), when a callback is given.
     void RequestUnNewMark(int type, int unmarkList, NormalCallBack callBack);
 
@@ -570,6 +599,12 @@ public:
     void RequestCollectionSetComplete(int set_table_id, ParamCallBack callback);
     // GET /v1/brand/follow: [the followed brand ids, std::vector<int>].
     void RequestBrandFollowList(ParamCallBack callBack);
+    // GET /v1/collection, GET /v1/brand/follow: [envelope].
+    void RequestGetCollection(ParamCallBack callBack);
+    void RequestGetBrandFollow(ParamCallBack callBack);
+    // POST and DELETE /v1/brand/follow with the brand id as text: [brand id].
+    void RequestBrandFollow(int brand_id, ParamCallBack callBack);
+    void RequestBrandUnFollow(int brand_id, ParamCallBack callBack);
 
     // ---- mail box, attendance, achievements ----
     // GET /v1/mailbox: [envelope].
@@ -592,6 +627,11 @@ public:
     void RequestAchievementResult(int table_id, ParamCallBack callback);
     // POST /v1/achievement/reward_all: [RecvAchievementResultAll].
     void RequestAchievementRewardAll(int group_id, ParamCallBack callback);
+    // POST /v1/attendance: ().
+    void RequestAttendanceRewardReceive(NormalCallBack callback);
+    // POST /v1/achievement/process with the three numbers as text: ().
+    void RequestAchievementProcess(int category, int sub_category, int cnt,
+                                   NormalCallBack callback);
 
     // ---- tutorials ----
     // GET /v1/tutorial: [envelope].
@@ -614,6 +654,8 @@ public:
     void RequestProvideItemFree(int productId, ParamCallBack callback);
     // POST /v1/shop/box: [envelope], then mission update.
     void RequestPostInappBox(std::uint64_t mail_uId, ParamCallBack callback);
+    // GET /v1/shop/box with the body {}: [envelope].
+    void RequestGetInappBox(ParamCallBack callback);
     // POST /v1/sapphire_reward: [text].
     void RequestRechargeSapphireReward(int table_id, ParamCallBack callback);
     // The lobby's mission step: GET /v1/achievement, then GET /v1/daily_mission, each answer
@@ -695,6 +737,9 @@ public:
     void RequestHeartSendToFriend(const std::vector<std::string>& friendIDList,
                                   NormalCallBack callback);
     void RequestHeartSendToFriend(const std::string& friendID, NormalCallBack callback);
+    // The same for ids held as numbers: sent as their decimal texts.
+    void RequestHeartSendToFriend(const std::vector<std::int64_t>& friendIDList,
+                                  NormalCallBack callback);
 
     // ---- shop, lucky draw and currency recharge ----
     // GET /v1/lucky_shop: [envelope].
@@ -741,6 +786,8 @@ public:
     // PUT /v1/contents: [sent body]. The lobby marks the content open before it sends; on an
     // error the error popup shows and the content is marked closed again.
     void RequestContentsRequirementCondition(int limitTableID, ParamCallBack callback);
+    // GET /v1/contents: [text].
+    void RequestContentsOpenList(ParamCallBack callback);
 
     // ---- diary and magazine ----
     // GET /v1/diary of the player's own diary: [payload text].
@@ -748,11 +795,18 @@ public:
     // GET /v1/diary/user: [payload text].
     void RequestDiaryUserData(const std::string& _targetID, int pageType, int lastPageIndex,
                               ParamCallBack callback);
+    // GET /v1/diary of another player's diary (get_type "O", init_yn "N"): [payload text].
+    void RequestOtherDiaryData(const std::string& _targetID, int lastPageIndex, int pageType,
+                               ParamCallBack callback);
     // GET /v1/diary/search: [text].
     void RequestDiarySearch(eDiarySearchType searchType, int pageType, int lastPageNum,
                             ParamCallBack callback);
     // GET /v1/diary/search of a typed nickname, percent-encoded: [text].
     void RequestDiaryUserSearch(int pageType, const std::string& nickName, ParamCallBack callback);
+    // The handler of both searches: the standard one with [the answer text].
+    static ParamHandler RecvDiarySearch();
+    // The same handler under the nickname search's own name; no request sends with it.
+    static ParamHandler RecvDiaryUserSearch();
     // GET /v1/diary/follow (0 followings, 1 followers): [text].
     void RequestDiaryFollowData(int mode, ParamCallBack callback);
     // POST /v1/diary/follow (0 follow, 1 unfollow): [now following].
@@ -812,6 +866,9 @@ public:
     void RequestPostAds(ParamCallBack callback, int ads_id);
     // The same for a roulette spin: [envelope].
     void RequestPostRouletteAds(ParamCallBack callback, int ads_id);
+    // GET /v1/ads: keep-alive off before it is sent, back on only after an error code (with its
+    // popup); [the payload as text].
+    void RequestGetAds(ParamCallBack callback, int ads_id);
 
     // ---- clubs ----
     // Every club request is version 1 and answered by the standard handler (the error popup, the
@@ -855,6 +912,8 @@ public:
     void RequestGetClubReward(ParamCallBack _callback, int club_id);
     // GET /v1/club/board: [record RecvBoardData].
     void RequestGetClubBoard(ParamCallBack _callback, int club_id);
+    // POST /v1/club/board, the text as "msg": [record RecvBoardData].
+    void RequestPostClubBoard(const std::string& text, int club_id, ParamCallBack _callback);
 
     // GET /v1/club/boss: the raid is stored (RecvGetClubBoss::UpdateData), then
     // [record RecvGetClubBoss].
@@ -999,7 +1058,8 @@ public:
     // The content host's base address of the selected server, without a trailing slash; the
     // table version files and archives are addressed below it.
     std::string tableUri;
-    // Written only by the server-address file handler, which has no caller; nothing reads it.
+    // Written only by the server-address file's answer (RequestServerAPI) and by
+    // ReceiveServerState and ReceiveAssetInfo; nothing reads it.
     std::string chatUri;
 
     // The network touch block shown while a request waits; the back key is ignored while it is
@@ -1170,6 +1230,10 @@ private:
     // ---- status handlers ----
     static ParameterArray ServerStateCallBack(const Envelope& envelope);
     void AppVersionCallBack(engine::WebRequest& request);
+    void ResponseServerAPI(engine::WebRequest& request, const ParamCallBack& callBack);
+    // chatUri from the "chat" of a received JSON object when it is a ws:// or wss:// address;
+    // for anything else false, chatUri kept, and an error line naming the `source`.
+    bool TakeChatAddress(const std::string& received, const char* source);
 
     // ---- chat socket ----
     void CreateWebSocketInstance(int chat_type, int id);
@@ -1184,6 +1248,8 @@ private:
     // The app-version request and its caller's callback, apart from the send queue.
     std::shared_ptr<engine::WebRequest> appVersionRequest_;
     ParamCallBack appVersionCallBack_;
+    // The server-address file's request, apart from the send queue.
+    std::shared_ptr<engine::WebRequest> serverApiRequest_;
 
     std::unique_ptr<engine::WebSocketClient> _webSocketInst;
     std::function<void(bool)> _webSocketOpenCallback;

@@ -472,11 +472,19 @@ public:
     void UpdateAcademyHighScoreWear();
     ServerAcademyData& GetServerAcademyData() { return serverAcademyData; }
     RecvContestData& GetAcademyContestData() { return serverAcademyContestData; }
+    // winning_crown from element 0 of a season array; an empty or other tree changes nothing.
+    void InitAcademyWinningPoint(const boost::json::value& loaddata);
+    // Whether the academy's current topic was played already: never, as nothing records it.
+    bool GetHasPlayedCurrentTopic() const;
 
     // ---- temple girl state ----
     // Merges msg "user_temple_girl" of the login's user tables: a girl's record keeps the fields
     // an element leaves out, and girls missing from it keep theirs.
     void InitUserTempleGirl(const boost::json::value& loaddata);
+    // Replaces, girl by girl, the records of the array under msg: each a whole new record of the
+    // element's numbers (plain whole numbers, 0 when not one) and "is_open" exactly "Y", without
+    // the red dot; girls the array leaves out keep theirs.
+    void SetTempleGirlServerData(const boost::json::value& data);
 
     // ---- workshop and dispatch slots ----
     // Kept across Init and Clear: the next login's fills replace them.
@@ -596,6 +604,8 @@ public:
     void UpdateDiaryUserPageData(const boost::json::value& jsonData, bool isOtherUser);
     // Stores the answer of a step of the page being written (steps without an answer skipped).
     void SetDiaryAnswer(int indexNum, const std::string& answer);
+    // The same with a number, stored as its decimal text.
+    void SetDiaryAnswer(int indexNum, int answer);
     // The feed's users from "user_detail"; replaces unless `isUpdateData`.
     void InitDiarySearchUserData(const boost::json::value& loadData, bool isUpdateData);
     // The feed's pages from "page_detail" and "page_settings"; replaces unless `isUpdate`.
@@ -604,6 +614,8 @@ public:
     void SetDiaryPageLikeYN(const boost::json::value& loadData);
     // Replaces the like rewards from "user_favorite_reward_data" of a diary payload.
     void InitDiaryRewardData(const boost::json::value& loadData);
+    // The same from "user_favorite_reward" of an envelope's "msg".
+    void InitUserDiaryRewardData(const boost::json::value& loadData);
     // Copies a follow list's length into the own diary.
     void RefreshDiaryFollowCount(bool isFollowing);
     // Replaces the following (or follower) list from "user_detail".

@@ -287,3 +287,16 @@ void DataManager::UpdateAcademyHighScoreWear() {
                                                                 wearCurrentDic);
     }
 }
+
+void DataManager::InitAcademyWinningPoint(const boost::json::value& loaddata) {
+    const boost::json::array* list = loaddata.if_array();
+    if (list == nullptr || list->empty()) {
+        return;
+    }
+    serverAcademyData.winning_crown = StrictIntOr0(list->front().if_object(), "winning_crown");
+}
+
+bool DataManager::GetHasPlayedCurrentTopic() const {
+    // The academy keeps no record of the topics played: every topic reads as new.
+    return false;
+}

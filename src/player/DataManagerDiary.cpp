@@ -140,6 +140,24 @@ void SetOwner(Page& page, std::int64_t userId, const Owner& owner) {
     page.profile_country_code = owner.profile_country_code;
 }
 
+// The like rewards of a reward array; none when it is missing.
+void ReplaceDiaryRewards(std::vector<ServerDiaryRewardData>& diaryRewardDataList,
+                         const boost::json::array* rewards) {
+    diaryRewardDataList.clear();
+    if (rewards == nullptr) {
+        return;
+    }
+    for (const boost::json::value& element : *rewards) {
+        ServerDiaryRewardData reward;
+        reward.id = answer::Int64(element, "id");
+        reward.f_id = answer::Int(element, "f_id");
+        reward.favorite_reward_id = answer::Int(element, "favorite_reward_id");
+        reward.isAcceptedReward = answer::Text(element, "reward_take_yn") == "Y";
+        reward.isReceivedReward = answer::Text(element, "reward_yn") == "Y";
+        diaryRewardDataList.push_back(reward);
+    }
+}
+
 }  // namespace
 
 // The owner of the pages of a diary: the player for the own diary; for another player's, a feed
@@ -274,6 +292,10 @@ void DataManager::SetDiaryAnswer(int indexNum, const std::string& answer) {
     SetAnswer(page.answerList, position, answer);
 }
 
+void DataManager::SetDiaryAnswer(int indexNum, int answer) {
+    SetDiaryAnswer(indexNum, std::to_string(answer));
+}
+
 void DataManager::InitDiarySearchUserData(const boost::json::value& loadData, bool isUpdateData) {
     if (!isUpdateData) {
         diarySearchUserDataDic.clear();
@@ -374,21 +396,15 @@ void DataManager::SetDiaryPageLikeYN(const boost::json::value& loadData) {
 }
 
 void DataManager::InitDiaryRewardData(const boost::json::value& loadData) {
-    diaryRewardDataList.clear();
-    const boost::json::array* rewards = ArrayAt(loadData, "user_favorite_reward_data");
-    if (rewards == nullptr) {
-        return;
-    }
-    for (const boost::json::value& element : *rewards) {
-        ServerDiaryRewardData reward;
-        reward.id = answer::Int64(element, "id");
-        reward.f_id = answer::Int(element, "f_id");
-        reward.favorite_reward_id = answer::Int(element, "favorite_reward_id");
-        reward.isAcceptedReward = answer::Text(element, "reward_take_yn") == "Y";
-        reward.isReceivedReward = answer::Text(element, "reward_yn") == "Y";
-        diaryRewardDataList.push_back(reward);
-    }
+    ReplaceDiaryRewards(diaryRewardDataList, ArrayAt(loadData, "user_favorite_reward_data"));
 }
+
+void DataManager::InitUserDiaryRewardData(const boost::json::value& loadData) {
+    const boost::json::value* msg = answer::Msg(loadData);
+    ReplaceDiaryRewards(diaryRewardDataList,
+                        msg != nullptr ? ArrayAt(*msg, "user_favorite_reward") : nullptr);
+}
+
 
 void DataManager::RefreshDiaryFollowCount(bool isFollowing) {
     if (isFollowing) {

@@ -6,6 +6,7 @@
 #include "player/FeatureJson.h"
 
 using featurejson::Find;
+using featurejson::StrictIntOr0;
 using featurejson::Text;
 using featurejson::TolerantInt;
 
@@ -35,5 +36,28 @@ void DataManager::InitUserTempleGirl(const boost::json::value& loaddata) {
         if (Find(entry, "new_mark") != nullptr) {
             girl.new_mark = Text(entry, "new_mark");
         }
+    }
+}
+
+void DataManager::SetTempleGirlServerData(const boost::json::value& data) {
+    const boost::json::value* msg = Find(data.if_object(), "msg");
+    const boost::json::array* list = msg != nullptr ? msg->if_array() : nullptr;
+    if (list == nullptr) {
+        return;
+    }
+    for (const boost::json::value& element : *list) {
+        const boost::json::object* entry = element.if_object();
+        if (entry == nullptr) {
+            continue;
+        }
+        // A whole new record: what the element leaves out is 0, and the red dot is not read.
+        ServerTempleGirlData girl;
+        girl.total_exp = StrictIntOr0(entry, "total_exp");
+        girl.current_exp = StrictIntOr0(entry, "current_exp");
+        girl.is_open = Text(entry, "is_open") == "Y";
+        girl.temple_girl_id = StrictIntOr0(entry, "temple_girl_id");
+        girl.target_exp = StrictIntOr0(entry, "target_exp");
+        girl.level = StrictIntOr0(entry, "level");
+        serverTempleGirlDataDic.insert_or_assign(girl.temple_girl_id, std::move(girl));
     }
 }

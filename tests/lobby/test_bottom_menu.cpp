@@ -12,6 +12,7 @@
 #include "core/TimeManager.h"
 #include "engine/audio.h"
 #include "engine/input.h"
+#include "engine/tween.h"
 #include "lobby/UIHUD.h"
 #include "lobby/UIHomeContentsMenu.h"
 #include "ui/ui_fixture.h"
@@ -321,6 +322,48 @@ TEST_F(DialTest, SectorsUseTheExactStepWhileEntriesSitOnWholeDegrees) {
     dial->SetRotationZ(90.0f);
     EXPECT_EQ(dial->GetItemIndex(Around(100.0f, 90.0)), 0);
     EXPECT_EQ(dial->GetItemIndex(Around(100.0f, 0.0)), 5);
+}
+
+TEST_F(DialTest, TheRingsSpinAWholeTurnBackOnBuildingAndAfterEachOpening) {
+    Build();
+    // Building spins the closed dial's ring once.
+    engine::TweenRotation* off = menu->anim_onRotateOff2.Get();
+    ASSERT_NE(off, nullptr);
+    EXPECT_EQ(off->Owner(), menu->animSprite_onRotateOff.Get());
+    EXPECT_FLOAT_EQ(off->to - off->from, -360.0f);
+    EXPECT_FLOAT_EQ(off->Duration(), 2.0f);
+    EXPECT_EQ(off->GetCurve().GetKind(), engine::Curve::Kind::Linear);
+    EXPECT_EQ(off->GetStyle(), engine::TweenRotation::Style::Once);
+    EXPECT_EQ(menu->anim_onRotateOn2.Get(), nullptr) << "the open ring waits for an opening";
+    engine.AdvanceSeconds(2.0);
+    EXPECT_FALSE(off->IsPlaying());
+    EXPECT_NEAR(off->Angle(), -360.0f, 1e-3f);
+
+    // The tap opens the dial: the open ring's turn is held at its start while the opening plays,
+    // then runs on.
+    PressCategory(4);
+    engine::TweenRotation* on = menu->anim_onRotateOn2.Get();
+    ASSERT_NE(on, nullptr);
+    EXPECT_EQ(on->Owner(), menu->animSprite_onRotateOn.Get());
+    EXPECT_FLOAT_EQ(on->from, 0.0f);
+    EXPECT_FLOAT_EQ(on->to, -360.0f);
+    EXPECT_TRUE(on->IsPlaying());
+    const float afterOpening = on->Angle();
+    EXPECT_LT(afterOpening, 0.0f);
+    EXPECT_GT(afterOpening, -90.0f) << "restarted until the opening ended 0.4 s in";
+
+    // Closing stops it where it is; opening again restarts the same turn from its start.
+    PressCategory(4);
+    EXPECT_FALSE(on->IsPlaying());
+    const float stopped = on->Angle();
+    engine.AdvanceSeconds(0.5);
+    EXPECT_FLOAT_EQ(on->Angle(), stopped);
+    PressCategory(4);
+    EXPECT_EQ(menu->anim_onRotateOn2.Get(), on) << "the turn is kept";
+    EXPECT_FLOAT_EQ(on->to, -360.0f);
+    EXPECT_NEAR(on->Angle(), afterOpening, 10.0f);
+    engine.AdvanceSeconds(2.0);
+    EXPECT_NEAR(on->Angle(), -360.0f, 1e-3f);
 }
 
 TEST_F(DialTest, AQuarterTurnInSmallStepsSoundsTwiceAndDoesNotSnap) {

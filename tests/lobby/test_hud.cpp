@@ -371,6 +371,23 @@ TEST_F(HudTest, TheHeartBoxAndPagesWithTheirOwnPricesOpenNoPanel) {
     EXPECT_FALSE(hud->thirdWealth->IsSubWealthShown());
 }
 
+TEST_F(HudTest, TheBackAndHomeButtonsPlayTheirClickWhenTapped) {
+    Open(eUIPage::UICloset);
+    Open(eUIPage::UIShop);
+    hud->SetHUDState(State::BOTH_BACK_HOME_BTN);
+    ASSERT_FALSE(hud->backBtnAnim->IsPlaying());
+    ASSERT_FALSE(hud->upBtnAnim->IsPlaying());
+    ASSERT_TRUE(Tap("HUD/UIHUD/upBtn"));
+    ASSERT_NE(hud->upBtnAnim->CurrentState(), nullptr);
+    EXPECT_EQ(hud->upBtnAnim->CurrentState()->name, "Click");
+    EXPECT_EQ(hud->backBtnAnim->CurrentState(), nullptr) << "only the tapped button's";
+
+    hud->SetHUDState(State::ONLY_BACK_BUTTON);
+    ASSERT_TRUE(Tap("HUD/UIHUD/backBtn_solo"));
+    ASSERT_NE(hud->backBtnAnim->CurrentState(), nullptr);
+    EXPECT_EQ(hud->backBtnAnim->CurrentState()->name, "Click");
+}
+
 TEST_F(HudTest, PlusButtonsLeadToWhereTheCurrencyIsHad) {
     Open(eUIPage::UIMainLobby);
     hud->SetHUDState(State::BACK_BUTTON_WITH_WEALTH);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "brandzone/AmbassadorRecords.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
 #include "craft/UIDesign.h"
@@ -29,6 +30,7 @@
 #include "shop/UIShop.h"
 #include "social/UIDiaryMain.h"
 #include "story/UIChapter.h"
+#include "tables/TableManager.h"
 #include "ui/UIParam.h"
 
 namespace {
@@ -281,6 +283,115 @@ TEST_F(NavPopupsTest, EachPageMapsToItsGuideByItsState) {
     EXPECT_EQ(GuideContentsName(G::ClubJoruney), "ClubJoruney") << "the stored key's spelling";
 }
 
+TEST_F(NavPopupsTest, EachPageMapsToItsAdviceByItsCallerOrState) {
+    nettest::RegisterPage<UIChapter>(eUIPage::UIChapter);
+    using A = CorvenaGuideButton::eJangAdvice;
+    using C = UIChapter::eChapterState;
+    auto season = [](const char* start, const char* end) {
+        return [start, end] {
+            auto& row = TableManager::Instance().ambassadorSeasonDic[1];
+            row.season = 1;
+            row.start_date = start;
+            row.end_date = end;
+        };
+    };
+    auto rated = [](bool yes) {
+        return [yes] {
+            RecvAmbassadorGetData held;
+            if (yes) {
+                held.room_complexity = 3;
+            }
+            DataManager::Instance().ambassadorGetData = held;
+        };
+    };
+    auto chapterIn = [](C state) {
+        return [state] { ui().GetCurrentPageInstance<UIChapter>()->chapterState = state; };
+    };
+    struct Case {
+        const char* name;
+        eUIPage page;
+        ParameterArray param;
+        A advice;
+        std::vector<std::function<void()>> then = {};
+    };
+    const std::vector<Case> cases = {
+        {"lobby", eUIPage::UIMainLobby, {}, A::none},
+        {"dress room from the lobby", eUIPage::UIDressRoom, {eUIPage::UIMainLobby},
+         A::dressroomLobby},
+        {"dress room from the theatre", eUIPage::UIDressRoom,
+         {eUIPage::UICreationTheaterMessenger}, A::dressroomStage},
+        {"dress room from the closet", eUIPage::UIDressRoom, {eUIPage::UICloset}, A::none},
+        {"closet", eUIPage::UICloset, {}, A::closet},
+        {"design reform", eUIPage::UIDesign, {eDesignPageState::Reform}, A::dye},
+        {"club craft, which has a guide but no advice", eUIPage::UIDesign,
+         {eDesignPageState::ClubCraft}, A::none},
+        {"journey", eUIPage::UIChapter, {false, 103}, A::journey},
+        {"labyrinth", eUIPage::UIChapter, {false, 103}, A::jangJourney,
+         {chapterIn(C::LabyrinthGarden)}},
+        {"event journey", eUIPage::UIChapter, {false, 103}, A::none,
+         {chapterIn(C::EventJourney)}},
+        {"magazine", eUIPage::UIDiaryMain, {UIDiaryMain::DiaryState{false}}, A::magazine},
+        {"ambassador in season, room rated", eUIPage::UIBrandAmbassador, {},
+         A::brandAmbbassador1, {season("2000-01-01 00:00:00", "2099-12-31 00:00:00"), rated(true)}},
+        {"ambassador in season, room not rated", eUIPage::UIBrandAmbassador, {},
+         A::brandAmbbassador2, {season("2000-01-01 00:00:00", "2099-12-31 00:00:00"), rated(false)}},
+        {"ambassador out of season, room rated", eUIPage::UIBrandAmbassador, {},
+         A::brandAmbbassador2, {season("2098-01-01 00:00:00", "2099-12-31 00:00:00"), rated(true)}},
+        {"theatre messenger", eUIPage::UICreationTheaterMessenger, {}, A::theatre},
+        {"club raid", eUIPage::UIClubRaid, {}, A::none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui().AddUIBaseInfo(UIBaseInfo::Make(c.page), c.param, false);
+        for (const auto& step : c.then) {
+            step();
+        }
+        EXPECT_EQ(CorvenaGuideButton::GetJangAdvice(), c.advice);
+    }
+}
+
+TEST_F(NavPopupsTest, TheTheatresDesignerDetailHidesTheHelpButton) {
+    // A theatre page of the test's own: the real page's detail panel is its child of that name.
+    const std::string name = UIPageName(eUIPage::UICreationTheaterMain);
+    engine::Templates::Register("UI/Page/" + name, [name](engine::GameObject* parent) {
+        engine::GameObject* root = UITemplateKit::BeginRoot(name, parent);
+        root->AddComponent<nettest::RecordingPage>();
+        UITemplateKit::Object("objDesignerDetail", root, {})->SetActive(false);
+        return UITemplateKit::Finish(root);
+    });
+    ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UICreationTheaterMain), {}, false);
+    ASSERT_EQ(CorvenaGuideButton::GetPageGuide(), G::TheatreMain);
+    EXPECT_TRUE(Hud()->objHelp->ActiveSelf()) << "detail closed";
+
+    engine::GameObject* detail =
+        ui().GetCurrentPageInstance<UIPage>()->Owner()->FindChild("objDesignerDetail");
+    ASSERT_NE(detail, nullptr);
+    detail->SetActive(true);
+    Hud()->SetHelpBtn();
+    EXPECT_FALSE(Hud()->objHelp->ActiveSelf()) << "detail open";
+    detail->SetActive(false);
+    Hud()->SetHelpBtn();
+    EXPECT_TRUE(Hud()->objHelp->ActiveSelf());
+}
+
+TEST_F(NavPopupsTest, TheEventJourneysChapterMapOpensNoCurrencyPanel) {
+    nettest::RegisterPage<UIChapter>(eUIPage::UIChapter);
+    struct Case {
+        UIChapter::eChapterState state;
+        bool panel;
+    };
+    for (const Case& c : {Case{UIChapter::eChapterState::Journey, true},
+                          Case{UIChapter::eChapterState::EventJourney, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIChapter), {false, 103}, false);
+        ui().GetCurrentPageInstance<UIChapter>()->chapterState = c.state;
+        Hud()->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);
+        ASSERT_TRUE(engine::Input::TapObject("UI Root/HUD/UIHUD/topGoods/thirdWealth"));
+        engine.RunFrames(2);
+        EXPECT_EQ(Hud()->thirdWealth->IsSubWealthShown(), c.panel);
+    }
+}
+
 TEST_F(NavPopupsTest, TheHelpButtonOpensTheGuidePageOfItsKeyInTheWebView) {
     SetTexts({{"GUIDE_Closet", "/guide/en/closet"}, {"GUIDE_StageResult", "/guide/stage_info"}});
     const std::string base = NetworkManager::Instance().apiUri_v1;
@@ -357,6 +468,7 @@ TEST_F(NavPopupsTest, TheGameGuidePopupOpensThePagesGuideAndClosesOnTheAdvice) {
         engine.RunFrames(1);
         EXPECT_EQ(Popup<UIPopupGameGuide>(), nullptr);
         EXPECT_EQ(WebPages().size(), before + (guide ? 1u : 0u));
+        EXPECT_EQ(Logged("no advice to show: 14"), !guide) << "the closet's advice topic";
         WebViewController::DestroyWebView();
         engine.RunFrames(1);
     }

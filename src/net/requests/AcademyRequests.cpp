@@ -175,3 +175,8 @@ void NetworkManager::RequestFriendRank(
     SendParam("/v1/friend/ranking" + query, nullptr, Method::Get, Standard(TextResult),
               std::move(_callback));
 }
+
+void NetworkManager::RequestFashionAcademySeasonResult(ParamCallBack _callback) {
+    SendParam("/v1/fashion_academy/season_reward" + Query(requests::SessionBody()), nullptr,
+              Method::Get, Standard(EnvelopeResult), std::move(_callback));
+}

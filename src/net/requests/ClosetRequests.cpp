@@ -41,6 +41,12 @@ struct SetCompleteBody {
 };
 BOOST_DESCRIBE_STRUCT(SetCompleteBody, (), (session, set_table_id))
 
+struct BrandBody {
+    std::string session;
+    std::string brand_id;
+};
+BOOST_DESCRIBE_STRUCT(BrandBody, (), (session, brand_id))
+
 }  // namespace
 
 void NetworkManager::RequestBatchDispose(const std::map<int, int>& wearIDDic,
@@ -142,6 +148,34 @@ void NetworkManager::RequestBrandFollowList(ParamCallBack callBack) {
                       }
                   }
                   return Utils::ToParameter(std::move(brands));
+              }),
+              std::move(callBack));
+}
+
+void NetworkManager::RequestGetCollection(ParamCallBack callBack) {
+    SendParam("/v1/collection" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam(EnvelopeShape), std::move(callBack));
+}
+
+void NetworkManager::RequestGetBrandFollow(ParamCallBack callBack) {
+    SendParam("/v1/brand/follow" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              StandardParam(EnvelopeShape), std::move(callBack));
+}
+
+void NetworkManager::RequestBrandFollow(int brand_id, ParamCallBack callBack) {
+    // The brand rides in the handler rather than in a shared field (selectbrandId), so a follow
+    // and an unfollow queued together each call back with their own brand.
+    SendParam("/v1/brand/follow", BrandBody{CurrentSession(), std::to_string(brand_id)},
+              Method::Post, StandardParam([brand_id](const Envelope&) {
+                  return Utils::ToParameter(brand_id);
+              }),
+              std::move(callBack));
+}
+
+void NetworkManager::RequestBrandUnFollow(int brand_id, ParamCallBack callBack) {
+    SendParam("/v1/brand/follow", BrandBody{CurrentSession(), std::to_string(brand_id)},
+              Method::Delete, StandardParam([brand_id](const Envelope&) {
+                  return Utils::ToParameter(brand_id);
               }),
               std::move(callBack));
 }

@@ -133,6 +133,13 @@ engine::Routine CoCallBack(NetworkManager::ParamCallBack callBack, ParameterArra
     }
 }
 
+struct ClubBoardPostBody {
+    std::string session;
+    int club_id = 0;
+    std::string msg;
+};
+BOOST_DESCRIBE_STRUCT(ClubBoardPostBody, (), (session, club_id, msg))
+
 }  // namespace
 
 void NetworkManager::CallBackNextFrame(ParamCallBack callBack, ParameterArray results) {
@@ -335,5 +342,11 @@ void NetworkManager::RequestGetClubReward(ParamCallBack _callback, int club_id) 
 
 void NetworkManager::RequestGetClubBoard(ParamCallBack _callback, int club_id) {
     SendParam("/v1/club/board" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr, Method::Get,
+              StandardParam(requests::Record<RecvBoardData>), std::move(_callback));
+}
+
+void NetworkManager::RequestPostClubBoard(const std::string& text, int club_id,
+                                          ParamCallBack _callback) {
+    SendParam("/v1/club/board", ClubBoardPostBody{CurrentSession(), club_id, text}, Method::Post,
               StandardParam(requests::Record<RecvBoardData>), std::move(_callback));
 }

@@ -228,14 +228,22 @@ void NetworkManager::RequestDiarySearch(eDiarySearchType searchType, int pageTyp
     SendParam("/v1/diary/search" +
                   Query(DiarySearchQuery{CurrentSession(), SearchLetter(searchType), pageType,
                                          lastPageNum}),
-              nullptr, Method::Get, requests::AnswerText(), std::move(callback));
+              nullptr, Method::Get, RecvDiarySearch(), std::move(callback));
 }
 
 void NetworkManager::RequestDiaryUserSearch(int pageType, const std::string& nickName,
                                             ParamCallBack callback) {
     SendParam("/v1/diary/search" +
                   Query(DiaryUserSearchQuery{CurrentSession(), "S", pageType, nickName}),
-              nullptr, Method::Get, requests::AnswerText(), std::move(callback));
+              nullptr, Method::Get, RecvDiarySearch(), std::move(callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvDiarySearch() {
+    return requests::AnswerText();
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvDiaryUserSearch() {
+    return RecvDiarySearch();
 }
 
 void NetworkManager::RequestDiaryFollowData(int mode, ParamCallBack callback) {
@@ -333,4 +341,11 @@ void NetworkManager::RequestPostMagazineFavorite(const std::string& f_user_id,
                                                  ParamCallBack callback) {
     SendParam("/v1/diary/set_favorite", FavoriteBody{CurrentSession(), f_user_id, set_type},
               Method::Post, StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestOtherDiaryData(const std::string& _targetID, int lastPageIndex,
+                                           int pageType, ParamCallBack callback) {
+    const DiaryQuery query{CurrentSession(), _targetID, "O", pageType, lastPageIndex, "N"};
+    SendParam("/v1/diary" + Query(query), nullptr, Method::Get, StandardParam(PayloadTextShape),
+              std::move(callback));
 }

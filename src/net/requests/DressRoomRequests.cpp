@@ -1,6 +1,7 @@
 // Dress-room, decoration, account-link and new-mark requests.
 
 #include <optional>
+#include <vector>
 
 #include "dressroom/DecorationData.h"
 #include "engine/log.h"
@@ -46,6 +47,12 @@ struct PostDecorationBody {
     int watch_ads = 0;
 };
 BOOST_DESCRIBE_STRUCT(PostDecorationBody, (), (session, deco_item_id, watch_ads))
+
+struct PutDecorationBody {
+    std::string session;
+    std::vector<int> deco_item_id;
+};
+BOOST_DESCRIBE_STRUCT(PutDecorationBody, (), (session, deco_item_id))
 
 struct UnNewMarkBody {
     std::string session;
@@ -126,4 +133,11 @@ void NetworkManager::RequestPostDecoration(int decoItemId, int watchAds, ParamCa
 void NetworkManager::RequestUnNewMark(int type, int unmarkList, NormalCallBack callBack) {
     SendNormal("/v1/new_mark", UnNewMarkBody{CurrentSession(), type, unmarkList}, Method::Put,
                StandardNormal(), std::move(callBack));
+}
+
+void NetworkManager::RequestPutDecoration(const std::vector<int>& decoItemIdList,
+                                          ParamCallBack callback) {
+    // RecvPutDecoration: the caller is only told that the list went through.
+    SendParam("/v1/decoration", PutDecorationBody{CurrentSession(), decoItemIdList}, Method::Put,
+              StandardParam(), std::move(callback));
 }

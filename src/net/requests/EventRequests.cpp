@@ -182,3 +182,8 @@ void NetworkManager::RequestContentsRequirementCondition(int limitTableID, Param
               },
               std::move(callback));
 }
+
+void NetworkManager::RequestContentsOpenList(ParamCallBack callback) {
+    SendParam("/v1/contents" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              requests::AnswerText(), std::move(callback));
+}

@@ -198,3 +198,14 @@ void NetworkManager::RequestHeartSendToFriend(const std::string& friendID,
                                               NormalCallBack callback) {
     RequestHeartSendToFriend(std::vector<std::string>{friendID}, std::move(callback));
 }
+
+void NetworkManager::RequestHeartSendToFriend(const std::vector<std::int64_t>& friendIDList,
+                                              NormalCallBack callback) {
+    // The server reads the ids as texts whichever form the caller holds them in.
+    std::vector<std::string> ids;
+    ids.reserve(friendIDList.size());
+    for (const std::int64_t id : friendIDList) {
+        ids.push_back(std::to_string(id));
+    }
+    RequestHeartSendToFriend(ids, std::move(callback));
+}

@@ -34,6 +34,14 @@ struct AchievementGroupBody {
 };
 BOOST_DESCRIBE_STRUCT(AchievementGroupBody, (), (session, group_id))
 
+struct AchievementProcessBody {
+    std::string session;
+    std::string category;
+    std::string sub_category;
+    std::string cnt;
+};
+BOOST_DESCRIBE_STRUCT(AchievementProcessBody, (), (session, category, sub_category, cnt))
+
 }  // namespace
 
 void NetworkManager::RequestMailBox(ParamCallBack callBack) {
@@ -88,4 +96,17 @@ void NetworkManager::RequestAchievementRewardAll(int group_id, ParamCallBack cal
               AchievementGroupBody{CurrentSession(), std::to_string(group_id)}, Method::Post,
               StandardParam(requests::Record<RecvAchievementResultAll>),
               std::move(callback));
+}
+
+void NetworkManager::RequestAttendanceRewardReceive(NormalCallBack callback) {
+    SendNormal("/v1/attendance", SessionOnly{CurrentSession()}, Method::Post, StandardNormal(),
+               std::move(callback));
+}
+
+void NetworkManager::RequestAchievementProcess(int category, int sub_category, int cnt,
+                                               NormalCallBack callback) {
+    SendNormal("/v1/achievement/process",
+               AchievementProcessBody{CurrentSession(), std::to_string(category),
+                                      std::to_string(sub_category), std::to_string(cnt)},
+               Method::Post, StandardNormal(), std::move(callback));
 }

@@ -54,6 +54,12 @@ NetworkManager::Shape RecordShape() {
     };
 }
 
+struct AdsQuery {
+    std::string session;
+    int ads_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(AdsQuery, (), (session, ads_id))
+
 }  // namespace
 
 void NetworkManager::RequestGetEventQuiz(ParamCallBack callback) {
@@ -190,4 +196,27 @@ NetworkManager::ParamHandler NetworkManager::AdsHandler(bool isRoulette) {
         }
         return true;
     };
+}
+
+void NetworkManager::RequestGetAds(ParamCallBack callback, int ads_id) {
+    // Off while the advertisement is asked for; only a refusal turns it back on here, a watch
+    // report (RequestPostAds) does it after a success.
+    engine::WebRequest::SetDefaultKeepAlive(false);
+    SendParam("/v1/ads" + Query(AdsQuery{CurrentSession(), ads_id}), nullptr, Method::Get,
+              [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
+                  const std::optional<Envelope> envelope = ReadEnvelope(answer);
+                  if (!envelope) {
+                      return false;
+                  }
+                  if (envelope->code != 0) {
+                      engine::WebRequest::SetDefaultKeepAlive(true);
+                      CommonErrorPopup(envelope->code, "");
+                      return true;
+                  }
+                  if (callBack) {
+                      callBack(requests::RecordText(*envelope));
+                  }
+                  return true;
+              },
+              std::move(callback));
 }

@@ -140,3 +140,9 @@ void NetworkManager::GetAllMissionDaily(boost::json::object msg, ParamCallBack c
         },
         std::move(callback));
 }
+
+void NetworkManager::RequestGetInappBox(ParamCallBack callback) {
+    // A GET with an empty object for its body, as the product box was always asked for.
+    SendParam("/v1/shop/box" + Query(SessionOnly{CurrentSession()}), boost::json::object{},
+              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+}

@@ -120,3 +120,8 @@ void NetworkManager::RequestSendGifItem(int TempleGirlId, int commonitem, int co
                   Mission::AfterCallBack),
               std::move(_callback));
 }
+
+void NetworkManager::RequestGetTempleGirl(ParamCallBack _callback) {
+    SendParam("/v1/temple" + Query(requests::SessionBody()), nullptr, Method::Get,
+              Standard(EnvelopeResult), std::move(_callback));
+}

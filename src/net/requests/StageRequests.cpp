@@ -42,6 +42,12 @@ struct ChapterTypeQuery {
 };
 BOOST_DESCRIBE_STRUCT(ChapterTypeQuery, (), (session, chapter_type))
 
+struct CountryQuery {
+    std::string session;
+    int country_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(CountryQuery, (), (session, country_id))
+
 struct ChargePlayCountBody {
     std::string session;
     std::string stage_id;
@@ -177,4 +183,24 @@ void NetworkManager::RequestStageAuto(int id, int count, ParamCallBack callback)
     SendParam("/v1/stage/auto",
               StageAutoBody{CurrentSession(), std::to_string(id), std::to_string(count)}, Method::Post,
               StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestStageHint(int stage_id, ParamCallBack callback) {
+    SendParam("/v1/stage/hint" + Query(StageQuery{CurrentSession(), stage_id}), nullptr,
+              Method::Get, TextParam(), std::move(callback));
+}
+
+void NetworkManager::RequestChapterOpenData(int chapter_id, ParamCallBack callback) {
+    SendParam("/v1/chapter/clear" + Query(ChapterQuery{CurrentSession(), chapter_id}), nullptr,
+              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+}
+
+void NetworkManager::RequestGetCountryGetRoute(int stageid, int countryid, ParamCallBack callback) {
+    // The two ids ride in the handler, not in fields of the manager: a second request of this
+    // kind queued behind the first cannot hand the first its own ids.
+    SendParam("/v1/country" + Query(CountryQuery{CurrentSession(), countryid}), nullptr,
+              Method::Get, StandardParam([stageid, countryid](const Envelope&) {
+                  return Utils::ToParameter(countryid, stageid);
+              }),
+              std::move(callback));
 }

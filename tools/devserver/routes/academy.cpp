@@ -301,6 +301,17 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                                     {"nickname", TextOnly(call.Player().Record(), "nickname")}});
                    return Ok(json::object{{"mode", mode}, {"ranking_list", std::move(list)}});
                });
+    routes.Add({.method = "GET",
+                .path = "/v1/fashion_academy/season_reward",
+                .query = {{"session", Json::String}},
+                .about = "{point, ranking, winning_crown, reward_yn}: the player's season result"},
+               [](Call& call) {
+                   json::object& academy = Academy(call);
+                   return Ok(json::object{{"point", academy["point"]},
+                                          {"ranking", academy["ranking"]},
+                                          {"winning_crown", academy["winning_crown"]},
+                                          {"reward_yn", academy["reward_yn"]}});
+               });
 }
 
 }  // namespace devserver

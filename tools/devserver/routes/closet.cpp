@@ -18,6 +18,7 @@ using rows::Text;
 constexpr int kNotEnough = 7001;
 constexpr int kSetAlreadyComplete = 7002;
 constexpr int kNotRewardable = 7003;
+constexpr int kNotFollowed = 7004;
 constexpr std::int64_t kWearCoin = 10;
 constexpr std::int64_t kItemCoin = 5;
 
@@ -127,6 +128,42 @@ void AddClosetRoutes(RouteRegistry& routes) {
                [](Call& call) {
                    return Ok(json::object{
                        {"following_brand", call.Player().Table("user_brand_follow")}});
+               });
+    routes.Add({.method = "GET",
+                .path = "/v1/collection",
+                .query = {{"session", Json::String}},
+                .about = "{user_set_table: [{set_table_id, complete_yn, reward_yn}]}: the "
+                         "player's collection sets"},
+               [](Call& call) {
+                   return Ok(json::object{
+                       {"user_set_table", call.Player().Table("user_set_table")}});
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/brand/follow",
+                .body = {{"brand_id", Json::IntText}},
+                .about = "{brand_id}: the brand followed (once, however often it is asked)"},
+               [](Call& call) {
+                   const std::int64_t brand = call.Int("brand_id");
+                   json::array& followed = call.Player().Table("user_brand_follow");
+                   if (rows::Find(followed, "brand_id", brand) == nullptr) {
+                       followed.push_back(json::object{{"brand_id", brand}});
+                   }
+                   return Ok(json::object{{"brand_id", brand}});
+               });
+    routes.Add({.method = "DELETE",
+                .path = "/v1/brand/follow",
+                .body = {{"brand_id", Json::IntText}},
+                .about = "{brand_id}: the brand no longer followed; 7004 for one not followed"},
+               [](Call& call) {
+                   const std::int64_t brand = call.Int("brand_id");
+                   json::array& followed = call.Player().Table("user_brand_follow");
+                   for (auto row = followed.begin(); row != followed.end(); ++row) {
+                       if (row->is_object() && Number(row->get_object(), "brand_id") == brand) {
+                           followed.erase(row);
+                           return Ok(json::object{{"brand_id", brand}});
+                       }
+                   }
+                   return Fail(kNotFollowed);
                });
 }
 

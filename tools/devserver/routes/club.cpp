@@ -1178,6 +1178,35 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                });
 }
 
+void AddBoardPostRoute(RouteRegistry& routes) {
+    routes.Add({.method = "POST",
+                .path = "/v1/club/board",
+                .body = {{"club_id", Json::Int}, {"msg", Json::String}},
+                .about = "{board_data: the club board's posts}: a member's post joins the board; "
+                         "35008 for a player who is no member, 400 for an empty text"},
+               [](Call& call) {
+                   Clubs clubs(call);
+                   json::object* club = clubs.Find(call.Int("club_id"));
+                   if (club == nullptr) {
+                       return Fail(kNoClub);
+                   }
+                   const json::object* me = MemberOf(*club, call.Player().Id());
+                   if (me == nullptr) {
+                       return Fail(kNotAMember);
+                   }
+                   if (call.Text("msg").empty()) {
+                       return Fail(kBadRequest);
+                   }
+                   (*club)["board"].as_array().push_back(
+                       json::object{{"user_id", call.Player().Id()},
+                                    {"nickname", TextAt(*me, "nickname")},
+                                    {"msg", call.Text("msg")},
+                                    {"created_date", call.Now()}});
+                   clubs.Save();
+                   return Ok(json::object{{"board_data", (*club)["board"]}});
+               });
+}
+
 }  // namespace
 
 void AddClubRoutes(RouteRegistry& routes) {
@@ -1187,6 +1216,7 @@ void AddClubRoutes(RouteRegistry& routes) {
     AddClubPageRoutes(routes);
     AddRaidRoutes(routes);
     AddClubActivityRoutes(routes);
+    AddBoardPostRoute(routes);
 }
 
 }  // namespace devserver

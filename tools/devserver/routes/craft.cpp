@@ -184,6 +184,11 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    return Ok(json::object{
                        {"result", 1}, {"result_value", purse::AddWear(call.Player(), wearId, 1)}});
                });
+    routes.Add({.method = "GET",
+                .path = "/v1/workshop",
+                .query = {{"session", Json::String}},
+                .about = "{workshop_data: [the slots]}: the player's workshop slots"},
+               [](Call& call) { return Ok(json::object{{"workshop_data", Workshop(call)}}); });
 }
 
 }  // namespace devserver

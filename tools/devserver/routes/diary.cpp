@@ -232,6 +232,15 @@ std::vector<std::string> Texts(const json::array& ids) {
     return out;
 }
 
+// The diary of target_user_id, as another player reads it; 25001 for an unknown player.
+Reply OtherDiary(Call& call) {
+    Account* owner = call.FindAccount(call.Text("target_user_id"));
+    if (owner == nullptr) {
+        return Fail(kNoAccount);
+    }
+    return Ok(DiaryPayload(call, *owner, call.Int("d_type"), call.Int("at")));
+}
+
 }  // namespace
 
 void AddDiaryRoutes(RouteRegistry& routes) {
@@ -244,8 +253,13 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                           {"init_yn", Json::String}},
                 .about = "the own diary's payload: counts, pages of d_type from position at, "
                          "their answers, looks, decorations and likes, the like rewards, "
-                         "trend_diary: {result_data: the feed of all authors}"},
+                         "trend_diary: {result_data: the feed of all authors}; with get_type "
+                         "\"O\" the payload of target_user_id's diary (25001 for an unknown "
+                         "player), without the feed"},
                [](Call& call) {
+                   if (call.Text("get_type") == "O") {
+                       return OtherDiary(call);
+                   }
                    Account& me = call.Player();
                    json::object payload =
                        DiaryPayload(call, me, call.Int("d_type"), call.Int("at"));
@@ -259,13 +273,7 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                 .query = {{"target_user_id", Json::String}, {"d_type", Json::Int}, {"at", Json::Int}},
                 .about = "another player's diary payload, as /v1/diary without trend_diary; "
                          "25001 for an unknown player"},
-               [](Call& call) {
-                   Account* owner = call.FindAccount(call.Text("target_user_id"));
-                   if (owner == nullptr) {
-                       return Fail(kNoAccount);
-                   }
-                   return Ok(DiaryPayload(call, *owner, call.Int("d_type"), call.Int("at")));
-               });
+               OtherDiary);
 
     routes.Add({.method = "GET",
                 .path = "/v1/diary/search",

@@ -128,6 +128,24 @@ void AddDecorationRoutes(RouteRegistry& routes) {
                                     {"deco_item_id", call.Int("deco_item_id")}});
                    return Ok(std::move(bought));
                });
+    routes.Add({.method = "PUT",
+                .path = "/v1/decoration",
+                .body = {{"deco_item_id", Json::Array}},
+                .about = "{}: the decorations put up (value \"placed_deco\"), in the order "
+                         "sent; 400 for an id that is no whole number or no owned decoration"},
+               [](Call& call) {
+                   json::array placed;
+                   json::array& owned = call.Player().Table("user_deco");
+                   for (const json::value& id : call.body.at("deco_item_id").get_array()) {
+                       if (!id.is_int64() ||
+                           rows::Find(owned, "deco_item_id", id.get_int64()) == nullptr) {
+                           return Fail(kBadRequest);
+                       }
+                       placed.push_back(id);
+                   }
+                   call.Player().Value("placed_deco") = std::move(placed);
+                   return Ok();
+               });
 }
 
 void AddLinkAndMarkRoutes(RouteRegistry& routes) {

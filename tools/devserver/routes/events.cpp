@@ -220,6 +220,16 @@ void AddEventRoutes(RouteRegistry& routes) {
                    count = rows::NumberOf(&count) + 1;
                    return Ok(json::object{{"event_journey_exchange_id", id}, {"exchange_cnt", count}});
                });
+    routes.Add({.method = "GET",
+                .path = "/v1/contents",
+                .query = {{"session", Json::String}},
+                .about = "{opened_contents, locked_contents}: the contents the account has "
+                         "opened and those it has locked ([] when unset)"},
+               [](Call& call) {
+                   Account& me = call.Player();
+                   return Ok(json::object{{"opened_contents", ArrayValue(me, "opened_contents")},
+                                          {"locked_contents", ArrayValue(me, "locked_contents")}});
+               });
 }
 
 }  // namespace devserver

@@ -173,6 +173,13 @@ void AddProductRoutes(RouteRegistry& routes) {
                    purse::Add(call.Player(), "coin", 100);
                    return Ok(json::object{{"reward_id", call.Int("reward_id")}, {"coin", 100}});
                });
+    routes.Add({.method = "GET",
+                .path = "/v1/shop/box",
+                .query = {{"session", Json::String}},
+                .about = "{product_box: the product mails waiting (in_app_box)}"},
+               [](Call& call) {
+                   return Ok(json::object{{"product_box", call.Player().Table("in_app_box")}});
+               });
 }
 
 }  // namespace

@@ -255,6 +255,18 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                    }
                    return Ok(std::move(msg));
                });
+    routes.Add({.method = "GET",
+                .path = "/v1/ads",
+                .query = {{"session", Json::String}, {"ads_id", Json::Int}},
+                .about = "{ad_id, watch_cnt, watch_limit}: how often the advertisement was "
+                         "watched; nothing counted"},
+               [](Call& call) {
+                   const std::int64_t ad = call.Int("ads_id");
+                   json::object& watched = WatchRecord(call.Player(), ad);
+                   return Ok(json::object{{"ad_id", ad},
+                                          {"watch_cnt", watched["watch_cnt"]},
+                                          {"watch_limit", kAdWatchLimit}});
+               });
 }
 
 }  // namespace devserver

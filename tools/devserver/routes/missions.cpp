@@ -25,6 +25,7 @@ using rows::Text;
 constexpr int kNotClaimable = 9001;
 constexpr int kNoMakeUp = 9002;
 constexpr int kNotEnoughSapphire = 9003;
+constexpr int kNoAttendanceReward = 9004;
 
 constexpr std::int64_t kDailyCoin = 50;
 constexpr std::int64_t kGoalPoint = 10;
@@ -193,6 +194,25 @@ void AddAchievementRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"reward_data", std::move(rewards)}});
                });
+    routes.Add({.method = "POST",
+                .path = "/v1/achievement/process",
+                .body = {{"category", Json::IntText},
+                         {"sub_category", Json::IntText},
+                         {"cnt", Json::IntText}},
+                .about = "{category, sub_category, cnt: the total so far}: progress of that "
+                         "kind counted (value \"achievement_process\"); 400 for a count below 1"},
+               [](Call& call) {
+                   const std::int64_t count = call.Int("cnt");
+                   if (count < 1) {
+                       return Fail(kBadRequest);
+                   }
+                   json::object& totals = rows::ObjectValue(call.Player(), "achievement_process");
+                   const std::string key = call.Text("category") + ":" + call.Text("sub_category");
+                   totals[key] = Number(totals, key) + count;
+                   return Ok(json::object{{"category", call.Int("category")},
+                                          {"sub_category", call.Int("sub_category")},
+                                          {"cnt", totals[key]}});
+               });
 }
 
 json::object AttendanceAnswer(json::object& attendance) {
@@ -244,6 +264,20 @@ void AddAttendanceRoutes(RouteRegistry& routes) {
                    }
                    attendance["sup_attendance_cnt"] = Number(attendance, "sup_attendance_cnt") - 1;
                    attendance["attendance_cnt"] = Number(attendance, "attendance_cnt") + 1;
+                   return Ok("");
+               });
+    routes.Add({.method = "POST",
+                .path = "/v1/attendance",
+                .about = "\"\": today's attendance reward taken; 9004 before today is attended "
+                         "or once it is taken"},
+               [](Call& call) {
+                   json::object& attendance = rows::ObjectValue(call.Player(), "attendance");
+                   const std::string today = call.Now().substr(0, 10);
+                   if (Text(attendance, "last_day") != today ||
+                       Text(attendance, "reward_day") == today) {
+                       return Fail(kNoAttendanceReward);
+                   }
+                   attendance["reward_day"] = today;
                    return Ok("");
                });
 }

@@ -178,6 +178,14 @@ void AddSkillCardRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"temple_girl_id", call.Int("temple_girl_id")},
                                           {"items", std::move(after)}});
                });
+    routes.Add({.method = "GET",
+                .path = "/v1/temple",
+                .query = {{"session", Json::String}},
+                .about = "{user_temple_girl: the player's temple girls}"},
+               [](Call& call) {
+                   return Ok(json::object{
+                       {"user_temple_girl", call.Player().Table("user_temple_girl")}});
+               });
 }
 
 }  // namespace devserver

@@ -59,6 +59,20 @@ void AddStatusRoutes(RouteRegistry& routes, const std::string& content_prefix) {
                                              {"kor_link", v.kor_link},
                                              {"global_link", v.global_link}});
                });
+
+    // The server-address file, plain: the addresses this stand-in serves its API and chat on.
+    routes.Add({.method = "GET",
+                .path = content_prefix + "/uri.json",
+                .session = false,
+                .about = "the server-address file: {server, chat} (the chat address with its "
+                         "{0} kind and {1} channel), no envelope"},
+               [](Call& call) {
+                   const auto host = call.request.headers.find("host");
+                   const std::string authority =
+                       host != call.request.headers.end() ? host->second : "127.0.0.1";
+                   return Plain(json::object{{"server", "http://" + authority},
+                                             {"chat", "ws://" + authority + "/ws/{0}/{1}"}});
+               });
 }
 
 }  // namespace devserver

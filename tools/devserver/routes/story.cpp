@@ -247,6 +247,12 @@ void AddChapterRoutes(RouteRegistry& routes) {
                 {"chapter_open", json::object{{"open_chapter", json::array{ChapterRecord(*chapter)}},
                                               {"open_stage", json::array{}}}}});
         });
+    routes.Add({.method = "GET",
+                .path = "/v1/chapter/clear",
+                .query = {{"session", Json::String}, {"chapter_id", Json::Int}},
+                .about = "{user_chapter, user_stage}: as /v1/chapter, the chapter's open data "
+                         "read without changing it; 6001 when the player has no such chapter"},
+               ChapterAnswer);
 }
 
 void AddStageRoutes(RouteRegistry& routes) {
@@ -455,6 +461,36 @@ void AddStageRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"stage", StageRecord(*stage)},
                                           {"reward", json::object{{"coin", 10 * count}}},
                                           {"user", UserPart(player)}});
+               });
+    routes.Add({.method = "GET",
+                .path = "/v1/stage/hint",
+                .query = {{"session", Json::String}, {"stage_id", Json::Int}},
+                .about = "{stage_id, hint_list}: the wears of the look last worn on the stage "
+                         "(stage_looks), [] before a look was worn on it"},
+               [](Call& call) {
+                   const std::int64_t id = call.Int("stage_id");
+                   const json::value& looks = call.Player().Value("stage_looks");
+                   const json::value* look =
+                       looks.is_object() ? looks.get_object().if_contains(std::to_string(id))
+                                         : nullptr;
+                   json::array hints;
+                   if (look != nullptr && look->is_object()) {
+                       for (const auto& worn : look->get_object()) {
+                           if (worn.value().is_int64() && worn.value().get_int64() != 0) {
+                               hints.push_back(worn.value());
+                           }
+                       }
+                   }
+                   return Ok(json::object{{"stage_id", id}, {"hint_list", std::move(hints)}});
+               });
+    routes.Add({.method = "GET",
+                .path = "/v1/country",
+                .query = {{"session", Json::String}, {"country_id", Json::Int}},
+                .about = "{country_id, stage_list: the player's stages of the chapter of that id}"},
+               [](Call& call) {
+                   const std::int64_t id = call.Int("country_id");
+                   return Ok(json::object{{"country_id", id},
+                                          {"stage_list", StagesOf(call.Player(), id)}});
                });
 }
 

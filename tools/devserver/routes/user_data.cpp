@@ -128,6 +128,18 @@ void AddUserDataRoutes(RouteRegistry& routes) {
                                           {"badge_list", json::array()},
                                           {"amb_feed_data", json::object()}});
                });
+    routes.Add({.method = "POST",
+                .path = "/v1/heart",
+                .about = "{heart}: the player's hearts as the server counts them"},
+               [](Call& call) {
+                   const json::value* heart = call.Player().Record().if_contains("heart");
+                   return Ok(json::object{{"heart", heart != nullptr ? *heart : json::value(0)}});
+               });
+    routes.Add({.method = "GET",
+                .path = "/v1/timesync",
+                .query = {{"session", Json::String}},
+                .about = "{server_time: \"yyyy-MM-dd HH:mm:ss\"}: the server's clock"},
+               [](Call& call) { return Ok(json::object{{"server_time", call.Now()}}); });
 }
 
 }  // namespace devserver
