@@ -405,7 +405,6 @@ void DataManager::InitUserDiaryRewardData(const boost::json::value& loadData) {
                         msg != nullptr ? ArrayAt(*msg, "user_favorite_reward") : nullptr);
 }
 
-
 void DataManager::RefreshDiaryFollowCount(bool isFollowing) {
     if (isFollowing) {
         serverUserDiaryData.userFollowingCount = static_cast<int>(diaryMyFollowingUserList.size());

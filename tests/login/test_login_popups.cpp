@@ -110,15 +110,24 @@ protected:
             eUIPopup::UIPopupAccountSelect,
             Utils::ToParameter(other, std::string("g-123"), PlatformManager::EPlatform::Google));
     }
+    // Taps an object of a popup where it is drawn, once the popup's opening scale has ended.
+    bool TapInPopup(const std::string& path) {
+        engine.AdvanceSeconds(0.3);
+        const bool found = engine::Input::TapObject("UI Root/Popup/" + path);
+        engine.RunFrames(2);
+        return found;
+    }
+    bool TapCard(const char* card) {
+        return TapInPopup(std::string("UIPopupAccountSelect/UIPopupNormal/") + card);
+    }
+    bool TapConfirm() { return TapInPopup("UIPopupAccountSelect/UIPopupNormal/btnConfirm"); }
     // Confirms the choice and then the common select popup that names the chosen account.
-    void ConfirmBoth(UIPopupAccountSelect* choice, const std::string& named) {
-        choice->OnClickConfirm();
-        engine.RunFrames(1);
+    void ConfirmBoth(const std::string& named) {
+        ASSERT_TRUE(TapConfirm());
         UIPopupCommonSelect* ask = SelectPopup();
         ASSERT_NE(ask, nullptr);
         EXPECT_EQ(ask->lbDesc->Text(), "Continue as " + named + "?");
-        ask->OnClickConfirm();
-        engine.RunFrames(2);
+        ASSERT_TRUE(TapInPopup("UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
     }
 };
 
@@ -135,13 +144,10 @@ TEST_F(AccountChoice, TheCardsShowBothAccountsAndConfirmWaitsForAChoice) {
     EXPECT_EQ(choice->platformId, "g-123");
     EXPECT_EQ(choice->platform, PlatformManager::EPlatform::Google);
 
-    choice->OnClickConfirm();
-    engine.RunFrames(1);
+    ASSERT_TRUE(TapConfirm());
     EXPECT_EQ(SelectPopup(), nullptr) << "no card chosen yet";
 
-    ASSERT_TRUE(engine::Input::TapObject(
-        "UI Root/Popup/UIPopupAccountSelect/UIPopupNormal/preUserCard"));
-    engine.RunFrames(2);
+    ASSERT_TRUE(TapCard("preUserCard"));
     EXPECT_EQ(choice->selectUserInfo, UIPopupAccountSelect::kPreviousAccount);
     EXPECT_FALSE(choice->confirmButtonDisableObj->ActiveSelf());
     EXPECT_FALSE(choice->preUserDisableObj->ActiveSelf());
@@ -154,8 +160,8 @@ TEST_F(AccountChoice, ChoosingTheCurrentAccountLinksThePlatformToIt) {
     PlatformManager::Instance().platformId = "g-123";
     UIPopupAccountSelect* choice = OpenChoice();
     ASSERT_NE(choice, nullptr);
-    choice->OnClickInfoSlot(UIPopupAccountSelect::kCurrentAccount);
-    ASSERT_NO_FATAL_FAILURE(ConfirmBoth(choice, "Mina"));
+    ASSERT_TRUE(TapCard("currentUserCard"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmBoth("Mina"));
     ASSERT_TRUE(Settle());
     const auto sync = Received("/v1/sync");
     ASSERT_EQ(sync.size(), 1u);
@@ -168,8 +174,8 @@ TEST_F(AccountChoice, ChoosingTheCurrentAccountLinksThePlatformToIt) {
 TEST_F(AccountChoice, ChoosingThePreviousAccountMakesItTheDevicesAccount) {
     UIPopupAccountSelect* choice = OpenChoice();
     ASSERT_NE(choice, nullptr);
-    choice->OnClickInfoSlot(UIPopupAccountSelect::kPreviousAccount);
-    ASSERT_NO_FATAL_FAILURE(ConfirmBoth(choice, "Tess"));
+    ASSERT_TRUE(TapCard("preUserCard"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmBoth("Tess"));
     EXPECT_EQ(engine::Settings::GetString(NetworkManager::USER_ID_KEY, ""), kTester);
     EXPECT_TRUE(Received("/v1/sync").empty());
 }

@@ -84,9 +84,7 @@ TEST_F(Rows, EachRequestSendsItsShapeAndHandsItsCallerItsResult) {
         {"chapter open data",
          [](NetworkManager& n, Results& r) { n.RequestChapterOpenData(10100, r.Catch()); }, "GET",
          "/v1/chapter/clear", "/v1/chapter/clear?session={S}&chapter_id=10100", "null",
-         [](const Results& r) {
-             EXPECT_EQ(MsgOf(r).at("user_chapter").at("chapter_id"), 10100);
-         }},
+         [](const Results& r) { EXPECT_EQ(MsgOf(r).at("user_chapter").at("chapter_id"), 10100); }},
         {"country route",
          [](NetworkManager& n, Results& r) { n.RequestGetCountryGetRoute(1101, 11, r.Catch()); },
          "GET", "/v1/country", "/v1/country?session={S}&country_id=11", "null",
@@ -96,8 +94,10 @@ TEST_F(Rows, EachRequestSendsItsShapeAndHandsItsCallerItsResult) {
              EXPECT_EQ(Item<int>(r, 1), 1101);
          }},
         {"decorations put up",
-         [](NetworkManager& n, Results& r) { n.RequestPutDecoration({32, 31}, r.Catch()); }, "PUT",
-         "/v1/decoration", "/v1/decoration", R"({"session":"{S}","deco_item_id":[32,31]})",
+         [](NetworkManager& n, Results& r) {
+             n.RequestPutDecoration({32, 31}, r.Catch());
+         },
+         "PUT", "/v1/decoration", "/v1/decoration", R"({"session":"{S}","deco_item_id":[32,31]})",
          [](const Results& r) { EXPECT_TRUE(r.items.empty()); }},
         {"collection", [](NetworkManager& n, Results& r) { n.RequestGetCollection(r.Catch()); },
          "GET", "/v1/collection", "/v1/collection?session={S}", "null",
@@ -105,10 +105,12 @@ TEST_F(Rows, EachRequestSendsItsShapeAndHandsItsCallerItsResult) {
              EXPECT_EQ(MsgOf(r).at("user_set_table").at(0).at("set_table_id"), 7);
          }},
         {"followed brands",
-         [](NetworkManager& n, Results& r) { n.RequestGetBrandFollow(r.Catch()); }, "GET", "/v1/brand/follow", "/v1/brand/follow?session={S}", "null",
+         [](NetworkManager& n, Results& r) { n.RequestGetBrandFollow(r.Catch()); }, "GET",
+         "/v1/brand/follow", "/v1/brand/follow?session={S}", "null",
          [](const Results& r) { EXPECT_TRUE(MsgOf(r).at("following_brand").is_array()); }},
         {"brand followed",
-         [](NetworkManager& n, Results& r) { n.RequestBrandFollow(5, r.Catch()); }, "POST", "/v1/brand/follow", "/v1/brand/follow", R"({"session":"{S}","brand_id":"5"})",
+         [](NetworkManager& n, Results& r) { n.RequestBrandFollow(5, r.Catch()); }, "POST",
+         "/v1/brand/follow", "/v1/brand/follow", R"({"session":"{S}","brand_id":"5"})",
          [](const Results& r) { EXPECT_EQ(Item<int>(r, 0), 5); }},
         {"brand unfollowed",
          [](NetworkManager& n, Results& r) { n.RequestBrandUnFollow(5, r.Catch()); }, "DELETE",
@@ -116,11 +118,13 @@ TEST_F(Rows, EachRequestSendsItsShapeAndHandsItsCallerItsResult) {
          [](const Results& r) { EXPECT_EQ(Item<int>(r, 0), 5); }},
         {"achievement progress",
          [](NetworkManager& n, Results& r) { n.RequestAchievementProcess(3, 12, 2, Called(r)); },
-         "POST", "/v1/achievement/process", "/v1/achievement/process",
-         R"({"session":"{S}","category":"3","sub_category":"12","cnt":"2"})", {}},
-        {"product box",
-         [](NetworkManager& n, Results& r) { n.RequestGetInappBox(r.Catch()); }, "GET",
-         "/v1/shop/box", "/v1/shop/box?session={S}", "{}",
+         "POST",
+         "/v1/achievement/process",
+         "/v1/achievement/process",
+         R"({"session":"{S}","category":"3","sub_category":"12","cnt":"2"})",
+         {}},
+        {"product box", [](NetworkManager& n, Results& r) { n.RequestGetInappBox(r.Catch()); },
+         "GET", "/v1/shop/box", "/v1/shop/box?session={S}", "{}",
          [](const Results& r) { EXPECT_TRUE(MsgOf(r).at("product_box").is_array()); }},
         {"academy season result",
          [](NetworkManager& n, Results& r) { n.RequestFashionAcademySeasonResult(r.Catch()); },
@@ -129,11 +133,10 @@ TEST_F(Rows, EachRequestSendsItsShapeAndHandsItsCallerItsResult) {
          [](const Results& r) { EXPECT_EQ(MsgOf(r).at("reward_yn"), "N"); }},
         {"temple girls", [](NetworkManager& n, Results& r) { n.RequestGetTempleGirl(r.Catch()); },
          "GET", "/v1/temple", "/v1/temple?session={S}", "null",
-         [](const Results& r) {
-             EXPECT_EQ(MsgOf(r).at("user_temple_girl").at(0).at("level"), 3);
-         }},
+         [](const Results& r) { EXPECT_EQ(MsgOf(r).at("user_temple_girl").at(0).at("level"), 3); }},
         {"open contents",
-         [](NetworkManager& n, Results& r) { n.RequestContentsOpenList(r.Catch()); }, "GET", "/v1/contents", "/v1/contents?session={S}", "null",
+         [](NetworkManager& n, Results& r) { n.RequestContentsOpenList(r.Catch()); }, "GET",
+         "/v1/contents", "/v1/contents?session={S}", "null",
          [](const Results& r) {
              EXPECT_TRUE(json::parse(r.TextAt(0)).at("msg").at("opened_contents").is_array());
          }},
@@ -146,13 +149,21 @@ TEST_F(Rows, EachRequestSendsItsShapeAndHandsItsCallerItsResult) {
          [](NetworkManager& n, Results& r) {
              n.RequestHeartSendToFriend(std::vector<std::int64_t>{2024030100002}, Called(r));
          },
-         "POST", "/v1/friend/heart", "/v1/friend/heart",
-         R"({"session":"{S}","user_id_list":["2024030100002"]})", {}},
+         "POST",
+         "/v1/friend/heart",
+         "/v1/friend/heart",
+         R"({"session":"{S}","user_id_list":["2024030100002"]})",
+         {}},
         {"heart refresh", [](NetworkManager& n, Results& r) { n.RequestHeartRefresh(r.Catch()); },
          "POST", "/v1/heart", "/v1/heart", R"({"session":"{S}"})",
          [](const Results& r) { EXPECT_TRUE(MsgOf(r).as_object().contains("heart")); }},
-        {"server time", [](NetworkManager& n, Results& r) { n.RequestGetServerTime(Called(r)); },
-         "GET", "/v1/timesync", "/v1/timesync?session={S}", "null", {}},
+        {"server time",
+         [](NetworkManager& n, Results& r) { n.RequestGetServerTime(Called(r)); },
+         "GET",
+         "/v1/timesync",
+         "/v1/timesync?session={S}",
+         "null",
+         {}},
     };
     for (const RequestRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -306,9 +317,8 @@ TEST_F(Rows, AnotherPlayersDiaryIsAskedForByItsOwner) {
     Results other;
     network().RequestOtherDiaryData(kTester, 0, 1, other.Catch());
     ASSERT_TRUE(RunUntil([&other] { return other.called; }));
-    EXPECT_EQ(Only("/v1/diary", "GET").target,
-              "/v1/diary?session=" + token + "&target_user_id=" + kTester +
-                  "&get_type=O&d_type=1&at=0&init_yn=N");
+    EXPECT_EQ(Only("/v1/diary", "GET").target, "/v1/diary?session=" + token + "&target_user_id=" +
+                                                   kTester + "&get_type=O&d_type=1&at=0&init_yn=N");
     const json::value payload = json::parse(other.TextAt(0));
     EXPECT_FALSE(payload.as_object().contains("trend_diary")) << "another's diary, no feed";
 
@@ -332,8 +342,8 @@ TEST_F(Rows, TheServerAddressFileGivesOnlyAChatAddress) {
     // A chat address that is no WebSocket address, and a file that is no JSON, change nothing.
     const std::string file = network().tableUri.substr(server.BaseUrl().size()) + "/uri.json";
     const std::string kept = network().chatUri;
-    for (const char* body : {R"({"server": "http://elsewhere", "chat": "http://elsewhere/x"})",
-                             "<html>busy</html>"}) {
+    for (const char* body :
+         {R"({"server": "http://elsewhere", "chat": "http://elsewhere/x"})", "<html>busy</html>"}) {
         SCOPED_TRACE(body);
         devserver::HttpResponse answer;
         answer.body = body;
@@ -452,8 +462,7 @@ TEST_F(Rows, SmallAcademyAndDiaryFills) {
 
     Data().currentDiaryPageDetailData = DiaryPageDetailData{};
     Data().SetDiaryAnswer(2, 35);
-    EXPECT_EQ(Data().currentDiaryPageDetailData.answerList,
-              (std::vector<std::string>{"", "35"}));
+    EXPECT_EQ(Data().currentDiaryPageDetailData.answerList, (std::vector<std::string>{"", "35"}));
 }
 
 }  // namespace

@@ -270,8 +270,8 @@ TEST_F(PageStackTest, BackKeyClosesTheSmallPopupThenThePopupThenThePage) {
     EXPECT_EQ(LabelText("Popup/UIPopupCommonSelect/UIPopupNormal/lbTitle"), "Quit");
     EXPECT_EQ(LabelText("Popup/UIPopupCommonSelect/UIPopupNormal/lbDesc"), "Quit the game?");
     EXPECT_EQ(CurrentPage(), eUIPage::UIMainLobby);
-    select->OnClickConfirm();
-    engine.RunFrames(2);
+    engine.AdvanceSeconds(0.3);
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
     EXPECT_TRUE(engine.QuitRequested());
 }
 
@@ -330,7 +330,8 @@ TEST_F(PageStackTest, InTheLoginSceneTheBackKeyAsksWithTheSceneNotice) {
     // While the notice is shown the key does nothing more; its right button only hides it.
     PressBack();
     EXPECT_TRUE(notice->IsShown());
-    notice->OnClickedRightBtn();
+    engine.AdvanceSeconds(0.3);
+    ASSERT_TRUE(Tap("UIPopupNotice/UIPopupNormal/grid/btnRight"));
     EXPECT_FALSE(notice->IsShown());
     EXPECT_FALSE(engine.QuitRequested());
     EXPECT_TRUE(LayerChildren("Popup").empty());

@@ -178,8 +178,8 @@ TEST_F(ServicesTest, WealthCheckPassesOrShowsTheOfferOfItsCurrency) {
 TEST_F(ServicesTest, ShortageConfirmsTopUpThroughTheTopBar) {
     Open(eUIPage::UIShop);
     ASSERT_FALSE(ui().CheckWealth(eWealthType::coin, 1));
-    Select()->OnClickConfirm();
-    engine.RunFrames(1);
+    engine.AdvanceSeconds(0.3);
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
     auto* charge = Popup();
     ASSERT_NE(charge, nullptr);
     EXPECT_EQ(UIParam::GetOr(charge->received, 0, eWealthType::none), eWealthType::coin);
@@ -188,8 +188,8 @@ TEST_F(ServicesTest, ShortageConfirmsTopUpThroughTheTopBar) {
     // The sapphire offer is also what SetWealthAddPopup shows for free sapphires.
     ui().SetWealthAddPopup(eWealthType::free_sapphire);
     EXPECT_EQ(SelectTitle(), "Not enough sapphires");
-    Select()->OnClickConfirm();
-    engine.RunFrames(1);
+    engine.AdvanceSeconds(0.3);
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
     EXPECT_EQ(CurrentPage(), eUIPage::UIInAppShop);
     EXPECT_EQ(UIParam::GetOr(Page()->received, 0, 0), 3) << "the sapphire tab";
 }
