@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
 #include "devserver/seed.h"
 
@@ -74,7 +75,9 @@ Account& FindOrCreateByPlatform(Call& call) {
             record[syncKey] = "Y";
         }
     }
-    return call.CreateAccount(userId, std::move(record));
+    Account& account = call.CreateAccount(userId, std::move(record));
+    feature::StartNewPlayer(account, call.Now());
+    return account;
 }
 
 Reply LoginReply(Call& call, Account& account, const std::string& token) {

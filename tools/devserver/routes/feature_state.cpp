@@ -82,4 +82,13 @@ json::array& DispatchSlots(Account& player) {
     return slots;
 }
 
+void StartNewPlayer(Account& player, const std::string& now) {
+    LuckyColor(player, now);
+    // The shovel stock is a user table until the theatre is first opened, which makes its state.
+    player.Table("user_shovel") = json::array{TheatreShovels(player, now)};
+    TrainingAttributes(player);
+    WorkshopSlots(player);
+    DispatchSlots(player);
+}
+
 }  // namespace devserver::feature

@@ -25,9 +25,10 @@ inline json::object& StateOf(Account& account, std::string_view name, json::obje
 }
 
 // ---- what every player has from the first day ----
-// The game's server holds these for a new player already, and the login's user tables carry
-// them ("user_lucky_color", "user_shovel", "user_training_status", "user_workshop",
-// "user_dispatch_slot"), so the stand-in makes each the first time anything reads it.
+// The game's server gives a new account these at once, and the login's user tables carry them
+// ("user_lucky_color", "user_shovel", "user_training_status", "user_workshop",
+// "user_dispatch_slot"): StartNewPlayer makes them with the account. An account from before (a
+// seeded one) gets each when a route first needs it.
 
 // The day's lucky colour, drawn anew on the first read of each day.
 json::object& LuckyColor(Account& player, const std::string& now);
@@ -43,6 +44,8 @@ json::object& TrainingAttributes(Account& player);
 json::array& WorkshopSlots(Account& player);
 // The dispatch slots: the first open; more are bought.
 json::array& DispatchSlots(Account& player);
+// Gives a new account all of the above.
+void StartNewPlayer(Account& player, const std::string& now);
 
 // The sapphire pools of the account record, as the feature answers carry them.
 inline json::object SapphireOf(json::object& user) {

@@ -7,10 +7,8 @@ namespace devserver {
 namespace {
 
 // A user table of the login's load: the stored table, except for the feature states that the
-// table mirrors. The theatre's shovels, the training attributes and the ambassador season come
-// from their state once the player has it; without it, and without stored rows, the one-row
-// states every player has (devserver/routes/feature_state.h) answer as their one row, the
-// slots as theirs.
+// table mirrors once the player has them: the day's lucky colour, the theatre's shovels, the
+// training attributes and the ambassador season (devserver/routes/feature_state.h).
 json::array TableOf(Call& call, const std::string& name) {
     Account& player = call.Player();
     const auto stateRow = [&player](std::string_view value, std::string_view part) {
@@ -21,32 +19,16 @@ json::array TableOf(Call& call, const std::string& name) {
         return row != nullptr && row->is_object() ? json::array{*row} : json::array();
     };
     json::array rows;
-    if (name == "user_shovel") {
+    if (name == "user_lucky_color" && player.Value("lucky_color").is_object()) {
+        rows = json::array{feature::LuckyColor(player, call.Now())};
+    } else if (name == "user_shovel") {
         rows = stateRow("theatre", "shovel_data");
     } else if (name == "user_training_status") {
         rows = stateRow("training_attribute", "");
     } else if (name == "user_amb") {
         rows = stateRow("amb_user_data", "");
     }
-    if (!rows.empty() || !player.Table(name).empty()) {
-        return rows.empty() ? player.Table(name) : rows;
-    }
-    if (name == "user_lucky_color") {
-        return json::array{feature::LuckyColor(player, call.Now())};
-    }
-    if (name == "user_shovel") {
-        return json::array{feature::TheatreShovels(player, call.Now())};
-    }
-    if (name == "user_training_status") {
-        return json::array{feature::TrainingAttributes(player)};
-    }
-    if (name == "user_workshop") {
-        return feature::WorkshopSlots(player);
-    }
-    if (name == "user_dispatch_slot") {
-        return feature::DispatchSlots(player);
-    }
-    return {};
+    return rows.empty() ? player.Table(name) : rows;
 }
 
 }  // namespace
@@ -56,10 +38,10 @@ void AddUserDataRoutes(RouteRegistry& routes) {
                 .path = "/v1/data",
                 .query = {{"request_list", Json::String}},
                 .about = "{table name: its rows, [] when the player has none} for each name of "
-                         "the comma-separated request_list; user_shovel, user_training_status "
-                         "and user_amb from the theatre, training and season state once held; "
-                         "without rows, user_lucky_color, user_shovel and user_training_status "
-                         "one row each, user_workshop and user_dispatch_slot the first slots"},
+                         "the comma-separated request_list; user_lucky_color, user_shovel, "
+                         "user_training_status and user_amb from the day's colour, theatre, "
+                         "training and season state once held (a new account holds all but "
+                         "the season, and its first workshop and dispatch slots)"},
                [](Call& call) {
                    const std::string names = call.Text("request_list");
                    json::object msg;
