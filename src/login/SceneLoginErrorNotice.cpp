@@ -10,6 +10,7 @@
 
 namespace {
 
+// Its lines keep the request layer's tag: the error and its notice read as one story in the log.
 constexpr const char* kTag = "NetworkManager";
 
 std::string Text(const std::string& key) {
@@ -20,7 +21,6 @@ std::string Text(const std::string& key) {
 
 bool SceneLogin::ShowServerError(const ServerError& error, UIAction confirm) {
     if (!uiPopupNotice) {
-        engine::Log::Error(kTag, "the login scene has no notice: the common notice shows instead");
         return false;
     }
     const std::string code = std::to_string(error.code);

@@ -137,6 +137,37 @@ TEST_F(HudTest, BoxesShowAmountsAndTheHeartBoxItsMaximumAndCountdown) {
     EXPECT_EQ(Text("topGoods/firstWealth/timeLabel"), "04:59");
 }
 
+// The account record announces its totals; the bar redraws itself without being called.
+TEST_F(HudTest, TheBarRedrawsItselfWhenTheAccountRecordsTotalsChange) {
+    struct Case {
+        const char* name;
+        void (*change)(PlayerData&);
+        const char* box;
+        const char* shows;
+    };
+    const std::vector<Case> cases{
+        {"coin total", [](PlayerData& p) { p.SetCoin(700); }, "thirdWealth", "700"},
+        {"coins added", [](PlayerData& p) { p.SetCoinAdded(5); }, "thirdWealth", "705"},
+        {"sapphire totals", [](PlayerData& p) { p.SetSapphire(90, 10); }, "secondWealth", "90"},
+        {"in-app added", [](PlayerData& p) { p.SetInAppSapphireAdded(10); }, "secondWealth",
+         "100"},
+        {"paid from the in-app pool", [](PlayerData& p) { p.UseSapphire(60); }, "secondWealth",
+         "40"},
+    };
+    hud->SetHUDState(State::BACK_BUTTON_WITH_WEALTH);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(Info());
+        EXPECT_EQ(Text(std::string("topGoods/") + c.box + "/countLabel"), c.shows);
+    }
+
+    // A closed bar hears nothing more.
+    engine::Destroy(hud->Owner());
+    engine.RunFrames(1);
+    Info().SetCoin(1);
+    EXPECT_EQ(DataManager::userInfoChanged.ConnectionCount(), 0u);
+}
+
 TEST_F(HudTest, TheCardShowsNameAndLevelAndALevelBelowOneIsStoredAsOne) {
     Info().nickname = "Mina";
     Info().level = 0;
