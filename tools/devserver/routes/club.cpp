@@ -1186,24 +1186,22 @@ void AddBoardPostRoute(RouteRegistry& routes) {
                          "35008 for a player who is no member, 400 for an empty text"},
                [](Call& call) {
                    Clubs clubs(call);
-                   json::object* club = clubs.Find(call.Int("club_id"));
-                   if (club == nullptr) {
-                       return Fail(kNoClub);
-                   }
-                   const json::object* me = MemberOf(*club, call.Player().Id());
-                   if (me == nullptr) {
-                       return Fail(kNotAMember);
-                   }
-                   if (call.Text("msg").empty()) {
-                       return Fail(kBadRequest);
-                   }
-                   (*club)["board"].as_array().push_back(
-                       json::object{{"user_id", call.Player().Id()},
-                                    {"nickname", TextAt(*me, "nickname")},
-                                    {"msg", call.Text("msg")},
-                                    {"created_date", call.Now()}});
-                   clubs.Save();
-                   return Ok(json::object{{"board_data", (*club)["board"]}});
+                   return clubs.Require(call.Int("club_id"), [&](json::object& club) {
+                       const json::object* me = MemberOf(club, call.Player().Id());
+                       if (me == nullptr) {
+                           return Fail(kNotAMember);
+                       }
+                       if (call.Text("msg").empty()) {
+                           return Fail(kBadRequest);
+                       }
+                       club["board"].as_array().push_back(
+                           json::object{{"user_id", call.Player().Id()},
+                                        {"nickname", TextOnly(*me, "nickname")},
+                                        {"msg", call.Text("msg")},
+                                        {"created_date", call.Now()}});
+                       clubs.Save();
+                       return Ok(json::object{{"board_data", club["board"]}});
+                   });
                });
 }
 

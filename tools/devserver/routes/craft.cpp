@@ -188,7 +188,7 @@ void AddCraftRoutes(RouteRegistry& routes) {
                 .path = "/v1/workshop",
                 .query = {{"session", Json::String}},
                 .about = "{workshop_data: [the slots]}: the player's workshop slots"},
-               [](Call& call) { return Ok(json::object{{"workshop_data", Workshop(call)}}); });
+               [](Call& call) { return Ok(json::object{{"workshop_data", WorkshopSlots(call.Player())}}); });
 }
 
 }  // namespace devserver
