@@ -31,22 +31,6 @@ const tsl::ordered_map<int, float>& DataManager::clubRaidFeelingMagnificationDat
     return table;
 }
 
-void DataManager::ResetClubState() {
-    serverUserClubMember.reset();
-    serverUserClubReqJoinDic.clear();
-    serverUserClubLeaver.reset();
-    serverClubData = ServerClubMergedData{};
-    serverClubEmblemSet.clear();
-    serverClubChapterData = RecvClubChapterData{};
-    serverClubCraftDevDataDic.clear();
-    serverClubCraftDevProgDataDic.clear();
-    serverClubCraftStageDataDic.clear();
-    serverClubCraftLikeDataSet.clear();
-    serverClubBossDic.clear();
-    serverClubBossPlayData.reset();
-    serverClubRankWeeklyRewardInfo.reset();
-}
-
 void DataManager::InitServerUserClubMemberByUserData(const boost::json::value& data) {
     serverUserClubReqJoinDic.clear();
     const boost::json::value* token = MsgField(data, "user_club_member");

@@ -131,35 +131,3 @@ void DataManager::InitUserEventCraftRewardHistory(const boost::json::value* data
         serverEventCraftHistorySet.insert(record.season_id);
     }
 }
-
-void DataManager::ResetSocialShopEventState() {
-    serverFriendData.clear();
-    serverFacebookFriendData.clear();
-    friendHeartSendData.clear();
-    friendHeartRecvData.clear();
-    friendDailyHeartSentData.clear();
-    freePickDataDic.clear();
-    leftPickDataDic.clear();
-    leftGoldTicketCount = 0;
-    serverPurchaseHistoryDic.clear();
-    serverSapphirePurchaseHistoryDic.clear();
-    serverUnavailableDurationProductDic.clear();
-    serverPurchasePackageStatusDic.clear();
-    serverVendingData.clear();
-    serverVendingFreePick.clear();
-    serverUserDiaryData = ServerUserDiaryData{};
-    serverOtherDiaryData = ServerUserDiaryData{};
-    currentDiaryPageDetailData = DiaryPageDetailData{};
-    diaryPageDetailDataList.clear();
-    diarySearchUserDataDic.clear();
-    diaryMyFollowingUserList.clear();
-    diaryMyFollowerUserList.clear();
-    serverBingoData = ServerEventBingoData{};
-    serverLuckyColorData.reset();
-    serverEventQuizData.reset();
-    serverEventDiceConsumeData.reset();
-    serverEventDiceData = ServerEventDiceData{};
-    serverAdRewardData.clear();
-    serverEventCraftHistorySet.clear();
-    eventPackagePurchaseData.clear();
-}

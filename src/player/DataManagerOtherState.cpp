@@ -84,10 +84,3 @@ void DataManager::UpdateServerDesignerFavorData(const std::vector<ServerDesigner
         serverDesignerFavorDataDic.emplace(row.designer_id, fresh);
     }
 }
-
-void DataManager::ResetOtherPlayerState() {
-    serverAmbassadorSaesonDataList.clear();
-    dailyCelebData.clear();
-    serverTrainingData = TrainingAttribute{};
-    serverDesignerFavorDataDic.clear();
-}
