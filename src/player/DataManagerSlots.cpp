@@ -8,7 +8,7 @@
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
-#include "player/FeatureJson.h"
+#include "player/AnswerReading.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kTag = "DataManager";
 
 const boost::json::array* ListAt(const boost::json::value& answer, std::string_view key) {
-    const boost::json::value* list = featurejson::Find(featurejson::MsgOf(answer), key);
+    const boost::json::value* list = answer::Find(answer::MsgOf(answer), key);
     return list != nullptr ? list->if_array() : nullptr;
 }
 
