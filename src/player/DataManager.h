@@ -55,6 +55,11 @@ public:
     // Empties the player's state (see above).
     void Clear() override;
 
+    // Stores an answer read into its record (player/AnswerReading.h). One specialization per
+    // answer record, declared beside the record and defined with the feature's operations.
+    template <class Answer>
+    void Apply(const Answer& answer);
+
     // ---- account ----
     // Fills the account record from the text of the session answer's "user" object; false, with
     // the record unchanged, when the object misses a key or holds a malformed strict value.
