@@ -19,6 +19,8 @@ struct ServerDispatchSlot {
     int slot_num = 0;
     int vehicle_id = 0;
     bool open_yn = false;
+
+    bool operator==(const ServerDispatchSlot&) const = default;
 };
 
 struct ServerDispatchVehicle {
@@ -30,6 +32,8 @@ struct ServerDispatchVehicle {
     std::string extra_wear_yn;
     std::string new_mark;
     int stage_id = 0;
+
+    bool operator==(const ServerDispatchVehicle&) const = default;
 };
 
 struct ServerDispatchTeamMate {
@@ -38,6 +42,8 @@ struct ServerDispatchTeamMate {
     int vehicle_id = 0;
     int prev_vehicle_id = 0;
     std::string new_mark;
+
+    bool operator==(const ServerDispatchTeamMate&) const = default;
 };
 
 struct RecvGetDispatch {
@@ -102,6 +108,8 @@ struct TrainingAttribute {
     int attr_8 = 0;
     int attr_9 = 0;
     int attr_10 = 0;
+
+    bool operator==(const TrainingAttribute&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(ServerDispatchSlot, (), (id, user_id, slot_num, vehicle_id))

@@ -30,12 +30,16 @@ struct ServerOpponentData {
     int using_entitle_id = 0;
     int using_name_tag = 0;
     int diff = 0;  // sent back by the battle start; the list is ordered by it
+
+    bool operator==(const ServerOpponentData&) const = default;
 };
 
 // One placement-exam result.
 struct ServerExamResult {
     int id = 0;
     int r_value = 0;
+
+    bool operator==(const ServerExamResult&) const = default;
 };
 
 struct ServerAcademyData {
@@ -64,6 +68,8 @@ struct ServerAcademyData {
     int opponentTargetIdx = 0;
     std::vector<ServerOpponentData> opponents;
     std::vector<ServerExamResult> exam_result;
+
+    bool operator==(const ServerAcademyData&) const = default;
 };
 
 // One side's scores of a contest.
@@ -76,6 +82,8 @@ struct ServerContestData {
     int user_total_b_score = 0;
     int user_total_score = 0;
     int user_total_t_score = 0;
+
+    bool operator==(const ServerContestData&) const = default;
 };
 
 // The battle being played: element 0 of user_total is the player, element 1 the opponent.
@@ -85,6 +93,8 @@ struct RecvContestData {
     int coin = 0;
     RecvReward event_reward;
     std::vector<ServerContestData> user_total;
+
+    bool operator==(const RecvContestData&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(ServerExamResult, (), (id, r_value))

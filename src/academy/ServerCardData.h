@@ -11,6 +11,8 @@ struct ServerCardData {
     std::string user_id;
     int card_id = 0;
     int level = 0;
+
+    bool operator==(const ServerCardData&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(ServerCardData, (), (id, user_id, card_id, level))

@@ -14,6 +14,8 @@ struct ServerTempleGirlData {
     int temple_girl_id = 0;  // equal to the key DataManager keeps her under
     int target_exp = 0;      // needed for the next level
     std::string new_mark;
+
+    bool operator==(const ServerTempleGirlData&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(ServerTempleGirlData, (),

@@ -19,10 +19,14 @@ struct AmbUserData {
     std::string season_reward_yn;
     std::string pass_purchase_yn;
     std::string season_minigame_yn;
+
+    bool operator==(const AmbUserData&) const = default;
 };
 
 struct AmbCelebData {
     int feed_id = 0;
+
+    bool operator==(const AmbCelebData&) const = default;
 };
 
 // The season state, kept whole by DataManager.
@@ -33,6 +37,8 @@ struct RecvAmbassadorGetData {
     AmbUserData user_amb_data;
     boost::json::value pass_data;
     boost::json::value pass_reward_data;
+
+    bool operator==(const RecvAmbassadorGetData&) const = default;
 };
 
 struct RecvAmbAchieveData {
@@ -66,6 +72,8 @@ struct RecvAmbOtherUserFeedData {
     boost::json::value user_feed_data;
     boost::json::value user_set_data;
     boost::json::value user_data;
+
+    bool operator==(const RecvAmbOtherUserFeedData&) const = default;
 };
 
 struct RecvAmbMyFeedData {
@@ -82,6 +90,8 @@ struct RecvAmbCelebData {
     boost::json::value user_profile_data;
     boost::json::value user_set_data;
     boost::json::value celeb_data;
+
+    bool operator==(const RecvAmbCelebData&) const = default;
 };
 
 struct RecvAmbCeleMiniReward {

@@ -20,4 +20,6 @@ struct BrandInfo {
     BrandInfo() = default;
     // Fills the texts, the sets and the links from the tables; the counters start at 0.
     explicit BrandInfo(int brandId);
+
+    bool operator==(const BrandInfo&) const = default;
 };

@@ -5,4 +5,6 @@ struct ServerWearSetData {
     int setID = 0;
     bool isReward = false;    // its reward was claimed
     bool isComplete = false;  // the server holds it as completed
+
+    bool operator==(const ServerWearSetData&) const = default;
 };

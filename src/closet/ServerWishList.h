@@ -9,6 +9,8 @@
 struct ServerWishList {
     int saved_set_id = 0;  // the wear set on the slot, 0 when empty
     int slot_id = 0;       // counted from 1
+
+    bool operator==(const ServerWishList&) const = default;
 };
 
 struct RecvGetWishList {

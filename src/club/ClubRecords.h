@@ -42,14 +42,20 @@ struct ServerUserClubMember {
     std::string boss_ranking_reward_yn;
 
     eClubMemberType GetMemberType() const { return static_cast<eClubMemberType>(member_type); }
+
+    bool operator==(const ServerUserClubMember&) const = default;
 };
 
 struct ServerUserClubLeaver {
     std::string leaver_penalty_exp;  // the date until which the player cannot join a club
+
+    bool operator==(const ServerUserClubLeaver&) const = default;
 };
 
 struct ServerClubActivityRankRewardInfo {
     std::string rewarded_yn;
+
+    bool operator==(const ServerClubActivityRankRewardInfo&) const = default;
 };
 
 // ---- clubs and their management ----
@@ -109,12 +115,16 @@ struct ServerClubUserBossPlayData {
     // Tries bought so far; another can be bought only at 0 or less.
     int boss_try_recharge_cnt = 0;
     int club_boss_point = 0;
+
+    bool operator==(const ServerClubUserBossPlayData&) const = default;
 };
 
 struct ServerClubBossData {
     int id = 0;
     int boss_id = 0;
     int feeling = 0;  // the referee's mood, 1 to 4
+
+    bool operator==(const ServerClubBossData&) const = default;
 };
 
 struct RecvGetClubBoss {
@@ -135,6 +145,8 @@ struct RecvClubBossPlay {
 struct RecvClubChapterData {
     boost::json::value user_club_chapter;
     boost::json::value user_club_stage;
+
+    bool operator==(const RecvClubChapterData&) const = default;
 };
 
 // Read from the whole answer, code included.
@@ -185,6 +197,8 @@ struct ServerClubCraftDevData {
     int club_id = 0;
     int dev_id = 0;
     std::string complete_yn;
+
+    bool operator==(const ServerClubCraftDevData&) const = default;
 };
 
 struct ServerClubCraftLikeData {
@@ -197,6 +211,8 @@ struct ServerClubCraftDevProgData {
     int material_value = 0;
     int material_check_count = 0;
     std::string complete_yn;
+
+    bool operator==(const ServerClubCraftDevProgData&) const = default;
 };
 
 struct ServerClubStageData {
@@ -208,6 +224,8 @@ struct ServerClubStageData {
     std::string is_open;
     std::string played_yn;
     std::string cleared_yn;
+
+    bool operator==(const ServerClubStageData&) const = default;
 };
 
 struct ServerClubLevelData {

@@ -5,6 +5,8 @@
 
 struct RecvTourRankInfo {
     int final_rank = 0;
+
+    bool operator==(const RecvTourRankInfo&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(RecvTourRankInfo, (), (final_rank))

@@ -25,6 +25,8 @@ struct ServerWorkshopData {
     int slot_id = 0;
     std::string complete_yn;
     int result_id = 0;
+
+    bool operator==(const ServerWorkshopData&) const = default;
 };
 
 struct RecvWorkshop {

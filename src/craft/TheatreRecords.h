@@ -17,26 +17,36 @@ struct ServerShovelData {
     int max_cnt = 0;
     int refill_remain = 0;
     std::string last_refill_time;
+
+    bool operator==(const ServerShovelData&) const = default;
 };
 
 struct ServerUserConvData {
     int conv_prog_id = 0;
     int designer_id = 0;
+
+    bool operator==(const ServerUserConvData&) const = default;
 };
 
 struct ServerGardenData {
     int winning_reward_ticket = 0;
     int winning_position_id = 0;
+
+    bool operator==(const ServerGardenData&) const = default;
 };
 
 struct ServerTheatreMissionData {
     int conv_detail_id = 0;
     int reaching_cnt = 0;
     std::string complete_yn;
+
+    bool operator==(const ServerTheatreMissionData&) const = default;
 };
 
 struct ServerDigData {
     int digging_part_id = 0;
+
+    bool operator==(const ServerDigData&) const = default;
 };
 
 // The theatre state DataManager keeps; the garden, conversation and reset answers keep it
@@ -47,6 +57,8 @@ struct RecvGetTheatre {
     ServerGardenData garden_data;
     std::vector<ServerTheatreMissionData> mission_prog_data;
     std::vector<ServerDigData> dig_history;
+
+    bool operator==(const RecvGetTheatre&) const = default;
 };
 
 struct RecvPostTheatre {

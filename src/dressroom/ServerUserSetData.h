@@ -18,4 +18,6 @@ struct ServerUserSetData {
     ServerUserSetData() = default;
     ServerUserSetData(std::string name, tsl::ordered_map<eWearType, int> look)
         : SetName(std::move(name)), userSetDic(std::move(look)) {}
+
+    bool operator==(const ServerUserSetData&) const = default;
 };

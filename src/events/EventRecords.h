@@ -19,6 +19,8 @@ struct ServerEventBingoData {
     bool haveAllBingoReward = false;  // the all-lines reward was collected
     std::vector<std::int32_t> collectBingoNumList;
     std::map<std::int32_t, std::int32_t> rewardDic;  // cell id -> reward id
+
+    bool operator==(const ServerEventBingoData&) const = default;
 };
 
 struct ServerLuckyColorData {
@@ -37,6 +39,8 @@ struct ServerLuckyColorData {
     std::string user_id;
     std::string color_uptime;
     std::string color_reward_uptime;
+
+    bool operator==(const ServerLuckyColorData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ServerLuckyColorData, (),
                       (id, brand_id, wear_id_1, wear_id_2, wear_id_3, wear_id_4, wear_id_5,
@@ -51,6 +55,8 @@ struct ServerEventQuizData {
     std::int32_t refillRemain = 0;  // seconds to the next refill
     DateTime lastRefillTime;
     DateTime nextRefillTime;
+
+    bool operator==(const ServerEventQuizData&) const = default;
 };
 
 // The dice in hand and their refill clock.
@@ -59,6 +65,8 @@ struct ServerEventDiceConsumeData {
     std::int32_t refill_remain = 0;
     std::int32_t cnt = 0;
     std::int32_t max_cnt = 0;
+
+    bool operator==(const ServerEventDiceConsumeData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ServerEventDiceConsumeData, (), (last_refill_time, refill_remain, cnt, max_cnt))
 
@@ -68,6 +76,8 @@ struct ServerEventDiceData {
     std::int32_t current_season = 0;
     std::int32_t current_slot_id = 0;
     std::int32_t complete_cnt = 0;
+
+    bool operator==(const ServerEventDiceData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ServerEventDiceData, (),
                       (complete_reward_step, current_season, current_slot_id, complete_cnt))
@@ -107,6 +117,8 @@ struct ServerRouletteData {
     std::string acc_rewarded_yn;
     std::int32_t last_weekday = 0;
     std::string last_play_date;
+
+    bool operator==(const ServerRouletteData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ServerRouletteData, (),
                       (current_season_id, acc_cnt, acc_rewarded_yn, last_weekday, last_play_date))
@@ -133,6 +145,8 @@ struct ServerEventPackagePurchaseData {
     std::int32_t purchase_cnt = 0;
     std::uint64_t e_product_id = 0;
     std::int32_t event_type = 0;
+
+    bool operator==(const ServerEventPackagePurchaseData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ServerEventPackagePurchaseData, (), (id, purchase_cnt, e_product_id, event_type))
 

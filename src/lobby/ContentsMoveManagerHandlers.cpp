@@ -23,6 +23,7 @@
 #include "missions/AchievementEventManager.h"
 #include "missions/UIPopupWelcomeMission.h"
 #include "net/NetworkManager.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "shop/UIShop.h"
 #include "social/UIChat.h"
@@ -56,20 +57,13 @@ const boost::json::value* Answer(const ParameterArray& results) {
     return UIParam::Get<boost::json::value>(results, 0);
 }
 
-const boost::json::value* Member(const boost::json::value* value, std::string_view key) {
-    if (value == nullptr || !value->is_object()) {
-        return nullptr;
-    }
-    return value->as_object().if_contains(key);
-}
-
 const boost::json::value& NullValue() {
     static const boost::json::value null;
     return null;
 }
 
 const boost::json::value& Msg(const ParameterArray& results) {
-    const boost::json::value* msg = Member(Answer(results), "msg");
+    const boost::json::value* msg = answer::Key(Answer(results), "msg");
     return msg != nullptr ? *msg : NullValue();
 }
 
@@ -346,7 +340,7 @@ void ContentsMoveManager::GetDiaryData(bool isDiary) {
         DataManager& data = Data();
         data.InitServerDiaryData(page, false);
         data.InitDiaryRewardData(page);
-        const boost::json::value trend = ParseText(Member(Member(&page, "trend_diary"),
+        const boost::json::value trend = ParseText(answer::Key(answer::Key(&page, "trend_diary"),
                                                           "result_data"));
         data.InitDiarySearchUserData(trend, false);
         data.InitDiaryPageDataList(trend, false);
@@ -406,7 +400,7 @@ void ContentsMoveManager::MoveJourney(const MoveParam& param) {
                 return;
             }
             const boost::json::value* root = UIParam::Get<boost::json::value>(results, 1);
-            const boost::json::value* msg = Member(root, "msg");
+            const boost::json::value* msg = answer::Key(root, "msg");
             Data().InitServerChapterData(msg ? *msg : NullValue(), true, 0);
             OpenPage(eUIPage::UIChapter, Utils::ToParameter(false, chapterId));
         });
@@ -443,7 +437,7 @@ void ContentsMoveManager::MoveEventJourney(const MoveParam&) {
     }
     Net().RequestGetEventJourneyChapter([this](const ParameterArray& results) {
         const boost::json::value& msg = Msg(results);
-        const int chapterId = IntOf(Member(Member(&msg, "user_chapter"), "chapter_id"));
+        const int chapterId = IntOf(answer::Key(answer::Key(&msg, "user_chapter"), "chapter_id"));
         Data().InitServerChapterData(msg, false, 0);
         OpenPage(eUIPage::UIChapter, Utils::ToParameter(false, chapterId));
     });
@@ -506,7 +500,7 @@ void ContentsMoveManager::MoveDispatch(const MoveParam&) {
 
 void ContentsMoveManager::MoveBingo(const MoveParam&) {
     Net().RequestBingoInfo([this](const ParameterArray& results) {
-        const boost::json::value* bingo = Member(&Msg(results), "user_bingo_data");
+        const boost::json::value* bingo = answer::Key(&Msg(results), "user_bingo_data");
         Data().InitBingoData(bingo ? *bingo : NullValue());
         OpenPage(eUIPage::UIEventBingo, {});
     });
@@ -559,11 +553,11 @@ void ContentsMoveManager::MoveEventLuckyShop(const MoveParam& param) {
 void ContentsMoveManager::MoveMailBox(const MoveParam& param) {
     Net().RequestMailBox([this, given = Given(param)](const ParameterArray& results) {
         const boost::json::value& msg = Msg(results);
-        if (const boost::json::value* mail = Member(&msg, "mail_data")) {
+        if (const boost::json::value* mail = answer::Key(&msg, "mail_data")) {
             Data().InitUserMailBoxData(mail->is_string() ? std::string(mail->as_string())
                                                          : boost::json::serialize(*mail));
         }
-        if (const boost::json::value* inapp = Member(&msg, "in_app_box_data")) {
+        if (const boost::json::value* inapp = answer::Key(&msg, "in_app_box_data")) {
             Data().InitInappMailData(inapp->is_string() ? std::string(inapp->as_string())
                                                         : boost::json::serialize(*inapp));
         }
@@ -580,7 +574,7 @@ void ContentsMoveManager::MoveAchievement(const MoveParam& param) {
             MoveMainLobby();
         }
         const boost::json::value achievements =
-            ParseText(Member(&Msg(results), "user_achievement_data"));
+            ParseText(answer::Key(&Msg(results), "user_achievement_data"));
         Data().InitAchievementData(achievements, false);
         RefreshSideMenuNewMarks();
         AchievementEventManager::Instance().MissionPopupForcedTermination();
@@ -663,11 +657,11 @@ void ContentsMoveManager::MoveAmbassadorTopRank(const MoveParam& param) {
             boost::json::array& feed = data.feed_data.as_array();
             std::stable_sort(feed.begin(), feed.end(),
                              [](const boost::json::value& a, const boost::json::value& b) {
-                                 return IntOf(Member(&a, "collected_point")) >
-                                        IntOf(Member(&b, "collected_point"));
+                                 return IntOf(answer::Key(&a, "collected_point")) >
+                                        IntOf(answer::Key(&b, "collected_point"));
                              });
         }
-        const boost::json::value* minigame = Member(&data.user_data, "season_minigame_yn");
+        const boost::json::value* minigame = answer::Key(&data.user_data, "season_minigame_yn");
         const bool noMinigame = minigame != nullptr && minigame->is_string() &&
                                 minigame->as_string() == "N";
         Data().ambassadorCelebrationData = std::move(data);
@@ -754,10 +748,10 @@ void ContentsMoveManager::MoveFashionWeekEvent(const MoveParam&) {
     Net().RequestGetFashionWeekEventReward(season, [this, season](const ParameterArray& results) {
         std::vector<int>& done = Data().fashionWeekEventSetCompleteRewardList;
         done.clear();
-        const boost::json::value* rewards = Member(&Msg(results), "user_set_reward_data");
+        const boost::json::value* rewards = answer::Key(&Msg(results), "user_set_reward_data");
         if (rewards != nullptr && rewards->is_array()) {
             for (const boost::json::value& reward : rewards->as_array()) {
-                done.push_back(IntOf(Member(&reward, "group_id")));
+                done.push_back(IntOf(answer::Key(&reward, "group_id")));
             }
         }
         OpenPage(eUIPage::UISuperKDetail, Utils::ToParameter(season));

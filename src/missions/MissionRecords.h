@@ -27,6 +27,8 @@ struct AchievementServerData {
     int accumulated_cnt = 0;
     std::string achieved_yn;
     std::string achieved_reward_yn;
+
+    bool operator==(const AchievementServerData&) const = default;
 };
 
 // ---- daily missions ----
@@ -35,22 +37,30 @@ struct ServerDailyMissionData {
     int mission_id = 0;
     std::string cleared_yn;
     std::string reward_yn;
+
+    bool operator==(const ServerDailyMissionData&) const = default;
 };
 struct ServerDailyMissionGoalData {
     int current_step = 0;
     int current_point = 0;
+
+    bool operator==(const ServerDailyMissionGoalData&) const = default;
 };
 struct ServerDailyMissionGoalRewardData {
     int step = 0;
     int group_id = 0;
     std::string cleared_yn;
     std::string reward_yn;
+
+    bool operator==(const ServerDailyMissionGoalRewardData&) const = default;
 };
 // The player's daily missions with the daily goal track.
 struct ServerDailyMissionDataTotal {
     tsl::ordered_map<int, ServerDailyMissionData> missionDic;  // by mission id
     std::vector<ServerDailyMissionGoalRewardData> goalRewardList;  // in the server's order
     ServerDailyMissionGoalData goalData;
+
+    bool operator==(const ServerDailyMissionDataTotal&) const = default;
 };
 
 // ---- attendance ----
@@ -63,6 +73,8 @@ struct ServerAttendanceDayData {
     bool isComplete = false;
     bool isSupplementary = false;
     DateTime regularDate;
+
+    bool operator==(const ServerAttendanceDayData&) const = default;
 };
 struct ServerUserAttendanceData {
     int sapphire = 0;
@@ -71,6 +83,8 @@ struct ServerUserAttendanceData {
     int attendance_cnt = 0;
     int sup_attendance_cnt = 0;
     std::vector<ServerAttendanceDayData> serverAttendanceDayDataList;
+
+    bool operator==(const ServerUserAttendanceData&) const = default;
 };
 
 // ---- welcome missions ----
@@ -78,14 +92,20 @@ struct ServerWelcomeMissionData {
     int cur_cnt = 0;
     int mission_id = 0;
     std::string rewarded_yn;
+
+    bool operator==(const ServerWelcomeMissionData&) const = default;
 };
 struct ServerWelcomeMissionStepData {
     std::string rewarded_yn;
     int step_reward_id = 0;
+
+    bool operator==(const ServerWelcomeMissionStepData&) const = default;
 };
 struct ServerWelcomeMissionInfo {
     int point = 0;
     std::string start_date;
+
+    bool operator==(const ServerWelcomeMissionInfo&) const = default;
 };
 
 // ---- season pass ----
@@ -95,12 +115,16 @@ struct ServerSeasonPassData {
     int quest_cnt = 0;
     std::string complete_yn;
     std::string new_mark_yn;
+
+    bool operator==(const ServerSeasonPassData&) const = default;
 };
 struct ServerSeasonPassQuestData {
     std::uint64_t id = 0;
     int quest_id = 0;
     int reached_cnt = 0;
     std::string complete_yn;
+
+    bool operator==(const ServerSeasonPassQuestData&) const = default;
 };
 struct RecvGetSeasonPass {
     std::optional<ServerSeasonPassData> season_pass_data;
@@ -116,10 +140,14 @@ struct ServerGuideMissionData {
     int complete_cnt = 0;
     std::string rewarded_yn;
     int is_enabled = 0;
+
+    bool operator==(const ServerGuideMissionData&) const = default;
 };
 struct GuideMissionGoalRewardData {
     std::string rewarded_yn;
     std::string user_id;
+
+    bool operator==(const GuideMissionGoalRewardData&) const = default;
 };
 struct ServerSequentialAttData {
     int id = 0;
@@ -128,6 +156,8 @@ struct ServerSequentialAttData {
     int reward_num = 0;
     std::string last_access_date;
     std::string rewarded_yn;
+
+    bool operator==(const ServerSequentialAttData&) const = default;
 };
 
 // ---- answers ----

@@ -8,6 +8,8 @@ struct ServerVipData {
     int total_exp = 0;
     int current_exp = 0;
     int target_exp = 0;
+
+    bool operator==(const ServerVipData&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(ServerVipData, (), (level, total_exp, current_exp, target_exp))

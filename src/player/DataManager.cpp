@@ -6,9 +6,9 @@
 #include <boost/json.hpp>
 
 #include "core/AssetBundleTypes.h"
-#include "engine/engine.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "tables/TableManager.h"
@@ -54,61 +54,12 @@ void DataManager::Clear() {
 
 void DataManager::ResetPlayerState() {
     FlushLocalCaches();
-    m_cMyInfo = std::make_shared<PlayerData>();
-    _myCommonProfile.reset();
-    _myProfileWaiting.clear();
-    ++_myProfileGeneration;
-    ServerItemDataDict.clear();
-    ServerWearDataDict.clear();
+    ResetPlayerStates();
     serverMyspaceInventoryData.reset();
     serverMyspaceInteriorData.reset();
-    myspacePageDataCache.reset();
-    ambassadorGetData.reset();
-    currentDiaryPageDetailData = DiaryPageDetailData{};
-    // ---- content moves ----
-    serverRouletteData.reset();
-    fashionWeekEventSetCompleteRewardList.clear();
-    ambassadorCelebrationData.reset();
-    ambassadorUserFeedData.reset();
-    serverCardDic.clear();
-    serverCollectionSetDataDic.clear();
-    brandInfoDic.clear();
-    wearUserDic.clear();
-    wearCurrentDic.clear();
-    wearDefaultDic.clear();
-    userSetDataList.clear();
-    serverJourneyData = ServerJourneyData{};
-    serverJourneyContestData = ServerJourneyContestData{};
-    serverJourneyRewardData = ServerJourneyRewardData{};
-    serverSystemMailItemDataDic.clear();
-    serverFriendMailItemDataDic.clear();
-    serverInappMailItemDataDic.clear();
-    achievementServerDataDic.clear();
-    serverDailyMissionData = ServerDailyMissionDataTotal{};
-    serverUserAttendanceData.reset();
-    welcomeMissionDataDic.clear();
-    welcomeMissionStepDataDic.clear();
-    welcomeMissionInfo.reset();
-    serverSeasonPassData.reset();
-    serverSeasonPassQuestList.clear();
-    guideMissionDataDic.clear();
-    guideMissionGoalRewardData.reset();
-    serverSequentialAttRewardList.clear();
-    clubTourSeasonRewardData.reset();
-    eventRechargeRewardList.clear();
-    serverWishList.clear();
-    serverUserEntitleDic.clear();
-    diaryRewardDataList.clear();
-    ResetClubState();
-    ServerFashionWeekData_ = ServerFashionWeekData{};
-    serverVipData = ServerVipData{};
-    serverComebackUserData = RecvGetComebackUser{};
-    serverChatEmoticonData.clear();
-    serverTempleGirlDataDic.clear();
-    LimitedContentsServerData.clear();
-    serverTutorialDataDic.clear();
-    ResetSocialShopEventState();
-    ResetOtherPlayerState();
+    // An own-profile answer still on its way belongs to the account reset away.
+    _myProfileWaiting.clear();
+    ++_myProfileGeneration;
 }
 
 bool DataManager::InitMyAccount(const std::string& text) {

@@ -1,5 +1,7 @@
 #pragma once
 // The cached player state for the whole run: the only store features read player data from.
+// Its fields are the feature states of player/state/PlayerStates.h, one record per feature,
+// which the store derives from; its operations are its own.
 //
 // Life: created on first use and ready at once (its creation hook runs Init). Init (every login)
 // and Clear (the game reset) both leave nothing of the previous account: a fresh account record
@@ -26,67 +28,27 @@
 
 #include <tsl/ordered_map.h>
 
-#include "academy/DispatchRecords.h"
 #include "academy/SeasonContentsStateData.h"
-#include "academy/ServerAcademyData.h"
-#include "academy/ServerCardData.h"
-#include "academy/ServerTempleGirlData.h"
 #include "academy/eDispatchItem.h"
-#include "brandzone/AmbassadorRecords.h"
-#include "closet/BrandInfo.h"
-#include "closet/ServerWishList.h"
-#include "club/RecvTourRankInfo.h"
-#include "closet/ServerWearSetData.h"
-#include "club/ClubRecords.h"
-#include "craft/CraftRecords.h"
-#include "craft/TheatreRecords.h"
 #include "core/MonoSingleton.h"
 #include "core/ServerAssetBundleSizeData.h"
 #include "core/eAssetBundleType.h"
-#include "dressroom/ServerUserSetData.h"
 #include "engine/math.h"
 #include "engine/signal.h"
 #include "missions/MissionData.h"
-#include "missions/MissionRecords.h"
-#include "missions/ServerVipData.h"
-#include "net/RecvGetComebackUser.h"
 #include "player/LocalSaveData.h"
-#include "player/PlayerData.h"
 #include "player/RewardInfo.h"
-#include "player/ServerClubData.h"
-#include "player/ServerContentsLimitData.h"
-#include "player/ServerDiaryRewardData.h"
-#include "player/ServerFashionWeekData.h"
-#include "player/ServerJourneyData.h"
-#include "player/ServerMailItemData.h"
-#include "player/ServerWearData.h"
-#include "player/eLimitedContents.h"
 #include "player/eNewMark.h"
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
-#include "player/eWearType.h"
-#include "room/ServerMyspaceInventoryData.h"
+#include "player/state/PlayerStates.h"
 #include "room/MyspaceRecords.h"
-#include "room/UIMyspacePageData.h"
+#include "room/ServerMyspaceInventoryData.h"
 #include "social/ChatEmoticonRecords.h"
-#include "social/DiaryPageDetailData.h"
-#include "social/RecvGetProfile.h"
-#include "social/UserEntitleData.h"
-#include "tutorial/ServerTutorialData.h"
-// ---- friends, shops, vending, diary, events ----
-#include "events/EventRecords.h"
-#include "net/RecvReward.h"
-#include "shop/GachaShopData.h"
-#include "shop/VendingData.h"
-#include "social/DiaryPageDetailData.h"
-#include "social/FriendItemCellData.h"
-#include "tables/ShopTables.h"
-// ---- other player state ----
-#include "qatools/ServerDesignerFavor.h"
 
-class DataManager : public MonoSingleton<DataManager> {
+class DataManager : public MonoSingleton<DataManager>, public PlayerStates {
 public:
-    // Out of line, so the members' containers are compiled once, not in every user.
+    // Out of line, so the states' containers are compiled once, not in every user.
     DataManager();
     ~DataManager() override;
 
@@ -95,9 +57,12 @@ public:
     // Empties the player's state (see above).
     void Clear() override;
 
+    // Stores an answer read into its record (player/AnswerReading.h). One specialization per
+    // answer record, declared beside the record and defined with the feature's operations.
+    template <class Answer>
+    void Apply(const Answer& answer);
+
     // ---- account ----
-    // The account record; never null once the manager exists.
-    std::shared_ptr<PlayerData> m_cMyInfo = std::make_shared<PlayerData>();
     // Announced after the account record's totals change and after rewards are stored: the top
     // bar redraws itself. Class-wide, so a listener never creates the manager to connect.
     static inline engine::Signal<> userInfoChanged{"userInfoChanged"};
@@ -118,7 +83,6 @@ public:
     // error popup and completes with null. A call while the request is in flight waits for that
     // same answer. Each call completes exactly once, unless a reset drops the request.
     void GetMyProfile(std::function<void(const RecvGetProfile*)> completion);
-    std::optional<RecvGetProfile> _myCommonProfile;
 
     // ---- wealth ----
     // Whether the player holds `value` of the currency. The total sapphire test passes when one
@@ -139,12 +103,14 @@ public:
     void CheckSapphireUse(int price, std::function<void()> passAction);
 
     // ---- owned wears, items and room props ----
-    tsl::ordered_map<int, ServerWearData> ServerWearDataDict;  // by wear id
-    tsl::ordered_map<int, ServerItemData> ServerItemDataDict;  // by item id
-    // The room's props; none until the room is first loaded, and until then every prop counts 0
-    // and prop changes are not kept (that load reads the server's counts, which include them).
-    // Shared with the own room's page data, which holds this record itself.
+    // The room's props and layout: none until the own room is first loaded, and dropped by Init
+    // and Clear, so the next own-room load asks the server for both. Until then every prop counts
+    // 0 and prop changes are not kept (that load reads the server's counts, which include them).
+    // Each is shared with the own room's page data, which holds the record itself. Fields of the
+    // store rather than of a feature state, because the own-room load names them by pointer to
+    // member of the store.
     std::shared_ptr<ServerMyspaceInventoryData> serverMyspaceInventoryData;
+    std::shared_ptr<ServerMyspaceInteriorData> serverMyspaceInteriorData;
 
     int GetUserItemCount(eUserItemType type, int id) const;
     // A record with a count above 0 (props: a count of at least 1).
@@ -198,7 +164,6 @@ public:
     bool IsLocalCacheDirty() const { return wearCacheDirty_ || itemCacheDirty_ || cardCacheDirty_; }
 
     // ---- skill cards ----
-    tsl::ordered_map<std::uint64_t, ServerCardData> serverCardDic;  // by the card's unique id
     // From msg "user_skill_card" of a user-table answer; the cache is rewritten.
     void InitServerCardData(const boost::json::value& receiveData);
     // From the account's cache records; the cache is not rewritten.
@@ -216,8 +181,6 @@ public:
     void ExpandCardSlotCount();
 
     // ---- collections and brands ----
-    tsl::ordered_map<int, ServerWearSetData> serverCollectionSetDataDic;  // by set id
-    tsl::ordered_map<int, BrandInfo> brandInfoDic;                       // by brand id
     // A wear the player has no record of whose table row belongs to a set.
     bool CheckNewCollectionWear(int wearId) const;
     // The set's wears, in wear-type order, that the player has a record of (whatever its count);
@@ -238,13 +201,6 @@ public:
     int GetCollectionCompleteCount() const;
 
     // ---- looks ----
-    tsl::ordered_map<eWearType, int> wearUserDic;     // the main look (saved position 1)
-    tsl::ordered_map<eWearType, int> wearCurrentDic;  // the look being edited or shown
-    tsl::ordered_map<eWearType, int> wearDefaultDic;  // the look a page starts from
-    // The saved looks by position - 1: 51 slots, an empty one for no look; no slots at all
-    // before the first login's load.
-    std::vector<std::optional<ServerUserSetData>> userSetDataList;
-    static constexpr int kUserSetSlots = 51;
     // Loads the saved looks and the three maps from msg "user_set" of the login's user tables.
     // A look whose "pos" is outside 1 to 51 is skipped with an error line.
     void InitMyWearSet(const boost::json::value& answer);
@@ -264,7 +220,6 @@ public:
     static std::vector<engine::Color> DefaultTypeColors();
 
     // ---- story ----
-    ServerJourneyData serverJourneyData;
     // Stores the player's record of the chapter "chapter_id" of a chapter answer, creating it
     // (with no stages) when missing; nothing for the theatre chapter (700000). "badges",
     // "current_stage_num", "current_sub_stage_num", "last_stage_id", "cleared_yn" and "is_open"
@@ -295,33 +250,15 @@ public:
     void InitServerStageRankData(int chapterId, int stageId, const boost::json::value& answer);
     // Whether a shortcut may take the player straight to the stage.
     bool CheckCanJoinTargetStage(int stageId) const;
-    ServerJourneyContestData serverJourneyContestData;
-    ServerJourneyRewardData serverJourneyRewardData;
 
     // ---- mail ----
-    std::map<std::uint64_t, ServerMailItemData> serverSystemMailItemDataDic;
-    std::map<std::uint64_t, ServerMailItemData> serverFriendMailItemDataDic;
-    std::map<std::uint64_t, ServerMailItemData> serverInappMailItemDataDic;
     // The JSON text of the mail box answer's "mail_data": the system and friend mails replaced
     // (vote-ticket mails dropped).
     void InitUserMailBoxData(const std::string& loaddata);
     // The JSON text of "in_app_box_data": the product mails replaced.
     void InitInappMailData(const std::string& loadData);
 
-    // ---- diary, club, fashion week ----
-    std::vector<ServerDiaryRewardData> diaryRewardDataList;
-    // The player's club; detail.level is also written by the club craft answer.
-    ServerClubMergedData serverClubData;
-    ServerFashionWeekData ServerFashionWeekData_;
-
-    // ---- VIP, returning player, chat ----
-    ServerVipData serverVipData;
-    RecvGetComebackUser serverComebackUserData;
-    std::set<int> serverChatEmoticonData;  // the chat emoticons the player owns
-
     // ---- achievements and daily missions ----
-    tsl::ordered_map<int, AchievementServerData> achievementServerDataDic;  // by achievement id
-    ServerDailyMissionDataTotal serverDailyMissionData;
     // Login: "user_achievement" of msg replaces the achievements (a repeated id keeps the first).
     void InitUserAchievementData(const boost::json::value& loaddata);
     // isUpdate false replaces the achievements; true merges them, queueing a notice for each one
@@ -343,12 +280,6 @@ public:
     static MissionData DailyMissionNotice(const ServerDailyMissionData& mission);
 
     // ---- attendance, welcome missions, season pass ----
-    std::optional<ServerUserAttendanceData> serverUserAttendanceData;
-    tsl::ordered_map<int, ServerWelcomeMissionData> welcomeMissionDataDic;       // by mission id
-    tsl::ordered_map<int, ServerWelcomeMissionStepData> welcomeMissionStepDataDic;  // by step id
-    std::optional<ServerWelcomeMissionInfo> welcomeMissionInfo;
-    std::optional<ServerSeasonPassData> serverSeasonPassData;
-    std::vector<ServerSeasonPassQuestData> serverSeasonPassQuestList;
     // The attendance answer (envelope) replaces the attendance sheet.
     void InitServerAttendanceData(const boost::json::value& data);
     // Login: each element of "user_vip_level" of msg is written into the VIP record.
@@ -366,11 +297,6 @@ public:
     void InitServerSeasonPassQuest(const boost::json::value& data, bool isUpdated);
 
     // ---- guide missions, sequential attendance, stamp-tour rank, recharge rewards ----
-    tsl::ordered_map<int, ServerGuideMissionData> guideMissionDataDic;  // by mission id
-    std::optional<GuideMissionGoalRewardData> guideMissionGoalRewardData;
-    std::vector<ServerSequentialAttData> serverSequentialAttRewardList;
-    std::optional<RecvTourRankInfo> clubTourSeasonRewardData;
-    std::vector<int> eventRechargeRewardList;  // recharge reward steps already collected
     // An answer (envelope): "guideline_mission" merged and then, only with it,
     // "guideline_mission_final_reward" taken.
     void InitGuideMissionData(const boost::json::value& answer);
@@ -381,8 +307,6 @@ public:
     void InitRechargeRewardData(const boost::json::value& array);
 
     // ---- wish list, titles, brand-zone favourites ----
-    tsl::ordered_map<int, ServerWishList> serverWishList;  // by slot number; a closed slot: none
-    std::map<int, UserEntitle> serverUserEntitleDic;       // by title id
     // Replaces the usable emoticons: the free ones of the table and those of the list.
     void InitServerEmoticonData(const std::vector<ServerEmoticonData>* data);
     void InitServerUserEntitleData(const std::vector<UserEntitle>* data);
@@ -392,12 +316,8 @@ public:
     static constexpr const char* kBrandZoneFavoriteKey = "BZ_FAVORITE_BRAND_ID_LIST";
 
     // ---- temple girls ----
-    // Girl id -> the player's state of her; a girl without an entry counts as locked.
-    tsl::ordered_map<int, ServerTempleGirlData> serverTempleGirlDataDic;
 
     // ---- content gates ----
-    // The player's unlock records, by content.
-    std::map<eLimitedContents, ServerContentsLimitData> LimitedContentsServerData;
     // Fills the records from "user_stage_contents_limit" of the login answer's "msg"; a second
     // element of the same "limit_id" replaces the first, and an element whose numbers do not
     // read is skipped with an error line.
@@ -411,8 +331,6 @@ public:
     bool IsLimitedContent(eLimitedContents type) const;
 
     // ---- tutorials ----
-    // The server's tutorial progress, by tutorial id.
-    std::map<int, ServerTutorialData> serverTutorialDataDic;
     // The tutorial answer (envelope): "user_tutorial_data" of msg replaces the progress.
     void InitServerTutorialData(const boost::json::value& loaddata);
 
@@ -450,9 +368,6 @@ public:
     bool CheckCurrFashionWeekOpen() const;
 
     // ---- fashion academy ----
-    // Created with the store; a game reset leaves both until the next answers.
-    ServerAcademyData serverAcademyData;
-    RecvContestData serverAcademyContestData;
     // The academy info answer (the envelope).
     void InitServerAcademyData(const boost::json::value& loaddata);
     // This week, Monday 00:00 to the next Monday, and its phase: the first two hours are the
@@ -487,11 +402,6 @@ public:
     void SetTempleGirlServerData(const boost::json::value& data);
 
     // ---- workshop and dispatch slots ----
-    // Kept across Init and Clear: the next login's fills replace them.
-    tsl::ordered_map<int, ServerWorkshopData> serverWorkshopDic;        // by slot id
-    tsl::ordered_map<int, ServerDispatchSlot> serverDispatchSlotDic;    // by slot number
-    tsl::ordered_map<int, ServerDispatchVehicle> serverDispatchVehicleDic;   // by vehicle id
-    tsl::ordered_map<int, ServerDispatchTeamMate> serverDispatchTeamMateDic;  // by teammate id
     // The login's msg "user_workshop" replaces the slots; an answer's list merges into them.
     void InitServerWorkshopData(const boost::json::value& receiveData);
     void InitServerWorkshopData(const std::vector<ServerWorkshopData>& receiveData);
@@ -523,18 +433,7 @@ public:
     // Open slots with a vehicle out.
     int GetDispatchProgressCount() const;
 
-    // ---- designer theatre ----
-    // The theatre state; the theatre requests keep it current.
-    RecvGetTheatre serverTheatreData;
     // ---- friends ----
-    // The players the player has a relation with, by user id, and those among the player's
-    // social-network friends (each marked isFacebookFriend).
-    tsl::ordered_map<std::int64_t, FriendItemCellData> serverFriendData;
-    tsl::ordered_map<std::int64_t, FriendItemCellData> serverFacebookFriendData;
-    // Hearts sent to and received from each user, and whether one went to that user today.
-    tsl::ordered_map<std::int64_t, int> friendHeartSendData;
-    tsl::ordered_map<std::int64_t, int> friendHeartRecvData;
-    tsl::ordered_map<std::int64_t, bool> friendDailyHeartSentData;
     // Refills the friend list and the three heart maps from the friend-list answer (the
     // envelope); the social-network list is kept.
     void SetFriendData(const boost::json::value& loaddata);
@@ -544,20 +443,10 @@ public:
                                const std::vector<std::string>& friendArr);
     // Forgets a friend; the social-network entry, if any, goes back to no relation.
     void DeleteFriendData(std::int64_t ID);
-    int GetFriendCount() const;   // entries with status 2
+    int GetFriendCount() const;    // entries with status 2
     bool CheckHasRequest() const;  // any entry with status 0
 
     // ---- lucky shop and purchase history ----
-    // Free picks by lucky-shop product id; limited picks by shop type > season id, in the
-    // server's order; the gold raffle tickets left.
-    tsl::ordered_map<int, ServerGachaFreePickData> freePickDataDic;
-    tsl::ordered_map<int, tsl::ordered_map<int, std::vector<ServerGachaLeftPickData>>>
-        leftPickDataDic;
-    int leftGoldTicketCount = 0;
-    tsl::ordered_map<int, int> serverPurchaseHistoryDic;  // product id -> purchase count
-    std::set<int> serverSapphirePurchaseHistoryDic;       // sapphire products bought once
-    tsl::ordered_map<int, ServerDurationProductStatus> serverUnavailableDurationProductDic;
-    tsl::ordered_map<int, ServerPackageStatus> serverPurchasePackageStatusDic;  // by package id
     // From the lucky-shop answer (the envelope): free picks, left picks, raffle tickets.
     void InitServerGachaShopData(const boost::json::value& loaddata);
     // Replaces the free picks and registers the free-pick tick.
@@ -578,8 +467,6 @@ public:
     void InitUserRaffle(const boost::json::value* receiveData);
 
     // ---- vending machines ----
-    tsl::ordered_map<int, user_vending> serverVendingData;               // by machine id
-    tsl::ordered_map<int, user_vending_free_pick> serverVendingFreePick;  // by machine id
     // The display form of one won row: currencies first, then item, wear and prop.
     std::vector<RewardInfo> ConvertVendingRewardToRewardInfo(
         const ShopTables::VendingReward& reward) const;
@@ -592,12 +479,6 @@ public:
     void UpdateServerVendingData(const ServerVendingResult& result);
 
     // ---- diary ----
-    ServerUserDiaryData serverUserDiaryData;   // the player's own diary
-    ServerUserDiaryData serverOtherDiaryData;  // the diary of another player being viewed
-    std::vector<DiaryPageDetailData> diaryPageDetailDataList;  // the feed, in the server's order
-    tsl::ordered_map<std::int64_t, DiaryUserSearchData> diarySearchUserDataDic;
-    std::vector<DiaryUserSearchData> diaryMyFollowingUserList;
-    std::vector<DiaryUserSearchData> diaryMyFollowerUserList;
     // A diary payload (the "msg" object) replaces the own or the viewed diary.
     void InitServerDiaryData(const boost::json::value& jsonData, bool isOtherUser);
     // The next pages of the own or the viewed diary.
@@ -622,15 +503,6 @@ public:
     void InitDiaryFollowUserDataList(const boost::json::value& loadData, bool isFollowing);
 
     // ---- events ----
-    ServerEventBingoData serverBingoData;
-    // Unset until a lucky colour is read (an empty list leaves it unset).
-    std::optional<ServerLuckyColorData> serverLuckyColorData;
-    std::optional<ServerEventQuizData> serverEventQuizData;
-    std::optional<ServerEventDiceConsumeData> serverEventDiceConsumeData;
-    ServerEventDiceData serverEventDiceData;
-    tsl::ordered_map<int, ServerAdRewad> serverAdRewardData;  // by advertisement id
-    std::set<int> serverEventCraftHistorySet;  // craft-event seasons whose reward was taken
-    std::vector<ServerEventPackagePurchaseData> eventPackagePurchaseData;
     // The bingo history elements replace the bingo record.
     void InitBingoData(const boost::json::value& loadData);
     void InitNewBIngoData();
@@ -648,23 +520,6 @@ public:
     // ---- clubs ----
     // A raid referee's mood (1 to 4) -> the score multiplier the raid pages show.
     static const tsl::ordered_map<int, float>& clubRaidFeelingMagnificationData();
-    // The player's membership, none outside a club; the clubs asked to join, by club id.
-    std::optional<ServerUserClubMember> serverUserClubMember;
-    tsl::ordered_map<int, ServerUserClubMember> serverUserClubReqJoinDic;
-    // The last club left and its join penalty; none when there is none.
-    std::optional<ServerUserClubLeaver> serverUserClubLeaver;
-    // The emblems the player's club may use, filled before the club settings open.
-    std::set<int> serverClubEmblemSet;
-    RecvClubChapterData serverClubChapterData;
-    tsl::ordered_map<int, ServerClubCraftDevData> serverClubCraftDevDataDic;  // by dev_id
-    // club_dev_id -> its materials' progress, in answer order.
-    tsl::ordered_map<int, std::vector<ServerClubCraftDevProgData>> serverClubCraftDevProgDataDic;
-    tsl::ordered_map<int, ServerClubStageData> serverClubCraftStageDataDic;  // by stage_id
-    std::set<int> serverClubCraftLikeDataSet;  // the developments the player likes
-    tsl::ordered_map<int, ServerClubBossData> serverClubBossDic;  // raid bosses by id
-    std::optional<ServerClubUserBossPlayData> serverClubBossPlayData;
-    std::optional<ServerClubActivityRankRewardInfo> serverClubRankWeeklyRewardInfo;
-
     // From "user_club_member" of the answer's "msg": join requests (member_type waiting) go to
     // the request map, the first per club; any other entry becomes the membership, a later one
     // replacing an earlier one. An absent or empty list means no club and no requests; a list of
@@ -681,38 +536,7 @@ public:
     // Whether another raid try may be bought: the stored raid record has bought none yet.
     bool CanBuyClubBossTrial() const;
 
-    // ---- personal room ----
-    // The own room's layout as last loaded; none until the first own-room page load. Shared with
-    // the page data, which holds this record itself.
-    std::shared_ptr<ServerMyspaceInteriorData> serverMyspaceInteriorData;
-    // The page data of the last completed own-room page load; none before one and after a
-    // layout was applied.
-    std::shared_ptr<UIMyspacePageData::InteriorData::OwnSpace> myspacePageDataCache;
-
-    // ---- brand ambassador ----
-    // The season state of the last season answer; none before the first.
-    std::optional<RecvAmbassadorGetData> ambassadorGetData;
-    // The page being composed: a diary page, or the look of an ambassador feed post.
-    DiaryPageDetailData currentDiaryPageDetailData;
-
-    // ---- content moves ----
-    // What the content hub keeps of the answers it asks for on the way into a content: the
-    // roulette record (none when the answer held none), the fashion-week event's completed set
-    // groups, the hall of fame with its feed posts by collected points, highest first, and the
-    // player's ambassador feed posts (none when the answer was empty).
-    std::optional<ServerRouletteData> serverRouletteData;
-    std::vector<int> fashionWeekEventSetCompleteRewardList;
-    std::optional<RecvAmbCelebData> ambassadorCelebrationData;
-    std::optional<RecvAmbOtherUserFeedData> ambassadorUserFeedData;
-
     // ---- other player state: ambassador seasons, training, shovels, designer favour ----
-    // The ambassador season records in the server's order, and the day's celebrated feed posts.
-    std::vector<AmbUserData> serverAmbassadorSaesonDataList;
-    std::vector<AmbCelebData> dailyCelebData;
-    // The character's training attributes; all 0 until the login fills them.
-    TrainingAttribute serverTrainingData;
-    // The player's favour with each brand designer, by designer id.
-    tsl::ordered_map<int, ServerDesignerFavor> serverDesignerFavorDataDic;
     // The login's user table "user_amb" (null when absent): the season records replaced.
     void InitAmbassadorSeasonRewardData(const boost::json::value* receiveData);
     // The login's user table "amb_celebration_list": the celebrated posts replaced.
@@ -727,24 +551,15 @@ public:
     // point table without a record gets one at level 0, point "0", neither clicked today.
     void UpdateServerDesignerFavorData(const std::vector<ServerDesignerFavor>& favorList);
 
-    // ---- lobby-hud ----
-    // The live personal offers, rebuilt per kind by the offer checks (UIHUD::CheckPersonalShop)
-    // and read by the personal-offer popup.
-    std::vector<ShopTables::PersonalShopClient> myPersonalShopItems;
-
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    // Empties every per-player container and writes what is dirty first.
+    // Writes what is dirty, then puts every feature state back to its defaults and drops the
+    // room records.
     void ResetPlayerState();
-    void ResetClubState();
     void MarkCacheDirty(LocalSaveData::eType type);
-    // ---- friends, shops, vending, diary, events ----
-    void ResetSocialShopEventState();
-    // ---- other player state ----
-    void ResetOtherPlayerState();
 
     bool wearCacheDirty_ = false;
     bool itemCacheDirty_ = false;

@@ -10,7 +10,7 @@
 #include "core/TimeManager.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
-#include "player/FeatureJson.h"
+#include "player/AnswerReading.h"
 
 namespace {
 
@@ -18,12 +18,12 @@ constexpr const char* kTag = "DataManager";
 constexpr int kFirstType = static_cast<int>(eWearType::hair);
 constexpr int kLastType = static_cast<int>(eWearType::skin);
 
-using featurejson::Find;
-using featurejson::ObjectOf;
-using featurejson::StrictInt;
-using featurejson::StrictIntOr0;
-using featurejson::Text;
-using featurejson::TolerantInt;
+using answer::Find;
+using answer::ObjectOf;
+using answer::StrictInt;
+using answer::StrictIntOr0;
+using answer::Text;
+using answer::TolerantInt;
 
 const char* TypeName(int type) {
     return boost::describe::enum_to_string(static_cast<eWearType>(type), nullptr);
@@ -77,7 +77,7 @@ FashionAcademySeasonDateData DataManager::GetFashionAcademyState() const {
 }
 
 void DataManager::InitServerAcademyData(const boost::json::value& loaddata) {
-    const boost::json::object* msg = featurejson::MsgOf(loaddata);
+    const boost::json::object* msg = answer::MsgOf(loaddata);
     ServerAcademyData& academy = serverAcademyData;
 
     academy.playTagSetRecentWearDataDic.clear();
@@ -223,11 +223,11 @@ void DataManager::SetAcameyExamResult(const boost::json::value* loaddata) {
 }
 
 void DataManager::InitAcademySeasonReward(const boost::json::value& loaddata) {
-    serverAcademyData.can_reward = Text(featurejson::MsgOf(loaddata), "reward_yn") == "Y";
+    serverAcademyData.can_reward = Text(answer::MsgOf(loaddata), "reward_yn") == "Y";
 }
 
 void DataManager::InitAcademyContestData(const boost::json::value& loaddata) {
-    const boost::json::object* msg = featurejson::MsgOf(loaddata);
+    const boost::json::object* msg = answer::MsgOf(loaddata);
     RecvContestData contest;
     if (msg != nullptr) {
         ReadGameRecord(*msg, contest);
@@ -257,7 +257,7 @@ void DataManager::InitAcademyContestData(const boost::json::value& loaddata) {
 }
 
 void DataManager::InitAcademyContestResult(const boost::json::value& loaddata) {
-    const boost::json::object* msg = featurejson::MsgOf(loaddata);
+    const boost::json::object* msg = answer::MsgOf(loaddata);
     RecvContestData& contest = serverAcademyContestData;
     contest.result_point = TolerantInt(msg, "result_point");
     contest.honor_coin = TolerantInt(msg, "honor_coin");

@@ -5,59 +5,23 @@
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "engine/log.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
-
-namespace {
-
-// "msg"."<key>" of an answer, or null.
-const boost::json::value* MsgField(const boost::json::value& answer, std::string_view key) {
-    const boost::json::object* root = answer.if_object();
-    const boost::json::value* msg = root != nullptr ? root->if_contains("msg") : nullptr;
-    const boost::json::object* object = msg != nullptr ? msg->if_object() : nullptr;
-    return object != nullptr ? object->if_contains(key) : nullptr;
-}
-
-// A JSON scalar read leniently as an int (Utils::IntConvert); a missing one is 0 with its line.
-int LenientInt(const boost::json::object& object, std::string_view key) {
-    const boost::json::value* value = object.if_contains(key);
-    const std::optional<std::string> text = value != nullptr ? JsonScalarText(*value) : std::nullopt;
-    return Utils::IntConvert(text ? Utils::OptionalText(*text) : std::nullopt);
-}
-
-}  // namespace
+#include "player/answers/ClubAnswers.h"
 
 const tsl::ordered_map<int, float>& DataManager::clubRaidFeelingMagnificationData() {
     static const tsl::ordered_map<int, float> table{{1, 0.8f}, {2, 1.2f}, {3, 1.5f}, {4, 2.0f}};
     return table;
 }
 
-void DataManager::ResetClubState() {
-    serverUserClubMember.reset();
+template <>
+void DataManager::Apply(const RecvUserClubMember& answer) {
     serverUserClubReqJoinDic.clear();
-    serverUserClubLeaver.reset();
-    serverClubData = ServerClubMergedData{};
-    serverClubEmblemSet.clear();
-    serverClubChapterData = RecvClubChapterData{};
-    serverClubCraftDevDataDic.clear();
-    serverClubCraftDevProgDataDic.clear();
-    serverClubCraftStageDataDic.clear();
-    serverClubCraftLikeDataSet.clear();
-    serverClubBossDic.clear();
-    serverClubBossPlayData.reset();
-    serverClubRankWeeklyRewardInfo.reset();
-}
-
-void DataManager::InitServerUserClubMemberByUserData(const boost::json::value& data) {
-    serverUserClubReqJoinDic.clear();
-    const boost::json::value* token = MsgField(data, "user_club_member");
-    const boost::json::array* members = token != nullptr ? token->if_array() : nullptr;
-    if (members == nullptr || members->empty()) {
+    if (answer.user_club_member.empty()) {
         serverUserClubMember.reset();
         return;
     }
-    for (const boost::json::value& entry : *members) {
-        ServerUserClubMember member;
-        ReadGameRecord(entry, member);
+    for (const ServerUserClubMember& member : answer.user_club_member) {
         if (member.GetMemberType() == eClubMemberType::waiting) {
             serverUserClubReqJoinDic.try_emplace(member.club_id, member);
         } else {
@@ -66,16 +30,27 @@ void DataManager::InitServerUserClubMemberByUserData(const boost::json::value& d
     }
 }
 
-void DataManager::InitServerUserClubLeaverByUserData(const boost::json::value& data) {
-    const boost::json::value* token = MsgField(data, "user_club_leaver");
-    const boost::json::array* leavers = token != nullptr ? token->if_array() : nullptr;
-    if (leavers == nullptr || leavers->empty()) {
+void DataManager::InitServerUserClubMemberByUserData(const boost::json::value& data) {
+    if (const auto members =
+            answer::ReadMsg<RecvUserClubMember>(data, "InitServerUserClubMemberByUserData")) {
+        Apply(*members);
+    }
+}
+
+template <>
+void DataManager::Apply(const RecvUserClubLeaver& answer) {
+    if (answer.user_club_leaver.empty()) {
         serverUserClubLeaver.reset();
         return;
     }
-    ServerUserClubLeaver leaver;
-    ReadGameRecord(leavers->front(), leaver);
-    serverUserClubLeaver = leaver;
+    serverUserClubLeaver = answer.user_club_leaver.front();
+}
+
+void DataManager::InitServerUserClubLeaverByUserData(const boost::json::value& data) {
+    if (const auto leavers =
+            answer::ReadMsg<RecvUserClubLeaver>(data, "InitServerUserClubLeaverByUserData")) {
+        Apply(*leavers);
+    }
 }
 
 void DataManager::InitServerClubStageContestData(const boost::json::value& loaddata) {
@@ -92,25 +67,27 @@ void DataManager::InitServerClubStageContestData(const boost::json::value& loadd
         contest.result = JsonScalarText(*result).value_or("");
     }
     const boost::json::value* finalValue = msg->if_contains("final_point");
-    const boost::json::object* finalPoint = finalValue != nullptr ? finalValue->if_object() : nullptr;
+    const boost::json::object* finalPoint =
+        finalValue != nullptr ? finalValue->if_object() : nullptr;
     if (finalPoint != nullptr) {
-        contest.user_total_point = LenientInt(*finalPoint, "user_total_point");
-        contest.user_final_total_point = LenientInt(*finalPoint, "user_final_total_point");
-        contest.npc_total_point = LenientInt(*finalPoint, "npc_total_point");
-        contest.user_total_b_point = LenientInt(*finalPoint, "user_total_b_point");
-        contest.user_total_t_point = LenientInt(*finalPoint, "user_total_t_point");
+        contest.user_total_point = answer::TolerantInt(finalPoint, "user_total_point");
+        contest.user_final_total_point = answer::TolerantInt(finalPoint, "user_final_total_point");
+        contest.npc_total_point = answer::TolerantInt(finalPoint, "npc_total_point");
+        contest.user_total_b_point = answer::TolerantInt(finalPoint, "user_total_b_point");
+        contest.user_total_t_point = answer::TolerantInt(finalPoint, "user_total_t_point");
     }
     for (int i = 1; i <= 5; ++i) {
         const boost::json::value* stageValue = msg->if_contains("stage" + std::to_string(i));
-        const boost::json::object* stage = stageValue != nullptr ? stageValue->if_object() : nullptr;
+        const boost::json::object* stage =
+            stageValue != nullptr ? stageValue->if_object() : nullptr;
         if (stage == nullptr) {
             continue;
         }
         ServerContestStageData& entry = contest.stage_points[static_cast<size_t>(i - 1)];
-        entry.attribute = LenientInt(*stage, "attribute");
-        entry.npc_point = LenientInt(*stage, "npc_point");
-        entry.user_point = LenientInt(*stage, "user_point");
-        entry.user_b_point = LenientInt(*stage, "user_b_point");
+        entry.attribute = answer::TolerantInt(stage, "attribute");
+        entry.npc_point = answer::TolerantInt(stage, "npc_point");
+        entry.user_point = answer::TolerantInt(stage, "user_point");
+        entry.user_b_point = answer::TolerantInt(stage, "user_b_point");
     }
     const boost::json::value* tags =
         finalPoint != nullptr ? finalPoint->if_contains("tag_add_point") : nullptr;
@@ -150,14 +127,18 @@ void DataManager::InitServerClubCraftData(const RecvClubCraftGetData& clubCraftG
     serverClubData.detail.level = clubCraftGetData.club_level_data.level;
 }
 
-void DataManager::InitServerClubRankRewardData(const boost::json::value& receiveData) {
-    const boost::json::value* info = MsgField(receiveData, "rank_reward_info");
-    if (info == nullptr || !info->is_object()) {
-        return;
+template <>
+void DataManager::Apply(const RecvClubRankReward& answer) {
+    if (answer.rank_reward_info) {
+        serverClubRankWeeklyRewardInfo = answer.rank_reward_info;
     }
-    ServerClubActivityRankRewardInfo record;
-    ReadGameRecord(*info, record);
-    serverClubRankWeeklyRewardInfo = record;
+}
+
+void DataManager::InitServerClubRankRewardData(const boost::json::value& receiveData) {
+    if (const auto reward =
+            answer::ReadMsg<RecvClubRankReward>(receiveData, "InitServerClubRankRewardData")) {
+        Apply(*reward);
+    }
 }
 
 bool DataManager::CanBuyClubBossTrial() const {

@@ -1,41 +1,16 @@
 // The content gates of DataManager.
 
-#include <charconv>
 #include <optional>
 
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
 
 #include "engine/log.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 
-namespace {
-
-// A decimal integer, as a JSON integer or its text.
-std::optional<int> StrictInt(const boost::json::object& row, std::string_view key) {
-    const boost::json::value* value = row.if_contains(key);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    if (value->is_int64()) {
-        const std::int64_t number = value->get_int64();
-        if (number >= INT32_MIN && number <= INT32_MAX) {
-            return static_cast<int>(number);
-        }
-        return std::nullopt;
-    }
-    if (const boost::json::string* text = value->if_string()) {
-        int number = 0;
-        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
-        if (error == std::errc() && end == text->data() + text->size() && !text->empty()) {
-            return number;
-        }
-    }
-    return std::nullopt;
-}
-
-}  // namespace
+using answer::StrictInt;
 
 std::string LimitedContentsName(eLimitedContents value) {
     const char* name = boost::describe::enum_to_string(value, nullptr);
@@ -71,7 +46,8 @@ void DataManager::InitLimitedContents(const boost::json::value& _loaddata) {
     }
     for (const boost::json::value& element : list->get_array()) {
         const boost::json::object* row = element.if_object();
-        const std::optional<int> limitId = row != nullptr ? StrictInt(*row, "limit_id") : std::nullopt;
+        const std::optional<int> limitId =
+            row != nullptr ? StrictInt(*row, "limit_id") : std::nullopt;
         const std::optional<int> id = row != nullptr ? StrictInt(*row, "id") : std::nullopt;
         if (!limitId || !id) {
             engine::Log::Error("DataManager", "InitLimitedContents : an element without its ids");

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/EventAnswers.h"
 
 namespace {
 
@@ -19,21 +20,16 @@ DateTime RefillTimeOf(const std::string& text) {
 
 }  // namespace
 
-void DataManager::InitBingoData(const boost::json::value& loadData) {
+template <>
+void DataManager::Apply(const std::vector<ServerBingoHistoryData>& history) {
     serverBingoData = ServerEventBingoData{};
-    const boost::json::array* history = loadData.if_array();
-    if (history == nullptr) {
-        return;
-    }
-    for (const boost::json::value& element : *history) {
-        switch (answer::Int(element, "bingo_type")) {
-            case 0: {
-                const int cell = answer::Int(element, "collected_bingo_id");
-                serverBingoData.collectBingoNumList.push_back(cell);
-                serverBingoData.rewardDic.try_emplace(cell,
-                                                      answer::Int(element, "collect_reward_id"));
+    for (const ServerBingoHistoryData& element : history) {
+        switch (element.bingo_type) {
+            case 0:
+                serverBingoData.collectBingoNumList.push_back(element.collected_bingo_id);
+                serverBingoData.rewardDic.try_emplace(element.collected_bingo_id,
+                                                      element.collect_reward_id);
                 break;
-            }
             case 2:
                 serverBingoData.haveAllBingoReward = true;
                 break;
@@ -43,59 +39,71 @@ void DataManager::InitBingoData(const boost::json::value& loadData) {
     }
 }
 
+void DataManager::InitBingoData(const boost::json::value& loadData) {
+    const auto history =
+        answer::Read<std::vector<ServerBingoHistoryData>>(loadData, "InitBingoData");
+    Apply(history.value_or(std::vector<ServerBingoHistoryData>{}));
+}
+
 void DataManager::InitNewBIngoData() {
     serverBingoData = ServerEventBingoData{};
 }
 
-void DataManager::InitLuckyColor(const boost::json::value& receiveData) {
-    const boost::json::array* colors = receiveData.if_array();
-    if (colors == nullptr || colors->size() != 1) {
+template <>
+void DataManager::Apply(const std::vector<ServerLuckyColorData>& colors) {
+    if (colors.size() != 1) {
         engine::Log::Error(kTag, "Check lucky color data, count is over 1");
     }
     // Nothing to read from an empty list: the colour stays as it was rather than reading past
     // the end.
-    if (colors == nullptr || colors->empty()) {
-        return;
+    if (!colors.empty()) {
+        serverLuckyColorData = colors.front();
     }
-    ServerLuckyColorData color;
-    ReadGameRecord(colors->front(), color);
-    serverLuckyColorData = color;
 }
 
-void DataManager::InitServerEventQuizData(const boost::json::value& loadData) {
+void DataManager::InitLuckyColor(const boost::json::value& receiveData) {
+    const auto colors =
+        answer::Read<std::vector<ServerLuckyColorData>>(receiveData, "InitLuckyColor");
+    Apply(colors.value_or(std::vector<ServerLuckyColorData>{}));
+}
+
+template <>
+void DataManager::Apply(const RecvEventQuizInfo& answer) {
+    const RecvQuizConsumeData& consume = answer.event_consume_data;
     ServerEventQuizData quiz;
-    const boost::json::value* msg = answer::Msg(loadData);
-    quiz.collectPoint = answer::Int(answer::Key(answer::Key(msg, "user_quiz_data"), "gather_point"));
-    const boost::json::value* consume = answer::Key(msg, "event_consume_data");
-    quiz.seasonId = answer::Int(answer::Key(consume, "season_id"));
-    quiz.freeCnt = answer::Int(answer::Key(consume, "cnt"));
-    quiz.refillRemain = answer::Int(answer::Key(consume, "refill_remain"));
-    quiz.lastRefillTime =
-        RefillTimeOf(consume != nullptr ? answer::Text(*consume, "last_refill_time") : "");
+    quiz.collectPoint = answer.user_quiz_data.gather_point;
+    quiz.seasonId = consume.season_id;
+    quiz.freeCnt = consume.cnt;
+    quiz.refillRemain = consume.refill_remain;
+    quiz.lastRefillTime = RefillTimeOf(consume.last_refill_time);
     quiz.nextRefillTime = quiz.lastRefillTime.AddSeconds(quiz.refillRemain);
     serverEventQuizData = quiz;
 }
 
-void DataManager::EventGoodsSet(const boost::json::value* data) {
-    const boost::json::array* goods = answer::Array(data);
-    if (goods == nullptr || goods->empty()) {
+void DataManager::InitServerEventQuizData(const boost::json::value& loadData) {
+    if (const auto quiz = answer::ReadMsg<RecvEventQuizInfo>(loadData, "InitServerEventQuizData")) {
+        Apply(*quiz);
+    }
+}
+
+template <>
+void DataManager::Apply(const std::vector<ServerEventGoodsData>& goods) {
+    if (goods.empty()) {
         serverEventQuizData.reset();
         serverEventDiceConsumeData.reset();
         return;
     }
-    for (const boost::json::value& element : *goods) {
-        switch (answer::Int(element, "event_type")) {
-            case 2: {
-                ServerEventDiceConsumeData dice;
-                ReadGameRecord(element, dice);
-                serverEventDiceConsumeData = dice;
+    for (const ServerEventGoodsData& element : goods) {
+        switch (element.event_type) {
+            case 2:
+                serverEventDiceConsumeData =
+                    static_cast<const ServerEventDiceConsumeData&>(element);
                 break;
-            }
             case 1: {
                 ServerEventQuizData quiz;
-                quiz.freeCnt = answer::Int(element, "cnt");
-                quiz.refillRemain = answer::Int(element, "refill_remain");
-                quiz.lastRefillTime = RefillTimeOf(answer::Text(element, "last_refill_time"));
+                quiz.freeCnt = element.cnt;
+                quiz.refillRemain = element.refill_remain;
+                quiz.lastRefillTime = RefillTimeOf(element.last_refill_time);
                 quiz.nextRefillTime = quiz.lastRefillTime.AddSeconds(quiz.refillRemain);
                 serverEventQuizData = quiz;
                 break;
@@ -106,60 +114,35 @@ void DataManager::EventGoodsSet(const boost::json::value* data) {
     }
 }
 
-void DataManager::InitServerUserAdvertisementReward(const boost::json::value* data) {
+void DataManager::EventGoodsSet(const boost::json::value* data) {
+    const auto goods = answer::Read<std::vector<ServerEventGoodsData>>(data, "EventGoodsSet");
+    Apply(goods.value_or(std::vector<ServerEventGoodsData>{}));
+}
+
+template <>
+void DataManager::Apply(const std::vector<ServerAdRewad>& watched) {
     serverAdRewardData.clear();
-    const boost::json::array* watched = answer::Array(data);
-    if (watched == nullptr) {
-        return;
-    }
-    for (const boost::json::value& element : *watched) {
-        ServerAdRewad record;
-        ReadGameRecord(element, record);
+    for (const ServerAdRewad& record : watched) {
         serverAdRewardData.insert_or_assign(record.ad_id, record);
     }
 }
 
-void DataManager::InitUserEventCraftRewardHistory(const boost::json::value* data) {
+void DataManager::InitServerUserAdvertisementReward(const boost::json::value* data) {
+    const auto watched =
+        answer::Read<std::vector<ServerAdRewad>>(data, "InitServerUserAdvertisementReward");
+    Apply(watched.value_or(std::vector<ServerAdRewad>{}));
+}
+
+template <>
+void DataManager::Apply(const std::vector<ServerEventCraftHistory>& history) {
     serverEventCraftHistorySet.clear();
-    const boost::json::array* history = answer::Array(data);
-    if (history == nullptr) {
-        return;
-    }
-    for (const boost::json::value& element : *history) {
-        ServerEventCraftHistory record;
-        ReadGameRecord(element, record);
+    for (const ServerEventCraftHistory& record : history) {
         serverEventCraftHistorySet.insert(record.season_id);
     }
 }
 
-void DataManager::ResetSocialShopEventState() {
-    serverFriendData.clear();
-    serverFacebookFriendData.clear();
-    friendHeartSendData.clear();
-    friendHeartRecvData.clear();
-    friendDailyHeartSentData.clear();
-    freePickDataDic.clear();
-    leftPickDataDic.clear();
-    leftGoldTicketCount = 0;
-    serverPurchaseHistoryDic.clear();
-    serverSapphirePurchaseHistoryDic.clear();
-    serverUnavailableDurationProductDic.clear();
-    serverPurchasePackageStatusDic.clear();
-    serverVendingData.clear();
-    serverVendingFreePick.clear();
-    serverUserDiaryData = ServerUserDiaryData{};
-    serverOtherDiaryData = ServerUserDiaryData{};
-    currentDiaryPageDetailData = DiaryPageDetailData{};
-    diaryPageDetailDataList.clear();
-    diarySearchUserDataDic.clear();
-    diaryMyFollowingUserList.clear();
-    diaryMyFollowerUserList.clear();
-    serverBingoData = ServerEventBingoData{};
-    serverLuckyColorData.reset();
-    serverEventQuizData.reset();
-    serverEventDiceConsumeData.reset();
-    serverEventDiceData = ServerEventDiceData{};
-    serverAdRewardData.clear();
-    serverEventCraftHistorySet.clear();
-    eventPackagePurchaseData.clear();
+void DataManager::InitUserEventCraftRewardHistory(const boost::json::value* data) {
+    const auto history =
+        answer::Read<std::vector<ServerEventCraftHistory>>(data, "InitUserEventCraftRewardHistory");
+    Apply(history.value_or(std::vector<ServerEventCraftHistory>{}));
 }

@@ -6,7 +6,7 @@
 #include "core/TimeManager.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
-#include "player/FeatureJson.h"
+#include "player/AnswerReading.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -16,10 +16,10 @@ constexpr const char* kVoteTick = "FashionWeekVote";
 // After a season's end its results are worked out for this long.
 constexpr double kCalculateHours = 2.0;
 
-using featurejson::Find;
-using featurejson::ObjectOf;
-using featurejson::Text;
-using featurejson::TolerantInt;
+using answer::Find;
+using answer::ObjectOf;
+using answer::Text;
+using answer::TolerantInt;
 
 DateTime Now() {
     return TimeManager::Instance().presentServerTime();
@@ -31,7 +31,7 @@ void ReadSeason(ServerFashionWeekData& record, const boost::json::object* season
     record.season = TolerantInt(season, "season");
     for (auto [key, field] : {std::pair{"start_date", &record.start_date},
                               std::pair{"end_date", &record.end_date}}) {
-        if (!featurejson::HasText(season, key)) {
+        if (!answer::HasText(season, key)) {
             continue;
         }
         const std::string text = Text(season, key);
@@ -41,8 +41,8 @@ void ReadSeason(ServerFashionWeekData& record, const boost::json::object* season
             engine::Log::Error(kTag, std::string("fashion week ") + key + " not readable : " + text);
         }
     }
-    if (featurejson::HasText(season, "delay_seconds")) {
-        if (const std::optional<int> delay = featurejson::StrictInt(Find(season, "delay_seconds"))) {
+    if (answer::HasText(season, "delay_seconds")) {
+        if (const std::optional<int> delay = answer::StrictInt(Find(season, "delay_seconds"))) {
             record.delay_seconds = *delay;
         } else {
             engine::Log::Error(kTag, "fashion week delay_seconds not readable : " +
@@ -88,7 +88,7 @@ void ReadSeasonAndEntry(ServerFashionWeekData& record, const boost::json::object
 }  // namespace
 
 void DataManager::InitUserFashionWeekData(const boost::json::value& receiveData) {
-    const boost::json::value* list = Find(featurejson::MsgOf(receiveData), "user_fashion_week");
+    const boost::json::value* list = Find(answer::MsgOf(receiveData), "user_fashion_week");
     if (list == nullptr || !list->is_array()) {
         return;
     }
@@ -107,7 +107,7 @@ void DataManager::InitFashionWeekData(const std::string& receiveData) {
         engine::Log::Error(kTag, "InitFashionWeekData : the answer is no JSON");
         return;
     }
-    const boost::json::object* msg = featurejson::MsgOf(answer);
+    const boost::json::object* msg = answer::MsgOf(answer);
     ServerFashionWeekData& record = ServerFashionWeekData_;
     ReadSeasonAndEntry(record, msg);
     const boost::json::object* entry = ObjectOf(Find(msg, "fashion_week_data"));
@@ -158,7 +158,7 @@ void DataManager::InitFashionWeekDummyData(const boost::json::value& loadData) {
     record.collected_vote = 0;
     record.percentile = 0;
     record.ranking = 0;
-    const boost::json::value* reserve = Find(featurejson::MsgOf(loadData), "reserve_data");
+    const boost::json::value* reserve = Find(answer::MsgOf(loadData), "reserve_data");
     record.res_involved_yn = Text(ObjectOf(reserve), "res_involved_yn");
     // The reserve data carries all 29 wear keys; a missing one is an empty slot.
     static const boost::json::value kNoLook;

@@ -7,6 +7,7 @@
 
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/FriendAnswers.h"
 
 namespace {
 
@@ -17,36 +18,31 @@ bool IsYes(const std::string& flag) {
 
 }  // namespace
 
-void DataManager::SetFriendData(const boost::json::value& loaddata) {
+template <>
+void DataManager::Apply(const RecvFriendList& answer) {
     serverFriendData.clear();
     friendHeartSendData.clear();
     friendHeartRecvData.clear();
     friendDailyHeartSentData.clear();
-    const boost::json::value* msg = answer::Msg(loaddata);
-    if (const boost::json::array* sent = answer::Array(answer::Key(msg, "heart_sent_data"))) {
-        for (const boost::json::value& element : *sent) {
-            friendHeartSendData[answer::Int64(element, "sent_to")] = answer::Int(element, "cnt");
-        }
+    for (const ServerHeartSentData& sent : answer.heart_sent_data) {
+        friendHeartSendData[sent.sent_to] = sent.cnt;
     }
-    if (const boost::json::array* received = answer::Array(answer::Key(msg, "heart_rec_data"))) {
-        for (const boost::json::value& element : *received) {
-            friendHeartRecvData[answer::Int64(element, "user_id")] = answer::Int(element, "cnt");
-        }
+    for (const ServerHeartRecvData& received : answer.heart_rec_data) {
+        friendHeartRecvData[received.user_id] = received.cnt;
     }
-    if (const boost::json::array* today = answer::Array(answer::Key(msg, "sent_list"))) {
-        for (const boost::json::value& element : *today) {
-            friendDailyHeartSentData[answer::Int64(element, "user_id")] =
-                IsYes(answer::Text(element, "heart_sent_yn"));
-        }
+    for (const ServerHeartSentTodayData& today : answer.sent_list) {
+        friendDailyHeartSentData[today.user_id] = IsYes(today.heart_sent_yn);
     }
-    const boost::json::array* friends = answer::Array(answer::Key(msg, "friend_data"));
-    if (friends == nullptr) {
-        return;
-    }
-    for (const boost::json::value& element : *friends) {
+    for (const boost::json::value& element : answer.friend_data) {
         FriendItemCellData cell(element);
         const std::int64_t id = cell.id;
         serverFriendData.insert_or_assign(id, std::move(cell));
+    }
+}
+
+void DataManager::SetFriendData(const boost::json::value& loaddata) {
+    if (const auto friends = answer::ReadMsg<RecvFriendList>(loaddata, "SetFriendData")) {
+        Apply(*friends);
     }
 }
 
@@ -70,8 +66,8 @@ void DataManager::SetFacebookFriendData(const boost::json::value& loaddata,
         FriendItemCellData cell(element);
         cell.isFacebookFriend = true;
         const auto known = serverFriendData.find(cell.id);
-        cell.status =
-            known != serverFriendData.end() ? known->second.status : FriendItemCellData::kNoRelation;
+        cell.status = known != serverFriendData.end() ? known->second.status
+                                                      : FriendItemCellData::kNoRelation;
         const std::int64_t id = cell.id;
         serverFacebookFriendData.insert_or_assign(id, std::move(cell));
     }

@@ -7,6 +7,7 @@
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "engine/log.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "tables/eItemType.h"
@@ -29,10 +30,7 @@ const boost::json::value* MsgArray(const boost::json::value& answer, std::string
     return list != nullptr && list->is_array() ? list : nullptr;
 }
 
-std::optional<std::string> TextOf(const boost::json::object& row, std::string_view key) {
-    const boost::json::value* value = row.if_contains(key);
-    return value != nullptr ? JsonScalarText(*value) : std::nullopt;
-}
+using answer::ScalarText;
 
 }  // namespace
 
@@ -395,11 +393,11 @@ void DataManager::InitServerWearData(const boost::json::value& answer) {
                 continue;
             }
             ServerWearData wear;
-            wear.wear_id = Utils::IntConvert(TextOf(*row, "wear_id"));
-            wear.cnt = Utils::IntConvert(TextOf(*row, "cnt"));
-            wear.user_id = TextOf(*row, "user_id").value_or("");
-            wear.id = Utils::UInt64Convert(TextOf(*row, "id"));
-            wear.favorite_yn = TextOf(*row, "favorite_yn").value_or("");
+            wear.wear_id = Utils::IntConvert(ScalarText(*row, "wear_id"));
+            wear.cnt = Utils::IntConvert(ScalarText(*row, "cnt"));
+            wear.user_id = ScalarText(*row, "user_id").value_or("");
+            wear.id = Utils::UInt64Convert(ScalarText(*row, "id"));
+            wear.favorite_yn = ScalarText(*row, "favorite_yn").value_or("");
             if (!ServerWearDataDict.insert({wear.wear_id, std::move(wear)}).second) {
                 engine::Log::Error(kTag, "InitServerWearData : a repeated wear id");
                 break;
@@ -418,9 +416,9 @@ void DataManager::InitMyItems(const boost::json::value& answer) {
                 continue;
             }
             ServerItemData item;
-            item.item_id = Utils::IntConvert(TextOf(*row, "item_id"));
-            item.cnt = Utils::IntConvert(TextOf(*row, "cnt"));
-            item.user_id = TextOf(*row, "user_id").value_or("");
+            item.item_id = Utils::IntConvert(ScalarText(*row, "item_id"));
+            item.cnt = Utils::IntConvert(ScalarText(*row, "cnt"));
+            item.user_id = ScalarText(*row, "user_id").value_or("");
             if (!ServerItemDataDict.insert({item.item_id, std::move(item)}).second) {
                 engine::Log::Error(kTag, "InitMyItems : a repeated item id");
                 break;

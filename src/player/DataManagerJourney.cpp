@@ -16,6 +16,7 @@
 
 #include "core/TolerantConverters.h"
 #include "engine/log.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 
@@ -23,33 +24,7 @@ namespace {
 
 constexpr const char* kTag = "DataManager";
 
-// A whole integer, as a JSON number or as its decimal text; nothing for anything else.
-std::optional<int> StrictInt(const boost::json::object& object, std::string_view key) {
-    const boost::json::value* value = object.if_contains(key);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    if (value->is_int64()) {
-        return static_cast<int>(value->get_int64());
-    }
-    if (value->is_uint64()) {
-        return static_cast<int>(value->get_uint64());
-    }
-    if (value->is_string()) {
-        const std::string_view text = value->get_string();
-        int parsed = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-        if (error == std::errc() && end == text.data() + text.size() && !text.empty()) {
-            return parsed;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> Text(const boost::json::object& object, std::string_view key) {
-    const boost::json::value* value = object.if_contains(key);
-    return value != nullptr ? JsonScalarText(*value) : std::nullopt;
-}
+using answer::StrictInt;
 
 }  // namespace
 
@@ -67,8 +42,8 @@ void DataManager::SetServerChapterData(const boost::json::value& chapter, bool s
     const auto stage = StrictInt(*object, "current_stage_num");
     const auto subStage = StrictInt(*object, "current_sub_stage_num");
     const auto lastStage = StrictInt(*object, "last_stage_id");
-    const auto cleared = Text(*object, "cleared_yn");
-    const auto open = Text(*object, "is_open");
+    const auto cleared = answer::ScalarText(*object, "cleared_yn");
+    const auto open = answer::ScalarText(*object, "is_open");
     if (!badges || !stage || !subStage || !lastStage || !cleared || !open) {
         engine::Log::Error(kTag,
                            "SetServerChapterData : incomplete chapter " + std::to_string(*id));
@@ -117,8 +92,8 @@ void DataManager::SetServerStageData(const boost::json::value& stages, int chapt
             continue;
         }
         if (chapter == 0) {
-            engine::Log::Error(kTag, "SetServerStageData : no chapter for stage " +
-                                         std::to_string(*id));
+            engine::Log::Error(kTag,
+                               "SetServerStageData : no chapter for stage " + std::to_string(*id));
             continue;
         }
         auto record = serverJourneyData.userChapterDataDic.find(chapter);
@@ -129,12 +104,13 @@ void DataManager::SetServerStageData(const boost::json::value& stages, int chapt
                                          " for stage " + std::to_string(*id) + ", created");
             ServerUserChapterData created;
             created.chapter_id = chapter;
-            record = serverJourneyData.userChapterDataDic.emplace(chapter, std::move(created)).first;
+            record =
+                serverJourneyData.userChapterDataDic.emplace(chapter, std::move(created)).first;
         }
         ServerStageData& stage = record.value().stageDataDic[*id];
         stage.stage_id = *id;
-        stage.is_open = Text(*object, "is_open").value_or(stage.is_open);
-        stage.played_yn = Text(*object, "played_yn").value_or(stage.played_yn);
+        stage.is_open = answer::ScalarText(*object, "is_open").value_or(stage.is_open);
+        stage.played_yn = answer::ScalarText(*object, "played_yn").value_or(stage.played_yn);
         stage.recharge_cnt = StrictInt(*object, "recharge_cnt").value_or(stage.recharge_cnt);
         stage.play_cnt = StrictInt(*object, "play_cnt").value_or(stage.play_cnt);
         stage.best_clear_star =
@@ -169,7 +145,8 @@ int Lenient(const boost::json::value* object, std::string_view key) {
 void DataManager::InitLastChapter(const std::string& text) {
     boost::system::error_code error;
     const boost::json::value answer = boost::json::parse(text, error);
-    const boost::json::value* chapters = error ? nullptr : Member(MsgOf(answer), "user_chapter_data");
+    const boost::json::value* chapters =
+        error ? nullptr : Member(MsgOf(answer), "user_chapter_data");
     const boost::json::array* list = chapters != nullptr ? chapters->if_array() : nullptr;
     const std::size_t index = m_cMyInfo->last_stage_difficulty == 1 ? 0 : 1;
     if (list == nullptr || list->size() <= index || !(*list)[index].is_object()) {
@@ -281,8 +258,8 @@ void DataManager::InitServerJourneyRewardData(const boost::json::value& answer) 
         const int total = Lenient(object, "cnt");
         const boost::json::value* instance = Member(object, "id");
         RewardInfo entry(eRewardType::Wear, total - GetHaveWearCount(wearId), wearId, false);
-        entry.sortId = Utils::UInt64Convert(instance != nullptr ? JsonScalarText(*instance)
-                                                                : std::nullopt);
+        entry.sortId =
+            Utils::UInt64Convert(instance != nullptr ? JsonScalarText(*instance) : std::nullopt);
         entry.isNew = !IsHaveUserItem(eUserItemType::wear, wearId);
         entry.isNewCollectionWear = CheckNewCollectionWear(wearId);
         list.push_back(entry);
@@ -309,7 +286,8 @@ void DataManager::InitServerJourneyRewardData(const boost::json::value& answer) 
         list.emplace_back(eRewardType::Item, gained, itemId, false);
         ChangeNormalItemNum(itemId, gained);
     };
-    if (const boost::json::value* items = Member(reward, "item_reward"); items && items->is_array()) {
+    if (const boost::json::value* items = Member(reward, "item_reward");
+        items && items->is_array()) {
         for (const boost::json::value& item : items->get_array()) {
             addItem(Lenient(&item, "item_id"), Lenient(&item, "cnt"));
         }
@@ -338,8 +316,8 @@ void DataManager::InitServerJourneyRewardData(const boost::json::value& answer) 
             const auto entries = RewardInfo::CreateRewardListByDispatchVehicle(vehicle.vehicle_id);
             list.insert(list.end(), entries.begin(), entries.end());
             if (serverDispatchVehicleDic.contains(vehicle.vehicle_id)) {
-                engine::Log::Error(kTag, "already has dispatch vehicle : " +
-                                             std::to_string(vehicle.vehicle_id));
+                engine::Log::Error(
+                    kTag, "already has dispatch vehicle : " + std::to_string(vehicle.vehicle_id));
             }
             serverDispatchVehicleDic.insert_or_assign(vehicle.vehicle_id, vehicle);
         }
@@ -352,8 +330,8 @@ void DataManager::InitServerJourneyRewardData(const boost::json::value& answer) 
             const auto entries = RewardInfo::CreateRewardListByDispatchTeammate(mate.teammate_id);
             list.insert(list.end(), entries.begin(), entries.end());
             if (serverDispatchTeamMateDic.contains(mate.teammate_id)) {
-                engine::Log::Error(kTag, "already has dispatch teammate : " +
-                                             std::to_string(mate.teammate_id));
+                engine::Log::Error(
+                    kTag, "already has dispatch teammate : " + std::to_string(mate.teammate_id));
             }
             serverDispatchTeamMateDic.insert_or_assign(mate.teammate_id, mate);
         }
@@ -389,7 +367,7 @@ void DataManager::InitServerStageRankData(int chapterId, int stageId,
         if (object == nullptr) {
             return;
         }
-        if (auto country = Text(*object, "profile_country_code")) {
+        if (auto country = answer::ScalarText(*object, "profile_country_code")) {
             line.profile_country_code = *country;
         }
         if (auto value = StrictInt(*object, "using_album")) {
@@ -422,7 +400,7 @@ void DataManager::InitServerStageRankData(int chapterId, int stageId,
                 continue;
             }
             StageInfoRankSlotData line;
-            line.nickName = Text(element.get_object(), "nickname").value_or("");
+            line.nickName = answer::ScalarText(element.get_object(), "nickname").value_or("");
             line.rank = StrictInt(element.get_object(), "ranking").value_or(0);
             line.score = StrictInt(element.get_object(), "stage_point").value_or(0);
             decorations(&element, line);
@@ -430,7 +408,8 @@ void DataManager::InitServerStageRankData(int chapterId, int stageId,
         }
     }
 
-    if (const boost::json::value* friends = Member(msg, "friend_rank"); friends && friends->is_object()) {
+    if (const boost::json::value* friends = Member(msg, "friend_rank");
+        friends && friends->is_object()) {
         // Each list by user id; the first element of a user wins.
         const auto index = [friends](std::string_view key) {
             std::map<std::string, const boost::json::value*> byUser;
@@ -461,8 +440,9 @@ void DataManager::InitServerStageRankData(int chapterId, int stageId,
                 }
                 StageInfoRankSlotData line;
                 line.isFirendSlot = true;
-                line.nickName = user.is_object() ? Text(user.get_object(), "nickname").value_or("")
-                                                 : "";
+                line.nickName = user.is_object()
+                                    ? answer::ScalarText(user.get_object(), "nickname").value_or("")
+                                    : "";
                 decorations(&user, line);
                 line.score = Lenient(point->second, "stage_point");
                 if (const auto look = looks.find(*userId); look != looks.end()) {
@@ -516,14 +496,15 @@ bool DataManager::CheckCanJoinTargetStage(int stageId) const {
     const auto& stageRow = row->second;
     const auto record = serverJourneyData.userChapterDataDic.find(stageRow.chapter_id);
     if (record == serverJourneyData.userChapterDataDic.end()) {
-        engine::Log::Error(kTag, "CheckCanJoinTargetStage : no chapter " +
-                                     std::to_string(stageRow.chapter_id));
+        engine::Log::Error(
+            kTag, "CheckCanJoinTargetStage : no chapter " + std::to_string(stageRow.chapter_id));
         return false;
     }
     const ServerUserChapterData& chapter = record->second;
     const auto chapterRow = tables.chapterDataDic.find(stageRow.chapter_id);
     if (stageRow.stage_type == TableManager::StageData::kSubStageType) {
-        const int subOpen = chapterRow != tables.chapterDataDic.end() ? chapterRow->second.sub_open_cnt : 0;
+        const int subOpen =
+            chapterRow != tables.chapterDataDic.end() ? chapterRow->second.sub_open_cnt : 0;
         if (chapter.badges < subOpen) {
             return false;
         }

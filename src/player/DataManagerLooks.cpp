@@ -9,7 +9,7 @@
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
-#include "player/FeatureJson.h"
+#include "player/AnswerReading.h"
 
 namespace {
 
@@ -53,8 +53,10 @@ void DataManager::InitMyWearSet(const boost::json::value& answer) {
     } else {
         for (const boost::json::value& element : list->get_array()) {
             const boost::json::object* look = element.if_object();
-            const std::optional<int> pos = look != nullptr ? featurejson::StrictInt(look->if_contains("pos")) : std::nullopt;
-            const std::optional<int> id = look != nullptr ? featurejson::StrictInt(look->if_contains("id")) : std::nullopt;
+            const std::optional<int> pos =
+                look != nullptr ? answer::StrictInt(*look, "pos") : std::nullopt;
+            const std::optional<int> id =
+                look != nullptr ? answer::StrictInt(*look, "id") : std::nullopt;
             if (!pos || !id) {
                 engine::Log::Error(kTag, "InitMyWearSet : a saved look without a readable pos or id");
                 continue;

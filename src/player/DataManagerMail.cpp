@@ -11,6 +11,7 @@
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "tables/eItemType.h"
@@ -19,18 +20,15 @@ namespace {
 
 constexpr const char* kTag = "DataManager";
 
-std::optional<std::string> TextAt(const boost::json::object& object, std::string_view key) {
-    const boost::json::value* value = object.if_contains(key);
-    return value != nullptr ? JsonScalarText(*value) : std::nullopt;
-}
+using answer::ScalarText;
 
 int IntAt(const boost::json::object& object, std::string_view key) {
-    return Utils::IntConvert(TextAt(object, key));
+    return answer::TolerantInt(&object, key);
 }
 
 // A mail date, exactly "yyyy-MM-dd HH:mm:ss"; another form keeps the zero date with a line.
 DateTime MailDate(const boost::json::object& object, std::string_view key) {
-    const std::string text = TextAt(object, key).value_or("");
+    const std::string text = ScalarText(object, key).value_or("");
     if (const auto date = DateTime::ParseExact(text)) {
         return *date;
     }
@@ -85,11 +83,11 @@ void DataManager::InitUserMailBoxData(const std::string& loaddata) {
         mail.reward_type = IntAt(*object, "reward_type");
         mail.heart = IntAt(*object, "heart");
         mail.pid = IntAt(*object, "pid");
-        mail.user_id = TextAt(*object, "user_id").value_or("");
-        mail.init_purchase_index = TextAt(*object, "init_purchase_index").value_or("");
+        mail.user_id = ScalarText(*object, "user_id").value_or("");
+        mail.init_purchase_index = ScalarText(*object, "init_purchase_index").value_or("");
         mail.expires_at = MailDate(*object, "expires_at");
         mail.issued_at = MailDate(*object, "issued_at");
-        mail.id = Utils::UInt64Convert(TextAt(*object, "id"));
+        mail.id = Utils::UInt64Convert(ScalarText(*object, "id"));
         if (mail.mail_lang_id == ServerMailItemData::kFriendMailLangId) {
             serverFriendMailItemDataDic[mail.id] = std::move(mail);
             continue;
@@ -118,9 +116,9 @@ void DataManager::InitInappMailData(const std::string& loadData) {
             continue;
         }
         ServerMailItemData mail;
-        mail.id = Utils::UInt64Convert(TextAt(*object, "id"));
+        mail.id = Utils::UInt64Convert(ScalarText(*object, "id"));
         mail.pid = IntAt(*object, "pid");
-        mail.init_purchase_index = TextAt(*object, "init_purchase_index").value_or("");
+        mail.init_purchase_index = ScalarText(*object, "init_purchase_index").value_or("");
         serverInappMailItemDataDic[mail.id] = std::move(mail);
     }
 }
@@ -145,8 +143,8 @@ void DataManager::InitServerTutorialData(const boost::json::value& loaddata) {
         }
         ServerTutorialData record;
         record.tutorial_id = IntAt(*object, "tutorial_id");
-        record.complete_yn = TextAt(*object, "complete_yn").value_or("");
-        record.supply_yn = TextAt(*object, "supply_yn").value_or("");
+        record.complete_yn = ScalarText(*object, "complete_yn").value_or("");
+        record.supply_yn = ScalarText(*object, "supply_yn").value_or("");
         // The server sends one record per tutorial; a repeated one is the later state.
         serverTutorialDataDic[record.tutorial_id] = std::move(record);
     }

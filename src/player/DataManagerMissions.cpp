@@ -15,6 +15,7 @@
 #include "core/Utils.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 
@@ -22,43 +23,12 @@ namespace {
 
 constexpr const char* kTag = "DataManager";
 
-const boost::json::value* MsgOf(const boost::json::value& answer) {
-    const boost::json::object* object = answer.if_object();
-    return object != nullptr ? object->if_contains("msg") : nullptr;
-}
-
-const boost::json::value* Member(const boost::json::value* object, std::string_view key) {
-    const boost::json::object* inner = object != nullptr ? object->if_object() : nullptr;
-    return inner != nullptr ? inner->if_contains(key) : nullptr;
-}
-
-int Lenient(const boost::json::value* object, std::string_view key) {
-    const boost::json::value* value = Member(object, key);
-    return Utils::IntConvert(value != nullptr ? JsonScalarText(*value) : std::nullopt);
-}
-
-std::string TextOf(const boost::json::value* object, std::string_view key) {
-    const boost::json::value* value = Member(object, key);
-    return value != nullptr ? JsonScalarText(*value).value_or("") : "";
-}
-
-const boost::json::array* ArrayOf(const boost::json::value* value) {
-    return value != nullptr ? value->if_array() : nullptr;
-}
-
-template <class T>
-T Read(const boost::json::value& json) {
-    T record;
-    ReadGameRecord(json, record);
-    return record;
-}
-
 ServerDailyMissionData DailyMissionOf(const boost::json::value& element) {
     ServerDailyMissionData record;
-    record.mission_id = Lenient(&element, "mission_id");
-    record.current_cnt = Lenient(&element, "current_cnt");
-    record.cleared_yn = TextOf(&element, "cleared_yn");
-    record.reward_yn = TextOf(&element, "reward_yn");
+    record.mission_id = answer::TolerantInt(answer::ObjectOf(&element), "mission_id");
+    record.current_cnt = answer::TolerantInt(answer::ObjectOf(&element), "current_cnt");
+    record.cleared_yn = answer::Text(answer::ObjectOf(&element), "cleared_yn");
+    record.reward_yn = answer::Text(answer::ObjectOf(&element), "reward_yn");
     return record;
 }
 
@@ -73,7 +43,8 @@ MissionData AchievementNotice(int id, int category, int subCategory, int step, i
     const std::string count_text = std::to_string(count);
     notice.currMissionCntStr = "(" + count_text + "/" + count_text + ")";
     int specific = 0;
-    if (const auto row = tables.achievementDataDic.find(id); row != tables.achievementDataDic.end()) {
+    if (const auto row = tables.achievementDataDic.find(id);
+        row != tables.achievementDataDic.end()) {
         notice.rewardID = row->second.reward_id;
         notice.groupId = row->second.group_id;
         specific = row->second.specific_id;
@@ -100,15 +71,18 @@ engine::Signal<const MissionData&>& DataManager::MissionNoticed() {
 
 void DataManager::InitUserAchievementData(const boost::json::value& loaddata) {
     achievementServerDataDic.clear();
-    const boost::json::array* list = ArrayOf(Member(MsgOf(loaddata), "user_achievement"));
+    const boost::json::array* list =
+        answer::Array(answer::Key(answer::Msg(loaddata), "user_achievement"));
     if (list == nullptr) {
         return;
     }
     for (const boost::json::value& element : *list) {
-        AchievementServerData record = Read<AchievementServerData>(element);
+        AchievementServerData record =
+            answer::Read<AchievementServerData>(element, "AchievementServerData")
+                .value_or(AchievementServerData{});
         if (achievementServerDataDic.contains(record.achievement_id)) {
-            engine::Log::Error(kTag, "achievement id duplicated : " +
-                                         std::to_string(record.achievement_id));
+            engine::Log::Error(
+                kTag, "achievement id duplicated : " + std::to_string(record.achievement_id));
             continue;
         }
         achievementServerDataDic.emplace(record.achievement_id, std::move(record));
@@ -123,7 +97,9 @@ void DataManager::InitAchievementData(const boost::json::value& loadarray, bool 
             return;
         }
         for (const boost::json::value& element : *list) {
-            AchievementServerData record = Read<AchievementServerData>(element);
+            AchievementServerData record =
+                answer::Read<AchievementServerData>(element, "AchievementServerData")
+                    .value_or(AchievementServerData{});
             achievementServerDataDic[record.achievement_id] = std::move(record);
         }
         return;
@@ -132,12 +108,13 @@ void DataManager::InitAchievementData(const boost::json::value& loadarray, bool 
         return;
     }
     for (const boost::json::value& element : *list) {
-        AchievementServerData record = Read<AchievementServerData>(element);
+        AchievementServerData record =
+            answer::Read<AchievementServerData>(element, "AchievementServerData")
+                .value_or(AchievementServerData{});
         const auto held = achievementServerDataDic.find(record.achievement_id);
-        const bool turnsDone =
-            held != achievementServerDataDic.end()
-                ? held->second.achieved_yn == "N" && record.achieved_yn == "Y"
-                : record.achieved_yn == "Y";
+        const bool turnsDone = held != achievementServerDataDic.end()
+                                   ? held->second.achieved_yn == "N" && record.achieved_yn == "Y"
+                                   : record.achieved_yn == "Y";
         if (turnsDone) {
             MissionNoticed().Emit(
                 AchievementNotice(record.achievement_id, record.category, record.sub_category,
@@ -147,8 +124,7 @@ void DataManager::InitAchievementData(const boost::json::value& loadarray, bool 
     }
 }
 
-void DataManager::InitUserAchievementDataByVending(
-    const std::vector<AchievementServerData>& list) {
+void DataManager::InitUserAchievementDataByVending(const std::vector<AchievementServerData>& list) {
     const TableManager& tables = TableManager::Instance();
     for (const AchievementServerData& record : list) {
         const auto row = tables.achievementDataDic.find(record.achievement_id);
@@ -170,7 +146,8 @@ void DataManager::InitUserAchievementDataByVending(
 
 void DataManager::InitUserDailyMissionData(const boost::json::value& loaddata) {
     serverDailyMissionData.missionDic.clear();
-    if (const boost::json::array* list = ArrayOf(Member(MsgOf(loaddata), "user_daily_mission"))) {
+    if (const boost::json::array* list =
+            answer::Array(answer::Key(answer::Msg(loaddata), "user_daily_mission"))) {
         for (const boost::json::value& element : *list) {
             ServerDailyMissionData record = DailyMissionOf(element);
             serverDailyMissionData.missionDic[record.mission_id] = std::move(record);
@@ -181,17 +158,19 @@ void DataManager::InitUserDailyMissionData(const boost::json::value& loaddata) {
 
 void DataManager::InitDailyMissionData(const boost::json::value& loaddata) {
     serverDailyMissionData = ServerDailyMissionDataTotal{};
-    const boost::json::value* msg = MsgOf(loaddata);
-    if (const boost::json::array* list = ArrayOf(Member(msg, "user_daily_mission"))) {
+    const boost::json::value* msg = answer::Msg(loaddata);
+    if (const boost::json::array* list = answer::Array(answer::Key(msg, "user_daily_mission"))) {
         for (const boost::json::value& element : *list) {
             ServerDailyMissionData record = DailyMissionOf(element);
             serverDailyMissionData.missionDic[record.mission_id] = std::move(record);
         }
     }
-    const boost::json::value* goal = Member(msg, "user_daily_mission_goal");
-    serverDailyMissionData.goalData.current_step = Lenient(goal, "current_step");
-    serverDailyMissionData.goalData.current_point = Lenient(goal, "current_point");
-    const boost::json::value* rewards = Member(msg, "user_daily_mission_goal_reward");
+    const boost::json::value* goal = answer::Key(msg, "user_daily_mission_goal");
+    serverDailyMissionData.goalData.current_step =
+        answer::TolerantInt(answer::ObjectOf(goal), "current_step");
+    serverDailyMissionData.goalData.current_point =
+        answer::TolerantInt(answer::ObjectOf(goal), "current_point");
+    const boost::json::value* rewards = answer::Key(msg, "user_daily_mission_goal_reward");
     UpdateDailyMissionGoalData(rewards != nullptr ? *rewards : boost::json::value());
 }
 
@@ -201,10 +180,10 @@ void DataManager::UpdateDailyMissionGoalData(const boost::json::value& loadarray
     if (const boost::json::array* array = loadarray.if_array()) {
         for (const boost::json::value& element : *array) {
             ServerDailyMissionGoalRewardData record;
-            record.cleared_yn = TextOf(&element, "cleared_yn");
-            record.reward_yn = TextOf(&element, "reward_yn");
-            record.step = Lenient(&element, "step");
-            record.group_id = Lenient(&element, "group_id");
+            record.cleared_yn = answer::Text(answer::ObjectOf(&element), "cleared_yn");
+            record.reward_yn = answer::Text(answer::ObjectOf(&element), "reward_yn");
+            record.step = answer::TolerantInt(answer::ObjectOf(&element), "step");
+            record.group_id = answer::TolerantInt(answer::ObjectOf(&element), "group_id");
             list.push_back(std::move(record));
         }
     }
@@ -289,22 +268,24 @@ std::vector<int> DataManager::IsNeedToSendDailyMissionProcess(int type) const {
 // Attendance and VIP
 
 void DataManager::InitServerAttendanceData(const boost::json::value& data) {
-    const boost::json::value* msg = MsgOf(data);
+    const boost::json::value* msg = answer::Msg(data);
     ServerUserAttendanceData record;
-    record.full_attd_cnt = Lenient(msg, "full_attd_cnt");
-    const boost::json::value* user = Member(msg, "user_data");
-    record.current_attd_id = Lenient(user, "current_attd_id");
-    record.attendance_cnt = Lenient(user, "attendance_cnt");
-    record.sup_attendance_cnt = Lenient(user, "sup_attendance_cnt");
-    if (const boost::json::array* days = ArrayOf(Member(msg, "attd_data"))) {
+    record.full_attd_cnt = answer::TolerantInt(answer::ObjectOf(msg), "full_attd_cnt");
+    const boost::json::value* user = answer::Key(msg, "user_data");
+    record.current_attd_id = answer::TolerantInt(answer::ObjectOf(user), "current_attd_id");
+    record.attendance_cnt = answer::TolerantInt(answer::ObjectOf(user), "attendance_cnt");
+    record.sup_attendance_cnt = answer::TolerantInt(answer::ObjectOf(user), "sup_attendance_cnt");
+    if (const boost::json::array* days = answer::Array(answer::Key(msg, "attd_data"))) {
         for (const boost::json::value& element : *days) {
             ServerAttendanceDayData day;
-            day.attd_day = Lenient(&element, "attd_day");
-            day.id = Lenient(&element, "id");
-            day.preferential_level = Lenient(&element, "preferential_level");
-            day.reward_id = Lenient(&element, "reward_id");
-            day.attd_season_id = Lenient(&element, "attd_id");
-            if (const auto date = DateTime::TryParse(TextOf(&element, "regular_date"))) {
+            day.attd_day = answer::TolerantInt(answer::ObjectOf(&element), "attd_day");
+            day.id = answer::TolerantInt(answer::ObjectOf(&element), "id");
+            day.preferential_level =
+                answer::TolerantInt(answer::ObjectOf(&element), "preferential_level");
+            day.reward_id = answer::TolerantInt(answer::ObjectOf(&element), "reward_id");
+            day.attd_season_id = answer::TolerantInt(answer::ObjectOf(&element), "attd_id");
+            if (const auto date =
+                    DateTime::TryParse(answer::Text(answer::ObjectOf(&element), "regular_date"))) {
                 day.regularDate = *date;
             } else {
                 engine::Log::Error(kTag, "failed to parse date time in attendance data");
@@ -324,15 +305,16 @@ void DataManager::InitServerAttendanceData(const boost::json::value& data) {
 }
 
 void DataManager::InitServerVipData(const boost::json::value& data) {
-    const boost::json::array* list = ArrayOf(Member(MsgOf(data), "user_vip_level"));
+    const boost::json::array* list =
+        answer::Array(answer::Key(answer::Msg(data), "user_vip_level"));
     if (list == nullptr) {
         return;
     }
     for (const boost::json::value& element : *list) {
-        serverVipData.level = Lenient(&element, "level");
-        serverVipData.total_exp = Lenient(&element, "total_exp");
-        serverVipData.current_exp = Lenient(&element, "current_exp");
-        serverVipData.target_exp = Lenient(&element, "target_exp");
+        serverVipData.level = answer::TolerantInt(answer::ObjectOf(&element), "level");
+        serverVipData.total_exp = answer::TolerantInt(answer::ObjectOf(&element), "total_exp");
+        serverVipData.current_exp = answer::TolerantInt(answer::ObjectOf(&element), "current_exp");
+        serverVipData.target_exp = answer::TolerantInt(answer::ObjectOf(&element), "target_exp");
     }
 }
 
@@ -340,16 +322,18 @@ void DataManager::InitServerVipData(const boost::json::value& data) {
 // Welcome missions
 
 void DataManager::InitWelcomeMissionData(const boost::json::value& receiveData) {
-    const boost::json::value* msg = MsgOf(receiveData);
-    if (const boost::json::value* status = Member(msg, "welcome_mission_status")) {
+    const boost::json::value* msg = answer::Msg(receiveData);
+    if (const boost::json::value* status = answer::Key(msg, "welcome_mission_status")) {
         std::vector<ServerWelcomeMissionData> list;
         ReadGameRecord(*status, list);
         for (ServerWelcomeMissionData& mission : list) {
             welcomeMissionDataDic[mission.mission_id] = std::move(mission);
         }
     }
-    if (const boost::json::value* info = Member(msg, "welcome_mission_info")) {
-        welcomeMissionInfo = Read<ServerWelcomeMissionInfo>(*info);
+    if (const boost::json::value* info = answer::Key(msg, "welcome_mission_info")) {
+        welcomeMissionInfo =
+            answer::Read<ServerWelcomeMissionInfo>(*info, "ServerWelcomeMissionInfo")
+                .value_or(ServerWelcomeMissionInfo{});
     }
 }
 
@@ -383,7 +367,8 @@ void RecvWelcomeMissionReward::UpdateData() const {
 
 void RecvWelcomeMissionStepReward::UpdateData() const {
     if (welcome_mission_step_reward) {
-        DataManager::Instance().welcomeMissionStepDataDic[welcome_mission_step_reward->step_reward_id] =
+        DataManager::Instance()
+            .welcomeMissionStepDataDic[welcome_mission_step_reward->step_reward_id] =
             *welcome_mission_step_reward;
     }
 }
@@ -395,7 +380,9 @@ void DataManager::InitServerSeasonPassByUserData(const boost::json::value& data)
     serverSeasonPassData.reset();
     const boost::json::array* list = data.if_array();
     if (list != nullptr && !list->empty()) {
-        serverSeasonPassData = Read<ServerSeasonPassData>(list->front());
+        serverSeasonPassData =
+            answer::Read<ServerSeasonPassData>(list->front(), "ServerSeasonPassData")
+                .value_or(ServerSeasonPassData{});
     }
 }
 
@@ -408,7 +395,8 @@ void DataManager::InitServerSeasonPass(const boost::json::value& data, bool /*is
     serverSeasonPassData.reset();
     const boost::json::object* object = data.if_object();
     if (object != nullptr && !object->empty()) {
-        serverSeasonPassData = Read<ServerSeasonPassData>(data);
+        serverSeasonPassData = answer::Read<ServerSeasonPassData>(data, "ServerSeasonPassData")
+                                   .value_or(ServerSeasonPassData{});
     }
 }
 
@@ -433,7 +421,9 @@ void DataManager::InitServerSeasonPassQuest(const boost::json::value& data, bool
         if (object == nullptr || object->empty()) {
             continue;
         }
-        quests.push_back(Read<ServerSeasonPassQuestData>(element));
+        quests.push_back(
+            answer::Read<ServerSeasonPassQuestData>(element, "ServerSeasonPassQuestData")
+                .value_or(ServerSeasonPassQuestData{}));
     }
     InitServerSeasonPassQuest(&quests, isUpdated);
 }
@@ -442,16 +432,18 @@ void DataManager::InitServerSeasonPassQuest(const boost::json::value& data, bool
 // Guide missions, sequential attendance, stamp-tour rank, recharge rewards
 
 void DataManager::InitGuideMissionData(const boost::json::value& answer) {
-    const boost::json::value* msg = MsgOf(answer);
-    const boost::json::value* missions = Member(msg, "guideline_mission");
+    const boost::json::value* msg = answer::Msg(answer);
+    const boost::json::value* missions = answer::Key(msg, "guideline_mission");
     if (missions == nullptr || !missions->is_array()) {
         return;
     }
     std::vector<ServerGuideMissionData> list;
     ReadGameRecord(*missions, list);
     InitGuideMissionData(list);
-    if (const boost::json::value* final = Member(msg, "guideline_mission_final_reward")) {
-        guideMissionGoalRewardData = Read<GuideMissionGoalRewardData>(*final);
+    if (const boost::json::value* final = answer::Key(msg, "guideline_mission_final_reward")) {
+        guideMissionGoalRewardData =
+            answer::Read<GuideMissionGoalRewardData>(*final, "GuideMissionGoalRewardData")
+                .value_or(GuideMissionGoalRewardData{});
     }
 }
 
@@ -469,15 +461,17 @@ void DataManager::InitGuideMissionData(const std::vector<ServerGuideMissionData>
 }
 
 void DataManager::InitSequentialAttData(const boost::json::value& answer) {
-    if (const boost::json::value* list = Member(MsgOf(answer), "sequential_att_data")) {
+    if (const boost::json::value* list = answer::Key(answer::Msg(answer), "sequential_att_data")) {
         serverSequentialAttRewardList.clear();
         ReadGameRecord(*list, serverSequentialAttRewardList);
     }
 }
 
 void DataManager::InitClubStampTourRankRewardData(const boost::json::value& answer) {
-    if (const boost::json::value* rank = Member(MsgOf(answer), "club_stamp_tour_rank_info")) {
-        clubTourSeasonRewardData = Read<RecvTourRankInfo>(*rank);
+    if (const boost::json::value* rank =
+            answer::Key(answer::Msg(answer), "club_stamp_tour_rank_info")) {
+        clubTourSeasonRewardData =
+            answer::Read<RecvTourRankInfo>(*rank, "RecvTourRankInfo").value_or(RecvTourRankInfo{});
     }
 }
 
@@ -489,7 +483,7 @@ void DataManager::InitRechargeRewardData(const boost::json::value& array) {
         return;
     }
     for (const boost::json::value& element : *list) {
-        const boost::json::value* id = Member(&element, "sapphire_reward_id");
+        const boost::json::value* id = answer::Key(&element, "sapphire_reward_id");
         const std::optional<std::string> text = id != nullptr ? JsonScalarText(*id) : std::nullopt;
         int value = 0;
         const char* end = text ? text->data() + text->size() : nullptr;

@@ -4,67 +4,82 @@
 
 #include <boost/json/value.hpp>
 
-#include "core/TolerantConverters.h"
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "engine/log.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/OtherStateAnswers.h"
 #include "tables/TableManager.h"
 
 namespace {
 
 constexpr const char* kTag = "DataManager";
 
-bool Absent(const boost::json::value* token) {
-    return token == nullptr || token->is_null();
-}
-
-// Every element of an array read as T, in order; nothing for another kind of token.
-template <class T>
-std::vector<T> ReadList(const boost::json::value* token) {
-    std::vector<T> list;
-    if (token != nullptr && token->is_array()) {
-        ReadGameRecord(*token, list);
+// A list the login may leave out: absent, it changes nothing; of the wrong kind, it counts as
+// empty.
+template <class Row>
+std::optional<std::vector<Row>> ReadRows(const boost::json::value* token, std::string_view what) {
+    if (answer::Absent(token)) {
+        return std::nullopt;
     }
-    return list;
+    return answer::Read<std::vector<Row>>(token, what).value_or(std::vector<Row>{});
 }
 
 }  // namespace
 
+template <>
+void DataManager::Apply(const std::vector<AmbUserData>& seasons) {
+    serverAmbassadorSaesonDataList = seasons;
+}
+
 void DataManager::InitAmbassadorSeasonRewardData(const boost::json::value* receiveData) {
-    serverAmbassadorSaesonDataList = ReadList<AmbUserData>(receiveData);
+    Apply(ReadRows<AmbUserData>(receiveData, "InitAmbassadorSeasonRewardData")
+              .value_or(std::vector<AmbUserData>{}));
+}
+
+template <>
+void DataManager::Apply(const std::vector<AmbCelebData>& posts) {
+    dailyCelebData = posts;
 }
 
 void DataManager::InitAmbassdorCelebrationData(const boost::json::value* receiveData) {
-    dailyCelebData = ReadList<AmbCelebData>(receiveData);
+    Apply(ReadRows<AmbCelebData>(receiveData, "InitAmbassdorCelebrationData")
+              .value_or(std::vector<AmbCelebData>{}));
 }
 
-void DataManager::InitUserTrainingStatus(const boost::json::value* receiveData) {
-    if (Absent(receiveData)) {
-        return;
-    }
-    const boost::json::array* rows = receiveData->if_array();
-    if (rows == nullptr || rows->size() != 1) {
+template <>
+void DataManager::Apply(const std::vector<TrainingAttribute>& rows) {
+    if (rows.size() != 1) {
         engine::Log::Error(kTag, "Check training status data, count is over 1");
         serverTrainingData = TrainingAttribute{};
         return;
     }
-    TrainingAttribute attributes;
-    ReadGameRecord(rows->front(), attributes);
-    serverTrainingData = attributes;
+    serverTrainingData = rows.front();
 }
 
-void DataManager::InitUserTheatreShovel(const boost::json::value* receiveData) {
-    if (Absent(receiveData)) {
-        return;
+void DataManager::InitUserTrainingStatus(const boost::json::value* receiveData) {
+    if (const auto rows = ReadRows<TrainingAttribute>(receiveData, "InitUserTrainingStatus")) {
+        Apply(*rows);
     }
-    const boost::json::array* rows = receiveData->if_array();
-    if (rows == nullptr || rows->size() != 1) {
+}
+
+template <>
+void DataManager::Apply(const std::vector<ServerShovelData>& rows) {
+    if (rows.size() != 1) {
         engine::Log::Error(kTag, "Check theatre shovel data, count is over 1");
         serverTheatreData.shovel_data.reset();
         return;
     }
-    ServerShovelData shovels;
-    ReadGameRecord(rows->front(), shovels);
-    serverTheatreData.shovel_data = shovels;
+    serverTheatreData.shovel_data = rows.front();
+}
+
+void DataManager::InitUserTheatreShovel(const boost::json::value* receiveData) {
+    if (const auto rows = ReadRows<ServerShovelData>(receiveData, "InitUserTheatreShovel")) {
+        Apply(*rows);
+    }
 }
 
 void DataManager::UpdateServerDesignerFavorData(const std::vector<ServerDesignerFavor>& favorList) {
@@ -83,11 +98,4 @@ void DataManager::UpdateServerDesignerFavorData(const std::vector<ServerDesigner
         fresh.today_link = "N";
         serverDesignerFavorDataDic.emplace(row.designer_id, fresh);
     }
-}
-
-void DataManager::ResetOtherPlayerState() {
-    serverAmbassadorSaesonDataList.clear();
-    dailyCelebData.clear();
-    serverTrainingData = TrainingAttribute{};
-    serverDesignerFavorDataDic.clear();
 }

@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/ShopAnswers.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -18,61 +19,66 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-const boost::json::array* MsgArray(const boost::json::value& loaddata, std::string_view key) {
-    return answer::Array(answer::Key(answer::Msg(loaddata), key));
-}
-
 }  // namespace
 
-void DataManager::InitServerGachaShopData(const boost::json::value& loaddata) {
-    const boost::json::value* msg = answer::Msg(loaddata);
-    static const boost::json::value kNone;
-    const boost::json::value* freePick = answer::Key(msg, "free_pick");
-    SetFreePickData(freePick != nullptr ? *freePick : kNone);
-    SetLeftPickData(answer::Key(msg, "pick_left"));
-    leftGoldTicketCount = 0;
-    if (const boost::json::value* raffle = answer::Key(msg, "raffle_cnt")) {
-        const std::optional<std::string> text = JsonScalarText(*raffle);
-        int count = 0;
-        if (text && !text->empty() &&
-            std::from_chars(text->data(), text->data() + text->size(), count).ptr ==
-                text->data() + text->size()) {
-            leftGoldTicketCount = count;
-        }
+template <>
+void DataManager::Apply(const RecvGachaShopInfo& answer) {
+    Apply(answer.free_pick);
+    if (answer.pick_left) {
+        Apply(*answer.pick_left);
     }
+    leftGoldTicketCount = 0;
+    const std::string& raffle = answer.raffle_cnt;
+    int count = 0;
+    if (!raffle.empty() &&
+        std::from_chars(raffle.data(), raffle.data() + raffle.size(), count).ptr ==
+            raffle.data() + raffle.size()) {
+        leftGoldTicketCount = count;
+    }
+}
+
+void DataManager::InitServerGachaShopData(const boost::json::value& loaddata) {
+    if (const auto shop = answer::ReadMsg<RecvGachaShopInfo>(loaddata, "InitServerGachaShopData")) {
+        Apply(*shop);
+    }
+}
+
+template <>
+void DataManager::Apply(const std::vector<RecvFreePickData>& picks) {
+    freePickDataDic.clear();
+    for (const RecvFreePickData& element : picks) {
+        ServerGachaFreePickData pick;
+        pick.currentPickCount = element.current_pick_cnt;
+        pick.remainTime = element.time_remain;
+        pick.freeProductID = element.free_product_id;
+        pick.updateData = false;
+        pick.lastPickTime = IsBlank(element.last_pick_time)
+                                ? DateTime()
+                                : DateTime::ParseTolerant(element.last_pick_time);
+        freePickDataDic.insert_or_assign(pick.freeProductID, pick);
+    }
+    AddLuckyShopTickEvent();
 }
 
 void DataManager::SetFreePickData(const boost::json::value& freePickArr) {
-    freePickDataDic.clear();
-    if (const boost::json::array* picks = freePickArr.if_array()) {
-        for (const boost::json::value& element : *picks) {
-            ServerGachaFreePickData pick;
-            pick.currentPickCount = answer::Int(element, "current_pick_cnt");
-            pick.remainTime = answer::Int(element, "time_remain");
-            pick.freeProductID = answer::Int(element, "free_product_id");
-            pick.updateData = false;
-            const std::string last = answer::Text(element, "last_pick_time");
-            pick.lastPickTime = IsBlank(last) ? DateTime() : DateTime::ParseTolerant(last);
-            freePickDataDic.insert_or_assign(pick.freeProductID, pick);
-        }
+    Apply(answer::Read<std::vector<RecvFreePickData>>(freePickArr, "SetFreePickData")
+              .value_or(std::vector<RecvFreePickData>{}));
+}
+
+template <>
+void DataManager::Apply(const std::vector<ServerGachaLeftPickData>& picks) {
+    leftPickDataDic.clear();
+    for (const ServerGachaLeftPickData& pick : picks) {
+        leftPickDataDic[pick.type][pick.season_id].push_back(pick);
     }
-    AddLuckyShopTickEvent();
 }
 
 void DataManager::SetLeftPickData(const boost::json::value* loaddata) {
     if (loaddata == nullptr) {
         return;
     }
-    leftPickDataDic.clear();
-    const boost::json::array* picks = loaddata->if_array();
-    if (picks == nullptr) {
-        return;
-    }
-    for (const boost::json::value& element : *picks) {
-        ServerGachaLeftPickData pick;
-        ReadGameRecord(element, pick);
-        leftPickDataDic[pick.type][pick.season_id].push_back(pick);
-    }
+    Apply(answer::Read<std::vector<ServerGachaLeftPickData>>(loaddata, "SetLeftPickData")
+              .value_or(std::vector<ServerGachaLeftPickData>{}));
 }
 
 void DataManager::AddLuckyShopTickEvent() {
@@ -98,68 +104,85 @@ void DataManager::FreePickTickEvent() {
     }
 }
 
-void DataManager::InitPurchaseHistory(const boost::json::value& loaddata) {
+template <>
+void DataManager::Apply(const RecvPurchaseHistory& answer) {
     serverPurchaseHistoryDic.clear();
-    if (const boost::json::array* counts = MsgArray(loaddata, "purchase_count")) {
-        for (const boost::json::value& element : *counts) {
-            serverPurchaseHistoryDic.insert_or_assign(answer::Int(element, "product_id"),
-                                                      answer::Int(element, "purchase_cnt"));
-        }
+    for (const ServerPurchaseCountData& element : answer.purchase_count) {
+        serverPurchaseHistoryDic.insert_or_assign(element.product_id, element.purchase_cnt);
+    }
+}
+
+void DataManager::InitPurchaseHistory(const boost::json::value& loaddata) {
+    if (const auto history =
+            answer::ReadMsg<RecvPurchaseHistory>(loaddata, "InitPurchaseHistory")) {
+        Apply(*history);
+    }
+}
+
+template <>
+void DataManager::Apply(const RecvUserSapphirePurchase& answer) {
+    serverSapphirePurchaseHistoryDic.clear();
+    for (const ServerSapphirePurchaseData& element : answer.user_sapphire_purchase) {
+        serverSapphirePurchaseHistoryDic.insert(element.pid);
     }
 }
 
 void DataManager::InitUserSapphirePurchase(const boost::json::value& loaddata) {
-    serverSapphirePurchaseHistoryDic.clear();
-    if (const boost::json::array* bought = MsgArray(loaddata, "user_sapphire_purchase")) {
-        for (const boost::json::value& element : *bought) {
-            serverSapphirePurchaseHistoryDic.insert(answer::Int(element, "pid"));
-        }
+    if (const auto bought =
+            answer::ReadMsg<RecvUserSapphirePurchase>(loaddata, "InitUserSapphirePurchase")) {
+        Apply(*bought);
     }
 }
 
-void DataManager::InitUnavailableDurationProductList(const boost::json::value& loaddata) {
+template <>
+void DataManager::Apply(const RecvUnavailableDurationProduct& answer) {
     serverUnavailableDurationProductDic.clear();
-    const boost::json::array* products = MsgArray(loaddata, "unavailable_duration_product");
-    if (products == nullptr) {
-        return;
-    }
-    for (const boost::json::value& element : *products) {
-        ServerDurationProductStatus status;
-        status.product_id = answer::Int(element, "product_id");
-        status.finished_date = DateTime::ParseTolerant(answer::Text(element, "finished_date"));
-        if (serverUnavailableDurationProductDic.contains(status.product_id)) {
+    for (const RecvDurationProductData& element : answer.unavailable_duration_product) {
+        if (serverUnavailableDurationProductDic.contains(element.product_id)) {
             engine::Log::Error(kTag,
-                               "already has same key : " + std::to_string(status.product_id));
+                               "already has same key : " + std::to_string(element.product_id));
             continue;
         }
+        ServerDurationProductStatus status;
+        status.product_id = element.product_id;
+        status.finished_date = DateTime::ParseTolerant(element.finished_date);
         serverUnavailableDurationProductDic.emplace(status.product_id, status);
     }
 }
 
-void DataManager::InitPurchasePackageStatusByUserData(const boost::json::value* data) {
-    serverPurchasePackageStatusDic.clear();
-    const boost::json::array* packages = answer::Array(data);
-    if (packages == nullptr) {
-        return;
+void DataManager::InitUnavailableDurationProductList(const boost::json::value& loaddata) {
+    if (const auto products = answer::ReadMsg<RecvUnavailableDurationProduct>(
+            loaddata, "InitUnavailableDurationProductList")) {
+        Apply(*products);
     }
-    for (const boost::json::value& element : *packages) {
-        ServerPackageStatus status;
-        ReadGameRecord(element, status);
+}
+
+template <>
+void DataManager::Apply(const std::vector<ServerPackageStatus>& packages) {
+    serverPurchasePackageStatusDic.clear();
+    for (const ServerPackageStatus& status : packages) {
         serverPurchasePackageStatusDic.insert_or_assign(status.package_id, status);
     }
 }
 
-void DataManager::InitUserRaffle(const boost::json::value* receiveData) {
+void DataManager::InitPurchasePackageStatusByUserData(const boost::json::value* data) {
+    Apply(
+        answer::Read<std::vector<ServerPackageStatus>>(data, "InitPurchasePackageStatusByUserData")
+            .value_or(std::vector<ServerPackageStatus>{}));
+}
+
+template <>
+void DataManager::Apply(const std::vector<ServerUserRaffleData>& raffles) {
     m_cMyInfo->raffle_to_regist = false;
-    const boost::json::array* raffles = answer::Array(receiveData);
-    if (raffles == nullptr) {
-        return;
-    }
-    for (const boost::json::value& element : *raffles) {
-        const boost::json::value* regist = answer::Key(element, "regist_yn");
-        if (regist != nullptr && !Utils::ConvertYN(JsonScalarText(*regist))) {
+    for (const ServerUserRaffleData& raffle : raffles) {
+        if (raffle.regist_yn && !Utils::ConvertYN(*raffle.regist_yn)) {
             m_cMyInfo->raffle_to_regist = true;
             return;
         }
     }
+}
+
+void DataManager::InitUserRaffle(const boost::json::value* receiveData) {
+    Apply(answer::Read<std::vector<ServerUserRaffleData>>(receiveData, "InitUserRaffle")
+              .value_or(std::vector<ServerUserRaffleData>{}));
 }

@@ -8,7 +8,7 @@
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
-#include "player/FeatureJson.h"
+#include "player/AnswerReading.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -16,11 +16,11 @@ namespace {
 constexpr const char* kTag = "DataManager";
 
 // The login hands over the user table itself; an answer that holds it under "msg" reads too.
-const boost::json::array* ListAt(const boost::json::value& answer, std::string_view key) {
-    if (const boost::json::array* table = answer.if_array()) {
+const boost::json::array* ListAt(const boost::json::value& received, std::string_view key) {
+    if (const boost::json::array* table = received.if_array()) {
         return table;
     }
-    const boost::json::value* list = featurejson::Find(featurejson::MsgOf(answer), key);
+    const boost::json::value* list = answer::Find(answer::MsgOf(received), key);
     return list != nullptr ? list->if_array() : nullptr;
 }
 

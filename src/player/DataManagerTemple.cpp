@@ -1,41 +1,33 @@
 // The temple girls' state.
 
-#include <boost/json.hpp>
+#include <boost/json/value.hpp>
 
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
-#include "player/FeatureJson.h"
+#include "player/answers/TempleAnswers.h"
 
-using featurejson::Find;
-using featurejson::StrictIntOr0;
-using featurejson::Text;
-using featurejson::TolerantInt;
+using answer::Find;
+using answer::StrictIntOr0;
+using answer::Text;
+using answer::TolerantInt;
+
+template <>
+void DataManager::Apply(const RecvUserTempleGirl& answer) {
+    for (const RecvUserTempleGirlData& element : answer.user_temple_girl) {
+        ServerTempleGirlData& girl = serverTempleGirlDataDic[element.temple_girl_id];
+        girl.temple_girl_id = element.temple_girl_id;
+        girl.is_open = element.is_open == "Y";
+        girl.level = element.level.value_or(girl.level);
+        girl.total_exp = element.total_exp.value_or(girl.total_exp);
+        girl.current_exp = element.current_exp.value_or(girl.current_exp);
+        girl.target_exp = element.target_exp.value_or(girl.target_exp);
+        girl.new_mark = element.new_mark.value_or(girl.new_mark);
+    }
+}
 
 void DataManager::InitUserTempleGirl(const boost::json::value& loaddata) {
-    const boost::json::value* list = Find(featurejson::MsgOf(loaddata), "user_temple_girl");
-    if (list == nullptr || !list->is_array()) {
-        return;
-    }
-    for (const boost::json::value& element : list->get_array()) {
-        const boost::json::object* entry = element.if_object();
-        if (entry == nullptr) {
-            continue;
-        }
-        const int id = TolerantInt(entry, "temple_girl_id");
-        ServerTempleGirlData& girl = serverTempleGirlDataDic[id];
-        girl.temple_girl_id = id;
-        girl.is_open = Text(entry, "is_open") == "Y";
-        // A key the element leaves out keeps what the record held.
-        for (auto [key, field] :
-             {std::pair{"level", &girl.level}, std::pair{"total_exp", &girl.total_exp},
-              std::pair{"current_exp", &girl.current_exp},
-              std::pair{"target_exp", &girl.target_exp}}) {
-            if (Find(entry, key) != nullptr) {
-                *field = TolerantInt(entry, key);
-            }
-        }
-        if (Find(entry, "new_mark") != nullptr) {
-            girl.new_mark = Text(entry, "new_mark");
-        }
+    if (const auto girls = answer::ReadMsg<RecvUserTempleGirl>(loaddata, "InitUserTempleGirl")) {
+        Apply(*girls);
     }
 }
 

@@ -74,6 +74,8 @@ public:
     static std::vector<RewardInfo> MergeRewardInfo(std::vector<RewardInfo>& list);
     // The lists joined in order, then merged into a new list.
     static std::vector<RewardInfo> MergeRewardInfo(const std::vector<std::vector<RewardInfo>>& lists);
+
+    bool operator==(const RewardInfo&) const = default;
 };
 
 // A list of rewards as popups receive it: shared, so that what a popup changes in an entry (the

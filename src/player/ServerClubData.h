@@ -27,11 +27,15 @@ struct ServerClubData {
     // Last week's activity and members, which the weekly ranking reward asks for.
     int prev_weekly_activity_point = 0;
     int prev_week_member_cnt = 0;
+
+    bool operator==(const ServerClubData&) const = default;
 };
 
 struct ServerClubMaster {
     int club_id = 0;
     std::string nickname;
+
+    bool operator==(const ServerClubMaster&) const = default;
 };
 
 // One answer of a club's hashtags: `tag_id` is a row id of the club hashtag table, or the brand
@@ -48,6 +52,8 @@ struct ServerClubHashTag {
     // (in list order 1 to 3) and answer, the fourth the brand id. Another count writes an error
     // line and gives an empty map; a tag without a table row gives the answer 0.
     static tsl::ordered_map<int, int> GetHashTagDic(const std::vector<ServerClubHashTag>& list);
+
+    bool operator==(const ServerClubHashTag&) const = default;
 };
 
 // The stored club.
@@ -57,6 +63,8 @@ struct ServerClubMergedData {
     ServerClubData detail;
     std::vector<ServerClubHashTag> hashTag;
     std::string last_club_chat_time;
+
+    bool operator==(const ServerClubMergedData&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(ServerClubData, (),

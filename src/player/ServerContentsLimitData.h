@@ -4,4 +4,6 @@
 struct ServerContentsLimitData {
     int id = 0;
     bool isOpen = false;
+
+    bool operator==(const ServerContentsLimitData&) const = default;
 };

@@ -12,6 +12,8 @@ struct ServerDiaryRewardData {
     int f_id = 0;
     bool isAcceptedReward = false;
     bool isReceivedReward = false;
+
+    bool operator==(const ServerDiaryRewardData&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(ServerDiaryRewardData, (),

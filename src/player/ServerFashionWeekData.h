@@ -26,4 +26,6 @@ struct ServerFashionWeekData {
     int season_vote_cnt = 0;
     std::string reward_yn;  // a season reward waits
     DateTime event_buff_end_time;
+
+    bool operator==(const ServerFashionWeekData&) const = default;
 };

@@ -30,6 +30,8 @@ struct StageInfoRankSlotData {
     int using_album = 0;
     int using_name_tag = 0;
     tsl::ordered_map<eWearType, int> wearDic;
+
+    bool operator==(const StageInfoRankSlotData&) const = default;
 };
 
 // The player's progress on one stage.
@@ -45,6 +47,8 @@ struct ServerStageData {
     StageInfoRankSlotData myRankData;
     std::vector<StageInfoRankSlotData> topRankDataList;
     std::vector<StageInfoRankSlotData> friendRankDataList;
+
+    bool operator==(const ServerStageData&) const = default;
 };
 
 struct ServerUserChapterData {
@@ -57,16 +61,22 @@ struct ServerUserChapterData {
     std::string cleared_yn;  // "Y" or "N"
     std::string is_open;     // "Y" or "N"
     tsl::ordered_map<int, ServerStageData> stageDataDic;  // by stage id
+
+    bool operator==(const ServerUserChapterData&) const = default;
 };
 
 // The chapter the story map opens at.
 struct ServerLastChapterData {
     int chapter_id = 0;
+
+    bool operator==(const ServerLastChapterData&) const = default;
 };
 
 struct ServerJourneyData {
     ServerLastChapterData lastChapterData;
     tsl::ordered_map<int, ServerUserChapterData> userChapterDataDic;
+
+    bool operator==(const ServerJourneyData&) const = default;
 };
 
 // One judging step of a contest.
@@ -75,6 +85,8 @@ struct ServerContestStageData {
     int npc_point = 0;
     int user_point = 0;
     int user_b_point = 0;  // the bonus part of user_point
+
+    bool operator==(const ServerContestStageData&) const = default;
 };
 
 // The contest the server decided at the last stage start.
@@ -87,6 +99,8 @@ struct ServerJourneyContestData {
     int user_final_total_point = 0;
     tsl::ordered_map<int, int> tagAddPointDic;  // tag id -> the points it added
     std::array<ServerContestStageData, 5> stage_points{};
+
+    bool operator==(const ServerJourneyContestData&) const = default;
 };
 
 // The rewards and experience of the last stage result.
@@ -100,6 +114,8 @@ struct ServerJourneyRewardData {
     int level = 0;
     int user_coin = 0;
     int clear_star = 0;
+
+    bool operator==(const ServerJourneyRewardData&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(ServerStageData, (),

@@ -33,4 +33,6 @@ struct ServerMailItemData {
     std::uint64_t id = 0;
 
     static constexpr int kFriendMailLangId = 23;
+
+    bool operator==(const ServerMailItemData&) const = default;
 };

@@ -12,6 +12,8 @@ struct ServerDesignerFavor {
     int favor_lv = 0;
     std::string today_click;  // "Y" once the designer's character was clicked today
     std::string today_link;   // "Y" once the designer's link was clicked today
+
+    bool operator==(const ServerDesignerFavor&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(ServerDesignerFavor, (),

@@ -16,6 +16,8 @@ struct ServerGachaFreePickData {
     std::int32_t freeProductID = 0;
     // This client granted a free pick by its own timer since the last shop answer.
     bool updateData = false;
+
+    bool operator==(const ServerGachaFreePickData&) const = default;
 };
 
 // A limited pick still open in a season of a shop type.
@@ -23,6 +25,8 @@ struct ServerGachaLeftPickData {
     std::int32_t type = 0;
     std::int32_t season_id = 0;
     std::int32_t pick_id = 0;
+
+    bool operator==(const ServerGachaLeftPickData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ServerGachaLeftPickData, (), (type, season_id, pick_id))
 
@@ -30,6 +34,8 @@ BOOST_DESCRIBE_STRUCT(ServerGachaLeftPickData, (), (type, season_id, pick_id))
 struct ServerDurationProductStatus {
     std::int32_t product_id = 0;
     DateTime finished_date;
+
+    bool operator==(const ServerDurationProductStatus&) const = default;
 };
 
 // How often the player bought a package.
@@ -37,5 +43,7 @@ struct ServerPackageStatus {
     std::int32_t purchase_cnt = 0;
     std::int32_t package_id = 0;
     std::int32_t package_type_id = 0;
+
+    bool operator==(const ServerPackageStatus&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ServerPackageStatus, (), (purchase_cnt, package_id, package_type_id))

@@ -27,12 +27,16 @@ struct user_vending {
     std::int32_t vending_id = 0;
     std::int32_t cnt = 0;
     std::string last_updated_at;
+
+    bool operator==(const user_vending&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(user_vending, (), (vending_id, cnt, last_updated_at))
 
 struct user_vending_free_pick {
     std::int32_t vending_id = 0;
     std::string last_free_pick_time;
+
+    bool operator==(const user_vending_free_pick&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(user_vending_free_pick, (), (vending_id, last_free_pick_time))
 

@@ -40,6 +40,8 @@ struct DiaryPageDetailData {
     std::vector<std::string> styleUserIdList;
     bool isLiked = false;
     std::vector<MagazineObjectData> style_object_list;
+
+    bool operator==(const DiaryPageDetailData&) const = default;
 };
 
 // A diary: the player's own or another player's.
@@ -56,6 +58,8 @@ struct ServerUserDiaryData {
     bool isFollow = false;  // the player follows this diary's owner
     std::vector<DiaryPageDetailData> diaryDetailDataList;
     std::vector<std::int32_t> likedPageID;
+
+    bool operator==(const ServerUserDiaryData&) const = default;
 };
 
 // A player the feed, a search or a follow list names.
@@ -64,5 +68,7 @@ struct DiaryUserSearchData {
     std::string profile_country_code;
     std::int64_t user_id = 0;
     std::int32_t level = 0;
+
+    bool operator==(const DiaryUserSearchData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(DiaryUserSearchData, (), (nickname, profile_country_code, user_id, level))

@@ -47,4 +47,6 @@ public:
     int using_entitle_id = 0;
     tsl::ordered_map<eWearType, int> profile_set;
     bool isFacebookFriend = false;
+
+    bool operator==(const FriendItemCellData&) const = default;
 };

@@ -14,6 +14,8 @@ struct MagazineObjectData {
     int order = 0;
     int spin = 0;
     int theme = 0;
+
+    bool operator==(const MagazineObjectData&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(MagazineObjectData, (),

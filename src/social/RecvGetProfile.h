@@ -18,6 +18,8 @@ struct UserProfile {
     int using_entitle_id = 0;
     int using_album = 0;
     int using_name_tag = 0;
+
+    bool operator==(const UserProfile&) const = default;
 };
 
 struct RecvGetProfile {
@@ -29,6 +31,8 @@ struct RecvGetProfile {
     boost::json::value user_entitle_list;
     boost::json::value badge_list;
     boost::json::value amb_feed_data;
+
+    bool operator==(const RecvGetProfile&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(UserProfile, (),

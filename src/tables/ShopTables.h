@@ -256,6 +256,8 @@ struct ShopTables {
         ePersonalShopType GetShopType() const {
             return type == 1 || type == 2 ? ePersonalShopType::Newbie : ePersonalShopType::Common;
         }
+
+        bool operator==(const PersonalShopClient&) const = default;
     };
 
     // ---- shop, currencies and advertisements ----

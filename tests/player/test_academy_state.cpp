@@ -8,7 +8,7 @@
 namespace playertest {
 namespace {
 
-class AcademyState : public PlayerTest {
+class AcademyStore : public PlayerTest {
 protected:
     static void At(const char* text) {
         TimeManager::Instance().StartTimer(*DateTime::ParseExact(text));
@@ -27,7 +27,7 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Fashion week
 
-TEST_F(AcademyState, TheFashionWeekPhaseAtTheSeasonsEdges) {
+TEST_F(AcademyStore, TheFashionWeekPhaseAtTheSeasonsEdges) {
     Tables().fashionWeekSeasonList.clear();
     SeasonRow("2024-05-01 00:00:00", "2024-05-10 12:00:00");
     SeasonRow("2024-05-11 00:00:00", "2024-05-20 12:00:00");
@@ -58,7 +58,7 @@ TEST_F(AcademyState, TheFashionWeekPhaseAtTheSeasonsEdges) {
     EXPECT_EQ(Data().GetFashionweekState().seasonState, eSeasonContentsState::Prepare);
 }
 
-TEST_F(AcademyState, TheSeasonIsOpenStrictlyBeforeItsEnd) {
+TEST_F(AcademyStore, TheSeasonIsOpenStrictlyBeforeItsEnd) {
     At("2024-05-10 12:00:00");
     EXPECT_FALSE(Data().CheckCurrFashionWeekOpen());  // no season filled yet
     Data().GetFashionWeekData().end_date = Now();
@@ -67,7 +67,7 @@ TEST_F(AcademyState, TheSeasonIsOpenStrictlyBeforeItsEnd) {
     EXPECT_TRUE(Data().CheckCurrFashionWeekOpen());
 }
 
-TEST_F(AcademyState, OneVoteComesBackPerTickAndTheNextWaitStartsThen) {
+TEST_F(AcademyStore, OneVoteComesBackPerTickAndTheNextWaitStartsThen) {
     At("2024-05-10 12:00:00");
     ServerFashionWeekData& week = Data().GetFashionWeekData();
     week.daily_vote_cnt = 2;
@@ -87,7 +87,7 @@ TEST_F(AcademyState, OneVoteComesBackPerTickAndTheNextWaitStartsThen) {
     EXPECT_EQ(week.daily_vote_cnt, 0);
 }
 
-TEST_F(AcademyState, TheSeasonAnswerRegistersTheRefillOnTheSecondTick) {
+TEST_F(AcademyStore, TheSeasonAnswerRegistersTheRefillOnTheSecondTick) {
     At("2024-05-10 12:00:00");
     Data().InitFashionWeekData(R"({"code": 0, "msg": {
         "season_data": {"season": 3, "vote_limit": "10", "start_date": "2024-05-01 00:00:00",
@@ -120,7 +120,7 @@ TEST_F(AcademyState, TheSeasonAnswerRegistersTheRefillOnTheSecondTick) {
     EXPECT_EQ(week.ranking, 7);
 }
 
-TEST_F(AcademyState, TheReserveDataTakesTheNextSeasonFromTheTable) {
+TEST_F(AcademyStore, TheReserveDataTakesTheNextSeasonFromTheTable) {
     Tables().fashionWeekSeasonList.clear();
     SeasonRow("2024-05-01 00:00:00", "2024-05-10 12:00:00");
     SeasonRow("2024-05-11 00:00:00", "2024-05-20 12:00:00");
@@ -138,7 +138,7 @@ TEST_F(AcademyState, TheReserveDataTakesTheNextSeasonFromTheTable) {
 // ---------------------------------------------------------------------------------------------
 // Fashion academy
 
-TEST_F(AcademyState, TheAcademyWeekRunsFromMondayAndItsFirstTwoHoursAreCalculated) {
+TEST_F(AcademyStore, TheAcademyWeekRunsFromMondayAndItsFirstTwoHoursAreCalculated) {
     const std::vector<std::pair<const char*, eSeasonContentsState>> cases = {
         {"2024-05-12 23:00:00", eSeasonContentsState::Process},  // a Sunday
         {"2024-05-13 01:59:00", eSeasonContentsState::Calculate},
@@ -154,7 +154,7 @@ TEST_F(AcademyState, TheAcademyWeekRunsFromMondayAndItsFirstTwoHoursAreCalculate
     EXPECT_EQ(week.endTime, *DateTime::ParseExact("2024-05-13 00:00:00"));
 }
 
-TEST_F(AcademyState, FiveExamResultsEndTheExamAndFourAreSortedById) {
+TEST_F(AcademyStore, FiveExamResultsEndTheExamAndFourAreSortedById) {
     ServerAcademyData& academy = Data().serverAcademyData;
     const boost::json::value five = Parse("[{},{},{},{},{}]");
     Data().SetAcameyExamResult(&five);
@@ -171,7 +171,7 @@ TEST_F(AcademyState, FiveExamResultsEndTheExamAndFourAreSortedById) {
     EXPECT_TRUE(academy.exam_result.empty());
 }
 
-TEST_F(AcademyState, OpponentsAreSortedByDifficultyAndAnEmptyPlaceKeepsOnlyItsName) {
+TEST_F(AcademyStore, OpponentsAreSortedByDifficultyAndAnEmptyPlaceKeepsOnlyItsName) {
     ServerAcademyData& academy = Data().serverAcademyData;
     academy.tag_set_id = 5;
     const boost::json::value list = Parse(R"([
@@ -197,7 +197,7 @@ TEST_F(AcademyState, OpponentsAreSortedByDifficultyAndAnEmptyPlaceKeepsOnlyItsNa
     EXPECT_EQ(academy.tag_set_id, 8);  // the last element that names one
 }
 
-TEST_F(AcademyState, TheInfoAnswerKeepsTheFirstBestOfATagSetAndAnEqualScoreKeepsTheBestOutfit) {
+TEST_F(AcademyStore, TheInfoAnswerKeepsTheFirstBestOfATagSetAndAnEqualScoreKeepsTheBestOutfit) {
     At("2024-05-15 12:00:00");
     Data().InitServerAcademyData(Parse(R"({"msg": {
         "user_fashion_academy_recent_play_data": [{"tag_set_id": 4, "hair": 1, "top": 2}],
@@ -229,7 +229,7 @@ TEST_F(AcademyState, TheInfoAnswerKeepsTheFirstBestOfATagSetAndAnEqualScoreKeeps
 // ---------------------------------------------------------------------------------------------
 // Temple girls
 
-TEST_F(AcademyState, TempleGirlsMergeAndKeepWhatAnElementLeavesOut) {
+TEST_F(AcademyStore, TempleGirlsMergeAndKeepWhatAnElementLeavesOut) {
     Data().serverTempleGirlDataDic[2] = ServerTempleGirlData{4, 500, 20, false, 2, 90, "N"};
     Data().InitUserTempleGirl(Parse(R"({"msg": {"user_temple_girl": [
         {"temple_girl_id": 2, "is_open": "Y"},
@@ -247,7 +247,7 @@ TEST_F(AcademyState, TempleGirlsMergeAndKeepWhatAnElementLeavesOut) {
 // ---------------------------------------------------------------------------------------------
 // Slots
 
-TEST_F(AcademyState, DispatchSlotsAreCompletedToThreeAndMergedOpen) {
+TEST_F(AcademyStore, DispatchSlotsAreCompletedToThreeAndMergedOpen) {
     DataManager& data = Data();
     const std::vector<std::pair<const char*, int>> cases = {
         {R"([{"slot_num": 1}])", 1},
@@ -273,7 +273,7 @@ TEST_F(AcademyState, DispatchSlotsAreCompletedToThreeAndMergedOpen) {
     EXPECT_EQ(data.GetDispatchPriceExtendingSlot(), 200);
 }
 
-TEST_F(AcademyState, InstantFinishPricesCountMinutesAsEachFeatureDoes) {
+TEST_F(AcademyStore, InstantFinishPricesCountMinutesAsEachFeatureDoes) {
     Tables().jangWorkshopSettingData.complete_cost = 10;
     Tables().dispatchDetail.complete_cost = 10;
     for (const auto& [seconds, workshop, dispatch] :
@@ -284,7 +284,7 @@ TEST_F(AcademyState, InstantFinishPricesCountMinutesAsEachFeatureDoes) {
     }
 }
 
-TEST_F(AcademyState, AnOpenWorkshopSlotWithAStartTimeIsNotEmpty) {
+TEST_F(AcademyStore, AnOpenWorkshopSlotWithAStartTimeIsNotEmpty) {
     Data().InitServerWorkshopData(Parse(R"({"msg": {"user_workshop": [
         {"slot_id": 1, "open_yn": "Y", "start_time": "2024-05-10 12:00:00", "complete_yn": "Y"},
         {"slot_id": 2, "open_yn": "Y", "start_time": ""}]}})"));

@@ -8,13 +8,13 @@ namespace {
 
 namespace json = boost::json;
 
-using ClubState = PlayerTest;
+using ClubStore = PlayerTest;
 
 json::value Answer(std::string_view key, std::string_view value) {
     return json::object{{"code", 0}, {"msg", json::object{{key, json::parse(value)}}}};
 }
 
-TEST_F(ClubState, MembershipAndJoinRequestsComeFromOneList) {
+TEST_F(ClubStore, MembershipAndJoinRequestsComeFromOneList) {
     struct Case {
         const char* members;
         int club;  // 0: none
@@ -61,7 +61,7 @@ TEST_F(ClubState, MembershipAndJoinRequestsComeFromOneList) {
     EXPECT_FALSE(Data().serverUserClubLeaver);
 }
 
-TEST_F(ClubState, AClubStageContestIsReadLenientlyWithItsTags) {
+TEST_F(ClubStore, AClubStageContestIsReadLenientlyWithItsTags) {
     Data().serverJourneyContestData.tagAddPointDic[99] = 1;
     const json::value withoutTags = json::parse(R"({"code": 0, "msg": {
         "result": "win",
@@ -89,7 +89,7 @@ TEST_F(ClubState, AClubStageContestIsReadLenientlyWithItsTags) {
     EXPECT_EQ(Data().serverJourneyContestData.user_total_point, 0);
 }
 
-TEST_F(ClubState, ClubCraftReplacesItsStateAndOnlyTheClubLevel) {
+TEST_F(ClubStore, ClubCraftReplacesItsStateAndOnlyTheClubLevel) {
     Data().serverClubData.detail.club_name = "Rosebud";
     Data().serverClubCraftLikeDataSet = {1};
     RecvClubCraftGetData craft;
@@ -112,7 +112,7 @@ TEST_F(ClubState, ClubCraftReplacesItsStateAndOnlyTheClubLevel) {
     EXPECT_EQ(Data().serverClubData.detail.club_name, "Rosebud");
 }
 
-TEST_F(ClubState, TheWeeklyRankRewardIsKeptUntilAnAnswerNamesIt) {
+TEST_F(ClubStore, TheWeeklyRankRewardIsKeptUntilAnAnswerNamesIt) {
     Data().InitServerClubRankRewardData(Answer("rank_reward_info", R"({"rewarded_yn": "N"})"));
     ASSERT_TRUE(Data().serverClubRankWeeklyRewardInfo);
     Data().InitServerClubRankRewardData(json::object{{"code", 0}, {"msg", json::object()}});
@@ -123,7 +123,7 @@ TEST_F(ClubState, TheWeeklyRankRewardIsKeptUntilAnAnswerNamesIt) {
     EXPECT_FALSE(Data().serverClubRankWeeklyRewardInfo);
 }
 
-TEST_F(ClubState, SearchResultsJoinByClubAndHashtagsAnswerTheQuestions) {
+TEST_F(ClubStore, SearchResultsJoinByClubAndHashtagsAnswerTheQuestions) {
     RecvGetClubSearch search;
     ASSERT_TRUE(ReadGameRecord(json::parse(R"({"club_list": {
         "club_data": [{"id": 5, "club_name": "A"}, {"id": 6, "club_name": "B"}],

@@ -1,6 +1,11 @@
 // A reset, then another account's login: nothing of the first player shows.
 
+#include <type_traits>
+
+#include <boost/core/demangle.hpp>
+
 #include "player_fixture.h"
+#include "state_filler.h"
 
 namespace playertest {
 namespace {
@@ -54,6 +59,54 @@ TEST_F(Reset, AnotherAccountAfterAResetSeesNothingOfTheFirst) {
     EXPECT_EQ(Data().serverVipData.level, 0);
     EXPECT_EQ(Received("/v1/data").back().query.at("request_list"),
               "user_wear,user_item,user_skill_card");
+}
+
+template <class State>
+std::string StateName() {
+    return boost::core::demangle(typeid(State).name());
+}
+
+// Each field alone makes its state differ from a default one: the comparison sees it, and the
+// filler the reset test relies on changes it.
+TEST(PlayerStates, EachFieldIsDescribedAndCompared) {
+    PlayerStates states;
+    states.ForEachPlayerState([](auto& state) {
+        using State = std::remove_cvref_t<decltype(state)>;
+        EXPECT_TRUE(DescribesEveryField<State>()) << StateName<State>();
+        boost::mp11::mp_for_each<StateMembers<State>>([&](auto member) {
+            State one;
+            FillField(one.*member.pointer);
+            EXPECT_FALSE(one == State{}) << StateName<State>() << "::" << member.name;
+        });
+    });
+}
+
+TEST_F(Reset, InitAndClearPutEveryFeatureStateBackToItsDefault) {
+    // Not the player's: the package sizes stay.
+    Data().serverAssetbundleSizeDataDic[eAssetBundleType{}].size = 7;
+    for (const bool clear : {false, true}) {
+        Data().ForEachPlayerState([](auto& state) {
+            using State = std::remove_cvref_t<decltype(state)>;
+            FillField(state);
+            ASSERT_FALSE(state == State{}) << StateName<State>();
+        });
+        FillField(Data().serverMyspaceInventoryData);
+        FillField(Data().serverMyspaceInteriorData);
+        if (clear) {
+            Data().Clear();
+        } else {
+            Data().Init();
+        }
+        Data().ForEachPlayerState([clear](const auto& state) {
+            using State = std::remove_cvref_t<decltype(state)>;
+            EXPECT_TRUE(state == State{})
+                << StateName<State>() << (clear ? " after Clear" : " after Init");
+        });
+        EXPECT_EQ(Data().serverMyspaceInventoryData, nullptr);
+        EXPECT_EQ(Data().serverMyspaceInteriorData, nullptr);
+    }
+    ASSERT_EQ(Data().serverAssetbundleSizeDataDic.size(), 1u);
+    EXPECT_EQ(Data().serverAssetbundleSizeDataDic.begin()->second.size, 7u);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// The fashion academy: season, opponents and results, and the last battle.
+
+#include <boost/describe/class.hpp>
+
+#include "academy/ServerAcademyData.h"
+
+struct AcademyState {
+    ServerAcademyData serverAcademyData;
+    RecvContestData serverAcademyContestData;
+
+    bool operator==(const AcademyState&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(AcademyState, (), (serverAcademyData, serverAcademyContestData))
