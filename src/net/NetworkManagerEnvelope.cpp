@@ -1,4 +1,4 @@
-// The response envelope, the standard handler and the common error popup.
+// The response envelope and the common error popup.
 
 #include <charconv>
 #include <cmath>
@@ -77,6 +77,94 @@ std::optional<int> IntegerOf(const boost::json::value& value) {
     return std::nullopt;
 }
 
+// What the support popup of a login-scene error shows: the transport's error text, or the method
+// and path of the request in flight, secrets blanked.
+std::string SupportText(const std::string& errorMsg, const NetworkManager::SendData& request) {
+    std::string message = errorMsg;
+    if (message.empty()) {
+        const std::string& path = request.protocolName;
+        message = Utils::CreateStringBuilderStrFormat(
+            "[{0}] : {1}",
+            {engine::WebRequest::MethodName(request.method, engine::WebRequest::NameCase::Title),
+             path.substr(0, path.find('?'))});
+    }
+    return NetworkManager::WithoutSecrets(message);
+}
+
+// The login scene's own notice: "server_error_<code>\n(<code>)" with a support button that opens
+// the terms information popup on `supportText`, or for 25004 the blocked account text and the
+// support mail.
+void ShowLoginNotice(SceneLogin& login, int errorcode, const std::string& userId,
+                     const std::string& supportText, UIAction confirm) {
+    const std::string code = std::to_string(errorcode);
+    std::string body;
+    UIAction support;
+    if (errorcode == 25004) {
+        body = Utils::CreateStringBuilderStrFormat(Text("txt_cs_block_user_msg"), {userId});
+        // Before the account record is filled it holds no user id; the mail then carries the
+        // stored one, the id the notice names.
+        support = [] {
+            GameManager& game = GameManager::Instance();
+            if (DataManager::Instance().m_cMyInfo->user_id.empty()) {
+                game.OpenQuestionMainApp_BeforeLogin();
+            } else {
+                game.OpenQuestionMailApp();
+            }
+        };
+    } else {
+        body = Text("server_error_" + code) + "\n(" + code + ")";
+        engine::Ref<SceneLogin> weak(&login);
+        support = [weak, supportText] {
+            SceneLogin* live = weak.Get();
+            if (live == nullptr || !live->uiPopupTerms || !live->uiPopupTerms->uiPopupTermsInfo) {
+                engine::Log::Error(kTag, "the login scene has no terms information popup");
+                return;
+            }
+            UIPopupTermsInfo* info = live->uiPopupTerms->uiPopupTermsInfo.Get();
+            info->SetData(Utils::ToParameter(eTermsInfoOpentype::NETWORK_ERROR,
+                                             Text("setting_cs_title"), supportText));
+            info->OpenPopup();
+        };
+    }
+    login.uiPopupNotice->SetNoticePopupInfo(Text("common_noti"), body, Text("common_confirm"),
+                                            std::move(confirm), Text("setting_cs_title"), support,
+                                            true, true);
+}
+
+// The main lobby's own confirm of a code, or none: 4019 and 15002 run the current page's up
+// action, 49002 locks the ambassador page's vote, 20004 builds the side menu's seasonal buttons
+// again (an event ended or began under the player; a refresh alone keeps them as they were).
+UIAction LobbyConfirm(int errorcode, UIManager& ui) {
+    switch (errorcode) {
+        case 4019:
+        case 15002: {
+            engine::Ref<UIPage> page(ui.GetCurrentPageInstance<UIPage>());
+            return [page] {
+                if (UIPage* live = page.Get()) {
+                    live->OnMoveUp();
+                }
+            };
+        }
+        case 49002: {
+            engine::Ref<UIBrandAmbassador> page(ui.GetCurrentPageInstance<UIBrandAmbassador>());
+            return [page] {
+                if (UIBrandAmbassador* live = page.Get()) {
+                    live->SetCannotVote();
+                }
+            };
+        }
+        // ---- lobby-reddot ----
+        case 20004:
+            return [] {
+                if (auto* menu = engine::FindObjectOfType<UIHUDSideMenu>(true)) {
+                    menu->CreateSideMenu();
+                }
+            };
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
 const boost::json::value& NetworkManager::Envelope::Msg() const {
@@ -102,51 +190,6 @@ std::optional<NetworkManager::Envelope> NetworkManager::ReadEnvelope(const std::
     envelope.root = std::move(root);
     envelope.code = *number;
     return envelope;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The standard handler
-
-NetworkManager::ParamHandler NetworkManager::StandardParam(Shape shape) {
-    if (!shape) {
-        return StandardParam(SentShape());
-    }
-    return StandardParam([shape = std::move(shape)](const Envelope& envelope, const std::string&) {
-        return shape(envelope);
-    });
-}
-
-NetworkManager::ParamHandler NetworkManager::StandardParam(SentShape shape) {
-    return [this, shape = std::move(shape)](const std::string& sent, const std::string& answer,
-                                            const ParamCallBack& callBack) {
-        const std::optional<Envelope> envelope = ReadEnvelope(answer);
-        if (!envelope) {
-            return false;
-        }
-        if (envelope->code != 0) {
-            CommonErrorPopup(envelope->code, "");
-            return true;
-        }
-        const ParameterArray results = shape ? shape(*envelope, sent) : ParameterArray{};
-        if (callBack) {
-            callBack(results);
-        }
-        return true;
-    };
-}
-
-NetworkManager::NormalHandler NetworkManager::StandardNormal(std::function<void()> onSuccess) {
-    const ParamHandler standard =
-        StandardParam([onSuccess = std::move(onSuccess)](const Envelope&) {
-            if (onSuccess) {
-                onSuccess();
-            }
-            return ParameterArray{};
-        });
-    return [standard](const std::string& sent, const std::string& answer,
-                      const NormalCallBack& callBack) {
-        return standard(sent, answer, AsParamCallBack(callBack));
-    };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -185,52 +228,11 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
     const eSceneType sceneType = scene != nullptr ? scene->GetCurSceneType() : eSceneType::End;
 
     if (sceneType == eSceneType::Login) {
-        auto* login = dynamic_cast<SceneLogin*>(scene);
-        if (login != nullptr && login->uiPopupNotice) {
-            std::string body;
-            UIAction support;
-            if (errorcode == 25004) {
-                body =
-                    Utils::CreateStringBuilderStrFormat(Text("txt_cs_block_user_msg"), {strUserID});
-                // Before the account record is filled it holds no user id; the mail then carries
-                // the stored one, the id the notice names.
-                support = [] {
-                    GameManager& game = GameManager::Instance();
-                    if (DataManager::Instance().m_cMyInfo->user_id.empty()) {
-                        game.OpenQuestionMainApp_BeforeLogin();
-                    } else {
-                        game.OpenQuestionMailApp();
-                    }
-                };
-            } else {
-                body = Text("server_error_" + code) + "\n(" + code + ")";
-                std::string message = errorMsg;
-                if (message.empty()) {
-                    const std::string& path = currentRequest.protocolName;
-                    message = Utils::CreateStringBuilderStrFormat(
-                        "[{0}] : {1}",
-                        {engine::WebRequest::MethodName(currentRequest.method,
-                                                        engine::WebRequest::NameCase::Title),
-                         path.substr(0, path.find('?'))});
-                }
-                message = WithoutSecrets(message);
-                engine::Ref<SceneLogin> weak(login);
-                support = [weak, message] {
-                    SceneLogin* live = weak.Get();
-                    if (live == nullptr || !live->uiPopupTerms ||
-                        !live->uiPopupTerms->uiPopupTermsInfo) {
-                        engine::Log::Error(kTag, "the login scene has no terms information popup");
-                        return;
-                    }
-                    UIPopupTermsInfo* info = live->uiPopupTerms->uiPopupTermsInfo.Get();
-                    info->SetData(Utils::ToParameter(eTermsInfoOpentype::NETWORK_ERROR,
-                                                     Text("setting_cs_title"), message));
-                    info->OpenPopup();
-                };
-            }
-            login->uiPopupNotice->SetNoticePopupInfo(Text("common_noti"), body,
-                                                     Text("common_confirm"), withThen(confirm),
-                                                     Text("setting_cs_title"), support, true, true);
+        if (auto* login = dynamic_cast<SceneLogin*>(scene);
+            login != nullptr && login->uiPopupNotice) {
+            const std::string support =
+                errorcode == 25004 ? std::string() : SupportText(errorMsg, currentRequest);
+            ShowLoginNotice(*login, errorcode, strUserID, support, withThen(confirm));
             return;
         }
         engine::Log::Error(kTag, "the login scene has no notice: the common notice shows instead");
@@ -238,38 +240,8 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
 
     UIManager& ui = UIManager::Instance();
     if (sceneType == eSceneType::MainLobby) {
-        switch (errorcode) {
-            case 4019:
-            case 15002: {
-                engine::Ref<UIPage> page(ui.GetCurrentPageInstance<UIPage>());
-                confirm = [page] {
-                    if (UIPage* live = page.Get()) {
-                        live->OnMoveUp();
-                    }
-                };
-                break;
-            }
-            case 49002: {
-                engine::Ref<UIBrandAmbassador> page(ui.GetCurrentPageInstance<UIBrandAmbassador>());
-                confirm = [page] {
-                    if (UIBrandAmbassador* live = page.Get()) {
-                        live->SetCannotVote();
-                    }
-                };
-                break;
-            }
-            // ---- lobby-reddot ----
-            // An event ended or began under the player: the side menu's seasonal buttons are
-            // built again (a refresh alone keeps them as they were).
-            case 20004:
-                confirm = [] {
-                    if (auto* menu = engine::FindObjectOfType<UIHUDSideMenu>(true)) {
-                        menu->CreateSideMenu();
-                    }
-                };
-                break;
-            default:
-                break;
+        if (UIAction own = LobbyConfirm(errorcode, ui)) {
+            confirm = std::move(own);
         }
     }
 

@@ -1,0 +1,65 @@
+// The handler builder's one reading of an answer.
+
+#include "net/requests/Reply.h"
+
+#include <optional>
+
+#include "missions/AchievementEventManager.h"
+
+namespace requests {
+
+bool Reply::operator()(const std::string& sent, const std::string& answer,
+                       const ParamCallBack& callBack) const {
+    if (first_) {
+        first_();
+    }
+    if (mission_ == Mission::First) {
+        AchievementEventManager::Instance().MissionUpdate(answer);
+    }
+    if (unread_) {
+        return true;
+    }
+    const std::optional<Envelope> envelope = NetworkManager::ReadEnvelope(answer);
+    if (!envelope) {
+        if (onUnreadable_) {
+            onUnreadable_(callBack);
+        }
+        return false;
+    }
+    const Answer read{*envelope, sent, answer};
+    const int code = envelope->code;
+    if (code == 0 || accepted_.contains(code)) {
+        const ParameterArray results = shape_ ? shape_(read) : ParameterArray{};
+        if (code == 0 && mission_ == Mission::BeforeCallBack) {
+            AchievementEventManager::Instance().MissionUpdate(answer);
+        }
+        if (callBack) {
+            callBack(results);
+        }
+        if (code == 0 && mission_ == Mission::AfterCallBack) {
+            AchievementEventManager::Instance().MissionUpdate(answer);
+        }
+        return true;
+    }
+    if (onError_ && errorStep_ == ErrorStep::BeforePopup) {
+        onError_(read, callBack);
+    }
+    if (popup_) {
+        NetworkManager::Instance().CommonErrorPopup(code, "");
+    }
+    if (onError_ && errorStep_ == ErrorStep::AfterPopup) {
+        onError_(read, callBack);
+    }
+    return true;
+}
+
+bool Reply::operator()(const std::string& sent, const std::string& answer,
+                       const NormalCallBack& callBack) const {
+    ParamCallBack withoutResults;
+    if (callBack) {
+        withoutResults = [callBack](const ParameterArray&) { callBack(); };
+    }
+    return (*this)(sent, answer, withoutResults);
+}
+
+}  // namespace requests
