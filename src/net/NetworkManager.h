@@ -99,15 +99,12 @@ public:
     using ParamCallBack = std::function<void(const ParameterArray& results)>;
     using NormalCallBack = std::function<void()>;
     // The handler of one request: the body text that was sent, the answer text and the caller's
-    // callback of that request (empty when the caller gave none), which it calls or drops. It
-    // returns false when the answer cannot be read (not JSON, no integer "code"); the transport
-    // then shows the code-500 popup. Every request's handler is a requests::Reply
-    // (net/requests/Reply.h).
-    template <class CallBack>
-    using Handler = std::function<bool(const std::string& sent, const std::string& answer,
-                                       const CallBack& callBack)>;
-    using ParamHandler = Handler<ParamCallBack>;
-    using NormalHandler = Handler<NormalCallBack>;
+    // callback of that request (empty when the caller gave none; a NormalCallBack travels as a
+    // ParamCallBack that ignores its results), which it calls or drops. It returns false when the
+    // answer cannot be read (not JSON, no integer "code"); the transport then shows the code-500
+    // popup. Every request's handler is a requests::Reply (net/requests/Reply.h).
+    using ParamHandler = std::function<bool(const std::string& sent, const std::string& answer,
+                                            const ParamCallBack& callBack)>;
 
     // Result shapes a ParamCallBack receives, item by item: a text is a std::string, a JSON tree
     // (the envelope, a payload) a boost::json::value, an integer an int, a flag a bool, a typed
@@ -791,7 +788,7 @@ public:
     void RequestPostRouletteAds(ParamCallBack callback, int ads_id);
 
     // ---- clubs ----
-    // Every club request is version 1 and answered by the standard handler (the error popup, the
+    // Every club request is version 1 and answered by a plain Reply (the error popup, the
     // callback dropped) unless said otherwise; [record T] is the answer's "msg" read as T.
     // GET /v1/club/search: [record RecvGetClubSearch], joined by club id. A search without a
     // name asks nothing and calls back an empty result.
@@ -1037,9 +1034,9 @@ private:
              options);
     }
     template <class Body>
-    void SendNormal(std::string path, const Body& body, Method method, NormalHandler handler,
+    void SendNormal(std::string path, const Body& body, Method method, ParamHandler handler,
                     NormalCallBack callBack, SendOptions options) {
-        SendParam(std::move(path), body, method, AsParamHandler(std::move(handler)),
+        SendParam(std::move(path), body, method, std::move(handler),
                   AsParamCallBack(std::move(callBack)), options);
     }
     // Without options. Not a default argument: clang refuses "SendOptions options = {}" inside
@@ -1051,7 +1048,7 @@ private:
                   SendOptions{});
     }
     template <class Body>
-    void SendNormal(std::string path, const Body& body, Method method, NormalHandler handler,
+    void SendNormal(std::string path, const Body& body, Method method, ParamHandler handler,
                     NormalCallBack callBack) {
         SendNormal(std::move(path), body, method, std::move(handler), std::move(callBack),
                    SendOptions{});
@@ -1069,7 +1066,6 @@ private:
             return engine::WriteRecordText(body);
         }
     }
-    static ParamHandler AsParamHandler(NormalHandler handler);
     static ParamCallBack AsParamCallBack(NormalCallBack callBack);
     static std::string QueryOf(const boost::json::object& params);
 

@@ -235,11 +235,8 @@ void NetworkManager::WriteLoginReply(const Envelope& envelope) {
 
 void NetworkManager::RequestUserTable(const std::vector<std::string>& tableList,
                                       ParamCallBack callback) {
-    std::string names;
-    for (const std::string& name : tableList) {
-        names += (names.empty() ? "" : ",") + name;
-    }
-    SendParam("/v1/data" + Query(UserTableQuery{GameManager::Instance().GetSession(), names}),
+    SendParam("/v1/data" +
+                  Query(UserTableQuery{GameManager::Instance().GetSession(), Joined(tableList)}),
               nullptr, Method::Get, Reply(Whole), std::move(callback));
 }
 

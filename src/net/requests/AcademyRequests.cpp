@@ -162,11 +162,7 @@ void NetworkManager::RequestFriendRank(
     }
     std::string query;
     if (facebookFriendIDArr) {
-        std::string joined;
-        for (size_t i = 0; i < facebookFriendIDArr->size(); ++i) {
-            joined += (i == 0 ? "" : ",") + (*facebookFriendIDArr)[i];
-        }
-        query = Query(FacebookFriendRankQuery{CurrentSession(), mode, joined});
+        query = Query(FacebookFriendRankQuery{CurrentSession(), mode, Joined(*facebookFriendIDArr)});
     } else {
         query = Query(FriendRankQuery{CurrentSession(), mode});
     }

@@ -150,13 +150,9 @@ void NetworkManager::RequestGetAmbassadorRank(ParamCallBack _callback) {
 
 void NetworkManager::RequestGetAmbassadorFeed(const std::vector<std::string>& idList,
                                               ParamCallBack _callback) {
-    std::string ids;
-    for (const std::string& id : idList) {
-        ids += (ids.empty() ? "" : ",") + id;
-    }
     // Encoded like every query value: ids and their commas read unchanged, while an id that is
     // not one cannot add keys to the query.
-    SendParam("/v1/amb/feed" + Query(FeedQuery{CurrentSession(), ids}), nullptr, Method::Get,
+    SendParam("/v1/amb/feed" + Query(FeedQuery{CurrentSession(), Joined(idList)}), nullptr, Method::Get,
               Reply(Record<RecvAmbOtherUserFeedData>), std::move(_callback));
 }
 

@@ -49,12 +49,8 @@ void NetworkManager::RequestDailyMissionList(ParamCallBack callback) {
 
 void NetworkManager::RequestGetDailyMissionReward(const std::vector<int>& missionidList,
                                                   ParamCallBack callback) {
-    std::string joined;
-    for (const int id : missionidList) {
-        joined += (joined.empty() ? "" : ",") + std::to_string(id);
-    }
     m_missionID = missionidList;
-    SendParam("/v1/daily_mission/reward" + Query(MissionRewardQuery{CurrentSession(), joined}),
+    SendParam("/v1/daily_mission/reward" + Query(MissionRewardQuery{CurrentSession(), Joined(missionidList)}),
               nullptr, Method::Get, Reply([missionidList](const Answer& answer) {
                   return ParameterArray{std::any(missionidList), std::any(answer.Root())};
               }),

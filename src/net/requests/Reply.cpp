@@ -53,13 +53,4 @@ bool Reply::operator()(const std::string& sent, const std::string& answer,
     return true;
 }
 
-bool Reply::operator()(const std::string& sent, const std::string& answer,
-                       const NormalCallBack& callBack) const {
-    ParamCallBack withoutResults;
-    if (callBack) {
-        withoutResults = [callBack](const ParameterArray&) { callBack(); };
-    }
-    return (*this)(sent, answer, withoutResults);
-}
-
 }  // namespace requests

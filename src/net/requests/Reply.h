@@ -35,7 +35,6 @@
 namespace requests {
 
 using ParamCallBack = NetworkManager::ParamCallBack;
-using NormalCallBack = NetworkManager::NormalCallBack;
 
 // When the mission hub (AchievementEventManager::MissionUpdate) is handed the whole answer.
 enum class Mission {
@@ -96,9 +95,6 @@ public:
     // The handler: false when the answer is unreadable.
     bool operator()(const std::string& sent, const std::string& answer,
                     const ParamCallBack& callBack) const;
-    // A NormalCallBack's handler: the same, the results left out.
-    bool operator()(const std::string& sent, const std::string& answer,
-                    const NormalCallBack& callBack) const;
 
 private:
     Shape shape_;
