@@ -189,17 +189,6 @@ void NetworkManager::Send(std::string protocolName, std::string data, Method met
     SendRequest(options.disableCache);
 }
 
-NetworkManager::ParamHandler NetworkManager::AsParamHandler(NormalHandler handler) {
-    return [handler = std::move(handler)](const std::string& sent, const std::string& answer,
-                                          const ParamCallBack& callBack) {
-        NormalCallBack normal;
-        if (callBack) {
-            normal = [callBack] { callBack({}); };
-        }
-        return handler(sent, answer, normal);
-    };
-}
-
 NetworkManager::ParamCallBack NetworkManager::AsParamCallBack(NormalCallBack callBack) {
     if (!callBack) {
         return {};

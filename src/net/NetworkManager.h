@@ -100,23 +100,17 @@ public:
     using ParamCallBack = std::function<void(const ParameterArray& results)>;
     using NormalCallBack = std::function<void()>;
     // The handler of one request: the body text that was sent, the answer text and the caller's
-    // callback of that request (empty when the caller gave none), which it calls or drops. It
-    // returns false when the answer cannot be read (not JSON, no integer "code"); the transport
-    // then shows the code-500 popup.
-    template <class CallBack>
-    using Handler = std::function<bool(const std::string& sent, const std::string& answer,
-                                       const CallBack& callBack)>;
-    using ParamHandler = Handler<ParamCallBack>;
-    using NormalHandler = Handler<NormalCallBack>;
-    // What a standard handler gives its caller from an answer of code 0; the second form also
-    // reads the body that was sent.
-    using Shape = std::function<ParameterArray(const Envelope&)>;
-    using SentShape = std::function<ParameterArray(const Envelope&, const std::string& sent)>;
+    // callback of that request (empty when the caller gave none; a NormalCallBack travels as a
+    // ParamCallBack that ignores its results), which it calls or drops. It returns false when the
+    // answer cannot be read (not JSON, no integer "code"); the transport then shows the code-500
+    // popup. Every request's handler is a requests::Reply (net/requests/Reply.h).
+    using ParamHandler = std::function<bool(const std::string& sent, const std::string& answer,
+                                            const ParamCallBack& callBack)>;
 
     // Result shapes a ParamCallBack receives, item by item: a text is a std::string, a JSON tree
     // (the envelope, a payload) a boost::json::value, an integer an int, a flag a bool, a typed
     // record its own type. A callback the catalogues call "without an array" receives the empty
-    // array.
+    // array. The shapes the catalogues share are named in net/requests/ResultShapes.h.
 
     // One request with its caller's callback, moved into the queue and into the current request.
     // A normal callback travels as a ParamCallBack that ignores its results.
@@ -871,7 +865,7 @@ public:
     void RequestGetAds(ParamCallBack callback, int ads_id);
 
     // ---- clubs ----
-    // Every club request is version 1 and answered by the standard handler (the error popup, the
+    // Every club request is version 1 and answered by a plain Reply (the error popup, the
     // callback dropped) unless said otherwise; [record T] is the answer's "msg" read as T.
     // GET /v1/club/search: [record RecvGetClubSearch], joined by club id. A search without a
     // name asks nothing and calls back an empty result.
@@ -1088,7 +1082,9 @@ private:
     // are fixed is a described struct, written in declaration order with "session" first; a GET
     // passes nullptr (the body "null") and puts its keys in the path with Query; a body whose
     // keys depend on the call is a boost::json::object. A request without a caller's callback
-    // passes {} for it.
+    // passes {} for it. The handler is a requests::Reply (net/requests/Reply.h): its shape names
+    // the results (net/requests/ResultShapes.h), its options the mission update, the popup and
+    // what an error code does besides it.
     //
     //   struct ChapterClearBody {
     //       std::string session;
@@ -1097,23 +1093,20 @@ private:
     //   BOOST_DESCRIBE_STRUCT(ChapterClearBody, (), (session, chapter_id))
     //
     //   void NetworkManager::RequestChapterClear(int chapter_id, ParamCallBack callback) {
-    //       const ChapterClearBody body{GameManager::Instance().GetSession(),
-    //                                   std::to_string(chapter_id)};
-    //       SendParam("/v1/chapter/clear", body, Method::Post, StandardParam(EnvelopeShape),
-    //                 std::move(callback));
+    //       const ChapterClearBody body{CurrentSession(), std::to_string(chapter_id)};
+    //       SendParam("/v1/chapter/clear", body, Method::Post,
+    //                 Reply(Whole).UpdateMissions(Mission::BeforeCallBack), std::move(callback));
     //   }
     //
-    //   // A GET, its keys in the query:
-    //   SendParam("/v1/new_mark" + Query(SessionOnly{session}), nullptr, Method::Get,
-    //             StandardParam(EnvelopeShape), std::move(callback));
+    //   // A GET, its keys in the query; the payload read as a record:
+    //   SendParam("/v1/decoration" + Query(SessionOnly{CurrentSession()}), nullptr,
+    //             Method::Get, Reply(Record<RecvDecoData>), std::move(callback));
     //   // A NormalCallBack, after what a code-0 answer writes:
-    //   SendNormal("/v1/push", body, Method::Delete, StandardNormal([] { ... }),
+    //   SendNormal("/v1/push", body, Method::Delete, Reply(Step([] { ... })),
     //              std::move(callback));
+    //   // The caller hears an error too, with no popup:
+    //   Reply(TrueFlag).NoPopup().OnError(CallBackWith(Utils::ToParameter(false)))
     //   // A version-2 path: the last argument SendOptions{.apiVersion = eApiVersion::V2}.
-    //
-    // A handler of its own (no popup, or the callback called on an error too) is a lambda
-    //   [this](const std::string& sent, const std::string& answer, const ParamCallBack& callBack)
-    // that reads the answer with ReadEnvelope and calls or drops the callback.
     template <class Body>
     void SendParam(std::string path, const Body& body, Method method, ParamHandler handler,
                    ParamCallBack callBack, SendOptions options) {
@@ -1121,9 +1114,9 @@ private:
              options);
     }
     template <class Body>
-    void SendNormal(std::string path, const Body& body, Method method, NormalHandler handler,
+    void SendNormal(std::string path, const Body& body, Method method, ParamHandler handler,
                     NormalCallBack callBack, SendOptions options) {
-        SendParam(std::move(path), body, method, AsParamHandler(std::move(handler)),
+        SendParam(std::move(path), body, method, std::move(handler),
                   AsParamCallBack(std::move(callBack)), options);
     }
     // Without options. Not a default argument: clang refuses "SendOptions options = {}" inside
@@ -1135,18 +1128,11 @@ private:
                   SendOptions{});
     }
     template <class Body>
-    void SendNormal(std::string path, const Body& body, Method method, NormalHandler handler,
+    void SendNormal(std::string path, const Body& body, Method method, ParamHandler handler,
                     NormalCallBack callBack) {
         SendNormal(std::move(path), body, method, std::move(handler), std::move(callBack),
                    SendOptions{});
     }
-
-    // The standard handlers. Code 0 calls the callback with `shape`'s results (the empty array
-    // without a shape), or runs `onSuccess` and then the callback; another code shows the error
-    // popup and drops the callback. False when the answer is unreadable.
-    ParamHandler StandardParam(Shape shape = {});
-    ParamHandler StandardParam(SentShape shape);
-    NormalHandler StandardNormal(std::function<void()> onSuccess = {});
 
     template <class Body>
     static std::string BodyText(const Body& body) {
@@ -1160,11 +1146,6 @@ private:
             return engine::WriteRecordText(body);
         }
     }
-    // The shape [envelope]: the whole answer as a JSON tree.
-    static ParameterArray EnvelopeShape(const Envelope& envelope) {
-        return Utils::ToParameter(envelope.root);
-    }
-    static ParamHandler AsParamHandler(NormalHandler handler);
     static ParamCallBack AsParamCallBack(NormalCallBack callBack);
     static std::string QueryOf(const boost::json::object& params);
 
@@ -1181,18 +1162,17 @@ private:
     // The lobby's day check of a request about to leave; true when it must not be sent.
     bool RefusedByDayChange();
 
-    // ---- session handlers ----
+    // ---- session ----
     boost::json::object SessionBody(const std::string& userId) const;
-    bool NewSessionCallBack(const std::string& answer, const ParamCallBack& callBack);
-    ParameterArray NewSessionCallBackAndReset(const Envelope& envelope);
-    ParameterArray SessionCallBack(const Envelope& envelope);
+    // What a code-0 session answer gives: for a new account that replaces the stored one, and
+    // for the stored account.
+    ParameterArray NewSessionAndReset(const Envelope& envelope);
+    ParameterArray StoredSession(const Envelope& envelope);
     // Writes the login reply into the player data.
     void WriteLoginReply(const Envelope& envelope);
     // Adds the whole seconds since login to the account record's play time, capped at
     // kMaxTotalPlayTime, and returns the new total.
     int AddPlayTimeSinceLogin();
-    // The push requests raise the touch block themselves, and their handler hides it.
-    NormalHandler PushHandler(std::function<void()> onSuccess);
 
     // ---- checksum requests ----
     void RequestPostChecksum(const std::string& path, ParamCallBack callback,
@@ -1201,34 +1181,17 @@ private:
     // ---- fashion week ----
     // True, with the 15002 notice open, when the season has ended: the request is not sent.
     bool RefusedByFashionWeekEnd();
-    // ---- feature request helpers ----
-    // The standard handler with the mission update (AchievementEventManager::MissionUpdate) of
-    // the whole answer before or after the callback, on code 0 only.
-    ParamHandler MissionParam(Shape shape, bool updateBefore);
-    // A standard handler that runs `store` on code 0 before calling back with `shape`.
-    ParamHandler StoringParam(std::function<void(const Envelope&)> store, Shape shape);
-    // The standard handler whose result is [text], the whole answer; `before` runs first on
-    // code 0 with the body that was sent.
-    ParamHandler TextParam(std::function<void(const std::string& sent)> before = {});
-    // The two steps of RequestGetAllMissionData.
+    // ---- missions ----
+    // The second step of RequestGetAllMissionData.
     void GetAllMissionDaily(boost::json::object msg, ParamCallBack callback);
-    // ---- friend, vending and advertisement handlers ----
-    ParamHandler SetFriendHandler();
-    ParamHandler AdsHandler(bool isRoulette);
 
     // ---- club, personal room and ambassador helpers ----
     // A request refused before it is sent still answers its caller, in the next frame like any
     // answer.
     void CallBackNextFrame(ParamCallBack callBack, ParameterArray results);
-    // The handler of a version-2 room request: [true, msg as Record] on code 0, else [false]
-    // (with the error line and popup first when `popupOnError`).
-    template <class Record>
-    ParamHandler MyspaceRecordHandler(bool popupOnError = false);
-    ParamHandler MyspaceBoolHandler();
     static boost::json::object AmbassadorFeedBody(bool isPost);
 
-    // ---- status handlers ----
-    static ParameterArray ServerStateCallBack(const Envelope& envelope);
+    // ---- app version ----
     void AppVersionCallBack(engine::WebRequest& request);
     void ResponseServerAPI(engine::WebRequest& request, const ParamCallBack& callBack);
     // chatUri from the "chat" of a received JSON object when it is a ws:// or wss:// address;

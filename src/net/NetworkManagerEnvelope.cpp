@@ -1,4 +1,4 @@
-// The response envelope, the standard handler and the common error popup.
+// The response envelope and the common error popup.
 
 #include <charconv>
 #include <cmath>
@@ -73,6 +73,44 @@ std::optional<int> IntegerOf(const boost::json::value& value) {
     return std::nullopt;
 }
 
+// What the support popup of a login-scene error shows: the transport's error text, or the method
+// and path of the request in flight, secrets blanked.
+std::string SupportText(const std::string& errorMsg, const NetworkManager::SendData& request) {
+    std::string message = errorMsg;
+    if (message.empty()) {
+        const std::string& path = request.protocolName;
+        message = Utils::CreateStringBuilderStrFormat(
+            "[{0}] : {1}",
+            {engine::WebRequest::MethodName(request.method, engine::WebRequest::NameCase::Title),
+             path.substr(0, path.find('?'))});
+    }
+    return NetworkManager::WithoutSecrets(message);
+}
+
+// The main lobby's own confirm of a code, or none: 4019 and 15002 run the current page's up
+// action; 49002 and 20004 are announced to the pages that act on them.
+UIAction LobbyConfirm(int errorcode, UIManager& ui) {
+    switch (errorcode) {
+        case 4019:
+        case 15002: {
+            engine::Ref<UIPage> page(ui.GetCurrentPageInstance<UIPage>());
+            return [page] {
+                if (UIPage* live = page.Get()) {
+                    live->OnMoveUp();
+                }
+            };
+        }
+        // The brand ambassador's refused vote, and an event that ended or began under the player
+        // (the side menu's seasonal buttons are built again): the pages listening act on the
+        // confirm.
+        case 49002:
+        case 20004:
+            return [errorcode] { NetworkManager::lobbyErrorConfirmed.Emit(errorcode); };
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
 const boost::json::value& NetworkManager::Envelope::Msg() const {
@@ -98,51 +136,6 @@ std::optional<NetworkManager::Envelope> NetworkManager::ReadEnvelope(const std::
     envelope.root = std::move(root);
     envelope.code = *number;
     return envelope;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The standard handler
-
-NetworkManager::ParamHandler NetworkManager::StandardParam(Shape shape) {
-    if (!shape) {
-        return StandardParam(SentShape());
-    }
-    return StandardParam([shape = std::move(shape)](const Envelope& envelope, const std::string&) {
-        return shape(envelope);
-    });
-}
-
-NetworkManager::ParamHandler NetworkManager::StandardParam(SentShape shape) {
-    return [this, shape = std::move(shape)](const std::string& sent, const std::string& answer,
-                                            const ParamCallBack& callBack) {
-        const std::optional<Envelope> envelope = ReadEnvelope(answer);
-        if (!envelope) {
-            return false;
-        }
-        if (envelope->code != 0) {
-            CommonErrorPopup(envelope->code, "");
-            return true;
-        }
-        const ParameterArray results = shape ? shape(*envelope, sent) : ParameterArray{};
-        if (callBack) {
-            callBack(results);
-        }
-        return true;
-    };
-}
-
-NetworkManager::NormalHandler NetworkManager::StandardNormal(std::function<void()> onSuccess) {
-    const ParamHandler standard =
-        StandardParam([onSuccess = std::move(onSuccess)](const Envelope&) {
-            if (onSuccess) {
-                onSuccess();
-            }
-            return ParameterArray{};
-        });
-    return [standard](const std::string& sent, const std::string& answer,
-                      const NormalCallBack& callBack) {
-        return standard(sent, answer, AsParamCallBack(callBack));
-    };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -182,15 +175,7 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
 
     if (sceneType == eSceneType::Login) {
         if (auto* notice = dynamic_cast<IServerErrorNotice*>(scene)) {
-            std::string message = errorMsg;
-            if (message.empty()) {
-                const std::string& path = currentRequest.protocolName;
-                message = Utils::CreateStringBuilderStrFormat(
-                    "[{0}] : {1}", {engine::WebRequest::MethodName(
-                                        currentRequest.method, engine::WebRequest::NameCase::Title),
-                                    path.substr(0, path.find('?'))});
-            }
-            const ServerError error{errorcode, strUserID, WithoutSecrets(message)};
+            const ServerError error{errorcode, strUserID, SupportText(errorMsg, currentRequest)};
             if (notice->ShowServerError(error, withThen(confirm))) {
                 return;
             }
@@ -200,26 +185,8 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
 
     UIManager& ui = UIManager::Instance();
     if (sceneType == eSceneType::MainLobby) {
-        switch (errorcode) {
-            case 4019:
-            case 15002: {
-                engine::Ref<UIPage> page(ui.GetCurrentPageInstance<UIPage>());
-                confirm = [page] {
-                    if (UIPage* live = page.Get()) {
-                        live->OnMoveUp();
-                    }
-                };
-                break;
-            }
-            // The brand ambassador's refused vote, and an event that ended or began under the
-            // player (the side menu's seasonal buttons are built again): the pages listening
-            // act on the confirm.
-            case 49002:
-            case 20004:
-                confirm = [errorcode] { lobbyErrorConfirmed.Emit(errorcode); };
-                break;
-            default:
-                break;
+        if (UIAction own = LobbyConfirm(errorcode, ui)) {
+            confirm = std::move(own);
         }
     }
 

@@ -13,8 +13,11 @@
 #include "login/PlatformManager.h"
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
+
+using namespace requests;
 
 namespace {
 
@@ -82,6 +85,13 @@ struct PushRegBody {
 };
 BOOST_DESCRIBE_STRUCT(PushRegBody, (),
                       (session, os_type, reg_id, push_allowance, night_push_allowance))
+
+// The push requests raise the touch block themselves, and their answer, whatever it is, hides it.
+Reply PushReply(std::function<void()> onSuccess) {
+    return Reply(Step(std::move(onSuccess))).First([] {
+        NetworkManager::Instance().SetNetworkBlock(false);
+    });
+}
 
 struct PushDelBody {
     std::string session;
@@ -151,17 +161,22 @@ void NetworkManager::NewSession(EPlatform platform, const std::string& platformI
         }
     }
     body["country_code"] = SceneLogin::countryCode();
-    ParamHandler handler;
     if (resetOld) {
-        handler = StandardParam(
-            [this](const Envelope& envelope) { return NewSessionCallBackAndReset(envelope); });
-    } else {
-        handler = [this](const std::string&, const std::string& answer,
-                         const ParamCallBack& callBack) {
-            return NewSessionCallBack(answer, callBack);
-        };
+        SendParam("/v1/session", body, Method::Post, Reply([this](const Answer& answer) {
+                      return NewSessionAndReset(answer.envelope);
+                  }),
+                  std::move(callback));
+        return;
     }
-    SendParam("/v1/session", body, Method::Post, std::move(handler), std::move(callback));
+    // The caller hears the code of an error before its popup: it decides what the re-link does
+    // next.
+    SendParam("/v1/session", body, Method::Post,
+              Reply([](const Answer& answer) {
+                  const boost::json::value& msg = answer.Msg();
+                  return Utils::ToParameter(0, TextAt(msg, "session"),
+                                            TextAt(ValueAt(msg, "user"), "user_id"));
+              }).OnError(CallBackWithCode, ErrorStep::BeforePopup),
+              std::move(callback));
 }
 
 void NetworkManager::Session(ParamCallBack callback) {
@@ -170,32 +185,11 @@ void NetworkManager::Session(ParamCallBack callback) {
         body["country_code"] = country;
     }
     SendParam("/v1/session", body, Method::Post,
-              StandardParam([this](const Envelope& envelope) { return SessionCallBack(envelope); }),
+              Reply([this](const Answer& answer) { return StoredSession(answer.envelope); }),
               std::move(callback));
 }
 
-bool NetworkManager::NewSessionCallBack(const std::string& answer, const ParamCallBack& callBack) {
-    const std::optional<Envelope> envelope = ReadEnvelope(answer);
-    if (!envelope) {
-        return false;
-    }
-    if (envelope->code != 0) {
-        // The caller hears the code first: it decides what the re-link does next.
-        if (callBack) {
-            callBack(Utils::ToParameter(envelope->code));
-        }
-        CommonErrorPopup(envelope->code, "");
-        return true;
-    }
-    const boost::json::value& msg = envelope->Msg();
-    if (callBack) {
-        callBack(
-            Utils::ToParameter(0, TextAt(msg, "session"), TextAt(ValueAt(msg, "user"), "user_id")));
-    }
-    return true;
-}
-
-ParameterArray NetworkManager::NewSessionCallBackAndReset(const Envelope& envelope) {
+ParameterArray NetworkManager::NewSessionAndReset(const Envelope& envelope) {
     const boost::json::value& msg = envelope.Msg();
     strUserID = TextAt(ValueAt(msg, "user"), "user_id");
     if (_server == eServer::GS) {
@@ -218,7 +212,7 @@ engine::Signal<const std::string&, const std::string&>& NetworkManager::SignedUp
     return signedUp;
 }
 
-ParameterArray NetworkManager::SessionCallBack(const Envelope& envelope) {
+ParameterArray NetworkManager::StoredSession(const Envelope& envelope) {
     const boost::json::value& msg = envelope.Msg();
     GameManager::Instance().SetSession(TextAt(msg, "session"));
     if (const boost::json::object* object = msg.if_object();
@@ -246,17 +240,14 @@ void NetworkManager::WriteLoginReply(const Envelope& envelope) {
 
 void NetworkManager::RequestUserTable(const std::vector<std::string>& tableList,
                                       ParamCallBack callback) {
-    std::string names;
-    for (const std::string& name : tableList) {
-        names += (names.empty() ? "" : ",") + name;
-    }
-    SendParam("/v1/data" + Query(UserTableQuery{GameManager::Instance().GetSession(), names}),
-              nullptr, Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+    SendParam("/v1/data" +
+                  Query(UserTableQuery{GameManager::Instance().GetSession(), Joined(tableList)}),
+              nullptr, Method::Get, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestNewMarkData(ParamCallBack callback) {
     SendParam("/v1/new_mark" + Query(SessionOnly{GameManager::Instance().GetSession()}), nullptr,
-              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+              Method::Get, Reply(Whole), std::move(callback));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -269,7 +260,7 @@ void NetworkManager::RequestWithdrawal(NormalCallBack callback) {
         return;
     }
     SendNormal("/v1/user/" + strUserID, SessionOnly{GameManager::Instance().GetSession()},
-               Method::Delete, StandardNormal(), std::move(callback));
+               Method::Delete, Reply(), std::move(callback));
 }
 
 int NetworkManager::AddPlayTimeSinceLogin() {
@@ -283,10 +274,9 @@ int NetworkManager::AddPlayTimeSinceLogin() {
 
 void NetworkManager::RequestCommonLogOut() {
     // RequestCommonLogOutCallBack: the answer is not read.
-    SendNormal(
-        "/v1/session", LogOutBody{GameManager::Instance().GetSession(), AddPlayTimeSinceLogin()},
-        Method::Delete,
-        [](const std::string&, const std::string&, const NormalCallBack&) { return true; }, {});
+    SendNormal("/v1/session",
+               LogOutBody{GameManager::Instance().GetSession(), AddPlayTimeSinceLogin()},
+               Method::Delete, Reply::Unread(), {});
 }
 
 void NetworkManager::RequestChangeLanguageLogOut(NormalCallBack callBack) {
@@ -296,21 +286,9 @@ void NetworkManager::RequestChangeLanguageLogOut(NormalCallBack callBack) {
     SendNormal("/v1/session",
                LogOutBody{GameManager::Instance().GetSession(), AddPlayTimeSinceLogin()},
                Method::Delete,
-               [this](const std::string&, const std::string& answer, const NormalCallBack& taken) {
-                   const std::optional<Envelope> envelope = ReadEnvelope(answer);
-                   if (!envelope) {
-                       return false;
-                   }
-                   if (envelope->code != 0) {
-                       CommonErrorPopup(envelope->code, "",
-                                        [] { GameManager::Instance().ResetGame(); });
-                       return true;
-                   }
-                   if (taken) {
-                       taken();
-                   }
-                   return true;
-               },
+               Reply().NoPopup().OnError([this](const Answer& answer, const ParamCallBack&) {
+                   CommonErrorPopup(answer.Code(), "", [] { GameManager::Instance().ResetGame(); });
+               }),
                std::move(callBack));
 }
 
@@ -323,7 +301,7 @@ void NetworkManager::RequestPushReg(const std::string& pushToken, bool isNightPu
     const PushRegBody body{GameManager::Instance().GetSession(), "A", pushToken,
                            isNightPush ? "N" : "Y", isNightPush ? "Y" : "N"};
     SetNetworkBlock(true);
-    SendNormal("/v1/push", body, Method::Post, PushHandler([isNightPush] {
+    SendNormal("/v1/push", body, Method::Post, PushReply([isNightPush] {
                    PlayerData& info = *DataManager::Instance().m_cMyInfo;
                    (isNightPush ? info.night_push_allowed_yn : info.push_allowed_yn) = "Y";
                    SceneLogin::SetIsAgreePush(true);
@@ -335,7 +313,7 @@ void NetworkManager::RequestPushReg(const std::string& pushToken, bool isNightPu
 void NetworkManager::RequestPushDel(NormalCallBack callback, bool isNightPush) {
     const PushDelBody body{GameManager::Instance().GetSession(), "A", isNightPush ? "N" : "D"};
     SetNetworkBlock(true);
-    SendNormal("/v1/push", body, Method::Delete, PushHandler([isNightPush] {
+    SendNormal("/v1/push", body, Method::Delete, PushReply([isNightPush] {
                    PlayerData& info = *DataManager::Instance().m_cMyInfo;
                    (isNightPush ? info.night_push_allowed_yn : info.push_allowed_yn) = "N";
                    // Switching the night push off keeps the day push; switching the day push
@@ -344,12 +322,4 @@ void NetworkManager::RequestPushDel(NormalCallBack callback, bool isNightPush) {
                    SceneLogin::SetIsAgreeNightPush(false);
                }),
                std::move(callback));
-}
-
-NetworkManager::NormalHandler NetworkManager::PushHandler(std::function<void()> onSuccess) {
-    return [this, standard = StandardNormal(std::move(onSuccess))](
-               const std::string& sent, const std::string& answer, const NormalCallBack& callBack) {
-        SetNetworkBlock(false);
-        return standard(sent, answer, callBack);
-    };
 }

@@ -6,6 +6,9 @@
 #include "login/RecvTransferAgree.h"
 #include "net/NetworkManager.h"
 #include "net/RecvMsg.h"
+#include "net/requests/Reply.h"
+
+using namespace requests;
 
 namespace {
 
@@ -39,6 +42,17 @@ std::string RestoreCode(const boost::json::value& msg) {
     return TextIn(msg.if_object(), "code");
 }
 
+// [aos_server_status, kor_link, global_link]; the check versions go to GameManager.
+ParameterArray ServerState(const Answer& answer) {
+    const boost::json::value msg = StatusMsg(answer.Msg());
+    const boost::json::object* status = ObjectAt(msg, "server_status");
+    GameManager& game = GameManager::Instance();
+    game.aosCheckVersion = Utils::IntConvert(TextIn(status, "and_check_version"));
+    game.iosCheckVersion = Utils::IntConvert(TextIn(status, "ios_check_version"));
+    return Utils::ToParameter(TextIn(status, "aos_server_status"), TextIn(status, "kor_link"),
+                              TextIn(status, "global_link"));
+}
+
 struct UserIdOnly {
     std::string user_id;
 };
@@ -62,44 +76,24 @@ BOOST_DESCRIBE_STRUCT(UseRestoreCodeBody, (), (session, code))
 // Server status
 
 void NetworkManager::RequestServerState(ParamCallBack callBack) {
-    SendParam("/v1/status", nullptr, Method::Get, StandardParam(ServerStateCallBack),
-              std::move(callBack), {.disableCache = true});
-}
-
-ParameterArray NetworkManager::ServerStateCallBack(const Envelope& envelope) {
-    const boost::json::value msg = StatusMsg(envelope.Msg());
-    const boost::json::object* status = ObjectAt(msg, "server_status");
-    GameManager& game = GameManager::Instance();
-    game.aosCheckVersion = Utils::IntConvert(TextIn(status, "and_check_version"));
-    game.iosCheckVersion = Utils::IntConvert(TextIn(status, "ios_check_version"));
-    return Utils::ToParameter(TextIn(status, "aos_server_status"), TextIn(status, "kor_link"),
-                              TextIn(status, "global_link"));
+    SendParam("/v1/status", nullptr, Method::Get, Reply(ServerState), std::move(callBack),
+              {.disableCache = true});
 }
 
 // ---------------------------------------------------------------------------------------------
 // Account check and transfer agreement
 
 void NetworkManager::RequestAccountCheck(ParamCallBack callBack) {
-    SendParam(
-        "/v1/account" + Query(UserIdOnly{strUserID}), nullptr, Method::Get,
-        [](const std::string&, const std::string& answer, const ParamCallBack& taken) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
-            }
-            if (taken) {
-                taken(Utils::ToParameter(envelope->code == 0));
-            }
-            return true;
-        },
-        std::move(callBack));
+    SendParam("/v1/account" + Query(UserIdOnly{strUserID}), nullptr, Method::Get,
+              Reply(TrueFlag).NoPopup().OnError(CallBackWith(Utils::ToParameter(false))),
+              std::move(callBack));
 }
 
 void NetworkManager::RequestGetTransferAgree(ParamCallBack callBack) {
     SendParam("/v1/trans" + Query(UserIdOnly{strUserID}), nullptr, Method::Get,
-              StandardParam([](const Envelope& envelope) {
+              Reply([](const Answer& answer) {
                   RecvMsg::Common<RecvTransferAgree> record;
-                  ReadGameRecord(envelope.Msg(), record.msg);
+                  ReadGameRecord(answer.Msg(), record.msg);
                   const bool notAgreed =
                       !record.msg.agr_data || record.msg.agr_data->user_id.empty();
                   return Utils::ToParameter(notAgreed);
@@ -108,8 +102,7 @@ void NetworkManager::RequestGetTransferAgree(ParamCallBack callBack) {
 }
 
 void NetworkManager::RequestPostTransferAgree(ParamCallBack callBack) {
-    SendParam("/v1/trans", TransferAgreeBody{strUserID, "Y"}, Method::Post,
-              StandardParam([](const Envelope&) { return Utils::ToParameter(true); }),
+    SendParam("/v1/trans", TransferAgreeBody{strUserID, "Y"}, Method::Post, Reply(TrueFlag),
               std::move(callBack));
 }
 
@@ -117,51 +110,26 @@ void NetworkManager::RequestPostTransferAgree(ParamCallBack callBack) {
 // Restore codes
 
 void NetworkManager::RequestAccountRestoreHistory(ParamCallBack callback) {
-    SendParam(
-        "/v1/transcode" + Query(SessionOnly{GameManager::Instance().GetSession()}), nullptr,
-        Method::Get,
-        [](const std::string&, const std::string& answer, const ParamCallBack& taken) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
-            }
-            bool noCode = false;
-            if (envelope->code == 0) {
-                const std::string code = RestoreCode(envelope->Msg());
-                engine::Log::SetSecret(kRestoreCodeSecret, code);
-                noCode = code.empty();
-            }
-            if (taken) {
-                taken(Utils::ToParameter(noCode));
-            }
-            return true;
-        },
-        std::move(callback));
+    SendParam("/v1/transcode" + Query(SessionOnly{GameManager::Instance().GetSession()}), nullptr,
+              Method::Get,
+              Reply([](const Answer& answer) {
+                  const std::string code = RestoreCode(answer.Msg());
+                  engine::Log::SetSecret(kRestoreCodeSecret, code);
+                  return Utils::ToParameter(code.empty());
+              })
+                  .NoPopup()
+                  .OnError(CallBackWith(Utils::ToParameter(false))),
+              std::move(callback));
 }
 
 void NetworkManager::RequestGetAccountRestoreCode(ParamCallBack callback) {
-    SendParam(
-        "/v1/transcode", SessionOnly{GameManager::Instance().GetSession()}, Method::Post,
-        [this](const std::string&, const std::string& answer, const ParamCallBack& taken) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
-            }
-            if (envelope->code != 0) {
-                CommonErrorPopup(envelope->code, "");
-                if (taken) {
-                    taken(Utils::ToParameter(envelope->code));
-                }
-                return true;
-            }
-            const std::string code = RestoreCode(envelope->Msg());
-            engine::Log::SetSecret(kRestoreCodeSecret, code);
-            if (taken) {
-                taken(Utils::ToParameter(0, code));
-            }
-            return true;
-        },
-        std::move(callback));
+    SendParam("/v1/transcode", SessionOnly{GameManager::Instance().GetSession()}, Method::Post,
+              Reply([](const Answer& answer) {
+                  const std::string code = RestoreCode(answer.Msg());
+                  engine::Log::SetSecret(kRestoreCodeSecret, code);
+                  return Utils::ToParameter(0, code);
+              }).OnError(CallBackWithCode),
+              std::move(callback));
 }
 
 void NetworkManager::RequestUseAccountRestoreCode(const std::string& code,
@@ -170,30 +138,19 @@ void NetworkManager::RequestUseAccountRestoreCode(const std::string& code,
     engine::Log::SetSecret(kRestoreCodeSecret, code);
     // The transport sends the current token in its place; the callers set it to newSession
     // before they ask.
-    SendParam(
-        "/v1/acctrans", UseRestoreCodeBody{newSession, code}, Method::Post,
-        [](const std::string&, const std::string& answer, const ParamCallBack& taken) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
-            }
-            if (taken) {
-                if (envelope->code != 0) {
-                    taken(Utils::ToParameter(envelope->code));
-                } else {
-                    taken(Utils::ToParameter(0, TextIn(envelope->Msg().if_object(), "user_id")));
-                }
-            }
-            return true;
-        },
-        std::move(callback));
+    SendParam("/v1/acctrans", UseRestoreCodeBody{newSession, code}, Method::Post,
+              Reply([](const Answer& answer) {
+                  return Utils::ToParameter(0, TextIn(answer.Msg().if_object(), "user_id"));
+              })
+                  .NoPopup()
+                  .OnError(CallBackWithCode),
+              std::move(callback));
 }
 
 void NetworkManager::RequestDeleteAccountRestoreCode() {
     // RecvDeleteAccountRestoreCode: nothing to read.
     SendParam("/v1/transcode", SessionOnly{GameManager::Instance().GetSession()}, Method::Delete,
-              [](const std::string&, const std::string&, const ParamCallBack&) { return true; },
-              {});
+              Reply::Unread(), {});
 }
 
 // ---------------------------------------------------------------------------------------------

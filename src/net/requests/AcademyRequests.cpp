@@ -4,8 +4,8 @@
 #include "core/TolerantConverters.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
-#include "net/requests/FeatureHandlers.h"
 #include "net/requests/OutfitKeys.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 #include "player/FeatureJson.h"
@@ -71,7 +71,7 @@ BOOST_DESCRIBE_STRUCT(FacebookFriendRankQuery, (), (session, mode, facebook_frie
 
 void NetworkManager::RequestGetInfoFashionAcademy(ParamCallBack _callback) {
     SendParam("/v1/fashion_academy" + Query(requests::SessionBody()), nullptr, Method::Get,
-              Standard(EnvelopeResult), std::move(_callback));
+              Reply(Whole), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyBattleStart(int diff, ParamCallBack _callback) {
@@ -81,79 +81,76 @@ void NetworkManager::RequestFashionAcademyBattleStart(int diff, ParamCallBack _c
     AppendOutfitKeys(body);
     body["diff"] = diff;
     SendParam("/v1/fashion_academy", body, Method::Post,
-              Standard(
-                  [](const Answer& answer) {
-                      DataManager& data = DataManager::Instance();
-                      data.InitAcademyContestData(answer.envelope.root);
-                      data.UpdateAcademyRecentWear();
-                      data.UpdateAcademyHighScoreWear();
-                      data.SetAcameyExamResult(
-                          featurejson::Find(featurejson::MsgOf(answer.envelope.root), "exam_result"));
-                      return EnvelopeResult(answer);
-                  },
-                  Mission::BeforeCallBack, [] { AnalyticsTool::FashionAcademyPlay(); }),
+              Reply([](const Answer& answer) {
+                  DataManager& data = DataManager::Instance();
+                  data.InitAcademyContestData(answer.Root());
+                  data.UpdateAcademyRecentWear();
+                  data.UpdateAcademyHighScoreWear();
+                  data.SetAcameyExamResult(
+                      featurejson::Find(featurejson::MsgOf(answer.Root()), "exam_result"));
+                  return Whole(answer);
+              })
+                  .UpdateMissions(Mission::BeforeCallBack)
+                  .First([] { AnalyticsTool::FashionAcademyPlay(); }),
               std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyRechargeBattleKey(NormalCallBack _callback) {
     SendNormal("/v1/fashion_academy/recharging", requests::SessionBody(), Method::Post,
-               requests::StandardNormal({}, Mission::None,
-                                               [] { AnalyticsTool::FashionAcademyRecharge(); }),
+               Reply().First([] { AnalyticsTool::FashionAcademyRecharge(); }),
                std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyPointReward(ParamCallBack _callback) {
     SendParam("/v1/fashion_academy/point_reward", requests::SessionBody(), Method::Post,
-              Standard(EnvelopeResult), std::move(_callback));
+              Reply(Whole), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyResult(int diff, int result, ParamCallBack _callback) {
     DataManager& data = DataManager::Instance();
-    SendParam(
-        "/v1/fashion_academy/end",
-        AcademyResultBody{CurrentSession(), EndStatus(result), data.serverAcademyData.tag_set_id, diff},
-        Method::Post,
-        Standard(
-            [](const Answer& answer) {
-                DataManager& data = DataManager::Instance();
-                const boost::json::object* msg = featurejson::MsgOf(answer.envelope.root);
-                StoreResultRanking(msg);
-                data.InitAcademyContestResult(answer.envelope.root);
-                data.SetAcademyOpponentData(featurejson::Find(msg, "next_opp_data"));
-                data.SetAcameyExamResult(featurejson::Find(msg, "exam_result"));
-                if (featurejson::Find(msg, "event_reward") != nullptr) {
-                    ServerAcademyData& academy = data.serverAcademyData;
-                    ++academy.event_play_counter;
-                    if (academy.event_play_counter >= 5) {
-                        DataManager::NewMarkEarned().Emit(eNewMark::StyleArenaEvent, 0);
-                    }
-                }
-                return EnvelopeResult(answer);
-            },
-            Mission::BeforeCallBack),
-        std::move(_callback));
+    SendParam("/v1/fashion_academy/end",
+              AcademyResultBody{CurrentSession(), EndStatus(result),
+                                data.serverAcademyData.tag_set_id, diff},
+              Method::Post,
+              Reply([](const Answer& answer) {
+                  DataManager& data = DataManager::Instance();
+                  const boost::json::object* msg = featurejson::MsgOf(answer.Root());
+                  StoreResultRanking(msg);
+                  data.InitAcademyContestResult(answer.Root());
+                  data.SetAcademyOpponentData(featurejson::Find(msg, "next_opp_data"));
+                  data.SetAcameyExamResult(featurejson::Find(msg, "exam_result"));
+                  if (featurejson::Find(msg, "event_reward") != nullptr) {
+                      ServerAcademyData& academy = data.serverAcademyData;
+                      ++academy.event_play_counter;
+                      if (academy.event_play_counter >= 5) {
+                          DataManager::NewMarkEarned().Emit(eNewMark::StyleArenaEvent, 0);
+                      }
+                  }
+                  return Whole(answer);
+              }).UpdateMissions(Mission::BeforeCallBack),
+              std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyRank(ParamCallBack _callback) {
-    SendParam("/v1/fashion_academy/top_ranking" + Query(requests::SessionBody()), nullptr, Method::Get,
-              Standard(TextResult), std::move(_callback));
+    SendParam("/v1/fashion_academy/top_ranking" + Query(requests::SessionBody()), nullptr,
+              Method::Get, Reply(Text), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyRewardCheck(ParamCallBack _callback) {
     SendParam("/v1/fashion_academy/season_reward/check" + Query(requests::SessionBody()), nullptr,
-              Method::Get, Standard(EnvelopeResult), std::move(_callback));
+              Method::Get, Reply(Whole), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyRankingReward(NormalCallBack callBack) {
     SendNormal("/v1/fashion_academy/season_reward", requests::SessionBody(), Method::Post,
-               requests::StandardNormal({}, Mission::AfterCallBack), std::move(callBack));
+               Reply().UpdateMissions(Mission::AfterCallBack), std::move(callBack));
 }
 
 void NetworkManager::RequestFashionAcademyRankingHistory(ParamCallBack callBack, int seasonId) {
     const std::string query = seasonId > 0 ? Query(SeasonHistoryQuery{CurrentSession(), seasonId})
                                            : Query(requests::SessionBody());
-    SendParam("/v1/fashion_academy/season_history" + query, nullptr, Method::Get,
-              Standard(EnvelopeResult), std::move(callBack));
+    SendParam("/v1/fashion_academy/season_history" + query, nullptr, Method::Get, Reply(Whole),
+              std::move(callBack));
 }
 
 void NetworkManager::RequestFriendRank(
@@ -164,15 +161,11 @@ void NetworkManager::RequestFriendRank(
     }
     std::string query;
     if (facebookFriendIDArr) {
-        std::string joined;
-        for (size_t i = 0; i < facebookFriendIDArr->size(); ++i) {
-            joined += (i == 0 ? "" : ",") + (*facebookFriendIDArr)[i];
-        }
-        query = Query(FacebookFriendRankQuery{CurrentSession(), mode, joined});
+        query = Query(FacebookFriendRankQuery{CurrentSession(), mode, Joined(*facebookFriendIDArr)});
     } else {
         query = Query(FriendRankQuery{CurrentSession(), mode});
     }
-    SendParam("/v1/friend/ranking" + query, nullptr, Method::Get, Standard(TextResult),
+    SendParam("/v1/friend/ranking" + query, nullptr, Method::Get, Reply(Text),
               std::move(_callback));
 }
 

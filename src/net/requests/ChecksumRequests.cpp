@@ -4,8 +4,11 @@
 
 #include "core/GameManager.h"
 #include "net/NetworkManager.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
+
+using namespace requests;
 
 namespace {
 
@@ -42,31 +45,19 @@ void NetworkManager::RequestPostChecksumSkillCard(ParamCallBack callback, std::i
 void NetworkManager::RequestPostChecksum(const std::string& path, ParamCallBack callback,
                                          std::int64_t checksum) {
     // A mismatch is an answer, not an error: the caller downloads that inventory again.
-    SendParam(
-        path, ChecksumBody{requests::CurrentSession(), checksum}, Method::Post,
-        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
-            }
-            if (envelope->code != 0 && envelope->code != kChecksumMismatch) {
-                CommonErrorPopup(envelope->code, "");
-                return true;
-            }
-            if (callBack) {
-                callBack(Utils::ToParameter(envelope->code == 0));
-            }
-            return true;
-        },
-        std::move(callback));
+    SendParam(path, ChecksumBody{CurrentSession(), checksum}, Method::Post,
+              Reply([](const Answer& answer) {
+                  return Utils::ToParameter(answer.Code() == 0);
+              }).Accept(kChecksumMismatch),
+              std::move(callback));
 }
 
 void NetworkManager::RequestAssetBundleSize(ParamCallBack callback) {
     // A GET without a query: the session travels only in the body.
     SendParam(
-        "/v1/file_size", SessionOnly{requests::CurrentSession()}, Method::Get,
-        StandardParam([](const Envelope& envelope) {
-            const boost::json::value& msg = envelope.Msg();
+        "/v1/file_size", SessionOnly{CurrentSession()}, Method::Get,
+        Reply([](const Answer& answer) {
+            const boost::json::value& msg = answer.Msg();
             DataManager::Instance().InitAssetBundleSizeData(
                 msg.is_string() ? std::string(msg.get_string()) : boost::json::serialize(msg));
             return ParameterArray{};
@@ -78,7 +69,7 @@ std::string NetworkManager::GetBrandLink(int wearId) const {
     // The session rides in the address, so every value is encoded as a query component, and the
     // address is only ever opened, never logged.
     const BrandLinkQuery query{
-        requests::CurrentSession(),
-        boost::describe::enum_to_string(GameManager::Instance().language, "None"), wearId};
+        CurrentSession(), boost::describe::enum_to_string(GameManager::Instance().language, "None"),
+        wearId};
     return apiUri_v1 + "/v1/catalogue" + Query(query);
 }

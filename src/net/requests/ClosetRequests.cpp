@@ -5,12 +5,13 @@
 #include "core/TolerantConverters.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 
-namespace {
+using namespace requests;
 
-using requests::CurrentSession;
+namespace {
 
 // The set is already complete on the server: as good as completing it now.
 constexpr int kSetAlreadyComplete = 7002;
@@ -47,6 +48,27 @@ struct BrandBody {
 };
 BOOST_DESCRIBE_STRUCT(BrandBody, (), (session, brand_id))
 
+// The count sold, taken off the item the body that went out names.
+void TakeSoldItems(const std::string& sent) {
+    SellBody body;
+    boost::system::error_code error;
+    const boost::json::value json = boost::json::parse(sent, error);
+    if (error || !engine::ReadRecord(json, body)) {
+        return;
+    }
+    DataManager& data = DataManager::Instance();
+    ServerItemData* item = data.GetServerItemData(body.item_id);
+    if (item == nullptr) {
+        // The popup offers only owned items; one gone meanwhile has nothing left to take from.
+        engine::Log::Error("NetworkManager",
+                           "RecvClosetItemSell : no item " + std::to_string(body.item_id));
+        return;
+    }
+    ServerItemData sold = *item;
+    sold.cnt -= body.cnt;
+    data.RefreshItem(sold);
+}
+
 }  // namespace
 
 void NetworkManager::RequestBatchDispose(const std::map<int, int>& wearIDDic,
@@ -61,81 +83,56 @@ void NetworkManager::RequestBatchDispose(const std::map<int, int>& wearIDDic,
     boost::json::object body;
     body["session"] = CurrentSession();
     body["dispose_list"] = std::move(list);
-    SendParam("/v1/dispose/package", body, Method::Post, TextParam(), std::move(callback));
+    SendParam("/v1/dispose/package", body, Method::Post, Reply(Text), std::move(callback));
 }
 
 void NetworkManager::RequestDispose(int target_wear_id, int dispose_quantity,
                                     ParamCallBack callback) {
     SendParam("/v1/dispose", DisposeBody{CurrentSession(), target_wear_id, dispose_quantity},
-              Method::Post, TextParam(), std::move(callback));
+              Method::Post, Reply(Text), std::move(callback));
 }
 
 void NetworkManager::RequestClosetItemSell(int item_id, int cnt, ParamCallBack callback) {
     // The count sold is read back from the body that went out, as the answer does not repeat it.
     SendParam("/v1/sell", SellBody{CurrentSession(), item_id, cnt}, Method::Post,
-              TextParam([](const std::string& sent) {
-                  SellBody body;
-                  boost::system::error_code error;
-                  const boost::json::value json = boost::json::parse(sent, error);
-                  if (error || !engine::ReadRecord(json, body)) {
-                      return;
-                  }
-                  DataManager& data = DataManager::Instance();
-                  ServerItemData* item = data.GetServerItemData(body.item_id);
-                  if (item == nullptr) {
-                      // The popup offers only owned items; one gone meanwhile has nothing left
-                      // to take from.
-                      engine::Log::Error("NetworkManager", "RecvClosetItemSell : no item " +
-                                                               std::to_string(body.item_id));
-                      return;
-                  }
-                  ServerItemData sold = *item;
-                  sold.cnt -= body.cnt;
-                  data.RefreshItem(sold);
+              Reply([](const Answer& answer) {
+                  TakeSoldItems(answer.sent);
+                  return Text(answer);
               }),
               std::move(callback));
 }
 
 void NetworkManager::RequestGetCollectionReward(int set_table_id, ParamCallBack callback) {
-    SendParam("/v1/collection/reward" + Query(SetTableQuery{CurrentSession(), set_table_id}), nullptr,
-              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+    SendParam("/v1/collection/reward" + Query(SetTableQuery{CurrentSession(), set_table_id}),
+              nullptr, Method::Get, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestCollectionSetComplete(int set_table_id, ParamCallBack callback) {
-    SendParam(
-        "/v1/collection/setcomplete", SetCompleteBody{CurrentSession(), std::to_string(set_table_id)},
-        Method::Post,
-        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
-            }
-            if (envelope->code == kSetAlreadyComplete) {
-                engine::Log::Debug("NetworkManager",
-                                   "RecvCollectionSetComplete : the set is already complete");
-            } else if (envelope->code != 0) {
-                engine::Log::Error("NetworkManager", "NetworkManager::RecvCollectionSetComplete " +
-                                                         std::to_string(envelope->code));
-                // The collection popup waits for this answer: it hears the failure.
-                CommonErrorPopup(envelope->code, "");
-                if (callBack) {
-                    callBack(Utils::ToParameter(false));
-                }
-                return true;
-            }
-            if (callBack) {
-                callBack(EnvelopeShape(*envelope));
-            }
-            return true;
-        },
-        std::move(callback));
+    SendParam("/v1/collection/setcomplete",
+              SetCompleteBody{CurrentSession(), std::to_string(set_table_id)}, Method::Post,
+              Reply([](const Answer& answer) {
+                  if (answer.Code() == kSetAlreadyComplete) {
+                      engine::Log::Debug("NetworkManager",
+                                         "RecvCollectionSetComplete : the set is already complete");
+                  }
+                  return Whole(answer);
+              })
+                  .Accept(kSetAlreadyComplete)
+                  // The collection popup waits for this answer: it hears the failure.
+                  .OnError([](const Answer& answer, const ParamCallBack& callBack) {
+                      engine::Log::Error("NetworkManager",
+                                         "NetworkManager::RecvCollectionSetComplete " +
+                                             std::to_string(answer.Code()));
+                      CallBackWith(Utils::ToParameter(false))(answer, callBack);
+                  }),
+              std::move(callback));
 }
 
 void NetworkManager::RequestBrandFollowList(ParamCallBack callBack) {
     SendParam("/v1/brand/follow" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam([](const Envelope& envelope) {
+              Reply([](const Answer& answer) {
                   std::vector<int> brands;
-                  const boost::json::value& msg = envelope.Msg();
+                  const boost::json::value& msg = answer.Msg();
                   const boost::json::value* list =
                       msg.is_object() ? msg.get_object().if_contains("following_brand") : nullptr;
                   if (list != nullptr && list->is_array()) {

@@ -4,13 +4,12 @@
 
 #include "net/NetworkManager.h"
 #include "net/requests/ClubRequestKeys.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
-#include "net/requests/RequestShapes.h"
+
+using namespace requests;
 
 namespace {
-
-using requests::ClubIdKeys;
-using requests::CurrentSession;
 
 // The keys in this order, not the parameters'.
 struct CraftDevBody {
@@ -39,31 +38,27 @@ BOOST_DESCRIBE_STRUCT(CraftBody, (), (session, craft_id, cnt))
 
 void NetworkManager::RequestGetClubWeeklyRanking(int club_id, ParamCallBack _callback) {
     SendParam("/v1/club/rank/weekly" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr,
-              Method::Get, StandardParam(requests::Record<RecvGetClubWeeklyActivityRanking>),
-              std::move(_callback));
+              Method::Get, Reply(Record<RecvGetClubWeeklyActivityRanking>), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubWeeklyRanking(int club_id, ParamCallBack _callback) {
     SendParam("/v1/club/rank/weekly", ClubIdKeys{CurrentSession(), club_id}, Method::Post,
-              StandardParam(requests::Record<RecvClubActivityRankReward>),
-              std::move(_callback));
+              Reply(Record<RecvClubActivityRankReward>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubTotalRanking(int club_id, ParamCallBack _callback) {
     SendParam("/v1/club/rank/total" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr,
-              Method::Get, StandardParam(requests::Record<RecvGetClubTotalActivityRanking>),
-              std::move(_callback));
+              Method::Get, Reply(Record<RecvGetClubTotalActivityRanking>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubActivity(ParamCallBack _callback, int club_id) {
-    SendParam("/v1/club/activity" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr, Method::Get,
-              StandardParam(requests::Record<RecvActivityData>), std::move(_callback));
+    SendParam("/v1/club/activity" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr,
+              Method::Get, Reply(Record<RecvActivityData>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubStampTour(int club_id, ParamCallBack _callback) {
     SendParam("/v1/club/stamp_tour" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr,
-              Method::Get, StandardParam(requests::Record<RecvStampTourData>),
-              std::move(_callback));
+              Method::Get, Reply(Record<RecvStampTourData>), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubStampTour(int club_id, int mission_id,
@@ -80,40 +75,38 @@ void NetworkManager::RequestPostClubStampTour(int club_id, int mission_id,
     body["club_id"] = club_id;
     body["mission_id"] = mission_id;
     body["wear_list"] = std::move(wears);
-    SendParam("/v1/club/stamp_tour", body, Method::Post,
-              StandardParam(requests::Record<RecvStampTourPostData>), std::move(_callback));
+    SendParam("/v1/club/stamp_tour", body, Method::Post, Reply(Record<RecvStampTourPostData>),
+              std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubStampRank(int club_id, ParamCallBack _callback) {
     SendParam("/v1/club/stamp_tour/rank" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr,
-              Method::Get, StandardParam(requests::Record<RecvStampTourRankData>),
-              std::move(_callback));
+              Method::Get, Reply(Record<RecvStampTourRankData>), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubStampRank(ParamCallBack _callback) {
     SendParam("/v1/club/stamp_tour/rank", SessionOnly{CurrentSession()}, Method::Post,
-              StandardParam(requests::Record<RecvTourRankInfo>), std::move(_callback));
+              Reply(Record<RecvTourRankInfo>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubCraft(ParamCallBack _callback) {
     SendParam("/v1/club/craft" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(requests::Record<RecvClubCraftGetData>), std::move(_callback));
+              Reply(Record<RecvClubCraftGetData>), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubCraftDev(int dev_id, int p_type, int cnt, int material_id,
                                              ParamCallBack _callback) {
-    SendParam("/v1/club/craft/dev", CraftDevBody{CurrentSession(), cnt, material_id, dev_id, p_type},
-              Method::Post, StandardParam(requests::Record<RecvClubCraftDevPost>),
-              std::move(_callback));
+    SendParam("/v1/club/craft/dev",
+              CraftDevBody{CurrentSession(), cnt, material_id, dev_id, p_type}, Method::Post,
+              Reply(Record<RecvClubCraftDevPost>), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubCraftLike(int dev_id, bool isLike, ParamCallBack _callback) {
     SendParam("/v1/club/craft/like", CraftLikeBody{CurrentSession(), dev_id},
-              isLike ? Method::Post : Method::Delete, StandardParam(requests::RecordText),
-              std::move(_callback));
+              isLike ? Method::Post : Method::Delete, Reply(PayloadText), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubCraft(int craft_id, int cnt, ParamCallBack _callback) {
     SendParam("/v1/club/craft", CraftBody{CurrentSession(), craft_id, cnt}, Method::Post,
-              StandardParam(requests::Record<RecvClubCraftPost>), std::move(_callback));
+              Reply(Record<RecvClubCraftPost>), std::move(_callback));
 }

@@ -5,14 +5,13 @@
 #include "net/NetworkManager.h"
 #include "net/requests/ClubRequestKeys.h"
 #include "net/requests/OutfitKeys.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
-#include "net/requests/RequestShapes.h"
 #include "player/DataManager.h"
 
-namespace {
+using namespace requests;
 
-using requests::ClubIdKeys;
-using requests::CurrentSession;
+namespace {
 
 struct ClubChapterQuery {
     std::string session;
@@ -47,16 +46,12 @@ struct ClubExchangeBody {
 };
 BOOST_DESCRIBE_STRUCT(ClubExchangeBody, (), (session, club_id, exchange_id))
 
-ParameterArray EnvelopeOf(const NetworkManager::Envelope& envelope) {
-    return Utils::ToParameter(envelope.root);
-}
-
 }  // namespace
 
 void NetworkManager::RequestGetClubBoss(ParamCallBack _callback) {
     SendParam("/v1/club/boss" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam([](const Envelope& envelope) {
-                  RecvGetClubBoss raid = requests::ReadPayload<RecvGetClubBoss>(envelope);
+              Reply([](const Answer& answer) {
+                  RecvGetClubBoss raid = ReadPayload<RecvGetClubBoss>(answer);
                   raid.UpdateData();
                   return Utils::ToParameter(std::move(raid));
               }),
@@ -65,7 +60,7 @@ void NetworkManager::RequestGetClubBoss(ParamCallBack _callback) {
 
 void NetworkManager::RequestPostClubBossTrial(ParamCallBack _callback) {
     SendParam("/v1/club/boss/trial", SessionOnly{CurrentSession()}, Method::Post,
-              StandardParam(requests::RecordText), std::move(_callback));
+              Reply(PayloadText), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubBossPlay(int trial, ParamCallBack _callback) {
@@ -73,31 +68,30 @@ void NetworkManager::RequestPostClubBossPlay(int trial, ParamCallBack _callback)
     body["session"] = CurrentSession();
     body["trial"] = trial;
     AppendOutfitKeys(body);
-    SendParam("/v1/club/boss", body, Method::Post,
-              StandardParam(requests::Record<RecvClubBossPlay>), std::move(_callback));
+    SendParam("/v1/club/boss", body, Method::Post, Reply(Record<RecvClubBossPlay>),
+              std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubBossEnd(ParamCallBack _callback) {
-    SendParam("/v1/club/boss/end", SessionOnly{CurrentSession()}, Method::Post,
-              StandardParam(requests::RecordText), std::move(_callback));
+    SendParam("/v1/club/boss/end", SessionOnly{CurrentSession()}, Method::Post, Reply(PayloadText),
+              std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubBossReward(int r_type, ParamCallBack _callback) {
     SendParam("/v1/club/boss/reward", BossRewardBody{CurrentSession(), r_type}, Method::Post,
-              StandardParam(requests::RecordText), std::move(_callback));
+              Reply(PayloadText), std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubChapter(int club_id, int chapter_id, ParamCallBack _callback) {
     SendParam("/v1/club/chapter" + Query(ClubChapterQuery{CurrentSession(), club_id, chapter_id}),
-              nullptr, Method::Get, StandardParam(requests::Record<RecvClubChapterData>),
-              std::move(_callback));
+              nullptr, Method::Get, Reply(Record<RecvClubChapterData>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubChapterList(int club_id, ParamCallBack _callback) {
     SendParam("/v1/club/chapter/list" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr,
-              Method::Get, StandardParam([](const Envelope& envelope) {
+              Method::Get, Reply([](const Answer& answer) {
                   RecvClubChapterList list;
-                  ReadGameRecord(envelope.root, list);
+                  ReadGameRecord(answer.Root(), list);
                   return Utils::ToParameter(std::move(list));
               }),
               std::move(_callback));
@@ -113,28 +107,27 @@ void NetworkManager::RequestPostClubStagePlay(ParamCallBack _callback, int stage
         worn += type != eWearType::none && wearId != 0 ? 1 : 0;
     }
     body["total_wear_cnt"] = worn;
-    SendParam("/v1/club/stage", body, Method::Post, StandardParam(EnvelopeOf),
-              std::move(_callback));
+    SendParam("/v1/club/stage", body, Method::Post, Reply(Whole), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubStageResult(ParamCallBack _callback, int stage_id) {
     SendParam("/v1/club/stage/result" + Query(StageIdQuery{CurrentSession(), stage_id}), nullptr,
-              Method::Get, StandardParam(EnvelopeOf), std::move(_callback));
+              Method::Get, Reply(Whole), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubStageAutoPlay(ParamCallBack _callback, int stage_id,
                                                   int play_cnt) {
-    SendParam("/v1/club/stage/auto", StageAutoBody{CurrentSession(), stage_id, play_cnt}, Method::Post,
-              StandardParam(EnvelopeOf), std::move(_callback));
+    SendParam("/v1/club/stage/auto", StageAutoBody{CurrentSession(), stage_id, play_cnt},
+              Method::Post, Reply(Whole), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubPlayCnt(ParamCallBack _callback, int club_id) {
     SendParam("/v1/club/stage/play_cnt", ClubIdKeys{CurrentSession(), club_id}, Method::Post,
-              StandardParam(requests::TrueFlag), std::move(_callback));
+              Reply(TrueFlag), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubExchange(ParamCallBack _callback, int club_id,
                                              int exchange_id) {
     SendParam("/v1/club/stage/exchange", ClubExchangeBody{CurrentSession(), club_id, exchange_id},
-              Method::Post, StandardParam(EnvelopeOf), std::move(_callback));
+              Method::Post, Reply(Whole), std::move(_callback));
 }

@@ -6,15 +6,14 @@
 #include "engine/routine.h"
 #include "net/NetworkManager.h"
 #include "net/requests/ClubRequestKeys.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
-#include "net/requests/RequestShapes.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 
-namespace {
+using namespace requests;
 
-using requests::ClubIdKeys;
-using requests::CurrentSession;
+namespace {
 
 constexpr const char* kTag = "NetworkManager";
 
@@ -160,9 +159,8 @@ void NetworkManager::RequestGetClubSearch(ParamCallBack _callback, eClubListTab 
     } else {
         query = Query(ClubListQuery{CurrentSession(), SearchMode(type)});
     }
-    SendParam("/v1/club/search" + query, nullptr, Method::Get,
-              StandardParam([](const Envelope& envelope) {
-                  RecvGetClubSearch search = requests::ReadPayload<RecvGetClubSearch>(envelope);
+    SendParam("/v1/club/search" + query, nullptr, Method::Get, Reply([](const Answer& answer) {
+                  RecvGetClubSearch search = ReadPayload<RecvGetClubSearch>(answer);
                   search.Init();
                   return Utils::ToParameter(std::move(search));
               }),
@@ -171,8 +169,8 @@ void NetworkManager::RequestGetClubSearch(ParamCallBack _callback, eClubListTab 
 
 void NetworkManager::RequestGetClub(ParamCallBack _callback, int club_id) {
     SendParam("/v1/club" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr, Method::Get,
-              StandardParam([](const Envelope& envelope) {
-                  StoreClub(requests::ReadPayload<RecvGetClub>(envelope), true);
+              Reply([](const Answer& answer) {
+                  StoreClub(ReadPayload<RecvGetClub>(answer), true);
                   return Utils::ToParameter(true);
               }),
               std::move(_callback));
@@ -191,8 +189,8 @@ void NetworkManager::RequestPostClub(ParamCallBack _callback, const std::string&
     body["emblem_id"] = frame_id;
     body["country_id"] = country_id;
     body["hash_tag_list"] = HashTagList(hash_tag_list);
-    SendParam("/v1/club", body, Method::Post, StandardParam([](const Envelope& envelope) {
-                  const RecvGetClub club = requests::ReadPayload<RecvGetClub>(envelope);
+    SendParam("/v1/club", body, Method::Post, Reply([](const Answer& answer) {
+                  const RecvGetClub club = ReadPayload<RecvGetClub>(answer);
                   StoreClub(club, false);
                   return Utils::ToParameter(club.club_data.id);
               }),
@@ -216,27 +214,26 @@ void NetworkManager::RequestPutClub(ParamCallBack _callback, int m_mode, int clu
         body["country_id"] = country_id;
         body["hash_tag_list"] = HashTagList(hash_tag_list);
     }
-    SendParam("/v1/club", body, Method::Put, StandardParam(requests::TrueFlag),
-              std::move(_callback));
+    SendParam("/v1/club", body, Method::Put, Reply(TrueFlag), std::move(_callback));
 }
 
 void NetworkManager::RequestDeleteClub(ParamCallBack _callback, int club_id) {
-    SendParam("/v1/club", ClubIdKeys{CurrentSession(), club_id}, Method::Delete,
-              StandardParam(requests::TrueFlag), std::move(_callback));
+    SendParam("/v1/club", ClubIdKeys{CurrentSession(), club_id}, Method::Delete, Reply(TrueFlag),
+              std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubNotice(ParamCallBack _callback, int club_id,
                                            const std::string& notice) {
     SendParam("/v1/club/notice", ClubNoticeBody{CurrentSession(), notice, club_id}, Method::Post,
-              StandardParam(requests::TrueFlag), std::move(_callback));
+              Reply(TrueFlag), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubJoin(ParamCallBack _callback, int club_id,
                                          eClubJoinType join_type) {
     const int sentType = static_cast<int>(join_type) != 0 ? 1 : 0;
     SendParam("/v1/club/join", ClubJoinBody{CurrentSession(), club_id, sentType}, Method::Post,
-              StandardParam([](const Envelope& envelope) {
-                  const boost::json::object* msg = envelope.Msg().if_object();
+              Reply([](const Answer& answer) {
+                  const boost::json::object* msg = answer.Msg().if_object();
                   const boost::json::value* penalty =
                       msg != nullptr ? msg->if_contains("penalty_time") : nullptr;
                   if (penalty != nullptr) {
@@ -249,17 +246,17 @@ void NetworkManager::RequestPostClubJoin(ParamCallBack _callback, int club_id,
 
 void NetworkManager::RequestPutClubMemberJoinCancle(ParamCallBack _callback, int club_id) {
     SendParam("/v1/club/member", ClubMemberModeBody{CurrentSession(), club_id, 4}, Method::Put,
-              StandardParam(requests::TrueFlag), std::move(_callback));
+              Reply(TrueFlag), std::move(_callback));
 }
 
 void NetworkManager::RequestPutClubMemberLeave(ParamCallBack _callback, int club_id) {
     SendParam("/v1/club/member", ClubMemberModeBody{CurrentSession(), club_id, 2}, Method::Put,
-              StandardParam(requests::TrueFlag), std::move(_callback));
+              Reply(TrueFlag), std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubMember(int club_id, ParamCallBack _callback) {
-    SendParam("/v1/club/member" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr, Method::Get,
-              StandardParam(requests::Record<RecvClubMemberData>), std::move(_callback));
+    SendParam("/v1/club/member" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr,
+              Method::Get, Reply(Record<RecvClubMemberData>), std::move(_callback));
 }
 
 void NetworkManager::RequestPutClubMemeber(int club_id, int m_mode,
@@ -290,31 +287,21 @@ void NetworkManager::RequestPutClubMemeber(int club_id, int m_mode,
             break;
     }
     SendParam("/v1/club/member", body, Method::Put,
-              [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-                  const std::optional<Envelope> envelope = ReadEnvelope(answer);
-                  if (!envelope) {
-                      return false;
-                  }
-                  if (envelope->code == 0) {
-                      if (callBack) {
-                          callBack(Utils::ToParameter(true));
+              // The member list refreshes itself on this code before the popup is read.
+              Reply(TrueFlag).OnError(
+                  [](const Answer& answer, const ParamCallBack& callBack) {
+                      if (answer.Code() == 35004) {
+                          CallBackWith(Utils::ToParameter(false))(answer, callBack);
                       }
-                      return true;
-                  }
-                  // The member list refreshes itself on this code before the popup is read.
-                  if (envelope->code == 35004 && callBack) {
-                      callBack(Utils::ToParameter(false));
-                  }
-                  CommonErrorPopup(envelope->code, "");
-                  return true;
-              },
+                  },
+                  ErrorStep::BeforePopup),
               std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubEmblem(ParamCallBack _callback, int club_id) {
-    SendParam("/v1/club/emblem" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr, Method::Get,
-              StandardParam([](const Envelope& envelope) {
-                  const RecvClubEmblem emblems = requests::ReadPayload<RecvClubEmblem>(envelope);
+    SendParam("/v1/club/emblem" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr,
+              Method::Get, Reply([](const Answer& answer) {
+                  const RecvClubEmblem emblems = ReadPayload<RecvClubEmblem>(answer);
                   std::set<int>& owned = DataManager::Instance().serverClubEmblemSet;
                   owned.clear();
                   for (const ServerClubEmblem& emblem : emblems.emblem_list) {
@@ -327,9 +314,9 @@ void NetworkManager::RequestGetClubEmblem(ParamCallBack _callback, int club_id) 
 
 void NetworkManager::RequestPostClubMascot(ParamCallBack _callback, int club_id, int care_type) {
     SendParam("/v1/club/mascot", ClubMascotBody{CurrentSession(), club_id, care_type}, Method::Post,
-              StandardParam([](const Envelope& envelope) {
+              Reply([](const Answer& answer) {
                   DataManager::Instance().serverClubData.detail =
-                      requests::ReadPayload<RecvClubMascot>(envelope).club_data;
+                      ReadPayload<RecvClubMascot>(answer).club_data;
                   return Utils::ToParameter(true);
               }),
               std::move(_callback));
@@ -337,12 +324,12 @@ void NetworkManager::RequestPostClubMascot(ParamCallBack _callback, int club_id,
 
 void NetworkManager::RequestGetClubReward(ParamCallBack _callback, int club_id) {
     SendParam("/v1/club/reward", ClubIdKeys{CurrentSession(), club_id}, Method::Post,
-              StandardParam(requests::Record<RecvClubReward>), std::move(_callback));
+              Reply(Record<RecvClubReward>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubBoard(ParamCallBack _callback, int club_id) {
     SendParam("/v1/club/board" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr, Method::Get,
-              StandardParam(requests::Record<RecvBoardData>), std::move(_callback));
+              Reply(Record<RecvBoardData>), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubBoard(const std::string& text, int club_id,

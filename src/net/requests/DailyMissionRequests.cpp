@@ -3,12 +3,12 @@
 #include "engine/web_request.h"
 #include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
-#include "net/requests/RequestShapes.h"
+
+using namespace requests;
 
 namespace {
-
-using requests::CurrentSession;
 
 struct MissionRewardQuery {
     std::string session;
@@ -29,6 +29,11 @@ struct MissionProcessBody {
 };
 BOOST_DESCRIBE_STRUCT(MissionProcessBody, (), (session, em_id))
 
+// The connection reuse the progress report switched off, back on.
+ErrorAction KeepAliveOn() {
+    return Run([] { engine::WebRequest::SetDefaultKeepAlive(true); });
+}
+
 std::any MissionIdSlot(const std::optional<std::vector<int>>& ids) {
     return ids ? std::any(*ids) : std::any();
 }
@@ -36,39 +41,18 @@ std::any MissionIdSlot(const std::optional<std::vector<int>>& ids) {
 }  // namespace
 
 void NetworkManager::RequestDailyMissionList(ParamCallBack callback) {
-    SendParam(
-        "/v1/daily_mission" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
-            }
-            if (envelope->code != 0) {
-                // A failed reload must not leave the connection reuse off that the progress
-                // report switched off.
-                engine::WebRequest::SetDefaultKeepAlive(true);
-                CommonErrorPopup(envelope->code, "");
-                return true;
-            }
-            if (callBack) {
-                callBack(EnvelopeShape(*envelope));
-            }
-            return true;
-        },
-        std::move(callback));
+    // A failed reload must not leave the connection reuse off that the progress report switched
+    // off.
+    SendParam("/v1/daily_mission" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              Reply(Whole).OnError(KeepAliveOn(), ErrorStep::BeforePopup), std::move(callback));
 }
 
 void NetworkManager::RequestGetDailyMissionReward(const std::vector<int>& missionidList,
                                                   ParamCallBack callback) {
-    std::string joined;
-    for (const int id : missionidList) {
-        joined += (joined.empty() ? "" : ",") + std::to_string(id);
-    }
     m_missionID = missionidList;
-    SendParam("/v1/daily_mission/reward" + Query(MissionRewardQuery{CurrentSession(), joined}), nullptr,
-              Method::Get,
-              StandardParam([missionidList](const Envelope& envelope) {
-                  return ParameterArray{std::any(missionidList), std::any(envelope.root)};
+    SendParam("/v1/daily_mission/reward" + Query(MissionRewardQuery{CurrentSession(), Joined(missionidList)}),
+              nullptr, Method::Get, Reply([missionidList](const Answer& answer) {
+                  return ParameterArray{std::any(missionidList), std::any(answer.Root())};
               }),
               std::move(callback));
 }
@@ -77,31 +61,16 @@ void NetworkManager::RequestDailyMissionGoalGetItem(int step, int mission_group,
                                                     ParamCallBack callback) {
     SendParam("/v1/daily_mission_goal/reward" +
                   Query(GoalRewardQuery{CurrentSession(), step, mission_group}),
-              nullptr, Method::Get,
-              StandardParam([this](const Envelope& envelope) {
-                  return ParameterArray{MissionIdSlot(m_missionID), std::any(envelope.root)};
+              nullptr, Method::Get, Reply([this](const Answer& answer) {
+                  return ParameterArray{MissionIdSlot(m_missionID), std::any(answer.Root())};
               }),
               std::move(callback));
 }
 
 void NetworkManager::RequestPostDailyMissionProcess(int id, ParamCallBack callback) {
-    SendParam(
-        "/v1/daily_mission/proc", MissionProcessBody{CurrentSession(), id}, Method::Post,
-        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
-            }
-            if (envelope->code != 0) {
-                engine::WebRequest::SetDefaultKeepAlive(true);
-                CommonErrorPopup(envelope->code, "");
-                return true;
-            }
-            MissionAnswered().Emit(answer);
-            if (callBack) {
-                callBack(requests::Record<RecvMissionData>(*envelope));
-            }
-            return true;
-        },
-        std::move(callback));
+    SendParam("/v1/daily_mission/proc", MissionProcessBody{CurrentSession(), id}, Method::Post,
+              Reply(Record<RecvMissionData>)
+                  .UpdateMissions(Mission::BeforeCallBack)
+                  .OnError(KeepAliveOn(), ErrorStep::BeforePopup),
+              std::move(callback));
 }

@@ -3,7 +3,7 @@
 #include "analytics/FirebaseLogManager.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
-#include "net/requests/FeatureHandlers.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 
@@ -65,10 +65,11 @@ BOOST_DESCRIBE_STRUCT(WorkshopTargetBody, (), (session, target_slot_id))
 
 void NetworkManager::RequestMakeWearFromDesignPopup(int designid, int count, int, int, int,
                                                     ParamCallBack _callback) {
-    SendParam("/v1/craft", CraftBody{CurrentSession(), std::to_string(designid), std::to_string(count)},
-              Method::Post, Standard([](const Answer& answer) {
+    SendParam("/v1/craft",
+              CraftBody{CurrentSession(), std::to_string(designid), std::to_string(count)},
+              Method::Post, Reply([](const Answer& answer) {
                   // The second slot is there for the caller and stays empty.
-                  return ParameterArray{std::any(answer.envelope.root), std::any()};
+                  return ParameterArray{std::any(answer.Root()), std::any()};
               }),
               std::move(_callback));
 }
@@ -76,19 +77,19 @@ void NetworkManager::RequestMakeWearFromDesignPopup(int designid, int count, int
 void NetworkManager::RequestUpcycle(int itemId, int count, ParamCallBack _callback) {
     SendParam("/v1/process_design",
               ProcessDesignBody{CurrentSession(), std::to_string(itemId), std::to_string(count)},
-              Method::Post, Standard(RecordResult<RecvProcessDesign>, Mission::AfterCallBack),
+              Method::Post, Reply(Record<RecvProcessDesign>).UpdateMissions(Mission::AfterCallBack),
               std::move(_callback));
 }
 
 void NetworkManager::RequestClothReform(int reformID, int count, ParamCallBack _callback) {
-    SendParam("/v1/reform", ReformBody{CurrentSession(), std::to_string(reformID), std::to_string(count)},
-              Method::Post, Standard(EnvelopeResult, Mission::AfterCallBack),
-              std::move(_callback));
+    SendParam(
+        "/v1/reform", ReformBody{CurrentSession(), std::to_string(reformID), std::to_string(count)},
+        Method::Post, Reply(Whole).UpdateMissions(Mission::AfterCallBack), std::move(_callback));
 }
 
 void NetworkManager::RequestMakeWearFromSoulPopup(int designid, int cnt, ParamCallBack _callback) {
     SendParam("/v1/craft_soul", CraftSoulBody{CurrentSession(), std::to_string(designid), cnt},
-              Method::Post, Standard(EnvelopeResult), std::move(_callback));
+              Method::Post, Reply(Whole), std::move(_callback));
 }
 
 void NetworkManager::RequestPostWorkshop(int slotId, int wearId,
@@ -96,22 +97,22 @@ void NetworkManager::RequestPostWorkshop(int slotId, int wearId,
                                          int time_item_cnt, int cost_item_cnt,
                                          ParamCallBack _callback) {
     SendParam("/v1/workshop",
-              WorkshopBody{CurrentSession(), slotId, wearId, usingCatalyst, prob_item_cnt, time_item_cnt,
-                           cost_item_cnt},
-              Method::Post, Standard(RecordResult<RecvWorkshop>, Mission::AfterCallBack),
+              WorkshopBody{CurrentSession(), slotId, wearId, usingCatalyst, prob_item_cnt,
+                           time_item_cnt, cost_item_cnt},
+              Method::Post, Reply(Record<RecvWorkshop>).UpdateMissions(Mission::AfterCallBack),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostWorkshopSlot(int slotNum, ParamCallBack _callback) {
     SendParam("/v1/workshop/slot", WorkshopSlotBody{CurrentSession(), slotNum}, Method::Post,
-              Standard(RecordTextResult), std::move(_callback));
+              Reply(PayloadText), std::move(_callback));
 }
 
 void NetworkManager::RequestPostWorkshopSapphire(int slotId, ParamCallBack _callback) {
     SendParam(
         "/v1/workshop/sapphire", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
-        Standard([](const Answer& answer) {
-            const RecvWorkShopSapphire record = RecordOf<RecvWorkShopSapphire>(answer);
+        Reply([](const Answer& answer) {
+            const RecvWorkShopSapphire record = ReadPayload<RecvWorkShopSapphire>(answer);
             using Before = FirebaseLogManager::TPJangsWorkshopImmediatelyFinishData;
             FirebaseLogManager& analytics = FirebaseLogManager::Instance();
             if (const std::optional<Before> before =
@@ -142,13 +143,11 @@ void NetworkManager::RequestPostWorkshopSapphire(int slotId, ParamCallBack _call
 
 void NetworkManager::RequestPostWorkshopComplete(int slotId, ParamCallBack _callback) {
     SendParam("/v1/workshop/complete", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
-              Standard(
-                  [](const Answer& answer) {
-                      RecvWorkshopComplete record = RecordOf<RecvWorkshopComplete>(answer);
-                      record.Init();
-                      return Utils::ToParameter(std::move(record));
-                  },
-                  Mission::AfterCallBack),
+              Reply([](const Answer& answer) {
+                  RecvWorkshopComplete record = ReadPayload<RecvWorkshopComplete>(answer);
+                  record.Init();
+                  return Utils::ToParameter(std::move(record));
+              }).UpdateMissions(Mission::AfterCallBack),
               std::move(_callback));
 }
 

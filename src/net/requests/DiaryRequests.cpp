@@ -1,19 +1,18 @@
 // Diary and magazine requests.
 
-#include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
 
 #include "core/TutorialGate.h"
 #include "net/NetworkManager.h"
-#include "net/requests/FeatureHandlers.h"
+#include "net/requests/OutfitKeys.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 
-namespace {
+using namespace requests;
 
-using requests::SentTree;
-using requests::CurrentSession;
+namespace {
 
 // eTutorialId Diary.
 constexpr int kDiaryTutorial = 17;
@@ -118,11 +117,6 @@ struct FavoriteBody {
 };
 BOOST_DESCRIBE_STRUCT(FavoriteBody, (), (session, f_user_id, set_type))
 
-// [payload text]: the payload written back out as JSON text.
-ParameterArray PayloadTextShape(const NetworkManager::Envelope& envelope) {
-    return Utils::ToParameter(boost::json::serialize(envelope.Msg()));
-}
-
 std::string SearchLetter(eDiarySearchType type) {
     switch (type) {
         case eDiarySearchType::popularity:
@@ -149,12 +143,7 @@ boost::json::array StyleList(const DiaryPageDetailData& page, const std::string&
                                ? ownId
                                : (look < page.styleUserIdList.size() ? page.styleUserIdList[look]
                                                                       : std::string());
-        for (int type = static_cast<int>(eWearType::hair);
-             type <= static_cast<int>(eWearType::skin); ++type) {
-            const auto wear = page.wearDicList[look].find(static_cast<eWearType>(type));
-            entry[boost::describe::enum_to_string(static_cast<eWearType>(type), "")] =
-                wear != page.wearDicList[look].end() ? wear->second : 0;
-        }
+        AppendLookKeys(entry, page.wearDicList[look]);
         list.push_back(std::move(entry));
     }
     return list;
@@ -184,19 +173,7 @@ void AddContentKeys(boost::json::object& body, const DiaryPageDetailData& page,
         body["answer_list"] = std::move(answers);
     }
     if (!page.style_object_list.empty()) {
-        boost::json::array objects;
-        for (const MagazineObjectData& object : page.style_object_list) {
-            objects.push_back(boost::json::object{{"page_id", std::to_string(object.page_id)},
-                                                  {"type", std::to_string(object.type)},
-                                                  {"deco_id", std::to_string(object.deco_id)},
-                                                  {"pos_x", std::to_string(object.pos_x)},
-                                                  {"pos_y", std::to_string(object.pos_y)},
-                                                  {"scale", std::to_string(object.scale)},
-                                                  {"order", std::to_string(object.order)},
-                                                  {"spin", std::to_string(object.spin)},
-                                                  {"theme", std::to_string(object.theme)}});
-        }
-        body["style_object_list"] = std::move(objects);
+        body["style_object_list"] = DecorationList(page.style_object_list);
     }
 }
 
@@ -212,7 +189,7 @@ void NetworkManager::RequestDiaryData(int lastPageIndex, int pageType, ParamCall
                          tutorial.IsCompleted(kDiaryTutorial);
     const DiaryQuery query{CurrentSession(), OwnUserId(), "X", pageType, lastPageIndex,
                            started ? "N" : "Y"};
-    SendParam("/v1/diary" + Query(query), nullptr, Method::Get, StandardParam(PayloadTextShape),
+    SendParam("/v1/diary" + Query(query), nullptr, Method::Get, Reply(PayloadJson),
               std::move(callback));
 }
 
@@ -220,26 +197,26 @@ void NetworkManager::RequestDiaryUserData(const std::string& _targetID, int page
                                           int lastPageIndex, ParamCallBack callback) {
     SendParam("/v1/diary/user" +
                   Query(DiaryUserQuery{CurrentSession(), _targetID, pageType, lastPageIndex}),
-              nullptr, Method::Get, StandardParam(PayloadTextShape), std::move(callback));
+              nullptr, Method::Get, Reply(PayloadJson), std::move(callback));
 }
 
 void NetworkManager::RequestDiarySearch(eDiarySearchType searchType, int pageType,
                                         int lastPageNum, ParamCallBack callback) {
-    SendParam("/v1/diary/search" +
-                  Query(DiarySearchQuery{CurrentSession(), SearchLetter(searchType), pageType,
-                                         lastPageNum}),
-              nullptr, Method::Get, RecvDiarySearch(), std::move(callback));
+    SendParam(
+        "/v1/diary/search" + Query(DiarySearchQuery{CurrentSession(), SearchLetter(searchType),
+                                                    pageType, lastPageNum}),
+        nullptr, Method::Get, RecvDiarySearch(), std::move(callback));
 }
 
 void NetworkManager::RequestDiaryUserSearch(int pageType, const std::string& nickName,
                                             ParamCallBack callback) {
-    SendParam("/v1/diary/search" +
-                  Query(DiaryUserSearchQuery{CurrentSession(), "S", pageType, nickName}),
-              nullptr, Method::Get, RecvDiarySearch(), std::move(callback));
+    SendParam(
+        "/v1/diary/search" + Query(DiaryUserSearchQuery{CurrentSession(), "S", pageType, nickName}),
+        nullptr, Method::Get, RecvDiarySearch(), std::move(callback));
 }
 
 NetworkManager::ParamHandler NetworkManager::RecvDiarySearch() {
-    return requests::AnswerText();
+    return Reply(Text);
 }
 
 NetworkManager::ParamHandler NetworkManager::RecvDiaryUserSearch() {
@@ -248,14 +225,14 @@ NetworkManager::ParamHandler NetworkManager::RecvDiaryUserSearch() {
 
 void NetworkManager::RequestDiaryFollowData(int mode, ParamCallBack callback) {
     SendParam("/v1/diary/follow" + Query(FollowQuery{CurrentSession(), mode}), nullptr, Method::Get,
-              requests::AnswerText(), std::move(callback));
+              Reply(Text), std::move(callback));
 }
 
 void NetworkManager::RequestDiaryFollowSet(int f_mode, std::int64_t targetID,
                                            ParamCallBack callback) {
     SendParam("/v1/diary/follow", FollowSetBody{CurrentSession(), f_mode, targetID}, Method::Post,
-              StandardParam([](const Envelope&, const std::string& sent) {
-                  return Utils::ToParameter(answer::Int(SentTree(sent), "f_mode") == 0);
+              Reply([](const Answer& reply) {
+                  return Utils::ToParameter(answer::Int(SentTree(reply.sent), "f_mode") == 0);
               }),
               std::move(callback));
 }
@@ -263,8 +240,8 @@ void NetworkManager::RequestDiaryFollowSet(int f_mode, std::int64_t targetID,
 void NetworkManager::RequestGetFollowCheck(const std::string& target_user_id,
                                            ParamCallBack callback) {
     SendParam("/v1/diary/follow/check" + Query(FollowCheckQuery{CurrentSession(), target_user_id}),
-              nullptr, Method::Get, StandardParam([](const Envelope& envelope) {
-                  return Utils::ToParameter(answer::Text(envelope.Msg(), "follow_yn") == "Y");
+              nullptr, Method::Get, Reply([](const Answer& answer) {
+                  return Utils::ToParameter(answer::Text(answer.Msg(), "follow_yn") == "Y");
               }),
               std::move(callback));
 }
@@ -280,7 +257,7 @@ void NetworkManager::RequestDiaryPageCreate(ParamCallBack callback, int ref_page
     body["ref_page"] = ref_page;
     body["topic_id"] = page.topicID;
     AddContentKeys(body, page, OwnUserId());
-    SendParam("/v1/diary", body, Method::Post, requests::AnswerText(), std::move(callback));
+    SendParam("/v1/diary", body, Method::Post, Reply(Text), std::move(callback));
 }
 
 void NetworkManager::RequestDiaryPageEditing(NormalCallBack callback) {
@@ -290,27 +267,24 @@ void NetworkManager::RequestDiaryPageEditing(NormalCallBack callback) {
     body["page_id"] = std::to_string(page.pageID);
     AddLayoutKeys(body, page);
     AddContentKeys(body, page, OwnUserId());
-    SendNormal("/v1/diary", body, Method::Put, StandardNormal(), std::move(callback));
+    SendNormal("/v1/diary", body, Method::Put, Reply(), std::move(callback));
 }
 
 void NetworkManager::RequestDiaryPageRemove(int pageID, int d_Type, ParamCallBack callback) {
     SendParam("/v1/diary",
               PageRemoveBody{CurrentSession(), std::to_string(pageID), std::to_string(d_Type)},
-              Method::Delete, StandardParam([](const Envelope&, const std::string& sent) {
-                  return Utils::ToParameter(sent);
-              }),
-              std::move(callback));
+              Method::Delete, Reply(Sent), std::move(callback));
 }
 
 void NetworkManager::RequestDiaryPageLike(int pageID, int d_type, ParamCallBack callback) {
     SendParam("/v1/diary/trend", PageLikeBody{CurrentSession(), std::to_string(pageID), d_type},
-              Method::Post, StandardParam(EnvelopeShape), std::move(callback));
+              Method::Post, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestDiaryLikeReward(int tableID, int rewardType, ParamCallBack callback) {
     SendParam("/v1/diary/reward",
               LikeRewardBody{CurrentSession(), std::to_string(tableID), std::to_string(rewardType)},
-              Method::Post, StandardParam(EnvelopeShape), std::move(callback));
+              Method::Post, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestGetMagazineUserInfo(const std::vector<std::string>& userIdList,
@@ -319,28 +293,27 @@ void NetworkManager::RequestGetMagazineUserInfo(const std::vector<std::string>& 
     const std::vector<std::string> others =
         userIdList.size() > 1 ? std::vector<std::string>(userIdList.begin() + 1, userIdList.end())
                               : std::vector<std::string>();
-    SendParam("/v1/diary/load_check" +
-                  Query(MagazineUserQuery{CurrentSession(), requests::Joined(others)}),
-              nullptr, Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+    SendParam("/v1/diary/load_check" + Query(MagazineUserQuery{CurrentSession(), Joined(others)}),
+              nullptr, Method::Get, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestGetMagazinePageRef(int ref_page, ParamCallBack callback) {
-    SendParam("/v1/diary/log" + Query(PageRefQuery{CurrentSession(), ref_page}), nullptr, Method::Get,
-              StandardParam(EnvelopeShape), std::move(callback));
+    SendParam("/v1/diary/log" + Query(PageRefQuery{CurrentSession(), ref_page}), nullptr,
+              Method::Get, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestPostMagazinePermission(ParamCallBack callback) {
     const PlayerData& account = *DataManager::Instance().m_cMyInfo;
     SendParam("/v1/diary/set_load",
               PermissionBody{CurrentSession(), account.style_load_yn, account.friend_style_load_yn},
-              Method::Post, StandardParam(EnvelopeShape), std::move(callback));
+              Method::Post, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestPostMagazineFavorite(const std::string& f_user_id,
                                                  const std::string& set_type,
                                                  ParamCallBack callback) {
     SendParam("/v1/diary/set_favorite", FavoriteBody{CurrentSession(), f_user_id, set_type},
-              Method::Post, StandardParam(EnvelopeShape), std::move(callback));
+              Method::Post, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestOtherDiaryData(const std::string& _targetID, int lastPageIndex,

@@ -4,7 +4,7 @@
 #include "core/TimeManager.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
-#include "net/requests/FeatureHandlers.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 
@@ -84,8 +84,8 @@ const char* PaymentOf(int p_type) {
 
 void NetworkManager::RequestGetDispatch(ParamCallBack _callback) {
     SendParam("/v1/dispatch" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              Standard([](const Answer& answer) {
-                  const RecvGetDispatch record = RecordOf<RecvGetDispatch>(answer);
+              Reply([](const Answer& answer) {
+                  const RecvGetDispatch record = ReadPayload<RecvGetDispatch>(answer);
                   DataManager& data = DataManager::Instance();
                   data.InitServerDispatchData(record.dispatch_slots);
                   data.InitServerDispatchVehicle(record.vehicles);
@@ -100,27 +100,25 @@ void NetworkManager::RequestPostDispatch(ParamCallBack _callback, int vehicle_id
                                          int stage_id, bool reduce_time, bool extra_coin,
                                          bool extra_wear) {
     SendParam("/v1/dispatch",
-              DispatchBody{CurrentSession(), vehicle_id, teammate_ids, wear_id, stage_id, YN(reduce_time),
-                           YN(extra_coin), YN(extra_wear)},
+              DispatchBody{CurrentSession(), vehicle_id, teammate_ids, wear_id, stage_id,
+                           YN(reduce_time), YN(extra_coin), YN(extra_wear)},
               Method::Post,
-              Standard(
-                  [](const Answer& answer) {
-                      const RecvPostDispatch record = RecordOf<RecvPostDispatch>(answer);
-                      ApplyDispatch(record.dispatch_slot, record.vehicle, record.teammates);
-                      if (record.stamp) {
-                          DataManager::Instance().RefreshItem(*record.stamp);
-                      }
-                      return Utils::ToParameter(record);
-                  },
-                  Mission::BeforeCallBack),
+              Reply([](const Answer& answer) {
+                  const RecvPostDispatch record = ReadPayload<RecvPostDispatch>(answer);
+                  ApplyDispatch(record.dispatch_slot, record.vehicle, record.teammates);
+                  if (record.stamp) {
+                      DataManager::Instance().RefreshItem(*record.stamp);
+                  }
+                  return Utils::ToParameter(record);
+              }).UpdateMissions(Mission::BeforeCallBack),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPutDispatch(ParamCallBack _callback, int slot_num) {
     SendParam("/v1/dispatch", SlotNumBody{CurrentSession(), slot_num}, Method::Put,
-              Standard([](const Answer& answer) {
+              Reply([](const Answer& answer) {
                   // The stamp of a collected trip is not applied here.
-                  const RecvPutDispatch record = RecordOf<RecvPutDispatch>(answer);
+                  const RecvPutDispatch record = ReadPayload<RecvPutDispatch>(answer);
                   ApplyDispatch(record.dispatch_slot, record.vehicle, record.teammates);
                   return Utils::ToParameter(record);
               }),
@@ -130,8 +128,8 @@ void NetworkManager::RequestPutDispatch(ParamCallBack _callback, int slot_num) {
 void NetworkManager::RequestPostDispatchSlot(ParamCallBack _callback, int slot_num) {
     SendParam(
         "/v1/dispatch/slot", SlotNumBody{CurrentSession(), slot_num}, Method::Post,
-        Standard([](const Answer& answer) {
-            RecvPostDispatchSlot record = RecordOf<RecvPostDispatchSlot>(answer);
+        Reply([](const Answer& answer) {
+            RecvPostDispatchSlot record = ReadPayload<RecvPostDispatchSlot>(answer);
             using Before = FirebaseLogManager::TPDispatchImmediatelyFinishData;
             FirebaseLogManager& analytics = FirebaseLogManager::Instance();
             if (const std::optional<Before> before =
@@ -168,23 +166,22 @@ void NetworkManager::RequestPostDispatchSlot(ParamCallBack _callback, int slot_n
 
 void NetworkManager::RequestGetDispatchSlot(ParamCallBack _callback) {
     SendParam("/v1/dispatch/slot" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              Standard(RecordResult<RecvGetDispatchSlot>), std::move(_callback));
+              Reply(Record<RecvGetDispatchSlot>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetDispatchVehicle(ParamCallBack _callback, int vehicle_id) {
     SendParam("/v1/dispatch/vehicle" + Query(VehicleQuery{CurrentSession(), vehicle_id}), nullptr,
-              Method::Get, Standard(RecordResult<RecvGetDispatchVehicle>), std::move(_callback));
+              Method::Get, Reply(Record<RecvGetDispatchVehicle>), std::move(_callback));
 }
 
 void NetworkManager::RequestGetDispatchTeammate(ParamCallBack _callback, int teammate_id) {
-    SendParam("/v1/dispatch/teammate" + Query(TeammateQuery{CurrentSession(), teammate_id}), nullptr,
-              Method::Get, Standard(RecordResult<RecvGetDispatchTeammate>),
-              std::move(_callback));
+    SendParam("/v1/dispatch/teammate" + Query(TeammateQuery{CurrentSession(), teammate_id}),
+              nullptr, Method::Get, Reply(Record<RecvGetDispatchTeammate>), std::move(_callback));
 }
 
 void NetworkManager::RequestPostDispatchTeammate(ParamCallBack _callback) {
     SendParam("/v1/dispatch/teammate", SessionOnly{CurrentSession()}, Method::Post,
-              Standard(RecordResult<RecvPostDispatchTeammate>), std::move(_callback));
+              Reply(Record<RecvPostDispatchTeammate>), std::move(_callback));
 }
 
 void NetworkManager::RequestPostTraining(int t_type, int p_type, bool mod_idx,
@@ -210,12 +207,11 @@ void NetworkManager::RequestPostTraining(int t_type, int p_type, bool mod_idx,
     } else {
         body["mod_idx"] = "N";
     }
-    SendParam("/v1/training", body, Method::Post, Standard(PayloadResult, Mission::AfterCallBack),
-              std::move(_callback));
+    SendParam("/v1/training", body, Method::Post,
+              Reply(Payload).UpdateMissions(Mission::AfterCallBack), std::move(_callback));
 }
 
 void NetworkManager::RequestPostFashionAcademyEventMission(ParamCallBack _callback) {
     SendParam("/v1/fashion_academy/event_mission", SessionOnly{CurrentSession()}, Method::Post,
-              Standard(RecordResult<RecvPostFashionAcademyEventMission>),
-              std::move(_callback));
+              Reply(Record<RecvPostFashionAcademyEventMission>), std::move(_callback));
 }

@@ -9,13 +9,13 @@
 #include "login/ePlatform.h"
 #include "net/NetworkManager.h"
 #include "net/requests/OutfitKeys.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
-#include "net/requests/RequestShapes.h"
 #include "player/DataManager.h"
 
-namespace {
+using namespace requests;
 
-using requests::CurrentSession;
+namespace {
 
 // The stored dress-room background and the one before the player picks any.
 constexpr const char* kDressRoomBackgroundKey = "dressroom_bg_id";
@@ -74,8 +74,8 @@ void NetworkManager::RequestGetSync(const std::string& id, int platform, ParamCa
     }
     boost::json::object query;
     query[*key] = id;
-    SendParam("/v1/sync" + QueryOf(query), nullptr, Method::Get,
-              StandardParam(requests::Payload), std::move(callback));
+    SendParam("/v1/sync" + QueryOf(query), nullptr, Method::Get, Reply(Payload),
+              std::move(callback));
 }
 
 void NetworkManager::RequestPostSync(const std::string& id, const std::string& sync_user_id,
@@ -91,7 +91,7 @@ void NetworkManager::RequestPostSync(const std::string& id, const std::string& s
     body["session"] = CurrentSession();
     body[*key] = id;
     body["sync_user_id"] = sync_user_id;
-    SendNormal("/v1/sync", body, Method::Post, StandardNormal(), std::move(callback));
+    SendNormal("/v1/sync", body, Method::Post, Reply(), std::move(callback));
 }
 
 void NetworkManager::RequestSaveDressRoom(const std::string& name, int index,
@@ -112,27 +112,27 @@ void NetworkManager::RequestSaveDressRoom(const std::string& name, int index,
         body["skin"] = 1;
     }
     body["description"] = name;
-    SendNormal("/v1/custom_set", body, Method::Post, StandardNormal(), std::move(callback));
+    SendNormal("/v1/custom_set", body, Method::Post, Reply(), std::move(callback));
 }
 
 void NetworkManager::RequestSetupUserSetProfile(int pos, NormalCallBack callback) {
     SendNormal("/v1/custom_set", SetupUserSetProfileBody{CurrentSession(), pos}, Method::Put,
-               StandardNormal(), std::move(callback));
+               Reply(), std::move(callback));
 }
 
 void NetworkManager::RequestGetDecoration(ParamCallBack callback) {
     SendParam("/v1/decoration" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(requests::Record<RecvDecoData>), std::move(callback));
+              Reply(Record<RecvDecoData>), std::move(callback));
 }
 
 void NetworkManager::RequestPostDecoration(int decoItemId, int watchAds, ParamCallBack callback) {
-    SendParam("/v1/decoration", PostDecorationBody{CurrentSession(), decoItemId, watchAds}, Method::Post,
-              StandardParam(requests::Record<DecorationData>), std::move(callback));
+    SendParam("/v1/decoration", PostDecorationBody{CurrentSession(), decoItemId, watchAds},
+              Method::Post, Reply(Record<DecorationData>), std::move(callback));
 }
 
 void NetworkManager::RequestUnNewMark(int type, int unmarkList, NormalCallBack callBack) {
     SendNormal("/v1/new_mark", UnNewMarkBody{CurrentSession(), type, unmarkList}, Method::Put,
-               StandardNormal(), std::move(callBack));
+               Reply(), std::move(callBack));
 }
 
 void NetworkManager::RequestPutDecoration(const std::vector<int>& decoItemIdList,

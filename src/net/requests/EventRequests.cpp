@@ -6,15 +6,14 @@
 #include "core/TutorialGate.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
-#include "net/requests/FeatureHandlers.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 
-namespace {
+using namespace requests;
 
-using requests::SentTree;
-using requests::CurrentSession;
+namespace {
 
 constexpr const char* kTag = "NetworkManager";
 // eTutorialId Bingo.
@@ -69,17 +68,24 @@ struct EventExchangeBody {
 };
 BOOST_DESCRIBE_STRUCT(EventExchangeBody, (), (session, event_journey_exchange_id))
 
-ParameterArray SentBodyShape(const NetworkManager::Envelope&, const std::string& sent) {
-    return Utils::ToParameter(sent);
+// A content the lobby marked open before the server refused it: closed again.
+void CloseContent(int limitTableID) {
+    auto& records = DataManager::Instance().LimitedContentsServerData;
+    if (const auto record = records.find(static_cast<eLimitedContents>(limitTableID));
+        record != records.end()) {
+        record->second.isOpen = false;
+    }
+    engine::Log::Error(kTag, "RecvContentsRequirementCondition : content " +
+                                 std::to_string(limitTableID) + " stays closed");
 }
 
 }  // namespace
 
 void NetworkManager::RequestGetEventPackage(int event_type, ParamCallBack callBack) {
     SendParam("/v1/event/package" + Query(EventTypeQuery{CurrentSession(), event_type}), nullptr,
-              Method::Get, StandardParam([](const Envelope& envelope) {
-                  RecvEventPackagePurchaseData record;
-                  requests::ReadPayload(envelope, record);
+              Method::Get, Reply([](const Answer& answer) {
+                  RecvEventPackagePurchaseData record =
+                      ReadPayload<RecvEventPackagePurchaseData>(answer);
                   return Utils::ToParameter(std::move(record));
               }),
               std::move(callBack));
@@ -88,14 +94,13 @@ void NetworkManager::RequestGetEventPackage(int event_type, ParamCallBack callBa
 void NetworkManager::RequestPostEventPackage(int event_type, std::uint64_t product_id,
                                              ParamCallBack callBack) {
     SendParam("/v1/event/package", EventPackageBody{CurrentSession(), event_type, product_id},
-              Method::Post, StandardParam(EnvelopeShape), std::move(callBack));
+              Method::Post, Reply(Whole), std::move(callBack));
 }
 
 void NetworkManager::RequestLuckyColor(ParamCallBack callback) {
     SendParam("/v1/snack/lucky_color" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam([](const Envelope& envelope) {
-                  RecvLuckyColor record;
-                  requests::ReadPayload(envelope, record);
+              Reply([](const Answer& answer) {
+                  RecvLuckyColor record = ReadPayload<RecvLuckyColor>(answer);
                   DataManager::Instance().serverLuckyColorData = record.lucky_color_data;
                   return Utils::ToParameter(std::move(record));
               }),
@@ -104,9 +109,8 @@ void NetworkManager::RequestLuckyColor(ParamCallBack callback) {
 
 void NetworkManager::RequestLuckyColorResult(ParamCallBack callback) {
     SendParam("/v1/snack/lucky_color", SessionOnly{CurrentSession()}, Method::Post,
-              requests::Standard([](const requests::Answer& answer) {
-                  return Utils::ToParameter(requests::RecordOf<RecvLuckyColorResult>(answer),
-                                            answer.text);
+              Reply([](const Answer& answer) {
+                  return Utils::ToParameter(ReadPayload<RecvLuckyColorResult>(answer), answer.text);
               }),
               std::move(callback));
 }
@@ -116,71 +120,51 @@ void NetworkManager::RequestBingoInfo(ParamCallBack callback) {
     const bool started = tutorial.IsClearPrecedingTutorialBeforeJourney() ||
                          tutorial.IsCompleted(kBingoTutorial);
     SendParam("/v1/event/bingo" + Query(BingoQuery{CurrentSession(), started ? "N" : "Y"}), nullptr,
-              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+              Method::Get, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestBingoGetReward(int eventid, ParamCallBack callback) {
     // RecvBingoGetReward.
     SendParam("/v1/event/bingo/reward", BingoRewardBody{CurrentSession(), eventid}, Method::Post,
-              requests::Standard(requests::EnvelopeResult,
-                                        requests::Mission::AfterCallBack),
-              std::move(callback));
+              Reply(Whole).UpdateMissions(Mission::AfterCallBack), std::move(callback));
 }
 
 void NetworkManager::RequestAllBingoReward(int table_id, NormalCallBack callback) {
     // RecvAllBingoReward: the event counts every answer, an error included.
     SendNormal("/v1/event/bingo/complete", BingoCompleteBody{CurrentSession(), table_id},
-               Method::Post,
-               requests::StandardNormal({}, requests::Mission::AfterCallBack,
-                                               [] { AnalyticsTool::BingoAllCompleteReward(); }),
+               Method::Post, Reply().UpdateMissions(Mission::AfterCallBack).First([] {
+                   AnalyticsTool::BingoAllCompleteReward();
+               }),
                std::move(callback));
 }
 
 void NetworkManager::RequestGetEventJourneyChapter(ParamCallBack callBack) {
     SendParam("/v1/event/chapter" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(EnvelopeShape), std::move(callBack));
+              Reply(Whole), std::move(callBack));
 }
 
 void NetworkManager::RequestEventExchange(int exchangeId, ParamCallBack callBack) {
     SendParam("/v1/event/exchange", EventExchangeBody{CurrentSession(), exchangeId}, Method::Post,
-              StandardParam(EnvelopeShape), std::move(callBack));
+              Reply(Whole), std::move(callBack));
 }
 
 void NetworkManager::RequestContentsJoinCheck(int contentsID, ParamCallBack callback) {
     // RecvContentsJoinCheck: the caller gets the body it sent, whatever the payload holds.
     SendParam("/v1/contents", ContentsJoinCheckBody{CurrentSession(), std::to_string(contentsID)},
-              Method::Post, StandardParam(SentBodyShape), std::move(callback));
+              Method::Post, Reply(Sent), std::move(callback));
 }
 
 void NetworkManager::RequestContentsRequirementCondition(int limitTableID, ParamCallBack callback) {
     // RecvContentsRequirementCondition. The lobby has marked the content open before sending: a
     // refusal that said nothing would leave it open on this device only, so the error shows and
     // the mark goes.
-    SendParam("/v1/contents",
-              ContentsConditionBody{CurrentSession(), std::to_string(limitTableID)}, Method::Put,
-              [this, limitTableID](const std::string& sent, const std::string& answer,
-                                   const ParamCallBack& callBack) {
-                  const std::optional<Envelope> envelope = ReadEnvelope(answer);
-                  if (envelope && envelope->code == 0) {
-                      if (callBack) {
-                          callBack(SentBodyShape(*envelope, sent));
-                      }
-                      return true;
-                  }
-                  auto& records = DataManager::Instance().LimitedContentsServerData;
-                  if (const auto record = records.find(static_cast<eLimitedContents>(limitTableID));
-                      record != records.end()) {
-                      record->second.isOpen = false;
-                  }
-                  engine::Log::Error(kTag, "RecvContentsRequirementCondition : content " +
-                                               std::to_string(limitTableID) + " stays closed");
-                  if (!envelope) {
-                      return false;
-                  }
-                  CommonErrorPopup(envelope->code, "");
-                  return true;
-              },
-              std::move(callback));
+    SendParam(
+        "/v1/contents", ContentsConditionBody{CurrentSession(), std::to_string(limitTableID)},
+        Method::Put,
+        Reply(Sent)
+            .OnError(Run([limitTableID] { CloseContent(limitTableID); }), ErrorStep::BeforePopup)
+            .OnUnreadable([limitTableID](const ParamCallBack&) { CloseContent(limitTableID); }),
+        std::move(callback));
 }
 
 void NetworkManager::RequestContentsOpenList(ParamCallBack callback) {

@@ -1,8 +1,8 @@
 // Fashion week requests.
 
 #include "net/NetworkManager.h"
-#include "net/requests/FeatureHandlers.h"
 #include "net/requests/OutfitKeys.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 #include "tables/TableText.h"
@@ -73,14 +73,14 @@ bool NetworkManager::RefusedByFashionWeekEnd() {
 
 void NetworkManager::RequestFashionWeek(ParamCallBack _callback) {
     SendParam("/v1/fashion_week" + Query(requests::SessionBody()), nullptr, Method::Get,
-              Standard(TextResult), std::move(_callback));
+              Reply(Text), std::move(_callback));
 }
 
 void NetworkManager::RequestJoinFashionWeek(ParamCallBack _callback) {
     if (RefusedByFashionWeekEnd()) {
         return;
     }
-    SendParam("/v1/fashion_week/regist", LookBody(), Method::Post, Standard(EnvelopeResult),
+    SendParam("/v1/fashion_week/regist", LookBody(), Method::Post, Reply(Whole),
               std::move(_callback));
 }
 
@@ -90,15 +90,9 @@ void NetworkManager::RequestStyleChangeFashionWeek(bool isPreRegist, ParamCallBa
     }
     boost::json::object body = LookBody();
     body["mode"] = isPreRegist ? 2 : 0;
-    const ParamHandler standard = Standard(EnvelopeResult);
     // The mission update comes first and on every answer, an error's included.
     SendParam("/v1/fashion_week/style", body, Method::Post,
-              [standard](const std::string& sent, const std::string& answer,
-                         const ParamCallBack& callBack) {
-                  MissionUpdate(answer);
-                  return standard(sent, answer, callBack);
-              },
-              std::move(_callback));
+              Reply(Whole).UpdateMissions(Mission::First), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionWeekMark(ParamCallBack _callback) {
@@ -106,12 +100,12 @@ void NetworkManager::RequestFashionWeekMark(ParamCallBack _callback) {
         return;
     }
     SendParam("/v1/fashion_week/mark" + Query(requests::SessionBody()), nullptr, Method::Get,
-              Standard([](const Answer& answer) {
+              Reply([](const Answer& answer) {
                   const boost::json::object* msg = answer.Msg().if_object();
                   const boost::json::value* list =
                       msg != nullptr ? msg->if_contains("voting_list") : nullptr;
                   return ParameterArray{std::any(list != nullptr ? *list : boost::json::value()),
-                                        std::any(answer.envelope.root)};
+                                        std::any(answer.Root())};
               }),
               std::move(_callback));
 }
@@ -123,8 +117,8 @@ void NetworkManager::RequestFashionWeekMarkPost(const std::string& vote_taker_id
         return;
     }
     SendParam("/v1/fashion_week/mark", VoteBody{CurrentSession(), vote_taker_id, vote_non_taker_id},
-              Method::Post, Standard([](const Answer& answer) {
-                  return Utils::ToParameter(answer.envelope.root, answer.sent);
+              Method::Post, Reply([](const Answer& answer) {
+                  return Utils::ToParameter(answer.Root(), answer.sent);
               }),
               std::move(_callback));
 }
@@ -134,51 +128,53 @@ void NetworkManager::RequestFashionWeekTopRanking(ParamCallBack _callback) {
         return;
     }
     SendParam("/v1/fashion_week/top_ranking" + Query(requests::SessionBody()), nullptr, Method::Get,
-              Standard(TextResult), std::move(_callback));
+              Reply(Text), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionWeekCoinReward(ParamCallBack _callback) {
     if (RefusedByFashionWeekEnd()) {
         return;
     }
-    SendParam("/v1/fashion_week/coin_reward", requests::SessionBody(), Method::Post,
-              Standard(EnvelopeResult), std::move(_callback));
+    SendParam("/v1/fashion_week/coin_reward", requests::SessionBody(), Method::Post, Reply(Whole),
+              std::move(_callback));
 }
 
 void NetworkManager::RequestFashionWeekRankingHistory(ParamCallBack callBack, int seasonId) {
     const std::string query = seasonId > 0 ? Query(SeasonHistoryQuery{CurrentSession(), seasonId})
                                            : Query(requests::SessionBody());
-    SendParam("/v1/fashion_week/season_history" + query, nullptr, Method::Get,
-              Standard(EnvelopeResult), std::move(callBack));
+    SendParam("/v1/fashion_week/season_history" + query, nullptr, Method::Get, Reply(Whole),
+              std::move(callBack));
 }
 
 void NetworkManager::RequestFashionWeekRankingPercent(ParamCallBack callBack) {
-    SendParam("/v1/fashion_week/season_reward" + Query(requests::SessionBody()), nullptr, Method::Get,
-              Standard(EnvelopeResult), std::move(callBack));
+    SendParam("/v1/fashion_week/season_reward" + Query(requests::SessionBody()), nullptr,
+              Method::Get, Reply(Whole), std::move(callBack));
 }
 
 void NetworkManager::RequestFashionWeekRankingReward(NormalCallBack callBack) {
     SendNormal("/v1/fashion_week/season_reward", requests::SessionBody(), Method::Post,
-               requests::StandardNormal({}, Mission::AfterCallBack), std::move(callBack));
+               Reply().UpdateMissions(Mission::AfterCallBack), std::move(callBack));
 }
 
 void NetworkManager::RequestFashionWeekResData(ParamCallBack callBack) {
     SendParam("/v1/fashion_week/reserve" + Query(requests::SessionBody()), nullptr, Method::Get,
-              Standard(EnvelopeResult), std::move(callBack));
+              Reply(Whole), std::move(callBack));
 }
 
 void NetworkManager::RequestGetFashionWeekEventReward(int season_id, ParamCallBack callBack) {
-    SendParam("/v1/fashion_week/event/reward" + Query(EventRewardQuery{CurrentSession(), season_id}),
-              nullptr, Method::Get, Standard(EnvelopeResult), std::move(callBack));
+    SendParam(
+        "/v1/fashion_week/event/reward" + Query(EventRewardQuery{CurrentSession(), season_id}),
+        nullptr, Method::Get, Reply(Whole), std::move(callBack));
 }
 
 void NetworkManager::RequestPostFashionWeekEventReward(int group_id, ParamCallBack callBack) {
     SendParam("/v1/fashion_week/event/reward", GroupBody{CurrentSession(), group_id}, Method::Post,
-              Standard(EnvelopeResult), std::move(callBack));
+              Reply(Whole), std::move(callBack));
 }
 
 void NetworkManager::RequestPostFashionWeekEventCraft(int group_id, int target_wear_id,
                                                       ParamCallBack callBack) {
-    SendParam("/v1/fashion_week/event/craft", EventCraftBody{CurrentSession(), group_id, target_wear_id},
-              Method::Post, Standard(EnvelopeResult), std::move(callBack));
+    SendParam("/v1/fashion_week/event/craft",
+              EventCraftBody{CurrentSession(), group_id, target_wear_id}, Method::Post,
+              Reply(Whole), std::move(callBack));
 }

@@ -7,12 +7,14 @@
 #include "engine/dispatch.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
-#include "net/requests/FeatureHandlers.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
+
+using namespace requests;
 
 namespace {
 
@@ -58,10 +60,6 @@ struct HeartBody {
 };
 BOOST_DESCRIBE_STRUCT(HeartBody, (), (session, user_id_list))
 
-using requests::Joined;
-using requests::SentTree;
-using requests::CurrentSession;
-
 // A whole decimal 64-bit number, nothing around it.
 std::optional<std::int64_t> DecimalId(const std::string& text) {
     std::int64_t id = 0;
@@ -72,39 +70,47 @@ std::optional<std::int64_t> DecimalId(const std::string& text) {
     return id;
 }
 
+// The friend list of a [envelope] answer into the player data, announced to the friend page.
+void RefreshFriendList(const ParameterArray& results) {
+    const boost::json::value* list =
+        results.empty() ? nullptr : std::any_cast<boost::json::value>(&results[0]);
+    if (list == nullptr) {
+        return;
+    }
+    DataManager::Instance().SetFriendData(*list);
+    NetworkManager::friendListReloaded.Emit();
+}
+
 }  // namespace
 
 void NetworkManager::RequestGetFriendList(ParamCallBack callback) {
     SendParam("/v1/friend" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(EnvelopeShape), std::move(callback));
+              Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestGetFacebookFriendList(const std::vector<std::string>& facebookFriendIDArr,
                                                   ParamCallBack callback) {
     SendParam("/v1/friend/facebook" +
                   Query(FacebookFriendQuery{CurrentSession(), Joined(facebookFriendIDArr)}),
-              nullptr, Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+              nullptr, Method::Get, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestSearchFriend(const std::string& searchname, ParamCallBack callback) {
     SendParam("/v1/friend/search" + Query(SearchFriendQuery{CurrentSession(), searchname}), nullptr,
-              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+              Method::Get, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestGetRecommendFriend(ParamCallBack callback) {
     SendParam("/v1/friend/rec" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              requests::AnswerText(), std::move(callback));
+              Reply(Text), std::move(callback));
 }
 
 void NetworkManager::RequestAddFriend(std::int64_t userid, ParamCallBack callback) {
     // RecvAddFriend.
     SendParam("/v1/friend", FriendBody{CurrentSession(), userid}, Method::Post,
-              requests::Standard(
-                  [](const requests::Answer& reply) {
-                      return Utils::ToParameter(
-                          answer::Int64(SentTree(reply.sent), "friend_user_id"));
-                  },
-                  requests::Mission::BeforeCallBack),
+              Reply([](const Answer& reply) {
+                  return Utils::ToParameter(answer::Int64(SentTree(reply.sent), "friend_user_id"));
+              }).UpdateMissions(Mission::BeforeCallBack),
               std::move(callback));
 }
 
@@ -124,8 +130,17 @@ void NetworkManager::RequestAddFriend(const std::string& userid, ParamCallBack c
 
 void NetworkManager::RequestSetFriend(const std::vector<std::int64_t>& userList, int acceptstatus,
                                       ParamCallBack callback) {
-    SendParam("/v1/friend/set", SetFriendBody{CurrentSession(), userList, acceptstatus}, Method::Post,
-              SetFriendHandler(), std::move(callback));
+    // RecvSetFriend. A list out of date is fetched again and redrawn behind the popup; the
+    // caller hears nothing of it.
+    SendParam("/v1/friend/set", SetFriendBody{CurrentSession(), userList, acceptstatus},
+              Method::Post, Reply([](const Answer& answer) {
+                                return Utils::ToParameter(SentTree(answer.sent), answer.Root());
+                            }).OnError([this](const Answer& answer, const ParamCallBack&) {
+                  if (answer.Code() == kFriendListOutOfDate) {
+                      RequestGetFriendList(RefreshFriendList);
+                  }
+              }),
+              std::move(callback));
 }
 
 void NetworkManager::RequestSetFriend(std::int64_t userid, int acceptstatus,
@@ -133,43 +148,11 @@ void NetworkManager::RequestSetFriend(std::int64_t userid, int acceptstatus,
     RequestSetFriend(std::vector<std::int64_t>{userid}, acceptstatus, std::move(callback));
 }
 
-NetworkManager::ParamHandler NetworkManager::SetFriendHandler() {
-    // RecvSetFriend.
-    return [this](const std::string& sent, const std::string& answer,
-                  const ParamCallBack& callBack) {
-        const std::optional<Envelope> envelope = ReadEnvelope(answer);
-        if (!envelope) {
-            return false;
-        }
-        if (envelope->code == kFriendListOutOfDate) {
-            CommonErrorPopup(envelope->code, "");
-            RequestGetFriendList([](const ParameterArray& results) {
-                const boost::json::value* list =
-                    results.empty() ? nullptr : std::any_cast<boost::json::value>(&results[0]);
-                if (list == nullptr) {
-                    return;
-                }
-                DataManager::Instance().SetFriendData(*list);
-                friendListReloaded.Emit();
-            });
-            return true;
-        }
-        if (envelope->code != 0) {
-            CommonErrorPopup(envelope->code, "");
-            return true;
-        }
-        if (callBack) {
-            callBack(Utils::ToParameter(SentTree(sent), envelope->root));
-        }
-        return true;
-    };
-}
-
 void NetworkManager::RequestSetFriendList(std::int64_t userid, int acceptstatus,
                                           ParamCallBack callback) {
-    SendParam("/v1/friend/set", SetOneFriendBody{CurrentSession(), userid, acceptstatus}, Method::Post,
-              StandardParam([](const Envelope&, const std::string& sent) {
-                  const boost::json::value body = SentTree(sent);
+    SendParam("/v1/friend/set", SetOneFriendBody{CurrentSession(), userid, acceptstatus},
+              Method::Post, Reply([](const Answer& reply) {
+                  const boost::json::value body = SentTree(reply.sent);
                   return Utils::ToParameter(answer::Int64(body, "friend_user_id"),
                                             answer::Int(body, "acceptance"));
               }),
@@ -180,9 +163,7 @@ void NetworkManager::RequestGetFriendProfile(std::int64_t id, ParamCallBack call
     // The id travels with its own request: a second profile asked before the first answer
     // cannot change what the first caller hears.
     SendParam("/v1/friend/info" + Query(FriendBody{CurrentSession(), id}), nullptr, Method::Get,
-              StandardParam([id](const Envelope& envelope) {
-                  return Utils::ToParameter(envelope.root, id);
-              }),
+              Reply([id](const Answer& answer) { return Utils::ToParameter(answer.Root(), id); }),
               std::move(callback));
 }
 
@@ -190,8 +171,7 @@ void NetworkManager::RequestHeartSendToFriend(const std::vector<std::string>& fr
                                               NormalCallBack callback) {
     // RecvHeartSendToFriend.
     SendNormal("/v1/friend/heart", HeartBody{CurrentSession(), friendIDList}, Method::Post,
-               requests::StandardNormal({}, requests::Mission::AfterCallBack),
-               std::move(callback));
+               Reply().UpdateMissions(Mission::AfterCallBack), std::move(callback));
 }
 
 void NetworkManager::RequestHeartSendToFriend(const std::string& friendID,

@@ -4,13 +4,13 @@
 #include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
 #include "net/RecvGetComebackUser.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
-#include "net/requests/RequestShapes.h"
 #include "player/DataManager.h"
 
-namespace {
+using namespace requests;
 
-using requests::CurrentSession;
+namespace {
 
 struct MissionBody {
     std::string session;
@@ -40,12 +40,12 @@ BOOST_DESCRIBE_STRUCT(DayNumBody, (), (session, day_num))
 
 void NetworkManager::RequestGetGuideMission(ParamCallBack callback) {
     SendParam("/v1/guideline_mission" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam([](const Envelope& envelope) {
+              Reply([](const Answer& answer) {
                   // A refill: missions the answer leaves out are gone.
-                  const auto answer = requests::ReadPayload<RecvGuideMissionGetData>(envelope);
+                  const auto guide = ReadPayload<RecvGuideMissionGetData>(answer);
                   DataManager& data = DataManager::Instance();
                   data.guideMissionDataDic.clear();
-                  for (const ServerGuideMissionData& mission : answer.guideline_mission) {
+                  for (const ServerGuideMissionData& mission : guide.guideline_mission) {
                       data.guideMissionDataDic[mission.mission_id] = mission;
                   }
                   return ParameterArray{};
@@ -55,20 +55,18 @@ void NetworkManager::RequestGetGuideMission(ParamCallBack callback) {
 
 void NetworkManager::RequestPostGuideMissionReward(int mission_id, ParamCallBack callback) {
     SendParam("/v1/guideline_mission", MissionBody{CurrentSession(), mission_id}, Method::Post,
-              StandardParam(requests::Record<RecvGuideMissionRewardData>),
-              std::move(callback));
+              Reply(Record<RecvGuideMissionRewardData>), std::move(callback));
 }
 
 void NetworkManager::RequestPostGuideMissionGoalReward(ParamCallBack callback) {
     SendParam("/v1/guideline_mission/reward", SessionOnly{CurrentSession()}, Method::Post,
-              StandardParam(requests::Record<RecvGuideMissionGoalRewardData>),
-              std::move(callback));
+              Reply(Record<RecvGuideMissionGoalRewardData>), std::move(callback));
 }
 
 void NetworkManager::RequestGetWelcomeMission(ParamCallBack callback) {
     SendParam("/v1/welcome_mission" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam([](const Envelope& envelope) {
-                  auto state = requests::ReadPayload<RecvGetWelcomeMissionData>(envelope);
+              Reply([](const Answer& answer) {
+                  auto state = ReadPayload<RecvGetWelcomeMissionData>(answer);
                   state.UpdateData();
                   return Utils::ToParameter(std::move(state));
               }),
@@ -77,8 +75,8 @@ void NetworkManager::RequestGetWelcomeMission(ParamCallBack callback) {
 
 void NetworkManager::RequestPostWelcomeMission(int mission_id, ParamCallBack callback) {
     SendParam("/v1/welcome_mission", MissionBody{CurrentSession(), mission_id}, Method::Post,
-              StandardParam([](const Envelope& envelope) {
-                  auto claim = requests::ReadPayload<RecvWelcomeMissionReward>(envelope);
+              Reply([](const Answer& answer) {
+                  auto claim = ReadPayload<RecvWelcomeMissionReward>(answer);
                   claim.UpdateData();
                   return Utils::ToParameter(claim.reward_info);
               }),
@@ -87,8 +85,8 @@ void NetworkManager::RequestPostWelcomeMission(int mission_id, ParamCallBack cal
 
 void NetworkManager::RequestPostWelcomeMissionStep(int step_reward_id, ParamCallBack callback) {
     SendParam("/v1/welcome_mission/step", StepBody{CurrentSession(), step_reward_id}, Method::Post,
-              StandardParam([](const Envelope& envelope) {
-                  auto claim = requests::ReadPayload<RecvWelcomeMissionStepReward>(envelope);
+              Reply([](const Answer& answer) {
+                  auto claim = ReadPayload<RecvWelcomeMissionStepReward>(answer);
                   claim.UpdateData();
                   return Utils::ToParameter(claim.reward_info);
               }),
@@ -97,14 +95,15 @@ void NetworkManager::RequestPostWelcomeMissionStep(int step_reward_id, ParamCall
 
 void NetworkManager::RequestPostSequentialAttendance(int reward_num, ParamCallBack callback) {
     SendParam("/v1/event/sequential_attendance", RewardNumBody{CurrentSession(), reward_num},
-              Method::Post, MissionParam(requests::Record<RecvSequentialAttReward>, false),
+              Method::Post,
+              Reply(Record<RecvSequentialAttReward>).UpdateMissions(Mission::AfterCallBack),
               std::move(callback));
 }
 
 void NetworkManager::RequestGetComebackUser(ParamCallBack callback) {
     SendParam("/v1/comeback_user" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam([](const Envelope& envelope) {
-                  auto record = requests::ReadPayload<RecvGetComebackUser>(envelope);
+              Reply([](const Answer& answer) {
+                  auto record = ReadPayload<RecvGetComebackUser>(answer);
                   DataManager::Instance().serverComebackUserData = record;
                   return Utils::ToParameter(std::move(record));
               }),
@@ -113,6 +112,5 @@ void NetworkManager::RequestGetComebackUser(ParamCallBack callback) {
 
 void NetworkManager::RequestPostComebackUser(ParamCallBack callback, int day_num) {
     SendParam("/v1/comeback_user", DayNumBody{CurrentSession(), day_num}, Method::Post,
-              StandardParam([](const Envelope&) { return Utils::ToParameter(true); }),
-              std::move(callback));
+              Reply(TrueFlag), std::move(callback));
 }

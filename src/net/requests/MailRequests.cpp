@@ -3,12 +3,12 @@
 
 #include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
-#include "net/requests/RequestShapes.h"
+
+using namespace requests;
 
 namespace {
-
-using requests::CurrentSession;
 
 struct ReceiveAllQuery {
     std::string session;
@@ -46,7 +46,7 @@ BOOST_DESCRIBE_STRUCT(AchievementProcessBody, (), (session, category, sub_catego
 
 void NetworkManager::RequestMailBox(ParamCallBack callBack) {
     SendParam("/v1/mailbox" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(EnvelopeShape), std::move(callBack));
+              Reply(Whole), std::move(callBack));
 }
 
 void NetworkManager::RequestMailReceiveAll(bool isFriendMail, bool systemMailHeartInclude,
@@ -54,39 +54,38 @@ void NetworkManager::RequestMailReceiveAll(bool isFriendMail, bool systemMailHea
     // The friend tab takes everything; the system tab may leave its heart mails in the box.
     const char* kind = isFriendMail ? "F" : systemMailHeartInclude ? "N" : "E";
     SendParam("/v1/mailbox/reward/all" + Query(ReceiveAllQuery{CurrentSession(), kind}), nullptr,
-              Method::Get, StandardParam(EnvelopeShape), std::move(callBack));
+              Method::Get, Reply(Whole), std::move(callBack));
 }
 
 void NetworkManager::RequestMailReceive(std::uint64_t mail_id, ParamCallBack callBack) {
-    SendParam("/v1/mailbox/reward" + Query(MailQuery{CurrentSession(), mail_id}), nullptr, Method::Get,
-              StandardParam(EnvelopeShape), std::move(callBack));
+    SendParam("/v1/mailbox/reward" + Query(MailQuery{CurrentSession(), mail_id}), nullptr,
+              Method::Get, Reply(Whole), std::move(callBack));
 }
 
 void NetworkManager::RequestMailDelete(std::uint64_t mail_id, NormalCallBack callBack) {
-    SendNormal("/v1/mailbox", MailQuery{CurrentSession(), mail_id}, Method::Delete, StandardNormal(),
+    SendNormal("/v1/mailbox", MailQuery{CurrentSession(), mail_id}, Method::Delete, Reply(),
                std::move(callBack));
 }
 
 void NetworkManager::RequestAttendance(ParamCallBack callback) {
     SendParam("/v1/attendance" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(EnvelopeShape), std::move(callback));
+              Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestAttendanceRewardMissReceive(NormalCallBack callback) {
-    SendNormal("/v1/attendance/miss", SessionOnly{CurrentSession()}, Method::Post, StandardNormal(),
+    SendNormal("/v1/attendance/miss", SessionOnly{CurrentSession()}, Method::Post, Reply(),
                std::move(callback));
 }
 
 void NetworkManager::RequestAchievement(ParamCallBack callback) {
     SendParam("/v1/achievement" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(EnvelopeShape), std::move(callback));
+              Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestAchievementResult(int table_id, ParamCallBack callback) {
     SendParam("/v1/achievement", AchievementBody{CurrentSession(), std::to_string(table_id)},
-              Method::Post, StandardParam([](const Envelope& envelope) {
-                  return Utils::ToParameter(
-                      requests::ReadPayload<RecvAchievementResult>(envelope).reward_data);
+              Method::Post, Reply([](const Answer& answer) {
+                  return Utils::ToParameter(ReadPayload<RecvAchievementResult>(answer).reward_data);
               }),
               std::move(callback));
 }
@@ -94,8 +93,7 @@ void NetworkManager::RequestAchievementResult(int table_id, ParamCallBack callba
 void NetworkManager::RequestAchievementRewardAll(int group_id, ParamCallBack callback) {
     SendParam("/v1/achievement/reward_all",
               AchievementGroupBody{CurrentSession(), std::to_string(group_id)}, Method::Post,
-              StandardParam(requests::Record<RecvAchievementResultAll>),
-              std::move(callback));
+              Reply(Record<RecvAchievementResultAll>), std::move(callback));
 }
 
 void NetworkManager::RequestAttendanceRewardReceive(NormalCallBack callback) {

@@ -7,13 +7,13 @@
 
 #include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
-#include "net/requests/RequestShapes.h"
 #include "player/DataManager.h"
 
-namespace {
+using namespace requests;
 
-using requests::CurrentSession;
+namespace {
 
 constexpr const char* kTag = "NetworkManager";
 constexpr int kAlreadyVoted = 40006;
@@ -69,57 +69,40 @@ BOOST_DESCRIBE_STRUCT(VoteBody, (), (dest_user_id, session))
 
 using OwnSpace = UIMyspacePageData::InteriorData::OwnSpace;
 
-}  // namespace
-
+// A version-2 room request's answer: [true, msg as Record] on code 0; [false] on another code,
+// with no popup unless `popupOnError` (the room requests of other players' rooms tell the player
+// themselves).
 template <class Record>
-NetworkManager::ParamHandler NetworkManager::MyspaceRecordHandler(bool popupOnError) {
-    return [this, popupOnError](const std::string&, const std::string& answer,
-                                const ParamCallBack& callBack) {
-        const std::optional<Envelope> envelope = ReadEnvelope(answer);
-        if (!envelope) {
-            return false;
-        }
-        if (envelope->code != 0 && popupOnError) {
-            engine::Log::Error(kTag, WithoutSecrets(answer));
-            // The server's own code: a room the server refuses is no reason to reset the game.
-            // The loader hears it, so the page load ends instead of waiting.
-            CommonErrorPopup(envelope->code, "");
-        }
-        if (!callBack) {
-            return true;
-        }
-        if (envelope->code != 0) {
-            callBack(Utils::ToParameter(false));
-            return true;
-        }
-        callBack(Utils::ToParameter(true, requests::ReadPayload<Record>(*envelope)));
-        return true;
-    };
+Reply RoomReply(bool popupOnError = false) {
+    Reply reply(FlaggedRecord<Record>);
+    if (!popupOnError) {
+        return reply.NoPopup().OnError(CallBackWith(Utils::ToParameter(false)));
+    }
+    // The server's own code: a room the server refuses is no reason to reset the game. The
+    // loader hears it, so the page load ends instead of waiting.
+    return reply.OnError([](const Answer& answer, const ParamCallBack& callBack) {
+        engine::Log::Error(kTag, NetworkManager::WithoutSecrets(answer.text));
+        CallBackWith(Utils::ToParameter(false))(answer, callBack);
+    });
 }
 
-NetworkManager::ParamHandler NetworkManager::MyspaceBoolHandler() {
-    return [](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-        const std::optional<Envelope> envelope = ReadEnvelope(answer);
-        if (!envelope) {
-            return false;
-        }
-        if (callBack) {
-            callBack(Utils::ToParameter(envelope->code == 0));
-        }
-        return true;
-    };
+// [code is 0], never a popup.
+Reply RoomFlagReply() {
+    return Reply(TrueFlag).NoPopup().OnError(CallBackWith(Utils::ToParameter(false)));
 }
+
+}  // namespace
 
 void NetworkManager::RequestGetMyspaceInventoryData(ParamCallBack _callback) {
     SendParam("/v2/myspace/inventory" + SessionQuery(), nullptr, Method::Get,
-              MyspaceRecordHandler<ServerMyspaceInventoryData>(/*popupOnError=*/true),
-              std::move(_callback), SendOptions{.apiVersion = eApiVersion::V2});
+              RoomReply<ServerMyspaceInventoryData>(/*popupOnError=*/true), std::move(_callback),
+              SendOptions{.apiVersion = eApiVersion::V2});
 }
 
 void NetworkManager::RequestGetMyspaceInteriorData(ParamCallBack _callback) {
     SendParam("/v2/myspace/interior" + SessionQuery(), nullptr, Method::Get,
-              MyspaceRecordHandler<ServerMyspaceInteriorData>(/*popupOnError=*/true),
-              std::move(_callback), SendOptions{.apiVersion = eApiVersion::V2});
+              RoomReply<ServerMyspaceInteriorData>(/*popupOnError=*/true), std::move(_callback),
+              SendOptions{.apiVersion = eApiVersion::V2});
 }
 
 void NetworkManager::RequestPostMyspaceInteriorData(
@@ -133,37 +116,28 @@ void NetworkManager::RequestPostMyspaceInteriorData(
     body["proplist"] = std::move(props);
     SendParam(
         "/v2/myspace/interior", body, Method::Post,
-        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
+        Reply(TrueFlag).NoPopup().OnError([](const Answer& answer, const ParamCallBack& callBack) {
+            engine::Log::Error(kTag,
+                               "the room layout was not saved : " + std::to_string(answer.Code()));
+            // Nobody else would tell the player that the layout is lost.
+            if (!callBack) {
+                NetworkManager::Instance().CommonErrorPopup(answer.Code(), "");
             }
-            if (envelope->code != 0) {
-                engine::Log::Error(
-                    kTag, "the room layout was not saved : " + std::to_string(envelope->code));
-                // Nobody else would tell the player that the layout is lost.
-                if (!callBack) {
-                    CommonErrorPopup(envelope->code, "");
-                }
-            }
-            if (callBack) {
-                callBack(Utils::ToParameter(envelope->code == 0));
-            }
-            return true;
-        },
+            CallBackWith(Utils::ToParameter(false))(answer, callBack);
+        }),
         std::move(callback), SendOptions{.apiVersion = eApiVersion::V2});
 }
 
 void NetworkManager::RequestMyspaceSellProp(const MyspaceInventoryPropData& propData, int count,
                                             ParamCallBack callback) {
     SendParam("/v2/myspace/sellprop", SellPropBody{CurrentSession(), propData.prop_id, count},
-              Method::Post, MyspaceRecordHandler<ResponseSellProp>(), std::move(callback),
+              Method::Post, RoomReply<ResponseSellProp>(), std::move(callback),
               SendOptions{.apiVersion = eApiVersion::V2});
 }
 
 void NetworkManager::RequestMyspaceLvUpSpace(ParamCallBack callback) {
     SendParam("/v2/myspace/spacelvup", SessionOnly{CurrentSession()}, Method::Post,
-              MyspaceRecordHandler<ResponseMyspaceLvUp>(), std::move(callback),
+              RoomReply<ResponseMyspaceLvUp>(), std::move(callback),
               SendOptions{.apiVersion = eApiVersion::V2});
 }
 
@@ -174,7 +148,7 @@ void NetworkManager::RequestMyspaceVisitRoom(const std::string& ownerId, ParamCa
         return;
     }
     SendParam("/v2/myspace/visit/" + ownerId + SessionQuery(), nullptr, Method::Get,
-              MyspaceRecordHandler<ServerResponseVisitRoomSpace>(), std::move(callback),
+              RoomReply<ServerResponseVisitRoomSpace>(), std::move(callback),
               SendOptions{.apiVersion = eApiVersion::V2});
 }
 
@@ -185,7 +159,7 @@ void NetworkManager::RequestMyspaceGuestbook(const std::string& ownerId, ParamCa
         return;
     }
     SendParam("/v2/myspace/timeline/" + ownerId + SessionQuery(), nullptr, Method::Get,
-              MyspaceRecordHandler<ResponseGetTimeLine>(), std::move(callback),
+              RoomReply<ResponseGetTimeLine>(), std::move(callback),
               SendOptions{.apiVersion = eApiVersion::V2});
 }
 
@@ -198,21 +172,20 @@ void NetworkManager::RequestMyspaceWriteGuestbook(const ProfileShort::TimelineAr
     body["bodytext"] = profile.bodytext;
     body["post_ridx"] = profile.ridx;
     body["session"] = CurrentSession();
-    SendParam("/v2/myspace/timeline", body, Method::Post,
-              MyspaceRecordHandler<ResponseWriteTimeline>(), std::move(callback),
-              SendOptions{.apiVersion = eApiVersion::V2});
+    SendParam("/v2/myspace/timeline", body, Method::Post, RoomReply<ResponseWriteTimeline>(),
+              std::move(callback), SendOptions{.apiVersion = eApiVersion::V2});
 }
 
 void NetworkManager::RequestMyspaceDeleteGuestbook(std::int64_t dest_ridx, ParamCallBack callback) {
     SendParam("/v2/myspace/timeline", DeleteGuestbookBody{dest_ridx, CurrentSession()},
-              Method::Delete, MyspaceBoolHandler(), std::move(callback),
+              Method::Delete, RoomFlagReply(), std::move(callback),
               SendOptions{.apiVersion = eApiVersion::V2});
 }
 
 void NetworkManager::RequestMyspaceReport(std::int64_t dest_ridx, const std::string& comments,
                                           ParamCallBack callback) {
     SendParam("/v2/myspace/timeline/report", ReportBody{CurrentSession(), dest_ridx, comments},
-              Method::Post, MyspaceBoolHandler(), std::move(callback),
+              Method::Post, RoomFlagReply(), std::move(callback),
               SendOptions{.apiVersion = eApiVersion::V2});
 }
 
@@ -223,27 +196,16 @@ void NetworkManager::RequestMyspaceVote(const std::string& dest_user_id, ParamCa
         CallBackNextFrame(std::move(callback), Utils::ToParameter(false));
         return;
     }
-    SendParam(
-        "/v2/myspace/vote", VoteBody{*target, CurrentSession()}, Method::Post,
-        [](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
-            }
-            if (!callBack) {
-                return true;
-            }
-            if (envelope->code == kAlreadyVoted) {
-                callBack(Utils::ToParameter(false, kAlreadyVoted));
-            } else if (envelope->code == 0) {
-                callBack(Utils::ToParameter(true,
-                                            requests::ReadPayload<ResponseMyspaceVote>(*envelope)));
-            } else {
-                callBack(Utils::ToParameter(false));
-            }
-            return true;
-        },
-        std::move(callback), SendOptions{.apiVersion = eApiVersion::V2});
+    SendParam("/v2/myspace/vote", VoteBody{*target, CurrentSession()}, Method::Post,
+              Reply([](const Answer& answer) {
+                  return answer.Code() == kAlreadyVoted
+                             ? Utils::ToParameter(false, kAlreadyVoted)
+                             : FlaggedRecord<ResponseMyspaceVote>(answer);
+              })
+                  .Accept(kAlreadyVoted)
+                  .NoPopup()
+                  .OnError(CallBackWith(Utils::ToParameter(false))),
+              std::move(callback), SendOptions{.apiVersion = eApiVersion::V2});
 }
 
 // ---------------------------------------------------------------------------------------------

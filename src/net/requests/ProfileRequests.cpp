@@ -5,9 +5,11 @@
 #include "core/TolerantConverters.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
-#include "net/requests/FeatureHandlers.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
+
+using namespace requests;
 
 namespace {
 
@@ -23,37 +25,21 @@ BOOST_DESCRIBE_STRUCT(ProfileQuery, (), (session, target_user_id))
 
 void NetworkManager::RequestGetProfile(const std::string& target_user_id, ParamCallBack callback,
                                        NormalCallBack onFailed) {
-    SendParam(
-        "/v1/profile" + Query(ProfileQuery{requests::CurrentSession(), target_user_id}),
-        nullptr, Method::Get,
-        [this, onFailed, target_user_id](const std::string&, const std::string& answer,
-                                         const ParamCallBack& callBack) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
-            }
-            if (envelope->code != 0) {
-                CommonErrorPopup(envelope->code, "");
-                if (onFailed) {
-                    onFailed();
-                }
-                return true;
-            }
-            RecvGetProfile profile;
-            ReadGameRecord(envelope->Msg(), profile);
-            // The titles of the player's own profile are the titles the player owns.
-            DataManager& data = DataManager::Instance();
-            if (target_user_id == data.m_cMyInfo->user_id) {
-                std::vector<UserEntitle> titles;
-                const bool listed = ReadGameRecord(profile.user_entitle_list, titles);
-                data.InitServerUserEntitleData(listed ? &titles : nullptr);
-            }
-            if (callBack) {
-                callBack(Utils::ToParameter(std::move(profile)));
-            }
-            return true;
-        },
-        std::move(callback));
+    SendParam("/v1/profile" + Query(ProfileQuery{CurrentSession(), target_user_id}), nullptr,
+              Method::Get, Reply([target_user_id](const Answer& answer) {
+                               RecvGetProfile profile = ReadPayload<RecvGetProfile>(answer);
+                               // The titles of the player's own profile are the titles the player
+                               // owns.
+                               DataManager& data = DataManager::Instance();
+                               if (target_user_id == data.m_cMyInfo->user_id) {
+                                   std::vector<UserEntitle> titles;
+                                   const bool listed =
+                                       ReadGameRecord(profile.user_entitle_list, titles);
+                                   data.InitServerUserEntitleData(listed ? &titles : nullptr);
+                               }
+                               return Utils::ToParameter(std::move(profile));
+                           }).OnError(Run(std::move(onFailed))),
+              std::move(callback));
 }
 
 namespace {
@@ -86,7 +72,7 @@ BOOST_DESCRIBE_STRUCT(ProfileCountryBody, (), (session, profile_country_code))
 
 void NetworkManager::RequestSetProfile(bool isNickName, const std::string& value,
                                        NormalCallBack callBack) {
-    const std::string session = requests::CurrentSession();
+    const std::string session = CurrentSession();
     // The text travels with its own answer, so a second change sent before this one is answered
     // writes its own text back, and a nickname never lands in the introduction.
     auto writeBack = [isNickName, value] {
@@ -97,7 +83,7 @@ void NetworkManager::RequestSetProfile(bool isNickName, const std::string& value
             account.introduction = value;
         }
     };
-    NormalHandler handler = requests::StandardNormal(std::move(writeBack));
+    const Reply handler(Step(std::move(writeBack)));
     if (isNickName) {
         SendNormal("/v1/profile", NicknameBody{session, value}, Method::Post, std::move(handler),
                    std::move(callBack));
@@ -109,21 +95,17 @@ void NetworkManager::RequestSetProfile(bool isNickName, const std::string& value
 
 void NetworkManager::RequestPostProfile(int album, int entitle_id, int name_tag,
                                         ParamCallBack callback) {
-    SendParam("/v1/profile",
-              ProfileLookBody{requests::CurrentSession(), album, entitle_id, name_tag},
-              Method::Post, requests::Standard(requests::RecordTextResult),
-              std::move(callback));
+    SendParam("/v1/profile", ProfileLookBody{CurrentSession(), album, entitle_id, name_tag},
+              Method::Post, Reply(PayloadText), std::move(callback));
 }
 
 void NetworkManager::RequestPutProfileCountry(const std::string& countryCode,
                                               ParamCallBack _callback) {
     // The id becomes part of the path: anything but an account number could name another one.
-    if (!requests::IsAccountNumber(strUserID)) {
+    if (!IsAccountNumber(strUserID)) {
         engine::Log::Error(kTag, "RequestPutProfileCountry: the user id is no account number");
         return;
     }
-    SendParam("/v1/user/" + strUserID,
-              ProfileCountryBody{requests::CurrentSession(), countryCode}, Method::Put,
-              requests::Standard(requests::RecordTextResult),
-              std::move(_callback));
+    SendParam("/v1/user/" + strUserID, ProfileCountryBody{CurrentSession(), countryCode},
+              Method::Put, Reply(PayloadText), std::move(_callback));
 }

@@ -41,6 +41,14 @@ inline std::string Joined(const std::vector<std::string>& texts) {
     }
     return joined;
 }
+inline std::string Joined(const std::vector<int>& numbers) {
+    std::vector<std::string> texts;
+    texts.reserve(numbers.size());
+    for (const int number : numbers) {
+        texts.push_back(std::to_string(number));
+    }
+    return Joined(texts);
+}
 
 // ---- settings ----
 // Whether a text may stand in a request path as a user id: digits only, at least one. Anything

@@ -5,13 +5,13 @@
 
 #include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
-#include "net/requests/RequestShapes.h"
 #include "player/DataManager.h"
 
-namespace {
+using namespace requests;
 
-using requests::CurrentSession;
+namespace {
 
 struct ProductBody {
     std::string session;
@@ -41,12 +41,42 @@ const boost::json::value* MsgKey(const boost::json::value& msg, const char* key)
     return msg.is_object() ? msg.get_object().if_contains(key) : nullptr;
 }
 
+// What one step of the mission load does with a code-0 answer: it fills `msg`, and returns true
+// when it has handed the callback on to the next step.
+using MissionStepRead = std::function<bool(const Answer& answer, boost::json::object& msg,
+                                           const ParamCallBack& callBack)>;
+
+// A step of the mission load. Every outcome ends in the callback, given {"code": 0, "msg": msg}
+// with as much as the steps read: an error code shows its popup, and an unreadable answer the
+// code-500 popup here, since the transport's would drop the callback. That is why it is a
+// handler of its own rather than a Reply.
+NetworkManager::ParamHandler MissionStep(boost::json::object msg, MissionStepRead read) {
+    return [msg = std::move(msg), read = std::move(read)](const std::string& sent,
+                                                          const std::string& text,
+                                                          const ParamCallBack& callBack) mutable {
+        const std::optional<Envelope> envelope = NetworkManager::ReadEnvelope(text);
+        if (envelope && envelope->code == 0) {
+            if (read(Answer{*envelope, sent, text}, msg, callBack)) {
+                return true;
+            }
+        } else {
+            NetworkManager::Instance().CommonErrorPopup(
+                envelope ? envelope->code : NetworkManager::kClientErrorCode, "");
+        }
+        if (callBack) {
+            callBack(Utils::ToParameter(
+                boost::json::serialize(boost::json::object{{"code", 0}, {"msg", msg}})));
+        }
+        return true;
+    };
+}
+
 }  // namespace
 
 void NetworkManager::RequestGetSeasonPass(ParamCallBack callback) {
     SendParam("/v1/season_pass" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam([](const Envelope& envelope) {
-                  StoreSeasonPass(requests::ReadPayload<RecvGetSeasonPass>(envelope));
+              Reply([](const Answer& answer) {
+                  StoreSeasonPass(ReadPayload<RecvGetSeasonPass>(answer));
                   return ParameterArray{};
               }),
               std::move(callback));
@@ -54,8 +84,8 @@ void NetworkManager::RequestGetSeasonPass(ParamCallBack callback) {
 
 void NetworkManager::RequestPostSeasonPass(ParamCallBack callback) {
     SendParam("/v1/season_pass", SessionOnly{CurrentSession()}, Method::Post,
-              StandardParam([](const Envelope& envelope) {
-                  RecvGetSeasonPass pass = requests::ReadPayload<RecvGetSeasonPass>(envelope);
+              Reply([](const Answer& answer) {
+                  RecvGetSeasonPass pass = ReadPayload<RecvGetSeasonPass>(answer);
                   StoreSeasonPass(pass);
                   return Utils::ToParameter(std::move(pass));
               }),
@@ -64,81 +94,58 @@ void NetworkManager::RequestPostSeasonPass(ParamCallBack callback) {
 
 void NetworkManager::RequestPostSeasonPassCash(ParamCallBack callback) {
     SendParam("/v1/season_pass/cash", SessionOnly{CurrentSession()}, Method::Post,
-              StandardParam(requests::RecordText), std::move(callback));
+              Reply(PayloadText), std::move(callback));
 }
 
 void NetworkManager::RequestProvideItemFree(int productId, ParamCallBack callback) {
     SendParam("/v1/shop/free_package", ProductBody{CurrentSession(), productId}, Method::Post,
-              MissionParam([](const Envelope&) { return Utils::ToParameter(true); }, false),
-              std::move(callback));
+              Reply(TrueFlag).UpdateMissions(Mission::AfterCallBack), std::move(callback));
 }
 
 void NetworkManager::RequestPostInappBox(std::uint64_t mail_uId, ParamCallBack callback) {
     SendParam("/v1/shop/box", InappBoxBody{CurrentSession(), mail_uId}, Method::Post,
-              MissionParam(EnvelopeShape, false), std::move(callback));
+              Reply(Whole).UpdateMissions(Mission::AfterCallBack), std::move(callback));
 }
 
 void NetworkManager::RequestRechargeSapphireReward(int table_id, ParamCallBack callback) {
     SendParam("/v1/sapphire_reward", SapphireRewardBody{CurrentSession(), table_id}, Method::Post,
-              TextParam(), std::move(callback));
+              Reply(Text), std::move(callback));
 }
 
 // The lobby's mission step waits for this: every path ends in the callback.
 void NetworkManager::RequestGetAllMissionData(ParamCallBack callback) {
     SendParam(
         "/v1/achievement" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-            boost::json::object msg;
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (envelope && envelope->code == 0) {
-                const boost::json::value* list =
-                    MsgKey(envelope->Msg(), "user_achievement_data");
+        MissionStep(
+            {},
+            [this](const Answer& answer, boost::json::object& msg, const ParamCallBack& callBack) {
+                const boost::json::value* list = MsgKey(answer.Msg(), "user_achievement_data");
                 const boost::json::value achievements =
                     list != nullptr ? *list : boost::json::value(boost::json::array());
                 DataManager::Instance().InitAchievementData(achievements, false);
                 msg["achv_data"] = achievements;
                 GetAllMissionDaily(std::move(msg), callBack);
                 return true;
-            }
-            if (envelope) {
-                CommonErrorPopup(envelope->code, "");
-            } else {
-                CommonErrorPopup(kClientErrorCode, "");
-            }
-            if (callBack) {
-                callBack(Utils::ToParameter(
-                    boost::json::serialize(boost::json::object{{"code", 0}, {"msg", msg}})));
-            }
-            return true;
-        },
+            }),
         std::move(callback));
 }
 
 void NetworkManager::GetAllMissionDaily(boost::json::object msg, ParamCallBack callback) {
-    SendParam(
-        "/v1/daily_mission" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-        [this, msg = std::move(msg)](const std::string&, const std::string& answer,
-                                     const ParamCallBack& callBack) mutable {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (envelope && envelope->code == 0) {
-                DataManager::Instance().InitDailyMissionData(envelope->root);
-                const boost::json::value& payload = envelope->Msg();
-                const boost::json::value* missions = MsgKey(payload, "user_daily_mission");
-                const boost::json::value* goals = MsgKey(payload, "user_daily_mission_goal_reward");
-                msg["daily_mission"] = missions != nullptr ? *missions : boost::json::array();
-                msg["goal_reward"] = goals != nullptr ? *goals : boost::json::array();
-            } else if (envelope) {
-                CommonErrorPopup(envelope->code, "");
-            } else {
-                CommonErrorPopup(kClientErrorCode, "");
-            }
-            if (callBack) {
-                callBack(Utils::ToParameter(
-                    boost::json::serialize(boost::json::object{{"code", 0}, {"msg", msg}})));
-            }
-            return true;
-        },
-        std::move(callback));
+    SendParam("/v1/daily_mission" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              MissionStep(std::move(msg),
+                          [](const Answer& answer, boost::json::object& msg, const ParamCallBack&) {
+                              DataManager::Instance().InitDailyMissionData(answer.Root());
+                              const boost::json::value& payload = answer.Msg();
+                              const boost::json::value* missions =
+                                  MsgKey(payload, "user_daily_mission");
+                              const boost::json::value* goals =
+                                  MsgKey(payload, "user_daily_mission_goal_reward");
+                              msg["daily_mission"] =
+                                  missions != nullptr ? *missions : boost::json::array();
+                              msg["goal_reward"] = goals != nullptr ? *goals : boost::json::array();
+                              return false;
+                          }),
+              std::move(callback));
 }
 
 void NetworkManager::RequestGetInappBox(ParamCallBack callback) {

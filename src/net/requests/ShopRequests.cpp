@@ -5,15 +5,15 @@
 #include "engine/log.h"
 #include "engine/web_request.h"
 #include "net/NetworkManager.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 
-namespace {
+using namespace requests;
 
-using requests::SentTree;
-using requests::CurrentSession;
+namespace {
 
 constexpr const char* kTag = "NetworkManager";
 
@@ -44,7 +44,7 @@ BOOST_DESCRIBE_STRUCT(RaffleQuery, (), (user_id))
 
 void NetworkManager::RequestGetinfoGachaShop(ParamCallBack callback) {
     SendParam("/v1/lucky_shop" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(EnvelopeShape), std::move(callback));
+              Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestPostLuckyShop(int id, int ticketid, ParamCallBack callback) {
@@ -66,36 +66,23 @@ void NetworkManager::RequestPostLuckyShop(int id, int ticketid, ParamCallBack ca
         body["shop_type"] = type;
     }
     // RecvPostLuckySHop: the gacha controller reads both texts itself.
-    SendParam(IsEventDraw(type) ? "/v1/lucky_shop/event" : "/v1/lucky_shop", body, Method::Post,
-              [](const std::string& sent, const std::string& answer,
-                 const ParamCallBack& callBack) {
-                  const std::optional<Envelope> envelope = ReadEnvelope(answer);
-                  if (!envelope) {
-                      return false;
-                  }
-                  if (envelope->code != 0) {
-                      NetworkManager::Instance().CommonErrorPopup(envelope->code, "");
-                      return true;
-                  }
-                  if (callBack) {
-                      callBack(Utils::ToParameter(answer, sent));
-                  }
-                  return true;
-              },
-              std::move(callback));
+    SendParam(
+        IsEventDraw(type) ? "/v1/lucky_shop/event" : "/v1/lucky_shop", body, Method::Post,
+        Reply([](const Answer& answer) { return Utils::ToParameter(answer.text, answer.sent); }),
+        std::move(callback));
 }
 
 void NetworkManager::RequestGetLuckshopEvent(ParamCallBack callback) {
     SendParam("/v1/lucky_shop/event/" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam([](const Envelope& envelope) {
+              Reply([](const Answer& answer) {
                   DataManager& data = DataManager::Instance();
                   data.leftGoldTicketCount = 0;
-                  if (const boost::json::value* raffle = answer::Key(envelope.Msg(), "raffle_cnt")) {
+                  if (const boost::json::value* raffle = answer::Key(answer.Msg(), "raffle_cnt")) {
                       data.leftGoldTicketCount = raffle->is_int64()
                                                      ? static_cast<int>(raffle->get_int64())
                                                      : 0;
                   }
-                  return EnvelopeShape(envelope);
+                  return Whole(answer);
               }),
               std::move(callback));
 }
@@ -105,19 +92,18 @@ void NetworkManager::RequestShopBuyitem(int id, int count, int exhibit_type,
     SendParam("/v1/shop",
               ShopBuyBody{CurrentSession(), std::to_string(id), std::to_string(count),
                           std::to_string(exhibit_type)},
-              Method::Post,
-              StandardParam([](const Envelope& envelope, const std::string& sent) {
-                  const boost::json::value body = SentTree(sent);
+              Method::Post, Reply([](const Answer& reply) {
+                  const boost::json::value body = SentTree(reply.sent);
                   return Utils::ToParameter(answer::Int(body, "product_id"),
-                                            answer::Int(body, "cnt"), envelope.root);
+                                            answer::Int(body, "cnt"), reply.Root());
               }),
               std::move(callback));
 }
 
 void NetworkManager::RequestRechargeWealth(int rechargeType, NormalCallBack callback) {
     // RecvRequestRechangeWealth: the recharge popup applies the amount itself.
-    SendNormal("/v1/recharge", RechargeBody{CurrentSession(), rechargeType}, Method::Post,
-               StandardNormal(), std::move(callback));
+    SendNormal("/v1/recharge", RechargeBody{CurrentSession(), rechargeType}, Method::Post, Reply(),
+               std::move(callback));
 }
 
 #ifdef RUNWAY_QA_TOOLS
@@ -127,11 +113,10 @@ void NetworkManager::RequestChangeWealth(const std::string& type, int count, int
     body["session"] = CurrentSession();
     body[type] = count;
     // RecvRequestChangeWealth: the arguments travel with the request.
-    SendParam("/v1/user/" + engine::UrlEncode(strUserID), body, Method::Put,
-              StandardParam([type, count, cost](const Envelope&) {
-                  return Utils::ToParameter(type, count, cost);
-              }),
-              std::move(callback));
+    SendParam(
+        "/v1/user/" + engine::UrlEncode(strUserID), body, Method::Put,
+        Reply([type, count, cost](const Answer&) { return Utils::ToParameter(type, count, cost); }),
+        std::move(callback));
 }
 #endif
 

@@ -1,10 +1,10 @@
 // Skill card and temple girl requests.
 
 #include "net/NetworkManager.h"
-#include "net/requests/FeatureHandlers.h"
 #include "tables/TableManager.h"
 
 #include "academy/RecvSkillCombine.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 
 using namespace requests;
@@ -62,14 +62,14 @@ int GiftExperience(int specialItem, int specialCount, int normalItem, int normal
 }  // namespace
 
 void NetworkManager::RequestPostSkillSlot(ParamCallBack _callback) {
-    SendParam("/v1/skill/slot", SessionOnly{CurrentSession()}, Method::Post, Standard(RecordTextResult),
+    SendParam("/v1/skill/slot", SessionOnly{CurrentSession()}, Method::Post, Reply(PayloadText),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostSkillCombine(const std::vector<std::uint64_t>& ids, int grade,
                                              ParamCallBack _callback) {
     SendParam("/v1/skill/combine", CombineBody{CurrentSession(), ids, grade}, Method::Post,
-              Standard(RecordResult<RecvSkillCombine>, Mission::AfterCallBack),
+              Reply(Record<RecvSkillCombine>).UpdateMissions(Mission::AfterCallBack),
               std::move(_callback));
 }
 
@@ -86,19 +86,18 @@ void NetworkManager::RequestPostSkillLevelUp(std::uint64_t id,
         }
         body["exp_card_id"] = std::move(list);
     }
-    SendParam("/v1/skill/level_up", body, Method::Post, Standard(RecordTextResult),
-              std::move(_callback));
+    SendParam("/v1/skill/level_up", body, Method::Post, Reply(PayloadText), std::move(_callback));
 }
 
 void NetworkManager::RequestPostSkillSell(const std::vector<std::uint64_t>& ids,
                                           ParamCallBack _callback) {
-    SendParam("/v1/skill/sell", SellBody{CurrentSession(), ids}, Method::Post, Standard(RecordTextResult),
+    SendParam("/v1/skill/sell", SellBody{CurrentSession(), ids}, Method::Post, Reply(PayloadText),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostSkillDeploy(std::uint64_t id, ParamCallBack _callback) {
     SendParam("/v1/skill/deploy", DeployBody{CurrentSession(), id}, Method::Post,
-              Standard(RecordTextResult), std::move(_callback));
+              Reply(PayloadText), std::move(_callback));
 }
 
 void NetworkManager::RequestSendGifItem(int TempleGirlId, int commonitem, int commonitemCnt,
@@ -110,14 +109,12 @@ void NetworkManager::RequestSendGifItem(int TempleGirlId, int commonitem, int co
               PresentBody{CurrentSession(), TempleGirlId, charexpitem, charexpCnt, commonitem,
                           commonitemCnt},
               Method::Post,
-              Standard(
-                  [=](const Answer&) {
-                      const int experience =
-                          GiftExperience(charexpitem, charexpCnt, commonitem, commonitemCnt);
-                      return Utils::ToParameter(TempleGirlId, experience, false, charexpitem,
-                                                charexpCnt, commonitem, commonitemCnt);
-                  },
-                  Mission::AfterCallBack),
+              Reply([=](const Answer&) {
+                  const int experience =
+                      GiftExperience(charexpitem, charexpCnt, commonitem, commonitemCnt);
+                  return Utils::ToParameter(TempleGirlId, experience, false, charexpitem,
+                                            charexpCnt, commonitem, commonitemCnt);
+              }).UpdateMissions(Mission::AfterCallBack),
               std::move(_callback));
 }
 

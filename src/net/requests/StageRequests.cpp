@@ -2,12 +2,13 @@
 
 #include "net/NetworkManager.h"
 #include "net/requests/OutfitKeys.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 
-namespace {
+using namespace requests;
 
-using requests::CurrentSession;
+namespace {
 
 // The chapter answer of a chapter that is not open to the player: the caller moves elsewhere.
 constexpr int kChapterNotOpen = 6001;
@@ -65,81 +66,56 @@ BOOST_DESCRIBE_STRUCT(StageAutoBody, (), (session, stage_id, play_cnt))
 }  // namespace
 
 void NetworkManager::RequestStageRecent(int stage_id, ParamCallBack callback) {
-    SendParam("/v1/stage/recent" + Query(StageQuery{CurrentSession(), stage_id}), nullptr, Method::Get,
-              TextParam(), std::move(callback));
+    SendParam("/v1/stage/recent" + Query(StageQuery{CurrentSession(), stage_id}), nullptr,
+              Method::Get, Reply(Text), std::move(callback));
 }
 
 void NetworkManager::RequestStageBest(int stage_id, ParamCallBack callback) {
-    SendParam("/v1/stage/best" + Query(StageQuery{CurrentSession(), stage_id}), nullptr, Method::Get,
-              TextParam(), std::move(callback));
+    SendParam("/v1/stage/best" + Query(StageQuery{CurrentSession(), stage_id}), nullptr,
+              Method::Get, Reply(Text), std::move(callback));
 }
 
 void NetworkManager::RequestLastPlayChapter(int difficulty, ParamCallBack callback) {
     SendParam("/v1/chapter/last" + Query(DifficultyQuery{CurrentSession(), difficulty}), nullptr,
-              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+              Method::Get, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestChapterList(int chapter_type, ParamCallBack callback) {
     SendParam("/v1/chapter/list" + Query(ChapterTypeQuery{CurrentSession(), chapter_type}), nullptr,
-              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+              Method::Get, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestChapterClear(int chapter_id, ParamCallBack callback) {
     SendParam("/v1/chapter/clear", ChapterClearBody{CurrentSession(), std::to_string(chapter_id)},
-              Method::Post, MissionParam(EnvelopeShape, true), std::move(callback));
+              Method::Post, Reply(Whole).UpdateMissions(Mission::BeforeCallBack),
+              std::move(callback));
 }
 
 void NetworkManager::RequestStageRank(int stage_id, ParamCallBack callback) {
-    SendParam("/v1/stage/rank" + Query(StageQuery{CurrentSession(), stage_id}), nullptr, Method::Get,
-              StandardParam(EnvelopeShape), std::move(callback));
+    SendParam("/v1/stage/rank" + Query(StageQuery{CurrentSession(), stage_id}), nullptr,
+              Method::Get, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestChapterData(int chapterId, ParamCallBack callback) {
-    SendParam("/v1/chapter" + Query(ChapterQuery{CurrentSession(), chapterId}), nullptr, Method::Get,
-              StandardParam(EnvelopeShape), std::move(callback));
+    SendParam("/v1/chapter" + Query(ChapterQuery{CurrentSession(), chapterId}), nullptr,
+              Method::Get, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestChapterDataWithCode(int chapterId, ParamCallBack callback) {
-    SendParam(
-        "/v1/chapter" + Query(ChapterQuery{CurrentSession(), chapterId}), nullptr, Method::Get,
-        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
-            }
-            if (envelope->code == kChapterNotOpen) {
-                if (callBack) {
-                    callBack(ParameterArray{std::any(kChapterNotOpen), std::any()});
-                }
-                return true;
-            }
-            if (envelope->code != 0) {
-                CommonErrorPopup(envelope->code, "");
-                return true;
-            }
-            if (callBack) {
-                callBack(Utils::ToParameter(0, envelope->root));
-            }
-            return true;
-        },
-        std::move(callback));
+    SendParam("/v1/chapter" + Query(ChapterQuery{CurrentSession(), chapterId}), nullptr,
+              Method::Get, Reply([](const Answer& answer) {
+                               if (answer.Code() == kChapterNotOpen) {
+                                   return ParameterArray{std::any(kChapterNotOpen), std::any()};
+                               }
+                               return Utils::ToParameter(0, answer.Root());
+                           }).Accept(kChapterNotOpen),
+              std::move(callback));
 }
 
 void NetworkManager::RequestChapterDataWithoutWarning(int chapterId, ParamCallBack callback) {
     // The tutorial's silent look at a chapter: it goes on whatever the answer.
-    SendParam(
-        "/v1/chapter" + Query(ChapterQuery{CurrentSession(), chapterId}), nullptr, Method::Get,
-        [](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
-            }
-            if (callBack) {
-                callBack(envelope->code == 0 ? EnvelopeShape(*envelope) : ParameterArray{});
-            }
-            return true;
-        },
-        std::move(callback));
+    SendParam("/v1/chapter" + Query(ChapterQuery{CurrentSession(), chapterId}), nullptr,
+              Method::Get, Reply(Whole).NoPopup().OnError(CallBackWith({})), std::move(callback));
 }
 
 void NetworkManager::RequestStagePlay(int id, ParamCallBack callback) {
@@ -154,35 +130,34 @@ void NetworkManager::RequestStagePlay(int id, ParamCallBack callback) {
     body["stage_id"] = std::to_string(id);
     body["total_wear_cnt"] = worn;
     AppendOutfitKeys(body);
-    SendParam("/v1/stage", body, Method::Post,
-              StoringParam(
-                  [](const Envelope& envelope) {
-                      DataManager::Instance().InitServerJourneyContestData(envelope.root);
-                  },
-                  EnvelopeShape),
+    SendParam("/v1/stage", body, Method::Post, Reply([](const Answer& answer) {
+                  DataManager::Instance().InitServerJourneyContestData(answer.Root());
+                  return Whole(answer);
+              }),
               std::move(callback));
 }
 
 void NetworkManager::RequestStageResult(int id, ParamCallBack callback) {
     SendParam("/v1/stage/result" + Query(StageQuery{CurrentSession(), id}), nullptr, Method::Get,
-              StandardParam(EnvelopeShape), std::move(callback));
+              Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestChapterReward(int chapterId, ParamCallBack callback) {
     SendParam("/v1/chapter/reward" + Query(ChapterQuery{CurrentSession(), chapterId}), nullptr,
-              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+              Method::Get, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestChargePlayCount(int stageId, int refillType, ParamCallBack callback) {
-    SendParam("/v1/stage/play_cnt",
-              ChargePlayCountBody{CurrentSession(), std::to_string(stageId), std::to_string(refillType)},
-              Method::Post, StandardParam(EnvelopeShape), std::move(callback));
+    SendParam(
+        "/v1/stage/play_cnt",
+        ChargePlayCountBody{CurrentSession(), std::to_string(stageId), std::to_string(refillType)},
+        Method::Post, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestStageAuto(int id, int count, ParamCallBack callback) {
     SendParam("/v1/stage/auto",
-              StageAutoBody{CurrentSession(), std::to_string(id), std::to_string(count)}, Method::Post,
-              StandardParam(EnvelopeShape), std::move(callback));
+              StageAutoBody{CurrentSession(), std::to_string(id), std::to_string(count)},
+              Method::Post, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestStageHint(int stage_id, ParamCallBack callback) {

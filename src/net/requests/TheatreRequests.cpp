@@ -1,7 +1,7 @@
 // Soul exchange, secret lab and designer theatre requests.
 
 #include "net/NetworkManager.h"
-#include "net/requests/FeatureHandlers.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 
@@ -57,33 +57,34 @@ BOOST_DESCRIBE_STRUCT(SewingBody, (), (session, sewing_id))
 
 void NetworkManager::RequestPostSoulExchange(ParamCallBack _callback, int id, int reuqest_cnt) {
     SendParam("/v1/soul_exchange", ExchangeBody{CurrentSession(), id, reuqest_cnt}, Method::Post,
-              Standard(RecordResult<RecvSoulExchange>, Mission::BeforeCallBack),
+              Reply(Record<RecvSoulExchange>).UpdateMissions(Mission::BeforeCallBack),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostDesireExchange(ParamCallBack _callback, int id, int reuqest_cnt) {
     SendParam("/v1/desire_exchange", ExchangeBody{CurrentSession(), id, reuqest_cnt}, Method::Post,
-              Standard(RecordResult<RecvDesireExchange>, Mission::BeforeCallBack),
+              Reply(Record<RecvDesireExchange>).UpdateMissions(Mission::BeforeCallBack),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostSecretLabPotion(
     const std::vector<ReqPostSecretLabPotionGoodsList>& goods_list, ParamCallBack _callback) {
     SendParam("/v1/secret_lab/potion", PotionBody{CurrentSession(), goods_list}, Method::Post,
-              Standard(RecordResult<RecvPostSecretLabPotion>, Mission::AfterCallBack),
+              Reply(Record<RecvPostSecretLabPotion>).UpdateMissions(Mission::AfterCallBack),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostSecretLabMaterial(int recipe_id, int cnt, ParamCallBack _callback) {
-    SendParam("/v1/secret_lab/material", MaterialBody{CurrentSession(), recipe_id, cnt}, Method::Post,
-              Standard(RecordResult<RecvPostSecretLabMaterial>, Mission::AfterCallBack),
+    SendParam("/v1/secret_lab/material", MaterialBody{CurrentSession(), recipe_id, cnt},
+              Method::Post,
+              Reply(Record<RecvPostSecretLabMaterial>).UpdateMissions(Mission::AfterCallBack),
               std::move(_callback));
 }
 
 void NetworkManager::RequestGetTheatre(ParamCallBack _callback) {
     SendParam("/v1/theatre" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              Standard([](const Answer& answer) {
-                  RecvGetTheatre record = RecordOf<RecvGetTheatre>(answer);
+              Reply([](const Answer& answer) {
+                  RecvGetTheatre record = ReadPayload<RecvGetTheatre>(answer);
                   DataManager::Instance().serverTheatreData = record;
                   return Utils::ToParameter(std::move(record));
               }),
@@ -91,35 +92,28 @@ void NetworkManager::RequestGetTheatre(ParamCallBack _callback) {
 }
 
 void NetworkManager::RequestPostTheatre(int designer_id, int ans, ParamCallBack _callback) {
-    const ParamHandler standard = Standard([](const Answer& answer) {
-        RecvPostTheatre record = RecordOf<RecvPostTheatre>(answer);
-        DataManager::Instance().serverTheatreData.mission_prog_data = record.user_mission_prog_data;
-        return ParameterArray{std::any(false), std::any(std::move(record))};
-    });
     SendParam("/v1/theatre", ConversationBody{CurrentSession(), designer_id, ans}, Method::Post,
-              [standard](const std::string& sent, const std::string& answer,
-                         const ParamCallBack& callBack) {
-                  const std::optional<Envelope> envelope = ReadEnvelope(answer);
-                  if (envelope && envelope->code == kReplayConversation) {
-                      if (callBack) {
-                          callBack(ParameterArray{std::any(true), std::any()});
-                      }
-                      return true;
+              Reply([](const Answer& answer) {
+                  if (answer.Code() == kReplayConversation) {
+                      return ParameterArray{std::any(true), std::any()};
                   }
-                  return standard(sent, answer, callBack);
-              },
+                  RecvPostTheatre record = ReadPayload<RecvPostTheatre>(answer);
+                  DataManager::Instance().serverTheatreData.mission_prog_data =
+                      record.user_mission_prog_data;
+                  return ParameterArray{std::any(false), std::any(std::move(record))};
+              }).Accept(kReplayConversation),
               std::move(_callback));
 }
 
 void NetworkManager::RequestPostTheatreGarden(int dig_id, ParamCallBack _callback) {
     SendParam("/v1/theatre/garden", DigBody{CurrentSession(), dig_id}, Method::Post,
-              Standard(RecordResult<RecvPostTheatreGarden>), std::move(_callback));
+              Reply(Record<RecvPostTheatreGarden>), std::move(_callback));
 }
 
 void NetworkManager::RequestPutTheatreGarden(ParamCallBack _callback) {
     SendParam("/v1/theatre/garden", SessionOnly{CurrentSession()}, Method::Put,
-              Standard([](const Answer& answer) {
-                  const RecvPutTheatreGarden record = RecordOf<RecvPutTheatreGarden>(answer);
+              Reply([](const Answer& answer) {
+                  const RecvPutTheatreGarden record = ReadPayload<RecvPutTheatreGarden>(answer);
                   DataManager& data = DataManager::Instance();
                   if (record.user_sapphire_data) {
                       // The reset's price is what each pool lost against the stored pools.
@@ -144,10 +138,10 @@ void NetworkManager::RequestPutTheatreGarden(ParamCallBack _callback) {
 
 void NetworkManager::RequestPostTheatreShovel(int recharge_type, int cnt, ParamCallBack _callback) {
     SendParam("/v1/theatre/shovel", ShovelBody{CurrentSession(), recharge_type, cnt}, Method::Post,
-              Standard(PayloadResult), std::move(_callback));
+              Reply(Payload), std::move(_callback));
 }
 
 void NetworkManager::RequestPostTheatreSewing(int sewing_id, ParamCallBack _callback) {
     SendParam("/v1/theatre/sewing", SewingBody{CurrentSession(), sewing_id}, Method::Post,
-              Standard(RecordResult<RecvPostTheatreSewing>), std::move(_callback));
+              Reply(Record<RecvPostTheatreSewing>), std::move(_callback));
 }

@@ -1,11 +1,12 @@
 // Tutorial requests. No handler writes the player data: the tutorial managers apply the answers.
 
 #include "net/NetworkManager.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 
-namespace {
+using namespace requests;
 
-using requests::CurrentSession;
+namespace {
 
 // One path serves a start, a finish and the finish of all; these three numbers tell them apart.
 struct TutorialBody {
@@ -26,28 +27,28 @@ BOOST_DESCRIBE_STRUCT(SupplyBody, (), (session, tutorial_id))
 
 void NetworkManager::RequestGetTutorial(ParamCallBack callback) {
     SendParam("/v1/tutorial" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(EnvelopeShape), std::move(callback));
+              Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestStartTutorial(int tutorial_id, NormalCallBack callback) {
     SendNormal("/v1/tutorial", TutorialBody{CurrentSession(), tutorial_id, 0, 0}, Method::Post,
-               StandardNormal(), std::move(callback));
+               Reply(), std::move(callback));
 }
 
 void NetworkManager::RequestFinishTutorial(int tutorial_id, NormalCallBack callback) {
     SendNormal("/v1/tutorial", TutorialBody{CurrentSession(), tutorial_id, 0, 1}, Method::Post,
-               StandardNormal(), std::move(callback));
+               Reply(), std::move(callback));
 }
 
 void NetworkManager::RequestFinishAllTutorial(NormalCallBack callback) {
-    SendNormal("/v1/tutorial", TutorialBody{CurrentSession(), 0, 1, 1}, Method::Post, StandardNormal(),
+    SendNormal("/v1/tutorial", TutorialBody{CurrentSession(), 0, 1, 1}, Method::Post, Reply(),
                std::move(callback));
 }
 
 void NetworkManager::RequestSupplyTutorial(int tutorial_id, ParamCallBack callback) {
     SendParam("/v1/tutorial/supply", SupplyBody{CurrentSession(), tutorial_id}, Method::Post,
-              StandardParam([](const Envelope& envelope) {
-                  const boost::json::value& msg = envelope.Msg();
+              Reply([](const Answer& answer) {
+                  const boost::json::value& msg = answer.Msg();
                   if (msg.is_object()) {
                       return Utils::ToParameter(1, msg);
                   }

@@ -4,15 +4,15 @@
 
 #include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
-#include "net/requests/RequestShapes.h"
 #include "shop/VendingData.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 
-namespace {
+using namespace requests;
 
-using requests::CurrentSession;
+namespace {
 
 constexpr const char* kTag = "NetworkManager";
 // Not enough of the pay currency for the pick.
@@ -40,10 +40,10 @@ constexpr NetworkManager::SendOptions kV2{.apiVersion = NetworkManager::eApiVers
 
 void NetworkManager::RequestSetSelectTicket(ParamCallBack callback, int ticket_id, int target_id,
                                             int use_cnt) {
-    SendParam("/v1/ticket/select", SelectTicketBody{CurrentSession(), ticket_id, target_id, use_cnt},
-              Method::Post, StandardParam([](const Envelope& envelope) {
-                  RecvSetSelect record;
-                  requests::ReadPayload(envelope, record);
+    SendParam("/v1/ticket/select",
+              SelectTicketBody{CurrentSession(), ticket_id, target_id, use_cnt}, Method::Post,
+              Reply([](const Answer& answer) {
+                  RecvSetSelect record = ReadPayload<RecvSetSelect>(answer);
                   return Utils::ToParameter(std::move(record.select_reward_result));
               }),
               std::move(callback));
@@ -51,10 +51,10 @@ void NetworkManager::RequestSetSelectTicket(ParamCallBack callback, int ticket_i
 
 void NetworkManager::RequestItemSelect(ParamCallBack callback, int ticket_id, int target_id,
                                        int use_cnt) {
-    SendParam("/v1/ticket/select", SelectTicketBody{CurrentSession(), ticket_id, target_id, use_cnt},
-              Method::Post, StandardParam([](const Envelope& envelope) {
-                  RecvItemSelect record;
-                  requests::ReadPayload(envelope, record);
+    SendParam("/v1/ticket/select",
+              SelectTicketBody{CurrentSession(), ticket_id, target_id, use_cnt}, Method::Post,
+              Reply([](const Answer& answer) {
+                  RecvItemSelect record = ReadPayload<RecvItemSelect>(answer);
                   return Utils::ToParameter(record.select_reward_result);
               }),
               std::move(callback));
@@ -63,67 +63,34 @@ void NetworkManager::RequestItemSelect(ParamCallBack callback, int ticket_id, in
 void NetworkManager::RequestVendingInfo(ParamCallBack callback) {
     // RecvVendingInfo. A silent error would leave the vending page unopened with nothing said:
     // the error shows and the caller hears [false].
-    SendParam(
-        "/v2/vendingmachine" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                return false;
-            }
-            if (envelope->code != 0) {
-                CommonErrorPopup(envelope->code, "");
-                if (callBack) {
-                    callBack(Utils::ToParameter(false));
-                }
-                return true;
-            }
-            ResponseVendingInfo info;
-            requests::ReadPayload(*envelope, info);
-            if (callBack) {
-                callBack(Utils::ToParameter(std::move(info)));
-            }
-            return true;
-        },
-        std::move(callback), kV2);
+    SendParam("/v2/vendingmachine" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
+              Reply(Record<ResponseVendingInfo>).OnError(CallBackWith(Utils::ToParameter(false))),
+              std::move(callback), kV2);
 }
 
 void NetworkManager::RequestPickVendingMachine(int vending_id, int cnt, int vending_pay_type_idx,
                                                ParamCallBack callback) {
     // RecvPickVendingMachine: the caller hears every outcome, after the popup of an error.
-    SendParam(
-        "/v2/vendingmachine/pick",
-        VendingPickBody{CurrentSession(), vending_id, cnt, vending_pay_type_idx}, Method::Post,
-        [this](const std::string&, const std::string& answer, const ParamCallBack& callBack) {
-            const std::optional<Envelope> envelope = ReadEnvelope(answer);
-            if (!envelope) {
-                if (!callBack) {
-                    engine::Log::Error(kTag, "Callback queue is empty!");
-                }
-                return false;
-            }
-            if (envelope->code == kVendingCurrencyNotEnough) {
-                UIManager::Instance().SetCommonNoticePopup(
-                    TableText::GetString("txt_error"),
-                    TableText::GetString("msg_vendingcurrencynotenough"),
-                    TableText::GetString("common_confirm"), {});
-                if (callBack) {
-                    callBack(Utils::ToParameter(false));
-                }
-                return true;
-            }
-            if (envelope->code != 0) {
-                CommonErrorPopup(envelope->code, "");
-                if (callBack) {
-                    callBack(Utils::ToParameter(false));
-                }
-                return true;
-            }
-            ServerVendingResult result;
-            requests::ReadPayload(*envelope, result);
-            if (callBack) {
-                callBack(Utils::ToParameter(true, std::move(result)));
-            }
-            return true;
-        },
-        std::move(callback), kV2);
+    SendParam("/v2/vendingmachine/pick",
+              VendingPickBody{CurrentSession(), vending_id, cnt, vending_pay_type_idx},
+              Method::Post,
+              Reply(FlaggedRecord<ServerVendingResult>)
+                  .NoPopup()
+                  .OnError([](const Answer& answer, const ParamCallBack& callBack) {
+                      if (answer.Code() == kVendingCurrencyNotEnough) {
+                          UIManager::Instance().SetCommonNoticePopup(
+                              TableText::GetString("txt_error"),
+                              TableText::GetString("msg_vendingcurrencynotenough"),
+                              TableText::GetString("common_confirm"), {});
+                      } else {
+                          NetworkManager::Instance().CommonErrorPopup(answer.Code(), "");
+                      }
+                      CallBackWith(Utils::ToParameter(false))(answer, callBack);
+                  })
+                  .OnUnreadable([](const ParamCallBack& callBack) {
+                      if (!callBack) {
+                          engine::Log::Error(kTag, "Callback queue is empty!");
+                      }
+                  }),
+              std::move(callback), kV2);
 }

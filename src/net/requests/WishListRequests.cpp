@@ -5,14 +5,14 @@
 #include "events/RecvCraftEvent.h"
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
-#include "net/requests/RequestShapes.h"
 #include "player/DataManager.h"
 #include "social/ChatEmoticonRecords.h"
 
-namespace {
+using namespace requests;
 
-using requests::CurrentSession;
+namespace {
 
 struct WearFavoriteBody {
     std::string session;
@@ -49,9 +49,9 @@ BOOST_DESCRIBE_STRUCT(DownloadRewardBody, (), (session, index_id))
 
 void NetworkManager::RequestGetWishList(ParamCallBack callback) {
     SendParam("/v1/wishlist" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam([](const Envelope& envelope) {
+              Reply([](const Answer& answer) {
                   // A refill: a slot the answer leaves out counts as closed.
-                  auto list = requests::ReadPayload<RecvGetWishList>(envelope);
+                  auto list = ReadPayload<RecvGetWishList>(answer);
                   auto& slots = DataManager::Instance().serverWishList;
                   slots.clear();
                   for (const ServerWishList& slot : list.wish_list_data) {
@@ -63,50 +63,50 @@ void NetworkManager::RequestGetWishList(ParamCallBack callback) {
 }
 
 void NetworkManager::RequestPutWishList(ParamCallBack callback) {
-    SendParam("/v1/wishlist", SessionOnly{CurrentSession()}, Method::Put,
-              StandardParam(requests::RecordText), std::move(callback));
+    SendParam("/v1/wishlist", SessionOnly{CurrentSession()}, Method::Put, Reply(PayloadText),
+              std::move(callback));
 }
 
 void NetworkManager::RequestPostWishList(ParamCallBack callback, int target_set_id,
                                          int target_slot) {
-    SendParam("/v1/wishlist", WishListBody{CurrentSession(), target_set_id, target_slot}, Method::Post,
-              StandardParam(requests::RecordText), std::move(callback));
+    SendParam("/v1/wishlist", WishListBody{CurrentSession(), target_set_id, target_slot},
+              Method::Post, Reply(PayloadText), std::move(callback));
 }
 
 void NetworkManager::RequestPostCraftEvent(ParamCallBack callback) {
     SendParam("/v1/craft_event", SessionOnly{CurrentSession()}, Method::Post,
-              StandardParam(requests::Record<RecvCraftEvent>), std::move(callback));
+              Reply(Record<RecvCraftEvent>), std::move(callback));
 }
 
 void NetworkManager::RequestPostWearFavorite(ParamCallBack callback, int wear_id) {
     SendParam("/v1/wear/favorite", WearFavoriteBody{CurrentSession(), wear_id}, Method::Post,
-              StandardParam(requests::RecordText), std::move(callback));
+              Reply(PayloadText), std::move(callback));
 }
 
 void NetworkManager::RequestDeleteWearFavorite(ParamCallBack callback, int wear_id) {
     SendParam("/v1/wear/favorite", WearFavoriteBody{CurrentSession(), wear_id}, Method::Delete,
-              StandardParam(requests::RecordText), std::move(callback));
+              Reply(PayloadText), std::move(callback));
 }
 
 void NetworkManager::RequestGetChatEmoticon(ParamCallBack callback) {
     SendParam("/v1/chat/emoticon" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(requests::Record<RecvGetChatEmoticon>), std::move(callback));
+              Reply(Record<RecvGetChatEmoticon>), std::move(callback));
 }
 
 void NetworkManager::RequestPostChatEmoticon(int emoticon_Id, ParamCallBack callback) {
     SendParam("/v1/chat/emoticon", EmoticonBody{CurrentSession(), emoticon_Id}, Method::Post,
-              MissionParam(requests::Record<RecvPostChatEmoticon>, false),
+              Reply(Record<RecvPostChatEmoticon>).UpdateMissions(Mission::AfterCallBack),
               std::move(callback));
 }
 
 void NetworkManager::RequestPostCountrySelect(ParamCallBack callback) {
     SendParam("/v1/country/select", CountryBody{CurrentSession(), SceneLogin::countryCode()},
-              Method::Post, StandardParam(requests::RecordText), std::move(callback));
+              Method::Post, Reply(PayloadText), std::move(callback));
 }
 
 void NetworkManager::RequestPostDownloadReward(ParamCallBack callback, int index_id) {
     SendParam("/v1/download_reward", DownloadRewardBody{CurrentSession(), index_id}, Method::Post,
-              StandardParam(requests::RecordText), std::move(callback));
+              Reply(PayloadText), std::move(callback));
 }
 
 std::string NetworkManager::GetCouponPageUrl() const {

@@ -1,0 +1,109 @@
+#pragma once
+// The results a request's caller receives, each under one name: what a readable answer gives the
+// caller's callback, taken from the part of the answer the request names (the whole envelope, its
+// payload, the payload read as a record, the answer text, the body that was sent). A shape runs
+// before the callback and may write the player data; a request whose results are its own writes
+// them as a lambda over the same Answer.
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include <boost/json/serialize.hpp>
+#include <boost/json/value.hpp>
+
+#include "core/TolerantConverters.h"
+#include "core/Utils.h"
+#include "net/NetworkManager.h"
+
+namespace requests {
+
+using Envelope = NetworkManager::Envelope;
+
+// One readable answer as its handler sees it: the envelope, the body that was sent and the
+// answer text as it came.
+struct Answer {
+    const Envelope& envelope;
+    const std::string& sent;
+    const std::string& text;
+
+    int Code() const { return envelope.code; }
+    const boost::json::value& Root() const { return envelope.root; }
+    const boost::json::value& Msg() const { return envelope.Msg(); }
+};
+
+// The results of an answer the request reads (code 0, or a code it accepts as an answer).
+using Shape = std::function<ParameterArray(const Answer& answer)>;
+
+// The payload read as the record T, the fields it lacks at their defaults.
+template <class T>
+T ReadPayload(const Answer& answer) {
+    T record{};
+    ReadGameRecord(answer.Msg(), record);
+    return record;
+}
+
+// The payload as text: a text payload as it stands, any other as its JSON text, so an object
+// payload is not lost on the way; none as "".
+inline std::string PayloadTextOf(const boost::json::value& msg) {
+    if (const boost::json::string* text = msg.if_string()) {
+        return std::string(*text);
+    }
+    return msg.is_null() ? std::string() : boost::json::serialize(msg);
+}
+
+// ---- the shapes ----
+
+// The empty array.
+inline ParameterArray Nothing(const Answer&) {
+    return {};
+}
+// [envelope]: the whole answer as a JSON tree.
+inline ParameterArray Whole(const Answer& answer) {
+    return Utils::ToParameter(answer.Root());
+}
+// [payload]: the envelope's "msg" as a JSON tree.
+inline ParameterArray Payload(const Answer& answer) {
+    return Utils::ToParameter(answer.Msg());
+}
+// [payload text], as PayloadTextOf gives it.
+inline ParameterArray PayloadText(const Answer& answer) {
+    return Utils::ToParameter(PayloadTextOf(answer.Msg()));
+}
+// [payload JSON]: the payload written back out as JSON, a text payload in its quotes.
+inline ParameterArray PayloadJson(const Answer& answer) {
+    return Utils::ToParameter(boost::json::serialize(answer.Msg()));
+}
+// [text]: the whole answer text, unparsed.
+inline ParameterArray Text(const Answer& answer) {
+    return Utils::ToParameter(answer.text);
+}
+// [sent]: the body text that went out.
+inline ParameterArray Sent(const Answer& answer) {
+    return Utils::ToParameter(answer.sent);
+}
+// [record T].
+template <class T>
+ParameterArray Record(const Answer& answer) {
+    return Utils::ToParameter(ReadPayload<T>(answer));
+}
+// [true, record T].
+template <class T>
+ParameterArray FlaggedRecord(const Answer& answer) {
+    return Utils::ToParameter(true, ReadPayload<T>(answer));
+}
+// [true], whatever the payload.
+inline ParameterArray TrueFlag(const Answer&) {
+    return Utils::ToParameter(true);
+}
+// The empty array, after `step`: what a code-0 answer does before a results-free callback.
+inline Shape Step(std::function<void()> step) {
+    return [step = std::move(step)](const Answer&) {
+        if (step) {
+            step();
+        }
+        return ParameterArray{};
+    };
+}
+
+}  // namespace requests
