@@ -171,5 +171,5 @@ void NetworkManager::RequestFriendRank(
 
 void NetworkManager::RequestFashionAcademySeasonResult(ParamCallBack _callback) {
     SendParam("/v1/fashion_academy/season_reward" + Query(requests::SessionBody()), nullptr,
-              Method::Get, Standard(EnvelopeResult), std::move(_callback));
+              Method::Get, Reply(Whole), std::move(_callback));
 }

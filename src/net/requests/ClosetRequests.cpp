@@ -151,19 +151,19 @@ void NetworkManager::RequestBrandFollowList(ParamCallBack callBack) {
 
 void NetworkManager::RequestGetCollection(ParamCallBack callBack) {
     SendParam("/v1/collection" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(EnvelopeShape), std::move(callBack));
+              Reply(Whole), std::move(callBack));
 }
 
 void NetworkManager::RequestGetBrandFollow(ParamCallBack callBack) {
     SendParam("/v1/brand/follow" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              StandardParam(EnvelopeShape), std::move(callBack));
+              Reply(Whole), std::move(callBack));
 }
 
 void NetworkManager::RequestBrandFollow(int brand_id, ParamCallBack callBack) {
     // The brand rides in the handler rather than in a shared field (selectbrandId), so a follow
     // and an unfollow queued together each call back with their own brand.
     SendParam("/v1/brand/follow", BrandBody{CurrentSession(), std::to_string(brand_id)},
-              Method::Post, StandardParam([brand_id](const Envelope&) {
+              Method::Post, Reply([brand_id](const Answer&) {
                   return Utils::ToParameter(brand_id);
               }),
               std::move(callBack));
@@ -171,7 +171,7 @@ void NetworkManager::RequestBrandFollow(int brand_id, ParamCallBack callBack) {
 
 void NetworkManager::RequestBrandUnFollow(int brand_id, ParamCallBack callBack) {
     SendParam("/v1/brand/follow", BrandBody{CurrentSession(), std::to_string(brand_id)},
-              Method::Delete, StandardParam([brand_id](const Envelope&) {
+              Method::Delete, Reply([brand_id](const Answer&) {
                   return Utils::ToParameter(brand_id);
               }),
               std::move(callBack));

@@ -335,5 +335,5 @@ void NetworkManager::RequestGetClubBoard(ParamCallBack _callback, int club_id) {
 void NetworkManager::RequestPostClubBoard(const std::string& text, int club_id,
                                           ParamCallBack _callback) {
     SendParam("/v1/club/board", ClubBoardPostBody{CurrentSession(), club_id, text}, Method::Post,
-              StandardParam(requests::Record<RecvBoardData>), std::move(_callback));
+              Reply(Record<RecvBoardData>), std::move(_callback));
 }

@@ -154,8 +154,8 @@ void NetworkManager::RequestPostWorkshopComplete(int slotId, ParamCallBack _call
 void NetworkManager::RequestGetWorkshop(ParamCallBack _callback) {
     // RecvGetWorkshop: every slot of the answer replaces or joins the slot of its id.
     SendParam("/v1/workshop" + Query(requests::SessionBody()), nullptr, Method::Get,
-              Standard([](const Answer& answer) {
-                  const RecvWorkshopData record = RecordOf<RecvWorkshopData>(answer);
+              Reply([](const Answer& answer) {
+                  const RecvWorkshopData record = ReadPayload<RecvWorkshopData>(answer);
                   DataManager::Instance().InitServerWorkshopData(record.workshop_data);
                   return Utils::ToParameter(record);
               }),

@@ -319,6 +319,6 @@ void NetworkManager::RequestPostMagazineFavorite(const std::string& f_user_id,
 void NetworkManager::RequestOtherDiaryData(const std::string& _targetID, int lastPageIndex,
                                            int pageType, ParamCallBack callback) {
     const DiaryQuery query{CurrentSession(), _targetID, "O", pageType, lastPageIndex, "N"};
-    SendParam("/v1/diary" + Query(query), nullptr, Method::Get, StandardParam(PayloadTextShape),
+    SendParam("/v1/diary" + Query(query), nullptr, Method::Get, Reply(PayloadJson),
               std::move(callback));
 }

@@ -139,5 +139,5 @@ void NetworkManager::RequestPutDecoration(const std::vector<int>& decoItemIdList
                                           ParamCallBack callback) {
     // RecvPutDecoration: the caller is only told that the list went through.
     SendParam("/v1/decoration", PutDecorationBody{CurrentSession(), decoItemIdList}, Method::Put,
-              StandardParam(), std::move(callback));
+              Reply(), std::move(callback));
 }

@@ -169,5 +169,5 @@ void NetworkManager::RequestContentsRequirementCondition(int limitTableID, Param
 
 void NetworkManager::RequestContentsOpenList(ParamCallBack callback) {
     SendParam("/v1/contents" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              requests::AnswerText(), std::move(callback));
+              Reply(Text), std::move(callback));
 }

@@ -97,7 +97,7 @@ void NetworkManager::RequestAchievementRewardAll(int group_id, ParamCallBack cal
 }
 
 void NetworkManager::RequestAttendanceRewardReceive(NormalCallBack callback) {
-    SendNormal("/v1/attendance", SessionOnly{CurrentSession()}, Method::Post, StandardNormal(),
+    SendNormal("/v1/attendance", SessionOnly{CurrentSession()}, Method::Post, Reply(),
                std::move(callback));
 }
 
@@ -106,5 +106,5 @@ void NetworkManager::RequestAchievementProcess(int category, int sub_category, i
     SendNormal("/v1/achievement/process",
                AchievementProcessBody{CurrentSession(), std::to_string(category),
                                       std::to_string(sub_category), std::to_string(cnt)},
-               Method::Post, StandardNormal(), std::move(callback));
+               Method::Post, Reply(), std::move(callback));
 }

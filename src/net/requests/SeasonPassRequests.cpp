@@ -151,5 +151,5 @@ void NetworkManager::GetAllMissionDaily(boost::json::object msg, ParamCallBack c
 void NetworkManager::RequestGetInappBox(ParamCallBack callback) {
     // A GET with an empty object for its body, as the product box was always asked for.
     SendParam("/v1/shop/box" + Query(SessionOnly{CurrentSession()}), boost::json::object{},
-              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+              Method::Get, Reply(Whole), std::move(callback));
 }

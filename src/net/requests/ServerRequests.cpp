@@ -7,11 +7,14 @@
 
 #include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 
 namespace {
 
 using requests::CurrentSession;
+using requests::Reply;
+using requests::Whole;
 
 constexpr const char* kTag = "NetworkManager";
 // Below the content host's base of the selected server.
@@ -33,13 +36,13 @@ std::string TextOf(const boost::json::object& file, const char* key) {
 void NetworkManager::RequestHeartRefresh(ParamCallBack callback) {
     // RecvHeartRefresh.
     SendParam("/v1/heart", SessionOnly{CurrentSession()}, Method::Post,
-              StandardParam(EnvelopeShape), std::move(callback));
+              Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestGetServerTime(NormalCallBack callback) {
     // RecvGetServerTime.
     SendNormal("/v1/timesync" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-               StandardNormal(), std::move(callback));
+               Reply(), std::move(callback));
 }
 
 void NetworkManager::RequestServerAPI(ParamCallBack callBack) {

@@ -120,5 +120,5 @@ void NetworkManager::RequestSendGifItem(int TempleGirlId, int commonitem, int co
 
 void NetworkManager::RequestGetTempleGirl(ParamCallBack _callback) {
     SendParam("/v1/temple" + Query(requests::SessionBody()), nullptr, Method::Get,
-              Standard(EnvelopeResult), std::move(_callback));
+              Reply(Whole), std::move(_callback));
 }

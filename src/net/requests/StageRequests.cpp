@@ -162,19 +162,19 @@ void NetworkManager::RequestStageAuto(int id, int count, ParamCallBack callback)
 
 void NetworkManager::RequestStageHint(int stage_id, ParamCallBack callback) {
     SendParam("/v1/stage/hint" + Query(StageQuery{CurrentSession(), stage_id}), nullptr,
-              Method::Get, TextParam(), std::move(callback));
+              Method::Get, Reply(Text), std::move(callback));
 }
 
 void NetworkManager::RequestChapterOpenData(int chapter_id, ParamCallBack callback) {
     SendParam("/v1/chapter/clear" + Query(ChapterQuery{CurrentSession(), chapter_id}), nullptr,
-              Method::Get, StandardParam(EnvelopeShape), std::move(callback));
+              Method::Get, Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestGetCountryGetRoute(int stageid, int countryid, ParamCallBack callback) {
     // The two ids ride in the handler, not in fields of the manager: a second request of this
     // kind queued behind the first cannot hand the first its own ids.
     SendParam("/v1/country" + Query(CountryQuery{CurrentSession(), countryid}), nullptr,
-              Method::Get, StandardParam([stageid, countryid](const Envelope&) {
+              Method::Get, Reply([stageid, countryid](const Answer&) {
                   return Utils::ToParameter(countryid, stageid);
               }),
               std::move(callback));
