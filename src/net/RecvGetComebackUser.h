@@ -11,6 +11,8 @@ struct ServerComebackData {
     int current_day_num = 0;
     std::string comeback_end_date;
     std::string last_update_date;
+
+    bool operator==(const ServerComebackData&) const = default;
 };
 
 struct RecvGetComebackUser {
@@ -18,6 +20,8 @@ struct RecvGetComebackUser {
     std::optional<ServerComebackData> user_comeback;
     // The daily rewards of the offer, as the shop slot reads them.
     boost::json::value user_comeback_reward;
+
+    bool operator==(const RecvGetComebackUser&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(ServerComebackData, (),

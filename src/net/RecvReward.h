@@ -30,6 +30,8 @@ struct RecvReward {
     // Read by no client operation; kept so the record reads the whole answer.
     std::vector<ServerCardData> card_reward;
     std::vector<ServerWearData> wear_ticket_reward;
+
+    bool operator==(const RecvReward&) const = default;
 };
 
 // Several grants; the daily-mission reward answer shows the first.
@@ -41,6 +43,8 @@ struct RecvRewardList {
 struct ServerAdRewad {
     int ad_id = 0;
     int watch_cnt = 0;
+
+    bool operator==(const ServerAdRewad&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(RecvReward, (),

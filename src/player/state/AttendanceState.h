@@ -9,8 +9,8 @@
 #include <boost/describe/class.hpp>
 
 #include "missions/MissionRecords.h"
+#include "net/RecvGetComebackUser.h"
 #include "missions/ServerVipData.h"
-#include "player/state/RequestRecordEquality.h"
 
 struct AttendanceState {
     std::optional<ServerUserAttendanceData> serverUserAttendanceData;

@@ -12,7 +12,6 @@
 
 #include "club/ClubRecords.h"
 #include "player/ServerClubData.h"
-#include "player/state/RequestRecordEquality.h"
 
 struct ClubState {
     // The player's membership, none outside a club; the clubs asked to join, by club id.

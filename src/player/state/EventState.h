@@ -12,7 +12,7 @@
 #include <boost/describe/class.hpp>
 
 #include "events/EventRecords.h"
-#include "player/state/RequestRecordEquality.h"
+#include "net/RecvReward.h"
 
 struct EventState {
     ServerEventBingoData serverBingoData;

@@ -10,7 +10,6 @@
 
 #include "club/RecvTourRankInfo.h"
 #include "missions/MissionRecords.h"
-#include "player/state/RequestRecordEquality.h"
 
 struct GuideMissionState {
     tsl::ordered_map<int, ServerGuideMissionData> guideMissionDataDic;  // by mission id

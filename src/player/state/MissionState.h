@@ -6,7 +6,6 @@
 #include <boost/describe/class.hpp>
 
 #include "missions/MissionRecords.h"
-#include "player/state/RequestRecordEquality.h"
 
 struct MissionState {
     tsl::ordered_map<int, AchievementServerData> achievementServerDataDic;  // by achievement id
