@@ -1,5 +1,5 @@
-// The loading pass, the local table file reader, the derived tables and the loaders of the
-// tables complete so far (notices, constants, design, reform and workshop recipes).
+// The loading pass, the local table file reader, the derived tables, the loader of the files that
+// are never read and the loaders of the notices and the constants.
 
 #include <algorithm>
 #include <atomic>
