@@ -8,7 +8,7 @@
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
-#include "player/FeatureJson.h"
+#include "player/AnswerReading.h"
 
 using namespace requests;
 
@@ -46,14 +46,14 @@ int EndStatus(int result) {
 // "result_ranking" as the player's ranking: empty text gives 0, other text that is no integer 0
 // and an error line.
 void StoreResultRanking(const boost::json::object* msg) {
-    const boost::json::value* ranking = featurejson::Find(msg, "result_ranking");
+    const boost::json::value* ranking = answer::Find(msg, "result_ranking");
     if (ranking == nullptr) {
         return;
     }
     const std::string text = JsonScalarText(*ranking).value_or("");
     int value = 0;
     if (!text.empty()) {
-        if (const std::optional<int> number = featurejson::StrictInt(ranking)) {
+        if (const std::optional<int> number = answer::StrictInt(ranking)) {
             value = *number;
         } else {
             engine::Log::Error(kTag, "result_ranking is no integer : " + text);
@@ -81,14 +81,14 @@ void NetworkManager::RequestFashionAcademyBattleStart(int diff, ParamCallBack _c
     AppendOutfitKeys(body);
     body["diff"] = diff;
     SendParam("/v1/fashion_academy", body, Method::Post,
-              Reply([](const Answer& answer) {
+              Reply([](const Answer& reply) {
                   DataManager& data = DataManager::Instance();
-                  data.InitAcademyContestData(answer.Root());
+                  data.InitAcademyContestData(reply.Root());
                   data.UpdateAcademyRecentWear();
                   data.UpdateAcademyHighScoreWear();
                   data.SetAcameyExamResult(
-                      featurejson::Find(featurejson::MsgOf(answer.Root()), "exam_result"));
-                  return Whole(answer);
+                      answer::Find(answer::MsgOf(reply.Root()), "exam_result"));
+                  return Whole(reply);
               })
                   .UpdateMissions(Mission::BeforeCallBack)
                   .First([] { AnalyticsTool::FashionAcademyPlay(); }),
@@ -112,21 +112,21 @@ void NetworkManager::RequestFashionAcademyResult(int diff, int result, ParamCall
               AcademyResultBody{CurrentSession(), EndStatus(result),
                                 data.serverAcademyData.tag_set_id, diff},
               Method::Post,
-              Reply([](const Answer& answer) {
+              Reply([](const Answer& reply) {
                   DataManager& data = DataManager::Instance();
-                  const boost::json::object* msg = featurejson::MsgOf(answer.Root());
+                  const boost::json::object* msg = answer::MsgOf(reply.Root());
                   StoreResultRanking(msg);
-                  data.InitAcademyContestResult(answer.Root());
-                  data.SetAcademyOpponentData(featurejson::Find(msg, "next_opp_data"));
-                  data.SetAcameyExamResult(featurejson::Find(msg, "exam_result"));
-                  if (featurejson::Find(msg, "event_reward") != nullptr) {
+                  data.InitAcademyContestResult(reply.Root());
+                  data.SetAcademyOpponentData(answer::Find(msg, "next_opp_data"));
+                  data.SetAcameyExamResult(answer::Find(msg, "exam_result"));
+                  if (answer::Find(msg, "event_reward") != nullptr) {
                       ServerAcademyData& academy = data.serverAcademyData;
                       ++academy.event_play_counter;
                       if (academy.event_play_counter >= 5) {
                           DataManager::NewMarkEarned().Emit(eNewMark::StyleArenaEvent, 0);
                       }
                   }
-                  return Whole(answer);
+                  return Whole(reply);
               }).UpdateMissions(Mission::BeforeCallBack),
               std::move(_callback));
 }
