@@ -12,6 +12,7 @@
 
 #include <boost/json.hpp>
 
+#include "runway/content_dir.h"
 #include "tables/TableManager.h"
 
 namespace benchtables {

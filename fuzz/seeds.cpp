@@ -15,6 +15,7 @@
 #include <boost/describe.hpp>
 #include <boost/json.hpp>
 
+#include "runway/content_dir.h"
 #include "core/DateTime.h"
 #include "core/JsonHelper.h"
 #include "core/TextFormat.h"

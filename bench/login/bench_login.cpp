@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "runway/content_dir.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "engine/build_config.h"

@@ -28,6 +28,7 @@
 #include <string>
 #include <thread>
 
+#include "runway/content_dir.h"
 #include "engine/build_config.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"

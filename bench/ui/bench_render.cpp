@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "runway/content_dir.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/render/image.h"

@@ -1,6 +1,7 @@
 // The two checks the game manager runs beside the request queue: the server status on resume and
 // the maintenance poll of the lobby.
 
+#include <boost/json/parse.hpp>
 #include <charconv>
 
 #include "core/GameManager.h"

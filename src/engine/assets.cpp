@@ -1,5 +1,7 @@
 #include "engine/assets.h"
+#include "runway/content_dir.h"
 
+#include <boost/json/parse.hpp>
 #include <cairo.h>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "engine/json_record.h"
 
 #include <algorithm>
+#include <boost/json/serializer.hpp>
 #include <new>
 
 #include "engine/log.h"

@@ -5,6 +5,7 @@
 #include "net/NetworkManager.h"
 
 #include <algorithm>
+#include <boost/json/parse.hpp>
 #include <exception>
 #include <string_view>
 #include <utility>

@@ -1,5 +1,6 @@
 // The response envelope and the common error popup.
 
+#include <boost/json/parse.hpp>
 #include <charconv>
 #include <cmath>
 #include <cstdint>

@@ -8,6 +8,8 @@
 #include "net/RecvMsg.h"
 #include "net/requests/Reply.h"
 
+#include <boost/json/parse.hpp>
+
 using namespace requests;
 
 namespace {

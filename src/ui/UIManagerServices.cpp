@@ -3,6 +3,7 @@
 // the draw cut-ins and the time-of-day band. (The maintenance banner is in
 // UIManagerInspectionNotice.cpp.)
 
+#include <boost/json/parse.hpp>
 #include <chrono>
 #include <memory>
 #include <string>

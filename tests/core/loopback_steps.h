@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "runway/content_dir.h"
 #include "core/AssetBundleTypes.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"

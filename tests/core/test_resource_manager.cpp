@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runway/content_dir.h"
 #include "content_fixture.h"
 #include "core/ResourceManager.h"
 #include "engine/assets.h"

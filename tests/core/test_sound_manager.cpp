@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runway/content_dir.h"
 #include "content_fixture.h"
 #include "core/GameManager.h"
 #include "core/SceneBase.h"

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "runway/content_dir.h"
 #include "devserver/game_api.h"
 #include "devserver/server.h"
 #include "sync_client.h"

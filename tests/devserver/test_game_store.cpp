@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "runway/content_dir.h"
 #include "devserver/game_api.h"
 #include "devserver/server.h"
 #include "devserver/sqlite.h"

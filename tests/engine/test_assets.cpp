@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "runway/content_dir.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "support/engine_harness.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runway/content_dir.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/build_config.h"

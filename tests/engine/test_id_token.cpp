@@ -16,6 +16,7 @@
 
 #include <boost/json/serialize.hpp>
 
+#include "runway/content_dir.h"
 #include "devserver/signin_keys.h"
 #include "engine/id_token.h"
 

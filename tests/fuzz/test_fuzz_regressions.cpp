@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "runway/content_dir.h"
 #include "fuzz_target.h"
 
 // libzip has no frame pointers: only the slow unwinder follows the stack of its own leak, which an

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runway/content_dir.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "devserver/content_host.h"

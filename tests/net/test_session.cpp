@@ -1,5 +1,6 @@
 // Session, logout, user-table and push requests against the stand-in's accounts.
 
+#include "runway/content_dir.h"
 #include "core/TimeManager.h"
 #include "login/PlatformManager.h"
 #include "net_fixture.h"

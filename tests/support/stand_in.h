@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runway/content_dir.h"
 #include "devserver/game_api.h"
 #include "devserver/server.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runway/content_dir.h"
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
 #include "tables_fixture.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "runway/content_dir.h"
 #include "core/GameManager.h"
 #include "host_fixture.h"
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runway/content_dir.h"
 #include "analytics/FirebaseLogManager.h"
 #include "core/GameManager.h"
 #include "core/SceneBase.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runway/content_dir.h"
 #include "core/ResourceManager.h"
 #include "engine/assets.h"
 #include "engine/widgets/grid.h"
