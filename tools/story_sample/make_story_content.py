@@ -1,0 +1,272 @@
+#!/usr/bin/env python3
+"""Writes the story's sample content: the chapter and stage tables of the first Korean chapters
+and the labyrinth garden, their map entries, the front story of the first stages with its
+characters and choices, play counts, the texts those rows name, and the story backgrounds
+(flat generated pictures). Run from the repository root; it rewrites its own tables and adds only the texts the language table lacks."""
+
+import json
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
+STATIC = os.path.join(ROOT, "Tables", "static", "static_data")
+CLIENT = os.path.join(ROOT, "Tables", "client", "client_data")
+LANGUAGE = os.path.join(ROOT, "Tables", "language", "language_data", "language_data.json")
+
+
+def write(folder, name, rows):
+    with open(os.path.join(folder, name), "w", encoding="utf-8") as out:
+        json.dump(rows, out, ensure_ascii=False, indent=1)
+        out.write("\n")
+
+
+def chapter(cid, country, num, ctype, difficulty, stages, subs, sub_open, labyrinth=0):
+    return {"id": cid, "country_id": country, "chapter_num": num, "chapter_type": ctype,
+            "difficulty": difficulty, "require_heart": 5, "num_of_stage": stages,
+            "num_of_sub": subs, "sub_open_cnt": sub_open, "labyrinth_open_stage_id": labyrinth}
+
+
+def stage(sid, cid, num, stype=1, parent=0, open_type=2, brand=0):
+    return {"id": sid, "chapter_id": cid, "stage_num": num, "stage_type": stype,
+            "parent_stage_num": parent, "open_type": open_type, "star1_point": 1000,
+            "star2_point": 2000, "star3_point": 3000, "clear_type": 1, "tag_cnt": 1,
+            "require_wear_list": 0, "attribute_1": 1 + num % 5, "attribute_2": 6 + num % 5,
+            "attribute_3": 0, "attribute_4": 0, "attribute_5": 0, "brand_id": brand,
+            "reward_id": 1}
+
+
+CHAPTERS = [
+    chapter(21100, 20000, 1, 1, 1, 6, 2, 12, labyrinth=10101),
+    chapter(21200, 20000, 2, 1, 1, 6, 0, 0),
+    chapter(22100, 20000, 1, 1, 2, 6, 0, 0),
+    chapter(10100, 10000, 1, 2, 1, 3, 0, 0),
+    chapter(700000, 1, 1, 1, 1, 10, 2, 3),
+]
+
+STAGES = []
+for cid in (21100, 21200, 22100):
+    for n in range(1, 7):
+        STAGES.append(stage(cid + n, cid, n))
+STAGES.append(stage(21151, 21100, 1, stype=2, parent=2))
+STAGES.append(stage(21152, 21100, 2, stype=2, parent=0))
+for n in range(1, 4):
+    STAGES.append(stage(10100 + n, 10100, n, open_type=4))
+
+MAPS = [
+    {"id": 21100, "country_id": 20000, "country_chapter_num": 1, "chapter_bgm": "bgm_korea_bgm_01",
+     "prefab": "JourneyMap_Korea_1"},
+    {"id": 21200, "country_id": 20000, "country_chapter_num": 2, "chapter_bgm": "bgm_korea_bgm_01",
+     "prefab": "JourneyMap_Korea_2"},
+    {"id": 22100, "country_id": 20000, "country_chapter_num": 1, "chapter_bgm": "bgm_korea_bgm_01",
+     "prefab": "JourneyMap_Korea_1"},
+    {"id": 10100, "country_id": 10000, "country_chapter_num": 1,
+     "chapter_bgm": "bgm_labyrinth_garden_bgm_01", "prefab": "JourneyMap_Labyrinth_1"},
+]
+
+NPCS = [
+    {"id": 1, "character_prefab": "Standing_Jiwoo", "country_code": "KR", "animal_type": 0, "common": 0},
+    {"id": 2, "character_prefab": "Standing_Rival", "country_code": "KR", "animal_type": 0, "common": 0},
+    {"id": 3, "character_prefab": "Standing_Jiwoo", "country_code": "KR", "animal_type": 20, "common": 1},
+]
+
+
+def line(rid, sid, teller, key, left=1, right=2, bg="bg_korea_street", box=1, popup="0", bgm=""):
+    return {"id": rid, "stage_id": sid, "type_id": 1, "animation_id": "0", "background_image": bg,
+            "character_1_id": left, "character_2_id": right, "character_1_emotion_id": 1,
+            "character_2_emotion_id": 2, "teller_id": teller, "popup_image": popup,
+            "script_language_id": key, "bgm_sound": bgm, "effect_sound": "", "textbox_type": box}
+
+
+def special(rid, sid, type_id, animation="0"):
+    row = line(rid, sid, 0, "", bg="")
+    row.update({"type_id": type_id, "animation_id": animation})
+    return row
+
+
+STORY = [
+    line(1, 21101, 1, "story_21101_1", bgm="bgm_korea_bgm_01"),
+    line(2, 21101, 2, "story_21101_2"),
+    line(3, 21101, 1, "story_21101_3"),
+    special(4, 21101, 3),
+    line(5, 21101, 2, "story_21101_5", box=3),
+    special(6, 21101, 2, "cutscene_korea_1_1_1"),
+    line(7, 21102, 1, "story_21102_1"),
+    line(8, 21102, 2, "story_21102_2"),
+]
+
+CHOICES = [
+    {"id": 1, "select_group": 4, "select_order": 1, "language_id": "story_select_4_1"},
+    {"id": 2, "select_group": 4, "select_order": 2, "language_id": "story_select_4_2"},
+]
+
+STAGE_CHARACTERS = [{"id": n, "stage_id": 21100 + n, "vs_character_id": 2, "vs_emotion_id": 1,
+                     "character_image": 2, "character_emotion": 1} for n in range(1, 7)]
+
+TEXTS = {
+    "chapter_name_21100": "Seoul Debut",
+    "chapter_name_21200": "Han River Nights",
+    "chapter_name_22100": "Seoul Debut",
+    "chapter_name_10100": "Labyrinth Garden",
+    "contentname_UIChapter": "Chapter",
+    "country_name_20000": "Korea",
+    "country_name_30000": "Thailand",
+    "country_name_40000": "Ukraine",
+    "country_name_50000": "China",
+    "country_name_10000": "Labyrinth",
+    "common_girl": "Girl",
+    "common_girl_2": "Goddess",
+    "txt_stage_level_1": "Girl level",
+    "txt_stage_level_2": "Goddess level",
+    "labyrinthgarden_title": "Labyrinth Garden",
+    "difficulty_change": "Level",
+    "chapter_list": "Chapters",
+    "content_name_temple_girl": "Temple",
+    "content_name_journey": "Journey",
+    "txt_eventstage_exchangeshop": "Exchange",
+    "contentname_UIDispatch": "Dispatch",
+    "guide_mission_title": "Guide",
+    "stage_close_des": "Clear the stage before it to open this one.",
+    "sub_stage_open_desc": "Earn {0} crowns in this chapter to open the side stories.",
+    "labyrinthgarden_stage_open_desc": "Opens with {0} chapter {1}.",
+    "chapter_unlock_error_3": "Clear the Girl chapter of the same number first.",
+    "common_sub_txt": "S",
+    "txt_stage": "Stage",
+    "common_reward2": "Rewards",
+    "common_game_ranking": "Ranking",
+    "common_friend_ranking": "Friends",
+    "txt_auto_clear": "Auto",
+    "stage_auto_des": "Win two crowns to play it automatically.",
+    "common_rewardlist": "Rewards",
+    "common_start": "Start",
+    "stage_play_count": "Plays",
+    "txt_countmax": "Your plays are full.",
+    "stage_play_count_charge": "More plays",
+    "stage_play_count_charge_des1": "Get more plays of this stage today.",
+    "stage_play_count_charge_des2": "Charges left today",
+    "stage_play_count_charge_des4": "Or use a play ticket.",
+    "common_sapphirecharge": "Sapphires",
+    "txt_item_charge": "Ticket",
+    "txt_item_keep_count": "You have {0}",
+    "txt_unlimit": "No limit",
+    "txt_free": "Free",
+    "txt_auto_clear_charge_error1": "No charges are left today.",
+    "txt_auto_clear_charge_error2": "You still have plays left.",
+    "txt_item_error": "You have no play ticket.",
+    "toast_charge_complete_des": "Plays charged.",
+    "txt_story_replay": "Replay",
+    "txt_story_auto": "Auto",
+    "common_skip": "Skip",
+    "txt_skip_story": "Skip the story?",
+    "txt_stage_story_replay_popup": "Play the story again from the start?",
+    "character_name_1": "Jiwoo",
+    "character_name_2": "Seyeon",
+    "stage_name_21101": "First Steps",
+    "stage_name_21102": "Street Snap",
+    "stage_name_21103": "Cafe Date",
+    "stage_name_21104": "Rain Check",
+    "stage_name_21105": "Night Market",
+    "stage_name_21106": "Runway Call",
+    "stage_name_21151": "Backstage",
+    "stage_name_21152": "After Party",
+    "stage_name_21201": "River Breeze",
+    "stage_name_21202": "Bridge Lights",
+    "stage_name_21203": "Picnic",
+    "stage_name_21204": "Boat Ride",
+    "stage_name_21205": "Fireworks",
+    "stage_name_21206": "Last Ferry",
+    "stage_name_22101": "First Steps",
+    "stage_name_22102": "Street Snap",
+    "stage_name_22103": "Cafe Date",
+    "stage_name_22104": "Rain Check",
+    "stage_name_22105": "Night Market",
+    "stage_name_22106": "Runway Call",
+    "stage_name_10101": "Rose Gate",
+    "stage_name_10102": "Fountain",
+    "stage_name_10103": "Hedge Maze",
+    "stage_des_10101": "A garden stage opened by the Korean chapters.",
+    "stage_des_10102": "A garden stage opened by the Korean chapters.",
+    "stage_des_10103": "A garden stage opened by the Korean chapters.",
+    "story_21101_1": "You made it to Seoul! The scouts are waiting on the main street.",
+    "story_21101_2": "Then let's not keep them waiting.\nShow me what you brought.",
+    "story_21101_3": "Today's theme is [FF6699]spring casual[-]. Keep it light.",
+    "story_select_4_1": "Something bright!",
+    "story_select_4_2": "Something calm.",
+    "story_21101_5": "Good choice. Now, to the dressing room!",
+    "story_21102_1": "The street photographers are out today.",
+    "story_21102_2": "Let's give them something to shoot.",
+    "cutscene_korea_1_1_1_1": "The lights come up on Seoul.",
+    "cutscene_korea_1_1_1_2": "A new face walks in.",
+    "txt_chapter_select_popup": "Choose a country",
+    "common_chapter_info": "Chapter",
+    "txt_chapter_select_start": "Start",
+    "txt_chapter_select_stage_value": "Stages",
+    "txt_chapter_select": "Start {0}?",
+    "txt_chapter_select_error_1": "This country is not open yet.",
+    "txt_chapter_select_error_2": "You have finished this country.",
+}
+
+LANGUAGES = ("EN", "KR", "JP", "SC", "TC")
+
+
+def png(path, width, height, top, bottom):
+    """A vertical gradient from `top` to `bottom` (RGB), written as an 8-bit RGB PNG."""
+    raw = bytearray()
+    for y in range(height):
+        t = y / max(1, height - 1)
+        colour = bytes(int(a + (b - a) * t) for a, b in zip(top, bottom))
+        raw.append(0)
+        raw.extend(colour * width)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                  chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    write(STATIC, "chapter.json", CHAPTERS)
+    write(STATIC, "stage.json", STAGES)
+    write(STATIC, "journey_open_stage.json", [{"id": 1, "stage_id": 21106}])
+    write(STATIC, "stage_play_cnt.json", [{"id": 1, "play_cnt": 5}, {"id": 2, "play_cnt": 3},
+                                          {"id": 3, "play_cnt": 5}])
+    write(STATIC, "stage_play_recharge.json", [
+        {"id": 1, "daily_max_cnt": 3, "sapphire_cost": 50, "inapp_sapphire_cost": 50, "recharge_item_id": 1001},
+        {"id": 2, "daily_max_cnt": 3, "sapphire_cost": 30, "inapp_sapphire_cost": 30, "recharge_item_id": 1001},
+        {"id": 3, "daily_max_cnt": 0, "sapphire_cost": 80, "inapp_sapphire_cost": 80, "recharge_item_id": 1001},
+    ])
+    write(STATIC, "stage_autoplay_open_vip_level.json", [
+        {"id": 1, "min_vip_rank": 0}, {"id": 2, "min_vip_rank": 1}, {"id": 3, "min_vip_rank": 0},
+        {"id": 4, "min_vip_rank": 2}])
+    write(CLIENT, "chapter_client.json", MAPS)
+    write(CLIENT, "character_data.json", NPCS)
+    write(CLIENT, "stage_story_f_data.json", STORY)
+    write(CLIENT, "stage_story_select.json", CHOICES)
+    write(CLIENT, "stage_character_uidata.json", STAGE_CHARACTERS)
+
+    with open(LANGUAGE, encoding="utf-8") as source:
+        rows = json.load(source)
+    known = {row["key"]: row for row in rows}
+    for key, text in TEXTS.items():
+        if key in known:
+            continue  # a text the game already has keeps its own words
+        row = {"key": key}
+        rows.append(row)
+        known[key] = row
+        for language in LANGUAGES:
+            row[language] = text
+    with open(LANGUAGE, "w", encoding="utf-8") as out:
+        json.dump(rows, out, ensure_ascii=False, indent=1)
+        out.write("\n")
+
+    folder = os.path.join(ROOT, "BG")
+    os.makedirs(folder, exist_ok=True)
+    png(os.path.join(folder, "bg_korea_street.png"), 96, 160, (250, 214, 222), (140, 170, 214))
+
+
+if __name__ == "__main__":
+    main()
