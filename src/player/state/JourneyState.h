@@ -3,6 +3,8 @@
 
 #include <boost/describe/class.hpp>
 
+#include <tsl/ordered_map.h>
+
 #include "player/ServerJourneyData.h"
 
 struct JourneyState {
@@ -10,8 +12,11 @@ struct JourneyState {
     // Also written by the club stage play.
     ServerJourneyContestData serverJourneyContestData;
     ServerJourneyRewardData serverJourneyRewardData;
+    // Difficulty -> whether the country select still waits for a country of it.
+    tsl::ordered_map<int, bool> difficultySelectCountryDic;
 
     bool operator==(const JourneyState&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(JourneyState, (),
-                      (serverJourneyData, serverJourneyContestData, serverJourneyRewardData))
+                      (serverJourneyData, serverJourneyContestData, serverJourneyRewardData,
+                       difficultySelectCountryDic))

@@ -1,0 +1,679 @@
+#include "story/StoryTemplates.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/animator.h"
+#include "engine/templates.h"
+#include "engine/widgets/grid.h"
+#include "engine/widgets/panel.h"
+#include "story/CommonCutSceneScript.h"
+#include "story/StoryMapWidgets.h"
+#include "story/UIChapter.h"
+#include "story/UICountrySelect.h"
+#include "story/UIPopupStageCountCharge.h"
+#include "story/UIPopupStageInfo.h"
+#include "story/UIStory.h"
+#include "ui/AnimatorEventListener.h"
+#include "ui/UITemplateKit.h"
+
+namespace {
+
+namespace kit = UITemplateKit;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Color kInk{0.25f, 0.22f, 0.3f, 1.0f};
+constexpr Color kRose{0.93f, 0.45f, 0.6f, 1.0f};
+constexpr Color kGold{0.98f, 0.8f, 0.3f, 1.0f};
+constexpr Color kGrey{0.6f, 0.6f, 0.65f, 1.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+engine::Label* InkLabel(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
+                        int fontSize = 24) {
+    engine::Label* label = kit::Label(name, parent, at, size, fontSize);
+    label->SetColor(kInk);
+    return label;
+}
+
+// ---- the stage spot and the arrows ----
+
+GameObject* BuildStageSpot(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIStageSpot", parent);
+    auto* spot = root->AddComponent<UIStageSpot>();
+    spot->floorImage = kit::Sprite("floorImage", root, {0.0f, -36.0f}, {110.0f, 34.0f},
+                                   Color{1.0f, 1.0f, 1.0f, 0.8f});
+    spot->selectObj = kit::Sprite("selectObj", root, {}, {112.0f, 112.0f}, kGold)->Owner();
+    CustomButton* icon = kit::Button("icon", root, {}, {92.0f, 92.0f});
+    icon->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
+    spot->icon = icon->Owner();
+    kit::Sprite("face", icon->Owner(), {}, {70.0f, 70.0f}, Color{0.99f, 0.86f, 0.9f, 1.0f});
+    kit::Sprite("ring", icon->Owner(), {}, {78.0f, 6.0f}, kRose);
+    kit::Sprite("clearedBadge", icon->Owner(), {34.0f, 34.0f}, {26.0f, 26.0f}, kGold);
+    kit::Bind(icon, spot, &UIStageSpot::OnClickSpot);
+    spot->activeObj = kit::Sprite("activeObj", root, {0.0f, 60.0f}, {40.0f, 20.0f}, kRose)->Owner();
+    CustomButton* closed = kit::Button("unActiveobj", root, {}, {92.0f, 92.0f});
+    closed->Owner()->GetComponent<engine::Sprite>()->SetColor(kGrey);
+    kit::Bind(closed, spot, &UIStageSpot::OnClickSpot);
+    spot->unActiveobj = closed->Owner();
+    spot->star = kit::Object("star", root, {0.0f, 56.0f}, {96.0f, 28.0f});
+    for (int i = 0; i < 3; ++i) {
+        spot->stars.emplace_back(kit::Sprite("star" + std::to_string(i), spot->star.Get(),
+                                             {-30.0f + 30.0f * i, 0.0f}, {24.0f, 24.0f}, kGold)
+                                     ->Owner());
+    }
+    spot->star6Notice =
+        kit::Sprite("star6Notice", root, {40.0f, -40.0f}, {22.0f, 22.0f}, kGold)->Owner();
+    spot->stageIdLabel = InkLabel("stageIdLabel", root, {0.0f, -64.0f}, {140.0f, 30.0f}, 22);
+    return kit::Finish(root);
+}
+
+GameObject* BuildStageMove(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("StageMove", parent);
+    auto* arrows = root->AddComponent<StageMove>();
+    CustomButton* previous = kit::Button("prevStageBtnObj", root, {-300.0f, 0.0f}, {70.0f, 110.0f},
+                                         "lbPrev");
+    kit::Caption(previous, "lbPrev")->SetText("<");
+    arrows->prevStageBtnObj = previous->Owner();
+    CustomButton* next =
+        kit::Button("nextStageBtnObj", root, {300.0f, 0.0f}, {70.0f, 110.0f}, "lbNext");
+    kit::Caption(next, "lbNext")->SetText(">");
+    arrows->nextStageBtnObj = next->Owner();
+    arrows->nextStageActiveObj = kit::Object("nextStageActiveObj", next->Owner());
+    arrows->nextStageNewMark =
+        kit::Sprite("nextStageNewMark", next->Owner(), {26.0f, 44.0f}, {18.0f, 18.0f},
+                    Color{0.95f, 0.2f, 0.3f, 1.0f})
+            ->Owner();
+    engine::Ref<StageMove> weak(arrows);
+    previous->AddEvent([weak](int) { if (weak) weak->OnClickPrevChapter(); }, previous->GetButtonIdx());
+    next->AddEvent([weak](int) { if (weak) weak->OnClickNextChapter(); }, next->GetButtonIdx());
+    return kit::Finish(root);
+}
+
+// ---- chapter maps ----
+
+// The anchors of a map: spots in a zigzag up the map, lines between them.
+struct MapShape {
+    std::string name;
+    Color ground;
+    Color path;
+    std::vector<Vec2> spots;
+    std::vector<Vec2> subSpots;
+};
+
+GameObject* BuildMap(GameObject* parent, const MapShape& shape) {
+    const Vec2 size{1000.0f, 1500.0f};
+    GameObject* root = kit::BeginRoot(shape.name, parent);
+    auto* panel = root->AddComponent<engine::Panel>();
+    panel->SetClipRegion({}, size);
+    auto* country = root->AddComponent<UICountryBGs>();
+    GameObject* chapter = kit::Object("ChapterBG", root, {}, size);
+    kit::Sprite("ground", chapter, {}, size, shape.ground);
+    auto* background = chapter->AddComponent<UIChapterBG>();
+    background->Lines = kit::Object("Lines", chapter);
+    background->Spots = kit::Object("Spots", chapter);
+    background->subLines = kit::Object("subLines", chapter);
+    background->subSpots = kit::Object("subSpots", chapter);
+    const auto line = [&shape](GameObject* group, size_t index, Vec2 from, Vec2 to) {
+        GameObject* holder = kit::Object("line" + std::to_string(index), group);
+        const Vec2 middle{(from.x + to.x) / 2.0f, (from.y + to.y) / 2.0f};
+        const Vec2 extent{std::abs(to.x - from.x) + 14.0f, std::abs(to.y - from.y) + 14.0f};
+        kit::Sprite("passed", holder, middle, extent, shape.path);
+        kit::Sprite("ahead", holder, middle, extent, Color{1.0f, 1.0f, 1.0f, 0.45f});
+    };
+    for (size_t i = 0; i < shape.spots.size(); ++i) {
+        kit::Object("spot" + std::to_string(i + 1), background->Spots.Get(), shape.spots[i],
+                    {100.0f, 100.0f});
+        const Vec2 to = i + 1 < shape.spots.size() ? shape.spots[i + 1]
+                                                   : Vec2{shape.spots[i].x, shape.spots[i].y + 180.0f};
+        line(background->Lines.Get(), i, shape.spots[i], to);
+    }
+    for (size_t i = 0; i < shape.subSpots.size(); ++i) {
+        kit::Object("subSpot" + std::to_string(i + 1), background->subSpots.Get(), shape.subSpots[i],
+                    {100.0f, 100.0f});
+        const Vec2 from = i == 0 ? shape.spots[1] : shape.subSpots[i - 1];
+        line(background->subLines.Get(), i, from, shape.subSpots[i]);
+    }
+    country->UIChapterBG.emplace_back(background);
+    kit::Object("BeforeStage", root, {-300.0f, -560.0f});
+    kit::Object("NextStage", root, {300.0f, 560.0f});
+    return kit::Finish(root);
+}
+
+std::vector<Vec2> Zigzag(int count) {
+    std::vector<Vec2> spots;
+    for (int i = 0; i < count; ++i) {
+        spots.push_back({i % 2 == 0 ? -150.0f : 150.0f, -520.0f + 190.0f * static_cast<float>(i)});
+    }
+    return spots;
+}
+
+GameObject* BuildCommonBackground(GameObject* parent, const std::string& name, Color sky) {
+    GameObject* root = kit::BeginRoot(name, parent);
+    kit::Sprite("sky", root, {0.0f, 500.0f}, {1000.0f, 500.0f}, sky);
+    GameObject* pivots = kit::Object("Fx_pivot", root);
+    kit::Object("pivot0", pivots, {-380.0f, -600.0f});
+    kit::Object("pivot1", pivots, {380.0f, -600.0f});
+    return kit::Finish(root);
+}
+
+GameObject* BuildEffect(GameObject* parent, const std::string& name, Color colour) {
+    GameObject* root = kit::BeginRoot(name, parent);
+    kit::Sprite("glow", root, {}, {60.0f, 30.0f}, colour);
+    return kit::Finish(root);
+}
+
+// ---- the chapter page ----
+
+GameObject* BuildChapterPage(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIChapter", parent);
+    auto* page = root->AddComponent<UIChapter>();
+    page->stageSpotObject = engine::Templates::Get("UI/Components/UIStageSpot");
+    GameObject* journey = kit::Object("journeyObj", root, {}, {720.0f, 1280.0f});
+    page->journeyObj = journey;
+    GameObject* scroll = kit::Object("ScrollPanel", journey, {}, {720.0f, 1280.0f});
+    scroll->AddComponent<engine::Panel>()->SetClipping(engine::Clipping::Clip);
+    page->ScrollPanel = scroll;
+    // The header over the map.
+    GameObject* header = kit::Object("header", journey, {0.0f, 470.0f}, {720.0f, 150.0f});
+    kit::Sprite("headerBg", header, {}, {680.0f, 130.0f}, Color{1.0f, 1.0f, 1.0f, 0.85f});
+    page->TitleLabel = InkLabel("TitleLabel", header, {0.0f, 30.0f}, {600.0f, 50.0f}, 38);
+    GameObject* info = kit::Object("chapterInfoGrid", header, {0.0f, -30.0f}, {600.0f, 40.0f});
+    auto* grid = info->AddComponent<engine::Grid>();
+    grid->SetCellSize(200.0f, 40.0f);
+    page->chapterInfoGrid = grid;
+    page->chapterInfoObj = kit::Object("chapterInfoObj", info, {}, {200.0f, 40.0f});
+    page->chapterInfoLabel = InkLabel("chapterInfoLabel", page->chapterInfoObj.Get(), {}, {200.0f, 36.0f});
+    page->difficultyInfoSprite = kit::Sprite("difficultyInfoSprite", page->chapterInfoObj.Get(),
+                                             {-110.0f, 0.0f}, {30.0f, 30.0f}, kRose);
+    page->difficultyInfoLabel = InkLabel("difficultyInfoLabel", info, {}, {200.0f, 36.0f});
+    page->brandInfoObj = kit::Object("brandInfoObj", info, {}, {200.0f, 40.0f});
+    page->brandLogoSprite = kit::Sprite("brandLogoSprite", page->brandInfoObj.Get(), {-80.0f, 0.0f},
+                                        {36.0f, 36.0f}, kGold);
+    page->brandNameLabel = InkLabel("brandNameLabel", page->brandInfoObj.Get(), {20.0f, 0.0f},
+                                    {160.0f, 36.0f}, 20);
+    page->eventRemainObject = kit::Object("eventRemainObject", header, {220.0f, 30.0f});
+    page->eventRemainTextLabel =
+        InkLabel("eventRemainTextLabel", page->eventRemainObject.Get(), {}, {160.0f, 30.0f}, 20);
+    page->eventExchangeObject = kit::Object("eventExchangeObject", header, {-220.0f, 30.0f});
+    page->eventExchangeItemTexture = kit::Texture("eventExchangeItemTexture",
+                                                  page->eventExchangeObject.Get(), {-50.0f, 0.0f},
+                                                  {36.0f, 36.0f});
+    page->eventExchangeTextLabel =
+        InkLabel("eventExchangeTextLabel", page->eventExchangeObject.Get(), {20.0f, 0.0f},
+                 {100.0f, 30.0f}, 20);
+    // The buttons along the foot of the map.
+    GameObject* buttons = kit::Object("buttons", journey, {0.0f, -560.0f}, {720.0f, 100.0f});
+    struct Entry {
+        const char* name;
+        float x;
+        engine::Ref<GameObject>* object;
+        engine::Ref<engine::Label>* label;
+        void (UIChapter::*click)();
+    };
+    const Entry entries[] = {
+        {"chapterListBtnObj", -270.0f, &page->chapterListBtnObj, &page->chapterListBtnLabel,
+         &UIChapter::OnClickChapterList},
+        {"difficultyBtnObj", -90.0f, &page->difficultyBtnObj, &page->difficultyBtnLabel,
+         &UIChapter::OnClickDifficulty},
+        {"labyrinthGardenBtnObj", 90.0f, &page->labyrinthGardenBtnObj,
+         &page->labyrinthGardenBtnLabel, &UIChapter::OnClickLabyrinthGarden},
+        {"girlTempleBtnObj", 90.0f, &page->girlTempleBtnObj, &page->girlTempleBtnLabel,
+         &UIChapter::OnClickGirlTemple},
+        {"objDispatchBtn", 270.0f, &page->objDispatchBtn, &page->lbDispatch,
+         &UIChapter::OnClickedDispatch},
+        {"moveJourneyButton", 270.0f, &page->moveJourneyButton, &page->moveJourneyLabel,
+         &UIChapter::OnClickMoveJourney},
+        {"moveExchangeShopButton", -90.0f, &page->moveExchangeShopButton, nullptr,
+         &UIChapter::OnClickExchangeShop},
+    };
+    for (const Entry& entry : entries) {
+        CustomButton* button = kit::Button(entry.name, buttons, {entry.x, 0.0f}, {170.0f, 70.0f},
+                                           "lbCaption");
+        *entry.object = button->Owner();
+        if (entry.label != nullptr) {
+            *entry.label = kit::Caption(button, "lbCaption");
+        }
+        kit::Bind(button, page, entry.click);
+    }
+    page->chapterListNewMarkObj = kit::Sprite("chapterListNewMarkObj", page->chapterListBtnObj.Get(),
+                                              {76.0f, 28.0f}, {18.0f, 18.0f}, kRose)->Owner();
+    page->labyrinthGardenNewMarkObj =
+        kit::Sprite("labyrinthGardenNewMarkObj", page->labyrinthGardenBtnObj.Get(), {76.0f, 28.0f},
+                    {18.0f, 18.0f}, kRose)->Owner();
+    page->girlTempleNewMarkObj = kit::Sprite("girlTempleNewMarkObj", page->girlTempleBtnObj.Get(),
+                                             {76.0f, 28.0f}, {18.0f, 18.0f}, kRose)->Owner();
+    page->newNoticeDispatch = kit::Sprite("newNoticeDispatch", page->objDispatchBtn.Get(),
+                                          {76.0f, 28.0f}, {18.0f, 18.0f}, kRose)->Owner();
+    page->girlBtnObj = kit::Object("girlBtnObj", page->difficultyBtnObj.Get());
+    page->goddessBtnObj = kit::Object("goddessBtnObj", page->difficultyBtnObj.Get());
+    CustomButton* guide = kit::Button("guidemissionBtnObj", journey, {290.0f, 360.0f},
+                                      {110.0f, 60.0f}, "guideMissionLabel");
+    page->guidemissionBtnObj = guide->Owner();
+    page->guideMissionLabel = kit::Caption(guide, "guideMissionLabel");
+    page->guidemissionNewMarkObj =
+        kit::Sprite("guidemissionNewMarkObj", guide->Owner(), {48.0f, 24.0f}, {18.0f, 18.0f}, kRose)
+            ->Owner();
+    kit::Bind(guide, page, &UIChapter::OnClickGuideMission);
+    // The club layout.
+    GameObject* club = kit::Object("clubObj", root, {}, {720.0f, 1280.0f});
+    page->clubObj = club;
+    page->clubTitleLabel = InkLabel("clubTitleLabel", club, {0.0f, 470.0f}, {600.0f, 50.0f}, 36);
+    page->clubPlayCntDescLabel = InkLabel("clubPlayCntDescLabel", club, {-120.0f, 400.0f},
+                                          {220.0f, 36.0f});
+    page->clubPlayCntLabel = InkLabel("clubPlayCntLabel", club, {80.0f, 400.0f}, {120.0f, 36.0f});
+    CustomButton* clubList = kit::Button("clubChapterSelect", club, {-200.0f, -560.0f},
+                                         {200.0f, 70.0f}, "clubChapterSelectLabel");
+    page->clubChapterSelectLabel = kit::Caption(clubList, "clubChapterSelectLabel");
+    kit::Bind(clubList, page, &UIChapter::OnClickClubChapterList);
+    CustomButton* clubShop = kit::Button("clubExchangeShop", club, {0.0f, -560.0f},
+                                         {200.0f, 70.0f}, "clubExchangeShopLabel");
+    page->clubExchangeShopLabel = kit::Caption(clubShop, "clubExchangeShopLabel");
+    kit::Bind(clubShop, page, &UIChapter::OnClickClubExchangeShop);
+    CustomButton* recharge = kit::Button("clubRecharge", club, {200.0f, -560.0f}, {200.0f, 70.0f});
+    kit::Bind(recharge, page, &UIChapter::OnClickRechargeClubPlayCount);
+    club->SetActive(false);
+    return kit::Finish(root);
+}
+
+// ---- standing figures and cut scenes ----
+
+GameObject* BuildStanding(GameObject* parent, const std::string& name, Color dress) {
+    GameObject* root = kit::BeginRoot(name, parent);
+    kit::Sprite("body", root, {0.0f, -120.0f}, {180.0f, 420.0f}, dress);
+    kit::Sprite("head", root, {0.0f, 150.0f}, {110.0f, 120.0f}, Color{0.99f, 0.88f, 0.8f, 1.0f});
+    GameObject* emotions = kit::Object("Emotion", root, {0.0f, 150.0f}, {110.0f, 120.0f});
+    const Color faces[] = {{0.3f, 0.25f, 0.3f, 1.0f}, {0.85f, 0.35f, 0.45f, 1.0f},
+                           {0.3f, 0.45f, 0.8f, 1.0f}};
+    for (int i = 0; i < 3; ++i) {
+        engine::Texture* face = kit::Texture(std::to_string(i + 1), emotions, {0.0f, -10.0f},
+                                             {60.0f, 20.0f});
+        face->SetColor(faces[i]);
+    }
+    return kit::Finish(root);
+}
+
+// A cut scene: a stage-wide picture with two captions, a skip button and an animation clip of
+// `length` seconds that sends "coutEnd" at its end.
+GameObject* BuildCutScene(GameObject* parent, const std::string& name, float length) {
+    GameObject* root = kit::BeginRoot(name, parent);
+    auto* script = root->AddComponent<CommonCutSceneScript>();
+    kit::Sprite("scene", root, {}, {720.0f, 1280.0f}, Color{0.15f, 0.12f, 0.22f, 1.0f});
+    kit::Sprite("lights", root, {0.0f, 200.0f}, {600.0f, 240.0f}, Color{0.98f, 0.8f, 0.5f, 1.0f});
+    for (int i = 0; i < 2; ++i) {
+        engine::Label* caption = kit::Label("text" + std::to_string(i), root,
+                                            {0.0f, -200.0f - 70.0f * i}, {640.0f, 60.0f}, 30);
+        caption->SetColor(kWhite);
+        script->textList.emplace_back(caption);
+    }
+    for (int i = 0; i < 4; ++i) {
+        script->effectPivotList.emplace_back(
+            kit::Object("fx" + std::to_string(i), root, {-240.0f + 160.0f * i, 420.0f}));
+    }
+    CustomButton* skip = kit::Button("objSkipBtn", root, {280.0f, 560.0f}, {120.0f, 60.0f}, "lbSkip");
+    kit::Caption(skip, "lbSkip")->SetText(">>");
+    script->objSkipBtn = skip->Owner();
+    kit::Bind(skip, script, &CommonCutSceneScript::OnCloseCutScene);
+    GameObject* skeleton = kit::Object("skeleton", root);
+    auto* animator = skeleton->AddComponent<engine::Animator>();
+    animator->AddState({"animation", length, false, {{length, "coutEnd"}}});
+    skeleton->AddComponent<SkeletonEventRelay>();
+    animator->Play("animation");
+    return kit::Finish(root);
+}
+
+// ---- the story page ----
+
+GameObject* BuildStory(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIStory", parent);
+    auto* story = root->AddComponent<UIStory>();
+    story->Background = kit::Texture("Background", root, {}, {720.0f, 1280.0f});
+    story->bottomTr = kit::Object("bottomTr", root, {360.0f, -640.0f});
+    GameObject* left = kit::Object("LeftPanel", root, {-170.0f, -40.0f}, {340.0f, 800.0f});
+    GameObject* right = kit::Object("RightPanel", root, {170.0f, -40.0f}, {340.0f, 800.0f});
+    auto* swap = root->AddComponent<CharacterPanelSwap>();
+    swap->leftPanel = left->AddComponent<engine::Panel>();
+    swap->rightPanel = right->AddComponent<engine::Panel>();
+    story->panelSwap = swap;
+    story->LeftChara = kit::Object("LeftChara", left);
+    story->RightChara = kit::Object("RightChara", right);
+    story->SubImage = kit::Object("SubImage", root, {0.0f, 200.0f});
+    GameObject* title = kit::Object("TitleObj", root, {0.0f, 520.0f}, {600.0f, 60.0f});
+    kit::Sprite("titleBg", title, {}, {560.0f, 56.0f}, Color{1.0f, 1.0f, 1.0f, 0.8f});
+    InkLabel("lbTitle", title, {}, {540.0f, 50.0f}, 30);
+    story->TitleObj = title;
+    // The text box.
+    GameObject* dialog = kit::Object("Dialog", root, {0.0f, -430.0f}, {680.0f, 300.0f});
+    story->Dialog = dialog;
+    const Color boxes[] = {{1.0f, 1.0f, 1.0f, 0.95f}, {0.98f, 0.94f, 0.96f, 0.95f},
+                           {0.25f, 0.2f, 0.32f, 0.92f}, {0.94f, 0.97f, 1.0f, 0.95f}};
+    for (int i = 0; i < 4; ++i) {
+        story->objTextBoxStateArr.emplace_back(
+            kit::Sprite("textBox" + std::to_string(i + 1), dialog, {}, {680.0f, 260.0f}, boxes[i])
+                ->Owner());
+    }
+    CustomButton* box = kit::Button("textBoxCollider", dialog, {}, {680.0f, 260.0f});
+    box->Owner()->GetComponent<engine::Sprite>()->SetAlpha(0.0f);
+    kit::Bind(box, story, &UIStory::OnClickTextBox);
+    story->textBoxCollider = box->Owner();
+    story->storyTextLabel = InkLabel("storyTextLabel", dialog, {0.0f, -10.0f}, {620.0f, 180.0f}, 28);
+    story->storyTextLabel->SetOverflow(engine::Label::Overflow::ResizeHeight);
+    story->NextBtn = kit::Sprite("NextBtn", dialog, {300.0f, -100.0f}, {30.0f, 30.0f}, kRose)->Owner();
+    for (const auto& [name, x, slot] :
+         {std::tuple{"NameBoxLeft", -220.0f, &story->NameBoxLeft},
+          std::tuple{"NameBoxRight", 220.0f, &story->NameBoxRight}}) {
+        GameObject* nameBox = kit::Object(name, dialog, {x, 150.0f}, {200.0f, 50.0f});
+        kit::Sprite("bg", nameBox, {}, {200.0f, 50.0f}, kRose);
+        kit::Label("lbName", nameBox, {}, {190.0f, 44.0f}, 26)->SetColor(kWhite);
+        *slot = nameBox;
+    }
+    // The choices.
+    GameObject* choices = kit::Object("choiceSlotGrid", root, {0.0f, -120.0f}, {560.0f, 300.0f});
+    story->choiceSlotGrid = choices;
+    auto* animator = choices->AddComponent<engine::Animator>();
+    animator->AddState({"ShowDistractor", 0.25f, false, {}});
+    for (const char* select : {"SelectOne", "SelectTwo", "SelectThree"}) {
+        animator->AddState({select, 0.3f, false, {{0.3f, "OnFinishedAnimationClip"}}});
+    }
+    story->choiceAnim = animator;
+    story->animEvent = choices->AddComponent<AnimatorEventListener>();
+    for (int i = 0; i < 3; ++i) {
+        CustomButton* choice = kit::Button("choiceSlot" + std::to_string(i + 1), choices,
+                                           {0.0f, 100.0f - 100.0f * i}, {520.0f, 80.0f},
+                                           "lbChoice");
+        story->choiceSlotObjArr.emplace_back(choice->Owner());
+        story->choiceSlotLabelArr.emplace_back(kit::Caption(choice, "lbChoice"));
+        story->selectColliderArr.emplace_back(choice->Owner());
+        const int number = i + 1;
+        engine::Ref<UIStory> weak(story);
+        choice->AddEvent([weak, number](int) { if (weak) weak->OnClickStorySelect(number); },
+                         choice->GetButtonIdx());
+        choice->Owner()->SetActive(false);
+    }
+    // The bottom bar.
+    GameObject* bar = kit::Object("bottomButtonParentObj", root, {0.0f, 580.0f}, {720.0f, 80.0f});
+    story->bottomButtonParentObj = bar;
+    CustomButton* replay = kit::Button("replayButton", bar, {40.0f, 0.0f}, {130.0f, 56.0f},
+                                       "replayButtonLabel");
+    story->replayButton = replay->Owner();
+    story->replayButtonLabel = kit::Caption(replay, "replayButtonLabel");
+    kit::Bind(replay, story, &UIStory::Replay);
+    CustomButton* autoText = kit::Button("autoTextButton", bar, {180.0f, 0.0f}, {130.0f, 56.0f},
+                                         "autoTextButtonLabel");
+    story->autoTextButton = autoText->Owner();
+    story->autoTextButtonLabel = kit::Caption(autoText, "autoTextButtonLabel");
+    story->autoTextActiveImage =
+        kit::Sprite("autoTextActiveImage", autoText->Owner(), {-52.0f, 0.0f}, {16.0f, 16.0f}, kGold)
+            ->Owner();
+    story->autoTextInactiveImage = kit::Sprite("autoTextInactiveImage", autoText->Owner(),
+                                               {-52.0f, 0.0f}, {16.0f, 16.0f}, kGrey)
+                                       ->Owner();
+    kit::Bind(autoText, story, &UIStory::AutoText);
+    CustomButton* skip = kit::Button("skipButton", bar, {310.0f, 0.0f}, {110.0f, 56.0f},
+                                     "skipButtonLabel");
+    story->skipButton = skip->Owner();
+    story->skipButtonLabel = kit::Caption(skip, "skipButtonLabel");
+    kit::Bind(skip, story, &UIStory::Skip);
+    story->testSkipButton = kit::Object("testSkipButton", bar, {-300.0f, 0.0f});
+    // The cut scene's place and its skip button.
+    story->cutsceneParant = kit::Object("cutsceneParant", root, {}, {720.0f, 1280.0f});
+    CustomButton* cutSkip = kit::Button("cutsceneSkipObj", root, {280.0f, 500.0f}, {130.0f, 60.0f},
+                                        "lbCutsceneSkipBtn");
+    story->cutsceneSkipObj = cutSkip->Owner();
+    story->lbCutsceneSkipBtn = kit::Caption(cutSkip, "lbCutsceneSkipBtn");
+    kit::Bind(cutSkip, story, &UIStory::OnClickSkipCutscene);
+    return kit::Finish(root);
+}
+
+// ---- stage popups ----
+
+GameObject* BuildStageInfo(GameObject* parent) {
+    const Vec2 size{660.0f, 1040.0f};
+    GameObject* root = kit::BeginRoot("UIPopupStageInfo", parent);
+    auto* popup = root->AddComponent<UIPopupStageInfo>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
+    popup->npcImagePivotTr = kit::Object("npcImagePivotTr", window, {-190.0f, 300.0f});
+    popup->lbStageName = InkLabel("lbStageName", window, {90.0f, 400.0f}, {420.0f, 44.0f}, 30);
+    popup->lbStageNameWithBrand =
+        InkLabel("lbStageNameWithBrand", window, {90.0f, 400.0f}, {420.0f, 44.0f}, 30);
+    popup->objBrandLogo = kit::Object("objBrandLogo", window, {90.0f, 350.0f});
+    popup->brandLogoSprite =
+        kit::Sprite("brandLogoSprite", popup->objBrandLogo.Get(), {}, {60.0f, 36.0f}, kGold);
+    popup->gradeParent = kit::Object("gradeParent", window, {90.0f, 300.0f});
+    for (int i = 0; i < 3; ++i) {
+        kit::Sprite("grade" + std::to_string(i), popup->gradeParent.Get(),
+                    {-40.0f + 40.0f * i, 0.0f}, {32.0f, 32.0f}, kGold);
+    }
+    popup->costObj = kit::Object("costObj", window, {90.0f, 250.0f});
+    kit::Sprite("heart", popup->costObj.Get(), {-40.0f, 0.0f}, {28.0f, 28.0f}, kRose);
+    popup->lbPlayCost = InkLabel("lbPlayCost", popup->costObj.Get(), {10.0f, 0.0f}, {60.0f, 30.0f});
+    popup->countObj = kit::Object("countObj", window, {90.0f, 200.0f});
+    popup->lbStagePlayCntLimit =
+        InkLabel("lbStagePlayCntLimit", popup->countObj.Get(), {-40.0f, 0.0f}, {260.0f, 30.0f}, 22);
+    CustomButton* charge = kit::Button("btnCountCharge", popup->countObj.Get(), {140.0f, 0.0f},
+                                       {60.0f, 40.0f}, "lbPlus");
+    kit::Caption(charge, "lbPlus")->SetText("+");
+    kit::Bind(charge, popup, &UIPopupStageInfo::OnClickCountCharge);
+    popup->objStageInfo = kit::Object("objStageInfo", window, {0.0f, 140.0f});
+    popup->lbStageDesc = InkLabel("lbStageDesc", popup->objStageInfo.Get(), {}, {560.0f, 60.0f}, 22);
+    popup->lbReward = InkLabel("lbReward", window, {-220.0f, 100.0f}, {200.0f, 36.0f}, 26);
+    popup->rewardReuseGrid = kit::Object("rewardReuseGrid", window, {0.0f, 80.0f}, {440.0f, 200.0f});
+    popup->objRankComponent = kit::Object("objRankComponent", window, {0.0f, -140.0f});
+    GameObject* ranks = popup->objRankComponent.Get();
+    CustomButton* top = kit::Button("btnTopRank", ranks, {-110.0f, 60.0f}, {200.0f, 50.0f},
+                                    "lbTopRankBtn");
+    popup->lbTopRankBtn = kit::Caption(top, "lbTopRankBtn");
+    popup->objTopRankBtnActive = kit::Sprite("objTopRankBtnActive", top->Owner(), {0.0f, -28.0f},
+                                             {180.0f, 6.0f}, kRose)->Owner();
+    kit::Bind(top, popup, &UIPopupStageInfo::OnClickTopRank);
+    CustomButton* friends = kit::Button("btnFriendRank", ranks, {110.0f, 60.0f}, {200.0f, 50.0f},
+                                        "lbFriendRankBtn");
+    popup->lbFriendRankBtn = kit::Caption(friends, "lbFriendRankBtn");
+    popup->objFriendRankBtnActive = kit::Sprite("objFriendRankBtnActive", friends->Owner(),
+                                                {0.0f, -28.0f}, {180.0f, 6.0f}, kRose)->Owner();
+    kit::Bind(friends, popup, &UIPopupStageInfo::OnClickFriendRank);
+    popup->objTopRankComponent = kit::Object("objTopRankComponent", ranks);
+    popup->topRankingReuseGrid =
+        kit::Object("topRankingReuseGrid", popup->objTopRankComponent.Get(), {0.0f, 20.0f});
+    popup->objFriendRankComponent = kit::Object("objFriendRankComponent", ranks);
+    popup->friendRankingReuseGrid =
+        kit::Object("friendRankingReuseGrid", popup->objFriendRankComponent.Get(), {0.0f, 20.0f});
+    popup->myInfoRankSlot = InkLabel("myInfoRankSlot", window, {0.0f, -330.0f}, {440.0f, 40.0f});
+    popup->objClubStage = kit::Object("objClubStage", window, {0.0f, -140.0f});
+    popup->lbClubStageProgress = InkLabel("lbClubStageProgress", popup->objClubStage.Get(), {}, {200.0f, 30.0f});
+    popup->lbClubStageProgressCnt =
+        InkLabel("lbClubStageProgressCnt", popup->objClubStage.Get(), {0.0f, -40.0f}, {200.0f, 30.0f});
+    popup->lbClubClearReward =
+        InkLabel("lbClubClearReward", popup->objClubStage.Get(), {0.0f, -80.0f}, {200.0f, 30.0f});
+    // The foot: hint, auto play, start.
+    const float foot = -size.y * 0.5f + 70.0f;
+    CustomButton* hint = kit::Button("hintButton", window, {-230.0f, foot}, {150.0f, 70.0f}, "lbHint");
+    kit::Caption(hint, "lbHint")->SetText("?");
+    popup->hintButton = hint->Owner();
+    kit::Bind(hint, popup, &UIPopupStageInfo::OnClickHintButton);
+    CustomButton* autoPlay = kit::Button("autoBtn", window, {-40.0f, foot}, {180.0f, 70.0f}, "lbAutoPlay");
+    popup->autoBtn = autoPlay->Owner();
+    popup->lbAutoPlay = kit::Caption(autoPlay, "lbAutoPlay");
+    popup->lbMaxAutoPlayCnt = InkLabel("lbMaxAutoPlayCnt", autoPlay->Owner(), {0.0f, -46.0f}, {100.0f, 26.0f}, 20);
+    engine::Ref<UIPopupStageInfo> weak(popup);
+    autoPlay->AddEvent([weak](int) { if (weak) weak->OnClickAutoButton(0); }, autoPlay->GetButtonIdx());
+    popup->lockObject = kit::Object("lockObject", window, {-40.0f, foot});
+    popup->lbAutoPlayLockDesc =
+        InkLabel("lbAutoPlayLockDesc", popup->lockObject.Get(), {}, {200.0f, 60.0f}, 18);
+    CustomButton* start = kit::Button("btnStart", window, {200.0f, foot}, {200.0f, 80.0f}, "lbStagePlay");
+    start->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
+    popup->lbStagePlay = kit::Caption(start, "lbStagePlay");
+    kit::Bind(start, popup, &UIPopupStageInfo::StartStage);
+    popup->objDispatchBtn = kit::Object("objDispatchBtn", window, {250.0f, 300.0f});
+    popup->objDispatchDo = kit::Object("objDispatchDo", popup->objDispatchBtn.Get());
+    popup->objDispatchNow = kit::Object("objDispatchNow", popup->objDispatchBtn.Get());
+    popup->objDispatchDone = kit::Object("objDispatchDone", popup->objDispatchBtn.Get());
+    return kit::Finish(root);
+}
+
+GameObject* BuildCountCharge(GameObject* parent) {
+    const Vec2 size{600.0f, 700.0f};
+    GameObject* root = kit::BeginRoot("UIPopupStageCountCharge", parent);
+    auto* popup = root->AddComponent<UIPopupStageCountCharge>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->title = kit::PopupTitle(window, size);
+    popup->desc_1 = InkLabel("desc_1", window, {0.0f, 200.0f}, {520.0f, 40.0f}, 22);
+    popup->desc_2 = InkLabel("desc_2", window, {0.0f, 130.0f}, {520.0f, 80.0f}, 20);
+    popup->rechargeCount = InkLabel("rechargeCount", window, {0.0f, 60.0f}, {200.0f, 36.0f});
+    popup->objItemChargeConfirm = kit::Object("objItemChargeConfirm", window, {0.0f, 0.0f});
+    popup->haveItemCount = InkLabel("haveItemCount", popup->objItemChargeConfirm.Get(), {}, {300.0f, 30.0f}, 20);
+    popup->consumeCount =
+        InkLabel("consumeCount", popup->objItemChargeConfirm.Get(), {0.0f, -30.0f}, {100.0f, 30.0f}, 20);
+    GameObject* row = kit::Object("chargeBtnGrid", window, {0.0f, -220.0f}, {560.0f, 100.0f});
+    auto* grid = row->AddComponent<engine::Grid>();
+    grid->SetCellSize(180.0f, 100.0f);
+    popup->chargeBtnGrid = grid;
+    struct Charge {
+        const char* name;
+        int refill;
+    };
+    engine::Ref<UIPopupStageCountCharge> weak(popup);
+    for (const Charge& charge : {Charge{"sapphireChargeBtnObj", UIPopupStageCountCharge::kRefillFree},
+                                 Charge{"inappChargeBtnObj", UIPopupStageCountCharge::kRefillInapp},
+                                 Charge{"itemChargeBtnObj", UIPopupStageCountCharge::kRefillItem}}) {
+        CustomButton* button = kit::Button(charge.name, row, {}, {170.0f, 90.0f}, "lbCaption");
+        const int refill = charge.refill;
+        button->AddEvent([weak, refill](int) { if (weak) weak->OnClickChargeButton(refill); },
+                         button->GetButtonIdx());
+        engine::Label* caption = kit::Caption(button, "lbCaption");
+        if (refill == UIPopupStageCountCharge::kRefillFree) {
+            popup->rechargeSapphire = caption;
+            popup->costCount = InkLabel("costCount", button->Owner(), {0.0f, -60.0f}, {160.0f, 30.0f}, 20);
+        } else if (refill == UIPopupStageCountCharge::kRefillInapp) {
+            popup->inappChargeBtnObj = button->Owner();
+            popup->costInappCount =
+                InkLabel("costInappCount", button->Owner(), {0.0f, -60.0f}, {160.0f, 30.0f}, 20);
+        } else {
+            popup->itemChargeBtnObj = button->Owner();
+            popup->rechargeItem = caption;
+            popup->rechargeItemImage = kit::Texture("rechargeItemImage", button->Owner(),
+                                                    {0.0f, 30.0f}, {40.0f, 40.0f});
+        }
+    }
+    return kit::Finish(root);
+}
+
+GameObject* BuildDifficultyNotice(GameObject* parent) {
+    const Vec2 size{560.0f, 400.0f};
+    GameObject* root = kit::BeginRoot("UIPopupStageDifficultyNotice", parent);
+    root->AddComponent<UIPopupStageDifficultyNotice>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    kit::PopupTitle(window, size);
+    return kit::Finish(root);
+}
+
+// ---- country select ----
+
+GameObject* BuildCountrySelect(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UICountrySelect", parent);
+    auto* page = root->AddComponent<UICountrySelect>();
+    kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, Color{0.97f, 0.94f, 0.96f, 1.0f});
+    page->titleLabel = InkLabel("titleLabel", root, {0.0f, 480.0f}, {600.0f, 60.0f}, 36);
+    int index = 0;
+    for (const auto& [word, id] : {std::pair{"Korea", 20000}, std::pair{"Thailand", 30000},
+                                   std::pair{"Ukraine", 40000}, std::pair{"China", 50000}}) {
+        CustomButton* button = kit::Button(std::string(word) + "_" + std::to_string(id), root,
+                                           {0.0f, 300.0f - 170.0f * index}, {520.0f, 140.0f});
+        auto* slot = button->Owner()->AddComponent<UIChapterCountrySlot>();
+        slot->nationNameLabel = InkLabel("nationNameLabel", button->Owner(), {}, {400.0f, 50.0f}, 30);
+        slot->active = kit::Sprite("active", button->Owner(), {-220.0f, 0.0f}, {40.0f, 40.0f}, kRose)->Owner();
+        slot->inactive = kit::Sprite("inactive", button->Owner(), {-220.0f, 0.0f}, {40.0f, 40.0f}, kGrey)->Owner();
+        slot->lockObject = kit::Sprite("lockObject", button->Owner(), {-220.0f, 0.0f}, {40.0f, 40.0f}, kInk)->Owner();
+        kit::Bind(button, slot, &UIChapterCountrySlot::OnClickSlot);
+        page->countrySlotList.emplace_back(slot);
+        ++index;
+    }
+    return kit::Finish(root);
+}
+
+GameObject* BuildCountrySelectPopup(GameObject* parent) {
+    const Vec2 size{620.0f, 900.0f};
+    GameObject* root = kit::BeginRoot("UIPopupCountrySelect", parent);
+    auto* popup = root->AddComponent<UIPopupCountrySelect>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->titleText = kit::PopupTitle(window, size);
+    GameObject* backgrounds = kit::Object("backgrounds", window, {0.0f, 180.0f});
+    const Color skies[] = {{0.98f, 0.85f, 0.88f, 1.0f}, {0.85f, 0.92f, 0.98f, 1.0f}};
+    for (const char* country : {"Korea", "Thailand", "Ukraine", "China"}) {
+        for (int difficulty = 1; difficulty <= 2; ++difficulty) {
+            const std::string name = std::string(country) + "_Chapter_1_" + std::to_string(difficulty);
+            popup->chapterBackgroundList.emplace_back(
+                kit::Sprite(name, backgrounds, {}, {560.0f, 320.0f}, skies[difficulty - 1])->Owner());
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        GameObject* holder = kit::Object("character" + std::to_string(i + 1), window,
+                                         {-120.0f + 240.0f * i, 120.0f}, {200.0f, 400.0f});
+        popup->characterList.emplace_back(holder->AddComponent<UIMultiRoleCharacter>());
+    }
+    popup->stageCountLabel = InkLabel("stageCountLabel", window, {-60.0f, -200.0f}, {240.0f, 36.0f});
+    popup->stageCountValueLabel = InkLabel("stageCountValueLabel", window, {100.0f, -200.0f}, {80.0f, 36.0f});
+    CustomButton* start = kit::Button("btnStart", window, {0.0f, -size.y * 0.5f + 70.0f},
+                                      {240.0f, 70.0f}, "startChapterLabel");
+    popup->startChapterLabel = kit::Caption(start, "startChapterLabel");
+    kit::Bind(start, popup, &UIPopupCountrySelect::StartChapter);
+    return kit::Finish(root);
+}
+
+}  // namespace
+
+namespace StoryTemplates {
+
+void Register() {
+    engine::Templates::Register("UI/Components/UIStageSpot", BuildStageSpot);
+    engine::Templates::Register("UI/UIPrefabs/StageMove", BuildStageMove);
+    const std::vector<MapShape> maps = {
+        {"JourneyMap_Korea_1", Color{0.8f, 0.92f, 0.78f, 1.0f}, Color{0.95f, 0.6f, 0.7f, 1.0f},
+         Zigzag(6), {{-330.0f, -140.0f}, {-330.0f, 60.0f}}},
+        {"JourneyMap_Korea_2", Color{0.78f, 0.86f, 0.95f, 1.0f}, Color{0.5f, 0.6f, 0.9f, 1.0f},
+         Zigzag(6), {}},
+        {"JourneyMap_Labyrinth_1", Color{0.7f, 0.86f, 0.7f, 1.0f}, Color{0.85f, 0.75f, 0.45f, 1.0f},
+         Zigzag(3), {}},
+    };
+    for (const MapShape& shape : maps) {
+        engine::Templates::Register("JourneyMap/" + shape.name,
+                                    [shape](GameObject* parent) { return BuildMap(parent, shape); });
+    }
+    engine::Templates::Register("JourneyMap/JourneyMap_Korea_Common", [](GameObject* parent) {
+        return BuildCommonBackground(parent, "JourneyMap_Korea_Common", Color{0.99f, 0.9f, 0.93f, 1.0f});
+    });
+    for (const auto& [name, colour] :
+         {std::pair{"Fx_StageActive", Color{1.0f, 0.9f, 0.4f, 0.8f}},
+          std::pair{"Fx_Korea_Grass", Color{0.5f, 0.8f, 0.45f, 0.9f}}}) {
+        const std::string effect = name;
+        const Color tint = colour;
+        engine::Templates::Register("Fx/" + effect, [effect, tint](GameObject* parent) {
+            return BuildEffect(parent, effect, tint);
+        });
+    }
+    engine::Templates::Register("UI/Page/UIChapter", BuildChapterPage);
+    engine::Templates::Register("UI/Page/UIStory", BuildStory);
+    engine::Templates::Register("UI/Page/UICountrySelect", BuildCountrySelect);
+    engine::Templates::Register("UI/Popup/UIPopupStageInfo", BuildStageInfo);
+    engine::Templates::Register("UI/Popup/UIPopupStageCountCharge", BuildCountCharge);
+    engine::Templates::Register("UI/Popup/UIPopupStageDifficultyNotice", BuildDifficultyNotice);
+    engine::Templates::Register("UI/Popup/UIPopupCountrySelect", BuildCountrySelectPopup);
+    engine::Templates::Register("Character/standing/Standing_Jiwoo", [](GameObject* parent) {
+        return BuildStanding(parent, "Standing_Jiwoo", Color{0.95f, 0.55f, 0.65f, 1.0f});
+    });
+    engine::Templates::Register("Character/standing/Standing_Rival", [](GameObject* parent) {
+        return BuildStanding(parent, "Standing_Rival", Color{0.45f, 0.5f, 0.85f, 1.0f});
+    });
+    engine::Templates::Register("CutScene/cutscene_korea_1_1_1", [](GameObject* parent) {
+        return BuildCutScene(parent, "cutscene_korea_1_1_1", 2.0f);
+    });
+}
+
+}  // namespace StoryTemplates

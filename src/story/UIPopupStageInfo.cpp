@@ -1,0 +1,616 @@
+#include "story/UIPopupStageInfo.h"
+
+#include <algorithm>
+#include <string>
+
+#include <boost/json.hpp>
+
+#include "core/ResourceManager.h"
+#include "core/SoundManager.h"
+#include "engine/log.h"
+#include "net/NetworkManager.h"
+#include "player/DataManager.h"
+#include "story/JourneyRules.h"
+#include "story/UIChapter.h"
+#include "story/UIPopupStageCountCharge.h"
+#include "tables/TableManager.h"
+#include "tutorial/IngameEvtManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIParam.h"
+#include "ui/UITemplateKit.h"
+
+namespace {
+
+constexpr const char* kTag = "UIPopupStageInfo";
+constexpr int kHard = 2;
+
+TableManager& Tables() { return TableManager::Instance(); }
+DataManager& Data() { return DataManager::Instance(); }
+std::string Text(const std::string& key) { return Tables().GetString(key); }
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (label) {
+        label->SetText(text);
+    }
+}
+
+// One line of a list: a button carrying its text, tapped through `onTap`.
+void AddLine(engine::GameObject* list, size_t index, const std::string& text,
+             std::function<void()> onTap) {
+    if (list == nullptr) {
+        return;
+    }
+    const float y = -24.0f - 48.0f * static_cast<float>(index);
+    CustomButton* line = UITemplateKit::Button("line" + std::to_string(index), list, {0.0f, y},
+                                               {420.0f, 44.0f}, "lbLine");
+    line->Owner()->GetComponent<engine::Sprite>()->SetColor({0.97f, 0.95f, 0.97f, 1.0f});
+    engine::Label* caption = UITemplateKit::Caption(line, "lbLine");
+    caption->SetText(text);
+    caption->SetColor({0.25f, 0.22f, 0.3f, 1.0f});
+    if (onTap) {
+        line->AddEvent([onTap](int) { onTap(); }, line->GetButtonIdx());
+    }
+}
+
+void ClearLines(const engine::Ref<engine::GameObject>& list) {
+    if (!list) {
+        return;
+    }
+    for (size_t i = list->ChildCount(); i > 0; --i) {
+        engine::Destroy(list->Child(i - 1));
+    }
+}
+
+std::string RankLine(const StageInfoRankSlotData& entry) {
+    return std::to_string(entry.rank) + "   " + entry.nickName + "   " +
+           Utils::CreateStringBuilderStrFormat("{0:N0}", {entry.score});
+}
+
+}  // namespace
+
+const StoryTables::ChapterData* UIPopupStageInfo::Chapter() const {
+    const auto found = Tables().chapterDataDic.find(chapterID);
+    return found != Tables().chapterDataDic.end() ? &found->second : nullptr;
+}
+
+bool UIPopupStageInfo::IsLimitedStage() const {
+    return chapterState != eChapterState::Journey || difficulty == kHard;
+}
+
+void UIPopupStageInfo::OnAwake() {
+    UIPopup::OnAwake();
+    SetText(lbTopRankBtn, Text("common_game_ranking"));
+    SetText(lbFriendRankBtn, Text("common_friend_ranking"));
+    SetText(lbAutoPlay, Text("txt_auto_clear"));
+    SetText(lbAutoPlayLockDesc, Text("stage_auto_des"));
+    SetText(lbClubClearReward, Text("common_rewardlist"));
+    SetText(lbStagePlay, Text("common_start"));
+    Show(objClubStage, false);
+}
+
+void UIPopupStageInfo::SetData(const ParameterArray& param) {
+    chapterState = UIParam::GetOr<eChapterState>(param, 0, eChapterState::Journey);
+    chapterID = UIParam::GetOr<int>(param, 1, 0);
+    stageID = UIParam::GetOr<int>(param, 2, 0);
+    if (chapterState != eChapterState::ClubJourney) {
+        const StoryTables::ChapterData* chapter = Chapter();
+        difficulty = chapter != nullptr ? chapter->difficulty : 0;
+        const auto& chapters = Data().serverJourneyData.userChapterDataDic;
+        const auto record = chapters.find(chapterID);
+        serverStageData = ServerStageData{};
+        serverStageData.stage_id = stageID;
+        if (record != chapters.end()) {
+            const auto held = record->second.stageDataDic.find(stageID);
+            if (held != record->second.stageDataDic.end()) {
+                serverStageData = held->second;
+            }
+        }
+    }
+    SetStageNpc();
+    SetUIObject();
+    SetAutoBtnState();
+    SetStagePlayCount();
+    SetStageCrown();
+    SetRankData(false);
+    SetStageReward();
+    IngameEvtManager::Instance().FireEvt(eEvtType::OpenPopup,
+                                         Utils::ToIngameEvtParameter(std::string("48"), std::to_string(stageID)));
+}
+
+void UIPopupStageInfo::SetStageNpc() {
+    if (!npcImagePivotTr) {
+        return;
+    }
+    const auto chara = Tables().stageCharaDataDic.find(stageID);
+    const int npcId = chara != Tables().stageCharaDataDic.end() ? chara->second.character_image : 0;
+    const auto npc = Tables().npcDataDic.find(npcId);
+    if (npcId == 0 || npc == Tables().npcDataDic.end()) {
+        return;
+    }
+    const StoryTables::ChapterData* chapter = Chapter();
+    const bool common = npc->second.common != 0;
+    const engine::Template figure = ResourceManager::Instance().LoadAssetBundleCharacterObj(
+        common || !chapter ? 0 : chapter->chapter_type, common || !chapter ? 0 : chapter->chapter_num,
+        npc->second.character_prefab);
+    engine::GameObject* copy = figure.Instantiate(npcImagePivotTr.Get());
+    if (copy == nullptr) {
+        return;
+    }
+    copy->GetTransform().localScale = {1.0f, 1.0f};
+    engine::GameObject* emotions = copy->FindChild("Emotion");
+    if (emotions == nullptr && copy->ChildCount() > 0) {
+        emotions = copy->Child(0)->FindChild("Emotion");
+    }
+    if (emotions == nullptr) {
+        engine::Log::Error(kTag, "Emotion Not Found!!!!!!");
+        return;
+    }
+    const int emotion = chara->second.character_emotion;
+    if (emotion != 0) {
+        for (size_t i = 0; i < emotions->ChildCount(); ++i) {
+            emotions->Child(i)->SetActive(static_cast<int>(i) + 1 == emotion);
+        }
+    }
+    if (emotions->ChildCount() > 0) {
+        const engine::Vec2 pivot = npcImagePivotTr->WorldPosition();
+        const engine::Vec2 face = emotions->Child(0)->WorldPosition();
+        const engine::Vec2 at = copy->WorldPosition();
+        copy->SetWorldPosition({at.x, at.y + (pivot.y - face.y)});
+    }
+}
+
+void UIPopupStageInfo::SetUIObject() {
+    const bool club = chapterState == eChapterState::ClubJourney;
+    switch (chapterState) {
+        case eChapterState::Journey:
+            Show(countObj, difficulty != 1);
+            Show(objStageInfo, false);
+            Show(objRankComponent, true);
+            Show(objDispatchBtn, difficulty != 1 && serverStageData.best_clear_star > 0);
+            Show(objDispatchDo, true);
+            break;
+        case eChapterState::LabyrinthGarden:
+        case eChapterState::ClubJourney:
+            Show(countObj, !club);
+            Show(objStageInfo, true);
+            SetText(lbStageDesc, Text("stage_des_" + std::to_string(stageID)));
+            Show(objRankComponent, false);
+            Show(objDispatchBtn, false);
+            break;
+        case eChapterState::EventJourney:
+            Show(countObj, true);
+            Show(objStageInfo, false);
+            Show(objRankComponent, true);
+            Show(objDispatchBtn, false);
+            break;
+    }
+    SetText(lbTitle, Text("txt_stage"));
+    SetText(lbReward, Text("common_reward2"));
+    if (club) {
+        Show(hintButton, false);
+        Show(costObj, false);
+        Show(objClubStage, true);
+        SetText(lbStageName, Text("stage_name_" + std::to_string(stageID)));
+        Show(objBrandLogo, false);
+        if (lbStageNameWithBrand) {
+            lbStageNameWithBrand->Owner()->SetActive(false);
+        }
+        return;
+    }
+    const StoryTables::ChapterData* chapter = Chapter();
+    SetText(lbPlayCost, std::to_string(chapter != nullptr ? chapter->require_heart : 0));
+    const std::string name = Tables().GetStringStageName(stageID);
+    SetText(lbStageName, name);
+    SetText(lbStageNameWithBrand, name);
+    const auto stage = Tables().stageDataDic.find(stageID);
+    const int brand = stage != Tables().stageDataDic.end() ? stage->second.brand_id : 0;
+    const bool branded = brand != 0;
+    if (branded && brandLogoSprite) {
+        const auto logo = Tables().clientBrandDataDic.find(brand);
+        if (logo != Tables().clientBrandDataDic.end()) {
+            brandLogoSprite->SetSpriteName(logo->second.logo_prefab);
+        }
+    }
+    Show(objBrandLogo, branded);
+    if (lbStageNameWithBrand) {
+        lbStageNameWithBrand->Owner()->SetActive(branded);
+    }
+    if (lbStageName) {
+        lbStageName->Owner()->SetActive(!branded);
+    }
+}
+
+int UIPopupStageInfo::GetAutoPlayCnt() const {
+    const StoryTables::ChapterData* chapter = Chapter();
+    return JourneyRules::AutoPlayCount(Data().m_cMyInfo->heart,
+                                       chapter != nullptr ? chapter->require_heart : 0,
+                                       IsLimitedStage(), serverStageData.play_cnt);
+}
+
+void UIPopupStageInfo::SetAutoBtnState() {
+    if (chapterState == eChapterState::ClubJourney) {
+        SetText(lbAutoPlayLockDesc, Text("club_stage_auto_lock"));
+        const auto& member = Data().serverUserClubMember;
+        const int plays = member ? member->stage_play_cnt : 0;
+        SetText(lbMaxAutoPlayCnt, std::to_string(plays == 0 ? 1 : std::min(plays, 10)));
+        return;
+    }
+    const bool open = serverStageData.best_clear_star > 1;
+    Show(autoBtn, open);
+    Show(lockObject, !open);
+    if (open) {
+        SetText(lbMaxAutoPlayCnt, std::to_string(std::max(GetAutoPlayCnt(), 1)));
+    }
+}
+
+void UIPopupStageInfo::SetStagePlayCount() {
+    if (chapterState == eChapterState::ClubJourney) {
+        return;
+    }
+    const int key = static_cast<int>(chapterState) + 1;
+    const auto allowance = Tables().stagePlayCountDataDic.find(key);
+    SetText(lbStagePlayCntLimit,
+            Text("stage_play_count") + " : " + std::to_string(serverStageData.play_cnt) + "/" +
+                std::to_string(allowance != Tables().stagePlayCountDataDic.end()
+                                   ? allowance->second.play_cnt
+                                   : 0));
+}
+
+void UIPopupStageInfo::SetStageCrown() {
+    const int crowns = serverStageData.best_clear_star;
+    if (!gradeParent) {
+        return;
+    }
+    for (size_t i = 0; i < gradeParent->ChildCount(); ++i) {
+        gradeParent->Child(i)->SetActive(static_cast<int>(i) < crowns);
+    }
+}
+
+std::vector<StageInfoRankSlotData> UIPopupStageInfo::BuildTopList(
+    std::vector<StageInfoRankSlotData> top, StageInfoRankSlotData& mine,
+    const std::string& myNickname) {
+    JourneyRules::RankByScore(top);
+    for (size_t i = 0; i < top.size(); ++i) {
+        const bool startsRank = i == 0 || top[i].score != top[i - 1].score;
+        if (startsRank && top[i].score == mine.score) {
+            mine.rank = top[i].rank;
+            break;
+        }
+    }
+    std::vector<StageInfoRankSlotData> shown;
+    bool mineAdded = false;
+    for (const StageInfoRankSlotData& entry : top) {
+        if (shown.size() >= kMaxRankLines) {
+            break;
+        }
+        if (!mineAdded && entry.rank == mine.rank) {
+            shown.push_back(mine);
+            mineAdded = true;
+            if (shown.size() >= kMaxRankLines) {
+                break;
+            }
+        }
+        if (entry.nickName != myNickname) {
+            shown.push_back(entry);
+        }
+    }
+    return shown;
+}
+
+void UIPopupStageInfo::SetRankData(bool isFriendRank) {
+    if (chapterState == eChapterState::LabyrinthGarden ||
+        chapterState == eChapterState::ClubJourney) {
+        return;
+    }
+    Show(objTopRankBtnActive, !isFriendRank);
+    Show(objTopRankComponent, !isFriendRank);
+    Show(objFriendRankBtnActive, isFriendRank);
+    Show(objFriendRankComponent, isFriendRank);
+    const engine::Ref<engine::GameObject>& list =
+        isFriendRank ? friendRankingReuseGrid : topRankingReuseGrid;
+    ClearLines(list);
+    if (isFriendRank) {
+        shownRanks = serverStageData.friendRankDataList;
+    } else {
+        StageInfoRankSlotData mine = serverStageData.myRankData;
+        shownRanks = BuildTopList(serverStageData.topRankDataList, mine,
+                                  Data().m_cMyInfo->nickname);
+        SetText(myInfoRankSlot, RankLine(mine));
+    }
+    for (size_t i = 0; i < shownRanks.size(); ++i) {
+        AddLine(list.Get(), i, RankLine(shownRanks[i]), {});
+    }
+}
+
+void UIPopupStageInfo::SetStageReward() {
+    ClearLines(rewardReuseGrid);
+    shownRewards.clear();
+    const auto add = [this](eRewardType type, int id) {
+        RewardInfo reward;
+        reward.rewardType = type;
+        reward.Id = id;
+        reward.Count = Data().GetUserItemCount(
+            type == eRewardType::Wear ? eUserItemType::wear : eUserItemType::item, id);
+        shownRewards.push_back(reward);
+    };
+    const auto stage = Tables().stageDataDic.find(stageID);
+    const auto reward = stage != Tables().stageDataDic.end()
+                            ? Tables().rewardDataDic.find(stage->second.reward_id)
+                            : Tables().rewardDataDic.end();
+    if (reward != Tables().rewardDataDic.end()) {
+        const auto& wears = Tables().wearTicketDataGroupByTicketID();
+        for (int ticket : {reward->second.star3_wear_ticket, reward->second.wear_ticket}) {
+            const auto group = ticket != 0 ? wears.find(ticket) : wears.end();
+            if (group != wears.end()) {
+                for (int wearId : group->second) {
+                    add(eRewardType::Wear, wearId);
+                }
+            }
+        }
+        const auto& items = Tables().itemTicketDataGroupByTicketID();
+        const auto listed = [this](int id) {
+            return std::any_of(shownRewards.begin(), shownRewards.end(), [id](const RewardInfo& r) {
+                return r.rewardType == eRewardType::Item && r.Id == id;
+            });
+        };
+        if (const auto group = reward->second.item_ticket != 0
+                                   ? items.find(reward->second.item_ticket)
+                                   : items.end();
+            group != items.end()) {
+            for (const auto& row : group->second) {
+                if (row.item_id != 0 && !listed(row.item_id)) {
+                    add(eRewardType::Item, row.item_id);
+                }
+            }
+        }
+        if (reward->second.item_id != 0 && !listed(reward->second.item_id)) {
+            add(eRewardType::Item, reward->second.item_id);
+        }
+        if (reward->second.coin > 0) {
+            RewardInfo coin;
+            coin.rewardType = eRewardType::Coin;
+            coin.Id = reward->second.coin;
+            coin.Count = reward->second.coin;
+            shownRewards.push_back(coin);
+        }
+    }
+    if (chapterState == eChapterState::Journey) {
+        for (const auto& [id, row] : Tables().eventJourneyDataDic) {
+            if (row.event_type == 2 && row.isPlaySeason()) {
+                add(eRewardType::Item, row.item_id);
+                break;
+            }
+        }
+    }
+    engine::Ref<UIPopupStageInfo> self(this);
+    for (size_t i = 0; i < shownRewards.size(); ++i) {
+        const RewardInfo& shown = shownRewards[i];
+        const std::string name =
+            shown.rewardType == eRewardType::Coin
+                ? Tables().GetStringName(eWealthType::coin) + " x" + std::to_string(shown.Count)
+                : Tables().GetStringName(shown.rewardType == eRewardType::Wear ? eUserItemType::wear
+                                                                               : eUserItemType::item,
+                                         shown.Id);
+        const int index = static_cast<int>(i);
+        AddLine(rewardReuseGrid.Get(), i, name, [self, index] {
+            if (self) {
+                self->OnClickRewardSlot(index);
+            }
+        });
+    }
+}
+
+void UIPopupStageInfo::OnClickRewardSlot(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= shownRewards.size()) {
+        return;
+    }
+    const RewardInfo& reward = shownRewards[static_cast<size_t>(index)];
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupCommonItemDetail,
+                                   Utils::ToParameter(reward.Id, reward.rewardType, reward.Count));
+}
+
+void UIPopupStageInfo::OnClickTopRank() {
+    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
+    SetRankData(false);
+}
+
+void UIPopupStageInfo::OnClickFriendRank() {
+    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
+    SetRankData(true);
+}
+
+void UIPopupStageInfo::SetStoryData() {
+    storyDataList.clear();
+    for (const auto& [id, row] : Tables().storyDataDic) {
+        if (row.stage_id != stageID) {
+            continue;
+        }
+        StoryTables::StoryData copy = row;
+        std::string text = Text(row.script_language_id);
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
+            text.replace(at, 1, "\\n");
+        }
+        copy.script_language_id = text;
+        storyDataList.push_back(std::move(copy));
+    }
+}
+
+void UIPopupStageInfo::OnClickHintButton() {
+    engine::Log::Debug(kTag, "OnClickHintBtn");
+    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
+    if (chapterState == eChapterState::ClubJourney) {
+        return;
+    }
+    SetStoryData();
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupHint,
+                                   Utils::ToParameter(0, 0, storyDataList, stageID), true);
+}
+
+void UIPopupStageInfo::OnClickCountCharge() {
+    if (chapterState == eChapterState::ClubJourney) {
+        engine::Log::Warning(kTag, "wrong chapter state : ClubJourney");
+        return;
+    }
+    const auto allowance = Tables().stagePlayCountDataDic.find(static_cast<int>(chapterState) + 1);
+    const int full =
+        allowance != Tables().stagePlayCountDataDic.end() ? allowance->second.play_cnt : 0;
+    if (serverStageData.play_cnt >= full) {
+        UIManager::Instance().SetToastPopup(Text("txt_countmax"));
+        return;
+    }
+    using State = UIPopupStageCountCharge::ePopupState;
+    const State state = chapterState == eChapterState::Journey         ? State::normalJourney
+                        : chapterState == eChapterState::LabyrinthGarden ? State::jangsJourney
+                                                                         : State::eventJourney;
+    UIManager::Instance().AddPopup(
+        eUIPopup::UIPopupStageCountCharge,
+        Utils::ToParameter(UIPopupStageCountCharge::PopupData{state, stageID, 0}), false);
+}
+
+void UIPopupStageInfo::StartStage() {
+    if (chapterState == eChapterState::ClubJourney) {
+        const auto& member = Data().serverUserClubMember;
+        if (!member || member->stage_play_cnt < 1) {
+            UIManager::Instance().AddPopup(
+                eUIPopup::UIPopupStageCountCharge,
+                Utils::ToParameter(UIPopupStageCountCharge::PopupData{
+                    UIPopupStageCountCharge::ePopupState::clubJourney, stageID, 0}),
+                false);
+            return;
+        }
+        UIManager::Instance().AddUIBaseInfo(
+            UIBaseInfo::Make(eUIPage::UIDressRoom),
+            Utils::ToParameter(eUIPage::UIClubMain, lbStageName ? lbStageName->Text() : std::string(),
+                               stageID));
+        return;
+    }
+    StartNormalStage();
+}
+
+void UIPopupStageInfo::StartNormalStage() {
+    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
+    if (IsLimitedStage() && serverStageData.play_cnt < 1) {
+        OnClickCountCharge();
+        return;
+    }
+    const auto stage = Tables().stageDataDic.find(stageID);
+    const auto chapter = stage != Tables().stageDataDic.end()
+                             ? Tables().chapterDataDic.find(stage->second.chapter_id)
+                             : Tables().chapterDataDic.end();
+    const int hearts = chapter != Tables().chapterDataDic.end() ? chapter->second.require_heart : 0;
+    if (!UIManager::Instance().CheckWealth(eWealthType::heart, hearts)) {
+        return;
+    }
+    const UIChapter* map = UIManager::Instance().GetCurrentPageInstance<UIChapter>();
+    if (map == nullptr) {
+        return;
+    }
+    eUIPage caller = eUIPage::UIJourney;
+    switch (map->chapterState) {
+        case eChapterState::Journey:
+        case eChapterState::LabyrinthGarden: caller = eUIPage::UIJourney; break;
+        case eChapterState::EventJourney: caller = eUIPage::UIEventJourney; break;
+        default: return;
+    }
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIStory),
+                                        Utils::ToParameter(caller, serverStageData, false));
+}
+
+void UIPopupStageInfo::OnClickAutoButton(int count) {
+    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
+    if (chapterState == eChapterState::ClubJourney) {
+        return;  // the club auto play belongs to the club journey's page
+    }
+    NormalStageAutoPlay(count);
+}
+
+void UIPopupStageInfo::NormalStageAutoPlay(int count) {
+    const bool largest = count < 1;
+    if (largest) {
+        const StoryTables::ChapterData* chapter = Chapter();
+        const int kind = chapterState == eChapterState::Journey
+                             ? (chapter != nullptr && chapter->difficulty == 1 ? 1 : 2)
+                         : chapterState == eChapterState::LabyrinthGarden ? 3
+                                                                          : 4;
+        const auto row = Tables().stageAutoPlayDataDic.find(kind);
+        const int required = row != Tables().stageAutoPlayDataDic.end() ? row->second.min_vip_rank : 0;
+        if (Data().serverVipData.level < required) {
+            UIManager::Instance().SetToastPopup(
+                Utils::CreateStringBuilderStrFormat(Text("txt_viplevel_buff_lock"), {required}));
+            return;
+        }
+        count = GetAutoPlayCnt();
+    }
+    if (IsLimitedStage() && serverStageData.play_cnt < 1) {
+        OnClickCountCharge();
+        return;
+    }
+    // A limited stage never asks for more clears than it has plays: the count stays within
+    // 1 .. the largest count, and the plays left never go below 0.
+    if (IsLimitedStage() && !largest) {
+        count = std::clamp(count, 1, std::max(GetAutoPlayCnt(), 1));
+    }
+    autoCount = std::max(count, 1);
+    const StoryTables::ChapterData* chapter = Chapter();
+    const int hearts = autoCount * (chapter != nullptr ? chapter->require_heart : 0);
+    if (!UIManager::Instance().CheckWealth(eWealthType::heart, hearts)) {
+        return;
+    }
+    engine::Ref<UIPopupStageInfo> self(this);
+    NetworkManager::Instance().RequestStageAuto(stageID, autoCount,
+                                                [self](const ParameterArray& results) {
+                                                    if (self) {
+                                                        self->RequestStageAutoCallBack(results);
+                                                    }
+                                                });
+}
+
+void UIPopupStageInfo::RequestStageAutoCallBack(const ParameterArray& results) {
+    const auto* envelope = UIParam::Get<boost::json::value>(results, 0);
+    const boost::json::value* msg =
+        envelope != nullptr && envelope->is_object() ? envelope->as_object().if_contains("msg")
+                                                     : nullptr;
+    auto& chapters = Data().serverJourneyData.userChapterDataDic;
+    auto chapter = chapters.find(chapterID);
+    if (chapter != chapters.end()) {
+        ServerStageData& record = chapter.value().stageDataDic[stageID];
+        record.play_cnt = std::max(record.play_cnt - autoCount, 0);
+        if (difficulty == kHard) {
+            record.bonus_soul_cnt += autoCount;
+        }
+        serverStageData = record;
+    }
+    if (msg != nullptr && msg->is_object()) {
+        if (const boost::json::value* user = msg->as_object().if_contains("user");
+            user != nullptr && user->is_object()) {
+            PlayerData& account = *Data().m_cMyInfo;
+            const auto number = [user](const char* key, int fallback) {
+                const boost::json::value* value = user->as_object().if_contains(key);
+                return value != nullptr && value->is_int64() ? static_cast<int>(value->as_int64())
+                                                             : fallback;
+            };
+            account.SetHeart(number("heart", account.heart));
+            account.SetCoin(number("coin", account.coin));
+            account.current_exp = number("current_exp", account.current_exp);
+            account.target_exp = number("target_exp", account.target_exp);
+            account.total_exp = number("total_exp", account.total_exp);
+        }
+    }
+    if (auto* map = UIManager::Instance().GetCurrentPageInstance<UIChapter>()) {
+        map->EventExchangeItemRefresh();
+        if (map->chapterState == eChapterState::Journey) {
+            Data().m_cMyInfo->last_stage_difficulty = difficulty;
+            Data().serverJourneyData.lastChapterData.chapter_id = chapterID;
+        }
+    }
+    if (envelope != nullptr) {
+        NetworkManager::MissionAnswered().Emit(boost::json::serialize(*envelope));
+    }
+    SetData(Utils::ToParameter(chapterState, chapterID, stageID));
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The gate to a stage: its name, opponent, crowns, heart cost, plays, rewards and rankings, with
+// the start, auto-play, play-count charge and hint buttons. Starting a normal stage opens its front
+// story; a club stage goes to the dress room directly.
+//
+// Parameters: [eChapterState, chapter id, stage id]. Recorded in the page's popup history, it is
+// rebuilt from the current player data whenever a popup opened over it closes.
+//
+// Auto play: a positive count asks for that many clears, clamped to 1 .. GetAutoPlayCnt on a
+// stage whose plays are limited, so the plays never go below 0; 0 asks for the largest count.
+
+#include <vector>
+
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "player/RewardInfo.h"
+#include "player/ServerJourneyData.h"
+#include "story/StoryTypes.h"
+#include "tables/StoryTables.h"
+#include "ui/UIPopup.h"
+
+class UIPopupStageInfo : public UIPopup {
+public:
+    engine::Ref<engine::Label> lbTitle, lbStageName, lbStageNameWithBrand, lbStageDesc,
+        lbStagePlayCntLimit, lbStagePlay, lbReward, lbAutoPlay, lbPlayCost, lbMaxAutoPlayCnt,
+        lbAutoPlayLockDesc, lbTopRankBtn, lbFriendRankBtn, lbClubStageProgress,
+        lbClubStageProgressCnt, lbClubClearReward;
+    engine::Ref<engine::GameObject> npcImagePivotTr;
+    engine::Ref<engine::Sprite> brandLogoSprite;
+    engine::Ref<engine::GameObject> autoBtn, countObj, lockObject, hintButton, costObj,
+        objBrandLogo, objStageInfo, objRankComponent, objClubStage, objTopRankBtnActive,
+        objTopRankComponent, objFriendRankBtnActive, objFriendRankComponent, gradeParent,
+        objDispatchBtn, objDispatchDo, objDispatchNow, objDispatchDone;
+    // The lists: one line object per reward or ranking entry is made under each.
+    engine::Ref<engine::GameObject> rewardReuseGrid, topRankingReuseGrid, friendRankingReuseGrid;
+    // The player's own ranking line.
+    engine::Ref<engine::Label> myInfoRankSlot;
+
+    int difficulty = 0;
+    std::vector<StoryTables::StoryData> storyDataList;
+    int autoCount = 0;
+    ServerStageData serverStageData;
+    eChapterState chapterState = eChapterState::Journey;
+    int chapterID = 0;
+    int stageID = 0;
+    // The ranking lines shown, in order (the top or the friend list).
+    std::vector<StageInfoRankSlotData> shownRanks;
+    // The reward cells shown, in order.
+    std::vector<RewardInfo> shownRewards;
+
+    void OnAwake() override;
+    void SetData(const ParameterArray& param) override;
+
+    void StartStage();
+    void OnClickAutoButton(int count);
+    void OnClickCountCharge();
+    void OnClickHintButton();
+    void OnClickTopRank();
+    void OnClickFriendRank();
+    void OnClickRewardSlot(int index);
+    int GetAutoPlayCnt() const;
+
+    // Fills the top list as shown: re-ranked by score, the player's own entry put before the
+    // first entry of its rank and the server's copy of it left out, at most 20 lines.
+    static std::vector<StageInfoRankSlotData> BuildTopList(std::vector<StageInfoRankSlotData> top,
+                                                           StageInfoRankSlotData& mine,
+                                                           const std::string& myNickname);
+    static constexpr size_t kMaxRankLines = 20;
+
+private:
+    void SetStageNpc();
+    void SetUIObject();
+    void SetAutoBtnState();
+    void SetStagePlayCount();
+    void SetStageCrown();
+    void SetRankData(bool isFriendRank);
+    void SetStageReward();
+    void SetStoryData();
+    void StartNormalStage();
+    void NormalStageAutoPlay(int count);
+    void RequestStageAutoCallBack(const ParameterArray& results);
+    bool IsLimitedStage() const;
+    const StoryTables::ChapterData* Chapter() const;
+};
