@@ -16,9 +16,19 @@ LANGUAGE = os.path.join(ROOT, "Tables", "language", "language_data", "language_d
 
 
 def write(folder, name, rows):
-    with open(os.path.join(folder, name), "w", encoding="utf-8") as out:
+    """Writes our rows first; rows of the file with other ids stay after them."""
+    path = os.path.join(folder, name)
+    ours = {row.get("id") for row in rows}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as source:
+            try:
+                kept = [row for row in json.load(source) if row.get("id") not in ours]
+            except (ValueError, AttributeError):
+                kept = []
+        rows = rows + kept
+    with open(path, "w", encoding="utf-8") as out:
+        # The table reader takes a text that ends with its closing bracket, no line feed after.
         json.dump(rows, out, ensure_ascii=False, indent=1)
-        out.write("\n")
 
 
 def chapter(cid, country, num, ctype, difficulty, stages, subs, sub_open, labyrinth=0):
@@ -37,11 +47,10 @@ def stage(sid, cid, num, stype=1, parent=0, open_type=2, brand=0):
 
 
 CHAPTERS = [
-    chapter(21100, 20000, 1, 1, 1, 6, 2, 12, labyrinth=10101),
+    chapter(21100, 20000, 1, 1, 1, 6, 2, 12, labyrinth=10131),
     chapter(21200, 20000, 2, 1, 1, 6, 0, 0),
     chapter(22100, 20000, 1, 1, 2, 6, 0, 0),
     chapter(10100, 10000, 1, 2, 1, 3, 0, 0),
-    chapter(700000, 1, 1, 1, 1, 10, 2, 3),
 ]
 
 STAGES = []
@@ -51,7 +60,7 @@ for cid in (21100, 21200, 22100):
 STAGES.append(stage(21151, 21100, 1, stype=2, parent=2))
 STAGES.append(stage(21152, 21100, 2, stype=2, parent=0))
 for n in range(1, 4):
-    STAGES.append(stage(10100 + n, 10100, n, open_type=4))
+    STAGES.append(stage(10130 + n, 10100, n, open_type=4))
 
 MAPS = [
     {"id": 21100, "country_id": 20000, "country_chapter_num": 1, "chapter_bgm": "bgm_korea_bgm_01",
@@ -181,12 +190,12 @@ TEXTS = {
     "stage_name_22104": "Rain Check",
     "stage_name_22105": "Night Market",
     "stage_name_22106": "Runway Call",
-    "stage_name_10101": "Rose Gate",
-    "stage_name_10102": "Fountain",
-    "stage_name_10103": "Hedge Maze",
-    "stage_des_10101": "A garden stage opened by the Korean chapters.",
-    "stage_des_10102": "A garden stage opened by the Korean chapters.",
-    "stage_des_10103": "A garden stage opened by the Korean chapters.",
+    "stage_name_10131": "Rose Gate",
+    "stage_name_10132": "Fountain",
+    "stage_name_10133": "Hedge Maze",
+    "stage_des_10131": "A garden stage opened by the Korean chapters.",
+    "stage_des_10132": "A garden stage opened by the Korean chapters.",
+    "stage_des_10133": "A garden stage opened by the Korean chapters.",
     "story_21101_1": "You made it to Seoul! The scouts are waiting on the main street.",
     "story_21101_2": "Then let's not keep them waiting.\nShow me what you brought.",
     "story_21101_3": "Today's theme is [FF6699]spring casual[-]. Keep it light.",
@@ -261,7 +270,6 @@ def main():
             row[language] = text
     with open(LANGUAGE, "w", encoding="utf-8") as out:
         json.dump(rows, out, ensure_ascii=False, indent=1)
-        out.write("\n")
 
     folder = os.path.join(ROOT, "BG")
     os.makedirs(folder, exist_ok=True)
