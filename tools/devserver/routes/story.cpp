@@ -29,10 +29,34 @@ constexpr int kNotEnough = 6007;
 constexpr std::int64_t kChargePrice = 50;
 constexpr std::int64_t kPlaysPerCharge = 5;
 
+// A player the seed gives no chapters starts on the first journey chapter with its first stage
+// open, as a new account does.
+constexpr std::int64_t kFirstChapter = 21100;
+constexpr std::int64_t kFirstStage = 21101;
+
+void SeedFirstChapter(Account& account, json::value& chapters) {
+    chapters = json::array{json::object{{"chapter_id", kFirstChapter},
+                                        {"chapter_num", 1},
+                                        {"chapter_type", 1},
+                                        {"current_stage_num", 1},
+                                        {"is_open", "Y"},
+                                        {"cleared_yn", "N"}}};
+    json::array& stages = account.Table("user_stage");
+    stages.push_back(json::object{{"chapter_id", kFirstChapter},
+                                  {"stage_id", kFirstStage},
+                                  {"is_open", "Y"},
+                                  {"play_cnt", 5},
+                                  {"recharge_cnt", 3}});
+}
+
 json::array& ListValue(Account& account, std::string_view name) {
     json::value& stored = account.Value(name);
     if (!stored.is_array()) {
-        stored = json::array();
+        if (name == "user_chapter_data") {
+            SeedFirstChapter(account, stored);
+        } else {
+            stored = json::array();
+        }
     }
     return stored.as_array();
 }
@@ -416,37 +440,59 @@ void AddStageRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/stage/play_cnt",
                 .body = {{"stage_id", Json::IntText}, {"refill_type", Json::IntText}},
-                .about = "{stage, inapp_sapphire, free_sapphire, items}: one charge spent for five "
-                         "plays, paid with 50 in-app (0) or free (1) sapphires or an item (2)"},
+                .about = "{user_stage, sapphire: {inapp_sapphire, free_sapphire}, user_item}: one "
+                         "charge spent for five plays, paid with 50 in-app (0) or free (1) "
+                         "sapphires (free while the account has free charges) or an item (2)"},
                [](Call& call) {
                    Account& player = call.Player();
                    json::object* stage = StageOf(player, call.Int("stage_id"));
                    if (stage == nullptr) {
                        return Fail(kChapterNotOpen);
                    }
-                   if (Number(*stage, "recharge_cnt") <= 0) {
+                   const std::int64_t kind = call.Int("refill_type");
+                   if (kind != 2 && Number(*stage, "recharge_cnt") <= 0) {
                        return Fail(kNoChargeLeft);
                    }
                    json::object& user = player.Record();
-                   const std::int64_t kind = call.Int("refill_type");
+                   json::object answer;
                    if (kind == 0 || kind == 1) {
-                       const char* pool = kind == 0 ? "inapp_sapphire" : "free_sapphire";
-                       if (Number(user, pool) < kChargePrice) {
+                       if (Number(user, "stage_free_recharge_cnt") > 0) {
+                           user["stage_free_recharge_cnt"] = Number(user, "stage_free_recharge_cnt") - 1;
+                       } else {
+                           const char* pool = kind == 0 ? "inapp_sapphire" : "free_sapphire";
+                           if (Number(user, pool) < kChargePrice) {
+                               return Fail(kNotEnough);
+                           }
+                           user[pool] = Number(user, pool) - kChargePrice;
+                       }
+                   } else {
+                       constexpr std::int64_t kTicket = 1001;
+                       json::object* ticket = FindById(player.Table("user_item"), "item_id", kTicket);
+                       if (ticket == nullptr || Number(*ticket, "cnt") < 1) {
                            return Fail(kNotEnough);
                        }
-                       user[pool] = Number(user, pool) - kChargePrice;
+                       (*ticket)["cnt"] = Number(*ticket, "cnt") - 1;
+                       answer["user_item"] =
+                           json::object{{"item_id", kTicket}, {"cnt", (*ticket)["cnt"]}};
                    }
-                   (*stage)["recharge_cnt"] = Number(*stage, "recharge_cnt") - 1;
+                   if (kind != 2) {
+                       (*stage)["recharge_cnt"] = Number(*stage, "recharge_cnt") - 1;
+                   }
                    (*stage)["play_cnt"] = Number(*stage, "play_cnt") + kPlaysPerCharge;
-                   return Ok(json::object{{"stage", StageRecord(*stage)},
-                                          {"inapp_sapphire", Number(user, "inapp_sapphire")},
-                                          {"free_sapphire", Number(user, "free_sapphire")}});
+                   json::object record = StageRecord(*stage);
+                   record["id"] = Number(*stage, "stage_id");
+                   answer["user_stage"] = std::move(record);
+                   answer["sapphire"] =
+                       json::object{{"inapp_sapphire", Number(user, "inapp_sapphire")},
+                                    {"free_sapphire", Number(user, "free_sapphire")}};
+                   return Ok(std::move(answer));
                });
     routes.Add({.method = "POST",
                 .path = "/v1/stage/auto",
                 .body = {{"stage_id", Json::IntText}, {"play_cnt", Json::IntText}},
-                .about = "{stage, reward: {coin}, user}: a cleared stage played that many times at "
-                         "once, a heart and 10 coins each"},
+                .about = "{reward: {coin, exp}, user: {heart, current_exp, coin, target_exp, "
+                         "total_exp, heart_remain_time, level}}: a cleared stage played that many "
+                         "times at once, its plays, a heart, 10 coins and 10 exp each"},
                [](Call& call) {
                    Account& player = call.Player();
                    json::object* stage = StageOf(player, call.Int("stage_id"));
@@ -454,13 +500,22 @@ void AddStageRoutes(RouteRegistry& routes) {
                        return Fail(kNotCleared);
                    }
                    const std::int64_t count = call.Int("play_cnt");
-                   if (count < 1 || !purse::Pay(player, "heart", count)) {
+                   if (count < 1) {
+                       return Fail(kNoHeart);
+                   }
+                   if (!purse::Pay(player, "heart", count)) {
                        return Fail(kNoHeart);
                    }
                    purse::Add(player, "coin", 10 * count);
-                   return Ok(json::object{{"stage", StageRecord(*stage)},
-                                          {"reward", json::object{{"coin", 10 * count}}},
-                                          {"user", UserPart(player)}});
+                   json::object& user = player.Record();
+                   user["total_exp"] = Number(user, "total_exp") + 10 * count;
+                   user["current_exp"] = Number(user, "current_exp") + 10 * count;
+                   json::object part = UserPart(player);
+                   part["heart"] = Number(user, "heart");
+                   part["heart_remain_time"] = 300;
+                   return Ok(json::object{
+                       {"reward", json::object{{"coin", 10 * count}, {"exp", 10 * count}}},
+                       {"user", std::move(part)}});
                });
     routes.Add({.method = "GET",
                 .path = "/v1/stage/hint",
