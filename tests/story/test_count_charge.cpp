@@ -1,0 +1,127 @@
+// The play-count charge of a hard journey stage over loopback: each refusal in its order (no
+// charges left, plays still left, no ticket) sends nothing, a free charge sends at once without a
+// price and spends the free charge, and the stage record takes the answer's counts.
+
+#include <string>
+
+#include <boost/json.hpp>
+
+#include "lobby/lobby_fixture.h"
+#include "story/StoryTemplates.h"
+#include "story/UIPopupStageCountCharge.h"
+
+namespace {
+
+using lobbytest::LobbyTest;
+namespace json = boost::json;
+
+constexpr int kChapter = 22100;
+constexpr int kStage = 22101;
+
+class CountCharge : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        StoryTemplates::Register();
+        TableManager& tables = TableManager::Instance();
+        StoryTables::StageData stage;
+        stage.id = kStage;
+        stage.chapter_id = kChapter;
+        stage.stage_num = 1;
+        stage.stage_type = 1;
+        tables.stageDataDic[kStage] = stage;
+        tables.stagePlayRechargeDataDic[1] = {1, 3, 50, 50, 1001};
+        SetTexts({{"txt_auto_clear_charge_error1", "No charges"},
+                  {"txt_auto_clear_charge_error2", "Plays left"},
+                  {"txt_item_error", "No ticket"},
+                  {"toast_charge_complete_des", "Charged"}});
+        nettest::RegisterPage<nettest::RecordingPage>(eUIPage::UIChapter);
+        UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIChapter), {});
+        engine.RunFrames(1);
+    }
+
+    // The stage as the client and the stand-in hold it.
+    void HoldStage(int plays, int charges) {
+        ServerStageData& held =
+            DataManager::Instance().serverJourneyData.userChapterDataDic[kChapter].stageDataDic[kStage];
+        held.stage_id = kStage;
+        held.play_cnt = plays;
+        held.recharge_cnt = charges;
+        held.is_open = "Y";
+        game.SetUserTable(nettest::kMina, "user_stage",
+                          json::array{json::object{{"chapter_id", kChapter},
+                                                   {"stage_id", kStage},
+                                                   {"is_open", "Y"},
+                                                   {"play_cnt", plays},
+                                                   {"recharge_cnt", charges}}});
+    }
+    void Open() {
+        UIManager::Instance().AddPopup(
+            eUIPopup::UIPopupStageCountCharge,
+            Utils::ToParameter(UIPopupStageCountCharge::PopupData{
+                UIPopupStageCountCharge::ePopupState::normalJourney, kStage, 0}));
+        engine.RunFrames(2);
+    }
+    bool Press(const char* button) {
+        return Tap(std::string("Popup/UIPopupStageCountCharge/UIPopupNormal/chargeBtnGrid/") + button);
+    }
+    std::string Toast() const {
+        engine::GameObject* label = uiRoot->Owner()->FindChild("TOAST/UIPopupToastMsg/sprBG/lbMsg");
+        auto* text = label != nullptr ? label->GetComponent<engine::Label>() : nullptr;
+        return text != nullptr ? text->Text() : "";
+    }
+    const ServerStageData& Held() {
+        return DataManager::Instance().serverJourneyData.userChapterDataDic[kChapter].stageDataDic[kStage];
+    }
+};
+
+TEST_F(CountCharge, EachRefusalSendsNothing) {
+    struct Case {
+        int plays, charges;
+        const char* button;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {0, 0, "sapphireChargeBtnObj", "No charges"},  // charges are counted first
+        {2, 0, "sapphireChargeBtnObj", "No charges"},
+        {1, 2, "sapphireChargeBtnObj", "Plays left"},
+        {1, 0, "itemChargeBtnObj", "Plays left"},  // a ticket does not need a charge
+        {0, 0, "itemChargeBtnObj", "No ticket"},
+    };
+    for (const Case& c : cases) {
+        HoldStage(c.plays, c.charges);
+        Open();
+        const size_t before = ReceivedCount();
+        ASSERT_TRUE(Press(c.button)) << c.button;
+        EXPECT_EQ(Toast(), c.toast) << c.plays << " plays, " << c.charges << " charges, " << c.button;
+        EXPECT_EQ(ReceivedCount(), before);
+        EXPECT_NE(UIManager::Instance().GetCurrentPopupInstance<UIPopupStageCountCharge>(), nullptr)
+            << "a refusal leaves the popup open";
+    }
+}
+
+TEST_F(CountCharge, AFreeChargeSendsAtOnceAndTheStageTakesTheAnswer) {
+    HoldStage(0, 2);
+    PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    me.stage_free_recharge_cnt = 1;
+    me.free_sapphire = 10;
+    me.inapp_sapphire = 10;
+    game.SetUserRecordValue(nettest::kMina, "stage_free_recharge_cnt", 1);
+    Open();
+    ASSERT_TRUE(Press("sapphireChargeBtnObj"));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Received("/v1/stage/play_cnt").size(), 1u);
+    const json::object body = nettest::BodyOf(Received("/v1/stage/play_cnt")[0]);
+    EXPECT_EQ(body.at("stage_id").as_string(), std::to_string(kStage));
+    EXPECT_EQ(body.at("refill_type").as_string(), "1");
+    engine.RunFrames(2);
+    EXPECT_EQ(me.stage_free_recharge_cnt, 0);
+    EXPECT_EQ(me.free_sapphire, 10);
+    EXPECT_EQ(me.inapp_sapphire, 10);
+    EXPECT_EQ(Held().play_cnt, 5);
+    EXPECT_EQ(Held().recharge_cnt, 1);
+    EXPECT_EQ(Toast(), "Charged");
+    EXPECT_EQ(UIManager::Instance().GetCurrentPopupInstance<UIPopupStageCountCharge>(), nullptr);
+}
+
+}  // namespace
