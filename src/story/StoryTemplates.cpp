@@ -8,6 +8,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/panel.h"
+#include "story/ChapterPopups.h"
 #include "story/CommonCutSceneScript.h"
 #include "story/StoryMapWidgets.h"
 #include "story/UIChapter.h"
@@ -573,6 +574,67 @@ GameObject* BuildDifficultyNotice(GameObject* parent) {
     return kit::Finish(root);
 }
 
+// ---- chapter popups ----
+
+GameObject* BuildChapterList(GameObject* parent) {
+    const Vec2 size{640.0f, 900.0f};
+    GameObject* root = kit::BeginRoot("UIPopupChapterList", parent);
+    auto* popup = root->AddComponent<UIPopupChapterList>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
+    CustomButton* girl = kit::Button("btnGirl", window, {-120.0f, 330.0f}, {220.0f, 60.0f}, "lbGirl");
+    popup->lbGirl = kit::Caption(girl, "lbGirl");
+    popup->objGirlInActive = kit::Sprite("objGirlInActive", girl->Owner(), {}, {220.0f, 60.0f}, kGrey)->Owner();
+    kit::Bind(girl, popup, &UIPopupChapterList::OnClickGirl);
+    CustomButton* goddess = kit::Button("btnGoddess", window, {120.0f, 330.0f}, {220.0f, 60.0f}, "lbGoddess");
+    popup->lbGoddess = kit::Caption(goddess, "lbGoddess");
+    popup->objGoddessInActive =
+        kit::Sprite("objGoddessInActive", goddess->Owner(), {}, {220.0f, 60.0f}, kGrey)->Owner();
+    popup->objGoddessILock =
+        kit::Sprite("objGoddessILock", goddess->Owner(), {90.0f, 0.0f}, {30.0f, 30.0f}, kInk)->Owner();
+    kit::Bind(goddess, popup, &UIPopupChapterList::OnClickGoddess);
+    popup->reuseGrid = kit::Object("reuseGrid", window, {0.0f, 0.0f}, {560.0f, 560.0f});
+    return kit::Finish(root);
+}
+
+GameObject* BuildChapterUnlock(GameObject* parent) {
+    const Vec2 size{620.0f, 820.0f};
+    GameObject* root = kit::BeginRoot("UIPopupChapterUnlock", parent);
+    auto* popup = root->AddComponent<UIPopupChapterUnlock>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
+    popup->lbChapter = InkLabel("lbChapter", window, {0.0f, 280.0f}, {500.0f, 40.0f});
+    popup->lbCountryDifficulty = InkLabel("lbCountryDifficulty", window, {0.0f, 230.0f}, {500.0f, 36.0f});
+    CustomButton* unlock = kit::Button("objUnlockActive", window, {0.0f, -330.0f}, {240.0f, 70.0f}, "lbUnlock");
+    popup->objUnlockActive = unlock->Owner();
+    kit::Bind(unlock, popup, &UIPopupChapterUnlock::OnClickUnlock);
+    CustomButton* disabled =
+        kit::Button("objUnlockInActive", window, {0.0f, -330.0f}, {240.0f, 70.0f}, "lbUnlockOff");
+    disabled->Owner()->GetComponent<engine::Sprite>()->SetColor(kGrey);
+    popup->objUnlockInActive = disabled->Owner();
+    kit::Bind(disabled, popup, &UIPopupChapterUnlock::OnClickDisableButton);
+    popup->objUnlockFx = kit::Sprite("objUnlockFx", window, {}, {400.0f, 400.0f}, kGold)->Owner();
+    popup->objUnlockFx->SetActive(false);
+    return kit::Finish(root);
+}
+
+GameObject* BuildChapterReward(GameObject* parent) {
+    const Vec2 size{600.0f, 700.0f};
+    GameObject* root = kit::BeginRoot("UIPopupChapterReward", parent);
+    auto* popup = root->AddComponent<UIPopupChapterReward>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    popup->descriptionLabel = InkLabel("descriptionLabel", window, {0.0f, 220.0f}, {520.0f, 40.0f}, 22);
+    popup->currentCrownCountLabel =
+        InkLabel("currentCrownCountLabel", window, {0.0f, 160.0f}, {200.0f, 40.0f}, 30);
+    CustomButton* claim = kit::Button("rewardButton", window, {0.0f, -260.0f}, {240.0f, 70.0f}, "lbClaim");
+    kit::Bind(claim, popup, &UIPopupChapterReward::RequestReward);
+    return kit::Finish(root);
+}
+
 // ---- country select ----
 
 GameObject* BuildCountrySelect(GameObject* parent) {
@@ -665,6 +727,9 @@ void Register() {
     engine::Templates::Register("UI/Popup/UIPopupStageCountCharge", BuildCountCharge);
     engine::Templates::Register("UI/Popup/UIPopupStageDifficultyNotice", BuildDifficultyNotice);
     engine::Templates::Register("UI/Popup/UIPopupCountrySelect", BuildCountrySelectPopup);
+    engine::Templates::Register("UI/Popup/UIPopupChapterList", BuildChapterList);
+    engine::Templates::Register("UI/Popup/UIPopupChapterUnlock", BuildChapterUnlock);
+    engine::Templates::Register("UI/Popup/UIPopupChapterReward", BuildChapterReward);
     engine::Templates::Register("Character/standing/Standing_Jiwoo", [](GameObject* parent) {
         return BuildStanding(parent, "Standing_Jiwoo", Color{0.95f, 0.55f, 0.65f, 1.0f});
     });

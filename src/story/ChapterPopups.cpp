@@ -1,0 +1,474 @@
+#include "story/ChapterPopups.h"
+
+#include <string>
+
+#include <boost/json.hpp>
+
+#include "engine/log.h"
+#include "lobby/UIHUD.h"
+#include "net/NetworkManager.h"
+#include "player/DataManager.h"
+#include "player/ServerMailItemData.h"
+#include "story/JourneyRules.h"
+#include "story/UIChapter.h"
+#include "tables/TableManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIParam.h"
+#include "ui/UITemplateKit.h"
+
+namespace {
+
+constexpr const char* kTag = "ChapterPopups";
+constexpr int kStripSize = 4;
+
+TableManager& Tables() { return TableManager::Instance(); }
+DataManager& Data() { return DataManager::Instance(); }
+std::string Text(const std::string& key) { return Tables().GetString(key); }
+
+void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (label) {
+        label->SetText(text);
+    }
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+int Number(const boost::json::object& object, std::string_view key) {
+    const boost::json::value* value = object.if_contains(key);
+    if (value == nullptr) {
+        return 0;
+    }
+    if (value->is_int64()) {
+        return static_cast<int>(value->as_int64());
+    }
+    if (value->is_uint64()) {
+        return static_cast<int>(value->as_uint64());
+    }
+    return value->is_string() ? Utils::IntConvert(std::string(value->as_string())) : 0;
+}
+
+}  // namespace
+
+// ---- chapter list ----
+
+std::vector<std::vector<ChapterSlotUIData>> UIPopupChapterList::BuildStrips(int chapterType,
+                                                                            int difficulty,
+                                                                            int selectedChapterId) {
+    std::vector<std::vector<ChapterSlotUIData>> strips;
+    if (chapterType != 1) {
+        return strips;
+    }
+    const auto& records = Data().serverJourneyData.userChapterDataDic;
+    std::vector<ChapterSlotUIData> strip;
+    for (const auto& [id, row] : Tables().chapterDataDic) {
+        if (row.difficulty != difficulty || row.chapter_type != 1) {
+            continue;
+        }
+        const auto record = records.find(id);
+        ChapterSlotUIData entry;
+        entry.chapterID = id;
+        entry.currentCrown = record != records.end() ? record->second.badges : 0;
+        entry.maxCrown = (row.num_of_stage + row.num_of_sub) * 3;
+        entry.isOpen = record != records.end() && record->second.is_open == "Y";
+        entry.isSelected = id == selectedChapterId;
+        entry.chapterNum = row.chapter_num;
+        strip.push_back(entry);
+        if (strip.size() == kStripSize) {
+            strips.push_back(std::move(strip));
+            strip.clear();
+        }
+    }
+    if (!strip.empty()) {
+        strips.push_back(std::move(strip));
+    }
+    return strips;
+}
+
+void UIPopupChapterList::OnAwake() {
+    UIPopup::OnAwake();
+    SetText(lbTitle, Text("chapter_list"));
+    SetText(lbGirl, Text("common_girl"));
+    SetText(lbGoddess, Text("common_girl_2"));
+}
+
+void UIPopupChapterList::SetData(const ParameterArray& param) {
+    chapterType = UIParam::GetOr<int>(param, 0, 0);
+    difficulty = UIParam::GetOr<int>(param, 1, 1);
+    nowChapterID = UIParam::GetOr<int>(param, 2, 0);
+    if (chapterType == 1) {
+        Show(objGoddessILock, Data().m_cMyInfo->journey_difficulty_open_yn == "N");
+    }
+    SetList(difficulty == 1);
+}
+
+void UIPopupChapterList::SetList(bool isGirlDifficulty) {
+    Show(objGirlInActive, !isGirlDifficulty);
+    Show(objGoddessInActive, isGirlDifficulty);
+    strips = BuildStrips(chapterType, difficulty, nowChapterID);
+    if (!reuseGrid) {
+        return;
+    }
+    for (size_t i = reuseGrid->ChildCount(); i > 0; --i) {
+        engine::Destroy(reuseGrid->Child(i - 1));
+    }
+    engine::Ref<UIPopupChapterList> self(this);
+    for (size_t s = 0; s < strips.size(); ++s) {
+        for (size_t e = 0; e < strips[s].size(); ++e) {
+            const ChapterSlotUIData entry = strips[s][e];
+            CustomButton* slot = UITemplateKit::Button(
+                "chapter" + std::to_string(entry.chapterID), reuseGrid.Get(),
+                {-195.0f + 130.0f * static_cast<float>(e), 150.0f - 130.0f * static_cast<float>(s)},
+                {120.0f, 120.0f}, "lbSlot");
+            UITemplateKit::Caption(slot, "lbSlot")
+                ->SetText(Text("contentname_UIChapter") + " " + std::to_string(entry.chapterNum) +
+                          "\n" + std::to_string(entry.currentCrown) + "/" +
+                          std::to_string(entry.maxCrown));
+            slot->AddEvent([self, entry](int) { if (self) self->OnClickSlot(entry); },
+                           slot->GetButtonIdx());
+        }
+    }
+}
+
+void UIPopupChapterList::OnClickGirl() {
+    difficulty = 1;
+    SetList(true);
+}
+
+void UIPopupChapterList::OnClickGoddess() {
+    difficulty = 2;
+    SetList(false);
+}
+
+void UIPopupChapterList::OnClickSlot(const ChapterSlotUIData& entry) {
+    if (!entry.isOpen || entry.isSelected) {
+        return;
+    }
+    if (auto* map = UIManager::Instance().GetCurrentPageInstance<UIChapter>()) {
+        map->ChapterChange(entry.chapterID);
+    }
+    UIManager::Instance().RemovePopup();
+}
+
+// ---- chapter unlock ----
+
+std::vector<ChapterUnlockCondition> UIPopupChapterUnlock::BuildConditions(
+    int chapterId, std::vector<int>* toComplete) {
+    tsl::ordered_map<int, int> byCountry;
+    tsl::ordered_map<int, int> byBrand;
+    for (const auto& [wearId, owned] : Data().ServerWearDataDict) {
+        const auto wear = Tables().wearDataDic.find(wearId);
+        if (wear == Tables().wearDataDic.end()) {
+            engine::Log::Warning(kTag, "can not found wear id : " + std::to_string(wearId));
+            continue;
+        }
+        ++byCountry[wear->second.country_id];
+        ++byBrand[wear->second.brand_id];
+    }
+    const auto& records = Data().serverJourneyData.userChapterDataDic;
+    const auto record = records.find(chapterId);
+    std::vector<ChapterUnlockCondition> conditions;
+    for (const auto& row : Tables().chapterClearDataList) {
+        if (row.chapter_id != chapterId) {
+            continue;
+        }
+        ChapterUnlockCondition condition{row.clear_type, row.clear_require_item, row.clear_value, 0,
+                                         false};
+        switch (row.clear_type) {
+            case 1: condition.collectCnt = static_cast<int>(Data().ServerWearDataDict.size()); break;
+            case 2: {
+                const auto found = byBrand.find(row.clear_require_item);
+                condition.collectCnt = found != byBrand.end() ? found->second : 0;
+                break;
+            }
+            case 3: {
+                const auto found = byCountry.find(row.clear_require_item);
+                condition.collectCnt = found != byCountry.end() ? found->second : 0;
+                break;
+            }
+            case 4: condition.collectCnt = record != records.end() ? record->second.badges : 0; break;
+            case 5: {
+                const auto set = Tables().wearSetDataDic.find(row.clear_require_item);
+                int wears = 0;
+                int owned = 0;
+                if (set != Tables().wearSetDataDic.end()) {
+                    for (const auto& [type, wearId] : set->second.GetWearSetDic()) {
+                        ++wears;
+                        owned += Data().ServerWearDataDict.contains(wearId) ? 1 : 0;
+                    }
+                }
+                condition.clearValue = wears;
+                condition.collectCnt = owned;
+                break;
+            }
+            default: break;
+        }
+        if (row.clear_type == 5) {
+            const auto& sets = Data().serverCollectionSetDataDic;
+            const auto held = sets.find(row.clear_require_item);
+            condition.met = held != sets.end() && held->second.isComplete;
+            if (!condition.met) {
+                engine::Log::Info(kTag, "need to collect set : " + std::to_string(row.clear_require_item));
+                if (condition.clearValue == condition.collectCnt && toComplete != nullptr) {
+                    toComplete->push_back(row.clear_require_item);
+                }
+            }
+        } else {
+            condition.met = condition.collectCnt >= condition.clearValue;
+        }
+        conditions.push_back(condition);
+    }
+    return conditions;
+}
+
+const char* UIPopupChapterUnlock::RefusalKey(bool girlChapterClear, int completeCnt, int needCnt) {
+    if (!girlChapterClear) {
+        return "chapter_unlock_error_3";
+    }
+    if (completeCnt < needCnt) {
+        return "chapter_unlock_error_2";
+    }
+    return "chapter_unlock_error_1";
+}
+
+void UIPopupChapterUnlock::SetButtons() {
+    const bool usable = completeCnt >= needCnt && JourneyRules::CheckChapterAllClear(chapter_id) &&
+                        JourneyRules::CheckGirlChapterClear(chapter_id);
+    Show(objUnlockActive, usable);
+    Show(objUnlockInActive, !usable);
+    const auto row = Tables().chapterDataDic.find(chapter_id);
+    if (row != Tables().chapterDataDic.end()) {
+        chapterNum = row->second.chapter_num;
+        difficulty = row->second.difficulty;
+        SetText(lbCountryDifficulty,
+                Text("country_name_" + std::to_string(row->second.country_id)) + " " +
+                    Text(difficulty == 1 ? "common_girl" : "common_girl_2"));
+    }
+    SetText(lbTitle, Text("chapter_unlock_title"));
+    SetText(lbChapter, Text("contentname_UIChapter") + " " + std::to_string(chapterNum));
+}
+
+void UIPopupChapterUnlock::SetData(const ParameterArray& param) {
+    chapter_id = UIParam::GetOr<int>(param, 0, 0);
+    std::vector<int> toComplete;
+    conditions = BuildConditions(chapter_id, &toComplete);
+    needCnt = static_cast<int>(conditions.size());
+    completeCnt = 0;
+    for (const ChapterUnlockCondition& condition : conditions) {
+        completeCnt += condition.met ? 1 : 0;
+    }
+    engine::Ref<UIPopupChapterUnlock> self(this);
+    for (int setId : toComplete) {
+        NetworkManager::Instance().RequestCollectionSetComplete(
+            setId, [self, setId](const ParameterArray& results) {
+                const auto* envelope = UIParam::Get<boost::json::value>(results, 0);
+                if (envelope == nullptr || !envelope->is_object() ||
+                    Number(envelope->as_object(), "code") != 0) {
+                    return;
+                }
+                const boost::json::value* msg = envelope->as_object().if_contains("msg");
+                const boost::json::value* first =
+                    msg != nullptr && msg->is_array() && !msg->as_array().empty()
+                        ? &msg->as_array()[0]
+                        : nullptr;
+                const auto flag = [first](const char* key) {
+                    const boost::json::value* value =
+                        first != nullptr && first->is_object() ? first->as_object().if_contains(key)
+                                                               : nullptr;
+                    return value != nullptr && value->is_string() && value->as_string() == "Y";
+                };
+                if (!flag("set_reward_yn") || !flag("set_accomplished_yn")) {
+                    return;
+                }
+                Data().UpdateServerCollectionData(setId);
+                if (self) {
+                    ++self->completeCnt;
+                    self->SetButtons();
+                }
+            });
+    }
+    SetButtons();
+}
+
+void UIPopupChapterUnlock::OnClickDisableButton() {
+    UIManager::Instance().SetToastPopup(
+        Text(RefusalKey(JourneyRules::CheckGirlChapterClear(chapter_id), completeCnt, needCnt)));
+}
+
+void UIPopupChapterUnlock::OnClickUnlock() {
+    engine::Ref<UIPopupChapterUnlock> self(this);
+    const int chapterId = chapter_id;
+    NetworkManager::Instance().RequestChapterClear(chapterId, [self, chapterId](
+                                                                  const ParameterArray& results) {
+        if (self) {
+            Show(self->objUnlockFx, true);
+        }
+        if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+            hud->SetTouchBlock(true);
+        }
+        auto& chapters = Data().serverJourneyData.userChapterDataDic;
+        chapters[chapterId].cleared_yn = "Y";
+        const auto* envelope = UIParam::Get<boost::json::value>(results, 0);
+        const boost::json::value* msg =
+            envelope != nullptr && envelope->is_object() ? envelope->as_object().if_contains("msg")
+                                                         : nullptr;
+        const boost::json::value* open =
+            msg != nullptr && msg->is_object() ? msg->as_object().if_contains("chapter_open") : nullptr;
+        if (open != nullptr && open->is_object()) {
+            if (const boost::json::value* list = open->as_object().if_contains("open_chapter");
+                list != nullptr && list->is_array()) {
+                for (const boost::json::value& chapter : list->as_array()) {
+                    Data().SetServerChapterData(chapter, false);
+                }
+            }
+            if (const boost::json::value* stages = open->as_object().if_contains("open_stage")) {
+                Data().SetServerStageData(*stages, 0);
+            }
+        }
+        const auto row = Tables().chapterDataDic.find(chapterId);
+        const int labyrinth = row != Tables().chapterDataDic.end() ? row->second.labyrinth_open_stage_id : 0;
+        auto garden = chapters.find(TableManager::GetLabyrinthGardenChapterId());
+        if (labyrinth != 0 && garden != chapters.end()) {
+            auto stage = garden.value().stageDataDic.find(labyrinth);
+            if (stage != garden.value().stageDataDic.end() && stage.value().is_open == "N") {
+                stage.value().is_open = "Y";
+            }
+        }
+        // The stand-in effect has no animation event of its own: its end is this answer's.
+        if (self) {
+            self->OnAnimationEnd();
+        }
+    });
+}
+
+void UIPopupChapterUnlock::OnAnimationEnd() {
+    const int next = JourneyRules::FindNeighbourChapter(chapter_id, 1);
+    int reward = 0;
+    for (const auto& [id, row] : Tables().downloadRewardDataDic) {
+        if (row.download_type == 1 && row.chapter_id == next) {
+            reward = row.reward_id;
+            break;
+        }
+    }
+    UIManager::Instance().RemovePopup();
+    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+        hud->SetTouchBlock(false);
+    }
+    if (auto* map = UIManager::Instance().GetCurrentPageInstance<UIChapter>(); map && next != 0) {
+        map->ChapterChange(next);
+    }
+    if (reward != 0) {
+        auto& mails = Data().serverSystemMailItemDataDic;
+        if (!mails.contains(0)) {
+            mails[0] = ServerMailItemData{};
+        }
+        UIManager::Instance().AddPopup(eUIPopup::UIPopupInappPackageInfo,
+                                       Utils::ToParameter(1, reward), false);
+    }
+}
+
+// ---- chapter reward ----
+
+void UIPopupChapterReward::OnAwake() {
+    UIPopup::OnAwake();
+    SetText(titleLabel, Text("chapter_reward"));
+    SetText(descriptionLabel, Text("txt_stage_clear_crown_dec"));
+}
+
+void UIPopupChapterReward::SetData(const ParameterArray& param) {
+    chapterId = UIParam::GetOr<int>(param, 0, 0);
+    const auto& chapters = Data().serverJourneyData.userChapterDataDic;
+    const auto record = chapters.find(chapterId);
+    serverUserChapterData = record != chapters.end() ? record->second : ServerUserChapterData{};
+    SetText(currentCrownCountLabel, std::to_string(serverUserChapterData.badges));
+}
+
+std::vector<RewardInfo> UIPopupChapterReward::ApplyReward(const boost::json::value& msgValue) {
+    std::vector<RewardInfo> rewards;
+    if (!msgValue.is_object()) {
+        return rewards;
+    }
+    const boost::json::object& msg = msgValue.as_object();
+    PlayerData& account = *Data().m_cMyInfo;
+    if (const boost::json::value* wear = msg.if_contains("reward_wear");
+        wear != nullptr && wear->is_object()) {
+        const boost::json::object& fields = wear->as_object();
+        ServerWearData record;
+        record.wear_id = Number(fields, "wear_id");
+        record.cnt = Number(fields, "cnt");
+        const boost::json::value* id = fields.if_contains("id");
+        record.id = id != nullptr && id->is_uint64()   ? id->as_uint64()
+                    : id != nullptr && id->is_int64() ? static_cast<std::uint64_t>(id->as_int64())
+                                                        : 0;
+        record.user_id = account.user_id;
+        RewardInfo reward;
+        reward.rewardType = eRewardType::Wear;
+        reward.Id = record.wear_id;
+        reward.sortId = record.id;
+        reward.Count = record.cnt - Data().GetUserItemCount(eUserItemType::wear, record.wear_id);
+        rewards.push_back(reward);
+        Data().RefreshWearItem(record);
+    }
+    if (const boost::json::value* item = msg.if_contains("item_reward");
+        item != nullptr && item->is_object()) {
+        const int itemId = Number(item->as_object(), "item_id");
+        const int owned = Data().GetUserItemCount(eUserItemType::item, itemId);
+        engine::Log::Info(kTag, "current item count : " + std::to_string(owned));
+        RewardInfo reward;
+        reward.rewardType = eRewardType::Item;
+        reward.Id = itemId;
+        reward.Count = Number(item->as_object(), "cnt") - owned;
+        Data().ChangeNormalItemNum(itemId, reward.Count);
+        rewards.push_back(reward);
+    }
+    if (msg.contains("coin")) {
+        const int total = Number(msg, "coin");
+        RewardInfo reward;
+        reward.rewardType = eRewardType::Coin;
+        reward.Count = total - account.coin;
+        reward.Id = reward.Count;
+        account.SetCoin(total);
+        rewards.push_back(reward);
+    }
+    const int freeGain = msg.contains("free_sapphire") ? Number(msg, "free_sapphire") - account.free_sapphire : 0;
+    const int paidGain = msg.contains("inapp_sapphire") ? Number(msg, "inapp_sapphire") - account.inapp_sapphire : 0;
+    if (msg.contains("free_sapphire") || msg.contains("inapp_sapphire")) {
+        account.SetSapphire(account.inapp_sapphire + paidGain, account.free_sapphire + freeGain);
+    }
+    for (const auto& [type, gain] :
+         {std::pair{eRewardType::FreeSapphire, freeGain}, std::pair{eRewardType::InappSapphire, paidGain}}) {
+        if (gain > 0) {
+            RewardInfo reward;
+            reward.rewardType = type;
+            reward.Id = gain;
+            reward.Count = gain;
+            rewards.push_back(reward);
+        }
+    }
+    return rewards;
+}
+
+void UIPopupChapterReward::RequestReward() {
+    NetworkManager::Instance().RequestChapterReward(
+        serverUserChapterData.chapter_id, [](const ParameterArray& results) {
+            const auto* envelope = UIParam::Get<boost::json::value>(results, 0);
+            const boost::json::value* msg =
+                envelope != nullptr && envelope->is_object() ? envelope->as_object().if_contains("msg")
+                                                             : nullptr;
+            if (msg == nullptr) {
+                return;
+            }
+            const std::vector<RewardInfo> rewards = ApplyReward(*msg);
+            NetworkManager::MissionAnswered().Emit(boost::json::serialize(*envelope));
+            if (!rewards.empty()) {
+                UIManager::Instance().SetCommonRewardPopup(
+                    std::make_shared<std::vector<RewardInfo>>(rewards));
+            }
+            if (auto* map = UIManager::Instance().GetCurrentPageInstance<UIChapter>()) {
+                map->EventExchangeItemRefresh();
+            }
+        });
+}
