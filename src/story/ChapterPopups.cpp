@@ -10,6 +10,7 @@
 #include "player/DataManager.h"
 #include "player/ServerMailItemData.h"
 #include "story/JourneyRules.h"
+#include "story/StoryUI.h"
 #include "story/UIChapter.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
@@ -18,38 +19,16 @@
 
 namespace {
 
+using storyui::Text;
+using storyui::Show;
+using storyui::SetText;
+using storyui::Number;
+
 constexpr const char* kTag = "ChapterPopups";
 constexpr int kStripSize = 4;
 
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-int Number(const boost::json::object& object, std::string_view key) {
-    const boost::json::value* value = object.if_contains(key);
-    if (value == nullptr) {
-        return 0;
-    }
-    if (value->is_int64()) {
-        return static_cast<int>(value->as_int64());
-    }
-    if (value->is_uint64()) {
-        return static_cast<int>(value->as_uint64());
-    }
-    return value->is_string() ? Utils::IntConvert(std::string(value->as_string())) : 0;
-}
 
 }  // namespace
 

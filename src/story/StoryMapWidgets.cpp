@@ -9,12 +9,16 @@
 #include "engine/widgets/texture.h"
 #include "lobby/CorvenaNewMarkManager.h"
 #include "story/JourneyRules.h"
+#include "story/StoryUI.h"
 #include "story/UIChapter.h"
 #include "story/UICountrySelect.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 
 namespace {
+
+using storyui::Text;
+using storyui::Show;
 
 constexpr const char* kTag = "Journey";
 constexpr int kRankSix = 6;
@@ -33,13 +37,6 @@ const StoryTables::ChapterData* ChapterRow(int chapterId) {
     return found != chapters.end() ? &found->second : nullptr;
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 std::string DifficultyName(int difficulty) {
     return Text(difficulty == 1 ? "common_girl" : "common_girl_2");

@@ -5,6 +5,7 @@
 
 #include <boost/json.hpp>
 
+#include "closet/BrandInfo.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/eSoundID.h"
@@ -17,13 +18,17 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "story/JourneyRules.h"
+#include "story/StoryUI.h"
+#include "story/UIPopupStageCountCharge.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
-#include "closet/BrandInfo.h"
-#include "story/UIPopupStageCountCharge.h"
 #include "ui/UIParam.h"
 
 namespace {
+
+using storyui::Text;
+using storyui::Show;
+using storyui::SetText;
 
 constexpr const char* kTag = "UIChapter";
 constexpr int kExchangeEvent = 2;
@@ -35,19 +40,6 @@ constexpr float kReferenceHeight = 1280.0f;
 
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
 
 const StoryTables::StageData* StageRow(int stageId) {
     const auto found = Tables().stageDataDic.find(stageId);

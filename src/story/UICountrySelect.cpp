@@ -8,21 +8,18 @@
 #include "engine/log.h"
 #include "lobby/UIHUD.h"
 #include "player/DataManager.h"
+#include "story/StoryUI.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
 namespace {
 
+using storyui::Text;
+using storyui::SetText;
+
 constexpr const char* kTag = "UICountrySelect";
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
 
 // The integers of the answer's array under `key`.
 std::vector<int> Ids(const boost::json::object& msg, std::string_view key) {

@@ -9,11 +9,17 @@
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "story/StoryUI.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
 namespace {
+
+using storyui::Text;
+using storyui::Show;
+using storyui::SetText;
+constexpr auto Lenient = storyui::Number;
 
 constexpr const char* kTag = "UIPopupStageCountCharge";
 // The advertisement placement of the garden reset.
@@ -23,35 +29,8 @@ using State = UIPopupStageCountCharge::ePopupState;
 
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 std::string Thousands(int value) { return Utils::CreateStringBuilderStrFormat("{0:N0}", {value}); }
-
-int Lenient(const boost::json::object& object, std::string_view key) {
-    const boost::json::value* value = object.if_contains(key);
-    if (value == nullptr) {
-        return 0;
-    }
-    if (value->is_int64()) {
-        return static_cast<int>(value->as_int64());
-    }
-    if (value->is_string()) {
-        return Utils::IntConvert(std::string(value->as_string()));
-    }
-    return 0;
-}
 
 std::string TextOf(const boost::json::object& object, std::string_view key) {
     const boost::json::value* value = object.if_contains(key);

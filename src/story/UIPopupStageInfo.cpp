@@ -11,6 +11,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "story/JourneyRules.h"
+#include "story/StoryUI.h"
 #include "story/UIChapter.h"
 #include "story/UIPopupStageCountCharge.h"
 #include "tables/TableManager.h"
@@ -21,24 +22,15 @@
 
 namespace {
 
+using storyui::Text;
+using storyui::Show;
+using storyui::SetText;
+
 constexpr const char* kTag = "UIPopupStageInfo";
 constexpr int kHard = 2;
 
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
 
 // One line of a list: a button carrying its text, tapped through `onTap`.
 void AddLine(engine::GameObject* list, size_t index, const std::string& text,

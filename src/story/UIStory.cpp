@@ -16,11 +16,16 @@
 #include "net/NetworkManager.h"
 #include "story/CommonCutSceneScript.h"
 #include "story/StoryMapWidgets.h"
+#include "story/StoryUI.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
 namespace {
+
+using storyui::Text;
+using storyui::Show;
+using storyui::SetText;
 
 constexpr const char* kTag = "UIStory";
 constexpr int kDialogue = 1;
@@ -30,19 +35,6 @@ constexpr float kAutoPause = 1.0f;
 constexpr int kFrontOrder = 11;
 
 TableManager& Tables() { return TableManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
 
 void DestroyChildren(engine::GameObject* holder) {
     if (holder == nullptr) {
