@@ -268,10 +268,8 @@ UIPopupNicknameSetting* UIPopupNicknameSetting::Create(engine::GameObject* paren
     return root->GetComponent<UIPopupNicknameSetting>();
 }
 
-void UIPopupNicknameSetting::RegisterTemplate() {
-    engine::Templates::Register("UI/Popup/UIPopupNicknameSetting", [](engine::GameObject* parent) {
-        engine::GameObject* root = Build(parent, "UIPopupNicknameSetting");
-        UITemplateKit::CloseButton(root->FindChild("UIPopupNormal"), {580.0f, 620.0f});
-        return UITemplateKit::Finish(root);
-    });
+engine::GameObject* UIPopupNicknameSetting::BuildTemplate(engine::GameObject* parent) {
+    engine::GameObject* root = Build(parent, "UIPopupNicknameSetting");
+    UITemplateKit::CloseButton(root->FindChild("UIPopupNormal"), {580.0f, 620.0f});
+    return UITemplateKit::Finish(root);
 }

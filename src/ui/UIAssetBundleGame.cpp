@@ -106,13 +106,11 @@ UIMiniGameCollection* BuildMiniGame(engine::GameObject* parent) {
 
 }  // namespace
 
-void UIAssetBundleGame::RegisterTemplate() {
-    engine::Templates::Register("UI/Components/UIAssetBundleGame", [](engine::GameObject* parent) {
-        engine::GameObject* root = kit::BeginRoot("UIAssetBundleGame", parent);
-        auto* game = root->AddComponent<UIAssetBundleGame>();
-        game->miniGame = BuildMiniGame(root);
-        kit::Finish(root);
-        root->SetActive(false);
-        return root;
-    });
+engine::GameObject* UIAssetBundleGame::BuildTemplate(engine::GameObject* parent) {
+    engine::GameObject* root = kit::BeginRoot("UIAssetBundleGame", parent);
+    auto* game = root->AddComponent<UIAssetBundleGame>();
+    game->miniGame = BuildMiniGame(root);
+    kit::Finish(root);
+    root->SetActive(false);
+    return root;
 }
