@@ -522,20 +522,17 @@ engine::GameObject* UIHUD::BuildTemplate(engine::GameObject* parent) {
     kit::Bind(up, hud, &UIHUD::OnClickUp);
     hud->upBtnAnim = ClickAnimator(up->Owner());
 
-    CustomButton* combo =
-        kit::Button("backBtn_combo", root, {-280.0f, 590.0f}, {140.0f, 70.0f});
+    CustomButton* combo = kit::Button("backBtn_combo", root, {-280.0f, 590.0f}, {140.0f, 70.0f});
     hud->backBtn_combo = combo->Owner();
     kit::Bind(combo, hud, &UIHUD::OnClickBack);
     hud->backBtn_combo->SetActive(false);
 
     engine::GameObject* card = kit::Object("charInfo", root, {-230.0f, 590.0f});
     hud->charInfo = card;
-    CustomButton* profile =
-        kit::Button("userProfileCmp", card, {-80.0f, 0.0f}, {70.0f, 70.0f});
+    CustomButton* profile = kit::Button("userProfileCmp", card, {-80.0f, 0.0f}, {70.0f, 70.0f});
     kit::Bind(profile, hud, &UIHUD::OnClickProfile);
     hud->userProfileCmp = profile->Owner()->AddComponent<UserProfileCmp>();
-    hud->userProfileCmp->texFrame =
-        kit::Texture("texFrame", profile->Owner(), {}, {76.0f, 76.0f});
+    hud->userProfileCmp->texFrame = kit::Texture("texFrame", profile->Owner(), {}, {76.0f, 76.0f});
     hud->userProfileCmp->texFrame->SetDepth(1);
     hud->userProfileCmp->texFrame->Owner()->SetActive(false);
     // The ring around the thumbnail, filled clockwise from the top.
@@ -554,17 +551,15 @@ engine::GameObject* UIHUD::BuildTemplate(engine::GameObject* parent) {
     hud->nickName = kit::Label("nickName", card, {20.0f, 15.0f}, {160.0f, 30.0f}, 22);
     hud->level_lb = kit::Label("level_lb", card, {-20.0f, -15.0f}, {40.0f, 26.0f}, 18);
     hud->level = kit::Label("level", card, {20.0f, -15.0f}, {40.0f, 26.0f}, 18);
-    hud->vipLevelTexture = kit::Texture("vipLevelTexture", card, {60.0f, -15.0f},
-                                        {40.0f, 26.0f});
-    engine::Texture* flag = kit::Texture("nationalFlag", card, {110.0f, 15.0f},
-                                         {30.0f, 20.0f});
+    hud->vipLevelTexture = kit::Texture("vipLevelTexture", card, {60.0f, -15.0f}, {40.0f, 26.0f});
+    engine::Texture* flag = kit::Texture("nationalFlag", card, {110.0f, 15.0f}, {30.0f, 20.0f});
     hud->nationalFlag = flag->Owner()->AddComponent<NationalFlagTexture>();
 
     CustomButton* wish = kit::Button("objWishList", card, {-80.0f, -80.0f}, {70.0f, 50.0f});
     hud->objWishList = wish->Owner();
     kit::Bind(wish, hud, &UIHUD::OnClickedWishList);
-    engine::Sprite* gauge = kit::Sprite("sprWishList", wish->Owner(), {0.0f, -20.0f},
-                                        {60.0f, 8.0f}, engine::Color{0.4f, 0.6f, 0.95f, 1.0f});
+    engine::Sprite* gauge = kit::Sprite("sprWishList", wish->Owner(), {0.0f, -20.0f}, {60.0f, 8.0f},
+                                        engine::Color{0.4f, 0.6f, 0.95f, 1.0f});
     gauge->SetType(engine::Sprite::Type::Filled);
     gauge->SetFillDirection(engine::Sprite::FillDirection::Horizontal);
     gauge->SetFillAmount(0.0f);
@@ -579,15 +574,12 @@ engine::GameObject* UIHUD::BuildTemplate(engine::GameObject* parent) {
                    hud->objComebackUserNewMark, "objComebackUserNewMark");
     hud->objLuckyday = CardButton("objLuckyday", subGrid, hud->lbLuckyDay, "lbLuckyDay",
                                   hud->objLuckydayNewMark, "objLuckydayNewMark");
-    kit::Bind(hud->objLuckyday->GetComponent<CustomButton>(), hud,
-              &UIHUD::OnClickGoToLuckyShop);
-    hud->guideMissionObj =
-        CardButton("guideMissionObj", subGrid, hud->guideMissionLabel, "guideMissionLabel",
-                   hud->guideNewMarkObj, "guideNewMarkObj");
+    kit::Bind(hud->objLuckyday->GetComponent<CustomButton>(), hud, &UIHUD::OnClickGoToLuckyShop);
+    hud->guideMissionObj = CardButton("guideMissionObj", subGrid, hud->guideMissionLabel,
+                                      "guideMissionLabel", hud->guideNewMarkObj, "guideNewMarkObj");
     hud->sequentialAttObj =
-        CardButton("sequentialAttObj", subGrid, hud->sequemtialAttLabel,
-                   "sequemtialAttLabel", hud->sequentialAttNewMarkObj,
-                   "sequentialAttNewMarkObj");
+        CardButton("sequentialAttObj", subGrid, hud->sequemtialAttLabel, "sequemtialAttLabel",
+                   hud->sequentialAttNewMarkObj, "sequentialAttNewMarkObj");
 
     hud->personalOfferForNewbbie = OfferButton("personalOfferForNewbbie", card);
     kit::Bind(hud->personalOfferForNewbbie->Owner()->GetComponent<CustomButton>(), hud,

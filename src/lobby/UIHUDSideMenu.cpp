@@ -483,7 +483,8 @@ engine::GameObject* UIHUDSideMenu::BuildTemplate(engine::GameObject* parent) {
     menu->closedRoot = kit::Object("closedRoot", root);
     engine::GameObject* opened = kit::Object("openedRoot", root, {0.0f, -70.0f});
     menu->openedRoot = opened;
-    engine::GameObject* viewObject = kit::Object("sidemenuScrollview", opened, {}, {120.0f, 900.0f});
+    engine::GameObject* viewObject =
+        kit::Object("sidemenuScrollview", opened, {}, {120.0f, 900.0f});
     auto* view = viewObject->AddComponent<UICommonScrollView>();
     view->SetMovement(UICommonScrollView::Movement::Vertical);
     menu->sidemenuScrollview = view;

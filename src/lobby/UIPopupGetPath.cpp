@@ -5,7 +5,6 @@
 
 #include "core/ResourceManager.h"
 #include "engine/log.h"
-#include "engine/templates.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/grid.h"
 #include "lobby/GetRouteManager.h"

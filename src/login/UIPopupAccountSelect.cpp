@@ -6,7 +6,6 @@
 
 #include "core/DateTime.h"
 #include "core/Utils.h"
-#include "engine/templates.h"
 #include "player/DataManager.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
@@ -161,7 +160,9 @@ engine::GameObject* UIPopupAccountSelect::BuildTemplate(engine::GameObject* pare
     const char* const kTitleNames[] = {"IdTitleLabel", "NicknameTitleLabel", "LevelTitleLabel",
                                        "CoinTitleLabel", "SapphireTitleLabel"};
     const Card cards[] = {
-        {"preUser", 180.0f, kPreviousAccount,
+        {"preUser",
+         180.0f,
+         kPreviousAccount,
          {&UIPopupAccountSelect::preUserIdLabel, &UIPopupAccountSelect::preUserNicknameLabel,
           &UIPopupAccountSelect::preUserLevelLabel, &UIPopupAccountSelect::preUserCoinLabel,
           &UIPopupAccountSelect::preUserSapphireLabel},
@@ -171,11 +172,12 @@ engine::GameObject* UIPopupAccountSelect::BuildTemplate(engine::GameObject* pare
           &UIPopupAccountSelect::preUserCoinTitleLabel,
           &UIPopupAccountSelect::preUserSapphireTitleLabel},
          &UIPopupAccountSelect::preUserDisableObj},
-        {"currentUser", -140.0f, kCurrentAccount,
+        {"currentUser",
+         -140.0f,
+         kCurrentAccount,
          {&UIPopupAccountSelect::currentUserIdLabel,
           &UIPopupAccountSelect::currentUserNicknameLabel,
-          &UIPopupAccountSelect::currentUserLevelLabel,
-          &UIPopupAccountSelect::currentUserCoinLabel,
+          &UIPopupAccountSelect::currentUserLevelLabel, &UIPopupAccountSelect::currentUserCoinLabel,
           &UIPopupAccountSelect::currentUserSapphireLabel},
          {&UIPopupAccountSelect::currentUserIdTitleLabel,
           &UIPopupAccountSelect::currentUserNicknameTitleLabel,
@@ -198,14 +200,13 @@ engine::GameObject* UIPopupAccountSelect::BuildTemplate(engine::GameObject* pare
             button->GetButtonIdx());
         for (int row = 0; row < 5; ++row) {
             const float y = 110.0f - 55.0f * static_cast<float>(row);
-            engine::Label* title =
-                kit::Label(std::string(card.name) + kTitleNames[row], button->Owner(),
-                           {-170.0f, y}, {180.0f, 44.0f}, 20);
+            engine::Label* title = kit::Label(std::string(card.name) + kTitleNames[row],
+                                              button->Owner(), {-170.0f, y}, {180.0f, 44.0f}, 20);
             title->SetText(kTitles[row]);
             popup->*(card.titles[row]) = title;
             popup->*(card.values[row]) =
-                kit::Label(std::string(card.name) + kValueNames[row], button->Owner(),
-                           {90.0f, y}, {320.0f, 44.0f}, 22);
+                kit::Label(std::string(card.name) + kValueNames[row], button->Owner(), {90.0f, y},
+                           {320.0f, 44.0f}, 22);
         }
         engine::GameObject* dim =
             kit::Sprite(std::string(card.name) + "DisableObj", button->Owner(), {},
@@ -223,10 +224,9 @@ engine::GameObject* UIPopupAccountSelect::BuildTemplate(engine::GameObject* pare
     kit::Bind(row.left, static_cast<UIBase*>(popup), &UIBase::OnClose);
     popup->confirmButtonLabel = row.rightCaption;
     kit::Bind(row.right, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
-    engine::GameObject* locked =
-        kit::Sprite("confirmButtonDisableObj", row.right->Owner(), {}, {240.0f, 70.0f},
-                    engine::Color{0.3f, 0.3f, 0.3f, 0.6f})
-            ->Owner();
+    engine::GameObject* locked = kit::Sprite("confirmButtonDisableObj", row.right->Owner(), {},
+                                             {240.0f, 70.0f}, engine::Color{0.3f, 0.3f, 0.3f, 0.6f})
+                                     ->Owner();
     popup->confirmButtonDisableObj = locked;
     return kit::Finish(root);
 }

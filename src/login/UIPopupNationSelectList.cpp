@@ -3,7 +3,6 @@
 #include "club/UIClubSetting.h"
 #include "core/SoundManager.h"
 #include "engine/log.h"
-#include "engine/templates.h"
 #include "engine/widgets/panel.h"
 #include "lobby/UIHUD.h"
 #include "login/UIPopupNationSelect.h"
@@ -198,18 +197,16 @@ engine::GameObject* UIPopupNationSelectList::BuildSlotTemplate(engine::GameObjec
     const Look looks[] = {
         {"objActive", engine::Color{0.95f, 0.85f, 0.6f, 1.0f}, &UINationSelectSlot::objActive,
          &UINationSelectSlot::lbNameActive, &UINationSelectSlot::nationalFlagActive},
-        {"objInactive", engine::Color{0.92f, 0.92f, 0.92f, 1.0f},
-         &UINationSelectSlot::objInactive, &UINationSelectSlot::lbNameInactive,
-         &UINationSelectSlot::nationalFlagInactive},
+        {"objInactive", engine::Color{0.92f, 0.92f, 0.92f, 1.0f}, &UINationSelectSlot::objInactive,
+         &UINationSelectSlot::lbNameInactive, &UINationSelectSlot::nationalFlagInactive},
     };
     for (const Look& look : looks) {
         engine::GameObject* object =
             kit::Sprite(look.name, button->Owner(), {}, {kCellSize.x - 10.0f, 70.0f}, look.color)
                 ->Owner();
         slot->*(look.object) = object;
-        engine::Texture* texture =
-            kit::Texture(std::string("nationalFlag") + (look.name + 3), object, {-210.0f, 0.0f},
-                         {60.0f, 40.0f});
+        engine::Texture* texture = kit::Texture(std::string("nationalFlag") + (look.name + 3),
+                                                object, {-210.0f, 0.0f}, {60.0f, 40.0f});
         auto* flag = texture->Owner()->AddComponent<NationalFlagTexture>();
         flag->target = texture;
         slot->*(look.flag) = flag;

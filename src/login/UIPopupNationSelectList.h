@@ -12,8 +12,9 @@
 //   page when that page is the current page. Nothing is sent from here.
 //
 // Templates: "UI/Popup/UIPopupNationSelectList" (BuildTemplate) and its cell
-// "UI/Components/UINationSelectSlot" (BuildSlotTemplate). Cells are named after their row in the recycling pool; the change button
-// is "objChangeActiveBtn" (usable) or "objChangeInactiveBtn" (shown while it is not).
+// "UI/Components/UINationSelectSlot" (BuildSlotTemplate). Cells are named after their row in the
+// recycling pool; the change button is "objChangeActiveBtn" (usable) or "objChangeInactiveBtn"
+// (shown while it is not).
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,6 @@
 #include "analytics/AnalyticsTool.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
-#include "engine/templates.h"
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"

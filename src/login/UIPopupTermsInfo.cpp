@@ -1,7 +1,6 @@
 #include "login/UIPopupTermsInfo.h"
 
 #include "core/GameManager.h"
-#include "engine/templates.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UITemplateKit.h"

@@ -275,8 +275,7 @@ engine::GameObject* WebViewController::BuildTemplate(engine::GameObject* parent)
     controller->frame = kit::Object("frame", root, {0.0f, -40.0f}, {680.0f, 1100.0f});
     CustomButton* back = kit::Button("btnBack", root, {-260.0f, 580.0f}, {120.0f, 70.0f});
     kit::Bind(back, controller, &WebViewController::OnClickedBack);
-    CustomButton* forward =
-        kit::Button("btnForward", root, {-120.0f, 580.0f}, {120.0f, 70.0f});
+    CustomButton* forward = kit::Button("btnForward", root, {-120.0f, 580.0f}, {120.0f, 70.0f});
     kit::Bind(forward, controller, &WebViewController::OnClickedForward);
     CustomButton* close = kit::Button("btnClose", root, {280.0f, 580.0f}, {120.0f, 70.0f});
     kit::Bind(close, controller, &WebViewController::OnClickedClose);

@@ -1,6 +1,5 @@
 #include "ui/UIAssetBundleGame.h"
 
-#include "engine/templates.h"
 #include "engine/widgets/touch_listener.h"
 #include "ui/GachaPageIndicator.h"
 #include "ui/UITemplateKit.h"

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/Utils.h"
-#include "engine/templates.h"
 #include "engine/tween.h"
 #include "tables/TableText.h"
 #include "ui/UIRefs.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/templates.h"
 #include "tables/TableManager.h"
 #include "ui/PopupClose.h"
 #include "ui/UIManager.h"

@@ -46,7 +46,8 @@ TEST_F(TemplateListTest, AFaultyRowIsRefusedAndTheRestRegister) {
         const char* logged;
     };
     for (const Case& c : {
-             Case{"a name twice", {"UI/Popup/UIPopupGift", Named("second gift")},
+             Case{"a name twice",
+                  {"UI/Popup/UIPopupGift", Named("second gift")},
                   "template UI/Popup/UIPopupGift stands in the list twice"},
              Case{"no builder", {"UI/Popup/UIPopupMail", nullptr}, "UI/Popup/UIPopupMail"},
              Case{"no name", {"", Named("nameless")}, "refused a template without a name"},
@@ -54,9 +55,8 @@ TEST_F(TemplateListTest, AFaultyRowIsRefusedAndTheRestRegister) {
         SCOPED_TRACE(c.what);
         Templates::Clear();
         lines.clear();
-        const std::vector<UITemplateRow> rows{{"UI/Popup/UIPopupGift", Named("gift")},
-                                              c.faulty,
-                                              {"UI/Page/UILobby", Named("lobby")}};
+        const std::vector<UITemplateRow> rows{
+            {"UI/Popup/UIPopupGift", Named("gift")}, c.faulty, {"UI/Page/UILobby", Named("lobby")}};
         EXPECT_FALSE(UITemplateList::Register(rows));
         EXPECT_TRUE(Logged(c.logged));
         EXPECT_THAT(Templates::Names(), ElementsAre("UI/Page/UILobby", "UI/Popup/UIPopupGift"));
