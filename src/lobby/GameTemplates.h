@@ -1,8 +1,9 @@
 #pragma once
-// The game's one list of page, popup and widget templates: every template the game instantiates
-// by name stands here once, as a row of its resource path and its builder (ui/UITemplateList.h
-// says how to add one). The app registers the list once at start, before the first scene; the
-// benchmarks and the tests that draw the real pages register it in their fixtures.
+// The game's one list of page, popup and widget templates: each stands here once, as a row of
+// its resource path and its builder (ui/UITemplateList.h says how to add one). The fonts are not
+// pages and come from the resource manager (ResourceManager::RegisterFontTemplates). The app
+// registers the list once at start, before the scenes and the first scene load; the benchmarks
+// and the tests that draw the real pages register it in their fixtures.
 //
 // Main thread only.
 
