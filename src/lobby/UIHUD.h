@@ -176,7 +176,7 @@ public:
     void OnClickAddHeart();
 
     // Registers the template with the engine.
-    static void RegisterTemplate();
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
     // ---- help button ----
     // The help button: the current page's guide page in the in-app web view; a guide whose key

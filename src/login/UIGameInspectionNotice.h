@@ -10,7 +10,7 @@
 // stays down with its countdown refreshed every frame. When the time has passed the banner
 // disarms and hides until the next Init.
 //
-// Template: "UI/Components/UIGameInspectionNotice" (RegisterTemplate): the root sits on the top
+// Template: "UI/Components/UIGameInspectionNotice" (BuildTemplate): the root sits on the top
 // edge of the 720 × 1280 layout and stays active (its Update runs the countdown); the panel
 // below it is what slides and hides.
 
@@ -56,7 +56,7 @@ public:
     bool IsShown() const;
     bool IsSequencePlaying() const { return _sequence.IsRunning(); }
 
-    static void RegisterTemplate();
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
 private:
     engine::GameObject* Panel() const;
