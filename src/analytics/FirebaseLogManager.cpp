@@ -7,6 +7,11 @@
 
 namespace {
 
+const engine::Connection kReset =
+    GameManager::ClearOnReset<FirebaseLogManager>(GameManager::eResetTurn::FirebaseLog);
+const engine::Connection kHeart = GameManager::HeartRegenerated().Connect(
+    [] { FirebaseLogManager::Instance().OnRechargeHeart(1); });
+
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
         text.replace(at, from.size(), to);

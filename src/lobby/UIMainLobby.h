@@ -26,7 +26,7 @@
 #include "lobby/UIHomeContentsMenu.h"
 #include "lobby/eContentsType.h"
 #include "player/eLimitedContents.h"
-#include "room/UIMyspacePageData.h"
+#include "room/MyspacePageData.h"
 #include "room/UIMyspaceSpaceWidget.h"
 #include "ui/UIPage.h"
 

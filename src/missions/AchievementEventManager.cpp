@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include "core/GameManager.h"
 #include "core/TolerantConverters.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
@@ -10,6 +11,9 @@
 #include "ui/UIManager.h"
 
 namespace {
+
+const engine::Connection kReset =
+    GameManager::ClearOnReset<AchievementEventManager>(GameManager::eResetTurn::AchievementEvent);
 
 // Every answer's mission state reaches the hub, from the program's start.
 const engine::Connection kMissionAnswers = NetworkManager::MissionAnswered().Connect(
