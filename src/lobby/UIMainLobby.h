@@ -46,6 +46,8 @@ public:
     void OnStart() override;
     void OnDestroying() override;
     void Refresh() override;
+    // The room view goes back on its layer.
+    void OnAutoHidden() override;
 
     // ---- entry queue ----
     // Only when no tutorial plays and the forced tutorials are all complete.

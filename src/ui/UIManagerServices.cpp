@@ -24,7 +24,6 @@
 #include "engine/widgets/touch_listener.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
-#include "lobby/UIMainLobby.h"
 #include "lobby/UIPopupPageMoveSelect.h"
 #include "missions/AchievementEventManager.h"
 #include "missions/UIPopupMissionNotice.h"
@@ -320,10 +319,8 @@ void UIManager::ShowUI(bool show) {
     }
     catcher->SetActive(true);
     SetLayerRecursively(*catcher, engine::Layers::NameToLayer("Myspace"));
-    if (auto* lobby = dynamic_cast<UIMainLobby*>(page)) {
-        if (UIMyspaceSpaceWidget* space = lobby->space.Get()) {
-            space->ResetLayer({});
-        }
+    if (page != nullptr) {
+        page->OnAutoHidden();
     }
     // From now on only a tap on the catcher wakes the interface.
     RemoveWakeupListener();
