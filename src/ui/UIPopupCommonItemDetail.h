@@ -64,7 +64,7 @@ public:
     void SetData(const ParameterArray& param) override;
 
     void OnClickFavorite();
-    // A wear with a brand link announces ViewOnlineRequested with its id: the closet opens the
+    // A wear with a brand link announces ViewOnlineRequested with its id: the web view opens the
     // brand page.
     void OnClickViewOnline();
     static engine::Signal<int>& ViewOnlineRequested();
