@@ -42,6 +42,14 @@ struct Layout {
 
 }  // namespace
 
+UIHUD* UIManager::UserInformationUI() {
+    return dynamic_cast<UIHUD*>(TopBar());
+}
+
+UIHUD* UIManager::PeekUserInformationUI() const {
+    return dynamic_cast<UIHUD*>(PeekTopBar());
+}
+
 void UIHUD::SetHUDState(eHUDState state) {
     const auto layout = [state]() -> std::optional<Layout> {
         switch (state) {

@@ -23,8 +23,9 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
+#include "ui/IMaintenanceBanner.h"
 
-class UIGameInspectionNotice : public engine::Component {
+class UIGameInspectionNotice : public engine::Component, public IMaintenanceBanner {
 public:
     static constexpr engine::Vec2 POS_START{0.0f, 100.0f};  // hidden above the edge
     static constexpr engine::Vec2 POS_END{0.0f, -143.0f};   // shown
@@ -40,7 +41,7 @@ public:
 
     // Arms the banner for a maintenance at `time` of kind `type` ("r" planned, "e" urgent; kept
     // in lower case), forgetting any earlier plan, reminder or slide; the panel starts hidden.
-    void Init(const DateTime& time, const std::string& type);
+    void Init(const DateTime& time, const std::string& type) override;
 
     void Update() override;
 

@@ -11,9 +11,22 @@
 #include "engine/widgets/bounds.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/ui_root.h"
+#include "ui/UIManager.h"
 #include "ui/UITemplateKit.h"
 
 namespace {
+
+// The back key closes an open view before anything else.
+[[maybe_unused]] const bool kBackKeyRegistered = [] {
+    UIManager::SetBackKeyFirst([] {
+        if (!WebViewController::instance) {
+            return false;
+        }
+        WebViewController::DestroyWebView();
+        return true;
+    });
+    return true;
+}();
 
 constexpr const char* kTag = "WebViewController";
 constexpr double kKeysTimeoutSeconds = 10.0;

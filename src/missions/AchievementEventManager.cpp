@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include "core/GameManager.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
@@ -11,6 +12,9 @@
 #include "ui/UIManager.h"
 
 namespace {
+
+const engine::Connection kReset =
+    GameManager::ClearOnReset<AchievementEventManager>(GameManager::eResetTurn::AchievementEvent);
 
 // Every answer's mission state reaches the hub, from the program's start.
 const engine::Connection kMissionAnswers = NetworkManager::MissionAnswered().Connect(
