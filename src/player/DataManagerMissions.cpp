@@ -25,10 +25,10 @@ constexpr const char* kTag = "DataManager";
 
 ServerDailyMissionData DailyMissionOf(const boost::json::value& element) {
     ServerDailyMissionData record;
-    record.mission_id = answer::TolerantInt(answer::ObjectOf(&element), "mission_id");
-    record.current_cnt = answer::TolerantInt(answer::ObjectOf(&element), "current_cnt");
-    record.cleared_yn = answer::Text(answer::ObjectOf(&element), "cleared_yn");
-    record.reward_yn = answer::Text(answer::ObjectOf(&element), "reward_yn");
+    record.mission_id = answer::TolerantInt(&element, "mission_id");
+    record.current_cnt = answer::TolerantInt(&element, "current_cnt");
+    record.cleared_yn = answer::Text(&element, "cleared_yn");
+    record.reward_yn = answer::Text(&element, "reward_yn");
     return record;
 }
 
@@ -167,9 +167,9 @@ void DataManager::InitDailyMissionData(const boost::json::value& loaddata) {
     }
     const boost::json::value* goal = answer::Key(msg, "user_daily_mission_goal");
     serverDailyMissionData.goalData.current_step =
-        answer::TolerantInt(answer::ObjectOf(goal), "current_step");
+        answer::TolerantInt(goal, "current_step");
     serverDailyMissionData.goalData.current_point =
-        answer::TolerantInt(answer::ObjectOf(goal), "current_point");
+        answer::TolerantInt(goal, "current_point");
     const boost::json::value* rewards = answer::Key(msg, "user_daily_mission_goal_reward");
     UpdateDailyMissionGoalData(rewards != nullptr ? *rewards : boost::json::value());
 }
@@ -180,10 +180,10 @@ void DataManager::UpdateDailyMissionGoalData(const boost::json::value& loadarray
     if (const boost::json::array* array = loadarray.if_array()) {
         for (const boost::json::value& element : *array) {
             ServerDailyMissionGoalRewardData record;
-            record.cleared_yn = answer::Text(answer::ObjectOf(&element), "cleared_yn");
-            record.reward_yn = answer::Text(answer::ObjectOf(&element), "reward_yn");
-            record.step = answer::TolerantInt(answer::ObjectOf(&element), "step");
-            record.group_id = answer::TolerantInt(answer::ObjectOf(&element), "group_id");
+            record.cleared_yn = answer::Text(&element, "cleared_yn");
+            record.reward_yn = answer::Text(&element, "reward_yn");
+            record.step = answer::TolerantInt(&element, "step");
+            record.group_id = answer::TolerantInt(&element, "group_id");
             list.push_back(std::move(record));
         }
     }
@@ -270,22 +270,22 @@ std::vector<int> DataManager::IsNeedToSendDailyMissionProcess(int type) const {
 void DataManager::InitServerAttendanceData(const boost::json::value& data) {
     const boost::json::value* msg = answer::Msg(data);
     ServerUserAttendanceData record;
-    record.full_attd_cnt = answer::TolerantInt(answer::ObjectOf(msg), "full_attd_cnt");
+    record.full_attd_cnt = answer::TolerantInt(msg, "full_attd_cnt");
     const boost::json::value* user = answer::Key(msg, "user_data");
-    record.current_attd_id = answer::TolerantInt(answer::ObjectOf(user), "current_attd_id");
-    record.attendance_cnt = answer::TolerantInt(answer::ObjectOf(user), "attendance_cnt");
-    record.sup_attendance_cnt = answer::TolerantInt(answer::ObjectOf(user), "sup_attendance_cnt");
+    record.current_attd_id = answer::TolerantInt(user, "current_attd_id");
+    record.attendance_cnt = answer::TolerantInt(user, "attendance_cnt");
+    record.sup_attendance_cnt = answer::TolerantInt(user, "sup_attendance_cnt");
     if (const boost::json::array* days = answer::Array(answer::Key(msg, "attd_data"))) {
         for (const boost::json::value& element : *days) {
             ServerAttendanceDayData day;
-            day.attd_day = answer::TolerantInt(answer::ObjectOf(&element), "attd_day");
-            day.id = answer::TolerantInt(answer::ObjectOf(&element), "id");
+            day.attd_day = answer::TolerantInt(&element, "attd_day");
+            day.id = answer::TolerantInt(&element, "id");
             day.preferential_level =
-                answer::TolerantInt(answer::ObjectOf(&element), "preferential_level");
-            day.reward_id = answer::TolerantInt(answer::ObjectOf(&element), "reward_id");
-            day.attd_season_id = answer::TolerantInt(answer::ObjectOf(&element), "attd_id");
+                answer::TolerantInt(&element, "preferential_level");
+            day.reward_id = answer::TolerantInt(&element, "reward_id");
+            day.attd_season_id = answer::TolerantInt(&element, "attd_id");
             if (const auto date =
-                    DateTime::TryParse(answer::Text(answer::ObjectOf(&element), "regular_date"))) {
+                    DateTime::TryParse(answer::Text(&element, "regular_date"))) {
                 day.regularDate = *date;
             } else {
                 engine::Log::Error(kTag, "failed to parse date time in attendance data");
@@ -311,10 +311,10 @@ void DataManager::InitServerVipData(const boost::json::value& data) {
         return;
     }
     for (const boost::json::value& element : *list) {
-        serverVipData.level = answer::TolerantInt(answer::ObjectOf(&element), "level");
-        serverVipData.total_exp = answer::TolerantInt(answer::ObjectOf(&element), "total_exp");
-        serverVipData.current_exp = answer::TolerantInt(answer::ObjectOf(&element), "current_exp");
-        serverVipData.target_exp = answer::TolerantInt(answer::ObjectOf(&element), "target_exp");
+        serverVipData.level = answer::TolerantInt(&element, "level");
+        serverVipData.total_exp = answer::TolerantInt(&element, "total_exp");
+        serverVipData.current_exp = answer::TolerantInt(&element, "current_exp");
+        serverVipData.target_exp = answer::TolerantInt(&element, "target_exp");
     }
 }
 

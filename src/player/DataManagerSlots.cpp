@@ -20,7 +20,7 @@ const boost::json::array* ListAt(const boost::json::value& received, std::string
     if (const boost::json::array* table = received.if_array()) {
         return table;
     }
-    const boost::json::value* list = answer::Find(answer::MsgOf(received), key);
+    const boost::json::value* list = answer::Key(answer::Msg(received), key);
     return list != nullptr ? list->if_array() : nullptr;
 }
 

@@ -112,7 +112,11 @@ void NetworkManager::RequestPostWorkshopSapphire(int slotId, ParamCallBack _call
     SendParam(
         "/v1/workshop/sapphire", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
         Reply([](const Answer& answer) {
-            const RecvWorkShopSapphire record = ReadPayload<RecvWorkShopSapphire>(answer);
+            std::optional<RecvWorkShopSapphire> read = ReadPayload<RecvWorkShopSapphire>(answer);
+            if (!read) {
+                return Utils::ToParameter(RecvWorkShopSapphire{});
+            }
+            const RecvWorkShopSapphire record = std::move(*read);
             using Before = FirebaseLogManager::TPJangsWorkshopImmediatelyFinishData;
             FirebaseLogManager& analytics = FirebaseLogManager::Instance();
             if (const std::optional<Before> before =
@@ -144,7 +148,11 @@ void NetworkManager::RequestPostWorkshopSapphire(int slotId, ParamCallBack _call
 void NetworkManager::RequestPostWorkshopComplete(int slotId, ParamCallBack _callback) {
     SendParam("/v1/workshop/complete", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
               Reply([](const Answer& answer) {
-                  RecvWorkshopComplete record = ReadPayload<RecvWorkshopComplete>(answer);
+                  std::optional<RecvWorkshopComplete> read = ReadPayload<RecvWorkshopComplete>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvWorkshopComplete{});
+                  }
+                  RecvWorkshopComplete record = std::move(*read);
                   record.Init();
                   return Utils::ToParameter(std::move(record));
               }).UpdateMissions(Mission::AfterCallBack),
@@ -155,7 +163,11 @@ void NetworkManager::RequestGetWorkshop(ParamCallBack _callback) {
     // RecvGetWorkshop: every slot of the answer replaces or joins the slot of its id.
     SendParam("/v1/workshop" + Query(requests::SessionBody()), nullptr, Method::Get,
               Reply([](const Answer& answer) {
-                  const RecvWorkshopData record = ReadPayload<RecvWorkshopData>(answer);
+                  std::optional<RecvWorkshopData> read = ReadPayload<RecvWorkshopData>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvWorkshopData{});
+                  }
+                  const RecvWorkshopData record = std::move(*read);
                   DataManager::Instance().InitServerWorkshopData(record.workshop_data);
                   return Utils::ToParameter(record);
               }),
