@@ -1,7 +1,6 @@
 #include "player/AnswerReading.h"
 
 #include <charconv>
-#include <limits>
 #include <type_traits>
 
 namespace answer {
@@ -9,25 +8,11 @@ namespace {
 
 using Kind = engine::FieldConverters::Kind;
 
+// A JSON integer in range, or the text of one.
 template <class T>
 std::optional<T> StrictInteger(const boost::json::value& json) {
-    if (const std::int64_t* value = json.if_int64()) {
-        if constexpr (std::is_signed_v<T>) {
-            if (*value >= std::numeric_limits<T>::min() &&
-                *value <= std::numeric_limits<T>::max()) {
-                return static_cast<T>(*value);
-            }
-        } else if (*value >= 0 &&
-                   static_cast<std::uint64_t>(*value) <= std::numeric_limits<T>::max()) {
-            return static_cast<T>(*value);
-        }
-        return std::nullopt;
-    }
-    if (const std::uint64_t* value = json.if_uint64()) {
-        if (*value <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
-            return static_cast<T>(*value);
-        }
-        return std::nullopt;
+    if (json.is_int64() || json.is_uint64()) {
+        return JsonInteger<T>(json);
     }
     if (const boost::json::string* text = json.if_string(); text != nullptr && !text->empty()) {
         T number{};

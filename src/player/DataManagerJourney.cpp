@@ -291,23 +291,21 @@ void DataManager::Apply(const RecvStageResult& answer) {
     }
     // Vehicles and teammates the stage grants: listed once each, and held whole; one already
     // held is replaced rather than kept twice.
-    for (const ServerDispatchVehicle& vehicle : answer.vehicles) {
-        const auto entries = RewardInfo::CreateRewardListByDispatchVehicle(vehicle.vehicle_id);
+    const auto grant = [&list](auto& held, int id, const auto& record, const std::string& what,
+                               const std::vector<RewardInfo>& entries) {
         list.insert(list.end(), entries.begin(), entries.end());
-        if (serverDispatchVehicleDic.contains(vehicle.vehicle_id)) {
-            engine::Log::Error(
-                kTag, "already has dispatch vehicle : " + std::to_string(vehicle.vehicle_id));
+        if (held.contains(id)) {
+            engine::Log::Error(kTag, "already has dispatch " + what + " : " + std::to_string(id));
         }
-        serverDispatchVehicleDic.insert_or_assign(vehicle.vehicle_id, vehicle);
+        held.insert_or_assign(id, record);
+    };
+    for (const ServerDispatchVehicle& vehicle : answer.vehicles) {
+        grant(serverDispatchVehicleDic, vehicle.vehicle_id, vehicle, "vehicle",
+              RewardInfo::CreateRewardListByDispatchVehicle(vehicle.vehicle_id));
     }
     for (const ServerDispatchTeamMate& mate : answer.teammates) {
-        const auto entries = RewardInfo::CreateRewardListByDispatchTeammate(mate.teammate_id);
-        list.insert(list.end(), entries.begin(), entries.end());
-        if (serverDispatchTeamMateDic.contains(mate.teammate_id)) {
-            engine::Log::Error(
-                kTag, "already has dispatch teammate : " + std::to_string(mate.teammate_id));
-        }
-        serverDispatchTeamMateDic.insert_or_assign(mate.teammate_id, mate);
+        grant(serverDispatchTeamMateDic, mate.teammate_id, mate, "teammate",
+              RewardInfo::CreateRewardListByDispatchTeammate(mate.teammate_id));
     }
     ServerJourneyRewardData& data = serverJourneyRewardData;
     data.get_coin = reward.coin;

@@ -356,21 +356,21 @@ struct Mixed : TextCounts, StrictCounts {
 };
 BOOST_DESCRIBE_STRUCT(Mixed, (TextCounts, StrictCounts), (c, inner))
 
-}  // namespace recordtest
+}  // namespace
 
 template <>
-struct engine::RecordConverters<recordtest::TextCounts> {
+struct engine::RecordConverters<TextCounts> {
     static const engine::FieldConverters& Get() {
         static const engine::FieldConverters set = [] {
             engine::FieldConverters text = engine::DefaultConverters();
-            text.readInt32 = &recordtest::TolerantInt32;
+            text.readInt32 = &TolerantInt32;
             return text;
         }();
         return set;
     }
 };
 
-namespace recordtest {
+namespace {
 
 TEST(JsonRecordTest, ARecordWithConvertersOfItsOwnReadsThroughThem) {
     std::vector<std::string> lines;

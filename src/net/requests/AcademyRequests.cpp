@@ -1,8 +1,6 @@
 // Fashion academy and friend ranking requests.
 
 #include "analytics/AnalyticsTool.h"
-#include "core/TolerantConverters.h"
-#include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "net/requests/OutfitKeys.h"
 #include "net/requests/Reply.h"
