@@ -108,12 +108,16 @@ void NetworkManager::RequestPostWorkshopSlot(int slotNum, ParamCallBack _callbac
 void NetworkManager::RequestPostWorkshopSapphire(int slotId, ParamCallBack _callback) {
     SendParam("/v1/workshop/sapphire", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
               Reply([](const Answer& answer) {
-                  const RecvWorkShopSapphire record = ReadPayload<RecvWorkShopSapphire>(answer);
+                  const std::optional<RecvWorkShopSapphire> record =
+                      ReadPayload<RecvWorkShopSapphire>(answer);
+                  if (!record) {
+                      return Utils::ToParameter(RecvWorkShopSapphire{});
+                  }
                   RequestEvents::InstantFinishPaid().Emit(
-                      eInstantFinish::Workshop, record.free_sapphire, record.inapp_sapphire);
-                  DataManager::Instance().m_cMyInfo->SetSapphire(record.inapp_sapphire,
-                                                                 record.free_sapphire);
-                  return Utils::ToParameter(record);
+                      eInstantFinish::Workshop, record->free_sapphire, record->inapp_sapphire);
+                  DataManager::Instance().m_cMyInfo->SetSapphire(record->inapp_sapphire,
+                                                                 record->free_sapphire);
+                  return Utils::ToParameter(*record);
               }),
               std::move(_callback));
 }
@@ -121,7 +125,11 @@ void NetworkManager::RequestPostWorkshopSapphire(int slotId, ParamCallBack _call
 void NetworkManager::RequestPostWorkshopComplete(int slotId, ParamCallBack _callback) {
     SendParam("/v1/workshop/complete", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
               Reply([](const Answer& answer) {
-                  RecvWorkshopComplete record = ReadPayload<RecvWorkshopComplete>(answer);
+                  std::optional<RecvWorkshopComplete> read = ReadPayload<RecvWorkshopComplete>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvWorkshopComplete{});
+                  }
+                  RecvWorkshopComplete record = std::move(*read);
                   record.Init();
                   return Utils::ToParameter(std::move(record));
               }).UpdateMissions(Mission::AfterCallBack),
@@ -132,7 +140,11 @@ void NetworkManager::RequestGetWorkshop(ParamCallBack _callback) {
     // RecvGetWorkshop: every slot of the answer replaces or joins the slot of its id.
     SendParam("/v1/workshop" + Query(requests::SessionBody()), nullptr, Method::Get,
               Reply([](const Answer& answer) {
-                  const RecvWorkshopData record = ReadPayload<RecvWorkshopData>(answer);
+                  std::optional<RecvWorkshopData> read = ReadPayload<RecvWorkshopData>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvWorkshopData{});
+                  }
+                  const RecvWorkshopData record = std::move(*read);
                   DataManager::Instance().InitServerWorkshopData(record.workshop_data);
                   return Utils::ToParameter(record);
               }),

@@ -85,7 +85,11 @@ const char* PaymentOf(int p_type) {
 void NetworkManager::RequestGetDispatch(ParamCallBack _callback) {
     SendParam("/v1/dispatch" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
-                  const RecvGetDispatch record = ReadPayload<RecvGetDispatch>(answer);
+                  std::optional<RecvGetDispatch> read = ReadPayload<RecvGetDispatch>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvGetDispatch{});
+                  }
+                  const RecvGetDispatch record = std::move(*read);
                   DataManager& data = DataManager::Instance();
                   data.InitServerDispatchData(record.dispatch_slots);
                   data.InitServerDispatchVehicle(record.vehicles);
@@ -104,7 +108,11 @@ void NetworkManager::RequestPostDispatch(ParamCallBack _callback, int vehicle_id
                            YN(reduce_time), YN(extra_coin), YN(extra_wear)},
               Method::Post,
               Reply([](const Answer& answer) {
-                  const RecvPostDispatch record = ReadPayload<RecvPostDispatch>(answer);
+                  std::optional<RecvPostDispatch> read = ReadPayload<RecvPostDispatch>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvPostDispatch{});
+                  }
+                  const RecvPostDispatch record = std::move(*read);
                   ApplyDispatch(record.dispatch_slot, record.vehicle, record.teammates);
                   if (record.stamp) {
                       DataManager::Instance().RefreshItem(*record.stamp);
@@ -118,7 +126,11 @@ void NetworkManager::RequestPutDispatch(ParamCallBack _callback, int slot_num) {
     SendParam("/v1/dispatch", SlotNumBody{CurrentSession(), slot_num}, Method::Put,
               Reply([](const Answer& answer) {
                   // The stamp of a collected trip is not applied here.
-                  const RecvPutDispatch record = ReadPayload<RecvPutDispatch>(answer);
+                  std::optional<RecvPutDispatch> read = ReadPayload<RecvPutDispatch>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvPutDispatch{});
+                  }
+                  const RecvPutDispatch record = std::move(*read);
                   ApplyDispatch(record.dispatch_slot, record.vehicle, record.teammates);
                   return Utils::ToParameter(record);
               }),
@@ -128,7 +140,12 @@ void NetworkManager::RequestPutDispatch(ParamCallBack _callback, int slot_num) {
 void NetworkManager::RequestPostDispatchSlot(ParamCallBack _callback, int slot_num) {
     SendParam("/v1/dispatch/slot", SlotNumBody{CurrentSession(), slot_num}, Method::Post,
               Reply([](const Answer& answer) {
-                  RecvPostDispatchSlot record = ReadPayload<RecvPostDispatchSlot>(answer);
+                  std::optional<RecvPostDispatchSlot> read =
+                      ReadPayload<RecvPostDispatchSlot>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvPostDispatchSlot{});
+                  }
+                  RecvPostDispatchSlot record = std::move(*read);
                   RequestEvents::InstantFinishPaid().Emit(eInstantFinish::Dispatch,
                                                           record.sapphire.free_sapphire,
                                                           record.sapphire.inapp_sapphire);

@@ -84,9 +84,8 @@ void CloseContent(int limitTableID) {
 void NetworkManager::RequestGetEventPackage(int event_type, ParamCallBack callBack) {
     SendParam("/v1/event/package" + Query(EventTypeQuery{CurrentSession(), event_type}), nullptr,
               Method::Get, Reply([](const Answer& answer) {
-                  RecvEventPackagePurchaseData record =
-                      ReadPayload<RecvEventPackagePurchaseData>(answer);
-                  return Utils::ToParameter(std::move(record));
+                  return Utils::ToParameter(ReadPayload<RecvEventPackagePurchaseData>(answer).value_or(
+                      RecvEventPackagePurchaseData{}));
               }),
               std::move(callBack));
 }
@@ -100,7 +99,11 @@ void NetworkManager::RequestPostEventPackage(int event_type, std::uint64_t produ
 void NetworkManager::RequestLuckyColor(ParamCallBack callback) {
     SendParam("/v1/snack/lucky_color" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
-                  RecvLuckyColor record = ReadPayload<RecvLuckyColor>(answer);
+                  std::optional<RecvLuckyColor> read = ReadPayload<RecvLuckyColor>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvLuckyColor{});
+                  }
+                  RecvLuckyColor record = std::move(*read);
                   DataManager::Instance().serverLuckyColorData = record.lucky_color_data;
                   return Utils::ToParameter(std::move(record));
               }),
@@ -110,7 +113,9 @@ void NetworkManager::RequestLuckyColor(ParamCallBack callback) {
 void NetworkManager::RequestLuckyColorResult(ParamCallBack callback) {
     SendParam("/v1/snack/lucky_color", SessionOnly{CurrentSession()}, Method::Post,
               Reply([](const Answer& answer) {
-                  return Utils::ToParameter(ReadPayload<RecvLuckyColorResult>(answer), answer.text);
+                  return Utils::ToParameter(
+                      ReadPayload<RecvLuckyColorResult>(answer).value_or(RecvLuckyColorResult{}),
+                      answer.text);
               }),
               std::move(callback));
 }

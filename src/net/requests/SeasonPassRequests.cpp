@@ -78,7 +78,9 @@ NetworkManager::ParamHandler MissionStep(boost::json::object msg, MissionStepRea
 void NetworkManager::RequestGetSeasonPass(ParamCallBack callback) {
     SendParam("/v1/season_pass" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
-                  StoreSeasonPass(ReadPayload<RecvGetSeasonPass>(answer));
+                  if (const auto pass = ReadPayload<RecvGetSeasonPass>(answer)) {
+                      StoreSeasonPass(*pass);
+                  }
                   return ParameterArray{};
               }),
               std::move(callback));
@@ -87,7 +89,11 @@ void NetworkManager::RequestGetSeasonPass(ParamCallBack callback) {
 void NetworkManager::RequestPostSeasonPass(ParamCallBack callback) {
     SendParam("/v1/season_pass", SessionOnly{CurrentSession()}, Method::Post,
               Reply([](const Answer& answer) {
-                  RecvGetSeasonPass pass = ReadPayload<RecvGetSeasonPass>(answer);
+                  std::optional<RecvGetSeasonPass> read = ReadPayload<RecvGetSeasonPass>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvGetSeasonPass{});
+                  }
+                  RecvGetSeasonPass pass = std::move(*read);
                   StoreSeasonPass(pass);
                   return Utils::ToParameter(std::move(pass));
               }),

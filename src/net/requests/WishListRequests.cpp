@@ -51,7 +51,11 @@ void NetworkManager::RequestGetWishList(ParamCallBack callback) {
     SendParam("/v1/wishlist" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
                   // A refill: a slot the answer leaves out counts as closed.
-                  auto list = ReadPayload<RecvGetWishList>(answer);
+                  std::optional<RecvGetWishList> read = ReadPayload<RecvGetWishList>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvGetWishList{});
+                  }
+                  RecvGetWishList list = std::move(*read);
                   auto& slots = DataManager::Instance().serverWishList;
                   slots.clear();
                   for (const ServerWishList& slot : list.wish_list_data) {
