@@ -7,29 +7,6 @@
 
 namespace {
 
-// The common case, a JSON integer of the field's range, is taken without a detour through text.
-template <class T>
-std::optional<T> DirectInteger(const boost::json::value& json) {
-    if (const std::int64_t* value = json.if_int64()) {
-        if constexpr (std::is_signed_v<T>) {
-            if (*value >= std::numeric_limits<T>::min() &&
-                *value <= std::numeric_limits<T>::max()) {
-                return static_cast<T>(*value);
-            }
-        } else {
-            if (*value >= 0 &&
-                static_cast<std::uint64_t>(*value) <= std::numeric_limits<T>::max()) {
-                return static_cast<T>(*value);
-            }
-        }
-    } else if (const std::uint64_t* value = json.if_uint64()) {
-        if (*value <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
-            return static_cast<T>(*value);
-        }
-    }
-    return std::nullopt;
-}
-
 // Strings go to the converter as they stand; other values as their text.
 template <class T>
 T ThroughText(const boost::json::value& json, T (*convert)(Utils::OptionalText)) {
@@ -42,7 +19,8 @@ T ThroughText(const boost::json::value& json, T (*convert)(Utils::OptionalText))
 
 template <class T, T (*Convert)(Utils::OptionalText)>
 T ReadInteger(const boost::json::value& json, T /*current*/) {
-    if (const std::optional<T> direct = DirectInteger<T>(json)) {
+    // The common case is taken without a detour through text.
+    if (const std::optional<T> direct = JsonInteger<T>(json)) {
         return *direct;
     }
     return ThroughText<T>(json, Convert);
@@ -122,5 +100,14 @@ std::optional<std::string> JsonScalarText(const boost::json::value& json) {
 
 const engine::FieldConverters& GameConverters() {
     static const engine::FieldConverters converters = MakeGameConverters();
+    return converters;
+}
+
+const engine::FieldConverters& GameRowConverters() {
+    static const engine::FieldConverters converters = [] {
+        engine::FieldConverters rows = GameConverters();
+        rows.skipRowsOfOtherKind = true;
+        return rows;
+    }();
     return converters;
 }

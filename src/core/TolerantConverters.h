@@ -13,9 +13,12 @@
 //   arrays keep the field's value.
 // Containers, nested records, optionals and unknown or missing keys follow engine/json_record.h.
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/json_record.h"
 
@@ -24,8 +27,33 @@
 // JSON text; null has none.
 std::optional<std::string> JsonScalarText(const boost::json::value& json);
 
+// A JSON integer in the range of T; none for any other value, a number's text included.
+template <class T>
+std::optional<T> JsonInteger(const boost::json::value& json) {
+    if (const std::int64_t* value = json.if_int64()) {
+        if constexpr (std::is_signed_v<T>) {
+            if (*value >= std::numeric_limits<T>::min() &&
+                *value <= std::numeric_limits<T>::max()) {
+                return static_cast<T>(*value);
+            }
+        } else {
+            if (*value >= 0 &&
+                static_cast<std::uint64_t>(*value) <= std::numeric_limits<T>::max()) {
+                return static_cast<T>(*value);
+            }
+        }
+    } else if (const std::uint64_t* value = json.if_uint64()) {
+        if (*value <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+            return static_cast<T>(*value);
+        }
+    }
+    return std::nullopt;
+}
+
 // The tolerant set, shared.
 const engine::FieldConverters& GameConverters();
+// The tolerant set for answers whose list rows must each be an object: another row is left out.
+const engine::FieldConverters& GameRowConverters();
 
 // engine::ReadRecord with GameConverters().
 template <class T>

@@ -25,8 +25,12 @@
 // - Scalars go through the FieldConverters given, one plain function pointer per type; the
 //   defaults take a number for a number, a bool for a bool, a string for a string, and keep the
 //   field's value otherwise. JSON null keeps the field's value, except that it empties an optional.
+//   A set may also say which values read at all (FieldConverters::reads): an optional scalar given
+//   one that does not stays empty, where a plain field takes what its converter makes of it.
 // - A container or nested record whose JSON has the wrong kind (an array where an object belongs)
-//   keeps the field's value; one of the right kind replaces the field's contents.
+//   keeps the field's value; one of the right kind replaces the field's contents. A list's
+//   element of the wrong kind reads as a default element, or is left out under the option
+//   skipRowsOfOtherKind (lists of records only).
 // - Maps fill in the JSON object's order, which tsl::ordered_map keeps.
 // - Everything read is copied into the record's own memory, so a record may outlive the JSON
 //   it came from (a JsonParser's arena in particular).
@@ -64,6 +68,24 @@ struct FieldConverters {
     template <class T>
     using Converter = T (*)(const boost::json::value& json, T current);
 
+    // What a field holds: a scalar, by its converter, or a nested record or map, or a list.
+    enum class Kind {
+        Int8,
+        Uint8,
+        Int16,
+        Uint16,
+        Int32,
+        Uint32,
+        Int64,
+        Uint64,
+        Float,
+        Double,
+        Bool,
+        String,
+        Record,
+        List,
+    };
+
     static std::int8_t StrictInt8(const boost::json::value& json, std::int8_t current);
     static std::uint8_t StrictUint8(const boost::json::value& json, std::uint8_t current);
     static std::int16_t StrictInt16(const boost::json::value& json, std::int16_t current);
@@ -90,7 +112,26 @@ struct FieldConverters {
     Converter<bool> readBool = &StrictBool;
     std::string (*readString)(const boost::json::value& json,
                               const std::string& current) = &StrictString;
+
+    // A list of records whose element is not an object leaves that element out, rather than
+    // reading it as a record of defaults: for lists whose every row must name what it stores.
+    bool skipRowsOfOtherKind = false;
+    // Whether a value (never null) reads as the kind at all; an optional field given one that
+    // does not is left empty. None: every value reads, and the converter decides what it gives
+    // (a record or list of the wrong kind gives an empty one).
+    bool (*reads)(const boost::json::value& json, Kind kind) = nullptr;
 };
+
+// A record may read its own fields, and everything inside them, through a set of its own,
+// whatever set the record around it uses: for the answers whose parts follow different rules.
+// Specialise with
+//   template <> struct engine::RecordConverters<MyRecord> {
+//       static const engine::FieldConverters& Get();
+//   };
+// The set is the record's own: a record derived from it reads its other fields through the set
+// it is given, and the base's fields through the base's.
+template <class T>
+struct RecordConverters {};
 
 // The strict set, shared.
 const FieldConverters& DefaultConverters();
@@ -172,17 +213,99 @@ T ReadInteger(const boost::json::value& json, T current, const FieldConverters& 
     }
 }
 
+// The kind of a field type, integers chosen as ReadInteger chooses; none for JSON values.
+template <class T>
+constexpr std::optional<FieldConverters::Kind> KindOf() {
+    using Kind = FieldConverters::Kind;
+    if constexpr (std::is_same_v<T, bool>) {
+        return Kind::Bool;
+    } else if constexpr (std::is_integral_v<T>) {
+        constexpr Kind kSigned[] = {Kind::Int8, Kind::Int16, Kind::Int32, Kind::Int64};
+        constexpr Kind kUnsigned[] = {Kind::Uint8, Kind::Uint16, Kind::Uint32, Kind::Uint64};
+        constexpr std::size_t width =
+            sizeof(T) == 1 ? 0 : sizeof(T) == 2 ? 1 : sizeof(T) == 4 ? 2 : 3;
+        return std::is_signed_v<T> ? kSigned[width] : kUnsigned[width];
+    } else if constexpr (std::is_enum_v<T>) {
+        return KindOf<std::underlying_type_t<T>>();
+    } else if constexpr (std::is_same_v<T, float>) {
+        return Kind::Float;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return Kind::Double;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return Kind::String;
+    } else if constexpr (IsVector<T>::value) {
+        return Kind::List;
+    } else if constexpr (StringKeyedMap<T> || Described<T>) {
+        return Kind::Record;
+    } else {
+        return std::nullopt;
+    }
+}
+
+template <class T>
+bool Reads(const boost::json::value& json, const FieldConverters& converters) {
+    constexpr std::optional<FieldConverters::Kind> kind = KindOf<T>();
+    if constexpr (kind.has_value()) {
+        return converters.reads == nullptr || converters.reads(json, *kind);
+    } else {
+        return true;
+    }
+}
+
+template <class T>
+concept OwnConverters = requires {
+    { RecordConverters<T>::Get() } -> std::same_as<const FieldConverters&>;
+};
+
+template <class T>
+const FieldConverters& ConvertersOf(const FieldConverters& given) {
+    if constexpr (OwnConverters<T>) {
+        return RecordConverters<T>::Get();
+    } else {
+        return given;
+    }
+}
+
+template <class T>
+using Bases = boost::describe::describe_bases<T, boost::describe::mod_public>;
+
+// Whether a base of T, or of its bases, reads through a set of its own.
+template <class T>
+constexpr bool BaseWithOwnConverters() {
+    bool found = false;
+    boost::mp11::mp_for_each<Bases<T>>([&](auto base) {
+        using B = typename decltype(base)::type;
+        found = found || OwnConverters<B> || BaseWithOwnConverters<B>();
+    });
+    return found;
+}
+
 template <class T>
 void ReadInto(const boost::json::value& json, T& out, const FieldConverters& converters);
 
 template <class T>
-void ReadObject(const boost::json::object& object, T& out, const FieldConverters& converters) {
+void ReadObject(const boost::json::object& object, T& out, const FieldConverters& given) {
+    const FieldConverters& converters = ConvertersOf<T>(given);
     std::size_t cursor = 0;
-    boost::mp11::mp_for_each<Members<T>>([&](auto member) {
-        if (const boost::json::value* field = FindField(object, member.name, cursor)) {
-            ReadInto(*field, out.*member.pointer, converters);
-        }
-    });
+    if constexpr (BaseWithOwnConverters<T>()) {
+        // Base by base, each through its own set, then the record's own fields.
+        boost::mp11::mp_for_each<Bases<T>>([&](auto base) {
+            using B = typename decltype(base)::type;
+            ReadObject(object, static_cast<B&>(out), converters);
+        });
+        using Own = boost::describe::describe_members<T, boost::describe::mod_public>;
+        boost::mp11::mp_for_each<Own>([&](auto member) {
+            if (const boost::json::value* field = FindField(object, member.name, cursor)) {
+                ReadInto(*field, out.*member.pointer, converters);
+            }
+        });
+    } else {
+        boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+            if (const boost::json::value* field = FindField(object, member.name, cursor)) {
+                ReadInto(*field, out.*member.pointer, converters);
+            }
+        });
+    }
 }
 
 template <class T>
@@ -212,7 +335,7 @@ void ReadInto(const boost::json::value& json, T& out, const FieldConverters& con
             out = json.get_array();
         }
     } else if constexpr (IsOptional<T>::value) {
-        if (json.is_null()) {
+        if (json.is_null() || !Reads<typename T::value_type>(json, converters)) {
             out.reset();
         } else {
             typename T::value_type value{};
@@ -224,6 +347,11 @@ void ReadInto(const boost::json::value& json, T& out, const FieldConverters& con
             out.clear();
             out.reserve(array->size());
             for (const boost::json::value& element : *array) {
+                if constexpr (Described<typename T::value_type>) {
+                    if (converters.skipRowsOfOtherKind && !element.is_object()) {
+                        continue;
+                    }
+                }
                 // Read into a fresh element, not into the vector: vector<bool> has no references.
                 typename T::value_type value{};
                 ReadInto(element, value, converters);

@@ -46,6 +46,15 @@
 #include "room/ServerMyspaceInventoryData.h"
 #include "social/ChatEmoticonRecords.h"
 
+// Answers the story's fills take with their own parameters (player/answers/JourneyAnswers.h).
+struct RecvUserChapter;
+struct RecvUserStage;
+struct RecvChapterData;
+struct RecvStageRank;
+// The academy's (player/answers/AcademyAnswers.h).
+struct RecvAcademyOpponent;
+struct RecvExamResult;
+
 class DataManager : public MonoSingleton<DataManager>, public PlayerStates {
 public:
     // Out of line, so the states' containers are compiled once, not in every user.
@@ -220,23 +229,28 @@ public:
     static std::vector<engine::Color> DefaultTypeColors();
 
     // ---- story ----
+    // The JSON forms read their token into its record (player/answers/JourneyAnswers.h) and
+    // store that.
     // Stores the player's record of the chapter "chapter_id" of a chapter answer, creating it
     // (with no stages) when missing; nothing for the theatre chapter (700000). "badges",
     // "current_stage_num", "current_sub_stage_num", "last_stage_id", "cleared_yn" and "is_open"
     // are required and "chapter_num" is taken when present. With `setLastChapter` the chapter
     // becomes the last chapter. A record without a readable id or with a required key missing
     // writes an error line and changes nothing.
+    void SetServerChapterData(const RecvUserChapter& chapter, bool setLastChapter);
     void SetServerChapterData(const boost::json::value& chapter, bool setLastChapter);
     // Stores each stage of a JSON array under `chapterId`, or, with 0, under the chapter the
     // stage table names for it; stages of the theatre chapter are skipped, and a stage whose
     // chapter has no record yet creates it (with an error line). A missing stage record is created;
     // is_open, played_yn, recharge_cnt, play_cnt, best_clear_star and bonus_soul_cnt are taken.
+    void SetServerStageData(const std::vector<RecvUserStage>& stages, int chapterId);
     void SetServerStageData(const boost::json::value& stages, int chapterId);
     // The last chapter from the session answer's msg "user_chapter_data" (text of the whole
     // answer): element 0 when last_stage_difficulty is 1, else element 1.
     void InitLastChapter(const std::string& text);
     // A chapter answer's msg: SetServerChapterData with "user_chapter", then SetServerStageData
     // with "user_stage".
+    void InitServerChapterData(const RecvChapterData& msg, bool isLastChapter, int chapterId);
     void InitServerChapterData(const boost::json::value& msg, bool isLastChapter, int chapterId);
     // A chapter-list answer: every chapter of msg, none becoming the last chapter.
     void InitServerChapterList(const boost::json::value& answer);
@@ -247,6 +261,7 @@ public:
     void InitServerJourneyRewardData(const boost::json::value& answer);
     // The stage-rank answer into the ranking of that stage (the stage record must exist; an
     // error line otherwise).
+    void InitServerStageRankData(int chapterId, int stageId, const RecvStageRank& answer);
     void InitServerStageRankData(int chapterId, int stageId, const boost::json::value& answer);
     // Whether a shortcut may take the player straight to the stage.
     bool CheckCanJoinTargetStage(int stageId) const;
@@ -266,7 +281,8 @@ public:
     void InitAchievementData(const boost::json::value& loadarray, bool isUpdate);
     // Achievements a vending pick completed: a notice each, and the ones not held are stored.
     void InitUserAchievementDataByVending(const std::vector<AchievementServerData>& list);
-    // Login: "user_daily_mission" of msg replaces the missions; the goal rewards are emptied.
+    // Login: "user_daily_mission" of msg replaces the missions, "user_daily_mission_goal_reward"
+    // the goal rewards (none when left out).
     void InitUserDailyMissionData(const boost::json::value& loaddata);
     // The daily-mission list answer replaces the whole daily-mission state.
     void InitDailyMissionData(const boost::json::value& loaddata);
@@ -374,8 +390,11 @@ public:
     // weekly calculation.
     FashionAcademySeasonDateData GetFashionAcademyState() const;
     // An opponent array ("opponent_user_data", "next_opp_data"); null for a missing one.
+    void SetAcademyOpponentData(
+        const std::optional<std::vector<std::optional<RecvAcademyOpponent>>>& list);
     void SetAcademyOpponentData(const boost::json::value* loaddata);
     // An exam array ("exam_result"); null for a missing one.
+    void SetAcameyExamResult(const std::optional<std::vector<RecvExamResult>>& list);
     void SetAcameyExamResult(const boost::json::value* loaddata);
     // The login's season-reward check (the envelope).
     void InitAcademySeasonReward(const boost::json::value& loaddata);
@@ -402,7 +421,8 @@ public:
     void SetTempleGirlServerData(const boost::json::value& data);
 
     // ---- workshop and dispatch slots ----
-    // The login's msg "user_workshop" replaces the slots; an answer's list merges into them.
+    // The login's user tables (msg "user_workshop") replace the slots; an answer's list merges
+    // into them.
     void InitServerWorkshopData(const boost::json::value& receiveData);
     void InitServerWorkshopData(const std::vector<ServerWorkshopData>& receiveData);
     int GetWorkshopOpenedSlotCount() const;

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include <boost/describe/enum_to_string.hpp>
-#include <boost/json.hpp>
+#include <boost/json/value.hpp>
 
 #include "core/TimeManager.h"
+#include "core/Utils.h"
 #include "engine/log.h"
-#include "player/DataManager.h"
 #include "player/AnswerReading.h"
+#include "player/DataManager.h"
+#include "player/answers/AcademyAnswers.h"
 
 namespace {
 
@@ -18,50 +19,31 @@ constexpr const char* kTag = "DataManager";
 constexpr int kFirstType = static_cast<int>(eWearType::hair);
 constexpr int kLastType = static_cast<int>(eWearType::skin);
 
-using answer::Find;
-using answer::ObjectOf;
-using answer::StrictInt;
-using answer::StrictIntOr0;
-using answer::Text;
-using answer::TolerantInt;
-
-const char* TypeName(int type) {
-    return boost::describe::enum_to_string(static_cast<eWearType>(type), nullptr);
-}
-
-// The wear types the element names, strictly read; the others are absent.
-AcademyOutfit PresentOutfit(const boost::json::object& element) {
-    AcademyOutfit outfit;
-    for (int type = kFirstType; type <= kLastType; ++type) {
-        if (const boost::json::value* value = element.if_contains(TypeName(type))) {
-            outfit[static_cast<eWearType>(type)] = StrictInt(value).value_or(0);
-        }
-    }
-    return outfit;
-}
-
-// Every wear type, tolerantly read, 0 where absent.
-AcademyOutfit WholeOutfit(const boost::json::object& element) {
-    AcademyOutfit outfit;
-    for (int type = kFirstType; type <= kLastType; ++type) {
-        const boost::json::value* value = element.if_contains(TypeName(type));
-        outfit[static_cast<eWearType>(type)] = value != nullptr ? TolerantInt(*value) : 0;
-    }
-    return outfit;
-}
-
-const boost::json::array* ArrayAt(const boost::json::object* object, std::string_view key) {
-    const boost::json::value* value = Find(object, key);
-    return value != nullptr ? value->if_array() : nullptr;
-}
-
 // Single precision, then to the nearest whole number with halves to the even neighbour.
-int CollectPercent(const boost::json::value& value) {
-    const float percent = static_cast<float>(Utils::DoubleConvert(JsonScalarText(value)));
-    return static_cast<int>(std::nearbyint(percent));
+int CollectPercent(double value) {
+    return static_cast<int>(std::nearbyint(static_cast<float>(value)));
 }
 
 }  // namespace
+
+const engine::FieldConverters& engine::RecordConverters<RecvOpponentKeys>::Get() {
+    return answer::StrictConverters();
+}
+const engine::FieldConverters& engine::RecordConverters<RecvAcademyOpponent>::Get() {
+    return answer::LenientConverters();
+}
+const engine::FieldConverters& engine::RecordConverters<RecvExamResult>::Get() {
+    return answer::LenientConverters();
+}
+const engine::FieldConverters& engine::RecordConverters<RecvAcademyInfo>::Get() {
+    return answer::StrictConverters();
+}
+const engine::FieldConverters& engine::RecordConverters<RecvAcademySeasonReward>::Get() {
+    return answer::StrictConverters();
+}
+const engine::FieldConverters& engine::RecordConverters<RecvAcademyWinningPoint>::Get() {
+    return answer::StrictConverters();
+}
 
 FashionAcademySeasonDateData DataManager::GetFashionAcademyState() const {
     const DateTime now = TimeManager::Instance().presentServerTime();
@@ -76,64 +58,50 @@ FashionAcademySeasonDateData DataManager::GetFashionAcademyState() const {
     return state;
 }
 
-void DataManager::InitServerAcademyData(const boost::json::value& loaddata) {
-    const boost::json::object* msg = answer::MsgOf(loaddata);
+template <>
+void DataManager::Apply(const RecvAcademyInfo& answer) {
     ServerAcademyData& academy = serverAcademyData;
 
     academy.playTagSetRecentWearDataDic.clear();
-    if (const boost::json::array* recent = ArrayAt(msg, "user_fashion_academy_recent_play_data")) {
-        for (const boost::json::value& element : *recent) {
-            const boost::json::object* play = element.if_object();
-            if (play == nullptr) {
-                continue;
-            }
-            const int tagSet = StrictIntOr0(play, "tag_set_id");
-            academy.playTagSetRecentWearDataDic.insert_or_assign(tagSet, PresentOutfit(*play));
+    for (const std::optional<RecvAcademyPlay>& play : answer.user_fashion_academy_recent_play_data) {
+        if (play) {
+            academy.playTagSetRecentWearDataDic.insert_or_assign(play->tag_set_id,
+                                                                 PresentLook(*play));
         }
     }
 
     academy.playTagSetHighScoreWearDataDic.clear();
     academy.playTagSetHighScoreDic.clear();
-    if (const boost::json::array* best = ArrayAt(msg, "user_fashion_academy_play_data")) {
-        for (const boost::json::value& element : *best) {
-            const boost::json::object* play = element.if_object();
-            if (play == nullptr) {
-                continue;
-            }
-            const int tagSet = StrictIntOr0(play, "tag_set_id");
-            // The first element of a tag set is its best.
-            if (academy.playTagSetHighScoreDic.contains(tagSet)) {
-                continue;
-            }
-            academy.playTagSetHighScoreWearDataDic.insert_or_assign(tagSet, PresentOutfit(*play));
-            academy.playTagSetHighScoreDic[tagSet] = StrictIntOr0(play, "score");
+    for (const std::optional<RecvAcademyPlay>& play : answer.user_fashion_academy_play_data) {
+        // The first element of a tag set is its best.
+        if (!play || academy.playTagSetHighScoreDic.contains(play->tag_set_id)) {
+            continue;
         }
+        academy.playTagSetHighScoreWearDataDic.insert_or_assign(play->tag_set_id,
+                                                                PresentLook(*play));
+        academy.playTagSetHighScoreDic[play->tag_set_id] = play->score;
     }
 
     const FashionAcademySeasonDateData week = GetFashionAcademyState();
     academy.start_date = week.startTime;
     academy.end_date = week.endTime;
 
-    const boost::json::object* season = ObjectOf(Find(msg, "season_date"));
-    academy.max_recharge_cnt = StrictIntOr0(season, "max_recharge_cnt");
-    academy.recharge_cost = StrictIntOr0(season, "recharge_cost");
-    academy.max_play_cnt = StrictIntOr0(season, "max_play_cnt");
+    academy.max_recharge_cnt = answer.season_date.max_recharge_cnt;
+    academy.recharge_cost = answer.season_date.recharge_cost;
+    academy.max_play_cnt = answer.season_date.max_play_cnt;
 
-    const boost::json::object* user = ObjectOf(Find(msg, "user_fashion_academy_data"));
-    academy.daily_play_cnt = StrictIntOr0(user, "daily_play_cnt");
-    academy.my_point = StrictIntOr0(user, "point");
-    academy.my_ranking = StrictIntOr0(user, "ranking");
-    academy.winning_crown = StrictIntOr0(user, "winning_crown");
-    academy.season_play_cnt = StrictIntOr0(user, "season_play_cnt");
-    academy.play_recharge_cnt = StrictIntOr0(user, "play_recharge_cnt");
-    academy.init_tier_reward_step = StrictIntOr0(user, "init_tier_reward_step");
-    academy.can_reward = Text(user, "reward_yn") == "Y";
-    academy.exam_fin_yn = Text(user, "exam_fin_yn");
-    if (Find(user, "event_play_counter") != nullptr) {
-        academy.event_play_counter = StrictIntOr0(user, "event_play_counter");
-    }
-    academy.last_play_tag_set =
-        Find(user, "playing_tag_set_id") != nullptr ? StrictIntOr0(user, "playing_tag_set_id") : 0;
+    const RecvAcademyUser& user = answer.user_fashion_academy_data;
+    academy.daily_play_cnt = user.daily_play_cnt;
+    academy.my_point = user.point;
+    academy.my_ranking = user.ranking;
+    academy.winning_crown = user.winning_crown;
+    academy.season_play_cnt = user.season_play_cnt;
+    academy.play_recharge_cnt = user.play_recharge_cnt;
+    academy.init_tier_reward_step = user.init_tier_reward_step;
+    academy.can_reward = user.reward_yn == "Y";
+    academy.exam_fin_yn = user.exam_fin_yn;
+    academy.event_play_counter = user.event_play_counter.value_or(academy.event_play_counter);
+    academy.last_play_tag_set = user.playing_tag_set_id;
 
     const auto recent = academy.playTagSetRecentWearDataDic.find(academy.last_play_tag_set);
     if (recent != academy.playTagSetRecentWearDataDic.end()) {
@@ -145,51 +113,44 @@ void DataManager::InitServerAcademyData(const boost::json::value& loaddata) {
         }
     }
 
-    SetAcademyOpponentData(Find(msg, "opponent_user_data"));
-    SetAcameyExamResult(Find(msg, "exam_result"));
+    SetAcademyOpponentData(answer.opponent_user_data);
+    SetAcameyExamResult(answer.exam_result);
 }
 
-void DataManager::SetAcademyOpponentData(const boost::json::value* loaddata) {
+void DataManager::InitServerAcademyData(const boost::json::value& loaddata) {
+    if (const auto info = answer::ReadMsg<RecvAcademyInfo>(loaddata, "InitServerAcademyData")) {
+        Apply(*info);
+    }
+}
+
+void DataManager::SetAcademyOpponentData(const std::optional<RecvAcademyOpponents>& list) {
     ServerAcademyData& academy = serverAcademyData;
     academy.opponents.clear();
-    const boost::json::array* list = loaddata != nullptr ? loaddata->if_array() : nullptr;
-    if (list == nullptr) {
+    if (!list) {
         engine::Log::Error(kTag, "opponent_user_data is empty");
         return;
     }
-    for (const boost::json::value& element : *list) {
-        const boost::json::object* entry = element.if_object();
+    for (const std::optional<RecvAcademyOpponent>& entry : *list) {
         ServerOpponentData opponent;
-        opponent.opponent_nickname = Text(entry, "nickname");
-        if (Find(entry, "diff") != nullptr) {
-            opponent.diff = StrictIntOr0(entry, "diff");
-        }
         // A nickname of "0" marks an empty place: it keeps only its nickname and diff.
-        if (entry != nullptr && opponent.opponent_nickname != "0") {
-            opponent.opponent_point = TolerantInt(entry, "point");
-            if (const boost::json::value* percent = Find(entry, "collection_percentage")) {
-                opponent.opponent_collect_percent = CollectPercent(*percent);
+        if (entry) {
+            opponent.opponent_nickname = entry->nickname;
+            opponent.diff = entry->diff.value_or(opponent.diff);
+        }
+        if (entry && opponent.opponent_nickname != "0") {
+            opponent.opponent_point = entry->point;
+            if (entry->collection_percentage) {
+                opponent.opponent_collect_percent = CollectPercent(*entry->collection_percentage);
             }
-            academy.tag_set_id = Find(entry, "playing_tag_set_id") != nullptr
-                                     ? TolerantInt(entry, "playing_tag_set_id")
-                                     : TolerantInt(entry, "tag_set_id");
-            opponent.opp_user_id =
-                Find(entry, "user_id") != nullptr ? Text(entry, "user_id") : Text(entry, "id");
-            opponent.opponent_rank =
-                Find(entry, "ranking") != nullptr ? TolerantInt(entry, "ranking") : 0;
-            if (Find(entry, "profile_country_code") != nullptr) {
-                opponent.profile_country_code = Text(entry, "profile_country_code");
-            }
-            if (Find(entry, "using_album") != nullptr) {
-                opponent.using_album = StrictIntOr0(entry, "using_album");
-            }
-            if (Find(entry, "using_entitle_id") != nullptr) {
-                opponent.using_entitle_id = StrictIntOr0(entry, "using_entitle_id");
-            }
-            if (Find(entry, "using_name_tag") != nullptr) {
-                opponent.using_name_tag = StrictIntOr0(entry, "using_name_tag");
-            }
-            opponent.opponentWearDic = WholeOutfit(*entry);
+            academy.tag_set_id = entry->playing_tag_set_id.value_or(entry->tag_set_id);
+            opponent.opp_user_id = entry->user_id.value_or(entry->id);
+            opponent.opponent_rank = entry->ranking;
+            opponent.profile_country_code =
+                entry->profile_country_code.value_or(opponent.profile_country_code);
+            opponent.using_album = entry->using_album.value_or(opponent.using_album);
+            opponent.using_entitle_id = entry->using_entitle_id.value_or(opponent.using_entitle_id);
+            opponent.using_name_tag = entry->using_name_tag.value_or(opponent.using_name_tag);
+            opponent.opponentWearDic = WholeLook(*entry);
         }
         academy.opponents.push_back(std::move(opponent));
     }
@@ -199,11 +160,15 @@ void DataManager::SetAcademyOpponentData(const boost::json::value* loaddata) {
                      });
 }
 
-void DataManager::SetAcameyExamResult(const boost::json::value* loaddata) {
+void DataManager::SetAcademyOpponentData(const boost::json::value* loaddata) {
+    SetAcademyOpponentData(answer::Read<RecvAcademyOpponents>(loaddata, "SetAcademyOpponentData",
+                                                              answer::LenientConverters()));
+}
+
+void DataManager::SetAcameyExamResult(const std::optional<std::vector<RecvExamResult>>& list) {
     ServerAcademyData& academy = serverAcademyData;
     academy.exam_result.clear();
-    const boost::json::array* list = loaddata != nullptr ? loaddata->if_array() : nullptr;
-    if (list == nullptr) {
+    if (!list) {
         engine::Log::Error(kTag, "exam_result is empty");
         return;
     }
@@ -213,58 +178,101 @@ void DataManager::SetAcameyExamResult(const boost::json::value* loaddata) {
         return;
     }
     academy.exam_fin_yn = "N";
-    for (const boost::json::value& element : *list) {
-        const boost::json::object* entry = element.if_object();
-        academy.exam_result.push_back(
-            ServerExamResult{TolerantInt(entry, "id"), TolerantInt(entry, "r_value")});
-    }
+    academy.exam_result.assign(list->begin(), list->end());
     std::stable_sort(academy.exam_result.begin(), academy.exam_result.end(),
                      [](const ServerExamResult& a, const ServerExamResult& b) { return a.id < b.id; });
 }
 
-void DataManager::InitAcademySeasonReward(const boost::json::value& loaddata) {
-    serverAcademyData.can_reward = Text(answer::MsgOf(loaddata), "reward_yn") == "Y";
+void DataManager::SetAcameyExamResult(const boost::json::value* loaddata) {
+    SetAcameyExamResult(answer::Read<std::vector<RecvExamResult>>(loaddata, "SetAcameyExamResult"));
 }
 
-void DataManager::InitAcademyContestData(const boost::json::value& loaddata) {
-    const boost::json::object* msg = answer::MsgOf(loaddata);
-    RecvContestData contest;
-    if (msg != nullptr) {
-        ReadGameRecord(*msg, contest);
+template <>
+void DataManager::Apply(const RecvAcademySeasonReward& answer) {
+    serverAcademyData.can_reward = answer.reward_yn == "Y";
+}
+
+void DataManager::InitAcademySeasonReward(const boost::json::value& loaddata) {
+    if (const auto reward =
+            answer::ReadMsg<RecvAcademySeasonReward>(loaddata, "InitAcademySeasonReward")) {
+        Apply(*reward);
     }
-    const boost::json::array* sides = ArrayAt(msg, "user_total");
-    for (size_t side = 0; side < 2 && sides != nullptr && side < sides->size() &&
-                          side < contest.user_total.size();
-         ++side) {
-        const boost::json::array* bonuses = ArrayAt((*sides)[side].if_object(), "tag_add_score");
-        if (bonuses == nullptr) {
+}
+
+template <>
+void DataManager::Apply(const RecvAcademyContest& answer) {
+    RecvContestData contest;
+    contest.result_point = answer.result_point;
+    contest.honor_coin = answer.honor_coin;
+    contest.coin = answer.coin;
+    contest.event_reward = answer.event_reward;
+    for (std::size_t side = 0; side < answer.user_total.size(); ++side) {
+        const RecvContestSide& scores = answer.user_total[side];
+        contest.user_total.push_back(scores);
+        // The tag bonuses of the two sides that play.
+        if (side >= 2) {
             continue;
         }
-        std::map<int, int>& scores = contest.user_total[side]._tag_add_score;
-        for (const boost::json::value& object : *bonuses) {
-            const boost::json::object* bonus = object.if_object();
-            if (bonus == nullptr) {
-                continue;
-            }
-            for (const auto& property : *bonus) {
+        std::map<int, int>& bonuses = contest.user_total.back()._tag_add_score;
+        for (const auto& tags : scores.tag_add_score) {
+            for (const auto& [tag, bonus] : tags) {
                 // A tag named twice keeps its last bonus.
-                scores[Utils::IntConvert(std::string_view(property.key()))] =
-                    TolerantInt(property.value());
+                bonuses[Utils::IntConvert(std::string_view(tag))] = bonus;
             }
         }
     }
     serverAcademyContestData = std::move(contest);
 }
 
-void DataManager::InitAcademyContestResult(const boost::json::value& loaddata) {
-    const boost::json::object* msg = answer::MsgOf(loaddata);
+void DataManager::InitAcademyContestData(const boost::json::value& loaddata) {
+    if (const auto contest = answer::ReadMsg<RecvAcademyContest>(loaddata, "InitAcademyContestData")) {
+        Apply(*contest);
+    }
+}
+
+template <>
+void DataManager::Apply(const RecvAcademyBattleStart& answer) {
+    Apply<RecvAcademyContest>(answer);
+    UpdateAcademyRecentWear();
+    UpdateAcademyHighScoreWear();
+    SetAcameyExamResult(answer.exam_result);
+}
+
+template <>
+void DataManager::Apply(const RecvAcademyContestResult& answer) {
     RecvContestData& contest = serverAcademyContestData;
-    contest.result_point = TolerantInt(msg, "result_point");
-    contest.honor_coin = TolerantInt(msg, "honor_coin");
-    contest.coin = TolerantInt(msg, "coin");
-    contest.event_reward = RecvReward{};
-    if (const boost::json::value* reward = Find(msg, "event_reward")) {
-        ReadGameRecord(*reward, contest.event_reward);
+    contest.result_point = answer.result_point;
+    contest.honor_coin = answer.honor_coin;
+    contest.coin = answer.coin;
+    contest.event_reward = answer.event_reward.value_or(RecvReward{});
+}
+
+void DataManager::InitAcademyContestResult(const boost::json::value& loaddata) {
+    if (const auto result =
+            answer::ReadMsg<RecvAcademyContestResult>(loaddata, "InitAcademyContestResult")) {
+        Apply(*result);
+    }
+}
+
+template <>
+void DataManager::Apply(const RecvAcademyEnd& answer) {
+    ServerAcademyData& academy = serverAcademyData;
+    if (answer.result_ranking) {
+        const std::string& text = *answer.result_ranking;
+        const std::optional<int> ranking = answer::StrictNumber(text);
+        if (!text.empty() && !ranking) {
+            engine::Log::Error(kTag, "result_ranking is no integer : " + text);
+        }
+        academy.my_ranking = ranking.value_or(0);
+    }
+    Apply<RecvAcademyContestResult>(answer);
+    SetAcademyOpponentData(answer.next_opp_data);
+    SetAcameyExamResult(answer.exam_result);
+    if (answer.event_reward) {
+        ++academy.event_play_counter;
+        if (academy.event_play_counter >= 5) {
+            DataManager::NewMarkEarned().Emit(eNewMark::StyleArenaEvent, 0);
+        }
     }
 }
 
@@ -288,12 +296,18 @@ void DataManager::UpdateAcademyHighScoreWear() {
     }
 }
 
-void DataManager::InitAcademyWinningPoint(const boost::json::value& loaddata) {
-    const boost::json::array* list = loaddata.if_array();
-    if (list == nullptr || list->empty()) {
-        return;
+template <>
+void DataManager::Apply(const std::vector<RecvAcademyWinningPoint>& seasons) {
+    if (!seasons.empty()) {
+        serverAcademyData.winning_crown = seasons.front().winning_crown;
     }
-    serverAcademyData.winning_crown = StrictIntOr0(list->front().if_object(), "winning_crown");
+}
+
+void DataManager::InitAcademyWinningPoint(const boost::json::value& loaddata) {
+    // Anything but a list holds no season.
+    std::vector<RecvAcademyWinningPoint> seasons;
+    engine::ReadRecord(loaddata, seasons);
+    Apply(seasons);
 }
 
 bool DataManager::GetHasPlayedCurrentTopic() const {

@@ -1,12 +1,17 @@
 // The fashion week: the season record, the vote refill and the season's phase.
 
-#include <boost/json.hpp>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include <boost/json/value.hpp>
 
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
 #include "player/AnswerReading.h"
+#include "player/answers/FashionWeekAnswers.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -16,58 +21,52 @@ constexpr const char* kVoteTick = "FashionWeekVote";
 // After a season's end its results are worked out for this long.
 constexpr double kCalculateHours = 2.0;
 
-using answer::Find;
-using answer::ObjectOf;
-using answer::Text;
-using answer::TolerantInt;
-
 DateTime Now() {
     return TimeManager::Instance().presentServerTime();
 }
 
-// The season keys that both the season answer and the top ranking's own data carry.
-void ReadSeason(ServerFashionWeekData& record, const boost::json::object* season) {
-    record.vote_limit = TolerantInt(season, "vote_limit");
-    record.season = TolerantInt(season, "season");
-    for (auto [key, field] : {std::pair{"start_date", &record.start_date},
-                              std::pair{"end_date", &record.end_date}}) {
-        if (!answer::HasText(season, key)) {
+void ReadSeason(ServerFashionWeekData& record, const RecvFashionWeekSeason& season) {
+    record.vote_limit = season.vote_limit;
+    record.season = season.season;
+    for (auto [key, text, field] :
+         {std::tuple{"start_date", &season.start_date, &record.start_date},
+          std::tuple{"end_date", &season.end_date, &record.end_date}}) {
+        if (!*text || (*text)->empty()) {
             continue;
         }
-        const std::string text = Text(season, key);
-        if (const std::optional<DateTime> date = DateTime::ParseExact(text)) {
+        if (const std::optional<DateTime> date = DateTime::ParseExact(**text)) {
             *field = *date;
         } else {
-            engine::Log::Error(kTag, std::string("fashion week ") + key + " not readable : " + text);
+            engine::Log::Error(kTag, std::string("fashion week ") + key + " not readable : " + **text);
         }
     }
-    if (answer::HasText(season, "delay_seconds")) {
-        if (const std::optional<int> delay = answer::StrictInt(Find(season, "delay_seconds"))) {
+    if (season.delay_seconds && !season.delay_seconds->empty()) {
+        if (const std::optional<int> delay = answer::StrictNumber(*season.delay_seconds)) {
             record.delay_seconds = *delay;
         } else {
-            engine::Log::Error(kTag, "fashion week delay_seconds not readable : " +
-                                         Text(season, "delay_seconds"));
+            engine::Log::Error(kTag,
+                               "fashion week delay_seconds not readable : " + *season.delay_seconds);
         }
     }
 }
 
-void ReadEntry(ServerFashionWeekData& record, const boost::json::object* entry) {
-    record.id = TolerantInt(entry, "id");
-    record.collected_vote = TolerantInt(entry, "collected_vote");
-    record.percentile = TolerantInt(entry, "percentile");
-    record.ranking = TolerantInt(entry, "ranking");
-    record.vote_refill_remain = TolerantInt(entry, "vote_refill_remain");
-    record.daily_vote_cnt = TolerantInt(entry, "daily_vote_cnt");
-    record.season_vote_cnt = TolerantInt(entry, "season_vote_cnt");
-    record.user_id = Text(entry, "user_id");
-    record.reward_yn = Text(entry, "reward_yn");
+void ReadEntry(ServerFashionWeekData& record, const RecvFashionWeekEntry& entry) {
+    record.id = entry.id;
+    record.collected_vote = entry.collected_vote;
+    record.percentile = entry.percentile;
+    record.ranking = entry.ranking;
+    record.vote_refill_remain = entry.vote_refill_remain;
+    record.daily_vote_cnt = entry.daily_vote_cnt;
+    record.season_vote_cnt = entry.season_vote_cnt;
+    record.user_id = entry.user_id;
+    record.reward_yn = entry.reward_yn;
 }
 
-void ReadLastVoteTime(ServerFashionWeekData& record, const boost::json::object* entry) {
-    if (Find(entry, "last_vote_time") == nullptr) {
+void ReadLastVoteTime(ServerFashionWeekData& record, const RecvFashionWeekEntry& entry) {
+    if (!entry.last_vote_time) {
         return;
     }
-    const std::string text = Text(entry, "last_vote_time");
+    const std::string& text = *entry.last_vote_time;
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
         record.last_vote_time = DateTime::MinValue();
         return;
@@ -76,65 +75,66 @@ void ReadLastVoteTime(ServerFashionWeekData& record, const boost::json::object* 
     record.last_vote_time = DateTime::ParseTolerant(text);
 }
 
-// Season and entry, from the object that holds "season_data" and "fashion_week_data".
-void ReadSeasonAndEntry(ServerFashionWeekData& record, const boost::json::object* holder) {
-    const boost::json::object* season = ObjectOf(Find(holder, "season_data"));
-    const boost::json::object* entry = ObjectOf(Find(holder, "fashion_week_data"));
-    ReadSeason(record, season);
+void ReadSeasonAndEntry(ServerFashionWeekData& record, const RecvFashionWeekOwn& own) {
+    ReadSeason(record, own.season_data);
     record.join_time = Now();
-    ReadEntry(record, entry);
+    ReadEntry(record, own.fashion_week_data);
 }
 
 }  // namespace
 
-void DataManager::InitUserFashionWeekData(const boost::json::value& receiveData) {
-    const boost::json::value* list = Find(answer::MsgOf(receiveData), "user_fashion_week");
-    if (list == nullptr || !list->is_array()) {
-        return;
-    }
-    ServerFashionWeekData& record = ServerFashionWeekData_;
-    for (const boost::json::value& element : list->get_array()) {
-        const boost::json::object* entry = element.if_object();
-        ReadEntry(record, entry);
-        record.involved_yn = Text(entry, "involved_yn");
+template <>
+void DataManager::Apply(const RecvUserFashionWeek& answer) {
+    for (const RecvFashionWeekEntry& entry : answer.user_fashion_week) {
+        ReadEntry(ServerFashionWeekData_, entry);
+        ServerFashionWeekData_.involved_yn = entry.involved_yn;
     }
 }
 
-void DataManager::InitFashionWeekData(const std::string& receiveData) {
-    boost::system::error_code error;
-    const boost::json::value answer = boost::json::parse(receiveData, error);
-    if (error) {
-        engine::Log::Error(kTag, "InitFashionWeekData : the answer is no JSON");
-        return;
+void DataManager::InitUserFashionWeekData(const boost::json::value& receiveData) {
+    if (const auto table = answer::ReadMsg<RecvUserFashionWeek>(receiveData,
+                                                                "InitUserFashionWeekData")) {
+        Apply(*table);
     }
-    const boost::json::object* msg = answer::MsgOf(answer);
+}
+
+template <>
+void DataManager::Apply(const RecvFashionWeekInfo& answer) {
     ServerFashionWeekData& record = ServerFashionWeekData_;
-    ReadSeasonAndEntry(record, msg);
-    const boost::json::object* entry = ObjectOf(Find(msg, "fashion_week_data"));
-    record.event_buff_end_time = DateTime::ParseTolerant(Text(entry, "event_buff_end_time"));
+    ReadSeasonAndEntry(record, answer);
+    const RecvFashionWeekEntry& entry = answer.fashion_week_data;
+    record.event_buff_end_time = DateTime::ParseTolerant(entry.event_buff_end_time);
     ReadLastVoteTime(record, entry);
-    static const boost::json::value kNoLook;
-    const boost::json::value* look = Find(msg, "user_wear_data");
-    SetWearDefaultDic(look != nullptr ? *look : kNoLook);
+    for (const auto& [type, wear] : WholeLook(answer.user_wear_data)) {
+        wearDefaultDic[type] = wear;
+    }
     AddFashionWeekTickEvent();
 }
 
-void DataManager::UpdateFashionWeekData(const std::string& receiveData) {
-    boost::system::error_code error;
-    const boost::json::value own = boost::json::parse(receiveData, error);
-    if (error) {
-        engine::Log::Error(kTag, "UpdateFashionWeekData : own_data is no JSON");
-        return;
+void DataManager::InitFashionWeekData(const std::string& receiveData) {
+    if (const auto info = answer::ReadMsgText<RecvFashionWeekInfo>(receiveData,
+                                                                   "InitFashionWeekData")) {
+        Apply(*info);
     }
-    const boost::json::object* holder = own.if_object();
-    ServerFashionWeekData& record = ServerFashionWeekData_;
-    ReadSeasonAndEntry(record, holder);
-    const boost::json::object* entry = ObjectOf(Find(holder, "fashion_week_data"));
-    record.involved_yn = Text(entry, "involved_yn");
-    ReadLastVoteTime(record, entry);
 }
 
-void DataManager::InitFashionWeekDummyData(const boost::json::value& loadData) {
+template <>
+void DataManager::Apply(const RecvFashionWeekOwn& answer) {
+    ServerFashionWeekData& record = ServerFashionWeekData_;
+    ReadSeasonAndEntry(record, answer);
+    record.involved_yn = answer.fashion_week_data.involved_yn;
+    ReadLastVoteTime(record, answer.fashion_week_data);
+}
+
+void DataManager::UpdateFashionWeekData(const std::string& receiveData) {
+    if (const auto own = answer::ReadText<RecvFashionWeekOwn>(receiveData,
+                                                              "UpdateFashionWeekData")) {
+        Apply(*own);
+    }
+}
+
+template <>
+void DataManager::Apply(const RecvFashionWeekReserve& answer) {
     WearDefaultDicClear();
     const DateTime now = Now();
     const TableManager& tables = TableManager::Instance();
@@ -158,11 +158,18 @@ void DataManager::InitFashionWeekDummyData(const boost::json::value& loadData) {
     record.collected_vote = 0;
     record.percentile = 0;
     record.ranking = 0;
-    const boost::json::value* reserve = Find(answer::MsgOf(loadData), "reserve_data");
-    record.res_involved_yn = Text(ObjectOf(reserve), "res_involved_yn");
+    record.res_involved_yn = answer.reserve_data.res_involved_yn;
     // The reserve data carries all 29 wear keys; a missing one is an empty slot.
-    static const boost::json::value kNoLook;
-    SetWearDefaultDic(reserve != nullptr ? *reserve : kNoLook);
+    for (const auto& [type, wear] : WholeLook(answer.reserve_data)) {
+        wearDefaultDic[type] = wear;
+    }
+}
+
+void DataManager::InitFashionWeekDummyData(const boost::json::value& loadData) {
+    if (const auto reserve =
+            answer::ReadMsg<RecvFashionWeekReserve>(loadData, "InitFashionWeekDummyData")) {
+        Apply(*reserve);
+    }
 }
 
 void DataManager::AddFashionWeekTickEvent() {

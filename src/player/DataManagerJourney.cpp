@@ -1,91 +1,94 @@
 // DataManager: the player's chapter and stage records from chapter answers.
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include <boost/describe/enum_to_string.hpp>
-#include <boost/json.hpp>
+#include <boost/json/value.hpp>
 
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
-
-#include "core/TolerantConverters.h"
 #include "engine/log.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/JourneyAnswers.h"
 #include "tables/TableManager.h"
 
 namespace {
 
 constexpr const char* kTag = "DataManager";
 
-using answer::StrictInt;
-
 }  // namespace
 
-void DataManager::SetServerChapterData(const boost::json::value& chapter, bool setLastChapter) {
-    const boost::json::object* object = chapter.if_object();
-    const std::optional<int> id = object ? StrictInt(*object, "chapter_id") : std::nullopt;
-    if (!id) {
+const engine::FieldConverters& engine::RecordConverters<RecvUserChapter>::Get() {
+    return answer::RequiredConverters();
+}
+const engine::FieldConverters& engine::RecordConverters<RecvUserStage>::Get() {
+    return answer::RequiredConverters();
+}
+const engine::FieldConverters& engine::RecordConverters<RecvBonusSoul>::Get() {
+    return answer::RequiredConverters();
+}
+const engine::FieldConverters& engine::RecordConverters<RecvStageRank>::Get() {
+    return answer::RequiredConverters();
+}
+const engine::FieldConverters& engine::RecordConverters<RecvFriendRankPoint>::Get() {
+    return answer::LenientConverters();
+}
+
+void DataManager::SetServerChapterData(const RecvUserChapter& chapter, bool setLastChapter) {
+    if (!chapter.chapter_id) {
         engine::Log::Error(kTag, "SetServerChapterData : no chapter_id");
         return;
     }
-    if (*id == TableManager::THEATRE_CHAPTER_ID) {
+    const int id = *chapter.chapter_id;
+    if (id == TableManager::THEATRE_CHAPTER_ID) {
         return;
     }
-    const auto badges = StrictInt(*object, "badges");
-    const auto stage = StrictInt(*object, "current_stage_num");
-    const auto subStage = StrictInt(*object, "current_sub_stage_num");
-    const auto lastStage = StrictInt(*object, "last_stage_id");
-    const auto cleared = answer::ScalarText(*object, "cleared_yn");
-    const auto open = answer::ScalarText(*object, "is_open");
-    if (!badges || !stage || !subStage || !lastStage || !cleared || !open) {
-        engine::Log::Error(kTag,
-                           "SetServerChapterData : incomplete chapter " + std::to_string(*id));
+    if (!chapter.badges || !chapter.current_stage_num || !chapter.current_sub_stage_num ||
+        !chapter.last_stage_id || !chapter.cleared_yn || !chapter.is_open) {
+        engine::Log::Error(kTag, "SetServerChapterData : incomplete chapter " + std::to_string(id));
         return;
     }
     auto& chapters = serverJourneyData.userChapterDataDic;
-    if (!chapters.contains(*id)) {
+    if (!chapters.contains(id)) {
         ServerUserChapterData created;
-        created.chapter_id = *id;
-        chapters.emplace(*id, std::move(created));
+        created.chapter_id = id;
+        chapters.emplace(id, std::move(created));
     }
-    ServerUserChapterData& record = chapters.at(*id);
-    record.badges = *badges;
-    record.current_stage_num = *stage;
-    record.current_sub_stage_num = *subStage;
-    record.last_stage_id = *lastStage;
-    record.cleared_yn = *cleared;
-    record.is_open = *open;
-    if (const auto number = StrictInt(*object, "chapter_num")) {
-        record.chapter_num = *number;
-    }
+    ServerUserChapterData& record = chapters.at(id);
+    record.badges = *chapter.badges;
+    record.current_stage_num = *chapter.current_stage_num;
+    record.current_sub_stage_num = *chapter.current_sub_stage_num;
+    record.last_stage_id = *chapter.last_stage_id;
+    record.cleared_yn = *chapter.cleared_yn;
+    record.is_open = *chapter.is_open;
+    record.chapter_num = chapter.chapter_num.value_or(record.chapter_num);
     if (setLastChapter) {
-        serverJourneyData.lastChapterData = ServerLastChapterData{*id};
+        serverJourneyData.lastChapterData = ServerLastChapterData{id};
     }
 }
 
-void DataManager::SetServerStageData(const boost::json::value& stages, int chapterId) {
-    const boost::json::array* list = stages.if_array();
-    if (list == nullptr) {
-        return;
-    }
+void DataManager::SetServerChapterData(const boost::json::value& chapter, bool setLastChapter) {
+    // Anything but an object is a chapter without an id.
+    RecvUserChapter record;
+    engine::ReadRecord(chapter, record);
+    SetServerChapterData(record, setLastChapter);
+}
+
+void DataManager::SetServerStageData(const std::vector<RecvUserStage>& stages, int chapterId) {
     const auto& stageTable = TableManager::Instance().stageDataDic;
-    for (const boost::json::value& element : *list) {
-        const boost::json::object* object = element.if_object();
-        const std::optional<int> id = object ? StrictInt(*object, "stage_id") : std::nullopt;
-        if (!id) {
+    for (const RecvUserStage& element : stages) {
+        if (!element.stage_id) {
             engine::Log::Error(kTag, "SetServerStageData : no stage_id");
             continue;
         }
+        const int id = *element.stage_id;
         int chapter = chapterId;
         if (chapter == 0) {
-            const auto row = stageTable.find(*id);
+            const auto row = stageTable.find(id);
             chapter = row != stageTable.end() ? row->second.chapter_id : 0;
         }
         if (chapter == TableManager::THEATRE_CHAPTER_ID) {
@@ -93,7 +96,7 @@ void DataManager::SetServerStageData(const boost::json::value& stages, int chapt
         }
         if (chapter == 0) {
             engine::Log::Error(kTag,
-                               "SetServerStageData : no chapter for stage " + std::to_string(*id));
+                               "SetServerStageData : no chapter for stage " + std::to_string(id));
             continue;
         }
         auto record = serverJourneyData.userChapterDataDic.find(chapter);
@@ -101,59 +104,41 @@ void DataManager::SetServerStageData(const boost::json::value& stages, int chapt
             // Callers load the chapter first; a stage that comes before it still keeps its
             // progress, in a chapter record the next chapter answer completes.
             engine::Log::Error(kTag, "SetServerStageData : no chapter " + std::to_string(chapter) +
-                                         " for stage " + std::to_string(*id) + ", created");
+                                         " for stage " + std::to_string(id) + ", created");
             ServerUserChapterData created;
             created.chapter_id = chapter;
             record =
                 serverJourneyData.userChapterDataDic.emplace(chapter, std::move(created)).first;
         }
-        ServerStageData& stage = record.value().stageDataDic[*id];
-        stage.stage_id = *id;
-        stage.is_open = answer::ScalarText(*object, "is_open").value_or(stage.is_open);
-        stage.played_yn = answer::ScalarText(*object, "played_yn").value_or(stage.played_yn);
-        stage.recharge_cnt = StrictInt(*object, "recharge_cnt").value_or(stage.recharge_cnt);
-        stage.play_cnt = StrictInt(*object, "play_cnt").value_or(stage.play_cnt);
-        stage.best_clear_star =
-            StrictInt(*object, "best_clear_star").value_or(stage.best_clear_star);
-        stage.bonus_soul_cnt = StrictInt(*object, "bonus_soul_cnt").value_or(stage.bonus_soul_cnt);
+        ServerStageData& stage = record.value().stageDataDic[id];
+        stage.stage_id = id;
+        stage.is_open = element.is_open.value_or(stage.is_open);
+        stage.played_yn = element.played_yn.value_or(stage.played_yn);
+        stage.recharge_cnt = element.recharge_cnt.value_or(stage.recharge_cnt);
+        stage.play_cnt = element.play_cnt.value_or(stage.play_cnt);
+        stage.best_clear_star = element.best_clear_star.value_or(stage.best_clear_star);
+        stage.bonus_soul_cnt = element.bonus_soul_cnt.value_or(stage.bonus_soul_cnt);
     }
+}
+
+void DataManager::SetServerStageData(const boost::json::value& stages, int chapterId) {
+    // Anything but a list names no stage.
+    std::vector<RecvUserStage> list;
+    engine::ReadRecord(stages, list);
+    SetServerStageData(list, chapterId);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Chapter answers
 
-namespace {
-
-const boost::json::value* MsgOf(const boost::json::value& answer) {
-    const boost::json::object* object = answer.if_object();
-    return object != nullptr ? object->if_contains("msg") : nullptr;
-}
-
-const boost::json::value* Member(const boost::json::value* object, std::string_view key) {
-    const boost::json::object* inner = object != nullptr ? object->if_object() : nullptr;
-    return inner != nullptr ? inner->if_contains(key) : nullptr;
-}
-
-// A lenient integer of an object's key: a number, or its text read by Utils::IntConvert.
-int Lenient(const boost::json::value* object, std::string_view key) {
-    const boost::json::value* value = Member(object, key);
-    return Utils::IntConvert(value != nullptr ? JsonScalarText(*value) : std::nullopt);
-}
-
-}  // namespace
-
 void DataManager::InitLastChapter(const std::string& text) {
-    boost::system::error_code error;
-    const boost::json::value answer = boost::json::parse(text, error);
-    const boost::json::value* chapters =
-        error ? nullptr : Member(MsgOf(answer), "user_chapter_data");
-    const boost::json::array* list = chapters != nullptr ? chapters->if_array() : nullptr;
+    const auto answer = answer::ReadMsgText<RecvLastChapter>(text, "InitLastChapter");
     const std::size_t index = m_cMyInfo->last_stage_difficulty == 1 ? 0 : 1;
-    if (list == nullptr || list->size() <= index || !(*list)[index].is_object()) {
+    if (!answer || answer->user_chapter_data.size() <= index) {
         engine::Log::Error(kTag, "InitLastChapter : no chapter " + std::to_string(index));
         return;
     }
-    const std::optional<int> id = StrictInt((*list)[index].get_object(), "chapter_id");
+    const std::optional<std::int32_t> id = answer->user_chapter_data[index].chapter_id;
     if (!id) {
         engine::Log::Error(kTag, "InitLastChapter : no chapter_id");
         return;
@@ -161,37 +146,51 @@ void DataManager::InitLastChapter(const std::string& text) {
     serverJourneyData.lastChapterData = ServerLastChapterData{*id};
 }
 
+void DataManager::InitServerChapterData(const RecvChapterData& msg, bool isLastChapter,
+                                        int chapterId) {
+    if (msg.user_chapter) {
+        SetServerChapterData(*msg.user_chapter, isLastChapter);
+    }
+    SetServerStageData(msg.user_stage, chapterId);
+}
+
 void DataManager::InitServerChapterData(const boost::json::value& msg, bool isLastChapter,
                                         int chapterId) {
-    if (const boost::json::value* chapter = Member(&msg, "user_chapter")) {
-        SetServerChapterData(*chapter, isLastChapter);
+    if (const auto chapter = answer::Read<RecvChapterData>(msg, "InitServerChapterData")) {
+        InitServerChapterData(*chapter, isLastChapter, chapterId);
     }
-    if (const boost::json::value* stages = Member(&msg, "user_stage")) {
-        SetServerStageData(*stages, chapterId);
+}
+
+template <>
+void DataManager::Apply(const RecvChapterOpen& answer) {
+    for (const RecvUserChapter& chapter : answer.chapter_open.open_chapter) {
+        SetServerChapterData(chapter, false);
+    }
+    SetServerStageData(answer.chapter_open.open_stage, 0);
+}
+
+template <>
+void DataManager::Apply(const std::vector<RecvUserChapter>& chapters) {
+    for (const RecvUserChapter& chapter : chapters) {
+        SetServerChapterData(chapter, false);
     }
 }
 
 void DataManager::InitServerChapterList(const boost::json::value& answer) {
-    const boost::json::value* msg = MsgOf(answer);
-    const boost::json::array* list = msg != nullptr ? msg->if_array() : nullptr;
-    if (list == nullptr) {
-        engine::Log::Error(kTag, "InitServerChapterList : msg is no array");
-        return;
-    }
-    for (const boost::json::value& chapter : *list) {
-        SetServerChapterData(chapter, false);
+    if (const auto chapters =
+            answer::ReadMsg<std::vector<RecvUserChapter>>(answer, "InitServerChapterList")) {
+        Apply(*chapters);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // The contest of a stage start
 
-void DataManager::InitServerJourneyContestData(const boost::json::value& answer) {
-    const boost::json::value* msg = MsgOf(answer);
-    const boost::json::value* user = Member(msg, "user");
+template <>
+void DataManager::Apply(const RecvStagePlay& answer) {
     PlayerData& info = *m_cMyInfo;
-    info.SetHeart(Lenient(user, "heart"));
-    info.heart_remain_time = Lenient(user, "heart_remain_time");
+    info.SetHeart(answer.user.heart);
+    info.heart_remain_time = answer.user.heart_remain_time;
     info.heart_refill_time =
         TimeManager::Instance().presentServerTime().AddSeconds(info.heart_remain_time);
     GameManager& game = GameManager::Instance();
@@ -205,79 +204,68 @@ void DataManager::InitServerJourneyContestData(const boost::json::value& answer)
 
     serverJourneyContestData = ServerJourneyContestData{};
     ServerJourneyContestData& contest = serverJourneyContestData;
-    if (const boost::json::value* result = Member(msg, "result")) {
-        contest.result = JsonScalarText(*result).value_or("");
-    }
-    const boost::json::value* points = Member(msg, "final_point");
-    contest.user_total_point = Lenient(points, "user_total_point");
-    contest.npc_total_point = Lenient(points, "npc_total_point");
-    contest.user_total_b_point = Lenient(points, "user_total_b_point");
-    contest.user_total_t_point = Lenient(points, "user_total_t_point");
-    contest.user_final_total_point = Lenient(points, "user_final_total_point");
-    if (const boost::json::value* tags = Member(points, "tag_add_point")) {
-        if (const boost::json::array* list = tags->if_array()) {
-            for (const boost::json::value& element : *list) {
-                const boost::json::object* object = element.if_object();
-                if (object == nullptr) {
-                    continue;
-                }
-                for (const auto& property : *object) {
-                    const int tag = Utils::IntConvert(std::string(property.key()));
-                    // A tag the server names twice keeps the last value it gave.
-                    contest.tagAddPointDic[tag] =
-                        Utils::IntConvert(JsonScalarText(property.value()));
-                }
-            }
+    contest.result = answer.result;
+    const RecvContestPoints& points = answer.final_point;
+    contest.user_total_point = points.user_total_point;
+    contest.npc_total_point = points.npc_total_point;
+    contest.user_total_b_point = points.user_total_b_point;
+    contest.user_total_t_point = points.user_total_t_point;
+    contest.user_final_total_point = points.user_final_total_point;
+    for (const auto& tags : points.tag_add_point) {
+        for (const auto& [tag, point] : tags) {
+            // A tag the server names twice keeps the last value it gave.
+            contest.tagAddPointDic[Utils::IntConvert(tag)] = point;
         }
     }
-    for (int step = 1; step <= 5; ++step) {
-        const boost::json::value* round = Member(msg, "stage" + std::to_string(step));
-        ServerContestStageData& stage = contest.stage_points[static_cast<std::size_t>(step - 1)];
-        stage.attribute = Lenient(round, "attribute");
-        stage.npc_point = Lenient(round, "npc_point");
-        stage.user_point = Lenient(round, "user_point");
-        stage.user_b_point = Lenient(round, "user_b_point");
+    const RecvContestStage* steps[] = {&answer.stage1, &answer.stage2, &answer.stage3,
+                                       &answer.stage4, &answer.stage5};
+    for (std::size_t step = 0; step < contest.stage_points.size(); ++step) {
+        ServerContestStageData& stage = contest.stage_points[step];
+        stage.attribute = steps[step]->attribute;
+        stage.npc_point = steps[step]->npc_point;
+        stage.user_point = steps[step]->user_point;
+        stage.user_b_point = steps[step]->user_b_point;
+    }
+}
+
+void DataManager::InitServerJourneyContestData(const boost::json::value& answer) {
+    if (const auto play = answer::ReadMsg<RecvStagePlay>(answer, "InitServerJourneyContestData",
+                                                         answer::LenientConverters())) {
+        Apply(*play);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // The rewards of a stage result
 
-void DataManager::InitServerJourneyRewardData(const boost::json::value& answer) {
-    const boost::json::value* msg = MsgOf(answer);
-    const boost::json::value* reward = Member(msg, "reward");
+template <>
+void DataManager::Apply(const RecvStageResult& answer) {
     serverJourneyRewardData = ServerJourneyRewardData{};
     std::vector<RewardInfo>& list = serverJourneyRewardData.rewardInfoList;
 
-    const auto addWear = [this, &list](const boost::json::value& wear) {
-        const boost::json::value* object = &wear;
-        if (!wear.is_object()) {
-            return;
-        }
-        const int wearId = Lenient(object, "wear_id");
-        const int total = Lenient(object, "cnt");
-        const boost::json::value* instance = Member(object, "id");
-        RewardInfo entry(eRewardType::Wear, total - GetHaveWearCount(wearId), wearId, false);
-        entry.sortId =
-            Utils::UInt64Convert(instance != nullptr ? JsonScalarText(*instance) : std::nullopt);
-        entry.isNew = !IsHaveUserItem(eUserItemType::wear, wearId);
-        entry.isNewCollectionWear = CheckNewCollectionWear(wearId);
+    const auto addWear = [this, &list](const RecvRewardWear& wear) {
+        RewardInfo entry(eRewardType::Wear, wear.cnt - GetHaveWearCount(wear.wear_id),
+                         wear.wear_id, false);
+        entry.sortId = wear.id;
+        entry.isNew = !IsHaveUserItem(eUserItemType::wear, wear.wear_id);
+        entry.isNewCollectionWear = CheckNewCollectionWear(wear.wear_id);
         list.push_back(entry);
         if (!entry.isNewCollectionWear) {
             ServerWearData record;
-            record.wear_id = wearId;
-            record.cnt = total;
+            record.wear_id = wear.wear_id;
+            record.cnt = wear.cnt;
             record.id = entry.sortId;
             RefreshWearItem(record);
         }
     };
-    if (const boost::json::value* first = Member(reward, "first_star3_reward")) {
-        addWear(*first);
+    const RecvStageReward& reward = answer.reward;
+    if (reward.first_star3_reward) {
+        addWear(*reward.first_star3_reward);
     }
-    for (const char* key : {"star3_wear_reward", "normal_wear_reward"}) {
-        if (const boost::json::value* wears = Member(reward, key); wears && wears->is_array()) {
-            for (const boost::json::value& wear : wears->get_array()) {
-                addWear(wear);
+    for (const auto* wears : {&reward.star3_wear_reward, &reward.normal_wear_reward}) {
+        for (const std::optional<RecvRewardWear>& wear : *wears) {
+            if (wear) {
+                addWear(*wear);
             }
         }
     }
@@ -286,21 +274,16 @@ void DataManager::InitServerJourneyRewardData(const boost::json::value& answer) 
         list.emplace_back(eRewardType::Item, gained, itemId, false);
         ChangeNormalItemNum(itemId, gained);
     };
-    if (const boost::json::value* items = Member(reward, "item_reward");
-        items && items->is_array()) {
-        for (const boost::json::value& item : items->get_array()) {
-            addItem(Lenient(&item, "item_id"), Lenient(&item, "cnt"));
-        }
+    for (const RecvRewardItem& item : reward.item_reward) {
+        addItem(item.item_id, item.cnt);
     }
-    if (const boost::json::value* soul = Member(msg, "bonus_soul"); soul && soul->is_object()) {
-        const std::optional<int> itemId = StrictInt(soul->get_object(), "item_id");
-        const std::optional<int> total = StrictInt(soul->get_object(), "cnt");
-        if (itemId && total) {
+    if (const std::optional<RecvBonusSoul>& soul = answer.bonus_soul) {
+        if (soul->item_id && soul->cnt) {
             const bool listed = std::any_of(list.begin(), list.end(), [&](const RewardInfo& e) {
-                return e.rewardType == eRewardType::Item && e.Id == *itemId;
+                return e.rewardType == eRewardType::Item && e.Id == *soul->item_id;
             });
             if (!listed) {
-                addItem(*itemId, *total);
+                addItem(*soul->item_id, *soul->cnt);
             }
         } else {
             engine::Log::Error(kTag, "InitServerJourneyRewardData : unreadable bonus_soul");
@@ -308,51 +291,67 @@ void DataManager::InitServerJourneyRewardData(const boost::json::value& answer) 
     }
     // Vehicles and teammates the stage grants: listed once each, and held whole; one already
     // held is replaced rather than kept twice.
-    const boost::json::value* vehicles = Member(msg, "vehicles");
-    if (vehicles != nullptr && vehicles->is_array()) {
-        for (const boost::json::value& element : vehicles->get_array()) {
-            ServerDispatchVehicle vehicle;
-            ReadGameRecord(element, vehicle);
-            const auto entries = RewardInfo::CreateRewardListByDispatchVehicle(vehicle.vehicle_id);
-            list.insert(list.end(), entries.begin(), entries.end());
-            if (serverDispatchVehicleDic.contains(vehicle.vehicle_id)) {
-                engine::Log::Error(
-                    kTag, "already has dispatch vehicle : " + std::to_string(vehicle.vehicle_id));
-            }
-            serverDispatchVehicleDic.insert_or_assign(vehicle.vehicle_id, vehicle);
+    const auto grant = [&list](auto& held, int id, const auto& record, const std::string& what,
+                               const std::vector<RewardInfo>& entries) {
+        list.insert(list.end(), entries.begin(), entries.end());
+        if (held.contains(id)) {
+            engine::Log::Error(kTag, "already has dispatch " + what + " : " + std::to_string(id));
         }
+        held.insert_or_assign(id, record);
+    };
+    for (const ServerDispatchVehicle& vehicle : answer.vehicles) {
+        grant(serverDispatchVehicleDic, vehicle.vehicle_id, vehicle, "vehicle",
+              RewardInfo::CreateRewardListByDispatchVehicle(vehicle.vehicle_id));
     }
-    const boost::json::value* mates = Member(msg, "teammates");
-    if (mates != nullptr && mates->is_array()) {
-        for (const boost::json::value& element : mates->get_array()) {
-            ServerDispatchTeamMate mate;
-            ReadGameRecord(element, mate);
-            const auto entries = RewardInfo::CreateRewardListByDispatchTeammate(mate.teammate_id);
-            list.insert(list.end(), entries.begin(), entries.end());
-            if (serverDispatchTeamMateDic.contains(mate.teammate_id)) {
-                engine::Log::Error(
-                    kTag, "already has dispatch teammate : " + std::to_string(mate.teammate_id));
-            }
-            serverDispatchTeamMateDic.insert_or_assign(mate.teammate_id, mate);
-        }
+    for (const ServerDispatchTeamMate& mate : answer.teammates) {
+        grant(serverDispatchTeamMateDic, mate.teammate_id, mate, "teammate",
+              RewardInfo::CreateRewardListByDispatchTeammate(mate.teammate_id));
     }
-    const boost::json::value* user = Member(msg, "user");
     ServerJourneyRewardData& data = serverJourneyRewardData;
-    data.get_coin = Lenient(reward, "coin");
-    data.get_exp = Lenient(reward, "exp");
-    data.current_exp = Lenient(user, "current_exp");
-    data.total_exp = Lenient(user, "total_exp");
-    data.user_coin = Lenient(user, "coin");
-    data.target_exp = Lenient(user, "target_exp");
-    data.level = Lenient(user, "level");
-    data.clear_star = Lenient(msg, "clear_star");
+    data.get_coin = reward.coin;
+    data.get_exp = reward.exp;
+    data.current_exp = answer.user.current_exp;
+    data.total_exp = answer.user.total_exp;
+    data.user_coin = answer.user.coin;
+    data.target_exp = answer.user.target_exp;
+    data.level = answer.user.level;
+    data.clear_star = answer.clear_star;
+}
+
+void DataManager::InitServerJourneyRewardData(const boost::json::value& answer) {
+    if (const auto result = answer::ReadMsg<RecvStageResult>(answer, "InitServerJourneyRewardData",
+                                                             answer::LenientConverters())) {
+        Apply(*result);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Stage ranking
 
-void DataManager::InitServerStageRankData(int chapterId, int stageId,
-                                          const boost::json::value& answer) {
+namespace {
+
+void TakeDecorations(const RecvRankDecorations& from, StageInfoRankSlotData& line) {
+    line.profile_country_code = from.profile_country_code.value_or(line.profile_country_code);
+    line.using_album = from.using_album.value_or(line.using_album);
+    line.using_entitle_id = from.using_entitle_id.value_or(line.using_entitle_id);
+    line.using_name_tag = from.using_name_tag.value_or(line.using_name_tag);
+}
+
+// A list by user id; the first element of a user wins.
+template <class Element>
+std::map<std::string, const Element*> ByUser(const std::vector<Element>& list) {
+    std::map<std::string, const Element*> byUser;
+    for (const Element& element : list) {
+        if (element.user_id) {
+            byUser.emplace(*element.user_id, &element);
+        }
+    }
+    return byUser;
+}
+
+}  // namespace
+
+void DataManager::InitServerStageRankData(int chapterId, int stageId, const RecvStageRank& answer) {
     auto chapter = serverJourneyData.userChapterDataDic.find(chapterId);
     if (chapter == serverJourneyData.userChapterDataDic.end() ||
         !chapter->second.stageDataDic.contains(stageId)) {
@@ -360,101 +359,49 @@ void DataManager::InitServerStageRankData(int chapterId, int stageId,
         return;
     }
     ServerStageData& stage = chapter.value().stageDataDic.at(stageId);
-    const boost::json::value* msg = MsgOf(answer);
     const PlayerData& info = *m_cMyInfo;
-    const auto decorations = [](const boost::json::value* from, StageInfoRankSlotData& line) {
-        const boost::json::object* object = from != nullptr ? from->if_object() : nullptr;
-        if (object == nullptr) {
-            return;
-        }
-        if (auto country = answer::ScalarText(*object, "profile_country_code")) {
-            line.profile_country_code = *country;
-        }
-        if (auto value = StrictInt(*object, "using_album")) {
-            line.using_album = *value;
-        }
-        if (auto value = StrictInt(*object, "using_entitle_id")) {
-            line.using_entitle_id = *value;
-        }
-        if (auto value = StrictInt(*object, "using_name_tag")) {
-            line.using_name_tag = *value;
-        }
-    };
     stage.topRankDataList.clear();
     stage.friendRankDataList.clear();
 
     StageInfoRankSlotData mine;
     mine.nickName = info.nickname;
     mine.profile_country_code = info.profile_country_code;
-    if (const boost::json::value* rank = Member(msg, "user_rank"); rank && rank->is_object()) {
-        const boost::json::object& object = rank->get_object();
-        mine.rank = StrictInt(object, "ranking").value_or(mine.rank);
-        mine.score = StrictInt(object, "stage_point").value_or(mine.score);
-        mine.percentile = StrictInt(object, "percentile").value_or(mine.percentile);
+    if (const std::optional<RecvOwnRank>& rank = answer.user_rank) {
+        mine.rank = rank->ranking.value_or(mine.rank);
+        mine.score = rank->stage_point.value_or(mine.score);
+        mine.percentile = rank->percentile.value_or(mine.percentile);
     }
     stage.myRankData = mine;
 
-    if (const boost::json::value* top = Member(msg, "stage_rank"); top && top->is_array()) {
-        for (const boost::json::value& element : top->get_array()) {
-            if (!element.is_object()) {
+    for (const std::optional<RecvRankLine>& element : answer.stage_rank) {
+        if (!element) {
+            continue;
+        }
+        StageInfoRankSlotData line;
+        line.nickName = element->nickname.value_or("");
+        line.rank = element->ranking.value_or(0);
+        line.score = element->stage_point.value_or(0);
+        TakeDecorations(*element, line);
+        stage.topRankDataList.push_back(std::move(line));
+    }
+
+    if (const std::optional<RecvFriendRank>& friends = answer.friend_rank) {
+        const auto looks = ByUser(friends->profile_set);
+        const auto points = ByUser(friends->stage_point);
+        for (const RecvFriendRankUser& user : friends->user_data) {
+            const auto point = user.user_id ? points.find(*user.user_id) : points.end();
+            if (point == points.end()) {
                 continue;
             }
             StageInfoRankSlotData line;
-            line.nickName = answer::ScalarText(element.get_object(), "nickname").value_or("");
-            line.rank = StrictInt(element.get_object(), "ranking").value_or(0);
-            line.score = StrictInt(element.get_object(), "stage_point").value_or(0);
-            decorations(&element, line);
-            stage.topRankDataList.push_back(std::move(line));
-        }
-    }
-
-    if (const boost::json::value* friends = Member(msg, "friend_rank");
-        friends && friends->is_object()) {
-        // Each list by user id; the first element of a user wins.
-        const auto index = [friends](std::string_view key) {
-            std::map<std::string, const boost::json::value*> byUser;
-            const boost::json::value* list = Member(friends, key);
-            if (list != nullptr && list->is_array()) {
-                for (const boost::json::value& element : list->get_array()) {
-                    const boost::json::value* id = Member(&element, "user_id");
-                    const std::optional<std::string> text =
-                        id != nullptr ? JsonScalarText(*id) : std::nullopt;
-                    if (text) {
-                        byUser.emplace(*text, &element);
-                    }
-                }
+            line.isFirendSlot = true;
+            line.nickName = user.nickname.value_or("");
+            TakeDecorations(user, line);
+            line.score = point->second->stage_point;
+            if (const auto look = looks.find(*user.user_id); look != looks.end()) {
+                line.wearDic = PresentLook(*look->second);
             }
-            return byUser;
-        };
-        const auto looks = index("profile_set");
-        const auto points = index("stage_point");
-        const boost::json::value* users = Member(friends, "user_data");
-        if (users != nullptr && users->is_array()) {
-            for (const boost::json::value& user : users->get_array()) {
-                const boost::json::value* id = Member(&user, "user_id");
-                const std::optional<std::string> userId =
-                    id != nullptr ? JsonScalarText(*id) : std::nullopt;
-                const auto point = userId ? points.find(*userId) : points.end();
-                if (point == points.end()) {
-                    continue;
-                }
-                StageInfoRankSlotData line;
-                line.isFirendSlot = true;
-                line.nickName = user.is_object()
-                                    ? answer::ScalarText(user.get_object(), "nickname").value_or("")
-                                    : "";
-                decorations(&user, line);
-                line.score = Lenient(point->second, "stage_point");
-                if (const auto look = looks.find(*userId); look != looks.end()) {
-                    for (const auto& [type, wearId] : ParseWearData(*look->second)) {
-                        if (type != eWearType::none &&
-                            Member(look->second, boost::describe::enum_to_string(type, ""))) {
-                            line.wearDic[type] = wearId;
-                        }
-                    }
-                }
-                stage.friendRankDataList.push_back(std::move(line));
-            }
+            stage.friendRankDataList.push_back(std::move(line));
         }
     }
 
@@ -480,6 +427,13 @@ void DataManager::InitServerStageRankData(int chapterId, int stageId,
         line.rank = i > 0 && line.score == stage.friendRankDataList[i - 1].score
                         ? stage.friendRankDataList[i - 1].rank
                         : static_cast<int>(i) + 1;
+    }
+}
+
+void DataManager::InitServerStageRankData(int chapterId, int stageId,
+                                          const boost::json::value& answer) {
+    if (const auto rank = answer::ReadMsg<RecvStageRank>(answer, "InitServerStageRankData")) {
+        InitServerStageRankData(chapterId, stageId, *rank);
     }
 }
 

@@ -1,15 +1,13 @@
 // The looks: the main, current and default outfits and the saved looks.
 
-#include <charconv>
+#include <boost/describe/enum_from_string.hpp>
+#include <boost/json/value.hpp>
+#include <boost/mp11/algorithm.hpp>
 
-#include <boost/describe/enum_to_string.hpp>
-#include <boost/json.hpp>
-
-#include "core/TolerantConverters.h"
-#include "core/Utils.h"
 #include "engine/log.h"
-#include "player/DataManager.h"
 #include "player/AnswerReading.h"
+#include "player/DataManager.h"
+#include "player/answers/LookAnswers.h"
 
 namespace {
 
@@ -17,20 +15,15 @@ constexpr const char* kTag = "DataManager";
 constexpr int kFirstType = static_cast<int>(eWearType::hair);
 constexpr int kLastType = static_cast<int>(eWearType::skin);
 
-// The type's value in a look object, read leniently; 0 when absent.
-int WearOf(const boost::json::object* look, eWearType type) {
-    const char* name = boost::describe::enum_to_string(type, nullptr);
-    const boost::json::value* value =
-        look != nullptr && name != nullptr ? look->if_contains(name) : nullptr;
-    return value != nullptr ? Utils::IntConvert(JsonScalarText(*value)) : 0;
-}
-
-tsl::ordered_map<eWearType, int> ReadLook(const boost::json::object* look, int first) {
-    tsl::ordered_map<eWearType, int> map;
-    for (int type = first; type <= kLastType; ++type) {
-        map[static_cast<eWearType>(type)] = WearOf(look, static_cast<eWearType>(type));
-    }
-    return map;
+// Each wear type the look's fields name, with its value.
+template <class Visit>
+void ForEachWear(const WearLook& look, Visit visit) {
+    boost::mp11::mp_for_each<boost::describe::describe_members<WearLook, boost::describe::mod_public>>(
+        [&](auto member) {
+            eWearType type = eWearType::none;
+            boost::describe::enum_from_string(member.name, type);
+            visit(type, look.*member.pointer);
+        });
 }
 
 void ZeroLook(tsl::ordered_map<eWearType, int>& look) {
@@ -39,45 +32,69 @@ void ZeroLook(tsl::ordered_map<eWearType, int>& look) {
     }
 }
 
+// A single look object; a value that is no object reads as a look that names no wear.
+LenientLook LookOf(const boost::json::value& object) {
+    LenientLook look;
+    engine::ReadRecord(object, look);
+    return look;
+}
+
 }  // namespace
 
-void DataManager::InitMyWearSet(const boost::json::value& answer) {
+const engine::FieldConverters& engine::RecordConverters<LenientLook>::Get() {
+    return answer::LenientConverters();
+}
+
+const engine::FieldConverters& engine::RecordConverters<RecvUserSetLook>::Get() {
+    return answer::RequiredConverters();
+}
+
+tsl::ordered_map<eWearType, int> WholeLook(const WearLook& look, eWearType first) {
+    tsl::ordered_map<eWearType, int> map;
+    ForEachWear(look, [&](eWearType type, const std::optional<std::int32_t>& wear) {
+        if (type >= first) {
+            map[type] = wear.value_or(0);
+        }
+    });
+    return map;
+}
+
+tsl::ordered_map<eWearType, int> PresentLook(const WearLook& look) {
+    tsl::ordered_map<eWearType, int> map;
+    ForEachWear(look, [&](eWearType type, const std::optional<std::int32_t>& wear) {
+        if (type != eWearType::none && wear) {
+            map[type] = *wear;
+        }
+    });
+    return map;
+}
+
+template <>
+void DataManager::Apply(const RecvMyWearSet& answer) {
     wearUserDic.clear();
     userSetDataList.assign(kUserSetSlots, std::nullopt);
-    const boost::json::object* root = answer.if_object();
-    const boost::json::value* msg = root != nullptr ? root->if_contains("msg") : nullptr;
-    const boost::json::value* list =
-        msg != nullptr && msg->is_object() ? msg->get_object().if_contains("user_set") : nullptr;
-    if (list == nullptr || !list->is_array()) {
+    if (!answer.user_set) {
         engine::Log::Error(kTag, "InitMyWearSet : no user_set");
     } else {
-        for (const boost::json::value& element : list->get_array()) {
-            const boost::json::object* look = element.if_object();
-            const std::optional<int> pos =
-                look != nullptr ? answer::StrictInt(*look, "pos") : std::nullopt;
-            const std::optional<int> id =
-                look != nullptr ? answer::StrictInt(*look, "id") : std::nullopt;
-            if (!pos || !id) {
+        for (const RecvUserSetLook& look : *answer.user_set) {
+            if (!look.pos || !look.id) {
                 engine::Log::Error(kTag, "InitMyWearSet : a saved look without a readable pos or id");
                 continue;
             }
             // Position 52 would be written past the last slot.
-            if (*pos < 1 || *pos > kUserSetSlots) {
+            if (*look.pos < 1 || *look.pos > kUserSetSlots) {
                 engine::Log::Error(kTag, "InitMyWearSet : saved look pos out of range : " +
-                                             std::to_string(*pos));
+                                             std::to_string(*look.pos));
                 continue;
             }
-            tsl::ordered_map<eWearType, int> map = ReadLook(look, kFirstType);
-            if (*pos == 1) {
+            tsl::ordered_map<eWearType, int> map = WholeLook(look);
+            if (*look.pos == 1) {
                 wearUserDic = map;
             }
-            const boost::json::value* description = look->if_contains("description");
-            ServerUserSetData saved(
-                description != nullptr ? JsonScalarText(*description).value_or("") : "",
-                std::move(map));
-            saved.pos = *pos;
-            saved.id = *id;
-            userSetDataList[static_cast<size_t>(*pos - 1)] = std::move(saved);
+            ServerUserSetData saved(look.description, std::move(map));
+            saved.pos = *look.pos;
+            saved.id = *look.id;
+            userSetDataList[static_cast<size_t>(*look.pos - 1)] = std::move(saved);
         }
     }
     if (wearUserDic.empty()) {
@@ -86,6 +103,13 @@ void DataManager::InitMyWearSet(const boost::json::value& answer) {
     }
     wearDefaultDic = wearUserDic;
     wearCurrentDic = wearUserDic;
+}
+
+void DataManager::InitMyWearSet(const boost::json::value& answer) {
+    // An answer without its payload still leaves the three looks empty-slotted, as one without
+    // saved looks does.
+    Apply(answer::ReadMsg<RecvMyWearSet>(answer, "InitMyWearSet", answer::LenientConverters())
+              .value_or(RecvMyWearSet{}));
 }
 
 void DataManager::OverWriteWearSet() {
@@ -97,22 +121,20 @@ void DataManager::OverWriteWearSet() {
 }
 
 void DataManager::SetWearDefaultDic(const boost::json::value& object) {
-    const boost::json::object* look = object.if_object();
-    for (int type = kFirstType; type <= kLastType; ++type) {
-        wearDefaultDic[static_cast<eWearType>(type)] = WearOf(look, static_cast<eWearType>(type));
+    for (const auto& [type, wear] : WholeLook(LookOf(object))) {
+        wearDefaultDic[type] = wear;
     }
 }
 
 void DataManager::SetWearCurrentDic(const boost::json::value& object) {
     WearCurrentDicClear();
-    const boost::json::object* look = object.if_object();
-    for (int type = kFirstType; type <= kLastType; ++type) {
-        wearCurrentDic[static_cast<eWearType>(type)] = WearOf(look, static_cast<eWearType>(type));
+    for (const auto& [type, wear] : WholeLook(LookOf(object))) {
+        wearCurrentDic[type] = wear;
     }
 }
 
 tsl::ordered_map<eWearType, int> DataManager::ParseWearData(const boost::json::value& object) {
-    return ReadLook(object.if_object(), static_cast<int>(eWearType::none));
+    return WholeLook(LookOf(object), eWearType::none);
 }
 
 void DataManager::WearCurrentDicClear() {

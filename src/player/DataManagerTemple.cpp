@@ -6,7 +6,7 @@
 #include "player/DataManager.h"
 #include "player/answers/TempleAnswers.h"
 
-using answer::Find;
+using answer::Key;
 using answer::StrictIntOr0;
 using answer::Text;
 using answer::TolerantInt;
@@ -32,7 +32,7 @@ void DataManager::InitUserTempleGirl(const boost::json::value& loaddata) {
 }
 
 void DataManager::SetTempleGirlServerData(const boost::json::value& data) {
-    const boost::json::value* msg = Find(data.if_object(), "msg");
+    const boost::json::value* msg = Key(data, "msg");
     const boost::json::array* list = msg != nullptr ? msg->if_array() : nullptr;
     if (list == nullptr) {
         return;

@@ -693,9 +693,10 @@ GameObject* BuildCountrySelectPopup(GameObject* parent) {
 
 namespace StoryTemplates {
 
-void Register() {
-    engine::Templates::Register("UI/Components/UIStageSpot", BuildStageSpot);
-    engine::Templates::Register("UI/UIPrefabs/StageMove", BuildStageMove);
+std::vector<UITemplateRow> Rows() {
+    std::vector<UITemplateRow> rows;
+    rows.push_back(UITemplateRow{"UI/Components/UIStageSpot", BuildStageSpot});
+    rows.push_back(UITemplateRow{"UI/UIPrefabs/StageMove", BuildStageMove});
     const std::vector<MapShape> maps = {
         {"JourneyMap_Korea_1", Color{0.8f, 0.92f, 0.78f, 1.0f}, Color{0.95f, 0.6f, 0.7f, 1.0f},
          Zigzag(6), {{-330.0f, -140.0f}, {-330.0f, 60.0f}}},
@@ -705,40 +706,46 @@ void Register() {
          Zigzag(3), {}},
     };
     for (const MapShape& shape : maps) {
-        engine::Templates::Register("JourneyMap/" + shape.name,
-                                    [shape](GameObject* parent) { return BuildMap(parent, shape); });
+        rows.push_back(UITemplateRow{"JourneyMap/" + shape.name,
+                                    [shape](GameObject* parent) { return BuildMap(parent, shape); }});
     }
-    engine::Templates::Register("JourneyMap/JourneyMap_Korea_Common", [](GameObject* parent) {
+    rows.push_back(UITemplateRow{"JourneyMap/JourneyMap_Korea_Common", [](GameObject* parent) {
         return BuildCommonBackground(parent, "JourneyMap_Korea_Common", Color{0.99f, 0.9f, 0.93f, 1.0f});
-    });
+    }});
     for (const auto& [name, colour] :
          {std::pair{"Fx_StageActive", Color{1.0f, 0.9f, 0.4f, 0.8f}},
           std::pair{"Fx_Korea_Grass", Color{0.5f, 0.8f, 0.45f, 0.9f}}}) {
         const std::string effect = name;
         const Color tint = colour;
-        engine::Templates::Register("Fx/" + effect, [effect, tint](GameObject* parent) {
+        rows.push_back(UITemplateRow{"Fx/" + effect, [effect, tint](GameObject* parent) {
             return BuildEffect(parent, effect, tint);
-        });
+        }});
     }
-    engine::Templates::Register("UI/Page/UIChapter", BuildChapterPage);
-    engine::Templates::Register("UI/Page/UIStory", BuildStory);
-    engine::Templates::Register("UI/Page/UICountrySelect", BuildCountrySelect);
-    engine::Templates::Register("UI/Popup/UIPopupStageInfo", BuildStageInfo);
-    engine::Templates::Register("UI/Popup/UIPopupStageCountCharge", BuildCountCharge);
-    engine::Templates::Register("UI/Popup/UIPopupStageDifficultyNotice", BuildDifficultyNotice);
-    engine::Templates::Register("UI/Popup/UIPopupCountrySelect", BuildCountrySelectPopup);
-    engine::Templates::Register("UI/Popup/UIPopupChapterList", BuildChapterList);
-    engine::Templates::Register("UI/Popup/UIPopupChapterUnlock", BuildChapterUnlock);
-    engine::Templates::Register("UI/Popup/UIPopupChapterReward", BuildChapterReward);
-    engine::Templates::Register("Character/standing/Standing_Jiwoo", [](GameObject* parent) {
+    rows.push_back(UITemplateRow{"UI/Page/UIChapter", BuildChapterPage});
+    rows.push_back(UITemplateRow{"UI/Page/UIStory", BuildStory});
+    rows.push_back(UITemplateRow{"UI/Page/UICountrySelect", BuildCountrySelect});
+    rows.push_back(UITemplateRow{"UI/Popup/UIPopupStageInfo", BuildStageInfo});
+    rows.push_back(UITemplateRow{"UI/Popup/UIPopupStageCountCharge", BuildCountCharge});
+    rows.push_back(UITemplateRow{"UI/Popup/UIPopupStageDifficultyNotice", BuildDifficultyNotice});
+    rows.push_back(UITemplateRow{"UI/Popup/UIPopupCountrySelect", BuildCountrySelectPopup});
+    rows.push_back(UITemplateRow{"UI/Popup/UIPopupChapterList", BuildChapterList});
+    rows.push_back(UITemplateRow{"UI/Popup/UIPopupChapterUnlock", BuildChapterUnlock});
+    rows.push_back(UITemplateRow{"UI/Popup/UIPopupChapterReward", BuildChapterReward});
+    rows.push_back(UITemplateRow{"Character/standing/Standing_Jiwoo", [](GameObject* parent) {
         return BuildStanding(parent, "Standing_Jiwoo", Color{0.95f, 0.55f, 0.65f, 1.0f});
-    });
-    engine::Templates::Register("Character/standing/Standing_Rival", [](GameObject* parent) {
+    }});
+    rows.push_back(UITemplateRow{"Character/standing/Standing_Rival", [](GameObject* parent) {
         return BuildStanding(parent, "Standing_Rival", Color{0.45f, 0.5f, 0.85f, 1.0f});
-    });
-    engine::Templates::Register("CutScene/cutscene_korea_1_1_1", [](GameObject* parent) {
+    }});
+    rows.push_back(UITemplateRow{"CutScene/cutscene_korea_1_1_1", [](GameObject* parent) {
         return BuildCutScene(parent, "cutscene_korea_1_1_1", 2.0f);
-    });
+    }});
+    return rows;
+}
+
+void Register() {
+    const std::vector<UITemplateRow> rows = Rows();
+    UITemplateList::Register(rows);
 }
 
 }  // namespace StoryTemplates

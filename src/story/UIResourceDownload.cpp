@@ -14,7 +14,9 @@
 #include "engine/log.h"
 #include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/JourneyAnswers.h"
 #include "shop/UIPopupInappPackageInfo.h"
 #include "story/DownloadResourceBtn.h"
 #include "tables/TableManager.h"
@@ -403,23 +405,9 @@ void UIResourceDownload::OnRecvChapterClear(const ParameterArray& result) {
     if (auto prev = chapters.find(_prevChapterId); prev != chapters.end()) {
         prev.value().cleared_yn = "Y";
     }
-    const auto* answer = UIParam::Get<boost::json::value>(result, 0);
-    const boost::json::value* open = nullptr;
-    if (answer != nullptr && answer->is_object()) {
-        const boost::json::value* msg = answer->as_object().if_contains("msg");
-        if (msg != nullptr && msg->is_object()) {
-            open = msg->as_object().if_contains("chapter_open");
-        }
-    }
-    if (open != nullptr && open->is_object()) {
-        if (const auto* list = open->as_object().if_contains("open_chapter");
-            list != nullptr && list->is_array()) {
-            for (const boost::json::value& element : list->as_array()) {
-                data.SetServerChapterData(element, false);
-            }
-        }
-        if (const auto* stages = open->as_object().if_contains("open_stage")) {
-            data.SetServerStageData(*stages, 0);
+    if (const auto* answer = UIParam::Get<boost::json::value>(result, 0)) {
+        if (const auto open = answer::ReadMsg<RecvChapterOpen>(*answer, "UIResourceDownload")) {
+            data.Apply(*open);
         }
     }
 
@@ -500,7 +488,9 @@ engine::GameObject* BuildBrandButton(engine::GameObject* parent) {
     return kit::Finish(root);
 }
 
-engine::GameObject* BuildPage(engine::GameObject* parent) {
+}  // namespace
+
+engine::GameObject* UIResourceDownload::BuildTemplate(engine::GameObject* parent) {
     engine::GameObject* root = kit::BeginRoot("UIResourceDownload", parent);
     auto* page = root->AddComponent<UIResourceDownload>();
     page->texBackground = kit::Texture("texBackground", root, {}, {720.0f, 1280.0f});
@@ -555,10 +545,4 @@ engine::GameObject* BuildPage(engine::GameObject* parent) {
     page->objUnlockAni = effect;
     effect->SetActive(false);
     return kit::Finish(root);
-}
-
-}  // namespace
-
-void UIResourceDownload::RegisterTemplate() {
-    engine::Templates::Register("UI/Page/UIResourceDownload", BuildPage);
 }

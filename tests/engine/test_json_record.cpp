@@ -235,6 +235,16 @@ TEST(JsonRecordTest, WholeValueOfTheWrongKindIsRefused) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1].level, 1);
     EXPECT_EQ(rows[2], WearRow{});  // an element of the wrong kind stays a default row
+
+    // Under the option it is left out; a list of scalars is not touched.
+    engine::FieldConverters strictRows;
+    strictRows.skipRowsOfOtherKind = true;
+    ASSERT_TRUE(engine::ReadRecord(Json(R"([5, {"id": 2}, null, "x", []])"), rows, strictRows));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].id, 2);
+    std::vector<std::int32_t> numbers;
+    ASSERT_TRUE(engine::ReadRecord(Json("[1, true, 3]"), numbers, strictRows));
+    EXPECT_EQ(numbers.size(), 3u);
 }
 
 // What the game will install: numbers written as text, "" as 0, a line for anything else.
@@ -281,6 +291,110 @@ TEST(JsonRecordTest, CustomConvertersReplaceTheDefaults) {
     EXPECT_EQ(row.grade, 0);  // int8 kept its strict converter
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("IntConvert Fail > _str  = x3"), std::string::npos);
+}
+
+// A set that reads only numbers sent as numbers, and says so.
+engine::FieldConverters OnlyNumbers() {
+    engine::FieldConverters set = engine::DefaultConverters();
+    set.reads = [](const boost::json::value& json, engine::FieldConverters::Kind kind) {
+        using Kind = engine::FieldConverters::Kind;
+        switch (kind) {
+            case Kind::Int32:
+                return json.is_int64();
+            case Kind::Record:
+                return json.is_object();
+            case Kind::List:
+                return json.is_array();
+            default:
+                return true;
+        }
+    };
+    return set;
+}
+
+struct Maybe {
+    std::optional<std::int32_t> count;
+    std::int32_t plain = -1;
+    std::optional<std::string> name;
+    std::optional<Price> price;
+    std::optional<std::vector<std::int32_t>> ids;
+};
+BOOST_DESCRIBE_STRUCT(Maybe, (), (count, plain, name, price, ids))
+
+TEST(JsonRecordTest, AnOptionalGivenWhatItsSetDoesNotReadStaysEmpty) {
+    struct Case {
+        const char* json;
+        bool count, name, price, ids;
+    };
+    const Case cases[] = {
+        {R"({"count": 3, "name": "a", "price": {}, "ids": []})", true, true, true, true},
+        {R"({"count": "3", "name": 5, "price": [], "ids": {}})", false, true, false, false},
+        {R"({"count": null, "name": null})", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        Maybe record;
+        ASSERT_TRUE(engine::ReadRecord(Json(c.json), record, OnlyNumbers())) << c.json;
+        EXPECT_EQ(record.count.has_value(), c.count) << c.json;
+        EXPECT_EQ(record.name.has_value(), c.name) << c.json;
+        EXPECT_EQ(record.price.has_value(), c.price) << c.json;
+        EXPECT_EQ(record.ids.has_value(), c.ids) << c.json;
+    }
+    // A plain field takes what its converter makes of the value; the default set reads every
+    // value, so an optional of the wrong kind holds what the converter kept.
+    Maybe plain;
+    ASSERT_TRUE(engine::ReadRecord(Json(R"({"plain": "7", "count": "3", "price": []})"), plain,
+                                   OnlyNumbers()));
+    EXPECT_EQ(plain.plain, -1);
+    Maybe defaults;
+    ASSERT_TRUE(engine::ReadRecord(Json(R"({"count": "3", "price": []})"), defaults));
+    EXPECT_EQ(defaults.count, 0);
+    EXPECT_EQ(defaults.price, Price{});
+}
+
+// Records whose parts read through sets of their own, whatever set reads the whole.
+struct TextCounts {
+    std::int32_t a = 0;
+};
+BOOST_DESCRIBE_STRUCT(TextCounts, (), (a))
+struct StrictCounts {
+    std::int32_t b = 0;
+};
+BOOST_DESCRIBE_STRUCT(StrictCounts, (), (b))
+struct Mixed : TextCounts, StrictCounts {
+    std::int32_t c = 0;
+    TextCounts inner;
+};
+BOOST_DESCRIBE_STRUCT(Mixed, (TextCounts, StrictCounts), (c, inner))
+
+}  // namespace
+
+template <>
+struct engine::RecordConverters<TextCounts> {
+    static const engine::FieldConverters& Get() {
+        static const engine::FieldConverters set = [] {
+            engine::FieldConverters text = engine::DefaultConverters();
+            text.readInt32 = &TolerantInt32;
+            return text;
+        }();
+        return set;
+    }
+};
+
+namespace {
+
+TEST(JsonRecordTest, ARecordWithConvertersOfItsOwnReadsThroughThem) {
+    std::vector<std::string> lines;
+    engine::Log::SetSink(
+        [&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Mixed mixed;
+    ASSERT_TRUE(engine::ReadRecord(Json(R"({"a": "1", "b": "2", "c": "3", "inner": {"a": "4"}})"),
+                                   mixed));
+    engine::Log::SetSink(nullptr);
+    EXPECT_EQ(mixed.a, 1) << "the base's own set";
+    EXPECT_EQ(mixed.b, 0) << "a base without one reads through the set given";
+    EXPECT_EQ(mixed.c, 0);
+    EXPECT_EQ(mixed.inner.a, 4) << "a nested record's own set";
+    EXPECT_TRUE(lines.empty());
 }
 
 TEST(JsonRecordTest, WritesFieldsInDeclarationOrder) {

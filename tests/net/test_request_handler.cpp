@@ -3,6 +3,7 @@
 // when, a code taken as an answer, and an answer that cannot be read.
 
 #include <functional>
+#include <vector>
 
 #include "net_fixture.h"
 #include "player/DataManager.h"
@@ -155,6 +156,58 @@ TEST_P(HandlerOption, GivesTheCallBackThePopupAndTheMissionUpdateOfItsRow) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, HandlerOption, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// A code-0 answer whose payload is no record: what the request stores stays as it was, one error
+// line names the record, and the caller still hears an empty one.
+struct StoringRow {
+    const char* method;
+    const char* path;
+    std::function<void(NetworkManager& network, const NetworkManager::ParamCallBack& callBack)>
+        send;
+    std::function<void(DataManager& data)> hold;
+    std::function<bool(const DataManager& data)> kept;
+};
+
+class PayloadTest : public NetTest {};
+
+TEST_F(PayloadTest, AnUnreadablePayloadStoresNothingAndSaysSoOnce) {
+    const std::vector<StoringRow> rows = {
+        {"GET", "/v1/theatre",
+         [](NetworkManager& network, const NetworkManager::ParamCallBack& callBack) {
+             network.RequestGetTheatre(callBack);
+         },
+         [](DataManager& d) { d.serverTheatreData.mission_prog_data.assign(1, {}); },
+         [](const DataManager& d) { return d.serverTheatreData.mission_prog_data.size() == 1; }},
+        {"GET", "/v1/comeback_user",
+         [](NetworkManager& network, const NetworkManager::ParamCallBack& callBack) {
+             network.RequestGetComebackUser(callBack);
+         },
+         [](DataManager& d) { d.serverComebackUserData.user_comeback.emplace(); },
+         [](const DataManager& d) { return d.serverComebackUserData.user_comeback.has_value(); }},
+        {"GET", "/v1/season_pass",
+         [](NetworkManager& network, const NetworkManager::ParamCallBack& callBack) {
+             network.RequestGetSeasonPass(callBack);
+         },
+         [](DataManager& d) { d.serverSeasonPassData.emplace().level = 6; },
+         [](const DataManager& d) {
+             return d.serverSeasonPassData && d.serverSeasonPassData->level == 6;
+         }},
+    };
+    SignIn(kMina);
+    for (const char* body : {R"({"code": 0, "msg": 5})", R"({"code": 0})"}) {
+        for (const StoringRow& row : rows) {
+            row.hold(DataManager::Instance());
+            game.FailNextHttp(row.method, row.path, Answer(body));
+            lines.clear();
+            bool called = false;
+            row.send(network(), [&](const ParameterArray&) { called = true; });
+            ASSERT_TRUE(Settle()) << row.path;
+            EXPECT_TRUE(called) << row.path << " " << body;
+            EXPECT_TRUE(row.kept(DataManager::Instance())) << row.path << " " << body;
+            EXPECT_EQ(CountLogged("the answer"), 1u) << row.path << " " << body;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace nettest

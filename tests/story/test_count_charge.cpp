@@ -7,7 +7,6 @@
 #include <boost/json.hpp>
 
 #include "lobby/lobby_fixture.h"
-#include "story/StoryTemplates.h"
 #include "story/UIPopupStageCountCharge.h"
 
 namespace {
@@ -22,7 +21,6 @@ class CountCharge : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        StoryTemplates::Register();
         TableManager& tables = TableManager::Instance();
         StoryTables::StageData stage;
         stage.id = kStage;

@@ -7,7 +7,6 @@
 #include "engine/settings_store.h"
 #include "lobby/lobby_fixture.h"
 #include "story/CommonCutSceneScript.h"
-#include "story/StoryTemplates.h"
 #include "story/UIStory.h"
 
 namespace {
@@ -18,7 +17,6 @@ class StoryPage : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        StoryTemplates::Register();
         TableManager& tables = TableManager::Instance();
         StoryTables::ChapterData chapter;
         chapter.id = 21100;

@@ -1,20 +1,17 @@
 // Fashion academy and friend ranking requests.
 
-#include "analytics/AnalyticsTool.h"
-#include "core/TolerantConverters.h"
-#include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/RequestEvents.h"
 #include "net/requests/OutfitKeys.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 #include "player/AnswerReading.h"
+#include "player/answers/AcademyAnswers.h"
 
 using namespace requests;
 
 namespace {
-
-constexpr const char* kTag = "NetworkManager";
 
 struct SeasonHistoryQuery {
     std::string session;
@@ -43,25 +40,6 @@ int EndStatus(int result) {
     return result >= 0 && result <= 2 ? result + 1 : 0;
 }
 
-// "result_ranking" as the player's ranking: empty text gives 0, other text that is no integer 0
-// and an error line.
-void StoreResultRanking(const boost::json::object* msg) {
-    const boost::json::value* ranking = answer::Find(msg, "result_ranking");
-    if (ranking == nullptr) {
-        return;
-    }
-    const std::string text = JsonScalarText(*ranking).value_or("");
-    int value = 0;
-    if (!text.empty()) {
-        if (const std::optional<int> number = answer::StrictInt(ranking)) {
-            value = *number;
-        } else {
-            engine::Log::Error(kTag, "result_ranking is no integer : " + text);
-        }
-    }
-    DataManager::Instance().serverAcademyData.my_ranking = value;
-}
-
 BOOST_DESCRIBE_STRUCT(SeasonHistoryQuery, (), (session, season_id))
 BOOST_DESCRIBE_STRUCT(AcademyResultBody, (), (session, end_status, match_tag_set, diff))
 BOOST_DESCRIBE_STRUCT(FriendRankQuery, (), (session, mode))
@@ -82,22 +60,21 @@ void NetworkManager::RequestFashionAcademyBattleStart(int diff, ParamCallBack _c
     body["diff"] = diff;
     SendParam("/v1/fashion_academy", body, Method::Post,
               Reply([](const Answer& reply) {
-                  DataManager& data = DataManager::Instance();
-                  data.InitAcademyContestData(reply.Root());
-                  data.UpdateAcademyRecentWear();
-                  data.UpdateAcademyHighScoreWear();
-                  data.SetAcameyExamResult(
-                      answer::Find(answer::MsgOf(reply.Root()), "exam_result"));
+                  if (const auto start = answer::ReadMsg<RecvAcademyBattleStart>(
+                          reply.Root(), "RequestFashionAcademyBattleStart")) {
+                      DataManager::Instance().Apply(*start);
+                  }
                   return Whole(reply);
               })
                   .UpdateMissions(Mission::BeforeCallBack)
-                  .First([] { AnalyticsTool::FashionAcademyPlay(); }),
+                  .First([] { RequestEvents::Succeeded().Emit(eRequestEvent::FashionAcademyPlay); }),
               std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyRechargeBattleKey(NormalCallBack _callback) {
     SendNormal("/v1/fashion_academy/recharging", requests::SessionBody(), Method::Post,
-               Reply().First([] { AnalyticsTool::FashionAcademyRecharge(); }),
+               Reply().First(
+                   [] { RequestEvents::Succeeded().Emit(eRequestEvent::FashionAcademyRecharge); }),
                std::move(_callback));
 }
 
@@ -113,18 +90,9 @@ void NetworkManager::RequestFashionAcademyResult(int diff, int result, ParamCall
                                 data.serverAcademyData.tag_set_id, diff},
               Method::Post,
               Reply([](const Answer& reply) {
-                  DataManager& data = DataManager::Instance();
-                  const boost::json::object* msg = answer::MsgOf(reply.Root());
-                  StoreResultRanking(msg);
-                  data.InitAcademyContestResult(reply.Root());
-                  data.SetAcademyOpponentData(answer::Find(msg, "next_opp_data"));
-                  data.SetAcameyExamResult(answer::Find(msg, "exam_result"));
-                  if (answer::Find(msg, "event_reward") != nullptr) {
-                      ServerAcademyData& academy = data.serverAcademyData;
-                      ++academy.event_play_counter;
-                      if (academy.event_play_counter >= 5) {
-                          DataManager::NewMarkEarned().Emit(eNewMark::StyleArenaEvent, 0);
-                      }
+                  if (const auto end = answer::ReadMsg<RecvAcademyEnd>(
+                          reply.Root(), "RequestFashionAcademyResult", answer::LenientConverters())) {
+                      DataManager::Instance().Apply(*end);
                   }
                   return Whole(reply);
               }).UpdateMissions(Mission::BeforeCallBack),

@@ -101,8 +101,9 @@ void NetworkManager::RequestGetAmbassador(bool is_login, ParamCallBack _callback
     // (AchievementEventManager::MissionUpdate).
     SendParam("/v1/amb" + Query(AmbassadorQuery{CurrentSession(), is_login ? 1 : 0}), nullptr,
               Method::Get, Reply([](const Answer& answer) {
-                  DataManager::Instance().ambassadorGetData =
-                      ReadPayload<RecvAmbassadorGetData>(answer);
+                  if (auto record = ReadPayload<RecvAmbassadorGetData>(answer)) {
+                      DataManager::Instance().ambassadorGetData = std::move(*record);
+                  }
                   return ParameterArray{};
               }),
               std::move(_callback));

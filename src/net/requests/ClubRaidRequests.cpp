@@ -51,7 +51,11 @@ BOOST_DESCRIBE_STRUCT(ClubExchangeBody, (), (session, club_id, exchange_id))
 void NetworkManager::RequestGetClubBoss(ParamCallBack _callback) {
     SendParam("/v1/club/boss" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
-                  RecvGetClubBoss raid = ReadPayload<RecvGetClubBoss>(answer);
+                  std::optional<RecvGetClubBoss> read = ReadPayload<RecvGetClubBoss>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvGetClubBoss{});
+                  }
+                  RecvGetClubBoss raid = std::move(*read);
                   raid.UpdateData();
                   return Utils::ToParameter(std::move(raid));
               }),

@@ -160,7 +160,11 @@ void NetworkManager::RequestGetClubSearch(ParamCallBack _callback, eClubListTab 
         query = Query(ClubListQuery{CurrentSession(), SearchMode(type)});
     }
     SendParam("/v1/club/search" + query, nullptr, Method::Get, Reply([](const Answer& answer) {
-                  RecvGetClubSearch search = ReadPayload<RecvGetClubSearch>(answer);
+                  std::optional<RecvGetClubSearch> read = ReadPayload<RecvGetClubSearch>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvGetClubSearch{});
+                  }
+                  RecvGetClubSearch search = std::move(*read);
                   search.Init();
                   return Utils::ToParameter(std::move(search));
               }),
@@ -170,7 +174,9 @@ void NetworkManager::RequestGetClubSearch(ParamCallBack _callback, eClubListTab 
 void NetworkManager::RequestGetClub(ParamCallBack _callback, int club_id) {
     SendParam("/v1/club" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
-                  StoreClub(ReadPayload<RecvGetClub>(answer), true);
+                  if (const auto club = ReadPayload<RecvGetClub>(answer)) {
+                      StoreClub(*club, true);
+                  }
                   return Utils::ToParameter(true);
               }),
               std::move(_callback));
@@ -190,7 +196,11 @@ void NetworkManager::RequestPostClub(ParamCallBack _callback, const std::string&
     body["country_id"] = country_id;
     body["hash_tag_list"] = HashTagList(hash_tag_list);
     SendParam("/v1/club", body, Method::Post, Reply([](const Answer& answer) {
-                  const RecvGetClub club = ReadPayload<RecvGetClub>(answer);
+                  std::optional<RecvGetClub> read = ReadPayload<RecvGetClub>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvGetClub{}.club_data.id);
+                  }
+                  const RecvGetClub club = std::move(*read);
                   StoreClub(club, false);
                   return Utils::ToParameter(club.club_data.id);
               }),
@@ -301,7 +311,11 @@ void NetworkManager::RequestPutClubMemeber(int club_id, int m_mode,
 void NetworkManager::RequestGetClubEmblem(ParamCallBack _callback, int club_id) {
     SendParam("/v1/club/emblem" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr,
               Method::Get, Reply([](const Answer& answer) {
-                  const RecvClubEmblem emblems = ReadPayload<RecvClubEmblem>(answer);
+                  std::optional<RecvClubEmblem> read = ReadPayload<RecvClubEmblem>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(true);
+                  }
+                  const RecvClubEmblem emblems = std::move(*read);
                   std::set<int>& owned = DataManager::Instance().serverClubEmblemSet;
                   owned.clear();
                   for (const ServerClubEmblem& emblem : emblems.emblem_list) {
@@ -315,8 +329,9 @@ void NetworkManager::RequestGetClubEmblem(ParamCallBack _callback, int club_id) 
 void NetworkManager::RequestPostClubMascot(ParamCallBack _callback, int club_id, int care_type) {
     SendParam("/v1/club/mascot", ClubMascotBody{CurrentSession(), club_id, care_type}, Method::Post,
               Reply([](const Answer& answer) {
-                  DataManager::Instance().serverClubData.detail =
-                      ReadPayload<RecvClubMascot>(answer).club_data;
+                  if (auto mascot = ReadPayload<RecvClubMascot>(answer)) {
+                      DataManager::Instance().serverClubData.detail = std::move(mascot->club_data);
+                  }
                   return Utils::ToParameter(true);
               }),
               std::move(_callback));

@@ -1,9 +1,9 @@
 // Dispatch, training and academy event-mission requests.
 
-#include "analytics/FirebaseLogManager.h"
 #include "core/TimeManager.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/RequestEvents.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
@@ -85,7 +85,11 @@ const char* PaymentOf(int p_type) {
 void NetworkManager::RequestGetDispatch(ParamCallBack _callback) {
     SendParam("/v1/dispatch" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
-                  const RecvGetDispatch record = ReadPayload<RecvGetDispatch>(answer);
+                  std::optional<RecvGetDispatch> read = ReadPayload<RecvGetDispatch>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvGetDispatch{});
+                  }
+                  const RecvGetDispatch record = std::move(*read);
                   DataManager& data = DataManager::Instance();
                   data.InitServerDispatchData(record.dispatch_slots);
                   data.InitServerDispatchVehicle(record.vehicles);
@@ -104,7 +108,11 @@ void NetworkManager::RequestPostDispatch(ParamCallBack _callback, int vehicle_id
                            YN(reduce_time), YN(extra_coin), YN(extra_wear)},
               Method::Post,
               Reply([](const Answer& answer) {
-                  const RecvPostDispatch record = ReadPayload<RecvPostDispatch>(answer);
+                  std::optional<RecvPostDispatch> read = ReadPayload<RecvPostDispatch>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvPostDispatch{});
+                  }
+                  const RecvPostDispatch record = std::move(*read);
                   ApplyDispatch(record.dispatch_slot, record.vehicle, record.teammates);
                   if (record.stamp) {
                       DataManager::Instance().RefreshItem(*record.stamp);
@@ -118,7 +126,11 @@ void NetworkManager::RequestPutDispatch(ParamCallBack _callback, int slot_num) {
     SendParam("/v1/dispatch", SlotNumBody{CurrentSession(), slot_num}, Method::Put,
               Reply([](const Answer& answer) {
                   // The stamp of a collected trip is not applied here.
-                  const RecvPutDispatch record = ReadPayload<RecvPutDispatch>(answer);
+                  std::optional<RecvPutDispatch> read = ReadPayload<RecvPutDispatch>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvPutDispatch{});
+                  }
+                  const RecvPutDispatch record = std::move(*read);
                   ApplyDispatch(record.dispatch_slot, record.vehicle, record.teammates);
                   return Utils::ToParameter(record);
               }),
@@ -126,42 +138,28 @@ void NetworkManager::RequestPutDispatch(ParamCallBack _callback, int slot_num) {
 }
 
 void NetworkManager::RequestPostDispatchSlot(ParamCallBack _callback, int slot_num) {
-    SendParam(
-        "/v1/dispatch/slot", SlotNumBody{CurrentSession(), slot_num}, Method::Post,
-        Reply([](const Answer& answer) {
-            RecvPostDispatchSlot record = ReadPayload<RecvPostDispatchSlot>(answer);
-            using Before = FirebaseLogManager::TPDispatchImmediatelyFinishData;
-            FirebaseLogManager& analytics = FirebaseLogManager::Instance();
-            if (const std::optional<Before> before =
-                    analytics.IsContainsTentuDictionary<Before>()
-                        ? analytics.GetTentuDictionary<Before>(true)
-                        : std::nullopt) {
-                // One pool paid: that is the spending the analytics event of the instant finish
-                // reports (subsystem 21). Both or neither falling means the record is stale.
-                const RewardSapphire& now = record.sapphire;
-                const bool inappPaid = now.inapp_sapphire < before->beforeInappSapphire &&
-                                       now.free_sapphire >= before->beforeFreeSapphire;
-                const bool freePaid = now.free_sapphire < before->beforeFreeSapphire &&
-                                      now.inapp_sapphire >= before->beforeInappSapphire;
-                if (!inappPaid && !freePaid) {
-                    engine::Log::Error(
-                        kTag, "[FBLog] Wrong TP data!\n[before] freeSapphire:" +
-                                  std::to_string(before->beforeFreeSapphire) +
-                                  ", inappSapphire:" + std::to_string(before->beforeInappSapphire) +
-                                  "\n[now] freeSapphire:" + std::to_string(now.free_sapphire) +
-                                  ", inappSapphire:" + std::to_string(now.inapp_sapphire));
-                }
-            }
-            DataManager& data = DataManager::Instance();
-            data.m_cMyInfo->SetSapphire(record.sapphire.inapp_sapphire,
-                                        record.sapphire.free_sapphire);
-            // The trip shows finished from now on.
-            record.vehicle.dispatch_end_time = TimeManager::Instance().presentServerTime().ToString();
-            data.serverDispatchVehicleDic.insert_or_assign(record.vehicle.vehicle_id,
-                                                           record.vehicle);
-            return Utils::ToParameter(record);
-        }),
-        std::move(_callback));
+    SendParam("/v1/dispatch/slot", SlotNumBody{CurrentSession(), slot_num}, Method::Post,
+              Reply([](const Answer& answer) {
+                  std::optional<RecvPostDispatchSlot> read =
+                      ReadPayload<RecvPostDispatchSlot>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvPostDispatchSlot{});
+                  }
+                  RecvPostDispatchSlot record = std::move(*read);
+                  RequestEvents::InstantFinishPaid().Emit(eInstantFinish::Dispatch,
+                                                          record.sapphire.free_sapphire,
+                                                          record.sapphire.inapp_sapphire);
+                  DataManager& data = DataManager::Instance();
+                  data.m_cMyInfo->SetSapphire(record.sapphire.inapp_sapphire,
+                                              record.sapphire.free_sapphire);
+                  // The trip shows finished from now on.
+                  record.vehicle.dispatch_end_time =
+                      TimeManager::Instance().presentServerTime().ToString();
+                  data.serverDispatchVehicleDic.insert_or_assign(record.vehicle.vehicle_id,
+                                                                 record.vehicle);
+                  return Utils::ToParameter(record);
+              }),
+              std::move(_callback));
 }
 
 void NetworkManager::RequestGetDispatchSlot(ParamCallBack _callback) {

@@ -2,10 +2,10 @@
 
 #include <boost/json.hpp>
 
-#include "analytics/AnalyticsTool.h"
 #include "core/TutorialGate.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/RequestEvents.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/AnswerReading.h"
@@ -84,9 +84,8 @@ void CloseContent(int limitTableID) {
 void NetworkManager::RequestGetEventPackage(int event_type, ParamCallBack callBack) {
     SendParam("/v1/event/package" + Query(EventTypeQuery{CurrentSession(), event_type}), nullptr,
               Method::Get, Reply([](const Answer& answer) {
-                  RecvEventPackagePurchaseData record =
-                      ReadPayload<RecvEventPackagePurchaseData>(answer);
-                  return Utils::ToParameter(std::move(record));
+                  return Utils::ToParameter(ReadPayload<RecvEventPackagePurchaseData>(answer).value_or(
+                      RecvEventPackagePurchaseData{}));
               }),
               std::move(callBack));
 }
@@ -100,7 +99,11 @@ void NetworkManager::RequestPostEventPackage(int event_type, std::uint64_t produ
 void NetworkManager::RequestLuckyColor(ParamCallBack callback) {
     SendParam("/v1/snack/lucky_color" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
-                  RecvLuckyColor record = ReadPayload<RecvLuckyColor>(answer);
+                  std::optional<RecvLuckyColor> read = ReadPayload<RecvLuckyColor>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvLuckyColor{});
+                  }
+                  RecvLuckyColor record = std::move(*read);
                   DataManager::Instance().serverLuckyColorData = record.lucky_color_data;
                   return Utils::ToParameter(std::move(record));
               }),
@@ -110,7 +113,9 @@ void NetworkManager::RequestLuckyColor(ParamCallBack callback) {
 void NetworkManager::RequestLuckyColorResult(ParamCallBack callback) {
     SendParam("/v1/snack/lucky_color", SessionOnly{CurrentSession()}, Method::Post,
               Reply([](const Answer& answer) {
-                  return Utils::ToParameter(ReadPayload<RecvLuckyColorResult>(answer), answer.text);
+                  return Utils::ToParameter(
+                      ReadPayload<RecvLuckyColorResult>(answer).value_or(RecvLuckyColorResult{}),
+                      answer.text);
               }),
               std::move(callback));
 }
@@ -133,7 +138,7 @@ void NetworkManager::RequestAllBingoReward(int table_id, NormalCallBack callback
     // RecvAllBingoReward: the event counts every answer, an error included.
     SendNormal("/v1/event/bingo/complete", BingoCompleteBody{CurrentSession(), table_id},
                Method::Post, Reply().UpdateMissions(Mission::AfterCallBack).First([] {
-                   AnalyticsTool::BingoAllCompleteReward();
+                   RequestEvents::Succeeded().Emit(eRequestEvent::BingoAllCompleteReward);
                }),
                std::move(callback));
 }

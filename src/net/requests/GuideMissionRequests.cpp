@@ -42,7 +42,11 @@ void NetworkManager::RequestGetGuideMission(ParamCallBack callback) {
     SendParam("/v1/guideline_mission" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
                   // A refill: missions the answer leaves out are gone.
-                  const auto guide = ReadPayload<RecvGuideMissionGetData>(answer);
+                  std::optional<RecvGuideMissionGetData> read = ReadPayload<RecvGuideMissionGetData>(answer);
+                  if (!read) {
+                      return ParameterArray{};
+                  }
+                  const RecvGuideMissionGetData guide = std::move(*read);
                   DataManager& data = DataManager::Instance();
                   data.guideMissionDataDic.clear();
                   for (const ServerGuideMissionData& mission : guide.guideline_mission) {
@@ -66,7 +70,11 @@ void NetworkManager::RequestPostGuideMissionGoalReward(ParamCallBack callback) {
 void NetworkManager::RequestGetWelcomeMission(ParamCallBack callback) {
     SendParam("/v1/welcome_mission" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
-                  auto state = ReadPayload<RecvGetWelcomeMissionData>(answer);
+                  std::optional<RecvGetWelcomeMissionData> read = ReadPayload<RecvGetWelcomeMissionData>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvGetWelcomeMissionData{});
+                  }
+                  RecvGetWelcomeMissionData state = std::move(*read);
                   state.UpdateData();
                   return Utils::ToParameter(std::move(state));
               }),
@@ -76,7 +84,11 @@ void NetworkManager::RequestGetWelcomeMission(ParamCallBack callback) {
 void NetworkManager::RequestPostWelcomeMission(int mission_id, ParamCallBack callback) {
     SendParam("/v1/welcome_mission", MissionBody{CurrentSession(), mission_id}, Method::Post,
               Reply([](const Answer& answer) {
-                  auto claim = ReadPayload<RecvWelcomeMissionReward>(answer);
+                  std::optional<RecvWelcomeMissionReward> read = ReadPayload<RecvWelcomeMissionReward>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvWelcomeMissionReward{}.reward_info);
+                  }
+                  RecvWelcomeMissionReward claim = std::move(*read);
                   claim.UpdateData();
                   return Utils::ToParameter(claim.reward_info);
               }),
@@ -86,7 +98,11 @@ void NetworkManager::RequestPostWelcomeMission(int mission_id, ParamCallBack cal
 void NetworkManager::RequestPostWelcomeMissionStep(int step_reward_id, ParamCallBack callback) {
     SendParam("/v1/welcome_mission/step", StepBody{CurrentSession(), step_reward_id}, Method::Post,
               Reply([](const Answer& answer) {
-                  auto claim = ReadPayload<RecvWelcomeMissionStepReward>(answer);
+                  std::optional<RecvWelcomeMissionStepReward> read = ReadPayload<RecvWelcomeMissionStepReward>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvWelcomeMissionStepReward{}.reward_info);
+                  }
+                  RecvWelcomeMissionStepReward claim = std::move(*read);
                   claim.UpdateData();
                   return Utils::ToParameter(claim.reward_info);
               }),
@@ -103,7 +119,11 @@ void NetworkManager::RequestPostSequentialAttendance(int reward_num, ParamCallBa
 void NetworkManager::RequestGetComebackUser(ParamCallBack callback) {
     SendParam("/v1/comeback_user" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
-                  auto record = ReadPayload<RecvGetComebackUser>(answer);
+                  std::optional<RecvGetComebackUser> read = ReadPayload<RecvGetComebackUser>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvGetComebackUser{});
+                  }
+                  RecvGetComebackUser record = std::move(*read);
                   DataManager::Instance().serverComebackUserData = record;
                   return Utils::ToParameter(std::move(record));
               }),

@@ -85,7 +85,9 @@ void NetworkManager::RequestAchievement(ParamCallBack callback) {
 void NetworkManager::RequestAchievementResult(int table_id, ParamCallBack callback) {
     SendParam("/v1/achievement", AchievementBody{CurrentSession(), std::to_string(table_id)},
               Method::Post, Reply([](const Answer& answer) {
-                  return Utils::ToParameter(ReadPayload<RecvAchievementResult>(answer).reward_data);
+                  return Utils::ToParameter(ReadPayload<RecvAchievementResult>(answer)
+                                                .value_or(RecvAchievementResult{})
+                                                .reward_data);
               }),
               std::move(callback));
 }

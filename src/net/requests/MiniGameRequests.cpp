@@ -94,7 +94,11 @@ void NetworkManager::RequestPostEventQuiz(int question_id, int answer_id, ParamC
 void NetworkManager::RequestGetEventMarble(ParamCallBack callback) {
     SendParam("/v1/event/marble" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
-                  RecvGetEventMarble record = ReadPayload<RecvGetEventMarble>(answer);
+                  std::optional<RecvGetEventMarble> read = ReadPayload<RecvGetEventMarble>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvGetEventMarble{});
+                  }
+                  RecvGetEventMarble record = std::move(*read);
                   DataManager& data = DataManager::Instance();
                   data.serverEventDiceData = record.event_data;
                   data.serverEventDiceConsumeData = record.event_consume_data;
@@ -136,7 +140,11 @@ void NetworkManager::RequestPostRechargeEvent(int event_type, int count, int pay
               RechargeEventBody{CurrentSession(), event_type, count, pay_type}, Method::Post,
               Reply([](const Answer& reply) {
                   const std::string& sent = reply.sent;
-                  RecvPostRechargeEvent record = ReadPayload<RecvPostRechargeEvent>(reply);
+                  std::optional<RecvPostRechargeEvent> read = ReadPayload<RecvPostRechargeEvent>(reply);
+                  if (!read) {
+                      return Utils::ToParameter(RecvPostRechargeEvent{});
+                  }
+                  RecvPostRechargeEvent record = std::move(*read);
                   DataManager& data = DataManager::Instance();
                   const ServerEventDiceConsumeData& consume = record.event_consume_data;
                   switch (answer::Int(SentTree(sent), "event_type")) {

@@ -27,7 +27,11 @@ void NetworkManager::RequestGetProfile(const std::string& target_user_id, ParamC
                                        NormalCallBack onFailed) {
     SendParam("/v1/profile" + Query(ProfileQuery{CurrentSession(), target_user_id}), nullptr,
               Method::Get, Reply([target_user_id](const Answer& answer) {
-                               RecvGetProfile profile = ReadPayload<RecvGetProfile>(answer);
+                               std::optional<RecvGetProfile> read = ReadPayload<RecvGetProfile>(answer);
+                               if (!read) {
+                                   return Utils::ToParameter(RecvGetProfile{});
+                               }
+                               RecvGetProfile profile = std::move(*read);
                                // The titles of the player's own profile are the titles the player
                                // owns.
                                DataManager& data = DataManager::Instance();

@@ -6,15 +6,18 @@
 // them as a lambda over the same Answer.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include <boost/core/type_name.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "net/NetworkManager.h"
+#include "player/AnswerReading.h"
 
 namespace requests {
 
@@ -35,12 +38,12 @@ struct Answer {
 // The results of an answer the request reads (code 0, or a code it accepts as an answer).
 using Shape = std::function<ParameterArray(const Answer& answer)>;
 
-// The payload read as the record T, the fields it lacks at their defaults.
+// The payload read as the record T, the fields it lacks at their defaults; none, with one error
+// line naming T, for a payload that does not read (no "msg", or one of the wrong kind), so that a
+// handler stores nothing from it.
 template <class T>
-T ReadPayload(const Answer& answer) {
-    T record{};
-    ReadGameRecord(answer.Msg(), record);
-    return record;
+std::optional<T> ReadPayload(const Answer& answer) {
+    return answer::ReadMsg<T>(answer.Root(), boost::core::type_name<T>());
 }
 
 // The payload as text: a text payload as it stands, any other as its JSON text, so an object
@@ -82,15 +85,15 @@ inline ParameterArray Text(const Answer& answer) {
 inline ParameterArray Sent(const Answer& answer) {
     return Utils::ToParameter(answer.sent);
 }
-// [record T].
+// [record T]; an empty one for a payload that does not read.
 template <class T>
 ParameterArray Record(const Answer& answer) {
-    return Utils::ToParameter(ReadPayload<T>(answer));
+    return Utils::ToParameter(ReadPayload<T>(answer).value_or(T{}));
 }
-// [true, record T].
+// [true, record T], as Record.
 template <class T>
 ParameterArray FlaggedRecord(const Answer& answer) {
-    return Utils::ToParameter(true, ReadPayload<T>(answer));
+    return Utils::ToParameter(true, ReadPayload<T>(answer).value_or(T{}));
 }
 // [true], whatever the payload.
 inline ParameterArray TrueFlag(const Answer&) {

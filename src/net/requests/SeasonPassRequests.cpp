@@ -7,7 +7,9 @@
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/MissionAnswers.h"
 
 using namespace requests;
 
@@ -76,7 +78,9 @@ NetworkManager::ParamHandler MissionStep(boost::json::object msg, MissionStepRea
 void NetworkManager::RequestGetSeasonPass(ParamCallBack callback) {
     SendParam("/v1/season_pass" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
-                  StoreSeasonPass(ReadPayload<RecvGetSeasonPass>(answer));
+                  if (const auto pass = ReadPayload<RecvGetSeasonPass>(answer)) {
+                      StoreSeasonPass(*pass);
+                  }
                   return ParameterArray{};
               }),
               std::move(callback));
@@ -85,7 +89,11 @@ void NetworkManager::RequestGetSeasonPass(ParamCallBack callback) {
 void NetworkManager::RequestPostSeasonPass(ParamCallBack callback) {
     SendParam("/v1/season_pass", SessionOnly{CurrentSession()}, Method::Post,
               Reply([](const Answer& answer) {
-                  RecvGetSeasonPass pass = ReadPayload<RecvGetSeasonPass>(answer);
+                  std::optional<RecvGetSeasonPass> read = ReadPayload<RecvGetSeasonPass>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvGetSeasonPass{});
+                  }
+                  RecvGetSeasonPass pass = std::move(*read);
                   StoreSeasonPass(pass);
                   return Utils::ToParameter(std::move(pass));
               }),
@@ -119,11 +127,14 @@ void NetworkManager::RequestGetAllMissionData(ParamCallBack callback) {
         MissionStep(
             {},
             [this](const Answer& answer, boost::json::object& msg, const ParamCallBack& callBack) {
+                if (const auto list =
+                        answer::Read<RecvAchievementList>(answer.Msg(), "RequestGetAllMissionData")) {
+                    DataManager::Instance().Apply(*list);
+                }
+                // The lobby's callback is handed the parts as they came.
                 const boost::json::value* list = MsgKey(answer.Msg(), "user_achievement_data");
-                const boost::json::value achievements =
+                msg["achv_data"] =
                     list != nullptr ? *list : boost::json::value(boost::json::array());
-                DataManager::Instance().InitAchievementData(achievements, false);
-                msg["achv_data"] = achievements;
                 GetAllMissionDaily(std::move(msg), callBack);
                 return true;
             }),
@@ -134,7 +145,10 @@ void NetworkManager::GetAllMissionDaily(boost::json::object msg, ParamCallBack c
     SendParam("/v1/daily_mission" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               MissionStep(std::move(msg),
                           [](const Answer& answer, boost::json::object& msg, const ParamCallBack&) {
-                              DataManager::Instance().InitDailyMissionData(answer.Root());
+                              if (const auto list = answer::ReadMsg<RecvDailyMissionList>(
+                                      answer.Root(), "GetAllMissionDaily")) {
+                                  DataManager::Instance().Apply(*list);
+                              }
                               const boost::json::value& payload = answer.Msg();
                               const boost::json::value* missions =
                                   MsgKey(payload, "user_daily_mission");

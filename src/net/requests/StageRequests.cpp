@@ -4,7 +4,9 @@
 #include "net/requests/OutfitKeys.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/JourneyAnswers.h"
 
 using namespace requests;
 
@@ -131,7 +133,10 @@ void NetworkManager::RequestStagePlay(int id, ParamCallBack callback) {
     body["total_wear_cnt"] = worn;
     AppendOutfitKeys(body);
     SendParam("/v1/stage", body, Method::Post, Reply([](const Answer& answer) {
-                  DataManager::Instance().InitServerJourneyContestData(answer.Root());
+                  if (const auto play = answer::ReadMsg<RecvStagePlay>(
+                          answer.Root(), "RequestStagePlay", answer::LenientConverters())) {
+                      DataManager::Instance().Apply(*play);
+                  }
                   return Whole(answer);
               }),
               std::move(callback));

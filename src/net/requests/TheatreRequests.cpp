@@ -84,7 +84,11 @@ void NetworkManager::RequestPostSecretLabMaterial(int recipe_id, int cnt, ParamC
 void NetworkManager::RequestGetTheatre(ParamCallBack _callback) {
     SendParam("/v1/theatre" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
-                  RecvGetTheatre record = ReadPayload<RecvGetTheatre>(answer);
+                  std::optional<RecvGetTheatre> read = ReadPayload<RecvGetTheatre>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvGetTheatre{});
+                  }
+                  RecvGetTheatre record = std::move(*read);
                   DataManager::Instance().serverTheatreData = record;
                   return Utils::ToParameter(std::move(record));
               }),
@@ -97,7 +101,11 @@ void NetworkManager::RequestPostTheatre(int designer_id, int ans, ParamCallBack 
                   if (answer.Code() == kReplayConversation) {
                       return ParameterArray{std::any(true), std::any()};
                   }
-                  RecvPostTheatre record = ReadPayload<RecvPostTheatre>(answer);
+                  std::optional<RecvPostTheatre> read = ReadPayload<RecvPostTheatre>(answer);
+                  if (!read) {
+                      return ParameterArray{std::any(false), std::any(RecvPostTheatre{})};
+                  }
+                  RecvPostTheatre record = std::move(*read);
                   DataManager::Instance().serverTheatreData.mission_prog_data =
                       record.user_mission_prog_data;
                   return ParameterArray{std::any(false), std::any(std::move(record))};
@@ -113,7 +121,11 @@ void NetworkManager::RequestPostTheatreGarden(int dig_id, ParamCallBack _callbac
 void NetworkManager::RequestPutTheatreGarden(ParamCallBack _callback) {
     SendParam("/v1/theatre/garden", SessionOnly{CurrentSession()}, Method::Put,
               Reply([](const Answer& answer) {
-                  const RecvPutTheatreGarden record = ReadPayload<RecvPutTheatreGarden>(answer);
+                  std::optional<RecvPutTheatreGarden> read = ReadPayload<RecvPutTheatreGarden>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvPutTheatreGarden{});
+                  }
+                  const RecvPutTheatreGarden record = std::move(*read);
                   DataManager& data = DataManager::Instance();
                   if (record.user_sapphire_data) {
                       // The reset's price is what each pool lost against the stored pools.

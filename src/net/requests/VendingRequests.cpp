@@ -43,7 +43,7 @@ void NetworkManager::RequestSetSelectTicket(ParamCallBack callback, int ticket_i
     SendParam("/v1/ticket/select",
               SelectTicketBody{CurrentSession(), ticket_id, target_id, use_cnt}, Method::Post,
               Reply([](const Answer& answer) {
-                  RecvSetSelect record = ReadPayload<RecvSetSelect>(answer);
+                  RecvSetSelect record = ReadPayload<RecvSetSelect>(answer).value_or(RecvSetSelect{});
                   return Utils::ToParameter(std::move(record.select_reward_result));
               }),
               std::move(callback));
@@ -54,7 +54,8 @@ void NetworkManager::RequestItemSelect(ParamCallBack callback, int ticket_id, in
     SendParam("/v1/ticket/select",
               SelectTicketBody{CurrentSession(), ticket_id, target_id, use_cnt}, Method::Post,
               Reply([](const Answer& answer) {
-                  RecvItemSelect record = ReadPayload<RecvItemSelect>(answer);
+                  RecvItemSelect record =
+                      ReadPayload<RecvItemSelect>(answer).value_or(RecvItemSelect{});
                   return Utils::ToParameter(record.select_reward_result);
               }),
               std::move(callback));

@@ -1,9 +1,9 @@
 // Wish list, favourite wear, chat emoticon and login-side requests.
 
 #include "closet/ServerWishList.h"
+#include "core/LoginSettings.h"
 #include "engine/settings_store.h"
 #include "events/RecvCraftEvent.h"
-#include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
@@ -51,7 +51,11 @@ void NetworkManager::RequestGetWishList(ParamCallBack callback) {
     SendParam("/v1/wishlist" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
                   // A refill: a slot the answer leaves out counts as closed.
-                  auto list = ReadPayload<RecvGetWishList>(answer);
+                  std::optional<RecvGetWishList> read = ReadPayload<RecvGetWishList>(answer);
+                  if (!read) {
+                      return Utils::ToParameter(RecvGetWishList{});
+                  }
+                  RecvGetWishList list = std::move(*read);
                   auto& slots = DataManager::Instance().serverWishList;
                   slots.clear();
                   for (const ServerWishList& slot : list.wish_list_data) {
@@ -100,7 +104,7 @@ void NetworkManager::RequestPostChatEmoticon(int emoticon_Id, ParamCallBack call
 }
 
 void NetworkManager::RequestPostCountrySelect(ParamCallBack callback) {
-    SendParam("/v1/country/select", CountryBody{CurrentSession(), SceneLogin::countryCode()},
+    SendParam("/v1/country/select", CountryBody{CurrentSession(), LoginSettings::CountryCode()},
               Method::Post, Reply(PayloadText), std::move(callback));
 }
 
