@@ -224,21 +224,7 @@ engine::GameObject* UIMultiRoleCharacter::WornObject(eWearType type) const {
 engine::Vec2 UIMultiRoleCharacter::RotationOffset() const { return rotationOffset_; }
 
 std::string UIMultiRoleCharacter::PoseSkinName(const std::string& wearPrefab, int wearType) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t cut = wearPrefab.find('_', start);
-        parts.push_back(wearPrefab.substr(start, cut - start));
-        if (cut == std::string::npos) {
-            break;
-        }
-        start = cut + 1;
-    }
-    std::string name;
-    for (size_t i = 0; i + 3 < parts.size(); ++i) {
-        name += parts[i] + "_";
-    }
-    return name + "pose_" + std::to_string(wearType) + "_pose";
+    return SkinColorController::PoseSkinName(wearPrefab, wearType);
 }
 
 tsl::ordered_map<eWearType, int> UIMultiRoleCharacter::SpecialLook(int setId) {

@@ -21,7 +21,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "dressroom/SkinColorController.h"
+#include "ui/SkinColorController.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/templates.h"

@@ -6,7 +6,7 @@
 #include <boost/json.hpp>
 
 #include "core/Utils.h"
-#include "dressroom/SkinColorController.h"
+#include "ui/SkinColorController.h"
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/templates.h"

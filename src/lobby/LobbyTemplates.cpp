@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "dressroom/DressRoomTemplates.h"
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "lobby/UIMainLobby.h"
@@ -242,6 +243,8 @@ void Register() {
     UIPopupGetPath::RegisterTemplates();
     // ---- nav-popups ----
     NavPopupTemplates::Register();
+    // ---- dressroom ----
+    DressRoomTemplates::Register();
 }
 
 }  // namespace LobbyTemplates

@@ -161,10 +161,13 @@ TEST(ReturningPlayer, SignsInAgainAfterTheClientAndTheStandInRestart) {
     ASSERT_TRUE(run.player.Tap(kStart));
     ASSERT_TRUE(run.player.PlayToLobby());
 
-    // The stored account, its transfer agreement and a new session; no new account. The new
-    // player owns nothing yet, and an empty cache counts as none: the inventories are fetched.
+    // The stored account, its transfer agreement and a new session; no new account. The
+    // player's starter wardrobe is cached from the first run, so its checksum goes first; the
+    // other inventories are empty, and an empty cache counts as none: they are fetched.
+    std::vector<std::string> load = kLoadWithoutCaches;
+    load.insert(load.end() - 1, "POST /v1/checksum/wear");
     EXPECT_EQ(LoginRequests(standIn),
-              Joined({"GET /v1/status", "GET /v1/trans", "POST /v1/session"}, kLoadWithoutCaches));
+              Joined({"GET /v1/status", "GET /v1/trans", "POST /v1/session"}, load));
     const auto session = standIn.Received("/v1/session");
     ASSERT_EQ(session.size(), 1u);
     EXPECT_NE(session[0].body.find("\"user_id\":\"" + userId + "\""), std::string::npos);

@@ -1,4 +1,4 @@
-#include "dressroom/SkinColorController.h"
+#include "ui/SkinColorController.h"
 
 #include "core/ResourceManager.h"
 #include "core/eCorvenaCountry.h"
@@ -114,6 +114,24 @@ void DestroyChildren(engine::GameObject* object) {
 }
 
 }  // namespace WearTree
+
+std::string SkinColorController::PoseSkinName(const std::string& wearPrefab, int wearType) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t cut = wearPrefab.find('_', start);
+        parts.push_back(wearPrefab.substr(start, cut - start));
+        if (cut == std::string::npos) {
+            break;
+        }
+        start = cut + 1;
+    }
+    std::string name;
+    for (size_t i = 0; i + 3 < parts.size(); ++i) {
+        name += parts[i] + "_";
+    }
+    return name + "pose_" + std::to_string(wearType) + "_pose";
+}
 
 void SkinColorController::Awake() {
     engine::GameObject* root = Owner();

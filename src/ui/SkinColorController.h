@@ -63,6 +63,10 @@ public:
     void DestroyPoseSkin(ePoseType poseType);
     void BaseFaceActive(bool isActive);
 
+    // The pose-skin template name of a posed wear: every "_"-separated part of the wear's
+    // template name but the last three, each followed by "_", then "pose_<wear_type>_pose".
+    static std::string PoseSkinName(const std::string& wearPrefab, int wearType);
+
     // The container of a single part; null for a group.
     engine::GameObject* Container(ePoseType poseType) const;
     // Whether a container holds a pose skin still alive.
