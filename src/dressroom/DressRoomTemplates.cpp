@@ -237,11 +237,11 @@ GameObject* BuildPage(GameObject* parent) {
     page->character = Character(page->multiRoleCharacterObj.Get(), {}, 1.0f);
 
     page->topUI = kit::Object("topUI", root);
-    page->goDressroomInfo = kit::Sprite("goDressroomInfo", page->topUI.Get(), {-100.0f, 480.0f},
+    page->goDressroomInfo = kit::Sprite("goDressroomInfo", page->topUI.Get(), {-100.0f, 410.0f},
                                         {380.0f, 50.0f}, kPanel)->Owner();
     page->dressroomInfoLabel = kit::Label("lbInfo", page->goDressroomInfo.Get(), {}, {370.0f, 44.0f}, 20);
     page->dressroomInfoLabel->SetDepth(1);
-    page->stageAttrObj = kit::Object("stageAttrObj", page->topUI.Get(), {-100.0f, 420.0f});
+    page->stageAttrObj = kit::Object("stageAttrObj", page->topUI.Get(), {-100.0f, 360.0f});
     for (int i = 0; i < 2; ++i) {
         engine::Sprite* badge = kit::Sprite("stageAttr" + std::to_string(i), page->stageAttrObj.Get(),
                                             {-60.0f + 120.0f * i, 0.0f}, {110.0f, 36.0f});
@@ -253,18 +253,18 @@ GameObject* BuildPage(GameObject* parent) {
     }
 
     // The type tabs across the top: positions 0 to 10.
-    GameObject* tabs = kit::Object("typeTabs", page->topUI.Get(), {0.0f, 560.0f});
+    GameObject* tabs = kit::Object("typeTabs", page->topUI.Get(), {0.0f, 470.0f});
     for (int i = 0; i < UIDressRoom::kTypeTabCount; ++i) {
         const int firstCategory = i == 8 ? 10 : (i == 10 ? 11 : i + 1);
         CustomButton* tab = kit::Button("typeTab" + std::to_string(firstCategory), tabs,
-                                        {-300.0f + 60.0f * i, 0.0f}, {56.0f, 56.0f});
+                                        {-335.0f + 50.0f * i, 0.0f}, {46.0f, 46.0f});
         GameObject* object = tab->Owner();
-        page->typeActiveObjArr.emplace_back(kit::Sprite("active", object, {}, {56.0f, 56.0f}, kMark)->Owner());
+        page->typeActiveObjArr.emplace_back(kit::Sprite("active", object, {}, {46.0f, 46.0f}, kMark)->Owner());
         page->typeInActiveObjArr.emplace_back(
-            kit::Sprite("inactive", object, {}, {56.0f, 56.0f}, Color{0.97f, 0.9f, 0.93f, 1.0f})->Owner());
-        page->typeDisableObjArr.emplace_back(Mark("disable", object, {}, {56.0f, 56.0f}, kCover));
+            kit::Sprite("inactive", object, {}, {46.0f, 46.0f}, Color{0.97f, 0.9f, 0.93f, 1.0f})->Owner());
+        page->typeDisableObjArr.emplace_back(Mark("disable", object, {}, {46.0f, 46.0f}, kCover));
         page->typeFxPivot.emplace_back(Mark("fx", object, {22.0f, 22.0f}, {12.0f, 12.0f}, Color{1, 0.8f, 0.2f, 1}));
-        engine::Label* label = kit::Label("label", object, {}, {56.0f, 24.0f}, 14);
+        engine::Label* label = kit::Label("label", object, {}, {46.0f, 24.0f}, 14);
         label->SetDepth(2);
         label->SetText(std::to_string(firstCategory));
         engine::Ref<UIDressRoom> weak(page);
@@ -278,9 +278,9 @@ GameObject* BuildPage(GameObject* parent) {
     }
 
     // The sub-button bar down the left side.
-    GameObject* bar = kit::Object("subButtonBar", page->topUI.Get(), {-318.0f, 0.0f});
+    GameObject* bar = kit::Object("subButtonBar", page->topUI.Get(), {-318.0f, -20.0f});
     for (int i = 0; i < UIDressRoom::kSubButtonCount; ++i) {
-        GameObject* button = SubButton(page, bar, i, {0.0f, 360.0f - 80.0f * i});
+        GameObject* button = SubButton(page, bar, i, {0.0f, 350.0f - 78.0f * i});
         if (i == static_cast<int>(UIDressRoom::eSubBtn::undo)) {
             page->objUndoDisable = Mark("objUndoDisable", button, {0.0f, 12.0f}, {20.0f, 20.0f}, kCover);
             page->objUndoUndo = Mark("objUndoUndo", button, {0.0f, 12.0f}, {20.0f, 20.0f}, kMark);
@@ -289,7 +289,7 @@ GameObject* BuildPage(GameObject* parent) {
     }
 
     // The wear menu: the grid column on the right, which slides out and back.
-    page->movableObject = kit::Object("movableObject", root, {290.0f, 0.0f});
+    page->movableObject = kit::Object("movableObject", root, {290.0f, -70.0f});
     GameObject* menu = page->movableObject.Get();
     page->menuTitleLabel = kit::Label("menuTitleLabel", menu, {0.0f, 520.0f}, {160.0f, 30.0f}, 18);
     page->panelHolder = kit::Object("panelHolder", menu, {-80.0f, -65.0f});
@@ -299,7 +299,7 @@ GameObject* BuildPage(GameObject* parent) {
     page->reuseScrollView = grid->m_ReuseScrollView;
     page->scrollViewPanel = grid->Owner()->Parent()->GetComponent<engine::Panel>();
     page->gridObj = grid->Owner();
-    page->wearSortButtonObj = kit::Object("wearSortButtonObj", menu, {-80.0f, 480.0f});
+    page->wearSortButtonObj = kit::Object("wearSortButtonObj", menu, {0.0f, 300.0f});
     for (const auto& [field, name, x] : {std::tuple{&page->tabNewestBtn, "tabNewestBtn", -40.0f},
                                    std::tuple{&page->tabGradeBtn, "tabGradeBtn", 40.0f}}) {
         CustomButton* button = kit::Button(name, page->wearSortButtonObj.Get(), {x, 0.0f}, {78.0f, 36.0f});
@@ -350,9 +350,9 @@ GameObject* BuildPage(GameObject* parent) {
     page->atelierBtnLabel = FootButton(foot, "btnAtelier", {90.0f, 0.0f}, {90.0f, 50.0f}, page->atelierBtnObj);
     page->shopBtnLabel = FootButton(foot, "btnShop", {90.0f, 60.0f}, {90.0f, 50.0f}, page->shopBtnObj);
     page->trainingBtnLabel = FootButton(foot, "btnTraining", {90.0f, 120.0f}, {90.0f, 50.0f}, page->trainingBtnObj);
-    page->stageRecentBtnLbl = FootButton(menu, "btnStageRecent", {0.0f, 480.0f}, {150.0f, 40.0f}, page->stageRecentBtnObj);
+    page->stageRecentBtnLbl = FootButton(menu, "btnStageRecent", {0.0f, 380.0f}, {150.0f, 40.0f}, page->stageRecentBtnObj);
     kit::Bind(page->stageRecentBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickStageRecentBtn);
-    page->stageBestBtnLbl = FootButton(menu, "btnStageBest", {0.0f, 430.0f}, {150.0f, 40.0f}, page->stageBestBtnObj);
+    page->stageBestBtnLbl = FootButton(menu, "btnStageBest", {0.0f, 330.0f}, {150.0f, 40.0f}, page->stageBestBtnObj);
     kit::Bind(page->stageBestBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickStageBestBtn);
     page->fashionWeekPointObj = kit::Object("fashionWeekPointObj", foot, {-81.0f, 60.0f});
     page->fashionWeekPointLabel = kit::Label("label", page->fashionWeekPointObj.Get(), {}, {200.0f, 30.0f}, 18);
