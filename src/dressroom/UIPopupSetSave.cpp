@@ -1,5 +1,7 @@
 #include "dressroom/UIPopupSetSave.h"
 
+#include <optional>
+
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "dressroom/DressRoomCells.h"
@@ -190,17 +192,17 @@ void UIPopupSetSaveConfirm::OnTypingText() {
         return;
     }
     const std::string text = input->Text();
-    std::string refusal;
+    std::optional<std::string> refusal;
     if (CodePoints(text) > kNameLimit) {
         refusal = TextFormat::Format(Text("toast_club_board_maximum"), {static_cast<int>(kNameLimit)});
     } else if (TextInputController::CalculateEnterText(text) > 0) {
         refusal = Text("txt_edit_enter_error");
     }
-    if (refusal.empty()) {
+    if (!refusal) {
         beforeStr = text;
         return;
     }
-    UIManager::Instance().SetToastPopup(refusal);
+    UIManager::Instance().SetToastPopup(*refusal);
     restoring_ = true;
     input->SetText(beforeStr);
     restoring_ = false;
