@@ -15,6 +15,7 @@
 // One recycling grid shows every list of the page (wears, categories, sets, saved looks, skins,
 // backgrounds) with its cell template swapped by the menu. Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -349,6 +350,17 @@ public:
                                                     const CommonWearCompactCellData& b);
     static int SortByGradeWearData(const CommonWearCompactCellData& a,
                                    const CommonWearCompactCellData& b);
+    // What the comparisons read of a cell's wear: looked up once per cell when a grid is sorted.
+    struct WearSortKey {
+        int wearId = 0;
+        bool owned = false;
+        std::uint64_t recordId = 0;
+        int rank = 0;
+    };
+    static WearSortKey SortKeyOf(const CommonWearCompactCellData& cell);
+    static int CompareNewest(const WearSortKey& a, const WearSortKey& b);
+    static int CompareNewestBrandZoneCloset(const WearSortKey& a, const WearSortKey& b);
+    static int CompareGrade(const WearSortKey& a, const WearSortKey& b);
     void OnClickShareBtn();
     void OnFinishedActiveShareAni();
     void InactiveShareUI();

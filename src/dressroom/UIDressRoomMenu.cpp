@@ -566,17 +566,23 @@ void UIDressRoom::SortWear() {
     }
     if (grid != nullptr && grid->DataList()) {
         const auto compare = newest ? (previewPage == eUIPage::UIBrandZoneCollection
-                                           ? &UIDressRoom::SortByNewestWearData_BrandZoneCloset
-                                           : &UIDressRoom::SortByNewestWearData)
-                                    : &UIDressRoom::SortByGradeWearData;
+                                           ? &UIDressRoom::CompareNewestBrandZoneCloset
+                                           : &UIDressRoom::CompareNewest)
+                                    : &UIDressRoom::CompareGrade;
+        // Each cell's wear is looked up once, not at every comparison.
         ReuseCellDataList& list = *grid->DataList();
-        std::sort(list.begin(), list.end(),
-                  [compare](const std::shared_ptr<IReuseCellData>& a,
-                            const std::shared_ptr<IReuseCellData>& b) {
-                      const auto* left = dynamic_cast<const CommonWearCompactCellData*>(a.get());
-                      const auto* right = dynamic_cast<const CommonWearCompactCellData*>(b.get());
-                      return left != nullptr && right != nullptr && compare(*left, *right) < 0;
-                  });
+        std::vector<std::pair<WearSortKey, std::shared_ptr<IReuseCellData>>> keyed;
+        keyed.reserve(list.size());
+        for (auto& item : list) {
+            const auto* cell = dynamic_cast<const CommonWearCompactCellData*>(item.get());
+            keyed.emplace_back(cell != nullptr ? SortKeyOf(*cell) : WearSortKey{}, std::move(item));
+        }
+        std::sort(keyed.begin(), keyed.end(), [compare](const auto& a, const auto& b) {
+            return compare(a.first, b.first) < 0;
+        });
+        for (size_t i = 0; i < keyed.size(); ++i) {
+            list[i] = std::move(keyed[i].second);
+        }
     }
     if (tabNewestBtn) {
         tabNewestBtn->SetActive(newest);

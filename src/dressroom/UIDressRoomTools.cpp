@@ -31,25 +31,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void Touch() { SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01, false, nullptr); }
 
-std::uint64_t RecordId(int wearId) {
-    const ServerWearData* owned = DataManager::Instance().GetServerWearData(wearId);
-    return owned != nullptr ? owned->id : 0;
-}
-
-bool Owned(int wearId) { return DataManager::Instance().GetServerWearData(wearId) != nullptr; }
-
-int OwnedFirst(int a, int b) {
-    const bool ownA = Owned(a);
-    const bool ownB = Owned(b);
-    if (!ownA && ownB) {
-        return -1;
-    }
-    if (ownA && !ownB) {
-        return 1;
-    }
-    return 0;
-}
-
 void SetBackgroundCollider(engine::Texture* background, bool on) {
     if (background == nullptr) {
         return;
@@ -321,37 +302,55 @@ void UIDressRoom::OnClickWearSortButton(int sortType) {
     }
 }
 
+UIDressRoom::WearSortKey UIDressRoom::SortKeyOf(const CommonWearCompactCellData& cell) {
+    WearSortKey key;
+    key.wearId = cell.id;
+    const ServerWearData* owned = DataManager::Instance().GetServerWearData(cell.id);
+    key.owned = owned != nullptr;
+    key.recordId = owned != nullptr ? owned->id : 0;
+    const auto& wears = TableManager::Instance().wearDataDic;
+    const auto wear = wears.find(cell.id);
+    key.rank = wear != wears.end() ? wear->second.rank : 0;
+    return key;
+}
+
+int UIDressRoom::CompareNewest(const WearSortKey& a, const WearSortKey& b) {
+    if (a.owned != b.owned) {
+        return a.owned ? 1 : -1;  // wears not owned first
+    }
+    if (!a.owned) {
+        return 0;
+    }
+    return a.recordId > b.recordId ? -1 : (a.recordId < b.recordId ? 1 : 0);
+}
+
+int UIDressRoom::CompareNewestBrandZoneCloset(const WearSortKey& a, const WearSortKey& b) {
+    if (a.owned != b.owned) {
+        return a.owned ? 1 : -1;
+    }
+    return a.owned ? b.wearId - a.wearId : 0;
+}
+
+int UIDressRoom::CompareGrade(const WearSortKey& a, const WearSortKey& b) {
+    if (a.rank != b.rank) {
+        return a.rank > b.rank ? -1 : 1;
+    }
+    return CompareNewest(a, b);
+}
+
 int UIDressRoom::SortByNewestWearData(const CommonWearCompactCellData& a,
                                       const CommonWearCompactCellData& b) {
-    if (const int owned = OwnedFirst(a.id, b.id); owned != 0 || !Owned(a.id)) {
-        return owned;
-    }
-    const std::uint64_t ra = RecordId(a.id);
-    const std::uint64_t rb = RecordId(b.id);
-    return ra > rb ? -1 : (ra < rb ? 1 : 0);
+    return CompareNewest(SortKeyOf(a), SortKeyOf(b));
 }
 
 int UIDressRoom::SortByNewestWearData_BrandZoneCloset(const CommonWearCompactCellData& a,
                                                       const CommonWearCompactCellData& b) {
-    if (const int owned = OwnedFirst(a.id, b.id); owned != 0 || !Owned(a.id)) {
-        return owned;
-    }
-    return b.id - a.id;
+    return CompareNewestBrandZoneCloset(SortKeyOf(a), SortKeyOf(b));
 }
 
 int UIDressRoom::SortByGradeWearData(const CommonWearCompactCellData& a,
                                      const CommonWearCompactCellData& b) {
-    const auto& wears = TableManager::Instance().wearDataDic;
-    const auto rankOf = [&wears](int id) {
-        const auto wear = wears.find(id);
-        return wear != wears.end() ? wear->second.rank : 0;
-    };
-    const int ra = rankOf(a.id);
-    const int rb = rankOf(b.id);
-    if (ra != rb) {
-        return ra > rb ? -1 : 1;
-    }
-    return SortByNewestWearData(a, b);
+    return CompareGrade(SortKeyOf(a), SortKeyOf(b));
 }
 
 // ---- share mode ----

@@ -73,6 +73,7 @@ void CommonCompactWearSlot::Awake() {
     if (UICountController* stepper = countController.Get()) {
         stepper->Owner()->SetActive(false);
     }
+    SetCount("", false);
     Say(lbNotOwned, Text("wardrobe_output_nothave"));
     Say(lbTripleCrown, Text("common_reward"));
     Say(lbFirstTripleCrown, Text("stage_3star_reward"));
