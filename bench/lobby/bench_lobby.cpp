@@ -33,7 +33,7 @@
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/templates.h"
-#include "lobby/LobbyTemplates.h"
+#include "lobby/GameTemplates.h"
 #include "lobby/UIHUD.h"
 #include "lobby/UIHUDSideMenu.h"
 #include "lobby/MainLobbyFlowManager.h"
@@ -42,7 +42,6 @@
 #include "openssl_reference.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
-#include "ui/UIFrameworkTemplates.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
 #include "sample_tables.h"
@@ -164,8 +163,7 @@ void BM_LobbyBuild(benchmark::State& state) {
         state.SkipWithError("the sample tables did not load");
         return;
     }
-    UIFrameworkTemplates::Register();
-    LobbyTemplates::Register();
+    GameTemplates::Register();
     UIRootLayers::Create();
     engine::GameObject::Create("Scene")->AddComponent<BenchScene>()->Become();
     MakePlayer();

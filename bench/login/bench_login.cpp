@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "lobby/GameTemplates.h"
 #include "runway/content_dir.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
@@ -31,7 +32,6 @@
 #include "engine/settings_store.h"
 #include "login/LoginScenes.h"
 #include "login/SceneLogin.h"
-#include "ui/UIFrameworkTemplates.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ Road PlayRoad(const fs::path& data, const std::string& base,
     engine::BuildConfig::Set("server_api", base);
     engine::BuildConfig::Set("server_content", base + "/table");
     ResourceManager::RegisterFontTemplates();
-    UIFrameworkTemplates::Register();
+    GameTemplates::Register();
     LoginScenes::Register();
     engine.LoadScene("Intro");
     size_t next = 0;

@@ -11,6 +11,7 @@
 #include "engine/platform/platform.h"
 #include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
+#include "net/RequestEvents.h"
 #include "player/PlayerData.h"
 
 namespace {
@@ -19,6 +20,20 @@ namespace {
 const engine::Connection kSignUp = NetworkManager::SignedUp().Connect(
     [](const std::string& platform, const std::string& userId) {
         AnalyticsTool::SignUp(platform, userId);
+    });
+const engine::Connection kRequestEvents =
+    RequestEvents::Succeeded().Connect([](eRequestEvent event) {
+        switch (event) {
+            case eRequestEvent::FashionAcademyPlay:
+                AnalyticsTool::FashionAcademyPlay();
+                break;
+            case eRequestEvent::FashionAcademyRecharge:
+                AnalyticsTool::FashionAcademyRecharge();
+                break;
+            case eRequestEvent::BingoAllCompleteReward:
+                AnalyticsTool::BingoAllCompleteReward();
+                break;
+        }
     });
 const engine::Connection kGoods = PlayerData::GoodsChanged().Connect(
     [](bool spent, int rewardType, int count) { AnalyticsTool::Goods(spent, rewardType, count); });

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "analytics/AnalyticsTool.h"
-#include "core/UtilsTables.h"
+#include "tables/UtilsTables.h"
 
 void AnalyticsTool::WearLink(int wearID) {
     LogCustomEvent("wear_link", {Parameter("wearid", wearID)});

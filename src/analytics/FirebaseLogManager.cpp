@@ -1,11 +1,30 @@
 #include "analytics/FirebaseLogManager.h"
 
 #include "core/GameManager.h"
+#include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/RequestEvents.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 
 namespace {
+
+const engine::Connection kReset =
+    GameManager::ClearOnReset<FirebaseLogManager>(GameManager::eResetTurn::FirebaseLog);
+const engine::Connection kHeart = GameManager::HeartRegenerated().Connect(
+    [] { FirebaseLogManager::Instance().OnRechargeHeart(1); });
+const engine::Connection kInstantFinish = RequestEvents::InstantFinishPaid().Connect(
+    [](eInstantFinish kind, int freeSapphire, int inappSapphire) {
+        FirebaseLogManager::Instance().CheckInstantFinishPaid(kind, freeSapphire, inappSapphire);
+    });
+
+// The pools kept before an instant finish of this kind, taken out of the context dictionary.
+template <class Before>
+std::optional<Before> TakeBefore(FirebaseLogManager& analytics) {
+    return analytics.IsContainsTentuDictionary<Before>()
+               ? analytics.GetTentuDictionary<Before>(true)
+               : std::nullopt;
+}
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
@@ -15,6 +34,39 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 }  // namespace
+
+void FirebaseLogManager::CheckInstantFinishPaid(eInstantFinish kind, int freeSapphire,
+                                                int inappSapphire) {
+    int beforeFree = 0;
+    int beforeInapp = 0;
+    if (kind == eInstantFinish::Workshop) {
+        const auto before = TakeBefore<TPJangsWorkshopImmediatelyFinishData>(*this);
+        if (!before) {
+            return;
+        }
+        beforeFree = before->beforeFreeSapphire;
+        beforeInapp = before->beforeInappSapphire;
+    } else {
+        const auto before = TakeBefore<TPDispatchImmediatelyFinishData>(*this);
+        if (!before) {
+            return;
+        }
+        beforeFree = before->beforeFreeSapphire;
+        beforeInapp = before->beforeInappSapphire;
+    }
+    const bool inappPaid = inappSapphire < beforeInapp && freeSapphire >= beforeFree;
+    const bool freePaid = freeSapphire < beforeFree && inappSapphire >= beforeInapp;
+    if (inappPaid || freePaid) {
+        return;
+    }
+    const char* prefix = kind == eInstantFinish::Workshop ? "" : "[FBLog] ";
+    engine::Log::Error("NetworkManager",
+                       std::string(prefix) +
+                           "Wrong TP data!\n[before] freeSapphire:" + std::to_string(beforeFree) +
+                           ", inappSapphire:" + std::to_string(beforeInapp) +
+                           "\n[now] freeSapphire:" + std::to_string(freeSapphire) +
+                           ", inappSapphire:" + std::to_string(inappSapphire));
+}
 
 void FirebaseLogManager::Awake() {
     MonoSingleton::Awake();

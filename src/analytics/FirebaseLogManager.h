@@ -19,6 +19,7 @@
 #include "core/MonoSingleton.h"
 #include "core/TolerantConverters.h"
 #include "engine/json_record.h"
+#include "net/RequestEvents.h"
 #include "player/eWealthType.h"
 
 class FirebaseLogManager : public MonoSingleton<FirebaseLogManager> {
@@ -103,6 +104,11 @@ public:
         }
         return record;
     }
+
+    // An instant finish's answer: takes the pools kept before it and logs an error unless exactly
+    // one of them fell, which is the spending the instant finish's event reports; both or neither
+    // falling means the kept record is stale. Nothing without a kept record.
+    void CheckInstantFinishPaid(eInstantFinish kind, int freeSapphire, int inappSapphire);
 
     // Text key -> Korean text; the text-table loader adds to it, the first text for a key wins.
     tsl::ordered_map<std::string, std::string> korStringDic;

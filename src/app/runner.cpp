@@ -16,8 +16,8 @@
 #include "engine/log.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/ui_root.h"
+#include "lobby/GameTemplates.h"
 #include "login/LoginScenes.h"
-#include "ui/UIFrameworkTemplates.h"
 
 namespace app {
 namespace {
@@ -68,7 +68,7 @@ Runner::Runner(engine::Engine& engine, std::ostream& out, bool paced)
 void Runner::StartGame() {
     // Built-in content: the fonts are there before any scene asks for one.
     ResourceManager::RegisterFontTemplates();
-    UIFrameworkTemplates::Register();
+    GameTemplates::Register();
     LoginScenes::Register();
     if (const std::string problems = ApplyPlatformSettings(); !problems.empty()) {
         out_ << problems;

@@ -6,9 +6,16 @@
 
 #include <cstdint>
 
+#include "engine/object.h"
+
 class AssetBundleDownloadProgress {
 public:
     virtual ~AssetBundleDownloadProgress() = default;
     // Bytes received so far by this run of downloads, and the bytes it has to fetch.
     virtual void ProcDownload(std::uint64_t downloadedFileSize, std::uint64_t downloadFileSize) = 0;
+
+    // The page the page stack shows now (null without one); the page stack registers it as the
+    // program loads.
+    static engine::Component* CurrentPage();
+    static void RegisterCurrentPage(engine::Component* (*currentPage)());
 };

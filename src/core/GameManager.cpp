@@ -1,13 +1,15 @@
 #include "core/GameManager.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
-#include "analytics/FirebaseLogManager.h"
+#include "core/LoginSettings.h"
 #include "core/ResourceManager.h"
+#include "core/ServerLink.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
@@ -18,16 +20,8 @@
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
-#include "lobby/GetRouteManager.h"
-#include "login/PlatformManager.h"
-#include "missions/AchievementEventManager.h"
-#include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
-#include "tutorial/IngameEvtManager.h"
-#include "tutorial/TutorialManager2.h"
-#include "ui/UIManager.h"
-#include "ui/UserTouchManager.h"
 
 namespace {
 
@@ -77,6 +71,11 @@ void ClearExisting() {
         ...);
 }
 
+template <GameManager::eResetTurn... Turns>
+void Announce() {
+    (GameManager::Resetting(Turns).Emit(), ...);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -84,8 +83,7 @@ void ClearExisting() {
 
 void GameManager::Awake() {
     MonoSingleton::Awake();
-    UserTouchManager& touch = UserTouchManager::Instance();
-    touch.StartRoutine(touch.ProcessNone());
+    Awoken().Emit();
 }
 
 void GameManager::OnDestroy() {
@@ -111,7 +109,7 @@ void GameManager::OnApplicationPause(bool paused) {
     const long long sum =
         static_cast<long long>(info.total_play_time) + TimeManager::Instance().totalPlayTime();
     info.total_play_time =
-        static_cast<int>(std::min<long long>(sum, NetworkManager::kMaxTotalPlayTime));
+        static_cast<int>(std::min<long long>(sum, ServerLink::kMaxTotalPlayTime));
 }
 
 void GameManager::OnApplicationQuit() {
@@ -215,7 +213,7 @@ void GameManager::HeartRemainTimeTick() {
         info.heart_refill_time = info.heart_refill_time.AddSeconds(heartRemainTime);
         info.heart += 1;
         ++regenerated;
-        FirebaseLogManager::Instance().OnRechargeHeart(1);
+        HeartRegenerated().Emit();
     }
     // A full count on the first look restarts the countdown without a redraw.
     if (!counting) {
@@ -246,13 +244,13 @@ void GameManager::ResetGame() {
 
     // A manager that was never made holds nothing to clear; making one here would only build
     // its host object on the way out.
-    ClearExisting<DataManager, UIManager, TutorialManager2, AchievementEventManager,
-                  PlatformManager, SoundManager, GetRouteManager, UserTouchManager, TimeManager,
-                  ResourceManager, TableManager>();
-    if (NetworkManager* network = NetworkManager::IsExist()) {
-        network->Init();
-    }
-    ClearExisting<IngameEvtManager, FirebaseLogManager>();
+    Announce<eResetTurn::Data, eResetTurn::UI, eResetTurn::Tutorial, eResetTurn::AchievementEvent,
+             eResetTurn::Platform>();
+    ClearExisting<SoundManager>();
+    Announce<eResetTurn::GetRoute, eResetTurn::UserTouch>();
+    ClearExisting<TimeManager, ResourceManager>();
+    Announce<eResetTurn::Table, eResetTurn::Network, eResetTurn::IngameEvt,
+             eResetTurn::FirebaseLog>();
 
     // Memory is released as objects go; there is no collection pass to run here.
     if (SceneBase* scene = GetCurScene()) {
@@ -262,11 +260,26 @@ void GameManager::ResetGame() {
     }
 }
 
+engine::Signal<>& GameManager::Resetting(eResetTurn turn) {
+    static std::array<engine::Signal<>, static_cast<size_t>(eResetTurn::Count)> turns;
+    return turns.at(static_cast<size_t>(turn));
+}
+
+engine::Signal<>& GameManager::Awoken() {
+    static engine::Signal<> signal{"gameManagerAwoken"};
+    return signal;
+}
+
+engine::Signal<>& GameManager::HeartRegenerated() {
+    static engine::Signal<> signal{"heartRegenerated"};
+    return signal;
+}
+
 void GameManager::CommonLogOut() {
     if (session.empty()) {
         return;
     }
-    NetworkManager::Instance().RequestCommonLogOut();
+    ServerLink::Get().RequestCommonLogOut();
     SetSession({});
 }
 
@@ -274,7 +287,7 @@ void GameManager::ChangeLanguageLogOut() {
     if (session.empty()) {
         return;
     }
-    NetworkManager::Instance().RequestChangeLanguageLogOut(
+    ServerLink::Get().RequestChangeLanguageLogOut(
         [] { GameManager::Instance().RequestLogOutCallBack(); });
     SetSession({});
 }
@@ -305,7 +318,7 @@ engine::Routine GameManager::CoEndProcessAfterLogOut() {
     engine::Engine& engine = engine::Engine::Get();
     const double deadline = engine.Time().realtimeSinceStartup + kLogOutDeadlineSeconds;
     co_await engine::WaitUntil{[&engine, deadline] {
-        const NetworkManager* network = NetworkManager::IsExist();
+        const ServerLink* network = ServerLink::Existing();
         const bool delivered = network == nullptr || !network->HasPendingRequest();
         return delivered || engine.Time().realtimeSinceStartup >= deadline;
     }};
@@ -317,12 +330,11 @@ void GameManager::MembershipWithdrawal() {
     std::error_code ignored;
     std::filesystem::remove(Utils::PathForDocumentsFile(NOTICE_VERSION_FILE), ignored);
 
-    PlatformManager& platform = PlatformManager::Instance();
-    const bool hadToken = engine::Settings::HasKey(PlatformManager::FCM_TOKEN_KEY);
-    const std::string token = platform.fcmRegistrationToken();
+    const bool hadToken = engine::Settings::HasKey(LoginSettings::FCM_TOKEN_KEY);
+    const std::string token = LoginSettings::PushToken();
     engine::Settings::DeleteAll();
     if (hadToken) {
-        platform.SetFcmRegistrationToken(token);
+        LoginSettings::SetPushToken(token);
     }
     // A withdrawn account's settings must not come back after a crash.
     engine::Settings::Save();
@@ -346,7 +358,7 @@ void GameManager::OpenQuestionMailApp(const std::string& logText) {
 
 void GameManager::OpenQuestionMainApp_BeforeLogin() {
     OpenQuestionMail(
-        engine::Settings::GetString(NetworkManager::USER_ID_KEY, NetworkManager::strDefaultUserID),
+        engine::Settings::GetString(ServerLink::USER_ID_KEY, ServerLink::strDefaultUserID),
         std::nullopt);
 }
 

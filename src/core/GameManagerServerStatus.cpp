@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "core/GameManager.h"
-#include "core/LocalizedText.h"
+#include "core/ServerLink.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/TolerantConverters.h"
@@ -13,8 +13,6 @@
 #include "core/Utils.h"
 #include "engine/ascii.h"
 #include "engine/log.h"
-#include "net/NetworkManager.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -23,7 +21,7 @@ constexpr const char* kJsonContentType = "application/json; charset=UTF-8";
 
 std::shared_ptr<engine::WebRequest> MakeCheck(const std::string& path, const std::string& body) {
     std::shared_ptr<engine::WebRequest> request =
-        engine::WebRequest::Get(NetworkManager::Instance().apiUri_v1 + path);
+        engine::WebRequest::Get(ServerLink::Get().ApiUriV1() + path);
     request->SetHeader("Content-Type", kJsonContentType);
     request->SetConnectTimeout(GameManager::kServerCheckTimeoutSeconds);
     request->SetTimeout(GameManager::kServerCheckTimeoutSeconds);
@@ -137,15 +135,21 @@ engine::Routine GameManager::CoSendServerStatus() {
         co_return;
     }
     TutorialGate::Get().StopPlaying();
-    UIManager& ui = UIManager::Instance();
-    ui.ReleaseTopBarTouchBlock();
-    ui.SetCommonNoticePopup(
-        LocalizedText::Get("common_noti"), LocalizedText::Get("common_maintenance_complete"),
-        LocalizedText::Get("common_confirm"), [] { GameManager::Instance().ResetGame(); });
+    MaintenanceCompleted().Emit();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Maintenance poll
+
+engine::Signal<>& GameManager::MaintenanceCompleted() {
+    static engine::Signal<> signal{"maintenanceCompleted"};
+    return signal;
+}
+
+engine::Signal<const DateTime&, const std::string&>& GameManager::MaintenancePlanned() {
+    static engine::Signal<const DateTime&, const std::string&> signal{"maintenancePlanned"};
+    return signal;
+}
 
 void GameManager::StartUpdateSendMaintenance() {
     if (maintenanceRoutine.IsRunning()) {
@@ -159,8 +163,8 @@ engine::Routine GameManager::UpdateSendMaintenance() {
         co_await CoSendMaintenanceNotice();
         if (maintenancePlanData) {
             maintenanceRoutine = {};
-            UIManager::Instance().InitInspectionNotice(maintenancePlanData->GetTime(),
-                                                       maintenancePlanData->maintain_type);
+            MaintenancePlanned().Emit(maintenancePlanData->GetTime(),
+                                      maintenancePlanData->maintain_type);
             co_return;
         }
         co_await engine::WaitForSecondsRealtime{kMaintenancePollSeconds};

@@ -1,9 +1,7 @@
 #include "core/PermissionChecker.h"
 
-#include "core/LocalizedText.h"
 #include "engine/platform/photo_gallery.h"
 #include "engine/platform/platform.h"
-#include "ui/UIManager.h"
 
 void PermissionChecker::CheckPermissionAboutWriteExternalStorage(std::function<void()> callback) {
     engine::PhotoGallery& gallery = engine::Platform::Gallery();
@@ -18,16 +16,13 @@ void PermissionChecker::CheckPermissionAboutWriteExternalStorage(std::function<v
             return;
         case engine::PermissionState::Denied:
         case engine::PermissionState::DeniedForever: {
-            UIManager::Instance().SetCommonSelectPopup(
-                LocalizedText::Get("common_noti"), LocalizedText::Get("txt_terms_error2"),
-                [] {
-                    engine::PhotoGallery& service = engine::Platform::Gallery();
-                    if (service.CanOpenSettings()) {
-                        service.OpenAppSettings();
-                    }
-                },
-                [] {});
+            WriteRefused().Emit();
             return;
         }
     }
+}
+
+engine::Signal<>& PermissionChecker::WriteRefused() {
+    static engine::Signal<> signal{"writePermissionRefused"};
+    return signal;
 }

@@ -8,8 +8,10 @@
 #include "core/AssetBundleDownloadProgress.h"
 #include "core/AssetBundleTypes.h"
 #include "core/GameManager.h"
+#include "core/ITableStepProgress.h"
 #include "core/ResourceManager.h"
 #include "core/SceneBase.h"
+#include "core/ServerLink.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
 #include "engine/data_folder.h"
@@ -17,10 +19,6 @@
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/web_request.h"
-#include "login/SceneLogin.h"
-#include "net/NetworkManager.h"
-#include "player/DataManager.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -54,10 +52,12 @@ std::string PackageFileName(eAssetBundleType kind) {
 
 // Where a package download reports its bytes: the login scene, or the chapter download page.
 struct ProgressTarget {
-    engine::Ref<SceneLogin> scene;
-    engine::Ref<UIBase> pageBase;  // the page, held so a page closed meanwhile reads absent
+    engine::Ref<SceneBase> sceneBase;  // the scene, held so a scene left meanwhile reads absent
+    ITableStepProgress* scene = nullptr;
+    engine::Ref<engine::Component> pageBase;  // likewise the page
     AssetBundleDownloadProgress* page = nullptr;
 
+    ITableStepProgress* Scene() const { return sceneBase ? scene : nullptr; }
     AssetBundleDownloadProgress* Page() const { return pageBase ? page : nullptr; }
 };
 
@@ -68,12 +68,13 @@ ProgressTarget FindProgressTarget() {
         return target;
     }
     if (scene->GetCurSceneType() == eSceneType::Login) {
-        target.scene = dynamic_cast<SceneLogin*>(scene);
+        target.scene = dynamic_cast<ITableStepProgress*>(scene);
+        target.sceneBase = target.scene != nullptr ? scene : nullptr;
     } else if (scene->GetCurSceneType() == eSceneType::MainLobby) {
-        UIManager& ui = UIManager::Instance();
-        if (auto* page = ui.GetCurrentPageInstance<AssetBundleDownloadProgress>()) {
+        engine::Component* current = AssetBundleDownloadProgress::CurrentPage();
+        if (auto* page = dynamic_cast<AssetBundleDownloadProgress*>(current)) {
             target.page = page;
-            target.pageBase = ui.GetCurrentPageInstance<UIBase>();
+            target.pageBase = current;
         }
     }
     return target;
@@ -109,7 +110,7 @@ void ResourceManager::LoadLocalAssetBundleVersion() {
 
 engine::Routine ResourceManager::DownloadAssetBundleVersion(BoolCallback _onFinished) {
     const std::string url = TextFormat::Format(
-        "{0}/{1}/version.json", {NetworkManager::Instance().assetUri(), GetPlatfromUrl()});
+        "{0}/{1}/version.json", {ServerLink::Get().AssetUri(), GetPlatfromUrl()});
     engine::Log::Debug(kTag, TextFormat::Format("asset bundle version : {0}", {url}));
 
     std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
@@ -179,12 +180,11 @@ engine::Routine ResourceManager::CheckAssetBundle(BoolCallback _onFinished) {
         co_return;
     }
     engine::Ref<ResourceManager> self(this);
-    NetworkManager::Instance().RequestAssetBundleSize(
-        [self, list, _onFinished](const std::vector<std::any>&) {
+    ServerLink::Get().RequestAssetBundleSize(
+        [self, list, _onFinished](const ServerLink::AssetBundleSizes& sizes) {
             if (!self) {
                 return;
             }
-            const auto& sizes = DataManager::Instance().serverAssetbundleSizeDataDic;
             for (eAssetBundleType kind : list) {
                 if (const auto row = sizes.find(kind); row != sizes.end()) {
                     self->downloadFileSize += row->second.size;
@@ -200,7 +200,7 @@ engine::Routine ResourceManager::DownloadAssetBundle(eAssetBundleType key,
                                                      BoolCallback _onFinished) {
     const ProgressTarget target = FindProgressTarget();
     const std::string kind = AssetBundleTypes::LowerName(key);
-    const std::string url = NetworkManager::Instance().assetUri() + "/" + GetPlatfromUrl() + "/" +
+    const std::string url = ServerLink::Get().AssetUri() + "/" + GetPlatfromUrl() + "/" +
                             kind + "/" + PackageFileName(key);
     const std::string file = GetLocalAssetBundlePath() + "/" + PackageFileName(key);
 
@@ -215,8 +215,8 @@ engine::Routine ResourceManager::DownloadAssetBundle(eAssetBundleType key,
         const std::uint64_t d = received > reported ? received - reported : 0;
         reported = received;
         downloadedFileSize += d;
-        if (target.scene) {
-            target.scene->SetDownloadFileSize(d);
+        if (ITableStepProgress* scene = target.Scene()) {
+            scene->SetDownloadFileSize(d);
         }
         if (AssetBundleDownloadProgress* page = target.Page()) {
             page->ProcDownload(downloadedFileSize, downloadFileSize);

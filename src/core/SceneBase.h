@@ -31,6 +31,9 @@ public:
     virtual void Clear() {}
     // The base's waits one frame and ends.
     virtual engine::Routine CoInitialize();
+    // The back key, when the page stack hands it to the live scene; a scene without keys of its
+    // own ignores it.
+    virtual void OnCalledBackButtonAction() {}
 
     void SetNextScene(eSceneType type);
     // Leaves this scene for the engine scene of that name (the checks and steps of SetNextScene).

@@ -124,3 +124,12 @@ const engine::FieldConverters& GameConverters() {
     static const engine::FieldConverters converters = MakeGameConverters();
     return converters;
 }
+
+const engine::FieldConverters& GameRowConverters() {
+    static const engine::FieldConverters converters = [] {
+        engine::FieldConverters rows = GameConverters();
+        rows.skipRowsOfOtherKind = true;
+        return rows;
+    }();
+    return converters;
+}

@@ -26,6 +26,8 @@ std::optional<std::string> JsonScalarText(const boost::json::value& json);
 
 // The tolerant set, shared.
 const engine::FieldConverters& GameConverters();
+// The tolerant set for answers whose list rows must each be an object: another row is left out.
+const engine::FieldConverters& GameRowConverters();
 
 // engine::ReadRecord with GameConverters().
 template <class T>

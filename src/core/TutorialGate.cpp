@@ -9,6 +9,7 @@ public:
     bool IsForceTutorialAllCompleted() const override { return false; }
     bool IsClearPrecedingTutorialBeforeJourney() const override { return false; }
     bool IsCompleted(int /*tutorialId*/) const override { return false; }
+    bool IsFirstRunnerPlaying() const override { return false; }
     void StopPlaying() override {}
 };
 

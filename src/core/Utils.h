@@ -3,7 +3,7 @@
 // files and their paths, tolerant number parsing, flags, display texts of numbers and remaining
 // times, names, codes and colours, parameter arrays, enum parsing by name, outfits read from
 // JSON and the personal room's bookmarked props. The table lookups for display live beside these
-// in core/UtilsTables.h, which needs the tables.
+// in tables/UtilsTables.h, which needs the tables.
 //
 // Failures are results throughout: a bad number reads as 0 with an error line, a damaged file
 // reads as the empty text with an error line, a bad colour is white with an error line.

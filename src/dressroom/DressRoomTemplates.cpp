@@ -9,7 +9,6 @@
 #include "dressroom/UIDressRoom.h"
 #include "dressroom/UIPopupSetSave.h"
 #include "dressroom/UIPopupWearNeed.h"
-#include "dressroom/WearTemplates.h"
 #include "engine/templates.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/panel.h"
@@ -54,15 +53,17 @@ GameObject* Mark(const std::string& name, GameObject* parent, Vec2 at, Vec2 size
     return sprite->Owner();
 }
 
+}  // namespace
+
 // The styled character on its own; the page's and the cells' characters are copies of it.
-GameObject* BuildCharacter(GameObject* parent) {
+GameObject* DressRoomTemplates::BuildCharacter(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UIMultiRoleCharacter", parent);
     root->GetTransform().size = {380.0f, 1000.0f};
     root->AddComponent<UIMultiRoleCharacter>();
     return kit::Finish(root);
 }
 
-UIMultiRoleCharacter* Character(GameObject* parent, Vec2 at, float scale) {
+static UIMultiRoleCharacter* Character(GameObject* parent, Vec2 at, float scale) {
     GameObject* copy = engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", parent);
     copy->GetTransform().localPosition = at;
     copy->GetTransform().localScale = {scale, scale};
@@ -70,7 +71,7 @@ UIMultiRoleCharacter* Character(GameObject* parent, Vec2 at, float scale) {
 }
 
 // The dress room's square wear cell: the shared compact wear slot in the grid's column.
-GameObject* BuildWearCell(GameObject* parent) {
+GameObject* DressRoomTemplates::BuildWearCell(GameObject* parent) {
     GameObject* root = CellRoot("DressRoomWearSlot", parent, kWearCell);
     auto* slot = root->AddComponent<CommonCompactWearSlot>();
     kit::Bind(CellButton(root, kWearCell), slot, &CommonCompactWearSlot::OnClickSlot);
@@ -97,7 +98,7 @@ GameObject* BuildWearCell(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildBaseCell(GameObject* parent) {
+GameObject* DressRoomTemplates::BuildBaseCell(GameObject* parent) {
     GameObject* root = CellRoot("UIDressRoomBaseSlot", parent, kBaseCell);
     auto* slot = root->AddComponent<UIDressRoomBaseSlot>();
     kit::Bind(CellButton(root, kBaseCell), slot, &UIDressRoomBaseSlot::OnClickBaseSlot);
@@ -111,7 +112,7 @@ GameObject* BuildBaseCell(GameObject* parent) {
 }
 
 template <class Slot>
-GameObject* BuildIconCell(const char* name, GameObject* parent) {
+static GameObject* BuildIconCell(const char* name, GameObject* parent) {
     GameObject* root = CellRoot(name, parent, kWearCell);
     auto* slot = root->AddComponent<Slot>();
     kit::Bind(CellButton(root, kWearCell), slot, &Slot::OnClickBaseSlot);
@@ -124,7 +125,7 @@ GameObject* BuildIconCell(const char* name, GameObject* parent) {
 }
 
 template <class Slot>
-GameObject* BuildLookCell(const char* name, GameObject* parent) {
+static GameObject* BuildLookCell(const char* name, GameObject* parent) {
     GameObject* root = CellRoot(name, parent, kWearCell);
     auto* slot = root->AddComponent<Slot>();
     kit::Bind(CellButton(root, kWearCell), slot, &Slot::OnClickBaseSlot);
@@ -137,7 +138,7 @@ GameObject* BuildLookCell(const char* name, GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildPricedCell(GameObject* parent) {
+GameObject* DressRoomTemplates::BuildPricedCell(GameObject* parent) {
     const Vec2 size{300.0f, 150.0f};
     GameObject* root = CellRoot("CommonWearSlot", parent, size);
     auto* slot = root->AddComponent<CommonWearSlot>();
@@ -169,7 +170,7 @@ GameObject* BuildPricedCell(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildMiniCell(GameObject* parent) {
+GameObject* DressRoomTemplates::BuildMiniCell(GameObject* parent) {
     const Vec2 size{90.0f, 90.0f};
     GameObject* root = CellRoot("CommonMiniWearSlot", parent, size);
     auto* slot = root->AddComponent<CommonMiniWearSlot>();
@@ -184,7 +185,7 @@ GameObject* BuildMiniCell(GameObject* parent) {
 }
 
 // A sub-button: its label, and the two looks "Enable" and "Disable".
-GameObject* SubButton(UIDressRoom* page, GameObject* bar, int index, Vec2 at) {
+static GameObject* SubButton(UIDressRoom* page, GameObject* bar, int index, Vec2 at) {
     CustomButton* button = kit::Button("subButton" + std::to_string(index), bar, at, {84.0f, 70.0f});
     GameObject* object = button->Owner();
     kit::Sprite("Enable", object, {}, {84.0f, 70.0f}, kMark)->SetDepth(1);
@@ -205,14 +206,14 @@ GameObject* SubButton(UIDressRoom* page, GameObject* bar, int index, Vec2 at) {
 }
 
 // A finishing control at the foot of the page: shown and hidden through its own object.
-engine::Label* FootButton(GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
+static engine::Label* FootButton(GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
                           engine::Ref<GameObject>& object) {
     CustomButton* button = kit::Button(name, parent, at, size, "label");
     object = button->Owner();
     return kit::Caption(button, "label");
 }
 
-GameObject* BuildPage(GameObject* parent) {
+GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UIDressRoom", parent);
     auto* page = root->AddComponent<UIDressRoom>();
     page->slotSize = kWearCell;
@@ -375,7 +376,7 @@ GameObject* BuildPage(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildSaveSlot(GameObject* parent, int index) {
+static GameObject* BuildSaveSlot(GameObject* parent, int index) {
     const Vec2 size{560.0f, 150.0f};
     GameObject* root = kit::Object("slot" + std::to_string(index), parent, {0.0f, 320.0f - 160.0f * index}, size);
     kit::Sprite("bg", root, {}, size, kCell);
@@ -400,7 +401,7 @@ GameObject* BuildSaveSlot(GameObject* parent, int index) {
     return root;
 }
 
-GameObject* BuildSetSave(GameObject* parent) {
+GameObject* DressRoomTemplates::BuildSetSave(GameObject* parent) {
     const Vec2 size{620.0f, 960.0f};
     GameObject* root = kit::BeginRoot("UIPopupSetSave", parent);
     auto* popup = root->AddComponent<UIPopupSetSave>();
@@ -414,7 +415,7 @@ GameObject* BuildSetSave(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildSetSaveConfirm(GameObject* parent) {
+GameObject* DressRoomTemplates::BuildSetSaveConfirm(GameObject* parent) {
     const Vec2 size{560.0f, 460.0f};
     GameObject* root = kit::BeginRoot("UIPopupSetSaveConfirm", parent);
     auto* popup = root->AddComponent<UIPopupSetSaveConfirm>();
@@ -438,7 +439,7 @@ GameObject* BuildSetSaveConfirm(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildWearNeed(GameObject* parent) {
+GameObject* DressRoomTemplates::BuildWearNeed(GameObject* parent) {
     const Vec2 size{600.0f, 800.0f};
     GameObject* root = kit::BeginRoot("UIPopupWearNeed", parent);
     auto* popup = root->AddComponent<UIPopupWearNeed>();
@@ -457,33 +458,19 @@ GameObject* BuildWearNeed(GameObject* parent) {
     return kit::Finish(root);
 }
 
-}  // namespace
 
-namespace DressRoomTemplates {
-
-void Register() {
-    WearTemplates::Register();
-    engine::Templates::Register("UI/Components/UIMultiRoleCharacter", BuildCharacter);
-    engine::Templates::Register("UI/Components/DressRoomWearSlot", BuildWearCell);
-    engine::Templates::Register("UI/Components/UIDressRoomBaseSlot", BuildBaseCell);
-    engine::Templates::Register("UI/Components/UIDressRoomSkinSlot", [](GameObject* parent) {
-        return BuildIconCell<UIDressRoomSkinSlot>("UIDressRoomSkinSlot", parent);
-    });
-    engine::Templates::Register("UI/Components/UIDressRoomBgSlot", [](GameObject* parent) {
-        return BuildIconCell<UIDressRoomBgSlot>("UIDressRoomBgSlot", parent);
-    });
-    engine::Templates::Register("UI/Components/UIDressRoomSetSlot", [](GameObject* parent) {
-        return BuildLookCell<UIDressRoomSetSlot>("UIDressRoomSetSlot", parent);
-    });
-    engine::Templates::Register("UI/Components/UIDressRoomUserSetSlot", [](GameObject* parent) {
-        return BuildLookCell<UIDressRoomUserSetSlot>("UIDressRoomUserSetSlot", parent);
-    });
-    engine::Templates::Register("UI/Components/CommonWearSlot", BuildPricedCell);
-    engine::Templates::Register("UI/Components/CommonMiniWearSlot", BuildMiniCell);
-    engine::Templates::Register("UI/Page/UIDressRoom", BuildPage);
-    engine::Templates::Register("UI/Popup/UIPopupSetSave", BuildSetSave);
-    engine::Templates::Register("UI/Popup/UIPopupSetSaveConfirm", BuildSetSaveConfirm);
-    engine::Templates::Register("UI/Popup/UIPopupWearNeed", BuildWearNeed);
+GameObject* DressRoomTemplates::BuildSkinCell(GameObject* parent) {
+    return BuildIconCell<UIDressRoomSkinSlot>("UIDressRoomSkinSlot", parent);
 }
 
-}  // namespace DressRoomTemplates
+GameObject* DressRoomTemplates::BuildBackgroundCell(GameObject* parent) {
+    return BuildIconCell<UIDressRoomBgSlot>("UIDressRoomBgSlot", parent);
+}
+
+GameObject* DressRoomTemplates::BuildSetCell(GameObject* parent) {
+    return BuildLookCell<UIDressRoomSetSlot>("UIDressRoomSetSlot", parent);
+}
+
+GameObject* DressRoomTemplates::BuildUserSetCell(GameObject* parent) {
+    return BuildLookCell<UIDressRoomUserSetSlot>("UIDressRoomUserSetSlot", parent);
+}

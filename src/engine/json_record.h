@@ -26,7 +26,9 @@
 //   defaults take a number for a number, a bool for a bool, a string for a string, and keep the
 //   field's value otherwise. JSON null keeps the field's value, except that it empties an optional.
 // - A container or nested record whose JSON has the wrong kind (an array where an object belongs)
-//   keeps the field's value; one of the right kind replaces the field's contents.
+//   keeps the field's value; one of the right kind replaces the field's contents. A list's
+//   element of the wrong kind reads as a default element, or is left out under the option
+//   skipRowsOfOtherKind (lists of records only).
 // - Maps fill in the JSON object's order, which tsl::ordered_map keeps.
 // - Everything read is copied into the record's own memory, so a record may outlive the JSON
 //   it came from (a JsonParser's arena in particular).
@@ -90,6 +92,10 @@ struct FieldConverters {
     Converter<bool> readBool = &StrictBool;
     std::string (*readString)(const boost::json::value& json,
                               const std::string& current) = &StrictString;
+
+    // A list of records whose element is not an object leaves that element out, rather than
+    // reading it as a record of defaults: for lists whose every row must name what it stores.
+    bool skipRowsOfOtherKind = false;
 };
 
 // The strict set, shared.
@@ -224,6 +230,11 @@ void ReadInto(const boost::json::value& json, T& out, const FieldConverters& con
             out.clear();
             out.reserve(array->size());
             for (const boost::json::value& element : *array) {
+                if constexpr (Described<typename T::value_type>) {
+                    if (converters.skipRowsOfOtherKind && !element.is_object()) {
+                        continue;
+                    }
+                }
                 // Read into a fresh element, not into the vector: vector<bool> has no references.
                 typename T::value_type value{};
                 ReadInto(element, value, converters);

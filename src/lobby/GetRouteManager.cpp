@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/GameManager.h"
 #include "core/TextFormat.h"
 #include "craft/UIDesign.h"
 #include "engine/log.h"
@@ -16,6 +17,9 @@
 #include "ui/UIParam.h"
 
 namespace {
+
+const engine::Connection kReset =
+    GameManager::ClearOnReset<GetRouteManager>(GameManager::eResetTurn::GetRoute);
 
 constexpr const char* kTag = "GetRouteManager";
 

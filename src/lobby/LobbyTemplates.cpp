@@ -3,12 +3,9 @@
 #include <string>
 #include <tuple>
 
-#include "dressroom/DressRoomTemplates.h"
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "lobby/UIMainLobby.h"
-#include "lobby/NavPopupTemplates.h"
-#include "lobby/UIPopupGetPath.h"
 #include "lobby/UIPopupLevelUp.h"
 #include "lobby/UIPopupNoticeContents.h"
 #include "lobby/UIPopupNoticeList.h"
@@ -22,7 +19,9 @@ namespace kit = UITemplateKit;
 using engine::GameObject;
 using engine::Vec2;
 
-GameObject* BuildMainLobby(GameObject* parent) {
+}  // namespace
+
+GameObject* LobbyTemplates::BuildMainLobby(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UIMainLobby", parent);
     auto* page = root->AddComponent<UIMainLobby>();
     // The room fills the screen behind everything else of the page: its wall and floor, then
@@ -45,6 +44,8 @@ GameObject* BuildMainLobby(GameObject* parent) {
     return kit::Finish(root);
 }
 
+namespace {
+
 // A tick box with its label; returns the box button.
 CustomButton* CheckBox(GameObject* window, Vec2 position, engine::Ref<GameObject>& box,
                        engine::Ref<GameObject>& tick, engine::Ref<engine::Label>& caption) {
@@ -57,7 +58,9 @@ CustomButton* CheckBox(GameObject* window, Vec2 position, engine::Ref<GameObject
     return button;
 }
 
-GameObject* BuildNoticeContents(GameObject* parent) {
+}  // namespace
+
+GameObject* LobbyTemplates::BuildNoticeContents(GameObject* parent) {
     const Vec2 size{640.0f, 900.0f};
     GameObject* root = kit::BeginRoot("UIPopupNoticeContents", parent);
     auto* popup = root->AddComponent<UIPopupNoticeContents>();
@@ -75,7 +78,7 @@ GameObject* BuildNoticeContents(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildWebView(GameObject* parent) {
+GameObject* LobbyTemplates::BuildWebView(GameObject* parent) {
     const Vec2 size{660.0f, 1000.0f};
     GameObject* root = kit::BeginRoot("UIPopupWebView", parent);
     auto* popup = root->AddComponent<UIPopupWebView>();
@@ -92,6 +95,8 @@ GameObject* BuildWebView(GameObject* parent) {
     return kit::Finish(root);
 }
 
+namespace {
+
 // A cell root pivoted at its top-left corner, as the recycling grid places cells.
 GameObject* CellRoot(const std::string& name, GameObject* parent, Vec2 size) {
     GameObject* root = kit::BeginRoot(name, parent);
@@ -101,7 +106,9 @@ GameObject* CellRoot(const std::string& name, GameObject* parent, Vec2 size) {
     return root;
 }
 
-GameObject* BuildNoticeListSlot(GameObject* parent) {
+}  // namespace
+
+GameObject* LobbyTemplates::BuildNoticeListSlot(GameObject* parent) {
     const Vec2 size{520.0f, 180.0f};
     GameObject* root = CellRoot("UIPopupNoticeListSlot", parent, size);
     auto* slot = root->AddComponent<UIPopupNoticeListSlot>();
@@ -126,6 +133,8 @@ GameObject* BuildNoticeListSlot(GameObject* parent) {
     return kit::Finish(root);
 }
 
+namespace {
+
 TabButtonCmp* Tab(const std::string& name, GameObject* parent, Vec2 position) {
     CustomButton* button = kit::Button(name, parent, position, {190.0f, 64.0f});
     auto* tab = button->Owner()->AddComponent<TabButtonCmp>();
@@ -137,7 +146,9 @@ TabButtonCmp* Tab(const std::string& name, GameObject* parent, Vec2 position) {
     return tab;
 }
 
-GameObject* BuildNoticeList(GameObject* parent) {
+}  // namespace
+
+GameObject* LobbyTemplates::BuildNoticeList(GameObject* parent) {
     const Vec2 size{640.0f, 1000.0f};
     GameObject* root = kit::BeginRoot("UIPopupNoticeList", parent);
     auto* popup = root->AddComponent<UIPopupNoticeList>();
@@ -193,9 +204,13 @@ GameObject* BuildNoticeList(GameObject* parent) {
     return kit::Finish(root);
 }
 
+namespace {
+
 constexpr int kLevelUpSlots = 4;
 
-GameObject* BuildLevelUp(GameObject* parent) {
+}  // namespace
+
+GameObject* LobbyTemplates::BuildLevelUp(GameObject* parent) {
     const Vec2 size{600.0f, 760.0f};
     GameObject* root = kit::BeginRoot("UIPopupLevelUp", parent);
     auto* popup = root->AddComponent<UIPopupLevelUp>();
@@ -227,24 +242,3 @@ GameObject* BuildLevelUp(GameObject* parent) {
     kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
     return kit::Finish(root);
 }
-
-}  // namespace
-
-namespace LobbyTemplates {
-
-void Register() {
-    engine::Templates::Register("UI/Page/UIMainLobby", BuildMainLobby);
-    engine::Templates::Register("UI/Popup/UIPopupNoticeContents", BuildNoticeContents);
-    engine::Templates::Register("UI/Components/UIPopupNoticeListSlot", BuildNoticeListSlot);
-    engine::Templates::Register("UI/Popup/UIPopupNoticeList", BuildNoticeList);
-    engine::Templates::Register("UI/Popup/UIPopupWebView", BuildWebView);
-    engine::Templates::Register("UI/Popup/UIPopupLevelUp", BuildLevelUp);
-    // ---- nav-routes ----
-    UIPopupGetPath::RegisterTemplates();
-    // ---- nav-popups ----
-    NavPopupTemplates::Register();
-    // ---- dressroom ----
-    DressRoomTemplates::Register();
-}
-
-}  // namespace LobbyTemplates

@@ -1,9 +1,19 @@
 #pragma once
-// The templates of the main lobby's page and of the lobby's own popups (notice, web notice,
-// level-up), registered with the lobby scene.
+// The builders of the main lobby's page and of the lobby's own popups (notice, web notice,
+// level-up); the game's template list (lobby/GameTemplates.cpp) registers each under its
+// resource path.
+
+namespace engine {
+class GameObject;
+}
 
 namespace LobbyTemplates {
 
-void Register();
+engine::GameObject* BuildMainLobby(engine::GameObject* parent);
+engine::GameObject* BuildNoticeContents(engine::GameObject* parent);
+engine::GameObject* BuildNoticeListSlot(engine::GameObject* parent);
+engine::GameObject* BuildNoticeList(engine::GameObject* parent);
+engine::GameObject* BuildWebView(engine::GameObject* parent);
+engine::GameObject* BuildLevelUp(engine::GameObject* parent);
 
 }  // namespace LobbyTemplates

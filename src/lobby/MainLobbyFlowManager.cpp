@@ -14,7 +14,9 @@
 #include "lobby/UIMainLobby.h"
 #include "lobby/UIPopupNoticeContents.h"
 #include "net/NetworkManager.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/MissionAnswers.h"
 #include "tables/CommonConstants.h"
 #include "tables/TableManager.h"
 #include "tutorial/TutorialManager2.h"
@@ -447,22 +449,9 @@ void MainLobbyFlowManager::FlowMissionDataLoad() {
 }
 
 void MainLobbyFlowManager::MissionUpdateCallBack(const ParameterArray& results) {
-    DataManager& data = DataManager::Instance();
-    boost::system::error_code error;
-    const boost::json::value answer = boost::json::parse(UIParam::Text(results, 0), error);
-    const boost::json::object* root = answer.if_object();
-    const boost::json::value* msg = root != nullptr ? root->if_contains("msg") : nullptr;
-    if (msg != nullptr && msg->is_object()) {
-        const boost::json::object& parts = msg->get_object();
-        if (const auto* achievements = parts.if_contains("achv_data")) {
-            data.InitAchievementData(*achievements, false);
-        }
-        if (const auto* daily = parts.if_contains("daily_mission")) {
-            data.UpdateDailyMissionData(*daily, false);
-        }
-        if (const auto* goals = parts.if_contains("goal_reward")) {
-            data.UpdateDailyMissionGoalData(*goals);
-        }
+    if (const auto missions = answer::ReadText<RecvAllMissionEnvelope>(UIParam::Text(results, 0),
+                                                                       "MissionUpdateCallBack")) {
+        DataManager::Instance().Apply(missions->msg);
     }
     NextFlow();
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/templates.h"
 #include "engine/widgets/panel.h"
 #include "lobby/UIPopupContentUnlock.h"
 #include "lobby/UIPopupGameGuide.h"
@@ -18,7 +17,9 @@ namespace kit = UITemplateKit;
 using engine::GameObject;
 using engine::Vec2;
 
-GameObject* BuildContentUnlock(GameObject* parent) {
+}  // namespace
+
+GameObject* NavPopupTemplates::BuildContentUnlock(GameObject* parent) {
     const Vec2 size{600.0f, 640.0f};
     GameObject* root = kit::BeginRoot("UIPopupContentUnlock", parent);
     auto* popup = root->AddComponent<UIPopupContentUnlock>();
@@ -39,7 +40,7 @@ GameObject* BuildContentUnlock(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildSubContents(GameObject* parent) {
+GameObject* NavPopupTemplates::BuildSubContents(GameObject* parent) {
     const Vec2 size{600.0f, 420.0f};
     GameObject* root = kit::BeginRoot("UIPopupSubContents", parent);
     auto* popup = root->AddComponent<UIPopupSubContents>();
@@ -70,7 +71,7 @@ GameObject* BuildSubContents(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildGameGuide(GameObject* parent) {
+GameObject* NavPopupTemplates::BuildGameGuide(GameObject* parent) {
     const Vec2 size{560.0f, 420.0f};
     GameObject* root = kit::BeginRoot("UIPopupGameGuide", parent);
     auto* popup = root->AddComponent<UIPopupGameGuide>();
@@ -91,10 +92,14 @@ GameObject* BuildGameGuide(GameObject* parent) {
     return kit::Finish(root);
 }
 
+namespace {
+
 constexpr int kSlotWidth = 520;
 constexpr int kSlotHeight = 110;
 
-GameObject* BuildPageMoveSlot(GameObject* parent) {
+}  // namespace
+
+GameObject* NavPopupTemplates::BuildPageMoveSlot(GameObject* parent) {
     const Vec2 size{static_cast<float>(kSlotWidth), static_cast<float>(kSlotHeight)};
     GameObject* root = kit::BeginRoot("PageMoveSlot", parent);
     auto* widget = root->AddComponent<engine::Widget>();
@@ -113,7 +118,7 @@ GameObject* BuildPageMoveSlot(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildPageMoveSelect(GameObject* parent) {
+GameObject* NavPopupTemplates::BuildPageMoveSelect(GameObject* parent) {
     const Vec2 size{620.0f, 820.0f};
     GameObject* root = kit::BeginRoot("UIPopupPageMoveSelect", parent);
     auto* popup = root->AddComponent<UIPopupPageMoveSelect>();
@@ -129,17 +134,3 @@ GameObject* BuildPageMoveSelect(GameObject* parent) {
                        "UI/Components/PageMoveSlot", "reuseGrid");
     return kit::Finish(root);
 }
-
-}  // namespace
-
-namespace NavPopupTemplates {
-
-void Register() {
-    engine::Templates::Register("UI/Popup/UIPopupContentUnlock", BuildContentUnlock);
-    engine::Templates::Register("UI/Popup/UIPopupSubContents", BuildSubContents);
-    engine::Templates::Register("UI/Popup/UIPopupGameGuide", BuildGameGuide);
-    engine::Templates::Register("UI/Components/PageMoveSlot", BuildPageMoveSlot);
-    engine::Templates::Register("UI/Popup/UIPopupPageMoveSelect", BuildPageMoveSelect);
-}
-
-}  // namespace NavPopupTemplates

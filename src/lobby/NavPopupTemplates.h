@@ -1,9 +1,18 @@
 #pragma once
-// The templates of the navigation popups: content unlock, sub contents, game guide and page move
-// with its row; registered with the lobby's own.
+// The builders of the navigation popups: content unlock, sub contents, game guide and page move
+// with its row; the game's template list (lobby/GameTemplates.cpp) registers each under its
+// resource path.
+
+namespace engine {
+class GameObject;
+}
 
 namespace NavPopupTemplates {
 
-void Register();
+engine::GameObject* BuildContentUnlock(engine::GameObject* parent);
+engine::GameObject* BuildSubContents(engine::GameObject* parent);
+engine::GameObject* BuildGameGuide(engine::GameObject* parent);
+engine::GameObject* BuildPageMoveSlot(engine::GameObject* parent);
+engine::GameObject* BuildPageMoveSelect(engine::GameObject* parent);
 
 }  // namespace NavPopupTemplates

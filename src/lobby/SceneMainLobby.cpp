@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 #include "engine/settings_store.h"
 #include "engine/widgets/widget.h"
-#include "lobby/LobbyTemplates.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
@@ -49,7 +48,6 @@ void SceneMainLobby::SetActiveCover(bool active) {
 }
 
 void SceneMainLobby::Register() {
-    LobbyTemplates::Register();
     engine::Engine::Get().RegisterScene(SceneName(eSceneType::MainLobby), [] {
         UIRootLayers::Create();
         engine::GameObject* root = engine::GameObject::Create("SceneMainLobby");

@@ -5,7 +5,7 @@
 // tutorial manager's start-up check, which opens the main lobby page. A cover hides the scene
 // until the lobby page or the tutorial takes over.
 //
-// Template: the scene "MainLobby" (Register), which also registers the lobby's page and popups.
+// The scene "MainLobby" (Register); its page and popups are in the game's template list.
 
 #include "core/SceneBase.h"
 #include "engine/object.h"

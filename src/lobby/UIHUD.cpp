@@ -42,6 +42,14 @@ struct Layout {
 
 }  // namespace
 
+UIHUD* UIManager::UserInformationUI() {
+    return dynamic_cast<UIHUD*>(TopBar());
+}
+
+UIHUD* UIManager::PeekUserInformationUI() const {
+    return dynamic_cast<UIHUD*>(PeekTopBar());
+}
+
 void UIHUD::SetHUDState(eHUDState state) {
     const auto layout = [state]() -> std::optional<Layout> {
         switch (state) {
@@ -509,147 +517,130 @@ UIHUDPersonalOffer* OfferButton(const std::string& name, engine::GameObject* par
 
 }  // namespace
 
-void UIHUD::RegisterTemplate() {
-    engine::Templates::Register("UI/Components/UIHUD", [](engine::GameObject* parent) {
-        namespace kit = UITemplateKit;
-        engine::GameObject* root = kit::BeginRoot("UIHUD", parent);
-        auto* hud = root->AddComponent<UIHUD>();
+engine::GameObject* UIHUD::BuildTemplate(engine::GameObject* parent) {
+    namespace kit = UITemplateKit;
+    engine::GameObject* root = kit::BeginRoot("UIHUD", parent);
+    auto* hud = root->AddComponent<UIHUD>();
 
-        CustomButton* back = kit::Button("backBtn_solo", root, {-280.0f, 590.0f}, {140.0f, 70.0f},
-                                         "backBtnPreInfoLabel");
-        hud->backBtn_solo = back->Owner();
-        hud->backBtnPreInfoLabel = kit::Caption(back, "backBtnPreInfoLabel");
-        kit::Bind(back, hud, &UIHUD::OnClickBack);
-        hud->backBtnAnim = ClickAnimator(back->Owner());
+    CustomButton* back = kit::Button("backBtn_solo", root, {-280.0f, 590.0f}, {140.0f, 70.0f},
+                                     "backBtnPreInfoLabel");
+    hud->backBtn_solo = back->Owner();
+    hud->backBtnPreInfoLabel = kit::Caption(back, "backBtnPreInfoLabel");
+    kit::Bind(back, hud, &UIHUD::OnClickBack);
+    hud->backBtnAnim = ClickAnimator(back->Owner());
 
-        CustomButton* up =
-            kit::Button("upBtn", root, {-130.0f, 590.0f}, {140.0f, 70.0f}, "upBtnPreInfoLabel");
-        hud->upBtn = up->Owner();
-        hud->upBtnPreInfoLabel = kit::Caption(up, "upBtnPreInfoLabel");
-        kit::Bind(up, hud, &UIHUD::OnClickUp);
-        hud->upBtnAnim = ClickAnimator(up->Owner());
+    CustomButton* up =
+        kit::Button("upBtn", root, {-130.0f, 590.0f}, {140.0f, 70.0f}, "upBtnPreInfoLabel");
+    hud->upBtn = up->Owner();
+    hud->upBtnPreInfoLabel = kit::Caption(up, "upBtnPreInfoLabel");
+    kit::Bind(up, hud, &UIHUD::OnClickUp);
+    hud->upBtnAnim = ClickAnimator(up->Owner());
 
-        CustomButton* combo =
-            kit::Button("backBtn_combo", root, {-280.0f, 590.0f}, {140.0f, 70.0f});
-        hud->backBtn_combo = combo->Owner();
-        kit::Bind(combo, hud, &UIHUD::OnClickBack);
-        hud->backBtn_combo->SetActive(false);
+    CustomButton* combo = kit::Button("backBtn_combo", root, {-280.0f, 590.0f}, {140.0f, 70.0f});
+    hud->backBtn_combo = combo->Owner();
+    kit::Bind(combo, hud, &UIHUD::OnClickBack);
+    hud->backBtn_combo->SetActive(false);
 
-        engine::GameObject* card = kit::Object("charInfo", root, {-230.0f, 590.0f});
-        hud->charInfo = card;
-        CustomButton* profile =
-            kit::Button("userProfileCmp", card, {-80.0f, 0.0f}, {70.0f, 70.0f});
-        kit::Bind(profile, hud, &UIHUD::OnClickProfile);
-        hud->userProfileCmp = profile->Owner()->AddComponent<UserProfileCmp>();
-        hud->userProfileCmp->texFrame =
-            kit::Texture("texFrame", profile->Owner(), {}, {76.0f, 76.0f});
-        hud->userProfileCmp->texFrame->SetDepth(1);
-        hud->userProfileCmp->texFrame->Owner()->SetActive(false);
-        // The player's character, shoulders up, inside the frame.
-        engine::GameObject* panel = kit::Object("characterPanel", profile->Owner(), {}, {70.0f, 70.0f});
-        auto* clip = panel->AddComponent<engine::Panel>();
-        clip->SetClipping(engine::Clipping::Clip);
-        clip->SetClipRegion({0.0f, 0.0f}, {66.0f, 66.0f});
-        for (engine::GameObject* above = root; above != nullptr; above = above->Parent()) {
-            if (const engine::Panel* layer = above->GetComponent<engine::Panel>()) {
-                clip->SetSortingOrder(layer->SortingOrder());
-                clip->SetDepth(layer->Depth() + 1);
-                break;
-            }
-        }
-        if (engine::GameObject* figure =
-                engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", panel)) {
-            figure->GetTransform().localPosition = {0.0f, -90.0f};
-            figure->GetTransform().localScale = {0.3f, 0.3f};
-            hud->userProfileCmp->character = figure->GetComponent<UIMultiRoleCharacter>();
-        }
-        // The ring around the thumbnail, filled clockwise from the top.
-        engine::Sprite* ring = kit::Sprite("expCircle", profile->Owner(), {}, {84.0f, 84.0f},
-                                           engine::Color{0.45f, 0.8f, 0.5f, 1.0f});
-        ring->SetType(engine::Sprite::Type::Filled);
-        ring->SetFillDirection(engine::Sprite::FillDirection::Radial360);
-        ring->SetFillAmount(0.0f);
-        ring->SetDepth(-1);
-        hud->expCircle = ring;
-        engine::Sprite* dot = kit::Sprite("profileNewNotice", profile->Owner(), {28.0f, 28.0f},
-                                          {14.0f, 14.0f}, engine::Color{0.9f, 0.1f, 0.1f, 1.0f});
-        dot->SetDepth(2);
-        hud->profileNewNotice = dot->Owner()->AddComponent<UINewNotice>();
-        dot->Owner()->SetActive(false);
-        hud->nickName = kit::Label("nickName", card, {20.0f, 15.0f}, {160.0f, 30.0f}, 22);
-        hud->level_lb = kit::Label("level_lb", card, {-20.0f, -15.0f}, {40.0f, 26.0f}, 18);
-        hud->level = kit::Label("level", card, {20.0f, -15.0f}, {40.0f, 26.0f}, 18);
-        hud->vipLevelTexture = kit::Texture("vipLevelTexture", card, {60.0f, -15.0f},
-                                            {40.0f, 26.0f});
-        engine::Texture* flag = kit::Texture("nationalFlag", card, {110.0f, 15.0f},
-                                             {30.0f, 20.0f});
-        hud->nationalFlag = flag->Owner()->AddComponent<NationalFlagTexture>();
+    engine::GameObject* card = kit::Object("charInfo", root, {-230.0f, 590.0f});
+    hud->charInfo = card;
+    CustomButton* profile = kit::Button("userProfileCmp", card, {-80.0f, 0.0f}, {70.0f, 70.0f});
+    kit::Bind(profile, hud, &UIHUD::OnClickProfile);
+    hud->userProfileCmp = profile->Owner()->AddComponent<UserProfileCmp>();
+    hud->userProfileCmp->texFrame = kit::Texture("texFrame", profile->Owner(), {}, {76.0f, 76.0f});
+    hud->userProfileCmp->texFrame->SetDepth(1);
+    hud->userProfileCmp->texFrame->Owner()->SetActive(false);
+    // The player's character, shoulders up, inside the frame.
+    engine::GameObject* panel = kit::Object("characterPanel", profile->Owner(), {}, {70.0f, 70.0f});
+    auto* clip = panel->AddComponent<engine::Panel>();
+    clip->SetClipping(engine::Clipping::Clip);
+    clip->SetClipRegion({0.0f, 0.0f}, {66.0f, 66.0f});
+    if (engine::GameObject* figure =
+            engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", panel)) {
+        figure->GetTransform().localPosition = {0.0f, -90.0f};
+        figure->GetTransform().localScale = {0.3f, 0.3f};
+        hud->userProfileCmp->character = figure->GetComponent<UIMultiRoleCharacter>();
+    }
+    // The ring around the thumbnail, filled clockwise from the top.
+    engine::Sprite* ring = kit::Sprite("expCircle", profile->Owner(), {}, {84.0f, 84.0f},
+                                       engine::Color{0.45f, 0.8f, 0.5f, 1.0f});
+    ring->SetType(engine::Sprite::Type::Filled);
+    ring->SetFillDirection(engine::Sprite::FillDirection::Radial360);
+    ring->SetFillAmount(0.0f);
+    ring->SetDepth(-1);
+    hud->expCircle = ring;
+    engine::Sprite* dot = kit::Sprite("profileNewNotice", profile->Owner(), {28.0f, 28.0f},
+                                      {14.0f, 14.0f}, engine::Color{0.9f, 0.1f, 0.1f, 1.0f});
+    dot->SetDepth(2);
+    hud->profileNewNotice = dot->Owner()->AddComponent<UINewNotice>();
+    dot->Owner()->SetActive(false);
+    hud->nickName = kit::Label("nickName", card, {20.0f, 15.0f}, {160.0f, 30.0f}, 22);
+    hud->level_lb = kit::Label("level_lb", card, {-20.0f, -15.0f}, {40.0f, 26.0f}, 18);
+    hud->level = kit::Label("level", card, {20.0f, -15.0f}, {40.0f, 26.0f}, 18);
+    hud->vipLevelTexture = kit::Texture("vipLevelTexture", card, {60.0f, -15.0f}, {40.0f, 26.0f});
+    engine::Texture* flag = kit::Texture("nationalFlag", card, {110.0f, 15.0f}, {30.0f, 20.0f});
+    hud->nationalFlag = flag->Owner()->AddComponent<NationalFlagTexture>();
 
-        CustomButton* wish = kit::Button("objWishList", card, {-80.0f, -80.0f}, {70.0f, 50.0f});
-        hud->objWishList = wish->Owner();
-        kit::Bind(wish, hud, &UIHUD::OnClickedWishList);
-        engine::Sprite* gauge = kit::Sprite("sprWishList", wish->Owner(), {0.0f, -20.0f},
-                                            {60.0f, 8.0f}, engine::Color{0.4f, 0.6f, 0.95f, 1.0f});
-        gauge->SetType(engine::Sprite::Type::Filled);
-        gauge->SetFillDirection(engine::Sprite::FillDirection::Horizontal);
-        gauge->SetFillAmount(0.0f);
-        gauge->SetDepth(1);
-        hud->sprWishList = gauge;
+    CustomButton* wish = kit::Button("objWishList", card, {-80.0f, -80.0f}, {70.0f, 50.0f});
+    hud->objWishList = wish->Owner();
+    kit::Bind(wish, hud, &UIHUD::OnClickedWishList);
+    engine::Sprite* gauge = kit::Sprite("sprWishList", wish->Owner(), {0.0f, -20.0f}, {60.0f, 8.0f},
+                                        engine::Color{0.4f, 0.6f, 0.95f, 1.0f});
+    gauge->SetType(engine::Sprite::Type::Filled);
+    gauge->SetFillDirection(engine::Sprite::FillDirection::Horizontal);
+    gauge->SetFillAmount(0.0f);
+    gauge->SetDepth(1);
+    hud->sprWishList = gauge;
 
-        engine::GameObject* subGrid = kit::Object("uiSubGrid", card, {0.0f, -80.0f});
-        subGrid->AddComponent<engine::Grid>();
-        hud->uiSubGrid = subGrid;
-        hud->objComebackUser =
-            CardButton("objComebackUser", subGrid, hud->lbComebackUser, "lbComebackUser",
-                       hud->objComebackUserNewMark, "objComebackUserNewMark");
-        hud->objLuckyday = CardButton("objLuckyday", subGrid, hud->lbLuckyDay, "lbLuckyDay",
-                                      hud->objLuckydayNewMark, "objLuckydayNewMark");
-        kit::Bind(hud->objLuckyday->GetComponent<CustomButton>(), hud,
-                  &UIHUD::OnClickGoToLuckyShop);
-        hud->guideMissionObj =
-            CardButton("guideMissionObj", subGrid, hud->guideMissionLabel, "guideMissionLabel",
-                       hud->guideNewMarkObj, "guideNewMarkObj");
-        hud->sequentialAttObj =
-            CardButton("sequentialAttObj", subGrid, hud->sequemtialAttLabel,
-                       "sequemtialAttLabel", hud->sequentialAttNewMarkObj,
-                       "sequentialAttNewMarkObj");
+    engine::GameObject* subGrid = kit::Object("uiSubGrid", card, {0.0f, -80.0f});
+    subGrid->AddComponent<engine::Grid>();
+    hud->uiSubGrid = subGrid;
+    hud->objComebackUser =
+        CardButton("objComebackUser", subGrid, hud->lbComebackUser, "lbComebackUser",
+                   hud->objComebackUserNewMark, "objComebackUserNewMark");
+    hud->objLuckyday = CardButton("objLuckyday", subGrid, hud->lbLuckyDay, "lbLuckyDay",
+                                  hud->objLuckydayNewMark, "objLuckydayNewMark");
+    kit::Bind(hud->objLuckyday->GetComponent<CustomButton>(), hud, &UIHUD::OnClickGoToLuckyShop);
+    hud->guideMissionObj = CardButton("guideMissionObj", subGrid, hud->guideMissionLabel,
+                                      "guideMissionLabel", hud->guideNewMarkObj, "guideNewMarkObj");
+    hud->sequentialAttObj =
+        CardButton("sequentialAttObj", subGrid, hud->sequemtialAttLabel, "sequemtialAttLabel",
+                   hud->sequentialAttNewMarkObj, "sequentialAttNewMarkObj");
 
-        hud->personalOfferForNewbbie = OfferButton("personalOfferForNewbbie", card);
-        kit::Bind(hud->personalOfferForNewbbie->Owner()->GetComponent<CustomButton>(), hud,
-                  &UIHUD::OnClickPersonalOfferForNewbbie);
-        hud->personalOffer = OfferButton("personalOffer", card);
-        kit::Bind(hud->personalOffer->Owner()->GetComponent<CustomButton>(), hud,
-                  &UIHUD::OnClickPersonalOffer);
-        card->SetActive(false);
+    hud->personalOfferForNewbbie = OfferButton("personalOfferForNewbbie", card);
+    kit::Bind(hud->personalOfferForNewbbie->Owner()->GetComponent<CustomButton>(), hud,
+              &UIHUD::OnClickPersonalOfferForNewbbie);
+    hud->personalOffer = OfferButton("personalOffer", card);
+    kit::Bind(hud->personalOffer->Owner()->GetComponent<CustomButton>(), hud,
+              &UIHUD::OnClickPersonalOffer);
+    card->SetActive(false);
 
-        engine::GameObject* goods = kit::Object("topGoods", root, {60.0f, 590.0f});
-        hud->topGoods = goods;
-        hud->firstWealth = WealthBox("firstWealth", goods, {-90.0f, 0.0f});
-        hud->secondWealth = WealthBox("secondWealth", goods, {20.0f, 0.0f});
-        hud->thirdWealth = WealthBox("thirdWealth", goods, {130.0f, 0.0f});
+    engine::GameObject* goods = kit::Object("topGoods", root, {60.0f, 590.0f});
+    hud->topGoods = goods;
+    hud->firstWealth = WealthBox("firstWealth", goods, {-90.0f, 0.0f});
+    hud->secondWealth = WealthBox("secondWealth", goods, {20.0f, 0.0f});
+    hud->thirdWealth = WealthBox("thirdWealth", goods, {130.0f, 0.0f});
 
-        hud->sideMenuObj = kit::Object("sideMenuObj", root, {320.0f, 400.0f});
-        if (engine::GameObject* side =
-                engine::Templates::Instantiate(UIHUDSideMenu::kTemplate, hud->sideMenuObj.Get())) {
-            hud->sideMenuInstance = side->GetComponent<UIHUDSideMenu>();
-        }
-        hud->sideMenuObj->SetActive(false);
+    hud->sideMenuObj = kit::Object("sideMenuObj", root, {320.0f, 400.0f});
+    if (engine::GameObject* side =
+            engine::Templates::Instantiate(UIHUDSideMenu::kTemplate, hud->sideMenuObj.Get())) {
+        hud->sideMenuInstance = side->GetComponent<UIHUDSideMenu>();
+    }
+    hud->sideMenuObj->SetActive(false);
 
-        CustomButton* help = kit::Button("objHelp", root, {300.0f, 590.0f}, {70.0f, 70.0f});
-        hud->objHelp = help->Owner();
-        kit::Bind(help, hud, &UIHUD::OnClickedHelp);
-        auto* helpPanel = help->Owner()->AddComponent<engine::Panel>();
-        helpPanel->SetDepth(defaultDepth);
-        helpPanel->SetSortingOrder(defaultDepth * 10);
-        hud->objHelp->SetActive(false);
+    CustomButton* help = kit::Button("objHelp", root, {300.0f, 590.0f}, {70.0f, 70.0f});
+    hud->objHelp = help->Owner();
+    kit::Bind(help, hud, &UIHUD::OnClickedHelp);
+    auto* helpPanel = help->Owner()->AddComponent<engine::Panel>();
+    helpPanel->SetDepth(defaultDepth);
+    helpPanel->SetSortingOrder(defaultDepth * 10);
+    hud->objHelp->SetActive(false);
 
-        // Over the whole screen, above everything of the bar, taking every touch while up; it
-        // draws nothing.
-        engine::Widget* block = kit::Backdrop(root, 0.0f);
-        block->Owner()->SetName("touchBlock");
-        block->SetDepth(1000);
-        hud->touchBlock = block->Owner();
-        hud->touchBlock->SetActive(false);
-        return kit::Finish(root);
-    });
+    // Over the whole screen, above everything of the bar, taking every touch while up; it
+    // draws nothing.
+    engine::Widget* block = kit::Backdrop(root, 0.0f);
+    block->Owner()->SetName("touchBlock");
+    block->SetDepth(1000);
+    hud->touchBlock = block->Owner();
+    hud->touchBlock->SetActive(false);
+    return kit::Finish(root);
 }

@@ -28,12 +28,13 @@
 #include "shop/UIHUDPersonalOffer.h"
 #include "social/UserProfileCmp.h"
 #include "tables/ePersonalShopType.h"
+#include "ui/ITopBar.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIBase.h"
 #include "ui/UINewNotice.h"
 #include "ui/eUIPage.h"
 
-class UIHUD : public UIBase {
+class UIHUD : public UIBase, public ITopBar {
 public:
     // Panel depth of the help button.
     static constexpr int defaultDepth = 190;
@@ -130,15 +131,15 @@ public:
     void RefreshPersonalShop();
 
     // Shows or hides the touch block and sets the back-key switch to the opposite.
-    void SetTouchBlock(bool block);
+    void SetTouchBlock(bool block) override;
     bool IsTouchBlocked() const;
     // The back caption: the page that going back would open (GetRouteManager).
-    void SetBackButtonPreInfo();
+    void SetBackButtonPreInfo() override;
     // The up caption: the main lobby's name.
-    void SetUpButtonPreInfo();
+    void SetUpButtonPreInfo() override;
     // Shows the help button, at its own depth, when the current page has a guide
     // (CorvenaGuideButton::GetPageGuide); hides it otherwise.
-    void SetHelpBtn();
+    void SetHelpBtn() override;
     void SetHelpBtnActive(bool active);
     // 0 puts the help button back at its own depth (SetHelpBtn); any other order sets its
     // panel's depth to order / 10 and its sorting order to the order.
@@ -173,12 +174,12 @@ public:
     // The top-up handlers of the currency boxes (the wealth check's shortage popups confirm with
     // them): the in-app shop page on its sapphire tab (3), handed the tab again when it is the
     // current page; the charge popup for coins or hearts, recorded in the page's history.
-    void OnClickAddSapphire();
-    void OnClickAddCoin();
-    void OnClickAddHeart();
+    void OnClickAddSapphire() override;
+    void OnClickAddCoin() override;
+    void OnClickAddHeart() override;
 
     // Registers the template with the engine.
-    static void RegisterTemplate();
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
     // ---- help button ----
     // The help button: the current page's guide page in the in-app web view; a guide whose key

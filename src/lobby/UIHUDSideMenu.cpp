@@ -439,65 +439,64 @@ void UIHUDSideMenuButtton::UpdateNewMark(bool isActive) {
 // ---------------------------------------------------------------------------------------------
 // Templates
 
-void UIHUDSideMenu::RegisterTemplate() {
-    engine::Templates::Register(kSlotTemplate, [](engine::GameObject* parent) {
-        namespace kit = UITemplateKit;
-        engine::GameObject* root = kit::BeginRoot("UIHUDSidemenuSlot", parent);
-        root->AddComponent<engine::Widget>()->SetSize({110.0f, 110.0f});
-        auto* slot = root->AddComponent<UIHUDSidemenuSlot>();
-        slot->bg_normal = kit::Sprite("bg_normal", root, {}, {110.0f, 110.0f})->Owner();
-        slot->bg_touched = kit::Sprite("bg_touched", root, {}, {110.0f, 110.0f})->Owner();
-        slot->bg_touched->SetActive(false);
-        slot->iconSprite = kit::Sprite("iconSprite", root, {0.0f, 10.0f}, {80.0f, 80.0f});
-        slot->nameLabel = kit::Label("nameLabel", root, {0.0f, -40.0f}, {110.0f, 26.0f}, 18);
-        slot->newmarkRoot = kit::Sprite("newmarkRoot", root, {40.0f, 40.0f}, {24.0f, 24.0f})->Owner();
-        slot->newmarkRoot->SetActive(false);
-        slot->contentEntry = root->AddComponent<UIComponentContentEntry>();
-        return kit::Finish(root);
+engine::GameObject* UIHUDSideMenu::BuildSlotTemplate(engine::GameObject* parent) {
+    namespace kit = UITemplateKit;
+    engine::GameObject* root = kit::BeginRoot("UIHUDSidemenuSlot", parent);
+    root->AddComponent<engine::Widget>()->SetSize({110.0f, 110.0f});
+    auto* slot = root->AddComponent<UIHUDSidemenuSlot>();
+    slot->bg_normal = kit::Sprite("bg_normal", root, {}, {110.0f, 110.0f})->Owner();
+    slot->bg_touched = kit::Sprite("bg_touched", root, {}, {110.0f, 110.0f})->Owner();
+    slot->bg_touched->SetActive(false);
+    slot->iconSprite = kit::Sprite("iconSprite", root, {0.0f, 10.0f}, {80.0f, 80.0f});
+    slot->nameLabel = kit::Label("nameLabel", root, {0.0f, -40.0f}, {110.0f, 26.0f}, 18);
+    slot->newmarkRoot = kit::Sprite("newmarkRoot", root, {40.0f, 40.0f}, {24.0f, 24.0f})->Owner();
+    slot->newmarkRoot->SetActive(false);
+    slot->contentEntry = root->AddComponent<UIComponentContentEntry>();
+    return kit::Finish(root);
+}
+
+engine::GameObject* UIHUDSideMenu::BuildTemplate(engine::GameObject* parent) {
+    namespace kit = UITemplateKit;
+    engine::GameObject* root = kit::BeginRoot("UIHUDSideMenu", parent);
+    auto* menu = root->AddComponent<UIHUDSideMenu>();
+
+    // The close clip tells its end to the listener, which then shows the closed look.
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->AddState({kOpenState, 0.2f, false, {}});
+    animator->AddState({kCloseState, 0.2f, false, {{0.2f, "OnFinishedAnimationClip"}}});
+    auto* listener = root->AddComponent<AnimatorEventListener>();
+    engine::Ref<UIHUDSideMenu> weak(menu);
+    listener->SetOnFinishedAnimationClip([weak] {
+        UIHUDSideMenu* live = weak.Get();
+        if (live != nullptr && live->closing_) {
+            live->closing_ = false;
+            live->SetSideMenuState(false);
+        }
     });
 
-    engine::Templates::Register(kTemplate, [](engine::GameObject* parent) {
-        namespace kit = UITemplateKit;
-        engine::GameObject* root = kit::BeginRoot("UIHUDSideMenu", parent);
-        auto* menu = root->AddComponent<UIHUDSideMenu>();
+    CustomButton* button = kit::Button("menuBtn", root, {0.0f, 0.0f}, {90.0f, 90.0f});
+    kit::Bind(button, menu, &UIHUDSideMenu::OnClickSidemenuBtn);
+    menu->menubtnNewmark =
+        kit::Sprite("menubtnNewmark", button->Owner(), {35.0f, 35.0f}, {24.0f, 24.0f})->Owner();
+    menu->menubtnNewmark->SetActive(false);
 
-        // The close clip tells its end to the listener, which then shows the closed look.
-        auto* animator = root->AddComponent<engine::Animator>();
-        animator->AddState({kOpenState, 0.2f, false, {}});
-        animator->AddState({kCloseState, 0.2f, false, {{0.2f, "OnFinishedAnimationClip"}}});
-        auto* listener = root->AddComponent<AnimatorEventListener>();
-        engine::Ref<UIHUDSideMenu> weak(menu);
-        listener->SetOnFinishedAnimationClip([weak] {
-            UIHUDSideMenu* live = weak.Get();
-            if (live != nullptr && live->closing_) {
-                live->closing_ = false;
-                live->SetSideMenuState(false);
-            }
-        });
-
-        CustomButton* button = kit::Button("menuBtn", root, {0.0f, 0.0f}, {90.0f, 90.0f});
-        kit::Bind(button, menu, &UIHUDSideMenu::OnClickSidemenuBtn);
-        menu->menubtnNewmark =
-            kit::Sprite("menubtnNewmark", button->Owner(), {35.0f, 35.0f}, {24.0f, 24.0f})->Owner();
-        menu->menubtnNewmark->SetActive(false);
-
-        menu->closedRoot = kit::Object("closedRoot", root);
-        engine::GameObject* opened = kit::Object("openedRoot", root, {0.0f, -70.0f});
-        menu->openedRoot = opened;
-        engine::GameObject* viewObject = kit::Object("sidemenuScrollview", opened, {}, {120.0f, 900.0f});
-        auto* view = viewObject->AddComponent<UICommonScrollView>();
-        view->SetMovement(UICommonScrollView::Movement::Vertical);
-        menu->sidemenuScrollview = view;
-        engine::GameObject* gridObject = kit::Object("sidemenuGrid", viewObject);
-        auto* grid = gridObject->AddComponent<UICommonGrid>();
-        grid->cellPrefab = engine::Templates::Get(kSlotTemplate);
-        grid->isCommonSize = true;
-        grid->fixedBase = eFixedSizeBase::Child;
-        grid->cellWidth = 110.0f;
-        grid->cellHeight = 110.0f;
-        grid->verticalSpace = 6.0f;
-        menu->sidemenuGrid = grid;
-        opened->SetActive(false);
-        return kit::Finish(root);
-    });
+    menu->closedRoot = kit::Object("closedRoot", root);
+    engine::GameObject* opened = kit::Object("openedRoot", root, {0.0f, -70.0f});
+    menu->openedRoot = opened;
+    engine::GameObject* viewObject =
+        kit::Object("sidemenuScrollview", opened, {}, {120.0f, 900.0f});
+    auto* view = viewObject->AddComponent<UICommonScrollView>();
+    view->SetMovement(UICommonScrollView::Movement::Vertical);
+    menu->sidemenuScrollview = view;
+    engine::GameObject* gridObject = kit::Object("sidemenuGrid", viewObject);
+    auto* grid = gridObject->AddComponent<UICommonGrid>();
+    grid->cellPrefab = engine::Templates::Get(kSlotTemplate);
+    grid->isCommonSize = true;
+    grid->fixedBase = eFixedSizeBase::Child;
+    grid->cellWidth = 110.0f;
+    grid->cellHeight = 110.0f;
+    grid->verticalSpace = 6.0f;
+    menu->sidemenuGrid = grid;
+    opened->SetActive(false);
+    return kit::Finish(root);
 }

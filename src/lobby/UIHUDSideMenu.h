@@ -9,7 +9,8 @@
 // list exists shows at the next rebuild. Every refresh and every build draws the dots once; a table
 // whose rows are all hidden builds an empty list once per call and goes no further.
 //
-// Template: "UI/Components/UIHUDSideMenu" (RegisterTemplate); the top bar builds it under its
+// Template: "UI/Components/UIHUDSideMenu" (BuildTemplate), its slot
+// "UI/Components/UIHUDSidemenuSlot" (BuildSlotTemplate); the top bar builds it under its
 // side-menu object and keeps it for the run.
 
 #include <functional>
@@ -63,7 +64,8 @@ public:
     void SetSideMenuState(bool state);
     bool IsOpened() const;
 
-    static void RegisterTemplate();
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
+    static engine::GameObject* BuildSlotTemplate(engine::GameObject* parent);
     static constexpr const char* kTemplate = "UI/Components/UIHUDSideMenu";
     static constexpr const char* kSlotTemplate = "UI/Components/UIHUDSidemenuSlot";
 

@@ -90,8 +90,13 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // Registers the menu's template and its two entry templates with the engine.
-    static void RegisterTemplate();
+    // The menu's template and its two entry templates.
+    static constexpr const char* kTemplate = "UI/Components/UIHomeContentsMenu";
+    static constexpr const char* kListCellTemplate = "UI/Components/UIHomeContentsSubmenuCell";
+    static constexpr const char* kDialCellTemplate = "UI/Components/UICircularLayoutCell";
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
+    static engine::GameObject* BuildListCellTemplate(engine::GameObject* parent);
+    static engine::GameObject* BuildDialCellTemplate(engine::GameObject* parent);
 
 private:
     void BuildCategory(int key, const tsl::ordered_map<int, TableManager::BottomMenu>& rows);

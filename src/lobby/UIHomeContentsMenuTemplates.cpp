@@ -14,10 +14,6 @@ namespace {
 
 namespace kit = UITemplateKit;
 
-constexpr const char* kMenuTemplate = "UI/Components/UIHomeContentsMenu";
-constexpr const char* kListCellTemplate = "UI/Components/UIHomeContentsSubmenuCell";
-constexpr const char* kDialCellTemplate = "UI/Components/UICircularLayoutCell";
-
 constexpr int kCategories = 5;
 constexpr float kBarY = -590.0f;
 constexpr float kButtonSpacing = 144.0f;
@@ -41,7 +37,9 @@ engine::GameObject* Look(const std::string& name, engine::GameObject* parent, en
     return look;
 }
 
-engine::GameObject* BuildListCell(engine::GameObject* parent) {
+}  // namespace
+
+engine::GameObject* UIHomeContentsMenu::BuildListCellTemplate(engine::GameObject* parent) {
     engine::GameObject* root = kit::BeginRoot("UIHomeContentsSubmenuCell", parent);
     root->GetTransform().size = {200.0f, 70.0f};
     root->AddComponent<engine::Sprite>()->SetColor(kEntryColor);
@@ -72,7 +70,7 @@ engine::GameObject* BuildListCell(engine::GameObject* parent) {
     return kit::Finish(root);
 }
 
-engine::GameObject* BuildDialCell(engine::GameObject* parent) {
+engine::GameObject* UIHomeContentsMenu::BuildDialCellTemplate(engine::GameObject* parent) {
     engine::GameObject* root = kit::BeginRoot("UICircularLayoutCell", parent);
     root->GetTransform().size = {110.0f, 110.0f};
     root->AddComponent<engine::Sprite>()->SetColor(kEntryColor);
@@ -84,6 +82,8 @@ engine::GameObject* BuildDialCell(engine::GameObject* parent) {
     dot->Owner()->SetActive(false);
     return kit::Finish(root);
 }
+
+namespace {
 
 // The open and close animations of a list panel, each reporting its end.
 void PanelAnimations(engine::GameObject* panel) {
@@ -138,7 +138,7 @@ engine::GameObject* ListPanel(int index, engine::GameObject* parent) {
     list->AddComponent<engine::Widget>()->SetEnabled(false);
     auto* grid = list->AddComponent<UICommonGrid>();
     grid->arrangement = eArrangement::Vertical;
-    grid->cellPrefab = engine::Templates::Get(kListCellTemplate);
+    grid->cellPrefab = engine::Templates::Get(UIHomeContentsMenu::kListCellTemplate);
     return panel;
 }
 
@@ -150,13 +150,15 @@ engine::GameObject* DialPanel(int index, engine::GameObject* parent) {
     engine::GameObject* dialObject = disc->Owner();
     dialObject->AddComponent<engine::Panel>()->SetDepth(20);
     auto* dial = dialObject->AddComponent<UICircularLayout>();
-    dial->cellPrefab = engine::Templates::Get(kDialCellTemplate);
+    dial->cellPrefab = engine::Templates::Get(UIHomeContentsMenu::kDialCellTemplate);
     // The ring that spins behind the entries after the dial opens.
     kit::Sprite("animSprite_onRotateOn", dialObject, {}, {300.0f, 300.0f}, kRingColor);
     return panel;
 }
 
-engine::GameObject* BuildMenu(engine::GameObject* parent) {
+}  // namespace
+
+engine::GameObject* UIHomeContentsMenu::BuildTemplate(engine::GameObject* parent) {
     engine::GameObject* root = kit::BeginRoot("UIHomeContentsMenu", parent);
     auto* menu = root->AddComponent<UIHomeContentsMenu>();
     engine::Widget* catcher = kit::Backdrop(root, 0.0f);
@@ -180,12 +182,4 @@ engine::GameObject* BuildMenu(engine::GameObject* parent) {
                                                {0.0f, 10.0f}, {76.0f, 76.0f}, kRingColor)
                                        ->Owner();
     return kit::Finish(root);
-}
-
-}  // namespace
-
-void UIHomeContentsMenu::RegisterTemplate() {
-    engine::Templates::Register(kListCellTemplate, BuildListCell);
-    engine::Templates::Register(kDialCellTemplate, BuildDialCell);
-    engine::Templates::Register(kMenuTemplate, BuildMenu);
 }

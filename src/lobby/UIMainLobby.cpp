@@ -163,6 +163,12 @@ void UIMainLobby::FinishBuild() {
     built_ = true;
 }
 
+void UIMainLobby::OnAutoHidden() {
+    if (UIMyspaceSpaceWidget* room = space.Get()) {
+        room->ResetLayer({});
+    }
+}
+
 void UIMainLobby::Refresh() {
     UIPage::Refresh();
     LoadingManager::Instance().Dismiss(KEY_MAINLOBBY_LOADING);

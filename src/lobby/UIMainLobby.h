@@ -26,7 +26,7 @@
 #include "lobby/UIHomeContentsMenu.h"
 #include "lobby/eContentsType.h"
 #include "player/eLimitedContents.h"
-#include "room/UIMyspacePageData.h"
+#include "room/MyspacePageData.h"
 #include "room/UIMyspaceSpaceWidget.h"
 #include "ui/UIPage.h"
 
@@ -46,6 +46,8 @@ public:
     void OnStart() override;
     void OnDestroying() override;
     void Refresh() override;
+    // The room view goes back on its layer.
+    void OnAutoHidden() override;
 
     // ---- entry queue ----
     // Only when no tutorial plays and the forced tutorials are all complete.

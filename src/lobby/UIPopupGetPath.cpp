@@ -5,7 +5,6 @@
 
 #include "core/ResourceManager.h"
 #include "engine/log.h"
-#include "engine/templates.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/grid.h"
 #include "lobby/GetRouteManager.h"
@@ -223,7 +222,9 @@ using engine::Vec2;
 
 constexpr Vec2 kCellSize{520.0f, 96.0f};
 
-GameObject* BuildSlot(GameObject* parent) {
+}  // namespace
+
+GameObject* UIPopupGetPath::BuildCellTemplate(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UIGetPathSlot", parent);
     auto* widget = root->AddComponent<engine::Widget>();
     widget->SetSize(kCellSize);
@@ -240,6 +241,8 @@ GameObject* BuildSlot(GameObject* parent) {
     return kit::Finish(root);
 }
 
+namespace {
+
 StarGridCtrl* Stars(GameObject* parent, Vec2 at) {
     GameObject* row = kit::Object("starGrid", parent, at);
     auto* grid = row->AddComponent<engine::Grid>();
@@ -254,7 +257,9 @@ StarGridCtrl* Stars(GameObject* parent, Vec2 at) {
     return stars;
 }
 
-GameObject* BuildPopup(GameObject* parent) {
+}  // namespace
+
+GameObject* UIPopupGetPath::BuildTemplate(GameObject* parent) {
     const Vec2 size{620.0f, 1000.0f};
     GameObject* root = kit::BeginRoot("UIPopupGetPath", parent);
     auto* popup = root->AddComponent<UIPopupGetPath>();
@@ -279,11 +284,4 @@ GameObject* BuildPopup(GameObject* parent) {
     popup->reuseGrid = kit::ReuseGrid(window, {0.0f, -220.0f}, listSize, kCellSize,
                                       UIPopupGetPath::kCellTemplate, "reuseGrid");
     return kit::Finish(root);
-}
-
-}  // namespace
-
-void UIPopupGetPath::RegisterTemplates() {
-    engine::Templates::Register(kCellTemplate, BuildSlot);
-    engine::Templates::Register("UI/Popup/UIPopupGetPath", BuildPopup);
 }

@@ -6,7 +6,8 @@
 //
 // Parameters: [item id (int), kind (eUserItemType), optional needed count (int), default 1].
 //
-// Template: "UI/Popup/UIPopupGetPath", its cell "UI/Components/UIGetPathSlot" (RegisterTemplates).
+// Template: "UI/Popup/UIPopupGetPath" (BuildTemplate), its cell "UI/Components/UIGetPathSlot"
+// (BuildCellTemplate).
 
 #include <memory>
 #include <string>
@@ -68,7 +69,8 @@ public:
     void SetData(const ParameterArray& param) override;
     void OnOpenGetPathGrid();
 
-    static void RegisterTemplates();
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
+    static engine::GameObject* BuildCellTemplate(engine::GameObject* parent);
 
 private:
     // Name, owned count and owned mark.

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "login/FAQAnswerSlot.h"
 #include "login/UIPopupConfiguration.h"
@@ -196,7 +195,9 @@ void BuildServiceTab(GameObject* window, UIPopupConfiguration* popup) {
     service->lbSupportTitle = kit::Label("lbSupportTitle", tab, {0.0f, 160.0f}, {600.0f, 40.0f});
 }
 
-GameObject* BuildConfiguration(GameObject* parent) {
+}  // namespace
+
+GameObject* ConfigurationTemplates::BuildConfiguration(GameObject* parent) {
     const Vec2 size{680.0f, 1120.0f};
     GameObject* root = kit::BeginRoot("UIPopupConfiguration", parent);
     auto* popup = root->AddComponent<UIPopupConfiguration>();
@@ -223,7 +224,7 @@ GameObject* BuildConfiguration(GameObject* parent) {
 
 // ---- FAQ ----
 
-GameObject* BuildFAQ(GameObject* parent) {
+GameObject* ConfigurationTemplates::BuildFAQ(GameObject* parent) {
     const Vec2 size{680.0f, 1120.0f};
     GameObject* root = kit::BeginRoot("UIPopupFAQ", parent);
     auto* popup = root->AddComponent<UIPopupFAQ>();
@@ -238,7 +239,7 @@ GameObject* BuildFAQ(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildFAQSlot(GameObject* parent) {
+GameObject* ConfigurationTemplates::BuildFAQSlot(GameObject* parent) {
     const Vec2 size{600.0f, 100.0f};
     GameObject* root = kit::BeginRoot("FAQAnswerSlot", parent);
     root->GetTransform().size = size;
@@ -261,7 +262,7 @@ GameObject* BuildFAQSlot(GameObject* parent) {
 
 // ---- language ----
 
-GameObject* BuildLanguageSelect(GameObject* parent) {
+GameObject* ConfigurationTemplates::BuildLanguageSelect(GameObject* parent) {
     const Vec2 size{600.0f, 820.0f};
     GameObject* root = kit::BeginRoot("UIPopupLanguageSelect", parent);
     auto* popup = root->AddComponent<UIPopupLanguageSelect>();
@@ -284,16 +285,3 @@ GameObject* BuildLanguageSelect(GameObject* parent) {
     }
     return kit::Finish(root);
 }
-
-}  // namespace
-
-namespace ConfigurationTemplates {
-
-void Register() {
-    engine::Templates::Register("UI/Popup/UIPopupConfiguration", BuildConfiguration);
-    engine::Templates::Register("UI/Popup/UIPopupFAQ", BuildFAQ);
-    engine::Templates::Register(FAQAnswerSlot::kTemplate, BuildFAQSlot);
-    engine::Templates::Register("UI/Popup/UIPopupLanguageSelect", BuildLanguageSelect);
-}
-
-}  // namespace ConfigurationTemplates

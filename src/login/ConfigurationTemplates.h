@@ -1,10 +1,18 @@
 #pragma once
-// The templates of the settings popup and the popups it leads to: "UI/Popup/UIPopupConfiguration",
+// The builders of the settings popup and the popups it leads to: "UI/Popup/UIPopupConfiguration",
 // "UI/Popup/UIPopupFAQ" with its slot "UI/Components/FAQAnswerSlot", and
-// "UI/Popup/UIPopupLanguageSelect".
+// "UI/Popup/UIPopupLanguageSelect"; the game's template list (lobby/GameTemplates.cpp) registers
+// them.
+
+namespace engine {
+class GameObject;
+}
 
 namespace ConfigurationTemplates {
 
-void Register();
+engine::GameObject* BuildConfiguration(engine::GameObject* parent);
+engine::GameObject* BuildFAQ(engine::GameObject* parent);
+engine::GameObject* BuildFAQSlot(engine::GameObject* parent);
+engine::GameObject* BuildLanguageSelect(engine::GameObject* parent);
 
 }  // namespace ConfigurationTemplates

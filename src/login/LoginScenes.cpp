@@ -1,7 +1,6 @@
 // The layouts of the intro and login scenes: every part the scenes show and hide themselves,
 // named as the scenes and a person at the runner reach them.
 
-#include "login/ConfigurationTemplates.h"
 #include "login/LoginScenes.h"
 
 #include "engine/engine.h"
@@ -10,15 +9,11 @@
 #include "lobby/SceneMainLobby.h"
 #include "login/SceneIntro.h"
 #include "login/SceneLogin.h"
-#include "login/UIGameInspectionNotice.h"
-#include "login/UIPopupAccountSelect.h"
 #include "login/UIPopupCardMinigame.h"
 #include "login/UIPopupNationSelect.h"
-#include "login/UIPopupNationSelectList.h"
 #include "login/UIPopupNicknameSetting.h"
 #include "login/UIPopupSelectLogin.h"
 #include "login/UIPopupSelectServer.h"
-#include "login/WebViewController.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopupAssetBundleDownload.h"
 #include "ui/UIRootLayers.h"
@@ -159,15 +154,6 @@ void BuildLogin() {
 namespace LoginScenes {
 
 void Register() {
-    UIPopupTermsInfo::RegisterTemplate();
-    UIGameInspectionNotice::RegisterTemplate();
-    UIPopupNicknameSetting::RegisterTemplate();
-    WebViewController::RegisterTemplate();
-    // ---- login-popups ----
-    UIPopupAccountSelect::RegisterTemplate();
-    UIPopupNationSelectList::RegisterTemplate();
-    // ---- settings ----
-    ConfigurationTemplates::Register();
     engine::Engine& engine = engine::Engine::Get();
     engine.RegisterScene(SceneBase::SceneName(eSceneType::Intro), BuildIntro);
     engine.RegisterScene(SceneBase::SceneName(eSceneType::Login), BuildLogin);

@@ -1,7 +1,7 @@
 #pragma once
-// The start-up scenes: "Intro" and "Login" with their layouts, the templates their parts use,
-// and the lobby scene the login ends in. The app and the tests register them before loading
-// "Intro".
+// The start-up scenes: "Intro" and "Login" with their layouts, and the lobby scene the login
+// ends in. The app and the tests register them, after the game's templates (lobby/GameTemplates.h)
+// that their parts use, before loading "Intro".
 
 namespace LoginScenes {
 

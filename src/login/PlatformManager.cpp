@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/GameManager.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
@@ -10,6 +11,9 @@
 #include "player/PlayerData.h"
 
 namespace {
+
+const engine::Connection kReset =
+    GameManager::ClearOnReset<PlatformManager>(GameManager::eResetTurn::Platform);
 
 constexpr const char* kTag = "PlatformManager";
 
@@ -208,11 +212,11 @@ void PlatformManager::StartMessagingClient() {
 }
 
 std::string PlatformManager::fcmRegistrationToken() const {
-    return engine::Settings::GetString(FCM_TOKEN_KEY, "");
+    return LoginSettings::PushToken();
 }
 
 void PlatformManager::SetFcmRegistrationToken(const std::string& token) {
-    engine::Settings::SetString(FCM_TOKEN_KEY, token);
+    LoginSettings::SetPushToken(token);
 }
 
 void PlatformManager::EnableFCM(std::function<void(bool)> callback) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LoginSettings.h"
 #include "core/MonoSingleton.h"
 #include "engine/routine.h"
 #include "engine/web_request.h"
@@ -44,7 +45,7 @@ public:
 
     static constexpr const char* CONNECTED_PLATFORM_KEY = "ConnectedPlatform";
     static constexpr const char* FB_LOGIN_LIMITED_KEY = "FBLoginLimited";
-    static constexpr const char* FCM_TOKEN_KEY = "FcmRegistrationToken";
+    static constexpr const char* FCM_TOKEN_KEY = LoginSettings::FCM_TOKEN_KEY;
     static constexpr const char* LOCAL_PUSH_CHANNEL = "Corvena_LocalPush";
     // How long EnableFCM waits for a token, counted in fixed time steps.
     static constexpr float kTokenWaitSeconds = 10.0f;

@@ -33,7 +33,7 @@
 #include "net/IServerErrorNotice.h"
 #include "net/eServer.h"
 #include "player/LocalSaveData.h"
-#include "tables/ITableStepProgress.h"
+#include "core/ITableStepProgress.h"
 #include "ui/UIPopupNotice.h"
 
 class UIPopupNicknameSetting;
@@ -132,7 +132,7 @@ public:
     // The back key in this scene: closes an open web view; ignored while the network block is
     // up; closes the terms text viewer when shown; asks the card mini-game to close when shown;
     // ignored while the scene notice is shown; otherwise asks whether to quit.
-    void OnCalledBackButtonAction();
+    void OnCalledBackButtonAction() override;
     // Shows or hides the input block of the live login scene; nothing in another scene.
     static void SetActiveBlock(bool enable);
     // A toast under trToast, replacing every earlier one.

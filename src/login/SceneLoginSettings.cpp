@@ -1,40 +1,38 @@
 // The login scene's stored consents and country.
 
+#include "core/LoginSettings.h"
 #include "engine/settings_store.h"
 #include "login/SceneLogin.h"
 
 namespace {
 
-constexpr const char* kAgreePushKey = "AgreePush";
-constexpr const char* kAgreeNightPushKey = "AgreeNightPush";
-constexpr const char* kCountryCodeKey = "userCountryCode";
 constexpr const char* kAgreedTermsKey = "isAgreedTerms";
 constexpr const char* kFirstDownloadKey = "isFirstDownload";
 
 }  // namespace
 
 bool SceneLogin::isAgreePush() {
-    return engine::Settings::GetInt(kAgreePushKey, 0) != 0;
+    return LoginSettings::IsAgreePush();
 }
 
 void SceneLogin::SetIsAgreePush(bool agreed) {
-    engine::Settings::SetInt(kAgreePushKey, agreed ? 1 : 0);
+    LoginSettings::SetIsAgreePush(agreed);
 }
 
 bool SceneLogin::isAgreeNightPush() {
-    return engine::Settings::GetInt(kAgreeNightPushKey, 0) != 0;
+    return LoginSettings::IsAgreeNightPush();
 }
 
 void SceneLogin::SetIsAgreeNightPush(bool agreed) {
-    engine::Settings::SetInt(kAgreeNightPushKey, agreed ? 1 : 0);
+    LoginSettings::SetIsAgreeNightPush(agreed);
 }
 
 std::string SceneLogin::countryCode() {
-    return engine::Settings::GetString(kCountryCodeKey, "");
+    return LoginSettings::CountryCode();
 }
 
 void SceneLogin::SetCountryCode(const std::string& code) {
-    engine::Settings::SetString(kCountryCodeKey, code);
+    LoginSettings::SetCountryCode(code);
 }
 
 bool SceneLogin::isAgreedTerms() {

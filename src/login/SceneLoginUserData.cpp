@@ -13,7 +13,9 @@
 #include "login/SceneLogin.h"
 #include "login/UIPopupNicknameSetting.h"
 #include "net/NetworkManager.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/InventoryAnswers.h"
 #include "ui/UIParam.h"
 
 namespace {
@@ -271,12 +273,11 @@ void SceneLogin::OnUserTable(const boost::json::value& answer) {
     data.InitUserFashionWeekData(answer);
     data.InitUserAchievementData(answer);
     data.InitUserDailyMissionData(answer);
-    data.UpdateDailyMissionGoalData(MsgMember(answer, "user_daily_mission_goal_reward"));
     data.InitLuckyColor(MsgMember(answer, "user_lucky_color"));
     data.InitPurchaseHistory(answer);
     data.InitUserSapphirePurchase(answer);
     data.InitUnavailableDurationProductList(answer);
-    data.InitServerWorkshopData(MsgMember(answer, "user_workshop"));
+    data.InitServerWorkshopData(answer);
     data.InitServerSeasonPassByUserData(MsgMember(answer, "user_season_pass"));
     data.InitPurchasePackageStatusByUserData(MsgToken(answer, "user_package_status"));
     data.InitRechargeRewardData(MsgMember(answer, "user_sapphire_reward_collected"));
@@ -286,9 +287,9 @@ void SceneLogin::OnUserTable(const boost::json::value& answer) {
     data.InitUserEventCraftRewardHistory(MsgToken(answer, "user_event_craft_reward_history"));
     data.InitServerUserAdvertisementReward(MsgToken(answer, "user_advertisement_watch"));
     data.EventGoodsSet(MsgToken(answer, "user_event_goods"));
-    data.InitServerDispatchData(MsgMember(answer, "user_dispatch_slot"));
-    data.InitServerDispatchVehicle(MsgMember(answer, "user_dispatch_vehicle"));
-    data.InitServerDispatchTeamMate(MsgMember(answer, "user_dispatch_teammate"));
+    data.InitServerDispatchData(answer);
+    data.InitServerDispatchVehicle(answer);
+    data.InitServerDispatchTeamMate(answer);
     data.InitAmbassadorSeasonRewardData(MsgToken(answer, "user_amb"));
     data.InitAmbassdorCelebrationData(MsgToken(answer, "amb_celebration_list"));
     data.InitUserTrainingStatus(MsgToken(answer, "user_training_status"));
@@ -374,15 +375,9 @@ void SceneLogin::RequestNeedToUpdateChecksum() {
             return;
         }
         live->toUpdateData.clear();
-        DataManager& data = DataManager::Instance();
-        if (!MsgMember(*answer, "user_wear").is_null()) {
-            data.InitServerWearData(*answer);
-        }
-        if (!MsgMember(*answer, "user_item").is_null()) {
-            data.InitMyItems(*answer);
-        }
-        if (!MsgMember(*answer, "user_skill_card").is_null()) {
-            data.InitServerCardData(*answer);
+        if (const auto inventory = answer::ReadMsg<RecvUserInventory>(
+                *answer, "RequestNeedToUpdateChecksum", GameRowConverters())) {
+            DataManager::Instance().Apply(*inventory);
         }
         live->ProcessUserDataLoadQ();
     });

@@ -8,7 +8,6 @@
 #include "engine/ascii.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/templates.h"
 #include "engine/widgets/ui_root.h"
 #include "tables/TableText.h"
 #include "ui/UITemplateKit.h"
@@ -217,27 +216,23 @@ void UIGameInspectionNotice::SetMsg() {
         TextFormat::Format(TableText::GetString("ingame_inspection_notice"), {time, kind}));
 }
 
-void UIGameInspectionNotice::RegisterTemplate() {
-    engine::Templates::Register(
-        "UI/Components/UIGameInspectionNotice", [](engine::GameObject* parent) {
-            namespace kit = UITemplateKit;
-            engine::GameObject* root = kit::BeginRoot("UIGameInspectionNotice", parent);
-            // The top edge of the layout: the panel's positions are measured from it.
-            root->GetTransform().localPosition = {0.0f, engine::UIRoot::kReferenceHeight / 2.0f};
-            auto* notice = root->AddComponent<UIGameInspectionNotice>();
+engine::GameObject* UIGameInspectionNotice::BuildTemplate(engine::GameObject* parent) {
+    namespace kit = UITemplateKit;
+    engine::GameObject* root = kit::BeginRoot("UIGameInspectionNotice", parent);
+    // The top edge of the layout: the panel's positions are measured from it.
+    root->GetTransform().localPosition = {0.0f, engine::UIRoot::kReferenceHeight / 2.0f};
+    auto* notice = root->AddComponent<UIGameInspectionNotice>();
 
-            engine::GameObject* panel = kit::Object("panelMsg", root, POS_START, {720.0f, 110.0f});
-            notice->panelMsg = panel->AddComponent<engine::Panel>();
-            engine::Sprite* back = kit::Sprite("objMsg", panel, {}, {700.0f, 96.0f},
-                                               engine::Color{0.12f, 0.12f, 0.16f, 0.9f});
-            notice->objMsg = back->Owner();
-            notice->sprIcon = kit::Sprite("sprIcon", back->Owner(), {-310.0f, 0.0f},
-                                          {56.0f, 56.0f}, engine::Color{0.95f, 0.75f, 0.3f, 1.0f});
-            engine::Label* text = kit::Label("lbMsg", back->Owner(), {30.0f, 0.0f},
-                                             {600.0f, 80.0f}, 24);
-            text->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
-            notice->lbMsg = text;
-            panel->SetActive(false);
-            return kit::Finish(root);
-        });
+    engine::GameObject* panel = kit::Object("panelMsg", root, POS_START, {720.0f, 110.0f});
+    notice->panelMsg = panel->AddComponent<engine::Panel>();
+    engine::Sprite* back =
+        kit::Sprite("objMsg", panel, {}, {700.0f, 96.0f}, engine::Color{0.12f, 0.12f, 0.16f, 0.9f});
+    notice->objMsg = back->Owner();
+    notice->sprIcon = kit::Sprite("sprIcon", back->Owner(), {-310.0f, 0.0f}, {56.0f, 56.0f},
+                                  engine::Color{0.95f, 0.75f, 0.3f, 1.0f});
+    engine::Label* text = kit::Label("lbMsg", back->Owner(), {30.0f, 0.0f}, {600.0f, 80.0f}, 24);
+    text->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    notice->lbMsg = text;
+    panel->SetActive(false);
+    return kit::Finish(root);
 }

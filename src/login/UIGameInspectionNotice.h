@@ -10,7 +10,7 @@
 // stays down with its countdown refreshed every frame. When the time has passed the banner
 // disarms and hides until the next Init.
 //
-// Template: "UI/Components/UIGameInspectionNotice" (RegisterTemplate): the root sits on the top
+// Template: "UI/Components/UIGameInspectionNotice" (BuildTemplate): the root sits on the top
 // edge of the 720 × 1280 layout and stays active (its Update runs the countdown); the panel
 // below it is what slides and hides.
 
@@ -23,8 +23,9 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
+#include "ui/IMaintenanceBanner.h"
 
-class UIGameInspectionNotice : public engine::Component {
+class UIGameInspectionNotice : public engine::Component, public IMaintenanceBanner {
 public:
     static constexpr engine::Vec2 POS_START{0.0f, 100.0f};  // hidden above the edge
     static constexpr engine::Vec2 POS_END{0.0f, -143.0f};   // shown
@@ -40,7 +41,7 @@ public:
 
     // Arms the banner for a maintenance at `time` of kind `type` ("r" planned, "e" urgent; kept
     // in lower case), forgetting any earlier plan, reminder or slide; the panel starts hidden.
-    void Init(const DateTime& time, const std::string& type);
+    void Init(const DateTime& time, const std::string& type) override;
 
     void Update() override;
 
@@ -56,7 +57,7 @@ public:
     bool IsShown() const;
     bool IsSequencePlaying() const { return _sequence.IsRunning(); }
 
-    static void RegisterTemplate();
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
 private:
     engine::GameObject* Panel() const;

@@ -6,7 +6,6 @@
 
 #include "core/DateTime.h"
 #include "core/Utils.h"
-#include "engine/templates.h"
 #include "player/DataManager.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
@@ -136,99 +135,98 @@ void UIPopupAccountSelect::OnClose() {
     UIPopup::OnClose();
 }
 
-void UIPopupAccountSelect::RegisterTemplate() {
-    engine::Templates::Register("UI/Popup/UIPopupAccountSelect", [](engine::GameObject* parent) {
-        namespace kit = UITemplateKit;
-        const engine::Vec2 size{640.0f, 980.0f};
-        engine::GameObject* root = kit::BeginRoot("UIPopupAccountSelect", parent);
-        auto* popup = root->AddComponent<UIPopupAccountSelect>();
-        engine::GameObject* window = kit::PopupWindow(root, size);
-        popup->titleLabel = kit::PopupTitle(window, size);
-        popup->descriptionLabel =
-            kit::Label("descriptionLabel", window, {0.0f, 380.0f}, {580.0f, 60.0f}, 22);
+engine::GameObject* UIPopupAccountSelect::BuildTemplate(engine::GameObject* parent) {
+    namespace kit = UITemplateKit;
+    const engine::Vec2 size{640.0f, 980.0f};
+    engine::GameObject* root = kit::BeginRoot("UIPopupAccountSelect", parent);
+    auto* popup = root->AddComponent<UIPopupAccountSelect>();
+    engine::GameObject* window = kit::PopupWindow(root, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    popup->descriptionLabel =
+        kit::Label("descriptionLabel", window, {0.0f, 380.0f}, {580.0f, 60.0f}, 22);
 
-        using Field = engine::Ref<engine::Label> UIPopupAccountSelect::*;
-        struct Card {
-            const char* name;
-            float y;
-            int index;
-            Field values[5];
-            Field titles[5];
-            engine::Ref<engine::GameObject> UIPopupAccountSelect::*dim;
-        };
-        const char* const kTitles[] = {"ID", "Nickname", "Level", "Coin", "Sapphire"};
-        const char* const kValueNames[] = {"IdLabel", "NicknameLabel", "LevelLabel", "CoinLabel",
-                                           "SapphireLabel"};
-        const char* const kTitleNames[] = {"IdTitleLabel", "NicknameTitleLabel", "LevelTitleLabel",
-                                           "CoinTitleLabel", "SapphireTitleLabel"};
-        const Card cards[] = {
-            {"preUser", 180.0f, kPreviousAccount,
-             {&UIPopupAccountSelect::preUserIdLabel, &UIPopupAccountSelect::preUserNicknameLabel,
-              &UIPopupAccountSelect::preUserLevelLabel, &UIPopupAccountSelect::preUserCoinLabel,
-              &UIPopupAccountSelect::preUserSapphireLabel},
-             {&UIPopupAccountSelect::preUserIdTitleLabel,
-              &UIPopupAccountSelect::preUserNicknameTitleLabel,
-              &UIPopupAccountSelect::preUserLevelTitleLabel,
-              &UIPopupAccountSelect::preUserCoinTitleLabel,
-              &UIPopupAccountSelect::preUserSapphireTitleLabel},
-             &UIPopupAccountSelect::preUserDisableObj},
-            {"currentUser", -140.0f, kCurrentAccount,
-             {&UIPopupAccountSelect::currentUserIdLabel,
-              &UIPopupAccountSelect::currentUserNicknameLabel,
-              &UIPopupAccountSelect::currentUserLevelLabel,
-              &UIPopupAccountSelect::currentUserCoinLabel,
-              &UIPopupAccountSelect::currentUserSapphireLabel},
-             {&UIPopupAccountSelect::currentUserIdTitleLabel,
-              &UIPopupAccountSelect::currentUserNicknameTitleLabel,
-              &UIPopupAccountSelect::currentUserLevelTitleLabel,
-              &UIPopupAccountSelect::currentUserCoinTitleLabel,
-              &UIPopupAccountSelect::currentUserSapphireTitleLabel},
-             &UIPopupAccountSelect::currentUserDisableObj},
-        };
-        for (const Card& card : cards) {
-            CustomButton* button =
-                kit::Button(std::string(card.name) + "Card", window, {0.0f, card.y}, {560.0f, 290.0f});
-            engine::Ref<UIPopupAccountSelect> weak(popup);
-            const int index = card.index;
-            button->AddEvent(
-                [weak, index](int) {
-                    if (UIPopupAccountSelect* live = weak.Get()) {
-                        live->OnClickInfoSlot(index);
-                    }
-                },
-                button->GetButtonIdx());
-            for (int row = 0; row < 5; ++row) {
-                const float y = 110.0f - 55.0f * static_cast<float>(row);
-                engine::Label* title =
-                    kit::Label(std::string(card.name) + kTitleNames[row], button->Owner(),
-                               {-170.0f, y}, {180.0f, 44.0f}, 20);
-                title->SetText(kTitles[row]);
-                popup->*(card.titles[row]) = title;
-                popup->*(card.values[row]) =
-                    kit::Label(std::string(card.name) + kValueNames[row], button->Owner(),
-                               {90.0f, y}, {320.0f, 44.0f}, 22);
-            }
-            engine::GameObject* dim =
-                kit::Sprite(std::string(card.name) + "DisableObj", button->Owner(), {},
-                            {560.0f, 290.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.5f})
-                    ->Owner();
-            dim->SetActive(false);
-            popup->*(card.dim) = dim;
+    using Field = engine::Ref<engine::Label> UIPopupAccountSelect::*;
+    struct Card {
+        const char* name;
+        float y;
+        int index;
+        Field values[5];
+        Field titles[5];
+        engine::Ref<engine::GameObject> UIPopupAccountSelect::*dim;
+    };
+    const char* const kTitles[] = {"ID", "Nickname", "Level", "Coin", "Sapphire"};
+    const char* const kValueNames[] = {"IdLabel", "NicknameLabel", "LevelLabel", "CoinLabel",
+                                       "SapphireLabel"};
+    const char* const kTitleNames[] = {"IdTitleLabel", "NicknameTitleLabel", "LevelTitleLabel",
+                                       "CoinTitleLabel", "SapphireTitleLabel"};
+    const Card cards[] = {
+        {"preUser",
+         180.0f,
+         kPreviousAccount,
+         {&UIPopupAccountSelect::preUserIdLabel, &UIPopupAccountSelect::preUserNicknameLabel,
+          &UIPopupAccountSelect::preUserLevelLabel, &UIPopupAccountSelect::preUserCoinLabel,
+          &UIPopupAccountSelect::preUserSapphireLabel},
+         {&UIPopupAccountSelect::preUserIdTitleLabel,
+          &UIPopupAccountSelect::preUserNicknameTitleLabel,
+          &UIPopupAccountSelect::preUserLevelTitleLabel,
+          &UIPopupAccountSelect::preUserCoinTitleLabel,
+          &UIPopupAccountSelect::preUserSapphireTitleLabel},
+         &UIPopupAccountSelect::preUserDisableObj},
+        {"currentUser",
+         -140.0f,
+         kCurrentAccount,
+         {&UIPopupAccountSelect::currentUserIdLabel,
+          &UIPopupAccountSelect::currentUserNicknameLabel,
+          &UIPopupAccountSelect::currentUserLevelLabel, &UIPopupAccountSelect::currentUserCoinLabel,
+          &UIPopupAccountSelect::currentUserSapphireLabel},
+         {&UIPopupAccountSelect::currentUserIdTitleLabel,
+          &UIPopupAccountSelect::currentUserNicknameTitleLabel,
+          &UIPopupAccountSelect::currentUserLevelTitleLabel,
+          &UIPopupAccountSelect::currentUserCoinTitleLabel,
+          &UIPopupAccountSelect::currentUserSapphireTitleLabel},
+         &UIPopupAccountSelect::currentUserDisableObj},
+    };
+    for (const Card& card : cards) {
+        CustomButton* button =
+            kit::Button(std::string(card.name) + "Card", window, {0.0f, card.y}, {560.0f, 290.0f});
+        engine::Ref<UIPopupAccountSelect> weak(popup);
+        const int index = card.index;
+        button->AddEvent(
+            [weak, index](int) {
+                if (UIPopupAccountSelect* live = weak.Get()) {
+                    live->OnClickInfoSlot(index);
+                }
+            },
+            button->GetButtonIdx());
+        for (int row = 0; row < 5; ++row) {
+            const float y = 110.0f - 55.0f * static_cast<float>(row);
+            engine::Label* title = kit::Label(std::string(card.name) + kTitleNames[row],
+                                              button->Owner(), {-170.0f, y}, {180.0f, 44.0f}, 20);
+            title->SetText(kTitles[row]);
+            popup->*(card.titles[row]) = title;
+            popup->*(card.values[row]) =
+                kit::Label(std::string(card.name) + kValueNames[row], button->Owner(), {90.0f, y},
+                           {320.0f, 44.0f}, 22);
         }
-        popup->descriptionWarningLabel =
-            kit::Label("descriptionWarningLabel", window, {0.0f, -330.0f}, {580.0f, 50.0f}, 20);
-        const kit::ButtonRow row = kit::TwoButtonRow(
-            window, {"btnCancel", "cancelButtonLabel"}, {"btnConfirm", "confirmButtonLabel"},
-            {.y = -420.0f, .spacing = 280.0f, .buttonSize = {240.0f, 70.0f}, .inGrid = false});
-        popup->cancelButtonLabel = row.leftCaption;
-        kit::Bind(row.left, static_cast<UIBase*>(popup), &UIBase::OnClose);
-        popup->confirmButtonLabel = row.rightCaption;
-        kit::Bind(row.right, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
-        engine::GameObject* locked =
-            kit::Sprite("confirmButtonDisableObj", row.right->Owner(), {}, {240.0f, 70.0f},
-                        engine::Color{0.3f, 0.3f, 0.3f, 0.6f})
+        engine::GameObject* dim =
+            kit::Sprite(std::string(card.name) + "DisableObj", button->Owner(), {},
+                        {560.0f, 290.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.5f})
                 ->Owner();
-        popup->confirmButtonDisableObj = locked;
-        return kit::Finish(root);
-    });
+        dim->SetActive(false);
+        popup->*(card.dim) = dim;
+    }
+    popup->descriptionWarningLabel =
+        kit::Label("descriptionWarningLabel", window, {0.0f, -330.0f}, {580.0f, 50.0f}, 20);
+    const kit::ButtonRow row = kit::TwoButtonRow(
+        window, {"btnCancel", "cancelButtonLabel"}, {"btnConfirm", "confirmButtonLabel"},
+        {.y = -420.0f, .spacing = 280.0f, .buttonSize = {240.0f, 70.0f}, .inGrid = false});
+    popup->cancelButtonLabel = row.leftCaption;
+    kit::Bind(row.left, static_cast<UIBase*>(popup), &UIBase::OnClose);
+    popup->confirmButtonLabel = row.rightCaption;
+    kit::Bind(row.right, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    engine::GameObject* locked = kit::Sprite("confirmButtonDisableObj", row.right->Owner(), {},
+                                             {240.0f, 70.0f}, engine::Color{0.3f, 0.3f, 0.3f, 0.6f})
+                                     ->Owner();
+    popup->confirmButtonDisableObj = locked;
+    return kit::Finish(root);
 }

@@ -10,7 +10,7 @@
 //   [2] the platform (PlatformManager::EPlatform).
 // A missing or mistyped parameter leaves its field empty; the previous card then shows blanks.
 //
-// Template: "UI/Popup/UIPopupAccountSelect" (RegisterTemplate); the cards are the buttons
+// Template: "UI/Popup/UIPopupAccountSelect" (BuildTemplate); the cards are the buttons
 // "preUserCard" and "currentUserCard", the confirm "btnConfirm", the cancel "btnCancel".
 
 #include <string>
@@ -78,7 +78,7 @@ public:
     // The previous account as the opener described it.
     const boost::json::object& PreviousAccount() const { return previous_; }
 
-    static void RegisterTemplate();
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
 private:
     void SetUI();

@@ -3,7 +3,6 @@
 #include "club/UIClubSetting.h"
 #include "core/SoundManager.h"
 #include "engine/log.h"
-#include "engine/templates.h"
 #include "engine/widgets/panel.h"
 #include "lobby/UIHUD.h"
 #include "login/UIPopupNationSelect.h"
@@ -21,7 +20,6 @@ using UIRefs::SetShown;
 namespace {
 
 constexpr const char* kTag = "UIPopupNationSelectList";
-constexpr const char* kSlotTemplate = "UI/Components/UINationSelectSlot";
 const engine::Vec2 kWindow{600.0f, 1000.0f};
 const engine::Vec2 kList{540.0f, 700.0f};
 const engine::Vec2 kCellSize{540.0f, 80.0f};
@@ -179,69 +177,67 @@ void UIPopupNationSelectList::SetChangeActive(bool active) {
     SetShown(objChangeInactiveBtn, !active);
 }
 
-void UIPopupNationSelectList::RegisterTemplate() {
+engine::GameObject* UIPopupNationSelectList::BuildSlotTemplate(engine::GameObject* parent) {
     namespace kit = UITemplateKit;
-    engine::Templates::Register(kSlotTemplate, [](engine::GameObject* parent) {
-        engine::GameObject* root = kit::BeginRoot("UINationSelectSlot", parent);
-        auto* widget = root->AddComponent<engine::Widget>();
-        widget->SetSize(kCellSize);
-        widget->SetPivot({0.0f, 1.0f});
-        auto* slot = root->AddComponent<UINationSelectSlot>();
-        const engine::Vec2 middle{kCellSize.x * 0.5f, -kCellSize.y * 0.5f};
-        CustomButton* button = kit::Button("btnSlot", root, middle, {kCellSize.x - 10.0f, 70.0f});
-        kit::Bind(button, slot, &UINationSelectSlot::OnClicked);
-        struct Look {
-            const char* name;
-            engine::Color color;
-            engine::Ref<engine::GameObject> UINationSelectSlot::*object;
-            engine::Ref<engine::Label> UINationSelectSlot::*label;
-            engine::Ref<NationalFlagTexture> UINationSelectSlot::*flag;
-        };
-        const Look looks[] = {
-            {"objActive", engine::Color{0.95f, 0.85f, 0.6f, 1.0f}, &UINationSelectSlot::objActive,
-             &UINationSelectSlot::lbNameActive, &UINationSelectSlot::nationalFlagActive},
-            {"objInactive", engine::Color{0.92f, 0.92f, 0.92f, 1.0f},
-             &UINationSelectSlot::objInactive, &UINationSelectSlot::lbNameInactive,
-             &UINationSelectSlot::nationalFlagInactive},
-        };
-        for (const Look& look : looks) {
-            engine::GameObject* object =
-                kit::Sprite(look.name, button->Owner(), {}, {kCellSize.x - 10.0f, 70.0f}, look.color)
-                    ->Owner();
-            slot->*(look.object) = object;
-            engine::Texture* texture =
-                kit::Texture(std::string("nationalFlag") + (look.name + 3), object, {-210.0f, 0.0f},
-                             {60.0f, 40.0f});
-            auto* flag = texture->Owner()->AddComponent<NationalFlagTexture>();
-            flag->target = texture;
-            slot->*(look.flag) = flag;
-            slot->*(look.label) = kit::Label(std::string("lbName") + (look.name + 3), object,
-                                             {40.0f, 0.0f}, {400.0f, 60.0f}, 24);
-        }
-        return kit::Finish(root);
-    });
-    engine::Templates::Register("UI/Popup/UIPopupNationSelectList", [](engine::GameObject* parent) {
-        engine::GameObject* root = kit::BeginRoot("UIPopupNationSelectList", parent);
-        auto* popup = root->AddComponent<UIPopupNationSelectList>();
-        engine::GameObject* window = kit::PopupWindow(root, kWindow);
-        popup->lbTitle = kit::PopupTitle(window, kWindow);
-        kit::CloseButton(window, kWindow);
+    engine::GameObject* root = kit::BeginRoot("UINationSelectSlot", parent);
+    auto* widget = root->AddComponent<engine::Widget>();
+    widget->SetSize(kCellSize);
+    widget->SetPivot({0.0f, 1.0f});
+    auto* slot = root->AddComponent<UINationSelectSlot>();
+    const engine::Vec2 middle{kCellSize.x * 0.5f, -kCellSize.y * 0.5f};
+    CustomButton* button = kit::Button("btnSlot", root, middle, {kCellSize.x - 10.0f, 70.0f});
+    kit::Bind(button, slot, &UINationSelectSlot::OnClicked);
+    struct Look {
+        const char* name;
+        engine::Color color;
+        engine::Ref<engine::GameObject> UINationSelectSlot::*object;
+        engine::Ref<engine::Label> UINationSelectSlot::*label;
+        engine::Ref<NationalFlagTexture> UINationSelectSlot::*flag;
+    };
+    const Look looks[] = {
+        {"objActive", engine::Color{0.95f, 0.85f, 0.6f, 1.0f}, &UINationSelectSlot::objActive,
+         &UINationSelectSlot::lbNameActive, &UINationSelectSlot::nationalFlagActive},
+        {"objInactive", engine::Color{0.92f, 0.92f, 0.92f, 1.0f}, &UINationSelectSlot::objInactive,
+         &UINationSelectSlot::lbNameInactive, &UINationSelectSlot::nationalFlagInactive},
+    };
+    for (const Look& look : looks) {
+        engine::GameObject* object =
+            kit::Sprite(look.name, button->Owner(), {}, {kCellSize.x - 10.0f, 70.0f}, look.color)
+                ->Owner();
+        slot->*(look.object) = object;
+        engine::Texture* texture = kit::Texture(std::string("nationalFlag") + (look.name + 3),
+                                                object, {-210.0f, 0.0f}, {60.0f, 40.0f});
+        auto* flag = texture->Owner()->AddComponent<NationalFlagTexture>();
+        flag->target = texture;
+        slot->*(look.flag) = flag;
+        slot->*(look.label) = kit::Label(std::string("lbName") + (look.name + 3), object,
+                                         {40.0f, 0.0f}, {400.0f, 60.0f}, 24);
+    }
+    return kit::Finish(root);
+}
 
-        popup->reuseGrid =
-            kit::ReuseGrid(window, {0.0f, 20.0f}, kList, kCellSize, kSlotTemplate, "reuseGrid");
+engine::GameObject* UIPopupNationSelectList::BuildTemplate(engine::GameObject* parent) {
+    namespace kit = UITemplateKit;
+    engine::GameObject* root = kit::BeginRoot("UIPopupNationSelectList", parent);
+    auto* popup = root->AddComponent<UIPopupNationSelectList>();
+    engine::GameObject* window = kit::PopupWindow(root, kWindow);
+    popup->lbTitle = kit::PopupTitle(window, kWindow);
+    kit::CloseButton(window, kWindow);
 
-        const engine::Vec2 at{0.0f, -kWindow.y * 0.5f + 70.0f};
-        CustomButton* change =
-            kit::Button("objChangeActiveBtn", window, at, {260.0f, 76.0f}, "lbChangeActiveBtn");
-        popup->objChangeActiveBtn = change->Owner();
-        popup->lbChangeActiveBtn = kit::Caption(change, "lbChangeActiveBtn");
-        kit::Bind(change, popup, &UIPopupNationSelectList::OnClickedChange);
-        // The inactive look takes the tap and does nothing with it.
-        CustomButton* inactive =
-            kit::Button("objChangeInactiveBtn", window, at, {260.0f, 76.0f}, "lbChangeInactiveBtn");
-        popup->objChangeInactiveBtn = inactive->Owner();
-        popup->lbChangeInactiveBtn = kit::Caption(inactive, "lbChangeInactiveBtn");
-        popup->objChangeActiveBtn->SetActive(false);
-        return kit::Finish(root);
-    });
+    popup->reuseGrid =
+        kit::ReuseGrid(window, {0.0f, 20.0f}, kList, kCellSize, kSlotTemplate, "reuseGrid");
+
+    const engine::Vec2 at{0.0f, -kWindow.y * 0.5f + 70.0f};
+    CustomButton* change =
+        kit::Button("objChangeActiveBtn", window, at, {260.0f, 76.0f}, "lbChangeActiveBtn");
+    popup->objChangeActiveBtn = change->Owner();
+    popup->lbChangeActiveBtn = kit::Caption(change, "lbChangeActiveBtn");
+    kit::Bind(change, popup, &UIPopupNationSelectList::OnClickedChange);
+    // The inactive look takes the tap and does nothing with it.
+    CustomButton* inactive =
+        kit::Button("objChangeInactiveBtn", window, at, {260.0f, 76.0f}, "lbChangeInactiveBtn");
+    popup->objChangeInactiveBtn = inactive->Owner();
+    popup->lbChangeInactiveBtn = kit::Caption(inactive, "lbChangeInactiveBtn");
+    popup->objChangeActiveBtn->SetActive(false);
+    return kit::Finish(root);
 }

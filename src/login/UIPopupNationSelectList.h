@@ -11,9 +11,10 @@
 // - club: nothing starts selected; the change closes and hands the code to the club settings
 //   page when that page is the current page. Nothing is sent from here.
 //
-// Templates: "UI/Popup/UIPopupNationSelectList" and its cell "UI/Components/UINationSelectSlot"
-// (RegisterTemplate). Cells are named after their row in the recycling pool; the change button
-// is "objChangeActiveBtn" (usable) or "objChangeInactiveBtn" (shown while it is not).
+// Templates: "UI/Popup/UIPopupNationSelectList" (BuildTemplate) and its cell
+// "UI/Components/UINationSelectSlot" (BuildSlotTemplate). Cells are named after their row in the
+// recycling pool; the change button is "objChangeActiveBtn" (usable) or "objChangeInactiveBtn"
+// (shown while it is not).
 
 #include <functional>
 #include <memory>
@@ -76,7 +77,9 @@ public:
 
     bool IsChangeActive() const;
 
-    static void RegisterTemplate();
+    static constexpr const char* kSlotTemplate = "UI/Components/UINationSelectSlot";
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
+    static engine::GameObject* BuildSlotTemplate(engine::GameObject* parent);
 
 private:
     void SetChangeActive(bool active);

@@ -3,7 +3,6 @@
 #include "analytics/AnalyticsTool.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
-#include "engine/templates.h"
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -268,10 +267,8 @@ UIPopupNicknameSetting* UIPopupNicknameSetting::Create(engine::GameObject* paren
     return root->GetComponent<UIPopupNicknameSetting>();
 }
 
-void UIPopupNicknameSetting::RegisterTemplate() {
-    engine::Templates::Register("UI/Popup/UIPopupNicknameSetting", [](engine::GameObject* parent) {
-        engine::GameObject* root = Build(parent, "UIPopupNicknameSetting");
-        UITemplateKit::CloseButton(root->FindChild("UIPopupNormal"), {580.0f, 620.0f});
-        return UITemplateKit::Finish(root);
-    });
+engine::GameObject* UIPopupNicknameSetting::BuildTemplate(engine::GameObject* parent) {
+    engine::GameObject* root = Build(parent, "UIPopupNicknameSetting");
+    UITemplateKit::CloseButton(root->FindChild("UIPopupNormal"), {580.0f, 620.0f});
+    return UITemplateKit::Finish(root);
 }

@@ -6,7 +6,7 @@
 // A nickname is valid when it is not empty, 3 to 10 UTF-16 code units long once its blanks and
 // emoji are removed, and the profanity filter finds no bad word in it.
 //
-// Template: "UI/Popup/UIPopupNicknameSetting" (RegisterTemplate), the stack popup's.
+// Template: "UI/Popup/UIPopupNicknameSetting" (BuildTemplate), the stack popup's.
 
 #include <string>
 
@@ -54,7 +54,7 @@ public:
 
     // The login scene's instance, with its notice for messages.
     static UIPopupNicknameSetting* Create(engine::GameObject* parent);
-    static void RegisterTemplate();
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
 private:
     static engine::GameObject* Build(engine::GameObject* parent, const std::string& name);

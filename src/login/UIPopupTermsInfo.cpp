@@ -1,7 +1,6 @@
 #include "login/UIPopupTermsInfo.h"
 
 #include "core/GameManager.h"
-#include "engine/templates.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UITemplateKit.h"
@@ -74,17 +73,14 @@ bool UIPopupTermsInfo::IsShown() const {
     return Owner() != nullptr && Owner()->ActiveInHierarchy();
 }
 
-void UIPopupTermsInfo::RegisterTemplate() {
-    engine::Templates::Register("UI/Prefabs/UIPopupTermsInfo", [](engine::GameObject* parent) {
-        engine::GameObject* root = Build(parent);
-        root->SetActive(false);
-        return root;
-    });
-    // The stack popup the settings' text pages open: shown as it is made.
-    engine::Templates::Register("UI/Popup/UIPopupTermsInfo", Build);
+engine::GameObject* UIPopupTermsInfo::BuildTemplate(engine::GameObject* parent) {
+    engine::GameObject* root = BuildStackTemplate(parent);
+    root->SetActive(false);
+    return root;
 }
 
-engine::GameObject* UIPopupTermsInfo::Build(engine::GameObject* parent) {
+// The stack popup the settings' text pages open.
+engine::GameObject* UIPopupTermsInfo::BuildStackTemplate(engine::GameObject* parent) {
     namespace kit = UITemplateKit;
     engine::GameObject* root = kit::BeginRoot("UIPopupTermsInfo", parent);
     auto* viewer = root->AddComponent<UIPopupTermsInfo>();

@@ -8,8 +8,8 @@
 // Parameters of SetData: 0 open type (eTermsInfoOpentype), 1 title, 2 text, 3 action run when it
 // closes (optional).
 //
-// Templates (RegisterTemplate): "UI/Prefabs/UIPopupTermsInfo", which starts hidden, and the stack
-// popup's "UI/Popup/UIPopupTermsInfo", shown.
+// Templates: "UI/Prefabs/UIPopupTermsInfo" (BuildTemplate), which starts hidden, and the stack
+// popup's "UI/Popup/UIPopupTermsInfo" (BuildStackTemplate), shown as it is made.
 
 #include <string>
 
@@ -47,8 +47,6 @@ public:
 
     bool IsShown() const;
 
-    static void RegisterTemplate();
-
-private:
-    static engine::GameObject* Build(engine::GameObject* parent);
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
+    static engine::GameObject* BuildStackTemplate(engine::GameObject* parent);
 };

@@ -11,12 +11,24 @@
 #include "engine/widgets/bounds.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/ui_root.h"
+#include "ui/UIManager.h"
 #include "ui/UITemplateKit.h"
 
 namespace {
 
+// The back key closes an open view before anything else.
+[[maybe_unused]] const bool kBackKeyRegistered = [] {
+    UIManager::SetBackKeyFirst([] {
+        if (!WebViewController::instance) {
+            return false;
+        }
+        WebViewController::DestroyWebView();
+        return true;
+    });
+    return true;
+}();
+
 constexpr const char* kTag = "WebViewController";
-constexpr const char* kTemplate = "UI/Prefabs/WebView";
 constexpr double kKeysTimeoutSeconds = 10.0;
 
 std::string Setting(const char* key) {
@@ -266,22 +278,19 @@ void WebViewController::OnDestroy() {
     }
 }
 
-void WebViewController::RegisterTemplate() {
-    engine::Templates::Register(kTemplate, [](engine::GameObject* parent) {
-        namespace kit = UITemplateKit;
-        engine::GameObject* root = kit::BeginRoot("DefaultWebView", parent);
-        // A web view stands above the whole interface, as the platform's own view does: its
-        // buttons sit where the top bar's are and must take the taps.
-        root->AddComponent<engine::Panel>()->SetSortingOrder(kSortingOrder);
-        auto* controller = root->AddComponent<WebViewController>();
-        controller->frame = kit::Object("frame", root, {0.0f, -40.0f}, {680.0f, 1100.0f});
-        CustomButton* back = kit::Button("btnBack", root, {-260.0f, 580.0f}, {120.0f, 70.0f});
-        kit::Bind(back, controller, &WebViewController::OnClickedBack);
-        CustomButton* forward =
-            kit::Button("btnForward", root, {-120.0f, 580.0f}, {120.0f, 70.0f});
-        kit::Bind(forward, controller, &WebViewController::OnClickedForward);
-        CustomButton* close = kit::Button("btnClose", root, {280.0f, 580.0f}, {120.0f, 70.0f});
-        kit::Bind(close, controller, &WebViewController::OnClickedClose);
-        return kit::Finish(root);
-    });
+engine::GameObject* WebViewController::BuildTemplate(engine::GameObject* parent) {
+    namespace kit = UITemplateKit;
+    engine::GameObject* root = kit::BeginRoot("DefaultWebView", parent);
+    // A web view stands above the whole interface, as the platform's own view does: its
+    // buttons sit where the top bar's are and must take the taps.
+    root->AddComponent<engine::Panel>()->SetSortingOrder(kSortingOrder);
+    auto* controller = root->AddComponent<WebViewController>();
+    controller->frame = kit::Object("frame", root, {0.0f, -40.0f}, {680.0f, 1100.0f});
+    CustomButton* back = kit::Button("btnBack", root, {-260.0f, 580.0f}, {120.0f, 70.0f});
+    kit::Bind(back, controller, &WebViewController::OnClickedBack);
+    CustomButton* forward = kit::Button("btnForward", root, {-120.0f, 580.0f}, {120.0f, 70.0f});
+    kit::Bind(forward, controller, &WebViewController::OnClickedForward);
+    CustomButton* close = kit::Button("btnClose", root, {280.0f, 580.0f}, {120.0f, 70.0f});
+    kit::Bind(close, controller, &WebViewController::OnClickedClose);
+    return kit::Finish(root);
 }

@@ -11,7 +11,7 @@
 // "apple_authorize_url", "apple_service_id", "apple_callback_url", "apple_keys_url" and
 // "apple_issuer"; none is built in.
 //
-// Template: "UI/Prefabs/WebView" (RegisterTemplate).
+// Template: "UI/Prefabs/WebView" (BuildTemplate).
 
 #include <functional>
 #include <memory>
@@ -63,7 +63,8 @@ public:
     // A new random GUID in its 36-character hyphenated form.
     static std::string NewGuid();
 
-    static void RegisterTemplate();
+    static constexpr const char* kTemplate = "UI/Prefabs/WebView";
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
     void OnDestroy() override;
 

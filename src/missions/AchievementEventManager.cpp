@@ -2,14 +2,19 @@
 
 #include <boost/json.hpp>
 
-#include "core/TolerantConverters.h"
+#include "core/GameManager.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/MissionAnswers.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/UIManager.h"
 
 namespace {
+
+const engine::Connection kReset =
+    GameManager::ClearOnReset<AchievementEventManager>(GameManager::eResetTurn::AchievementEvent);
 
 // Every answer's mission state reaches the hub, from the program's start.
 const engine::Connection kMissionAnswers = NetworkManager::MissionAnswered().Connect(
@@ -30,51 +35,28 @@ void AchievementEventManager::AddNotiData(MissionData data) {
 }
 
 void AchievementEventManager::MissionUpdate(const std::string& answer) {
+    // Every answer comes here, text that is no JSON too: that carries no missions either.
     boost::system::error_code error;
     const boost::json::value root = boost::json::parse(answer, error);
-    const boost::json::object* envelope = error ? nullptr : root.if_object();
-    const boost::json::value* msgValue = envelope != nullptr ? envelope->if_contains("msg") : nullptr;
-    const boost::json::object* msg = msgValue != nullptr ? msgValue->if_object() : nullptr;
-    const bool welcome = msg != nullptr && msg->contains("welcome_mission_status");
-    const bool guide = msg != nullptr && msg->contains("guideline_mission");
-    const boost::json::value* missions = msg != nullptr ? msg->if_contains("mission_data") : nullptr;
-    if (!welcome && !guide && (missions == nullptr || missions->is_null())) {
+    const RecvMissionUpdate update =
+        answer::Read<RecvMissionUpdateEnvelope>(root, "MissionUpdate")
+            .value_or(RecvMissionUpdateEnvelope{})
+            .msg;
+    const bool welcome = update.welcome_mission_status.has_value();
+    const bool guide = update.guideline_mission.has_value();
+    if (!welcome && !guide && !update.mission_data) {
         engine::Log::Warning("AchievementEventManager", "mission_data is null");
         return;
     }
     DataManager& data = DataManager::Instance();
     if (welcome) {
-        data.InitWelcomeMissionData(root);
+        data.Apply(static_cast<const RecvWelcomeMissionState&>(update));
     }
     if (guide) {
-        data.InitGuideMissionData(root);
+        data.Apply(static_cast<const RecvGuideMissionState&>(update));
     }
-    const boost::json::object* state = missions != nullptr ? missions->if_object() : nullptr;
-    if (state == nullptr) {
-        return;
-    }
-    const boost::json::value none;
-    const auto at = [state, &none](const char* key) -> const boost::json::value& {
-        const boost::json::value* value = state->if_contains(key);
-        return value != nullptr ? *value : none;
-    };
-    data.InitAchievementData(at("achv_data"), true);
-    data.UpdateDailyMissionData(at("daily_mission"), true);
-    if (state->contains("goal_reward")) {
-        data.UpdateDailyMissionGoalData(at("goal_reward"));
-    }
-    if (state->contains("season_pass_data")) {
-        data.InitServerSeasonPass(at("season_pass_data"), true);
-    }
-    if (state->contains("season_pass_quest_list")) {
-        data.InitServerSeasonPassQuest(at("season_pass_quest_list"), true);
-    }
-    // The theatre's conversation missions come whole: a list replaces them, an empty one too;
-    // anything else (no key, null) leaves them as they are.
-    if (const boost::json::value& designer = at("designer_mission_data"); designer.is_array()) {
-        std::vector<ServerTheatreMissionData> missions;
-        ReadGameRecord(designer, missions);
-        data.serverTheatreData.mission_prog_data = std::move(missions);
+    if (update.mission_data) {
+        data.Apply(*update.mission_data);
     }
 }
 

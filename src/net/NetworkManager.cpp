@@ -14,12 +14,12 @@
 #include "core/SceneBase.h"
 #include "core/TimeManager.h"
 #include "core/TolerantConverters.h"
+#include "core/TutorialGate.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/templates.h"
 #include "net/ServerAddress.h"
 #include "tables/TableText.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
 #include "ui/UINetworkTouchBlock.h"
@@ -28,6 +28,14 @@ NetworkManager::NetworkManager() = default;
 NetworkManager::~NetworkManager() = default;
 
 namespace {
+
+// The request layer starts over rather than clearing: the reset leaves it ready to send.
+const engine::Connection kReset =
+    GameManager::Resetting(GameManager::eResetTurn::Network).Connect([] {
+        if (NetworkManager* network = NetworkManager::IsExist()) {
+            network->Init();
+        }
+    });
 
 constexpr const char* kTag = "NetworkManager";
 constexpr size_t kLogPiece = 3000;
@@ -267,7 +275,7 @@ bool NetworkManager::RefusedByDayChange() {
         return false;
     }
     const int today = DayKey(TimeManager::Instance().presentServerTime());
-    if (firstCallTime >= today || TutorialManager::Instance().isTutorialPlaying) {
+    if (firstCallTime >= today || TutorialGate::Get().IsFirstRunnerPlaying()) {
         return false;
     }
     SetNetworkBlock(false);

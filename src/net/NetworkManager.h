@@ -66,6 +66,7 @@
 #include "core/AsyncTask.h"
 #include "core/DateTime.h"
 #include "core/MonoSingleton.h"
+#include "core/ServerLink.h"
 #include "core/Utils.h"
 #include "craft/CraftRecords.h"
 #include "engine/json_record.h"
@@ -75,8 +76,8 @@
 #include "engine/web_socket.h"
 #include "login/ePlatform.h"
 #include "net/eServer.h"
+#include "room/MyspacePageData.h"
 #include "room/MyspaceRecords.h"
-#include "room/UIMyspacePageData.h"
 #include "social/RecvGetProfile.h"
 #include "social/eDiarySearchType.h"
 
@@ -135,11 +136,11 @@ public:
         std::string session;
     };
 
-    static constexpr const char* USER_ID_KEY = "userID";
+    static constexpr const char* USER_ID_KEY = ServerLink::USER_ID_KEY;
     static constexpr const char* GS_SERVER_ID_KEY = "GS_SERVER_ID";
-    static constexpr const char* strDefaultUserID = "0000000000000";
+    static constexpr const char* strDefaultUserID = ServerLink::strDefaultUserID;
     // The most play time, in seconds, that the logout reports.
-    static constexpr int kMaxTotalPlayTime = 10800;
+    static constexpr int kMaxTotalPlayTime = ServerLink::kMaxTotalPlayTime;
     // Seconds; long on purpose: a slow answer keeps the touch block up rather than failing.
     static constexpr double timeOutConnection = 6000.0;
     static constexpr double timeOut = 6000.0;

@@ -6,12 +6,11 @@
 #include <stdexcept>
 
 #include "core/GameManager.h"
+#include "core/LoginSettings.h"
 #include "core/TimeManager.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
-#include "login/PlatformManager.h"
-#include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
@@ -126,18 +125,18 @@ bool NetworkManager::IsNewUser() {
 // Sessions
 
 boost::json::object NetworkManager::SessionBody(const std::string& userId) const {
-    const std::string token = PlatformManager::Instance().fcmRegistrationToken();
+    const std::string token = LoginSettings::PushToken();
     engine::Log::SetSecret(kPushTokenSecret, token);
     std::string push = "N";
     std::string nightPush = "N";
     std::string regId;
     if (IsBlank(token)) {
         // No token, no push: nothing could be delivered.
-    } else if (SceneLogin::isAgreeNightPush()) {
+    } else if (LoginSettings::IsAgreeNightPush()) {
         push = "Y";
         nightPush = "Y";
         regId = token;
-    } else if (SceneLogin::isAgreePush()) {
+    } else if (LoginSettings::IsAgreePush()) {
         push = "Y";
         regId = token;
     }
@@ -160,7 +159,7 @@ void NetworkManager::NewSession(EPlatform platform, const std::string& platformI
             body["google_id"] = platformId;
         }
     }
-    body["country_code"] = SceneLogin::countryCode();
+    body["country_code"] = LoginSettings::CountryCode();
     if (resetOld) {
         SendParam("/v1/session", body, Method::Post, Reply([this](const Answer& answer) {
                       return NewSessionAndReset(answer.envelope);
@@ -181,7 +180,7 @@ void NetworkManager::NewSession(EPlatform platform, const std::string& platformI
 
 void NetworkManager::Session(ParamCallBack callback) {
     boost::json::object body = SessionBody(strUserID);
-    if (const std::string country = SceneLogin::countryCode(); !country.empty()) {
+    if (const std::string country = LoginSettings::CountryCode(); !country.empty()) {
         body["country_code"] = country;
     }
     SendParam("/v1/session", body, Method::Post,
@@ -304,8 +303,8 @@ void NetworkManager::RequestPushReg(const std::string& pushToken, bool isNightPu
     SendNormal("/v1/push", body, Method::Post, PushReply([isNightPush] {
                    PlayerData& info = *DataManager::Instance().m_cMyInfo;
                    (isNightPush ? info.night_push_allowed_yn : info.push_allowed_yn) = "Y";
-                   SceneLogin::SetIsAgreePush(true);
-                   SceneLogin::SetIsAgreeNightPush(isNightPush);
+                   LoginSettings::SetIsAgreePush(true);
+                   LoginSettings::SetIsAgreeNightPush(isNightPush);
                }),
                std::move(callback));
 }
@@ -318,8 +317,8 @@ void NetworkManager::RequestPushDel(NormalCallBack callback, bool isNightPush) {
                    (isNightPush ? info.night_push_allowed_yn : info.push_allowed_yn) = "N";
                    // Switching the night push off keeps the day push; switching the day push
                    // off ends both.
-                   SceneLogin::SetIsAgreePush(isNightPush);
-                   SceneLogin::SetIsAgreeNightPush(false);
+                   LoginSettings::SetIsAgreePush(isNightPush);
+                   LoginSettings::SetIsAgreeNightPush(false);
                }),
                std::move(callback));
 }

@@ -23,6 +23,7 @@
 
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
+#include "engine/json_record.h"
 #include "engine/log.h"
 
 namespace answer {
@@ -32,42 +33,48 @@ inline bool Absent(const boost::json::value* token) {
 }
 
 // The token read as T; none for an absent token, none and an error line for one of the wrong
-// kind.
+// kind. `converters` may be GameRowConverters() for lists whose rows must each be an object.
 template <class T>
-std::optional<T> Read(const boost::json::value* token, std::string_view what) {
+std::optional<T> Read(const boost::json::value* token, std::string_view what,
+                      const engine::FieldConverters& converters = GameConverters()) {
     if (Absent(token)) {
         return std::nullopt;
     }
     T record{};
-    if (!ReadGameRecord(*token, record)) {
+    if (!engine::ReadRecord(*token, record, converters)) {
         engine::Log::Error("DataManager", std::string(what) + " : the answer does not read");
         return std::nullopt;
     }
     return record;
 }
 template <class T>
-std::optional<T> Read(const boost::json::value& token, std::string_view what) {
-    return Read<T>(&token, what);
+std::optional<T> Read(const boost::json::value& token, std::string_view what,
+                      const engine::FieldConverters& converters = GameConverters()) {
+    return Read<T>(&token, what, converters);
 }
 
 // "msg" of an envelope (an absent "msg", or no envelope at all, is a failure: an envelope's
 // payload always comes in one).
 template <class T>
-std::optional<T> ReadMsg(const boost::json::value& envelope, std::string_view what) {
+std::optional<T> ReadMsg(const boost::json::value& envelope, std::string_view what,
+                         const engine::FieldConverters& converters = GameConverters()) {
     const boost::json::object* root = envelope.if_object();
     const boost::json::value* msg = root != nullptr ? root->if_contains("msg") : nullptr;
     if (msg == nullptr) {
         engine::Log::Error("DataManager", std::string(what) + " : the answer has no msg");
         return std::nullopt;
     }
-    return Read<T>(*msg, what);
+    return Read<T>(*msg, what, converters);
 }
 
 // JSON text read as T; text that is no JSON is a failure.
 template <class T>
-std::optional<T> ReadText(std::string_view text, std::string_view what) {
+std::optional<T> ReadText(std::string_view text, std::string_view what,
+                          const engine::FieldConverters& converters = GameConverters()) {
+    engine::JsonParser parser(text.size() + 1024);
+    const boost::json::value* json = parser.Parse(text);
     T record{};
-    if (!ReadGameRecordText(text, record)) {
+    if (json == nullptr || !engine::ReadRecord(*json, record, converters)) {
         engine::Log::Error("DataManager", std::string(what) + " : the answer does not read");
         return std::nullopt;
     }

@@ -1,16 +1,12 @@
 #include "player/DataManager.h"
 
-#include <optional>
-#include <string_view>
-
-#include <boost/json.hpp>
-
 #include "core/AssetBundleTypes.h"
 #include "core/TolerantConverters.h"
-#include "core/Utils.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "player/AnswerReading.h"
+#include "player/answers/AccountAnswers.h"
 #include "tables/TableManager.h"
 
 DataManager::DataManager() = default;
@@ -143,36 +139,25 @@ void DataManager::FlushLocalCaches() {
     }
 }
 
-void DataManager::InitAssetBundleSizeData(const std::string& loaddata) {
+template <>
+void DataManager::Apply(const std::vector<RecvAssetBundleSize>& sizes) {
     serverAssetbundleSizeDataDic.clear();
-    boost::system::error_code error;
-    const boost::json::value json = boost::json::parse(loaddata, error);
-    if (error || !json.is_array()) {
-        engine::Log::Error("DataManager", "InitAssetBundleSizeData : no JSON array");
-        return;
-    }
-    const auto text = [](const boost::json::object& element,
-                         std::string_view key) -> std::optional<std::string> {
-        const boost::json::value* value = element.if_contains(key);
-        return value != nullptr ? JsonScalarText(*value) : std::nullopt;
-    };
-    for (const boost::json::value& item : json.as_array()) {
-        const boost::json::object* element = item.if_object();
-        if (element == nullptr) {
-            continue;
-        }
-        ServerAssetBundleSizeData data;
-        data.id = Utils::IntConvert(text(*element, "id"));
-        data.d_type = Utils::IntConvert(text(*element, "d_type"));
-        data.f_type = text(*element, "f_type").value_or("");
-        data.size = Utils::UInt64Convert(text(*element, "size"));
-        if (data.d_type != 1) {
+    for (const RecvAssetBundleSize& size : sizes) {
+        if (size.d_type != 1) {
             continue;
         }
         // The kinds as the package mechanism walks them (core/AssetBundleTypes.h).
-        if (const auto kind = AssetBundleTypes::Parse(data.f_type, true)) {
-            serverAssetbundleSizeDataDic[*kind] = data;
+        if (const auto kind = AssetBundleTypes::Parse(size.f_type, true)) {
+            serverAssetbundleSizeDataDic[*kind] =
+                ServerAssetBundleSizeData{size.id, size.d_type, size.f_type, size.size};
         }
+    }
+}
+
+void DataManager::InitAssetBundleSizeData(const std::string& loaddata) {
+    if (const auto sizes = answer::ReadText<std::vector<RecvAssetBundleSize>>(
+            loaddata, "InitAssetBundleSizeData", GameRowConverters())) {
+        Apply(*sizes);
     }
 }
 

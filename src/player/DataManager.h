@@ -266,7 +266,8 @@ public:
     void InitAchievementData(const boost::json::value& loadarray, bool isUpdate);
     // Achievements a vending pick completed: a notice each, and the ones not held are stored.
     void InitUserAchievementDataByVending(const std::vector<AchievementServerData>& list);
-    // Login: "user_daily_mission" of msg replaces the missions; the goal rewards are emptied.
+    // Login: "user_daily_mission" of msg replaces the missions, "user_daily_mission_goal_reward"
+    // the goal rewards (none when left out).
     void InitUserDailyMissionData(const boost::json::value& loaddata);
     // The daily-mission list answer replaces the whole daily-mission state.
     void InitDailyMissionData(const boost::json::value& loaddata);
@@ -402,7 +403,8 @@ public:
     void SetTempleGirlServerData(const boost::json::value& data);
 
     // ---- workshop and dispatch slots ----
-    // The login's msg "user_workshop" replaces the slots; an answer's list merges into them.
+    // The login's user tables (msg "user_workshop") replace the slots; an answer's list merges
+    // into them.
     void InitServerWorkshopData(const boost::json::value& receiveData);
     void InitServerWorkshopData(const std::vector<ServerWorkshopData>& receiveData);
     int GetWorkshopOpenedSlotCount() const;

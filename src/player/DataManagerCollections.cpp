@@ -2,11 +2,12 @@
 
 #include <boost/json.hpp>
 
-#include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "core/eCorvenaCountry.h"
 #include "engine/log.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/AccountAnswers.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -83,36 +84,29 @@ void DataManager::InitColletionBrandData() {
     }
 }
 
-void DataManager::InitUserColletionData(const boost::json::value& data) {
+template <>
+void DataManager::Apply(const RecvUserSetTable& answer) {
     serverCollectionSetDataDic.clear();
-    const boost::json::object* root = data.if_object();
-    const boost::json::value* msg = root != nullptr ? root->if_contains("msg") : nullptr;
-    const boost::json::value* list =
-        msg != nullptr && msg->is_object() ? msg->get_object().if_contains("user_set_table")
-                                           : nullptr;
-    if (list == nullptr || !list->is_array()) {
+    if (!answer.user_set_table) {
         engine::Log::Error(kTag, "InitUserColletionData : no user_set_table");
         return;
     }
-    for (const boost::json::value& element : list->get_array()) {
-        const boost::json::object* row = element.if_object();
-        const boost::json::value* id = row != nullptr ? row->if_contains("set_table_id") : nullptr;
-        if (id == nullptr) {
+    for (const RecvUserSet& row : *answer.user_set_table) {
+        if (!row.set_table_id) {
             engine::Log::Error(kTag, "InitUserColletionData : a set without set_table_id");
             continue;
         }
-        const auto flag = [row](std::string_view key) {
-            const boost::json::value* value = row->if_contains(key);
-            const std::optional<std::string> text =
-                value != nullptr ? JsonScalarText(*value) : std::nullopt;
-            // Only "N" clears a flag.
-            return text.value_or("N") != "N";
-        };
         ServerWearSetData set;
-        set.setID = Utils::IntConvert(JsonScalarText(*id));
-        set.isComplete = flag("set_accomplished_yn");
-        set.isReward = flag("set_reward_yn");
+        set.setID = *row.set_table_id;
+        set.isComplete = row.set_accomplished_yn != "N";
+        set.isReward = row.set_reward_yn != "N";
         serverCollectionSetDataDic[set.setID] = set;
+    }
+}
+
+void DataManager::InitUserColletionData(const boost::json::value& data) {
+    if (const auto answer = answer::ReadMsg<RecvUserSetTable>(data, "InitUserColletionData")) {
+        Apply(*answer);
     }
 }
 

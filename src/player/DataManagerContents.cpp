@@ -8,9 +8,9 @@
 #include "engine/log.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/AccountAnswers.h"
+#include "player/answers/WholeNumber.h"
 #include "tables/TableManager.h"
-
-using answer::StrictInt;
 
 std::string LimitedContentsName(eLimitedContents value) {
     const char* name = boost::describe::enum_to_string(value, nullptr);
@@ -32,32 +32,31 @@ bool DataManager::IsLimitedContent(eLimitedContents type) const {
     return record == LimitedContentsServerData.end() || !record->second.isOpen;
 }
 
-void DataManager::InitLimitedContents(const boost::json::value& _loaddata) {
+template <>
+void DataManager::Apply(const RecvUserStageContentsLimit& answer) {
     LimitedContentsServerData.clear();
-    const boost::json::object* root = _loaddata.if_object();
-    const boost::json::value* msg = root != nullptr ? root->if_contains("msg") : nullptr;
-    const boost::json::value* list =
-        msg != nullptr && msg->is_object()
-            ? msg->get_object().if_contains("user_stage_contents_limit")
-            : nullptr;
-    if (list == nullptr || !list->is_array()) {
+    if (!answer.user_stage_contents_limit) {
         engine::Log::Error("DataManager", "InitLimitedContents : no user_stage_contents_limit");
         return;
     }
-    for (const boost::json::value& element : list->get_array()) {
-        const boost::json::object* row = element.if_object();
-        const std::optional<int> limitId =
-            row != nullptr ? StrictInt(*row, "limit_id") : std::nullopt;
-        const std::optional<int> id = row != nullptr ? StrictInt(*row, "id") : std::nullopt;
+    for (const RecvStageContentsLimit& row : *answer.user_stage_contents_limit) {
+        const std::optional<int> limitId = WholeNumber(row.limit_id);
+        const std::optional<int> id = WholeNumber(row.id);
         if (!limitId || !id) {
             engine::Log::Error("DataManager", "InitLimitedContents : an element without its ids");
             continue;
         }
-        const boost::json::value* cleared = row->if_contains("cleared_yn");
         ServerContentsLimitData data;
         data.id = *id;
-        data.isOpen = cleared != nullptr && cleared->is_string() && cleared->get_string() == "Y";
+        data.isOpen = row.cleared_yn == "Y";
         LimitedContentsServerData[static_cast<eLimitedContents>(*limitId)] = data;
+    }
+}
+
+void DataManager::InitLimitedContents(const boost::json::value& _loaddata) {
+    if (const auto answer =
+            answer::ReadMsg<RecvUserStageContentsLimit>(_loaddata, "InitLimitedContents")) {
+        Apply(*answer);
     }
 }
 

@@ -1,10 +1,17 @@
 // The diary state of DataManager.
 
-#include <boost/describe/enum_to_string.hpp>
-#include <boost/json.hpp>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <boost/describe/enum_from_string.hpp>
+#include <boost/json/value.hpp>
+#include <boost/mp11/algorithm.hpp>
 
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/DiaryAnswers.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -14,10 +21,6 @@ using Pages = std::vector<DiaryPageDetailData>;
 
 // A step of a diary page that stores no answer.
 constexpr int kStylingStep = 2;
-
-const boost::json::array* ArrayAt(const boost::json::value& tree, std::string_view key) {
-    return answer::Array(answer::Key(tree, key));
-}
 
 Page* FirstPage(Pages& pages, int pageId) {
     for (Page& page : pages) {
@@ -38,49 +41,49 @@ void SetAnswer(std::vector<std::string>& answers, int question, const std::strin
     answers[question - 1] = text;
 }
 
-// The wear types from hair to skin that are keys of the element, each with its wear id.
-tsl::ordered_map<eWearType, int> LookOf(const boost::json::value& element) {
+// The slots the look names, in wear-type order, each with its wear id.
+tsl::ordered_map<eWearType, int> LookOf(const RecvDiaryLookSlots& slots) {
     tsl::ordered_map<eWearType, int> look;
-    for (int type = static_cast<int>(eWearType::hair); type <= static_cast<int>(eWearType::skin);
-         ++type) {
-        const char* name = boost::describe::enum_to_string(static_cast<eWearType>(type), "");
-        if (answer::Key(element, name) != nullptr) {
-            look[static_cast<eWearType>(type)] = answer::Int(element, name);
-        }
-    }
+    boost::mp11::mp_for_each<boost::describe::describe_members<RecvDiaryLookSlots,
+                                                               boost::describe::mod_public>>(
+        [&](auto member) {
+            eWearType type = eWearType::none;
+            const std::optional<std::int32_t>& slot = slots.*member.pointer;
+            if (slot && boost::describe::enum_from_string(member.name, type)) {
+                look[type] = *slot;
+            }
+        });
     return look;
 }
 
-void ApplyAnswers(Pages& pages, const boost::json::array& answers) {
-    for (const boost::json::value& element : answers) {
-        if (Page* page = FirstPage(pages, answer::Int(element, "page_id"))) {
-            SetAnswer(page->answerList, answer::Int(element, "question_id"),
-                      answer::Text(element, "answer"));
+void ApplyAnswers(Pages& pages, const std::vector<RecvDiaryAnswer>& answers) {
+    for (const RecvDiaryAnswer& sent : answers) {
+        if (Page* page = FirstPage(pages, sent.page_id)) {
+            SetAnswer(page->answerList, sent.question_id, sent.answer);
         }
     }
 }
 
-void ApplyLooks(Pages& pages, const boost::json::array& looks) {
-    for (const boost::json::value& element : looks) {
-        if (Page* page = FirstPage(pages, answer::Int(element, "page_id"))) {
-            page->styleUserIdList.push_back(answer::Text(element, "user_id"));
-            page->wearDicList.push_back(LookOf(element));
+void ApplyLooks(Pages& pages, const std::vector<RecvDiaryLook>& looks) {
+    for (const RecvDiaryLook& look : looks) {
+        if (Page* page = FirstPage(pages, look.page_id)) {
+            page->styleUserIdList.push_back(look.user_id);
+            page->wearDicList.push_back(LookOf(look));
         }
     }
 }
 
-// The decorations grouped by page id, in array order.
-std::map<int, std::vector<MagazineObjectData>> DecorationsOf(const boost::json::array& objects) {
+// The decorations grouped by page id, in list order.
+std::map<int, std::vector<MagazineObjectData>> DecorationsOf(
+    const std::vector<MagazineObjectData>& objects) {
     std::map<int, std::vector<MagazineObjectData>> groups;
-    for (const boost::json::value& element : objects) {
-        MagazineObjectData object;
-        ReadGameRecord(element, object);
+    for (const MagazineObjectData& object : objects) {
         groups[object.page_id].push_back(object);
     }
     return groups;
 }
 
-void ApplyDecorations(Pages& pages, const boost::json::array& objects) {
+void ApplyDecorations(Pages& pages, const std::vector<MagazineObjectData>& objects) {
     const auto groups = DecorationsOf(objects);
     for (Page& page : pages) {
         if (const auto group = groups.find(page.pageID); group != groups.end()) {
@@ -89,10 +92,10 @@ void ApplyDecorations(Pages& pages, const boost::json::array& objects) {
     }
 }
 
-void ApplyLikeCounts(Pages& pages, const boost::json::array& counts) {
+void ApplyLikeCounts(Pages& pages, const std::vector<RecvPageLikeCount>& counts) {
     std::map<int, int> likes;
-    for (const boost::json::value& element : counts) {
-        likes[answer::Int(element, "page_id")] = answer::Int(element, "page_favorite_cnt");
+    for (const RecvPageLikeCount& count : counts) {
+        likes[count.page_id] = count.page_favorite_cnt;
     }
     for (Page& page : pages) {
         if (const auto like = likes.find(page.pageID); like != likes.end()) {
@@ -101,29 +104,27 @@ void ApplyLikeCounts(Pages& pages, const boost::json::array& counts) {
     }
 }
 
-void ApplyLiked(Pages& pages, const boost::json::array& favorites) {
-    for (const boost::json::value& element : favorites) {
-        if (Page* page = FirstPage(pages, answer::Int(element, "page_id"))) {
+void ApplyLiked(Pages& pages, const std::vector<RecvLikedPage>& favorites) {
+    for (const RecvLikedPage& favorite : favorites) {
+        if (Page* page = FirstPage(pages, favorite.page_id)) {
             page->isLiked = true;
         }
     }
 }
 
 // A page of a diary answer: its own keys; the owner is filled by the caller.
-Page PageOf(const boost::json::value& element) {
+Page PageOf(const RecvDiaryPage& sent) {
     Page page;
-    page.pageID = answer::Int(element, "id");
-    page.type = answer::Int(element, "page_type");
-    page.frameID = answer::Int(element, "page_frame_id");
-    if (answer::Key(element, "topic_id") != nullptr) {
-        page.topicID = answer::Text(element, "topic_id");
-    }
-    page.bg = answer::Int(element, "bg");
-    page.tag_1 = answer::Int(element, "tag_1");
-    page.tag_2 = answer::Int(element, "tag_2");
-    page.card = answer::Int(element, "card");
-    page.frame = answer::Int(element, "frame");
-    page.createDate = DateTime::ParseTolerant(answer::Text(element, "created_date"));
+    page.pageID = sent.id;
+    page.type = sent.page_type;
+    page.frameID = sent.page_frame_id;
+    page.topicID = sent.topic_id;
+    page.bg = sent.bg;
+    page.tag_1 = sent.tag_1;
+    page.tag_2 = sent.tag_2;
+    page.card = sent.card;
+    page.frame = sent.frame;
+    page.createDate = DateTime::ParseTolerant(sent.created_date);
     return page;
 }
 
@@ -133,6 +134,10 @@ struct Owner {
     std::string profile_country_code;
 };
 
+Owner OwnerOf(const DiaryUserSearchData& user) {
+    return Owner{user.nickname, user.level, user.profile_country_code};
+}
+
 void SetOwner(Page& page, std::int64_t userId, const Owner& owner) {
     page.userID = userId;
     page.nickName = owner.nickName;
@@ -140,138 +145,125 @@ void SetOwner(Page& page, std::int64_t userId, const Owner& owner) {
     page.profile_country_code = owner.profile_country_code;
 }
 
-// The like rewards of a reward array; none when it is missing.
+// The like rewards replaced.
 void ReplaceDiaryRewards(std::vector<ServerDiaryRewardData>& diaryRewardDataList,
-                         const boost::json::array* rewards) {
+                         const std::vector<RecvFavoriteReward>& rewards) {
     diaryRewardDataList.clear();
-    if (rewards == nullptr) {
-        return;
-    }
-    for (const boost::json::value& element : *rewards) {
+    for (const RecvFavoriteReward& sent : rewards) {
         ServerDiaryRewardData reward;
-        reward.id = answer::Int64(element, "id");
-        reward.f_id = answer::Int(element, "f_id");
-        reward.favorite_reward_id = answer::Int(element, "favorite_reward_id");
-        reward.isAcceptedReward = answer::Text(element, "reward_take_yn") == "Y";
-        reward.isReceivedReward = answer::Text(element, "reward_yn") == "Y";
+        reward.id = sent.id;
+        reward.f_id = sent.f_id;
+        reward.favorite_reward_id = sent.favorite_reward_id;
+        reward.isAcceptedReward = sent.reward_take_yn == "Y";
+        reward.isReceivedReward = sent.reward_yn == "Y";
         diaryRewardDataList.push_back(reward);
     }
 }
 
-}  // namespace
-
 // The owner of the pages of a diary: the player for the own diary; for another player's, a feed
 // user, else (a replace) the payload's "target_nickname", else (an append) a follower of that
 // id, else nothing known.
-static Owner DiaryOwner(const DataManager& data, const boost::json::value& payload,
-                        std::int64_t userId, bool isOtherUser, bool isReplace) {
-    Owner owner;
+Owner DiaryOwner(const DataManager& data, const RecvDiary& payload, std::int64_t userId,
+                 bool isOtherUser, bool isReplace) {
     if (!isOtherUser) {
-        owner.nickName = data.m_cMyInfo->nickname;
-        owner.level = data.m_cMyInfo->level;
-        owner.profile_country_code = data.m_cMyInfo->profile_country_code;
-        return owner;
+        return Owner{data.m_cMyInfo->nickname, data.m_cMyInfo->level,
+                     data.m_cMyInfo->profile_country_code};
     }
     if (const auto user = data.diarySearchUserDataDic.find(userId);
         user != data.diarySearchUserDataDic.end()) {
-        return Owner{user->second.nickname, user->second.level, user->second.profile_country_code};
+        return OwnerOf(user->second);
     }
     if (isReplace) {
-        const boost::json::array* list =
-            answer::Array(answer::Key(answer::Key(payload, "target_nickname"), "user_data_list"));
-        if (list != nullptr && !list->empty()) {
-            const boost::json::value& first = list->front();
-            return Owner{answer::Text(first, "nickname"), answer::Int(first, "level"),
-                         answer::Text(first, "profile_country_code")};
+        if (payload.target_nickname && !payload.target_nickname->user_data_list.empty()) {
+            return OwnerOf(payload.target_nickname->user_data_list.front());
         }
-        return owner;
+        return Owner{};
     }
     for (const DiaryUserSearchData& follower : data.diaryMyFollowerUserList) {
         if (follower.user_id == userId) {
-            return Owner{follower.nickname, follower.level, follower.profile_country_code};
+            return OwnerOf(follower);
         }
     }
-    return owner;
+    return Owner{};
 }
 
-static void AppendDiaryPages(const DataManager& data, const boost::json::value& payload,
-                             ServerUserDiaryData& diary, bool isOtherUser, bool isReplace) {
-    const boost::json::array* pages = ArrayAt(payload, "user_diary_page_data");
-    if (pages == nullptr) {
-        return;
+// The payload's pages appended to the diary, with what they hold.
+void AppendDiaryPages(const DataManager& data, const RecvDiary& payload, ServerUserDiaryData& diary,
+                      bool isOtherUser, bool isReplace) {
+    if (!payload.user_diary_page_data.empty()) {
+        const Owner owner = DiaryOwner(data, payload, diary.userID, isOtherUser, isReplace);
+        for (const RecvDiaryPage& sent : payload.user_diary_page_data) {
+            Page page = PageOf(sent);
+            SetOwner(page, diary.userID, owner);
+            diary.diaryDetailDataList.push_back(std::move(page));
+        }
     }
-    const Owner owner = DiaryOwner(data, payload, diary.userID, isOtherUser, isReplace);
-    for (const boost::json::value& element : *pages) {
-        Page page = PageOf(element);
-        SetOwner(page, diary.userID, owner);
-        diary.diaryDetailDataList.push_back(std::move(page));
+    Pages& pages = diary.diaryDetailDataList;
+    ApplyAnswers(pages, payload.user_diary_answer_data);
+    ApplyLooks(pages, payload.user_diary_stlye_data);
+    ApplyDecorations(pages, payload.user_diary_style_obj_data.value_or(
+                                std::vector<MagazineObjectData>{}));
+    if (isOtherUser) {
+        ApplyLiked(pages, payload.favorite_page);
     }
+    ApplyLikeCounts(pages, payload.page_favorite_cnt_list.value_or(
+                               std::vector<RecvPageLikeCount>{}));
+}
+
+// A diary replaced by a payload.
+ServerUserDiaryData DiaryOf(const DataManager& data, const RecvDiary& payload, bool isOtherUser) {
+    ServerUserDiaryData diary;
+    diary.userFollowerCount = payload.user_follower_cnt;
+    diary.userFollowingCount = payload.user_following_cnt;
+    diary.isFollow = payload.following_check == "Y";
+    if (payload.user_diary_cnt) {
+        diary.createCount = payload.user_diary_cnt->count_1;
+    } else if (!isOtherUser) {
+        diary.createCount = data.serverUserDiaryData.createCount;
+    }
+    const auto& asList = static_cast<const RecvDiaryOwnerAsList&>(payload).user_diary_data;
+    const auto& asRecord = static_cast<const RecvDiaryOwnerAsRecord&>(payload).user_diary_data;
+    const std::optional<RecvDiaryOwner> owner =
+        asList && !asList->empty() ? std::optional<RecvDiaryOwner>(asList->front()) : asRecord;
+    if (owner) {
+        diary.styleFavoriteCount = owner->style_favorite_cnt;
+        diary.pageFavoriteCount = owner->page_favorite_cnt;
+        diary.pageTrendCount = owner->page_trend_cnt;
+        diary.styleTrendCount = owner->style_trend_cnt;
+        diary.followCount = owner->follow_cnt;
+        diary.userID = owner->user_id;
+    }
+    AppendDiaryPages(data, payload, diary, isOtherUser, true);
+    return diary;
+}
+
+}  // namespace
+
+template <>
+void DataManager::Apply(const RecvDiary& answer) {
+    serverUserDiaryData = DiaryOf(*this, answer, false);
+}
+
+template <>
+void DataManager::Apply(const RecvOtherDiary& answer) {
+    serverOtherDiaryData = DiaryOf(*this, answer, true);
 }
 
 void DataManager::InitServerDiaryData(const boost::json::value& jsonData, bool isOtherUser) {
-    ServerUserDiaryData diary;
-    diary.userFollowerCount = answer::Int(jsonData, "user_follower_cnt");
-    diary.userFollowingCount = answer::Int(jsonData, "user_following_cnt");
-    diary.isFollow = answer::Text(jsonData, "following_check") == "Y";
-    if (const boost::json::value* counts = answer::Key(jsonData, "user_diary_cnt")) {
-        diary.createCount = answer::Int(*counts, "count_1");
-    } else if (!isOtherUser) {
-        diary.createCount = serverUserDiaryData.createCount;
-    }
-    if (const boost::json::value* own = answer::Key(jsonData, "user_diary_data")) {
-        const boost::json::value& record =
-            own->is_array() && !own->get_array().empty() ? own->get_array().front() : *own;
-        diary.styleFavoriteCount = answer::Int(record, "style_favorite_cnt");
-        diary.pageFavoriteCount = answer::Int(record, "page_favorite_cnt");
-        diary.pageTrendCount = answer::Int(record, "page_trend_cnt");
-        diary.styleTrendCount = answer::Int(record, "style_trend_cnt");
-        diary.followCount = answer::Int(record, "follow_cnt");
-        diary.userID = answer::Int64(record, "user_id");
-    }
-    AppendDiaryPages(*this, jsonData, diary, isOtherUser, true);
-    Pages& pages = diary.diaryDetailDataList;
-    if (const boost::json::array* answers = ArrayAt(jsonData, "user_diary_answer_data")) {
-        ApplyAnswers(pages, *answers);
-    }
-    if (const boost::json::array* looks = ArrayAt(jsonData, "user_diary_stlye_data")) {
-        ApplyLooks(pages, *looks);
-    }
-    if (const boost::json::array* likes = ArrayAt(jsonData, "page_favorite_cnt_list")) {
-        ApplyLikeCounts(pages, *likes);
-    }
-    if (const boost::json::array* objects = ArrayAt(jsonData, "user_diary_style_obj_data")) {
-        ApplyDecorations(pages, *objects);
-    }
-    if (!isOtherUser) {
-        serverUserDiaryData = std::move(diary);
-        return;
-    }
-    serverOtherDiaryData = std::move(diary);
-    if (const boost::json::array* favorites = ArrayAt(jsonData, "favorite_page")) {
-        ApplyLiked(serverOtherDiaryData.diaryDetailDataList, *favorites);
+    if (isOtherUser) {
+        if (const auto diary = answer::Read<RecvOtherDiary>(jsonData, "InitServerDiaryData")) {
+            Apply(*diary);
+        }
+    } else if (const auto diary = answer::Read<RecvDiary>(jsonData, "InitServerDiaryData")) {
+        Apply(*diary);
     }
 }
 
 void DataManager::UpdateDiaryUserPageData(const boost::json::value& jsonData, bool isOtherUser) {
-    ServerUserDiaryData& diary = isOtherUser ? serverOtherDiaryData : serverUserDiaryData;
-    AppendDiaryPages(*this, jsonData, diary, isOtherUser, false);
-    Pages& pages = diary.diaryDetailDataList;
-    if (const boost::json::array* answers = ArrayAt(jsonData, "user_diary_answer_data")) {
-        ApplyAnswers(pages, *answers);
-    }
-    if (const boost::json::array* looks = ArrayAt(jsonData, "user_diary_stlye_data")) {
-        ApplyLooks(pages, *looks);
-    }
-    if (const boost::json::array* objects = ArrayAt(jsonData, "user_diary_style_obj_data")) {
-        ApplyDecorations(pages, *objects);
-    }
-    if (isOtherUser) {
-        if (const boost::json::array* favorites = ArrayAt(jsonData, "favorite_page")) {
-            ApplyLiked(pages, *favorites);
-        }
-    }
-    if (const boost::json::array* likes = ArrayAt(jsonData, "page_favorite_cnt_list")) {
-        ApplyLikeCounts(pages, *likes);
+    if (const auto pages = answer::Read<RecvDiary>(jsonData, "UpdateDiaryUserPageData")) {
+        AppendDiaryPages(*this, *pages,
+                         isOtherUser ? serverOtherDiaryData : serverUserDiaryData, isOtherUser,
+                         false);
     }
 }
 
@@ -297,56 +289,47 @@ void DataManager::SetDiaryAnswer(int indexNum, int answer) {
 }
 
 void DataManager::InitDiarySearchUserData(const boost::json::value& loadData, bool isUpdateData) {
+    const auto feed = answer::Read<RecvDiaryUsers>(loadData, "InitDiarySearchUserData");
     if (!isUpdateData) {
         diarySearchUserDataDic.clear();
     }
-    const boost::json::array* users = ArrayAt(loadData, "user_detail");
-    if (users == nullptr) {
+    if (!feed) {
         return;
     }
-    for (const boost::json::value& element : *users) {
-        const std::int64_t userId = answer::Int64(element, "user_id");
-        if (diarySearchUserDataDic.contains(userId)) {
-            continue;
-        }
-        DiaryUserSearchData user;
-        user.user_id = userId;
-        user.nickname = answer::Text(element, "nickname");
-        user.level = answer::Int(element, "level");
-        if (answer::Key(element, "profile_country_code") != nullptr) {
-            user.profile_country_code = answer::Text(element, "profile_country_code");
-        }
-        diarySearchUserDataDic.emplace(userId, std::move(user));
+    for (const DiaryUserSearchData& user : feed->user_detail) {
+        // The first of a repeated author stays.
+        diarySearchUserDataDic.emplace(user.user_id, user);
     }
 }
 
 void DataManager::InitDiaryPageDataList(const boost::json::value& loadData, bool isUpdate) {
+    const auto feed = answer::Read<RecvDiaryFeed>(loadData, "InitDiaryPageDataList");
     if (!isUpdate) {
         diaryPageDetailDataList.clear();
     }
-    if (const boost::json::array* pages = ArrayAt(loadData, "page_detail")) {
-        for (const boost::json::value& element : *pages) {
-            Page page = PageOf(element);
-            page.topicID.clear();
-            page.userID = answer::Int64(element, "user_id");
-            if (const auto user = diarySearchUserDataDic.find(page.userID);
-                user != diarySearchUserDataDic.end()) {
-                page.nickName = user->second.nickname;
-                page.level = user->second.level;
-                page.profile_country_code = user->second.profile_country_code;
-            }
-            diaryPageDetailDataList.push_back(std::move(page));
+    if (!feed) {
+        return;
+    }
+    for (const RecvDiaryPage& sent : feed->page_detail) {
+        Page page = PageOf(sent);
+        page.topicID.clear();
+        page.userID = sent.user_id;
+        if (const auto user = diarySearchUserDataDic.find(page.userID);
+            user != diarySearchUserDataDic.end()) {
+            page.nickName = user->second.nickname;
+            page.level = user->second.level;
+            page.profile_country_code = user->second.profile_country_code;
         }
+        diaryPageDetailDataList.push_back(std::move(page));
     }
     SetDiaryPageAnswerWearData(loadData);
     SetDiaryPageLikeYN(loadData);
 }
 
 void DataManager::SetDiaryPageAnswerWearData(const boost::json::value& loadData) {
-    std::map<int, std::vector<MagazineObjectData>> decorations;
-    if (const boost::json::array* objects = ArrayAt(loadData, "style_object_data")) {
-        decorations = DecorationsOf(*objects);
-    }
+    const RecvDiaryFeed feed = answer::Read<RecvDiaryFeed>(loadData, "SetDiaryPageAnswerWearData")
+                                   .value_or(RecvDiaryFeed{});
+    const auto decorations = DecorationsOf(feed.style_object_data);
     struct Collected {
         std::vector<std::string> userIds;
         std::vector<tsl::ordered_map<eWearType, int>> looks;
@@ -354,24 +337,16 @@ void DataManager::SetDiaryPageAnswerWearData(const boost::json::value& loadData)
         std::optional<int> likes;
     };
     std::map<int, Collected> collected;
-    const boost::json::value* settings = answer::Key(loadData, "page_settings");
-    if (const boost::json::array* looks = answer::Array(answer::Key(settings, "style_list"))) {
-        for (const boost::json::value& element : *looks) {
-            Collected& page = collected[answer::Int(element, "page_id")];
-            page.userIds.push_back(answer::Text(element, "user_id"));
-            page.looks.push_back(LookOf(element));
-        }
+    for (const RecvDiaryLook& look : feed.page_settings.style_list) {
+        Collected& page = collected[look.page_id];
+        page.userIds.push_back(look.user_id);
+        page.looks.push_back(LookOf(look));
     }
-    if (const boost::json::array* answers = answer::Array(answer::Key(settings, "answer_list"))) {
-        for (const boost::json::value& element : *answers) {
-            SetAnswer(collected[answer::Int(element, "page_id")].answers,
-                      answer::Int(element, "question_id"), answer::Text(element, "answer"));
-        }
+    for (const RecvDiaryAnswer& sent : feed.page_settings.answer_list) {
+        SetAnswer(collected[sent.page_id].answers, sent.question_id, sent.answer);
     }
-    if (const boost::json::array* likes = answer::Array(answer::Key(settings, "favourite_cnt"))) {
-        for (const boost::json::value& element : *likes) {
-            collected[answer::Int(element, "page_id")].likes = answer::Int(element, "cnt");
-        }
+    for (const RecvPageLikes& likes : feed.page_settings.favourite_cnt) {
+        collected[likes.page_id].likes = likes.cnt;
     }
     for (Page& page : diaryPageDetailDataList) {
         if (const auto found = collected.find(page.pageID); found != collected.end()) {
@@ -389,20 +364,32 @@ void DataManager::SetDiaryPageAnswerWearData(const boost::json::value& loadData)
 }
 
 void DataManager::SetDiaryPageLikeYN(const boost::json::value& loadData) {
-    const boost::json::value* settings = answer::Key(loadData, "page_settings");
-    if (const boost::json::array* liked = answer::Array(answer::Key(settings, "favor_page"))) {
-        ApplyLiked(diaryPageDetailDataList, *liked);
+    if (const auto feed = answer::Read<RecvDiaryFeed>(loadData, "SetDiaryPageLikeYN")) {
+        ApplyLiked(diaryPageDetailDataList, feed->page_settings.favor_page);
     }
 }
 
+template <>
+void DataManager::Apply(const RecvDiaryRewards& answer) {
+    ReplaceDiaryRewards(diaryRewardDataList, answer.user_favorite_reward_data);
+}
+
 void DataManager::InitDiaryRewardData(const boost::json::value& loadData) {
-    ReplaceDiaryRewards(diaryRewardDataList, ArrayAt(loadData, "user_favorite_reward_data"));
+    if (const auto rewards = answer::Read<RecvDiaryRewards>(loadData, "InitDiaryRewardData")) {
+        Apply(*rewards);
+    }
+}
+
+template <>
+void DataManager::Apply(const RecvUserDiaryRewards& answer) {
+    ReplaceDiaryRewards(diaryRewardDataList, answer.user_favorite_reward);
 }
 
 void DataManager::InitUserDiaryRewardData(const boost::json::value& loadData) {
-    const boost::json::value* msg = answer::Msg(loadData);
-    ReplaceDiaryRewards(diaryRewardDataList,
-                        msg != nullptr ? ArrayAt(*msg, "user_favorite_reward") : nullptr);
+    if (const auto rewards =
+            answer::ReadMsg<RecvUserDiaryRewards>(loadData, "InitUserDiaryRewardData")) {
+        Apply(*rewards);
+    }
 }
 
 void DataManager::RefreshDiaryFollowCount(bool isFollowing) {
@@ -415,14 +402,11 @@ void DataManager::RefreshDiaryFollowCount(bool isFollowing) {
 
 void DataManager::InitDiaryFollowUserDataList(const boost::json::value& loadData,
                                               bool isFollowing) {
+    const auto users = answer::Read<RecvDiaryUsers>(loadData, "InitDiaryFollowUserDataList");
     std::vector<DiaryUserSearchData>& list =
         isFollowing ? diaryMyFollowingUserList : diaryMyFollowerUserList;
     list.clear();
-    if (const boost::json::array* users = ArrayAt(loadData, "user_detail")) {
-        for (const boost::json::value& element : *users) {
-            DiaryUserSearchData user;
-            ReadGameRecord(element, user);
-            list.push_back(std::move(user));
-        }
+    if (users) {
+        list = users->user_detail;
     }
 }

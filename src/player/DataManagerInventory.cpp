@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/InventoryAnswers.h"
 #include "tables/TableManager.h"
 #include "tables/eItemType.h"
 #include "ui/UIManager.h"
@@ -21,16 +22,6 @@ std::string WealthName(eWealthType type) {
     const char* name = boost::describe::enum_to_string(type, nullptr);
     return name != nullptr ? name : std::to_string(static_cast<int>(type));
 }
-
-const boost::json::value* MsgArray(const boost::json::value& answer, std::string_view key) {
-    const boost::json::object* root = answer.if_object();
-    const boost::json::value* msg = root != nullptr ? root->if_contains("msg") : nullptr;
-    const boost::json::object* object = msg != nullptr ? msg->if_object() : nullptr;
-    const boost::json::value* list = object != nullptr ? object->if_contains(key) : nullptr;
-    return list != nullptr && list->is_array() ? list : nullptr;
-}
-
-using answer::ScalarText;
 
 }  // namespace
 
@@ -384,48 +375,62 @@ void DataManager::OnGainedReward(const std::vector<RewardInfo>* rewardList, bool
 // ---------------------------------------------------------------------------------------------
 // Inventory loads
 
-void DataManager::InitServerWearData(const boost::json::value& answer) {
-    ServerWearDataDict.clear();
-    if (const boost::json::value* rows = MsgArray(answer, "user_wear")) {
-        for (const boost::json::value& element : rows->get_array()) {
-            const boost::json::object* row = element.if_object();
-            if (row == nullptr) {
-                continue;
-            }
-            ServerWearData wear;
-            wear.wear_id = Utils::IntConvert(ScalarText(*row, "wear_id"));
-            wear.cnt = Utils::IntConvert(ScalarText(*row, "cnt"));
-            wear.user_id = ScalarText(*row, "user_id").value_or("");
-            wear.id = Utils::UInt64Convert(ScalarText(*row, "id"));
-            wear.favorite_yn = ScalarText(*row, "favorite_yn").value_or("");
-            if (!ServerWearDataDict.insert({wear.wear_id, std::move(wear)}).second) {
-                engine::Log::Error(kTag, "InitServerWearData : a repeated wear id");
-                break;
-            }
+namespace {
+
+// The rows into the map by their id, up to the first repeated id, which writes `repeated`.
+template <class Row>
+void FillUpToRepeat(tsl::ordered_map<int, Row>& map, const std::vector<Row>& rows, int Row::*id,
+                    const char* repeated) {
+    map.clear();
+    for (const Row& row : rows) {
+        if (!map.insert({row.*id, row}).second) {
+            engine::Log::Error(kTag, repeated);
+            break;
         }
     }
+}
+
+}  // namespace
+
+template <>
+void DataManager::Apply(const std::vector<ServerWearData>& wears) {
+    FillUpToRepeat(ServerWearDataDict, wears, &ServerWearData::wear_id,
+                   "InitServerWearData : a repeated wear id");
     MarkCacheDirty(LocalSaveData::eType::wear);
 }
 
-void DataManager::InitMyItems(const boost::json::value& answer) {
-    ServerItemDataDict.clear();
-    if (const boost::json::value* rows = MsgArray(answer, "user_item")) {
-        for (const boost::json::value& element : rows->get_array()) {
-            const boost::json::object* row = element.if_object();
-            if (row == nullptr) {
-                continue;
-            }
-            ServerItemData item;
-            item.item_id = Utils::IntConvert(ScalarText(*row, "item_id"));
-            item.cnt = Utils::IntConvert(ScalarText(*row, "cnt"));
-            item.user_id = ScalarText(*row, "user_id").value_or("");
-            if (!ServerItemDataDict.insert({item.item_id, std::move(item)}).second) {
-                engine::Log::Error(kTag, "InitMyItems : a repeated item id");
-                break;
-            }
-        }
-    }
+template <>
+void DataManager::Apply(const std::vector<ServerItemData>& items) {
+    FillUpToRepeat(ServerItemDataDict, items, &ServerItemData::item_id,
+                   "InitMyItems : a repeated item id");
     MarkCacheDirty(LocalSaveData::eType::item);
+}
+
+template <>
+void DataManager::Apply(const RecvUserInventory& answer) {
+    if (answer.user_wear) {
+        Apply(*answer.user_wear);
+    }
+    if (answer.user_item) {
+        Apply(*answer.user_item);
+    }
+    if (answer.user_skill_card) {
+        Apply(*answer.user_skill_card);
+    }
+}
+
+void DataManager::InitServerWearData(const boost::json::value& answer) {
+    if (const auto inventory = answer::ReadMsg<RecvUserInventory>(answer, "InitServerWearData",
+                                                                  GameRowConverters())) {
+        Apply(inventory->user_wear.value_or(std::vector<ServerWearData>{}));
+    }
+}
+
+void DataManager::InitMyItems(const boost::json::value& answer) {
+    if (const auto inventory =
+            answer::ReadMsg<RecvUserInventory>(answer, "InitMyItems", GameRowConverters())) {
+        Apply(inventory->user_item.value_or(std::vector<ServerItemData>{}));
+    }
 }
 
 void DataManager::InitServerWearData(const std::vector<LocalSaveData::WearData>& cached) {

@@ -13,6 +13,8 @@
 #include "engine/settings_store.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/AccountAnswers.h"
+#include "player/answers/MailAnswers.h"
 #include "tables/TableManager.h"
 #include "tables/eItemType.h"
 
@@ -20,15 +22,8 @@ namespace {
 
 constexpr const char* kTag = "DataManager";
 
-using answer::ScalarText;
-
-int IntAt(const boost::json::object& object, std::string_view key) {
-    return answer::TolerantInt(&object, key);
-}
-
 // A mail date, exactly "yyyy-MM-dd HH:mm:ss"; another form keeps the zero date with a line.
-DateTime MailDate(const boost::json::object& object, std::string_view key) {
-    const std::string text = ScalarText(object, key).value_or("");
+DateTime MailDate(const std::string& text) {
     if (const auto date = DateTime::ParseExact(text)) {
         return *date;
     }
@@ -38,14 +33,30 @@ DateTime MailDate(const boost::json::object& object, std::string_view key) {
     return DateTime{};
 }
 
-std::optional<boost::json::array> ParseArray(const std::string& text, const char* what) {
-    boost::system::error_code error;
-    boost::json::value json = boost::json::parse(text, error);
-    if (error || !json.is_array()) {
-        engine::Log::Error(kTag, std::string(what) + " : no JSON array");
-        return std::nullopt;
-    }
-    return std::move(json.as_array());
+ServerMailItemData MailOf(const RecvMail& sent) {
+    ServerMailItemData mail;
+    mail.mail_lang_id = sent.mail_lang_id;
+    mail.coin = sent.coin;
+    mail.wear_ticket_cnt = sent.wear_ticket_cnt;
+    mail.item_cnt = sent.item_cnt;
+    mail.wear_ticket = sent.wear_ticket;
+    mail.princess_coin = sent.princess_coin;
+    mail.honor_coin = sent.honor_coin;
+    mail.upcycle_coin = sent.upcycle_coin;
+    mail.item_ticket_cnt = sent.item_ticket_cnt;
+    mail.sapphire = sent.sapphire;
+    mail.item_ticket = sent.item_ticket;
+    mail.item_id = sent.item_id;
+    mail.wear_id = sent.wear_id;
+    mail.reward_type = sent.reward_type;
+    mail.heart = sent.heart;
+    mail.pid = sent.pid;
+    mail.user_id = sent.user_id;
+    mail.init_purchase_index = sent.init_purchase_index;
+    mail.expires_at = MailDate(sent.expires_at);
+    mail.issued_at = MailDate(sent.issued_at);
+    mail.id = sent.id;
+    return mail;
 }
 
 }  // namespace
@@ -53,41 +64,13 @@ std::optional<boost::json::array> ParseArray(const std::string& text, const char
 // ---------------------------------------------------------------------------------------------
 // Mail
 
-void DataManager::InitUserMailBoxData(const std::string& loaddata) {
+template <>
+void DataManager::Apply(const RecvMailBox& answer) {
     serverSystemMailItemDataDic.clear();
     serverFriendMailItemDataDic.clear();
-    const std::optional<boost::json::array> list = ParseArray(loaddata, "InitUserMailBoxData");
-    if (!list) {
-        return;
-    }
     const auto& items = TableManager::Instance().itemDataDic;
-    for (const boost::json::value& element : *list) {
-        const boost::json::object* object = element.if_object();
-        if (object == nullptr) {
-            continue;
-        }
-        ServerMailItemData mail;
-        mail.mail_lang_id = IntAt(*object, "mail_lang_id");
-        mail.coin = IntAt(*object, "coin");
-        mail.wear_ticket_cnt = IntAt(*object, "wear_ticket_cnt");
-        mail.item_cnt = IntAt(*object, "item_cnt");
-        mail.wear_ticket = IntAt(*object, "wear_ticket");
-        mail.princess_coin = IntAt(*object, "princess_coin");
-        mail.honor_coin = IntAt(*object, "honor_coin");
-        mail.upcycle_coin = IntAt(*object, "upcycle_coin");
-        mail.item_ticket_cnt = IntAt(*object, "item_ticket_cnt");
-        mail.sapphire = IntAt(*object, "sapphire");
-        mail.item_ticket = IntAt(*object, "item_ticket");
-        mail.item_id = IntAt(*object, "item_id");
-        mail.wear_id = IntAt(*object, "wear_id");
-        mail.reward_type = IntAt(*object, "reward_type");
-        mail.heart = IntAt(*object, "heart");
-        mail.pid = IntAt(*object, "pid");
-        mail.user_id = ScalarText(*object, "user_id").value_or("");
-        mail.init_purchase_index = ScalarText(*object, "init_purchase_index").value_or("");
-        mail.expires_at = MailDate(*object, "expires_at");
-        mail.issued_at = MailDate(*object, "issued_at");
-        mail.id = Utils::UInt64Convert(ScalarText(*object, "id"));
+    for (const RecvMail& sent : answer.mail_data) {
+        ServerMailItemData mail = MailOf(sent);
         if (mail.mail_lang_id == ServerMailItemData::kFriendMailLangId) {
             serverFriendMailItemDataDic[mail.id] = std::move(mail);
             continue;
@@ -104,49 +87,48 @@ void DataManager::InitUserMailBoxData(const std::string& loaddata) {
     }
 }
 
-void DataManager::InitInappMailData(const std::string& loadData) {
-    serverInappMailItemDataDic.clear();
-    const std::optional<boost::json::array> list = ParseArray(loadData, "InitInappMailData");
-    if (!list) {
-        return;
+void DataManager::InitUserMailBoxData(const std::string& loaddata) {
+    if (auto mails = answer::ReadText<std::vector<RecvMail>>(loaddata, "InitUserMailBoxData",
+                                                             GameRowConverters())) {
+        Apply(RecvMailBox{std::move(*mails)});
     }
-    for (const boost::json::value& element : *list) {
-        const boost::json::object* object = element.if_object();
-        if (object == nullptr) {
-            continue;
-        }
+}
+
+template <>
+void DataManager::Apply(const RecvInappBox& answer) {
+    serverInappMailItemDataDic.clear();
+    for (const RecvMail& sent : answer.in_app_box_data) {
         ServerMailItemData mail;
-        mail.id = Utils::UInt64Convert(ScalarText(*object, "id"));
-        mail.pid = IntAt(*object, "pid");
-        mail.init_purchase_index = ScalarText(*object, "init_purchase_index").value_or("");
+        mail.id = sent.id;
+        mail.pid = sent.pid;
+        mail.init_purchase_index = sent.init_purchase_index;
         serverInappMailItemDataDic[mail.id] = std::move(mail);
+    }
+}
+
+void DataManager::InitInappMailData(const std::string& loadData) {
+    if (auto mails = answer::ReadText<std::vector<RecvMail>>(loadData, "InitInappMailData",
+                                                             GameRowConverters())) {
+        Apply(RecvInappBox{std::move(*mails)});
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Tutorials, emoticons, titles
 
-void DataManager::InitServerTutorialData(const boost::json::value& loaddata) {
+template <>
+void DataManager::Apply(const RecvUserTutorial& answer) {
     serverTutorialDataDic.clear();
-    const boost::json::object* answer = loaddata.if_object();
-    const boost::json::value* msg = answer != nullptr ? answer->if_contains("msg") : nullptr;
-    const boost::json::value* list =
-        msg != nullptr && msg->is_object() ? msg->get_object().if_contains("user_tutorial_data")
-                                           : nullptr;
-    if (list == nullptr || !list->is_array()) {
-        return;
-    }
-    for (const boost::json::value& element : list->get_array()) {
-        const boost::json::object* object = element.if_object();
-        if (object == nullptr) {
-            continue;
-        }
-        ServerTutorialData record;
-        record.tutorial_id = IntAt(*object, "tutorial_id");
-        record.complete_yn = ScalarText(*object, "complete_yn").value_or("");
-        record.supply_yn = ScalarText(*object, "supply_yn").value_or("");
+    for (const ServerTutorialData& record : answer.user_tutorial_data) {
         // The server sends one record per tutorial; a repeated one is the later state.
-        serverTutorialDataDic[record.tutorial_id] = std::move(record);
+        serverTutorialDataDic[record.tutorial_id] = record;
+    }
+}
+
+void DataManager::InitServerTutorialData(const boost::json::value& loaddata) {
+    if (const auto answer = answer::ReadMsg<RecvUserTutorial>(loaddata, "InitServerTutorialData",
+                                                              GameRowConverters())) {
+        Apply(*answer);
     }
 }
 

@@ -2,7 +2,6 @@
 // guide missions, sequential attendance, the stamp-tour rank and the recharge rewards collected.
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,20 +16,13 @@
 #include "engine/log.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/MissionAnswers.h"
+#include "player/answers/WholeNumber.h"
 #include "tables/TableManager.h"
 
 namespace {
 
 constexpr const char* kTag = "DataManager";
-
-ServerDailyMissionData DailyMissionOf(const boost::json::value& element) {
-    ServerDailyMissionData record;
-    record.mission_id = answer::TolerantInt(answer::ObjectOf(&element), "mission_id");
-    record.current_cnt = answer::TolerantInt(answer::ObjectOf(&element), "current_cnt");
-    record.cleared_yn = answer::Text(answer::ObjectOf(&element), "cleared_yn");
-    record.reward_yn = answer::Text(answer::ObjectOf(&element), "reward_yn");
-    return record;
-}
 
 // The completion notice of achievement `id`, whose reference values are those given.
 MissionData AchievementNotice(int id, int category, int subCategory, int step, int count) {
@@ -59,6 +51,52 @@ MissionData AchievementNotice(int id, int category, int subCategory, int step, i
     return notice;
 }
 
+// Merges achievements: each one turning done (a held "N" now "Y", or an unheld one sent done)
+// raises its notice.
+void MergeAchievements(DataManager& data, const std::vector<AchievementServerData>& list) {
+    auto& held = data.achievementServerDataDic;
+    for (const AchievementServerData& record : list) {
+        const auto found = held.find(record.achievement_id);
+        const bool turnsDone = found != held.end()
+                                   ? found->second.achieved_yn == "N" && record.achieved_yn == "Y"
+                                   : record.achieved_yn == "Y";
+        if (turnsDone) {
+            DataManager::MissionNoticed().Emit(
+                AchievementNotice(record.achievement_id, record.category, record.sub_category,
+                                  record.step, record.accumulated_cnt));
+        }
+        held[record.achievement_id] = record;
+    }
+}
+
+// Merges daily missions: a held one takes the count and flags sent, raising its notice when it
+// turns cleared on an exact "Y"; the server updates only held missions, and one it names anyway
+// is kept as it sent it.
+void MergeDailyMissions(DataManager& data, const std::vector<ServerDailyMissionData>& list) {
+    auto& missions = data.serverDailyMissionData.missionDic;
+    for (const ServerDailyMissionData& update : list) {
+        auto held = missions.find(update.mission_id);
+        if (held == missions.end()) {
+            missions.emplace(update.mission_id, update);
+            continue;
+        }
+        ServerDailyMissionData& record = held.value();
+        record.current_cnt = update.current_cnt;
+        if (!Utils::ConvertYN(record.cleared_yn) && update.cleared_yn == "Y") {
+            engine::Log::Warning(kTag, "Enqueue DailyMission Mission");
+            DataManager::MissionNoticed().Emit(DataManager::DailyMissionNotice(record));
+        }
+        record.cleared_yn = update.cleared_yn;
+        record.reward_yn = update.reward_yn;
+    }
+}
+
+// A record read from `{}` holds nothing.
+template <class Record>
+bool HoldsNothing(const Record& record) {
+    return record == Record{};
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -69,58 +107,40 @@ engine::Signal<const MissionData&>& DataManager::MissionNoticed() {
     return noticed;
 }
 
-void DataManager::InitUserAchievementData(const boost::json::value& loaddata) {
+template <>
+void DataManager::Apply(const RecvUserAchievement& answer) {
     achievementServerDataDic.clear();
-    const boost::json::array* list =
-        answer::Array(answer::Key(answer::Msg(loaddata), "user_achievement"));
-    if (list == nullptr) {
-        return;
-    }
-    for (const boost::json::value& element : *list) {
-        AchievementServerData record =
-            answer::Read<AchievementServerData>(element, "AchievementServerData")
-                .value_or(AchievementServerData{});
+    for (const AchievementServerData& record : answer.user_achievement) {
         if (achievementServerDataDic.contains(record.achievement_id)) {
             engine::Log::Error(
                 kTag, "achievement id duplicated : " + std::to_string(record.achievement_id));
             continue;
         }
-        achievementServerDataDic.emplace(record.achievement_id, std::move(record));
+        achievementServerDataDic.emplace(record.achievement_id, record);
+    }
+}
+
+void DataManager::InitUserAchievementData(const boost::json::value& loaddata) {
+    if (const auto answer = answer::ReadMsg<RecvUserAchievement>(loaddata, "InitUserAchievementData")) {
+        Apply(*answer);
+    }
+}
+
+template <>
+void DataManager::Apply(const std::vector<AchievementServerData>& achievements) {
+    achievementServerDataDic.clear();
+    for (const AchievementServerData& record : achievements) {
+        achievementServerDataDic[record.achievement_id] = record;
     }
 }
 
 void DataManager::InitAchievementData(const boost::json::value& loadarray, bool isUpdate) {
-    const boost::json::array* list = loadarray.if_array();
-    if (!isUpdate) {
-        achievementServerDataDic.clear();
-        if (list == nullptr) {
-            return;
-        }
-        for (const boost::json::value& element : *list) {
-            AchievementServerData record =
-                answer::Read<AchievementServerData>(element, "AchievementServerData")
-                    .value_or(AchievementServerData{});
-            achievementServerDataDic[record.achievement_id] = std::move(record);
-        }
-        return;
-    }
-    if (list == nullptr) {
-        return;
-    }
-    for (const boost::json::value& element : *list) {
-        AchievementServerData record =
-            answer::Read<AchievementServerData>(element, "AchievementServerData")
-                .value_or(AchievementServerData{});
-        const auto held = achievementServerDataDic.find(record.achievement_id);
-        const bool turnsDone = held != achievementServerDataDic.end()
-                                   ? held->second.achieved_yn == "N" && record.achieved_yn == "Y"
-                                   : record.achieved_yn == "Y";
-        if (turnsDone) {
-            MissionNoticed().Emit(
-                AchievementNotice(record.achievement_id, record.category, record.sub_category,
-                                  record.step, record.accumulated_cnt));
-        }
-        achievementServerDataDic[record.achievement_id] = std::move(record);
+    const auto list =
+        answer::Read<std::vector<AchievementServerData>>(loadarray, "InitAchievementData");
+    if (isUpdate) {
+        MergeAchievements(*this, list.value_or(std::vector<AchievementServerData>{}));
+    } else {
+        Apply(list.value_or(std::vector<AchievementServerData>{}));
     }
 }
 
@@ -144,83 +164,110 @@ void DataManager::InitUserAchievementDataByVending(const std::vector<Achievement
 // ---------------------------------------------------------------------------------------------
 // Daily missions
 
-void DataManager::InitUserDailyMissionData(const boost::json::value& loaddata) {
-    serverDailyMissionData.missionDic.clear();
-    if (const boost::json::array* list =
-            answer::Array(answer::Key(answer::Msg(loaddata), "user_daily_mission"))) {
-        for (const boost::json::value& element : *list) {
-            ServerDailyMissionData record = DailyMissionOf(element);
-            serverDailyMissionData.missionDic[record.mission_id] = std::move(record);
-        }
+template <>
+void DataManager::Apply(const std::vector<ServerDailyMissionData>& missions) {
+    auto& held = serverDailyMissionData.missionDic;
+    held.clear();
+    for (const ServerDailyMissionData& record : missions) {
+        held[record.mission_id] = record;
     }
-    serverDailyMissionData.goalRewardList.clear();
+}
+
+template <>
+void DataManager::Apply(const std::vector<ServerDailyMissionGoalRewardData>& rewards) {
+    serverDailyMissionData.goalRewardList = rewards;
+}
+
+template <>
+void DataManager::Apply(const RecvUserDailyMission& answer) {
+    Apply(answer.user_daily_mission);
+    Apply(answer.user_daily_mission_goal_reward);
+}
+
+void DataManager::InitUserDailyMissionData(const boost::json::value& loaddata) {
+    if (const auto answer =
+            answer::ReadMsg<RecvUserDailyMission>(loaddata, "InitUserDailyMissionData")) {
+        Apply(*answer);
+    }
+}
+
+template <>
+void DataManager::Apply(const RecvDailyMissionList& answer) {
+    serverDailyMissionData = ServerDailyMissionDataTotal{};
+    Apply(answer.user_daily_mission);
+    serverDailyMissionData.goalData = answer.user_daily_mission_goal;
+    Apply(answer.user_daily_mission_goal_reward);
 }
 
 void DataManager::InitDailyMissionData(const boost::json::value& loaddata) {
-    serverDailyMissionData = ServerDailyMissionDataTotal{};
-    const boost::json::value* msg = answer::Msg(loaddata);
-    if (const boost::json::array* list = answer::Array(answer::Key(msg, "user_daily_mission"))) {
-        for (const boost::json::value& element : *list) {
-            ServerDailyMissionData record = DailyMissionOf(element);
-            serverDailyMissionData.missionDic[record.mission_id] = std::move(record);
-        }
+    if (const auto answer = answer::ReadMsg<RecvDailyMissionList>(loaddata, "InitDailyMissionData")) {
+        Apply(*answer);
     }
-    const boost::json::value* goal = answer::Key(msg, "user_daily_mission_goal");
-    serverDailyMissionData.goalData.current_step =
-        answer::TolerantInt(answer::ObjectOf(goal), "current_step");
-    serverDailyMissionData.goalData.current_point =
-        answer::TolerantInt(answer::ObjectOf(goal), "current_point");
-    const boost::json::value* rewards = answer::Key(msg, "user_daily_mission_goal_reward");
-    UpdateDailyMissionGoalData(rewards != nullptr ? *rewards : boost::json::value());
 }
 
 void DataManager::UpdateDailyMissionGoalData(const boost::json::value& loadarray) {
-    auto& list = serverDailyMissionData.goalRewardList;
-    list.clear();
-    if (const boost::json::array* array = loadarray.if_array()) {
-        for (const boost::json::value& element : *array) {
-            ServerDailyMissionGoalRewardData record;
-            record.cleared_yn = answer::Text(answer::ObjectOf(&element), "cleared_yn");
-            record.reward_yn = answer::Text(answer::ObjectOf(&element), "reward_yn");
-            record.step = answer::TolerantInt(answer::ObjectOf(&element), "step");
-            record.group_id = answer::TolerantInt(answer::ObjectOf(&element), "group_id");
-            list.push_back(std::move(record));
-        }
-    }
+    Apply(answer::Read<std::vector<ServerDailyMissionGoalRewardData>>(loadarray,
+                                                                       "UpdateDailyMissionGoalData")
+              .value_or(std::vector<ServerDailyMissionGoalRewardData>{}));
 }
 
 void DataManager::UpdateDailyMissionData(const boost::json::value& loadarray, bool isUpdate) {
-    auto& missions = serverDailyMissionData.missionDic;
-    const boost::json::array* list = loadarray.if_array();
-    if (!isUpdate) {
-        missions.clear();
-        if (list != nullptr) {
-            for (const boost::json::value& element : *list) {
-                ServerDailyMissionData record = DailyMissionOf(element);
-                missions[record.mission_id] = std::move(record);
+    const auto list =
+        answer::Read<std::vector<ServerDailyMissionData>>(loadarray, "UpdateDailyMissionData");
+    if (isUpdate) {
+        MergeDailyMissions(*this, list.value_or(std::vector<ServerDailyMissionData>{}));
+    } else {
+        Apply(list.value_or(std::vector<ServerDailyMissionData>{}));
+    }
+}
+
+template <>
+void DataManager::Apply(const RecvAllMissionData& answer) {
+    if (answer.achv_data) {
+        Apply(*answer.achv_data);
+    }
+    if (answer.daily_mission) {
+        Apply(*answer.daily_mission);
+    }
+    if (answer.goal_reward) {
+        Apply(*answer.goal_reward);
+    }
+}
+
+template <>
+void DataManager::Apply(const RecvAchievementList& answer) {
+    Apply(answer.user_achievement_data);
+}
+
+template <>
+void DataManager::Apply(const RecvMissionState& answer) {
+    if (answer.achv_data) {
+        MergeAchievements(*this, *answer.achv_data);
+    }
+    if (answer.daily_mission) {
+        MergeDailyMissions(*this, *answer.daily_mission);
+    }
+    if (answer.goal_reward) {
+        Apply(*answer.goal_reward);
+    }
+    if (answer.season_pass_data) {
+        InitServerSeasonPass(HoldsNothing(*answer.season_pass_data)
+                                 ? std::nullopt
+                                 : answer.season_pass_data,
+                             true);
+    }
+    if (answer.season_pass_quest_list) {
+        std::vector<ServerSeasonPassQuestData> quests;
+        for (const ServerSeasonPassQuestData& quest : *answer.season_pass_quest_list) {
+            if (!HoldsNothing(quest)) {
+                quests.push_back(quest);
             }
         }
-        return;
+        InitServerSeasonPassQuest(&quests, true);
     }
-    if (list == nullptr) {
-        return;
-    }
-    for (const boost::json::value& element : *list) {
-        ServerDailyMissionData update = DailyMissionOf(element);
-        auto held = missions.find(update.mission_id);
-        if (held == missions.end()) {
-            // The server updates only held missions; one it names anyway is kept as it sent it.
-            missions.emplace(update.mission_id, std::move(update));
-            continue;
-        }
-        ServerDailyMissionData& record = held.value();
-        record.current_cnt = update.current_cnt;
-        if (!Utils::ConvertYN(record.cleared_yn) && update.cleared_yn == "Y") {
-            engine::Log::Warning(kTag, "Enqueue DailyMission Mission");
-            MissionNoticed().Emit(DailyMissionNotice(record));
-        }
-        record.cleared_yn = update.cleared_yn;
-        record.reward_yn = update.reward_yn;
+    // The theatre's conversation missions come whole: a list replaces them, an empty one too.
+    if (answer.designer_mission_data) {
+        serverTheatreData.mission_prog_data = *answer.designer_mission_data;
     }
 }
 
@@ -267,31 +314,26 @@ std::vector<int> DataManager::IsNeedToSendDailyMissionProcess(int type) const {
 // ---------------------------------------------------------------------------------------------
 // Attendance and VIP
 
-void DataManager::InitServerAttendanceData(const boost::json::value& data) {
-    const boost::json::value* msg = answer::Msg(data);
+template <>
+void DataManager::Apply(const RecvAttendance& answer) {
     ServerUserAttendanceData record;
-    record.full_attd_cnt = answer::TolerantInt(answer::ObjectOf(msg), "full_attd_cnt");
-    const boost::json::value* user = answer::Key(msg, "user_data");
-    record.current_attd_id = answer::TolerantInt(answer::ObjectOf(user), "current_attd_id");
-    record.attendance_cnt = answer::TolerantInt(answer::ObjectOf(user), "attendance_cnt");
-    record.sup_attendance_cnt = answer::TolerantInt(answer::ObjectOf(user), "sup_attendance_cnt");
-    if (const boost::json::array* days = answer::Array(answer::Key(msg, "attd_data"))) {
-        for (const boost::json::value& element : *days) {
-            ServerAttendanceDayData day;
-            day.attd_day = answer::TolerantInt(answer::ObjectOf(&element), "attd_day");
-            day.id = answer::TolerantInt(answer::ObjectOf(&element), "id");
-            day.preferential_level =
-                answer::TolerantInt(answer::ObjectOf(&element), "preferential_level");
-            day.reward_id = answer::TolerantInt(answer::ObjectOf(&element), "reward_id");
-            day.attd_season_id = answer::TolerantInt(answer::ObjectOf(&element), "attd_id");
-            if (const auto date =
-                    DateTime::TryParse(answer::Text(answer::ObjectOf(&element), "regular_date"))) {
-                day.regularDate = *date;
-            } else {
-                engine::Log::Error(kTag, "failed to parse date time in attendance data");
-            }
-            record.serverAttendanceDayDataList.push_back(day);
+    record.full_attd_cnt = answer.full_attd_cnt;
+    record.current_attd_id = answer.user_data.current_attd_id;
+    record.attendance_cnt = answer.user_data.attendance_cnt;
+    record.sup_attendance_cnt = answer.user_data.sup_attendance_cnt;
+    for (const RecvAttendanceDay& sent : answer.attd_data) {
+        ServerAttendanceDayData day;
+        day.attd_day = sent.attd_day;
+        day.id = sent.id;
+        day.preferential_level = sent.preferential_level;
+        day.reward_id = sent.reward_id;
+        day.attd_season_id = sent.attd_id;
+        if (const auto date = DateTime::TryParse(sent.regular_date)) {
+            day.regularDate = *date;
+        } else {
+            engine::Log::Error(kTag, "failed to parse date time in attendance data");
         }
+        record.serverAttendanceDayDataList.push_back(day);
     }
     // The server sends at least as many days as were attended; a count beyond them is taken as
     // every day sent, so the sheet never claims a day it does not list.
@@ -304,36 +346,44 @@ void DataManager::InitServerAttendanceData(const boost::json::value& data) {
     serverUserAttendanceData = std::move(record);
 }
 
-void DataManager::InitServerVipData(const boost::json::value& data) {
-    const boost::json::array* list =
-        answer::Array(answer::Key(answer::Msg(data), "user_vip_level"));
-    if (list == nullptr) {
-        return;
+void DataManager::InitServerAttendanceData(const boost::json::value& data) {
+    if (const auto answer = answer::ReadMsg<RecvAttendance>(data, "InitServerAttendanceData")) {
+        Apply(*answer);
     }
-    for (const boost::json::value& element : *list) {
-        serverVipData.level = answer::TolerantInt(answer::ObjectOf(&element), "level");
-        serverVipData.total_exp = answer::TolerantInt(answer::ObjectOf(&element), "total_exp");
-        serverVipData.current_exp = answer::TolerantInt(answer::ObjectOf(&element), "current_exp");
-        serverVipData.target_exp = answer::TolerantInt(answer::ObjectOf(&element), "target_exp");
+}
+
+template <>
+void DataManager::Apply(const RecvUserVipLevel& answer) {
+    if (!answer.user_vip_level.empty()) {
+        serverVipData = answer.user_vip_level.back();
+    }
+}
+
+void DataManager::InitServerVipData(const boost::json::value& data) {
+    if (const auto answer = answer::ReadMsg<RecvUserVipLevel>(data, "InitServerVipData")) {
+        Apply(*answer);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Welcome missions
 
-void DataManager::InitWelcomeMissionData(const boost::json::value& receiveData) {
-    const boost::json::value* msg = answer::Msg(receiveData);
-    if (const boost::json::value* status = answer::Key(msg, "welcome_mission_status")) {
-        std::vector<ServerWelcomeMissionData> list;
-        ReadGameRecord(*status, list);
-        for (ServerWelcomeMissionData& mission : list) {
-            welcomeMissionDataDic[mission.mission_id] = std::move(mission);
+template <>
+void DataManager::Apply(const RecvWelcomeMissionState& answer) {
+    if (answer.welcome_mission_status) {
+        for (const ServerWelcomeMissionData& mission : *answer.welcome_mission_status) {
+            welcomeMissionDataDic[mission.mission_id] = mission;
         }
     }
-    if (const boost::json::value* info = answer::Key(msg, "welcome_mission_info")) {
-        welcomeMissionInfo =
-            answer::Read<ServerWelcomeMissionInfo>(*info, "ServerWelcomeMissionInfo")
-                .value_or(ServerWelcomeMissionInfo{});
+    if (answer.welcome_mission_info) {
+        welcomeMissionInfo = answer.welcome_mission_info;
+    }
+}
+
+void DataManager::InitWelcomeMissionData(const boost::json::value& receiveData) {
+    if (const auto answer =
+            answer::ReadMsg<RecvWelcomeMissionState>(receiveData, "InitWelcomeMissionData")) {
+        Apply(*answer);
     }
 }
 
@@ -376,14 +426,17 @@ void RecvWelcomeMissionStepReward::UpdateData() const {
 // ---------------------------------------------------------------------------------------------
 // Season pass
 
-void DataManager::InitServerSeasonPassByUserData(const boost::json::value& data) {
+template <>
+void DataManager::Apply(const std::vector<ServerSeasonPassData>& passes) {
     serverSeasonPassData.reset();
-    const boost::json::array* list = data.if_array();
-    if (list != nullptr && !list->empty()) {
-        serverSeasonPassData =
-            answer::Read<ServerSeasonPassData>(list->front(), "ServerSeasonPassData")
-                .value_or(ServerSeasonPassData{});
+    if (!passes.empty()) {
+        serverSeasonPassData = passes.front();
     }
+}
+
+void DataManager::InitServerSeasonPassByUserData(const boost::json::value& data) {
+    Apply(answer::Read<std::vector<ServerSeasonPassData>>(data, "InitServerSeasonPassByUserData")
+              .value_or(std::vector<ServerSeasonPassData>{}));
 }
 
 void DataManager::InitServerSeasonPass(const std::optional<ServerSeasonPassData>& data,
@@ -391,13 +444,9 @@ void DataManager::InitServerSeasonPass(const std::optional<ServerSeasonPassData>
     serverSeasonPassData = data;
 }
 
-void DataManager::InitServerSeasonPass(const boost::json::value& data, bool /*isUpdated*/) {
-    serverSeasonPassData.reset();
-    const boost::json::object* object = data.if_object();
-    if (object != nullptr && !object->empty()) {
-        serverSeasonPassData = answer::Read<ServerSeasonPassData>(data, "ServerSeasonPassData")
-                                   .value_or(ServerSeasonPassData{});
-    }
+void DataManager::InitServerSeasonPass(const boost::json::value& data, bool isUpdated) {
+    const auto pass = answer::Read<ServerSeasonPassData>(data, "InitServerSeasonPass");
+    InitServerSeasonPass(pass && !HoldsNothing(*pass) ? pass : std::nullopt, isUpdated);
 }
 
 void DataManager::InitServerSeasonPassQuest(const std::vector<ServerSeasonPassQuestData>* data,
@@ -409,21 +458,14 @@ void DataManager::InitServerSeasonPassQuest(const std::vector<ServerSeasonPassQu
 }
 
 void DataManager::InitServerSeasonPassQuest(const boost::json::value& data, bool isUpdated) {
-    serverSeasonPassQuestList.clear();
-    const boost::json::array* list = data.if_array();
-    if (list == nullptr || list->empty()) {
-        return;
-    }
     std::vector<ServerSeasonPassQuestData> quests;
-    for (const boost::json::value& element : *list) {
+    for (const ServerSeasonPassQuestData& quest :
+         answer::Read<std::vector<ServerSeasonPassQuestData>>(data, "InitServerSeasonPassQuest")
+             .value_or(std::vector<ServerSeasonPassQuestData>{})) {
         // An element that holds nothing is no quest.
-        const boost::json::object* object = element.if_object();
-        if (object == nullptr || object->empty()) {
-            continue;
+        if (!HoldsNothing(quest)) {
+            quests.push_back(quest);
         }
-        quests.push_back(
-            answer::Read<ServerSeasonPassQuestData>(element, "ServerSeasonPassQuestData")
-                .value_or(ServerSeasonPassQuestData{}));
     }
     InitServerSeasonPassQuest(&quests, isUpdated);
 }
@@ -431,19 +473,20 @@ void DataManager::InitServerSeasonPassQuest(const boost::json::value& data, bool
 // ---------------------------------------------------------------------------------------------
 // Guide missions, sequential attendance, stamp-tour rank, recharge rewards
 
-void DataManager::InitGuideMissionData(const boost::json::value& answer) {
-    const boost::json::value* msg = answer::Msg(answer);
-    const boost::json::value* missions = answer::Key(msg, "guideline_mission");
-    if (missions == nullptr || !missions->is_array()) {
+template <>
+void DataManager::Apply(const RecvGuideMissionState& answer) {
+    if (!answer.guideline_mission) {
         return;
     }
-    std::vector<ServerGuideMissionData> list;
-    ReadGameRecord(*missions, list);
-    InitGuideMissionData(list);
-    if (const boost::json::value* final = answer::Key(msg, "guideline_mission_final_reward")) {
-        guideMissionGoalRewardData =
-            answer::Read<GuideMissionGoalRewardData>(*final, "GuideMissionGoalRewardData")
-                .value_or(GuideMissionGoalRewardData{});
+    InitGuideMissionData(*answer.guideline_mission);
+    if (answer.guideline_mission_final_reward) {
+        guideMissionGoalRewardData = answer.guideline_mission_final_reward;
+    }
+}
+
+void DataManager::InitGuideMissionData(const boost::json::value& answer) {
+    if (const auto state = answer::ReadMsg<RecvGuideMissionState>(answer, "InitGuideMissionData")) {
+        Apply(*state);
     }
 }
 
@@ -460,37 +503,53 @@ void DataManager::InitGuideMissionData(const std::vector<ServerGuideMissionData>
     guideMissionChanged.Emit();
 }
 
+template <>
+void DataManager::Apply(const RecvSequentialAtt& answer) {
+    if (answer.sequential_att_data) {
+        serverSequentialAttRewardList = *answer.sequential_att_data;
+    }
+}
+
 void DataManager::InitSequentialAttData(const boost::json::value& answer) {
-    if (const boost::json::value* list = answer::Key(answer::Msg(answer), "sequential_att_data")) {
-        serverSequentialAttRewardList.clear();
-        ReadGameRecord(*list, serverSequentialAttRewardList);
+    if (const auto rewards = answer::ReadMsg<RecvSequentialAtt>(answer, "InitSequentialAttData")) {
+        Apply(*rewards);
+    }
+}
+
+template <>
+void DataManager::Apply(const RecvClubStampTourRank& answer) {
+    if (answer.club_stamp_tour_rank_info) {
+        clubTourSeasonRewardData = answer.club_stamp_tour_rank_info;
     }
 }
 
 void DataManager::InitClubStampTourRankRewardData(const boost::json::value& answer) {
-    if (const boost::json::value* rank =
-            answer::Key(answer::Msg(answer), "club_stamp_tour_rank_info")) {
-        clubTourSeasonRewardData =
-            answer::Read<RecvTourRankInfo>(*rank, "RecvTourRankInfo").value_or(RecvTourRankInfo{});
+    if (const auto rank =
+            answer::ReadMsg<RecvClubStampTourRank>(answer, "InitClubStampTourRankRewardData")) {
+        Apply(*rank);
+    }
+}
+
+template <>
+void DataManager::Apply(const std::vector<RecvSapphireRewardCollected>& rewards) {
+    eventRechargeRewardList.clear();
+    for (const RecvSapphireRewardCollected& reward : rewards) {
+        const std::optional<int> id = WholeNumber(reward.sapphire_reward_id);
+        if (!id) {
+            engine::Log::Error(kTag, "InitRechargeRewardData : unreadable sapphire_reward_id");
+            return;
+        }
+        eventRechargeRewardList.push_back(*id);
     }
 }
 
 void DataManager::InitRechargeRewardData(const boost::json::value& array) {
-    eventRechargeRewardList.clear();
-    const boost::json::array* list = array.if_array();
-    if (list == nullptr) {
+    const auto rewards =
+        answer::Read<std::vector<RecvSapphireRewardCollected>>(array, "InitRechargeRewardData");
+    if (!rewards) {
+        eventRechargeRewardList.clear();
         engine::Log::Error(kTag, "InitRechargeRewardData : no array");
         return;
     }
-    for (const boost::json::value& element : *list) {
-        const boost::json::value* id = answer::Key(&element, "sapphire_reward_id");
-        const std::optional<std::string> text = id != nullptr ? JsonScalarText(*id) : std::nullopt;
-        int value = 0;
-        const char* end = text ? text->data() + text->size() : nullptr;
-        if (!text || text->empty() || std::from_chars(text->data(), end, value).ptr != end) {
-            engine::Log::Error(kTag, "InitRechargeRewardData : unreadable sapphire_reward_id");
-            return;
-        }
-        eventRechargeRewardList.push_back(value);
-    }
+    Apply(*rewards);
 }

@@ -1,6 +1,5 @@
 // The lucky shop and purchase history state of DataManager.
 
-#include <charconv>
 
 #include <boost/json.hpp>
 
@@ -9,6 +8,7 @@
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "player/answers/ShopAnswers.h"
+#include "player/answers/WholeNumber.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -27,14 +27,7 @@ void DataManager::Apply(const RecvGachaShopInfo& answer) {
     if (answer.pick_left) {
         Apply(*answer.pick_left);
     }
-    leftGoldTicketCount = 0;
-    const std::string& raffle = answer.raffle_cnt;
-    int count = 0;
-    if (!raffle.empty() &&
-        std::from_chars(raffle.data(), raffle.data() + raffle.size(), count).ptr ==
-            raffle.data() + raffle.size()) {
-        leftGoldTicketCount = count;
-    }
+    leftGoldTicketCount = WholeNumber(answer.raffle_cnt).value_or(0);
 }
 
 void DataManager::InitServerGachaShopData(const boost::json::value& loaddata) {

@@ -4,7 +4,9 @@
 
 #include "core/TolerantConverters.h"
 #include "engine/log.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/InventoryAnswers.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -13,22 +15,21 @@ constexpr const char* kTag = "DataManager";
 
 }  // namespace
 
-void DataManager::InitServerCardData(const boost::json::value& receiveData) {
+template <>
+void DataManager::Apply(const std::vector<ServerCardData>& cards) {
     serverCardDic.clear();
-    const boost::json::object* root = receiveData.if_object();
-    const boost::json::value* msg = root != nullptr ? root->if_contains("msg") : nullptr;
-    const boost::json::value* list =
-        msg != nullptr && msg->is_object() ? msg->get_object().if_contains("user_skill_card")
-                                           : nullptr;
-    std::vector<ServerCardData> cards;
-    if (list != nullptr) {
-        ReadGameRecord(*list, cards);
-    }
-    for (ServerCardData& card : cards) {
+    for (const ServerCardData& card : cards) {
         // Ids are unique on the server; a repeat would be the same card again.
-        serverCardDic[card.id] = std::move(card);
+        serverCardDic[card.id] = card;
     }
     MarkCacheDirty(LocalSaveData::eType::skillcard);
+}
+
+void DataManager::InitServerCardData(const boost::json::value& receiveData) {
+    if (const auto inventory = answer::ReadMsg<RecvUserInventory>(
+            receiveData, "InitServerCardData", GameRowConverters())) {
+        Apply(inventory->user_skill_card.value_or(std::vector<ServerCardData>{}));
+    }
 }
 
 void DataManager::InitServerCardData(const std::vector<LocalSaveData::SkillCardData>& cached) {

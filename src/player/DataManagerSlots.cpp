@@ -7,41 +7,35 @@
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "engine/log.h"
-#include "player/DataManager.h"
 #include "player/AnswerReading.h"
+#include "player/DataManager.h"
+#include "player/answers/SlotAnswers.h"
 #include "tables/TableManager.h"
 
 namespace {
 
 constexpr const char* kTag = "DataManager";
 
-// The login hands over the user table itself; an answer that holds it under "msg" reads too.
-const boost::json::array* ListAt(const boost::json::value& received, std::string_view key) {
-    if (const boost::json::array* table = received.if_array()) {
-        return table;
-    }
-    const boost::json::value* list = answer::Find(answer::MsgOf(received), key);
-    return list != nullptr ? list->if_array() : nullptr;
-}
-
-// A JSON list replaces the map; a record that does not read is skipped with an error line.
+// A list replaces the map; a list left out empties it, with an error line.
 template <class Record, class KeyOf>
-void ReplaceFrom(tsl::ordered_map<int, Record>& map, const boost::json::value& answer,
-                 std::string_view key, KeyOf keyOf) {
+void ReplaceFrom(tsl::ordered_map<int, Record>& map,
+                 const std::optional<std::vector<Record>>& list, std::string_view key,
+                 KeyOf keyOf) {
     map.clear();
-    const boost::json::array* list = ListAt(answer, key);
-    if (list == nullptr) {
+    if (!list) {
         engine::Log::Error(kTag, std::string("no ") + std::string(key));
         return;
     }
-    for (const boost::json::value& element : *list) {
-        Record record;
-        if (!ReadGameRecord(element, record)) {
-            engine::Log::Error(kTag, std::string("a record of ") + std::string(key) +
-                                         " does not read");
-            continue;
-        }
-        map.insert_or_assign(keyOf(record), std::move(record));
+    for (const Record& record : *list) {
+        map.insert_or_assign(keyOf(record), record);
+    }
+}
+
+// The user tables' "msg" read as `Answer`, applied when it reads.
+template <class Answer>
+void ApplyUserTable(DataManager& data, const boost::json::value& received, const char* fill) {
+    if (const auto answer = answer::ReadMsg<Answer>(received, fill, GameRowConverters())) {
+        data.Apply(*answer);
     }
 }
 
@@ -72,9 +66,14 @@ void CompleteDispatchSlots(tsl::ordered_map<int, ServerDispatchSlot>& slots) {
 
 // ---- workshop ----
 
-void DataManager::InitServerWorkshopData(const boost::json::value& receiveData) {
-    ReplaceFrom(serverWorkshopDic, receiveData, "user_workshop",
+template <>
+void DataManager::Apply(const RecvUserWorkshop& answer) {
+    ReplaceFrom(serverWorkshopDic, answer.user_workshop, "user_workshop",
                 [](const ServerWorkshopData& slot) { return slot.slot_id; });
+}
+
+void DataManager::InitServerWorkshopData(const boost::json::value& receiveData) {
+    ApplyUserTable<RecvUserWorkshop>(*this, receiveData, "InitServerWorkshopData");
 }
 
 void DataManager::InitServerWorkshopData(const std::vector<ServerWorkshopData>& receiveData) {
@@ -124,10 +123,15 @@ int DataManager::GetWorkshopImmediateCompletePrice(int restSec) const {
 
 // ---- dispatch ----
 
-void DataManager::InitServerDispatchData(const boost::json::value& receiveData) {
-    ReplaceFrom(serverDispatchSlotDic, receiveData, "user_dispatch_slot",
+template <>
+void DataManager::Apply(const RecvUserDispatchSlot& answer) {
+    ReplaceFrom(serverDispatchSlotDic, answer.user_dispatch_slot, "user_dispatch_slot",
                 [](const ServerDispatchSlot& slot) { return slot.slot_num; });
     CompleteDispatchSlots(serverDispatchSlotDic);
+}
+
+void DataManager::InitServerDispatchData(const boost::json::value& receiveData) {
+    ApplyUserTable<RecvUserDispatchSlot>(*this, receiveData, "InitServerDispatchData");
 }
 
 void DataManager::InitServerDispatchData(const std::vector<ServerDispatchSlot>& receiveData) {
@@ -145,9 +149,14 @@ void DataManager::InitServerDispatchData(const std::vector<ServerDispatchSlot>& 
     }
 }
 
-void DataManager::InitServerDispatchVehicle(const boost::json::value& receiveData) {
-    ReplaceFrom(serverDispatchVehicleDic, receiveData, "user_dispatch_vehicle",
+template <>
+void DataManager::Apply(const RecvUserDispatchVehicle& answer) {
+    ReplaceFrom(serverDispatchVehicleDic, answer.user_dispatch_vehicle, "user_dispatch_vehicle",
                 [](const ServerDispatchVehicle& vehicle) { return vehicle.vehicle_id; });
+}
+
+void DataManager::InitServerDispatchVehicle(const boost::json::value& receiveData) {
+    ApplyUserTable<RecvUserDispatchVehicle>(*this, receiveData, "InitServerDispatchVehicle");
 }
 
 void DataManager::InitServerDispatchVehicle(const std::vector<ServerDispatchVehicle>& receiveData) {
@@ -155,9 +164,14 @@ void DataManager::InitServerDispatchVehicle(const std::vector<ServerDispatchVehi
               [](const ServerDispatchVehicle& vehicle) { return vehicle.vehicle_id; });
 }
 
-void DataManager::InitServerDispatchTeamMate(const boost::json::value& receiveData) {
-    ReplaceFrom(serverDispatchTeamMateDic, receiveData, "user_dispatch_teammate",
+template <>
+void DataManager::Apply(const RecvUserDispatchTeamMate& answer) {
+    ReplaceFrom(serverDispatchTeamMateDic, answer.user_dispatch_teammate, "user_dispatch_teammate",
                 [](const ServerDispatchTeamMate& mate) { return mate.teammate_id; });
+}
+
+void DataManager::InitServerDispatchTeamMate(const boost::json::value& receiveData) {
+    ApplyUserTable<RecvUserDispatchTeamMate>(*this, receiveData, "InitServerDispatchTeamMate");
 }
 
 void DataManager::InitServerDispatchTeamMate(

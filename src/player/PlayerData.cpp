@@ -8,11 +8,11 @@
 
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
+#include "core/ServerLink.h"
 #include "core/TimeManager.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "engine/log.h"
-#include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 
@@ -261,7 +261,7 @@ bool PlayerData::Init(const std::string& text) {
     engine::Log::Debug(kTag, "heart_remain_time start = " + std::to_string(heart_remain_time));
     heart_refill_time = clock.presentServerTime().AddSeconds(heart_remain_time);
 
-    if (NetworkManager::Instance().Server() == eServer::LIVE) {
+    if (ServerLink::Get().IsLiveServer()) {
         engine::Log::SetEnabled(account_state == "W");
     }
     return true;

@@ -500,7 +500,9 @@ engine::GameObject* BuildBrandButton(engine::GameObject* parent) {
     return kit::Finish(root);
 }
 
-engine::GameObject* BuildPage(engine::GameObject* parent) {
+}  // namespace
+
+engine::GameObject* UIResourceDownload::BuildTemplate(engine::GameObject* parent) {
     engine::GameObject* root = kit::BeginRoot("UIResourceDownload", parent);
     auto* page = root->AddComponent<UIResourceDownload>();
     page->texBackground = kit::Texture("texBackground", root, {}, {720.0f, 1280.0f});
@@ -555,10 +557,4 @@ engine::GameObject* BuildPage(engine::GameObject* parent) {
     page->objUnlockAni = effect;
     effect->SetActive(false);
     return kit::Finish(root);
-}
-
-}  // namespace
-
-void UIResourceDownload::RegisterTemplate() {
-    engine::Templates::Register("UI/Page/UIResourceDownload", BuildPage);
 }

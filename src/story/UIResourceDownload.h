@@ -16,7 +16,7 @@
 //
 // The download chain runs as routines on the page object and ends with it. ResourceManager
 // reports the download's bytes to ProcDownload while this page is the lobby's current page.
-// Template: "UI/Page/UIResourceDownload" (RegisterTemplate). Main thread only.
+// Template: "UI/Page/UIResourceDownload" (BuildTemplate). Main thread only.
 
 #include <cstdint>
 #include <vector>
@@ -98,7 +98,7 @@ public:
     std::uint64_t FileSize() const { return _fileSize; }
     int RewardId() const { return _rewardId; }
 
-    static void RegisterTemplate();
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
 private:
     void ShowSlider(bool shown);

@@ -9,12 +9,12 @@
 #include <string>
 #include <system_error>
 
+#include "core/ServerLink.h"
 #include "core/Utils.h"
 #include "engine/archive.h"
 #include "engine/data_folder.h"
 #include "engine/settings_store.h"
 #include "engine/web_request.h"
-#include "net/NetworkManager.h"
 #include "tables/TableArchivePassword.h"
 #include "tables/TableManager.h"
 
@@ -198,7 +198,7 @@ void TableManager::LoadLocalVersion(const std::string& group) {
 
 engine::Routine TableManager::DownloadWebVersion(std::string group) {
     const std::string file = IsNoticeGroup(group) ? "notice_version.json" : "version.json";
-    const std::string url = NetworkManager::Instance().tableUri + "/" + group + "/" + file;
+    const std::string url = ServerLink::Get().TableUri() + "/" + group + "/" + file;
     engine::Log::Info(kTag, "table version uri : " + url);
     auto request = engine::WebRequest::Get(url);
     request->SetHeader("Content-Type", "application/json");
@@ -224,7 +224,7 @@ engine::Routine TableManager::DownloadWebVersion(std::string group) {
 }
 
 std::string TableManager::GetTableUrl(const std::string& group, const std::string& fileName) const {
-    std::string prefix = NetworkManager::Instance().tableUri + "/" + group + "/";
+    std::string prefix = ServerLink::Get().TableUri() + "/" + group + "/";
     if (IsNoticeGroup(group)) {
         static constexpr std::array<std::string_view, 4> kCodes = {"KR", "JP", "SC", "TC"};
         const int language = engine::Settings::GetInt("LanguageID", 0);

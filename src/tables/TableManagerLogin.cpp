@@ -1,7 +1,7 @@
 // What the table steps show on the scene that runs them, while it is the live scene.
 
 #include "core/GameManager.h"
-#include "tables/ITableStepProgress.h"
+#include "core/ITableStepProgress.h"
 #include "tables/TableManager.h"
 
 namespace {

@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "core/GameManager.h"
 #include "ui/UIManager.h"
+
+namespace {
+
+const engine::Connection kReset =
+    GameManager::ClearOnReset<IngameEvtManager>(GameManager::eResetTurn::IngameEvt);
+
+}  // namespace
 
 void IngameEvtManager::Awake() {
     MonoSingleton::Awake();

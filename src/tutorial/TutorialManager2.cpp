@@ -8,9 +8,13 @@
 #include "lobby/SceneMainLobby.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/UIManager.h"
 
 namespace {
+
+const engine::Connection kReset =
+    GameManager::ClearOnReset<TutorialManager2>(GameManager::eResetTurn::Tutorial);
 
 // The floors below reach the manager through the gate, registered as the library loads.
 [[maybe_unused]] const bool kGateRegistered = [] {
@@ -29,6 +33,10 @@ void TutorialManager2::Init() {
 }
 
 // No tutorial plays afterwards.
+bool TutorialManager2::IsFirstRunnerPlaying() const {
+    return TutorialManager::Instance().isTutorialPlaying;
+}
+
 void TutorialManager2::Clear() {
     MonoSingleton::Clear();
     m_isTutorialPlaying = false;

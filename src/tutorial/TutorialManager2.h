@@ -18,6 +18,8 @@ public:
     bool IsTutorialPlaying() const override { return m_isTutorialPlaying; }
     // True while the tutorial's advice mode is on.
     bool IsJangsAdvice() const override { return m_isJangsAdvice; }
+    // TutorialManager's isTutorialPlaying.
+    bool IsFirstRunnerPlaying() const override;
 
     // Whether the forced tutorials are all done. Before the server's progress is loaded: the
     // account record's tutorial_complete_yn is exactly "Y". After: that, or no forced tutorial's

@@ -1,6 +1,5 @@
 #include "ui/UIAssetBundleGame.h"
 
-#include "engine/templates.h"
 #include "engine/widgets/touch_listener.h"
 #include "ui/GachaPageIndicator.h"
 #include "ui/UITemplateKit.h"
@@ -106,13 +105,11 @@ UIMiniGameCollection* BuildMiniGame(engine::GameObject* parent) {
 
 }  // namespace
 
-void UIAssetBundleGame::RegisterTemplate() {
-    engine::Templates::Register("UI/Components/UIAssetBundleGame", [](engine::GameObject* parent) {
-        engine::GameObject* root = kit::BeginRoot("UIAssetBundleGame", parent);
-        auto* game = root->AddComponent<UIAssetBundleGame>();
-        game->miniGame = BuildMiniGame(root);
-        kit::Finish(root);
-        root->SetActive(false);
-        return root;
-    });
+engine::GameObject* UIAssetBundleGame::BuildTemplate(engine::GameObject* parent) {
+    engine::GameObject* root = kit::BeginRoot("UIAssetBundleGame", parent);
+    auto* game = root->AddComponent<UIAssetBundleGame>();
+    game->miniGame = BuildMiniGame(root);
+    kit::Finish(root);
+    root->SetActive(false);
+    return root;
 }

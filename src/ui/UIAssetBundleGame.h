@@ -1,6 +1,6 @@
 #pragma once
 // The screen that hosts the cut-scene slide show while asset packages download. No flow starts
-// it yet. Template: "UI/Components/UIAssetBundleGame" (RegisterTemplate), hidden until StartGame.
+// it yet. Template: "UI/Components/UIAssetBundleGame" (BuildTemplate), hidden until StartGame.
 
 #include "ui/UIBase.h"
 #include "ui/UIMiniGameCollection.h"
@@ -12,5 +12,5 @@ public:
     // Shows this screen, starts the cut-scene show and shows the show's object.
     void StartGame();
 
-    static void RegisterTemplate();
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 };

@@ -1,31 +1,22 @@
 #include "ui/UIFrameworkTemplates.h"
 
-#include <string>
-
 #include "core/LoadingScript.h"
 #include "core/TextLoading.h"
 #include "core/UICommonLoading.h"
 #include "engine/particle_system.h"
 #include "engine/renderer_component.h"
-#include "engine/templates.h"
 #include "engine/tween.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/panel.h"
-#include "lobby/UIHUD.h"
-#include "lobby/UIHUDSideMenu.h"
-#include "lobby/UIHomeContentsMenu.h"
-#include "story/UIResourceDownload.h"
 #include "ui/CustomButton.h"
 #include "ui/LetterBoxManager.h"
 #include "ui/ObjectTag.h"
 #include "ui/PopupClose.h"
-#include "ui/UIAssetBundleGame.h"
 #include "ui/UICountController.h"
 #include "ui/UILoading.h"
 #include "ui/UINetworkTouchBlock.h"
 #include "ui/UIPopupAssetBundleDownload.h"
-#include "ui/UIPopupAssetBundleDownloadInGame.h"
 #include "ui/UIPopupCommonConfirm.h"
 #include "ui/UIPopupCommonCount.h"
 #include "ui/UIPopupCommonInput.h"
@@ -34,7 +25,6 @@
 #include "ui/UIPopupCommonSpend.h"
 #include "ui/UIPopupNotice.h"
 #include "ui/UIPopupToastMsg.h"
-#include "ui/UIRewardPopupTemplates.h"
 #include "ui/UITemplateKit.h"
 
 namespace {
@@ -55,7 +45,9 @@ kit::ButtonRow CancelConfirmRow(GameObject* window, Vec2 size) {
                              {.y = -size.y * 0.5f + 60.0f});
 }
 
-GameObject* BuildToast(GameObject* parent) {
+}  // namespace
+
+GameObject* UIFrameworkTemplates::BuildToast(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UIPopupToastMsg", parent);
     auto* toast = root->AddComponent<UIPopupToastMsg>();
     engine::Sprite* bg = kit::Sprite("sprBG", root, {0.0f, -300.0f}, {600.0f, 80.0f},
@@ -77,6 +69,8 @@ GameObject* BuildToast(GameObject* parent) {
     return kit::Finish(root);
 }
 
+namespace {
+
 // The one wide confirm button at the foot of a window.
 CustomButton* FootConfirm(GameObject* window, Vec2 size, const char* caption, UIPopup* popup) {
     CustomButton* confirm =
@@ -85,7 +79,9 @@ CustomButton* FootConfirm(GameObject* window, Vec2 size, const char* caption, UI
     return confirm;
 }
 
-GameObject* BuildNotice(GameObject* parent) {
+}  // namespace
+
+GameObject* UIFrameworkTemplates::BuildNotice(GameObject* parent) {
     const Vec2 size{560.0f, 380.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonNotice", parent);
     auto* popup = root->AddComponent<UIPopupCommonNotice>();
@@ -97,7 +93,7 @@ GameObject* BuildNotice(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildSelect(GameObject* parent) {
+GameObject* UIFrameworkTemplates::BuildSelect(GameObject* parent) {
     const Vec2 size{560.0f, 380.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonSelect", parent);
     auto* popup = root->AddComponent<UIPopupCommonSelect>();
@@ -116,7 +112,7 @@ GameObject* BuildSelect(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildSpend(GameObject* parent) {
+GameObject* UIFrameworkTemplates::BuildSpend(GameObject* parent) {
     const Vec2 size{560.0f, 440.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonSpend", parent);
     auto* popup = root->AddComponent<UIPopupCommonSpend>();
@@ -133,6 +129,8 @@ GameObject* BuildSpend(GameObject* parent) {
     kit::Bind(row.right, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
     return kit::Finish(root);
 }
+
+namespace {
 
 // The count stepper: minus, the amount, plus, and the jumps to the minimum and the maximum.
 UICountController* CountStepper(GameObject* window, float y) {
@@ -159,7 +157,9 @@ UICountController* CountStepper(GameObject* window, float y) {
     return controller;
 }
 
-GameObject* BuildCount(GameObject* parent) {
+}  // namespace
+
+GameObject* UIFrameworkTemplates::BuildCount(GameObject* parent) {
     const Vec2 size{600.0f, 480.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonCount", parent);
     auto* popup = root->AddComponent<UIPopupCommonCount>();
@@ -174,7 +174,7 @@ GameObject* BuildCount(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildInput(GameObject* parent) {
+GameObject* UIFrameworkTemplates::BuildInput(GameObject* parent) {
     const Vec2 size{600.0f, 440.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonInput", parent);
     auto* popup = root->AddComponent<UIPopupCommonInput>();
@@ -207,7 +207,7 @@ GameObject* BuildInput(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildConfirm(GameObject* parent) {
+GameObject* UIFrameworkTemplates::BuildConfirm(GameObject* parent) {
     const Vec2 size{560.0f, 380.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonConfirm", parent);
     auto* popup = root->AddComponent<UIPopupCommonConfirm>();
@@ -222,7 +222,7 @@ GameObject* BuildConfirm(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildLoadingPopup(GameObject* parent) {
+GameObject* UIFrameworkTemplates::BuildLoadingPopup(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UILoading", parent);
     auto* popup = root->AddComponent<UILoading>();
     popup->BG = kit::Texture("BG", root, {}, {4000.0f, 4000.0f});
@@ -231,6 +231,8 @@ GameObject* BuildLoadingPopup(GameObject* parent) {
     popup->objImage = kit::Sprite("objImage", root, {}, {120.0f, 120.0f})->Owner();
     return kit::Finish(root);
 }
+
+namespace {
 
 // The spinner of the loading templates, turning in steps of 30 degrees.
 GameObject* Spinner(GameObject* root) {
@@ -242,7 +244,9 @@ GameObject* Spinner(GameObject* root) {
     return image;
 }
 
-GameObject* BuildCommonLoading(GameObject* parent) {
+}  // namespace
+
+GameObject* UIFrameworkTemplates::BuildCommonLoading(GameObject* parent) {
     GameObject* root = kit::BeginRoot("CommonLoadingPrefab", parent);
     // Takes touches while a key waits, so nothing below is pressed meanwhile.
     kit::Backdrop(root, 0.3f);
@@ -252,7 +256,7 @@ GameObject* BuildCommonLoading(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildTextLoading(GameObject* parent) {
+GameObject* UIFrameworkTemplates::BuildTextLoading(GameObject* parent) {
     GameObject* root = kit::BeginRoot("TextLoadingPrefab", parent);
     kit::Backdrop(root, 0.3f);
     Spinner(root);
@@ -262,24 +266,41 @@ GameObject* BuildTextLoading(GameObject* parent) {
     return kit::Finish(root);
 }
 
+namespace {
+
 // A letterbox bar: its sprite's inner edge sits 40 units inside the largest layout the bars
 // leave free (1680 high, 960 wide), and the manager sets its length.
-void RegisterLetterBox(const char* name, Vec2 position, Vec2 pivot, Vec2 size) {
-    engine::Templates::Register(
-        std::string("UI/Prefabs/") + name, [name, position, pivot, size](GameObject* parent) {
-            GameObject* root = kit::BeginRoot(name, parent);
-            root->AddComponent<ObjectTag>(LetterBoxManager::kTag);
-            engine::Sprite* bar =
-                kit::Sprite("sprBar", root, position, size, engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
-            bar->SetPivot(pivot);
-            bar->SetHitMode(engine::HitMode::Consume);
-            bar->Owner()->AddComponent<ObjectTag>(LetterBoxManager::kTag);
-            root->AddComponent<engine::Panel>()->SetSortingOrder(10000);
-            return kit::Finish(root);
-        });
+GameObject* LetterBox(const char* name, Vec2 position, Vec2 pivot, Vec2 size, GameObject* parent) {
+    GameObject* root = kit::BeginRoot(name, parent);
+    root->AddComponent<ObjectTag>(LetterBoxManager::kTag);
+    engine::Sprite* bar =
+        kit::Sprite("sprBar", root, position, size, engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
+    bar->SetPivot(pivot);
+    bar->SetHitMode(engine::HitMode::Consume);
+    bar->Owner()->AddComponent<ObjectTag>(LetterBoxManager::kTag);
+    root->AddComponent<engine::Panel>()->SetSortingOrder(10000);
+    return kit::Finish(root);
 }
 
-GameObject* BuildNetworkBlock(GameObject* parent) {
+}  // namespace
+
+GameObject* UIFrameworkTemplates::BuildTopLetterBox(GameObject* parent) {
+    return LetterBox("TopLetterBox", {0.0f, 800.0f}, {0.5f, 0.0f}, {4000.0f, 0.0f}, parent);
+}
+
+GameObject* UIFrameworkTemplates::BuildBottomLetterBox(GameObject* parent) {
+    return LetterBox("BottomLetterBox", {0.0f, -800.0f}, {0.5f, 1.0f}, {4000.0f, 0.0f}, parent);
+}
+
+GameObject* UIFrameworkTemplates::BuildRightLetterBox(GameObject* parent) {
+    return LetterBox("RightLetterBox", {440.0f, 0.0f}, {0.0f, 0.5f}, {0.0f, 4000.0f}, parent);
+}
+
+GameObject* UIFrameworkTemplates::BuildLeftLetterBox(GameObject* parent) {
+    return LetterBox("LeftLetterBox", {-440.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, 4000.0f}, parent);
+}
+
+GameObject* UIFrameworkTemplates::BuildNetworkBlock(GameObject* parent) {
     GameObject* root = kit::BeginRoot("NetworkBlock", parent);
     auto* block = root->AddComponent<UINetworkTouchBlock>();
     engine::Widget* cover = kit::Backdrop(root, 0.0f);
@@ -297,7 +318,7 @@ GameObject* BuildNetworkBlock(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildSceneNotice(GameObject* parent) {
+GameObject* UIFrameworkTemplates::BuildSceneNotice(GameObject* parent) {
     const Vec2 size{560.0f, 380.0f};
     GameObject* root = kit::BeginRoot("UIPopupNotice", parent);
     auto* notice = root->AddComponent<UIPopupNotice>();
@@ -320,7 +341,7 @@ GameObject* BuildSceneNotice(GameObject* parent) {
     return root;
 }
 
-GameObject* BuildDownloadPrompt(GameObject* parent) {
+GameObject* UIFrameworkTemplates::BuildDownloadPrompt(GameObject* parent) {
     const Vec2 size{600.0f, 480.0f};
     GameObject* root = kit::BeginRoot("UIPopupAssetBundleDownload", parent);
     auto* popup = root->AddComponent<UIPopupAssetBundleDownload>();
@@ -341,41 +362,11 @@ GameObject* BuildDownloadPrompt(GameObject* parent) {
     return root;
 }
 
-GameObject* BuildTouchFx(GameObject* parent) {
+GameObject* UIFrameworkTemplates::BuildTouchFx(GameObject* parent) {
     GameObject* root = kit::BeginRoot("TouchFx", parent);
     auto* system = root->AddComponent<engine::ParticleSystem>();
     system->duration = 0.3f;
     system->startLifetime = 0.3f;
     root->AddComponent<engine::ParticleSystemRenderer>();
     return kit::Finish(root);
-}
-
-}  // namespace
-
-void UIFrameworkTemplates::Register() {
-    engine::Templates::Register("UI/Popup/UIPopupToastMsg", BuildToast);
-    engine::Templates::Register("UI/Popup/UIPopupCommonNotice", BuildNotice);
-    engine::Templates::Register("UI/Popup/UIPopupCommonSelect", BuildSelect);
-    engine::Templates::Register("UI/Popup/UIPopupCommonSpend", BuildSpend);
-    engine::Templates::Register("UI/Popup/UIPopupCommonCount", BuildCount);
-    engine::Templates::Register("UI/Popup/UIPopupCommonInput", BuildInput);
-    engine::Templates::Register("UI/Popup/UIPopupCommonConfirm", BuildConfirm);
-    engine::Templates::Register("UI/Popup/UILoading", BuildLoadingPopup);
-    engine::Templates::Register("UI/UIPrefabs/CommonLoadingPrefab", BuildCommonLoading);
-    engine::Templates::Register("UI/UIPrefabs/TextLoadingPrefab", BuildTextLoading);
-    RegisterLetterBox("TopLetterBox", {0.0f, 800.0f}, {0.5f, 0.0f}, {4000.0f, 0.0f});
-    RegisterLetterBox("BottomLetterBox", {0.0f, -800.0f}, {0.5f, 1.0f}, {4000.0f, 0.0f});
-    RegisterLetterBox("RightLetterBox", {440.0f, 0.0f}, {0.0f, 0.5f}, {0.0f, 4000.0f});
-    RegisterLetterBox("LeftLetterBox", {-440.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, 4000.0f});
-    engine::Templates::Register("UI/Prefabs/NetworkBlock", BuildNetworkBlock);
-    engine::Templates::Register("UI/Prefabs/UIPopupNotice", BuildSceneNotice);
-    engine::Templates::Register("UI/Prefabs/UIPopupAssetBundleDownload", BuildDownloadPrompt);
-    engine::Templates::Register("Fx/TouchFx", BuildTouchFx);
-    UIHUD::RegisterTemplate();
-    UIHomeContentsMenu::RegisterTemplate();
-    UIRewardPopupTemplates::Register();
-    UIResourceDownload::RegisterTemplate();
-    UIPopupAssetBundleDownloadInGame::RegisterTemplate();
-    UIAssetBundleGame::RegisterTemplate();
-    UIHUDSideMenu::RegisterTemplate();
 }

@@ -1,21 +1,37 @@
 #pragma once
-// The templates of the UI framework's own pages, popups and overlays, registered with the
-// engine's template registry under their resource paths:
+// The builders of the UI framework's own pages, popups and overlays; the game's template list
+// (lobby/GameTemplates.cpp) registers each under its resource path:
 //   UI/Popup/UIPopupToastMsg, UIPopupCommonNotice, UIPopupCommonSelect, UIPopupCommonSpend,
 //     UIPopupCommonCount, UIPopupCommonInput, UIPopupCommonConfirm, UILoading
 //   UI/UIPrefabs/CommonLoadingPrefab, TextLoadingPrefab
 //   UI/Prefabs/TopLetterBox, BottomLetterBox, RightLetterBox, LeftLetterBox, NetworkBlock,
 //     UIPopupNotice (the login scene's notice), UIPopupAssetBundleDownload (its download prompt)
-//   UI/Components/UIHUD (the top bar, lobby/UIHUD.h)
-//   UI/Page/UIResourceDownload, UI/Popup/UIPopupAssetbundleDownloadInGame and
-//     UI/Components/UIAssetBundleGame (the chapter download screens, core/)
 //   Fx/TouchFx
-//   and the reward and item-detail popups (UIRewardPopupTemplates.h)
 // Each builds the named widgets its class reads ("lbTitle", "btnConfirm", "button_close", ...).
-// The app registers them once at start, before the first scene; tests register them in their
-// fixtures.
 
-class UIFrameworkTemplates {
-public:
-    static void Register();
-};
+namespace engine {
+class GameObject;
+}
+
+namespace UIFrameworkTemplates {
+
+engine::GameObject* BuildToast(engine::GameObject* parent);
+engine::GameObject* BuildNotice(engine::GameObject* parent);
+engine::GameObject* BuildSelect(engine::GameObject* parent);
+engine::GameObject* BuildSpend(engine::GameObject* parent);
+engine::GameObject* BuildCount(engine::GameObject* parent);
+engine::GameObject* BuildInput(engine::GameObject* parent);
+engine::GameObject* BuildConfirm(engine::GameObject* parent);
+engine::GameObject* BuildLoadingPopup(engine::GameObject* parent);
+engine::GameObject* BuildCommonLoading(engine::GameObject* parent);
+engine::GameObject* BuildTextLoading(engine::GameObject* parent);
+engine::GameObject* BuildTopLetterBox(engine::GameObject* parent);
+engine::GameObject* BuildBottomLetterBox(engine::GameObject* parent);
+engine::GameObject* BuildRightLetterBox(engine::GameObject* parent);
+engine::GameObject* BuildLeftLetterBox(engine::GameObject* parent);
+engine::GameObject* BuildNetworkBlock(engine::GameObject* parent);
+engine::GameObject* BuildSceneNotice(engine::GameObject* parent);
+engine::GameObject* BuildDownloadPrompt(engine::GameObject* parent);
+engine::GameObject* BuildTouchFx(engine::GameObject* parent);
+
+}  // namespace UIFrameworkTemplates

@@ -2,19 +2,20 @@
 
 #include <string>
 
+#include "core/AssetBundleDownloadProgress.h"
 #include "core/GameManager.h"
+#include "core/PermissionChecker.h"
 #include "core/ResourceManager.h"
 #include "core/SceneBase.h"
+#include "core/ServerLink.h"
 #include "core/TextFormat.h"
 #include "core/TutorialGate.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "lobby/UIHUD.h"
-#include "login/SceneLogin.h"
-#include "login/UIGameInspectionNotice.h"
-#include "login/WebViewController.h"
-#include "net/NetworkManager.h"
+#include "engine/platform/photo_gallery.h"
+#include "engine/platform/platform.h"
 #include "tables/TableText.h"
+#include "ui/ITopBar.h"
 
 UIManager::UIManager() = default;
 UIManager::~UIManager() = default;
@@ -23,12 +24,19 @@ namespace {
 
 constexpr const char* kTag = "UIManager";
 
-// A scene switch empties the page stack, from the program's start.
+// A scene switch empties the page stack, from the program's start; so does the game's reset.
 const engine::Connection kSceneLeaving =
     SceneBase::Leaving().Connect([] { UIManager::Instance().Clear(); });
+const engine::Connection kReset = GameManager::ClearOnReset<UIManager>(GameManager::eResetTurn::UI);
 
 std::string Text(const char* key) {
     return TableText::GetString(key);
+}
+
+// A function's own static, so a registration made while the libraries load finds it ready.
+bool (*&BackKeyFirst())() {
+    static bool (*closeOpen)() = nullptr;
+    return closeOpen;
 }
 
 void DestroyObjectOf(engine::Component* component) {
@@ -36,6 +44,26 @@ void DestroyObjectOf(engine::Component* component) {
         engine::Destroy(component->Owner());
     }
 }
+
+[[maybe_unused]] const bool kCurrentPageRegistered = [] {
+    AssetBundleDownloadProgress::RegisterCurrentPage([]() -> engine::Component* {
+        return UIManager::Instance().GetCurrentPageInstance<engine::Component>();
+    });
+    return true;
+}();
+
+// The common select popup, its confirm opening the settings where the device has them.
+const engine::Connection kPermissionRefused = PermissionChecker::WriteRefused().Connect([] {
+    UIManager::Instance().SetCommonSelectPopup(
+        Text("common_noti"), Text("txt_terms_error2"),
+        [] {
+            engine::PhotoGallery& service = engine::Platform::Gallery();
+            if (service.CanOpenSettings()) {
+                service.OpenAppSettings();
+            }
+        },
+        [] {});
+});
 
 }  // namespace
 
@@ -50,15 +78,15 @@ void UIManager::Clear() {
     uiBaseInfoList.clear();
     currentUIBaseInfo.reset();
     commonSelectPopup.Reset();
-    if (UIGameInspectionNotice* notice = uiGameInspectionNotice.Get()) {
-        DestroyObjectOf(notice);
+    if (engine::GameObject* notice = uiGameInspectionNotice.Get()) {
+        engine::Destroy(notice);
     }
     uiGameInspectionNotice.Reset();
 }
 
-UIHUD* UIManager::UserInformationUI() {
-    if (UIHUD* hud = userInformationUI.Get()) {
-        return hud;
+ITopBar* UIManager::TopBar() {
+    if (ITopBar* bar = PeekTopBar()) {
+        return bar;
     }
     engine::GameObject* layer = engine::GameObject::Find(kHudLayer);
     if (layer == nullptr) {
@@ -68,12 +96,13 @@ UIHUD* UIManager::UserInformationUI() {
     if (object == nullptr) {
         return nullptr;
     }
-    userInformationUI = object->GetComponent<UIHUD>();
-    return userInformationUI.Get();
+    ITopBar* bar = object->GetComponent<ITopBar>();
+    topBar = dynamic_cast<engine::Component*>(bar);
+    return bar;
 }
 
-UIHUD* UIManager::PeekUserInformationUI() const {
-    return userInformationUI.Get();
+ITopBar* UIManager::PeekTopBar() const {
+    return dynamic_cast<ITopBar*>(topBar.Get());
 }
 
 UIManager::IngameEventSignal& UIManager::IngameEvent() {
@@ -82,7 +111,7 @@ UIManager::IngameEventSignal& UIManager::IngameEvent() {
 }
 
 bool UIManager::ReleaseTopBarTouchBlock() {
-    UIHUD* hud = UserInformationUI();
+    ITopBar* hud = TopBar();
     if (hud == nullptr) {
         return false;
     }
@@ -120,7 +149,7 @@ void UIManager::DestroyCurrentObjects() {
 }
 
 void UIManager::RefreshHelpButton() {
-    if (UIHUD* hud = UserInformationUI()) {
+    if (ITopBar* hud = TopBar()) {
         hud->SetHelpBtn();
     }
 }
@@ -134,7 +163,7 @@ UIManager::BaseInfoPtr UIManager::AddUIBaseInfo(BaseInfoPtr info, ParameterArray
     if (_autoIdleActivated) {
         Wakeup(nullptr, true);
     }
-    UIHUD* hud = UserInformationUI();
+    ITopBar* hud = TopBar();
     if (hud != nullptr) {
         hud->SetTouchBlock(true);
     }
@@ -169,7 +198,7 @@ UIManager::BaseInfoPtr UIManager::AddUIBaseInfo(BaseInfoPtr info, ParameterArray
         AddPopup(popup, popupParam, false);
     }
 
-    hud = UserInformationUI();
+    hud = TopBar();
     if (hud != nullptr) {
         if (uiBaseInfoList.size() >= 2) {
             hud->SetBackButtonPreInfo();
@@ -389,15 +418,16 @@ void UIManager::UpButtonAction() {
     }
 }
 
+void UIManager::SetBackKeyFirst(bool (*closeOpen)()) {
+    BackKeyFirst() = closeOpen;
+}
+
 void UIManager::BackButtonAction() {
-    if (WebViewController::instance) {
-        WebViewController::DestroyWebView();
+    if (const auto closeOpen = BackKeyFirst(); closeOpen != nullptr && closeOpen()) {
         return;
     }
-    if (NetworkManager* network = NetworkManager::IsExist()) {
-        if (network->networkBlock && network->networkBlock->ActiveInHierarchy()) {
-            return;
-        }
+    if (const ServerLink* network = ServerLink::Existing(); network && network->IsTouchBlocked()) {
+        return;
     }
     const TutorialGate& tutorial = TutorialGate::Get();
     if (tutorial.IsTutorialPlaying() || tutorial.IsJangsAdvice()) {
@@ -436,7 +466,7 @@ void UIManager::BackButtonActionForLoginScene() {
     if (game == nullptr) {
         return;
     }
-    if (auto* login = dynamic_cast<SceneLogin*>(game->GetCurScene())) {
-        login->OnCalledBackButtonAction();
+    if (SceneBase* scene = game->GetCurScene()) {
+        scene->OnCalledBackButtonAction();
     }
 }

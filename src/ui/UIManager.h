@@ -46,8 +46,8 @@
 #include "ui/eUIPopup.h"
 #include "ui/eUIType.h"
 
+class ITopBar;
 class UIHUD;
-class UIGameInspectionNotice;
 class DateTime;
 class UIShareDetail;
 class CaptureDiary;
@@ -82,8 +82,12 @@ public:
 
     // The top bar: on first use it is built from the template "UIHUD" of kind Components under
     // "UI Root/HUD"; null when the layer or the template is missing.
-    UIHUD* UserInformationUI();
+    ITopBar* TopBar();
     // The top bar when it has been built; never builds it.
+    ITopBar* PeekTopBar() const;
+    // The same as the lobby's own class, for the features that use the bar's own methods;
+    // defined beside that class (lobby/UIHUD.cpp).
+    UIHUD* UserInformationUI();
     UIHUD* PeekUserInformationUI() const;
     // Lifts the top bar's touch block, building the bar on first use; false when there is no
     // bar to lift it on.
@@ -152,8 +156,12 @@ public:
     void UpButtonAction();
     // The back key outside the login scene.
     void BackButtonAction();
-    // The back key in the login scene: handed to the login scene when it is the current one.
+    // The back key in the login scene: handed to the live scene.
     void BackButtonActionForLoginScene();
+    // A free-standing view (the web view) that the back key closes before anything else:
+    // `closeOpen` closes it and answers true when one was open. One at a time; registered as the
+    // program loads.
+    static void SetBackKeyFirst(bool (*closeOpen)());
 
     // ---- common small popups (texts are looked up by the callers' keys where said) ----
     // Shows a toast under "UI Root/TOAST", replacing any toast there.
@@ -324,8 +332,10 @@ private:
     UIShareDetail* CreateShareDetail();
     void BuildCutScene(const char* name, UIAction onFinished, bool showSkip);
 
-    engine::Ref<UIHUD> userInformationUI;
-    engine::Ref<UIGameInspectionNotice> uiGameInspectionNotice;
+    // The component of the bar that implements ITopBar.
+    engine::Ref<engine::Component> topBar;
+    // The banner's object, whose component implements IMaintenanceBanner.
+    engine::Ref<engine::GameObject> uiGameInspectionNotice;
 
     // Idle hide: the armed flag, the cancellation flag of the pending timer (none when there is
     // no timer), the press-notification listener (0 when not listening), the touch catcher.

@@ -24,8 +24,6 @@
 #include "engine/widgets/touch_listener.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
-#include "lobby/UIHUD.h"
-#include "lobby/UIMainLobby.h"
 #include "lobby/UIPopupPageMoveSelect.h"
 #include "missions/AchievementEventManager.h"
 #include "missions/UIPopupMissionNotice.h"
@@ -36,6 +34,7 @@
 #include "social/UIShareDetail.h"
 #include "tables/TableManager.h"
 #include "ui/Collider2D.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -132,9 +131,9 @@ void UIManager::SetWealthAddPopup(eWealthType type) {
 
 void UIManager::ShowShortagePopup(eWealthType type) {
     // The confirm runs on the top bar as it is when the player confirms, built on demand then.
-    const auto hudAction = [this](void (UIHUD::*handler)()) -> UIAction {
+    const auto hudAction = [this](void (ITopBar::*handler)()) -> UIAction {
         return [this, handler] {
-            if (UIHUD* hud = UserInformationUI()) {
+            if (ITopBar* hud = TopBar()) {
                 (hud->*handler)();
             }
         };
@@ -144,15 +143,15 @@ void UIManager::ShowShortagePopup(eWealthType type) {
         case eWealthType::free_sapphire:
         case eWealthType::total_sapphire:
             SetCommonSelectPopup(Text("sapphire_lack"), Text("sapphire_lack_des"),
-                                 hudAction(&UIHUD::OnClickAddSapphire));
+                                 hudAction(&ITopBar::OnClickAddSapphire));
             break;
         case eWealthType::coin:
             SetCommonSelectPopup(Text("toast_lack_coin"), Text("common_charge_des4"),
-                                 hudAction(&UIHUD::OnClickAddCoin));
+                                 hudAction(&ITopBar::OnClickAddCoin));
             break;
         case eWealthType::heart:
             SetCommonSelectPopup(Text("toast_haert_lack"), Text("common_charge_des1"),
-                                 hudAction(&UIHUD::OnClickAddHeart));
+                                 hudAction(&ITopBar::OnClickAddHeart));
             break;
         case eWealthType::princess_coin:
             ShowPageMovePopup(1, "server_error_20005");
@@ -320,10 +319,8 @@ void UIManager::ShowUI(bool show) {
     }
     catcher->SetActive(true);
     SetLayerRecursively(*catcher, engine::Layers::NameToLayer("Myspace"));
-    if (auto* lobby = dynamic_cast<UIMainLobby*>(page)) {
-        if (UIMyspaceSpaceWidget* space = lobby->space.Get()) {
-            space->ResetLayer({});
-        }
+    if (page != nullptr) {
+        page->OnAutoHidden();
     }
     // From now on only a tap on the catcher wakes the interface.
     RemoveWakeupListener();
@@ -351,10 +348,10 @@ engine::GameObject* UIManager::TouchCatcher() {
 }
 
 void UIManager::SetUIVisible(bool visible) {
-    UIHUD* hud = UserInformationUI();
-    if (hud == nullptr) {
+    if (TopBar() == nullptr) {
         return;
     }
+    engine::Component* hud = topBar.Get();
     engine::Panel* panel = engine::Panel::On(*hud->Owner());
     if (panel == nullptr) {
         panel = hud->Owner()->AddComponent<engine::Panel>();

@@ -17,4 +17,7 @@ public:
     // before leaving override it.
     void OnMoveUp() override;
     static engine::Signal<>& MoveUpRequested();
+    // The idle hide has taken the interface off the camera; a page whose room view shares the
+    // camera puts that view back on its own layer.
+    virtual void OnAutoHidden() {}
 };

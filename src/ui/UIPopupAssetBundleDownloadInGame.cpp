@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/Utils.h"
-#include "engine/templates.h"
 #include "engine/tween.h"
 #include "tables/TableText.h"
 #include "ui/UIRefs.h"
@@ -71,31 +70,28 @@ void UIPopupAssetBundleDownloadInGame::OnClose() {
     UIPopup::OnClose();
 }
 
-void UIPopupAssetBundleDownloadInGame::RegisterTemplate() {
+engine::GameObject* UIPopupAssetBundleDownloadInGame::BuildTemplate(engine::GameObject* parent) {
     namespace kit = UITemplateKit;
-    engine::Templates::Register("UI/Popup/UIPopupAssetbundleDownloadInGame", [](engine::GameObject*
-                                                                                    parent) {
-        const engine::Vec2 size{600.0f, 480.0f};
-        engine::GameObject* root = kit::BeginRoot("UIPopupAssetbundleDownloadInGame", parent);
-        auto* popup = root->AddComponent<UIPopupAssetBundleDownloadInGame>();
-        kit::Backdrop(root);
-        engine::GameObject* window = kit::Object("UIPopupNormal", root, {}, size);
-        auto* scale = window->AddComponent<engine::TweenScale>();
-        scale->from = {0.9f, 0.9f};
-        scale->to = {1.0f, 1.0f};
-        scale->SetDuration(0.15f);
-        kit::Sprite("sprWindow", window, {}, size, engine::Color{1.0f, 0.97f, 0.96f, 1.0f})
-            ->SetDepth(-1);
-        popup->lbTitle = kit::Label("lbTitle", window, {0.0f, 190.0f}, {480.0f, 50.0f}, 30);
-        popup->lbFileSize = kit::Label("lbFileSize", window, {0.0f, 100.0f}, {400.0f, 40.0f}, 28);
-        popup->lbDesc = kit::Label("lbDesc", window, {0.0f, 30.0f}, {540.0f, 80.0f}, 22);
-        popup->lbSubDesc = kit::Label("lbSubDesc", window, {0.0f, -50.0f}, {540.0f, 60.0f}, 20);
-        const kit::ButtonRow row = kit::TwoButtonRow(window, {"btnLeft", "lbLeftBtn"},
-                                                     {"btnRight", "lbRightBtn"}, {.y = -180.0f});
-        popup->lbLeftBtn = row.leftCaption;
-        popup->lbRightBtn = row.rightCaption;
-        kit::Bind(row.left, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
-        kit::Bind(row.right, static_cast<UIBase*>(popup), &UIBase::OnClose);
-        return kit::Finish(root);
-    });
+    const engine::Vec2 size{600.0f, 480.0f};
+    engine::GameObject* root = kit::BeginRoot("UIPopupAssetbundleDownloadInGame", parent);
+    auto* popup = root->AddComponent<UIPopupAssetBundleDownloadInGame>();
+    kit::Backdrop(root);
+    engine::GameObject* window = kit::Object("UIPopupNormal", root, {}, size);
+    auto* scale = window->AddComponent<engine::TweenScale>();
+    scale->from = {0.9f, 0.9f};
+    scale->to = {1.0f, 1.0f};
+    scale->SetDuration(0.15f);
+    kit::Sprite("sprWindow", window, {}, size, engine::Color{1.0f, 0.97f, 0.96f, 1.0f})
+        ->SetDepth(-1);
+    popup->lbTitle = kit::Label("lbTitle", window, {0.0f, 190.0f}, {480.0f, 50.0f}, 30);
+    popup->lbFileSize = kit::Label("lbFileSize", window, {0.0f, 100.0f}, {400.0f, 40.0f}, 28);
+    popup->lbDesc = kit::Label("lbDesc", window, {0.0f, 30.0f}, {540.0f, 80.0f}, 22);
+    popup->lbSubDesc = kit::Label("lbSubDesc", window, {0.0f, -50.0f}, {540.0f, 60.0f}, 20);
+    const kit::ButtonRow row = kit::TwoButtonRow(window, {"btnLeft", "lbLeftBtn"},
+                                                 {"btnRight", "lbRightBtn"}, {.y = -180.0f});
+    popup->lbLeftBtn = row.leftCaption;
+    popup->lbRightBtn = row.rightCaption;
+    kit::Bind(row.left, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    kit::Bind(row.right, static_cast<UIBase*>(popup), &UIBase::OnClose);
+    return kit::Finish(root);
 }

@@ -6,7 +6,7 @@
 // integer), and the action to run on confirmation (UIAction) or none. Confirm and Fail set the
 // title and the two captions; another mode leaves them as they are. The left button confirms,
 // the right one closes.
-// Template: "UI/Popup/UIPopupAssetbundleDownloadInGame" (RegisterTemplate). Main thread only.
+// Template: "UI/Popup/UIPopupAssetbundleDownloadInGame" (BuildTemplate). Main thread only.
 
 #include "engine/widgets/label.h"
 #include "ui/UIParam.h"
@@ -29,5 +29,5 @@ public:
     void OnClickConfirm() override;
     void OnClose() override;
 
-    static void RegisterTemplate();
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 };

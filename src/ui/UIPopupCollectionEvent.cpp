@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/templates.h"
 #include "tables/TableManager.h"
 #include "ui/PopupClose.h"
 #include "ui/UIManager.h"
@@ -44,24 +43,22 @@ void UIPopupCollectionEvent::OnClose() {
     }
 }
 
-void UIPopupCollectionEvent::RegisterTemplate() {
-    engine::Templates::Register("UI/Popup/UIPopupCollectionEvent", [](engine::GameObject* parent) {
-        namespace kit = UITemplateKit;
-        engine::GameObject* root = kit::BeginRoot("UIPopupCollectionEvent", parent);
-        auto* popup = root->AddComponent<UIPopupCollectionEvent>();
-        kit::Backdrop(root);
-        engine::GameObject* window = kit::Object("UIPopupNormal", root, {}, {560.0f, 420.0f});
-        kit::Sprite("sprWindow", window, {}, {560.0f, 420.0f})->SetDepth(-1);
-        popup->lbSetName = kit::Label("lbSetName", window, {0.0f, 120.0f}, {500.0f, 50.0f}, 30);
-        popup->lbProgress = kit::Label("lbProgress", window, {0.0f, 20.0f}, {400.0f, 50.0f}, 28);
-        CustomButton* close =
-            kit::Button("button_close", window, {240.0f, 170.0f}, {56.0f, 56.0f}, "lbClose");
-        close->Owner()->AddComponent<PopupClose>();
-        CustomButton* confirm =
-            kit::Button("btnConfirm", window, {0.0f, -150.0f}, {220.0f, 70.0f}, "lbConfirm");
-        kit::Caption(confirm, "lbConfirm")
-            ->SetText(TableManager::Instance().GetString("common_confirm"));
-        kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
-        return kit::Finish(root);
-    });
+engine::GameObject* UIPopupCollectionEvent::BuildTemplate(engine::GameObject* parent) {
+    namespace kit = UITemplateKit;
+    engine::GameObject* root = kit::BeginRoot("UIPopupCollectionEvent", parent);
+    auto* popup = root->AddComponent<UIPopupCollectionEvent>();
+    kit::Backdrop(root);
+    engine::GameObject* window = kit::Object("UIPopupNormal", root, {}, {560.0f, 420.0f});
+    kit::Sprite("sprWindow", window, {}, {560.0f, 420.0f})->SetDepth(-1);
+    popup->lbSetName = kit::Label("lbSetName", window, {0.0f, 120.0f}, {500.0f, 50.0f}, 30);
+    popup->lbProgress = kit::Label("lbProgress", window, {0.0f, 20.0f}, {400.0f, 50.0f}, 28);
+    CustomButton* close =
+        kit::Button("button_close", window, {240.0f, 170.0f}, {56.0f, 56.0f}, "lbClose");
+    close->Owner()->AddComponent<PopupClose>();
+    CustomButton* confirm =
+        kit::Button("btnConfirm", window, {0.0f, -150.0f}, {220.0f, 70.0f}, "lbConfirm");
+    kit::Caption(confirm, "lbConfirm")
+        ->SetText(TableManager::Instance().GetString("common_confirm"));
+    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    return kit::Finish(root);
 }

@@ -37,5 +37,5 @@ public:
     void OnClickConfirm() override { OnClose(); }
 
     // The template "UI/Popup/UIPopupCollectionEvent".
-    static void RegisterTemplate();
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 };

@@ -8,17 +8,15 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "academy/eDispatchItem.h"
-#include "analytics/AnalyticsTool.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
-#include "core/UtilsTables.h"
 #include "engine/log.h"
-#include "login/WebViewController.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
 #include "tables/TableManager.h"
+#include "tables/UtilsTables.h"
 #include "ui/AppellactionSlotCmp.h"
 #include "ui/RewardCurrencyRow.h"
 #include "ui/UIManager.h"
@@ -309,13 +307,12 @@ void UIPopupCommonItemDetail::OnClickViewOnline() {
     if (rewardType != eRewardType::Wear || BrandLink() == "0") {
         return;
     }
-    const int wearId = id;
-    AnalyticsTool::WearLink(wearId);
-    UIManager::Instance().SendPostDailyMissionProcess(
-        TableManager::DailyMissionData::ID_OPEN_BRAND_LINK, [wearId] {
-            WebViewController::CreateWebViewOpenUrl(
-                NetworkManager::Instance().GetBrandLink(wearId));
-        });
+    ViewOnlineRequested().Emit(id);
+}
+
+engine::Signal<int>& UIPopupCommonItemDetail::ViewOnlineRequested() {
+    static engine::Signal<int> signal{"viewOnlineRequested"};
+    return signal;
 }
 
 void UIPopupCommonItemDetail::OnClickGetPath() {

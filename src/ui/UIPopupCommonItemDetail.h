@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/signal.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
@@ -63,7 +64,10 @@ public:
     void SetData(const ParameterArray& param) override;
 
     void OnClickFavorite();
+    // A wear with a brand link announces ViewOnlineRequested with its id: the web view opens the
+    // brand page.
     void OnClickViewOnline();
+    static engine::Signal<int>& ViewOnlineRequested();
     void OnClickGetPath();
 
 private:

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/TextFormat.h"
-#include "core/UtilsTables.h"
 #include "tables/TableManager.h"
+#include "tables/UtilsTables.h"
 
 void UIRewardListSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
     if (!cellData) {

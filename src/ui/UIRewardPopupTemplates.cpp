@@ -4,7 +4,6 @@
 
 #include "engine/particle_system.h"
 #include "engine/renderer_component.h"
-#include "engine/templates.h"
 #include "engine/tween.h"
 #include "engine/widgets/panel.h"
 #include "tables/TableText.h"
@@ -14,7 +13,6 @@
 #include "ui/NationalFlagSprite.h"
 #include "ui/PopupClose.h"
 #include "ui/StarGridCtrl.h"
-#include "ui/UIPopupCollectionEvent.h"
 #include "ui/UIPopupCommonItemDetail.h"
 #include "ui/UIPopupCommonReward.h"
 #include "ui/UIPopupCommonRewardList.h"
@@ -61,7 +59,9 @@ NationalFlagSprite* Flag(GameObject* parent, Vec2 at) {
     return flag;
 }
 
-GameObject* BuildReward(GameObject* parent) {
+}  // namespace
+
+GameObject* UIRewardPopupTemplates::BuildReward(GameObject* parent) {
     const Vec2 size{620.0f, 900.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonReward", parent);
     auto* popup = root->AddComponent<UIPopupCommonReward>();
@@ -112,7 +112,7 @@ GameObject* BuildReward(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildItemDetail(GameObject* parent) {
+GameObject* UIRewardPopupTemplates::BuildItemDetail(GameObject* parent) {
     const Vec2 size{620.0f, 760.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonItemDetail", parent);
     auto* popup = root->AddComponent<UIPopupCommonItemDetail>();
@@ -176,7 +176,7 @@ GameObject* BuildItemDetail(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildRewardList(GameObject* parent) {
+GameObject* UIRewardPopupTemplates::BuildRewardList(GameObject* parent) {
     const Vec2 size{660.0f, 1000.0f};
     GameObject* root = kit::BeginRoot("UIPopupCommonRewardList", parent);
     auto* popup = root->AddComponent<UIPopupCommonRewardList>();
@@ -193,7 +193,7 @@ GameObject* BuildRewardList(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildCompactList(GameObject* parent) {
+GameObject* UIRewardPopupTemplates::BuildCompactList(GameObject* parent) {
     const Vec2 size{620.0f, 800.0f};
     GameObject* root = kit::BeginRoot("UIPopupCompactRewardList", parent);
     auto* popup = root->AddComponent<UIPopupCompactRewardList>();
@@ -209,6 +209,8 @@ GameObject* BuildCompactList(GameObject* parent) {
     return kit::Finish(root);
 }
 
+namespace {
+
 // A cell root pivoted at its top-left corner, as the recycling grid places cells.
 GameObject* CellRoot(const std::string& name, GameObject* parent, Vec2 size) {
     GameObject* root = kit::BeginRoot(name, parent);
@@ -218,20 +220,32 @@ GameObject* CellRoot(const std::string& name, GameObject* parent, Vec2 size) {
     return root;
 }
 
-void RegisterRewardListCell(const std::string& name, Vec2 size) {
-    engine::Templates::Register("UI/Components/" + name, [name, size](GameObject* parent) {
-        GameObject* root = CellRoot(name, parent, size);
-        auto* slot = root->AddComponent<UIRewardListSlot>();
-        slot->lbValue = kit::Label("lbValue", root, {80.0f, -size.y * 0.5f}, {140.0f, 40.0f}, 26);
-        slot->texReward =
-            kit::Texture("texReward", root, {size.x * 0.5f, -size.y * 0.5f}, {120.0f, 120.0f});
-        slot->lbCount =
-            kit::Label("lbCount", root, {size.x - 90.0f, -size.y * 0.5f}, {140.0f, 40.0f}, 24);
-        return kit::Finish(root);
-    });
+GameObject* RewardListCell(const char* name, Vec2 size, GameObject* parent) {
+    GameObject* root = CellRoot(name, parent, size);
+    auto* slot = root->AddComponent<UIRewardListSlot>();
+    slot->lbValue = kit::Label("lbValue", root, {80.0f, -size.y * 0.5f}, {140.0f, 40.0f}, 26);
+    slot->texReward =
+        kit::Texture("texReward", root, {size.x * 0.5f, -size.y * 0.5f}, {120.0f, 120.0f});
+    slot->lbCount =
+        kit::Label("lbCount", root, {size.x - 90.0f, -size.y * 0.5f}, {140.0f, 40.0f}, 24);
+    return kit::Finish(root);
 }
 
-GameObject* BuildCompactCell(GameObject* parent) {
+}  // namespace
+
+GameObject* UIRewardPopupTemplates::BuildRankCell(GameObject* parent) {
+    return RewardListCell(UIPopupCommonRewardList::kRankCell, {600.0f, 210.0f}, parent);
+}
+
+GameObject* UIRewardPopupTemplates::BuildDiaryCell(GameObject* parent) {
+    return RewardListCell(UIPopupCommonRewardList::kDiaryCell, {550.0f, 180.0f}, parent);
+}
+
+GameObject* UIRewardPopupTemplates::BuildClubCell(GameObject* parent) {
+    return RewardListCell(UIPopupCommonRewardList::kClubCell, {600.0f, 210.0f}, parent);
+}
+
+GameObject* UIRewardPopupTemplates::BuildCompactCell(GameObject* parent) {
     const Vec2 size{560.0f, 120.0f};
     GameObject* root = CellRoot("CommonCompactWearSlot", parent, size);
     auto* slot = root->AddComponent<CommonCompactWearSlot>();
@@ -241,7 +255,7 @@ GameObject* BuildCompactCell(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildAppellationSlot(GameObject* parent) {
+GameObject* UIRewardPopupTemplates::BuildAppellationSlot(GameObject* parent) {
     GameObject* root = kit::BeginRoot("ChatAppellationSlot", parent);
     engine::Sprite* badge = kit::Sprite("sprBadge", root, {}, {160.0f, 44.0f}, kBadgeColor);
     auto* slot = root->AddComponent<AppellactionSlotCmp>();
@@ -250,32 +264,24 @@ GameObject* BuildAppellationSlot(GameObject* parent) {
     return kit::Finish(root);
 }
 
+namespace {
+
 // A short burst of sparkles around the reward.
-void RegisterEffect(const std::string& name, float lifetime) {
-    engine::Templates::Register("Fx/" + name, [name, lifetime](GameObject* parent) {
-        GameObject* root = kit::BeginRoot(name, parent);
-        auto* system = root->AddComponent<engine::ParticleSystem>();
-        system->duration = lifetime;
-        system->startLifetime = lifetime;
-        root->AddComponent<engine::ParticleSystemRenderer>();
-        return kit::Finish(root);
-    });
+GameObject* Effect(const char* name, float lifetime, GameObject* parent) {
+    GameObject* root = kit::BeginRoot(name, parent);
+    auto* system = root->AddComponent<engine::ParticleSystem>();
+    system->duration = lifetime;
+    system->startLifetime = lifetime;
+    root->AddComponent<engine::ParticleSystemRenderer>();
+    return kit::Finish(root);
 }
 
 }  // namespace
 
-void UIRewardPopupTemplates::Register() {
-    engine::Templates::Register("UI/Popup/UIPopupCommonReward", BuildReward);
-    engine::Templates::Register("UI/Popup/UIPopupCommonItemDetail", BuildItemDetail);
-    // The cells first: the list templates take them when they are built.
-    RegisterRewardListCell(UIPopupCommonRewardList::kRankCell, {600.0f, 210.0f});
-    RegisterRewardListCell(UIPopupCommonRewardList::kDiaryCell, {550.0f, 180.0f});
-    RegisterRewardListCell(UIPopupCommonRewardList::kClubCell, {600.0f, 210.0f});
-    engine::Templates::Register("UI/Components/CommonCompactWearSlot", BuildCompactCell);
-    engine::Templates::Register("UI/Popup/UIPopupCommonRewardList", BuildRewardList);
-    engine::Templates::Register("UI/Popup/UIPopupCompactRewardList", BuildCompactList);
-    engine::Templates::Register("UI/Components/ChatAppellationSlot", BuildAppellationSlot);
-    RegisterEffect("Fx_WearInfoPopup", 1.0f);
-    RegisterEffect("Fx_WearInfoPopup_Back", 1.0f);
-    UIPopupCollectionEvent::RegisterTemplate();
+GameObject* UIRewardPopupTemplates::BuildWearInfoEffect(GameObject* parent) {
+    return Effect("Fx_WearInfoPopup", 1.0f, parent);
+}
+
+GameObject* UIRewardPopupTemplates::BuildWearInfoBackEffect(GameObject* parent) {
+    return Effect("Fx_WearInfoPopup_Back", 1.0f, parent);
 }

@@ -1,14 +1,29 @@
 #pragma once
-// The templates of the reward and item-detail popups, registered with the engine's template
-// registry under their resource paths:
+// The builders of the reward and item-detail popups and their cells; the game's template list
+// (lobby/GameTemplates.cpp) registers each under its resource path:
 //   UI/Popup/UIPopupCommonReward, UIPopupCommonItemDetail, UIPopupCommonRewardList,
-//     UIPopupCompactRewardList, UIPopupCollectionEvent
+//     UIPopupCompactRewardList
 //   UI/Components/UIRewardListRankSlot, UIRewardListDiarySlot, UIRewardListClubSlot (the reward
 //     list's cells), CommonCompactWearSlot (the compact list's cell), ChatAppellationSlot
 //   Fx/Fx_WearInfoPopup, Fx_WearInfoPopup_Back (the reward popup's effects)
-// UIFrameworkTemplates::Register registers them with the framework's own.
+// A list takes its cell's template when it is built, so the cells need only be registered by then.
 
-class UIRewardPopupTemplates {
-public:
-    static void Register();
-};
+namespace engine {
+class GameObject;
+}
+
+namespace UIRewardPopupTemplates {
+
+engine::GameObject* BuildReward(engine::GameObject* parent);
+engine::GameObject* BuildItemDetail(engine::GameObject* parent);
+engine::GameObject* BuildRankCell(engine::GameObject* parent);
+engine::GameObject* BuildDiaryCell(engine::GameObject* parent);
+engine::GameObject* BuildClubCell(engine::GameObject* parent);
+engine::GameObject* BuildCompactCell(engine::GameObject* parent);
+engine::GameObject* BuildRewardList(engine::GameObject* parent);
+engine::GameObject* BuildCompactList(engine::GameObject* parent);
+engine::GameObject* BuildAppellationSlot(engine::GameObject* parent);
+engine::GameObject* BuildWearInfoEffect(engine::GameObject* parent);
+engine::GameObject* BuildWearInfoBackEffect(engine::GameObject* parent);
+
+}  // namespace UIRewardPopupTemplates

@@ -16,6 +16,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
+#include "lobby/GameTemplates.h"
 #include "support/engine_harness.h"
 
 namespace {
@@ -77,6 +78,16 @@ TEST_F(RunnerTest, StartGameRegistersTheFontTemplates) {
     resources.LoadDefaultFont();
     EXPECT_TRUE(resources.uiFontNotoSans);
     EXPECT_TRUE(resources.uiFontSUITExtraLight);
+    engine::Templates::Clear();
+}
+
+TEST_F(RunnerTest, StartGameRegistersTheGamesTemplateList) {
+    engine::Templates::Clear();
+    runner.StartGame();
+    for (const UITemplateRow& row : GameTemplates::Rows()) {
+        EXPECT_TRUE(engine::Templates::Has(row.name)) << row.name;
+    }
+    EXPECT_FALSE(Logged("UITemplateList"));
     engine::Templates::Clear();
 }
 

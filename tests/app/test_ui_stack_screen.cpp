@@ -10,9 +10,9 @@
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
 #include "engine/templates.h"
+#include "lobby/GameTemplates.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
-#include "ui/UIFrameworkTemplates.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
 #include "ui/UITemplateKit.h"
@@ -40,7 +40,7 @@ void RegisterPage(eUIPage page) {
 class UIStackScreenTest : public support::EngineTest {
 protected:
     UIStackScreenTest() {
-        UIFrameworkTemplates::Register();
+        GameTemplates::Register();
         RegisterPage(eUIPage::UIMainLobby);
         RegisterPage(eUIPage::UIDressRoom);
         engine.RegisterScene("MainLobby", [] {

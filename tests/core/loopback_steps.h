@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "lobby/GameTemplates.h"
 #include "runway/content_dir.h"
 #include "core/AssetBundleTypes.h"
 #include "core/GameManager.h"
@@ -16,7 +17,6 @@
 #include "net/NetworkManager.h"
 #include "support/engine_harness.h"
 #include "support/stand_in.h"
-#include "ui/UIFrameworkTemplates.h"
 #include "ui/UIRootLayers.h"
 
 namespace loopback {
@@ -36,7 +36,7 @@ protected:
         standIn.server.ServeFolder("/table/assetbundle", folder / "host");
         ASSERT_NO_FATAL_FAILURE(standIn.Start(folder / "seed"));
 
-        UIFrameworkTemplates::Register();
+        GameTemplates::Register();
         UIRootLayers::Create();
 
         ResourceManager& resources = ResourceManager::Instance();

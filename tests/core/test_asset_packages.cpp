@@ -38,7 +38,6 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
-#include "ui/UIFrameworkTemplates.h"
 #include "ui/UIManager.h"
 #include "ui/UIPage.h"
 #include "ui/UIRootLayers.h"

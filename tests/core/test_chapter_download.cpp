@@ -48,7 +48,6 @@
 #include "tables/TableManager.h"
 #include "ui/GachaPageIndicator.h"
 #include "ui/UIAssetBundleGame.h"
-#include "ui/UIFrameworkTemplates.h"
 #include "ui/UIManager.h"
 #include "ui/UIMiniGameCollection.h"
 #include "ui/UIPopupAssetBundleDownloadInGame.h"

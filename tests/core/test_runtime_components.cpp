@@ -23,9 +23,9 @@
 #include "engine/platform/platform.h"
 #include "engine/templates.h"
 #include "engine/widgets/ui_root.h"
+#include "lobby/GameTemplates.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
-#include "ui/UIFrameworkTemplates.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopupAssetBundleDownload.h"
 #include "ui/UIPopupCommonSelect.h"
@@ -46,7 +46,7 @@ public:
 class RuntimeComponentTest : public support::EngineTest {
 protected:
     RuntimeComponentTest() {
-        UIFrameworkTemplates::Register();
+        GameTemplates::Register();
         uiRoot = UIRootLayers::Create();
     }
 

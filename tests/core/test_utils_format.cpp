@@ -16,11 +16,11 @@
 #include "core/TolerantConverters.h"
 #include "core/UtilityFunc.h"
 #include "core/Utils.h"
-#include "core/UtilsTables.h"
 #include "engine/assets.h"
 #include "engine/widgets/label.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
+#include "tables/UtilsTables.h"
 
 namespace {
 

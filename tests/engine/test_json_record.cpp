@@ -235,6 +235,16 @@ TEST(JsonRecordTest, WholeValueOfTheWrongKindIsRefused) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1].level, 1);
     EXPECT_EQ(rows[2], WearRow{});  // an element of the wrong kind stays a default row
+
+    // Under the option it is left out; a list of scalars is not touched.
+    engine::FieldConverters strictRows;
+    strictRows.skipRowsOfOtherKind = true;
+    ASSERT_TRUE(engine::ReadRecord(Json(R"([5, {"id": 2}, null, "x", []])"), rows, strictRows));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].id, 2);
+    std::vector<std::int32_t> numbers;
+    ASSERT_TRUE(engine::ReadRecord(Json("[1, true, 3]"), numbers, strictRows));
+    EXPECT_EQ(numbers.size(), 3u);
 }
 
 // What the game will install: numbers written as text, "" as 0, a line for anything else.

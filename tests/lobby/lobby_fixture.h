@@ -9,7 +9,7 @@
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
 #include "engine/settings_store.h"
-#include "lobby/LobbyTemplates.h"
+#include "lobby/GameTemplates.h"
 #include "lobby/SceneMainLobby.h"
 #include "lobby/UIMainLobby.h"
 #include "net/net_fixture.h"
@@ -25,7 +25,8 @@ class LobbyTest : public nettest::NetTest {
 protected:
     void SetUp() override {
         nettest::NetTest::SetUp();
-        LobbyTemplates::Register();
+        // The net tests' recording lobby page gives way to the real one.
+        GameTemplates::Register();
         SceneMainLobby::Register();
         DataManager::Instance().Init();
         PlayerData& info = *DataManager::Instance().m_cMyInfo;

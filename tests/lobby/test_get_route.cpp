@@ -119,8 +119,6 @@ protected:
                                eUIPopup::UIPopupEventChargeInfo, eUIPopup::UIPopupAttendance2}) {
             RegisterRecordingPopup(popup);
         }
-        UIHUD::RegisterTemplate();
-        UIPopupGetPath::RegisterTemplates();
         SetTexts({{"contents_limit_txt_3", "The lucky shop opens later."},
                   {"route_type_msg_type1_7", "Found in the story."},
                   {"route_type_msg_type2", "Clear the stage before it first."},

@@ -16,7 +16,6 @@
 #include "craft/UIDesign.h"
 #include "engine/platform/platform.h"
 #include "lobby/CorvenaGuideButton.h"
-#include "lobby/NavPopupTemplates.h"
 #include "lobby/UIHUD.h"
 #include "lobby/UIMainLobby.h"
 #include "lobby/UIPopupContentUnlock.h"
@@ -47,8 +46,6 @@ protected:
     void SetUp() override {
         SignedInTest::SetUp();
         DataManager::Instance().m_cMyInfo->level = 12;
-        NavPopupTemplates::Register();
-        WebViewController::RegisterTemplate();
         SetTexts({{"content_name_wardrobe", "Wardrobe"},
                   {"txt_closet_open", "Sort what you own."},
                   {"content_name_mission", "Achievements"},

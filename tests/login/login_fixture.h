@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lobby/GameTemplates.h"
 #include "runway/content_dir.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
@@ -26,7 +27,6 @@
 #include "support/engine_harness.h"
 #include "support/stand_in.h"
 #include "tables/TableArchivePassword.h"
-#include "ui/UIFrameworkTemplates.h"
 
 namespace logintest {
 
@@ -121,7 +121,7 @@ public:
     // The templates and scenes of the game, then the intro, as the app starts.
     void Start() {
         ResourceManager::RegisterFontTemplates();
-        UIFrameworkTemplates::Register();
+        GameTemplates::Register();
         LoginScenes::Register();
         engine_.LoadScene("Intro");
         engine_.RunFrames(1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "club/UIClubSetting.h"
+#include "lobby/GameTemplates.h"
 #include "login/PlatformManager.h"
 #include "login/UIPopupAccountSelect.h"
 #include "login/UIPopupNationSelectList.h"
@@ -25,7 +26,7 @@ using nettest::kTester;
 class ServerChoice : public support::EngineTest {
 protected:
     void SetUp() override {
-        UIFrameworkTemplates::Register();
+        GameTemplates::Register();
         UIRootLayers::Create();
         popup = UIPopupSelectServer::Create(engine::GameObject::Find(UIManager::kPopupLayer));
     }
@@ -65,8 +66,6 @@ class PopupNet : public nettest::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        UIPopupAccountSelect::RegisterTemplate();
-        UIPopupNationSelectList::RegisterTemplate();
         SignIn(kMina);
         network().strUserID = kMina;
         PlayerData& me = *DataManager::Instance().m_cMyInfo;

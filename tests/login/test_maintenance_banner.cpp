@@ -11,6 +11,7 @@
 #include "core/SceneBase.h"
 #include "core/TimeManager.h"
 #include "engine/object.h"
+#include "lobby/GameTemplates.h"
 #include "login/UIGameInspectionNotice.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
@@ -35,7 +36,7 @@ constexpr double kFrame = 0.25;
 class MaintenanceBanner : public support::EngineTest {
 protected:
     void SetUp() override {
-        UIGameInspectionNotice::RegisterTemplate();
+        GameTemplates::Register();
         UIRootLayers::Create();
         engine::GameObject::Create("Scene")->AddComponent<LobbyScene>()->Become();
         TableManager& tables = TableManager::Instance();

@@ -21,7 +21,6 @@
 #include "engine/data_folder.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
-#include "login/ConfigurationTemplates.h"
 #include "login/PlatformManager.h"
 #include "login/UIPopupConfiguration.h"
 #include "login/UIPopupFAQ.h"
@@ -46,7 +45,6 @@ class SettingsTest : public nettest::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        ConfigurationTemplates::Register();
         DataManager::Instance().Init();
         SignInAs(kMina);
         GameManager::Instance().language = eLanguageType::EN;

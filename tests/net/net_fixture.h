@@ -27,6 +27,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/ui_root.h"
+#include "lobby/GameTemplates.h"
 #include "login/SceneLogin.h"
 #include "login/UIGameInspectionNotice.h"
 #include "login/UIPopupTermsInfo.h"
@@ -34,7 +35,6 @@
 #include "support/engine_harness.h"
 #include "support/stand_in.h"
 #include "tables/TableManager.h"
-#include "ui/UIFrameworkTemplates.h"
 #include "ui/UIManager.h"
 #include "ui/UIPage.h"
 #include "ui/UIPopupCommonNotice.h"
@@ -118,9 +118,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(Start());
 
-        UIFrameworkTemplates::Register();
-        UIPopupTermsInfo::RegisterTemplate();
-        UIGameInspectionNotice::RegisterTemplate();
+        GameTemplates::Register();
         RegisterPage<RecordingPage>(eUIPage::UIMainLobby);
         RegisterPage<RecordingPage>(eUIPage::UIShop);
         uiRoot = UIRootLayers::Create();

@@ -474,7 +474,6 @@ TEST_F(ServicesTest, CutInsGetTheirActionAndSkipFlag) {
 }
 
 TEST_F(ServicesTest, ResetDestroysTheMaintenanceBanner) {
-    UIGameInspectionNotice::RegisterTemplate();
     ui().InitInspectionNotice(DateTime(), "server");
     ASSERT_THAT(LayerChildren("SystemMsg"), ElementsAre("UIGameInspectionNotice"));
     ui().Clear();

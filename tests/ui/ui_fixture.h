@@ -18,11 +18,11 @@
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/ui_root.h"
+#include "lobby/GameTemplates.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
 #include "ui/Collider2D.h"
 #include "ui/CustomButton.h"
-#include "ui/UIFrameworkTemplates.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
 #include "ui/UITemplateKit.h"
@@ -89,7 +89,7 @@ inline void RegisterTestPopup(eUIPopup popup, const std::string& closeName = "bu
 class UITest : public support::EngineTest {
 protected:
     UITest() {
-        UIFrameworkTemplates::Register();
+        GameTemplates::Register();
         for (eUIPage page : {eUIPage::UIMainLobby, eUIPage::UIDressRoom, eUIPage::UICloset,
                              eUIPage::UIShop, eUIPage::UIAchievement}) {
             RegisterTestPage(page);

@@ -1,9 +1,9 @@
 // Fashion academy and friend ranking requests.
 
-#include "analytics/AnalyticsTool.h"
 #include "core/TolerantConverters.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/RequestEvents.h"
 #include "net/requests/OutfitKeys.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
@@ -80,24 +80,25 @@ void NetworkManager::RequestFashionAcademyBattleStart(int diff, ParamCallBack _c
     body["tag_set_id"] = DataManager::Instance().serverAcademyData.tag_set_id;
     AppendOutfitKeys(body);
     body["diff"] = diff;
-    SendParam("/v1/fashion_academy", body, Method::Post,
-              Reply([](const Answer& reply) {
-                  DataManager& data = DataManager::Instance();
-                  data.InitAcademyContestData(reply.Root());
-                  data.UpdateAcademyRecentWear();
-                  data.UpdateAcademyHighScoreWear();
-                  data.SetAcameyExamResult(
-                      answer::Find(answer::MsgOf(reply.Root()), "exam_result"));
-                  return Whole(reply);
-              })
-                  .UpdateMissions(Mission::BeforeCallBack)
-                  .First([] { AnalyticsTool::FashionAcademyPlay(); }),
-              std::move(_callback));
+    SendParam(
+        "/v1/fashion_academy", body, Method::Post,
+        Reply([](const Answer& reply) {
+            DataManager& data = DataManager::Instance();
+            data.InitAcademyContestData(reply.Root());
+            data.UpdateAcademyRecentWear();
+            data.UpdateAcademyHighScoreWear();
+            data.SetAcameyExamResult(answer::Find(answer::MsgOf(reply.Root()), "exam_result"));
+            return Whole(reply);
+        })
+            .UpdateMissions(Mission::BeforeCallBack)
+            .First([] { RequestEvents::Succeeded().Emit(eRequestEvent::FashionAcademyPlay); }),
+        std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyRechargeBattleKey(NormalCallBack _callback) {
     SendNormal("/v1/fashion_academy/recharging", requests::SessionBody(), Method::Post,
-               Reply().First([] { AnalyticsTool::FashionAcademyRecharge(); }),
+               Reply().First(
+                   [] { RequestEvents::Succeeded().Emit(eRequestEvent::FashionAcademyRecharge); }),
                std::move(_callback));
 }
 

@@ -1,8 +1,7 @@
 // Design, workshop and reform requests.
 
-#include "analytics/FirebaseLogManager.h"
-#include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/RequestEvents.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
@@ -10,8 +9,6 @@
 using namespace requests;
 
 namespace {
-
-constexpr const char* kTag = "NetworkManager";
 
 struct CraftBody {
     std::string session;
@@ -109,36 +106,16 @@ void NetworkManager::RequestPostWorkshopSlot(int slotNum, ParamCallBack _callbac
 }
 
 void NetworkManager::RequestPostWorkshopSapphire(int slotId, ParamCallBack _callback) {
-    SendParam(
-        "/v1/workshop/sapphire", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
-        Reply([](const Answer& answer) {
-            const RecvWorkShopSapphire record = ReadPayload<RecvWorkShopSapphire>(answer);
-            using Before = FirebaseLogManager::TPJangsWorkshopImmediatelyFinishData;
-            FirebaseLogManager& analytics = FirebaseLogManager::Instance();
-            if (const std::optional<Before> before =
-                    analytics.IsContainsTentuDictionary<Before>()
-                        ? analytics.GetTentuDictionary<Before>(true)
-                        : std::nullopt) {
-                // One pool paid: that is the spending the analytics event of the instant finish
-                // reports (subsystem 21). Both or neither falling means the record is stale.
-                const bool inappPaid = record.free_sapphire >= before->beforeFreeSapphire &&
-                                       record.inapp_sapphire < before->beforeInappSapphire;
-                const bool freePaid = record.inapp_sapphire >= before->beforeInappSapphire &&
-                                      record.free_sapphire < before->beforeFreeSapphire;
-                if (!inappPaid && !freePaid) {
-                    engine::Log::Error(
-                        kTag, "Wrong TP data!\n[before] freeSapphire:" +
-                                  std::to_string(before->beforeFreeSapphire) +
-                                  ", inappSapphire:" + std::to_string(before->beforeInappSapphire) +
-                                  "\n[now] freeSapphire:" + std::to_string(record.free_sapphire) +
-                                  ", inappSapphire:" + std::to_string(record.inapp_sapphire));
-                }
-            }
-            DataManager::Instance().m_cMyInfo->SetSapphire(record.inapp_sapphire,
-                                                           record.free_sapphire);
-            return Utils::ToParameter(record);
-        }),
-        std::move(_callback));
+    SendParam("/v1/workshop/sapphire", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
+              Reply([](const Answer& answer) {
+                  const RecvWorkShopSapphire record = ReadPayload<RecvWorkShopSapphire>(answer);
+                  RequestEvents::InstantFinishPaid().Emit(
+                      eInstantFinish::Workshop, record.free_sapphire, record.inapp_sapphire);
+                  DataManager::Instance().m_cMyInfo->SetSapphire(record.inapp_sapphire,
+                                                                 record.free_sapphire);
+                  return Utils::ToParameter(record);
+              }),
+              std::move(_callback));
 }
 
 void NetworkManager::RequestPostWorkshopComplete(int slotId, ParamCallBack _callback) {

@@ -1,9 +1,9 @@
 // Dispatch, training and academy event-mission requests.
 
-#include "analytics/FirebaseLogManager.h"
 #include "core/TimeManager.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/RequestEvents.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
@@ -126,42 +126,23 @@ void NetworkManager::RequestPutDispatch(ParamCallBack _callback, int slot_num) {
 }
 
 void NetworkManager::RequestPostDispatchSlot(ParamCallBack _callback, int slot_num) {
-    SendParam(
-        "/v1/dispatch/slot", SlotNumBody{CurrentSession(), slot_num}, Method::Post,
-        Reply([](const Answer& answer) {
-            RecvPostDispatchSlot record = ReadPayload<RecvPostDispatchSlot>(answer);
-            using Before = FirebaseLogManager::TPDispatchImmediatelyFinishData;
-            FirebaseLogManager& analytics = FirebaseLogManager::Instance();
-            if (const std::optional<Before> before =
-                    analytics.IsContainsTentuDictionary<Before>()
-                        ? analytics.GetTentuDictionary<Before>(true)
-                        : std::nullopt) {
-                // One pool paid: that is the spending the analytics event of the instant finish
-                // reports (subsystem 21). Both or neither falling means the record is stale.
-                const RewardSapphire& now = record.sapphire;
-                const bool inappPaid = now.inapp_sapphire < before->beforeInappSapphire &&
-                                       now.free_sapphire >= before->beforeFreeSapphire;
-                const bool freePaid = now.free_sapphire < before->beforeFreeSapphire &&
-                                      now.inapp_sapphire >= before->beforeInappSapphire;
-                if (!inappPaid && !freePaid) {
-                    engine::Log::Error(
-                        kTag, "[FBLog] Wrong TP data!\n[before] freeSapphire:" +
-                                  std::to_string(before->beforeFreeSapphire) +
-                                  ", inappSapphire:" + std::to_string(before->beforeInappSapphire) +
-                                  "\n[now] freeSapphire:" + std::to_string(now.free_sapphire) +
-                                  ", inappSapphire:" + std::to_string(now.inapp_sapphire));
-                }
-            }
-            DataManager& data = DataManager::Instance();
-            data.m_cMyInfo->SetSapphire(record.sapphire.inapp_sapphire,
-                                        record.sapphire.free_sapphire);
-            // The trip shows finished from now on.
-            record.vehicle.dispatch_end_time = TimeManager::Instance().presentServerTime().ToString();
-            data.serverDispatchVehicleDic.insert_or_assign(record.vehicle.vehicle_id,
-                                                           record.vehicle);
-            return Utils::ToParameter(record);
-        }),
-        std::move(_callback));
+    SendParam("/v1/dispatch/slot", SlotNumBody{CurrentSession(), slot_num}, Method::Post,
+              Reply([](const Answer& answer) {
+                  RecvPostDispatchSlot record = ReadPayload<RecvPostDispatchSlot>(answer);
+                  RequestEvents::InstantFinishPaid().Emit(eInstantFinish::Dispatch,
+                                                          record.sapphire.free_sapphire,
+                                                          record.sapphire.inapp_sapphire);
+                  DataManager& data = DataManager::Instance();
+                  data.m_cMyInfo->SetSapphire(record.sapphire.inapp_sapphire,
+                                              record.sapphire.free_sapphire);
+                  // The trip shows finished from now on.
+                  record.vehicle.dispatch_end_time =
+                      TimeManager::Instance().presentServerTime().ToString();
+                  data.serverDispatchVehicleDic.insert_or_assign(record.vehicle.vehicle_id,
+                                                                 record.vehicle);
+                  return Utils::ToParameter(record);
+              }),
+              std::move(_callback));
 }
 
 void NetworkManager::RequestGetDispatchSlot(ParamCallBack _callback) {

@@ -2,10 +2,10 @@
 
 #include <boost/json.hpp>
 
-#include "analytics/AnalyticsTool.h"
 #include "core/TutorialGate.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/RequestEvents.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/AnswerReading.h"
@@ -133,7 +133,7 @@ void NetworkManager::RequestAllBingoReward(int table_id, NormalCallBack callback
     // RecvAllBingoReward: the event counts every answer, an error included.
     SendNormal("/v1/event/bingo/complete", BingoCompleteBody{CurrentSession(), table_id},
                Method::Post, Reply().UpdateMissions(Mission::AfterCallBack).First([] {
-                   AnalyticsTool::BingoAllCompleteReward();
+                   RequestEvents::Succeeded().Emit(eRequestEvent::BingoAllCompleteReward);
                }),
                std::move(callback));
 }

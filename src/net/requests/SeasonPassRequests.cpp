@@ -7,7 +7,9 @@
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/answers/MissionAnswers.h"
 
 using namespace requests;
 
@@ -119,11 +121,14 @@ void NetworkManager::RequestGetAllMissionData(ParamCallBack callback) {
         MissionStep(
             {},
             [this](const Answer& answer, boost::json::object& msg, const ParamCallBack& callBack) {
+                if (const auto list =
+                        answer::Read<RecvAchievementList>(answer.Msg(), "RequestGetAllMissionData")) {
+                    DataManager::Instance().Apply(*list);
+                }
+                // The lobby's callback is handed the parts as they came.
                 const boost::json::value* list = MsgKey(answer.Msg(), "user_achievement_data");
-                const boost::json::value achievements =
+                msg["achv_data"] =
                     list != nullptr ? *list : boost::json::value(boost::json::array());
-                DataManager::Instance().InitAchievementData(achievements, false);
-                msg["achv_data"] = achievements;
                 GetAllMissionDaily(std::move(msg), callBack);
                 return true;
             }),
@@ -134,7 +139,10 @@ void NetworkManager::GetAllMissionDaily(boost::json::object msg, ParamCallBack c
     SendParam("/v1/daily_mission" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               MissionStep(std::move(msg),
                           [](const Answer& answer, boost::json::object& msg, const ParamCallBack&) {
-                              DataManager::Instance().InitDailyMissionData(answer.Root());
+                              if (const auto list = answer::ReadMsg<RecvDailyMissionList>(
+                                      answer.Root(), "GetAllMissionDaily")) {
+                                  DataManager::Instance().Apply(*list);
+                              }
                               const boost::json::value& payload = answer.Msg();
                               const boost::json::value* missions =
                                   MsgKey(payload, "user_daily_mission");

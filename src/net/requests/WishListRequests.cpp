@@ -1,9 +1,9 @@
 // Wish list, favourite wear, chat emoticon and login-side requests.
 
 #include "closet/ServerWishList.h"
+#include "core/LoginSettings.h"
 #include "engine/settings_store.h"
 #include "events/RecvCraftEvent.h"
-#include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
@@ -100,7 +100,7 @@ void NetworkManager::RequestPostChatEmoticon(int emoticon_Id, ParamCallBack call
 }
 
 void NetworkManager::RequestPostCountrySelect(ParamCallBack callback) {
-    SendParam("/v1/country/select", CountryBody{CurrentSession(), SceneLogin::countryCode()},
+    SendParam("/v1/country/select", CountryBody{CurrentSession(), LoginSettings::CountryCode()},
               Method::Post, Reply(PayloadText), std::move(callback));
 }
 

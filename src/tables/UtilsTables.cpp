@@ -1,6 +1,6 @@
 // Table lookups for display.
 
-#include "core/UtilsTables.h"
+#include "tables/UtilsTables.h"
 
 #include "core/ResourceManager.h"
 

@@ -1,4 +1,4 @@
-#include "room/UIMyspacePageData.h"
+#include "room/MyspacePageData.h"
 
 #include "player/DataManager.h"
 

@@ -7,7 +7,7 @@
 
 #include <tsl/ordered_set.h>
 
-#include "events/RewardTextureCount.h"
+#include "tables/RewardTextureCount.h"
 #include "tables/TableManager.h"
 
 namespace Utils {

@@ -1,0 +1,22 @@
+#include "core/AssetBundleDownloadProgress.h"
+
+namespace {
+
+using CurrentPageOf = engine::Component* (*)();
+
+// A function's own static, so a registration made while the libraries load finds it ready.
+CurrentPageOf& Registered() {
+    static CurrentPageOf currentPage = nullptr;
+    return currentPage;
+}
+
+}  // namespace
+
+engine::Component* AssetBundleDownloadProgress::CurrentPage() {
+    const CurrentPageOf currentPage = Registered();
+    return currentPage != nullptr ? currentPage() : nullptr;
+}
+
+void AssetBundleDownloadProgress::RegisterCurrentPage(engine::Component* (*currentPage)()) {
+    Registered() = currentPage;
+}

@@ -1,0 +1,118 @@
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/object.h"
+#include "engine/templates.h"
+#include "lobby/GameTemplates.h"
+#include "support/engine_harness.h"
+#include "ui/UIRootLayers.h"
+
+namespace {
+
+// Every template the game registers, by its resource path: a row that goes missing, or one that
+// comes without its page, shows here.
+const std::vector<std::string> kGameTemplates{
+    "Fx/Fx_WearInfoPopup",
+    "Fx/Fx_WearInfoPopup_Back",
+    "Fx/TouchFx",
+    "UI/Components/ChatAppellationSlot",
+    "UI/Components/CommonCompactWearSlot",
+    "UI/Components/FAQAnswerSlot",
+    "UI/Components/PageMoveSlot",
+    "UI/Components/UIAssetBundleGame",
+    "UI/Components/UICircularLayoutCell",
+    "UI/Components/UIGameInspectionNotice",
+    "UI/Components/UIGetPathSlot",
+    "UI/Components/UIHUD",
+    "UI/Components/UIHUDSideMenu",
+    "UI/Components/UIHUDSidemenuSlot",
+    "UI/Components/UIHomeContentsMenu",
+    "UI/Components/UIHomeContentsSubmenuCell",
+    "UI/Components/UINationSelectSlot",
+    "UI/Components/UIPopupNoticeListSlot",
+    "UI/Components/UIRewardListClubSlot",
+    "UI/Components/UIRewardListDiarySlot",
+    "UI/Components/UIRewardListRankSlot",
+    "UI/Page/UIMainLobby",
+    "UI/Page/UIResourceDownload",
+    "UI/Popup/UILoading",
+    "UI/Popup/UIPopupAccountSelect",
+    "UI/Popup/UIPopupAssetbundleDownloadInGame",
+    "UI/Popup/UIPopupCollectionEvent",
+    "UI/Popup/UIPopupCommonConfirm",
+    "UI/Popup/UIPopupCommonCount",
+    "UI/Popup/UIPopupCommonInput",
+    "UI/Popup/UIPopupCommonItemDetail",
+    "UI/Popup/UIPopupCommonNotice",
+    "UI/Popup/UIPopupCommonReward",
+    "UI/Popup/UIPopupCommonRewardList",
+    "UI/Popup/UIPopupCommonSelect",
+    "UI/Popup/UIPopupCommonSpend",
+    "UI/Popup/UIPopupCompactRewardList",
+    "UI/Popup/UIPopupConfiguration",
+    "UI/Popup/UIPopupContentUnlock",
+    "UI/Popup/UIPopupFAQ",
+    "UI/Popup/UIPopupGameGuide",
+    "UI/Popup/UIPopupGetPath",
+    "UI/Popup/UIPopupLanguageSelect",
+    "UI/Popup/UIPopupLevelUp",
+    "UI/Popup/UIPopupNationSelectList",
+    "UI/Popup/UIPopupNicknameSetting",
+    "UI/Popup/UIPopupNoticeContents",
+    "UI/Popup/UIPopupNoticeList",
+    "UI/Popup/UIPopupPageMoveSelect",
+    "UI/Popup/UIPopupSubContents",
+    "UI/Popup/UIPopupTermsInfo",
+    "UI/Popup/UIPopupToastMsg",
+    "UI/Popup/UIPopupWebView",
+    "UI/Prefabs/BottomLetterBox",
+    "UI/Prefabs/LeftLetterBox",
+    "UI/Prefabs/NetworkBlock",
+    "UI/Prefabs/RightLetterBox",
+    "UI/Prefabs/TopLetterBox",
+    "UI/Prefabs/UIPopupAssetBundleDownload",
+    "UI/Prefabs/UIPopupNotice",
+    "UI/Prefabs/UIPopupTermsInfo",
+    "UI/Prefabs/WebView",
+    "UI/UIPrefabs/CommonLoadingPrefab",
+    "UI/UIPrefabs/TextLoadingPrefab",
+};
+
+class GameTemplatesTest : public support::EngineTest {};
+
+TEST_F(GameTemplatesTest, TheListRegistersEveryTemplateOfTheGameOnce) {
+    const std::vector<UITemplateRow>& rows = GameTemplates::Rows();
+    std::multiset<std::string> listed;
+    for (const UITemplateRow& row : rows) {
+        listed.insert(row.name);
+    }
+    for (const std::string& name : listed) {
+        EXPECT_EQ(listed.count(name), 1u) << name << " stands in more than one row";
+    }
+    EXPECT_TRUE(GameTemplates::Register());
+    EXPECT_EQ(engine::Templates::Names(), kGameTemplates);
+}
+
+// Each row makes a tree of its own, named as its template, so a row cannot point at its
+// neighbour's builder unseen. The web view's root keeps the name the platform gives its view.
+TEST_F(GameTemplatesTest, EveryRowBuildsItsOwnTemplate) {
+    const std::map<std::string, std::string> otherRoots{{"UI/Prefabs/WebView", "DefaultWebView"}};
+    ASSERT_TRUE(GameTemplates::Register());
+    UIRootLayers::Create();
+    engine::GameObject* parent = engine::GameObject::Create("Built");
+    for (const UITemplateRow& row : GameTemplates::Rows()) {
+        SCOPED_TRACE(row.name);
+        engine::GameObject* root = engine::Templates::Instantiate(row.name, parent);
+        ASSERT_NE(root, nullptr);
+        const auto other = otherRoots.find(row.name);
+        EXPECT_EQ(root->Name(), other != otherRoots.end()
+                                    ? other->second
+                                    : row.name.substr(row.name.rfind('/') + 1));
+    }
+}
+
+}  // namespace
