@@ -274,13 +274,7 @@ void UIDressRoom::SetCallerData(const ParameterArray& param) {
             if (param.size() > 3) {
                 SetHasParam(param);
             }
-            SetJourneyNeedWearList(_stageId);
-            if (!needWearDic.empty()) {
-                isNeedWear = true;
-                Say(needWearCountLabel, std::to_string(CheckNeedWearList()) + "/" +
-                                            std::to_string(needWearDic.size()));
-            }
-            CheckNeedWear();
+            ReadNeedWear();
             SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
             break;
         }
@@ -397,13 +391,7 @@ void UIDressRoom::SetCallerData(const ParameterArray& param) {
             if (param.size() > 3) {
                 SetHasParam(param);
             }
-            SetJourneyNeedWearList(_stageId);
-            if (!needWearDic.empty()) {
-                isNeedWear = true;
-                Say(needWearCountLabel, std::to_string(CheckNeedWearList()) + "/" +
-                                            std::to_string(needWearDic.size()));
-            }
-            CheckNeedWear();
+            ReadNeedWear();
             Show(journeyBtnObj, true);
             SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
             break;
@@ -478,13 +466,7 @@ void UIDressRoom::SetCallerData(const ParameterArray& param) {
             if (param.size() > 3) {
                 SetHasParam(param);
             }
-            SetJourneyNeedWearList(_stageId);
-            if (!needWearDic.empty()) {
-                isNeedWear = true;
-                Say(needWearCountLabel, std::to_string(CheckNeedWearList()) + "/" +
-                                            std::to_string(needWearDic.size()));
-            }
-            CheckNeedWear();
+            ReadNeedWear();
             SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
             break;
         case eUIPage::UIBrandZoneCollection: {
@@ -635,15 +617,19 @@ void UIDressRoom::SetStageAttribute() {
     }
 }
 
-void UIDressRoom::Refresh() {
+void UIDressRoom::ReadNeedWear() {
     SetJourneyNeedWearList(_stageId);
     if (!needWearDic.empty()) {
         isNeedWear = true;
         Say(needWearCountLabel,
             std::to_string(CheckNeedWearList()) + "/" + std::to_string(needWearDic.size()));
     }
-    SetHasWearTypeCategory(false);
     CheckNeedWear();
+}
+
+void UIDressRoom::Refresh() {
+    SetHasWearTypeCategory(false);
+    ReadNeedWear();
 }
 
 void UIDressRoom::OnStart() {

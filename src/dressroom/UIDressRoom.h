@@ -393,6 +393,10 @@ private:
     void SetTypeTabLook(int position, bool selected);
     int TypeTabPosition(int firstCategory) const;
     void OpenLevelOrSlide(std::function<void()> open);
+    void FillBaseCells(const std::vector<int>& ids, int slotState,
+                       const std::function<int(const TableManager::WearTypeIdData&)>& highlight);
+    void ReadNeedWear();
+    std::function<void()> ScrollBarAction(bool start);
     void FillWearGrid(eWearType slot, const std::function<bool(const TableManager::WearData&)>& level);
     std::shared_ptr<CommonWearCompactCellData> MakeWearCell(int wearId);
     void ApplyOriginLayout();

@@ -22,6 +22,21 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
+std::function<void()> UIDressRoom::ScrollBarAction(bool start) {
+    engine::Ref<UIDressRoom> self(this);
+    return [self, start] {
+        UIDressRoom* live = self.Get();
+        if (live == nullptr || !live->scrollBar) {
+            return;
+        }
+        if (start) {
+            live->scrollBar->OnDragStart();
+        } else {
+            live->scrollBar->OnDragEnd();
+        }
+    };
+}
+
 void UIDressRoom::OnClickSaveBtn() {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01, false, nullptr);
     UIManager::Instance().AddPopup(eUIPopup::UIPopupSetSave, {}, true);
@@ -86,16 +101,8 @@ void UIDressRoom::OnOpenSetGrid() {
         }
         auto cell = std::make_shared<DressRoomSetCellData>();
         cell->set_id = id;
-        cell->dragStartAction = [self] {
-            if (UIDressRoom* live = self.Get(); live != nullptr && live->scrollBar) {
-                live->scrollBar->OnDragStart();
-            }
-        };
-        cell->dragEndAction = [self] {
-            if (UIDressRoom* live = self.Get(); live != nullptr && live->scrollBar) {
-                live->scrollBar->OnDragEnd();
-            }
-        };
+        cell->dragStartAction = ScrollBarAction(true);
+        cell->dragEndAction = ScrollBarAction(false);
         grid->AddItem(cell, false);
     }
     if (currentSetSortType == 1 && grid->DataList()) {

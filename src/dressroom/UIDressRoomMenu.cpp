@@ -277,7 +277,8 @@ void UIDressRoom::SetDressroomSubCategory(int subCategory) {
     ShowSubCategoryWearGrid(subCategory);
 }
 
-void UIDressRoom::OpenCategoryGrid(int type) {
+void UIDressRoom::FillBaseCells(const std::vector<int>& ids, int slotState,
+                                const std::function<int(const TableManager::WearTypeIdData&)>& highlight) {
     if (scrollBar) {
         scrollBar->ScrollBarHide();
     }
@@ -290,69 +291,49 @@ void UIDressRoom::OpenCategoryGrid(int type) {
     grid->GridPrefabChange(baseSlot, static_cast<int>(baseSlotSize.x),
                            static_cast<int>(baseSlotSize.y), 1);
     const TableManager& tables = TableManager::Instance();
+    // The ambassador brand's condition slots carry the highlight.
     std::vector<int> highlighted;
     if (previewPage == eUIPage::UIBrandAmbassador) {
         if (const auto rows = tables.ambassadorDressroomDetailDic.find(selectBrandId);
             rows != tables.ambassadorDressroomDetailDic.end()) {
             for (const auto& row : rows->second) {
                 const auto place = tables.wearTypeIdDataDic.find(row.type_id);
-                if (place != tables.wearTypeIdDataDic.end() && place->second.type == type) {
-                    highlighted.push_back(place->second.category);
+                if (place != tables.wearTypeIdDataDic.end()) {
+                    highlighted.push_back(highlight(place->second));
                 }
             }
         }
     }
-    const auto row = tables.typeDataDic.find(type);
-    if (row != tables.typeDataDic.end()) {
-        for (int id : row->second.reversion_id_list) {
-            auto cell = std::make_shared<DressRoomBaseCellData>();
-            cell->data_id = id;
-            cell->slotState = UIDressRoomBaseSlot::SlotState::Category;
-            cell->isActive = CheckCategoryActive(id);
-            cell->fxOn = std::find(highlighted.begin(), highlighted.end(), id) != highlighted.end();
-            grid->AddItem(cell, false);
-        }
+    const bool categories = slotState == UIDressRoomBaseSlot::SlotState::Category;
+    for (int id : ids) {
+        auto cell = std::make_shared<DressRoomBaseCellData>();
+        cell->data_id = id;
+        cell->slotState = slotState;
+        cell->isActive = categories ? CheckCategoryActive(id) : CheckSubCategoryActive(id);
+        cell->fxOn = std::find(highlighted.begin(), highlighted.end(), id) != highlighted.end();
+        grid->AddItem(cell, false);
     }
     grid->UpdateAllCellData(true);
 }
 
+void UIDressRoom::OpenCategoryGrid(int type) {
+    const auto& types = TableManager::Instance().typeDataDic;
+    const auto row = types.find(type);
+    FillBaseCells(row != types.end() ? row->second.reversion_id_list : std::vector<int>{},
+                  UIDressRoomBaseSlot::SlotState::Category,
+                  [type](const TableManager::WearTypeIdData& place) {
+                      return place.type == type ? place.category : 0;
+                  });
+}
+
 void UIDressRoom::OpenSubCategoryGrid(int category) {
-    if (scrollBar) {
-        scrollBar->ScrollBarHide();
-    }
-    SetCurrSavedScrollWearType(eWearType::none);
-    UIReuseGrid* grid = reuseGrid.Get();
-    if (grid == nullptr) {
-        return;
-    }
-    grid->ClearItem(false);
-    grid->GridPrefabChange(baseSlot, static_cast<int>(baseSlotSize.x),
-                           static_cast<int>(baseSlotSize.y), 1);
-    const TableManager& tables = TableManager::Instance();
-    std::vector<int> highlighted;
-    if (previewPage == eUIPage::UIBrandAmbassador) {
-        if (const auto rows = tables.ambassadorDressroomDetailDic.find(selectBrandId);
-            rows != tables.ambassadorDressroomDetailDic.end()) {
-            for (const auto& row : rows->second) {
-                const auto place = tables.wearTypeIdDataDic.find(row.type_id);
-                if (place != tables.wearTypeIdDataDic.end() && place->second.category == category) {
-                    highlighted.push_back(place->second.sub_category);
-                }
-            }
-        }
-    }
-    const auto row = tables.categoryDataDic.find(category);
-    if (row != tables.categoryDataDic.end()) {
-        for (int id : row->second.reversion_id_list) {
-            auto cell = std::make_shared<DressRoomBaseCellData>();
-            cell->data_id = id;
-            cell->slotState = UIDressRoomBaseSlot::SlotState::SubCategory;
-            cell->isActive = CheckSubCategoryActive(id);
-            cell->fxOn = std::find(highlighted.begin(), highlighted.end(), id) != highlighted.end();
-            grid->AddItem(cell, false);
-        }
-    }
-    grid->UpdateAllCellData(true);
+    const auto& categories = TableManager::Instance().categoryDataDic;
+    const auto row = categories.find(category);
+    FillBaseCells(row != categories.end() ? row->second.reversion_id_list : std::vector<int>{},
+                  UIDressRoomBaseSlot::SlotState::SubCategory,
+                  [category](const TableManager::WearTypeIdData& place) {
+                      return place.category == category ? place.sub_category : 0;
+                  });
 }
 
 std::shared_ptr<CommonWearCompactCellData> UIDressRoom::MakeWearCell(int wearId) {

@@ -245,16 +245,8 @@ void UIDressRoom::OnOpenBgGrid() {
         }
         auto cell = std::make_shared<DressRoomBgCellData>();
         cell->bg_item_id = id;
-        cell->dragStartAction = [self] {
-            if (UIDressRoom* live = self.Get(); live != nullptr && live->scrollBar) {
-                live->scrollBar->OnDragStart();
-            }
-        };
-        cell->dragEndAction = [self] {
-            if (UIDressRoom* live = self.Get(); live != nullptr && live->scrollBar) {
-                live->scrollBar->OnDragEnd();
-            }
-        };
+        cell->dragStartAction = ScrollBarAction(true);
+        cell->dragEndAction = ScrollBarAction(false);
         grid->AddItem(cell, false);
     }
     grid->UpdateAllCellData(true);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "dressroom/DressRoomTemplates.h"
-#include "dressroom/WearTemplates.h"
 #include "lobby/LobbyTemplates.h"
 #include "lobby/NavPopupTemplates.h"
 #include "lobby/UIHUD.h"
@@ -131,8 +130,6 @@ const std::vector<UITemplateRow>& Rows() {
 }
 
 bool Register() {
-    // The wear, body and pose-skin templates are content, not rows: they come from its file.
-    WearTemplates::Register();
     return UITemplateList::Register(Rows());
 }
 

@@ -10,6 +10,7 @@
 
 #include "dressroom/DressRoomCells.h"
 #include "dressroom/UIDressRoom.h"
+#include "dressroom/WearTemplates.h"
 #include "lobby/lobby_fixture.h"
 #include "ui/UIBaseInfo.h"
 
@@ -26,6 +27,7 @@ class DressRoomTest : public lobbytest::LobbyTest {
 protected:
     void SetUp() override {
         lobbytest::LobbyTest::SetUp();
+        WearTemplates::Register();
         TableManager& tables = TableManager::Instance();
         // The menu: hair (type 1) lists its wears directly; clothes (type 2) has tops (21, with
         // blouses 211), bottoms (22) and one-pieces (23).
