@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/ui_root.h"
+#include "dressroom/WearTemplates.h"
 #include "lobby/GameTemplates.h"
 #include "login/LoginScenes.h"
 
@@ -69,6 +70,8 @@ void Runner::StartGame() {
     // Built-in content: the fonts are there before any scene asks for one.
     ResourceManager::RegisterFontTemplates();
     GameTemplates::Register();
+    // The wear, body and pose-skin templates are content, not rows: they come from its file.
+    WearTemplates::Register();
     LoginScenes::Register();
     if (const std::string problems = ApplyPlatformSettings(); !problems.empty()) {
         out_ << problems;

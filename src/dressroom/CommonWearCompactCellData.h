@@ -1,20 +1,54 @@
 #pragma once
-// The data of the shared compact wear cell (CommonCompactWearSlot): one wear, item or other
-// reward with its count, and what the slot is showing it for.
+// The data of the shared compact wear cell (CommonCompactWearSlot): one wear, item, currency,
+// title or dispatch item, how the cell shows it (its state), and the callbacks the owning list
+// binds (each may be unbound).
+
+#include <functional>
+#include <string>
 
 #include "player/eRewardType.h"
 #include "ui/IReuseCellData.h"
 
-// Why a compact slot shows its thing. Only the states the shared popups use are named so far.
 enum class eCommonWearCompactSlotState {
+    stage = 0,
+    dressroom = 1,
+    other = 2,
+    dispose = 3,
     item = 4,
+    wear = 5,
+    hasroute = 6,
+    wishlist = 7,
+    itemselect = 8,
+    wishlistMaterial = 9,
     reward = 10,
+    hasitem = 11,
+    diceWear = 12,
+    dispatch = 13,
+    name = 14,
+    empty = 15,
+    gachaList = 16,
 };
 
 class CommonWearCompactCellData : public ItemCellData {
 public:
-    int id = 0;
-    eRewardType rewardType = eRewardType::none;
-    int count = 0;
+    using IndexAction = std::function<void(int)>;
+
     eCommonWearCompactSlotState slotState = eCommonWearCompactSlotState::reward;
+    int id = 0;
+    int sub_id = 0;
+    int count = 0;
+    bool newMark = false;
+    bool isTripleCrown = false;
+    bool isFirstTripleCrown = false;
+    bool isHold = false;
+    eRewardType rewardType = eRewardType::none;
+    bool isPutOn = false;
+    std::string name;
+    IndexAction slotClickAction;
+    IndexAction slotPressAction;
+    IndexAction slotReleaseAction;
+    IndexAction slotDragStartAction;
+    IndexAction slotDragEndAction;
+    IndexAction slotShortCutClickAction;
+    std::function<void(int, int)> changeCountAction;
 };

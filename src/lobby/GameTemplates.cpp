@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dressroom/DressRoomTemplates.h"
 #include "lobby/LobbyTemplates.h"
 #include "lobby/NavPopupTemplates.h"
 #include "lobby/UIHUD.h"
@@ -111,6 +112,20 @@ const std::vector<UITemplateRow>& Rows() {
         {"UI/Popup/UIPopupGameGuide", NavPopupTemplates::BuildGameGuide},
         {"UI/Components/PageMoveSlot", NavPopupTemplates::BuildPageMoveSlot},
         {"UI/Popup/UIPopupPageMoveSelect", NavPopupTemplates::BuildPageMoveSelect},
+        // ---- dressroom ----
+        {Component("UIMultiRoleCharacter"), DressRoomTemplates::BuildCharacter},
+        {Component("DressRoomWearSlot"), DressRoomTemplates::BuildWearCell},
+        {Component("UIDressRoomBaseSlot"), DressRoomTemplates::BuildBaseCell},
+        {Component("UIDressRoomSkinSlot"), DressRoomTemplates::BuildSkinCell},
+        {Component("UIDressRoomBgSlot"), DressRoomTemplates::BuildBackgroundCell},
+        {Component("UIDressRoomSetSlot"), DressRoomTemplates::BuildSetCell},
+        {Component("UIDressRoomUserSetSlot"), DressRoomTemplates::BuildUserSetCell},
+        {Component("CommonWearSlot"), DressRoomTemplates::BuildPricedCell},
+        {Component("CommonMiniWearSlot"), DressRoomTemplates::BuildMiniCell},
+        {"UI/Page/UIDressRoom", DressRoomTemplates::BuildPage},
+        {"UI/Popup/UIPopupSetSave", DressRoomTemplates::BuildSetSave},
+        {"UI/Popup/UIPopupSetSaveConfirm", DressRoomTemplates::BuildSetSaveConfirm},
+        {"UI/Popup/UIPopupWearNeed", DressRoomTemplates::BuildWearNeed},
     };
     return rows;
 }

@@ -300,6 +300,12 @@ void UIHUD::OverrideUpButtonLabel(eUIPage page) {
     }
 }
 
+void UIHUD::UpdataHUDCharacter() {
+    if (userProfileCmp && userProfileCmp->character) {
+        userProfileCmp->character->Initialize(eCharacterDataType::WearUserDic);
+    }
+}
+
 void UIHUD::OnClickProfile() {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
     engine::Ref<UIHUD> self(this);
@@ -543,6 +549,17 @@ engine::GameObject* UIHUD::BuildTemplate(engine::GameObject* parent) {
     hud->userProfileCmp->texFrame = kit::Texture("texFrame", profile->Owner(), {}, {76.0f, 76.0f});
     hud->userProfileCmp->texFrame->SetDepth(1);
     hud->userProfileCmp->texFrame->Owner()->SetActive(false);
+    // The player's character, shoulders up, inside the frame.
+    engine::GameObject* panel = kit::Object("characterPanel", profile->Owner(), {}, {70.0f, 70.0f});
+    auto* clip = panel->AddComponent<engine::Panel>();
+    clip->SetClipping(engine::Clipping::Clip);
+    clip->SetClipRegion({0.0f, 0.0f}, {66.0f, 66.0f});
+    if (engine::GameObject* figure =
+            engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", panel)) {
+        figure->GetTransform().localPosition = {0.0f, -90.0f};
+        figure->GetTransform().localScale = {0.3f, 0.3f};
+        hud->userProfileCmp->character = figure->GetComponent<UIMultiRoleCharacter>();
+    }
     // The ring around the thumbnail, filled clockwise from the top.
     engine::Sprite* ring = kit::Sprite("expCircle", profile->Owner(), {}, {84.0f, 84.0f},
                                        engine::Color{0.45f, 0.8f, 0.5f, 1.0f});

@@ -113,6 +113,8 @@ public:
     // less is stored as 1 in the record and shown so. The experience ring with a target of 0
     // shows 0; its fill is kept within 0..1.
     void UpdateHud();
+    // Dresses the profile thumbnail's character in the player's own look (wearUserDic).
+    void UpdataHUDCharacter();
     // The wish-list gauge: owned / all wears of the saved sets (a wear in two sets counts twice);
     // 0 when there are none. A set id the set table lacks is logged and skipped.
     void UpdateHUDWishList();

@@ -154,6 +154,7 @@ void UIMainLobby::FinishBuild() {
     CheckMainLobbyNewMark();
     if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
         hud->SetHUDState(UIHUD::eHUDState::CHAR_INFO);
+        hud->UpdataHUDCharacter();
         hud->UpdateHud();
     }
     if (ForcedTutorialsDoneAndIdle()) {

@@ -1,14 +1,16 @@
 #pragma once
-// A profile thumbnail: the player's frame over their picture. So far the frame, which the top bar
-// shows; the character model inside it comes with the dress room.
+// A profile thumbnail: the player's frame over a small styled character.
 
 #include "engine/object.h"
+#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/texture.h"
 
 class UserProfileCmp : public engine::Component {
 public:
     // The frame icon; hidden while no frame is set.
     engine::Ref<engine::Texture> texFrame;
+    // The small character inside the frame; none in a thumbnail without one.
+    engine::Ref<UIMultiRoleCharacter> character;
 
     // Shows the icon of the frame item; 0 hides it.
     void SetFrame(int frameItemId);

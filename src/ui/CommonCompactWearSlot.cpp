@@ -1,24 +1,462 @@
 #include "ui/CommonCompactWearSlot.h"
 
+#include <string>
+
+#include <boost/describe/enum_to_string.hpp>
+
+#include "academy/eDispatchItem.h"
+#include "core/ResourceManager.h"
 #include "core/TextFormat.h"
+#include "engine/log.h"
+#include "engine/templates.h"
+#include "engine/widgets/widget.h"
+#include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "tables/TableManager.h"
+#include "ui/AppellactionSlotCmp.h"
+
+namespace {
+
+constexpr const char* kTag = "CommonCompactWearSlot";
+using State = eCommonWearCompactSlotState;
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* live = object.Get()) {
+        live->SetActive(shown);
+    }
+}
+
+void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (engine::Label* live = label.Get()) {
+        live->SetText(text);
+    }
+}
+
+std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
+
+std::string Grouped(int value) { return TextFormat::ToString(value, "N0"); }
+
+bool IsCurrency(eRewardType type) {
+    switch (type) {
+        case eRewardType::FreeSapphire:
+        case eRewardType::Coin:
+        case eRewardType::Heart:
+        case eRewardType::PrincessCoin:
+        case eRewardType::InappSapphire:
+        case eRewardType::HonorCoin:
+        case eRewardType::UpcycleCoin:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::function<bool()>& CommonCompactWearSlot::DisposeCountCheck() {
+    static std::function<bool()> check;
+    return check;
+}
+
+void CommonCompactWearSlot::Awake() {
+    for (const auto* piece :
+         {&objHeld, &objNotOwned, &objNew, &objPutOn, &objRemove, &objTripleCrown,
+          &objFirstTripleCrown, &objPoseMark, &objMusicMark, &objEffectMark, &objShortCut,
+          &objNeedCount, &objTimeLimit, &objDispatch, &objDiceGot, &objNamePart, &objStarBg}) {
+        Show(*piece, false);
+    }
+    for (const auto* badge : {&attribute1, &attribute2}) {
+        if (CommonAttribute* live = badge->Get()) {
+            live->Owner()->SetActive(false);
+        }
+    }
+    if (UICountController* stepper = countController.Get()) {
+        stepper->Owner()->SetActive(false);
+    }
+    SetCount("", false);
+    Say(lbNotOwned, Text("wardrobe_output_nothave"));
+    Say(lbTripleCrown, Text("common_reward"));
+    Say(lbFirstTripleCrown, Text("stage_3star_reward"));
+    Say(lbShortCut, Text("common_wear_route"));
+}
 
 void CommonCompactWearSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
     auto data = std::dynamic_pointer_cast<CommonWearCompactCellData>(cellData);
     if (!data) {
+        data_.reset();
+        engine::Log::Debug(kTag, "cellData is null");
         return;
     }
     data_ = std::move(data);
+    Init();
+}
+
+void CommonCompactWearSlot::SetCount(const std::string& text, bool shown) {
+    if (engine::Label* count = lbCount.Get()) {
+        count->Owner()->SetActive(shown);
+        count->SetText(shown ? text : "");
+    }
+}
+
+void CommonCompactWearSlot::SetStar(int rank) {
+    Show(objStarBg, rank > 0);
+    if (StarGridCtrl* stars = starGrid.Get()) {
+        stars->Set(rank);
+    }
+}
+
+void CommonCompactWearSlot::SetAttribute(int attribute1Id, int attribute2Id) {
+    for (const auto& [badge, attribute] : {std::pair{&attribute1, attribute1Id},
+                                           std::pair{&attribute2, attribute2Id}}) {
+        if (CommonAttribute* live = badge->Get()) {
+            live->Owner()->SetActive(true);
+            live->SetAttribute(attribute);
+        }
+    }
+}
+
+void CommonCompactWearSlot::SetStageCrownReward(bool isCrown, bool isFirst) {
+    Show(objTripleCrown, isCrown);
+    Show(objFirstTripleCrown, isFirst);
+}
+
+void CommonCompactWearSlot::SetSpecialIcon(int wearId) {
+    const auto& rows = TableManager::Instance().wearUIDataDic;
+    const auto ui = rows.find(wearId);
+    const auto wear = TableManager::Instance().wearDataDic.find(wearId);
+    if (ui == rows.end()) {
+        Show(objPoseMark, false);
+        Show(objMusicMark, false);
+        Show(objEffectMark, false);
+        return;
+    }
+    const int type = wear != TableManager::Instance().wearDataDic.end() ? wear->second.type_id : 0;
+    const bool posable = type == static_cast<int>(eWearType::top) ||
+                         type == static_cast<int>(eWearType::bottom) ||
+                         type == static_cast<int>(eWearType::one_piece);
+    Show(objPoseMark, posable && ui->second.wear_type != 0);
+    Show(objMusicMark, ui->second.sound_fx != "0" && !ui->second.sound_fx.empty());
+    Show(objEffectMark, ui->second.effect_fg != "0" && !ui->second.effect_fg.empty());
+}
+
+void CommonCompactWearSlot::CommonFill() {
     const RewardInfo::UIData ui =
         RewardInfo::GetRewardUIData(data_->rewardType, data_->id, eIconSize::icon);
-    if (texIcon) {
-        texIcon->SetImage(ui.texture);
+    if (engine::Texture* icon = texIcon.Get()) {
+        icon->SetImage(ui.texture);
+        icon->MakePixelPerfect();
     }
-    if (lbName) {
-        lbName->SetText(ui.name);
+    Say(lbName, ui.name);
+    if (data_->rewardType == eRewardType::Wear) {
+        const auto& wears = TableManager::Instance().wearDataDic;
+        const auto wear = wears.find(data_->id);
+        SetStar(wear != wears.end() ? wear->second.rank : 1);
+    } else {
+        SetStar(0);
     }
-    if (lbCount) {
-        lbCount->Owner()->SetActive(data_->count >= 1);
-        lbCount->SetText(data_->count >= 1 ? TextFormat::ToString(data_->count, "N0") : "");
+}
+
+void CommonCompactWearSlot::FillWear(int wearId) {
+    const auto& wears = TableManager::Instance().wearDataDic;
+    const auto wear = wears.find(wearId);
+    SetStar(wear != wears.end() ? wear->second.rank : 1);
+    if (engine::Texture* icon = texIcon.Get()) {
+        icon->SetImage(wear != wears.end() ? ResourceManager::Instance().GetWearIcon(wearId)
+                                           : nullptr);
+        icon->MakePixelPerfect();
     }
+    Say(lbName, TableManager::Instance().GetStringName(eUserItemType::wear, wearId));
+}
+
+void CommonCompactWearSlot::FillOther() {
+    const bool held = data_->count >= 1;
+    Show(objHeld, held);
+    SetCount(Grouped(data_->count), held);
+    Show(objNotOwned, !held);
+    Show(objPutOn, data_->isPutOn);
+    const eRewardType type = data_->rewardType;
+    if (type == eRewardType::Wear) {
+        FillWear(data_->id);
+    } else if (IsCurrency(type)) {
+        SetStar(0);
+        const auto wealth = static_cast<eWealthType>(data_->id);
+        if (engine::Texture* icon = texIcon.Get()) {
+            icon->SetImage(ResourceManager::Instance().GetWealthIcon(wealth, eIconSize::icon));
+            icon->MakePixelPerfect();
+        }
+        Say(lbName, TableManager::Instance().GetStringName(wealth));
+    } else if (type == eRewardType::Item) {
+        SetStar(0);
+        if (engine::Texture* icon = texIcon.Get()) {
+            icon->SetImage(ResourceManager::Instance().GetItemIcon(data_->id, eIconSize::icon));
+            icon->MakePixelPerfect();
+        }
+        Say(lbName, TableManager::Instance().GetStringName(eUserItemType::item, data_->id));
+        if (data_->newMark) {
+            Show(objNew, true);
+            Show(objHeld, false);
+        } else {
+            Show(objHeld, data_->count > 0);
+        }
+    } else {
+        engine::Log::Error(kTag, std::string("wrong reward type data : ") +
+                                     boost::describe::enum_to_string(type, "unknown"));
+    }
+}
+
+void CommonCompactWearSlot::FillItemState() {
+    SetStar(0);
+    if (engine::GameObject* place = objIconPlace.Get()) {
+        for (size_t i = 0; i < place->ChildCount(); ++i) {
+            engine::Destroy(place->Child(i));
+        }
+    }
+    if (data_->rewardType != eRewardType::Entitle) {
+        const RewardInfo::UIData ui =
+            RewardInfo::GetRewardUIData(data_->rewardType, data_->id, eIconSize::icon);
+        if (engine::Texture* icon = texIcon.Get()) {
+            icon->Owner()->SetActive(true);
+            icon->SetImage(ui.texture);
+            icon->MakePixelPerfect();
+        }
+        Say(lbName, ui.name);
+        SetCount(Grouped(data_->count), data_->count != -1);
+        return;
+    }
+    if (engine::Texture* icon = texIcon.Get()) {
+        icon->Owner()->SetActive(false);
+    }
+    SetCount("", false);
+    engine::GameObject* place = objIconPlace ? objIconPlace.Get() : Owner();
+    const engine::Template badge = ResourceManager::Instance().LoadAssetBundleUIObject(
+        eUIType::Components, "ChatAppellationSlotIcon");
+    if (engine::GameObject* copy = badge ? badge.Instantiate(place) : nullptr) {
+        if (auto* title = copy->GetComponent<AppellactionSlotCmp>()) {
+            title->Set(data_->id);
+        }
+        std::vector<engine::Widget*> widgets;
+        copy->GetComponentsInChildren(widgets, true);
+        for (engine::Widget* widget : widgets) {
+            widget->SetDepth(widget->Depth() + 120);
+        }
+    }
+    Say(lbName, Text(TextFormat::Format("entitle_name_{0}", {data_->id})));
+}
+
+void CommonCompactWearSlot::FillDispatch() {
+    const auto kind = static_cast<eDispatchItem>(data_->sub_id);
+    if (engine::Texture* icon = texIcon.Get()) {
+        icon->SetImage(
+            ResourceManager::Instance().GetDispatchItemIcon(kind, data_->id, eIconSize::icon));
+    }
+    const TableManager& tables = TableManager::Instance();
+    Say(lbName, tables.GetStringDispatchItemName(kind, data_->id));
+    Show(objNew, data_->newMark);
+    Show(objPutOn, data_->isPutOn);
+    Show(objDispatch, true);
+    Show(objInUse, data_->isTripleCrown || data_->isFirstTripleCrown);
+    Show(objNotOwned, !data_->isHold);
+    SetStar(0);
+    const bool vehicle = kind == eDispatchItem::vehicle;
+    const bool teammate = kind == eDispatchItem::teammate;
+    Show(objWearRow, vehicle);
+    Show(objTeammateRow, vehicle);
+    Show(objCoinRow, teammate);
+    Show(objMileageRow, teammate);
+    if (vehicle || teammate) {
+        Say(lbTime, tables.GetStringDispatchItemGradeTime(kind, data_->id));
+    } else {
+        Say(lbTime, "");
+    }
+    if (vehicle) {
+        Say(lbWearRow, tables.GetStringDispatchItemGradeWear(data_->id));
+        Say(lbTeammateRow, tables.GetStringDispatchItemGradeTeamMate(data_->id));
+    } else if (teammate) {
+        Say(lbCoinRow, tables.GetStringDispatchItemGradeCoin(data_->id));
+        Say(lbMileageRow, tables.GetStringDispatchItemGradeMileage(data_->id));
+    }
+}
+
+void CommonCompactWearSlot::Init() {
+    if (!data_) {
+        return;
+    }
+    Show(objItemPart, true);
+    Show(objNamePart, false);
+    const DataManager& data = DataManager::Instance();
+    switch (data_->slotState) {
+        case State::stage:
+            SetStageCrownReward(data_->isTripleCrown, data_->isFirstTripleCrown);
+            if (data_->rewardType == eRewardType::Item) {
+                SetStar(0);
+                const auto& rows = TableManager::Instance().itemUIDataDic;
+                if (const auto row = rows.find(data_->id); row != rows.end() && texIcon) {
+                    texIcon->SetImage(ResourceManager::Instance().GetOtherIconTexture(
+                        row->second.icon_image, true));
+                }
+                Say(lbName, Text("item_name_" + std::to_string(data_->id)));
+            } else if (data_->rewardType == eRewardType::Wear) {
+                FillWear(data_->id);
+            } else {
+                const RewardInfo::UIData ui =
+                    RewardInfo::GetRewardUIData(data_->rewardType, 0, eIconSize::icon);
+                if (texIcon) {
+                    texIcon->SetImage(ui.texture);
+                }
+                Say(lbName, ui.name);
+                SetStar(0);
+            }
+            SetCount(Grouped(data_->count), data_->count >= 1);
+            break;
+        case State::dressroom: {
+            const auto& wears = TableManager::Instance().wearDataDic;
+            if (const auto wear = wears.find(data_->id); wear != wears.end()) {
+                SetAttribute(wear->second.attribute_1, wear->second.attribute_2);
+            }
+            Show(objNew, data_->newMark);
+            FillWear(data_->id);
+            Show(objPutOn, data_->isPutOn);
+            SetSpecialIcon(data_->id);
+            break;
+        }
+        case State::other:
+            FillOther();
+            break;
+        case State::dispose: {
+            const int owned = data.GetUserItemCount(eUserItemType::wear, data_->id);
+            SetCount(Grouped(owned), true);
+            Show(objNotOwned, false);
+            Show(objPutOn, data_->isPutOn);
+            FillWear(data_->id);
+            if (UICountController* stepper = countController.Get()) {
+                stepper->Owner()->SetActive(data_->isPutOn);
+                engine::Ref<CommonCompactWearSlot> weak(this);
+                stepper->Init(
+                    data_->isPutOn,
+                    [weak](int count) {
+                        if (CommonCompactWearSlot* live = weak.Get()) {
+                            live->DisposeCountChange(count);
+                        }
+                    },
+                    data_->count, 0, owned - 1);
+            }
+            break;
+        }
+        case State::item:
+            FillItemState();
+            break;
+        case State::wear:
+            CommonFill();
+            break;
+        case State::hasroute:
+            FillOther();
+            Show(objShortCut, data_->count < 1);
+            if (data_->count >= 1) {
+                SetCount(Grouped(data_->count), true);
+            }
+            break;
+        case State::wishlist:
+            FillOther();
+            if (data_->count > 0) {
+                Show(objShortCut, false);
+            } else {
+                Say(lbShortCut, Text("common_making"));
+                Show(objShortCut, data_->isHold);
+                Show(objShortCutTouch, data_->isHold);
+            }
+            break;
+        case State::itemselect:
+            FillOther();
+            Show(objHeld, data_->isHold);
+            break;
+        case State::wishlistMaterial: {
+            CommonFill();
+            int owned = 0;
+            const PlayerData& account = *data.m_cMyInfo;
+            switch (data_->rewardType) {
+                case eRewardType::FreeSapphire: owned = account.free_sapphire; break;
+                case eRewardType::Coin: owned = account.coin; break;
+                case eRewardType::InappSapphire: owned = account.inapp_sapphire; break;
+                case eRewardType::UpcycleCoin: owned = account.upcycle_coin; break;
+                case eRewardType::Wear:
+                    owned = data.GetUserItemCount(eUserItemType::wear, data_->id);
+                    break;
+                case eRewardType::Item:
+                    owned = data.GetUserItemCount(eUserItemType::item, data_->id);
+                    break;
+                default: break;
+            }
+            SetCount(Grouped(owned) + "/" + Grouped(data_->count), true);
+            break;
+        }
+        case State::reward:
+            CommonFill();
+            SetCount(Grouped(data_->count), data_->count >= 1);
+            break;
+        case State::hasitem:
+            FillOther();
+            SetCount("", false);
+            Show(objNotOwned, false);
+            break;
+        case State::diceWear:
+            CommonFill();
+            Show(objDiceGot, data_->isHold);
+            Say(lbDiceGot, "Get");
+            Show(objNeedCount, true);
+            Say(lbNeedCount, Grouped(data_->sub_id));
+            break;
+        case State::dispatch:
+            FillDispatch();
+            break;
+        case State::name:
+            Show(objItemPart, false);
+            Show(objNamePart, true);
+            Say(lbNamePart, data_->name);
+            break;
+        case State::empty:
+            Show(objItemPart, false);
+            Show(objNamePart, false);
+            break;
+        case State::gachaList:
+            CommonFill();
+            Show(objNotOwned, !data_->isHold);
+            break;
+    }
+}
+
+void CommonCompactWearSlot::DisposeCountChange(int cnt) {
+    if (!data_) {
+        return;
+    }
+    data_->isPutOn = cnt > 0;
+    Show(objPutOn, data_->isPutOn);
+    if (UICountController* stepper = countController.Get()) {
+        stepper->Owner()->SetActive(data_->isPutOn);
+    }
+    if (data_->changeCountAction) {
+        data_->changeCountAction(data_->Index(), cnt);
+    }
+    const std::function<bool()>& check = DisposeCountCheck();
+    if (check && !check()) {
+        if (UICountController* stepper = countController.Get()) {
+            stepper->OnClickedMinus();
+        }
+    }
+}
+
+void CommonCompactWearSlot::Call(const CommonWearCompactCellData::IndexAction& action) const {
+    if (data_ && action) {
+        action(data_->Index());
+    }
+}
+
+void CommonCompactWearSlot::OnClickSlot() { Call(data_ ? data_->slotClickAction : nullptr); }
+void CommonCompactWearSlot::OnPressSlot() { Call(data_ ? data_->slotPressAction : nullptr); }
+void CommonCompactWearSlot::OnReleaseSlot() { Call(data_ ? data_->slotReleaseAction : nullptr); }
+void CommonCompactWearSlot::OnDragStartSlot() {
+    Call(data_ ? data_->slotDragStartAction : nullptr);
+}
+void CommonCompactWearSlot::OnDragEndSlot() { Call(data_ ? data_->slotDragEndAction : nullptr); }
+void CommonCompactWearSlot::OnClickedShortCutBtn() {
+    Call(data_ ? data_->slotShortCutClickAction : nullptr);
 }

@@ -1,29 +1,44 @@
 #pragma once
-// The mannequin of the reward popup: shows one wear on a stand. The wear's template (its UI row's
-// `wear_prefab`, from the wear's country folder) is copied under `mannequinRoot` (this object when
-// not set), replacing what was shown. A wear without a UI row or a template shows nothing.
+// One wear by itself on a grey mannequin, as item details, shops, rewards and the where-to-get
+// popup show it. Twenty placement pivots, one per mannequin kind of the wear's UI row
+// (`mannequin` k, 1 to 20, uses pivot k - 1), and a pose pivot where a posed top, bottom or
+// one-piece is shown over a grey pose body. The same wear templates, pose-skin names and size
+// markers as the styled character.
 //
-// Only what the shared popups ask of it so far; the posing and sizing rules come with the dress
-// room.
+// The box makes the pivots its template lacks when it wakes: "Pivots/0" .. "Pivots/19",
+// "posePivot" and "designObj". The wear copy is named "wearedMannequin", the grey pose body
+// "Mannequin_img"; a prop pivot's own child "Mannequin_img" marks where a prop goes.
+// Main thread only.
+
+#include <array>
+#include <string>
 
 #include "engine/object.h"
 
 class MannequinBox : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> mannequinRoot;
+    static constexpr int kPivotCount = 20;
 
-    // Shows the wear; 0 shows nothing.
-    void SetSelectItem(int wearId);
-    // Shows the wear that the design makes (the design table's `design_wear_id`); a design not in
-    // the table shows nothing.
-    void SetSelectItemWithDesign(int designId);
+    std::array<engine::Ref<engine::GameObject>, kPivotCount> Pivots;
+    engine::Ref<engine::GameObject> designObj;
+    engine::Ref<engine::GameObject> posePivot;
+    engine::Ref<engine::GameObject> makeupLipObj;
+
+    void SetSelectItem(int wearid);
+    // The wear a design makes, with the design marker shown.
+    void SetSelectItemWithDesign(int designID);
+    void SetDefaultWearByPrefab(engine::GameObject* pivot, const std::string& strWearName,
+                                int wearId, bool isProp);
 
     // The wear shown, 0 for none.
     int SelectedWearId() const { return selectedWearId_; }
 
+protected:
+    void Awake() override;
+
 private:
-    engine::GameObject* Root();
-    void ClearShown();
+    void HideAll(bool showDesign);
+    void Show(int wearId, bool forDesign);
 
     int selectedWearId_ = 0;
 };

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dressroom/WearTemplates.h"
 #include "lobby/GameTemplates.h"
 #include "runway/content_dir.h"
 #include "core/GameManager.h"
@@ -122,6 +123,7 @@ public:
     void Start() {
         ResourceManager::RegisterFontTemplates();
         GameTemplates::Register();
+        WearTemplates::Register();
         LoginScenes::Register();
         engine_.LoadScene("Intro");
         engine_.RunFrames(1);

@@ -13,6 +13,8 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopup.h"
 
 namespace logintest {
 namespace {
@@ -161,10 +163,13 @@ TEST(ReturningPlayer, SignsInAgainAfterTheClientAndTheStandInRestart) {
     ASSERT_TRUE(run.player.Tap(kStart));
     ASSERT_TRUE(run.player.PlayToLobby());
 
-    // The stored account, its transfer agreement and a new session; no new account. The new
-    // player owns nothing yet, and an empty cache counts as none: the inventories are fetched.
+    // The stored account, its transfer agreement and a new session; no new account. The
+    // player's starter wardrobe is cached from the first run, so its checksum goes first; the
+    // other inventories are empty, and an empty cache counts as none: they are fetched.
+    std::vector<std::string> load = kLoadWithoutCaches;
+    load.insert(load.end() - 1, "POST /v1/checksum/wear");
     EXPECT_EQ(LoginRequests(standIn),
-              Joined({"GET /v1/status", "GET /v1/trans", "POST /v1/session"}, kLoadWithoutCaches));
+              Joined({"GET /v1/status", "GET /v1/trans", "POST /v1/session"}, load));
     const auto session = standIn.Received("/v1/session");
     ASSERT_EQ(session.size(), 1u);
     EXPECT_NE(session[0].body.find("\"user_id\":\"" + userId + "\""), std::string::npos);
@@ -174,6 +179,68 @@ TEST(ReturningPlayer, SignsInAgainAfterTheClientAndTheStandInRestart) {
     EXPECT_TRUE(standIn.game.IsLiveSession(GameManager::Instance().GetSession()));
     ExpectNewGuestSettings();
     EXPECT_EQ(run.engine.ActiveSceneName(), "MainLobby");
+}
+
+// The road on from the lobby: the dress room from the bottom menu, a blouse and then a one-piece
+// that takes it off, undo, and the look saved into the first slot on the stand-in.
+TEST_F(MainRoad, AFreshGuestDressesAndSavesALookFromTheLobby) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    player.Start();
+    for (const char* step : {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
+        ASSERT_TRUE(player.Tap(step)) << step;
+    }
+    ASSERT_TRUE(player.TypeNickname("Runner"));
+    ASSERT_TRUE(player.PlayToLobby());
+    // The lobby's entry queue: its notices, each closed once its close button takes taps.
+    const std::string noticeClose = "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
+    for (int i = 0; i < 3; ++i) {
+        if (!player.WaitFor([&noticeClose] { return Shown(noticeClose); }, std::chrono::seconds(5))) {
+            break;
+        }
+        engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        ASSERT_TRUE(player.Tap(noticeClose));
+    }
+    ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+    engine.AdvanceSeconds(3.0);
+    engine.RunFrames(3);
+
+    const std::string menu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
+    ASSERT_TRUE(player.Tap(menu + "bottomMenu2"));
+    engine.AdvanceSeconds(0.5);
+    ASSERT_TRUE(player.Tap(menu + "bottomMenuPanel2/list/submenu_2"));
+    const std::string room = "UI Root/Page/UIDressRoom/";
+    const std::string grid = room + "movableObject/panelHolder/ScrollView/reuseGrid/";
+    ASSERT_TRUE(player.Tap(room + "topUI/typeTabs/typeTab2"));
+    ASSERT_TRUE(player.Tap(grid + "UIDressRoomBaseSlot_0/btnSlot"));  // tops
+    ASSERT_TRUE(player.Tap(grid + "UIDressRoomBaseSlot_0/btnSlot"));  // blouses
+    ASSERT_TRUE(player.Tap(grid + "DressRoomWearSlot_0/btnSlot"));
+    const auto& look = DataManager::Instance().wearCurrentDic;
+    EXPECT_EQ(look.at(eWearType::top), 501);
+    ASSERT_TRUE(player.Tap(room + "bgTexture"));
+    ASSERT_TRUE(player.Tap(room + "bgTexture"));
+    ASSERT_TRUE(player.Tap(grid + "UIDressRoomBaseSlot_2/btnSlot"));  // one-pieces
+    ASSERT_TRUE(player.Tap(grid + "DressRoomWearSlot_0/btnSlot"));
+    EXPECT_EQ(look.at(eWearType::one_piece), 701);
+    EXPECT_EQ(look.at(eWearType::top), 0) << "the one-piece takes the blouse off";
+    ASSERT_TRUE(player.Tap(room + "topUI/subButtonBar/subButton7"));
+    EXPECT_EQ(look.at(eWearType::top), 501) << "undo";
+    EXPECT_EQ(look.at(eWearType::one_piece), 0);
+
+    ASSERT_TRUE(player.Tap(room + "bottomUI/btnSave"));
+    ASSERT_TRUE(player.Tap("UI Root/Popup/UIPopupSetSave/UIPopupNormal/slot0/btnSlot"));
+    ASSERT_TRUE(player.Tap("UI Root/Popup/UIPopupSetSaveConfirm/UIPopupNormal/grid/btnConfirm"));
+    ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+    const auto saves = standIn.Received("/v1/custom_set");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].method, "POST");
+    const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
+    const boost::json::array sets = standIn.game.UserTable(userId, "user_set");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].at("pos").as_int64(), 1);
+    EXPECT_EQ(sets[0].at("top").as_int64(), 501);
+    EXPECT_EQ(sets[0].at("one_piece").as_int64(), 0);
+    EXPECT_EQ(DataManager::Instance().wearUserDic.at(eWearType::top), 501);
 }
 
 // A device whose Google account is the sample player's.

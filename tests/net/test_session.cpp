@@ -254,7 +254,11 @@ TEST_F(Session, AReturningPlayerLogsInAndReadsItsTablesAfterTheStandInRestarts) 
     const boost::json::value* answer = tables.At<boost::json::value>(0);
     ASSERT_NE(answer, nullptr) << "the user tables were refused";
     EXPECT_EQ(answer->at("code").as_int64(), 0);
-    EXPECT_TRUE(answer->at("msg").at("user_wear").as_array().empty());
+    // The new player's own wears: the seed's starter wardrobe, one of each.
+    const boost::json::array& wears = answer->at("msg").at("user_wear").as_array();
+    ASSERT_EQ(wears.size(), 5u);
+    EXPECT_EQ(wears[0].at("wear_id").as_int64(), 501);
+    EXPECT_EQ(wears[0].at("cnt").as_int64(), 1);
     second.server.Stop();
 }
 

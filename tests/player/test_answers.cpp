@@ -199,6 +199,9 @@ TEST_F(Answers, TheDiaryOwnerIsTheRecordOrTheFirstOfAList) {
             json::parse(std::string(R"({"user_diary_data": )") + owner + "}"), false);
         EXPECT_EQ(Data().serverUserDiaryData.userID, 77) << owner;
         EXPECT_EQ(Data().serverUserDiaryData.followCount, 3) << owner;
+    }
+}
+
 // The strict and required keys the fills read, case by case: a strict integer is a JSON integer
 // or the text of one; a required key that does not read leaves the record out; a lenient one
 // reads what the game's converters make of it.

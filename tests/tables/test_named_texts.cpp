@@ -164,8 +164,8 @@ TEST_F(NamedTexts, DispatchGradesReadTheirRanksAndCounts) {
 
 TEST_F(NamedTexts, WearTypesTakeTheDeepestDressRoomNode) {
     TableManager& tables = Tables();
-    // Wear type 2 is first worn by 501 (sub-category 111), 3 by 502 (category 12), 1 by 503
-    // (type 2 alone).
+    // Wear type 2 is first worn by 501 (sub-category 211), 3 by 502 (category 22), 1 by 503
+    // (type 1 alone).
     EXPECT_EQ(tables.GetStringWearTypeSpriteName(2), "icon_dressroom_blouse");
     EXPECT_EQ(tables.GetStringWearTypeName(2), "Blouses");
     EXPECT_EQ(tables.GetStringWearTypeSpriteName(3), "icon_dressroom_bottom");

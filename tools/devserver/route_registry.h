@@ -120,6 +120,10 @@ struct ServerSettings {
     // New accounts start with every tutorial complete (--tutorials-done): the lobby can be
     // played while the tutorials themselves are not built.
     bool newAccountTutorialsDone = false;
+    // ---- dressroom ----
+    // The wears a new account owns one of each from its start (server.json "starter_wears"), so
+    // a new player has something to dress in.
+    std::vector<std::int64_t> starterWears;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

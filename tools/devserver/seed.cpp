@@ -56,6 +56,13 @@ void ReadSettings(const json::object& file, ServerSettings& settings) {
     if (const json::value* sizes = file.if_contains("file_size"); sizes && sizes->is_array()) {
         settings.fileSizes = sizes->as_array();
     }
+    if (const json::value* wears = file.if_contains("starter_wears"); wears && wears->is_array()) {
+        for (const json::value& wear : wears->as_array()) {
+            if (wear.is_int64()) {
+                settings.starterWears.push_back(wear.get_int64());
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "devserver/routes/feature_state.h"
+#include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/seed.h"
 
@@ -77,6 +78,9 @@ Account& FindOrCreateByPlatform(Call& call) {
     }
     Account& account = call.CreateAccount(userId, std::move(record));
     feature::StartNewPlayer(account, call.Now());
+    for (const std::int64_t wear : call.game.settings.starterWears) {
+        purse::AddWear(account, wear, 1);
+    }
     return account;
 }
 

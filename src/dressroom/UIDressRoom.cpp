@@ -1,0 +1,699 @@
+#include "dressroom/UIDressRoom.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/ResourceManager.h"
+#include "core/TextFormat.h"
+#include "engine/log.h"
+#include "engine/settings_store.h"
+#include "engine/widgets/panel.h"
+#include "lobby/UIHUD.h"
+#include "player/DataManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIParam.h"
+
+namespace {
+
+constexpr const char* kTag = "UIDressRoom";
+
+std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* live = object.Get()) {
+        live->SetActive(shown);
+    }
+}
+
+void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (engine::Label* live = label.Get()) {
+        live->SetText(text);
+    }
+}
+
+// The caller named by item 0: the page value itself, its name, or its number.
+std::optional<eUIPage> CallerOf(const ParameterArray& param) {
+    if (const auto* page = UIParam::Get<eUIPage>(param, 0)) {
+        return *page;
+    }
+    if (const auto* name = UIParam::Get<std::string>(param, 0)) {
+        return ParseUIPage(*name);
+    }
+    if (const auto* number = UIParam::Get<int>(param, 0)) {
+        return static_cast<eUIPage>(*number);
+    }
+    return std::nullopt;
+}
+
+// A look handed over in the parameters, as a copy.
+WearLook LookAt(const ParameterArray& param, size_t index) {
+    if (const auto* look = UIParam::Get<WearLook>(param, index)) {
+        return WearLook(*look);
+    }
+    return {};
+}
+
+int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace
+
+std::string UIDressRoom::GetSubButtonTitleKey(eSubBtn button) {
+    switch (button) {
+        case eSubBtn::search: return "dressroom_search";
+        case eSubBtn::favorite: return "favorite_wear";
+        case eSubBtn::set: return "dressroom_set";
+        case eSubBtn::load: return "dressroom_reload";
+        case eSubBtn::skin: return "dressroom_skin";
+        case eSubBtn::bg: return "dressroom_bg";
+        case eSubBtn::reset: return "dressroom_reset";
+        case eSubBtn::undo: return "dressroom_undo";
+        case eSubBtn::share: return "common_sharing";
+    }
+    return "";
+}
+
+DressRoomStep::eStep UIDressRoom::GetSubButtonStep(eSubBtn button) {
+    using Step = DressRoomStep::eStep;
+    switch (button) {
+        case eSubBtn::search: return Step::search;
+        case eSubBtn::favorite: return Step::sub_favorite;
+        case eSubBtn::set: return Step::sub_set;
+        case eSubBtn::load: return Step::sub_load;
+        case eSubBtn::skin: return Step::sub_skin;
+        case eSubBtn::bg: return Step::sub_bg;
+        default: return Step::none;
+    }
+}
+
+void UIDressRoom::ShowButton(const engine::Ref<engine::Label>& label, bool shown) {
+    if (engine::Label* live = label.Get()) {
+        if (engine::GameObject* button = live->Owner()->Parent()) {
+            button->SetActive(shown);
+        }
+    }
+}
+
+void UIDressRoom::ShowInfo(const std::string& text) {
+    Say(dressroomInfoLabel, text);
+    Show(goDressroomInfo, true);
+}
+
+void UIDressRoom::EmptyLook() { DataManager::Instance().WearCurrentDicClear(); }
+
+void UIDressRoom::OnAwake() {
+    if (movableObject) {
+        menuHome_ = movableObject->GetTransform().localPosition;
+    }
+    Show(attrSearchObj, false);
+    Show(tagSearchObj, false);
+    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+        hud->SetHUDState(UIHUD::eHUDState::ONLY_BACK_BUTTON);
+    }
+    for (int i = 0; i < kSubButtonCount && i < static_cast<int>(subButtonLabelArr.size()); ++i) {
+        Say(subButtonLabelArr[static_cast<size_t>(i)],
+            Text(GetSubButtonTitleKey(static_cast<eSubBtn>(i))));
+    }
+    Say(hintLbl, "");
+    Say(journeyBtnLbl, Text("common_start"));
+    Say(stageRecentBtnLbl, Text("dressroom_styling"));
+    Say(stageBestBtnLbl, Text("dressroom_high_score"));
+    Say(saveBtnLbl, Text("dressroom_setsave"));
+    Say(needWearLabel, Text("txt_need_wear"));
+    Say(snsShareBtnLabel, Text("txt_sns_share"));
+    Say(screenSaveBtnLabel, Text("txt_save_photo"));
+    Say(atelierBtnLabel, Text("content_name_workshop"));
+    Say(shopBtnLabel, Text("content_name_shop"));
+    Say(fashionAcademyBtnLbl, Text("dressroom_record"));
+    Say(decoBtnLabel, Text("contentname_UIDressRoomDeco"));
+    Say(trainingBtnLabel, Text("contentname_UITraining"));
+    engine::Ref<UIDressRoom> self(this);
+    const auto onSort = [self](int sortType) {
+        if (UIDressRoom* live = self.Get()) {
+            live->OnClickWearSortButton(sortType);
+        }
+    };
+    if (tabNewestBtn) {
+        tabNewestBtn->Init(1, Text("txt_new"), onSort);
+    }
+    if (tabGradeBtn) {
+        tabGradeBtn->Init(2, Text("txt_grade"), onSort);
+    }
+    for (eSubBtn shown : {eSubBtn::skin, eSubBtn::set, eSubBtn::load, eSubBtn::bg, eSubBtn::search,
+                          eSubBtn::reset, eSubBtn::share}) {
+        const auto i = static_cast<size_t>(shown);
+        if (i < subButtonObjArr.size()) {
+            Show(subButtonObjArr[i], true);
+        }
+    }
+    ActiveAllSubButton(false);
+    Show(goDressroomInfo, false);
+    for (const auto* hidden :
+         {&stageRecentBtnObj, &stageBestBtnObj, &hintBtnObj, &saveBtnObj, &journeyBtnObj,
+          &fashionAcademyBtnObj, &fashionWeekBtnObj, &fashionWeekPointObj, &diaryBtnObj,
+          &wearPartsMirrorObj, &needWearObj, &atelierBtnObj, &shopBtnObj, &skillCardBtnObj,
+          &decoBtnObj, &trainingBtnObj, &stageAttrObj}) {
+        Show(*hidden, false);
+    }
+    Show(multiRoleCharacterObj, true);
+    isDoingCapture = false;
+    isShowPoseButton = false;
+    SetPoseButtonState(0, false);
+}
+
+void UIDressRoom::SetData(const ParameterArray& param) {
+    if (UIReuseGrid* grid = reuseGrid.Get()) {
+        grid->InitData();
+    }
+    for (const auto& highlight : typeFxPivot) {
+        Show(highlight, false);
+    }
+    for (const auto& highlight : decoFxPivot) {
+        Show(highlight, false);
+    }
+    SetCallerData(param);
+    SetStageAttribute();
+    SetHasWearTypeCategory(false);
+    SetHasWearTypeUI();
+    SetHasWearDecoCategoryUI();
+    SetDefaultMenu();
+    InitUndoData();
+    RefreshUndo();
+}
+
+void UIDressRoom::ApplySkinOfLook(const WearLook& look, bool storedFirst) {
+    int skin = 0;
+    if (!storedFirst) {
+        if (const auto entry = look.find(eWearType::skin); entry != look.end()) {
+            skin = entry->second;
+        }
+    }
+    if (skin == 0) {
+        skin = engine::Settings::GetInt(kSkinKey, 1);
+    }
+    SetDressRoomSkin(skin);
+}
+
+void UIDressRoom::SetCallerData(const ParameterArray& param) {
+    previewPage = CallerOf(param).value_or(eUIPage::UIMainLobby);
+    if (static_cast<size_t>(eSubBtn::bg) < subButtonObjArr.size()) {
+        Show(subButtonObjArr[static_cast<size_t>(eSubBtn::bg)], true);
+    }
+    Show(waterMark, false);
+    DataManager& data = DataManager::Instance();
+    UIMultiRoleCharacter* figure = Character();
+    const auto showShortcuts = [this](bool shown) {
+        Show(atelierBtnObj, shown);
+        Show(shopBtnObj, shown);
+        Show(trainingBtnObj, shown);
+    };
+    switch (previewPage) {
+        case eUIPage::UIMainLobby: {
+            Show(saveBtnObj, true);
+            Show(decoBtnObj, true);
+            ApplySkinOfLook(data.wearUserDic, false);
+            if (param.size() > 1) {
+                data.wearCurrentDic = LookAt(param, 1);
+            } else if (!data.userSetDataList.empty() && data.userSetDataList[0].has_value()) {
+                data.wearCurrentDic = WearLook(data.userSetDataList[0]->userSetDic);
+            } else {
+                EmptyLook();
+            }
+            if (figure != nullptr) {
+                figure->Initialize(eCharacterDataType::NONE);
+            }
+            showShortcuts(true);
+            break;
+        }
+        case eUIPage::UIFashionWeekReady: {
+            Show(fashionWeekBtnObj, true);
+            ShowInfo(Text("fw_topic_" + std::to_string(data.ServerFashionWeekData_.season)));
+            IsInvolved = UIParam::GetOr<bool>(param, 1, false);
+            if (IsInvolved) {
+                Say(fashionWeekBtnLbl, Text("fw_style_change"));
+                Show(fashionWeekPointObj, true);
+                Say(fashionWeekPointLabel,
+                    TextFormat::Format(Text("txt_fasionweweek_count"),
+                                       {data.ServerFashionWeekData_.collected_vote}));
+            } else {
+                Say(fashionWeekBtnLbl, Text("fw_attend"));
+            }
+            if (figure != nullptr) {
+                figure->Initialize(eCharacterDataType::WearDefaultDic);
+            }
+            ApplySkinOfLook(data.wearCurrentDic, false);
+            break;
+        }
+        case eUIPage::UIFashionAcademyReady:
+            ShowInfo(UIParam::Text(param, 1));
+            Show(hintBtnObj, true);
+            Show(fashionAcademyBtnObj, true);
+            showShortcuts(true);
+            if (figure != nullptr) {
+                figure->Initialize(eCharacterDataType::NONE);
+            }
+            ApplySkinOfLook(data.wearCurrentDic, false);
+            break;
+        case eUIPage::UIJourney:
+        case eUIPage::UIEventJourney: {
+            if (const auto* stories = UIParam::Get<std::vector<TableManager::StoryData>>(param, 1)) {
+                storyDataList = *stories;
+            }
+            if (const auto* stage = UIParam::Get<ServerStageData>(param, 2)) {
+                serverStageData = *stage;
+            }
+            _stageId = serverStageData.stage_id;
+            ShowInfo(TableManager::Instance().GetStringStageName(_stageId));
+            Show(hintBtnObj, true);
+            Show(journeyBtnObj, true);
+            EmptyLook();
+            if (figure != nullptr) {
+                figure->ResetCharacterWear();
+                figure->Initialize(eCharacterDataType::NONE);
+            }
+            showShortcuts(true);
+            if (param.size() > 3) {
+                SetHasParam(param);
+            }
+            ReadNeedWear();
+            SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
+            break;
+        }
+        case eUIPage::UIDiaryQnA: {
+            Show(diaryBtnObj, true);
+            Show(bottomUI, true);
+            Show(shareUI, false);
+            Show(goDressroomInfo, true);
+            ActiveAllSubButton(false);
+            isDiaryStyle = UIParam::GetOr<bool>(param, 1, false);
+            isDiaryEdit = UIParam::GetOr<bool>(param, 2, false);
+            const TableManager& tables = TableManager::Instance();
+            if (isDiaryStyle) {
+                const int frame = data.currentDiaryPageDetailData.frameID;
+                const auto title = tables.diaryStyleTitleDic.find(frame);
+                if (frame != -1 && title != tables.diaryStyleTitleDic.end()) {
+                    ShowInfo(Text(title->second.style_txt));
+                } else {
+                    Show(goDressroomInfo, false);
+                }
+                isDiaryWearParts = false;
+                const auto& looks = data.currentDiaryPageDetailData.wearDicList;
+                if (isDiaryEdit && !looks.empty()) {
+                    data.wearCurrentDic = WearLook(looks.front());
+                } else {
+                    EmptyLook();
+                }
+                if (figure != nullptr) {
+                    figure->Initialize(eCharacterDataType::NONE);
+                    for (const auto& [type, wearId] : LookAt(param, 3)) {
+                        if (wearId == 0) {
+                            continue;
+                        }
+                        if (type == eWearType::skin) {
+                            figure->SetSkinByPrefab(wearId, true);
+                        } else {
+                            figure->SetWearByPrefab(
+                                wearId, true, data.IsHaveUserItem(eUserItemType::wear, wearId));
+                        }
+                    }
+                }
+                Say(diaryBtnLabel, Text("txt_create"));
+            } else {
+                diaryLayoutID = UIParam::GetOr<int>(param, 3, 0);
+                diaryProgressNum = UIParam::GetOr<int>(param, 4, 0);
+                const auto layout = tables.diaryPageLayoutDic.find(diaryLayoutID);
+                const TableManager::DiaryPageData* step = nullptr;
+                int steps = 0;
+                int answers = 0;
+                if (layout != tables.diaryPageLayoutDic.end()) {
+                    const auto& ids = layout->second.pageDataIDList;
+                    steps = static_cast<int>(ids.size());
+                    for (int i = 0; i < diaryProgressNum && i < steps; ++i) {
+                        const auto row = tables.diaryPageDataDic.find(ids[static_cast<size_t>(i)]);
+                        if (row != tables.diaryPageDataDic.end() && row->second.page_type == 1) {
+                            ++answers;
+                        }
+                    }
+                    if (diaryProgressNum >= 1 && diaryProgressNum <= steps) {
+                        const auto row = tables.diaryPageDataDic.find(
+                            ids[static_cast<size_t>(diaryProgressNum - 1)]);
+                        step = row != tables.diaryPageDataDic.end() ? &row->second : nullptr;
+                    }
+                }
+                if (step != nullptr && step->type_value == 1) {
+                    isDiaryWearParts = false;
+                    const auto& looks = data.currentDiaryPageDetailData.wearDicList;
+                    const int k = diaryProgressNum - answers;
+                    if (isDiaryEdit) {
+                        if (k >= 1 && k <= static_cast<int>(looks.size())) {
+                            data.wearCurrentDic = WearLook(looks[static_cast<size_t>(k - 1)]);
+                        }
+                        Say(diaryBtnLabel, Text("txt_edit_complete"));
+                    } else {
+                        EmptyLook();
+                        Say(diaryBtnLabel, diaryProgressNum == steps
+                                               ? Text("txt_create")
+                                               : TextFormat::Format(Text("txt_next"),
+                                                                    {diaryProgressNum, steps}));
+                    }
+                    if (figure != nullptr) {
+                        figure->Initialize(eCharacterDataType::NONE);
+                    }
+                } else if (step != nullptr) {
+                    isDiaryWearParts = true;
+                    Show(wearPartsMirrorObj, true);
+                    diaryCategoryID = step->answerList.empty()
+                                          ? 0
+                                          : Utils::IntConvert(step->answerList.front());
+                    Show(multiRoleCharacterObj, false);
+                }
+                if (step != nullptr) {
+                    ShowInfo(Text(step->question_key));
+                }
+            }
+            for (eSubBtn shown : {eSubBtn::search, eSubBtn::reset, eSubBtn::bg, eSubBtn::set,
+                                  eSubBtn::load, eSubBtn::skin}) {
+                if (static_cast<size_t>(shown) < subButtonObjArr.size()) {
+                    Show(subButtonObjArr[static_cast<size_t>(shown)], true);
+                }
+            }
+            ApplySkinOfLook(data.wearCurrentDic, false);
+            break;
+        }
+        case eUIPage::UIClubMain:
+            ShowInfo(UIParam::Text(param, 1));
+            Show(hintBtnObj, true);
+            showShortcuts(true);
+            EmptyLook();
+            if (figure != nullptr) {
+                figure->SetDefaultWear();
+            }
+            _stageId = UIParam::GetOr<int>(param, 2, 0);
+            if (param.size() > 3) {
+                SetHasParam(param);
+            }
+            ReadNeedWear();
+            Show(journeyBtnObj, true);
+            SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
+            break;
+        case eUIPage::UIBrandAmbassador:
+            isDiaryStyle = true;
+            hasAmbPage = UIParam::GetOr<bool>(param, 1, false);
+            selectBrandId = UIParam::GetOr<int>(param, 2, 0);
+            isDiaryEdit = UIParam::GetOr<bool>(param, 3, false);
+            if (!hasAmbPage) {
+                UIManager::Instance().SetCommonNoticePopup(Text("ambassador_feed_registrate"),
+                                                           Text("ambassador_feed_info"),
+                                                           Text("common_confirm"), {});
+            }
+            Show(diaryBtnObj, true);
+            Show(bottomUI, true);
+            ActiveAllSubButton(false);
+            if (static_cast<size_t>(eSubBtn::share) < subButtonObjArr.size()) {
+                Show(subButtonObjArr[static_cast<size_t>(eSubBtn::share)], false);
+            }
+            Show(goDressroomInfo, false);
+            isDiaryWearParts = false;
+            EmptyLook();
+            if (param.size() > 4) {
+                data.wearCurrentDic = LookAt(param, 4);
+            }
+            if (figure != nullptr) {
+                figure->Initialize(eCharacterDataType::NONE);
+            }
+            Say(diaryBtnLabel, Text("txt_create"));
+            if (needWearCountLabel) {
+                needWearCountLabel->Owner()->SetActive(false);
+            }
+            ApplySkinOfLook(data.wearCurrentDic, false);
+            SetAmbassadorNeedWearHighlight();
+            CheckNeedWear();
+            break;
+        case eUIPage::UIClubRaid:
+            if (static_cast<size_t>(eSubBtn::load) < subButtonObjArr.size()) {
+                Show(subButtonObjArr[static_cast<size_t>(eSubBtn::load)], false);
+            }
+            isNeedWear = false;
+            ShowInfo(Text("contentname_UIClubRaid"));
+            Show(hintBtnObj, true);
+            Show(journeyBtnObj, true);
+            EmptyLook();
+            if (figure != nullptr) {
+                figure->ResetCharacterWear();
+                figure->Initialize(eCharacterDataType::NONE);
+            }
+            showShortcuts(true);
+            if (param.size() > 3) {
+                SetHasParam(param);
+            }
+            SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
+            break;
+        case eUIPage::UICreationTheaterMessenger:
+            if (const auto* chapter = UIParam::Get<TableManager::TheatreChapter>(param, 1)) {
+                _theatreChapter = *chapter;
+            } else {
+                _theatreChapter.reset();
+            }
+            _stageId = UIParam::GetOr<int>(param, 2, 0);
+            ShowInfo(Text("contentname_UICreationTheaterMain"));
+            Show(hintBtnObj, true);
+            Show(journeyBtnObj, true);
+            EmptyLook();
+            data.wearCurrentDic[eWearType::hair] = 101001;
+            if (figure != nullptr) {
+                figure->Initialize(eCharacterDataType::NONE);
+            }
+            showShortcuts(true);
+            if (param.size() > 3) {
+                SetHasParam(param);
+            }
+            ReadNeedWear();
+            SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
+            break;
+        case eUIPage::UIBrandZoneCollection: {
+            Show(saveBtnObj, false);
+            Show(decoBtnObj, false);
+            if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+                hud->SetHelpBtnActive(false);
+            }
+            Show(objHelpBtn, false);
+            ApplySkinOfLook(data.wearUserDic, false);
+            selectBrandId = UIParam::GetOr<int>(param, 1, 0);
+            EmptyLook();
+            if (figure != nullptr) {
+                figure->Initialize(eCharacterDataType::NONE);
+            }
+            showShortcuts(false);
+            for (const auto& button : subButtonObjArr) {
+                Show(button, false);
+            }
+            isSearch = true;
+            searchWearDataList.clear();
+            for (const auto& [id, wear] : TableManager::Instance().wearDataDic) {
+                if (wear.brand_id == selectBrandId) {
+                    searchWearDataList.push_back(wear);
+                }
+            }
+            break;
+        }
+        default:
+            engine::Log::Debug(kTag, "check preview page : " + UIPageName(previewPage));
+            break;
+    }
+    // The backdrop, for every mode.
+    const TableManager& tables = TableManager::Instance();
+    std::string background = kDefaultBackground;
+    if (engine::Settings::HasKey(kBackgroundKey)) {
+        const auto ui = tables.itemUIDataDic.find(engine::Settings::GetInt(kBackgroundKey, 0));
+        if (ui != tables.itemUIDataDic.end()) {
+            background = ui->second.middle_image;
+        }
+    }
+    shownBackground_ = background;
+    if (bgTexture) {
+        bgTexture->SetImage(ResourceManager::Instance().GetBGTexture(background, true));
+    }
+}
+
+void UIDressRoom::SetHasParam(const ParameterArray& param) {
+    DataManager::Instance().wearCurrentDic = LookAt(param, 3);
+    if (UIMultiRoleCharacter* figure = Character()) {
+        figure->Initialize(eCharacterDataType::NONE);
+    }
+}
+
+void UIDressRoom::SaveParam() {
+    const WearLook look(DataManager::Instance().wearCurrentDic);
+    const std::string info = dressroomInfoLabel ? dressroomInfoLabel->Text() : std::string();
+    ParameterArray saved;
+    switch (previewPage) {
+        case eUIPage::UIMainLobby:
+            saved = Utils::ToParameter(eUIPage::UIMainLobby, look);
+            break;
+        case eUIPage::UIFashionWeekReady:
+            saved = Utils::ToParameter(eUIPage::UIFashionWeekReady, IsInvolved);
+            break;
+        case eUIPage::UIFashionAcademyReady:
+            saved = Utils::ToParameter(eUIPage::UIFashionAcademyReady, info);
+            break;
+        case eUIPage::UIJourney:
+        case eUIPage::UIEventJourney:
+            saved = Utils::ToParameter(previewPage, storyDataList, serverStageData, look);
+            break;
+        case eUIPage::UIDiaryQnA:
+            if (isDiaryStyle) {
+                saved = Utils::ToParameter(eUIPage::UIDiaryQnA, true, false, look);
+            }
+            break;
+        case eUIPage::UIClubMain:
+            saved = Utils::ToParameter(eUIPage::UIClubMain, info, _stageId, look);
+            break;
+        case eUIPage::UIBrandAmbassador:
+            saved = Utils::ToParameter(eUIPage::UIBrandAmbassador, hasAmbPage, selectBrandId,
+                                       isDiaryEdit, look);
+            break;
+        case eUIPage::UIClubRaid:
+            saved = Utils::ToParameter(eUIPage::UIClubRaid, std::any(), std::any(), look);
+            break;
+        case eUIPage::UICreationTheaterMessenger:
+            saved = Utils::ToParameter(eUIPage::UICreationTheaterMessenger,
+                                       _theatreChapter ? std::any(*_theatreChapter) : std::any(),
+                                       _stageId, look);
+            break;
+        default:
+            break;
+    }
+    UIManager::Instance().SetCurrentBasePageParam(std::move(saved));
+}
+
+void UIDressRoom::SetStageAttribute() {
+    const TableManager& tables = TableManager::Instance();
+    std::optional<std::pair<int, int>> pair;
+    switch (previewPage) {
+        case eUIPage::UIFashionAcademyReady: {
+            const int tagSet = DataManager::Instance().serverAcademyData.tag_set_id;
+            const auto row = tables.fashionAcademySeasonTagDataDic.find(tagSet);
+            if (row == tables.fashionAcademySeasonTagDataDic.end()) {
+                engine::Log::Error(kTag, "can not found fashion academy season tag id : " +
+                                             std::to_string(tagSet));
+            } else {
+                pair = {row->second.attribute_1, row->second.attribute_2};
+            }
+            break;
+        }
+        case eUIPage::UIJourney:
+        case eUIPage::UIEventJourney:
+        case eUIPage::UICreationTheaterMessenger: {
+            const auto row = tables.stageDataDic.find(_stageId);
+            if (row == tables.stageDataDic.end()) {
+                engine::Log::Error(kTag, "can not found stage id : " + std::to_string(_stageId));
+            } else {
+                pair = {row->second.attribute_1, row->second.attribute_2};
+            }
+            break;
+        }
+        case eUIPage::UIClubMain: {
+            const auto row = tables.clubStageDataDic.find(_stageId);
+            if (row == tables.clubStageDataDic.end()) {
+                engine::Log::Error(kTag,
+                                   "can not found club stage id : " + std::to_string(_stageId));
+            } else {
+                pair = {row->second.attribute_1, row->second.attribute_2};
+            }
+            break;
+        }
+        default:
+            engine::Log::Debug(kTag, "check preview page : " + UIPageName(previewPage));
+            break;
+    }
+    Show(stageAttrObj, pair.has_value());
+    if (!pair) {
+        return;
+    }
+    const int attributes[] = {pair->first, pair->second};
+    for (size_t i = 0; i < 2 && i < stageAttrSlotArr.size(); ++i) {
+        if (CommonAttribute* badge = stageAttrSlotArr[i].Get()) {
+            badge->SetAttribute(attributes[i]);
+        }
+    }
+}
+
+void UIDressRoom::ReadNeedWear() {
+    SetJourneyNeedWearList(_stageId);
+    if (!needWearDic.empty()) {
+        isNeedWear = true;
+        Say(needWearCountLabel,
+            std::to_string(CheckNeedWearList()) + "/" + std::to_string(needWearDic.size()));
+    }
+    CheckNeedWear();
+}
+
+void UIDressRoom::Refresh() {
+    SetHasWearTypeCategory(false);
+    ReadNeedWear();
+}
+
+void UIDressRoom::OnStart() {
+    engine::Texture* backdrop = backgroundTexture.Get();
+    engine::GameObject* corner = bottomTr.Get();
+    if (backdrop == nullptr || corner == nullptr) {
+        return;
+    }
+    const engine::Vec2 at = corner->GetTransform().localPosition;
+    const engine::Vec2 size = backdrop->Size();
+    if (size.x <= 0.0f || size.y <= 0.0f) {
+        return;
+    }
+    if (std::fabs(at.y) != 640.0f) {
+        const int height = RoundHalfEven(std::fabs(at.y) * 2.0 / 1280.0 * 2048.0);
+        backdrop->SetSize({size.x * height / size.y, static_cast<float>(height)});
+    } else {
+        const int width = RoundHalfEven(at.x * 2.0 / 720.0 * 2048.0);
+        backdrop->SetSize({static_cast<float>(width), size.y * width / size.x});
+    }
+}
+
+void UIDressRoom::OnClose() {
+    if (IsShareOpen()) {
+        InactiveShareUI();
+        return;
+    }
+    UIManager& ui = UIManager::Instance();
+    switch (previewPage) {
+        case eUIPage::UIJourney:
+        case eUIPage::UIEventJourney:
+            // Back from a stage's styling goes past the story that opened it, to the map.
+            if (ui.uiBaseInfoList.size() > 1) {
+                ui.uiBaseInfoList.pop_back();
+            }
+            UIPage::OnClose();
+            return;
+        case eUIPage::UIDiaryQnA: {
+            engine::Ref<UIDressRoom> self(this);
+            ui.SetCommonSelectPopup(Text("common_noti"), Text("txt_stage_exit_popup3"),
+                                    [self] {
+                                        if (UIDressRoom* live = self.Get()) {
+                                            live->UIPage::OnClose();
+                                        }
+                                    },
+                                    {});
+            return;
+        }
+        default:
+            UIPage::OnClose();
+    }
+}
+
+void UIDressRoom::OnMoveUp() {
+    if (previewPage != eUIPage::UIDiaryQnA) {
+        UIPage::OnMoveUp();
+        return;
+    }
+    engine::Ref<UIDressRoom> self(this);
+    UIManager::Instance().SetCommonSelectPopup(Text("common_noti"), Text("txt_stage_exit_popup3"),
+                                               [self] {
+                                                   if (UIDressRoom* live = self.Get()) {
+                                                       live->UIPage::OnMoveUp();
+                                                   }
+                                               },
+                                               {});
+}

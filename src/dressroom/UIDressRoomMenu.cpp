@@ -1,0 +1,849 @@
+// The dress room's wear menu: type tabs, decoration sub-tabs, category and wear grids, the sort
+// bar, remembered scroll positions, the foreign lists (search results, hints, needed wear) and
+// the menu slide.
+
+#include <algorithm>
+#include <string>
+
+#include "dressroom/DressRoomCells.h"
+#include "dressroom/UIDressRoom.h"
+#include "engine/tween.h"
+#include "engine/widgets/panel.h"
+#include "lobby/CorvenaNewMarkManager.h"
+#include "player/DataManager.h"
+#include "closet/TagCellData.h"
+
+namespace {
+
+constexpr int kDecoType = 9;
+constexpr int kGroundType = 10;
+constexpr int kFirstCategories = 11;
+
+std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* live = object.Get()) {
+        live->SetActive(shown);
+    }
+}
+
+void ShowAt(const std::vector<engine::Ref<engine::GameObject>>& objects, int position, bool shown) {
+    if (position >= 0 && position < static_cast<int>(objects.size())) {
+        Show(objects[static_cast<size_t>(position)], shown);
+    }
+}
+
+const std::vector<int>& DecoCategories() {
+    static const std::vector<int> kNone;
+    const auto& types = TableManager::Instance().typeDataDic;
+    const auto deco = types.find(kDecoType);
+    return deco != types.end() ? deco->second.reversion_id_list : kNone;
+}
+
+bool Flag(const tsl::ordered_map<int, bool>& flags, int id) {
+    const auto it = flags.find(id);
+    return it != flags.end() && it->second;
+}
+
+bool IsFavourite(int wearId) {
+    const auto& owned = DataManager::Instance().ServerWearDataDict;
+    const auto record = owned.find(wearId);
+    return record != owned.end() && !record->second.favorite_yn.empty() &&
+           record->second.favorite_yn != "N";
+}
+
+}  // namespace
+
+int UIDressRoom::TypeTabPosition(int firstCategory) const {
+    return firstCategory == kGroundType ? 8 : firstCategory - 1;
+}
+
+bool UIDressRoom::IsListed(const TableManager::WearData& wear) const {
+    switch (previewPage) {
+        case eUIPage::UIBrandZoneCollection:
+            return wear.brand_id == selectBrandId;
+        case eUIPage::UIBrandAmbassador:
+            return wear.brand_id == selectBrandId ||
+                   DataManager::Instance().IsHaveUserItem(eUserItemType::wear, wear.id);
+        default:
+            return DataManager::Instance().IsHaveUserItem(eUserItemType::wear, wear.id);
+    }
+}
+
+void UIDressRoom::SetHasWearTypeCategory(bool favoritesOnly) {
+    DressroomHasWearType& flags = currentHasWearType;
+    flags = DressroomHasWearType{};
+    const TableManager& tables = TableManager::Instance();
+    const int categories = static_cast<int>(tables.categoryDataDic.size());
+    for (int id = 1; id <= categories; ++id) {
+        flags.hasWearCategoryDic[id] = false;
+    }
+    for (const auto& [id, row] : tables.subCategoryDataDic) {
+        flags.hasWearSubCategoryDic[id] = false;
+    }
+    for (int type = 1; type <= kFirstCategories; ++type) {
+        flags.hasWearTypeDic[type] = false;
+    }
+    for (const auto& [id, wear] : tables.wearDataDic) {
+        if ((favoritesOnly && !IsFavourite(id)) || !IsListed(wear)) {
+            continue;
+        }
+        if (wear.type > 0) {
+            flags.hasWearTypeDic[wear.type] = true;
+        }
+        if (wear.category > 0) {
+            flags.hasWearCategoryDic[wear.category] = true;
+        }
+        if (wear.sub_category > 0) {
+            flags.hasWearSubCategoryDic[wear.sub_category] = true;
+        }
+    }
+}
+
+void UIDressRoom::SetHasWearTypeUI() {
+    for (int i = 0; i < static_cast<int>(typeDisableObjArr.size()); ++i) {
+        ShowAt(typeDisableObjArr, i, !CheckTypeActive(i == 8 ? kGroundType : i + 1));
+    }
+}
+
+void UIDressRoom::SetHasWearDecoCategoryUI() {
+    const std::vector<int>& categories = DecoCategories();
+    for (int i = 0; i < static_cast<int>(decoDisableObjArr.size()); ++i) {
+        const bool has = i < static_cast<int>(categories.size()) &&
+                         CheckCategoryActive(categories[static_cast<size_t>(i)]);
+        ShowAt(decoDisableObjArr, i, !has);
+    }
+}
+
+bool UIDressRoom::CheckTypeActive(int type) const {
+    return Flag(currentHasWearType.hasWearTypeDic, type);
+}
+bool UIDressRoom::CheckCategoryActive(int category) const {
+    return Flag(currentHasWearType.hasWearCategoryDic, category);
+}
+bool UIDressRoom::CheckSubCategoryActive(int subCategory) const {
+    return Flag(currentHasWearType.hasWearSubCategoryDic, subCategory);
+}
+
+int UIDressRoom::GetFirstHasType() const {
+    for (int type = 1; type <= kFirstCategories; ++type) {
+        if (CheckTypeActive(type)) {
+            return type;
+        }
+    }
+    return kFirstCategories + 1;
+}
+
+int UIDressRoom::GetFirstHasDecoCategory() const {
+    for (int category : DecoCategories()) {
+        if (CheckCategoryActive(category)) {
+            return category;
+        }
+    }
+    return 0;
+}
+
+void UIDressRoom::SetDefaultMenu() {
+    Show(attrSearchObj, false);
+    Show(tagSearchObj, false);
+    SetHasWearTypeUI();
+    SetHasWearDecoCategoryUI();
+    OnClickTypeButton(1);
+}
+
+void UIDressRoom::SetTypeTabLook(int position, bool selected) {
+    ShowAt(typeActiveObjArr, position, selected);
+    ShowAt(typeInActiveObjArr, position, !selected);
+}
+
+void UIDressRoom::TypeButtonReset() {
+    for (int i = 0; i < static_cast<int>(typeActiveObjArr.size()); ++i) {
+        SetTypeTabLook(i, false);
+    }
+}
+
+void UIDressRoom::DecoCategoryButtonReset() {
+    for (int i = 0; i < static_cast<int>(decoActiveObjArr.size()); ++i) {
+        ShowAt(decoActiveObjArr, i, false);
+        ShowAt(decoInActiveObjArr, i, true);
+    }
+}
+
+void UIDressRoom::OpenLevelOrSlide(std::function<void()> open) {
+    using Step = DressRoomStep::eStep;
+    if (isSearch || currStep == Step::none || currStep == Step::sub_favorite) {
+        open();
+        return;
+    }
+    currStep = Step::none;
+    engine::Ref<UIDressRoom> self(this);
+    CoMenuMove([self, open = std::move(open)] {
+        UIDressRoom* live = self.Get();
+        if (live == nullptr) {
+            return;
+        }
+        if (!live->subButtonLabelArr.empty() && live->subButtonLabelArr[0]) {
+            live->subButtonLabelArr[0]->SetText(Text("dressroom_search"));
+        }
+        live->ActiveAllSubButton(false);
+        open();
+    });
+}
+
+void UIDressRoom::OnClickTypeButton(int firstCategory) {
+    if (!CheckTypeActive(firstCategory)) {
+        return;
+    }
+    if (firstCategory == kDecoType) {
+        decoCategoryOpen = !decoCategoryOpen;
+        return;
+    }
+    if (isShowPoseButton) {
+        isShowPoseButton = false;
+        SetPoseButtonState(0, false);
+    }
+    TypeButtonReset();
+    DecoCategoryButtonReset();
+    SetTypeTabLook(TypeTabPosition(firstCategory), true);
+    engine::Ref<UIDressRoom> self(this);
+    OpenLevelOrSlide([self, firstCategory] {
+        if (UIDressRoom* live = self.Get()) {
+            live->SetDressroomType(firstCategory);
+        }
+    });
+}
+
+void UIDressRoom::OnClickDecoCategory(int category) {
+    if (!CheckCategoryActive(category)) {
+        return;
+    }
+    TypeButtonReset();
+    const std::vector<int>& categories = DecoCategories();
+    for (int i = 0; i < static_cast<int>(decoActiveObjArr.size()); ++i) {
+        const bool selected = i < static_cast<int>(categories.size()) &&
+                              categories[static_cast<size_t>(i)] == category;
+        ShowAt(decoActiveObjArr, i, selected);
+        ShowAt(decoInActiveObjArr, i, !selected);
+    }
+    engine::Ref<UIDressRoom> self(this);
+    OpenLevelOrSlide([self, category] {
+        if (UIDressRoom* live = self.Get()) {
+            live->SetDressroomCategory(category);
+        }
+    });
+}
+
+void UIDressRoom::SetDressroomType(int type) {
+    ResetOriginGrid();
+    SetMenuTitle(eMenuTitleType::Type, type);
+    currGridNum = type;
+    currGridStep = eWearGridStep::type;
+    const auto& types = TableManager::Instance().typeDataDic;
+    const auto row = types.find(type);
+    if (row == types.end() || row->second.reversion_id_list.empty()) {
+        ShowTypeWearGrid(type);
+    } else {
+        OpenCategoryGrid(type);
+    }
+}
+
+void UIDressRoom::SetDressroomCategory(int category) {
+    if (isShowPoseButton) {
+        isShowPoseButton = false;
+        SetPoseButtonState(0, false);
+    }
+    ResetOriginGrid();
+    SetMenuTitle(eMenuTitleType::Category, category);
+    currGridNum = category;
+    currGridStep = eWearGridStep::category;
+    const auto& categories = TableManager::Instance().categoryDataDic;
+    const auto row = categories.find(category);
+    if (row == categories.end() || row->second.reversion_id_list.empty()) {
+        ShowCategoryWearGrid(category);
+    } else {
+        OpenSubCategoryGrid(category);
+    }
+}
+
+void UIDressRoom::SetDressroomSubCategory(int subCategory) {
+    if (isShowPoseButton) {
+        isShowPoseButton = false;
+        SetPoseButtonState(0, false);
+    }
+    ResetOriginGrid();
+    SetMenuTitle(eMenuTitleType::SubCategory, subCategory);
+    currGridNum = subCategory;
+    currGridStep = eWearGridStep::subcategory;
+    ShowSubCategoryWearGrid(subCategory);
+}
+
+void UIDressRoom::FillBaseCells(const std::vector<int>& ids, int slotState,
+                                const std::function<int(const TableManager::WearTypeIdData&)>& highlight) {
+    if (scrollBar) {
+        scrollBar->ScrollBarHide();
+    }
+    SetCurrSavedScrollWearType(eWearType::none);
+    UIReuseGrid* grid = reuseGrid.Get();
+    if (grid == nullptr) {
+        return;
+    }
+    grid->ClearItem(false);
+    grid->GridPrefabChange(baseSlot, static_cast<int>(baseSlotSize.x),
+                           static_cast<int>(baseSlotSize.y), 1);
+    const TableManager& tables = TableManager::Instance();
+    // The ambassador brand's condition slots carry the highlight.
+    std::vector<int> highlighted;
+    if (previewPage == eUIPage::UIBrandAmbassador) {
+        if (const auto rows = tables.ambassadorDressroomDetailDic.find(selectBrandId);
+            rows != tables.ambassadorDressroomDetailDic.end()) {
+            for (const auto& row : rows->second) {
+                const auto place = tables.wearTypeIdDataDic.find(row.type_id);
+                if (place != tables.wearTypeIdDataDic.end()) {
+                    highlighted.push_back(highlight(place->second));
+                }
+            }
+        }
+    }
+    const bool categories = slotState == UIDressRoomBaseSlot::SlotState::Category;
+    for (int id : ids) {
+        auto cell = std::make_shared<DressRoomBaseCellData>();
+        cell->data_id = id;
+        cell->slotState = slotState;
+        cell->isActive = categories ? CheckCategoryActive(id) : CheckSubCategoryActive(id);
+        cell->fxOn = std::find(highlighted.begin(), highlighted.end(), id) != highlighted.end();
+        grid->AddItem(cell, false);
+    }
+    grid->UpdateAllCellData(true);
+}
+
+void UIDressRoom::OpenCategoryGrid(int type) {
+    const auto& types = TableManager::Instance().typeDataDic;
+    const auto row = types.find(type);
+    FillBaseCells(row != types.end() ? row->second.reversion_id_list : std::vector<int>{},
+                  UIDressRoomBaseSlot::SlotState::Category,
+                  [type](const TableManager::WearTypeIdData& place) {
+                      return place.type == type ? place.category : 0;
+                  });
+}
+
+void UIDressRoom::OpenSubCategoryGrid(int category) {
+    const auto& categories = TableManager::Instance().categoryDataDic;
+    const auto row = categories.find(category);
+    FillBaseCells(row != categories.end() ? row->second.reversion_id_list : std::vector<int>{},
+                  UIDressRoomBaseSlot::SlotState::SubCategory,
+                  [category](const TableManager::WearTypeIdData& place) {
+                      return place.category == category ? place.sub_category : 0;
+                  });
+}
+
+std::shared_ptr<CommonWearCompactCellData> UIDressRoom::MakeWearCell(int wearId) {
+    auto cell = std::make_shared<CommonWearCompactCellData>();
+    cell->slotState = eCommonWearCompactSlotState::dressroom;
+    cell->id = wearId;
+    cell->rewardType = eRewardType::Wear;
+    cell->newMark = previewPage != eUIPage::UIBrandZoneCollection &&
+                    CorvenaNewMarkManager::Instance().CheckDressroomWearNewMark(wearId);
+    const auto& wears = TableManager::Instance().wearDataDic;
+    if (const auto wear = wears.find(wearId); wear != wears.end()) {
+        const auto& look = DataManager::Instance().wearCurrentDic;
+        const auto worn = look.find(static_cast<eWearType>(wear->second.type_id));
+        cell->isPutOn = worn != look.end() && worn->second == wearId;
+    }
+    engine::Ref<UIDressRoom> self(this);
+    cell->slotClickAction = [self](int index) {
+        if (UIDressRoom* live = self.Get()) {
+            live->OnClickSlot(index);
+        }
+    };
+    cell->slotPressAction = [self](int index) {
+        if (UIDressRoom* live = self.Get()) {
+            live->OnPressSlot(index);
+        }
+    };
+    cell->slotReleaseAction = [self](int index) {
+        if (UIDressRoom* live = self.Get()) {
+            live->OnReleaseSlot(index);
+        }
+    };
+    cell->slotDragEndAction = [self](int index) {
+        if (UIDressRoom* live = self.Get()) {
+            live->OnSlotDragEnd(index);
+        }
+    };
+    cell->slotDragStartAction = [self](int index) {
+        if (UIDressRoom* live = self.Get()) {
+            live->OnReleaseSlot(index);
+            live->OnSlotDragStart(index);
+        }
+    };
+    return cell;
+}
+
+void UIDressRoom::FillWearGrid(eWearType slot,
+                               const std::function<bool(const TableManager::WearData&)>& level) {
+    UIReuseGrid* grid = reuseGrid.Get();
+    if (grid == nullptr) {
+        return;
+    }
+    grid->ClearItem(false);
+    _currSavedScrollWearType = slot;
+    SetWearSortGrid(slot);
+    grid->GridPrefabChange(itemSlot, static_cast<int>(slotSize.x), static_cast<int>(slotSize.y), 1);
+    const auto consider = [&](const TableManager::WearData& wear) {
+        if (!IsListed(wear) || (isFavorite && !IsFavourite(wear.id)) || !level(wear)) {
+            return;
+        }
+        grid->AddItem(MakeWearCell(wear.id), false);
+    };
+    if (isSearch) {
+        for (const TableManager::WearData& wear : searchWearDataList) {
+            consider(wear);
+        }
+    } else {
+        for (const auto& [id, wear] : TableManager::Instance().wearDataDic) {
+            consider(wear);
+        }
+    }
+    SortWear();
+    const auto saved = _savedScrollHeight.find(slot);
+    if (saved != _savedScrollHeight.end() && reuseScrollView) {
+        reuseScrollView->Owner()->GetTransform().localPosition.y = saved->second;
+        if (scrollViewPanel) {
+            scrollViewPanel->SetClipOffset({scrollViewPanel->ClipOffset().x, -saved->second});
+        }
+        reuseScrollView->StopScroll();
+        grid->UpdateAllCellData(false);
+    } else {
+        grid->UpdateAllCellData(true);
+    }
+}
+
+void UIDressRoom::ShowTypeWearGrid(int type) {
+    FillWearGrid(TableManager::Instance().GetWearTypeId(type, 0, 0),
+                 [type](const TableManager::WearData& wear) {
+                     return wear.type == type && wear.category == 0;
+                 });
+}
+
+void UIDressRoom::ShowCategoryWearGrid(int category) {
+    FillWearGrid(TableManager::Instance().GetWearTypeId(0, category, 0),
+                 [category](const TableManager::WearData& wear) {
+                     return wear.category == category;
+                 });
+}
+
+void UIDressRoom::ShowSubCategoryWearGrid(int subCategory) {
+    FillWearGrid(TableManager::Instance().GetWearTypeId(0, 0, subCategory),
+                 [subCategory](const TableManager::WearData& wear) {
+                     return wear.sub_category == subCategory;
+                 });
+}
+
+void UIDressRoom::SetWearSortGrid(eWearType slot) {
+    engine::Ref<UIDressRoom> self(this);
+    const auto onSort = [self](int sortType) {
+        if (UIDressRoom* live = self.Get()) {
+            live->OnClickWearSortButton(sortType);
+        }
+    };
+    if (tabNewestBtn) {
+        tabNewestBtn->Init(1, Text("txt_new"), onSort);
+    }
+    if (tabGradeBtn) {
+        tabGradeBtn->Init(2, Text("txt_grade"), onSort);
+    }
+    Show(wearSortButtonObj, true);
+    Show(stageRecentBtnObj, false);
+    Show(stageBestBtnObj, false);
+    if (engine::GameObject* bar = sortDecoBar.Get()) {
+        bar->GetTransform().localPosition.y = -31.7f;
+    }
+    if (scrollBar) {
+        scrollBar->SetSliderHeight(wearScrollBarSize);
+        scrollBar->Owner()->GetTransform().localPosition = {0.0f, wearScrollBarY};
+    }
+    const float h = _isHint ? 1150.0f : 890.0f;
+    if (engine::Panel* panel = scrollViewPanel.Get()) {
+        panel->Owner()->GetTransform().localPosition = {};
+        panel->SetClipRegion({0.0f, 0.0f}, {166.0f, h});
+    }
+    if (engine::GameObject* holder = panelHolder.Get()) {
+        holder->GetTransform().localPosition = {-80.0f, (h - 1280.0f) / 2.0f + 10.0f};
+    }
+    if (engine::GameObject* grid = gridObj.Get()) {
+        grid->GetTransform().localPosition = {-84.5f, h / 2.0f};
+    }
+    if (reuseScrollView) {
+        reuseScrollView->ResetPosition();
+    }
+    int worn = 0;
+    if (slot != eWearType::none) {
+        const auto& look = DataManager::Instance().wearCurrentDic;
+        if (const auto entry = look.find(slot); entry != look.end()) {
+            worn = entry->second;
+        }
+    }
+    SetEquipedWearUI(worn);
+}
+
+void UIDressRoom::ApplyOriginLayout() {
+    Show(wearSortButtonObj, false);
+    Show(stageRecentBtnObj, false);
+    Show(stageBestBtnObj, false);
+    if (engine::GameObject* bar = sortDecoBar.Get()) {
+        bar->GetTransform().localPosition.y = 0.0f;
+    }
+    if (scrollBar) {
+        scrollBar->SetSliderHeight(wearScrollBarSize);
+        scrollBar->Owner()->GetTransform().localPosition = {0.0f, wearScrollBarY};
+    }
+    if (reuseScrollView) {
+        reuseScrollView->SetEnabled(true);
+        reuseScrollView->ResetPosition();
+    }
+    if (engine::Panel* panel = scrollViewPanel.Get()) {
+        panel->Owner()->GetTransform().localPosition = {};
+        panel->SetClipRegion({0.0f, 0.0f}, {164.0f, 1130.0f});
+        panel->SetClipOffset({0.0f, 0.0f});
+    }
+    if (engine::GameObject* holder = panelHolder.Get()) {
+        holder->GetTransform().localPosition = {-80.0f, -65.0f};
+    }
+    if (engine::GameObject* grid = gridObj.Get()) {
+        grid->GetTransform().localPosition = {-80.0f, 565.0f};
+    }
+    Show(objEquipedWear, false);
+    Show(objNoneEquipedWearSlot, false);
+}
+
+void UIDressRoom::ResetOriginGrid() {
+    OnChangedWearList();
+    ApplyOriginLayout();
+}
+
+void UIDressRoom::OnChangedWearList() {
+    using Step = DressRoomStep::eStep;
+    if (currStep != Step::none && currStep != Step::search && currStep != Step::sub_favorite) {
+        return;
+    }
+    if (_currSavedScrollWearType == eWearType::none || _currSavedScrollWearType == eWearType::skin ||
+        !reuseScrollView) {
+        return;
+    }
+    _savedScrollHeight[_currSavedScrollWearType] =
+        reuseScrollView->Owner()->GetTransform().localPosition.y;
+}
+
+void UIDressRoom::ClearSavedScrollHeight() { _savedScrollHeight.clear(); }
+
+void UIDressRoom::SetCurrSavedScrollWearType(eWearType slot) { _currSavedScrollWearType = slot; }
+
+void UIDressRoom::SortWear() {
+    UIReuseGrid* grid = reuseGrid.Get();
+    const bool newest = currentWearSortType == eWearSortType::Newest;
+    TabButtonCmp* tab = newest ? tabNewestBtn.Get() : tabGradeBtn.Get();
+    if (engine::GameObject* marker = currentSortNotiIcon.Get(); marker != nullptr && tab != nullptr) {
+        marker->GetTransform().localPosition.x = tab->Owner()->GetTransform().localPosition.x;
+    }
+    if (grid != nullptr && grid->DataList()) {
+        const auto compare = newest ? (previewPage == eUIPage::UIBrandZoneCollection
+                                           ? &UIDressRoom::CompareNewestBrandZoneCloset
+                                           : &UIDressRoom::CompareNewest)
+                                    : &UIDressRoom::CompareGrade;
+        // Each cell's wear is looked up once, not at every comparison.
+        ReuseCellDataList& list = *grid->DataList();
+        std::vector<std::pair<WearSortKey, std::shared_ptr<IReuseCellData>>> keyed;
+        keyed.reserve(list.size());
+        for (auto& item : list) {
+            const auto* cell = dynamic_cast<const CommonWearCompactCellData*>(item.get());
+            keyed.emplace_back(cell != nullptr ? SortKeyOf(*cell) : WearSortKey{}, std::move(item));
+        }
+        std::sort(keyed.begin(), keyed.end(), [compare](const auto& a, const auto& b) {
+            return compare(a.first, b.first) < 0;
+        });
+        for (size_t i = 0; i < keyed.size(); ++i) {
+            list[i] = std::move(keyed[i].second);
+        }
+    }
+    if (tabNewestBtn) {
+        tabNewestBtn->SetActive(newest);
+    }
+    if (tabGradeBtn) {
+        tabGradeBtn->SetActive(!newest);
+    }
+}
+
+void UIDressRoom::SetSearchItem(const std::vector<TableManager::WearData>& list) {
+    DressroomHasWearType& flags = currentHasWearType;
+    flags = DressroomHasWearType{};
+    if (isShowPoseButton) {
+        isShowPoseButton = false;
+        SetPoseButtonState(0, false);
+    }
+    for (int id = 1; id <= 29; ++id) {
+        flags.hasWearCategoryDic[id] = false;
+        flags.hasWearSubCategoryDic[id] = false;
+    }
+    for (int type = 1; type <= kFirstCategories; ++type) {
+        flags.hasWearTypeDic[type] = false;
+    }
+    for (const TableManager::WearData& wear : list) {
+        if (!IsListed(wear)) {
+            continue;
+        }
+        if (wear.type > 0) {
+            flags.hasWearTypeDic[wear.type] = true;
+        }
+        if (wear.category > 0) {
+            flags.hasWearCategoryDic[wear.category] = true;
+        }
+        if (wear.sub_category > 0) {
+            flags.hasWearSubCategoryDic[wear.sub_category] = true;
+        }
+    }
+    searchWearDataList = list;
+    isSearch = true;
+    isFavorite = false;
+    TypeButtonReset();
+    DecoCategoryButtonReset();
+    ActiveSubButton(eSubBtn::search);
+    if (!subButtonLabelArr.empty() && subButtonLabelArr[0]) {
+        subButtonLabelArr[0]->SetText(Text("searching_wear"));
+    }
+    currStep = DressRoomStep::eStep::search;
+    engine::Ref<UIDressRoom> self(this);
+    CoMenuMove([self] {
+        UIDressRoom* live = self.Get();
+        if (live == nullptr) {
+            return;
+        }
+        live->SetHasWearTypeUI();
+        live->SetHasWearDecoCategoryUI();
+        live->DecoCategoryButtonReset();
+        const int type = live->GetFirstHasType();
+        if (type > kFirstCategories) {
+            return;
+        }
+        if (type != kDecoType) {
+            live->TypeButtonReset();
+            live->SetTypeTabLook(live->TypeTabPosition(type), true);
+            live->SetDressroomType(type);
+        } else {
+            live->OnClickDecoCategory(live->GetFirstHasDecoCategory());
+            live->decoCategoryOpen = true;
+        }
+    });
+}
+
+void UIDressRoom::SetSearchSet(const std::vector<int>& setIds) {
+    currStep = DressRoomStep::eStep::search;
+    TypeButtonReset();
+    DecoCategoryButtonReset();
+    ActiveSubButton(eSubBtn::search);
+    engine::Ref<UIDressRoom> self(this);
+    CoMenuMove([self, setIds] {
+        UIDressRoom* live = self.Get();
+        if (live == nullptr || !live->reuseGrid) {
+            return;
+        }
+        live->ResetOriginGrid();
+        UIReuseGrid* grid = live->reuseGrid.Get();
+        grid->ClearItem(false);
+        grid->GridPrefabChange(live->setSlot, static_cast<int>(live->slotSize.x),
+                               static_cast<int>(live->slotSize.y), 1);
+        for (int id : setIds) {
+            auto cell = std::make_shared<DressRoomSetCellData>();
+            cell->set_id = id;
+            grid->AddItem(cell, false);
+        }
+        grid->UpdateAllCellData(true);
+    });
+}
+
+void UIDressRoom::SetSearchTypeData(bool isTagSearch, const std::vector<int>& ids) {
+    if (isTagSearch) {
+        if (UIReuseGrid* chips = tagSearchReuseGrid.Get()) {
+            chips->ClearItem(false);
+            const auto& tags = TableManager::Instance().tagTypeDataDic;
+            for (int id : ids) {
+                if (const auto tag = tags.find(id); tag != tags.end()) {
+                    chips->AddItem(std::make_shared<TagCellData>(tag->second), false);
+                }
+            }
+            chips->UpdateAllCellData(true);
+        }
+        Show(tagSearchObj, true);
+    } else {
+        for (size_t i = 0; i < 2 && i < attrSlotArr.size(); ++i) {
+            if (attrSlotArr[i]) {
+                attrSlotArr[i]->Owner()->SetActive(false);
+            }
+        }
+        for (size_t i = 0; i < ids.size() && i < attrSlotArr.size(); ++i) {
+            if (attrSlotArr[i]) {
+                attrSlotArr[i]->Owner()->SetActive(true);
+                attrSlotArr[i]->SetAttribute(ids[i]);
+            }
+        }
+        Show(attrSearchObj, true);
+    }
+}
+
+void UIDressRoom::SetNeedAndHintWear(const std::vector<TableManager::WearData>& list, bool isHint) {
+    Show(attrSearchObj, false);
+    Show(tagSearchObj, false);
+    needAndHintWearDataList = list;
+    currStep = DressRoomStep::eStep::hint;
+    isFavorite = false;
+    isSearch = false;
+    if (!subButtonLabelArr.empty() && subButtonLabelArr[0]) {
+        subButtonLabelArr[0]->SetText(Text("searching_wear"));
+    }
+    SetCurrSavedScrollWearType(eWearType::none);
+    SetHasWearTypeCategory(false);
+    SetHasWearTypeUI();
+    SetHasWearDecoCategoryUI();
+    TypeButtonReset();
+    DecoCategoryButtonReset();
+    ActiveSubButton(eSubBtn::search);
+    engine::Ref<UIDressRoom> self(this);
+    CoMenuMove([self] {
+        UIDressRoom* live = self.Get();
+        if (live == nullptr || !live->reuseGrid) {
+            return;
+        }
+        live->ResetOriginGrid();
+        UIReuseGrid* grid = live->reuseGrid.Get();
+        grid->ClearItem(false);
+        grid->GridPrefabChange(live->itemSlot, static_cast<int>(live->slotSize.x),
+                               static_cast<int>(live->slotSize.y), 1);
+        for (const TableManager::WearData& wear : live->needAndHintWearDataList) {
+            const ServerWearData* owned = DataManager::Instance().GetServerWearData(wear.id);
+            grid->AddItem(live->MakeWearCell(owned != nullptr ? owned->wear_id : wear.id), false);
+        }
+        live->SortWear();
+        grid->UpdateAllCellData(true);
+    });
+    SetMenuTitle(isHint ? eMenuTitleType::Hint : eMenuTitleType::NeedWear, 0);
+}
+
+void UIDressRoom::SetMenuTitle(eMenuTitleType type, int id) {
+    const TableManager& tables = TableManager::Instance();
+    std::string key;
+    switch (type) {
+        case eMenuTitleType::Type:
+            if (const auto row = tables.typeDataDic.find(id); row != tables.typeDataDic.end()) {
+                key = row->second.language_id;
+            }
+            break;
+        case eMenuTitleType::Category:
+            if (const auto row = tables.categoryDataDic.find(id);
+                row != tables.categoryDataDic.end()) {
+                key = row->second.language_id;
+            }
+            break;
+        case eMenuTitleType::SubCategory:
+            if (const auto row = tables.subCategoryDataDic.find(id);
+                row != tables.subCategoryDataDic.end()) {
+                key = row->second.language_id;
+            }
+            break;
+        case eMenuTitleType::SubButton:
+            key = GetSubButtonTitleKey(static_cast<eSubBtn>(id));
+            break;
+        case eMenuTitleType::Hint:
+            key = "dressroom_hint";
+            break;
+        case eMenuTitleType::NeedWear:
+            key = "txt_stage_dressroom_needcloth";
+            break;
+    }
+    if (menuTitleLabel) {
+        menuTitleLabel->SetText(key.empty() ? "" : Text(key));
+    }
+}
+
+void UIDressRoom::SetAllSubButtonLooks(bool on, bool includeReset) {
+    for (int i = 0; i < static_cast<int>(subButtonObjArr.size()); ++i) {
+        if (i == static_cast<int>(eSubBtn::undo) ||
+            (!includeReset && i == static_cast<int>(eSubBtn::reset))) {
+            continue;
+        }
+        engine::GameObject* button = subButtonObjArr[static_cast<size_t>(i)].Get();
+        if (button == nullptr) {
+            continue;
+        }
+        if (engine::GameObject* enable = button->FindChild("Enable")) {
+            enable->SetActive(on);
+        }
+        if (engine::GameObject* disable = button->FindChild("Disable")) {
+            disable->SetActive(!on);
+        }
+    }
+}
+
+void UIDressRoom::ActiveAllSubButton(bool on) { SetAllSubButtonLooks(on, true); }
+
+void UIDressRoom::ActiveSubButton(eSubBtn selected) {
+    SetAllSubButtonLooks(false, false);
+    const auto i = static_cast<size_t>(selected);
+    if (i < subButtonObjArr.size() && subButtonObjArr[i]) {
+        engine::GameObject* button = subButtonObjArr[i].Get();
+        if (engine::GameObject* enable = button->FindChild("Enable")) {
+            enable->SetActive(true);
+        }
+        if (engine::GameObject* disable = button->FindChild("Disable")) {
+            disable->SetActive(false);
+        }
+    }
+}
+
+void UIDressRoom::SearchPopupClose() {
+    if (!isSearch) {
+        ActiveAllSubButton(false);
+    }
+}
+
+void UIDressRoom::CheckIsShowButton() {
+    if (isShowPoseButton) {
+        isShowPoseButton = false;
+        SetPoseButtonState(0, false);
+    }
+}
+
+void UIDressRoom::CoMenuMove(std::function<void()> action) {
+    StartRoutine(CoMenuMoveRoutine(std::move(action)));
+}
+
+engine::Routine UIDressRoom::CoMenuMoveRoutine(std::function<void()> action) {
+    ++menuMoves_;
+    SetCurrSavedScrollWearType(eWearType::none);
+    ClearSavedScrollHeight();
+    co_await CoMenuMoveRight();
+    if (action) {
+        action();
+    }
+    StartRoutine(CoMenuMoveLeft());
+    co_await engine::NextFrame{};
+    --menuMoves_;
+}
+
+engine::Routine UIDressRoom::CoMenuMoveRight() {
+    engine::GameObject* menu = movableObject.Get();
+    if (menu == nullptr) {
+        co_return;
+    }
+    engine::TweenPosition* slide = engine::TweenPosition::Begin(
+        *menu, 0.22f, {menuHome_.x + 500.0f, menu->GetTransform().localPosition.y});
+    co_await engine::WaitUntil{[slide] { return slide == nullptr || !slide->IsPlaying(); }};
+}
+
+engine::Routine UIDressRoom::CoMenuMoveLeft() {
+    engine::GameObject* menu = movableObject.Get();
+    if (menu == nullptr) {
+        co_return;
+    }
+    engine::TweenPosition::Begin(*menu, 0.22f,
+                                 {menuHome_.x, menu->GetTransform().localPosition.y});
+    co_return;
+}

@@ -1,0 +1,195 @@
+// The dress room page driven through the page stack and taps where its controls are drawn: the
+// lobby mode's starting look, the wear menu, putting wears on and taking them off with the
+// one-piece rule, undo and redo, the callers' modes and the page rebuilt from its saved
+// parameters on return.
+
+#include <gmock/gmock.h>
+
+#include "dressroom_fixture.h"
+
+namespace dressroomtest {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST_F(DressRoomTest, TheLobbyModeStartsFromACopyOfTheProfileLookOnTheHairTab) {
+    Own({kHairId, kTopId, kBottomId, kOnePieceId});
+    WearLook profile;
+    profile[eWearType::hair] = kHairId;
+    profile[eWearType::top] = kTopId;
+    profile[eWearType::skin] = 3;
+    ServerUserSetData saved("Mine", profile);
+    saved.pos = 1;
+    DataManager::Instance().userSetDataList[0] = saved;
+
+    UIDressRoom* room = Open(Utils::ToParameter(eUIPage::UIMainLobby));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->previewPage, eUIPage::UIMainLobby);
+    EXPECT_TRUE(room->saveBtnObj->ActiveSelf());
+    EXPECT_FALSE(room->journeyBtnObj->ActiveSelf());
+    EXPECT_EQ(Worn(eWearType::top), kTopId);
+    EXPECT_EQ(room->Character()->WornId(eWearType::hair), kHairId);
+    EXPECT_THAT(Listed(), ElementsAre(kHairId)) << "the hair tab opens first";
+    EXPECT_EQ(room->_undoType, -1);
+
+    // The working look is a copy: changing it leaves the saved look alone.
+    ASSERT_TRUE(TapCellOf(kHairId));
+    EXPECT_EQ(Worn(eWearType::hair), 0);
+    EXPECT_EQ(DataManager::Instance().userSetDataList[0]->userSetDic.at(eWearType::hair), kHairId);
+}
+
+TEST_F(DressRoomTest, TapsPutWearsOnAndTakeThemOffWithTheOnePieceRuleAndUndo) {
+    Own({kHairId, kTopId, kBottomId, kOnePieceId});
+    UIDressRoom* room = Open(Utils::ToParameter(eUIPage::UIMainLobby));
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(TapPage("topUI/typeTabs/typeTab2"));
+    EXPECT_EQ(engine::Input::LastTouchedName(), "typeTab2");
+    EXPECT_THAT(Listed(), ElementsAre(21, 22, 23)) << "clothes list their categories";
+    ASSERT_TRUE(TapCellOf(21));
+    EXPECT_THAT(Listed(), ElementsAre(211)) << "tops list their sub-categories";
+    ASSERT_TRUE(TapCellOf(211));
+    EXPECT_THAT(Listed(), ElementsAre(kTopId));
+
+    ASSERT_TRUE(TapCellOf(kTopId));
+    EXPECT_EQ(Worn(eWearType::top), kTopId);
+    EXPECT_TRUE(room->objEquipedWear->ActiveSelf());
+    EXPECT_EQ(room->slotEquipedWear->Data()->id, kTopId);
+    EXPECT_EQ(room->_undoType, 1);
+
+    // The background steps back up: blouses to tops to clothes; then the one-pieces.
+    ASSERT_TRUE(TapPage("bgTexture"));
+    ASSERT_TRUE(TapPage("bgTexture"));
+    EXPECT_THAT(Listed(), ElementsAre(21, 22, 23));
+    ASSERT_TRUE(TapCellOf(23));
+    ASSERT_TRUE(TapCellOf(kOnePieceId));
+    EXPECT_EQ(Worn(eWearType::one_piece), kOnePieceId);
+    EXPECT_EQ(Worn(eWearType::top), 0) << "the one-piece takes the top off";
+    EXPECT_EQ(room->Character()->WornObject(eWearType::top), nullptr);
+
+    // Undo brings the top back and takes the one-piece off; redo the reverse.
+    ASSERT_TRUE(TapPage("topUI/subButtonBar/subButton7"));
+    EXPECT_EQ(Worn(eWearType::top), kTopId);
+    EXPECT_EQ(Worn(eWearType::one_piece), 0);
+    EXPECT_EQ(room->_undoType, 0);
+    EXPECT_TRUE(room->objUndoRedo->ActiveSelf());
+    ASSERT_TRUE(TapPage("topUI/subButtonBar/subButton7"));
+    EXPECT_EQ(Worn(eWearType::one_piece), kOnePieceId);
+    EXPECT_EQ(Worn(eWearType::top), 0);
+
+    // Tapping the marked cell takes the wear off.
+    ASSERT_TRUE(TapCellOf(kOnePieceId));
+    EXPECT_EQ(Worn(eWearType::one_piece), 0);
+    EXPECT_FALSE(room->objEquipedWear->ActiveSelf());
+}
+
+TEST_F(DressRoomTest, AStageModeChecksItsNeededWearAndComesBackWhole) {
+    Own({kHairId, kTopId});
+    TableManager::StageData stage;
+    stage.id = 10102;
+    stage.chapter_id = 101;
+    stage.attribute_1 = 1;
+    stage.attribute_2 = 7;
+    TableManager::Instance().stageDataDic[10102] = stage;
+    TableManager::StageWearRequireData need;
+    need.id = 10102;
+    need.hair = kHairId;
+    need.shoes = kShoesId;
+    TableManager::Instance().stageWearRequireDataDic[10102] = need;
+    ServerStageData record;
+    record.stage_id = 10102;
+    // Below, a page of its own (a lobby-mode dress room stands in for the map), the story, then
+    // the stage's dress room on top, as the story hands over.
+    Open(Utils::ToParameter(eUIPage::UIMainLobby));
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIShop), {}, false);
+    engine.RunFrames(2);
+    UIDressRoom* room = Open(Utils::ToParameter(eUIPage::UIJourney,
+                                                std::vector<TableManager::StoryData>{}, record));
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(room->journeyBtnObj->ActiveSelf());
+    EXPECT_FALSE(room->saveBtnObj->ActiveSelf());
+    EXPECT_TRUE(room->stageAttrObj->ActiveSelf());
+    EXPECT_EQ(room->needWearCountLabel->Text(), "1/2");
+    EXPECT_TRUE(room->isNeedWear);
+    EXPECT_EQ(Worn(eWearType::hair), 0) << "a stage starts empty";
+
+    ASSERT_TRUE(TapCellOf(kHairId));
+    EXPECT_TRUE(room->isNeedWear) << "the shoes are still missing";
+
+    // Leaving for another page and coming back rebuilds the same mode, stage and look.
+    room->SaveParam();
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIShop), {}, false);
+    engine.RunFrames(2);
+    UIManager::Instance().GetCurrentUIBaseInfo()->pageInstance->OnClose();
+    engine.RunFrames(2);
+    room = Room();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->previewPage, eUIPage::UIJourney);
+    EXPECT_EQ(room->_stageId, 10102);
+    EXPECT_EQ(Worn(eWearType::hair), kHairId);
+    EXPECT_EQ(room->_undoType, -1) << "nothing to undo after a rebuild";
+
+    // Back goes past the story to the page below it.
+    room->OnClose();
+    engine.RunFrames(2);
+    ASSERT_NE(Room(), nullptr);
+    EXPECT_EQ(Room()->previewPage, eUIPage::UIMainLobby);
+    EXPECT_EQ(UIManager::Instance().uiBaseInfoList.size(), 1u);
+}
+
+struct ModeCase {
+    const char* name;
+    ParameterArray param;
+    bool save, journey, academy, fashionWeek, diary;
+};
+
+class CallerModes : public DressRoomTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CallerModes, EachCallerShowsItsFinishingControl) {
+    static const std::vector<ModeCase> cases = {
+        {"Lobby", Utils::ToParameter(eUIPage::UIMainLobby), true, false, false, false, false},
+        {"FashionWeek", Utils::ToParameter(eUIPage::UIFashionWeekReady, true), false, false, false,
+         true, false},
+        {"Academy", Utils::ToParameter(eUIPage::UIFashionAcademyReady, std::string("Theme")),
+         false, false, true, false, false},
+        {"ClubStage", Utils::ToParameter(eUIPage::UIClubMain, std::string("Club 1"), 7), false,
+         true, false, false, false},
+        {"ClubRaid", Utils::ToParameter(eUIPage::UIClubRaid), false, true, false, false, false},
+        {"Theatre", Utils::ToParameter(eUIPage::UICreationTheaterMessenger, std::any(), 3), false,
+         true, false, false, false},
+        {"Ambassador", Utils::ToParameter(eUIPage::UIBrandAmbassador, true, 17, false), false,
+         false, false, false, true},
+        {"BrandCloset", Utils::ToParameter(eUIPage::UIBrandZoneCollection, 17), false, false,
+         false, false, false},
+        {"ByName", Utils::ToParameter(std::string("UIMainLobby")), true, false, false, false,
+         false},
+    };
+    const ModeCase& c = cases[static_cast<size_t>(GetParam())];
+    Own({kHairId});
+    UIDressRoom* room = Open(c.param);
+    ASSERT_NE(room, nullptr) << c.name;
+    EXPECT_EQ(room->saveBtnObj->ActiveSelf(), c.save) << c.name;
+    EXPECT_EQ(room->journeyBtnObj->ActiveSelf(), c.journey) << c.name;
+    EXPECT_EQ(room->fashionAcademyBtnObj->ActiveSelf(), c.academy) << c.name;
+    EXPECT_EQ(room->fashionWeekBtnObj->ActiveSelf(), c.fashionWeek) << c.name;
+    EXPECT_EQ(room->diaryBtnObj->ActiveSelf(), c.diary) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Callers, CallerModes, ::testing::Range(0, 9));
+
+TEST_F(DressRoomTest, TheTheatreStartsWithItsHairAndTheBrandClosetListsTheBrandOnly) {
+    UIDressRoom* theatre = Open(Utils::ToParameter(eUIPage::UICreationTheaterMessenger, std::any(), 3));
+    ASSERT_NE(theatre, nullptr);
+    EXPECT_EQ(Worn(eWearType::hair), 101001);
+
+    // Nothing owned, yet the closet lists the brand's wears.
+    UIDressRoom* closet = Open(Utils::ToParameter(eUIPage::UIBrandZoneCollection, 17));
+    ASSERT_NE(closet, nullptr);
+    EXPECT_TRUE(closet->isSearch);
+    EXPECT_THAT(Listed(), ElementsAre(kHairId));
+    for (const auto& button : closet->subButtonObjArr) {
+        EXPECT_FALSE(button->ActiveSelf());
+    }
+}
+
+}  // namespace
+}  // namespace dressroomtest
