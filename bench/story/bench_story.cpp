@@ -13,13 +13,12 @@
 #include "analytics/FirebaseLogManager.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
+#include "lobby/GameTemplates.h"
 #include "player/DataManager.h"
 #include "story/CommonCutSceneScript.h"
 #include "story/StoryMapWidgets.h"
-#include "story/StoryTemplates.h"
 #include "story/UIChapter.h"
 #include "tables/TableManager.h"
-#include "ui/UIFrameworkTemplates.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
 #include "ui/UITemplateKit.h"
@@ -53,8 +52,7 @@ engine::GameObject* BuildBenchMap(engine::GameObject* parent) {
 
 struct StoryWorld {
     StoryWorld() : engine(std::make_unique<engine::ManualClock>()) {
-        UIFrameworkTemplates::Register();
-        StoryTemplates::Register();
+        GameTemplates::Register();
         engine::Templates::Register("JourneyMap/JourneyMap_Bench", BuildBenchMap);
         UIRootLayers::Create();
         TableManager& tables = TableManager::Instance();
