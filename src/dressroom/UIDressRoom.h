@@ -272,6 +272,8 @@ public:
     int GetFirstHasDecoCategory() const;
     void SetWearSortGrid(eWearType slot);
     void ResetOriginGrid();
+    void HidePoseButton();
+    void EnterGridStep(eMenuTitleType title, int id, eWearGridStep step);
     void SortWear();
     void OnChangedWearList();
     void ClearSavedScrollHeight();

@@ -233,11 +233,23 @@ void UIDressRoom::OnClickDecoCategory(int category) {
     });
 }
 
-void UIDressRoom::SetDressroomType(int type) {
+void UIDressRoom::HidePoseButton() {
+    if (isShowPoseButton) {
+        isShowPoseButton = false;
+        SetPoseButtonState(0, false);
+    }
+}
+
+// The grid steps start alike: the saved grid is dropped and the title and step follow the pick.
+void UIDressRoom::EnterGridStep(eMenuTitleType title, int id, eWearGridStep step) {
     ResetOriginGrid();
-    SetMenuTitle(eMenuTitleType::Type, type);
-    currGridNum = type;
-    currGridStep = eWearGridStep::type;
+    SetMenuTitle(title, id);
+    currGridNum = id;
+    currGridStep = step;
+}
+
+void UIDressRoom::SetDressroomType(int type) {
+    EnterGridStep(eMenuTitleType::Type, type, eWearGridStep::type);
     const auto& types = TableManager::Instance().typeDataDic;
     const auto row = types.find(type);
     if (row == types.end() || row->second.reversion_id_list.empty()) {
@@ -248,14 +260,8 @@ void UIDressRoom::SetDressroomType(int type) {
 }
 
 void UIDressRoom::SetDressroomCategory(int category) {
-    if (isShowPoseButton) {
-        isShowPoseButton = false;
-        SetPoseButtonState(0, false);
-    }
-    ResetOriginGrid();
-    SetMenuTitle(eMenuTitleType::Category, category);
-    currGridNum = category;
-    currGridStep = eWearGridStep::category;
+    HidePoseButton();
+    EnterGridStep(eMenuTitleType::Category, category, eWearGridStep::category);
     const auto& categories = TableManager::Instance().categoryDataDic;
     const auto row = categories.find(category);
     if (row == categories.end() || row->second.reversion_id_list.empty()) {
@@ -266,14 +272,8 @@ void UIDressRoom::SetDressroomCategory(int category) {
 }
 
 void UIDressRoom::SetDressroomSubCategory(int subCategory) {
-    if (isShowPoseButton) {
-        isShowPoseButton = false;
-        SetPoseButtonState(0, false);
-    }
-    ResetOriginGrid();
-    SetMenuTitle(eMenuTitleType::SubCategory, subCategory);
-    currGridNum = subCategory;
-    currGridStep = eWearGridStep::subcategory;
+    HidePoseButton();
+    EnterGridStep(eMenuTitleType::SubCategory, subCategory, eWearGridStep::subcategory);
     ShowSubCategoryWearGrid(subCategory);
 }
 

@@ -34,29 +34,28 @@ TEST_F(Workers, AJobRunsOffTheMainThreadAndItsPostArrivesInALaterFrame) {
 }
 
 TEST_F(Workers, JobsRunAtTheSameTime) {
-    if (engine::Workers::ThreadCount() < 2) {
-        GTEST_SKIP() << "one worker on this machine";
-    }
-    // Each waits for the other to have started: only jobs run side by side both see it.
+    // As many jobs as workers, each waiting for all of them to have started: only jobs that run
+    // side by side all see it, whatever the machine's count.
+    const int workers = static_cast<int>(engine::Workers::ThreadCount());
     auto started = std::make_shared<std::atomic<int>>(0);
     auto together = std::make_shared<std::atomic<int>>(0);
     auto ended = std::make_shared<std::atomic<int>>(0);
-    for (int i = 0; i < 2; ++i) {
-        engine::Workers::Run([started, together, ended] {
+    for (int i = 0; i < workers; ++i) {
+        engine::Workers::Run([started, together, ended, workers] {
             ++*started;
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (*started < 2 && std::chrono::steady_clock::now() < until) {
+            while (*started < workers && std::chrono::steady_clock::now() < until) {
                 std::this_thread::yield();
             }
-            *together += *started >= 2 ? 1 : 0;
+            *together += *started >= workers ? 1 : 0;
             ++*ended;
         });
     }
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (*ended < 2 && std::chrono::steady_clock::now() < until) {
+    while (*ended < workers && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_EQ(*together, 2);
+    EXPECT_EQ(*together, workers);
 }
 
 TEST_F(Workers, AFailingJobLeavesTheWorkersRunningAndStopWaitsForRunningJobs) {
