@@ -229,7 +229,7 @@ TEST_F(StoryRequests, StageChargesAndAutoPlaysSendTheirNumbersAsText) {
     EXPECT_EQ(sent.at("stage_id").as_string(), "10301");
     EXPECT_EQ(sent.at("refill_type").as_string(), "1");
     ASSERT_TRUE(charge.called);
-    EXPECT_EQ(Envelope(charge).at("msg").at("stage").at("recharge_cnt").as_int64(), 1);
+    EXPECT_EQ(Envelope(charge).at("msg").at("user_stage").at("recharge_cnt").as_int64(), 1);
     EXPECT_EQ(BodyOf(Received("/v1/stage/auto")[0]).at("play_cnt").as_string(), "2");
     EXPECT_TRUE(autoPlay.called);
 }
