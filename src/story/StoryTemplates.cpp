@@ -729,8 +729,8 @@ GameObject* BuildHint(GameObject* parent) {
     GameObject* model = kit::Object("character", wear, {-170.0f, -60.0f}, {240.0f, 460.0f});
     model->GetTransform().localScale = {0.45f, 0.45f};
     popup->character = model->AddComponent<UIMultiRoleCharacter>();
-    popup->reuseGrid = kit::ReuseGrid(wear, {130.0f, -60.0f}, {320.0f, 420.0f}, {560.0f, 120.0f},
-                                      "UI/Components/CommonCompactWearSlot", "reuseGrid");
+    popup->reuseGrid = kit::ReuseGrid(wear, {130.0f, -60.0f}, {164.0f, 420.0f}, {150.0f, 150.0f},
+                                      "UI/Components/DressRoomWearSlot", "reuseGrid");
     popup->wearSetNameObj = kit::Object("wearSetNameObj", wear, {-170.0f, 190.0f});
     popup->wearSetNameLabel =
         InkLabel("wearSetNameLabel", popup->wearSetNameObj.Get(), {}, {240.0f, 30.0f}, 18);

@@ -209,3 +209,45 @@ TEST_F(CountCharge, ChargesPaidWithSapphiresOrATicketLogWhatTheyUsed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The garden's free reset is an advertisement's reward: the server hears of a watched
+// advertisement only when the platform's advertisement ends watched; a failed or cancelled one
+// sends nothing and leaves the popup open.
+TEST_F(CountCharge, TheGardenResetAsksOnlyAfterTheAdvertisementWasWatched) {
+    struct Case {
+        engine::ServiceBehaviour mode;
+        size_t sent;
+    };
+    const Case cases[] = {{engine::ServiceBehaviour::Fail, 0},
+                          {engine::ServiceBehaviour::Cancel, 0},
+                          {engine::ServiceBehaviour::Succeed, 1}};
+    for (const Case& c : cases) {
+        engine::Platform::Locals().advertisements.Behaviour().Set(c.mode);
+        DataManager::Instance().serverAdRewardData.clear();
+        UIManager::Instance().AddPopup(
+            eUIPopup::UIPopupStageCountCharge,
+            Utils::ToParameter(UIPopupStageCountCharge::PopupData{
+                UIPopupStageCountCharge::ePopupState::theatreGarden, 0, 6}));
+        engine.RunFrames(2);
+        const size_t shown = engine::Platform::Locals().advertisements.Shown().size();
+        ASSERT_TRUE(Press("sapphireChargeBtnObj"));
+        ASSERT_TRUE(Settle());
+        engine.RunFrames(3);
+        EXPECT_EQ(Received("/v1/ads").size(), c.sent) << static_cast<int>(c.mode);
+        EXPECT_EQ(engine::Platform::Locals().advertisements.Shown().size(),
+                  shown + (c.mode == engine::ServiceBehaviour::Fail ? 0 : 1))
+            << "a failing service is not ready and shows nothing";
+        if (c.sent == 0) {
+            EXPECT_NE(UIManager::Instance().GetCurrentPopupInstance<UIPopupStageCountCharge>(),
+                      nullptr);
+            UIManager::Instance().RemovePopup();
+            engine.RunFrames(2);
+        }
+    }
+    ASSERT_EQ(Received("/v1/ads").size(), 1u);
+    EXPECT_EQ(nettest::BodyOf(Received("/v1/ads")[0]).at("ads_id").as_int64(), 6);
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dressroom/UIMultiRoleCharacter.h"
+#include "dressroom/WearTemplates.h"
 #include "engine/platform/external_apps.h"
 #include "engine/platform/platform.h"
 #include "lobby/lobby_fixture.h"
@@ -64,11 +65,19 @@ protected:
         line(1, 1, "hint_line_1");
         line(2, 4, "hint_line_2");
         line(3, 3, "hint_line_3");
+        WearTemplates::Register();
         for (const auto& [id, type] : {std::pair{503, 1}, std::pair{702, 8}}) {
             WearTables::WearData wear;
             wear.id = id;
             wear.type_id = type;
+            wear.country_id = 1;
             tables.wearDataDic[id] = wear;
+            TableManager::WearUIData ui;
+            ui.id = id;
+            ui.wear_prefab = "wear_" + std::to_string(id);
+            ui.effect_fg = "0";
+            ui.sound_fx = "0";
+            tables.wearUIDataDic[id] = ui;
         }
         TableManager::StageHintData hint;
         hint.id = 1;
@@ -118,7 +127,7 @@ TEST_F(HintPopup, FromTheStageInfoItListsTheStoryAndHasNoNarrowingButton) {
               (std::vector<std::string>{"[C0B27D][b]Jiwoo[/b][-]\nHello there\n",
                                         "Somewhere in Seoul\n"}));
     EXPECT_EQ(hint->textList->Text(), hint->textListLines[0] + hint->textListLines[1]);
-    EXPECT_EQ(hint->attribute_1->attrSprite->Color(), DataManager::Instance().eTypeColor[1]);
+    EXPECT_EQ(hint->attribute_1->attrSprite->GetColor(), DataManager::Instance().eTypeColor[1]);
     // The stage info stays in the history beside the hint.
     const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
     EXPECT_TRUE(current->popupDic.contains(eUIPopup::UIPopupHint));
@@ -142,7 +151,7 @@ TEST_F(HintPopup, TheWearTabShowsTheRecommendedLookAndComesBackAfterTheRoute) {
 
     const auto& cells = hint->reuseGrid->CellListData();
     ASSERT_FALSE(cells.empty());
-    ASSERT_TRUE(TapOn(cells[0]->Owner()));
+    ASSERT_TRUE(TapOn(cells[0]->Owner()->FindChild("btnSlot")));
     auto current = UIManager::Instance().GetCurrentUIBaseInfo();
     ASSERT_NE(current->popupInstance.Get(), nullptr);
     EXPECT_EQ(current->popupInstance->Owner()->Name(), "UIPopupGetPath");

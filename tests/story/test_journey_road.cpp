@@ -13,6 +13,7 @@
 #include "story/UIChapter.h"
 #include "story/UIPopupStageInfo.h"
 #include "story/UIStory.h"
+#include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
@@ -44,6 +45,9 @@ class JourneyRoad : public LoginTest {};
 TEST_F(JourneyRoad, AFreshGuestEntersTheFirstChapterAndPlaysTheFrontStoryToTheDressRoom) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    // As the runner's stand-in: the tutorials are not built, and a player still in them would be
+    // sent to the labyrinth garden's chapter (cached at login, so without a request) instead.
+    standIn.game.SetNewAccountTutorialsDone(true);
     ASSERT_TRUE(player.PlayNewGuestToQuietLobby("Runner"));
     const size_t inLobby = GameRequests(standIn).size();
 
@@ -70,13 +74,17 @@ TEST_F(JourneyRoad, AFreshGuestEntersTheFirstChapterAndPlaysTheFrontStoryToTheDr
     ASSERT_TRUE(player.WaitFor([] { return Shown(kTextBox); }));
     UIStory* story = UIManager::Instance().GetCurrentPageInstance<UIStory>();
     ASSERT_NE(story, nullptr);
-    // Two lines: the first typed and completed by a tap, the second shown by the next.
+    ASSERT_TRUE(story->storyTextLabel);
+    // Two lines: the first typed for a while and completed by a tap, the second shown by the
+    // next tap and typed to its end.
     engine.AdvanceSeconds(3.0);
     engine.RunFrames(2);
     ASSERT_TRUE(player.Tap(kTextBox));
-    engine.AdvanceSeconds(3.0);
+    EXPECT_EQ(story->storyTextLabel->Text(), TableManager::Instance().GetString("story_21101_1"));
+    ASSERT_TRUE(player.Tap(kTextBox));
+    engine.AdvanceSeconds(5.0);
     engine.RunFrames(2);
-    EXPECT_EQ(story->curruntIndex, 1);
+    EXPECT_EQ(story->storyTextLabel->Text(), TableManager::Instance().GetString("story_21101_2"));
     ASSERT_TRUE(player.Tap(kSkip));
     ASSERT_TRUE(player.Tap(kSkipConfirm));
     // A first story still plays its cut scene, which ends on its own.
@@ -88,8 +96,17 @@ TEST_F(JourneyRoad, AFreshGuestEntersTheFirstChapterAndPlaysTheFrontStoryToTheDr
     EXPECT_EQ(UIParam::GetOr<eUIPage>(current->pageParam, 0, eUIPage::UIMainLobby), eUIPage::UIJourney);
     EXPECT_EQ(UIParam::GetOr<ServerStageData>(current->pageParam, 2, {}).stage_id, 21101);
     ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
-    EXPECT_EQ(entered, (std::vector<std::string>{}));
-    EXPECT_EQ(RequestsFrom(standIn, inLobby), (std::vector<std::string>{}));
+    // The journey entry asks for the last chapter; a new player has none yet and is sent to the
+    // first chapter, fetched next. The stage's info asks for its ranking; the story and the hand
+    // over to the dress room ask for nothing.
+    EXPECT_EQ(entered, (std::vector<std::string>{"GET /v1/chapter", "GET /v1/chapter"}));
+    const auto chapters = standIn.Received("/v1/chapter");
+    ASSERT_GE(chapters.size(), 3u);
+    EXPECT_EQ(chapters[chapters.size() - 2].query.at("chapter_id"), "0");
+    EXPECT_EQ(chapters[chapters.size() - 1].query.at("chapter_id"), "21100");
+    EXPECT_EQ(RequestsFrom(standIn, inLobby),
+              (std::vector<std::string>{"GET /v1/chapter", "GET /v1/chapter", "GET /v1/stage/rank"}));
+    EXPECT_EQ(standIn.Received("/v1/stage/rank").back().query.at("stage_id"), "21101");
 }
 
 }  // namespace
