@@ -37,7 +37,6 @@ constexpr const char* kTag = "UIChapter";
 constexpr int kExchangeEvent = 2;
 constexpr int kJourneyType = 1;
 constexpr int kHardDifficulty = 2;
-constexpr int kLabyrinthChapter = 10100;
 constexpr float kReferenceWidth = 720.0f;
 constexpr float kReferenceHeight = 1280.0f;
 
