@@ -1,0 +1,181 @@
+// The contest played over loopback: the stage start sent from the dress room's button with the
+// look, the rounds on the engine's clock, the verdict, the result asked for only after a win and
+// applied to the player, the tag match, the exit confirmation that freezes the show, and the end
+// panel's chain.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "contest_fixture.h"
+#include "engine/animator.h"
+#include "engine/engine.h"
+#include "engine/settings_store.h"
+#include "lobby/UIPopupLevelUp.h"
+#include "story/contest/UIPopupTagMatch.h"
+#include "ui/UIPopupCommonSelect.h"
+
+namespace contesttest {
+namespace {
+
+std::vector<std::string> StageRequests(const std::vector<std::string>& sent) {
+    std::vector<std::string> stage;
+    std::copy_if(sent.begin(), sent.end(), std::back_inserter(stage),
+                 [](const std::string& request) { return request.find("/v1/stage") != std::string::npos; });
+    return stage;
+}
+
+TEST_F(ContestTest, AWonStageIsPlayedBackThenItsResultIsAskedForAndPaidOut) {
+    SetRule({{"exp", 60}, {"coin", 120}, {"clear_star", 2}});
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}, {eWearType::bottom, kSkirt}}));
+    ASSERT_TRUE(RunUntil([] { return Contest() != nullptr; }));
+    const auto starts = Received("/v1/stage");
+    ASSERT_EQ(starts.size(), 1u);
+    const boost::json::object body = nettest::BodyOf(starts[0]);
+    EXPECT_EQ(body.at("stage_id"), "21101");
+    EXPECT_EQ(body.at("total_wear_cnt"), 2);
+    EXPECT_EQ(body.at("top"), kBlouse);
+    EXPECT_EQ(body.at("bottom"), kSkirt);
+    EXPECT_EQ(body.at("hair"), 0) << "every slot travels, zeros included";
+
+    ASSERT_TRUE(PlayTo("end panel"));
+    UIContest* contest = Contest();
+    const std::vector<std::string> expected = {
+        "playback", "round 1", "round 2", "round 3", "round 4", "round 5", "training", "verdict",
+        "result request", "result", "reward display", "end panel"};
+    ASSERT_GE(contest->Steps().size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(contest->Steps().begin(), contest->Steps().begin() + 12), expected);
+    EXPECT_EQ(StageRequests(SentSinceStart()),
+              (std::vector<std::string>{"POST /v1/stage", "GET /v1/stage/result"}));
+    // Six shows of the two gems; the player's board stacked every round and the training.
+    EXPECT_EQ(contest->animator->Triggers().size(), 12u);
+    EXPECT_EQ(contest->uiContestPlayers[0]->stackedScore, 2 * 500 + 150);
+    EXPECT_EQ(contest->uiContestPlayers[1]->stackedScore, 5 * 50);
+    EXPECT_EQ(contest->contestResult, UIContest::eResult::win);
+    EXPECT_TRUE(contest->isContestFinish);
+
+    // The player after the result: the server's totals, the level it reached (60 + 60 exp
+    // crosses 100) with the hearts of level 2, the crowns and the next stage's record.
+    const PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    EXPECT_EQ(me.coin, 1120);
+    EXPECT_EQ(me.level, 2);
+    EXPECT_EQ(me.total_exp, 120);
+    EXPECT_TRUE(contest->isLevelUp);
+    EXPECT_EQ(contest->beforeLevel, 1);
+    EXPECT_EQ(me.heart, 19 + 5) << "the heart spent on the start, then level 2's reward";
+    const auto& stages = DataManager::Instance().serverJourneyData.userChapterDataDic.at(kChapter).stageDataDic;
+    EXPECT_EQ(stages.at(kStage).best_clear_star, 2);
+    EXPECT_EQ(stages.at(kStage).play_cnt, 4);
+    EXPECT_EQ(engine::Settings::GetInt("PlayedStageId_21100", 0), kStage);
+    EXPECT_EQ(contest->JangTalk->Text(), "Two crowns!");
+    EXPECT_FALSE(engine::Settings::GetString("PS_LastLevelUpAt2", "").empty());
+    EXPECT_NE(Popup<UIPopupLevelUp>(), nullptr);
+}
+
+TEST_F(ContestTest, ALostStageSendsNoResultAndShowsTheFailure) {
+    SetRule({{"result", "lose"}});
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("end panel"));
+    UIContest* contest = Contest();
+    EXPECT_EQ(contest->contestResult, UIContest::eResult::lose);
+    EXPECT_EQ(StageRequests(SentSinceStart()), (std::vector<std::string>{"POST /v1/stage"}));
+    EXPECT_EQ(contest->JangTalk->Text(), "Next time, then.");
+    EXPECT_TRUE(contest->isContestFinish);
+    EXPECT_TRUE(contest->ResultLose->ActiveSelf());
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, 1000);
+}
+
+TEST_F(ContestTest, TheExitConfirmationFreezesTheRoundsAndCancelResumesThem) {
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("round 2"));
+    PressBack();
+    UIContest* contest = Contest();
+    ASSERT_TRUE(contest->exitNotiPopup);
+    EXPECT_EQ(engine.Time().timeScale, 0.0f);
+    const size_t steps = contest->Steps().size();
+    engine.AdvanceSeconds(5.0);
+    EXPECT_EQ(contest->Steps().size(), steps) << "the rounds stand still";
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnCancel"));
+    EXPECT_EQ(engine.Time().timeScale, 1.0f);
+    ASSERT_TRUE(PlayTo("round 3"));
+}
+
+TEST_F(ContestTest, TheTagMatchFliesTheWornWearsOfAMetTagAndDoesNotWaitOnATagNoWearShows) {
+    TableManager& tables = TableManager::Instance();
+    // A slot tag the blouse meets, and a count tag of a tag type no worn wear carries.
+    tables.tagDataDic[2][kTagStage] = {{9001, 2, kTagStage, 1, 7, static_cast<int>(eWearType::top)}};
+    tables.tagDataDic[3][kTagStage] = {{9002, 3, kTagStage, 2, 8, 2}};
+    tables.tagDataDic[1][kBlouse] = {{9101, 1, kBlouse, 1, 7, 0}};
+    for (const int type : {7, 8}) {
+        TableManager::TagTypeData row;
+        row.id = type;
+        row.language_id = "tag_" + std::to_string(type);
+        tables.tagTypeDataDic[type] = row;
+    }
+    SetRule({{"tag_points", {{"9001", 30}, {"9002", 20}}}});
+    ASSERT_TRUE(StartStage(kTagStage, {{eWearType::top, kBlouse}, {eWearType::bottom, kSkirt}}));
+    ASSERT_TRUE(PlayTo("tag match"));
+    UIPopupTagMatch* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&popup] {
+        popup = dynamic_cast<UIPopupTagMatch*>(LivePopup());
+        return popup != nullptr;
+    }));
+    const auto& matched = popup->resultData.matchTagWearList;
+    EXPECT_EQ(matched.at(9001), std::vector<int>{kBlouse});
+    EXPECT_TRUE(matched.at(9002).empty());
+    EXPECT_EQ(popup->resultData.tagAddPointDic.at(9002), 20);
+    const int start = popup->resultData.defaultPoint;
+    engine::Ref<UIPopupTagMatch> live(popup);
+    ASSERT_TRUE(RunUntil([&live] { return live && live->ShownTag() == 1; }, support::Patience::Clock(20.0)));
+    EXPECT_EQ(live->scoreLabel->Text(), Utils::CreateStringBuilderStrFormat("{0:N0}", {start + 30}))
+        << "the blouse flew and the first tag's points were added";
+    ASSERT_TRUE(PlayTo("verdict", 30.0)) << "the second tag has no cell to wait for";
+    EXPECT_EQ(Contest()->serverJourneyContestData.user_final_total_point, start + 50);
+}
+
+TEST_F(ContestTest, TheEndPanelChainsTheLevelUpTheUnlockAndTheNewTempleGirl) {
+    TableManager& tables = TableManager::Instance();
+    TableManager::GirlTempleStageData girl;
+    girl.id = 3;
+    girl.open_stage_id = kStage;
+    tables.girlTempleStageDic[3] = girl;
+    ShopTables::PersonalShopClient offer;
+    offer.type = 3;  // a common offer
+    for (int i = 0; i < 5; ++i) {
+        offer.id = 700 + i;
+        offer.open_lv = i == 4 ? 2 : 9;
+        DataManager::Instance().myPersonalShopItems.push_back(offer);
+    }
+    SetRule({{"exp", 60}});
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("end panel"));
+    ASSERT_NE(Popup<UIPopupLevelUp>(), nullptr);
+    const ParameterArray* offerPage = UIManager::Instance().GetPopupParamInHistory(eUIPopup::UIPopupPersonalShop);
+    ASSERT_NE(offerPage, nullptr) << "the level's offer waits in the page's history";
+    EXPECT_EQ(UIParam::GetOr<int>(*offerPage, 1, -1), 1) << "the fifth common offer is on page 1";
+    EXPECT_FALSE(HasStep("content unlock"));
+    ASSERT_TRUE(Tap("Popup/UIPopupLevelUp/UIPopupNormal/btnConfirm"));
+    ASSERT_TRUE(PlayTo("temple girl", 5.0));
+    EXPECT_TRUE(HasStep("content unlock"));
+    EXPECT_FALSE(HasStep("review")) << "only one stage asks for a review";
+    EXPECT_TRUE(DataManager::Instance().serverTempleGirlDataDic.at(3).is_open);
+    EXPECT_EQ(Contest()->openGirlId, 3);
+}
+
+TEST_F(ContestTest, TheExitGoesBackToTheChapterMapAndReplayReopensTheDressRoom) {
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("end panel"));
+    engine.AdvanceSeconds(1.0);
+    UIManager::Instance().ClearCurrentBaseInfoPopupDictionary(true);
+    engine.RunFrames(2);
+    ASSERT_TRUE(Tap("Page/UIContest/JangTalkObj/gridJangBtn/ReplayBtn"));
+    ASSERT_TRUE(RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UIDressRoom>() != nullptr; }));
+    auto& stack = UIManager::Instance().uiBaseInfoList;
+    ASSERT_GE(stack.size(), 2u);
+    EXPECT_EQ(stack.back()->pageEnum, eUIPage::UIDressRoom);
+    EXPECT_EQ(stack[stack.size() - 2]->pageEnum, eUIPage::UIChapter);
+    EXPECT_EQ(UIParam::GetOr<eUIPage>(stack.back()->pageParam, 0, eUIPage::UIMainLobby), eUIPage::UIJourney);
+}
+
+}  // namespace
+}  // namespace contesttest
