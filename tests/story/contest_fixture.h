@@ -9,6 +9,7 @@
 #include <boost/json.hpp>
 
 #include "dressroom/UIDressRoom.h"
+#include "engine/device_clock.h"
 #include "lobby/lobby_fixture.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
@@ -110,6 +111,11 @@ protected:
         ASSERT_TRUE(EnterLobby());
     }
 
+    void TearDown() override {
+        engine::DeviceClock::ClearOverride();
+        LobbyTest::TearDown();
+    }
+
     void SetRule(boost::json::object rule) { game.SetUserValue(kMina, "contest_rule", std::move(rule)); }
 
     // Opens the dress room as the front story does, puts the look on and taps the start.
@@ -125,8 +131,8 @@ protected:
             return false;
         }
         auto& worn = DataManager::Instance().wearCurrentDic;
-        for (auto& [slot, id] : worn) {
-            id = 0;
+        for (auto entry = worn.begin(); entry != worn.end(); ++entry) {
+            entry.value() = 0;
         }
         for (const auto& [slot, id] : look) {
             worn[slot] = id;

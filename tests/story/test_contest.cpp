@@ -9,6 +9,7 @@
 
 #include "contest_fixture.h"
 #include "engine/animator.h"
+#include "engine/device_clock.h"
 #include "engine/engine.h"
 #include "engine/settings_store.h"
 #include "lobby/UIPopupLevelUp.h"
@@ -139,12 +140,18 @@ TEST_F(ContestTest, TheEndPanelChainsTheLevelUpTheUnlockAndTheNewTempleGirl) {
     girl.id = 3;
     girl.open_stage_id = kStage;
     tables.girlTempleStageDic[3] = girl;
-    ShopTables::PersonalShopClient offer;
-    offer.type = 3;  // a common offer
+    // Four common offers already open at level 1, then the one level 2 opens: the fifth. The
+    // top bar reads their windows on the device's clock, here the server's.
+    engine::DeviceClock::SetOverride(DateTime::ParseExact("2026-05-10 12:00:00")->ToTimePoint(),
+                                     std::chrono::minutes(0));
+    engine::Settings::SetString("PS_LastLevelUpAt1", TimeManager::Instance().presentServerTime().ToString());
     for (int i = 0; i < 5; ++i) {
+        ShopTables::PersonalShopClient offer;
         offer.id = 700 + i;
-        offer.open_lv = i == 4 ? 2 : 9;
-        DataManager::Instance().myPersonalShopItems.push_back(offer);
+        offer.type = 3;  // a common offer
+        offer.duration = 24;
+        offer.open_lv = i == 4 ? 2 : 1;
+        tables.personalShopClientDIc[offer.id] = offer;
     }
     SetRule({{"exp", 60}});
     ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
