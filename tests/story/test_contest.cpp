@@ -184,5 +184,25 @@ TEST_F(ContestTest, TheExitGoesBackToTheChapterMapAndReplayReopensTheDressRoom) 
     EXPECT_EQ(UIParam::GetOr<eUIPage>(stack.back()->pageParam, 0, eUIPage::UIMainLobby), eUIPage::UIJourney);
 }
 
+TEST_F(ContestTest, ALookOfOnlyASkinIsRefusedAndSendsNothing) {
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::skin, 2}}));
+    engine.RunFrames(5);
+    EXPECT_TRUE(StageRequests(SentSinceStart()).empty());
+    EXPECT_EQ(Contest(), nullptr);
+    EXPECT_EQ(DataManager::Instance().serverJourneyData.userChapterDataDic.at(kChapter).stageDataDic.at(kStage).play_cnt, 5);
+}
+
+TEST_F(ContestTest, AFailedResultAfterAWinOffersItAgainOrTheWayBackToTheMap) {
+    game.FailNext("GET", "/v1/stage/result", 6004);
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("result failed"));
+    // The error's notice gives way to the question, in the common popups' one slot.
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
+    ASSERT_TRUE(PlayTo("end panel")) << "asked again, the result arrives";
+    EXPECT_EQ(StageRequests(SentSinceStart()),
+              (std::vector<std::string>{"POST /v1/stage", "GET /v1/stage/result", "GET /v1/stage/result"}));
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, 1100);
+}
+
 }  // namespace
 }  // namespace contesttest

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <boost/json/serialize.hpp>
@@ -342,15 +343,19 @@ void UIContest::OnResultRequestFailed() {
     // show, so it offers the request again or the way back to the map rather than standing still.
     Step("result failed");
     engine::Ref<UIContest> self(this);
+    // The select popup runs its close action after a confirm too: the exit only when the player
+    // did not ask again.
+    auto retried = std::make_shared<bool>(false);
     UIManager::Instance().SetCommonSelectPopup(
         Text("common_noti"), Text("txt_stage_result_retry"),
-        [self] {
+        [self, retried] {
+            *retried = true;
             if (self) {
                 self->SendResultRequest();
             }
         },
-        [self] {
-            if (self) {
+        [self, retried] {
+            if (self && !*retried) {
                 self->isContestFinish = true;
                 self->OnClickExitButton();
             }
