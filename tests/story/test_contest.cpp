@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/settings_store.h"
 #include "lobby/UIPopupLevelUp.h"
+#include "story/contest/UIPopupStageAutoPlay.h"
 #include "story/contest/UIPopupTagMatch.h"
 #include "ui/UIPopupCommonSelect.h"
 
@@ -202,6 +203,40 @@ TEST_F(ContestTest, AFailedResultAfterAWinOffersItAgainOrTheWayBackToTheMap) {
     EXPECT_EQ(StageRequests(SentSinceStart()),
               (std::vector<std::string>{"POST /v1/stage", "GET /v1/stage/result", "GET /v1/stage/result"}));
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, 1100);
+}
+
+TEST_F(ContestTest, AnAutoPlayLevelUpRunsItsPopupsInOrderThenTheResultWithItsCells) {
+    SetTexts({{"txt_auto_clear_reward", "Rewards of {0} clears"}});
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIChapter), Utils::ToParameter(false, kChapter));
+    engine.RunFrames(2);
+    ASSERT_TRUE(Settle());
+    PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    me.level = 2;
+    me.current_exp = 50;
+    me.target_exp = 200;
+    ServerStageData stage = DataManager::Instance().serverJourneyData.userChapterDataDic[kChapter].stageDataDic[kStage];
+    const boost::json::value reply = boost::json::parse(R"({"code": 0, "msg": {"reward": {"coin": 1500, "exp": 60}}})");
+    const std::vector<RewardInfo> none;
+    const std::vector<RewardInfo> items{RewardInfo(eRewardType::Item, 2, 1001, false)};
+    const std::vector<RewardInfo> wears{RewardInfo(eRewardType::Wear, 1, kSkirt, false)};
+    AutoPlayLevelUpProcess::LevelUpProcessInit(kStage, 1, true, Utils::ToParameter(stage, 3, reply, none, items, wears));
+    AutoPlayLevelUpProcess::LevelUpProcess();
+    engine.RunFrames(2);
+    EXPECT_FALSE(engine::Settings::GetString("PS_LastLevelUpAt2", "").empty());
+    ASSERT_NE(Popup<UIPopupLevelUp>(), nullptr);
+    ASSERT_TRUE(Tap("Popup/UIPopupLevelUp/UIPopupNormal/btnConfirm"));
+    UIPopupStageAutoPlay* result = nullptr;
+    ASSERT_TRUE(RunUntil([&result] { return (result = Popup<UIPopupStageAutoPlay>()) != nullptr; }));
+    EXPECT_NE(UIManager::Instance().GetPopupParamInHistory(eUIPopup::UIPopupStageAutoPlay), nullptr)
+        << "kept in the history, so the popup under it comes back after";
+    EXPECT_EQ(result->autoRewardLabel->Text(), "Rewards of 3 clears");
+    EXPECT_EQ(result->coinLabel->Text(), "1,500");
+    EXPECT_EQ(result->ExpLabel->Text(), "EXP+60");
+    EXPECT_EQ(result->levelLabel->Text(), "Level 2");
+    EXPECT_NEAR(result->ExpBar->Value(), 0.25f, 1e-4);
+    ASSERT_EQ(result->ShownRewards().size(), 2u);
+    EXPECT_EQ(result->ShownRewards()[0].rewardType, eRewardType::Item) << "items before the normal wears";
+    EXPECT_EQ(result->ShownRewards()[1].Id, kSkirt);
 }
 
 }  // namespace
