@@ -25,9 +25,11 @@
 #include "engine/platform/platform.h"
 #include "login/LoginScenes.h"
 #include "login/SceneLogin.h"
+#include "net/NetworkManager.h"
 #include "support/engine_harness.h"
 #include "support/stand_in.h"
 #include "tables/TableArchivePassword.h"
+#include "ui/UIPopup.h"
 
 namespace logintest {
 
@@ -161,6 +163,26 @@ public:
             return false;
         }
         return WaitFor([] { return InScene(eSceneType::MainLobby); }, std::chrono::seconds(30));
+    }
+    // The lobby's entry queue: its notices, each closed once its close button takes taps, then
+    // the requests that follow them and a moment for the lobby to settle.
+    bool CloseLobbyEntry() {
+        const std::string noticeClose = "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
+        for (int i = 0; i < 3; ++i) {
+            if (!WaitFor([&noticeClose] { return Shown(noticeClose); }, std::chrono::seconds(5))) {
+                break;
+            }
+            engine_.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+            if (!Tap(noticeClose)) {
+                return false;
+            }
+        }
+        if (!WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); })) {
+            return false;
+        }
+        engine_.AdvanceSeconds(3.0);
+        engine_.RunFrames(3);
+        return true;
     }
     SceneLogin* Login() const {
         return dynamic_cast<SceneLogin*>(GameManager::Instance().GetCurScene());

@@ -45,17 +45,7 @@ protected:
         }
         ASSERT_TRUE(player.TypeNickname("Runner"));
         ASSERT_TRUE(player.PlayToLobby());
-        const std::string noticeClose = "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
-        for (int i = 0; i < 3; ++i) {
-            if (!player.WaitFor([&noticeClose] { return Shown(noticeClose); }, std::chrono::seconds(5))) {
-                break;
-            }
-            engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
-            ASSERT_TRUE(player.Tap(noticeClose));
-        }
-        ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
-        engine.AdvanceSeconds(3.0);
-        engine.RunFrames(3);
+        ASSERT_TRUE(player.CloseLobbyEntry());
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include "story/contest/UIContest.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/ResourceManager.h"
@@ -101,38 +103,28 @@ void UIContest::OnAwake() {
 
 void UIContest::SetData(const ParameterArray& param) {
     previewPage = UIParam::GetOr<eUIPage>(param, 0, eUIPage::UIMainLobby);
-    switch (previewPage) {
-        case eUIPage::UIFashionAcademyReady:
-            type = eType::fashionAcademy;
-            beginPhase = eBeginPhase::contest;
-            break;
-        case eUIPage::UIStory:
-            type = eType::journey;
-            beginPhase = eBeginPhase::reward;
-            break;
-        case eUIPage::UIEventJourney:
-            type = eType::eventJourney;
-            beginPhase = eBeginPhase::contest;
-            break;
-        case eUIPage::UIEventJourneyStory:
-            type = eType::eventJourney;
-            beginPhase = eBeginPhase::reward;
-            break;
-        case eUIPage::UIJourney:
-            type = eType::journey;
-            beginPhase = eBeginPhase::contest;
-            break;
-        case eUIPage::UIClubMain:
-            type = eType::clubJourney;
-            beginPhase = eBeginPhase::contest;
-            break;
-        case eUIPage::UICreationTheaterMessenger:
-            type = eType::theatre;
-            beginPhase = eBeginPhase::contest;
-            break;
-        default:
-            engine::Log::Error(kTag, "Wrong entry point : " + UIPageName(previewPage));
-            break;
+    // The callers and what each one's contest is.
+    struct Entry {
+        eUIPage page;
+        eType type;
+        eBeginPhase phase;
+    };
+    static constexpr Entry kEntries[] = {
+        {eUIPage::UIFashionAcademyReady, eType::fashionAcademy, eBeginPhase::contest},
+        {eUIPage::UIStory, eType::journey, eBeginPhase::reward},
+        {eUIPage::UIEventJourney, eType::eventJourney, eBeginPhase::contest},
+        {eUIPage::UIEventJourneyStory, eType::eventJourney, eBeginPhase::reward},
+        {eUIPage::UIJourney, eType::journey, eBeginPhase::contest},
+        {eUIPage::UIClubMain, eType::clubJourney, eBeginPhase::contest},
+        {eUIPage::UICreationTheaterMessenger, eType::theatre, eBeginPhase::contest},
+    };
+    const auto entry = std::find_if(std::begin(kEntries), std::end(kEntries),
+                                    [this](const Entry& e) { return e.page == previewPage; });
+    if (entry != std::end(kEntries)) {
+        type = entry->type;
+        beginPhase = entry->phase;
+    } else {
+        engine::Log::Error(kTag, "Wrong entry point : " + UIPageName(previewPage));
     }
     if (beginPhase == eBeginPhase::reward) {
         if (UIHUD* hud = Hud()) {
