@@ -138,12 +138,13 @@ GameObject* BuildContest(GameObject* parent) {
     page->playerNationalFlag =
         kit::Texture("playerNationalFlag", page->objPlayerName.Get(), {-130.0f, 0.0f}, {40.0f, 28.0f})
             ->Owner()->AddComponent<NationalFlagTexture>();
-    page->objNPCName = Box("objNPCName", root, {180.0f, 560.0f}, {320.0f, 50.0f}, kPanel);
+    // The opponent's name and board stand on the opponent's side and leave with it.
+    page->objNPCName = Box("objNPCName", page->NPC.Get(), {0.0f, 560.0f}, {320.0f, 50.0f}, kPanel);
     page->lbNPCName = InkLabel("lbNPCName", page->objNPCName.Get(), {20.0f, 0.0f}, {260.0f, 44.0f}, 24);
     page->npcNationalFlag = kit::Texture("npcNationalFlag", page->objNPCName.Get(), {-130.0f, 0.0f}, {40.0f, 28.0f})
                                 ->Owner()->AddComponent<NationalFlagTexture>();
     page->objPlayerScoreBoard = engine::Ref<GameObject>(kit::Object("objPlayerScoreBoard", root, {-180.0f, 420.0f}));
-    page->objNPCScoreBoard = engine::Ref<GameObject>(kit::Object("objNPCScoreBoard", root, {180.0f, 420.0f}));
+    page->objNPCScoreBoard = engine::Ref<GameObject>(kit::Object("objNPCScoreBoard", page->NPC.Get(), {0.0f, 420.0f}));
     UIContestPlayer* mine = ScoreBoard("uiContestPlayer0", page->objPlayerScoreBoard.Get(), {}, kRose);
     UIContestPlayer* theirs = ScoreBoard("uiContestPlayer1", page->objNPCScoreBoard.Get(), {}, kSky);
     page->uiContestPlayers = {engine::Ref<UIContestPlayer>(mine), engine::Ref<UIContestPlayer>(theirs)};
@@ -165,7 +166,7 @@ GameObject* BuildContest(GameObject* parent) {
     page->ResultLose = Box("ResultLose", page->ResultObj.Get(), {0.0f, 520.0f}, {360.0f, 90.0f}, Color{0.55f, 0.55f, 0.65f, 1.0f});
     InkLabel("lbLose", page->ResultLose.Get(), {}, {340.0f, 80.0f}, 48)->SetText("LOSE");
 
-    page->WinObj = Box("WinObj", root, {160.0f, 230.0f}, {360.0f, 300.0f}, kPanel);
+    page->WinObj = Box("WinObj", root, {0.0f, 260.0f}, {420.0f, 300.0f}, kPanel);
     GameObject* win = page->WinObj.Get();
     GameObject* stars = kit::Object("Stars", win, {0.0f, 110.0f}, {240.0f, 60.0f});
     for (int i = 0; i < 3; ++i) {
