@@ -81,7 +81,7 @@ void BM_ContestPlayback(benchmark::State& state) {
         };
         while (!ended() && frames < 3000) {
             const auto start = std::chrono::steady_clock::now();
-            world.engine.Step();
+            world.engine.RunFrames(1);  // one 60th of a second on the manual clock
             const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
             slowest = std::max(slowest, spent.count());
             ++frames;
