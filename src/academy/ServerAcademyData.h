@@ -10,6 +10,7 @@
 #include <tsl/ordered_map.h>
 
 #include "core/DateTime.h"
+#include "engine/log.h"
 #include "net/RecvReward.h"
 #include "player/eWearType.h"
 
@@ -68,6 +69,22 @@ struct ServerAcademyData {
     int opponentTargetIdx = 0;
     std::vector<ServerOpponentData> opponents;
     std::vector<ServerExamResult> exam_result;
+
+    // The opponent the player faces now; an index outside the list is logged and goes back to
+    // the first (an empty list gives an empty opponent).
+    ServerOpponentData GetOpponent() {
+        if (opponentTargetIdx < 0 || static_cast<size_t>(opponentTargetIdx) >= opponents.size()) {
+            engine::Log::Error("[ServerAcademyData]",
+                               "wrong target idx : " + std::to_string(opponentTargetIdx));
+            opponentTargetIdx = 0;
+        }
+        return opponents.empty() ? ServerOpponentData{} : opponents[static_cast<size_t>(opponentTargetIdx)];
+    }
+    // The same without the reset, for readers that hold a copy.
+    ServerOpponentData GetOpponent() const {
+        ServerAcademyData copy = *this;
+        return copy.GetOpponent();
+    }
 
     bool operator==(const ServerAcademyData&) const = default;
 };

@@ -375,6 +375,19 @@ public:
     void RequestStageWearCallBack(const ParameterArray& reply);
     void RefreshRecommendWear(const boost::json::value& reply);
 
+    // ---- starting contests ----
+    // A look is submittable when a slot other than skin holds a wear.
+    static bool IsSubmittableLook(const WearLook& look);
+    void OnClickJourneyBtn();
+    void RequestStagePlayCallBack(const ParameterArray& reply);
+    void OnClickFashionAcademyBtn();
+    void RequestFashionAcademyBattleStartCallBack(const ParameterArray& reply);
+    void OnClickFashionWeekBtn();
+    void FashionWeekStyleChange();
+    void RequestJoinFashionWeekCallBack(const ParameterArray& reply);
+    void RequestStyleChangeFashionWeekCallBack(const ParameterArray& reply);
+    void OnClickHintBtn();
+
     // ---- needed wear ----
     void SetJourneyNeedWearList(int stage_id);
     int CheckNeedWearList() const;

@@ -134,3 +134,14 @@ void Animator::FireEvents(float from, float to) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void Animator::SetTrigger(std::string_view name) {
+    triggers_.emplace_back(name);
+    if (HasState(name)) {
+        Play(name);
+    }
+}
+
+}  // namespace engine

@@ -74,6 +74,13 @@ public:
     bool Play(std::string_view stateName);
     void Stop() { playing_ = false; }
 
+    // A named trigger, as a controller with transitions takes it: the trigger is kept in the
+    // order fired (what the game's tests and tools read) and starts the state of that name when
+    // there is one; a trigger without a state only stays recorded.
+    void SetTrigger(std::string_view name);
+    const std::vector<std::string>& Triggers() const { return triggers_; }
+    void ClearTriggers() { triggers_.clear(); }
+
     bool IsPlaying() const { return playing_; }
     // The state last started, or null before any Play.
     const AnimationState* CurrentState() const;
@@ -87,6 +94,7 @@ private:
     void FireEvents(float from, float to);
 
     std::vector<AnimationState> states_;
+    std::vector<std::string> triggers_;
     // Per state, in the order of states_: the clip it was added with and the clip it plays.
     struct ClipSlot {
         std::string authored;

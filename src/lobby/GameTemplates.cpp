@@ -18,6 +18,7 @@
 #include "login/UIPopupTermsInfo.h"
 #include "login/WebViewController.h"
 #include "story/StoryTemplates.h"
+#include "story/contest/ContestTemplates.h"
 #include "story/UIResourceDownload.h"
 #include "ui/UIAssetBundleGame.h"
 #include "ui/UIFrameworkTemplates.h"
@@ -133,7 +134,9 @@ const std::vector<UITemplateRow>& Rows() {
 bool Register() {
     // The story's maps, spots and cut scenes are rows the story builds for itself.
     const std::vector<UITemplateRow> story = StoryTemplates::Rows();
-    return UITemplateList::Register(Rows()) && UITemplateList::Register(story);
+    const std::vector<UITemplateRow> contest = ContestTemplates::Rows();
+    return UITemplateList::Register(Rows()) && UITemplateList::Register(story) &&
+           UITemplateList::Register(contest);
 }
 
 }  // namespace GameTemplates

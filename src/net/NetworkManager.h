@@ -527,7 +527,7 @@ public:
     // POST /v1/stage with the outfit keys: the contest record is stored
     // (DataManager::InitServerJourneyContestData) before [envelope].
     void RequestStagePlay(int id, ParamCallBack callback);
-    // GET /v1/stage/result: [envelope].
+    // GET /v1/stage/result: [envelope]; an error code gives [code] after its popup.
     void RequestStageResult(int id, ParamCallBack callback);
     // GET /v1/chapter/reward: [envelope].
     void RequestChapterReward(int chapterId, ParamCallBack callback);

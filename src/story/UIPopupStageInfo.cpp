@@ -1,10 +1,12 @@
 #include "story/UIPopupStageInfo.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include <boost/json.hpp>
 
+#include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "engine/log.h"
@@ -12,6 +14,7 @@
 #include "player/DataManager.h"
 #include "story/JourneyRules.h"
 #include "story/StoryUI.h"
+#include "story/contest/UIPopupStageAutoPlay.h"
 #include "story/UIChapter.h"
 #include "story/UIPopupStageCountCharge.h"
 #include "tables/TableManager.h"
@@ -564,6 +567,7 @@ void UIPopupStageInfo::NormalStageAutoPlay(int count) {
 }
 
 void UIPopupStageInfo::RequestStageAutoCallBack(const ParameterArray& results) {
+    const int levelBefore = Data().m_cMyInfo->level;
     const auto* envelope = UIParam::Get<boost::json::value>(results, 0);
     const boost::json::value* msg =
         envelope != nullptr && envelope->is_object() ? envelope->as_object().if_contains("msg")
@@ -592,6 +596,8 @@ void UIPopupStageInfo::RequestStageAutoCallBack(const ParameterArray& results) {
             account.current_exp = number("current_exp", account.current_exp);
             account.target_exp = number("target_exp", account.target_exp);
             account.total_exp = number("total_exp", account.total_exp);
+            account.SetLevel(number("level", account.level));
+            GameManager::Instance().MaxHeartCountUpdate();
         }
     }
     if (auto* map = UIManager::Instance().GetCurrentPageInstance<UIChapter>()) {
@@ -604,5 +610,68 @@ void UIPopupStageInfo::RequestStageAutoCallBack(const ParameterArray& results) {
     if (envelope != nullptr) {
         NetworkManager::MissionAnswered().Emit(boost::json::serialize(*envelope));
     }
-    SetData(Utils::ToParameter(chapterState, chapterID, stageID));
+    AutoPlayResult(msg, envelope, levelBefore);
+}
+
+void UIPopupStageInfo::AutoPlayResult(const boost::json::value* msg, const boost::json::value* envelope,
+                                      int levelBefore) {
+    // The wears and items the clears brought, as the result popup lists them; new wears are
+    // shown first in the reward popup, and every later step runs from the popup before it.
+    std::vector<RewardInfo> tripleCrown, items, normal, shown;
+    const boost::json::object* reward = nullptr;
+    if (msg != nullptr && msg->is_object()) {
+        const boost::json::value* value = msg->as_object().if_contains("reward");
+        reward = value != nullptr && value->is_object() ? &value->as_object() : nullptr;
+    }
+    const auto wears = [&](const char* key, std::vector<RewardInfo>& into) {
+        const boost::json::value* list = reward != nullptr ? reward->if_contains(key) : nullptr;
+        if (list == nullptr || !list->is_array()) {
+            return;
+        }
+        for (const boost::json::value& entry : list->as_array()) {
+            if (!entry.is_object()) {
+                continue;
+            }
+            const int wearId = storyui::Number(entry.as_object(), "wear_id");
+            RewardInfo info(eRewardType::Wear, storyui::Number(entry.as_object(), "cnt") - Data().GetHaveWearCount(wearId),
+                            wearId, false);
+            info.isNew = !Data().IsHaveUserItem(eUserItemType::wear, wearId);
+            info.isNewCollectionWear = Data().CheckNewCollectionWear(wearId);
+            if (!(info.isNew && info.isNewCollectionWear)) {
+                ServerWearData record;
+                record.wear_id = wearId;
+                record.cnt = storyui::Number(entry.as_object(), "cnt");
+                Data().RefreshWearItem(record);
+            }
+            if (info.isNew) {
+                shown.push_back(info);
+            }
+            into.push_back(info);
+        }
+    };
+    wears("star3_wear_reward", tripleCrown);
+    if (const boost::json::value* list = reward != nullptr ? reward->if_contains("item_reward") : nullptr;
+        list != nullptr && list->is_array()) {
+        for (const boost::json::value& entry : list->as_array()) {
+            if (entry.is_object()) {
+                const int itemId = storyui::Number(entry.as_object(), "item_id");
+                const int gained = storyui::Number(entry.as_object(), "cnt") - Data().GetHaveItemCount(itemId);
+                Data().ChangeNormalItemNum(itemId, gained);
+                items.emplace_back(eRewardType::Item, gained, itemId, false);
+            }
+        }
+    }
+    wears("normal_wear_reward", normal);
+    const int levelNow = Data().m_cMyInfo->level;
+    const bool levelUp = levelBefore != levelNow;
+    AutoPlayLevelUpProcess::LevelUpProcessInit(
+        stageID, levelUp ? levelBefore : 0, levelUp,
+        Utils::ToParameter(serverStageData, autoCount, envelope != nullptr ? *envelope : boost::json::value(),
+                           tripleCrown, items, normal));
+    if (shown.empty()) {
+        AutoPlayLevelUpProcess::LevelUpProcess();
+        return;
+    }
+    UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(shown), "",
+                                               [] { AutoPlayLevelUpProcess::LevelUpProcess(); });
 }

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+#include <boost/json/value.hpp>
+
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "player/RewardInfo.h"
@@ -79,6 +81,9 @@ private:
     void StartNormalStage();
     void NormalStageAutoPlay(int count);
     void RequestStageAutoCallBack(const ParameterArray& results);
+    // After the auto play's records are stored: the new wears, then the level-up sequence and the
+    // result popup.
+    void AutoPlayResult(const boost::json::value* msg, const boost::json::value* envelope, int levelBefore);
     bool IsLimitedStage() const;
     const StoryTables::ChapterData* Chapter() const;
 };

@@ -178,8 +178,12 @@ public:
         if (!TypeNickname(nickname) || !PlayToLobby()) {
             return false;
         }
-        const std::string noticeClose =
-            "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
+        return CloseLobbyEntry();
+    }
+    // The lobby's entry queue: its notices, each closed once its close button takes taps, then
+    // the requests that follow them and a moment for the lobby to settle.
+    bool CloseLobbyEntry() {
+        const std::string noticeClose = "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
         for (int i = 0; i < 3; ++i) {
             if (!WaitFor([&noticeClose] { return Shown(noticeClose); }, std::chrono::seconds(5))) {
                 break;

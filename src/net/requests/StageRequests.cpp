@@ -143,8 +143,10 @@ void NetworkManager::RequestStagePlay(int id, ParamCallBack callback) {
 }
 
 void NetworkManager::RequestStageResult(int id, ParamCallBack callback) {
+    // A failed result still reaches the caller, as [code] after its popup: the contest page
+    // waits on this answer and offers its way on when none comes.
     SendParam("/v1/stage/result" + Query(StageQuery{CurrentSession(), id}), nullptr, Method::Get,
-              Reply(Whole), std::move(callback));
+              Reply(Whole).OnError(CallBackWithCode), std::move(callback));
 }
 
 void NetworkManager::RequestChapterReward(int chapterId, ParamCallBack callback) {

@@ -5,6 +5,13 @@
 // What the real server decides is kept simple and deterministic: a contest is won when the look
 // wears anything; a won stage clears with three stars and opens the stage whose id follows it in
 // the same chapter. A chapter clear opens the chapter it names (the client names the next one).
+//
+// A test steers the contests through the player's value "contest_rule" (GameApi::SetUserValue):
+// {"result": "win" or "lose", "tag_points": {"<tag row id>": points}, "training": points,
+// "clear_star": crowns, "exp": experience, "coin": coins}, each optional. The stage result grants
+// from the account's state: the coins and experience, the level reached on the stand-in's curve
+// (level L starts at 100 x (2^(L-1) - 1) experience and spans 100 x 2^(L-1)), five hearts per
+// level gained, and the crowns, kept at the best of the stage.
 
 #include <algorithm>
 #include <string>
@@ -179,6 +186,33 @@ json::object UserPart(Account& account) {
                         {"level", Number(user, "level")}};
 }
 
+// The stand-in's level curve.
+std::int64_t LevelStart(std::int64_t level) { return 100 * ((std::int64_t{1} << (level - 1)) - 1); }
+std::int64_t LevelSpan(std::int64_t level) { return 100 * (std::int64_t{1} << (level - 1)); }
+constexpr std::int64_t kMaxLevel = 30;
+constexpr std::int64_t kHeartsPerLevel = 5;
+
+// The player's contest rule, or an empty one.
+json::object ContestRule(Account& player) {
+    const json::value& rule = player.Value("contest_rule");
+    return rule.is_object() ? rule.get_object() : json::object();
+}
+
+// Adds experience to the account record and moves its level along the curve; the levels gained.
+std::int64_t GainExperience(json::object& user, std::int64_t gained) {
+    const std::int64_t total = Number(user, "total_exp") + gained;
+    std::int64_t level = std::max<std::int64_t>(Number(user, "level"), 1);
+    const std::int64_t before = level;
+    while (level < kMaxLevel && total >= LevelStart(level + 1)) {
+        ++level;
+    }
+    user["total_exp"] = total;
+    user["level"] = level;
+    user["current_exp"] = total - LevelStart(level);
+    user["target_exp"] = LevelSpan(level);
+    return level - before;
+}
+
 constexpr std::int64_t kLabyrinthGardenChapter = 10100;
 
 Reply ChapterAnswer(Call& call) {
@@ -323,23 +357,41 @@ void AddStageRoutes(RouteRegistry& routes) {
             looks.as_object()[std::to_string(stageId)] = look;
 
             const std::int64_t worn = call.Int("total_wear_cnt");
-            const bool won = worn > 0;
+            const json::object rule = ContestRule(player);
+            const std::string ruled = rows::Text(rule, "result");
+            const bool won = ruled.empty() ? worn > 0 : ruled != "lose";
             json::object answer{{"user", json::object{{"heart", user["heart"]},
                                                       {"heart_remain_time", 300}}},
                                 {"result", won ? "success" : "fail"}};
             std::int64_t total = 0;
             for (int step = 1; step <= 5; ++step) {
-                const std::int64_t userPoint = won ? 100 * worn + 10 * step : 0;
+                const std::int64_t userPoint = won ? 100 * worn + 10 * step : 10 * step;
                 total += userPoint;
                 answer["stage" + std::to_string(step)] =
-                    json::object{{"attribute", step}, {"npc_point", 50}, {"user_point", userPoint},
-                                 {"user_b_point", won ? step : 0}};
+                    json::object{{"attribute", step}, {"npc_point", won ? 50 : 400},
+                                 {"user_point", userPoint}, {"user_b_point", won ? step : 0}};
             }
-            answer["final_point"] = json::object{{"user_total_point", total},
-                                                 {"npc_total_point", 250},
-                                                 {"user_total_b_point", won ? 15 : 0},
-                                                 {"user_total_t_point", 0},
-                                                 {"user_final_total_point", total}};
+            const std::int64_t training = Number(rule, "training");
+            std::int64_t tagPoints = 0;
+            json::array tagAnswer;
+            if (const json::value* tags = rule.if_contains("tag_points"); tags && tags->is_object()) {
+                for (const auto& tag : tags->get_object()) {
+                    const std::int64_t points = tag.value().is_int64() ? tag.value().get_int64() : 0;
+                    tagPoints += std::max<std::int64_t>(points, 0);
+                    tagAnswer.push_back(json::object{{tag.key(), points}});
+                }
+            }
+            const std::int64_t finalScore = total + training + tagPoints;
+            json::object finalPoint{{"user_total_point", total},
+                                    {"npc_total_point", won ? 250 : 2000},
+                                    {"user_total_b_point", won ? 15 : 0},
+                                    {"user_total_t_point", training},
+                                    {"user_final_total_point", finalScore}};
+            if (!tagAnswer.empty()) {
+                finalPoint["tag_add_point"] = std::move(tagAnswer);
+            }
+            answer["final_point"] = std::move(finalPoint);
+            total = finalScore;
             player.Value("last_stage_play") =
                 json::object{{"stage_id", stageId}, {"won", won}, {"score", total}};
             return Ok(std::move(answer));
@@ -349,8 +401,9 @@ void AddStageRoutes(RouteRegistry& routes) {
          .path = "/v1/stage/result",
          .query = {{"session", Json::String}, {"stage_id", Json::Int}},
          .about = "{reward, user, clear_star, open_stage, current_chapter, current_stage}: the "
-                  "won contest of that stage cleared, 100 coins and 10 exp, the next stage opened; "
-                  "vehicles and teammates the stage grants and the player lacks"},
+                  "won contest of that stage cleared, its coins and experience (100 and 40 unless "
+                  "the contest rule says), the level and hearts they bring, the next stage "
+                  "opened; vehicles and teammates the stage grants and the player lacks"},
         [](Call& call) {
             Account& player = call.Player();
             const std::int64_t stageId = call.Int("stage_id");
@@ -365,8 +418,11 @@ void AddStageRoutes(RouteRegistry& routes) {
             if (stage == nullptr) {
                 return Fail(kNoContest);
             }
+            const json::object rule = ContestRule(player);
+            const std::int64_t crowns = std::clamp<std::int64_t>(
+                rule.contains("clear_star") ? Number(rule, "clear_star") : 3, 0, 3);
             (*stage)["stage_point"] = std::max(score, Number(*stage, "stage_point"));
-            (*stage)["best_clear_star"] = 3;
+            (*stage)["best_clear_star"] = std::max(crowns, Number(*stage, "best_clear_star"));
             (*stage)["played_yn"] = "Y";
             const std::int64_t chapterId = Number(*stage, "chapter_id");
             json::array opened;
@@ -387,16 +443,20 @@ void AddStageRoutes(RouteRegistry& routes) {
             if (chapter != nullptr) {
                 (*chapter)["current_stage_num"] = Number(*chapter, "current_stage_num") + 1;
                 (*chapter)["last_stage_id"] = stageId;
-                (*chapter)["badges"] = Number(*chapter, "badges") + 3;
+                (*chapter)["badges"] = Number(*chapter, "badges") + crowns;
                 chapterAnswer = ChapterRecord(*chapter);
             }
-            purse::Add(player, "coin", 100);
+            const std::int64_t coins = rule.contains("coin") ? Number(rule, "coin") : 100;
+            const std::int64_t exp = rule.contains("exp") ? Number(rule, "exp") : 40;
+            purse::Add(player, "coin", coins);
             json::object& user = player.Record();
-            user["total_exp"] = Number(user, "total_exp") + 10;
-            user["current_exp"] = Number(user, "current_exp") + 10;
-            json::object answer{{"reward", json::object{{"coin", 100}, {"exp", 10}}},
+            const std::int64_t levels = GainExperience(user, exp);
+            if (levels > 0) {
+                purse::Add(player, "heart", kHeartsPerLevel * levels);
+            }
+            json::object answer{{"reward", json::object{{"coin", coins}, {"exp", exp}}},
                                 {"user", UserPart(player)},
-                                {"clear_star", 3},
+                                {"clear_star", crowns},
                                 {"open_stage", std::move(opened)},
                                 {"current_chapter", std::move(chapterAnswer)},
                                 {"current_stage", StageRecord(*stage)}};

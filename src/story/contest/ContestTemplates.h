@@ -1,0 +1,16 @@
+#pragma once
+// The templates of the contest: the contest page with its score boards and curtain, the tag
+// match popup and its flying wear cell, the auto-play result popup, and the win and lose effects.
+
+#include <vector>
+
+#include "ui/UITemplateList.h"
+
+namespace ContestTemplates {
+
+// Every template of the contest, under its resource path; the game's list takes them in.
+std::vector<UITemplateRow> Rows();
+// Registers the rows (the contest's own tests build only these).
+void Register();
+
+}  // namespace ContestTemplates

@@ -1,0 +1,243 @@
+// The contest played over loopback: the stage start sent from the dress room's button with the
+// look, the rounds on the engine's clock, the verdict, the result asked for only after a win and
+// applied to the player, the tag match, the exit confirmation that freezes the show, and the end
+// panel's chain.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "contest_fixture.h"
+#include "engine/animator.h"
+#include "engine/device_clock.h"
+#include "engine/engine.h"
+#include "engine/settings_store.h"
+#include "lobby/UIPopupLevelUp.h"
+#include "story/contest/UIPopupStageAutoPlay.h"
+#include "story/contest/UIPopupTagMatch.h"
+#include "ui/UIPopupCommonSelect.h"
+
+namespace contesttest {
+namespace {
+
+std::vector<std::string> StageRequests(const std::vector<std::string>& sent) {
+    std::vector<std::string> stage;
+    std::copy_if(sent.begin(), sent.end(), std::back_inserter(stage),
+                 [](const std::string& request) { return request.find("/v1/stage") != std::string::npos; });
+    return stage;
+}
+
+TEST_F(ContestTest, AWonStageIsPlayedBackThenItsResultIsAskedForAndPaidOut) {
+    SetRule({{"exp", 60}, {"coin", 120}, {"clear_star", 2}});
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}, {eWearType::bottom, kSkirt}}));
+    ASSERT_TRUE(RunUntil([] { return Contest() != nullptr; }));
+    const auto starts = Received("/v1/stage");
+    ASSERT_EQ(starts.size(), 1u);
+    const boost::json::object body = nettest::BodyOf(starts[0]);
+    EXPECT_EQ(body.at("stage_id"), "21101");
+    EXPECT_EQ(body.at("total_wear_cnt"), 2);
+    EXPECT_EQ(body.at("top"), kBlouse);
+    EXPECT_EQ(body.at("bottom"), kSkirt);
+    EXPECT_EQ(body.at("hair"), 0) << "every slot travels, zeros included";
+
+    ASSERT_TRUE(PlayTo("end panel"));
+    UIContest* contest = Contest();
+    const std::vector<std::string> expected = {
+        "playback", "round 1", "round 2", "round 3", "round 4", "round 5", "training", "verdict",
+        "result request", "result", "reward display", "end panel"};
+    ASSERT_GE(contest->Steps().size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(contest->Steps().begin(), contest->Steps().begin() + 12), expected);
+    EXPECT_EQ(StageRequests(SentSinceStart()),
+              (std::vector<std::string>{"POST /v1/stage", "GET /v1/stage/result"}));
+    // Six shows of the two gems; the player's board stacked every round and the training.
+    EXPECT_EQ(contest->animator->Triggers().size(), 12u);
+    EXPECT_EQ(contest->uiContestPlayers[0]->stackedScore, 2 * 500 + 150);
+    EXPECT_EQ(contest->uiContestPlayers[1]->stackedScore, 5 * 50);
+    EXPECT_EQ(contest->contestResult, UIContest::eResult::win);
+    EXPECT_TRUE(contest->isContestFinish);
+
+    // The player after the result: the server's totals, the level it reached (60 + 60 exp
+    // crosses 100) with the hearts of level 2, the crowns and the next stage's record.
+    const PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    EXPECT_EQ(me.coin, 1120);
+    EXPECT_EQ(me.level, 2);
+    EXPECT_EQ(me.total_exp, 120);
+    EXPECT_TRUE(contest->isLevelUp);
+    EXPECT_EQ(contest->beforeLevel, 1);
+    EXPECT_EQ(me.heart, 19 + 5) << "the heart spent on the start, then level 2's reward";
+    const auto& stages = DataManager::Instance().serverJourneyData.userChapterDataDic.at(kChapter).stageDataDic;
+    EXPECT_EQ(stages.at(kStage).best_clear_star, 2);
+    EXPECT_EQ(stages.at(kStage).play_cnt, 4);
+    EXPECT_EQ(engine::Settings::GetInt("PlayedStageId_21100", 0), kStage);
+    EXPECT_EQ(contest->JangTalk->Text(), "Two crowns!");
+    EXPECT_FALSE(engine::Settings::GetString("PS_LastLevelUpAt2", "").empty());
+    EXPECT_NE(Popup<UIPopupLevelUp>(), nullptr);
+}
+
+TEST_F(ContestTest, ALostStageSendsNoResultAndShowsTheFailure) {
+    SetRule({{"result", "lose"}});
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("end panel"));
+    UIContest* contest = Contest();
+    EXPECT_EQ(contest->contestResult, UIContest::eResult::lose);
+    EXPECT_EQ(StageRequests(SentSinceStart()), (std::vector<std::string>{"POST /v1/stage"}));
+    EXPECT_EQ(contest->JangTalk->Text(), "Next time, then.");
+    EXPECT_TRUE(contest->isContestFinish);
+    EXPECT_TRUE(contest->ResultLose->ActiveSelf());
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, 1000);
+}
+
+TEST_F(ContestTest, TheExitConfirmationFreezesTheRoundsAndCancelResumesThem) {
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("round 2"));
+    PressBack();
+    UIContest* contest = Contest();
+    ASSERT_TRUE(contest->exitNotiPopup);
+    EXPECT_EQ(engine.Time().timeScale, 0.0f);
+    const size_t steps = contest->Steps().size();
+    engine.AdvanceSeconds(5.0);
+    EXPECT_EQ(contest->Steps().size(), steps) << "the rounds stand still";
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnCancel"));
+    EXPECT_EQ(engine.Time().timeScale, 1.0f);
+    ASSERT_TRUE(PlayTo("round 3"));
+}
+
+TEST_F(ContestTest, TheTagMatchFliesTheWornWearsOfAMetTagAndDoesNotWaitOnATagNoWearShows) {
+    TableManager& tables = TableManager::Instance();
+    // A slot tag the blouse meets, and a count tag of a tag type no worn wear carries.
+    tables.tagDataDic[2][kTagStage] = {{9001, 2, kTagStage, 1, 7, static_cast<int>(eWearType::top)}};
+    tables.tagDataDic[3][kTagStage] = {{9002, 3, kTagStage, 2, 8, 2}};
+    tables.tagDataDic[1][kBlouse] = {{9101, 1, kBlouse, 1, 7, 0}};
+    for (const int type : {7, 8}) {
+        TableManager::TagTypeData row;
+        row.id = type;
+        row.language_id = "tag_" + std::to_string(type);
+        tables.tagTypeDataDic[type] = row;
+    }
+    SetRule({{"tag_points", {{"9001", 30}, {"9002", 20}}}});
+    ASSERT_TRUE(StartStage(kTagStage, {{eWearType::top, kBlouse}, {eWearType::bottom, kSkirt}}));
+    ASSERT_TRUE(PlayTo("tag match"));
+    UIPopupTagMatch* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&popup] {
+        popup = dynamic_cast<UIPopupTagMatch*>(LivePopup());
+        return popup != nullptr;
+    }));
+    const auto& matched = popup->resultData.matchTagWearList;
+    EXPECT_EQ(matched.at(9001), std::vector<int>{kBlouse});
+    EXPECT_TRUE(matched.at(9002).empty());
+    EXPECT_EQ(popup->resultData.tagAddPointDic.at(9002), 20);
+    const int start = popup->resultData.defaultPoint;
+    engine::Ref<UIPopupTagMatch> live(popup);
+    ASSERT_TRUE(RunUntil([&live] { return live && live->ShownTag() == 1; }, support::Patience::Clock(20.0)));
+    EXPECT_EQ(live->scoreLabel->Text(), Utils::CreateStringBuilderStrFormat("{0:N0}", {start + 30}))
+        << "the blouse flew and the first tag's points were added";
+    ASSERT_TRUE(PlayTo("verdict", 30.0)) << "the second tag has no cell to wait for";
+    EXPECT_EQ(Contest()->serverJourneyContestData.user_final_total_point, start + 50);
+}
+
+TEST_F(ContestTest, TheEndPanelChainsTheLevelUpTheUnlockAndTheNewTempleGirl) {
+    TableManager& tables = TableManager::Instance();
+    TableManager::GirlTempleStageData girl;
+    girl.id = 3;
+    girl.open_stage_id = kStage;
+    tables.girlTempleStageDic[3] = girl;
+    // Four common offers already open at level 1, then the one level 2 opens: the fifth. The
+    // top bar reads their windows on the device's clock, here the server's.
+    engine::DeviceClock::SetOverride(DateTime::ParseExact("2026-05-10 12:00:00")->ToTimePoint(),
+                                     std::chrono::minutes(0));
+    engine::Settings::SetString("PS_LastLevelUpAt1", TimeManager::Instance().presentServerTime().ToString());
+    for (int i = 0; i < 5; ++i) {
+        ShopTables::PersonalShopClient offer;
+        offer.id = 700 + i;
+        offer.type = 3;  // a common offer
+        offer.duration = 24;
+        offer.open_lv = i == 4 ? 2 : 1;
+        tables.personalShopClientDIc[offer.id] = offer;
+    }
+    SetRule({{"exp", 60}});
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("end panel"));
+    ASSERT_NE(Popup<UIPopupLevelUp>(), nullptr);
+    const ParameterArray* offerPage = UIManager::Instance().GetPopupParamInHistory(eUIPopup::UIPopupPersonalShop);
+    ASSERT_NE(offerPage, nullptr) << "the level's offer waits in the page's history";
+    EXPECT_EQ(UIParam::GetOr<int>(*offerPage, 1, -1), 1) << "the fifth common offer is on page 1";
+    EXPECT_FALSE(HasStep("content unlock"));
+    ASSERT_TRUE(Tap("Popup/UIPopupLevelUp/UIPopupNormal/btnConfirm"));
+    ASSERT_TRUE(PlayTo("temple girl", 5.0));
+    EXPECT_TRUE(HasStep("content unlock"));
+    EXPECT_FALSE(HasStep("review")) << "only one stage asks for a review";
+    EXPECT_TRUE(DataManager::Instance().serverTempleGirlDataDic.at(3).is_open);
+    EXPECT_EQ(Contest()->openGirlId, 3);
+}
+
+TEST_F(ContestTest, TheExitGoesBackToTheChapterMapAndReplayReopensTheDressRoom) {
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("end panel"));
+    engine.AdvanceSeconds(1.0);
+    UIManager::Instance().ClearCurrentBaseInfoPopupDictionary(true);
+    engine.RunFrames(2);
+    ASSERT_TRUE(Tap("Page/UIContest/JangTalkObj/gridJangBtn/ReplayBtn"));
+    ASSERT_TRUE(RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UIDressRoom>() != nullptr; }));
+    auto& stack = UIManager::Instance().uiBaseInfoList;
+    ASSERT_GE(stack.size(), 2u);
+    EXPECT_EQ(stack.back()->pageEnum, eUIPage::UIDressRoom);
+    EXPECT_EQ(stack[stack.size() - 2]->pageEnum, eUIPage::UIChapter);
+    EXPECT_EQ(UIParam::GetOr<eUIPage>(stack.back()->pageParam, 0, eUIPage::UIMainLobby), eUIPage::UIJourney);
+}
+
+TEST_F(ContestTest, ALookOfOnlyASkinIsRefusedAndSendsNothing) {
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::skin, 2}}));
+    engine.RunFrames(5);
+    EXPECT_TRUE(StageRequests(SentSinceStart()).empty());
+    EXPECT_EQ(Contest(), nullptr);
+    EXPECT_EQ(DataManager::Instance().serverJourneyData.userChapterDataDic.at(kChapter).stageDataDic.at(kStage).play_cnt, 5);
+}
+
+TEST_F(ContestTest, AFailedResultAfterAWinOffersItAgainOrTheWayBackToTheMap) {
+    game.FailNext("GET", "/v1/stage/result", 6004);
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("result failed"));
+    // The error's notice gives way to the question, in the common popups' one slot.
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
+    ASSERT_TRUE(PlayTo("end panel")) << "asked again, the result arrives";
+    EXPECT_EQ(StageRequests(SentSinceStart()),
+              (std::vector<std::string>{"POST /v1/stage", "GET /v1/stage/result", "GET /v1/stage/result"}));
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, 1100);
+}
+
+TEST_F(ContestTest, AnAutoPlayLevelUpRunsItsPopupsInOrderThenTheResultWithItsCells) {
+    SetTexts({{"txt_auto_clear_reward", "Rewards of {0} clears"}});
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIChapter), Utils::ToParameter(false, kChapter));
+    engine.RunFrames(2);
+    ASSERT_TRUE(Settle());
+    PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    me.level = 2;
+    me.current_exp = 50;
+    me.target_exp = 200;
+    ServerStageData stage = DataManager::Instance().serverJourneyData.userChapterDataDic[kChapter].stageDataDic[kStage];
+    const boost::json::value reply = boost::json::parse(R"({"code": 0, "msg": {"reward": {"coin": 1500, "exp": 60}}})");
+    const std::vector<RewardInfo> none;
+    const std::vector<RewardInfo> items{RewardInfo(eRewardType::Item, 2, 1001, false)};
+    const std::vector<RewardInfo> wears{RewardInfo(eRewardType::Wear, 1, kSkirt, false)};
+    AutoPlayLevelUpProcess::LevelUpProcessInit(kStage, 1, true, Utils::ToParameter(stage, 3, reply, none, items, wears));
+    AutoPlayLevelUpProcess::LevelUpProcess();
+    engine.RunFrames(2);
+    EXPECT_FALSE(engine::Settings::GetString("PS_LastLevelUpAt2", "").empty());
+    ASSERT_NE(Popup<UIPopupLevelUp>(), nullptr);
+    ASSERT_TRUE(Tap("Popup/UIPopupLevelUp/UIPopupNormal/btnConfirm"));
+    UIPopupStageAutoPlay* result = nullptr;
+    ASSERT_TRUE(RunUntil([&result] { return (result = Popup<UIPopupStageAutoPlay>()) != nullptr; }));
+    EXPECT_NE(UIManager::Instance().GetPopupParamInHistory(eUIPopup::UIPopupStageAutoPlay), nullptr)
+        << "kept in the history, so the popup under it comes back after";
+    EXPECT_EQ(result->autoRewardLabel->Text(), "Rewards of 3 clears");
+    EXPECT_EQ(result->coinLabel->Text(), "1,500");
+    EXPECT_EQ(result->ExpLabel->Text(), "EXP+60");
+    EXPECT_EQ(result->levelLabel->Text(), "Level 2");
+    EXPECT_NEAR(result->ExpBar->Value(), 0.25f, 1e-4);
+    ASSERT_EQ(result->ShownRewards().size(), 2u);
+    EXPECT_EQ(result->ShownRewards()[0].rewardType, eRewardType::Item) << "items before the normal wears";
+    EXPECT_EQ(result->ShownRewards()[1].Id, kSkirt);
+}
+
+}  // namespace
+}  // namespace contesttest
