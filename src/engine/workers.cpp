@@ -19,6 +19,7 @@ struct Pool {
     std::condition_variable wake;
     std::deque<std::function<void()>> jobs;
     std::vector<std::thread> threads;
+    std::size_t running = 0;
     bool stopping = false;
 
     // A process may end with an engine still alive: its workers are joined, not abandoned.
@@ -51,6 +52,7 @@ void Work(Pool& pool) {
             }
             job = std::move(pool.jobs.front());
             pool.jobs.pop_front();
+            ++pool.running;
         }
         try {
             job();
@@ -59,6 +61,9 @@ void Work(Pool& pool) {
         } catch (...) {
             Log::Error("Engine", "background job failed with an unknown exception");
         }
+        job = nullptr;  // its captures go before it counts as done
+        std::lock_guard lock(pool.mutex);
+        --pool.running;
     }
 }
 
@@ -135,6 +140,12 @@ Workers::Batch::~Batch() {
     if (!jobs_.empty()) {
         Queue(ThePool(), jobs_);
     }
+}
+
+bool Workers::Busy() {
+    Pool& pool = ThePool();
+    std::lock_guard lock(pool.mutex);
+    return pool.running > 0 || !pool.jobs.empty();
 }
 
 void Workers::Stop() {
