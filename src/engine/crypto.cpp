@@ -421,10 +421,25 @@ bool Utf8::IsValid(std::string_view text) {
             continue;
         }
         // Korean, Japanese and Chinese letters are three bytes, with a lead that allows any
-        // continuation, and come in runs: checked here without the general case's narrowing.
-        if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && end - at >= 3 &&
-            (at[1] & 0xC0) == 0x80 && (at[2] & 0xC0) == 0x80) {
-            at += 3;
+        // continuation, and come in runs with single spaces between words: the run is checked
+        // here, a letter at a time, without the general case's narrowing.
+        const unsigned char* run = at;
+        while (end - run >= 3) {
+            const unsigned char first = run[0];
+            if (first < 0x80) {
+                if (first != ' ') {
+                    break;
+                }
+                ++run;
+            } else if (first >= 0xE1 && first <= 0xEF && first != 0xED &&
+                       (run[1] & 0xC0) == 0x80 && (run[2] & 0xC0) == 0x80) {
+                run += 3;
+            } else {
+                break;
+            }
+        }
+        if (run != at) {
+            at = run;
             continue;
         }
         const std::size_t length = SequenceLength(
