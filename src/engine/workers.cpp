@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/io_loop.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -62,8 +63,13 @@ void Work(Pool& pool) {
             Log::Error("Engine", "background job failed with an unknown exception");
         }
         job = nullptr;  // its captures go before it counts as done
-        std::lock_guard lock(pool.mutex);
-        --pool.running;
+        {
+            std::lock_guard lock(pool.mutex);
+            --pool.running;
+        }
+        // A frame waiting for the workers ends its wait: a job that posts nothing (one freeing
+        // memory) still changes what Busy() says.
+        IoLoop::Get().Wake();
     }
 }
 
