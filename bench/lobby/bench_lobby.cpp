@@ -2,11 +2,15 @@
 // validity, lucky-day buffs, the notice re-arming, the day key, the heart maximum), then the
 // lobby page's build in its first frame (the content map, the room from the cache, the locks,
 // the unlock notice keys, the entry queue's day start up to its first request, every red-dot
-// check of the lobby, the top bar). Run over the sample tables (scale 1) and over the sample
-// tables with every table's rows repeated ten times and as many owned wears (scale 10).
+// check of the lobby, the top bar). Run over the sample tables (scale 1), over the sample
+// tables with every table's rows repeated ten times and as many owned wears (scale 10), and at
+// a real player's scale (kPlayerScale): 10,000 owned wears and 300 notices, the other tables ten
+// times over, with the sample content's pictures where the lobby looks for them.
 //
-// The goal is a build that fits one 16 ms frame at scale 10: "frame_share" is the build's mean
-// time over 16 ms (under 1 meets it). The day start's settings write goes to the disk in the next
+// The goals: a build that fits one 16 ms frame at scale 10 ("frame_share" is the build's mean
+// time over 16 ms, under 1 meets it), and at most 4 ms at the player's scale (the benchmark's
+// time); "error_lines" counts the error lines a build writes, which would mean it measured an
+// error path. The day start's settings write goes to the disk in the next
 // frame; "save_ms" is that frame. The top bar's side menu is rebuilt from its table with its dots
 // in every build, as the lobby's top bar layout asks of it.
 
@@ -54,6 +58,30 @@ using benchtables::SamplePath;
 using benchtables::Scaled;
 
 constexpr double kFrameMs = 16.0;
+// The argument that stands for a real player's scale rather than a repeat count.
+constexpr int kPlayerScale = 0;
+constexpr int kPlayerWears = 10000;
+constexpr int kPlayerNotices = 300;
+
+// How many times a file's rows are repeated at `scale`.
+int RepeatsOf(const std::string& file, const std::string& text, int scale) {
+    if (scale != kPlayerScale) {
+        return scale;
+    }
+    const bool wears = file == "wear_table.json" || file == "wear_uidata.json";
+    const bool notices = file == "notice.json";
+    if (!wears && !notices) {
+        return 10;
+    }
+    boost::system::error_code error;
+    const boost::json::value json = boost::json::parse(text, error);
+    const std::size_t rows = !error && json.is_array() ? json.get_array().size() : 0;
+    if (rows == 0) {
+        return 1;
+    }
+    const std::size_t wanted = wears ? kPlayerWears : kPlayerNotices;
+    return static_cast<int>((wanted + rows - 1) / rows);
+}
 
 struct Folder {
     Folder() {
@@ -84,8 +112,9 @@ bool LoadTables(engine::Engine& engine, const fs::path& folder, int scale) {
     fs::create_directories(folder / "Table");
     for (const std::string_view group : TableManager::kGroupOrder) {
         for (const std::string& file : TableManager::RegisteredFiles(group)) {
+            const std::string text = ReadFile(SamplePath(group, file));
             Utils::SaveStringFileWithEncript((folder / "Table" / file).string(),
-                                             Scaled(file, ReadFile(SamplePath(group, file)), scale));
+                                             Scaled(file, text, RepeatsOf(file, text, scale)));
         }
     }
     GameManager::Instance().language = eLanguageType::EN;
@@ -167,6 +196,14 @@ void BM_LobbyBuild(benchmark::State& state) {
     UIRootLayers::Create();
     engine::GameObject::Create("Scene")->AddComponent<BenchScene>()->Become();
     MakePlayer();
+    // Errors reach the sink with the log switched off.
+    int errorLines = 0;
+    engine::Log::SetSink([&errorLines](engine::LogLevel level, std::string_view) {
+        errorLines += level == engine::LogLevel::Error;
+    });
+    struct SinkBack {
+        ~SinkBack() { engine::Log::SetSink(nullptr); }
+    } sinkBack;
     double slowestMs = 0.0;
     double totalMs = 0.0;
     double saveMs = 0.0;
@@ -193,6 +230,9 @@ void BM_LobbyBuild(benchmark::State& state) {
         NetworkManager::Instance().Init();
     }
     const TableManager& tables = TableManager::Instance();
+    state.counters["error_lines"] =
+        errorLines /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["wears"] = static_cast<double>(tables.wearDataDic.size());
     state.counters["owned_wears"] =
         static_cast<double>(DataManager::Instance().ServerWearDataDict.size());
@@ -204,6 +244,11 @@ void BM_LobbyBuild(benchmark::State& state) {
         totalMs / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)) /
         kFrameMs;
 }
-BENCHMARK(BM_LobbyBuild)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LobbyBuild)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(kPlayerScale)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

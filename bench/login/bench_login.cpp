@@ -1,7 +1,12 @@
 // The whole login road of a returning player against the stand-in with the sample content, on a
-// manual clock: from the intro to the live main lobby. Reported: the wall time of the road, its
-// frames, and its slowest frame with what the login was doing then (the progress line, or the
-// scene when there is none).
+// manual clock: from the intro to the live main lobby, with the runner's unpaced frames and its
+// wait between them. Reported: the wall time of the road, its frames, its frame work and its
+// waiting, the time some request was out (the stand-in's answer time as the client sees it), and
+// its slowest frame with what the login was doing then (the progress line, or the scene when
+// there is none).
+//
+// The goal: the road takes at most three times its frame work plus the answer time; "ratio" is
+// the wall time over that sum, at most 1.
 //
 // Before the timed road a first road (a fresh install as a guest, the stand-in's own process with
 // a database of its own) makes the player, its local caches and the local tables, so the timed
@@ -17,9 +22,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
+#include "app/runner.h"
 #include "lobby/GameTemplates.h"
 #include "runway/content_dir.h"
 #include "core/GameManager.h"
@@ -30,6 +37,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
+#include "engine/request_activity.h"
 #include "login/LoginScenes.h"
 #include "login/SceneLogin.h"
 
@@ -103,6 +111,9 @@ bool InLobby() {
 
 struct Road {
     double wallSeconds = 0.0;
+    double frameSeconds = 0.0;
+    double waitSeconds = 0.0;
+    double answerSeconds = 0.0;
     long frames = 0;
     double slowestFrameMs = 0.0;
     std::string slowestCause;
@@ -123,7 +134,10 @@ Road PlayRoad(const fs::path& data, const std::string& base,
     GameTemplates::Register();
     LoginScenes::Register();
     engine.LoadScene("Intro");
+    std::ostringstream ignored;
+    app::Runner runner(engine, ignored, false);
     size_t next = 0;
+    const double answeredBefore = engine::RequestActivity::BusySeconds();
     const auto start = Clock::now();
     const auto deadline = start + std::chrono::minutes(1);
     while (!InLobby() && Clock::now() < deadline) {
@@ -140,9 +154,12 @@ Road PlayRoad(const fs::path& data, const std::string& base,
             ++next;
         }
         const auto before = Clock::now();
-        engine.GetManualClock()->Advance(1.0 / 60.0);
-        engine.Step();
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+        runner.Frame();
+        const auto framed = Clock::now();
+        runner.WaitForWork();
+        road.waitSeconds += std::chrono::duration<double>(Clock::now() - framed).count();
+        const double ms = std::chrono::duration<double, std::milli>(framed - before).count();
+        road.frameSeconds += ms / 1000.0;
         ++road.frames;
         if (ms > road.slowestFrameMs) {
             road.slowestFrameMs = ms;
@@ -154,6 +171,7 @@ Road PlayRoad(const fs::path& data, const std::string& base,
         }
     }
     road.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    road.answerSeconds = engine::RequestActivity::BusySeconds() - answeredBefore;
     road.reached = InLobby();
     engine.SendApplicationQuit();
     engine::Settings::Save();
@@ -193,6 +211,10 @@ void BM_LoginRoadReturningPlayer(benchmark::State& state) {
         }
     }
     state.counters["frames"] = static_cast<double>(road.frames);
+    state.counters["frame_work_ms"] = road.frameSeconds * 1000.0;
+    state.counters["waiting_ms"] = road.waitSeconds * 1000.0;
+    state.counters["answer_ms"] = road.answerSeconds * 1000.0;
+    state.counters["ratio"] = road.wallSeconds / (3.0 * road.frameSeconds + road.answerSeconds);
     state.counters["slowest_frame_ms"] = road.slowestFrameMs;
     state.SetLabel("slowest frame: " + road.slowestCause);
 }

@@ -1,5 +1,8 @@
 // The software renderer: a full-screen page of 500 widgets drawn and written out as PNG, at the
 // runner's `shot` setting and at the one kept and shared pictures use, and the drawing alone.
+//
+// Ratio/Shot sets the runner's shot (the drawing and its PNG at the shot's setting) beside the
+// drawing alone, in the same run. Goal: at most 2.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -21,6 +24,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
 #include "engine/widgets/ui_root.h"
+#include "ratio.h"
 
 namespace {
 
@@ -150,5 +154,26 @@ void BM_RenderPageOnly(benchmark::State& state) {
     state.counters["widgets"] = stats.widgets;
 }
 BENCHMARK(BM_RenderPageOnly)->Unit(benchmark::kMillisecond);
+
+void RatioShot(benchmark::State& state) {
+    Page page;
+    bench::MeasureRatio(
+        state, bench::RatioOf::Time,
+        [] {
+            const engine::Image shot = engine::Renderer::Screen();
+            const std::string png = shot.EncodePng(engine::Image::PngCompression::Fast);
+            benchmark::DoNotOptimize(png.data());
+            return !png.empty();
+        },
+        [] {
+            const engine::Image shot = engine::Renderer::Screen();
+            benchmark::DoNotOptimize(shot.Width());
+            return shot.Width() > 0;
+        },
+        "the screen did not draw or encode");
+}
+const auto* const kRatioShot =
+    benchmark::RegisterBenchmark("Ratio/Shot", RatioShot)->UseManualTime()->Unit(
+        benchmark::kMillisecond);
 
 }  // namespace

@@ -11,11 +11,14 @@
 #include "app/platform_settings.h"
 #include "app/screen_printer.h"
 #include "core/ResourceManager.h"
+#include "engine/dispatch.h"
 #include "engine/input.h"
 #include "engine/io_loop.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"
+#include "engine/request_activity.h"
 #include "engine/widgets/ui_root.h"
+#include "engine/workers.h"
 #include "dressroom/WearTemplates.h"
 #include "lobby/GameTemplates.h"
 #include "login/LoginScenes.h"
@@ -88,8 +91,7 @@ bool Runner::RunUntil(const std::function<bool()>& done, double realSeconds) {
         }
         Frame();
         if (!paced_) {
-            // Unpaced frames cost nothing; the answers they wait for come in real time.
-            WaitOnSockets(NowSeconds() + 200e-6);
+            WaitForWork();
         }
     }
     return true;
@@ -101,6 +103,19 @@ void Runner::WaitOnSockets(double until) {
     for (double now = NowSeconds(); now < until; now = NowSeconds()) {
         engine::IoLoop::Get().Wait(until - now);
     }
+}
+
+void Runner::WaitForWork() {
+    // The next frame has something to deliver, or nothing it could wait for is under way: it
+    // runs at once.
+    if (engine::Dispatcher::Pending() > 0 ||
+        (engine::RequestActivity::InFlight() == 0 && !engine::Workers::Busy())) {
+        return;
+    }
+    // An answer or a worker's result comes in real time; the wait ends the moment a socket has
+    // something or a worker posts. A frame's time at most, so game time never runs slower than
+    // in a paced run.
+    engine::IoLoop::Get().Wait(kFrameSeconds);
 }
 
 void Runner::Frame() {

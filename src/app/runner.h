@@ -56,6 +56,9 @@ public:
     // Until `until` (seconds of NowSeconds), the time between two frames: spent waiting on the
     // sockets rather than asleep.
     void WaitOnSockets(double until);
+    // Between two unpaced frames: no time at all when nothing is under way, else until an
+    // answer or a worker's result is ready.
+    void WaitForWork();
     // One frame, paced when the runner is.
     void Frame();
 

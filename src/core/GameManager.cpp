@@ -15,6 +15,7 @@
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/build_config.h"
+#include "engine/disk_writer.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -230,6 +231,8 @@ void GameManager::HeartRemainTimeTick() {
 // Reset, logout and quit
 
 void GameManager::ResetGame() {
+    // The leaving account's saves reach the disk before anything of the next one can.
+    engine::DiskWriter::Flush();
     isLogined = false;
     aosCheckVersion = -1;
     iosCheckVersion = -1;

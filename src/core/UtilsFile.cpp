@@ -4,13 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
 #include "core/Utils.h"
+#include "core/UtilsFileQueue.h"
 #include "engine/build_config.h"
 #include "engine/crypto.h"
 #include "engine/data_folder.h"
+#include "engine/disk_writer.h"
 
 namespace {
 
@@ -38,12 +41,11 @@ const std::string& ZeroVector() {
     return iv;
 }
 
-std::string EncryptBytes(std::string_view bytes) {
+std::string EncryptBytes(std::string_view bytes, const std::string& key) {
     if (bytes.empty()) {
         return {};
     }
-    const std::optional<std::string> cipher =
-        engine::Aes256Cbc::Encrypt(bytes, KeyBytes(), ZeroVector());
+    const std::optional<std::string> cipher = engine::Aes256Cbc::Encrypt(bytes, key, ZeroVector());
     if (!cipher) {
         // Only a key or vector of the wrong size fails, and both sizes are fixed above.
         engine::Log::Error(kTag, "Encrypt failed");
@@ -80,6 +82,8 @@ std::string ReplaceInvalidUtf8(std::string_view bytes) {
 // The whole regular file at `path` into `text`: one open, one status call for the size, then
 // reads straight into the text's own memory, which is all the reader of encrypted files needs.
 bool ReadWholeFile(const std::string& path, std::string& text) {
+    // A write of this file still on its way to the disk is its content.
+    engine::DiskWriter::Settle(path);
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
         return false;
@@ -87,19 +91,26 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     struct stat status {};
     bool read = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
     if (read) {
+        const auto size = static_cast<std::size_t>(status.st_size);
         text.clear();  // keeps the memory, and nothing of the last file is copied on growing
-        text.resize(static_cast<std::size_t>(status.st_size));
+        text.reserve(size);
+        // The text grows a piece at a time just ahead of the read into it: the zeros a resize
+        // writes then land in the cache the read fills next, instead of costing a pass of their
+        // own over the whole file's memory.
+        constexpr std::size_t kPiece = 256 * 1024;
         std::size_t done = 0;
-        while (read && done < text.size()) {
+        while (read && done < size) {
+            text.resize(std::min(size, done + kPiece));
             const ssize_t got = ::read(file, text.data() + done, text.size() - done);
             if (got > 0) {
                 done += static_cast<std::size_t>(got);
             } else if (got == 0) {
-                text.resize(done);  // cut short while being read: what is there is the file
+                break;  // cut short while being read: what is there is the file
             } else if (errno != EINTR) {
                 read = false;
             }
         }
+        text.resize(done);
     }
     ::close(file);
     return read;
@@ -127,6 +138,11 @@ bool DecryptInPlace(std::string& text, Utils::Utf8Bytes bytes = Utils::Utf8Bytes
         Utils::MendUtf8(text);
     }
     return true;
+}
+
+void LogUnwritten(std::string_view path, std::string_view error) {
+    engine::Log::Error(kTag, "SaveStringFileWithEncript = " + std::string(path) + " Failed. " +
+                                 std::string(error));
 }
 
 }  // namespace
@@ -169,12 +185,12 @@ std::optional<std::string> ReadStringFromFile(std::string_view name) {
 }
 
 std::string Encrypt(std::string_view text) {
-    return EncryptBytes(text);
+    return EncryptBytes(text, KeyBytes());
 }
 
 std::string Encrypt(std::span<const std::uint8_t> bytes) {
     return EncryptBytes(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), KeyBytes());
 }
 
 std::optional<std::string> Decrypt(std::string_view text) {
@@ -188,11 +204,25 @@ std::optional<std::string> Decrypt(std::string_view text) {
 bool SaveStringFileWithEncript(std::string_view path, std::string_view text) {
     std::string error;
     if (!engine::WriteFileAtomically(std::filesystem::path(path), Encrypt(text), &error)) {
-        engine::Log::Error(
-            kTag, "SaveStringFileWithEncript = " + std::string(path) + " Failed. " + error);
+        LogUnwritten(path, error);
         return false;
     }
     return true;
+}
+
+void QueueStringFileWithEncript(std::string path, std::function<std::string()> text) {
+    std::filesystem::path file(path);
+    // The key is read here: the build settings belong to the main thread.
+    engine::DiskWriter::Queue(
+        std::move(file),
+        [text = std::move(text), key = KeyBytes()] { return EncryptBytes(text(), key); },
+        [path = std::move(path)](const std::string& error) { LogUnwritten(path, error); });
+}
+
+void QueueStringFileWithEncript(std::string path, std::string text) {
+    QueueStringFileWithEncript(std::move(path), [text = std::move(text)]() mutable {
+        return std::move(text);
+    });
 }
 
 bool SaveStringFileWithEncript(std::string_view path, std::span<const std::uint8_t> bytes) {

@@ -397,33 +397,53 @@ std::string Hash::ToHex(std::string_view bytes) {
 // ---- Utf8 ----
 
 bool Utf8::IsValid(std::string_view text) {
-    const char* at = text.data();
-    const char* const end = at + text.size();
+    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = at + text.size();
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
     while (at < end) {
-        // Table texts are mostly ASCII: sixteen such bytes are checked at once.
-        if (end - at >= 16) {
-            std::uint64_t words[2];
-            std::memcpy(words, at, 16);
-            if (((words[0] | words[1]) & 0x8080808080808080ull) == 0) {
-                at += 16;
+        // Table texts are mostly ASCII, in runs between their names: eight bytes are checked at
+        // once, and a word that holds a letter skips straight to it.
+        if (end - at >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, at, 8);
+            const std::uint64_t high = word & kHighBits;
+            if (high == 0) {
+                at += 8;
                 continue;
             }
+            if constexpr (std::endian::native == std::endian::little) {
+                at += std::countr_zero(high) >> 3;
+            }
         }
-        const auto lead = static_cast<unsigned char>(*at);
+        const unsigned char lead = *at;
         if (lead < 0x80) {
             ++at;
             continue;
         }
         // Korean, Japanese and Chinese letters are three bytes, with a lead that allows any
-        // continuation: checked here without the general case's narrowing.
-        if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && end - at >= 3 &&
-            (static_cast<unsigned char>(at[1]) & 0xC0) == 0x80 &&
-            (static_cast<unsigned char>(at[2]) & 0xC0) == 0x80) {
-            at += 3;
+        // continuation, and come in runs with single spaces between words: the run is checked
+        // here, a letter at a time, without the general case's narrowing.
+        const unsigned char* run = at;
+        while (end - run >= 3) {
+            const unsigned char first = run[0];
+            if (first < 0x80) {
+                if (first != ' ') {
+                    break;
+                }
+                ++run;
+            } else if (first >= 0xE1 && first <= 0xEF && first != 0xED &&
+                       (run[1] & 0xC0) == 0x80 && (run[2] & 0xC0) == 0x80) {
+                run += 3;
+            } else {
+                break;
+            }
+        }
+        if (run != at) {
+            at = run;
             continue;
         }
-        const std::size_t length =
-            SequenceLength(std::string_view(at, static_cast<std::size_t>(end - at)));
+        const std::size_t length = SequenceLength(
+            std::string_view(reinterpret_cast<const char*>(at), static_cast<std::size_t>(end - at)));
         if (length == 0) {
             return false;
         }

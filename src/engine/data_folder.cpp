@@ -10,6 +10,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/disk_writer.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -131,6 +132,8 @@ std::filesystem::path AtomicWriteStagingPath(const std::filesystem::path& path) 
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error) {
+    // A write queued earlier lands first, or it would undo this one.
+    DiskWriter::Settle(path);
     std::string reason;
     const std::filesystem::path staging = AtomicWriteStagingPath(path);
     const int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

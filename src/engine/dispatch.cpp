@@ -1,9 +1,12 @@
 #include "engine/dispatch.h"
 
+#include <atomic>
 #include <exception>
 #include <mutex>
+#include <thread>
 #include <vector>
 
+#include "engine/io_loop.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -12,6 +15,9 @@ namespace {
 struct Queue {
     std::mutex mutex;
     std::vector<std::function<void()>> calls;
+    // The thread that drains: a call posted from any other wakes the loop the frame may be
+    // waiting on, so a worker's result is not left until the wait's end.
+    std::atomic<std::thread::id> drainer{};
 };
 
 Queue& TheQueue() {
@@ -23,12 +29,18 @@ Queue& TheQueue() {
 
 void Dispatcher::Post(std::function<void()> call) {
     Queue& q = TheQueue();
-    std::lock_guard lock(q.mutex);
-    q.calls.push_back(std::move(call));
+    {
+        std::lock_guard lock(q.mutex);
+        q.calls.push_back(std::move(call));
+    }
+    if (q.drainer.load(std::memory_order_relaxed) != std::this_thread::get_id()) {
+        IoLoop::Get().Wake();
+    }
 }
 
 size_t Dispatcher::Drain() {
     Queue& q = TheQueue();
+    q.drainer.store(std::this_thread::get_id(), std::memory_order_relaxed);
     std::vector<std::function<void()>> ready;
     {
         std::lock_guard lock(q.mutex);

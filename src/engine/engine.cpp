@@ -9,6 +9,7 @@
 #include "engine/build_config.h"
 #include "engine/data_folder.h"
 #include "engine/device_clock.h"
+#include "engine/disk_writer.h"
 #include "engine/dispatch.h"
 #include "engine/input.h"
 #include "engine/io_loop.h"
@@ -36,6 +37,8 @@ Engine* g_current = nullptr;
 // object of a later one, and the I/O loop, which outlives engines by design (an engine going away
 // polls it once, so what its teardown aborted ends there).
 void ResetServices() {
+    // What the run now ending saved reaches the disk whole before anything of the next one.
+    DiskWriter::Stop();
     // First: a running job may still post, and what it posts belongs to the run now ending.
     Workers::Stop();
     Dispatcher::Clear();

@@ -1,6 +1,9 @@
 #include "engine/io_loop.h"
 
 #include <algorithm>
+#include <atomic>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <chrono>
 #include <exception>
 #include <memory>
@@ -18,6 +21,32 @@ struct IoLoop::Impl {
         boost::asio::make_work_guard(context);
     std::unique_ptr<boost::asio::ssl::context> verifying;
     std::unique_ptr<boost::asio::ssl::context> trusting;
+
+    // Ends a wait at its deadline: asio's own timed run rounds the wait up to whole milliseconds.
+    boost::asio::steady_timer waitTimer{context};
+    // Handlers of the loop's own (the timer's, a wake's), left out of the counts. Main thread.
+    std::uint64_t ownTurns = 0;
+    bool waitOver = false;
+    // One wake queued at a time, however many workers finish meanwhile.
+    std::atomic<bool> wakePosted{false};
+
+    // One turn of `run` (poll_one or run_one), a throwing handler caught and counted. True when
+    // the handler that ran was one of the game's rather than the loop's own.
+    template <class Run>
+    size_t Turn(Run run) {
+        const std::uint64_t before = ownTurns;
+        size_t ran = 0;
+        try {
+            ran = run();
+        } catch (const std::exception& e) {
+            Log::Error("IoLoop", std::string("I/O handler failed: ") + e.what());
+            ran = 1;
+        } catch (...) {
+            Log::Error("IoLoop", "I/O handler failed with an unknown exception");
+            ran = 1;
+        }
+        return ownTurns == before ? ran : 0;
+    }
 };
 
 IoLoop& IoLoop::Get() {
@@ -33,43 +62,80 @@ IoLoop::~IoLoop() {
 }
 
 size_t IoLoop::Poll() {
-    boost::asio::io_context& context = impl_->context;
+    Impl& impl = *impl_;
+    boost::asio::io_context& context = impl.context;
     size_t ran = 0;
     for (;;) {
         if (context.stopped()) {
             context.restart();
         }
-        try {
-            // One handler at a time, so a throwing one costs only itself.
-            if (context.poll_one() == 0) {
-                return ran;
-            }
-        } catch (const std::exception& e) {
-            Log::Error("IoLoop", std::string("I/O handler failed: ") + e.what());
-        } catch (...) {
-            Log::Error("IoLoop", "I/O handler failed with an unknown exception");
+        // One handler at a time, so a throwing one costs only itself.
+        const std::uint64_t before = impl.ownTurns;
+        const size_t turned = impl.Turn([&context] { return context.poll_one(); });
+        if (turned == 0 && impl.ownTurns == before) {
+            return ran;
         }
-        ++ran;
+        ran += turned;
     }
 }
 
 size_t IoLoop::Wait(double seconds) {
-    boost::asio::io_context& context = impl_->context;
-    if (context.stopped()) {
-        context.restart();
-    }
+    using std::chrono::milliseconds;
+    using Clock = std::chrono::steady_clock;
+    Impl& impl = *impl_;
+    boost::asio::io_context& context = impl.context;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(std::clamp(seconds, 0.0, 1e6)));
+    impl.waitOver = false;
+    bool timed = false;
     size_t ran = 0;
-    try {
-        ran = context.run_one_for(std::chrono::duration_cast<std::chrono::nanoseconds>(
-            std::chrono::duration<double>(std::max(0.0, seconds))));
-    } catch (const std::exception& e) {
-        Log::Error("IoLoop", std::string("I/O handler failed: ") + e.what());
-        ran = 1;
-    } catch (...) {
-        Log::Error("IoLoop", "I/O handler failed with an unknown exception");
-        ran = 1;
+    // A turn of the loop's own that is not this wait's end (an earlier wait's cancelled timer)
+    // leaves it waiting.
+    while (ran == 0 && !impl.waitOver) {
+        if (context.stopped()) {
+            context.restart();
+        }
+        const Clock::duration left = deadline - Clock::now();
+        if (left <= Clock::duration::zero()) {
+            break;
+        }
+        if (left >= milliseconds(1)) {
+            // Asio's own timed wait counts in whole milliseconds, rounding up: it gets only
+            // those, and costs no timer.
+            const milliseconds whole = std::chrono::floor<milliseconds>(left);
+            ran = impl.Turn([&context, whole] { return context.run_one_for(whole); });
+            continue;
+        }
+        // The rest, under a millisecond, on a timer to the microsecond.
+        if (!timed) {
+            timed = true;
+            impl.waitTimer.expires_at(deadline);
+            impl.waitTimer.async_wait([&impl](const boost::system::error_code& ec) {
+                ++impl.ownTurns;
+                if (!ec) {
+                    impl.waitOver = true;
+                }
+            });
+        }
+        ran = impl.Turn([&context] { return context.run_one(); });
     }
-    return ran + Poll();
+    if (timed) {
+        impl.waitTimer.cancel();
+    }
+    return ran;
+}
+
+void IoLoop::Wake() {
+    Impl& impl = *impl_;
+    if (impl.wakePosted.exchange(true)) {
+        return;
+    }
+    boost::asio::post(impl.context, [&impl] {
+        impl.wakePosted.store(false);
+        ++impl.ownTurns;
+        impl.waitOver = true;
+    });
 }
 
 namespace detail {

@@ -32,11 +32,20 @@ public:
     size_t Poll();
 
     // For the time between two frames, instead of sleeping through it: waits up to `seconds`
-    // for a handler to become ready, then runs every ready one as Poll() does; returns how many
-    // ran. What runs here only moves sockets and timers along: a web request's end still reaches
-    // the game through the dispatcher, in the next frame, as it would have from that frame's
-    // Poll(). Main thread only, like Poll().
+    // (to the microsecond, not rounded to the millisecond an epoll time-out counts in) until a
+    // handler is ready, runs it, and returns how many ran: 1, or 0 when the time ran out or
+    // Wake() ended the wait. The other handlers that became ready with it run in the next Poll(),
+    // which the frame after the wait makes anyway. What runs here only moves sockets and timers
+    // along: a web request's end still reaches the game through the dispatcher, in the next
+    // frame, as it would have from that frame's Poll(). Main thread only, like Poll().
     size_t Wait(double seconds);
+
+    // Ends a Wait() under way, or makes the next one return at once: for a worker whose result
+    // the frame is waiting for (the dispatcher wakes the loop for every call posted from another
+    // thread). Safe from any thread.
+    void Wake();
+
+    // The loop's own turns (the wait's timer, a wake) are counted by neither Poll() nor Wait().
 
     IoLoop(const IoLoop&) = delete;
     IoLoop& operator=(const IoLoop&) = delete;

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "engine/data_folder.h"
+#include "engine/disk_writer.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -100,6 +101,9 @@ SettingsStore::SettingsStore(std::filesystem::path file) : path_(std::move(file)
 }
 
 void SettingsStore::Load() {
+    // A save still on its way to the disk is the file's content, and its staging file is no
+    // crash's leftover.
+    DiskWriter::Settle(path_);
     std::error_code ec;
     const std::filesystem::path staging = AtomicWriteStagingPath(path_);
     if (std::filesystem::is_regular_file(staging, ec)) {
@@ -261,7 +265,7 @@ void SettingsStore::DeleteAll() {
     dirty_ = true;
 }
 
-bool SettingsStore::Save() {
+std::string SettingsStore::Text() const {
     boost::json::object values;
     for (const auto& [key, value] : values_) {
         boost::json::object entry;
@@ -286,11 +290,19 @@ bool SettingsStore::Save() {
     root["values"] = std::move(values);
     std::string text = boost::json::serialize(root);
     text += '\n';
+    return text;
+}
 
+std::string SettingsStore::TextInItsFolder() const {
     std::error_code ec;
     if (path_.has_parent_path()) {
         std::filesystem::create_directories(path_.parent_path(), ec);
     }
+    return Text();
+}
+
+bool SettingsStore::Save() {
+    const std::string text = TextInItsFolder();
     std::string error;
     if (!WriteFileAtomically(path_, text, &error)) {
         Log::Error(kTag, "cannot save settings to '" + path_.string() + "': " + error);
@@ -298,6 +310,15 @@ bool SettingsStore::Save() {
     }
     dirty_ = false;
     return true;
+}
+
+void SettingsStore::SaveInBackground() {
+    DiskWriter::Queue(
+        path_, [text = TextInItsFolder()]() mutable { return std::move(text); },
+        [path = path_](const std::string& error) {
+            Log::Error(kTag, "cannot save settings to '" + path.string() + "': " + error);
+        });
+    dirty_ = false;
 }
 
 namespace {

@@ -51,12 +51,19 @@ public:
     // Writes every value to the file. False (with a logged error) when the file could not be
     // written; the values stay in memory and the old file stays as it was.
     bool Save();
+    // The same write handed to the engine's disk writer (engine/disk_writer.h), for a save made
+    // during play: the frame does not wait for the disk. A write that fails logs the same error
+    // line, later, and leaves the old file; the values stay in memory either way.
+    void SaveInBackground();
     bool HasUnsavedChanges() const { return dirty_; }
 
 private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();
+    std::string Text() const;
+    // The text, with the folder it goes to made first.
+    std::string TextInItsFolder() const;
     void SetAside(const std::string& reason);
     const Value* Find(std::string_view key) const;
     void Put(std::string_view key, Value value);
@@ -89,6 +96,7 @@ public:
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     static bool Save() { return Store().Save(); }
+    static void SaveInBackground() { Store().SaveInBackground(); }
 
     static constexpr std::string_view kFileName = "settings.json";
 

@@ -23,6 +23,7 @@
 #include "engine/dispatch.h"
 #include "engine/io_loop_internal.h"
 #include "engine/log.h"
+#include "engine/request_activity.h"
 
 namespace engine {
 
@@ -74,6 +75,23 @@ std::chrono::steady_clock::duration ToDuration(double seconds) {
 std::atomic<uint64_t> g_partCounter{0};
 
 bool g_defaultKeepAlive = true;
+
+// Main thread only, like every operation.
+std::size_t g_inFlight = 0;
+std::chrono::steady_clock::time_point g_busySince{};
+std::chrono::steady_clock::duration g_busy{};
+
+void OneMoreInFlight() {
+    if (g_inFlight++ == 0) {
+        g_busySince = std::chrono::steady_clock::now();
+    }
+}
+
+void OneLessInFlight() {
+    if (--g_inFlight == 0) {
+        g_busy += std::chrono::steady_clock::now() - g_busySince;
+    }
+}
 
 }  // namespace
 
@@ -232,8 +250,14 @@ public:
     explicit Operation(WebRequest& request)
         : request_(&request),
           connectTimer_(detail::IoContext()),
-          totalTimer_(detail::IoContext()) {}
-    virtual ~Operation() = default;
+          totalTimer_(detail::IoContext()) {
+        OneMoreInFlight();
+    }
+    virtual ~Operation() {
+        if (!ended_) {
+            OneLessInFlight();
+        }
+    }
 
     virtual void Start() {}
 
@@ -312,6 +336,7 @@ protected:
             return;
         }
         ended_ = true;
+        OneLessInFlight();
         endState_ = state;
         errorText_ = std::move(error);
         connectTimer_.cancel();
@@ -459,9 +484,11 @@ public:
                 continue;
             }
             std::unique_ptr<Stream> stream = std::move(it->stream);
-            const bool fresh = now - it->since < kLongestIdle;
+            const auto idle = now - it->since;
             it = idle_.erase(it);
-            if (fresh && QuietAndOpen(beast::get_lowest_layer(*stream).socket())) {
+            tcp::socket& socket = beast::get_lowest_layer(*stream).socket();
+            if (idle < kLongestIdle && socket.is_open() &&
+                (idle < kUnprobedIdle || QuietAndOpen(socket))) {
                 return stream;
             }
         }
@@ -478,9 +505,6 @@ private:
     // An idle connection has nothing to say: whatever is waiting on it is the server's close (a
     // FIN, a TLS close alert) or something that belongs to no request.
     static bool QuietAndOpen(tcp::socket& socket) {
-        if (!socket.is_open()) {
-            return false;
-        }
         char byte = 0;
         const ssize_t got = ::recv(socket.native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
         return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
@@ -490,6 +514,10 @@ private:
     // Past this, a server or a router on the way may have forgotten the connection without
     // telling; a new one is cheaper than a request lost to it.
     static constexpr std::chrono::seconds kLongestIdle{30};
+    // Servers close idle connections after seconds, not within one: a connection back in the
+    // pool for less is taken without asking the socket (a system call on every request of a
+    // burst), and if it was closed all the same the request goes again on a new one.
+    static constexpr std::chrono::seconds kUnprobedIdle{1};
 
     std::deque<Idle> idle_;
 };
@@ -885,6 +913,18 @@ void WebRequest::SetDefaultKeepAlive(bool keepAlive) {
 
 bool WebRequest::DefaultKeepAlive() {
     return g_defaultKeepAlive;
+}
+
+std::size_t RequestActivity::InFlight() {
+    return g_inFlight;
+}
+
+double RequestActivity::BusySeconds() {
+    auto busy = g_busy;
+    if (g_inFlight > 0) {
+        busy += std::chrono::steady_clock::now() - g_busySince;
+    }
+    return std::chrono::duration<double>(busy).count();
 }
 
 void WebRequest::SetOwner(std::function<bool()> alive) {

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/io_loop.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ struct Pool {
     std::condition_variable wake;
     std::deque<std::function<void()>> jobs;
     std::vector<std::thread> threads;
+    std::size_t running = 0;
     bool stopping = false;
 
     // A process may end with an engine still alive: its workers are joined, not abandoned.
@@ -51,6 +53,7 @@ void Work(Pool& pool) {
             }
             job = std::move(pool.jobs.front());
             pool.jobs.pop_front();
+            ++pool.running;
         }
         try {
             job();
@@ -59,6 +62,14 @@ void Work(Pool& pool) {
         } catch (...) {
             Log::Error("Engine", "background job failed with an unknown exception");
         }
+        job = nullptr;  // its captures go before it counts as done
+        {
+            std::lock_guard lock(pool.mutex);
+            --pool.running;
+        }
+        // A frame waiting for the workers ends its wait: a job that posts nothing (one freeing
+        // memory) still changes what Busy() says.
+        IoLoop::Get().Wake();
     }
 }
 
@@ -135,6 +146,12 @@ Workers::Batch::~Batch() {
     if (!jobs_.empty()) {
         Queue(ThePool(), jobs_);
     }
+}
+
+bool Workers::Busy() {
+    Pool& pool = ThePool();
+    std::lock_guard lock(pool.mutex);
+    return pool.running > 0 || !pool.jobs.empty();
 }
 
 void Workers::Stop() {

@@ -31,6 +31,8 @@ public:
     static void Run(std::function<void()> job);
     static void RunNext(std::function<void()> job);
     static void Stop();
+    // Jobs queued or running (a batch still open does not count until it closes).
+    static bool Busy();
 
     class Batch {
     public:

@@ -296,15 +296,15 @@ void MainLobbyFlowManager::DayInit() {
     for (const auto& notice : TableManager::Instance().noticeDataList) {
         SetInt(NoticeKey(notice.id), 1);
     }
-    // The day's keys reach the disk together, once, in the next frame: the write waits for the
-    // disk, and the lobby's build frame has enough to do.
+    // The day's keys reach the disk together, once, in the next frame, and off it: the lobby's
+    // build frame has enough to do.
     if (UIMainLobby* page = mainLobby.Get()) {
         page->StartRoutine([]() -> engine::Routine {
             co_await engine::NextFrame{};
-            engine::Settings::Save();
+            engine::Settings::SaveInBackground();
         }());
     } else {
-        engine::Settings::Save();
+        engine::Settings::SaveInBackground();
     }
     NextFlow();
 }

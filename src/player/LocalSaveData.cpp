@@ -7,6 +7,8 @@
 
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
+#include "core/UtilsFileQueue.h"
+#include "engine/disk_writer.h"
 #include "engine/log.h"
 #include "player/InventoryChecksum.h"
 
@@ -31,35 +33,12 @@ bool Save(const char* fileName, CacheFile<T>&& file) {
         engine::Log::Error(kTag, "cannot create " + folder + " : " + error.message());
         return false;
     }
-    // A cache is rewritten after every change and runs to megabytes, so the tree's arena and the
-    // text keep their memory from one write to the next: fresh buffers of that size cost more in
-    // page faults than the serialising itself.
-    static std::vector<unsigned char> arenaBuffer(64 * 1024);
-    static std::string text;
-    std::size_t used = 0;
-    {
-        boost::json::monotonic_resource arena(arenaBuffer.data(), arenaBuffer.size());
-        const boost::json::value tree = engine::WriteRecord(file, &arena);
-        boost::json::serializer writer;
-        writer.reset(&tree);
-        text.resize(text.capacity());
-        while (!writer.done()) {
-            if (used == text.size()) {
-                text.resize(text.size() * 2 + 4096);
-            }
-            used += writer.read(text.data() + used, text.size() - used).size();
-        }
-        // What the tree needed beyond the buffer came from the heap: next time the buffer holds it.
-        const std::size_t wanted = used * 3;
-        if (arenaBuffer.size() < wanted) {
-            arenaBuffer.resize(wanted);
-        }
-    }
-    if (used == 0) {
-        return false;
-    }
-    return Utils::SaveStringFileWithEncript(LocalSaveData::FilePath(fileName),
-                                            std::string_view(text.data(), used));
+    // A cache is rewritten after every change and runs to megabytes: the frame only gathers its
+    // records, and the disk writer turns them into text, encrypts and writes them.
+    Utils::QueueStringFileWithEncript(
+        LocalSaveData::FilePath(fileName),
+        [file = std::move(file)] { return engine::WriteRecordText(file); });
+    return true;
 }
 
 // `what` names the cache in the error lines: "wear", "item", "skill card".
@@ -87,6 +66,8 @@ std::vector<T> Parse(std::string_view text, std::string_view userId, const char*
 template <class T>
 std::vector<T> Load(const char* fileName, const std::string& userId, const char* what) {
     const std::string path = LocalSaveData::FilePath(fileName);
+    // A first write still on its way to the disk is the cache.
+    engine::DiskWriter::Settle(path);
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         return {};

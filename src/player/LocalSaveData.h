@@ -14,7 +14,10 @@
 // another account's cache could pass the server's check and be taken as this player's.
 //
 // The Parse* functions are the readers themselves, public so they can be fed any bytes.
-// Main thread only; files are written synchronously and whole.
+// Main thread only. A save gathers the records and hands them to the engine's disk writer, which
+// writes the text, encrypts it and replaces the file whole off the frame, in the order asked; a
+// load waits for a write of its file still on the way. A save is false only when the folder
+// cannot be made; a write that fails later logs its error line then.
 
 #include <cstdint>
 #include <string>
@@ -56,8 +59,7 @@ public:
     static std::string FolderPath();
     static std::string FilePath(const char* fileName);
 
-    // Write the whole inventory, in the map's order, as the account's cache. False, with an error
-    // line, when the file could not be written.
+    // Write the whole inventory, in the map's order, as the account's cache (see above).
     bool SaveLocalUserWear(const tsl::ordered_map<int, ServerWearData>& wears,
                            const std::string& userId) const;
     bool SaveLocalUserItem(const tsl::ordered_map<int, ServerItemData>& items,

@@ -216,6 +216,38 @@ TEST_F(CryptoTest, Utf8CountsAndValidatesTheGameLanguages) {
     }
 }
 
+// The check takes ASCII a word at a time and jumps to the first letter in a word: a sequence
+// must read the same at every place in the words around it, and at the very end of the text.
+TEST_F(CryptoTest, Utf8ValidityDoesNotDependOnWhereTheSequenceFalls) {
+    struct Case {
+        std::string_view sequence;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"\xEB\x9F\xB0", true},       // a Korean letter
+        {"\xC3\xA9", true},           // two bytes
+        {"\xF0\x9F\x98\x80", true},   // four bytes
+        {"\xED\xA0\x80", false},      // a surrogate, whose lead the letter path leaves out
+        {"\xE3\x82", false},          // cut off before the ASCII after it
+        {"\x80", false},              // a lone continuation byte
+        {"\xE3\x82\xC0", false},      // a bad third byte
+        {"\xFF", false},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t before = 0; before < 20; ++before) {
+            for (const std::size_t after : {std::size_t{0}, std::size_t{1}, std::size_t{9}}) {
+                const std::string text =
+                    std::string(before, 'a') + std::string(c.sequence) + std::string(after, 'z');
+                SCOPED_TRACE(testing::PrintToString(text));
+                EXPECT_EQ(Utf8::IsValid(text), c.valid);
+            }
+        }
+    }
+    // A cut-off letter at the very end of a long text.
+    EXPECT_FALSE(Utf8::IsValid(std::string(40, 'a') + "\xEB\x9F"));
+    EXPECT_TRUE(Utf8::IsValid(std::string(40, 'a') + "\xEB\x9F\xB0"));
+}
+
 TEST_F(CryptoTest, Utf8TruncateNeverSplitsACharacter) {
     struct Case {
         std::string_view text;

@@ -1,7 +1,7 @@
 #include "engine/render/image.h"
 
 #include <cairo.h>
-#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -80,17 +80,26 @@ Rgba8 Unpremultiply(uint32_t p) {
     return {un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), static_cast<uint8_t>(a)};
 }
 
-void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
-    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data),
-                                                           length);
+// A PNG chunk: length, type, data and the CRC of type and data.
+void AppendChunk(std::string& out, const char type[4], const unsigned char* data, size_t size) {
+    const auto bigEndian = [&out](uint32_t value) {
+        const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                               static_cast<char>(value >> 8), static_cast<char>(value)};
+        out.append(bytes, 4);
+    };
+    bigEndian(static_cast<uint32_t>(size));
+    out.append(type, 4);
+    out.append(reinterpret_cast<const char*>(data), size);
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+    crc = crc32_z(crc, data, size);
+    bigEndian(static_cast<uint32_t>(crc));
 }
 
-void FlushNothing(png_structp) {}
-
-// The picture as PNG at zlib's quickest level, the rows filtered only by their left neighbour
-// (the cheapest filter that still helps flat UI colours). Pixels go out as Cairo's own writer
-// sends them: RGB when the picture is wholly opaque, else straight RGBA, so both writers decode
-// to the same picture. False when libpng fails.
+// The picture as PNG for a shot: every row filtered by its left neighbour (flat UI colours become
+// runs of zeros) as the pixels are converted, in the same pass, and deflated at zlib's quickest
+// level matching runs only, which is where a general encoder spends most of a shot's time.
+// Pixels go out as Cairo's own writer sends them: RGB when the picture is wholly opaque, else
+// straight RGBA, so both writers decode to the same picture. False when zlib fails.
 bool EncodePngFast(cairo_surface_t* surface, std::string& out) {
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
@@ -111,50 +120,65 @@ bool EncodePngFast(cairo_surface_t* surface, std::string& out) {
         }
     }
     const int channels = opaque ? 3 : 4;
-    std::vector<unsigned char> rows(static_cast<size_t>(width) * channels * height);
+    const size_t rowBytes = 1 + static_cast<size_t>(width) * channels;
+    std::vector<unsigned char> rows(rowBytes * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
-        unsigned char* row = rows.data() + static_cast<ptrdiff_t>(y) * width * channels;
-        for (int x = 0; x < width; ++x, row += channels) {
+        unsigned char* row = rows.data() + static_cast<ptrdiff_t>(y) * rowBytes;
+        row[0] = 1;  // the filter "Sub": each byte less the same channel of the pixel to its left
+        unsigned char left[4] = {0, 0, 0, 0};
+        unsigned char* at = row + 1;
+        for (int x = 0; x < width; ++x, at += channels) {
             const uint32_t p = pixel(x, y);
+            unsigned char c[4];
             if (opaque) {
-                row[0] = static_cast<unsigned char>(p >> 16);
-                row[1] = static_cast<unsigned char>(p >> 8);
-                row[2] = static_cast<unsigned char>(p);
+                c[0] = static_cast<unsigned char>(p >> 16);
+                c[1] = static_cast<unsigned char>(p >> 8);
+                c[2] = static_cast<unsigned char>(p);
             } else {
-                const Rgba8 c = Unpremultiply(p);
-                row[0] = c.r;
-                row[1] = c.g;
-                row[2] = c.b;
-                row[3] = c.a;
+                const Rgba8 straight = Unpremultiply(p);
+                c[0] = straight.r;
+                c[1] = straight.g;
+                c[2] = straight.b;
+                c[3] = straight.a;
+            }
+            for (int i = 0; i < channels; ++i) {
+                at[i] = static_cast<unsigned char>(c[i] - left[i]);
+                left[i] = c[i];
             }
         }
     }
-    std::vector<png_bytep> rowPointers(static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        rowPointers[y] = rows.data() + static_cast<ptrdiff_t>(y) * width * channels;
+
+    z_stream zip{};
+    if (deflateInit2(&zip, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) {
+        return false;
+    }
+    std::vector<unsigned char> packed(deflateBound(&zip, static_cast<uLong>(rows.size())));
+    zip.next_in = rows.data();
+    zip.avail_in = static_cast<uInt>(rows.size());
+    zip.next_out = packed.data();
+    zip.avail_out = static_cast<uInt>(packed.size());
+    const int status = deflate(&zip, Z_FINISH);
+    const size_t packedSize = packed.size() - zip.avail_out;
+    deflateEnd(&zip);
+    if (status != Z_STREAM_END) {
+        return false;
     }
 
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    // libpng reports its errors by longjmp; nothing with a destructor is made past this point.
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_set_write_fn(png, &out, AppendPngBytes, FlushNothing);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_write_info(png, info);
-    png_write_image(png, rowPointers.data());
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    out.append(reinterpret_cast<const char*>(kSignature), sizeof(kSignature));
+    const auto w = static_cast<uint32_t>(width);
+    const auto h = static_cast<uint32_t>(height);
+    const unsigned char header[13] = {
+        static_cast<unsigned char>(w >> 24), static_cast<unsigned char>(w >> 16),
+        static_cast<unsigned char>(w >> 8),  static_cast<unsigned char>(w),
+        static_cast<unsigned char>(h >> 24), static_cast<unsigned char>(h >> 16),
+        static_cast<unsigned char>(h >> 8),  static_cast<unsigned char>(h),
+        8,                                      // bits per channel
+        static_cast<unsigned char>(opaque ? 2 : 6),  // RGB or RGBA
+        0, 0, 0};                               // deflate, adaptive filters, no interlace
+    AppendChunk(out, "IHDR", header, sizeof(header));
+    AppendChunk(out, "IDAT", packed.data(), packedSize);
+    AppendChunk(out, "IEND", header, 0);
     return true;
 }
 

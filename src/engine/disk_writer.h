@@ -1,0 +1,44 @@
+#pragma once
+// Files written off the frame. One thread of the engine's own takes the writes in the order they
+// were queued and does all of each one's work there: making its bytes (encrypting them, say) and
+// writing them with WriteFileAtomically, fsyncs and rename included. A frame that saves never
+// waits on the disk.
+//
+// Contract:
+// - `Queue` returns at once. Writes run one at a time in the order queued, whatever their files,
+//   so a later write of a file always lands after an earlier one, and a crash leaves each file
+//   whole: its old content or its new.
+// - `bytes` runs on the writer's thread and must touch only what it captured. When the file
+//   cannot be written, `failed` runs there too, with the reason; the file is left as it was.
+// - A read of a file with a write queued or under way must see the new content: readers call
+//   `Settle(path)` first, which returns once that file's writes are done (at once when there are
+//   none). WriteFileAtomically settles its file first as well, so a write made on the spot never
+//   lands before one queued earlier. The settings store's load and Utils' readers settle.
+// - `Flush` returns once every write queued so far is done; the game flushes on its reset.
+//   `Stop` flushes and ends the writer's thread, which the next write starts again; the engine
+//   stops it when it is made and destroyed. Nothing queued is ever dropped.
+// - A path is one file however it is spelled, as long as it is spelled absolute or relative the
+//   same way ("a//b/../c" and "a/c" are one file).
+// - Safe from any thread. Settle and Flush called from inside a write return at once.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class DiskWriter {
+public:
+    using Bytes = std::function<std::string()>;
+    using Failed = std::function<void(const std::string& reason)>;
+
+    static void Queue(std::filesystem::path path, Bytes bytes, Failed failed = {});
+    static void Settle(const std::filesystem::path& path);
+    static void Flush();
+    static void Stop();
+    // Writes queued or under way.
+    static std::size_t Pending();
+};
+
+}  // namespace engine
