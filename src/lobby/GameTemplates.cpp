@@ -17,6 +17,7 @@
 #include "login/UIPopupNicknameSetting.h"
 #include "login/UIPopupTermsInfo.h"
 #include "login/WebViewController.h"
+#include "missions/MissionTemplates.h"
 #include "story/StoryTemplates.h"
 #include "story/UIResourceDownload.h"
 #include "ui/UIAssetBundleGame.h"
@@ -133,7 +134,9 @@ const std::vector<UITemplateRow>& Rows() {
 bool Register() {
     // The story's maps, spots and cut scenes are rows the story builds for itself.
     const std::vector<UITemplateRow> story = StoryTemplates::Rows();
-    return UITemplateList::Register(Rows()) && UITemplateList::Register(story);
+    const std::vector<UITemplateRow> missions = MissionTemplates::Rows();
+    return UITemplateList::Register(Rows()) && UITemplateList::Register(story) &&
+           UITemplateList::Register(missions);
 }
 
 }  // namespace GameTemplates

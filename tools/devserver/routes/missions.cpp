@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
@@ -57,6 +58,33 @@ json::object DailyMissionList(Account& player) {
         {"user_daily_mission_goal_reward", player.Table("user_daily_mission_goal_reward")}};
 }
 
+}  // namespace
+
+void feature::StartMissions(Account& player) {
+    // The rows of the sample "daily_mission.json": a count toward a look styled five times, a
+    // brand page opened once (the client reports it), and the lobby visited once, which the
+    // player's first day has done already.
+    json::array& missions = player.Table("user_daily_mission");
+    if (!missions.empty()) {
+        return;
+    }
+    const auto mission = [](int id, int type, int clearCount, const char* cleared,
+                            const char* reward, int count) {
+        return json::object{{"mission_id", id},   {"type", type},         {"clear_cnt", clearCount},
+                            {"current_cnt", count}, {"cleared_yn", cleared}, {"reward_yn", reward}};
+    };
+    missions.push_back(mission(1, 3, 5, "N", "N", 0));
+    missions.push_back(mission(2, 12, 1, "N", "N", 0));
+    missions.push_back(mission(3, 1, 1, "Y", "Y", 1));
+    json::array& goals = player.Table("user_daily_mission_goal_reward");
+    for (int step = 1; step <= 5; ++step) {
+        goals.push_back(
+            json::object{{"step", step}, {"group_id", 1}, {"cleared_yn", "N"}, {"reward_yn", "N"}});
+    }
+}
+
+namespace {
+
 void AddDailyMissionRoutes(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/daily_mission",
@@ -80,17 +108,26 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
                 json::object* mission =
                     rows::Find(player.Table("user_daily_mission"), "mission_id",
                                std::string_view(ids).substr(start, end - start));
+                // "reward_yn" is "Y" while the reward of a cleared mission waits.
                 if (mission == nullptr || Text(*mission, "cleared_yn") != "Y" ||
-                    Text(*mission, "reward_yn") == "Y") {
+                    Text(*mission, "reward_yn") != "Y") {
                     return Fail(kNotClaimable);
                 }
-                (*mission)["reward_yn"] = "Y";
+                (*mission)["reward_yn"] = "N";
                 changed.push_back(*mission);
                 ++count;
                 start = end + 1;
             }
             json::object& goal = rows::ObjectValue(player, "daily_goal");
             goal["current_point"] = Number(goal, "current_point") + kGoalPoint * count;
+            for (json::value& row : player.Table("user_daily_mission_goal_reward")) {
+                json::object& step = row.as_object();
+                if (Text(step, "cleared_yn") != "Y" &&
+                    Number(goal, "current_point") >= 20 * Number(step, "step")) {
+                    step["cleared_yn"] = "Y";
+                    step["reward_yn"] = "Y";
+                }
+            }
             purse::Add(player, "coin", kDailyCoin * count);
             return Ok(json::object{
                 {"reward_data", json::array{json::object{{"coin", kDailyCoin * count}}}},
@@ -107,8 +144,8 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
                        json::object& goal = row.as_object();
                        if (Number(goal, "step") == call.Int("step") &&
                            Number(goal, "group_id") == call.Int("group_id") &&
-                           Text(goal, "cleared_yn") == "Y" && Text(goal, "reward_yn") != "Y") {
-                           goal["reward_yn"] = "Y";
+                           Text(goal, "cleared_yn") == "Y" && Text(goal, "reward_yn") == "Y") {
+                           goal["reward_yn"] = "N";
                            const std::int64_t total =
                                purse::Add(player, "free_sapphire", kGoalSapphire);
                            return Ok(json::object{
@@ -136,6 +173,7 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
                        mission["current_cnt"] = count;
                        if (count >= Number(mission, "clear_cnt", 1)) {
                            mission["cleared_yn"] = "Y";
+                           mission["reward_yn"] = "Y";
                        }
                        changed.push_back(mission);
                    }
@@ -156,7 +194,7 @@ void AddAchievementRoutes(RouteRegistry& routes) {
                        {"user_achievement_data", call.Player().Table("user_achievement")}});
                });
     const auto claim = [](Account& player, json::object& achievement) {
-        achievement["achieved_reward_yn"] = "Y";
+        achievement["achieved_reward_yn"] = "N";
         purse::Add(player, "coin", kAchievementCoin);
         return json::object{{"coin", kAchievementCoin}};
     };
@@ -170,8 +208,9 @@ void AddAchievementRoutes(RouteRegistry& routes) {
                    json::object* achievement = rows::Find(player.Table("user_achievement"),
                                                           "achievement_id",
                                                           call.Int("achievement_id"));
+                   // "achieved_reward_yn" is "Y" while the reward of an achieved one waits.
                    if (achievement == nullptr || Text(*achievement, "achieved_yn") != "Y" ||
-                       Text(*achievement, "achieved_reward_yn") == "Y") {
+                       Text(*achievement, "achieved_reward_yn") != "Y") {
                        return Fail(kNotClaimable);
                    }
                    return Ok(json::object{{"reward_data", claim(player, *achievement)}});
@@ -188,7 +227,7 @@ void AddAchievementRoutes(RouteRegistry& routes) {
                        json::object& achievement = row.as_object();
                        if (Number(achievement, "group_id") == call.Int("group_id") &&
                            Text(achievement, "achieved_yn") == "Y" &&
-                           Text(achievement, "achieved_reward_yn") != "Y") {
+                           Text(achievement, "achieved_reward_yn") == "Y") {
                            rewards.push_back(claim(player, achievement));
                        }
                    }
