@@ -19,6 +19,7 @@ from dressroom_content import Canvas, rgb  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 STATIC = os.path.join(ROOT, "Tables", "static", "static_data")
+CLIENT = os.path.join(ROOT, "Tables", "client", "client_data")
 LANGUAGE = os.path.join(ROOT, "Tables", "language", "language_data", "language_data.json")
 
 
@@ -77,8 +78,8 @@ def pictures():
     banner("Image/Etc/attendance_title_big", 640, 120)
 
 
-def merge_rows(name, rows, key="id"):
-    path = os.path.join(STATIC, name)
+def merge_rows(name, rows, key="id", folder=STATIC):
+    path = os.path.join(folder, name)
     with open(path, encoding="utf-8") as source:
         table = json.load(source)
     held = {row[key] for row in table}
@@ -116,11 +117,18 @@ def tables():
          "gain_point": 10, "reward_id": 5},
         {"id": 3, "day_group": 2, "mission_type": 2, "comp_value": 0, "goal_cnt": 3,
          "gain_point": 10, "reward_id": 4}])
+    merge_rows("sidemenu.json", [
+        {"id": 1, "menutype": 2, "menutype_id": 0, "icon_image": "icon_dailymission",
+         "menu_language_id": "side_daily_mission"},
+        {"id": 2, "menutype": 9, "menutype_id": 0, "icon_image": "icon_attendance",
+         "menu_language_id": "side_attendance"}], folder=CLIENT)
     merge_rows("welcome_mission_step_reward.json", [
         {"id": i, "step": i, "required_point": 10 * i, "reward_id": 2} for i in range(1, 8)])
 
 
 TEXTS = {
+    "side_daily_mission": ("Missions", "미션", "ミッション", "任务", "任務"),
+    "side_attendance": ("Attendance", "출석", "出席", "签到", "簽到"),
     "content_name_daymission": ("Daily missions", "일일 미션", "デイリーミッション", "每日任务", "每日任務"),
     "mission_category_daily": ("Daily", "일일", "デイリー", "每日", "每日"),
     "mission_category_weekly": ("Weekly", "주간", "ウィークリー", "每周", "每週"),

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/slider.h"

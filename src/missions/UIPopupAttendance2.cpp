@@ -35,6 +35,15 @@ std::string Text(const std::string& key) {
     return TableManager::Instance().GetString(key);
 }
 
+// The board the last attendance answer stored; an empty one before any.
+ServerUserAttendanceData& Board() {
+    auto& held = DataManager::Instance().serverUserAttendanceData;
+    if (!held) {
+        held.emplace();
+    }
+    return *held;
+}
+
 const MissionTables::AttendanceSettingData* Setting() {
     const auto& rows = TableManager::Instance().attSettingDataList;
     return rows.empty() ? nullptr : &rows.front();
@@ -78,7 +87,7 @@ void UIAttendanceSlot2::UpdateCell() {
     SetShown(objSparkle, !day.isComplete);
     SetText(lbDay, std::to_string(day.attd_day));
     // Out of reach: the days still to attend cannot all fit before the season's last date.
-    const auto& days = DataManager::Instance().serverUserAttendanceData.serverAttendanceDayDataList;
+    const auto& days = Board().serverAttendanceDayDataList;
     DateTime latestAttended = DateTime::MinValue();
     DateTime latest = DateTime::MinValue();
     bool anyAttended = false;
@@ -92,7 +101,8 @@ void UIAttendanceSlot2::UpdateCell() {
     bool outOfReach = false;
     if (anyAttended && !day.isComplete) {
         const auto shift = UIPopupAttendance2::DeviceUtcDate() - latestAttended;
-        outOfReach = DateTime(day.regularDate.ToTimePoint() + shift) > latest;
+        outOfReach =
+            day.regularDate.AddSeconds(std::chrono::duration<double>(shift).count()) > latest;
     }
     SetShown(objInactive, outOfReach);
     SetShown(objSuppliment, false);
@@ -205,7 +215,7 @@ void UIPopupAttendance2::SetData(const ParameterArray& param) {
     SetShown(objTodayDone, false);
     // A reopening after a page change shows no toast.
     UIManager::Instance().AddPopupDic(eUIPopup::UIPopupAttendance2, Utils::ToParameter(false));
-    InitSupplemantData(DataManager::Instance().serverUserAttendanceData);
+    InitSupplemantData(Board());
     const auto* setting = Setting();
     SetText(lbMainTitle, Text("txt_nth_attendance_reward"));
     SetText(lbSupplimentCaption, Text("attendance_supplement"));
@@ -225,7 +235,7 @@ void UIPopupAttendance2::OpenBoard() {
     if (boardInitialized) {
         return;
     }
-    const ServerUserAttendanceData& board = DataManager::Instance().serverUserAttendanceData;
+    const ServerUserAttendanceData& board = Board();
     const auto& days = board.serverAttendanceDayDataList;
     SetText(lbTitle, Text("txt_attendance_title_" + std::to_string(board.current_attd_id)));
     if (!days.empty()) {
@@ -273,7 +283,7 @@ void UIPopupAttendance2::OpenBoard() {
 void UIPopupAttendance2::ApplySupplimentButton() {
     // The first missed day of the cached board carries the flag (the server clock said so); the
     // button waits until the device's own UTC date has reached it too.
-    const auto& days = DataManager::Instance().serverUserAttendanceData.serverAttendanceDayDataList;
+    const auto& days = Board().serverAttendanceDayDataList;
     bool flagged = false;
     if (next) {
         for (const ServerAttendanceDayData& day : days) {
@@ -347,7 +357,7 @@ void UIPopupAttendance2::SetBoardAttendanceDaySlot() {
         }
     }
     cells.clear();
-    const auto& days = DataManager::Instance().serverUserAttendanceData.serverAttendanceDayDataList;
+    const auto& days = Board().serverAttendanceDayDataList;
     int last = 0;
     for (size_t i = 0; i < days.size(); ++i) {
         if (days[i].isComplete) {
@@ -393,7 +403,7 @@ void UIPopupAttendance2::OnClickSuppliment(int /*ignored*/) {
         NetworkManager::Instance().RequestAttendanceRewardMissReceive([self, cost] {
             DataManager& data = DataManager::Instance();
             data.m_cMyInfo->UseSapphire(cost);
-            ServerUserAttendanceData& board = data.serverUserAttendanceData;
+            ServerUserAttendanceData& board = Board();
             board.attendance_cnt += 1;
             board.sup_attendance_cnt += 1;
             auto& days = board.serverAttendanceDayDataList;

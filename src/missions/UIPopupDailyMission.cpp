@@ -59,7 +59,7 @@ bool Waiting(const ServerDailyMissionData& mission) {
 
 // Reopens the popup on `group` after a claim's reward popup: the store is reloaded first, so the
 // list shows what the server now holds.
-UIAction Refresh(int group) {
+UIAction RefreshAction(int group) {
     return [group] {
         NetworkManager::Instance().RequestDailyMissionList([group](const ParameterArray& results) {
             if (const auto* answer = UIParam::Get<boost::json::value>(results, 0)) {
@@ -74,7 +74,8 @@ UIAction Refresh(int group) {
 }
 
 void ShowRewards(const std::vector<RewardInfo>& rewards, int group) {
-    UIManager::Instance().SetCommonRewardPopup(rewards, {}, Refresh(group), 0, {}, true);
+    UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(rewards),
+                                               {}, RefreshAction(group), 0, {}, true);
 }
 
 }  // namespace
@@ -424,7 +425,7 @@ void UIPopupDailyMission::OnClickAllReward() {
 }
 
 void UIPopupDailyMission::RefreshDailyMission() {
-    Refresh(selectedMissionGroup)();
+    RefreshAction(selectedMissionGroup)();
 }
 
 std::vector<RewardInfo> UIPopupDailyMission::GetRewardInfos(const boost::json::value& loadData) {

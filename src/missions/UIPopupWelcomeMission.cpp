@@ -44,7 +44,8 @@ UIPopupWelcomeMission* OpenPopup() {
 void ShowGains(const RecvReward& reward, std::vector<RewardInfo>* kept = nullptr) {
     std::vector<RewardInfo> gains = RewardInfo::CreateRewardList2(&reward);
     DataManager::Instance().OnGainedReward(&gains, false, false);
-    UIManager::Instance().SetCommonRewardPopup(gains, {}, {}, 0, {}, true);
+    UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(gains), {},
+                                               {}, 0, {}, true);
     if (kept != nullptr) {
         *kept = std::move(gains);
     }

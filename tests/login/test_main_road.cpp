@@ -192,7 +192,9 @@ TEST_F(MainRoad, AFreshGuestDressesAndSavesALookFromTheLobby) {
     }
     ASSERT_TRUE(player.TypeNickname("Runner"));
     ASSERT_TRUE(player.PlayToLobby());
-    // The lobby's entry queue: its notices, each closed once its close button takes taps.
+    // The lobby's entry queue: the attendance board, its notices, each closed once its close
+    // button takes taps, and the welcome missions.
+    ASSERT_TRUE(player.CloseWhenShown(kAttendanceClose));
     const std::string noticeClose = "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
     for (int i = 0; i < 3; ++i) {
         if (!player.WaitFor([&noticeClose] { return Shown(noticeClose); }, std::chrono::seconds(5))) {
@@ -201,6 +203,7 @@ TEST_F(MainRoad, AFreshGuestDressesAndSavesALookFromTheLobby) {
         engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
         ASSERT_TRUE(player.Tap(noticeClose));
     }
+    ASSERT_TRUE(player.CloseWhenShown(kWelcomeClose));
     ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
     engine.AdvanceSeconds(3.0);
     engine.RunFrames(3);

@@ -34,6 +34,8 @@ constexpr std::int64_t kGoalSapphire = 10;
 constexpr std::int64_t kAchievementCoin = 100;
 constexpr std::int64_t kAttendanceDays = 28;
 constexpr std::int64_t kPassCashPrice = 100;
+constexpr std::int64_t kMakeUps = 3;
+constexpr std::int64_t kMakeUpPrice = 30;
 
 // The mission state an answer carries for the client's mission hub; a player who has been to
 // the theatre also gets its conversation missions whole.
@@ -254,15 +256,18 @@ void AddAchievementRoutes(RouteRegistry& routes) {
                });
 }
 
+// Day d of the season falls d - 1 days after its start; odd days give coins, even days the
+// sample's wear and sapphire bundle (rows 1 and 2 of the sample reward table).
 json::object AttendanceAnswer(json::object& attendance) {
     json::array days;
     for (std::int64_t day = 1; day <= kAttendanceDays; ++day) {
-        days.push_back(json::object{{"attd_day", day},
-                                    {"attd_id", 1},
-                                    {"id", day},
-                                    {"preferential_level", 0},
-                                    {"reward_id", 100 + day},
-                                    {"regular_date", Text(attendance, "season_start")}});
+        days.push_back(json::object{
+            {"attd_day", day},
+            {"attd_id", 1},
+            {"id", day},
+            {"preferential_level", day % 7 == 0 ? 1 : 0},
+            {"reward_id", day % 2 == 1 ? 1 : 2},
+            {"regular_date", feature::Later(Text(attendance, "season_start"), (day - 1) * 86400)}});
     }
     return json::object{
         {"full_attd_cnt", kAttendanceDays},
@@ -293,16 +298,26 @@ void AddAttendanceRoutes(RouteRegistry& routes) {
                });
     routes.Add({.method = "POST",
                 .path = "/v1/attendance/miss",
-                .about = "\"\": a missed day made up (one of sup_attendance_cnt spent); 9002 "
-                         "without one"},
+                .about = "\"\": the first day not attended made up, once its date has come, for "
+                         "30 sapphires (free first); sup_attendance_cnt counts the make-ups, 3 a "
+                         "season; 9002 without a missed day or make-up left, 9003 without the "
+                         "sapphires"},
                [](Call& call) {
-                   json::object& attendance = rows::ObjectValue(call.Player(), "attendance");
-                   if (Number(attendance, "sup_attendance_cnt") <= 0 ||
-                       Number(attendance, "attendance_cnt") >= kAttendanceDays) {
+                   Account& player = call.Player();
+                   json::object& attendance = rows::ObjectValue(player, "attendance");
+                   const std::int64_t attended = Number(attendance, "attendance_cnt");
+                   const std::string due =
+                       feature::Later(Text(attendance, "season_start"), attended * 86400);
+                   if (Number(attendance, "sup_attendance_cnt") >= kMakeUps ||
+                       attended >= kAttendanceDays || !attendance.contains("season_start") ||
+                       feature::SecondsOf(due) > feature::SecondsOf(call.Now())) {
                        return Fail(kNoMakeUp);
                    }
-                   attendance["sup_attendance_cnt"] = Number(attendance, "sup_attendance_cnt") - 1;
-                   attendance["attendance_cnt"] = Number(attendance, "attendance_cnt") + 1;
+                   if (!purse::PaySapphires(player, kMakeUpPrice)) {
+                       return Fail(kNotEnoughSapphire);
+                   }
+                   attendance["sup_attendance_cnt"] = Number(attendance, "sup_attendance_cnt") + 1;
+                   attendance["attendance_cnt"] = attended + 1;
                    return Ok("");
                });
     routes.Add({.method = "POST",
@@ -535,14 +550,9 @@ void AddSeasonPassRoutes(RouteRegistry& routes) {
                          "when no pool covers it"},
                [](Call& call) {
                    Account& player = call.Player();
-                   json::object& user = player.Record();
-                   const char* pool = Number(user, "free_sapphire") >= kPassCashPrice
-                                          ? "free_sapphire"
-                                          : "inapp_sapphire";
-                   if (Number(user, pool) < kPassCashPrice) {
+                   if (!purse::PaySapphires(player, kPassCashPrice)) {
                        return Fail(kNotEnoughSapphire);
                    }
-                   user[pool] = Number(user, pool) - kPassCashPrice;
                    SeasonPass(player)["complete_yn"] = "Y";
                    for (json::value& quest : player.Table("user_season_pass_quest")) {
                        quest.as_object()["complete_yn"] = "Y";
