@@ -18,6 +18,7 @@
 #include "login/UIPopupTermsInfo.h"
 #include "login/WebViewController.h"
 #include "missions/MissionTemplates.h"
+#include "shop/ShopTemplates.h"
 #include "story/StoryTemplates.h"
 #include "story/UIResourceDownload.h"
 #include "ui/UIAssetBundleGame.h"
@@ -135,8 +136,9 @@ bool Register() {
     // The story's maps, spots and cut scenes are rows the story builds for itself.
     const std::vector<UITemplateRow> story = StoryTemplates::Rows();
     const std::vector<UITemplateRow> missions = MissionTemplates::Rows();
+    const std::vector<UITemplateRow> shops = ShopTemplates::Rows();
     return UITemplateList::Register(Rows()) && UITemplateList::Register(story) &&
-           UITemplateList::Register(missions);
+           UITemplateList::Register(missions) && UITemplateList::Register(shops);
 }
 
 }  // namespace GameTemplates

@@ -73,7 +73,7 @@ const std::vector<Grant>& Grants() {
         {"the download reward", "POST", "/v1/download_reward", R"({"index_id":1})", {}},
         {"a free package", "POST", "/v1/shop/free_package", R"({"product_id":3})", {}},
         {"a lucky draw", "POST", "/v1/lucky_shop", R"({"product_id":10})", {}},
-        {"an in-app-only draw", "POST", "/v1/lucky_shop", R"({"product_id":11})", {}},
+        {"an in-app-only draw", "POST", "/v1/lucky_shop", R"({"product_id":13})", {}},
         {"a coin-shop item", "POST", "/v1/shop",
          R"({"product_id":"41","cnt":"2","exhibit_type":"0"})",
          [](GameApi& api, const std::string& id) { api.SetUserRecordValue(id, "coin", 500); }},

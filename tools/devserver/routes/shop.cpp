@@ -3,10 +3,10 @@
 // lucky_shop.json holds the same rows:
 //   lucky draws  1: the tutorial draw, free while its free pick lasts, else 300 sapphires;
 //                10 / 11: one / ten picks for 30 / 270 sapphires or 1 / 10 tickets 29002, row 10
-//                with a daily free pick; 12 / 13: the same paid in in-app sapphires only;
+//                with a daily free pick, 10 to 13 collecting one mileage item 29001 per pick; 12 / 13: the same paid in in-app sapphires only;
 //                20 / 21: one / ten picks for 5,000 / 45,000 coins; 30 / 31: one / ten item picks
 //                for 1 / 10 tickets 29003 only; 50: an event draw (shop_type 5) of ten picks for
-//                270 sapphires; 70: one real-prize pick for 50 sapphires that may win a raffle
+//                270 sapphires or one ticket 50001; 70: one real-prize pick for 50 sapphires that may win a raffle
 //                ticket while the account's "raffle_cnt" lasts.
 //   shop         41: one item 50001 for 100 coins.
 //   recharges    0: 30 hearts, 1: 1,000 coins, each for 10 sapphires.
@@ -40,18 +40,19 @@ struct LuckyProduct {
     bool items;  // the picks are items rather than wears
     bool raffle;
     int freePickDelay;  // seconds; 0: no free pick
+    std::int64_t mileageItem = 0;  // collected, one per pick, with each buy
 };
 constexpr std::array<LuckyProduct, 12> kLuckyProducts{{
     {1, 1, "sapphire", 300, 0, 0, 0, false, false, 86400},
-    {10, 1, "sapphire", 30, 0, 29002, 1, false, false, 86400},
-    {11, 10, "sapphire", 270, 0, 29002, 10, false, false, 0},
-    {12, 1, "inapp_sapphire", 30, 0, 0, 0, false, false, 0},
-    {13, 10, "inapp_sapphire", 270, 0, 0, 0, false, false, 0},
+    {10, 1, "sapphire", 30, 0, 29002, 1, false, false, 86400, 29001},
+    {11, 10, "sapphire", 270, 0, 29002, 10, false, false, 0, 29001},
+    {12, 1, "inapp_sapphire", 30, 0, 0, 0, false, false, 0, 29001},
+    {13, 10, "inapp_sapphire", 270, 0, 0, 0, false, false, 0, 29001},
     {20, 1, "coin", 5000, 0, 0, 0, false, false, 0},
     {21, 10, "coin", 45000, 0, 0, 0, false, false, 0},
     {30, 1, "", 0, 0, 29003, 1, true, false, 0},
     {31, 10, "", 0, 0, 29003, 10, true, false, 0},
-    {50, 10, "sapphire", 270, 5, 0, 0, false, false, 0},
+    {50, 10, "sapphire", 270, 5, 50001, 1, false, false, 0},
     {70, 1, "sapphire", 50, 0, 0, 0, false, true, 0},
     {71, 10, "sapphire", 450, 0, 0, 0, false, true, 0},
 }};
@@ -144,6 +145,9 @@ Reply Draw(Call& call, bool eventShop) {
         return Fail(refused);
     }
     Account& me = call.Player();
+    if (product->mileageItem != 0) {
+        purse::AddItem(me, product->mileageItem, product->picks);
+    }
     LuckyDice dice(me);
     json::array picked;
     json::array wearList;
