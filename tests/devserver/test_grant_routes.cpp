@@ -221,6 +221,8 @@ TEST_F(FreshAccount, WearsNewToThePlayerGetDistinctIdsWhicheverRouteGrantsThem) 
     ASSERT_EQ(Send("POST", "/v1/craft", R"({"design_id":"20302","cnt":"1"})").at("code"), 0);
     ASSERT_EQ(Send("POST", "/v1/theatre/sewing", R"({"sewing_id":10303})").at("code"), 0);
     ASSERT_EQ(Send("POST", "/v1/club/craft", R"({"craft_id":20304,"cnt":1})").at("code"), 0);
+    // The draw's generator seeded so that its pick is a wear the starter set lacks.
+    api.SetUserValue(userId, "lucky_seed", 2);
     ASSERT_EQ(Send("POST", "/v1/lucky_shop", R"({"product_id":1})").at("code"), 0);
 
     std::set<std::int64_t> ids;

@@ -268,11 +268,15 @@ TEST_F(GachaFlow, AFreePickIsSentWithoutAskingAndRestartsItsTimer) {
     GachaCtrl::BuyLuckyShop(10);
     EXPECT_EQ(CommonPopup(), nullptr) << "no confirmation for a free pick";
     ASSERT_TRUE(DrawSettles());
-    EXPECT_EQ(nettest::KeysOf(BodyOf(Received("/v1/lucky_shop").at(0))),
-              (std::vector<std::string>{"session", "product_id"}));
+    const auto sent = Received("/v1/lucky_shop");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].method, "POST");
+    EXPECT_EQ(nettest::KeysOf(BodyOf(sent[1])), (std::vector<std::string>{"session", "product_id"}));
     const ServerGachaFreePickData& pick = DataManager::Instance().freePickDataDic.at(10);
     EXPECT_EQ(pick.currentPickCount, 0);
-    EXPECT_EQ(pick.lastPickTime, TimeManager::Instance().presentServerTime());
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    EXPECT_TRUE(pick.lastPickTime <= now && pick.lastPickTime >= now.AddSeconds(-5))
+        << "the timer restarts from the server time of the answer";
     EXPECT_EQ(StandInNumber("free_sapphire"), 120) << "free";
     ExpectClientHoldsWhatTheStandInHolds();
     EXPECT_EQ(ClientItem(29001), 1);
