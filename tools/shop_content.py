@@ -138,8 +138,24 @@ TEXTS = {
 }
 
 
+# The table reader takes a file that ends at its closing bracket.
+WRITTEN = [os.path.join(STATIC, "item_table.json")] + [
+    os.path.join(CLIENT, name) for name in (
+        "item_uidata.json", "lucky_shop_list_order.json", "lucky_shop_product.json",
+        "lucky_shop_event_img.json", "lucky_shop_wear_list.json")]
+
+
+def trim(paths):
+    for path in paths:
+        with open(path, encoding="utf-8") as source:
+            text = source.read().rstrip("\n")
+        with open(path, "w", encoding="utf-8") as out:
+            out.write(text)
+
+
 if __name__ == "__main__":
     pictures()
     tables()
     missions_content.TEXTS = TEXTS
     missions_content.texts()
+    trim(WRITTEN)

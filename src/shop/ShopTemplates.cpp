@@ -204,15 +204,18 @@ GameObject* BuildAllComplete(GameObject* parent) {
     auto* popup = root->AddComponent<UIPopupGachaPurchaseAllComplete>();
     GameObject* window = kit::PopupWindow(root, size);
     popup->uiTitleLabel = kit::PopupTitle(window, size);
-    GameObject* grid = kit::Object("ProductResultList", window, {0.0f, 180.0f}, {640.0f, 340.0f});
-    for (int i = 0; i < 10; ++i) {
-        const float x = -256.0f + 128.0f * static_cast<float>(i % 5);
-        const float y = i < 5 ? 90.0f : -90.0f;
+    // Ten picks and the bonus of a ten-draw: two rows of four, one of three.
+    GameObject* grid = kit::Object("ProductResultList", window, {0.0f, 150.0f}, {640.0f, 520.0f});
+    for (int i = 0; i < 11; ++i) {
+        const int row = i / 4;
+        const int inRow = row < 2 ? 4 : 3;
+        const float x = (static_cast<float>(i % 4) - (static_cast<float>(inRow) - 1.0f) * 0.5f) * 140.0f;
+        const float y = 170.0f - 170.0f * static_cast<float>(row);
         popup->ProductResultList.emplace_back(
             BuildRewardCell(grid, "cell" + std::to_string(i), {x, y})
                 ->GetComponent<GachaRewardItemSlot>());
     }
-    GameObject* mileage = kit::Object("bottomAni", window, {0.0f, -110.0f}, {600.0f, 120.0f});
+    GameObject* mileage = kit::Object("bottomAni", window, {0.0f, -240.0f}, {600.0f, 120.0f});
     popup->bottomAni = mileage;
     popup->texMileage = kit::Texture("texMileage", mileage, {-230.0f, 0.0f}, {64.0f, 64.0f});
     popup->lbHasMileage = Ink("lbHasMileage", mileage, {-60.0f, 24.0f}, {220.0f, 28.0f}, 20);

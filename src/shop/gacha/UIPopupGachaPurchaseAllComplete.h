@@ -7,6 +7,7 @@
 // Template: "UI/Popup/UIPopupGachaPurchaseAllComplete" with ten "GachaRewardItemSlot" cells
 // (ShopTemplates).
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -74,7 +75,11 @@ public:
     void NextWearPop();
     void OnClickedReGacha10();
 
-    bool IsRevealComplete() const { return index >= static_cast<int>(realRewards.size()); }
+    // Copies beyond the cells cannot be shown, so they cannot hold the reveal back.
+    int RevealCount() const {
+        return static_cast<int>(std::min(realRewards.size(), ProductResultList.size()));
+    }
+    bool IsRevealComplete() const { return index >= RevealCount(); }
 
 private:
     bool IsWearDraw() const { return luckyShopData.ticket_type == 1; }
