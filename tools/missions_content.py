@@ -85,8 +85,8 @@ def merge_rows(name, rows, key="id", folder=STATIC):
     held = {row[key] for row in table}
     table.extend(row for row in rows if row[key] not in held)
     with open(path, "w", encoding="utf-8") as out:
+        # As the table files stand: no line break after the closing bracket.
         json.dump(table, out, ensure_ascii=False, indent=1)
-        out.write("\n")
 
 
 def reward(id_, **goods):
@@ -186,8 +186,8 @@ def texts():
         if key not in held:
             table.append({"key": key, "EN": en, "KR": kr, "JP": jp, "SC": sc, "TC": tc})
     with open(LANGUAGE, "w", encoding="utf-8") as out:
+        # As the table files stand: no line break after the closing bracket.
         json.dump(table, out, ensure_ascii=False, indent=1)
-        out.write("\n")
 
 
 if __name__ == "__main__":
