@@ -14,6 +14,7 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
@@ -24,10 +25,6 @@ using UIRefs::SetText;
 namespace {
 
 constexpr const char* kTag = "UIPopupSequentialAttendance";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 const TableManager::SequentialAttendanceSeason* Season(int season) {
     const auto& seasons = TableManager::Instance().sequentialAttSeasonDic;
@@ -59,11 +56,11 @@ void SequentialAttendanceButton::Set(const DateTime& date, eButtonState buttonSt
 }
 
 void AnniversaryRewardSlot::SetSlot(int rewardId, int number, bool opened, bool claimed) {
-    SetText(buttonLabel, Text("reward_receive"));
+    SetText(buttonLabel, TableText::GetString("reward_receive"));
     isOpen = opened;
     rewarded = claimed;
     rewardNum = number;
-    std::string day = Text("sequential_att_day");
+    std::string day = TableText::GetString("sequential_att_day");
     if (const size_t at = day.find("{0}"); at != std::string::npos) {
         day.replace(at, 3, std::to_string(number));
     }
@@ -139,7 +136,7 @@ std::string UIPopupSequentialAttendance::SlotDate(int productGroup) {
 
 void UIPopupSequentialAttendance::OnAwake() {
     UIPopup::OnAwake();
-    SetText(rewardDescLabel, Text("sequential_season_des"));
+    SetText(rewardDescLabel, TableText::GetString("sequential_season_des"));
 }
 
 void UIPopupSequentialAttendance::OnDestroying() {
@@ -158,8 +155,8 @@ void UIPopupSequentialAttendance::SetData(const ParameterArray& param) {
             live->TimeTick();
         }
     });
-    SetText(lbAttendanceTab, Text("common_rewardlist"));
-    SetText(lbPackageTab, Text("content_name_package"));
+    SetText(lbAttendanceTab, TableText::GetString("common_rewardlist"));
+    SetText(lbPackageTab, TableText::GetString("content_name_package"));
     SetShown(packageTabBtn_locked, row == nullptr || !row->package_status);
     if (row != nullptr) {
         if (engine::Texture* background = popupBgTexture.Get()) {
