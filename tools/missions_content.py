@@ -85,8 +85,8 @@ def merge_rows(name, rows, key="id", folder=STATIC):
     held = {row[key] for row in table}
     table.extend(row for row in rows if row[key] not in held)
     with open(path, "w", encoding="utf-8") as out:
+        # As the table files stand: no line break after the closing bracket.
         json.dump(table, out, ensure_ascii=False, indent=1)
-        out.write("\n")
 
 
 def reward(id_, **goods):
@@ -99,7 +99,9 @@ def reward(id_, **goods):
 
 
 def tables():
-    merge_rows("reward_table.json", [reward(3, coin=300), reward(4, sapphire=20), reward(5, heart=5)])
+    merge_rows("reward_table.json", [reward(3, coin=300), reward(4, sapphire=20), reward(5, heart=5),
+                                     reward(6, wear_id=501), reward(7, wear_id=502),
+                                     reward(8, wear_id=503), reward(9, wear_id=701)])
     merge_rows("attendance_setting.json", [
         {"id": 1, "limit_cnt": 3, "supplement_sapphire_cost": 30, "title_img": "attendance_title"}])
     merge_rows("daily_mission.json", [
@@ -123,7 +125,8 @@ def tables():
         {"id": 2, "menutype": 9, "menutype_id": 0, "icon_image": "icon_attendance",
          "menu_language_id": "side_attendance"}], folder=CLIENT)
     merge_rows("welcome_mission_step_reward.json", [
-        {"id": i, "step": i, "required_point": 10 * i, "reward_id": 2} for i in range(1, 8)])
+        {"id": i, "step": i, "required_point": 10 * i, "reward_id": 6 + (i - 1) % 4}
+        for i in range(1, 8)])
 
 
 TEXTS = {
@@ -186,8 +189,8 @@ def texts():
         if key not in held:
             table.append({"key": key, "EN": en, "KR": kr, "JP": jp, "SC": sc, "TC": tc})
     with open(LANGUAGE, "w", encoding="utf-8") as out:
+        # As the table files stand: no line break after the closing bracket.
         json.dump(table, out, ensure_ascii=False, indent=1)
-        out.write("\n")
 
 
 if __name__ == "__main__":

@@ -28,6 +28,7 @@ public:
     // queues its notice. An answer without "msg", or whose "msg" has no "mission_data", writes
     // "mission_data is null" (the welcome and guide parts of such a "msg" are still applied).
     void MissionUpdate(const std::string& answer);
+    void MissionUpdate(const char* answer) { MissionUpdate(std::string(answer)); }
     // The same, for an answer already parsed.
     void MissionUpdate(const boost::json::value& answer);
 

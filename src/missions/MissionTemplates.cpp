@@ -7,8 +7,10 @@
 #include "engine/widgets/grid.h"
 #include "engine/widgets/slider.h"
 #include "missions/UIPopupAttendance2.h"
+#include "missions/UIPopupAttendanceReturn.h"
 #include "missions/UIPopupDailyMission.h"
 #include "missions/UIPopupMissionNotice.h"
+#include "missions/UIPopupSequentialAttendance.h"
 #include "missions/UIPopupWelcomeMission.h"
 #include "ui/UITemplateKit.h"
 
@@ -191,8 +193,9 @@ GameObject* BuildDailyMission(GameObject* parent) {
         kit::Bind(goal, cell, &DailyMissionRewardSlot::OnClicked);
         popup->missionGoalArr[static_cast<size_t>(i)] = cell;
     }
-    popup->reuseGrid = kit::ReuseGrid(window, {0.0f, -140.0f}, {600.0f, 700.0f}, {600.0f, 130.0f},
-                                      kDailyCell, "reuseGrid");
+    GameObject* list = kit::Object("missionList", window, {0.0f, -140.0f});
+    popup->reuseGrid =
+        kit::ReuseGrid(list, {}, {600.0f, 700.0f}, {600.0f, 130.0f}, kDailyCell, "reuseGrid");
     CustomButton* all = kit::Button("btnAllReward", window, {0.0f, -size.y * 0.5f + 60.0f},
                                     {260.0f, 70.0f}, "rewardAllRecvBtnLabel");
     popup->rewardAllRecvBtnLabel = kit::Caption(all, "rewardAllRecvBtnLabel");
@@ -365,8 +368,8 @@ GameObject* BuildWelcomeMission(GameObject* parent) {
     popup->setNameLabel = Ink("setNameLabel", window, {-230.0f, 420.0f}, {180.0f, 28.0f}, 18);
     if (GameObject* model = engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", window)) {
         model->SetName("character");
-        model->GetTransform().localPosition = {-230.0f, 260.0f};
-        model->GetTransform().localScale = {0.25f, 0.25f};
+        model->GetTransform().localPosition = {-250.0f, 300.0f};
+        model->GetTransform().localScale = {0.18f, 0.18f};
         popup->character = model->GetComponent<UIMultiRoleCharacter>();
     }
     GameObject* points = kit::Object("points", window, {60.0f, 290.0f}, {480.0f, 140.0f});
@@ -409,12 +412,124 @@ GameObject* BuildWelcomeMission(GameObject* parent) {
             }
         }, day->GetButtonIdx());
     }
-    popup->missionGrid = kit::ReuseGrid(window, {0.0f, -230.0f}, {600.0f, 640.0f}, {600.0f, 120.0f},
-                                        kWelcomeCell, "missionGrid");
-    popup->lockObj = kit::Sprite("lockObj", window, {0.0f, -230.0f}, {600.0f, 640.0f},
+    // The scroll view rests at its holder's origin.
+    GameObject* list = kit::Object("missionList", window, {0.0f, -290.0f});
+    popup->missionGrid = kit::ReuseGrid(list, {}, {600.0f, 520.0f}, {600.0f, 120.0f}, kWelcomeCell,
+                                        "missionGrid");
+    popup->lockObj = kit::Sprite("lockObj", window, {0.0f, -290.0f}, {600.0f, 520.0f},
                                  Color{0.2f, 0.2f, 0.25f, 0.55f})
                          ->Owner();
     popup->lockLabel = kit::Label("lockLabel", popup->lockObj.Get(), {}, {500.0f, 40.0f}, 26);
+    return kit::Finish(root);
+}
+
+// ---- the returning player's board ----
+
+GameObject* BuildAttendanceReturn(GameObject* parent) {
+    const Vec2 size{660.0f, 900.0f};
+    GameObject* root = kit::BeginRoot("UIPopupAttendanceReturn", parent);
+    auto* popup = root->AddComponent<UIPopupAttendanceReturn>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    for (int i = 0; i < UIPopupAttendanceReturn::kDays; ++i) {
+        CustomButton* day = kit::Button("day" + std::to_string(i + 1), window,
+                                        {-270.0f + 90.0f * static_cast<float>(i), 300.0f},
+                                        {84.0f, 70.0f}, "buttonLabel");
+        auto* button = day->Owner()->AddComponent<AttendanceReturnButton>();
+        button->buttonLabel = kit::Caption(day, "buttonLabel");
+        button->selectedObj =
+            kit::Sprite("selectedObj", day->Owner(), {0.0f, -30.0f}, {84.0f, 8.0f}, kRose)->Owner();
+        button->newMarkObj = Dot("newMarkObj", day->Owner(), {36.0f, 28.0f});
+        button->inActiveObj = kit::Sprite("inActiveObj", day->Owner(), {}, {84.0f, 70.0f},
+                                          Color{0.3f, 0.3f, 0.35f, 0.5f})
+                                  ->Owner();
+        kit::Bind(day, button, &AttendanceReturnButton::OnClickSlot);
+        popup->buttonArr[static_cast<size_t>(i)] = button;
+    }
+    for (int i = 0; i < UIPopupAttendanceReturn::kCells; ++i) {
+        GameObject* cell = kit::Object("rewardSlot" + std::to_string(i), window,
+                                       {-150.0f + 300.0f * static_cast<float>(i), 20.0f},
+                                       {260.0f, 300.0f});
+        kit::Sprite("bg", cell, {}, {260.0f, 300.0f}, kPaper);
+        auto& slot = popup->rewardSlotArr[static_cast<size_t>(i)];
+        slot.root = cell;
+        slot.label = Ink("lbRow", cell, {0.0f, -110.0f}, {220.0f, 30.0f}, 20);
+        cell->SetActive(false);
+    }
+    return kit::Finish(root);
+}
+
+// ---- the sequential attendance ----
+
+GameObject* BuildSequentialAttendance(GameObject* parent) {
+    const Vec2 size{660.0f, 1000.0f};
+    GameObject* root = kit::BeginRoot("UIPopupSequentialAttendance", parent);
+    auto* popup = root->AddComponent<UIPopupSequentialAttendance>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->popupBgTexture = kit::Texture("popupBgTexture", window, {0.0f, 380.0f}, {620.0f, 180.0f});
+    popup->remainTimeLabel = Ink("remainTimeLabel", window, {0.0f, 270.0f}, {600.0f, 28.0f}, 18);
+    popup->rewardDescLabel = Ink("rewardDescLabel", window, {0.0f, 236.0f}, {600.0f, 28.0f}, 18);
+    for (int i = 0; i < 2; ++i) {
+        CustomButton* tab = kit::Button(i == 0 ? "attendanceTabBtn" : "packageTabBtn", window,
+                                        {-150.0f + 300.0f * static_cast<float>(i), 190.0f},
+                                        {280.0f, 50.0f}, "lbTab");
+        (i == 0 ? popup->lbAttendanceTab : popup->lbPackageTab) = kit::Caption(tab, "lbTab");
+        GameObject* active =
+            kit::Sprite("active", tab->Owner(), {0.0f, -22.0f}, {280.0f, 6.0f}, kRose)->Owner();
+        (i == 0 ? popup->attendanceTabActive : popup->packageTabActive) = active;
+        engine::Ref<UIPopupSequentialAttendance> weak(popup);
+        tab->AddEvent([weak, i](int) {
+            if (UIPopupSequentialAttendance* live = weak.Get()) {
+                live->OnClickTab(i);
+            }
+        }, tab->GetButtonIdx());
+        if (i == 1) {
+            popup->packageTabBtn_locked = kit::Sprite("packageTabBtn_locked", tab->Owner(), {},
+                                                      {280.0f, 50.0f}, Color{0.3f, 0.3f, 0.35f, 0.5f})
+                                              ->Owner();
+        }
+    }
+    popup->attendanceObj = kit::Object("attendanceObj", window, {0.0f, -100.0f});
+    for (int i = 0; i < UIPopupSequentialAttendance::kCalendarCells; ++i) {
+        GameObject* cell = kit::Object("calendar" + std::to_string(i + 1), popup->attendanceObj.Get(),
+                                       {-270.0f + 90.0f * static_cast<float>(i % 7),
+                                        230.0f - 70.0f * static_cast<float>(i / 7)},
+                                       {84.0f, 64.0f});
+        auto* day = cell->AddComponent<SequentialAttendanceButton>();
+        day->inActiveObj = kit::Sprite("inActiveObj", cell, {}, {84.0f, 64.0f}, kGrey)->Owner();
+        day->activeObj = kit::Sprite("activeObj", cell, {}, {84.0f, 64.0f}, kRose)->Owner();
+        day->waitObj = kit::Sprite("waitObj", cell, {}, {84.0f, 64.0f}, kPaper)->Owner();
+        day->purchasedObj = kit::Object("purchasedObj", cell);
+        day->notPurchasedObj = kit::Object("notPurchasedObj", cell);
+        day->dateLabel = Ink("dateLabel", cell, {}, {80.0f, 26.0f}, 18);
+        popup->calendarArr[static_cast<size_t>(i)] = day;
+    }
+    for (int i = 0; i < UIPopupSequentialAttendance::kRewardCells; ++i) {
+        CustomButton* button = kit::Button("reward" + std::to_string(i + 1), popup->attendanceObj.Get(),
+                                           {-270.0f + 90.0f * static_cast<float>(i), -20.0f},
+                                           {84.0f, 150.0f}, "buttonLabel");
+        button->Owner()->GetComponent<engine::Sprite>()->SetColor(kPaper);
+        auto* slot = button->Owner()->AddComponent<AnniversaryRewardSlot>();
+        slot->buttonLabel = kit::Caption(button, "buttonLabel");
+        slot->buttonLabel->Owner()->GetTransform().localPosition = {0.0f, -60.0f};
+        slot->openDateLabel = Ink("openDateLabel", button->Owner(), {0.0f, 60.0f}, {84.0f, 24.0f}, 16);
+        slot->reward1Texture = kit::Texture("reward1Texture", button->Owner(), {0.0f, 14.0f}, {56.0f, 56.0f});
+        slot->reward1CountLabel = Ink("reward1CountLabel", button->Owner(), {0.0f, -24.0f}, {84.0f, 22.0f}, 16);
+        slot->reward2Texture = kit::Texture("reward2Texture", button->Owner(), {24.0f, 40.0f}, {30.0f, 30.0f});
+        slot->reward2CountLabel = Ink("reward2CountLabel", button->Owner(), {24.0f, 20.0f}, {40.0f, 18.0f}, 12);
+        slot->waitObj = kit::Sprite("waitObj", button->Owner(), {}, {84.0f, 150.0f},
+                                    Color{0.3f, 0.3f, 0.35f, 0.45f})
+                            ->Owner();
+        slot->rewardedObj = kit::Sprite("rewardedObj", button->Owner(), {}, {70.0f, 70.0f},
+                                        Color{0.93f, 0.45f, 0.6f, 0.7f})
+                                ->Owner();
+        kit::Bind(button, slot, &AnniversaryRewardSlot::OnClickReward);
+        popup->rewardArr[static_cast<size_t>(i)] = slot;
+    }
+    popup->packageListObj = kit::Object("packageListObj", window, {0.0f, -100.0f});
+    popup->packageListObj->SetActive(false);
     return kit::Finish(root);
 }
 
@@ -431,6 +546,8 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Popup/UIPopupAttendance2", BuildAttendance},
         {kWelcomeCell, BuildWelcomeCell},
         {"UI/Popup/UIPopupWelcomeMission", BuildWelcomeMission},
+        {"UI/Popup/UIPopupAttendanceReturn", BuildAttendanceReturn},
+        {"UI/Popup/UIPopupSequentialAttendance", BuildSequentialAttendance},
     };
 }
 

@@ -18,6 +18,7 @@
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
@@ -30,10 +31,6 @@ namespace {
 constexpr const char* kTag = "UIPopupAttendance2";
 constexpr const char* kMainAnim = "AttendanceMainAnimPlay";
 constexpr const char* kFx = "AttendanceFxPlay";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 // The board the last attendance answer stored; an empty one before any.
 ServerUserAttendanceData& Board() {
@@ -108,7 +105,7 @@ void UIAttendanceSlot2::UpdateCell() {
     SetShown(objSuppliment, false);
     SetShown(objVip, day.preferential_level > 0);
     SetText(lbVip, std::to_string(day.preferential_level));
-    SetText(lbSuppliment, Text("attendance_supplement"));
+    SetText(lbSuppliment, TableText::GetString("attendance_supplement"));
     const UIPopupAttendance2::SlotData slot = UIPopupAttendance2::GetSlotData(day.reward_id);
     using Kind = UIPopupAttendance2::SlotData::eKind;
     DrawReward(slot, texWear, texItem, texCurrency,
@@ -198,7 +195,7 @@ UIPopupAttendance2::SlotData UIPopupAttendance2::GetSlotData(int rewardId) {
     }
     if (r.wear_id > 0) {
         slot.kind = SlotData::eKind::Wear;
-        slot.wearName = Text("wear_name_" + std::to_string(r.wear_id));
+        slot.wearName = TableText::GetString("wear_name_" + std::to_string(r.wear_id));
         slot.icon = resources.GetWearIcon(r.wear_id);
         return slot;
     }
@@ -217,11 +214,11 @@ void UIPopupAttendance2::SetData(const ParameterArray& param) {
     UIManager::Instance().AddPopupDic(eUIPopup::UIPopupAttendance2, Utils::ToParameter(false));
     InitSupplemantData(Board());
     const auto* setting = Setting();
-    SetText(lbMainTitle, Text("txt_nth_attendance_reward"));
-    SetText(lbSupplimentCaption, Text("attendance_supplement"));
+    SetText(lbMainTitle, TableText::GetString("txt_nth_attendance_reward"));
+    SetText(lbSupplimentCaption, TableText::GetString("attendance_supplement"));
     SetText(lbSupplimentCost,
             "x " + std::to_string(setting != nullptr ? setting->supplement_sapphire_cost : 0));
-    SetText(lbPromotion, Text("txt_attendance_promotion_ment"));
+    SetText(lbPromotion, TableText::GetString("txt_attendance_promotion_ment"));
     if (setting != nullptr) {
         ResourceManager& resources = ResourceManager::Instance();
         SetImage(texBoardBanner, resources.GetEtcImageTexture(setting->title_img));
@@ -237,13 +234,13 @@ void UIPopupAttendance2::OpenBoard() {
     }
     const ServerUserAttendanceData& board = Board();
     const auto& days = board.serverAttendanceDayDataList;
-    SetText(lbTitle, Text("txt_attendance_title_" + std::to_string(board.current_attd_id)));
+    SetText(lbTitle, TableText::GetString("txt_attendance_title_" + std::to_string(board.current_attd_id)));
     if (!days.empty()) {
         const auto left = days.back().regularDate.AddDays(1) - DateTime::FromTimePoint(
             std::chrono::time_point_cast<std::chrono::nanoseconds>(engine::DeviceClock::NowUtc()));
         const auto minutes =
             std::max<long long>(0, std::chrono::duration_cast<std::chrono::minutes>(left).count());
-        const std::string format = Text("txt_format_attanedance_remain_time");
+        const std::string format = TableText::GetString("txt_format_attanedance_remain_time");
         std::string text = format;
         const std::string parts[] = {std::to_string(minutes / (24 * 60)),
                                      std::to_string(minutes / 60 % 24), std::to_string(minutes % 60)};
@@ -338,7 +335,7 @@ void UIPopupAttendance2::ReceiveTodayReward() {
         engine::Settings::SetInt(kMainAnim, 0);
         SoundManager::Instance().PlaySFX(eSoundID::sfx_04_stamp);
         if (live->isRewardShow) {
-            UIManager::Instance().SetToastPopup(Text("toast_attendance"));
+            UIManager::Instance().SetToastPopup(TableText::GetString("toast_attendance"));
             live->isRewardShow = false;
         }
         SetShown(live->objTodayVip, false);
@@ -488,7 +485,7 @@ void UIPopupAttendance2::OnClickSlot(UIAttendanceSlot2* cell) {
         vip->Owner()->GetTransform().localScale = shown ? engine::Vec2{1.0f, 1.0f}
                                                         : engine::Vec2{0.0f, 0.0f};
         if (shown) {
-            std::string text = Text("txt_desc_attendance_vip_reward");
+            std::string text = TableText::GetString("txt_desc_attendance_vip_reward");
             if (const size_t at = text.find("{0}"); at != std::string::npos) {
                 text.replace(at, 3, std::to_string(day.preferential_level));
             }

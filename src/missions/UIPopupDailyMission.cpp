@@ -18,6 +18,7 @@
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
@@ -28,10 +29,6 @@ using UIRefs::SetText;
 namespace {
 
 constexpr const char* kTag = "UIPopupDailyMission";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 std::string Count(int value) {
     return TextFormat::ToString(value, "N0");
@@ -88,9 +85,9 @@ void DailyMissionitemSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cel
         return;
     }
     const ServerDailyMissionData& mission = cell->data;
-    SetText(ReceiveButtonLabel, Text("reward_receive"));
-    SetText(ReceivedButtonLabel, Text("reward_complete"));
-    SetText(ProgressButtonLabel, Text("common_proceeding"));
+    SetText(ReceiveButtonLabel, TableText::GetString("reward_receive"));
+    SetText(ReceivedButtonLabel, TableText::GetString("reward_complete"));
+    SetText(ProgressButtonLabel, TableText::GetString("common_proceeding"));
     const bool cleared = Cleared(mission);
     SetShown(ReceiveButton, cleared && Waiting(mission));
     SetShown(ReceivedButton, cleared && !Waiting(mission));
@@ -250,11 +247,11 @@ void DailyMissionRewardSlot::OnClicked() {
 
 void UIPopupDailyMission::OnAwake() {
     UIPopup::OnAwake();
-    SetText(lbTitle, Text("content_name_daymission"));
-    SetText(missionGroupBtnLabelArr[0], Text("mission_category_daily"));
-    SetText(missionGroupBtnLabelArr[1], Text("mission_category_weekly"));
-    SetText(missionGroupBtnLabelArr[2], Text("mission_category_monthly"));
-    SetText(rewardAllRecvBtnLabel, Text("common_receive_all"));
+    SetText(lbTitle, TableText::GetString("content_name_daymission"));
+    SetText(missionGroupBtnLabelArr[0], TableText::GetString("mission_category_daily"));
+    SetText(missionGroupBtnLabelArr[1], TableText::GetString("mission_category_weekly"));
+    SetText(missionGroupBtnLabelArr[2], TableText::GetString("mission_category_monthly"));
+    SetText(rewardAllRecvBtnLabel, TableText::GetString("common_receive_all"));
 }
 
 void UIPopupDailyMission::SetData(const ParameterArray& param) {

@@ -18,6 +18,7 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
@@ -28,10 +29,6 @@ using UIRefs::SetText;
 namespace {
 
 constexpr const char* kTag = "UIPopupMissionNotice";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 float EaseInOutQuad(float t) {
     return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
@@ -62,10 +59,10 @@ float UIPopupMissionNotice::SlideSequence::HeightAt(float elapsed) {
 
 void UIPopupMissionNotice::OnAwake() {
     UIPopup::OnAwake();
-    SetText(nextMissionDescLabel, Text("common_next_mission") + " :");
-    SetText(achievementCompleteLabel, Text("content_name_mission") + "\n" + Text("txt_complete"));
-    SetText(templeTowerCompleteLabel, Text("tower_title") + "\n" + Text("txt_complete"));
-    SetText(completeBtnLabel, Text("tower_reward"));
+    SetText(nextMissionDescLabel, TableText::GetString("common_next_mission") + " :");
+    SetText(achievementCompleteLabel, TableText::GetString("content_name_mission") + "\n" + TableText::GetString("txt_complete"));
+    SetText(templeTowerCompleteLabel, TableText::GetString("tower_title") + "\n" + TableText::GetString("txt_complete"));
+    SetText(completeBtnLabel, TableText::GetString("tower_reward"));
 }
 
 void UIPopupMissionNotice::SetData(const ParameterArray& param) {
@@ -81,7 +78,7 @@ void UIPopupMissionNotice::SetData(const MissionData& data) {
     SetText(nextMissionLabel, missionData.nextMissionStr.value_or(""));
     SetShown(nextMissionObj, hasNext);
     if (hasNext) {
-        SetText(nextMissionDescLabel, Text("common_next_mission") + " :");
+        SetText(nextMissionDescLabel, TableText::GetString("common_next_mission") + " :");
     }
     SetText(clearMissionLabel, missionData.currMissionStr);
     SetText(clearCntLabel, missionData.currMissionCntStr);
@@ -122,7 +119,7 @@ void UIPopupMissionNotice::SetLayout() {
         const char* title = group == 3   ? "name_monthly_mission"
                             : group == 2 ? "name_weekly_mission"
                                          : "content_name_daymission";
-        SetText(dailyMissionCompleteLabel, Text(title) + "\n" + Text("txt_complete"));
+        SetText(dailyMissionCompleteLabel, TableText::GetString(title) + "\n" + TableText::GetString("txt_complete"));
     }
     for (size_t i = 0; i < objAchievementIcon.size(); ++i) {
         SetShown(objAchievementIcon[i],
@@ -242,7 +239,7 @@ void UIPopupMissionNotice::OnClaimed(const RecvReward* reward) {
     if (reward != nullptr) {
         const std::vector<RewardInfo> gains = RewardInfo::CreateRewardList2(reward);
         DataManager::Instance().OnGainedReward(&gains, true, true);
-        UIManager::Instance().SetToastPopup(Text("txt_reward_complete"));
+        UIManager::Instance().SetToastPopup(TableText::GetString("txt_reward_complete"));
     } else {
         engine::Log::Error(kTag, "can not found reward data");
     }
@@ -252,9 +249,10 @@ void UIPopupMissionNotice::OnClaimed(const RecvReward* reward) {
 void UIPopupMissionNotice::ResumeWhenDropped(const std::shared_ptr<bool>& answered) {
     StartRoutine([](engine::Ref<UIPopupMissionNotice> self,
                     std::shared_ptr<bool> answered) -> engine::Routine {
-        co_await engine::WaitUntil{[answered] {
+        engine::WaitUntil settled{[answered] {
             return *answered || !NetworkManager::Instance().HasPendingRequest();
         }};
+        co_await settled;
         UIPopupMissionNotice* live = self.Get();
         if (live == nullptr || *answered) {
             co_return;

@@ -27,10 +27,6 @@ namespace {
 
 constexpr const char* kTag = "UIPopupWelcomeMission";
 
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
-
 void SetSlider(const engine::Ref<engine::Slider>& slider, float value) {
     if (engine::Slider* live = slider.Get()) {
         live->SetValue(value);
@@ -91,7 +87,7 @@ void WelcomeMissionMissionSlot::UpdateData(const std::shared_ptr<IReuseCellData>
     if (!cell) {
         return;
     }
-    SetText(missionNameLabel, Text("welcome_mission_" + std::to_string(cell->missionId)));
+    SetText(missionNameLabel, TableText::GetString("welcome_mission_" + std::to_string(cell->missionId)));
     if (const auto look = RewardInfo::GetRewardUIData(cell->rewardId, eIconSize::icon)) {
         if (engine::Texture* texture = rewardTexture.Get()) {
             texture->SetImage(look->texture);
@@ -113,13 +109,13 @@ void WelcomeMissionMissionSlot::UpdateData(const std::shared_ptr<IReuseCellData>
                                                static_cast<float>(cell->totlaCnt)
                                          : 0.0f);
     if (cell->rewarded) {
-        SetText(rewardBtnLabel, Text("reward_complete"));
+        SetText(rewardBtnLabel, TableText::GetString("reward_complete"));
         action_ = eAction::None;
     } else if (cell->currCnt < cell->totlaCnt) {
-        SetText(rewardBtnLabel, Text("welcome_mission_shortcut"));
+        SetText(rewardBtnLabel, TableText::GetString("welcome_mission_shortcut"));
         action_ = eAction::Move;
     } else {
-        SetText(rewardBtnLabel, Text("reward_receive"));
+        SetText(rewardBtnLabel, TableText::GetString("reward_receive"));
         action_ = eAction::Reward;
     }
     SetShown(rewardBtnInactive, action_ == eAction::None);
@@ -167,7 +163,7 @@ void WelcomeMissionMissionSlot::OnClickContentsMove(int missionId) {
         moves.MoveContents(to, std::move(param));
     };
     switch (row->second.mission_type) {
-        case 1: UIManager::Instance().SetToastPopup(Text("welcome_mission_no_shortcut")); break;
+        case 1: UIManager::Instance().SetToastPopup(TableText::GetString("welcome_mission_no_shortcut")); break;
         case 2: move(M::Friends); break;
         case 3: move(M::Diary); break;
         case 4: move(M::Magazine); break;
@@ -175,7 +171,7 @@ void WelcomeMissionMissionSlot::OnClickContentsMove(int missionId) {
         case 6: {
             const int stage = row->second.comp_value;
             if (!DataManager::Instance().CheckCanJoinTargetStage(stage)) {
-                UIManager::Instance().SetToastPopup(Text("route_type_msg_type2"));
+                UIManager::Instance().SetToastPopup(TableText::GetString("route_type_msg_type2"));
                 break;
             }
             move(M::Journey);
@@ -248,11 +244,11 @@ void WelcomeMissionPointRewardSlot::OnClickReward() {
 
 void UIPopupWelcomeMission::OnAwake() {
     UIPopup::OnAwake();
-    SetText(titleLabel, Text("welcome_mission_title"));
-    SetText(desc1Label, Text("welcome_mission_notice_1"));
-    SetText(desc2Label, Text("welcome_mission_notice_2"));
-    SetText(confirmButtonLabel, Text("common_confirm"));
-    SetText(lockLabel, Text("welcome_mission_unlock"));
+    SetText(titleLabel, TableText::GetString("welcome_mission_title"));
+    SetText(desc1Label, TableText::GetString("welcome_mission_notice_1"));
+    SetText(desc2Label, TableText::GetString("welcome_mission_notice_2"));
+    SetText(confirmButtonLabel, TableText::GetString("common_confirm"));
+    SetText(lockLabel, TableText::GetString("welcome_mission_unlock"));
 }
 
 void UIPopupWelcomeMission::OnDestroying() {

@@ -67,7 +67,7 @@ const std::vector<Grant>& Grants() {
          [](GameApi& api, const std::string& id) {
              api.SetUserTable(
                  id, "user_daily_mission_goal_reward",
-                 Rows({{{"step", 1}, {"group_id", 1}, {"cleared_yn", "Y"}, {"reward_yn", "N"}}}));
+                 Rows({{{"step", 1}, {"group_id", 1}, {"cleared_yn", "Y"}, {"reward_yn", "Y"}}}));
          }},
         {"the guide missions' final reward", "POST", "/v1/guideline_mission/reward", "", {}},
         {"the download reward", "POST", "/v1/download_reward", R"({"index_id":1})", {}},

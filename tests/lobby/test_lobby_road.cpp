@@ -93,9 +93,11 @@ TEST_F(LobbyRoad, ANewGuestLandsInTheLobbyAndItsEntryQueueRunsToTheEnd) {
     EXPECT_EQ(engine::Settings::GetInt("LoginDay", 0), today);
     EXPECT_EQ(NetworkManager::Instance().firstCallTime, today);
     for (const char* key : {"Notice_WebView", "main_lobby_comeback_user",
-                            "roulette_newmark", "club_boss_play_cnt", "AttendanceFxPlay"}) {
+                            "roulette_newmark", "club_boss_play_cnt"}) {
         EXPECT_EQ(engine::Settings::GetInt(key, 0), 1) << key;
     }
+    EXPECT_EQ(engine::Settings::GetInt("AttendanceFxPlay", -1), 0)
+        << "armed by its step, spent by the board's day cell";
     EXPECT_EQ(engine::Settings::GetInt("Attendance", -1), 0) << "spent by its step";
     EXPECT_EQ(engine::Settings::GetInt("ShowNotice", -1), 0) << "spent by its step";
     EXPECT_EQ(engine::Settings::GetInt("SequentialAttendance", -1), 0) << "spent by its step";

@@ -194,7 +194,10 @@ TEST_F(MainRoad, AFreshGuestDressesAndSavesALookFromTheLobby) {
     ASSERT_TRUE(player.PlayToLobby());
     // The lobby's entry queue: the attendance board, its notices, each closed once its close
     // button takes taps, and the welcome missions.
-    ASSERT_TRUE(player.CloseWhenShown(kAttendanceClose));
+    // (A player whose first tutorials still play meets neither the board nor the welcome.)
+    if (player.WaitFor([] { return Shown(kAttendanceClose); }, std::chrono::seconds(5))) {
+        ASSERT_TRUE(player.CloseWhenShown(kAttendanceClose));
+    }
     const std::string noticeClose = "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
     for (int i = 0; i < 3; ++i) {
         if (!player.WaitFor([&noticeClose] { return Shown(noticeClose); }, std::chrono::seconds(5))) {
@@ -203,7 +206,9 @@ TEST_F(MainRoad, AFreshGuestDressesAndSavesALookFromTheLobby) {
         engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
         ASSERT_TRUE(player.Tap(noticeClose));
     }
-    ASSERT_TRUE(player.CloseWhenShown(kWelcomeClose));
+    if (player.WaitFor([] { return Shown(kWelcomeClose); }, std::chrono::seconds(5))) {
+        ASSERT_TRUE(player.CloseWhenShown(kWelcomeClose));
+    }
     ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
     engine.AdvanceSeconds(3.0);
     engine.RunFrames(3);

@@ -1,7 +1,10 @@
 // The periodic-mission popup, the attendance board and the welcome-mission popup over loopback:
 // what each shows from the stores, and what a tap where it is drawn sends and changes.
 
+#include <array>
 #include <chrono>
+#include <optional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,9 @@
 #include "engine/device_clock.h"
 #include "engine/settings_store.h"
 #include "missions/UIPopupAttendance2.h"
+#include "missions/UIPopupAttendanceReturn.h"
 #include "missions/UIPopupDailyMission.h"
+#include "missions/UIPopupSequentialAttendance.h"
 #include "missions/UIPopupWelcomeMission.h"
 #include "lobby/ContentsMoveManager.h"
 #include "lobby/eContentsType.h"
@@ -205,6 +210,7 @@ TEST_F(AttendanceBoard, TheMakeUpFlagFollowsTheServerClockAndTheAllowance) {
 }
 
 TEST_F(AttendanceBoard, OpensWithTodaysStampAndTheToastOnce) {
+    ASSERT_TRUE(EnterLobby());
     engine::Settings::SetInt("AttendanceMainAnimPlay", 1);
     UIPopupAttendance2* board = Open(true);
     ASSERT_NE(board, nullptr);
@@ -221,6 +227,7 @@ TEST_F(AttendanceBoard, OpensWithTodaysStampAndTheToastOnce) {
 }
 
 TEST_F(AttendanceBoard, AMissedDayIsMadeUpForSapphiresOnceBothClocksReachIt) {
+    ASSERT_TRUE(EnterLobby());
     MissedADay();
     ASSERT_TRUE(game.SetUserRecordValue(kMina, "free_sapphire", 100));
     DataManager::Instance().m_cMyInfo->free_sapphire = 100;
@@ -335,6 +342,142 @@ TEST_F(WelcomeMissionPopup, OrdersTheDaysMissionsAndClaimsOneOverLoopback) {
     ASSERT_TRUE(Tap("Popup/UIPopupWelcomeMission/UIPopupNormal/day2"));
     EXPECT_TRUE(popup->lockObj->ActiveSelf());
     EXPECT_EQ(popup->missionGrid->MaxCellData(), 1);
+}
+
+}  // namespace
+}  // namespace missiontest
+
+namespace missiontest {
+namespace {
+
+// ---- the returning player ----
+
+class ComebackBoard : public MissionTest {};
+
+TEST_F(ComebackBoard, FlagsFollowTheRewardsSortedAndNeverIndexPastTheSevenDays) {
+    struct Case {
+        const char* name;
+        const char* rewards;
+        std::array<bool, UIPopupAttendanceReturn::kDays> flags;
+    };
+    const std::vector<Case> cases{
+        {"sorted by comeback_tid, not by order",
+         R"([{"comeback_tid": 30, "rewarded_yn": "N"}, {"comeback_tid": 10, "rewarded_yn": "Y"}])",
+         {false, true, false, false, false, false, false}},
+        {"absent list", "null", {}},
+        {"nine entries",
+         R"([{"comeback_tid": 1, "rewarded_yn": "N"}, {"comeback_tid": 2, "rewarded_yn": "N"},
+             {"comeback_tid": 3, "rewarded_yn": "N"}, {"comeback_tid": 4, "rewarded_yn": "N"},
+             {"comeback_tid": 5, "rewarded_yn": "N"}, {"comeback_tid": 6, "rewarded_yn": "N"},
+             {"comeback_tid": 7, "rewarded_yn": "N"}, {"comeback_tid": 8, "rewarded_yn": "N"},
+             {"comeback_tid": 9, "rewarded_yn": "N"}])",
+         {true, true, true, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        DataManager::Instance().serverComebackUserData.user_comeback_reward = json::parse(c.rewards);
+        EXPECT_EQ(UIPopupAttendanceReturn::UnclaimedFlags(), c.flags) << c.name;
+    }
+}
+
+TEST_F(ComebackBoard, OpensOnTheCurrentDayAndClampsADayFromOutside) {
+    ServerComebackData period;
+    period.current_day_num = 3;
+    DataManager::Instance().serverComebackUserData.user_comeback = period;
+    DataManager::Instance().serverComebackUserData.user_comeback_reward =
+        json::parse(R"([{"comeback_tid": 1, "rewarded_yn": "Y"}, {"comeback_tid": 2, "rewarded_yn": "N"}])");
+    TableManager::ComebackDailyRewardData free;
+    free.id = 31;
+    free.day_num = 3;
+    free.pay_type = 0;
+    TableManager::ComebackDailyRewardData odd;
+    odd.id = 32;
+    odd.day_num = 3;
+    odd.pay_type = 5;  // no cell of that kind
+    TableManager::Instance().comebackDailyRewardDataDic = {{31, free}, {32, odd}};
+    ASSERT_TRUE(EnterLobby());
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupAttendanceReturn, {}, false);
+    engine.RunFrames(2);
+    auto* board = Popup<UIPopupAttendanceReturn>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->selectedDay, 2);
+    EXPECT_EQ(board->rewardSlotArr[0].rowId, 31);
+    EXPECT_TRUE(Logged("no reward cell for pay type 5"));
+    EXPECT_FALSE(board->buttonArr[2]->inActiveObj->ActiveSelf());
+    EXPECT_TRUE(board->buttonArr[3]->inActiveObj->ActiveSelf()) << "day 4 is not reached yet";
+    EXPECT_TRUE(board->buttonArr[1]->newMarkObj->ActiveSelf());
+    ASSERT_TRUE(Tap("Popup/UIPopupAttendanceReturn/UIPopupNormal/day2"));
+    EXPECT_EQ(board->selectedDay, 1);
+    board->ClickDayButton(12);
+    EXPECT_EQ(board->selectedDay, 6);
+}
+
+}  // namespace
+}  // namespace missiontest
+
+namespace missiontest {
+namespace {
+
+// ---- the sequential attendance ----
+
+class SequentialAttendance : public MissionTest {
+protected:
+    void SetUp() override {
+        MissionTest::SetUp();
+        TableManager& tables = TableManager::Instance();
+        TableManager::SequentialAttendanceSeason season;
+        season.season = 4;
+        season.start_time = "2026-05-08 09:00:00";
+        season.end_time = "2026-05-30 00:00:00";
+        tables.sequentialAttSeasonDic = {{4, season}};
+        tables.sequentialAttRewardList.clear();
+        for (int day = 1; day <= 9; ++day) {  // day 7, one additional row, then one too many
+            tables.sequentialAttRewardList.push_back({4, day, 1});
+        }
+        DataManager::Instance().serverSequentialAttRewardList = {
+            ServerSequentialAttData{1, kMina, 4, 1, "", "Y"},
+            ServerSequentialAttData{2, kMina, 4, 2, "", "N"}};
+    }
+};
+
+TEST_F(SequentialAttendance, TheDiscountRoundsHalvesToEvenAndHidesWithoutARegularPrice) {
+    const std::vector<std::tuple<int, int, std::optional<std::string>>> cases{
+        {875, 1000, "12%"}, {865, 1000, "14%"}, {500, 1000, "50%"},
+        {500, 0, std::nullopt}, {500, -10, std::nullopt}};
+    for (const auto& [sale, regular, shown] : cases) {
+        EXPECT_EQ(UIPopupSequentialAttendance::DiscountText(sale, regular), shown)
+            << sale << " of " << regular;
+    }
+    EXPECT_EQ(UIPopupSequentialAttendance::SlotDate(3), "3rd");
+    EXPECT_EQ(UIPopupSequentialAttendance::SlotDate(11), "11th");
+}
+
+TEST_F(SequentialAttendance, ClaimsAnOpenDayOnlyAndKeepsTheRowsWithinTheCells) {
+    SetServerTime("2026-05-09 12:00:00");
+    ASSERT_TRUE(EnterLobby());
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupSequentialAttendance, Utils::ToParameter(4),
+                                   false);
+    engine.RunFrames(2);
+    auto* popup = Popup<UIPopupSequentialAttendance>();
+    ASSERT_NE(popup, nullptr);
+    using State = SequentialAttendanceButton::eButtonState;
+    EXPECT_EQ(popup->calendarArr[0]->state, State::inactive);
+    EXPECT_EQ(popup->calendarArr[1]->state, State::active);
+    EXPECT_EQ(popup->calendarArr[2]->state, State::wait);
+    EXPECT_TRUE(Logged("more reward rows than cells : 9"));
+    EXPECT_TRUE(popup->rewardArr[0]->rewardedObj->ActiveSelf());
+    EXPECT_TRUE(popup->rewardArr[2]->waitObj->ActiveSelf());
+
+    // A day the server has not opened, or one claimed, sends nothing.
+    ASSERT_TRUE(Tap("Popup/UIPopupSequentialAttendance/UIPopupNormal/attendanceObj/reward3"));
+    ASSERT_TRUE(Tap("Popup/UIPopupSequentialAttendance/UIPopupNormal/attendanceObj/reward1"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Received("/v1/event/sequential_attendance").empty());
+    const int coins = DataManager::Instance().m_cMyInfo->coin;
+    ASSERT_TRUE(Tap("Popup/UIPopupSequentialAttendance/UIPopupNormal/attendanceObj/reward2"));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Received("/v1/event/sequential_attendance").size(), 1u);
+    EXPECT_EQ(DataManager::Instance().serverSequentialAttRewardList[1].rewarded_yn, "Y");
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 100);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "missions/UIPopupWelcomeMission.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "tables/TableManager.h"
 #include "engine/settings_store.h"
 #include "ui/UIManager.h"
 
@@ -58,13 +59,13 @@ TEST_F(MissionsRoad, TheEntryQueueStampsTheDayAndTheSideMenuClaimsTheDaysMission
     ASSERT_NE(welcome, nullptr);
     EXPECT_EQ(welcome->popupData.currDay, 1);
     EXPECT_TRUE(welcome->popupData.isMainlobbyFlow);
+    EXPECT_EQ(TableManager::Instance().welcomeMissionMissionDataDic.size(), 3u);
     EXPECT_EQ(welcome->missionGrid->MaxCellData(), 2) << "the sample's two missions of day 1";
     ASSERT_TRUE(player.CloseWhenShown(kWelcomeClose));
     ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
 
     // The side menu's daily missions: the lobby visit is done and waits to be claimed.
-    ASSERT_TRUE(player.Tap(std::string(kSideMenu) + "menuBtn"));
-    engine.AdvanceSeconds(0.5);
+    // The lobby's side menu stands open.
     ASSERT_TRUE(player.Tap(std::string(kSideMenu) +
                            "openedRoot/sidemenuScrollview/sidemenuGrid/icon_dailymission"));
     ASSERT_TRUE(player.WaitFor([] { return LivePopup<UIPopupDailyMission>() != nullptr; }));

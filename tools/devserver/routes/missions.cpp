@@ -256,8 +256,8 @@ void AddAchievementRoutes(RouteRegistry& routes) {
                });
 }
 
-// Day d of the season falls d - 1 days after its start; odd days give coins, even days the
-// sample's wear and sapphire bundle (rows 1 and 2 of the sample reward table).
+// Day d of the season falls d - 1 days after its start; odd days give the sample reward table's
+// coins and hearts (row 1), even days its 300 coins (row 3).
 json::object AttendanceAnswer(json::object& attendance) {
     json::array days;
     for (std::int64_t day = 1; day <= kAttendanceDays; ++day) {
@@ -266,7 +266,7 @@ json::object AttendanceAnswer(json::object& attendance) {
             {"attd_id", 1},
             {"id", day},
             {"preferential_level", day % 7 == 0 ? 1 : 0},
-            {"reward_id", day % 2 == 1 ? 1 : 2},
+            {"reward_id", day % 2 == 1 ? 1 : 3},
             {"regular_date", feature::Later(Text(attendance, "season_start"), (day - 1) * 86400)}});
     }
     return json::object{
