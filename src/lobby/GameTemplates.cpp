@@ -17,6 +17,8 @@
 #include "login/UIPopupNicknameSetting.h"
 #include "login/UIPopupTermsInfo.h"
 #include "login/WebViewController.h"
+#include "missions/MissionTemplates.h"
+#include "shop/ShopTemplates.h"
 #include "story/StoryTemplates.h"
 #include "story/contest/ContestTemplates.h"
 #include "story/UIResourceDownload.h"
@@ -135,8 +137,11 @@ bool Register() {
     // The story's maps, spots and cut scenes are rows the story builds for itself.
     const std::vector<UITemplateRow> story = StoryTemplates::Rows();
     const std::vector<UITemplateRow> contest = ContestTemplates::Rows();
+    const std::vector<UITemplateRow> missions = MissionTemplates::Rows();
+    const std::vector<UITemplateRow> shops = ShopTemplates::Rows();
     return UITemplateList::Register(Rows()) && UITemplateList::Register(story) &&
-           UITemplateList::Register(contest);
+           UITemplateList::Register(contest) && UITemplateList::Register(missions) &&
+           UITemplateList::Register(shops);
 }
 
 }  // namespace GameTemplates

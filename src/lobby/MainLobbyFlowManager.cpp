@@ -16,6 +16,7 @@
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "missions/UIPopupWelcomeMission.h"
 #include "player/answers/MissionAnswers.h"
 #include "tables/CommonConstants.h"
 #include "tables/TableManager.h"
@@ -547,8 +548,10 @@ void MainLobbyFlowManager::FlowWelcomeMission() {
         [owner, answered](const ParameterArray&) {
             *answered = true;
             if (UIMainLobby* live = owner.Get()) {
-                // The popup's data: it was opened by the entry queue.
-                live->mainLobbyFlow.OpenStepPopup(eUIPopup::UIPopupWelcomeMission, {true}, true);
+                // Opened by the entry queue: its close moves the queue on.
+                live->mainLobbyFlow.OpenStepPopup(
+                    eUIPopup::UIPopupWelcomeMission,
+                    Utils::ToParameter(UIPopupWelcomeMission::PopupData{-1, true}), true);
             }
         });
     MoveOnWhenDropped(answered);

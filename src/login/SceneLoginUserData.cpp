@@ -94,8 +94,8 @@ const boost::json::value* MsgToken(const boost::json::value& answer, const char*
 }
 
 // The welcome-mission period: its start plus eight days less a second, against the server time.
-bool WelcomeMissionRunning(const ServerWelcomeMissionInfo& info) {
-    const DateTime end = DateTime::ParseTolerant(info.start_date).AddSeconds(8 * 24 * 3600 - 1);
+bool WelcomeMissionRunning(const DateTime& start) {
+    const DateTime end = start.AddSeconds(8 * 24 * 3600 - 1);
     return end > TimeManager::Instance().presentServerTime();
 }
 
@@ -249,11 +249,15 @@ void SceneLogin::EnqueueUserDataSteps() {
         });
     });
 
-    // RequestWelcomeMission: its record is filled only by its own answer, so an absent record
-    // asks; a record whose period has ended does not.
+    // RequestWelcomeMission, only while the programme can still run. Its record is emptied at
+    // every login, so without one the period is taken from the account's creation, where the
+    // programme of a new player starts.
     userDataLoadQ.emplace_back([next] {
-        const auto& info = DataManager::Instance().welcomeMissionInfo;
-        if (info && !WelcomeMissionRunning(*info)) {
+        DataManager& data = DataManager::Instance();
+        const auto& info = data.welcomeMissionInfo;
+        const DateTime start =
+            info ? DateTime::ParseTolerant(info->start_date) : data.m_cMyInfo->join_time;
+        if (!WelcomeMissionRunning(start)) {
             next();
             return;
         }

@@ -34,30 +34,39 @@ void AchievementEventManager::AddNotiData(MissionData data) {
     UIManager::Instance().SetMissionNoticePopup();
 }
 
+void AchievementEventManager::Clear() {
+    notifyQue.clear();
+}
+
 void AchievementEventManager::MissionUpdate(const std::string& answer) {
     // Every answer comes here, text that is no JSON too: that carries no missions either.
     boost::system::error_code error;
     const boost::json::value root = boost::json::parse(answer, error);
-    const RecvMissionUpdate update =
-        answer::Read<RecvMissionUpdateEnvelope>(root, "MissionUpdate")
-            .value_or(RecvMissionUpdateEnvelope{})
-            .msg;
-    const bool welcome = update.welcome_mission_status.has_value();
-    const bool guide = update.guideline_mission.has_value();
-    if (!welcome && !guide && !update.mission_data) {
+    MissionUpdate(root);
+}
+
+void AchievementEventManager::MissionUpdate(const boost::json::value& answer) {
+    const boost::json::object* root = answer.if_object();
+    if (root == nullptr || !root->contains("msg")) {
         engine::Log::Warning("AchievementEventManager", "mission_data is null");
         return;
     }
+    const RecvMissionUpdate update =
+        answer::Read<RecvMissionUpdateEnvelope>(answer, "MissionUpdate")
+            .value_or(RecvMissionUpdateEnvelope{})
+            .msg;
     DataManager& data = DataManager::Instance();
-    if (welcome) {
+    if (update.welcome_mission_status) {
         data.Apply(static_cast<const RecvWelcomeMissionState&>(update));
     }
-    if (guide) {
+    if (update.guideline_mission) {
         data.Apply(static_cast<const RecvGuideMissionState&>(update));
     }
-    if (update.mission_data) {
-        data.Apply(*update.mission_data);
+    if (!update.mission_data) {
+        engine::Log::Warning("AchievementEventManager", "mission_data is null");
+        return;
     }
+    data.Apply(*update.mission_data);
 }
 
 void AchievementEventManager::MissionPopupForcedTermination() {

@@ -37,6 +37,8 @@ struct ServerDailyMissionData {
     int mission_id = 0;
     std::string cleared_yn;
     std::string reward_yn;
+    // Not sent: the periodic-mission popup writes the group it shows the record in.
+    int group = 0;
 
     bool operator==(const ServerDailyMissionData&) const = default;
 };

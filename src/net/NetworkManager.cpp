@@ -197,6 +197,7 @@ void NetworkManager::Send(std::string protocolName, std::string data, Method met
     send.method = method;
     send.handler = std::move(handler);
     send.callBack = std::move(callBack);
+    send.keepAlive = options.keepAlive;
     sendQ.push_back(std::move(send));
     SendRequest(options.disableCache);
 }
@@ -237,6 +238,9 @@ void NetworkManager::SendRequest(bool disableCache) {
     request->SetTimeout(timeOut);
     if (disableCache) {
         request->SetHeader("Cache-Control", "no-cache");
+    }
+    if (currentRequest.keepAlive) {
+        request->SetKeepAlive(*currentRequest.keepAlive);
     }
     if (currentRequest.method != Method::Get) {
         request->SetHeader("Content-Type", kJsonContentType);

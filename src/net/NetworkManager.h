@@ -122,6 +122,7 @@ public:
         Method method = Method::Get;
         ParamHandler handler;
         ParamCallBack callBack;
+        std::optional<bool> keepAlive = std::nullopt;
     };
 
     // The options of one request.
@@ -129,6 +130,9 @@ public:
         eApiVersion apiVersion = eApiVersion::V1;
         // The client's response cache is off for the request when it can go out at once.
         bool disableCache = false;
+        // Whether the request's connection is kept open after it; unset, the web client's
+        // process-wide default decides.
+        std::optional<bool> keepAlive = std::nullopt;
     };
 
     // The body or query of a request that carries the session and nothing else.

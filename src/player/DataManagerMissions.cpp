@@ -70,14 +70,15 @@ void MergeAchievements(DataManager& data, const std::vector<AchievementServerDat
 }
 
 // Merges daily missions: a held one takes the count and flags sent, raising its notice when it
-// turns cleared on an exact "Y"; the server updates only held missions, and one it names anyway
-// is kept as it sent it.
+// turns cleared on an exact "Y". The server updates only held missions; one it names anyway is
+// skipped with an error line (the last full load did not list it, so no page can show it).
 void MergeDailyMissions(DataManager& data, const std::vector<ServerDailyMissionData>& list) {
     auto& missions = data.serverDailyMissionData.missionDic;
     for (const ServerDailyMissionData& update : list) {
         auto held = missions.find(update.mission_id);
         if (held == missions.end()) {
-            missions.emplace(update.mission_id, update);
+            engine::Log::Error(kTag, "can not found mission id : " +
+                                         std::to_string(update.mission_id));
             continue;
         }
         ServerDailyMissionData& record = held.value();
@@ -250,21 +251,19 @@ void DataManager::Apply(const RecvMissionState& answer) {
     if (answer.goal_reward) {
         Apply(*answer.goal_reward);
     }
-    if (answer.season_pass_data) {
-        InitServerSeasonPass(HoldsNothing(*answer.season_pass_data)
-                                 ? std::nullopt
-                                 : answer.season_pass_data,
-                             true);
-    }
-    if (answer.season_pass_quest_list) {
-        std::vector<ServerSeasonPassQuestData> quests;
-        for (const ServerSeasonPassQuestData& quest : *answer.season_pass_quest_list) {
-            if (!HoldsNothing(quest)) {
-                quests.push_back(quest);
-            }
+    // The season pass comes whole with every mission state: left out or empty, there is none.
+    InitServerSeasonPass(answer.season_pass_data && !HoldsNothing(*answer.season_pass_data)
+                             ? answer.season_pass_data
+                             : std::nullopt,
+                         true);
+    std::vector<ServerSeasonPassQuestData> quests;
+    for (const ServerSeasonPassQuestData& quest :
+         answer.season_pass_quest_list.value_or(std::vector<ServerSeasonPassQuestData>{})) {
+        if (!HoldsNothing(quest)) {
+            quests.push_back(quest);
         }
-        InitServerSeasonPassQuest(&quests, true);
     }
+    InitServerSeasonPassQuest(&quests, true);
     // The theatre's conversation missions come whole: a list replaces them, an empty one too.
     if (answer.designer_mission_data) {
         serverTheatreData.mission_prog_data = *answer.designer_mission_data;

@@ -370,25 +370,25 @@ void UIManager::SendPostDailyMissionProcess(int dailyMissionType, UIAction callb
         }
         return;
     }
-    // The report and the reload that follows it go out on fresh connections; the reload's
-    // success, or an error answer of either, turns reuse back on.
-    engine::WebRequest::SetDefaultKeepAlive(false);
     NetworkManager::Instance().RequestPostDailyMissionProcess(
         dailyMissionType, [reported, callback](const ParameterArray&) {
             NetworkManager::Instance().RequestDailyMissionList(
                 [reported, callback](const ParameterArray& results) {
-                    engine::WebRequest::SetDefaultKeepAlive(true);
                     DataManager& data = DataManager::Instance();
                     if (const auto* answer =
                             results.empty() ? nullptr
                                             : std::any_cast<boost::json::value>(&results[0])) {
                         data.InitDailyMissionData(*answer);
                     }
+                    // The hub's banners of the report's own answer go: the reload is what the
+                    // player sees, and each reported mission it finds done gets one banner.
+                    AchievementEventManager::Instance().MissionPopupForcedTermination();
                     for (const int id : reported) {
                         const auto& missions = data.serverDailyMissionData.missionDic;
                         const auto mission = missions.find(id);
-                        if (mission != missions.end() && mission->second.cleared_yn == "Y" &&
-                            mission->second.reward_yn == "Y") {
+                        if (mission != missions.end() &&
+                            Utils::ConvertYN(mission->second.cleared_yn) &&
+                            Utils::ConvertYN(mission->second.reward_yn)) {
                             AchievementEventManager::Instance().AddNotiData(
                                 DataManager::DailyMissionNotice(mission->second));
                         }

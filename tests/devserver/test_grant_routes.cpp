@@ -67,13 +67,13 @@ const std::vector<Grant>& Grants() {
          [](GameApi& api, const std::string& id) {
              api.SetUserTable(
                  id, "user_daily_mission_goal_reward",
-                 Rows({{{"step", 1}, {"group_id", 1}, {"cleared_yn", "Y"}, {"reward_yn", "N"}}}));
+                 Rows({{{"step", 1}, {"group_id", 1}, {"cleared_yn", "Y"}, {"reward_yn", "Y"}}}));
          }},
         {"the guide missions' final reward", "POST", "/v1/guideline_mission/reward", "", {}},
         {"the download reward", "POST", "/v1/download_reward", R"({"index_id":1})", {}},
         {"a free package", "POST", "/v1/shop/free_package", R"({"product_id":3})", {}},
         {"a lucky draw", "POST", "/v1/lucky_shop", R"({"product_id":10})", {}},
-        {"an in-app-only draw", "POST", "/v1/lucky_shop", R"({"product_id":11})", {}},
+        {"an in-app-only draw", "POST", "/v1/lucky_shop", R"({"product_id":13})", {}},
         {"a coin-shop item", "POST", "/v1/shop",
          R"({"product_id":"41","cnt":"2","exhibit_type":"0"})",
          [](GameApi& api, const std::string& id) { api.SetUserRecordValue(id, "coin", 500); }},
@@ -221,6 +221,8 @@ TEST_F(FreshAccount, WearsNewToThePlayerGetDistinctIdsWhicheverRouteGrantsThem) 
     ASSERT_EQ(Send("POST", "/v1/craft", R"({"design_id":"20302","cnt":"1"})").at("code"), 0);
     ASSERT_EQ(Send("POST", "/v1/theatre/sewing", R"({"sewing_id":10303})").at("code"), 0);
     ASSERT_EQ(Send("POST", "/v1/club/craft", R"({"craft_id":20304,"cnt":1})").at("code"), 0);
+    // The draw's generator seeded so that its pick is a wear the starter set lacks.
+    api.SetUserValue(userId, "lucky_seed", 2);
     ASSERT_EQ(Send("POST", "/v1/lucky_shop", R"({"product_id":1})").at("code"), 0);
 
     std::set<std::int64_t> ids;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lobby/UIPopupNoticeContents.h"
+#include "missions/UIPopupAttendance2.h"
 #include "lobby/UIPopupWebView.h"
 #include "lobby_fixture.h"
 #include "tables/CommonConstants.h"
@@ -40,11 +41,29 @@ protected:
     bool CloseNotice() {
         return Tap("Popup/UIPopupNoticeContents/UIPopupNormal/button_close");
     }
+    // The attendance board closed by hand.
+    bool CloseAttendance() {
+        if (!RunUntil([] { return Popup<UIPopupAttendance2>() != nullptr; })) {
+            return false;
+        }
+        return Tap("Popup/UIPopupAttendance2/UIPopupNormal/button_close");
+    }
+    // Runs the queue to its end, closing the attendance board where it stops at it.
     bool QueueEnded() {
-        return RunUntil([] {
+        const auto ended = [] {
             return Lobby() != nullptr && Lobby()->mainLobbyFlow.IsEmpty() &&
                    !NetworkManager::Instance().HasPendingRequest();
-        });
+        };
+        for (int i = 0; i < 3; ++i) {
+            if (!RunUntil([&ended] { return ended() || Popup<UIPopupAttendance2>() != nullptr; })) {
+                return false;
+            }
+            if (ended()) {
+                return true;
+            }
+            Tap("Popup/UIPopupAttendance2/UIPopupNormal/button_close");
+        }
+        return RunUntil(ended);
     }
 };
 
@@ -53,12 +72,12 @@ TEST_F(LobbyFlowTest, TheQueueRunsItsStepsInOrderAndTheNoticesMoveItOn) {
     const size_t before = ReceivedCount();
     ASSERT_TRUE(EnterLobby());
 
-    // The day start armed the day; attendance ran (its popup is not built) and the notices show.
+    // The day start armed the day; the attendance board shows, and once it closes the notices.
     EXPECT_EQ(Settings::GetInt("LoginDay", 0), 20260510);
     EXPECT_EQ(Settings::GetInt("Attendance", -1), 0);
-    EXPECT_EQ(Settings::GetInt("AttendanceFxPlay", 0), 1);
     EXPECT_EQ(Settings::GetInt("Notice2", 0), 1);
-    EXPECT_TRUE(Logged("UIPopupAttendance2 cannot open yet"));
+    ASSERT_TRUE(CloseAttendance());
+    EXPECT_EQ(Settings::GetInt("AttendanceFxPlay", -1), 0) << "its day cell sparkled once";
     auto* notices = Popup<UIPopupNoticeContents>();
     ASSERT_NE(notices, nullptr);
     ASSERT_EQ(notices->noticeList.size(), 2u) << "only notices that appear";

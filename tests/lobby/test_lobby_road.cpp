@@ -84,16 +84,20 @@ TEST_F(LobbyRoad, ANewGuestLandsInTheLobbyAndItsEntryQueueRunsToTheEnd) {
     ASSERT_TRUE(player.PlayToLobby());
     const size_t loaded = standIn.server.Received().size();
 
-    // The lobby page is built and the queue stops at the day's notices.
+    // The lobby page is built and the queue stops at the attendance board, then at the day's
+    // notices.
     ASSERT_TRUE(player.WaitFor([] { return Lobby() != nullptr && Lobby()->IsBuilt(); }));
+    ASSERT_TRUE(player.CloseWhenShown(kAttendanceClose));
     ASSERT_TRUE(player.WaitFor([] { return Shown(kNoticeClose); }));
     const int today = MainLobbyFlowManager::TodayKey();
     EXPECT_EQ(engine::Settings::GetInt("LoginDay", 0), today);
     EXPECT_EQ(NetworkManager::Instance().firstCallTime, today);
     for (const char* key : {"Notice_WebView", "main_lobby_comeback_user",
-                            "roulette_newmark", "club_boss_play_cnt", "AttendanceFxPlay"}) {
+                            "roulette_newmark", "club_boss_play_cnt"}) {
         EXPECT_EQ(engine::Settings::GetInt(key, 0), 1) << key;
     }
+    EXPECT_EQ(engine::Settings::GetInt("AttendanceFxPlay", -1), 0)
+        << "armed by its step, spent by the board's day cell";
     EXPECT_EQ(engine::Settings::GetInt("Attendance", -1), 0) << "spent by its step";
     EXPECT_EQ(engine::Settings::GetInt("ShowNotice", -1), 0) << "spent by its step";
     EXPECT_EQ(engine::Settings::GetInt("SequentialAttendance", -1), 0) << "spent by its step";
@@ -115,7 +119,9 @@ TEST_F(LobbyRoad, ANewGuestLandsInTheLobbyAndItsEntryQueueRunsToTheEnd) {
         EXPECT_EQ(engine::Settings::GetInt("Notice" + std::to_string(id), -1), 0) << id;
     }
 
-    // The missions load, then the queue is done and nothing is left open.
+    // The missions load, the welcome missions close, then the queue is done and nothing is
+    // left open.
+    ASSERT_TRUE(player.CloseWhenShown(kWelcomeClose));
     ASSERT_TRUE(player.WaitFor([] {
         return Lobby() != nullptr && Lobby()->mainLobbyFlow.IsEmpty() &&
                !NetworkManager::Instance().HasPendingRequest();

@@ -75,6 +75,11 @@ inline constexpr const char* kNicknameConfirm =
 inline constexpr const char* kDownloadConfirm =
     "UI Root/Popup/UIPopupAssetBundleDownload/UIPopupNormal/grid/btnLeft";
 inline constexpr const char* kNoticeLeft = "UI Root/Popup/UIPopupNotice/UIPopupNormal/grid/btnLeft";
+// The close buttons of the lobby entry queue's attendance board and welcome missions.
+inline constexpr const char* kAttendanceClose =
+    "UI Root/Popup/UIPopupAttendance2/UIPopupNormal/button_close";
+inline constexpr const char* kWelcomeClose =
+    "UI Root/Popup/UIPopupWelcomeMission/UIPopupNormal/button_close";
 
 // The stand-in with the sample tables on its content host, and the client's outside services
 // pointed at it.
@@ -141,6 +146,18 @@ public:
             return false;
         }
         const bool tapped = engine::Input::TapObject(path);
+        engine_.RunFrames(3);
+        return tapped;
+    }
+    // Waits for a popup's close button, lets its guard pass and taps it.
+    bool CloseWhenShown(std::string_view closeButton,
+                        support::Patience patience = std::chrono::seconds(20)) {
+        if (!WaitFor([closeButton] { return Shown(closeButton); }, patience)) {
+            ADD_FAILURE() << "never shown: " << closeButton;
+            return false;
+        }
+        engine_.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        const bool tapped = engine::Input::TapObject(closeButton);
         engine_.RunFrames(3);
         return tapped;
     }

@@ -388,14 +388,16 @@ TEST_F(LoginSteps, TheLoadAsksTheShopFriendsAndRouletteInTheirPlacesAndFillsTheU
 
     const std::vector<std::string> sent = GameRequests(standIn);
     const auto load = std::find(sent.begin(), sent.end(), "GET /v1/data");
-    ASSERT_GE(std::distance(load, sent.end()), 13);
-    EXPECT_EQ(std::vector<std::string>(load, load + 13),
+    // Mina joined long before the welcome programme's eight days: it is not asked for (a new
+    // player's load asks, as the main road shows).
+    ASSERT_GE(std::distance(load, sent.end()), 12);
+    EXPECT_EQ(std::vector<std::string>(load, load + 12),
               (std::vector<std::string>{
                   "GET /v1/data", "GET /v1/new_mark", "GET /v1/chapter/list",
                   "GET /v1/chapter/list", "GET /v1/lucky_shop", "GET /v1/friend",
                   "GET /v1/fashion_academy/season_reward/check", "GET /v1/chapter",
-                  "GET /v1/wishlist", "GET /v1/amb", "GET /v1/event/spinner",
-                  "GET /v1/welcome_mission", "GET /v1/data"}));
+                  "GET /v1/wishlist", "GET /v1/amb", "GET /v1/event/spinner", "GET /v1/data"}));
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "GET /v1/welcome_mission"), 0);
 
     const DataManager& data = DataManager::Instance();
     ASSERT_TRUE(data.serverLuckyColorData);

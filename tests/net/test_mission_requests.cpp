@@ -10,6 +10,7 @@
 #include "net_fixture.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "ui/UIManager.h"
 
 namespace nettest {
 namespace {
@@ -48,7 +49,7 @@ protected:
 
 // ---- daily missions ----
 
-TEST_F(MissionRequests, AProgressReportTurnsKeepAliveOffUntilTheListReloads) {
+TEST_F(MissionRequests, AProgressReportClosesItsOwnConnectionAndLeavesTheDefaultAlone) {
     TableManager::DailyMissionData row;
     row.id = 7;
     row.type = TableManager::DailyMissionData::ID_SHARE_CONTENT;
@@ -60,20 +61,30 @@ TEST_F(MissionRequests, AProgressReportTurnsKeepAliveOffUntilTheListReloads) {
     Data().serverDailyMissionData.missionDic[7] = ServerDailyMissionData{0, 7, "N", "N"};
 
     bool continued = false;
-    bool keepAliveDuringReport = true;
     UIManager::Instance().SendPostDailyMissionProcess(
         TableManager::DailyMissionData::ID_SHARE_CONTENT, [&continued] { continued = true; });
-    keepAliveDuringReport = engine::WebRequest::DefaultKeepAlive();
+    EXPECT_TRUE(engine::WebRequest::DefaultKeepAlive()) << "other requests keep theirs";
     ASSERT_TRUE(RunUntil([&continued] { return continued; }));
-    EXPECT_FALSE(keepAliveDuringReport);
     EXPECT_TRUE(engine::WebRequest::DefaultKeepAlive());
-    EXPECT_EQ(BodyOf(Received("/v1/daily_mission/proc")[0]).at("em_id").as_int64(), 13);
-    EXPECT_EQ(Received("/v1/daily_mission").size(), 1u) << "the list reloaded after the report";
+    const auto report = Received("/v1/daily_mission/proc");
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_EQ(BodyOf(report[0]).at("em_id").as_int64(), 13);
+    EXPECT_EQ(report[0].headers.at("connection"), "close");
+    const auto reload = Received("/v1/daily_mission");
+    ASSERT_EQ(reload.size(), 1u) << "the list reloaded after the report";
+    EXPECT_NE(reload[0].connection, report[0].connection);
     EXPECT_EQ(Data().serverDailyMissionData.missionDic.at(7).cleared_yn, "Y");
     EXPECT_TRUE(Data().IsNeedToSendDailyMissionProcess(13).empty());
+    // The report finished the mission: one banner for it, the hub's own for the same change gone.
+    EXPECT_EQ(AchievementEventManager::Instance().notifyQue.size() +
+                  (engine::GameObject::Find(UIManager::kMissionNotiLayer) != nullptr &&
+                           engine::GameObject::Find(UIManager::kMissionNotiLayer)->ChildCount() > 0
+                       ? 1u
+                       : 0u),
+              1u);
 }
 
-TEST_F(MissionRequests, AFailedReportTurnsKeepAliveBackOnAndStops) {
+TEST_F(MissionRequests, AFailedReportStopsWithoutTheCallersAction) {
     TableManager::DailyMissionData row;
     row.id = 7;
     row.type = 13;
@@ -90,9 +101,9 @@ TEST_F(MissionRequests, AFailedReportTurnsKeepAliveBackOnAndStops) {
 
 TEST_F(MissionRequests, AMissionRewardClaimSendsTheIdsAndHandsThemBack) {
     Table("user_daily_mission",
-          R"([{"mission_id": 5, "cleared_yn": "Y", "reward_yn": "N"},
-              {"mission_id": 9, "cleared_yn": "Y", "reward_yn": "N"},
-              {"mission_id": 12, "cleared_yn": "Y", "reward_yn": "N"}])");
+          R"([{"mission_id": 5, "cleared_yn": "Y", "reward_yn": "Y"},
+              {"mission_id": 9, "cleared_yn": "Y", "reward_yn": "Y"},
+              {"mission_id": 12, "cleared_yn": "Y", "reward_yn": "Y"}])");
     Results goalFirst;
     network().RequestDailyMissionGoalGetItem(1, 2, goalFirst.Catch());
     ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; })) << "no goal step is cleared";
@@ -106,7 +117,7 @@ TEST_F(MissionRequests, AMissionRewardClaimSendsTheIdsAndHandsThemBack) {
     EXPECT_EQ(Envelope(claim, 1).at("msg").at("reward_data").at(0).at("coin").as_int64(), 150);
 
     Table("user_daily_mission_goal_reward",
-          R"([{"step": 1, "group_id": 2, "cleared_yn": "Y", "reward_yn": "N"}])");
+          R"([{"step": 1, "group_id": 2, "cleared_yn": "Y", "reward_yn": "Y"}])");
     Results goal;
     network().RequestDailyMissionGoalGetItem(1, 2, goal.Catch());
     ASSERT_TRUE(RunUntil([&goal] { return goal.called; }));
@@ -235,8 +246,8 @@ TEST_F(MissionRequests, AttendanceOnANewDayAttendsItOnce) {
 
 TEST_F(MissionRequests, AchievementClaimsSendTheirIdsAsTextAndPassTheirRecords) {
     Table("user_achievement",
-          R"([{"achievement_id": 3, "group_id": 4, "achieved_yn": "Y"},
-              {"achievement_id": 8, "group_id": 4, "achieved_yn": "Y"}])");
+          R"([{"achievement_id": 3, "group_id": 4, "achieved_yn": "Y", "achieved_reward_yn": "Y"},
+              {"achievement_id": 8, "group_id": 4, "achieved_yn": "Y", "achieved_reward_yn": "Y"}])");
     Results one;
     network().RequestAchievementResult(3, one.Catch());
     Results group;

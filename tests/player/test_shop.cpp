@@ -32,41 +32,40 @@ protected:
     }
 };
 
-TEST_F(Shop, ADrawOfTenPaysFromOnePoolAndStoresEachWonWearOnce) {
-    AddLuckyShopRow(10, 1);
+TEST_F(Shop, ADrawOfTenPaysFromOnePoolAndAnswersTheNewTotals) {
+    AddLuckyShopRow(11, 2);
     const std::string token = SignIn(kMina);  // 120 free and 300 in-app sapphires
     const auto before = WearCounts(kMina);
     Results drawn;
-    network().RequestPostLuckyShop(10, -1, drawn.Catch());
+    network().RequestPostLuckyShop(11, -1, drawn.Catch());
     ASSERT_TRUE(RunUntil([&drawn] { return drawn.called; }));
 
     // A currency draw sends the product alone.
     const auto sent = Received("/v1/lucky_shop");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].body, R"({"session":")" + token + R"(","product_id":10})");
+    EXPECT_EQ(sent[0].body, R"({"session":")" + token + R"(","product_id":11})");
     EXPECT_EQ(drawn.TextAt(1), sent[0].body) << "the sent text comes back second";
 
     // 270 is more than the free pool: it is paid whole from the in-app pool, never split.
     EXPECT_EQ(Number(kMina, "free_sapphire"), 120);
     EXPECT_EQ(Number(kMina, "inapp_sapphire"), 30);
     const json::value answer = json::parse(drawn.TextAt(0));
-    EXPECT_EQ(answer.at("msg").at("inapp_sapphire").as_int64(), 30);
-    const json::array& won = answer.at("msg").at("gacha_result").as_array();
+    const json::value& totals = answer.at("msg").at("user_finance_data");
+    EXPECT_EQ(totals.at("inapp_sapphire").as_string(), "30");
+    EXPECT_EQ(totals.at("free_sapphire").as_string(), "120");
+    const json::array& won = answer.at("msg").at("collect_data").at("pick_up_result").as_array();
     ASSERT_EQ(won.size(), 10u);
+    ASSERT_TRUE(answer.at("msg").at("addtional_result").is_object()) << "a ten-draw's bonus";
     const auto after = WearCounts(kMina);
     std::int64_t gained = 0;
     for (const auto& [wear, count] : after) {
         gained += count - (before.contains(wear) ? before.at(wear) : 0);
     }
-    EXPECT_EQ(gained, 10) << "one copy per pick, none twice";
-    // Each pick's count is the new total at that pick: the last of a wear equals the store's.
-    for (const json::value& pick : won) {
-        EXPECT_LE(pick.at("cnt").as_int64(), after.at(pick.at("wear_id").as_int64()));
-    }
+    EXPECT_EQ(gained, 11) << "one copy per pick and the bonus, none twice";
 
     // The same draw again: neither pool covers 270 alone, though both together would.
     Results refused;
-    network().RequestPostLuckyShop(10, -1, refused.Catch());
+    network().RequestPostLuckyShop(11, -1, refused.Catch());
     ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
     EXPECT_FALSE(refused.called);
     EXPECT_EQ(Number(kMina, "free_sapphire"), 120);

@@ -41,6 +41,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -124,6 +125,8 @@ struct ServerSettings {
     // The wears a new account owns one of each from its start (server.json "starter_wears"), so
     // a new player has something to dress in.
     std::vector<std::int64_t> starterWears;
+    // Currencies a new account starts with, by record key ("free_sapphire": 300).
+    std::vector<std::pair<std::string, std::int64_t>> starterGoods;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

@@ -56,6 +56,14 @@ void ReadSettings(const json::object& file, ServerSettings& settings) {
     if (const json::value* sizes = file.if_contains("file_size"); sizes && sizes->is_array()) {
         settings.fileSizes = sizes->as_array();
     }
+    if (const json::value* goods = file.if_contains("starter_goods"); goods && goods->is_object()) {
+        for (const auto& entry : goods->as_object()) {
+            if (entry.value().is_int64()) {
+                settings.starterGoods.emplace_back(std::string(entry.key()),
+                                                   entry.value().get_int64());
+            }
+        }
+    }
     if (const json::value* wears = file.if_contains("starter_wears"); wears && wears->is_array()) {
         for (const json::value& wear : wears->as_array()) {
             if (wear.is_int64()) {

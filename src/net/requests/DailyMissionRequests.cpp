@@ -1,6 +1,5 @@
 // Daily mission requests.
 
-#include "engine/web_request.h"
 #include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
@@ -29,11 +28,6 @@ struct MissionProcessBody {
 };
 BOOST_DESCRIBE_STRUCT(MissionProcessBody, (), (session, em_id))
 
-// The connection reuse the progress report switched off, back on.
-ErrorAction KeepAliveOn() {
-    return Run([] { engine::WebRequest::SetDefaultKeepAlive(true); });
-}
-
 std::any MissionIdSlot(const std::optional<std::vector<int>>& ids) {
     return ids ? std::any(*ids) : std::any();
 }
@@ -41,10 +35,8 @@ std::any MissionIdSlot(const std::optional<std::vector<int>>& ids) {
 }  // namespace
 
 void NetworkManager::RequestDailyMissionList(ParamCallBack callback) {
-    // A failed reload must not leave the connection reuse off that the progress report switched
-    // off.
     SendParam("/v1/daily_mission" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              Reply(Whole).OnError(KeepAliveOn(), ErrorStep::BeforePopup), std::move(callback));
+              Reply(Whole), std::move(callback));
 }
 
 void NetworkManager::RequestGetDailyMissionReward(const std::vector<int>& missionidList,
@@ -68,9 +60,9 @@ void NetworkManager::RequestDailyMissionGoalGetItem(int step, int mission_group,
 }
 
 void NetworkManager::RequestPostDailyMissionProcess(int id, ParamCallBack callback) {
+    // The report goes out on a connection of its own, closed after it; other requests keep
+    // theirs.
     SendParam("/v1/daily_mission/proc", MissionProcessBody{CurrentSession(), id}, Method::Post,
-              Reply(Record<RecvMissionData>)
-                  .UpdateMissions(Mission::BeforeCallBack)
-                  .OnError(KeepAliveOn(), ErrorStep::BeforePopup),
-              std::move(callback));
+              Reply(Record<RecvMissionData>).UpdateMissions(Mission::BeforeCallBack),
+              std::move(callback), SendOptions{.keepAlive = false});
 }

@@ -81,6 +81,9 @@ Account& FindOrCreateByPlatform(Call& call) {
     for (const std::int64_t wear : call.game.settings.starterWears) {
         purse::AddWear(account, wear, 1);
     }
+    for (const auto& [currency, amount] : call.game.settings.starterGoods) {
+        purse::Set(account, currency, amount);
+    }
     return account;
 }
 

@@ -89,6 +89,7 @@ void StartNewPlayer(Account& player, const std::string& now) {
     TrainingAttributes(player);
     WorkshopSlots(player);
     DispatchSlots(player);
+    StartMissions(player);
 }
 
 }  // namespace devserver::feature

@@ -44,6 +44,9 @@ json::object& TrainingAttributes(Account& player);
 json::array& WorkshopSlots(Account& player);
 // The dispatch slots: the first open; more are bought.
 json::array& DispatchSlots(Account& player);
+// The periodic missions a player starts with ("user_daily_mission", "user_daily_mission_goal_
+// reward"), the first of them already done: the first visit of the lobby counts it.
+void StartMissions(Account& player);
 // Gives a new account all of the above.
 void StartNewPlayer(Account& player, const std::string& now);
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
@@ -33,6 +34,8 @@ constexpr std::int64_t kGoalSapphire = 10;
 constexpr std::int64_t kAchievementCoin = 100;
 constexpr std::int64_t kAttendanceDays = 28;
 constexpr std::int64_t kPassCashPrice = 100;
+constexpr std::int64_t kMakeUps = 3;
+constexpr std::int64_t kMakeUpPrice = 30;
 
 // The mission state an answer carries for the client's mission hub; a player who has been to
 // the theatre also gets its conversation missions whole.
@@ -57,6 +60,33 @@ json::object DailyMissionList(Account& player) {
         {"user_daily_mission_goal_reward", player.Table("user_daily_mission_goal_reward")}};
 }
 
+}  // namespace
+
+void feature::StartMissions(Account& player) {
+    // The rows of the sample "daily_mission.json": a count toward a look styled five times, a
+    // brand page opened once (the client reports it), and the lobby visited once, which the
+    // player's first day has done already.
+    json::array& missions = player.Table("user_daily_mission");
+    if (!missions.empty()) {
+        return;
+    }
+    const auto mission = [](int id, int type, int clearCount, const char* cleared,
+                            const char* reward, int count) {
+        return json::object{{"mission_id", id},   {"type", type},         {"clear_cnt", clearCount},
+                            {"current_cnt", count}, {"cleared_yn", cleared}, {"reward_yn", reward}};
+    };
+    missions.push_back(mission(1, 3, 5, "N", "N", 0));
+    missions.push_back(mission(2, 12, 1, "N", "N", 0));
+    missions.push_back(mission(3, 1, 1, "Y", "Y", 1));
+    json::array& goals = player.Table("user_daily_mission_goal_reward");
+    for (int step = 1; step <= 5; ++step) {
+        goals.push_back(
+            json::object{{"step", step}, {"group_id", 1}, {"cleared_yn", "N"}, {"reward_yn", "N"}});
+    }
+}
+
+namespace {
+
 void AddDailyMissionRoutes(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/daily_mission",
@@ -80,17 +110,26 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
                 json::object* mission =
                     rows::Find(player.Table("user_daily_mission"), "mission_id",
                                std::string_view(ids).substr(start, end - start));
+                // "reward_yn" is "Y" while the reward of a cleared mission waits.
                 if (mission == nullptr || Text(*mission, "cleared_yn") != "Y" ||
-                    Text(*mission, "reward_yn") == "Y") {
+                    Text(*mission, "reward_yn") != "Y") {
                     return Fail(kNotClaimable);
                 }
-                (*mission)["reward_yn"] = "Y";
+                (*mission)["reward_yn"] = "N";
                 changed.push_back(*mission);
                 ++count;
                 start = end + 1;
             }
             json::object& goal = rows::ObjectValue(player, "daily_goal");
             goal["current_point"] = Number(goal, "current_point") + kGoalPoint * count;
+            for (json::value& row : player.Table("user_daily_mission_goal_reward")) {
+                json::object& step = row.as_object();
+                if (Text(step, "cleared_yn") != "Y" &&
+                    Number(goal, "current_point") >= 20 * Number(step, "step")) {
+                    step["cleared_yn"] = "Y";
+                    step["reward_yn"] = "Y";
+                }
+            }
             purse::Add(player, "coin", kDailyCoin * count);
             return Ok(json::object{
                 {"reward_data", json::array{json::object{{"coin", kDailyCoin * count}}}},
@@ -107,8 +146,8 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
                        json::object& goal = row.as_object();
                        if (Number(goal, "step") == call.Int("step") &&
                            Number(goal, "group_id") == call.Int("group_id") &&
-                           Text(goal, "cleared_yn") == "Y" && Text(goal, "reward_yn") != "Y") {
-                           goal["reward_yn"] = "Y";
+                           Text(goal, "cleared_yn") == "Y" && Text(goal, "reward_yn") == "Y") {
+                           goal["reward_yn"] = "N";
                            const std::int64_t total =
                                purse::Add(player, "free_sapphire", kGoalSapphire);
                            return Ok(json::object{
@@ -136,6 +175,7 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
                        mission["current_cnt"] = count;
                        if (count >= Number(mission, "clear_cnt", 1)) {
                            mission["cleared_yn"] = "Y";
+                           mission["reward_yn"] = "Y";
                        }
                        changed.push_back(mission);
                    }
@@ -156,7 +196,7 @@ void AddAchievementRoutes(RouteRegistry& routes) {
                        {"user_achievement_data", call.Player().Table("user_achievement")}});
                });
     const auto claim = [](Account& player, json::object& achievement) {
-        achievement["achieved_reward_yn"] = "Y";
+        achievement["achieved_reward_yn"] = "N";
         purse::Add(player, "coin", kAchievementCoin);
         return json::object{{"coin", kAchievementCoin}};
     };
@@ -170,8 +210,9 @@ void AddAchievementRoutes(RouteRegistry& routes) {
                    json::object* achievement = rows::Find(player.Table("user_achievement"),
                                                           "achievement_id",
                                                           call.Int("achievement_id"));
+                   // "achieved_reward_yn" is "Y" while the reward of an achieved one waits.
                    if (achievement == nullptr || Text(*achievement, "achieved_yn") != "Y" ||
-                       Text(*achievement, "achieved_reward_yn") == "Y") {
+                       Text(*achievement, "achieved_reward_yn") != "Y") {
                        return Fail(kNotClaimable);
                    }
                    return Ok(json::object{{"reward_data", claim(player, *achievement)}});
@@ -188,7 +229,7 @@ void AddAchievementRoutes(RouteRegistry& routes) {
                        json::object& achievement = row.as_object();
                        if (Number(achievement, "group_id") == call.Int("group_id") &&
                            Text(achievement, "achieved_yn") == "Y" &&
-                           Text(achievement, "achieved_reward_yn") != "Y") {
+                           Text(achievement, "achieved_reward_yn") == "Y") {
                            rewards.push_back(claim(player, achievement));
                        }
                    }
@@ -215,15 +256,18 @@ void AddAchievementRoutes(RouteRegistry& routes) {
                });
 }
 
+// Day d of the season falls d - 1 days after its start; odd days give the sample reward table's
+// coins and hearts (row 1), even days its 300 coins (row 3).
 json::object AttendanceAnswer(json::object& attendance) {
     json::array days;
     for (std::int64_t day = 1; day <= kAttendanceDays; ++day) {
-        days.push_back(json::object{{"attd_day", day},
-                                    {"attd_id", 1},
-                                    {"id", day},
-                                    {"preferential_level", 0},
-                                    {"reward_id", 100 + day},
-                                    {"regular_date", Text(attendance, "season_start")}});
+        days.push_back(json::object{
+            {"attd_day", day},
+            {"attd_id", 1},
+            {"id", day},
+            {"preferential_level", day % 7 == 0 ? 1 : 0},
+            {"reward_id", day % 2 == 1 ? 1 : 3},
+            {"regular_date", feature::Later(Text(attendance, "season_start"), (day - 1) * 86400)}});
     }
     return json::object{
         {"full_attd_cnt", kAttendanceDays},
@@ -254,16 +298,26 @@ void AddAttendanceRoutes(RouteRegistry& routes) {
                });
     routes.Add({.method = "POST",
                 .path = "/v1/attendance/miss",
-                .about = "\"\": a missed day made up (one of sup_attendance_cnt spent); 9002 "
-                         "without one"},
+                .about = "\"\": the first day not attended made up, once its date has come, for "
+                         "30 sapphires (free first); sup_attendance_cnt counts the make-ups, 3 a "
+                         "season; 9002 without a missed day or make-up left, 9003 without the "
+                         "sapphires"},
                [](Call& call) {
-                   json::object& attendance = rows::ObjectValue(call.Player(), "attendance");
-                   if (Number(attendance, "sup_attendance_cnt") <= 0 ||
-                       Number(attendance, "attendance_cnt") >= kAttendanceDays) {
+                   Account& player = call.Player();
+                   json::object& attendance = rows::ObjectValue(player, "attendance");
+                   const std::int64_t attended = Number(attendance, "attendance_cnt");
+                   const std::string due =
+                       feature::Later(Text(attendance, "season_start"), attended * 86400);
+                   if (Number(attendance, "sup_attendance_cnt") >= kMakeUps ||
+                       attended >= kAttendanceDays || !attendance.contains("season_start") ||
+                       feature::SecondsOf(due) > feature::SecondsOf(call.Now())) {
                        return Fail(kNoMakeUp);
                    }
-                   attendance["sup_attendance_cnt"] = Number(attendance, "sup_attendance_cnt") - 1;
-                   attendance["attendance_cnt"] = Number(attendance, "attendance_cnt") + 1;
+                   if (!purse::PaySapphires(player, kMakeUpPrice)) {
+                       return Fail(kNotEnoughSapphire);
+                   }
+                   attendance["sup_attendance_cnt"] = Number(attendance, "sup_attendance_cnt") + 1;
+                   attendance["attendance_cnt"] = attended + 1;
                    return Ok("");
                });
     routes.Add({.method = "POST",
@@ -496,14 +550,9 @@ void AddSeasonPassRoutes(RouteRegistry& routes) {
                          "when no pool covers it"},
                [](Call& call) {
                    Account& player = call.Player();
-                   json::object& user = player.Record();
-                   const char* pool = Number(user, "free_sapphire") >= kPassCashPrice
-                                          ? "free_sapphire"
-                                          : "inapp_sapphire";
-                   if (Number(user, pool) < kPassCashPrice) {
+                   if (!purse::PaySapphires(player, kPassCashPrice)) {
                        return Fail(kNotEnoughSapphire);
                    }
-                   user[pool] = Number(user, pool) - kPassCashPrice;
                    SeasonPass(player)["complete_yn"] = "Y";
                    for (json::value& quest : player.Table("user_season_pass_quest")) {
                        quest.as_object()["complete_yn"] = "Y";

@@ -1,14 +1,22 @@
 // The lucky-draw shop, the currency shop, the sapphire recharges and the testers' currency
-// change. The stand-in's own catalogue stands in for the real server's products:
-//   lucky draws  1: one pick, 30 sapphires;  10: ten picks, 270 sapphires;  11: ten picks, 270
-//                in-app sapphires;  50: an event draw (shop_type 5) of ten picks, 270 sapphires;
-//                a draw paid with a ticket takes one of that item instead.
+// change. The stand-in's own catalogue stands in for the real server's products; the sample
+// lucky_shop.json holds the same rows:
+//   lucky draws  1: the tutorial draw, free while its free pick lasts, else 300 sapphires;
+//                10 / 11: one / ten picks for 30 / 270 sapphires or 1 / 10 tickets 29002, row 10
+//                with a daily free pick, 10 to 13 collecting one mileage item 29001 per pick; 12 / 13: the same paid in in-app sapphires only;
+//                20 / 21: one / ten picks for 5,000 / 45,000 coins; 30 / 31: one / ten item picks
+//                for 1 / 10 tickets 29003 only; 50: an event draw (shop_type 5) of ten picks for
+//                270 sapphires or one ticket 50001; 70: one real-prize pick for 50 sapphires that may win a raffle
+//                ticket while the account's "raffle_cnt" lasts.
 //   shop         41: one item 50001 for 100 coins.
 //   recharges    0: 30 hearts, 1: 1,000 coins, each for 10 sapphires.
-// Sapphire prices are paid from one pool, never split (devserver/routes/purse.h). A pick's wear
-// is drawn in turn from a fixed pool, the account's draw count ("lucky_draws") saying where.
+// Sapphire prices are paid from one pool, never split (devserver/routes/purse.h). What a pick
+// gives comes from a generator whose state is the account's value "lucky_rng", started from its
+// value "lucky_seed" (1 without one), so a test that sets the seed knows every draw. A ten-pick
+// draw of wears adds one bonus wear. The answer carries the new totals, as the real server's.
 
 #include <array>
+#include <string_view>
 
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
@@ -19,21 +27,37 @@ namespace {
 
 constexpr int kNoSuchProduct = 9100;
 constexpr int kWrongShop = 9101;
+constexpr int kWrongTicket = 9102;
 
 struct LuckyProduct {
     std::int64_t id;
     int picks;
+    std::string_view currency;  // "sapphire" (one pool), "inapp_sapphire", "coin"; "" tickets only
     int price;
-    bool inappOnly;
     int shopType;  // 0 a regular draw, 4 or 5 an event draw
+    std::int64_t ticketItem;  // 0: no ticket pays
+    int ticketCount;
+    bool items;  // the picks are items rather than wears
+    bool raffle;
+    int freePickDelay;  // seconds; 0: no free pick
+    std::int64_t mileageItem = 0;  // collected, one per pick, with each buy
 };
-constexpr std::array<LuckyProduct, 4> kLuckyProducts{{
-    {1, 1, 30, false, 0},
-    {10, 10, 270, false, 0},
-    {11, 10, 270, true, 0},
-    {50, 10, 270, false, 5},
+constexpr std::array<LuckyProduct, 12> kLuckyProducts{{
+    {1, 1, "sapphire", 300, 0, 0, 0, false, false, 86400},
+    {10, 1, "sapphire", 30, 0, 29002, 1, false, false, 86400, 29001},
+    {11, 10, "sapphire", 270, 0, 29002, 10, false, false, 0, 29001},
+    {12, 1, "inapp_sapphire", 30, 0, 0, 0, false, false, 0, 29001},
+    {13, 10, "inapp_sapphire", 270, 0, 0, 0, false, false, 0, 29001},
+    {20, 1, "coin", 5000, 0, 0, 0, false, false, 0},
+    {21, 10, "coin", 45000, 0, 0, 0, false, false, 0},
+    {30, 1, "", 0, 0, 29003, 1, true, false, 0},
+    {31, 10, "", 0, 0, 29003, 10, true, false, 0},
+    {50, 10, "sapphire", 270, 5, 50001, 1, false, false, 0},
+    {70, 1, "sapphire", 50, 0, 0, 0, false, true, 0},
+    {71, 10, "sapphire", 450, 0, 0, 0, false, true, 0},
 }};
-constexpr std::array<std::int64_t, 5> kWearPool{10101, 10102, 20101, 20102, 30101};
+constexpr std::array<std::int64_t, 6> kWearPool{501, 502, 503, 504, 601, 701};
+constexpr std::array<std::int64_t, 2> kItemPool{1001, 4000};
 
 const LuckyProduct* FindProduct(std::int64_t id) {
     for (const LuckyProduct& product : kLuckyProducts) {
@@ -42,6 +66,70 @@ const LuckyProduct* FindProduct(std::int64_t id) {
         }
     }
     return nullptr;
+}
+
+// The account's draw generator: a 64-bit linear congruential step, its high bits the answer.
+class LuckyDice {
+public:
+    explicit LuckyDice(Account& account) : state_(account.Value("lucky_rng")) {
+        if (!state_.is_int64()) {
+            const json::value& seed = account.Value("lucky_seed");
+            state_ = seed.is_int64() ? seed.get_int64() : 1;
+        }
+    }
+    std::size_t Below(std::size_t bound) {
+        auto next = static_cast<std::uint64_t>(state_.get_int64()) * 6364136223846793005ULL +
+                    1442695040888963407ULL;
+        state_ = static_cast<std::int64_t>(next);
+        return static_cast<std::size_t>((next >> 33) % bound);
+    }
+
+private:
+    json::value& state_;
+};
+
+// The free pick of a product in the account's "free_pick" list, made when missing.
+json::object& FreePick(Account& me, const LuckyProduct& product) {
+    json::value& stored = me.Value("free_pick");
+    if (!stored.is_array()) {
+        stored = json::array();
+    }
+    if (json::object* found = rows::Find(stored.as_array(), "free_product_id", product.id)) {
+        return *found;
+    }
+    stored.as_array().push_back(json::object{{"free_product_id", product.id},
+                                             {"current_pick_cnt", 1},
+                                             {"time_remain", 0},
+                                             {"last_pick_time", ""}});
+    return stored.as_array().back().as_object();
+}
+
+// Takes the price of one buy; 0 when paid, else the failure code.
+int PayForDraw(Call& call, const LuckyProduct& product) {
+    Account& me = call.Player();
+    if (call.body.contains("ticket_id")) {
+        if (call.Int("ticket_id") != product.ticketItem || product.ticketItem == 0) {
+            return kWrongTicket;
+        }
+        return purse::TakeItem(me, product.ticketItem, product.ticketCount) ? 0
+                                                                            : purse::kNotEnough;
+    }
+    if (product.freePickDelay > 0) {
+        json::object& free = FreePick(me, product);
+        if (rows::Number(free, "current_pick_cnt") > 0) {
+            free["current_pick_cnt"] = rows::Number(free, "current_pick_cnt") - 1;
+            free["last_pick_time"] = call.Now();
+            free["time_remain"] = product.freePickDelay;
+            return 0;
+        }
+    }
+    if (product.currency.empty()) {
+        return kWrongTicket;
+    }
+    const bool paid = product.currency == "sapphire"
+                          ? purse::PaySapphires(me, product.price)
+                          : purse::Pay(me, product.currency, product.price);
+    return paid ? 0 : purse::kNotEnough;
 }
 
 Reply Draw(Call& call, bool eventShop) {
@@ -53,35 +141,60 @@ Reply Draw(Call& call, bool eventShop) {
         (eventShop && call.Int("shop_type") != product->shopType)) {
         return Fail(kWrongShop);
     }
+    if (const int refused = PayForDraw(call, *product); refused != 0) {
+        return Fail(refused);
+    }
     Account& me = call.Player();
-    json::object& record = me.Record();
-    if (call.body.contains("ticket_id")) {
-        const std::int64_t ticket = call.Int("ticket_id");
-        if (!purse::TakeItem(me, ticket, 1)) {
-            return Fail(purse::kNotEnough);
-        }
-    } else if (product->inappOnly ? !purse::Pay(me, "inapp_sapphire", product->price)
-                                  : !purse::PaySapphires(me, product->price)) {
-        return Fail(purse::kNotEnough);
+    if (product->mileageItem != 0) {
+        purse::AddItem(me, product->mileageItem, product->picks);
     }
-    json::value& draws = me.Value("lucky_draws");
-    std::int64_t count = draws.is_int64() ? draws.get_int64() : 0;
-    json::array won;
+    LuckyDice dice(me);
+    json::array picked;
+    json::array wearList;
     for (int pick = 0; pick < product->picks; ++pick) {
-        const json::object wear =
-            purse::AddWear(me, kWearPool[static_cast<size_t>(count % kWearPool.size())], 1);
-        ++count;
-        won.push_back(json::object{{"id", wear.at("id")},
-                                   {"wear_id", wear.at("wear_id")},
-                                   {"item_id", 0},
-                                   {"cnt", wear.at("cnt")}});
+        if (product->items) {
+            const std::int64_t item = kItemPool[dice.Below(kItemPool.size())];
+            purse::AddItem(me, item, 1);
+            picked.push_back(json::object{{"item_id", item}, {"cnt", 1}});
+            continue;
+        }
+        const std::int64_t wear = kWearPool[dice.Below(kWearPool.size())];
+        const json::object row = purse::AddWear(me, wear, 1);
+        picked.push_back(json::object{{"wear_id", wear}, {"cnt", 1}});
+        if (rows::Find(wearList, "wear_id", wear) == nullptr) {
+            wearList.push_back(json::object{{"wear_id", wear}, {"id", row.at("id")}});
+        }
     }
-    draws = count;
-    return Ok(json::object{{"product_id", product->id},
-                           {"inapp_sapphire", rows::Number(record, "inapp_sapphire")},
-                           {"free_sapphire", rows::Number(record, "free_sapphire")},
-                           {"gacha_result", std::move(won)},
-                           {"pick_left", json::array()}});
+    json::value bonus = "-1";
+    if (!product->items && product->picks == 10) {
+        const std::int64_t wear = kWearPool[dice.Below(kWearPool.size())];
+        const json::object row = purse::AddWear(me, wear, 1);
+        bonus = json::object{
+            {"pick_up_result", json::array{json::object{{"wear_id", wear}, {"cnt", 1}}}},
+            {"wear_list", json::array{json::object{{"wear_id", wear}, {"id", row.at("id")}}}}};
+    }
+    const json::object& record = me.Record();
+    json::object msg{
+        {"collect_data", json::object{{"pick_up_result", std::move(picked)},
+                                      {"wear_list", std::move(wearList)}}},
+        {"addtional_result", std::move(bonus)},
+        {"user_finance_data",
+         json::object{{"coin", std::to_string(rows::Number(record, "coin"))},
+                      {"free_sapphire", std::to_string(rows::Number(record, "free_sapphire"))},
+                      {"inapp_sapphire", std::to_string(rows::Number(record, "inapp_sapphire"))}}},
+        {"pick_left", json::array()}};
+    if (product->raffle) {
+        json::value& raffle = me.Value("raffle_cnt");
+        const std::int64_t left = raffle.is_int64() ? raffle.get_int64() : 0;
+        // One pick in ten wins while tickets last.
+        const bool won = left > 0 && dice.Below(10) == 0;
+        if (won) {
+            raffle = left - 1;
+        }
+        msg["raffle_yn"] = won ? "Y" : "N";
+        msg["raffle_cnt"] = std::to_string(won ? left - 1 : left);
+    }
+    return Ok(std::move(msg));
 }
 
 }  // namespace
@@ -89,13 +202,19 @@ Reply Draw(Call& call, bool eventShop) {
 void AddShopRoutes(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/lucky_shop",
-                .about = "{free_pick: the value \"free_pick\" ([] when unset), pick_left: [], "
+                .about = "{free_pick: [{free_product_id, current_pick_cnt, time_remain, last_pick_time}] "
+                         "one per free-pick product (a fresh account has one pick each), pick_left: [], "
                          "raffle_cnt}"},
                [](Call& call) {
                    Account& me = call.Player();
+                   for (const LuckyProduct& product : kLuckyProducts) {
+                       if (product.freePickDelay > 0) {
+                           FreePick(me, product);
+                       }
+                   }
                    const json::value& free = me.Value("free_pick");
                    const json::value& raffle = me.Value("raffle_cnt");
-                   return Ok(json::object{{"free_pick", free.is_array() ? free : json::array()},
+                   return Ok(json::object{{"free_pick", free},
                                           {"pick_left", json::array()},
                                           {"raffle_cnt", raffle.is_int64() ? raffle : 0}});
                });
@@ -104,9 +223,12 @@ void AddShopRoutes(RouteRegistry& routes) {
                 .path = "/v1/lucky_shop",
                 .body = {{"product_id", Json::Int}},
                 .optional = {{"ticket_id", Json::Int}},
-                .about = "{product_id, inapp_sapphire, free_sapphire (new totals), gacha_result: "
-                         "[{id, wear_id, item_id, cnt (new total)}] one per pick, pick_left}; "
-                         "9001 when the price cannot be paid, 9100 for an unknown product"},
+                .about = "{collect_data: {pick_up_result: [{wear_id | item_id, cnt}] one per pick, "
+                         "wear_list: [{wear_id, id}]}, addtional_result: \"-1\" or {pick_up_result, "
+                         "wear_list}, user_finance_data: {coin, free_sapphire, inapp_sapphire} "
+                         "(new totals as text), pick_left, raffle_yn and raffle_cnt (real-prize "
+                         "draws)}; 9001 when the price cannot be paid, 9100 for an unknown product, "
+                         "9102 for a ticket the product does not take"},
                [](Call& call) { return Draw(call, false); });
 
     routes.Add({.method = "POST",

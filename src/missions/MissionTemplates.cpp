@@ -1,0 +1,554 @@
+#include "missions/MissionTemplates.h"
+
+#include <string>
+
+#include "dressroom/UIMultiRoleCharacter.h"
+#include "engine/templates.h"
+#include "engine/widgets/grid.h"
+#include "engine/widgets/slider.h"
+#include "missions/UIPopupAttendance2.h"
+#include "missions/UIPopupAttendanceReturn.h"
+#include "missions/UIPopupDailyMission.h"
+#include "missions/UIPopupMissionNotice.h"
+#include "missions/UIPopupSequentialAttendance.h"
+#include "missions/UIPopupWelcomeMission.h"
+#include "ui/UITemplateKit.h"
+
+namespace {
+
+namespace kit = UITemplateKit;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Color kInk{0.25f, 0.22f, 0.3f, 1.0f};
+constexpr Color kRose{0.93f, 0.45f, 0.6f, 1.0f};
+constexpr Color kGold{0.98f, 0.8f, 0.3f, 1.0f};
+constexpr Color kMint{0.55f, 0.85f, 0.75f, 1.0f};
+constexpr Color kGrey{0.6f, 0.6f, 0.65f, 1.0f};
+constexpr Color kPaper{1.0f, 0.97f, 0.95f, 1.0f};
+constexpr Color kDot{0.95f, 0.2f, 0.3f, 1.0f};
+
+constexpr const char* kDailyCell = "UI/Components/DailyMissionitemSlot";
+constexpr const char* kAttendanceCell = "UI/Components/UIAttendanceSlot2";
+constexpr const char* kWelcomeCell = "UI/Components/WelcomeMissionMissionSlot";
+
+engine::Label* Ink(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
+                   int fontSize = 24) {
+    engine::Label* label = kit::Label(name, parent, at, size, fontSize);
+    label->SetColor(kInk);
+    return label;
+}
+
+GameObject* Dot(const std::string& name, GameObject* parent, Vec2 at) {
+    return kit::Sprite(name, parent, at, {22.0f, 22.0f}, kDot)->Owner();
+}
+
+engine::Slider* Bar(const std::string& name, GameObject* parent, Vec2 at, Vec2 size) {
+    engine::Sprite* track = kit::Sprite(name, parent, at, size, Color{0.85f, 0.82f, 0.86f, 1.0f});
+    engine::Sprite* fill = kit::Sprite("fill", track->Owner(), {}, size, kRose);
+    fill->SetDepth(1);
+    auto* slider = track->Owner()->AddComponent<engine::Slider>();
+    slider->SetForeground(fill);
+    return slider;
+}
+
+GameObject* CellRoot(const std::string& name, GameObject* parent, Vec2 size) {
+    GameObject* root = kit::BeginRoot(name, parent);
+    auto* widget = root->AddComponent<engine::Widget>();
+    widget->SetSize(size);
+    widget->SetPivot({0.0f, 1.0f});
+    return root;
+}
+
+// ---- the banner ----
+
+GameObject* BuildMissionNotice(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIPopupMissionNotice", parent);
+    root->GetTransform().localPosition = {0.0f, 520.0f};
+    auto* banner = root->AddComponent<UIPopupMissionNotice>();
+    GameObject* frame = kit::Object("objFrame", root, {0.0f, UIPopupMissionNotice::SlideSequence::kHiddenY},
+                                    {680.0f, 170.0f});
+    banner->objFrame = frame;
+    kit::Sprite("bg", frame, {}, {680.0f, 170.0f}, kPaper);
+    kit::Sprite("ribbon", frame, {-250.0f, 0.0f}, {160.0f, 150.0f}, kRose);
+    banner->achievementCompleteObj = kit::Object("achievementCompleteObj", frame, {-250.0f, 0.0f});
+    banner->achievementCompleteLabel = kit::Label("achievementCompleteLabel",
+                                                  banner->achievementCompleteObj.Get(), {},
+                                                  {150.0f, 90.0f}, 22);
+    banner->dailyMissionCompleteObj = kit::Object("dailyMissionCompleteObj", frame, {-250.0f, 0.0f});
+    banner->dailyMissionCompleteLabel = kit::Label("dailyMissionCompleteLabel",
+                                                   banner->dailyMissionCompleteObj.Get(), {},
+                                                   {150.0f, 90.0f}, 22);
+    banner->templeTowerCompleteObj = kit::Object("templeTowerCompleteObj", frame, {-250.0f, 0.0f});
+    banner->templeTowerCompleteLabel = kit::Label("templeTowerCompleteLabel",
+                                                  banner->templeTowerCompleteObj.Get(), {},
+                                                  {150.0f, 90.0f}, 22);
+    for (size_t i = 0; i < banner->objAchievementIcon.size(); ++i) {
+        banner->objAchievementIcon[i] =
+            kit::Sprite("objAchievementIcon" + std::to_string(i + 1), frame, {-250.0f, 55.0f},
+                        {34.0f, 34.0f}, kGold)
+                ->Owner();
+    }
+    banner->lbGroup = Ink("lbGroup", frame, {-40.0f, 60.0f}, {220.0f, 30.0f}, 20);
+    banner->lbRate = Ink("lbRate", frame, {110.0f, 60.0f}, {100.0f, 30.0f}, 20);
+    banner->clearMissionLabel = Ink("clearMissionLabel", frame, {20.0f, 15.0f}, {340.0f, 40.0f}, 24);
+    banner->clearCntLabel = Ink("clearCntLabel", frame, {20.0f, -20.0f}, {340.0f, 30.0f}, 20);
+    banner->nextMissionObj = kit::Object("nextMissionObj", frame, {20.0f, -58.0f});
+    banner->nextMissionDescLabel = Ink("nextMissionDescLabel", banner->nextMissionObj.Get(),
+                                       {-110.0f, 0.0f}, {120.0f, 26.0f}, 18);
+    banner->nextMissionLabel = Ink("nextMissionLabel", banner->nextMissionObj.Get(), {60.0f, 0.0f},
+                                   {220.0f, 26.0f}, 18);
+    banner->rewardTexture = kit::Texture("rewardTexture", frame, {250.0f, 25.0f}, {80.0f, 80.0f});
+    banner->objRewardCntBg =
+        kit::Sprite("objRewardCntBg", frame, {250.0f, -25.0f}, {90.0f, 28.0f}, kGold)->Owner();
+    banner->rewardCntLabel = Ink("rewardCntLabel", frame, {250.0f, -25.0f}, {90.0f, 28.0f}, 20);
+    CustomButton* claim =
+        kit::Button("completeBtnObj", frame, {250.0f, -62.0f}, {130.0f, 40.0f}, "completeBtnLabel");
+    banner->completeBtnObj = claim->Owner();
+    banner->completeBtnLabel = kit::Caption(claim, "completeBtnLabel");
+    kit::Bind(claim, static_cast<UIPopup*>(banner), &UIPopup::OnClickConfirm);
+    return kit::Finish(root);
+}
+
+// ---- the periodic missions ----
+
+GameObject* BuildDailyMissionCell(GameObject* parent) {
+    const Vec2 size{600.0f, 130.0f};
+    GameObject* root = CellRoot("DailyMissionitemSlot", parent, size);
+    auto* slot = root->AddComponent<DailyMissionitemSlot>();
+    GameObject* body = kit::Object("body", root, {size.x * 0.5f, -size.y * 0.5f}, size);
+    kit::Sprite("bg", body, {}, {588.0f, 120.0f}, kPaper);
+    slot->ItemImg = kit::Texture("ItemImg", body, {-240.0f, 8.0f}, {80.0f, 80.0f});
+    slot->ItemCount = Ink("ItemCount", body, {-240.0f, -42.0f}, {100.0f, 26.0f}, 18);
+    slot->missionGroupTexture = kit::Texture("missionGroupTexture", body, {-160.0f, 30.0f},
+                                             {36.0f, 36.0f});
+    slot->missionGroupCountLabel =
+        Ink("missionGroupCountLabel", body, {-160.0f, -10.0f}, {60.0f, 26.0f}, 18);
+    slot->MissionTitle = Ink("MissionTitle", body, {30.0f, 30.0f}, {300.0f, 34.0f}, 22);
+    slot->MissionCount = Ink("MissionCount", body, {30.0f, -40.0f}, {300.0f, 26.0f}, 18);
+    slot->progressSlider = Bar("progressSlider", body, {30.0f, -10.0f}, {300.0f, 16.0f});
+    CustomButton* receive =
+        kit::Button("ReceiveButton", body, {225.0f, 0.0f}, {120.0f, 60.0f}, "ReceiveButtonLabel");
+    slot->ReceiveButton = receive->Owner();
+    slot->ReceiveButtonLabel = kit::Caption(receive, "ReceiveButtonLabel");
+    kit::Bind(receive, slot, &DailyMissionitemSlot::OnClickRecieveItem);
+    CustomButton* received = kit::Button("ReceivedButton", body, {225.0f, 0.0f}, {120.0f, 60.0f},
+                                         "ReceivedButtonLabel");
+    received->Owner()->GetComponent<engine::Sprite>()->SetColor(kGrey);
+    slot->ReceivedButton = received->Owner();
+    slot->ReceivedButtonLabel = kit::Caption(received, "ReceivedButtonLabel");
+    CustomButton* progress = kit::Button("ProgressButton", body, {225.0f, 0.0f}, {120.0f, 60.0f},
+                                         "ProgressButtonLabel");
+    progress->Owner()->GetComponent<engine::Sprite>()->SetColor(kMint);
+    slot->ProgressButton = progress->Owner();
+    slot->ProgressButtonLabel = kit::Caption(progress, "ProgressButtonLabel");
+    return kit::Finish(root);
+}
+
+GameObject* BuildDailyMission(GameObject* parent) {
+    const Vec2 size{660.0f, 1100.0f};
+    GameObject* root = kit::BeginRoot("UIPopupDailyMission", parent);
+    auto* popup = root->AddComponent<UIPopupDailyMission>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
+    for (int i = 0; i < UIPopupDailyMission::kGroups; ++i) {
+        const auto index = static_cast<size_t>(i);
+        const std::string name = "tab" + std::to_string(i + 1);
+        CustomButton* tab = kit::Button(name, window, {-210.0f + 210.0f * static_cast<float>(i), 430.0f},
+                                        {200.0f, 60.0f}, "lbTab");
+        popup->missionGroupBtnLabelArr[index] = kit::Caption(tab, "lbTab");
+        popup->missionGroupInactiveArr[index] =
+            kit::Sprite("inactive", tab->Owner(), {}, {200.0f, 60.0f},
+                        Color{1.0f, 1.0f, 1.0f, 0.55f})
+                ->Owner();
+        popup->newMarkArr[index] = Dot("newMark", tab->Owner(), {90.0f, 24.0f});
+        engine::Ref<UIPopupDailyMission> weak(popup);
+        tab->AddEvent([weak, i](int) {
+            if (UIPopupDailyMission* live = weak.Get()) {
+                live->OnClickGroupTab(i + 1);
+            }
+        }, tab->GetButtonIdx());
+    }
+    GameObject* points = kit::Object("points", window, {0.0f, 320.0f}, {620.0f, 140.0f});
+    popup->currPointTexture = kit::Texture("currPointTexture", points, {-280.0f, 20.0f}, {44.0f, 44.0f});
+    popup->currPointLabel = Ink("currPointLabel", points, {-280.0f, -25.0f}, {80.0f, 30.0f}, 22);
+    popup->pointSlider = Bar("pointSlider", points, {40.0f, -45.0f}, {520.0f, 14.0f});
+    for (int i = 0; i < UIPopupDailyMission::kGoalSteps; ++i) {
+        CustomButton* goal = kit::Button("goal" + std::to_string(i + 1), points,
+                                         {-180.0f + 110.0f * static_cast<float>(i), 20.0f},
+                                         {90.0f, 80.0f});
+        goal->Owner()->GetComponent<engine::Sprite>()->SetColor(kPaper);
+        auto* cell = goal->Owner()->AddComponent<DailyMissionRewardSlot>();
+        cell->texItem = kit::Texture("texItem", goal->Owner(), {0.0f, 8.0f}, {56.0f, 56.0f});
+        cell->lbItemCount = Ink("lbItemCount", goal->Owner(), {0.0f, -26.0f}, {80.0f, 22.0f}, 16);
+        cell->texPointIcon = kit::Texture("texPointIcon", goal->Owner(), {-30.0f, -52.0f}, {20.0f, 20.0f});
+        cell->lbRequirePoint = Ink("lbRequirePoint", goal->Owner(), {8.0f, -52.0f}, {50.0f, 22.0f}, 16);
+        cell->objRecievedReward =
+            kit::Sprite("objRecievedReward", goal->Owner(), {}, {90.0f, 80.0f},
+                        Color{0.4f, 0.4f, 0.45f, 0.5f})
+                ->Owner();
+        cell->objNewMark = Dot("objNewMark", goal->Owner(), {40.0f, 36.0f});
+        kit::Bind(goal, cell, &DailyMissionRewardSlot::OnClicked);
+        popup->missionGoalArr[static_cast<size_t>(i)] = cell;
+    }
+    GameObject* list = kit::Object("missionList", window, {0.0f, -140.0f});
+    popup->reuseGrid =
+        kit::ReuseGrid(list, {}, {600.0f, 700.0f}, {600.0f, 130.0f}, kDailyCell, "reuseGrid");
+    CustomButton* all = kit::Button("btnAllReward", window, {0.0f, -size.y * 0.5f + 60.0f},
+                                    {260.0f, 70.0f}, "rewardAllRecvBtnLabel");
+    popup->rewardAllRecvBtnLabel = kit::Caption(all, "rewardAllRecvBtnLabel");
+    popup->recvAllInactiveBtnObj =
+        kit::Sprite("recvAllInactiveBtnObj", all->Owner(), {}, {260.0f, 70.0f},
+                    Color{0.6f, 0.6f, 0.65f, 0.7f})
+            ->Owner();
+    kit::Bind(all, popup, &UIPopupDailyMission::OnClickAllReward);
+    return kit::Finish(root);
+}
+
+// ---- the attendance board ----
+
+GameObject* BuildAttendanceCell(GameObject* parent) {
+    const Vec2 size{88.0f, 100.0f};
+    GameObject* root = kit::BeginRoot("UIAttendanceSlot2", parent);
+    root->AddComponent<engine::Widget>()->SetSize(size);
+    auto* cell = root->AddComponent<UIAttendanceSlot2>();
+    CustomButton* touch = kit::Button("btnCell", root, {}, {84.0f, 96.0f});
+    touch->Owner()->GetComponent<engine::Sprite>()->SetColor(kPaper);
+    kit::Bind(touch, cell, &UIAttendanceSlot2::OnClick);
+    cell->lbDay = Ink("lbDay", root, {-26.0f, 36.0f}, {30.0f, 22.0f}, 16);
+    cell->objSparkle = kit::Sprite("objSparkle", root, {30.0f, 36.0f}, {14.0f, 14.0f}, kGold)->Owner();
+    cell->texCurrency = kit::Texture("texCurrency", root, {0.0f, 4.0f}, {52.0f, 52.0f});
+    cell->texItem = kit::Texture("texItem", root, {0.0f, 4.0f}, {52.0f, 52.0f});
+    cell->texWear = kit::Texture("texWear", root, {0.0f, 4.0f}, {60.0f, 60.0f});
+    cell->lbCurrencyCount = Ink("lbCurrencyCount", root, {0.0f, -36.0f}, {80.0f, 22.0f}, 16);
+    cell->lbItemCount = Ink("lbItemCount", root, {0.0f, -36.0f}, {80.0f, 22.0f}, 16);
+    cell->objVip = kit::Sprite("objVip", root, {28.0f, -14.0f}, {30.0f, 18.0f}, kGold)->Owner();
+    cell->lbVip = Ink("lbVip", cell->objVip.Get(), {}, {30.0f, 18.0f}, 12);
+    cell->objSuppliment = kit::Object("objSuppliment", root);
+    cell->lbSuppliment = Ink("lbSuppliment", cell->objSuppliment.Get(), {}, {80.0f, 20.0f}, 14);
+    cell->objInactive = kit::Sprite("objInactive", root, {}, {84.0f, 96.0f},
+                                    Color{0.3f, 0.3f, 0.35f, 0.45f})
+                            ->Owner();
+    cell->objComplete = kit::Object("objComplete", root);
+    kit::Sprite("stamp", cell->objComplete.Get(), {}, {64.0f, 64.0f}, Color{0.93f, 0.45f, 0.6f, 0.75f});
+    cell->objFx = kit::Sprite("objFx", root, {}, {90.0f, 102.0f}, Color{1.0f, 0.9f, 0.5f, 0.35f})->Owner();
+    cell->objFx->SetActive(false);
+    return kit::Finish(root);
+}
+
+// The today or next area of the board: three reward textures and their labels.
+struct RewardArea {
+    GameObject* root;
+    engine::Texture* wear;
+    engine::Texture* item;
+    engine::Texture* currency;
+    engine::Label* count;
+    GameObject* vip;
+    engine::Label* vipLevel;
+    engine::Label* multiple;
+};
+
+RewardArea Area(const std::string& name, GameObject* parent, Vec2 at, const char* caption) {
+    RewardArea area{};
+    area.root = kit::Object(name, parent, at, {280.0f, 180.0f});
+    kit::Sprite("bg", area.root, {}, {280.0f, 180.0f}, kPaper);
+    Ink("caption", area.root, {0.0f, 70.0f}, {260.0f, 30.0f}, 20)->SetText(caption);
+    area.wear = kit::Texture("texWear", area.root, {0.0f, 0.0f}, {100.0f, 100.0f});
+    area.item = kit::Texture("texItem", area.root, {0.0f, 0.0f}, {90.0f, 90.0f});
+    area.currency = kit::Texture("texCurrency", area.root, {0.0f, 0.0f}, {90.0f, 90.0f});
+    area.count = Ink("lbCount", area.root, {0.0f, -66.0f}, {200.0f, 28.0f}, 22);
+    area.vip = kit::Sprite("objVip", area.root, {100.0f, 40.0f}, {70.0f, 30.0f}, kGold)->Owner();
+    area.vipLevel = Ink("lbVip", area.vip, {0.0f, 6.0f}, {70.0f, 18.0f}, 14);
+    area.multiple = Ink("lbMultiple", area.vip, {0.0f, -8.0f}, {70.0f, 16.0f}, 12);
+    return area;
+}
+
+GameObject* BuildAttendance(GameObject* parent) {
+    const Vec2 size{680.0f, 1180.0f};
+    GameObject* root = kit::BeginRoot("UIPopupAttendance2", parent);
+    auto* popup = root->AddComponent<UIPopupAttendance2>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    GameObject* board = kit::Object("objBoard", window, {}, size);
+    popup->objBoard = board;
+    popup->texBoardBanner = kit::Texture("texBoardBanner", board, {0.0f, 500.0f}, {640.0f, 120.0f});
+    popup->texMainBanner = kit::Texture("texMainBanner", board, {0.0f, 500.0f}, {640.0f, 120.0f});
+    popup->texMainBanner->Owner()->SetActive(false);
+    popup->lbTitle = Ink("lbTitle", board, {0.0f, 520.0f}, {600.0f, 44.0f}, 32);
+    popup->lbMainTitle = Ink("lbMainTitle", board, {0.0f, 475.0f}, {600.0f, 30.0f}, 20);
+    popup->lbRemainTime = Ink("lbRemainTime", board, {0.0f, 440.0f}, {600.0f, 28.0f}, 18);
+    RewardArea today = Area("objToday", board, {-150.0f, 300.0f}, "TODAY");
+    popup->texTodayWear = today.wear;
+    popup->texTodayItem = today.item;
+    popup->texTodayCurrency = today.currency;
+    popup->lbTodayCount = today.count;
+    popup->objTodayCount = today.count->Owner();
+    popup->objTodayVip = today.vip;
+    popup->lbTodayVip = today.vipLevel;
+    popup->lbTodayMultiple = today.multiple;
+    popup->objTodayDone = kit::Object("objTodayDone", today.root);
+    kit::Sprite("stamp", popup->objTodayDone.Get(), {}, {130.0f, 130.0f},
+                Color{0.93f, 0.45f, 0.6f, 0.7f});
+    Ink("stampText", popup->objTodayDone.Get(), {}, {130.0f, 40.0f}, 26)->SetText("OK");
+    RewardArea next = Area("objNext", board, {150.0f, 300.0f}, "NEXT");
+    popup->texNextWear = next.wear;
+    popup->texNextItem = next.item;
+    popup->texNextCurrency = next.currency;
+    popup->lbNextCount = next.count;
+    popup->objNextCount = next.count->Owner();
+    popup->objNextVip = next.vip;
+    popup->lbNextVip = next.vipLevel;
+    popup->lbNextMultiple = next.multiple;
+    popup->objNextReward = next.root;
+    popup->objNextInactive =
+        kit::Sprite("objNextInactive", board, {150.0f, 300.0f}, {280.0f, 180.0f}, kGrey)->Owner();
+    popup->objNextInactive->SetActive(false);
+    GameObject* days = kit::Object("grid", board, {-308.0f, 170.0f}, {616.0f, 400.0f});
+    auto* grid = days->AddComponent<engine::Grid>();
+    grid->SetCellSize(88.0f, 100.0f);
+    grid->SetMaxPerLine(7);
+    popup->grid = grid;
+    CustomButton* makeUp = kit::Button("supplimentObj", board, {0.0f, -470.0f}, {300.0f, 70.0f},
+                                       "lbSupplimentCaption");
+    popup->supplimentObj = makeUp->Owner();
+    popup->lbSupplimentCaption = kit::Caption(makeUp, "lbSupplimentCaption");
+    popup->lbSupplimentCost = Ink("lbSupplimentCost", makeUp->Owner(), {100.0f, 0.0f}, {80.0f, 30.0f}, 20);
+    engine::Ref<UIPopupAttendance2> weak(popup);
+    makeUp->AddEvent([weak](int) {
+        if (UIPopupAttendance2* live = weak.Get()) {
+            live->OnClickSuppliment(0);
+        }
+    }, makeUp->GetButtonIdx());
+    popup->lbPromotion = Ink("lbPromotion", board, {0.0f, -530.0f}, {600.0f, 30.0f}, 18);
+    popup->objDescBalloon = kit::Object("objDescBalloon", board, {}, {240.0f, 90.0f});
+    GameObject* balloon = kit::Object("panel", popup->objDescBalloon.Get(), {0.0f, 80.0f});
+    kit::Sprite("bg", balloon, {}, {240.0f, 80.0f}, Color{0.2f, 0.2f, 0.25f, 0.9f});
+    popup->lbBalloonName = kit::Label("lbName", balloon, {0.0f, 12.0f}, {220.0f, 28.0f}, 18);
+    popup->lbBalloonVip = kit::Label("lbVip", balloon, {0.0f, -18.0f}, {220.0f, 24.0f}, 14);
+    return kit::Finish(root);
+}
+
+// ---- the welcome missions ----
+
+GameObject* BuildWelcomeCell(GameObject* parent) {
+    const Vec2 size{600.0f, 120.0f};
+    GameObject* root = CellRoot("WelcomeMissionMissionSlot", parent, size);
+    auto* slot = root->AddComponent<WelcomeMissionMissionSlot>();
+    GameObject* body = kit::Object("body", root, {size.x * 0.5f, -size.y * 0.5f}, size);
+    kit::Sprite("bg", body, {}, {588.0f, 110.0f}, kPaper);
+    slot->rewardTexture = kit::Texture("rewardTexture", body, {-240.0f, 8.0f}, {70.0f, 70.0f});
+    slot->rewardCntLabel = Ink("rewardCntLabel", body, {-240.0f, -40.0f}, {90.0f, 24.0f}, 18);
+    slot->missionNameLabel = Ink("missionNameLabel", body, {0.0f, 28.0f}, {320.0f, 32.0f}, 22);
+    slot->rewardPointLabel = Ink("rewardPointLabel", body, {-150.0f, -36.0f}, {60.0f, 24.0f}, 18);
+    slot->slider = Bar("slider", body, {20.0f, -8.0f}, {300.0f, 16.0f});
+    slot->sliderLabel = Ink("sliderLabel", body, {20.0f, -36.0f}, {200.0f, 24.0f}, 18);
+    CustomButton* button =
+        kit::Button("rewardBtn", body, {225.0f, 0.0f}, {130.0f, 60.0f}, "rewardBtnLabel");
+    slot->rewardBtn = button->Owner();
+    slot->rewardBtnLabel = kit::Caption(button, "rewardBtnLabel");
+    slot->rewardBtnInactive = kit::Sprite("inactive", button->Owner(), {}, {130.0f, 60.0f},
+                                          Color{0.6f, 0.6f, 0.65f, 0.6f})
+                                  ->Owner();
+    kit::Bind(button, slot, &WelcomeMissionMissionSlot::OnClickButton);
+    return kit::Finish(root);
+}
+
+GameObject* BuildWelcomeMission(GameObject* parent) {
+    const Vec2 size{680.0f, 1180.0f};
+    GameObject* root = kit::BeginRoot("UIPopupWelcomeMission", parent);
+    auto* popup = root->AddComponent<UIPopupWelcomeMission>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    popup->remainTImeLabel = Ink("remainTImeLabel", window, {0.0f, 480.0f}, {600.0f, 28.0f}, 18);
+    popup->desc1Label = Ink("desc1Label", window, {60.0f, 420.0f}, {460.0f, 28.0f}, 18);
+    popup->desc2Label = Ink("desc2Label", window, {60.0f, 390.0f}, {460.0f, 28.0f}, 18);
+    popup->setNameLabel = Ink("setNameLabel", window, {-230.0f, 420.0f}, {180.0f, 28.0f}, 18);
+    if (GameObject* model = engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", window)) {
+        model->SetName("character");
+        model->GetTransform().localPosition = {-250.0f, 300.0f};
+        model->GetTransform().localScale = {0.18f, 0.18f};
+        popup->character = model->GetComponent<UIMultiRoleCharacter>();
+    }
+    GameObject* points = kit::Object("points", window, {60.0f, 290.0f}, {480.0f, 140.0f});
+    popup->pointSliderValueLabel = Ink("pointSliderValueLabel", points, {-220.0f, 50.0f}, {60.0f, 30.0f}, 22);
+    popup->pointSlider = Bar("pointSlider", points, {20.0f, 50.0f}, {420.0f, 14.0f});
+    for (int i = 0; i < UIPopupWelcomeMission::kDays; ++i) {
+        CustomButton* step = kit::Button("step" + std::to_string(i + 1), points,
+                                         {-180.0f + 62.0f * static_cast<float>(i), -10.0f},
+                                         {56.0f, 70.0f});
+        step->Owner()->GetComponent<engine::Sprite>()->SetColor(kPaper);
+        auto* cell = step->Owner()->AddComponent<WelcomeMissionPointRewardSlot>();
+        cell->rewardTexture = kit::Texture("rewardTexture", step->Owner(), {0.0f, 8.0f}, {44.0f, 44.0f});
+        cell->requirePointLabel = Ink("requirePointLabel", step->Owner(), {0.0f, -26.0f}, {56.0f, 20.0f}, 14);
+        cell->rewardFx = kit::Sprite("rewardFx", step->Owner(), {}, {60.0f, 74.0f},
+                                     Color{1.0f, 0.85f, 0.4f, 0.4f})
+                             ->Owner();
+        cell->gotRewardObj = kit::Sprite("gotRewardObj", step->Owner(), {}, {56.0f, 70.0f},
+                                         Color{0.4f, 0.4f, 0.45f, 0.5f})
+                                 ->Owner();
+        kit::Bind(step, cell, &WelcomeMissionPointRewardSlot::OnClickReward);
+        popup->pointRewardSlotArr[static_cast<size_t>(i)] = cell;
+    }
+    for (int i = 0; i < UIPopupWelcomeMission::kDays; ++i) {
+        const auto index = static_cast<size_t>(i);
+        CustomButton* day = kit::Button("day" + std::to_string(i + 1), window,
+                                        {-270.0f + 90.0f * static_cast<float>(i), 150.0f},
+                                        {84.0f, 60.0f}, "lbDay");
+        kit::Caption(day, "lbDay")->SetText(std::to_string(i + 1));
+        day->Owner()->GetComponent<engine::Sprite>()->SetColor(kGrey);
+        popup->dayButtonArr[index] = day->Owner();
+        popup->dayButtonActiveArr[index] =
+            kit::Sprite("active", day->Owner(), {0.0f, -26.0f}, {84.0f, 8.0f}, kRose)->Owner();
+        popup->dayButtonNewMarkArr[index] = Dot("newMark", day->Owner(), {36.0f, 24.0f});
+        popup->dayButtonCompleteObjArr[index] =
+            kit::Sprite("complete", day->Owner(), {-30.0f, 20.0f}, {20.0f, 20.0f}, kMint)->Owner();
+        engine::Ref<UIPopupWelcomeMission> weak(popup);
+        day->AddEvent([weak, i](int) {
+            if (UIPopupWelcomeMission* live = weak.Get()) {
+                live->OnClickDayButton(i + 1);
+            }
+        }, day->GetButtonIdx());
+    }
+    // The scroll view rests at its holder's origin.
+    GameObject* list = kit::Object("missionList", window, {0.0f, -290.0f});
+    popup->missionGrid = kit::ReuseGrid(list, {}, {600.0f, 520.0f}, {600.0f, 120.0f}, kWelcomeCell,
+                                        "missionGrid");
+    popup->lockObj = kit::Sprite("lockObj", window, {0.0f, -290.0f}, {600.0f, 520.0f},
+                                 Color{0.2f, 0.2f, 0.25f, 0.55f})
+                         ->Owner();
+    popup->lockLabel = kit::Label("lockLabel", popup->lockObj.Get(), {}, {500.0f, 40.0f}, 26);
+    return kit::Finish(root);
+}
+
+// ---- the returning player's board ----
+
+GameObject* BuildAttendanceReturn(GameObject* parent) {
+    const Vec2 size{660.0f, 900.0f};
+    GameObject* root = kit::BeginRoot("UIPopupAttendanceReturn", parent);
+    auto* popup = root->AddComponent<UIPopupAttendanceReturn>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    for (int i = 0; i < UIPopupAttendanceReturn::kDays; ++i) {
+        CustomButton* day = kit::Button("day" + std::to_string(i + 1), window,
+                                        {-270.0f + 90.0f * static_cast<float>(i), 300.0f},
+                                        {84.0f, 70.0f}, "buttonLabel");
+        auto* button = day->Owner()->AddComponent<AttendanceReturnButton>();
+        button->buttonLabel = kit::Caption(day, "buttonLabel");
+        button->selectedObj =
+            kit::Sprite("selectedObj", day->Owner(), {0.0f, -30.0f}, {84.0f, 8.0f}, kRose)->Owner();
+        button->newMarkObj = Dot("newMarkObj", day->Owner(), {36.0f, 28.0f});
+        button->inActiveObj = kit::Sprite("inActiveObj", day->Owner(), {}, {84.0f, 70.0f},
+                                          Color{0.3f, 0.3f, 0.35f, 0.5f})
+                                  ->Owner();
+        kit::Bind(day, button, &AttendanceReturnButton::OnClickSlot);
+        popup->buttonArr[static_cast<size_t>(i)] = button;
+    }
+    for (int i = 0; i < UIPopupAttendanceReturn::kCells; ++i) {
+        GameObject* cell = kit::Object("rewardSlot" + std::to_string(i), window,
+                                       {-150.0f + 300.0f * static_cast<float>(i), 20.0f},
+                                       {260.0f, 300.0f});
+        kit::Sprite("bg", cell, {}, {260.0f, 300.0f}, kPaper);
+        auto& slot = popup->rewardSlotArr[static_cast<size_t>(i)];
+        slot.root = cell;
+        slot.label = Ink("lbRow", cell, {0.0f, -110.0f}, {220.0f, 30.0f}, 20);
+        cell->SetActive(false);
+    }
+    return kit::Finish(root);
+}
+
+// ---- the sequential attendance ----
+
+GameObject* BuildSequentialAttendance(GameObject* parent) {
+    const Vec2 size{660.0f, 1000.0f};
+    GameObject* root = kit::BeginRoot("UIPopupSequentialAttendance", parent);
+    auto* popup = root->AddComponent<UIPopupSequentialAttendance>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->popupBgTexture = kit::Texture("popupBgTexture", window, {0.0f, 380.0f}, {620.0f, 180.0f});
+    popup->remainTimeLabel = Ink("remainTimeLabel", window, {0.0f, 270.0f}, {600.0f, 28.0f}, 18);
+    popup->rewardDescLabel = Ink("rewardDescLabel", window, {0.0f, 236.0f}, {600.0f, 28.0f}, 18);
+    for (int i = 0; i < 2; ++i) {
+        CustomButton* tab = kit::Button(i == 0 ? "attendanceTabBtn" : "packageTabBtn", window,
+                                        {-150.0f + 300.0f * static_cast<float>(i), 190.0f},
+                                        {280.0f, 50.0f}, "lbTab");
+        (i == 0 ? popup->lbAttendanceTab : popup->lbPackageTab) = kit::Caption(tab, "lbTab");
+        GameObject* active =
+            kit::Sprite("active", tab->Owner(), {0.0f, -22.0f}, {280.0f, 6.0f}, kRose)->Owner();
+        (i == 0 ? popup->attendanceTabActive : popup->packageTabActive) = active;
+        engine::Ref<UIPopupSequentialAttendance> weak(popup);
+        tab->AddEvent([weak, i](int) {
+            if (UIPopupSequentialAttendance* live = weak.Get()) {
+                live->OnClickTab(i);
+            }
+        }, tab->GetButtonIdx());
+        if (i == 1) {
+            popup->packageTabBtn_locked = kit::Sprite("packageTabBtn_locked", tab->Owner(), {},
+                                                      {280.0f, 50.0f}, Color{0.3f, 0.3f, 0.35f, 0.5f})
+                                              ->Owner();
+        }
+    }
+    popup->attendanceObj = kit::Object("attendanceObj", window, {0.0f, -100.0f});
+    for (int i = 0; i < UIPopupSequentialAttendance::kCalendarCells; ++i) {
+        GameObject* cell = kit::Object("calendar" + std::to_string(i + 1), popup->attendanceObj.Get(),
+                                       {-270.0f + 90.0f * static_cast<float>(i % 7),
+                                        230.0f - 70.0f * static_cast<float>(i / 7)},
+                                       {84.0f, 64.0f});
+        auto* day = cell->AddComponent<SequentialAttendanceButton>();
+        day->inActiveObj = kit::Sprite("inActiveObj", cell, {}, {84.0f, 64.0f}, kGrey)->Owner();
+        day->activeObj = kit::Sprite("activeObj", cell, {}, {84.0f, 64.0f}, kRose)->Owner();
+        day->waitObj = kit::Sprite("waitObj", cell, {}, {84.0f, 64.0f}, kPaper)->Owner();
+        day->purchasedObj = kit::Object("purchasedObj", cell);
+        day->notPurchasedObj = kit::Object("notPurchasedObj", cell);
+        day->dateLabel = Ink("dateLabel", cell, {}, {80.0f, 26.0f}, 18);
+        popup->calendarArr[static_cast<size_t>(i)] = day;
+    }
+    for (int i = 0; i < UIPopupSequentialAttendance::kRewardCells; ++i) {
+        CustomButton* button = kit::Button("reward" + std::to_string(i + 1), popup->attendanceObj.Get(),
+                                           {-270.0f + 90.0f * static_cast<float>(i), -20.0f},
+                                           {84.0f, 150.0f}, "buttonLabel");
+        button->Owner()->GetComponent<engine::Sprite>()->SetColor(kPaper);
+        auto* slot = button->Owner()->AddComponent<AnniversaryRewardSlot>();
+        slot->buttonLabel = kit::Caption(button, "buttonLabel");
+        slot->buttonLabel->Owner()->GetTransform().localPosition = {0.0f, -60.0f};
+        slot->openDateLabel = Ink("openDateLabel", button->Owner(), {0.0f, 60.0f}, {84.0f, 24.0f}, 16);
+        slot->reward1Texture = kit::Texture("reward1Texture", button->Owner(), {0.0f, 14.0f}, {56.0f, 56.0f});
+        slot->reward1CountLabel = Ink("reward1CountLabel", button->Owner(), {0.0f, -24.0f}, {84.0f, 22.0f}, 16);
+        slot->reward2Texture = kit::Texture("reward2Texture", button->Owner(), {24.0f, 40.0f}, {30.0f, 30.0f});
+        slot->reward2CountLabel = Ink("reward2CountLabel", button->Owner(), {24.0f, 20.0f}, {40.0f, 18.0f}, 12);
+        slot->waitObj = kit::Sprite("waitObj", button->Owner(), {}, {84.0f, 150.0f},
+                                    Color{0.3f, 0.3f, 0.35f, 0.45f})
+                            ->Owner();
+        slot->rewardedObj = kit::Sprite("rewardedObj", button->Owner(), {}, {70.0f, 70.0f},
+                                        Color{0.93f, 0.45f, 0.6f, 0.7f})
+                                ->Owner();
+        kit::Bind(button, slot, &AnniversaryRewardSlot::OnClickReward);
+        popup->rewardArr[static_cast<size_t>(i)] = slot;
+    }
+    popup->packageListObj = kit::Object("packageListObj", window, {0.0f, -100.0f});
+    popup->packageListObj->SetActive(false);
+    return kit::Finish(root);
+}
+
+}  // namespace
+
+namespace MissionTemplates {
+
+std::vector<UITemplateRow> Rows() {
+    return {
+        {"UI/Popup/UIPopupMissionNotice", BuildMissionNotice},
+        {kDailyCell, BuildDailyMissionCell},
+        {"UI/Popup/UIPopupDailyMission", BuildDailyMission},
+        {kAttendanceCell, BuildAttendanceCell},
+        {"UI/Popup/UIPopupAttendance2", BuildAttendance},
+        {kWelcomeCell, BuildWelcomeCell},
+        {"UI/Popup/UIPopupWelcomeMission", BuildWelcomeMission},
+        {"UI/Popup/UIPopupAttendanceReturn", BuildAttendanceReturn},
+        {"UI/Popup/UIPopupSequentialAttendance", BuildSequentialAttendance},
+    };
+}
+
+}  // namespace MissionTemplates

@@ -1,0 +1,306 @@
+#include "shop/ShopTemplates.h"
+
+#include <string>
+
+#include "engine/animator.h"
+#include "engine/templates.h"
+#include "engine/widgets/panel.h"
+#include "shop/currency/UIPopupSapphirePurchase.h"
+#include "shop/gacha/UIGachaShop.h"
+#include "shop/gacha/UIPopupGachaPurchaseAllComplete.h"
+#include "story/CommonCutSceneScript.h"
+#include "ui/CustomButton.h"
+#include "ui/UITemplateKit.h"
+
+namespace ShopTemplates {
+namespace {
+
+namespace kit = UITemplateKit;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+const Color kPaper{0.99f, 0.95f, 0.96f, 1.0f};
+const Color kRose{0.93f, 0.55f, 0.7f, 1.0f};
+const Color kPlum{0.42f, 0.2f, 0.38f, 1.0f};
+const Color kGold{0.98f, 0.8f, 0.35f, 1.0f};
+const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+engine::Label* Ink(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, int font,
+                   Color color = kPlum) {
+    engine::Label* label = kit::Label(name, parent, at, size, font);
+    label->SetColor(color);
+    return label;
+}
+
+// ---- the lucky-shop page ----
+
+GameObject* BuildBuyButton(GameObject* parent, const std::string& name, Vec2 at,
+                           UIGachaShop* page, void (UIGachaShop::*click)()) {
+    CustomButton* button = kit::Button(name, parent, at, {240.0f, 110.0f});
+    button->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
+    auto* buy = button->Owner()->AddComponent<GachaShopBuyButton>();
+    GameObject* root = button->Owner();
+    buy->gachalabel = Ink("gachalabel", root, {0.0f, 28.0f}, {220.0f, 32.0f}, 24, kWhite);
+    buy->costIconTexture = kit::Texture("costIconTexture", root, {-60.0f, -18.0f}, {36.0f, 36.0f});
+    buy->gachaiprice = Ink("gachaiprice", root, {20.0f, -18.0f}, {120.0f, 32.0f}, 24, kWhite);
+    buy->lbFixedPrice = Ink("lbFixedPrice", root, {20.0f, -44.0f}, {120.0f, 24.0f}, 18, kGold);
+    buy->discountLabel = Ink("discountLabel", root, {90.0f, 50.0f}, {70.0f, 24.0f}, 18, kGold);
+    buy->freePickTimerLabel =
+        Ink("freePickTimerLabel", root, {0.0f, -70.0f}, {220.0f, 24.0f}, 18);
+    buy->holdPickObject =
+        kit::Sprite("holdPickObject", root, {-100.0f, 50.0f}, {30.0f, 30.0f}, kGold)->Owner();
+    buy->newMark = kit::Sprite("newMark", root, {110.0f, 50.0f}, {22.0f, 22.0f},
+                               Color{0.95f, 0.25f, 0.3f, 1.0f})
+                       ->Owner();
+    kit::Bind(button, page, click);
+    return root;
+}
+
+GameObject* BuildGachaShop(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIGachaShop", parent);
+    auto* page = root->AddComponent<UIGachaShop>();
+    kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, kPaper);
+    page->titlelabel = Ink("titlelabel", root, {0.0f, 540.0f}, {600.0f, 44.0f}, 32);
+
+    // The product tabs.
+    GameObject* tabs = kit::Object("gridCountryBtn", root, {0.0f, 470.0f}, {700.0f, 70.0f});
+    page->gridCountryBtn = tabs;
+    for (int i = 0; i < 6; ++i) {
+        CustomButton* tab = kit::Button("nation" + std::to_string(i), tabs,
+                                        {-290.0f + 116.0f * static_cast<float>(i), 0.0f},
+                                        {110.0f, 60.0f});
+        GameObject* owner = tab->Owner();
+        auto* nation = owner->AddComponent<UIButtonNations>();
+        nation->button = tab;
+        nation->normalstatus =
+            kit::Sprite("normalstatus", owner, {}, {110.0f, 60.0f}, Color{0.96f, 0.86f, 0.9f, 1.0f})
+                ->Owner();
+        nation->nationlabel_normal =
+            Ink("nationlabel_normal", nation->normalstatus.Get(), {}, {104.0f, 40.0f}, 18);
+        nation->selectedstatus =
+            kit::Sprite("selectedstatus", owner, {}, {110.0f, 60.0f}, kRose)->Owner();
+        nation->nationlabel_selection = Ink("nationlabel_selection", nation->selectedstatus.Get(),
+                                            {}, {104.0f, 40.0f}, 18, kWhite);
+        nation->lockimgGO =
+            kit::Sprite("lockimgGO", owner, {}, {110.0f, 60.0f}, Color{0.5f, 0.5f, 0.55f, 0.8f})
+                ->Owner();
+        nation->newMark = kit::Sprite("newMark", owner, {46.0f, 22.0f}, {16.0f, 16.0f},
+                                      Color{0.95f, 0.25f, 0.3f, 1.0f})
+                              ->Owner();
+        kit::Bind(tab, nation, &UIButtonNations::OnClick);
+        page->countrybuttonlist.emplace_back(nation);
+        owner->SetActive(false);
+    }
+
+    // The carousel: the centre picture and its neighbours, the arrows and the page dots.
+    GameObject* view = kit::Object("trImageView", root, {0.0f, 160.0f}, {720.0f, 520.0f});
+    const float xs[3] = {-560.0f, 0.0f, 560.0f};
+    for (size_t i = 0; i < 3; ++i) {
+        page->imagesSlots[i] =
+            kit::Texture("imageSlot" + std::to_string(i), view, {xs[i], 0.0f}, {520.0f, 480.0f});
+    }
+    GameObject* arrows = kit::Object("objArrow", view);
+    page->objArrow = arrows;
+    CustomButton* left = kit::Button("arrowLeft", arrows, {-310.0f, 0.0f}, {60.0f, 90.0f});
+    CustomButton* right = kit::Button("arrowRight", arrows, {310.0f, 0.0f}, {60.0f, 90.0f});
+    engine::Ref<UIGachaShop> weak(page);
+    left->AddEvent([weak](int) { if (weak) weak->OnClickArrow(0); }, 0);
+    right->AddEvent([weak](int) { if (weak) weak->OnClickArrow(1); }, 0);
+    for (int i = 0; i < 5; ++i) {
+        page->indicators.emplace_back(
+            kit::Sprite("indicator" + std::to_string(i), view,
+                        {-60.0f + 30.0f * static_cast<float>(i), -260.0f}, {16.0f, 16.0f}, kPlum)
+                ->Owner());
+    }
+
+    page->lbCountry = Ink("lbCountry", root, {-250.0f, 410.0f}, {200.0f, 30.0f}, 20);
+    page->productNameLabel = Ink("productNameLabel", root, {0.0f, -130.0f}, {640.0f, 40.0f}, 30);
+    page->productDescLabel = Ink("productDescLabel", root, {0.0f, -180.0f}, {640.0f, 60.0f}, 20);
+
+    GameObject* period = kit::Object("objPeriod", root, {0.0f, 410.0f}, {400.0f, 40.0f});
+    page->objPeriod = period;
+    page->lbPeriodTitle = Ink("lbPeriodTitle", period, {-40.0f, 0.0f}, {200.0f, 30.0f}, 18);
+    page->lbPeriodRemain = Ink("lbPeriodRemain", period, {130.0f, 0.0f}, {180.0f, 30.0f}, 18);
+
+    GameObject* limited = kit::Object("limitWearBox", root, {250.0f, 410.0f}, {160.0f, 40.0f});
+    page->limitWaerCollectCountLabel =
+        Ink("limitWaerCollectCountLabel", limited, {}, {160.0f, 30.0f}, 20);
+
+    GameObject* discount =
+        kit::Sprite("discountObj", root, {250.0f, -60.0f}, {160.0f, 70.0f}, kGold)->Owner();
+    page->discountObj = discount;
+    page->discountValueLabel = Ink("discountValueLabel", discount, {0.0f, 12.0f}, {150.0f, 30.0f}, 24);
+    page->discountDateLabel = Ink("discountDateLabel", discount, {0.0f, -30.0f}, {150.0f, 20.0f}, 14);
+    page->lbLuckyday = Ink("lbLuckyday", discount, {0.0f, -14.0f}, {150.0f, 20.0f}, 14);
+
+    GameObject* prize = kit::Object("objRealPrize", root, {-230.0f, -60.0f}, {220.0f, 60.0f});
+    page->objRealPrize = prize;
+    page->texRealPrize = kit::Texture("texRealPrize", prize, {-80.0f, 0.0f}, {48.0f, 48.0f});
+    page->lbRealPrizeName = Ink("lbRealPrizeName", prize, {20.0f, 12.0f}, {150.0f, 24.0f}, 18);
+    page->lbRealPrizeCount = Ink("lbRealPrizeCount", prize, {20.0f, -14.0f}, {150.0f, 24.0f}, 20);
+    CustomButton* refresh = kit::Button("btnRefreshRealPrize", prize, {100.0f, 0.0f}, {40.0f, 40.0f});
+    kit::Bind(refresh, page, &UIGachaShop::OnClickedRefreshRealPrize);
+
+    // The foot: tickets, the mileage shop, the lists and the two buy buttons.
+    GameObject* foot = kit::Object("foot", root, {0.0f, -420.0f}, {720.0f, 300.0f});
+    GameObject* ticket = kit::Object("objTicketBtn", foot, {-260.0f, 0.0f}, {140.0f, 110.0f});
+    page->objTicketBtn = ticket;
+    page->ticketTexture = kit::Texture("ticketTexture", ticket, {0.0f, 16.0f}, {60.0f, 60.0f});
+    page->gachaTicketCntLabel = Ink("gachaTicketCntLabel", ticket, {0.0f, -36.0f}, {120.0f, 28.0f}, 20);
+    page->Buy1Buttoncomponent = BuildBuyButton(foot, "Buy1Button", {-120.0f, 0.0f}, page,
+                                               &UIGachaShop::OnClickBuy1Product)
+                                    ->GetComponent<GachaShopBuyButton>();
+    page->Buy10Buttoncomponent = BuildBuyButton(foot, "Buy10Button", {150.0f, 0.0f}, page,
+                                                &UIGachaShop::OnClickBuy10Product)
+                                     ->GetComponent<GachaShopBuyButton>();
+    CustomButton* rewards = kit::Button("btnRewardList", foot, {-200.0f, 120.0f}, {200.0f, 50.0f},
+                                        "rewardListBtnLabel");
+    page->rewardListBtnLabel = kit::Caption(rewards, "rewardListBtnLabel");
+    kit::Bind(rewards, page, &UIGachaShop::OnClickShowRewardList);
+    CustomButton* probs = kit::Button("btnProbList", foot, {20.0f, 120.0f}, {200.0f, 50.0f},
+                                      "probListBtnLabel");
+    page->probListBtnLabel = kit::Caption(probs, "probListBtnLabel");
+    kit::Bind(probs, page, &UIGachaShop::OnClickShowProbList);
+    CustomButton* mileage = kit::Button("mileageShopBtnObj", foot, {240.0f, 120.0f},
+                                        {200.0f, 50.0f}, "mileageShopBtnLabel");
+    page->mileageShopBtnObj = mileage->Owner();
+    page->mileageShopBtnLabel = kit::Caption(mileage, "mileageShopBtnLabel");
+    page->mileageShopTexture =
+        kit::Texture("mileageShopTexture", mileage->Owner(), {-80.0f, 0.0f}, {32.0f, 32.0f});
+    kit::Bind(mileage, page, &UIGachaShop::OnClickMileageShop);
+    return kit::Finish(root);
+}
+
+// ---- the ten-draw result ----
+
+GameObject* BuildRewardCell(GameObject* parent, const std::string& name, Vec2 at) {
+    GameObject* root = kit::Object(name, parent, at, {120.0f, 160.0f});
+    auto* cell = root->AddComponent<GachaRewardItemSlot>();
+    cell->panelSlot = root->AddComponent<engine::Panel>();
+    kit::Sprite("bg", root, {}, {116.0f, 156.0f}, Color{1.0f, 0.98f, 0.99f, 1.0f});
+    cell->itemimg = kit::Texture("itemimg", root, {0.0f, 20.0f}, {96.0f, 96.0f});
+    cell->itemname = Ink("itemname", root, {0.0f, -50.0f}, {112.0f, 24.0f}, 14);
+    cell->count = Ink("count", root, {40.0f, -20.0f}, {40.0f, 20.0f}, 14);
+    GameObject* stars = kit::Object("starGrid", root, {0.0f, -70.0f}, {112.0f, 14.0f});
+    cell->starGrid = stars;
+    for (int i = 0; i < 7; ++i) {
+        kit::Sprite("star" + std::to_string(i), stars,
+                    {-42.0f + 14.0f * static_cast<float>(i), 0.0f}, {12.0f, 12.0f}, kGold);
+    }
+    cell->objStar5 = kit::Sprite("objStar5", root, {0.0f, 70.0f}, {100.0f, 8.0f}, kGold)->Owner();
+    cell->objStar6 = kit::Sprite("objStar6", root, {0.0f, 70.0f}, {100.0f, 8.0f}, kRose)->Owner();
+    cell->objStar7 = kit::Sprite("objStar7", root, {0.0f, 70.0f}, {100.0f, 8.0f}, kPlum)->Owner();
+    cell->objNewMark = kit::Sprite("objNewMark", root, {-44.0f, 64.0f}, {28.0f, 18.0f},
+                                   Color{0.95f, 0.25f, 0.3f, 1.0f})
+                           ->Owner();
+    cell->Fxpivot = kit::Object("Fxpivot", root);
+    return root;
+}
+
+GameObject* BuildAllComplete(GameObject* parent) {
+    const Vec2 size{680.0f, 1000.0f};
+    GameObject* root = kit::BeginRoot("UIPopupGachaPurchaseAllComplete", parent);
+    auto* popup = root->AddComponent<UIPopupGachaPurchaseAllComplete>();
+    GameObject* window = kit::PopupWindow(root, size);
+    popup->uiTitleLabel = kit::PopupTitle(window, size);
+    // Ten picks and the bonus of a ten-draw: two rows of four, one of three.
+    GameObject* grid = kit::Object("ProductResultList", window, {0.0f, 150.0f}, {640.0f, 520.0f});
+    for (int i = 0; i < 11; ++i) {
+        const int row = i / 4;
+        const int inRow = row < 2 ? 4 : 3;
+        const float x = (static_cast<float>(i % 4) - (static_cast<float>(inRow) - 1.0f) * 0.5f) * 140.0f;
+        const float y = 170.0f - 170.0f * static_cast<float>(row);
+        popup->ProductResultList.emplace_back(
+            BuildRewardCell(grid, "cell" + std::to_string(i), {x, y})
+                ->GetComponent<GachaRewardItemSlot>());
+    }
+    GameObject* mileage = kit::Object("bottomAni", window, {0.0f, -240.0f}, {600.0f, 120.0f});
+    popup->bottomAni = mileage;
+    popup->texMileage = kit::Texture("texMileage", mileage, {-230.0f, 0.0f}, {64.0f, 64.0f});
+    popup->lbHasMileage = Ink("lbHasMileage", mileage, {-60.0f, 24.0f}, {220.0f, 28.0f}, 20);
+    popup->lbHasMileageCount = Ink("lbHasMileageCount", mileage, {150.0f, 24.0f}, {120.0f, 28.0f}, 20);
+    popup->lbGainMileage = Ink("lbGainMileage", mileage, {-60.0f, -20.0f}, {220.0f, 28.0f}, 20);
+    popup->lbGainMileageCount = Ink("lbGainMileageCount", mileage, {150.0f, -20.0f}, {120.0f, 28.0f}, 20);
+
+    CustomButton* ok = kit::Button("btnConfirm", window, {-150.0f, -400.0f}, {240.0f, 80.0f}, "uiOkeLabel");
+    popup->uiOkeLabel = kit::Caption(ok, "uiOkeLabel");
+    kit::Bind(ok, static_cast<UIPopup*>(popup), &UIPopup::OnClose);
+    CustomButton* again = kit::Button("btnReGacha", window, {150.0f, -400.0f}, {240.0f, 80.0f});
+    again->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
+    popup->uireGachaLabel = Ink("uireGachaLabel", again->Owner(), {0.0f, 16.0f}, {220.0f, 30.0f}, 22, kWhite);
+    popup->priceTexture = kit::Texture("priceTexture", again->Owner(), {-50.0f, -18.0f}, {30.0f, 30.0f});
+    popup->RePickprice = Ink("RePickprice", again->Owner(), {20.0f, -18.0f}, {120.0f, 28.0f}, 20, kWhite);
+    kit::Bind(again, popup, &UIPopupGachaPurchaseAllComplete::OnClickedReGacha10);
+    popup->bottomButtons = {ok->Owner(), again->Owner()};
+    return kit::Finish(root);
+}
+
+// ---- the choice of sapphire pool ----
+
+GameObject* BuildSapphirePurchase(GameObject* parent) {
+    const Vec2 size{560.0f, 460.0f};
+    GameObject* root = kit::BeginRoot("UIPopupSapphirePurchase", parent);
+    auto* popup = root->AddComponent<UIPopupSapphirePurchase>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
+    popup->lbMessage = Ink("lbMessage", window, {0.0f, 90.0f}, {500.0f, 60.0f}, 22);
+    CustomButton* free = kit::Button("btnFreeSapphire", window, {-130.0f, -40.0f}, {230.0f, 110.0f});
+    popup->lbFreeCaption = Ink("lbFreeCaption", free->Owner(), {0.0f, 20.0f}, {220.0f, 30.0f}, 20);
+    popup->lbFreeValue = Ink("lbFreeValue", free->Owner(), {0.0f, -20.0f}, {220.0f, 30.0f}, 24);
+    kit::Bind(free, popup, &UIPopupSapphirePurchase::OnClickedFreeSapphire);
+    CustomButton* inapp = kit::Button("btnInappSapphire", window, {130.0f, -40.0f}, {230.0f, 110.0f});
+    popup->lbInappCaption = Ink("lbInappCaption", inapp->Owner(), {0.0f, 20.0f}, {220.0f, 30.0f}, 20);
+    popup->lbInappValue = Ink("lbInappValue", inapp->Owner(), {0.0f, -20.0f}, {220.0f, 30.0f}, 24);
+    kit::Bind(inapp, popup, &UIPopupSapphirePurchase::OnClickedInappSapphire);
+    CustomButton* cancel = kit::Button("btnCancel", window, {0.0f, -170.0f}, {200.0f, 60.0f}, "lbCancel");
+    popup->lbCancel = kit::Caption(cancel, "lbCancel");
+    kit::Bind(cancel, static_cast<UIPopup*>(popup), &UIPopup::OnClose);
+    return kit::Finish(root);
+}
+
+// ---- the draw cut scenes ----
+
+// A draw's cut scene: a curtain, a burst in the scene's colour and a skip button, over a clip
+// of `length` seconds that sends "coutEnd" at its end.
+GameObject* BuildDrawCutScene(GameObject* parent, const std::string& name, Color burst) {
+    constexpr float kLength = 1.5f;
+    GameObject* root = kit::BeginRoot(name, parent);
+    auto* script = root->AddComponent<CommonCutSceneScript>();
+    kit::Sprite("curtain", root, {}, {720.0f, 1280.0f}, Color{0.16f, 0.08f, 0.18f, 1.0f});
+    kit::Sprite("burst", root, {0.0f, 80.0f}, {420.0f, 420.0f}, burst);
+    kit::Sprite("spark", root, {0.0f, 80.0f}, {160.0f, 160.0f}, kWhite);
+    CustomButton* skip = kit::Button("objSkipBtn", root, {280.0f, 560.0f}, {120.0f, 60.0f}, "lbSkip");
+    kit::Caption(skip, "lbSkip")->SetText(">>");
+    script->objSkipBtn = skip->Owner();
+    kit::Bind(skip, script, &CommonCutSceneScript::OnCloseCutScene);
+    GameObject* skeleton = kit::Object("skeleton", root);
+    auto* animator = skeleton->AddComponent<engine::Animator>();
+    animator->AddState({"animation", kLength, false, {{kLength, "coutEnd"}}});
+    skeleton->AddComponent<SkeletonEventRelay>();
+    animator->Play("animation");
+    return kit::Finish(root);
+}
+
+UITemplateRow CutScene(const char* name, Color burst) {
+    return {std::string("CutScene/") + name,
+            [name, burst](GameObject* parent) { return BuildDrawCutScene(parent, name, burst); }};
+}
+
+}  // namespace
+
+std::vector<UITemplateRow> Rows() {
+    return {
+        {"UI/Page/UIGachaShop", BuildGachaShop},
+        {"UI/Popup/UIPopupGachaPurchaseAllComplete", BuildAllComplete},
+        {"UI/Popup/UIPopupSapphirePurchase", BuildSapphirePurchase},
+        CutScene("luckyshop_iris", Color{0.6f, 0.45f, 0.95f, 1.0f}),
+        CutScene("lucky_globalpickup_normal", kRose),
+        CutScene("lucky_globalpickup_rare", kGold),
+        CutScene("lucky_unique", Color{0.45f, 0.8f, 0.9f, 1.0f}),
+        CutScene("lucky_unique_2", Color{1.0f, 0.88f, 0.3f, 1.0f}),
+    };
+}
+
+}  // namespace ShopTemplates

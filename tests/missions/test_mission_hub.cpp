@@ -1,0 +1,214 @@
+// The mission hub: every answer's mission state into the player's stores, the completion notices
+// it raises, and the banner that shows them one at a time and claims from itself, over loopback.
+
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "core/GameManager.h"
+#include "missions_fixture.h"
+#include "tutorial/TutorialManager2.h"
+
+namespace missiontest {
+namespace {
+
+namespace json = boost::json;
+
+class MissionHub : public MissionTest {
+protected:
+    void SetUp() override {
+        MissionTest::SetUp();
+        AchievementRow(11, 1);
+        AchievementRow(12, 2);
+        DailyRow(3, 1, 1, 1, 3, 20);
+        DailyRow(4, 1, 2, 1, 3, 20);
+    }
+    static AchievementEventManager& Hub() { return AchievementEventManager::Instance(); }
+    static DataManager& Data() { return DataManager::Instance(); }
+
+    static json::object Achievement(int id, const char* achieved, int step = 1) {
+        return json::object{{"achievement_id", id}, {"category", 4},   {"sub_category", 1},
+                            {"step", step},         {"achieved_yn", achieved},
+                            {"achieved_reward_yn", achieved}, {"accumulated_cnt", 10}};
+    }
+    static json::object Daily(int id, const char* cleared, int count = 1) {
+        return json::object{{"mission_id", id}, {"current_cnt", count}, {"cleared_yn", cleared},
+                            {"reward_yn", cleared}};
+    }
+    static json::object State(json::array achievements, json::array daily = {}) {
+        return json::object{{"mission_data", json::object{{"achv_data", std::move(achievements)},
+                                                          {"daily_mission", std::move(daily)},
+                                                          {"goal_reward", json::array()}}}};
+    }
+};
+
+// Each row: what the store held, what the answer sent, and whether a notice was queued.
+TEST_F(MissionHub, ANoticeIsQueuedExactlyWhenAMissionTurnsDone) {
+    struct Case {
+        const char* name;
+        std::optional<const char*> heldAchievement;  // none: not stored
+        const char* sentAchievement;
+        size_t achievementNotices;
+    };
+    const std::vector<Case> achievements{
+        {"N then Y", "N", "Y", 1},      {"Y again", "Y", "Y", 0},
+        {"first seen done", {}, "Y", 1}, {"first seen open", {}, "N", 0},
+        {"empty then Y", "", "Y", 0},   {"lower-case n then Y", "n", "Y", 0},
+    };
+    for (const Case& c : achievements) {
+        SCOPED_TRACE(c.name);
+        Data().achievementServerDataDic.clear();
+        Hub().notifyQue.clear();
+        if (c.heldAchievement) {
+            AchievementServerData held;
+            held.achievement_id = 11;
+            held.achieved_yn = *c.heldAchievement;
+            Data().achievementServerDataDic[11] = held;
+        }
+        Hub().MissionUpdate(Answer(State(json::array{Achievement(11, c.sentAchievement)})));
+        EXPECT_EQ(Hub().notifyQue.size() + BannerCount(), c.achievementNotices);
+        EXPECT_EQ(Data().achievementServerDataDic.at(11).achieved_yn, c.sentAchievement);
+        if (UIPopupMissionNotice* banner = Banner()) {
+            engine::Destroy(banner->Owner());
+            engine.RunFrames(1);
+        }
+    }
+
+    struct DailyCase {
+        const char* name;
+        const char* held;
+        const char* sent;
+        size_t notices;
+    };
+    const std::vector<DailyCase> daily{
+        {"empty then Y", "", "Y", 1},
+        {"N then lower-case y", "N", "y", 0},
+        {"Y again", "Y", "Y", 0},
+    };
+    for (const DailyCase& c : daily) {
+        SCOPED_TRACE(c.name);
+        Hub().notifyQue.clear();
+        Data().serverDailyMissionData.missionDic.clear();
+        Data().serverDailyMissionData.missionDic[3] = ServerDailyMissionData{0, 3, c.held, "N"};
+        Hub().MissionUpdate(Answer(State({}, json::array{Daily(3, c.sent)})));
+        EXPECT_EQ(Hub().notifyQue.size() + BannerCount(), c.notices);
+        EXPECT_EQ(Data().serverDailyMissionData.missionDic.at(3).cleared_yn, c.sent);
+        if (UIPopupMissionNotice* banner = Banner()) {
+            engine::Destroy(banner->Owner());
+            engine.RunFrames(1);
+        }
+    }
+}
+
+TEST_F(MissionHub, TheAnswersGapsAndUnknownIdsLeaveTheStoresSound) {
+    ServerSeasonPassData pass;
+    pass.id = 1;
+    pass.level = 4;
+    Data().serverSeasonPassData = pass;
+    Data().serverSeasonPassQuestList = {ServerSeasonPassQuestData{7, 1, 2, "N"}};
+    Data().serverDailyMissionData.missionDic[3] = ServerDailyMissionData{0, 3, "N", "N"};
+
+    // A mission the last full load did not list is skipped, and the pass left out is none.
+    Hub().MissionUpdate(Answer(State({}, json::array{Daily(99, "Y")})));
+    EXPECT_FALSE(Data().serverDailyMissionData.missionDic.contains(99));
+    EXPECT_TRUE(Logged("can not found mission id : 99"));
+    EXPECT_FALSE(Data().serverSeasonPassData.has_value());
+    EXPECT_TRUE(Data().serverSeasonPassQuestList.empty());
+
+    // An empty pass is none too; a quest that holds nothing is dropped, the others kept.
+    json::object msg = State({});
+    msg["mission_data"].as_object()["season_pass_data"] = json::object();
+    msg["mission_data"].as_object()["season_pass_quest_list"] =
+        json::array{json::object{}, json::object{{"id", 9}, {"quest_id", 2}, {"reached_cnt", 1}}};
+    Hub().MissionUpdate(Answer(msg));
+    EXPECT_FALSE(Data().serverSeasonPassData.has_value());
+    ASSERT_EQ(Data().serverSeasonPassQuestList.size(), 1u);
+    EXPECT_EQ(Data().serverSeasonPassQuestList[0].quest_id, 2);
+
+    // Without "mission_data" the welcome part of "msg" still arrives; without "msg" nothing.
+    Hub().MissionUpdate(Answer(json::object{
+        {"welcome_mission_status", json::array{json::object{{"mission_id", 5}, {"cur_cnt", 1}}}}}));
+    EXPECT_TRUE(Data().welcomeMissionDataDic.contains(5));
+    EXPECT_TRUE(Logged("mission_data is null"));
+    const size_t before = CountLogged("mission_data is null");
+    Hub().MissionUpdate(std::string(R"({"code":0})"));
+    Hub().MissionUpdate(std::string("not json"));
+    EXPECT_EQ(CountLogged("mission_data is null"), before + 2);
+}
+
+TEST_F(MissionHub, TheBannerShowsQueuedNoticesInOrderEachForThreeSeconds) {
+    Data().serverDailyMissionData.missionDic[3] = ServerDailyMissionData{0, 3, "N", "N"};
+    Hub().MissionUpdate(Answer(State(json::array{Achievement(11, "Y"), Achievement(12, "Y", 2)},
+                                     json::array{Daily(3, "Y")})));
+    ASSERT_EQ(BannerCount(), 1u);
+    ASSERT_EQ(Hub().notifyQue.size(), 2u);
+    std::vector<std::string> shown;
+    std::vector<bool> nextShown;
+    for (int i = 0; i < 3; ++i) {
+        UIPopupMissionNotice* banner = Banner();
+        ASSERT_NE(banner, nullptr) << i;
+        shown.push_back(Shown(banner->clearMissionLabel));
+        nextShown.push_back(banner->nextMissionObj->ActiveSelf());
+        engine.AdvanceSeconds(1.5);
+        EXPECT_EQ(Shown(banner->clearMissionLabel), shown.back()) << "still up half-way";
+        engine.AdvanceSeconds(1.55);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Style ten looks", "Style twenty looks",
+                                               "Visit the lobby 1 time(s)"}));
+    // The first step of the chain names the next one; the last step and a daily mission none.
+    EXPECT_EQ(nextShown, (std::vector<bool>{true, false, false}));
+    engine.RunFrames(2);
+    EXPECT_EQ(BannerCount(), 0u);
+}
+
+TEST_F(MissionHub, NoticesRaisedDuringATutorialAreNeverShownAndAResetDropsTheQueue) {
+    TutorialManager2::Instance().SetTutorialPlaying(true);
+    Hub().MissionUpdate(Answer(State(json::array{Achievement(11, "Y")})));
+    TutorialManager2::Instance().SetTutorialPlaying(false);
+    engine.AdvanceSeconds(4.0);
+    EXPECT_EQ(BannerCount(), 0u);
+    EXPECT_TRUE(Hub().notifyQue.empty());
+
+    Hub().notifyQue.push_back(MissionData{});
+    GameManager::Resetting(GameManager::eResetTurn::AchievementEvent).Emit();
+    EXPECT_TRUE(Hub().notifyQue.empty());
+}
+
+TEST_F(MissionHub, TheBannersClaimTakesThePeriodicRewardAndMovesOn) {
+    UserTable("user_daily_mission",
+              R"([{"mission_id": 3, "type": 1, "clear_cnt": 1, "current_cnt": 1,
+                   "cleared_yn": "Y", "reward_yn": "Y"}])");
+    Data().serverDailyMissionData.missionDic[3] = ServerDailyMissionData{0, 3, "N", "N"};
+    Hub().MissionUpdate(Answer(State({}, json::array{Daily(3, "Y")})));
+    Hub().AddNotiData(MissionData{});  // the next one waits
+    ASSERT_NE(Banner(), nullptr);
+    const int coins = Data().m_cMyInfo->coin;
+    ASSERT_TRUE(TapOn(Banner()->completeBtnObj.Get()));
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(2);
+    EXPECT_EQ(Data().serverDailyMissionData.missionDic.at(3).reward_yn, "N");
+    EXPECT_EQ(Data().m_cMyInfo->coin, coins + 50);
+    EXPECT_TRUE(Hub().notifyQue.empty()) << "the claim moved on to the next notice";
+    ASSERT_EQ(Received("/v1/daily_mission/reward").size(), 1u);
+    EXPECT_EQ(Received("/v1/daily_mission/reward")[0].query.at("mission_id"), "3");
+}
+
+TEST_F(MissionHub, ARefusedClaimLetsTheBannerSlideOut) {
+    AchievementServerData held;
+    held.achievement_id = 11;
+    held.achieved_yn = "N";
+    Data().achievementServerDataDic[11] = held;
+    Hub().MissionUpdate(Answer(State(json::array{Achievement(11, "Y")})));
+    ASSERT_NE(Banner(), nullptr);
+    // The stand-in holds no such achievement: it refuses the claim.
+    ASSERT_TRUE(TapOn(Banner()->completeBtnObj.Get()));
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(2);
+    EXPECT_EQ(Data().achievementServerDataDic.at(11).achieved_reward_yn, "Y");
+    engine.AdvanceSeconds(3.5);
+    EXPECT_EQ(BannerCount(), 0u);
+}
+
+}  // namespace
+}  // namespace missiontest

@@ -1,0 +1,484 @@
+// The periodic-mission popup, the attendance board and the welcome-mission popup over loopback:
+// what each shows from the stores, and what a tap where it is drawn sends and changes.
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "engine/device_clock.h"
+#include "engine/settings_store.h"
+#include "missions/UIPopupAttendance2.h"
+#include "missions/UIPopupAttendanceReturn.h"
+#include "missions/UIPopupDailyMission.h"
+#include "missions/UIPopupSequentialAttendance.h"
+#include "missions/UIPopupWelcomeMission.h"
+#include "lobby/ContentsMoveManager.h"
+#include "lobby/eContentsType.h"
+#include "lobby/eMoveContents.h"
+#include "missions_fixture.h"
+
+namespace missiontest {
+namespace {
+
+namespace json = boost::json;
+
+std::chrono::system_clock::time_point Utc(const char* text) {
+    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        DateTime::ParseExact(text)->ToTimePoint());
+}
+
+// ---- periodic missions ----
+
+class DailyMissionPopup : public MissionTest {
+protected:
+    void SetUp() override {
+        MissionTest::SetUp();
+        DailyRow(1, 3, 1, 5, 1, 10);
+        DailyRow(3, 1, 1, 1, 3, 20);
+        DailyRow(5, 1, 2, 1, 3, 30);
+        TableManager& tables = TableManager::Instance();
+        tables.dailyMissionGoalDic.clear();
+        for (int step = 1; step <= 2; ++step) {
+            TableManager::DailyMissionGoalData goal;
+            goal.id = step;
+            goal.step = step;
+            goal.group = 1;
+            goal.require_point = step == 1 ? 20 : 60;
+            goal.reward_id = 1;
+            tables.dailyMissionGoalDic[step] = goal;
+        }
+        UserTable("user_daily_mission", R"([
+            {"mission_id": 1, "type": 3, "clear_cnt": 5, "current_cnt": 2, "cleared_yn": "N", "reward_yn": "N"},
+            {"mission_id": 3, "type": 1, "clear_cnt": 1, "current_cnt": 1, "cleared_yn": "Y", "reward_yn": "Y"},
+            {"mission_id": 5, "type": 1, "clear_cnt": 1, "current_cnt": 1, "cleared_yn": "Y", "reward_yn": "Y"}])");
+        UserTable("user_daily_mission_goal_reward", R"([
+            {"step": 1, "group_id": 1, "cleared_yn": "N", "reward_yn": "N"},
+            {"step": 2, "group_id": 1, "cleared_yn": "N", "reward_yn": "N"}])");
+    }
+    // Opens the popup as the side menu's entry does: the full load first.
+    UIPopupDailyMission* Open() {
+        ContentsMoveManager::Instance().MoveContents(eMoveContents::DailyMission);
+        Settle();
+        engine.RunFrames(2);
+        return Popup<UIPopupDailyMission>();
+    }
+    static std::vector<int> Listed(const UIPopupDailyMission& popup) {
+        std::vector<int> ids;
+        for (int i = 0; i < popup.reuseGrid->MaxCellData(); ++i) {
+            ids.push_back(popup.reuseGrid->GetCellData<DailyMissionitemSlot::Cell>(i)->data.mission_id);
+        }
+        return ids;
+    }
+};
+
+TEST_F(DailyMissionPopup, ListsClaimableFirstLightsOtherGroupsTabsAndClaimsOneOverLoopback) {
+    ASSERT_TRUE(EnterLobby());
+    UIPopupDailyMission* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->selectedMissionGroup, 1);
+    EXPECT_EQ(Listed(*popup), (std::vector<int>{3, 1}));
+    EXPECT_TRUE(popup->newMarkArr[0]->ActiveSelf());
+    EXPECT_TRUE(popup->newMarkArr[1]->ActiveSelf()) << "the weekly mission waits too";
+    EXPECT_FALSE(popup->recvAllInactiveBtnObj->ActiveSelf());
+    EXPECT_EQ(popup->collectedPoint, 0) << "a cleared mission counts only once claimed";
+
+    const int coins = DataManager::Instance().m_cMyInfo->coin;
+    engine::GameObject* first = popup->reuseGrid->CellListData()[0]->Owner();
+    ASSERT_TRUE(TapOn(first->FindChild("body/ReceiveButton")));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 50);
+    ASSERT_EQ(Received("/v1/daily_mission/reward").size(), 1u);
+    EXPECT_EQ(Received("/v1/daily_mission/reward")[0].query.at("mission_id"), "3");
+
+    // The reward popup's confirm reloads and reopens the popup on the same group.
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm"));
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(2);
+    popup = Popup<UIPopupDailyMission>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Listed(*popup), (std::vector<int>{1, 3}));
+    EXPECT_EQ(popup->collectedPoint, 20);
+    EXPECT_FLOAT_EQ(popup->progressValue, 0.1f);
+    EXPECT_TRUE(popup->recvAllInactiveBtnObj->ActiveSelf());
+}
+
+TEST_F(DailyMissionPopup, TheBarFillsTenPercentThenEachLaterStepInProportion) {
+    const std::vector<std::pair<int, float>> cases{
+        {0, 0.0f}, {10, 0.05f}, {20, 0.1f}, {40, 0.2125f}, {60, 0.325f}, {500, 0.325f}};
+    for (const auto& [points, fill] : cases) {
+        EXPECT_FLOAT_EQ(UIPopupDailyMission::ProgressValue(1, points), fill) << points;
+    }
+    EXPECT_FLOAT_EQ(UIPopupDailyMission::ProgressValue(2, 500), 0.0f) << "no steps in group 2";
+}
+
+TEST_F(DailyMissionPopup, ReceiveAllSendsEveryClaimableMissionOfTheGroup) {
+    UserTable("user_daily_mission", R"([
+        {"mission_id": 1, "type": 3, "clear_cnt": 5, "current_cnt": 5, "cleared_yn": "Y", "reward_yn": "Y"},
+        {"mission_id": 3, "type": 1, "clear_cnt": 1, "current_cnt": 1, "cleared_yn": "Y", "reward_yn": "Y"}])");
+    ASSERT_TRUE(EnterLobby());
+    UIPopupDailyMission* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Tap("Popup/UIPopupDailyMission/UIPopupNormal/btnAllReward"));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Received("/v1/daily_mission/reward").size(), 1u);
+    EXPECT_EQ(Received("/v1/daily_mission/reward")[0].query.at("mission_id"), "1,3");
+}
+
+// ---- attendance ----
+
+class AttendanceBoard : public MissionTest {
+protected:
+    void SetUp() override {
+        MissionTest::SetUp();
+        TableManager& tables = TableManager::Instance();
+        tables.attSettingDataList = {TableManager::AttendanceSettingData{1, 3, 30, "attendance_title"}};
+        tables.rewardDataDic[2] = Reward(2, 500);
+        game.SetNow("2026-05-10 12:00:00");
+    }
+    void TearDown() override {
+        engine::DeviceClock::ClearOverride();
+        MissionTest::TearDown();
+    }
+    // The season began three days ago; the player attended its first day only.
+    void MissedADay() {
+        ASSERT_TRUE(game.SetUserValue(kMina, "attendance",
+                                      json::object{{"season_start", "2026-05-07 00:00:00"},
+                                                   {"attendance_cnt", 1},
+                                                   {"sup_attendance_cnt", 0},
+                                                   {"last_day", "2026-05-07"}}));
+    }
+    UIPopupAttendance2* Open(bool toast) {
+        NetworkManager::Instance().RequestAttendance([toast](const ParameterArray& results) {
+            if (const auto* answer = UIParam::Get<json::value>(results, 0)) {
+                DataManager::Instance().InitServerAttendanceData(*answer);
+            }
+            UIManager::Instance().AddPopup(eUIPopup::UIPopupAttendance2, Utils::ToParameter(toast),
+                                           false);
+        });
+        Settle();
+        engine.RunFrames(2);
+        return Popup<UIPopupAttendance2>();
+    }
+};
+
+TEST_F(AttendanceBoard, TheMakeUpFlagFollowsTheServerClockAndTheAllowance) {
+    struct Case {
+        const char* name;
+        int attended;
+        int used;
+        int vipExtra;
+        const char* server;
+        int flagged;  // the flagged day's index, -1 for none
+    };
+    const std::vector<Case> cases{
+        {"a missed day", 1, 0, 0, "2026-05-10 12:00:00", 1},
+        {"not missed yet", 1, 0, 0, "2026-05-07 12:00:00", -1},
+        {"make-ups spent", 1, 3, 0, "2026-05-10 12:00:00", -1},
+        {"the VIP level adds one", 1, 3, 1, "2026-05-10 12:00:00", 1},
+        {"every day attended", 3, 0, 0, "2026-05-20 12:00:00", -1},
+        {"a count beyond the days", 9, 0, 0, "2026-05-20 12:00:00", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableManager::VIPLevelData vip;
+        vip.level = 0;
+        vip.additional_attd_cnt = c.vipExtra;
+        TableManager::Instance().vipLevelDataDic[0] = vip;
+        SetServerTime(c.server);
+        ServerUserAttendanceData board;
+        board.attendance_cnt = c.attended;
+        board.sup_attendance_cnt = c.used;
+        for (int day = 0; day < 3; ++day) {
+            ServerAttendanceDayData row;
+            row.regularDate = DateTime::ParseExact("2026-05-07 00:00:00")->AddDays(day);
+            board.serverAttendanceDayDataList.push_back(row);
+        }
+        UIPopupAttendance2::InitSupplemantData(board);
+        int flagged = -1;
+        for (size_t i = 0; i < board.serverAttendanceDayDataList.size(); ++i) {
+            if (board.serverAttendanceDayDataList[i].isSupplementary) {
+                flagged = static_cast<int>(i);
+            }
+        }
+        EXPECT_EQ(flagged, c.flagged);
+    }
+}
+
+TEST_F(AttendanceBoard, OpensWithTodaysStampAndTheToastOnce) {
+    ASSERT_TRUE(EnterLobby());
+    engine::Settings::SetInt("AttendanceMainAnimPlay", 1);
+    UIPopupAttendance2* board = Open(true);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(DataManager::Instance().serverUserAttendanceData->attendance_cnt, 1);
+    EXPECT_EQ(board->todayIdx, 0);
+    EXPECT_FALSE(board->objTodayDone->ActiveSelf()) << "the stamp waits half a second";
+    engine.AdvanceSeconds(0.6);
+    EXPECT_TRUE(board->objTodayDone->ActiveSelf());
+    EXPECT_EQ(engine::Settings::GetInt("AttendanceMainAnimPlay", 0), 0);
+    EXPECT_TRUE(Logged("toast_attendance") || !board->isRewardShow);
+    ASSERT_EQ(board->cells.size(), 28u);
+    EXPECT_TRUE(board->cells[0]->objComplete->ActiveSelf());
+    EXPECT_FALSE(board->cells[1]->objComplete->ActiveSelf());
+}
+
+TEST_F(AttendanceBoard, AMissedDayIsMadeUpForSapphiresOnceBothClocksReachIt) {
+    ASSERT_TRUE(EnterLobby());
+    MissedADay();
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "free_sapphire", 100));
+    DataManager::Instance().m_cMyInfo->free_sapphire = 100;
+    DataManager::Instance().m_cMyInfo->sapphire = 100;
+    SetServerTime("2026-05-10 12:00:00");
+    // The device's own UTC date is still the day before the missed one: no button yet.
+    engine::DeviceClock::SetOverride(Utc("2026-05-08 10:00:00"), std::chrono::minutes(0));
+    UIPopupAttendance2* board = Open(false);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->todayIdx, 1);
+    EXPECT_FALSE(board->supplimentObj->ActiveSelf());
+    UIManager::Instance().RemovePopup();
+    engine.RunFrames(2);
+
+    engine::DeviceClock::SetOverride(Utc("2026-05-10 10:00:00"), std::chrono::minutes(0));
+    board = Open(false);
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->supplimentObj->ActiveSelf());
+    ASSERT_TRUE(TapOn(board->supplimentObj.Get()));
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSpend/UIPopupNormal/grid/btnConfirm"));
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(2);
+    ASSERT_EQ(Received("/v1/attendance/miss").size(), 1u);
+    const auto& held = *DataManager::Instance().serverUserAttendanceData;
+    EXPECT_EQ(held.attendance_cnt, 3);
+    EXPECT_EQ(held.sup_attendance_cnt, 1);
+    EXPECT_TRUE(held.serverAttendanceDayDataList[2].isComplete);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->free_sapphire, 70);
+    EXPECT_EQ(board->todayIdx, 2);
+    EXPECT_EQ(game.User(kMina)->at("free_sapphire").as_int64(), 70);
+}
+
+// ---- welcome missions ----
+
+class WelcomeMissionPopup : public MissionTest {
+protected:
+    void SetUp() override {
+        MissionTest::SetUp();
+        TableManager& tables = TableManager::Instance();
+        tables.welcomeMissionMissionDataDic.clear();
+        const auto row = [&tables](int id, int day, int goal) {
+            TableManager::WelcomeMissionMissionData mission;
+            mission.id = id;
+            mission.day_group = day;
+            mission.goal_cnt = goal;
+            mission.gain_point = 10;
+            mission.reward_id = 3;
+            tables.welcomeMissionMissionDataDic[id] = mission;
+        };
+        row(1, 1, 1);
+        row(2, 1, 1);
+        row(3, 2, 3);
+    }
+    static void Period(const char* start) {
+        DataManager::Instance().welcomeMissionInfo = ServerWelcomeMissionInfo{0, start};
+    }
+};
+
+TEST_F(WelcomeMissionPopup, TheCurrentDayCountsCalendarDaysFromTheStartsDate) {
+    struct Case {
+        const char* start;
+        const char* now;
+        int day;
+    };
+    const std::vector<Case> cases{
+        {"2026-05-10 10:00:00", "2026-05-10 23:00:00", 1},
+        {"2026-05-10 13:00:00", "2026-05-10 13:30:00", 1},  // not 0: a start after noon
+        {"2026-05-10 23:59:00", "2026-05-11 00:00:01", 2},
+        {"2026-05-10 13:00:00", "2026-05-17 12:00:00", 8},
+    };
+    for (const Case& c : cases) {
+        Period(c.start);
+        SetServerTime(c.now);
+        EXPECT_EQ(UIPopupWelcomeMission::GetCurrentDay(), c.day) << c.start << " / " << c.now;
+    }
+}
+
+TEST_F(WelcomeMissionPopup, OrdersTheDaysMissionsAndClaimsOneOverLoopback) {
+    ASSERT_TRUE(EnterLobby());
+    SetServerTime("2026-05-10 12:00:00");
+    UserTable("user_welcome_mission", R"([
+        {"mission_id": 1, "cur_cnt": 0, "rewarded_yn": "N"},
+        {"mission_id": 2, "cur_cnt": 1, "rewarded_yn": "N"}])");
+    ASSERT_TRUE(game.SetUserValue(kMina, "welcome_mission_info",
+                                  json::object{{"point", 0}, {"start_date", "2026-05-10 09:00:00"}}));
+    ContentsMoveManager::Instance().EnterContents(eContentsType::WelcomeMission);
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(2);
+    UIPopupWelcomeMission* popup = Popup<UIPopupWelcomeMission>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->popupData.currDay, 1);
+    ASSERT_EQ(popup->missionGrid->MaxCellData(), 2);
+    EXPECT_EQ(popup->missionGrid->GetCellData<WelcomeMissionMissionSlot::Cell>(0)->missionId, 2)
+        << "the complete one first";
+    EXPECT_TRUE(popup->dayButtonNewMarkArr[0]->ActiveSelf());
+    EXPECT_FALSE(popup->lockObj->ActiveSelf());
+
+    const int coins = DataManager::Instance().m_cMyInfo->coin;
+    engine::GameObject* first = popup->missionGrid->CellListData()[0]->Owner();
+    ASSERT_TRUE(TapOn(first->FindChild("body/rewardBtn")));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Received("/v1/welcome_mission").size(), 2u);  // the load, then the claim
+    EXPECT_EQ(DataManager::Instance().welcomeMissionDataDic.at(2).rewarded_yn, "Y");
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 30);
+
+    // The reward popup gives way to the board again, on the same day; day 2 is listed under
+    // the lock cover.
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm"));
+    popup = Popup<UIPopupWelcomeMission>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->popupData.currDay, 1);
+    ASSERT_TRUE(Tap("Popup/UIPopupWelcomeMission/UIPopupNormal/day2"));
+    EXPECT_TRUE(popup->lockObj->ActiveSelf());
+    EXPECT_EQ(popup->missionGrid->MaxCellData(), 1);
+}
+
+}  // namespace
+}  // namespace missiontest
+
+namespace missiontest {
+namespace {
+
+// ---- the returning player ----
+
+class ComebackBoard : public MissionTest {};
+
+TEST_F(ComebackBoard, FlagsFollowTheRewardsSortedAndNeverIndexPastTheSevenDays) {
+    struct Case {
+        const char* name;
+        const char* rewards;
+        std::array<bool, UIPopupAttendanceReturn::kDays> flags;
+    };
+    const std::vector<Case> cases{
+        {"sorted by comeback_tid, not by order",
+         R"([{"comeback_tid": 30, "rewarded_yn": "N"}, {"comeback_tid": 10, "rewarded_yn": "Y"}])",
+         {false, true, false, false, false, false, false}},
+        {"absent list", "null", {}},
+        {"nine entries",
+         R"([{"comeback_tid": 1, "rewarded_yn": "N"}, {"comeback_tid": 2, "rewarded_yn": "N"},
+             {"comeback_tid": 3, "rewarded_yn": "N"}, {"comeback_tid": 4, "rewarded_yn": "N"},
+             {"comeback_tid": 5, "rewarded_yn": "N"}, {"comeback_tid": 6, "rewarded_yn": "N"},
+             {"comeback_tid": 7, "rewarded_yn": "N"}, {"comeback_tid": 8, "rewarded_yn": "N"},
+             {"comeback_tid": 9, "rewarded_yn": "N"}])",
+         {true, true, true, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        DataManager::Instance().serverComebackUserData.user_comeback_reward = json::parse(c.rewards);
+        EXPECT_EQ(UIPopupAttendanceReturn::UnclaimedFlags(), c.flags) << c.name;
+    }
+}
+
+TEST_F(ComebackBoard, OpensOnTheCurrentDayAndClampsADayFromOutside) {
+    ServerComebackData period;
+    period.current_day_num = 3;
+    DataManager::Instance().serverComebackUserData.user_comeback = period;
+    DataManager::Instance().serverComebackUserData.user_comeback_reward =
+        json::parse(R"([{"comeback_tid": 1, "rewarded_yn": "Y"}, {"comeback_tid": 2, "rewarded_yn": "N"}])");
+    TableManager::ComebackDailyRewardData free;
+    free.id = 31;
+    free.day_num = 3;
+    free.pay_type = 0;
+    TableManager::ComebackDailyRewardData odd;
+    odd.id = 32;
+    odd.day_num = 3;
+    odd.pay_type = 5;  // no cell of that kind
+    TableManager::Instance().comebackDailyRewardDataDic = {{31, free}, {32, odd}};
+    ASSERT_TRUE(EnterLobby());
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupAttendanceReturn, {}, false);
+    engine.RunFrames(2);
+    auto* board = Popup<UIPopupAttendanceReturn>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->selectedDay, 2);
+    EXPECT_EQ(board->rewardSlotArr[0].rowId, 31);
+    EXPECT_TRUE(Logged("no reward cell for pay type 5"));
+    EXPECT_FALSE(board->buttonArr[2]->inActiveObj->ActiveSelf());
+    EXPECT_TRUE(board->buttonArr[3]->inActiveObj->ActiveSelf()) << "day 4 is not reached yet";
+    EXPECT_TRUE(board->buttonArr[1]->newMarkObj->ActiveSelf());
+    ASSERT_TRUE(Tap("Popup/UIPopupAttendanceReturn/UIPopupNormal/day2"));
+    EXPECT_EQ(board->selectedDay, 1);
+    board->ClickDayButton(12);
+    EXPECT_EQ(board->selectedDay, 6);
+}
+
+}  // namespace
+}  // namespace missiontest
+
+namespace missiontest {
+namespace {
+
+// ---- the sequential attendance ----
+
+class SequentialAttendance : public MissionTest {
+protected:
+    void SetUp() override {
+        MissionTest::SetUp();
+        TableManager& tables = TableManager::Instance();
+        TableManager::SequentialAttendanceSeason season;
+        season.season = 4;
+        season.start_time = "2026-05-08 09:00:00";
+        season.end_time = "2026-05-30 00:00:00";
+        tables.sequentialAttSeasonDic = {{4, season}};
+        tables.sequentialAttRewardList.clear();
+        for (int day = 1; day <= 9; ++day) {  // day 7, one additional row, then one too many
+            tables.sequentialAttRewardList.push_back({4, day, 1});
+        }
+        DataManager::Instance().serverSequentialAttRewardList = {
+            ServerSequentialAttData{1, kMina, 4, 1, "", "Y"},
+            ServerSequentialAttData{2, kMina, 4, 2, "", "N"}};
+    }
+};
+
+TEST_F(SequentialAttendance, TheDiscountRoundsHalvesToEvenAndHidesWithoutARegularPrice) {
+    const std::vector<std::tuple<int, int, std::optional<std::string>>> cases{
+        {875, 1000, "12%"}, {865, 1000, "14%"}, {500, 1000, "50%"},
+        {500, 0, std::nullopt}, {500, -10, std::nullopt}};
+    for (const auto& [sale, regular, shown] : cases) {
+        EXPECT_EQ(UIPopupSequentialAttendance::DiscountText(sale, regular), shown)
+            << sale << " of " << regular;
+    }
+    EXPECT_EQ(UIPopupSequentialAttendance::SlotDate(3), "3rd");
+    EXPECT_EQ(UIPopupSequentialAttendance::SlotDate(11), "11th");
+}
+
+TEST_F(SequentialAttendance, ClaimsAnOpenDayOnlyAndKeepsTheRowsWithinTheCells) {
+    SetServerTime("2026-05-09 12:00:00");
+    ASSERT_TRUE(EnterLobby());
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupSequentialAttendance, Utils::ToParameter(4),
+                                   false);
+    engine.RunFrames(2);
+    auto* popup = Popup<UIPopupSequentialAttendance>();
+    ASSERT_NE(popup, nullptr);
+    using State = SequentialAttendanceButton::eButtonState;
+    EXPECT_EQ(popup->calendarArr[0]->state, State::inactive);
+    EXPECT_EQ(popup->calendarArr[1]->state, State::active);
+    EXPECT_EQ(popup->calendarArr[2]->state, State::wait);
+    EXPECT_TRUE(Logged("more reward rows than cells : 9"));
+    EXPECT_TRUE(popup->rewardArr[0]->rewardedObj->ActiveSelf());
+    EXPECT_TRUE(popup->rewardArr[2]->waitObj->ActiveSelf());
+
+    // A day the server has not opened, or one claimed, sends nothing.
+    ASSERT_TRUE(Tap("Popup/UIPopupSequentialAttendance/UIPopupNormal/attendanceObj/reward3"));
+    ASSERT_TRUE(Tap("Popup/UIPopupSequentialAttendance/UIPopupNormal/attendanceObj/reward1"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Received("/v1/event/sequential_attendance").empty());
+    const int coins = DataManager::Instance().m_cMyInfo->coin;
+    ASSERT_TRUE(Tap("Popup/UIPopupSequentialAttendance/UIPopupNormal/attendanceObj/reward2"));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Received("/v1/event/sequential_attendance").size(), 1u);
+    EXPECT_EQ(DataManager::Instance().serverSequentialAttRewardList[1].rewarded_yn, "Y");
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 100);
+}
+
+}  // namespace
+}  // namespace missiontest
