@@ -7,6 +7,7 @@
 #include "missions/AchievementEventManager.h"
 #include "player_fixture.h"
 #include "tutorial/TutorialManager2.h"
+#include "ui/UIManager.h"
 
 namespace playertest {
 namespace {
@@ -18,6 +19,10 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         Notices().clear();
+        // The notices stay queued where these tests read them: no banner layer takes them.
+        if (engine::GameObject* layer = engine::GameObject::Find(UIManager::kMissionNotiLayer)) {
+            layer->SetName("MissionNotiAside");
+        }
     }
     static std::deque<MissionData>& Notices() {
         return AchievementEventManager::Instance().notifyQue;
@@ -194,7 +199,7 @@ TEST_F(ProgressState, AnAchievementTurningDoneQueuesOneNoticeWithItsNextStep) {
     EXPECT_EQ(Data().achievementServerDataDic.at(5).step, 1);
 }
 
-TEST_F(ProgressState, ADailyUpdateRaisesNoticesOnlyOnAnExactYAndInsertsUnheldMissions) {
+TEST_F(ProgressState, ADailyUpdateRaisesNoticesOnlyOnAnExactYAndSkipsUnheldMissions) {
     Data().UpdateDailyMissionData(json::parse(R"([{"mission_id": 1, "cleared_yn": ""},
         {"mission_id": 2, "cleared_yn": "y"}])"),
                                   false);
@@ -207,8 +212,8 @@ TEST_F(ProgressState, ADailyUpdateRaisesNoticesOnlyOnAnExactYAndInsertsUnheldMis
     EXPECT_EQ(Notices().front().currMissionCntStr, "(3/3)");
     const auto& missions = Data().serverDailyMissionData.missionDic;
     EXPECT_EQ(missions.at(1).current_cnt, 3);
-    ASSERT_TRUE(missions.contains(8));
-    EXPECT_EQ(missions.at(8).current_cnt, 1);
+    EXPECT_FALSE(missions.contains(8)) << "a mission the last full load did not list";
+    EXPECT_TRUE(Logged("can not found mission id : 8"));
 
     Data().serverDailyMissionData.goalData.current_point = 40;
     Data().InitUserDailyMissionData(Answer(R"({"user_daily_mission": [{"mission_id": 6}]})"));
@@ -235,6 +240,7 @@ TEST_F(ProgressState, MissionsToReportAreTheHeldOpenOnesOfTheType) {
 
 TEST_F(ProgressState, TheMissionHubCopiesEveryPartOfAnAnswer) {
     Data().guideMissionDataDic[1] = ServerGuideMissionData{};
+    Data().serverDailyMissionData.missionDic[5] = ServerDailyMissionData{0, 5, "N", "N"};
     AchievementEventManager::Instance().MissionUpdate(json::serialize(Answer(R"({
         "guideline_mission": [{"mission_id": 3, "rewarded_yn": "Y"}],
         "welcome_mission_status": [{"mission_id": 2, "cur_cnt": 4}],
@@ -246,7 +252,7 @@ TEST_F(ProgressState, TheMissionHubCopiesEveryPartOfAnAnswer) {
     EXPECT_EQ(Data().guideMissionDataDic.size(), 2u) << "guide missions merge";
     EXPECT_EQ(Data().welcomeMissionDataDic.at(2).cur_cnt, 4);
     EXPECT_TRUE(Data().achievementServerDataDic.contains(7));
-    EXPECT_TRUE(Data().serverDailyMissionData.missionDic.contains(5));
+    EXPECT_EQ(Data().serverDailyMissionData.missionDic.at(5).current_cnt, 1);
     EXPECT_EQ(Data().serverDailyMissionData.goalRewardList.size(), 1u);
     EXPECT_EQ(Data().serverSeasonPassData->level, 8);
     EXPECT_EQ(Data().serverSeasonPassQuestList.size(), 1u) << "an empty quest is dropped";
