@@ -16,7 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::chrono::milliseconds kRoadPatience{120000};
+constexpr std::chrono::milliseconds kRoadPatience{60000};
 
 // An error notice over everything: the common one, or the login scene's own.
 bool NoticeShown() {

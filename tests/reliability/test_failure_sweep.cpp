@@ -125,8 +125,9 @@ TEST_P(FailureSweep, EachFailureEndsInADefinedStateAndTheRoadFinishesWhole) {
         std::cout << "sweep: " << result.Line(row, fault) << std::endl;
         EXPECT_TRUE(result.injected) << result.Line(row, fault);
         EXPECT_TRUE(result.Defined()) << result.Line(row, fault);
-        EXPECT_TRUE(result.finished) << result.Line(row, fault) << "\n" << result.report;
-        EXPECT_EQ(result.problems, std::vector<std::string>{}) << result.Line(row, fault);
+        EXPECT_TRUE(result.finished) << result.Line(row, fault);
+        EXPECT_EQ(result.problems, std::vector<std::string>{})
+            << result.Line(row, fault) << "\n" << result.report;
     }
 }
 
