@@ -71,9 +71,11 @@ TEST_F(LoginSteps, AnErrorCodeOnALoginStepStartsTheLoginAgainFromTheIntroOnConfi
         ASSERT_TRUE(player.WaitFor([] { return Shown(kStart); })) << "back at the title";
         EXPECT_TRUE(player.WaitFor([] { return InScene(eSceneType::Login); }));
     }
-    // The road goes on from the title as before.
+    // The road goes on from the title where it was left: the country and the terms are kept.
     ASSERT_TRUE(player.Tap(kStart));
-    EXPECT_TRUE(player.WaitFor([] { return Shown(kCountry); }));
+    ASSERT_TRUE(player.Tap(kGuest));
+    ASSERT_TRUE(player.Tap(kGuestConfirm));
+    EXPECT_TRUE(player.WaitFor([] { return Shown(kNicknameField); }));
 }
 
 TEST_F(LoginSteps, MaintenanceLettersAskWhetherTheStoredAccountMayEnter) {
