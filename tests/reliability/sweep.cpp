@@ -76,6 +76,19 @@ struct ClientRun {
     RoadPlayer player{engine};
 };
 
+// The `index`-th request (from 0) on the row's method and path since `first`.
+std::optional<devserver::HttpRequest> SentOnPath(const support::StandIn& standIn, size_t first,
+                                                 const RoadRequest& request, size_t index) {
+    const auto received = standIn.server.Received();
+    for (size_t i = first; i < received.size(); ++i) {
+        if (received[i].method == request.method && received[i].path == request.path &&
+            index-- == 0) {
+            return received[i];
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const char* OutcomeName(Outcome outcome) {
@@ -128,6 +141,14 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
     const size_t seenBefore = plan.Seen(request.method, request.path);
     const auto countSent = [&] { return plan.Seen(request.method, request.path) - seenBefore; };
     const std::filesystem::path data = folder / "data";
+    const auto checkWhole = [&] {
+        for (std::vector<std::string> found :
+             {ClientProblems(data), AgreementProblems(standIn.game)}) {
+            for (std::string& problem : found) {
+                result.problems.push_back(std::move(problem));
+            }
+        }
+    };
 
     bool finished = false;
     {
@@ -137,6 +158,8 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
             plan.FailNext(request.method, request.path, *fault, request.skip);
         }
         std::uint64_t injectedAt = 0;
+        std::optional<devserver::HttpRequest> failed;
+        size_t checkedUpTo = static_cast<size_t>(request.skip) + 1;
         std::string sceneAtInjection;
         std::optional<std::chrono::steady_clock::time_point> blockSince;
         player.SetFrameHook([&] {
@@ -160,6 +183,7 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
                     result.injected = true;
                     injectedAt = player.Frames();
                     sceneAtInjection = run.engine.ActiveSceneName();
+                    failed = SentOnPath(standIn, firstRequest, request, request.skip);
                 }
                 return;
             }
@@ -167,8 +191,16 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
                 result.outcome = Outcome::Notice;
             } else if (run.engine.ActiveSceneName() == "Intro" && sceneAtInjection != "Intro") {
                 result.outcome = Outcome::Reset;
-            } else if (countSent() > static_cast<size_t>(request.skip) + 1) {
-                result.outcome = Outcome::Retry;
+            } else if (const size_t count = countSent(); count > checkedUpTo) {
+                // A later request on the path is a retry only when it is the same request: the
+                // road sends some paths again with other keys.
+                for (; checkedUpTo < count; ++checkedUpTo) {
+                    const auto again = SentOnPath(standIn, firstRequest, request, checkedUpTo);
+                    if (again && failed && again->target == failed->target &&
+                        again->body == failed->body) {
+                        result.outcome = Outcome::Retry;
+                    }
+                }
             }
             if (result.outcome != Outcome::None) {
                 result.frames = player.Frames() - injectedAt;
@@ -192,12 +224,7 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
                                       " frames");
         }
         if (finished) {
-            for (std::string& problem : ClientProblems(data)) {
-                result.problems.push_back(std::move(problem));
-            }
-            for (std::string& problem : AgreementProblems(standIn.game)) {
-                result.problems.push_back(std::move(problem));
-            }
+            checkWhole();
         } else {
             result.report = player.Report();
         }
@@ -212,12 +239,7 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
         result.restarted = true;
         finished = again.player.PlayToEnd(kRoadPatience);
         if (finished) {
-            for (std::string& problem : ClientProblems(data)) {
-                result.problems.push_back(std::move(problem));
-            }
-            for (std::string& problem : AgreementProblems(standIn.game)) {
-                result.problems.push_back(std::move(problem));
-            }
+            checkWhole();
         } else {
             result.report += "\nafter the restart: " + again.player.Report();
         }

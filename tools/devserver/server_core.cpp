@@ -11,6 +11,7 @@
 #include "devserver/static_files.h"
 #include "devserver/ws_connection.h"
 #include "engine/archive.h"
+#include "engine/data_folder.h"
 #include "engine/log.h"
 
 namespace devserver::detail {
@@ -281,7 +282,7 @@ Reply ServerCore::Answer(const HttpRequest& request) const {
     const std::function<HttpResponse()> answer = [this, &request] {
         Reply reply = AnswerUnfiltered(request);
         if (!reply.file.empty()) {
-            std::optional<std::string> bytes = ReadFileBytes(reply.file);
+            std::optional<std::string> bytes = engine::ReadWholeFile(reply.file);
             if (!bytes) {
                 return ErrorReply(404, "not found", request.path).response;
             }

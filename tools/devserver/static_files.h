@@ -14,10 +14,6 @@ namespace devserver {
 std::optional<std::filesystem::path> ResolveInFolder(const std::filesystem::path& folder,
                                                      std::string_view relative);
 
-// A served file's bytes, for an answer that must be changed before it goes out; nothing when it
-// cannot be read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
-
 // By extension; unknown ones are "application/octet-stream".
 std::string ContentTypeFor(const std::filesystem::path& file);
 
