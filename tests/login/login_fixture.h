@@ -25,9 +25,11 @@
 #include "engine/platform/platform.h"
 #include "login/LoginScenes.h"
 #include "login/SceneLogin.h"
+#include "net/NetworkManager.h"
 #include "support/engine_harness.h"
 #include "support/stand_in.h"
 #include "tables/TableArchivePassword.h"
+#include "ui/UIPopup.h"
 
 namespace logintest {
 
@@ -161,6 +163,38 @@ public:
             return false;
         }
         return WaitFor([] { return InScene(eSceneType::MainLobby); }, std::chrono::seconds(30));
+    }
+    // A new guest from the title page to a quiet lobby: France, every consent, the nickname, the
+    // download, then the lobby's entry queue with each notice closed once its close button takes
+    // taps, until no request is left and the lobby's moves have settled.
+    bool PlayNewGuestToQuietLobby(const std::string& nickname) {
+        Start();
+        for (const char* step :
+             {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
+            if (!Tap(step)) {
+                return false;
+            }
+        }
+        if (!TypeNickname(nickname) || !PlayToLobby()) {
+            return false;
+        }
+        const std::string noticeClose =
+            "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
+        for (int i = 0; i < 3; ++i) {
+            if (!WaitFor([&noticeClose] { return Shown(noticeClose); }, std::chrono::seconds(5))) {
+                break;
+            }
+            engine_.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+            if (!Tap(noticeClose)) {
+                return false;
+            }
+        }
+        if (!WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); })) {
+            return false;
+        }
+        engine_.AdvanceSeconds(3.0);
+        engine_.RunFrames(3);
+        return true;
     }
     SceneLogin* Login() const {
         return dynamic_cast<SceneLogin*>(GameManager::Instance().GetCurScene());
