@@ -15,6 +15,7 @@
 
 #include "engine/audio.h"
 #include "engine/crypto.h"
+#include "engine/data_folder.h"
 #include "engine/json_record.h"
 #include "engine/log.h"
 
@@ -114,18 +115,6 @@ void LogDamaged(AssetKind kind, std::string_view name, const std::filesystem::pa
                 std::string_view why) {
     Log::Warning(kTag, std::string("damaged ") + KindWord(kind) + " " + std::string(name) + " (" +
                            path.string() + "): " + std::string(why));
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 uint32_t BigEndian32(const unsigned char* p) {

@@ -9,6 +9,7 @@
 // All of it is safe to call from any thread; game code calls it on the main thread.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ public:
 // temporary file is removed, and `error` (when given) receives the reason.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
+
+// The whole of a file's bytes; nothing when it cannot be opened or read to its end.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Where WriteFileAtomically stages its bytes for `path`.
 std::filesystem::path AtomicWriteStagingPath(const std::filesystem::path& path);

@@ -2,10 +2,8 @@
 
 #include <boost/json.hpp>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <system_error>
 #include <type_traits>
 
@@ -69,19 +67,6 @@ struct Entry {
     std::string_view type;
     boost::json::value value;
 };
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return std::move(bytes).str();
-}
 
 std::filesystem::path FreeAsidePath(const std::filesystem::path& path) {
     std::error_code ec;

@@ -146,8 +146,7 @@ public:
     // The most play time, in seconds, that the logout reports.
     static constexpr int kMaxTotalPlayTime = ServerLink::kMaxTotalPlayTime;
     // Seconds; long on purpose: a slow answer keeps the touch block up rather than failing.
-    static constexpr double timeOutConnection = 6000.0;
-    static constexpr double timeOut = 6000.0;
+    static constexpr double kDefaultTimeOut = 6000.0;
     // The client's own code for transport failures and unreadable answers.
     static constexpr int kClientErrorCode = 500;
 
@@ -1069,6 +1068,11 @@ public:
     std::deque<SendData> sendQ;
     bool isWaitReceive = false;
     SendData currentRequest;
+
+    // The connect and whole time-outs of every request this manager sends, read as each one
+    // leaves. A game reset keeps them; a test of answers that never come shortens them.
+    double timeOutConnection = kDefaultTimeOut;
+    double timeOut = kDefaultTimeOut;
 
     // The player's user id as stored on the device; strDefaultUserID for a player with none.
     std::string strUserID = strDefaultUserID;

@@ -107,6 +107,14 @@ TEST(ParseCommandLine, AcceptsTheDocumentedForms) {
     EXPECT_TRUE(defaults->port_file.empty());
     EXPECT_TRUE(defaults->db.empty()) << "no file: the database is in memory";
     EXPECT_FALSE(defaults->qa) << "the testers' requests are off unless asked for";
+    EXPECT_FALSE(defaults->chaosSeed) << "a well-behaved server unless asked";
+
+    const std::vector<std::string_view> chaos = {"--content", content, "--port", "0", "--chaos",
+                                                 "42", "--chaos-rate=0.25"};
+    const auto bad = devserver::ParseCommandLine(chaos, &error);
+    ASSERT_TRUE(bad) << error;
+    EXPECT_EQ(bad->chaosSeed, 42u);
+    EXPECT_EQ(bad->chaosRate, 0.25);
 
     // Listing the routes needs neither a port nor content.
     const std::vector<std::string_view> routes = {"--routes"};
@@ -128,6 +136,9 @@ TEST(ParseCommandLine, RefusesMistakes) {
         {"--port", "1", "--content", content, "--host"},          // value missing
         {"--port", "1", "--content="},                            // empty value
         {"--port", "1", "--content", content, "--db"},            // database file missing
+        {"--port", "1", "--content", content, "--chaos", "x"},    // a seed that is no number
+        {"--port", "1", "--content", content, "--chaos", "1", "--chaos-rate", "1.5"},
+        {"--port", "1", "--content", content, "--chaos-rate", "0.5"},  // a rate without chaos
     };
     for (const auto& args : cases) {
         std::string error;

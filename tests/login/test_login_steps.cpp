@@ -53,6 +53,31 @@ TEST_F(LoginSteps, AStatusLetterTheClientDoesNotKnowShowsTheMaintenanceNoticeWit
     EXPECT_EQ(standIn.Received("/v1/status").size(), 2u);
 }
 
+// A login step whose request ends in an error code has lost its callback: without the reset the
+// player would be left before "checking the server" for ever.
+TEST_F(LoginSteps, AnErrorCodeOnALoginStepStartsTheLoginAgainFromTheIntroOnConfirm) {
+    for (const auto& [method, path] : {std::pair{"GET", "/v1/status"}, {"POST", "/v1/session"}}) {
+        SCOPED_TRACE(path);
+        standIn.game.FailNext(method, path, 9);
+        ASSERT_TRUE(player.Tap(kStart));
+        if (std::string_view(path) == "/v1/session") {
+            for (const char* step : {kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
+                ASSERT_TRUE(player.Tap(step)) << step;
+            }
+        }
+        ASSERT_TRUE(player.WaitFor([this] { return Notice() != nullptr && Notice()->IsShown(); }));
+        EXPECT_NE(Notice()->descriptionText->Text().find("(9)"), std::string::npos);
+        ASSERT_TRUE(player.Tap(kNoticeLeft));
+        ASSERT_TRUE(player.WaitFor([] { return Shown(kStart); })) << "back at the title";
+        EXPECT_TRUE(player.WaitFor([] { return InScene(eSceneType::Login); }));
+    }
+    // The road goes on from the title where it was left: the country and the terms are kept.
+    ASSERT_TRUE(player.Tap(kStart));
+    ASSERT_TRUE(player.Tap(kGuest));
+    ASSERT_TRUE(player.Tap(kGuestConfirm));
+    EXPECT_TRUE(player.WaitFor([] { return Shown(kNicknameField); }));
+}
+
 TEST_F(LoginSteps, MaintenanceLettersAskWhetherTheStoredAccountMayEnter) {
     devserver::ServerStatus status;
     status.aos_server_status = "R";

@@ -1,6 +1,7 @@
 #include "devserver/command_line.h"
 
 #include <charconv>
+#include <string>
 #include <system_error>
 
 namespace devserver {
@@ -19,6 +20,7 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
                                             std::string* error) {
     CommandLine options;
     bool have_port = false;
+    bool have_rate = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view name = args[i];
         if (name == "--routes") {
@@ -59,6 +61,22 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
             options.port_file = value;
         } else if (name == "--db") {
             options.db = value;
+        } else if (name == "--chaos") {
+            std::uint64_t seed = 0;
+            const auto [end, code] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (code != std::errc() || end != value.data() + value.size()) {
+                return Fail(error, "bad chaos seed: " + std::string(value));
+            }
+            options.chaosSeed = seed;
+        } else if (name == "--chaos-rate") {
+            double rate = 0.0;
+            const auto [end, code] = std::from_chars(value.data(), value.data() + value.size(), rate);
+            if (code != std::errc() || end != value.data() + value.size() ||
+                !(rate >= 0.0 && rate <= 1.0)) {
+                return Fail(error, "bad chaos rate: " + std::string(value));
+            }
+            options.chaosRate = rate;
+            have_rate = true;
         } else {
             return Fail(error, "unknown option: " + std::string(name));
         }
@@ -68,6 +86,9 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
     }
     if (options.list_routes) {
         return options;
+    }
+    if (have_rate && !options.chaosSeed) {
+        return Fail(error, "--chaos-rate needs --chaos SEED");
     }
     if (!have_port) {
         return Fail(error, "--port is required (0 picks a free one)");

@@ -13,6 +13,7 @@ namespace devserver {
 inline constexpr std::string_view kCommandLineUsage =
     "usage: devserver --port N --content DIR [--db FILE] [--host 127.0.0.1] [--port-file FILE]"
     " [--qa] [--tutorials-done]\n"
+    "                 [--chaos SEED [--chaos-rate FRACTION]]\n"
     "       devserver --routes";
 
 struct CommandLine {
@@ -24,11 +25,16 @@ struct CommandLine {
     bool list_routes = false;         // --routes: print the game API's routes and stop
     bool qa = false;                  // --qa: answer the testers' requests
     bool tutorialsDone = false;       // --tutorials-done: new accounts skip the tutorials
+    // --chaos SEED: fails a seeded fraction of the requests (devserver/faults.h), by default
+    // one in ten (--chaos-rate, from 0 to 1).
+    std::optional<std::uint64_t> chaosSeed;
+    double chaosRate = 0.1;
 };
 
 // `args` excludes the program name. Every option but --routes, --qa and --tutorials-done takes a
-// value, as "--name value" or "--name=value". --port and --content are required, and the content folder must exist,
-// unless --routes is given. Empty with `error` filled on any mistake.
+// value, as "--name value" or "--name=value". --port and --content are required, and the content
+// folder must exist, unless --routes is given; --chaos-rate needs --chaos. Empty with `error`
+// filled on any mistake.
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args,
                                             std::string* error);
 

@@ -1,6 +1,8 @@
 #include "devserver/game_api.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "devserver/routes/chat.h"
@@ -14,17 +16,13 @@ namespace devserver {
 namespace fs = std::filesystem;
 
 struct GameApi::Impl {
-    struct Injection {
-        std::optional<HttpResponse> answer;  // empty: the route's own answer, delayed
-        int delay_ms = 0;
-    };
-
     // The game state lives and dies on the worker, which is declared first so it outlives it.
     Worker worker;
     std::unique_ptr<GameState> game;
     RouteRegistry routes;
     bool routesAdded = false;
-    std::map<std::pair<std::string, std::string>, Injection> injections;  // worker only
+    // Shared with the server's answer filter, which runs on the server's thread.
+    std::shared_ptr<FaultPlan> faults = std::make_shared<FaultPlan>();
 
     explicit Impl(const std::string& database) {
         game = worker.Run([&] { return std::make_unique<GameState>(database); });
@@ -35,16 +33,6 @@ struct GameApi::Impl {
 
     // On the worker.
     HttpResponse Answer(const HttpRequest& request) {
-        const auto injected = injections.find({request.method, request.path});
-        int delay = 0;
-        if (injected != injections.end()) {
-            Injection injection = std::move(injected->second);
-            injections.erase(injected);
-            if (injection.answer) {
-                return std::move(*injection.answer);
-            }
-            delay = injection.delay_ms;
-        }
         // HEAD is answered as GET, without the body (the server drops it).
         const std::string method = request.method == "HEAD" ? "GET" : request.method;
         std::map<std::string, std::string> params;
@@ -57,7 +45,6 @@ struct GameApi::Impl {
         } else {
             response = routes.Answer(*route, request, std::move(params), *game);
         }
-        response.delay_ms += delay;
         return response;
     }
 
@@ -78,11 +65,6 @@ struct GameApi::Impl {
         });
     }
 
-    void Inject(std::string method, std::string path, Injection injection) {
-        worker.Run([&] {
-            injections[{std::move(method), std::move(path)}] = std::move(injection);
-        });
-    }
 };
 
 GameApi::GameApi() : GameApi(fs::path(":memory:")) {}
@@ -132,6 +114,11 @@ void GameApi::Mount(Server& server, const std::string& content_prefix) {
             server.RoutePrefix(route.shape.method, path.substr(0, pattern), handler);
         }
     }
+    server.SetAnswerFilter(
+        [faults = impl->faults](const HttpRequest& request,
+                                const std::function<HttpResponse()>& answer) {
+            return faults->Filter(request, answer);
+        });
     MountChat(server, [impl](const std::string& token) {
         return impl->worker.Run([&] { return impl->game->store.SessionUser(token).has_value(); });
     });
@@ -159,15 +146,19 @@ void GameApi::SetNow(std::string now) {
 void GameApi::FailNext(std::string method, std::string path, int code) {
     HttpResponse response;
     response.body = EnvelopeText(code, "");
-    impl_->Inject(std::move(method), std::move(path), {std::move(response), 0});
+    impl_->faults->AnswerNext(std::move(method), std::move(path), std::move(response));
 }
 
 void GameApi::FailNextHttp(std::string method, std::string path, HttpResponse response) {
-    impl_->Inject(std::move(method), std::move(path), {std::move(response), 0});
+    impl_->faults->AnswerNext(std::move(method), std::move(path), std::move(response));
 }
 
 void GameApi::DelayNext(std::string method, std::string path, int milliseconds) {
-    impl_->Inject(std::move(method), std::move(path), {std::nullopt, milliseconds});
+    impl_->faults->DelayNext(std::move(method), std::move(path), milliseconds);
+}
+
+FaultPlan& GameApi::Faults() {
+    return *impl_->faults;
 }
 
 bool GameApi::SetUserTable(const std::string& user_id, const std::string& name, json::array rows) {

@@ -21,6 +21,7 @@
 
 #include <boost/json.hpp>
 
+#include "devserver/faults.h"
 #include "devserver/http_types.h"
 #include "devserver/route_registry.h"
 #include "devserver/server.h"
@@ -61,12 +62,16 @@ public:
     // system clock in UTC.
     void SetNow(std::string now);
     // One-shot failures of the next request on exactly this method and path (without the
-    // query), on any route: answered with this code and an empty "msg"; or with this HTTP answer
-    // (a status, a dropped connection, a delay: devserver/http_types.h); or with its own answer
-    // after `milliseconds`. A failure leaves the database as it was.
+    // query), on any route or file of the server it is mounted on: answered with this code and
+    // an empty "msg"; or with this HTTP answer (a status, a dropped connection, a delay:
+    // devserver/http_types.h); or with its own answer after `milliseconds`. A failure leaves
+    // the database as it was.
     void FailNext(std::string method, std::string path, int code);
     void FailNextHttp(std::string method, std::string path, HttpResponse response);
     void DelayNext(std::string method, std::string path, int milliseconds);
+    // The failure plan behind them, with the failure kinds and the chaos mode
+    // (devserver/faults.h); Mount puts it before every answer of its server.
+    FaultPlan& Faults();
     // Replaces one user table of an account ("user_wear", ...); false for an unknown account.
     bool SetUserTable(const std::string& user_id, const std::string& name, boost::json::array rows);
     // Sets one key of an account's record (its sapphires, say; "sapphire" stays the free plus

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,5 +47,12 @@ struct HttpResponse {
 
 // Runs on the server's own thread, never on the caller's. A handler that throws answers 500.
 using HttpHandler = std::function<HttpResponse(const HttpRequest&)>;
+
+// Sees every HTTP request before it is answered (devserver/faults.h is the one the stand-in
+// uses). `answer` runs the handler, or reads the file, that would answer it, with a file's bytes
+// as the body; it may be called once or not at all. Nothing: the request is answered as usual.
+// Runs on the server's own thread; one that throws answers 500.
+using AnswerFilter = std::function<std::optional<HttpResponse>(
+    const HttpRequest& request, const std::function<HttpResponse()>& answer)>;
 
 }  // namespace devserver

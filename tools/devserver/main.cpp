@@ -3,7 +3,7 @@
 // API over the accounts of its Server folder (devserver/game_api.h).
 //
 //   devserver --port N --content DIR [--db FILE] [--host 127.0.0.1] [--port-file F] [--qa]
-//             [--tutorials-done]
+//             [--tutorials-done] [--chaos SEED [--chaos-rate FRACTION]]
 //   devserver --routes    (lists the game API's routes, one line each)
 
 #include <signal.h>
@@ -19,6 +19,7 @@
 
 #include "devserver/command_line.h"
 #include "devserver/content_host.h"
+#include "devserver/faults.h"
 #include "devserver/game_api.h"
 #include "devserver/server.h"
 #include "tables/TableArchivePassword.h"
@@ -98,6 +99,14 @@ int main(int argc, char** argv) {
     }
     game->SetQaTools(options->qa);
     game->SetNewAccountTutorialsDone(options->tutorialsDone);
+    if (options->chaosSeed) {
+        devserver::FaultPlan& faults = game->Faults();
+        faults.OnInjected([](const devserver::FaultPlan::Injected& injected) {
+            std::cout << "chaos: " << injected.method << ' ' << injected.path << " -> "
+                      << devserver::FaultName(injected.fault) << std::endl;
+        });
+        faults.SetChaos(*options->chaosSeed, options->chaosRate);
+    }
     game->Mount(server, "/table");
     if (!server.Start()) {
         std::cerr << "devserver: cannot listen on " << options->host << ':' << options->port

@@ -137,6 +137,10 @@ void Server::WebSocket(std::string path_prefix, WsHandlers handlers) {
     impl_->core.AddWebSocket(std::move(path_prefix), std::move(handlers));
 }
 
+void Server::SetAnswerFilter(AnswerFilter filter) {
+    impl_->core.SetAnswerFilter(std::move(filter));
+}
+
 void Server::ServeFolder(std::string url_prefix, std::filesystem::path folder) {
     impl_->core.AddFolder(std::move(url_prefix), std::move(folder));
 }

@@ -54,6 +54,10 @@ public:
     // Content-Length). A prefix without a trailing '/' gets one.
     void ServeFolder(std::string url_prefix, std::filesystem::path folder);
 
+    // Puts a filter before every HTTP answer (replacing an earlier one; an empty one removes
+    // it). WebSocket upgrades do not pass through it.
+    void SetAnswerFilter(AnswerFilter filter);
+
     // Serves, at exactly `url_path`, a zip archive of every file under `folder`, encrypted with
     // `password`. The archive is built when the server starts (at once if it is already running)
     // inside a temporary folder the server owns. An archive that cannot be built answers 500.

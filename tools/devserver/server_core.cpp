@@ -11,6 +11,7 @@
 #include "devserver/static_files.h"
 #include "devserver/ws_connection.h"
 #include "engine/archive.h"
+#include "engine/data_folder.h"
 #include "engine/log.h"
 
 namespace devserver::detail {
@@ -264,7 +265,44 @@ std::optional<Reply> ServerCore::FindFile(const HttpRequest& request,
     return ErrorReply(404, "not found", request.path);
 }
 
+void ServerCore::SetAnswerFilter(AnswerFilter filter) {
+    std::lock_guard lock(routes_mutex_);
+    filter_ = filter ? std::make_shared<const AnswerFilter>(std::move(filter)) : nullptr;
+}
+
 Reply ServerCore::Answer(const HttpRequest& request) const {
+    std::shared_ptr<const AnswerFilter> filter;
+    {
+        std::lock_guard lock(routes_mutex_);
+        filter = filter_;
+    }
+    if (!filter) {
+        return AnswerUnfiltered(request);
+    }
+    const std::function<HttpResponse()> answer = [this, &request] {
+        Reply reply = AnswerUnfiltered(request);
+        if (!reply.file.empty()) {
+            std::optional<std::string> bytes = engine::ReadWholeFile(reply.file);
+            if (!bytes) {
+                return ErrorReply(404, "not found", request.path).response;
+            }
+            reply.response.body = std::move(*bytes);
+        }
+        return std::move(reply.response);
+    };
+    try {
+        if (std::optional<HttpResponse> filtered = (*filter)(request, answer)) {
+            return Reply{std::move(*filtered), {}};
+        }
+    } catch (const std::exception& error) {
+        engine::Log::Error(kTag, request.method + " " + request.path +
+                                     ": answer filter threw: " + error.what());
+        return ErrorReply(500, "filter failed", request.path);
+    }
+    return AnswerUnfiltered(request);
+}
+
+Reply ServerCore::AnswerUnfiltered(const HttpRequest& request) const {
     std::vector<std::string> allowed;
     HandlerPtr handler;
     std::optional<Reply> file;

@@ -47,10 +47,13 @@ public:
     void AddFolder(std::string prefix, std::filesystem::path folder);
     void AddArchive(std::string url_path, std::filesystem::path folder, std::string password);
 
+    void SetAnswerFilter(AnswerFilter filter);
+
     // Builds the archives into the scratch folder: every one, or only those never built yet.
     void BuildArchives(bool only_new);
 
-    // Runs the matching handler (on the calling thread, with no lock held) or finds the file.
+    // Runs the answer filter, if any, and the matching handler (on the calling thread, with no
+    // lock held) or finds the file.
     Reply Answer(const HttpRequest& request) const;
     std::shared_ptr<const WsHandlers> FindWebSocket(const std::string& path) const;
 
@@ -87,6 +90,7 @@ private:
         bool attempted = false;
     };
 
+    Reply AnswerUnfiltered(const HttpRequest& request) const;
     HandlerPtr FindHandler(const HttpRequest& request, std::vector<std::string>& allowed) const;
     std::optional<Reply> FindFile(const HttpRequest& request,
                                   std::vector<std::string>& allowed) const;
@@ -98,6 +102,7 @@ private:
     std::vector<std::pair<std::string, std::shared_ptr<const WsHandlers>>> websockets_;
     std::vector<std::pair<std::string, std::filesystem::path>> folders_;
     std::map<std::string, Archive> archives_;
+    std::shared_ptr<const AnswerFilter> filter_;
 
     std::mutex build_mutex_;  // one archive build at a time; never taken under routes_mutex_
     std::filesystem::path scratch_;

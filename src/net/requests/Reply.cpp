@@ -4,8 +4,18 @@
 
 #include <optional>
 
+#include "core/GameManager.h"
+#include "core/SceneBase.h"
 
 namespace requests {
+namespace {
+
+bool InLoginScene() {
+    const SceneBase* scene = GameManager::Instance().GetCurScene();
+    return scene != nullptr && scene->GetCurSceneType() == eSceneType::Login;
+}
+
+}  // namespace
 
 bool Reply::operator()(const std::string& sent, const std::string& answer,
                        const ParamCallBack& callBack) const {
@@ -52,7 +62,15 @@ bool Reply::operator()(const std::string& sent, const std::string& answer,
         onError_(read, callBack);
     }
     if (popup_) {
-        NetworkManager::Instance().CommonErrorPopup(code, "");
+        NetworkManager& network = NetworkManager::Instance();
+        if (!onError_ && InLoginScene()) {
+            // The callback is dropped, so the login step that sent the request waits for ever,
+            // and before the lobby no page is up to go on from: the notice's confirm starts the
+            // login again from the intro, as the reset codes' does.
+            network.CommonErrorPopup(code, "", [] { GameManager::Instance().ResetGame(); });
+        } else {
+            network.CommonErrorPopup(code, "");
+        }
     }
     if (onError_ && errorStep_ == ErrorStep::AfterPopup) {
         onError_(read, callBack);

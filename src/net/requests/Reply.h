@@ -21,7 +21,8 @@
 //   results;
 // - any other code: the error action when it comes before the popup, the common error popup
 //   unless NoPopup, the error action when it comes after; the callback is dropped unless the
-//   error action calls it.
+//   error action calls it. In the login scene a request without an error action has the popup's
+//   confirm reset the game to the intro: nothing else would move the login on.
 // The callback is the one queued with the request, or empty when the caller gave none.
 //
 // Reply::Unread() reads nothing at all: for requests whose answer nobody waits for.

@@ -1,0 +1,173 @@
+#include "reliability/road_checks.h"
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+#include "engine/settings_store.h"
+#include "net/NetworkManager.h"
+#include "player/DataManager.h"
+#include "player/LocalSaveData.h"
+#include "reliability/road_player.h"
+#include "tables/TableManager.h"
+
+namespace reliability {
+namespace {
+
+namespace json = boost::json;
+
+using WearCounts = std::vector<std::pair<int, int>>;  // (wear id, count), sorted
+
+std::string StoredUserId() {
+    const std::string id = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
+    return id == NetworkManager::strDefaultUserID ? std::string() : id;
+}
+
+WearCounts Sorted(WearCounts counts) {
+    std::sort(counts.begin(), counts.end());
+    return counts;
+}
+
+std::string Text(const WearCounts& counts) {
+    std::string text = "[";
+    for (const auto& [id, count] : counts) {
+        text += (text.size() > 1 ? " " : "") + std::to_string(id) + "x" + std::to_string(count);
+    }
+    return text + "]";
+}
+
+WearCounts ClientWears() {
+    WearCounts counts;
+    for (const auto& [id, wear] : DataManager::Instance().ServerWearDataDict) {
+        counts.emplace_back(wear.wear_id, wear.cnt);
+    }
+    return Sorted(std::move(counts));
+}
+
+std::int64_t Number(const json::object& row, std::string_view key) {
+    const json::value* value = row.if_contains(key);
+    return value != nullptr && value->is_int64() ? value->as_int64() : -1;
+}
+
+}  // namespace
+
+std::string SettingsFileProblem(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / engine::Settings::kFileName;
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        return {};
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    json::error_code parseError;
+    const json::value value = json::parse(text, parseError);
+    const json::object* object = value.if_object();
+    if (parseError || object == nullptr || !object->contains("version") ||
+        !object->contains("values")) {
+        return "the settings file is not one whole store: " + text.substr(0, 200);
+    }
+    return {};
+}
+
+std::vector<std::string> ClientProblems(const std::filesystem::path& dataFolder) {
+    std::vector<std::string> problems;
+    const std::string userId = StoredUserId();
+    DataManager& data = DataManager::Instance();
+    if (userId.empty()) {
+        problems.push_back("no account stored in the settings");
+    } else if (data.m_cMyInfo->user_id != userId) {
+        problems.push_back("the settings hold " + userId + ", the record " +
+                           data.m_cMyInfo->user_id);
+    }
+    if (data.m_cMyInfo->nickname != road::kNickname) {
+        problems.push_back("the client's nickname is \"" + data.m_cMyInfo->nickname + "\"");
+    }
+    if (!TableManager::Instance().isCompletedLoad) {
+        problems.push_back("the tables are not loaded");
+    }
+    if (!RoadPlayer::LookSaved()) {
+        problems.push_back("the client holds no saved look in the first slot");
+    }
+    // What the records hold must be what the cache on disk says, once what is pending is written.
+    data.FlushLocalCaches();
+    WearCounts cached;
+    for (const auto& wear : data.localSaveData.LoadLocalUserWear(userId)) {
+        cached.emplace_back(wear.wear_id, wear.cnt);
+    }
+    cached = Sorted(std::move(cached));
+    if (cached != ClientWears()) {
+        problems.push_back("the wear cache holds " + Text(cached) + ", the records " +
+                           Text(ClientWears()));
+    }
+    if (!engine::Settings::Save()) {
+        problems.push_back("the settings cannot be saved");
+    }
+    if (std::string problem = SettingsFileProblem(dataFolder); !problem.empty()) {
+        problems.push_back(std::move(problem));
+    }
+    return problems;
+}
+
+std::vector<std::string> StandInProblems(const devserver::GameApi& game,
+                                         const std::string& userId) {
+    std::vector<std::string> problems;
+    const std::optional<json::object> record = game.User(userId);
+    if (!record) {
+        return {"the stand-in has no account " + userId};
+    }
+    const json::value* nickname = record->if_contains("nickname");
+    if (nickname == nullptr || !nickname->is_string() || nickname->as_string() != road::kNickname) {
+        problems.push_back("the stand-in's nickname is " +
+                           (nickname != nullptr ? json::serialize(*nickname) : "absent"));
+    }
+    const json::array sets = game.UserTable(userId, "user_set");
+    const bool saved = std::any_of(sets.begin(), sets.end(), [](const json::value& row) {
+        const json::object* set = row.if_object();
+        return set != nullptr && Number(*set, "pos") == 1 && Number(*set, "top") == 501 &&
+               Number(*set, "one_piece") == 0;
+    });
+    if (!saved) {
+        problems.push_back("the stand-in holds no saved look in the first slot: " +
+                           json::serialize(sets));
+    }
+    return problems;
+}
+
+std::vector<std::string> AgreementProblems(const devserver::GameApi& game) {
+    const std::string userId = StoredUserId();
+    std::vector<std::string> problems = StandInProblems(game, userId);
+    const std::optional<json::object> record = game.User(userId);
+    if (!record) {
+        return problems;
+    }
+    WearCounts served;
+    for (const json::value& row : game.UserTable(userId, "user_wear")) {
+        if (const json::object* wear = row.if_object()) {
+            served.emplace_back(static_cast<int>(Number(*wear, "wear_id")),
+                                static_cast<int>(Number(*wear, "cnt")));
+        }
+    }
+    served = Sorted(std::move(served));
+    if (served != ClientWears()) {
+        problems.push_back("the stand-in's wears are " + Text(served) + ", the client's " +
+                           Text(ClientWears()));
+    }
+    const PlayerData& info = *DataManager::Instance().m_cMyInfo;
+    for (const auto& [key, held] : {std::pair<const char*, int>{"coin", info.coin},
+                                    {"free_sapphire", info.free_sapphire},
+                                    {"inapp_sapphire", info.inapp_sapphire},
+                                    {"level", info.level}}) {
+        const std::int64_t served_value = Number(*record, key);
+        if (served_value != held) {
+            problems.push_back(std::string("the stand-in's ") + key + " is " +
+                               std::to_string(served_value) + ", the client's " +
+                               std::to_string(held));
+        }
+    }
+    return problems;
+}
+
+}  // namespace reliability

@@ -1,0 +1,372 @@
+#include "reliability/road_player.h"
+
+#include <array>
+#include <thread>
+
+#include "app/screen_printer.h"
+#include "core/GameManager.h"
+#include "core/ResourceManager.h"
+#include "core/SceneBase.h"
+#include "dressroom/WearTemplates.h"
+#include "engine/input.h"
+#include "engine/widgets/label.h"
+#include "lobby/GameTemplates.h"
+#include "lobby/UIMainLobby.h"
+#include "login/LoginScenes.h"
+#include "net/NetworkManager.h"
+#include "player/DataManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopup.h"
+
+namespace reliability {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kPopups = "UI Root/Popup/";
+constexpr const char* kDownloadConfirm =
+    "UI Root/Popup/UIPopupAssetBundleDownload/UIPopupNormal/grid/btnLeft";
+constexpr const char* kLoginNotice = "UI Root/Popup/UIPopupNotice/UIPopupNormal/grid/btnLeft";
+constexpr const char* kNicknameField =
+    "UI Root/Popup/UIPopupNicknameSetting/UIPopupNormal/inputField";
+constexpr const char* kNicknameConfirm =
+    "UI Root/Popup/UIPopupNicknameSetting/UIPopupNormal/freeConfirmButton";
+constexpr const char* kLobbyNoticeClose =
+    "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
+
+// The sign-up's buttons, each tapped whenever it shows: a new guest who picks France and agrees
+// to everything.
+constexpr std::array kSignUp = {
+    road::kTitleStart,
+    "UI Root/Popup/UIPopupNationSelectListLogin/UIPopupNormal/reuseGrid/country_FR",
+    "UI Root/Popup/UIPopupNationSelect/UIPopupNormal/btnConfirm",
+    "UI Root/Popup/UIPopupTerms/UIPopupNormal/btnAllAgree",
+    "UI Root/Popup/UIPopupSelectLogin/UIPopupNormal/grid/btnGuest",
+    "UI Root/Popup/UIPopupGuestConfirm/UIPopupNormal/btnConfirm",
+    kDownloadConfirm,
+};
+
+UIMainLobby* Lobby() {
+    return UIManager::Instance().GetCurrentPageInstance<UIMainLobby>();
+}
+
+bool InScene(eSceneType type) {
+    const SceneBase* scene = GameManager::Instance().GetCurScene();
+    return scene != nullptr && scene->GetCurSceneType() == type;
+}
+
+eUIPage CurrentPage() {
+    const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
+    return current != nullptr ? current->pageEnum : eUIPage::End;
+}
+
+bool PopupOpen() {
+    const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
+    return current != nullptr && current->popupInstance.Get() != nullptr;
+}
+
+// The lobby with its entry queue done and nothing asked of the server.
+bool LobbyIdle() {
+    UIMainLobby* lobby = Lobby();
+    return InScene(eSceneType::MainLobby) && lobby != nullptr && lobby->IsBuilt() &&
+           lobby->mainLobbyFlow.IsEmpty() && CurrentPage() == eUIPage::UIMainLobby &&
+           !PopupOpen() && !NetworkManager::Instance().HasPendingRequest();
+}
+
+// The first shown object named `name` below `root`, depth first; null when none.
+engine::GameObject* FindShown(engine::GameObject* root, std::string_view name) {
+    if (root == nullptr || !root->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    if (root->Name() == name) {
+        return root;
+    }
+    for (size_t i = 0; i < root->ChildCount(); ++i) {
+        if (engine::GameObject* found = FindShown(root->Child(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The shown labels' texts below `root`, joined.
+std::string TextsOf(const engine::GameObject* root) {
+    std::vector<engine::Label*> labels;
+    root->GetComponentsInChildren<engine::Label>(labels);
+    std::string text;
+    for (const engine::Label* label : labels) {
+        if (label->Owner()->ActiveInHierarchy() && !label->Text().empty()) {
+            text += (text.empty() ? "" : " | ") + label->Text();
+        }
+    }
+    return text;
+}
+
+// ---- the legs from the lobby ----
+
+// The dress room from the closet's category: a blouse, a one-piece that takes it off, undo, and
+// the look saved into the first slot.
+bool PlayDressRoom(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string room = "UI Root/Page/UIDressRoom/";
+    const std::string grid = room + "movableObject/panelHolder/ScrollView/reuseGrid/";
+    if (!player.Tap(menu + "bottomMenu2")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel2/list/submenu_2") ||
+        !player.Tap(room + "topUI/typeTabs/typeTab2") ||
+        !player.Tap(grid + "UIDressRoomBaseSlot_0/btnSlot") ||
+        !player.Tap(grid + "UIDressRoomBaseSlot_0/btnSlot") ||
+        !player.Tap(grid + "DressRoomWearSlot_0/btnSlot") || !player.Tap(room + "bgTexture") ||
+        !player.Tap(room + "bgTexture") || !player.Tap(grid + "UIDressRoomBaseSlot_2/btnSlot") ||
+        !player.Tap(grid + "DressRoomWearSlot_0/btnSlot") ||
+        !player.Tap(room + "topUI/subButtonBar/subButton7") ||
+        !player.Tap(room + "bottomUI/btnSave") ||
+        !player.Tap("UI Root/Popup/UIPopupSetSave/UIPopupNormal/slot0/btnSlot") ||
+        !player.Tap("UI Root/Popup/UIPopupSetSaveConfirm/UIPopupNormal/grid/btnConfirm")) {
+        return false;
+    }
+    if (!player.RunUntil([] { return RoadPlayer::LookSaved() || !Shown(kPopups); }, 15000ms)) {
+        return false;
+    }
+    if (!RoadPlayer::LookSaved()) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    player.Tap("UI Root/Popup/UIPopupSetSave/UIPopupNormal/button_close", 3000ms);
+    return true;
+}
+
+// The journey's category, its story entry, the first stage's info and its start: the story.
+bool PlayJourney(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string spot =
+        "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_1/ChapterBG/Spots/spot1/"
+        "UIStageSpot/icon";
+    if (!player.Tap(menu + "bottomMenu1")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel1/list/submenu_1") || !player.Tap(spot, 30000ms)) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap("UI Root/Popup/UIPopupStageInfo/UIPopupNormal/btnStart", 30000ms)) {
+        return false;
+    }
+    return player.RunUntil(RoadPlayer::AtEnd, 30000ms);
+}
+
+struct Leg {
+    const char* name;
+    bool (*done)();
+    bool (*play)(RoadPlayer&);
+};
+
+// The legs played from the idle lobby, in order; each is played until its mark is on the
+// client. A feature whose road leaves the lobby adds its leg here.
+constexpr std::array<Leg, 2> kLegs = {{
+    {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
+    {"journey", &RoadPlayer::AtEnd, &PlayJourney},
+}};
+
+// More tries of one leg than this and the road counts as blocked.
+constexpr int kLegTries = 4;
+
+}  // namespace
+
+bool Shown(std::string_view path) {
+    const engine::GameObject* object = engine::GameObject::Find(path);
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+void RoadPlayer::StartClient() {
+    ResourceManager::RegisterFontTemplates();
+    GameTemplates::Register();
+    WearTemplates::Register();
+    LoginScenes::Register();
+    engine_.LoadScene("Intro");
+    Frame();
+}
+
+bool RoadPlayer::AtEnd() {
+    return Shown(road::kStoryText);
+}
+
+bool RoadPlayer::LookSaved() {
+    const auto& looks = DataManager::Instance().userSetDataList;
+    if (looks.empty() || !looks[0].has_value()) {
+        return false;
+    }
+    const auto& look = looks[0]->userSetDic;
+    const auto top = look.find(eWearType::top);
+    const auto onePiece = look.find(eWearType::one_piece);
+    return top != look.end() && top->second == 501 &&
+           (onePiece == look.end() || onePiece->second == 0);
+}
+
+void RoadPlayer::Frame() {
+    engine_.RunFrames(1);
+    ++frames_;
+    // The stand-in answers on its own thread and the client's time-outs run on the real clock:
+    // a frame gives them a moment.
+    std::this_thread::sleep_for(300us);
+    if (frameHook_) {
+        frameHook_();
+    }
+}
+
+bool RoadPlayer::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        Frame();
+    }
+    return true;
+}
+
+bool RoadPlayer::Tap(std::string_view path, std::chrono::milliseconds patience) {
+    if (!RunUntil([path] { return Shown(path); }, patience)) {
+        Note("never shown: " + std::string(path));
+        return false;
+    }
+    const bool tapped = engine::Input::TapObject(path);
+    Note(std::string(tapped ? "tap " : "tap missed ") + std::string(path));
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+    }
+    return tapped;
+}
+
+void RoadPlayer::PressBack() {
+    Note("back");
+    engine::Input::PressKey(engine::Key::Escape);
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+    }
+}
+
+void RoadPlayer::Wait(double seconds) {
+    const double until = engine_.Time().realtimeSinceStartup + seconds;
+    while (engine_.Time().realtimeSinceStartup < until) {
+        Frame();
+    }
+}
+
+void RoadPlayer::Note(std::string line) {
+    journal_.push_back("frame " + std::to_string(frames_) + ": " + std::move(line));
+}
+
+std::string RoadPlayer::Report() const {
+    std::string text = "after " + std::to_string(frames_) + " frames; the last moves:\n";
+    const size_t from = journal_.size() > 25 ? journal_.size() - 25 : 0;
+    for (size_t i = from; i < journal_.size(); ++i) {
+        text += "  " + journal_[i] + "\n";
+    }
+    return text + app::PrintScreen(engine_);
+}
+
+bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    legTries_ = 0;
+    std::string scene;
+    while (!AtEnd()) {
+        if (scene != engine_.ActiveSceneName()) {
+            scene = engine_.ActiveSceneName();
+            Note("scene " + scene);
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        if (!Move()) {
+            Frame();
+        }
+    }
+    return true;
+}
+
+bool RoadPlayer::Move() {
+    return ConfirmNotices() || PlayLogin() || PlayLobby();
+}
+
+bool RoadPlayer::ConfirmNotices() {
+    engine::GameObject* popups = engine::GameObject::Find("UI Root/Popup");
+    engine::GameObject* notice = FindShown(popups, "UIPopupCommonNotice");
+    engine::GameObject* confirm = notice != nullptr ? FindShown(notice, "btnConfirm") : nullptr;
+    if (confirm == nullptr && Shown(kLoginNotice)) {
+        notice = FindShown(popups, "UIPopupNotice");
+        confirm = engine::GameObject::Find(kLoginNotice);
+    }
+    if (confirm == nullptr) {
+        return false;
+    }
+    ++noticesConfirmed_;
+    Note("notice: " + TextsOf(notice));
+    return Tap(confirm->Path());
+}
+
+bool RoadPlayer::PlayLogin() {
+    for (const char* step : kSignUp) {
+        if (Shown(step)) {
+            return Tap(step);
+        }
+    }
+    if (Shown(kNicknameField) && !NetworkManager::Instance().HasPendingRequest()) {
+        if (!Tap(kNicknameField)) {
+            return false;
+        }
+        engine::Input::TypeText(road::kNickname);
+        Frame();
+        Frame();
+        engine::Input::PressKey(engine::Key::Return);
+        Frame();
+        Frame();
+        if (!Tap(kNicknameConfirm)) {
+            return false;
+        }
+        // The popup stays up while its name is sent.
+        RunUntil([] { return !Shown(kNicknameField); }, 3000ms);
+        return true;
+    }
+    return false;
+}
+
+bool RoadPlayer::PlayLobby() {
+    if (Shown(kLobbyNoticeClose)) {
+        // The close button takes taps once the notice has been up a moment.
+        Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        return Tap(kLobbyNoticeClose, 1000ms);
+    }
+    if (LobbyIdle()) {
+        for (const Leg& leg : kLegs) {
+            if (leg.done()) {
+                continue;
+            }
+            if (++legTries_ > kLegTries) {
+                Note(std::string("the ") + leg.name + " leg broke off too often");
+                return false;
+            }
+            Note(std::string("leg: ") + leg.name);
+            if (!leg.play(*this)) {
+                Note(std::string("the ") + leg.name + " leg broke off");
+            }
+            return true;
+        }
+        return false;
+    }
+    // Away from the lobby between legs (a leg broken off, a page left open): back to it, at
+    // most once a second so a page can answer the key.
+    const double now = engine_.Time().realtimeSinceStartup;
+    if (InScene(eSceneType::MainLobby) && !NetworkManager::Instance().HasPendingRequest() &&
+        (CurrentPage() != eUIPage::UIMainLobby || PopupOpen()) && now - lastBackAt_ > 1.0) {
+        lastBackAt_ = now;
+        PressBack();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace reliability

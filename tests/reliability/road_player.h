@@ -1,0 +1,88 @@
+#pragma once
+// A person playing the main road from wherever the client stands: the title, the sign-up of a new
+// guest (or the stored account), the table download, the lobby's entry queue, the dress room with
+// the look saved into the first slot, and the journey up to the first stage's story. It looks at
+// the screen before each move, as a person does, so it also plays on after a failure: it confirms
+// an error notice, starts again at the title after a reset, and walks a leg again from the lobby
+// when the leg was broken off.
+//
+// The legs are rows (kLegs in road_player.cpp): a later feature's road adds its leg there.
+//
+// Every frame goes through Frame(), paced a little in real time, so the stand-in's thread and the
+// client's real-time time-outs move along with the frames.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace reliability {
+
+// Paths the road taps, where the checks read them too.
+namespace road {
+inline constexpr const char* kTitleStart = "UI Root/Page/UIPageBeginTitle/btnStart";
+inline constexpr const char* kLobbyMenu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
+inline constexpr const char* kStoryText = "UI Root/Page/UIStory/Dialog/textBoxCollider";
+inline constexpr const char* kNickname = "Runner";
+}  // namespace road
+
+bool Shown(std::string_view path);
+
+class RoadPlayer {
+public:
+    explicit RoadPlayer(engine::Engine& engine) : engine_(engine) {}
+
+    // The game's templates and scenes, then the intro, as the app starts.
+    void StartClient();
+
+    // Plays on until the road's end (the story page of the first stage) or until `patience` of
+    // real time has passed; false then, with the journal saying how far it got.
+    bool PlayToEnd(std::chrono::milliseconds patience);
+
+    // One frame, then the frame hook.
+    void Frame();
+    // Frames until `done` holds (checked before each) or `patience` of real time has passed.
+    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds patience);
+    void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
+    std::uint64_t Frames() const { return frames_; }
+
+    // Whether the road is at its end.
+    static bool AtEnd();
+    // The dress room leg's mark on the client: the look in the first slot.
+    static bool LookSaved();
+
+    // What the player did, one line a move, and the screen as it is now.
+    const std::vector<std::string>& Journal() const { return journal_; }
+    std::string Report() const;
+    // Error notices confirmed so far.
+    int NoticesConfirmed() const { return noticesConfirmed_; }
+
+    // A move: taps the object once it is shown (within `patience`), then runs a few frames.
+    bool Tap(std::string_view path,
+             std::chrono::milliseconds patience = std::chrono::milliseconds(10000));
+    void PressBack();
+    // Runs `seconds` of game time.
+    void Wait(double seconds);
+    void Note(std::string line);
+
+private:
+    // One move for what the screen shows; false when there is nothing to do this frame.
+    bool Move();
+    bool ConfirmNotices();
+    bool PlayLogin();
+    bool PlayLobby();
+
+    engine::Engine& engine_;
+    std::function<void()> frameHook_;
+    std::uint64_t frames_ = 0;
+    std::vector<std::string> journal_;
+    int noticesConfirmed_ = 0;
+    int legTries_ = 0;
+    double lastBackAt_ = -1.0;
+};
+
+}  // namespace reliability

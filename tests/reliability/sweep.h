@@ -1,0 +1,67 @@
+#pragma once
+// One play of the main road with one failure injected through the stand-in, watched frame by
+// frame: what the client made of it (a notice, a retry, the reset to the intro, or going on as
+// if nothing happened), how many frames that took, whether the touch block ever stayed up with
+// nothing to end it, and whether the road then finished with the player's state whole.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "devserver/faults.h"
+#include "support/stand_in.h"
+
+namespace reliability {
+
+// One request of the road: the `skip`-th (from 0) on its method and path, in the leg that sends
+// it.
+struct RoadRequest {
+    const char* method;
+    const char* path;
+    int skip;
+    const char* leg;
+};
+inline void PrintTo(const RoadRequest& request, std::ostream* out) {
+    *out << request.method << ' ' << request.path << " #" << request.skip + 1 << " (" << request.leg
+         << ')';
+}
+
+// The client's time-out in the sweep, and how long the stand-in holds a request it never answers
+// (longer, so the client gives up first where it has a time-out at all).
+inline constexpr double kClientTimeOutSeconds = 2.5;
+inline constexpr int kNoAnswerMs = 5000;
+// The most frames from the failed request's arrival to a defined state.
+inline constexpr std::uint64_t kOutcomeFrames = 4000;
+// The most real time the touch block may stay up without a notice over it.
+inline constexpr std::chrono::milliseconds kBlockPatience{8000};
+
+enum class Outcome { None, Notice, Retry, Reset, WentOn };
+const char* OutcomeName(Outcome outcome);
+
+struct CaseResult {
+    bool injected = false;  // the failed request was sent at all
+    Outcome outcome = Outcome::None;
+    std::uint64_t frames = 0;  // from the failed request's arrival to the outcome
+    bool finished = false;
+    bool restarted = false;  // finished only after the client was started again
+    int notices = 0;
+    std::vector<std::string> problems;  // anything that is not whole, one line each
+    std::string report;                 // the road player's journal when it did not finish
+
+    // The line the sweep prints.
+    std::string Line(const RoadRequest& request, devserver::Fault fault) const;
+    bool Defined() const { return outcome != Outcome::None; }
+};
+
+// Plays the road on a fresh client in `folder` against `standIn` with the one failure; `fault`
+// empty plays it clean. `sent`, when given, receives every request the road sent up to its end
+// (the logout of the quit after it left out), "METHOD path".
+CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::path& folder,
+                           const RoadRequest& request, std::optional<devserver::Fault> fault,
+                           std::vector<std::string>* sent = nullptr);
+
+}  // namespace reliability

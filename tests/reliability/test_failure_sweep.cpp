@@ -1,0 +1,148 @@
+// The failure sweep over the main road: for every request the road sends and every way a request
+// fails (devserver/faults.h), the road is played on a fresh install with that one failure
+// injected by the stand-in. The client must reach a defined state within a bounded number of
+// frames (a notice, a retry, or the reset to the intro), never leave the touch block up with
+// nothing over it, and then finish the road with the player's state whole on both sides. One line
+// per (request, failure) is printed with its outcome.
+//
+// The rows are the road's requests in the order a fresh install sends them; a feature whose road
+// joins the main road adds its requests here (and its leg in road_player.cpp). The first test
+// holds the table to the road: a request the road sends without a row fails it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "login/login_fixture.h"
+#include "reliability/sweep.h"
+
+namespace reliability {
+namespace {
+
+using devserver::Fault;
+
+const std::vector<RoadRequest> kRoad = {
+    // The title's checks, the sign-up and the player's data.
+    {"GET", "/table/manage/and_app_version/and_app_version.json", 0, "login"},
+    {"GET", "/v1/status", 0, "login"},
+    {"POST", "/v1/session", 0, "login"},
+    {"POST", "/v1/trans", 0, "login"},
+    {"POST", "/v1/profile", 0, "login"},
+    {"GET", "/v1/data", 0, "login"},
+    {"GET", "/v1/new_mark", 0, "login"},
+    {"GET", "/v1/chapter/list", 0, "login"},
+    {"GET", "/v1/chapter/list", 1, "login"},
+    {"GET", "/v1/lucky_shop", 0, "login"},
+    {"GET", "/v1/friend", 0, "login"},
+    {"GET", "/v1/fashion_academy/season_reward/check", 0, "login"},
+    {"GET", "/v1/chapter", 0, "login"},
+    {"GET", "/v1/wishlist", 0, "login"},
+    {"GET", "/v1/amb", 0, "login"},
+    {"GET", "/v1/event/spinner", 0, "login"},
+    {"GET", "/v1/welcome_mission", 0, "login"},
+    {"GET", "/v1/data", 1, "login"},
+    // The tables: the published versions, the archives' sizes, the archives.
+    {"GET", "/table/language/version.json", 0, "tables"},
+    {"GET", "/table/static/version.json", 0, "tables"},
+    {"GET", "/table/client/version.json", 0, "tables"},
+    {"GET", "/table/notice/notice_version.json", 0, "tables"},
+    {"HEAD", "/table/language/v1.0/language_data.zip", 0, "tables"},
+    {"HEAD", "/table/static/v1.0/static_data.zip", 0, "tables"},
+    {"HEAD", "/table/client/v1.0/client_data.zip", 0, "tables"},
+    {"HEAD", "/table/notice/EN/v.1/notice.zip", 0, "tables"},
+    {"GET", "/table/language/v1.0/language_data.zip", 0, "tables"},
+    {"GET", "/table/static/v1.0/static_data.zip", 0, "tables"},
+    {"GET", "/table/client/v1.0/client_data.zip", 0, "tables"},
+    {"GET", "/table/notice/EN/v.1/notice.zip", 0, "tables"},
+    // The lobby and its entry queue.
+    {"GET", "/v1/maintenance_status", 0, "lobby"},
+    {"GET", "/v2/myspace/inventory", 0, "lobby"},
+    {"GET", "/v2/myspace/interior", 0, "lobby"},
+    {"GET", "/v1/attendance", 0, "lobby"},
+    {"GET", "/v1/achievement", 0, "lobby"},
+    {"GET", "/v1/daily_mission", 0, "lobby"},
+    {"GET", "/v1/welcome_mission", 1, "lobby"},
+    // The dress room: the look saved, then the missions it moved.
+    {"POST", "/v1/custom_set", 0, "dress room"},
+    {"GET", "/v1/achievement", 1, "dress room"},
+    {"GET", "/v1/daily_mission", 1, "dress room"},
+    // The journey up to the story.
+    {"GET", "/v1/chapter", 1, "journey"},
+    {"GET", "/v1/chapter", 2, "journey"},
+    {"GET", "/v1/stage/rank", 0, "journey"},
+};
+
+std::string RowKey(const RoadRequest& row) {
+    return std::string(row.method) + " " + row.path + " #" + std::to_string(row.skip);
+}
+
+// One stand-in for a test's plays: each play signs up a new guest on it.
+class RoadSweep : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(logintest::StartStandIn(standIn));
+        standIn.game.SetNewAccountTutorialsDone(true);
+    }
+    support::TempFolder folder{"road-sweep"};
+    support::StandIn standIn;
+};
+
+TEST_F(RoadSweep, TheCleanRoadFinishesWholeAndSendsExactlyTheTablesRequests) {
+    std::vector<std::string> sent;
+    const CaseResult clean =
+        PlayWithFailure(standIn, folder / "clean", kRoad.front(), std::nullopt, &sent);
+    ASSERT_TRUE(clean.finished) << clean.report;
+    EXPECT_EQ(clean.problems, std::vector<std::string>{});
+    // Requests outside the client's one queue (the table files, the status checks) may cross
+    // those in it: the table holds each request with its count, not their order.
+    std::map<std::string, int> occurrences;
+    std::vector<std::string> keys;
+    for (const std::string& request : sent) {
+        keys.push_back(request + " #" + std::to_string(occurrences[request]++));
+    }
+    std::vector<std::string> rows;
+    for (const RoadRequest& row : kRoad) {
+        rows.push_back(RowKey(row));
+    }
+    std::sort(keys.begin(), keys.end());
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(keys, rows) << "every request of the road has its row, and every row is sent";
+}
+
+class FailureSweep : public RoadSweep, public ::testing::WithParamInterface<RoadRequest> {};
+
+TEST_P(FailureSweep, EachFailureEndsInADefinedStateAndTheRoadFinishesWhole) {
+    const RoadRequest& row = GetParam();
+    int kind = 0;
+    for (const Fault fault : devserver::kAllFaults) {
+        const CaseResult result =
+            PlayWithFailure(standIn, folder / std::to_string(kind++), row, fault);
+        std::cout << "sweep: " << result.Line(row, fault) << std::endl;
+        EXPECT_TRUE(result.injected) << result.Line(row, fault);
+        EXPECT_TRUE(result.Defined()) << result.Line(row, fault);
+        EXPECT_TRUE(result.finished) << result.Line(row, fault);
+        EXPECT_EQ(result.problems, std::vector<std::string>{})
+            << result.Line(row, fault) << "\n" << result.report;
+    }
+}
+
+std::string RowName(const ::testing::TestParamInfo<RoadRequest>& info) {
+    std::string name = std::string(info.param.method) + info.param.path;
+    if (info.param.skip > 0) {
+        name += "_" + std::to_string(info.param.skip + 1);
+    }
+    std::replace_if(
+        name.begin(), name.end(),
+        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(MainRoad, FailureSweep, ::testing::ValuesIn(kRoad), RowName);
+
+}  // namespace
+}  // namespace reliability

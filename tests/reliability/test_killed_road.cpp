@@ -1,0 +1,256 @@
+// The client killed at any frame of the main road: a client process plays the road against the
+// stand-in and is killed (SIGKILL) at a frame drawn from a seed, then a new process starts on the
+// same data folder. It must come up with whatever the kill left on disk (a cache cut off mid-write
+// reads as none and is downloaded again; the settings file is the old one or the new one, whole),
+// reach the lobby and finish the road, with the player's state whole on both sides.
+//
+// The client process is this test program again, started with RUNWAY_ROAD_CHILD set: it plays
+// the road and leaves before any test runs (RoadChild below).
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/build_config.h"
+#include "engine/data_folder.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/settings_store.h"
+#include "login/login_fixture.h"
+#include "net/NetworkManager.h"
+#include "reliability/road_checks.h"
+#include "reliability/road_player.h"
+
+extern char** environ;
+
+namespace reliability {
+namespace {
+
+constexpr const char* kChildVariable = "RUNWAY_ROAD_CHILD";
+// The road takes about this many frames of the road player; kills are drawn below it.
+constexpr std::uint64_t kRoadFrames = 1150;
+// Exit codes of the client process besides 0 (the road finished, the state whole).
+constexpr int kRoadStuck = 3;
+constexpr int kNotWhole = 4;
+constexpr int kBadSpec = 5;
+
+// What the client process is told: where the stand-in is, its data folder, and the frame to die
+// at (0: none).
+struct ChildSpec {
+    std::string server;
+    std::string data;
+    std::uint64_t killAt = 0;
+
+    std::string Text() const { return server + "\n" + data + "\n" + std::to_string(killAt); }
+    static std::optional<ChildSpec> Parse(const std::string& text) {
+        const size_t first = text.find('\n');
+        const size_t second = first == std::string::npos ? first : text.find('\n', first + 1);
+        if (second == std::string::npos) {
+            return std::nullopt;
+        }
+        ChildSpec spec{text.substr(0, first), text.substr(first + 1, second - first - 1), 0};
+        const std::string frame = text.substr(second + 1);
+        char* end = nullptr;
+        spec.killAt = std::strtoull(frame.c_str(), &end, 10);
+        if (spec.server.empty() || spec.data.empty() || frame.empty() || *end != '\0') {
+            return std::nullopt;
+        }
+        return spec;
+    }
+};
+
+// The client process: the road on its own engine, as the app plays it.
+int PlayAsChild(const ChildSpec& spec) {
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    engine::DataFolder::Set(spec.data);
+    engine::Log::SetEnabled(false);
+    engine::BuildConfig::Set("server_api", spec.server);
+    engine::BuildConfig::Set("server_content", spec.server + "/table");
+    engine::BuildConfig::Set("server_chat", "ws" + spec.server.substr(4));
+    RoadPlayer player(engine);
+    player.StartClient();
+    if (spec.killAt > 0) {
+        player.SetFrameHook([&player, at = spec.killAt] {
+            if (player.Frames() >= at) {
+                ::raise(SIGKILL);
+            }
+        });
+    }
+    if (!player.PlayToEnd(std::chrono::seconds(150))) {
+        std::cerr << "the road did not finish " << player.Report() << "\n";
+        return kRoadStuck;
+    }
+    const std::vector<std::string> problems = ClientProblems(spec.data);
+    for (const std::string& problem : problems) {
+        std::cerr << "not whole: " << problem << "\n";
+    }
+    std::cout << "road finished after " << player.Frames() << " frames\n";
+    engine.SendApplicationQuit();
+    engine::Settings::Save();
+    return problems.empty() ? 0 : kNotWhole;
+}
+
+// Runs before any test when this program is the client process, and leaves with its exit code.
+class RoadChild : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const char* text = std::getenv(kChildVariable);
+        if (text == nullptr) {
+            return;
+        }
+        const std::optional<ChildSpec> spec = ChildSpec::Parse(text);
+        std::exit(spec ? PlayAsChild(*spec) : kBadSpec);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kRoadChild =
+    ::testing::AddGlobalTestEnvironment(new RoadChild);
+
+// How a client process ended.
+struct Ended {
+    bool killed = false;  // by SIGKILL
+    int signal = 0;       // another signal
+    int code = -1;        // the exit code when it exited
+};
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Starts this program as a client process with `spec`, its output into `log`, and waits.
+Ended RunClient(const ChildSpec& spec, const std::filesystem::path& log) {
+    const std::string variable = std::string(kChildVariable) + "=" + spec.Text();
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (!std::string_view(*entry).starts_with(std::string(kChildVariable) + "=")) {
+            environment.push_back(*entry);
+        }
+    }
+    environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(nullptr);
+    // Any one test: the environments are set up only when a test is to run.
+    std::string filter = "--gtest_filter=KilledRoad.ChildSpecReadsBack";
+    std::string program = "/proc/self/exe";
+    std::vector<char*> arguments = {program.data(), filter.data(), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments.data(),
+                                    environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+    Ended ended;
+    if (spawned != 0) {
+        return ended;
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status)) {
+        ended.killed = WTERMSIG(status) == SIGKILL;
+        ended.signal = WTERMSIG(status);
+    } else if (WIFEXITED(status)) {
+        ended.code = WEXITSTATUS(status);
+    }
+    return ended;
+}
+
+std::string StoredUserId(const std::filesystem::path& data) {
+    const engine::SettingsStore settings(data / engine::Settings::kFileName);
+    return settings.GetString(NetworkManager::USER_ID_KEY, "");
+}
+
+TEST(KilledRoad, ChildSpecReadsBack) {
+    const ChildSpec spec{"http://127.0.0.1:4000", "/tmp/a folder", 1234};
+    const std::optional<ChildSpec> back = ChildSpec::Parse(spec.Text());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->server, spec.server);
+    EXPECT_EQ(back->data, spec.data);
+    EXPECT_EQ(back->killAt, 1234u);
+    for (const char* bad : {"", "http://x\n/d", "http://x\n/d\n12x", "\n/d\n1", "http://x\n\n1"}) {
+        EXPECT_FALSE(ChildSpec::Parse(bad)) << bad;
+    }
+}
+
+// Seeds in blocks, one ctest entry a block, so the kills run side by side.
+constexpr int kSeedsPerBlock = 5;
+constexpr int kBlocks = 10;
+
+class KilledAtAnyFrame : public ::testing::TestWithParam<int> {};
+
+TEST_P(KilledAtAnyFrame, ComesUpAgainAndFinishesTheRoad) {
+    support::TempFolder folder("killed-road");
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(logintest::StartStandIn(standIn));
+    standIn.game.SetNewAccountTutorialsDone(true);
+    int runs = 0;
+    int failures = 0;
+    for (int i = 0; i < kSeedsPerBlock; ++i) {
+        const int seed = GetParam() * kSeedsPerBlock + i;
+        std::mt19937_64 draw(static_cast<std::uint64_t>(seed));
+        const std::uint64_t frame = std::uniform_int_distribution<std::uint64_t>(1, kRoadFrames)(draw);
+        const std::filesystem::path data = folder / ("seed" + std::to_string(seed));
+        const std::filesystem::path log = folder / ("seed" + std::to_string(seed) + ".log");
+        std::string line = "kill seed " + std::to_string(seed) + " at frame " + std::to_string(frame);
+        std::vector<std::string> problems;
+
+        const Ended first = RunClient({standIn.server.BaseUrl(), data.string(), frame}, log);
+        ++runs;
+        if (first.killed) {
+            line += ": killed";
+        } else if (first.code == 0) {
+            line += ": finished before it";
+        } else {
+            problems.push_back("the killed run ended with code " + std::to_string(first.code) +
+                               " signal " + std::to_string(first.signal));
+        }
+        if (std::string problem = SettingsFileProblem(data); !problem.empty()) {
+            problems.push_back("after the kill: " + problem);
+        }
+        const Ended second = RunClient({standIn.server.BaseUrl(), data.string(), 0}, log);
+        ++runs;
+        if (second.code != 0) {
+            problems.push_back("the run after the kill ended with code " +
+                               std::to_string(second.code) + " signal " +
+                               std::to_string(second.signal));
+        } else {
+            line += "; came up and finished the road";
+            const std::string userId = StoredUserId(data);
+            for (std::string& problem : StandInProblems(standIn.game, userId)) {
+                problems.push_back(std::move(problem));
+            }
+        }
+        for (const std::string& problem : problems) {
+            line += "\n    " + problem;
+        }
+        std::cout << line << std::endl;
+        if (!problems.empty()) {
+            ++failures;
+            ADD_FAILURE() << line << "\nthe client's output:\n" << ReadText(log);
+        }
+    }
+    std::cout << "kill runs: " << runs << " client runs over " << kSeedsPerBlock
+              << " seeds, failures: " << failures << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KilledAtAnyFrame, ::testing::Range(0, kBlocks));
+
+}  // namespace
+}  // namespace reliability
