@@ -19,6 +19,7 @@
 #include "dressroom/WearTemplates.h"
 #include "lobby/GameTemplates.h"
 #include "login/LoginScenes.h"
+#include "net/NetworkServerLink.h"
 
 namespace app {
 namespace {
@@ -69,9 +70,11 @@ Runner::Runner(engine::Engine& engine, std::ostream& out, bool paced)
 void Runner::StartGame() {
     // Built-in content: the fonts are there before any scene asks for one.
     ResourceManager::RegisterFontTemplates();
+    RegisterNetworkServerLink();
     GameTemplates::Register();
     // The wear, body and pose-skin templates are content, not rows: they come from its file.
     WearTemplates::Register();
+    WearTemplates::Register("Templates/deco_templates");
     LoginScenes::Register();
     if (const std::string problems = ApplyPlatformSettings(); !problems.empty()) {
         out_ << problems;

@@ -6,6 +6,7 @@
 
 #include "core/ServerLink.h"
 #include "net/NetworkManager.h"
+#include "net/NetworkServerLink.h"
 #include "net/eServer.h"
 #include "player/DataManager.h"
 
@@ -45,10 +46,14 @@ NetworkServerLink& Link() {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    ServerLink::Register(
-        []() -> ServerLink& { return Link(); },
-        []() -> ServerLink* { return NetworkManager::IsExist() != nullptr ? &Link() : nullptr; });
+    RegisterNetworkServerLink();
     return true;
 }();
 
 }  // namespace
+
+void RegisterNetworkServerLink() {
+    ServerLink::Register(
+        []() -> ServerLink& { return Link(); },
+        []() -> ServerLink* { return NetworkManager::IsExist() != nullptr ? &Link() : nullptr; });
+}

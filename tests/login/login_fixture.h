@@ -25,9 +25,11 @@
 #include "engine/platform/platform.h"
 #include "login/LoginScenes.h"
 #include "login/SceneLogin.h"
+#include "net/NetworkManager.h"
 #include "support/engine_harness.h"
 #include "support/stand_in.h"
 #include "tables/TableArchivePassword.h"
+#include "ui/UIPopup.h"
 
 namespace logintest {
 
@@ -124,6 +126,7 @@ public:
         ResourceManager::RegisterFontTemplates();
         GameTemplates::Register();
         WearTemplates::Register();
+        WearTemplates::Register("Templates/deco_templates");
         LoginScenes::Register();
         engine_.LoadScene("Intro");
         engine_.RunFrames(1);
@@ -161,6 +164,34 @@ public:
             return false;
         }
         return WaitFor([] { return InScene(eSceneType::MainLobby); }, std::chrono::seconds(30));
+    }
+    // A fresh install played as a new guest up to a quiet lobby: the sign-in steps, the nickname,
+    // the load, the lobby's notices closed as their close buttons take taps, and no request left.
+    bool ReachLobbyAsNewGuest(const std::string& nickname) {
+        for (const char* step : {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
+            if (!Tap(step)) {
+                return false;
+            }
+        }
+        if (!TypeNickname(nickname) || !PlayToLobby()) {
+            return false;
+        }
+        const std::string noticeClose = "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
+        for (int i = 0; i < 3; ++i) {
+            if (!WaitFor([&noticeClose] { return Shown(noticeClose); }, std::chrono::seconds(5))) {
+                break;
+            }
+            engine_.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+            if (!Tap(noticeClose)) {
+                return false;
+            }
+        }
+        if (!WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); })) {
+            return false;
+        }
+        engine_.AdvanceSeconds(3.0);
+        engine_.RunFrames(3);
+        return true;
     }
     SceneLogin* Login() const {
         return dynamic_cast<SceneLogin*>(GameManager::Instance().GetCurScene());
