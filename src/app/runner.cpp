@@ -19,7 +19,6 @@
 #include "dressroom/WearTemplates.h"
 #include "lobby/GameTemplates.h"
 #include "login/LoginScenes.h"
-#include "net/NetworkServerLink.h"
 
 namespace app {
 namespace {
@@ -70,7 +69,6 @@ Runner::Runner(engine::Engine& engine, std::ostream& out, bool paced)
 void Runner::StartGame() {
     // Built-in content: the fonts are there before any scene asks for one.
     ResourceManager::RegisterFontTemplates();
-    RegisterNetworkServerLink();
     GameTemplates::Register();
     // The wear, body and pose-skin templates are content, not rows: they come from its file.
     WearTemplates::Register();

@@ -1,12 +1,13 @@
 // The request layer as the floors below it reach it (core/ServerLink.h).
 
+#include "net/NetworkServerLink.h"
+
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "core/ServerLink.h"
 #include "net/NetworkManager.h"
-#include "net/NetworkServerLink.h"
 #include "net/eServer.h"
 #include "player/DataManager.h"
 
@@ -44,11 +45,6 @@ NetworkServerLink& Link() {
     static NetworkServerLink link;
     return link;
 }
-
-[[maybe_unused]] const bool kRegistered = [] {
-    RegisterNetworkServerLink();
-    return true;
-}();
 
 }  // namespace
 

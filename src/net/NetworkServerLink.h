@@ -1,6 +1,6 @@
 #pragma once
-// The network as the core's server link (core/ServerLink.h). Registered when the library loads;
-// a program linked against the static library, which drops a file nothing refers to, calls this
-// itself as it starts, before anything asks the core for its link.
+// Puts the request layer behind core/ServerLink.h. Called while the program loads, from the
+// network manager's own file: a file that only registers itself is left out of a static link,
+// and the floors below would then reach no server at all.
 
 void RegisterNetworkServerLink();

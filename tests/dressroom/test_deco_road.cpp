@@ -23,8 +23,7 @@ TEST_F(DecoRoad, AFreshGuestPutsAStickerOnAPhotoCardFromTheDressRoom) {
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
     engine::Platform::Locals().permissions.SetState(engine::Permission::GalleryWrite,
                                                     engine::PermissionState::Granted);
-    player.Start();
-    ASSERT_TRUE(player.ReachLobbyAsNewGuest("Runner"));
+    ASSERT_TRUE(player.PlayNewGuestToQuietLobby("Runner"));
 
     const std::string menu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
     ASSERT_TRUE(player.Tap(menu + "bottomMenu2"));

@@ -165,10 +165,13 @@ public:
         }
         return WaitFor([] { return InScene(eSceneType::MainLobby); }, std::chrono::seconds(30));
     }
-    // A fresh install played as a new guest up to a quiet lobby: the sign-in steps, the nickname,
-    // the load, the lobby's notices closed as their close buttons take taps, and no request left.
-    bool ReachLobbyAsNewGuest(const std::string& nickname) {
-        for (const char* step : {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
+    // A new guest from the title page to a quiet lobby: France, every consent, the nickname, the
+    // download, then the lobby's entry queue with each notice closed once its close button takes
+    // taps, until no request is left and the lobby's moves have settled.
+    bool PlayNewGuestToQuietLobby(const std::string& nickname) {
+        Start();
+        for (const char* step :
+             {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
             if (!Tap(step)) {
                 return false;
             }
@@ -176,7 +179,8 @@ public:
         if (!TypeNickname(nickname) || !PlayToLobby()) {
             return false;
         }
-        const std::string noticeClose = "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
+        const std::string noticeClose =
+            "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
         for (int i = 0; i < 3; ++i) {
             if (!WaitFor([&noticeClose] { return Shown(noticeClose); }, std::chrono::seconds(5))) {
                 break;
