@@ -75,6 +75,7 @@ void Runner::StartGame() {
     GameTemplates::Register();
     // The wear, body and pose-skin templates are content, not rows: they come from its file.
     WearTemplates::Register();
+    WearTemplates::Register("Templates/deco_templates");
     LoginScenes::Register();
     if (const std::string problems = ApplyPlatformSettings(); !problems.empty()) {
         out_ << problems;

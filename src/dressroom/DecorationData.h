@@ -11,10 +11,14 @@ struct DecorationData {
     int deco_item_id = 0;
     int free_sapphire = 0;
     int inapp_sapphire = 0;
+
+    bool operator==(const DecorationData&) const = default;
 };
 
 struct RecvDecoData {
     std::vector<DecorationData> user_deco_list;
+
+    bool operator==(const RecvDecoData&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(DecorationData, (), (avaliable_type, deco_item_id, free_sapphire,

@@ -355,6 +355,11 @@ GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
     page->atelierBtnLabel = FootButton(foot, "btnAtelier", {90.0f, 0.0f}, {90.0f, 50.0f}, page->atelierBtnObj);
     page->shopBtnLabel = FootButton(foot, "btnShop", {90.0f, 60.0f}, {90.0f, 50.0f}, page->shopBtnObj);
     page->trainingBtnLabel = FootButton(foot, "btnTraining", {90.0f, 120.0f}, {90.0f, 50.0f}, page->trainingBtnObj);
+    kit::Bind(page->diaryBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickDiaryButton);
+    kit::Bind(page->decoBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickDeco);
+    kit::Bind(page->atelierBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickAtelier);
+    kit::Bind(page->shopBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickShop);
+    kit::Bind(page->trainingBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickTraining);
     page->stageRecentBtnLbl = FootButton(menu, "btnStageRecent", {0.0f, 380.0f}, {150.0f, 40.0f}, page->stageRecentBtnObj);
     kit::Bind(page->stageRecentBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickStageRecentBtn);
     page->stageBestBtnLbl = FootButton(menu, "btnStageBest", {0.0f, 330.0f}, {150.0f, 40.0f}, page->stageBestBtnObj);

@@ -398,6 +398,15 @@ public:
     bool CheckDiaryNeedWear() const;
     void SetAmbassadorNeedWearHighlight();
 
+    // ---- exits: the diary, the photo-deco composer and the shortcuts ----
+    void OnClickDiaryButton();
+    void JoinDecoration(int joinType);
+    void OnClickDeco();
+    void OnClickAtelier();
+    void OnClickShop();
+    void OnClickTraining();
+    void OnClickSkillcard();
+
     // Reading.
     UIMultiRoleCharacter* Character() const { return character.Get(); }
     bool IsShareOpen() const { return shareUI && shareUI->ActiveSelf(); }

@@ -167,10 +167,7 @@ bool UIDressRoom::CanOpenLoadGrid() const {
 void UIDressRoom::OnClickLoadBtn() { OnOpenLoadGrid(); }
 
 void UIDressRoom::OnOpenLoadGrid() {
-    if (isShowPoseButton) {
-        isShowPoseButton = false;
-        SetPoseButtonState(0, false);
-    }
+    HidePoseButton();
     currStep = DressRoomStep::eStep::sub_load;
     ResetOriginGrid();
     UIReuseGrid* grid = reuseGrid.Get();

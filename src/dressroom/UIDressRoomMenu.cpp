@@ -198,10 +198,7 @@ void UIDressRoom::OnClickTypeButton(int firstCategory) {
         decoCategoryOpen = !decoCategoryOpen;
         return;
     }
-    if (isShowPoseButton) {
-        isShowPoseButton = false;
-        SetPoseButtonState(0, false);
-    }
+    HidePoseButton();
     TypeButtonReset();
     DecoCategoryButtonReset();
     SetTypeTabLook(TypeTabPosition(firstCategory), true);
@@ -576,10 +573,7 @@ void UIDressRoom::SortWear() {
 void UIDressRoom::SetSearchItem(const std::vector<TableManager::WearData>& list) {
     DressroomHasWearType& flags = currentHasWearType;
     flags = DressroomHasWearType{};
-    if (isShowPoseButton) {
-        isShowPoseButton = false;
-        SetPoseButtonState(0, false);
-    }
+    HidePoseButton();
     for (int id = 1; id <= 29; ++id) {
         flags.hasWearCategoryDic[id] = false;
         flags.hasWearSubCategoryDic[id] = false;
@@ -805,10 +799,7 @@ void UIDressRoom::SearchPopupClose() {
 }
 
 void UIDressRoom::CheckIsShowButton() {
-    if (isShowPoseButton) {
-        isShowPoseButton = false;
-        SetPoseButtonState(0, false);
-    }
+    HidePoseButton();
 }
 
 void UIDressRoom::CoMenuMove(std::function<void()> action) {

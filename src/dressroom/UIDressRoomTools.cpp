@@ -188,10 +188,7 @@ void UIDressRoom::OnClickFavoriteWear() {
 void UIDressRoom::OnClickSkinBtn() { OnOpenSkinGrid(); }
 
 void UIDressRoom::OnOpenSkinGrid() {
-    if (isShowPoseButton) {
-        isShowPoseButton = false;
-        SetPoseButtonState(0, false);
-    }
+    HidePoseButton();
     currStep = DressRoomStep::eStep::sub_skin;
     ResetOriginGrid();
     UIReuseGrid* grid = reuseGrid.Get();
@@ -222,10 +219,7 @@ void UIDressRoom::SetDressRoomSkin(int skinId) {
 void UIDressRoom::OnClickBgBtn() { OnOpenBgGrid(); }
 
 void UIDressRoom::OnOpenBgGrid() {
-    if (isShowPoseButton) {
-        isShowPoseButton = false;
-        SetPoseButtonState(0, false);
-    }
+    HidePoseButton();
     currStep = DressRoomStep::eStep::sub_bg;
     ResetOriginGrid();
     if (scrollBar) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,7 @@ namespace {
 struct FolderState {
     std::mutex mutex;
     std::optional<std::filesystem::path> current;
+    std::atomic<std::uint64_t> generation{1};
 };
 
 FolderState& State() {
@@ -84,6 +86,7 @@ bool DataFolder::Set(const std::filesystem::path& path) {
     FolderState& state = State();
     std::lock_guard lock(state.mutex);
     state.current = absolute;
+    state.generation.fetch_add(1, std::memory_order_release);
     return true;
 }
 
@@ -99,6 +102,7 @@ std::filesystem::path DataFolder::Get() {
                        "cannot create data folder '" + folder.string() + "': " + error);
         }
         state.current = folder;
+        state.generation.fetch_add(1, std::memory_order_release);
     }
     return *state.current;
 }
@@ -124,6 +128,11 @@ void DataFolder::Reset() {
     FolderState& state = State();
     std::lock_guard lock(state.mutex);
     state.current.reset();
+    state.generation.fetch_add(1, std::memory_order_release);
+}
+
+std::uint64_t DataFolder::Generation() {
+    return State().generation.load(std::memory_order_acquire);
 }
 
 std::filesystem::path AtomicWriteStagingPath(const std::filesystem::path& path) {

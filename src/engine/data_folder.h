@@ -8,6 +8,7 @@
 //
 // All of it is safe to call from any thread; game code calls it on the main thread.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ public:
     static std::filesystem::path Default();
     // Forgets a folder given to Set, so the next Get resolves the default again.
     static void Reset();
+    // A number that changes whenever the folder may have changed (Set, Reset, the first resolve of
+    // the default), so callers that keep something per folder can skip rebuilding its path on
+    // every call. Never 0.
+    static std::uint64_t Generation();
 };
 
 // Writes `bytes` to `path` so that a crash at any moment leaves either the old file or the new

@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <system_error>
@@ -321,15 +322,29 @@ void DropOpenStore() {
     store.reset();
 }
 
+// The folder generation the open store was checked against: while it holds, the store's path is
+// still right and the lookup skips building one (a hot path: new marks read the store per cell).
+std::uint64_t& OpenStoreGeneration() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
 }  // namespace
 
 SettingsStore& Settings::Store() {
     std::unique_ptr<SettingsStore>& store = OpenStore();
+    std::uint64_t& checked = OpenStoreGeneration();
+    if (store && checked == DataFolder::Generation()) {
+        return *store;
+    }
+    // Read before Get: a folder change in between then only costs one more check next time.
+    const std::uint64_t generation = DataFolder::Generation();
     std::filesystem::path path = DataFolder::Get() / kFileName;
     if (!store || store->Path() != path) {
         DropOpenStore();
         store = std::make_unique<SettingsStore>(std::move(path));
     }
+    checked = generation;
     return *store;
 }
 

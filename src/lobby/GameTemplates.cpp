@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dressroom/DressRoomTemplates.h"
+#include "dressroom/deco/DecoTemplates.h"
 #include "lobby/LobbyTemplates.h"
 #include "lobby/NavPopupTemplates.h"
 #include "lobby/UIHUD.h"
@@ -129,6 +130,11 @@ const std::vector<UITemplateRow>& Rows() {
         {"UI/Popup/UIPopupSetSave", DressRoomTemplates::BuildSetSave},
         {"UI/Popup/UIPopupSetSaveConfirm", DressRoomTemplates::BuildSetSaveConfirm},
         {"UI/Popup/UIPopupWearNeed", DressRoomTemplates::BuildWearNeed},
+        {Component("DressRoomDecoController"), DecoTemplates::BuildController},
+        {Component("DressRoomDecoListSlot"), DecoTemplates::BuildListSlot},
+        {Component("UIDecoCard"), DecoTemplates::BuildCard},
+        {"UI/Page/UIDressRoomDeco", DecoTemplates::BuildComposer},
+        {"UI/Popup/UIPopupDecorationPurchase", DecoTemplates::BuildDecorationPurchase},
     };
     return rows;
 }

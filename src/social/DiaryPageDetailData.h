@@ -40,6 +40,11 @@ struct DiaryPageDetailData {
     std::vector<std::string> styleUserIdList;
     bool isLiked = false;
     std::vector<MagazineObjectData> style_object_list;
+    // A style page made together with another player's page: that page, and its author's look
+    // and nickname.
+    int refPageId = 0;
+    tsl::ordered_map<eWearType, int> refUserWearDic;
+    std::string refUserNickName;
 
     bool operator==(const DiaryPageDetailData&) const = default;
 };

@@ -345,6 +345,12 @@ TEST_F(SettingsTest, FollowsTheDataFolder) {
     EXPECT_TRUE(Logged(LogLevel::Warning, "dropping unsaved settings"));
     EXPECT_FALSE(fs::exists(b / Settings::kFileName));
 
+    // The same folder set again is still the same store: nothing unsaved is dropped.
+    Settings::SetInt("BGMON", 0);
+    ASSERT_TRUE(DataFolder::Set(a));
+    EXPECT_TRUE(Settings::HasKey("BGMON"));
+    Settings::DeleteKey("BGMON");
+
     // Close forgets the memory copy; what was saved comes back from disk.
     Settings::SetInt("SFXON", 0);
     Settings::Close();

@@ -131,6 +131,7 @@ public:
         ResourceManager::RegisterFontTemplates();
         GameTemplates::Register();
         WearTemplates::Register();
+        WearTemplates::Register("Templates/deco_templates");
         LoginScenes::Register();
         engine_.LoadScene("Intro");
         engine_.RunFrames(1);

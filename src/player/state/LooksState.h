@@ -9,6 +9,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "dressroom/DecorationData.h"
 #include "dressroom/ServerUserSetData.h"
 #include "player/eWearType.h"
 
@@ -20,8 +21,11 @@ struct LooksState {
     // before the first login's load.
     std::vector<std::optional<ServerUserSetData>> userSetDataList;
     static constexpr int kUserSetSlots = 51;
+    // The photo-card decorations the player may use, by decoration id.
+    tsl::ordered_map<int, DecorationData> serverDecorationData;
 
     bool operator==(const LooksState&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(LooksState, (),
-                      (wearUserDic, wearCurrentDic, wearDefaultDic, userSetDataList))
+                      (wearUserDic, wearCurrentDic, wearDefaultDic, userSetDataList,
+                       serverDecorationData))

@@ -1,0 +1,125 @@
+#include "dressroom/deco/DressRoomDecoListSlot.h"
+
+#include <string>
+
+#include "core/ResourceManager.h"
+#include "core/Utils.h"
+#include "dressroom/deco/UIDressRoomDeco.h"
+#include "tables/TableManager.h"
+
+namespace {
+
+std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* live = object.Get()) {
+        live->SetActive(shown);
+    }
+}
+
+void Picture(const engine::Ref<engine::Texture>& target, ResourceManager::TexturePtr picture) {
+    if (engine::Texture* texture = target.Get()) {
+        texture->SetImage(std::move(picture));
+    }
+}
+
+const TableManager::DressroomDecoData* DecoRow(int id) {
+    const auto& decos = TableManager::Instance().dressroomDecoDataDic;
+    const auto row = decos.find(id);
+    return row != decos.end() ? &row->second : nullptr;
+}
+
+}  // namespace
+
+void DressRoomDecoListSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
+    auto bound = std::dynamic_pointer_cast<Cell>(cellData);
+    if (!bound) {
+        return;
+    }
+    cell = std::move(bound);
+    SetData();
+}
+
+void DressRoomDecoListSlot::SetData() {
+    if (!cell) {
+        return;
+    }
+    if (engine::Label* lock = lockLabel.Get()) {
+        lock->SetText(Text("wardrobe_output_nothave"));
+    }
+    if (engine::Label* name = nameLabel.Get()) {
+        // Our labels never interpret markup, so a name shows as typed.
+        name->Owner()->SetActive(true);
+    }
+    const eSlotState kind = cell->slotState;
+    Show(characterObj, kind == eSlotState::Character);
+    Show(selectedObj, cell->isSelect);
+    Show(lockObj, !cell->isOpen);
+    Show(contorollingObj, cell->isContolling);
+    Show(emptyCharacterObj, kind == eSlotState::EmptyCharacter);
+    if (itemTexture) {
+        itemTexture->Owner()->SetActive(kind != eSlotState::Character);
+    }
+    Show(deleteObj, kind != eSlotState::BG);
+    Show(inactiveObj, false);
+    ResourceManager& resources = ResourceManager::Instance();
+    const auto sayName = [this](const std::string& text) {
+        if (engine::Label* name = nameLabel.Get()) {
+            name->SetText(text);
+        }
+    };
+    switch (kind) {
+        case eSlotState::Character:
+            if (UIMultiRoleCharacter* figure = character.Get()) {
+                figure->SetDefaultWear();
+                for (const auto& [type, wear] : cell->wearDic) {
+                    if (type == eWearType::skin) {
+                        figure->SetSkinByPrefab(wear, false);
+                    } else if (type != eWearType::none) {
+                        figure->SetWearByPrefab(wear, false, true);
+                    }
+                }
+            }
+            Utils::SetNicknameLabel(nameLabel.Get(), cell->nickName);
+            Show(deleteObj, static_cast<bool>(cell->deleteAction));
+            break;
+        case eSlotState::Prop:
+            Picture(itemTexture, resources.GetWearIcon(cell->id));
+            sayName(Text("wear_name_" + std::to_string(cell->id)));
+            break;
+        case eSlotState::Deco:
+        case eSlotState::Frame:
+        case eSlotState::Card: {
+            Show(inactiveObj, !UIDressRoomDeco::CanUseDeco(cell->id));
+            if (kind != eSlotState::Deco) {
+                Show(deleteObj, false);
+            }
+            const TableManager::DressroomDecoData* row = DecoRow(cell->id);
+            const std::string stem = row != nullptr ? row->deco_name : std::string();
+            sayName(Text(stem));
+            Picture(itemTexture, kind == eSlotState::Card
+                                     ? resources.GetNamecardIcon(stem + "_icon")
+                                     : resources.GetDecoFrameTexure(stem + "_icon"));
+            break;
+        }
+        case eSlotState::BG:
+            Picture(itemTexture, resources.GetItemIcon(cell->id, eIconSize::icon));
+            sayName(Text("item_name_" + std::to_string(cell->id)));
+            break;
+        case eSlotState::EmptyCharacter:
+            sayName(Text("friend_import"));
+            break;
+    }
+}
+
+void DressRoomDecoListSlot::OnClickSlot() {
+    if (cell && cell->clickAction) {
+        cell->clickAction(cell->m_Index);
+    }
+}
+
+void DressRoomDecoListSlot::OnClickDeleteBtn() {
+    if (cell && cell->deleteAction) {
+        cell->deleteAction(cell->m_Index);
+    }
+}

@@ -1,0 +1,87 @@
+#include "dressroom/deco/UIDecoCard.h"
+
+#include "core/ResourceManager.h"
+#include "core/Utils.h"
+#include "tables/TableManager.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* live = object.Get()) {
+        live->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void UIDecoCard::SetCard(CardState state, const std::string& nickName, const std::string& title,
+                         const std::string& nation, Action titleEdit, Action shareUser,
+                         Action detail, const tsl::ordered_map<eWearType, int>& look) {
+    Utils::SetNicknameLabel(nicknameLabel.Get(), nickName);
+    ChangeState(state);
+    titleEditAction = std::move(titleEdit);
+    shareUserAction = std::move(shareUser);
+    detailAction = std::move(detail);
+    ChangeTitle(title);
+    UIMultiRoleCharacter* figure = multiRoleCharacter.Get();
+    if (figure != nullptr) {
+        figure->SetDefaultWear();
+    }
+    if (NationalFlagTexture* flag = nationalFlag.Get()) {
+        flag->Set(nation);
+    }
+    if (figure == nullptr) {
+        return;
+    }
+    for (const auto& [type, wear] : look) {
+        if (type == eWearType::skin) {
+            figure->SetSkinByPrefab(wear, false);
+        } else if (type != eWearType::none) {
+            figure->SetWearByPrefab(wear, false, true);
+        }
+    }
+}
+
+void UIDecoCard::ChangeState(CardState state) {
+    state_ = state;
+    Show(titleEditBtnObj, state == CardState::Edit);
+    const bool viewing = state == CardState::None;
+    Show(screenChangeBtnObj, viewing);
+    Show(shareUserBtnObj, viewing);
+    Show(detailBtnObj, viewing);
+}
+
+void UIDecoCard::ChangeTitle(const std::string& title) {
+    if (engine::Label* label = titleLabel.Get()) {
+        label->SetText(title);
+    }
+}
+
+void UIDecoCard::SetNameCardTexture(int id) {
+    engine::Texture* texture = cardTexture.Get();
+    if (texture == nullptr) {
+        return;
+    }
+    const auto& decos = TableManager::Instance().dressroomDecoDataDic;
+    const auto row = decos.find(id);
+    texture->SetImage(row != decos.end() ? ResourceManager::Instance().GetNamecardIcon(row->second.deco_name)
+                                         : nullptr);
+}
+
+void UIDecoCard::OnClickTitleEditBtn() {
+    if (titleEditAction) {
+        titleEditAction();
+    }
+}
+
+void UIDecoCard::OnClickShareUserBtn() {
+    if (shareUserAction) {
+        shareUserAction();
+    }
+}
+
+void UIDecoCard::OnClickDetailBtn() {
+    if (detailAction) {
+        detailAction();
+    }
+}

@@ -1,0 +1,317 @@
+// The composer's Share step: the picture captured and saved to the gallery or handed to the share
+// sheet, and the uploads as a diary style page or a brand-ambassador feed post.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "core/TimeManager.h"
+#include "dressroom/deco/UIDressRoomDeco.h"
+#include "engine/data_folder.h"
+#include "engine/log.h"
+#include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
+#include "engine/settings_store.h"
+#include "engine/widgets/layers.h"
+#include "engine/widgets/ui_root.h"
+#include "missions/AchievementEventManager.h"
+#include "net/NetworkManager.h"
+#include "player/DataManager.h"
+#include "tables/TableManager.h"
+#include "ui/UIManager.h"
+#include "social/UIDiaryMain.h"
+#include "ui/UIBaseInfo.h"
+
+namespace {
+
+constexpr const char* kTag = "[UIDressRoomDeco]";
+
+std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
+
+// The present server time as a count of 100-nanosecond ticks since 1 January of year 1.
+std::string ServerTicks() {
+    const auto since = TimeManager::Instance().presentServerTime().ToTimePoint() -
+                       DateTime::MinValue().ToTimePoint();
+    // Two thousand years of nanoseconds overflow 64 bits; microseconds do not.
+    const auto ticks = std::chrono::duration_cast<std::chrono::microseconds>(since).count() * 10;
+    return std::to_string(ticks);
+}
+
+}  // namespace
+
+// ---- capture ----
+
+void UIDressRoomDeco::OnClickSaveBtn() {
+    CaptureDeco(false);
+}
+
+void UIDressRoomDeco::OnClickShareBtn() {
+    CaptureDeco(true);
+}
+
+void UIDressRoomDeco::OnClickShareCancel() {
+    decoStep = eDecoStep::Decoration;
+    SetDecoUI(false);
+}
+
+void UIDressRoomDeco::CaptureDeco(bool isShare) {
+    if (isDoingCapture) {
+        return;
+    }
+    isDoingCapture = true;
+    std::vector<ModelUIData> decoList;
+    for (const auto& placed : decoLayer) {
+        if (const DressRoomDecoController* live = placed.Get()) {
+            decoList.push_back(live->GetModelUIData());
+        }
+    }
+    const int frame = selectedFrame;
+    (void)frame;
+    // The share daily mission is reported first; the picture follows when that is done.
+    engine::Ref<UIDressRoomDeco> self(this);
+    auto build = [self, isShare] {
+        if (UIDressRoomDeco* live = self.Get()) {
+            live->FinishCapture(isShare);
+        }
+    };
+    if (isShare) {
+        UIManager::Instance().SendPostDailyMissionProcess(TableManager::DailyMissionData::ID_SHARE_CONTENT,
+                                                          build);
+    } else {
+        build();
+    }
+}
+
+void UIDressRoomDeco::FinishCapture(bool isShare) {
+    // The picture is the layer "DecoUI" over the picture's rectangle: the background, the
+    // placed objects and the frame, without the page's buttons.
+    engine::GameObject* area = mainBgTr ? mainBgTr.Get() : createPos.Get();
+    engine::Vec2 centre = area != nullptr ? area->WorldPosition() : engine::Vec2{};
+    engine::Vec2 scale{1.0f, 1.0f};
+    if (area != nullptr) {
+        if (engine::UIRoot* root = engine::UIRoot::Above(*area)) {
+            scale = root->Owner()->WorldScale();
+        }
+    }
+    const float width = rootWidth * scale.x;
+    const float height = rootHeight * scale.y;
+    const int layer = DressRoomDecoController::DecoLayer();
+    const bool wasDeco = decoStep != eDecoStep::Decoration;
+    if (!wasDeco) {
+        MoveToLayer(true);
+    }
+    lastCapture = engine::Renderer::Layers(layer >= 0 ? (1u << layer) : 0u,
+                                           {centre.x - width / 2.0f, centre.y - height / 2.0f, width, height},
+                                           static_cast<int>(rootWidth), static_cast<int>(rootHeight));
+    if (!wasDeco) {
+        MoveToLayer(false);
+    }
+    lastCapturePng = lastCapture.EncodePng(engine::Image::PngCompression::Fast);
+    const std::string name = "photo_card_" + ServerTicks() + ".png";
+    if (isShare) {
+        const std::filesystem::path folder = engine::DataFolder::Get() / "Temp";
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        const std::filesystem::path file = folder / name;
+        if (engine::WriteFileAtomically(file, lastCapturePng)) {
+            engine::ShareRequest request;
+            request.files.push_back(file);
+            engine::Platform::Share().Share(request);
+        } else {
+            engine::Log::Error(kTag, "cannot write the shared picture");
+        }
+        isDoingCapture = false;
+        return;
+    }
+    engine::PhotoGallery& gallery = engine::Platform::Gallery();
+    engine::Ref<UIDressRoomDeco> self(this);
+    const auto save = [self, name]() {
+        UIDressRoomDeco* live = self.Get();
+        if (live == nullptr) {
+            return;
+        }
+        const std::string& png = live->lastCapturePng;
+        const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
+        const auto saved = engine::Platform::Gallery().SavePng(kAlbum, name, bytes);
+        UIManager::Instance().SetToastPopup(Text(saved.Succeeded() ? "txt_save_photo_complete"
+                                                                   : "txt_save_photo_fail"));
+        live->isDoingCapture = false;
+    };
+    switch (gallery.WritePermission()) {
+        case engine::PermissionState::Granted:
+            save();
+            return;
+        case engine::PermissionState::DeniedForever:
+            UIManager::Instance().SetToastPopup(Text("txt_save_photo_fail"));
+            isDoingCapture = false;
+            return;
+        default:
+            gallery.RequestWritePermission([self, save](const engine::ServiceAnswer<engine::PermissionState>& answer) {
+                if (answer.Succeeded() && answer.value == engine::PermissionState::Granted) {
+                    save();
+                } else if (UIDressRoomDeco* live = self.Get()) {
+                    UIManager::Instance().SetToastPopup(Text("txt_save_photo_fail"));
+                    live->isDoingCapture = false;
+                }
+            });
+            return;
+    }
+}
+
+// ---- upload ----
+
+void UIDressRoomDeco::OnClickUploadBtn() {
+    DiaryPageDetailData& page = DataManager::Instance().currentDiaryPageDetailData;
+    page.bg = currBackground;
+    page.card = selectedCard;
+    page.frame = selectedFrame;
+    std::vector<MagazineObjectData> elements;
+    std::vector<const DressRoomDecoController*> characters;
+    for (const auto& placed : decoLayer) {
+        const DressRoomDecoController* live = placed.Get();
+        if (live == nullptr) {
+            continue;
+        }
+        if (live->decoControlType == Kind::Character) {
+            characters.push_back(live);
+        } else {
+            elements.push_back(live->GetModelUIData().ToMagazineObjectData());
+        }
+    }
+    std::stable_sort(characters.begin(), characters.end(),
+                     [](const auto* a, const auto* b) { return a->id < b->id; });
+    // A press after a failed request replaces the looks the earlier press added.
+    const size_t keep = page.wearDicList.size() >= static_cast<size_t>(uploadedLooks_)
+                            ? page.wearDicList.size() - static_cast<size_t>(uploadedLooks_)
+                            : 0;
+    page.wearDicList.resize(keep);
+    for (const DressRoomDecoController* character : characters) {
+        const ModelUIData read = character->GetModelUIData();
+        page.wearDicList.emplace_back(read.wearDic);
+        elements.push_back(read.ToMagazineObjectData());
+    }
+    uploadedLooks_ = static_cast<int>(characters.size());
+    page.style_object_list = std::move(elements);
+    SendUpload();
+}
+
+void UIDressRoomDeco::SendUpload() {
+    NetworkManager& network = NetworkManager::Instance();
+    engine::Ref<UIDressRoomDeco> self(this);
+    switch (joinType) {
+        case eDecoJoinType::Magazine:
+            network.RequestDiaryPageCreate(
+                [self](const ParameterArray& reply) {
+                    if (UIDressRoomDeco* live = self.Get()) {
+                        live->OnDiaryCreated(UIParam::GetOr<std::string>(reply, 0, ""));
+                    }
+                },
+                refPage);
+            return;
+        case eDecoJoinType::Ambassador:
+            UIManager::Instance().SetCommonSelectPopup(Text(""), Text("ambassador_reward_info_2"), [self] {
+                NetworkManager::Instance().RequestPostAmbassadorFeed([self](const ParameterArray& reply) {
+                    if (UIDressRoomDeco* live = self.Get()) {
+                        live->OnFeedPosted(true, reply);
+                    }
+                });
+            });
+            return;
+        case eDecoJoinType::AmbassadorEdit:
+            network.RequestPutAmbassadorFeed([self](const ParameterArray&) {
+                UIManager& ui = UIManager::Instance();
+                const auto composer = ui.PopUIBaseInfo(eUIPage::UIDressRoomDeco);
+                ui.PopUIBaseInfo(eUIPage::UIDressRoom);
+                // A stand-in entry for the close to take off, so the page that opened the dress
+                // room is rebuilt.
+                ui.uiBaseInfoList.push_back(composer ? composer : UIBaseInfo::Make(eUIPage::UIDressRoomDeco));
+                if (UIDressRoomDeco* live = self.Get()) {
+                    live->UIPage::OnClose();
+                }
+            });
+            return;
+        case eDecoJoinType::MainLobbyAmbassador:
+            network.RequestPostAmbassadorFeed([self](const ParameterArray& reply) {
+                if (UIDressRoomDeco* live = self.Get()) {
+                    live->OnFeedPosted(false, reply);
+                }
+            });
+            return;
+        case eDecoJoinType::DressroomDeco:
+            return;
+    }
+}
+
+void UIDressRoomDeco::OnDiaryCreated(const std::string& replyText) {
+    boost::system::error_code error;
+    const boost::json::value reply = boost::json::parse(replyText, error);
+    int created = 0;
+    if (!error && reply.is_object()) {
+        if (const auto* msg = reply.as_object().if_contains("msg"); msg && msg->is_object()) {
+            if (const auto* id = msg->as_object().if_contains("created_page_id"); id && id->is_int64()) {
+                created = static_cast<int>(id->as_int64());
+            }
+        }
+    }
+    DataManager& data = DataManager::Instance();
+    DiaryPageDetailData& page = data.currentDiaryPageDetailData;
+    page.userID = std::stoll(data.m_cMyInfo->user_id.empty() ? "0" : data.m_cMyInfo->user_id);
+    page.pageID = created;
+    page.level = data.m_cMyInfo->level;
+    page.nickName = data.m_cMyInfo->nickname;
+    page.profile_country_code = data.m_cMyInfo->profile_country_code;
+    page.createDate = TimeManager::Instance().presentServerTime();
+    data.serverUserDiaryData.createCount = std::min(data.serverUserDiaryData.createCount + 1, kDiaryCreateLimit);
+    engine::Settings::SetString(page.type != 0 ? kStyleCreateTimeKey : kPageCreateTimeKey, ServerTicks());
+    AchievementEventManager::Instance().MissionUpdate(replyText);
+    // Back to the diary hub on the player's own log, skipping the dress room.
+    UIManager& ui = UIManager::Instance();
+    ui.PopUIBaseInfo(eUIPage::UIDressRoomDeco);
+    const auto room = ui.PopUIBaseInfo(eUIPage::UIDressRoom);
+    if (room) {
+        if (!ui.uiBaseInfoList.empty()) {
+            // The diary hub below comes back on the player's own log, its page view off.
+            ui.uiBaseInfoList.back()->pageParam = {UIDiaryMain::DiaryState{}};
+        }
+        ui.uiBaseInfoList.push_back(room);
+    }
+    UIPage::OnClose();
+}
+
+void UIDressRoomDeco::OnFeedPosted(bool fromAmbassadorPage, const ParameterArray& reply) {
+    DataManager& data = DataManager::Instance();
+    if (fromAmbassadorPage) {
+        if (const auto* achieved = UIParam::Get<RecvAmbAchieveData>(reply, 0); achieved && data.ambassadorGetData) {
+            data.ambassadorGetData->user_amb_achieve_data = achieved->amb_achv_data;
+        }
+    }
+    engine::Ref<UIDressRoomDeco> self(this);
+    NetworkManager::Instance().RequestGetAmbassadorFeed({}, [self, fromAmbassadorPage](const ParameterArray& feed) {
+        if (UIDressRoomDeco* live = self.Get()) {
+            live->OnFeedReloaded(fromAmbassadorPage, feed);
+        }
+    });
+}
+
+void UIDressRoomDeco::OnFeedReloaded(bool fromAmbassadorPage, const ParameterArray& reply) {
+    DataManager& data = DataManager::Instance();
+    if (const auto* feed = UIParam::Get<RecvAmbOtherUserFeedData>(reply, 0)) {
+        data.ambassadorUserFeedData = *feed;
+    }
+    // The stack is rewritten only now that both answers are in: a failed reload leaves the
+    // composer's entry where the page is.
+    UIManager& ui = UIManager::Instance();
+    const auto composer = ui.PopUIBaseInfo(eUIPage::UIDressRoomDeco);
+    if (!fromAmbassadorPage) {
+        ui.PopUIBaseInfo(eUIPage::UIDressRoom);
+        ui.uiBaseInfoList.push_back(UIBaseInfo::Make(eUIPage::UIBrandAmbassador));
+        ui.uiBaseInfoList.push_back(composer ? composer : UIBaseInfo::Make(eUIPage::UIDressRoomDeco));
+    }
+    UIPage::OnClose();
+}

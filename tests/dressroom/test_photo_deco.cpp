@@ -1,0 +1,273 @@
+// The photo-deco composer over loopback: the wire form of placed objects, a card composed from
+// the dress room with stickers moved, scaled and mirrored, captured into the gallery, uploaded as a
+// diary style page, the placing limit, the card title asked only of diary pages, and the
+// decoration purchase taking the reply's totals.
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "dressroom/ModelUIData.h"
+#include "dressroom/deco/DressRoomDecoController.h"
+#include "dressroom/deco/UIDressRoomDeco.h"
+#include "dressroom/deco/UIPopupDecorationPurchase.h"
+#include "dressroom_fixture.h"
+#include "engine/platform/platform.h"
+#include "engine/render/image.h"
+#include "net/requests/OutfitKeys.h"
+
+namespace dressroomtest {
+namespace {
+
+using Kind = DressRoomDecoController::eDecoControlType;
+using Join = UIDressRoomDeco::eDecoJoinType;
+using ::testing::ElementsAre;
+
+TEST(PhotoCardWire, GoesOutInThousandthsWithHalvesToEvenAndComesBack) {
+    struct Case {
+        float value;
+        int wire;
+    };
+    // 0.0025 and 0.0015 multiply to exactly 2.5 and 1.5 in single precision.
+    for (const Case& c : {Case{0.0025f, 2}, {0.0015f, 2}, {0.0035f, 4}, {-0.5f, -500}, {-150.0f, -150000},
+                          {270.0f, 270000}, {0.1234564f, 123}}) {
+        EXPECT_EQ(ModelUIData::ToThousandths(c.value), c.wire) << c.value;
+    }
+    ModelUIData sticker;
+    sticker.scale = {-0.5f, 0.5f, 1.0f};
+    sticker.rotation = {0.0f, 0.0f, 270.0f};
+    sticker.position = {-150.0f, 40.25f, 0.0f};
+    sticker.id = 2;
+    sticker.sortOrder = 134;
+    sticker.decoType = static_cast<int>(Kind::Deco);
+    const MagazineObjectData wire = sticker.ToMagazineObjectData();
+    EXPECT_EQ(wire, (MagazineObjectData{0, 0, 2, 2, -150000, 40250, -500, 134, 270000, 0}));
+    const ModelUIData back(wire);
+    EXPECT_EQ(back.scale, (Vector3{-0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(back.rotation, sticker.rotation);
+    EXPECT_EQ(back.position, sticker.position);
+    EXPECT_EQ(back.id, 2);
+    EXPECT_EQ(back.sortOrder, 134);
+    EXPECT_EQ(back.decoType, 2);
+    AmbDecoData feed;
+    feed.deco_id = 2;
+    feed.scale = -500;
+    feed.spin = 270000;
+    EXPECT_EQ(ModelUIData(feed).scale, back.scale);
+    // The element object carries its numbers as texts, "id" left out.
+    const boost::json::array sent = DecorationList({wire});
+    EXPECT_EQ(sent[0].at("pos_x"), "-150000");
+    EXPECT_EQ(sent[0].at("scale"), "-500");
+    EXPECT_FALSE(sent[0].as_object().contains("id"));
+}
+
+class PhotoDecoTest : public DressRoomTest {
+protected:
+    void SetUp() override {
+        DressRoomTest::SetUp();
+        ASSERT_GT(WearTemplates::Register("Templates/deco_templates"), 0);
+        TableManager& tables = TableManager::Instance();
+        tables.dressroomDecoDataDic.clear();
+        AddDeco(1, "deco_heart", 1, 0);
+        AddDeco(2, "deco_star", 1, 0);
+        AddDeco(3, "deco_crown", 2, 1, 30);
+        AddDeco(11, "frame_lace", 4, 0);
+        AddDeco(21, "card_rose", 5, 0);
+        SetTexts({{"dressroom_deco_join_desc", "Decorate a photo card?"},
+                  {"magazine_create_warning", "Choose a title first."},
+                  {"dressroom_deco_limit", "No more of these."}});
+        DataManager::Instance().currentDiaryPageDetailData = {};
+        DataManager::Instance().currentDiaryPageDetailData.frameID = -1;
+        engine::Platform::Locals().permissions.SetState(engine::Permission::GalleryWrite,
+                                                        engine::PermissionState::Granted);
+    }
+    static void AddDeco(int id, const char* name, int type, int sellType, int price = 0) {
+        TableManager::DressroomDecoData row;
+        row.id = id;
+        row.deco_name = name;
+        row.deco_type = type;
+        row.sell_type = sellType;
+        row.deco_price = price;
+        TableManager::Instance().dressroomDecoDataDic[id] = row;
+    }
+    UIDressRoomDeco* OpenComposer(Join join) {
+        UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIDressRoomDeco),
+                                            {static_cast<int>(join), 0});
+        engine.RunFrames(2);
+        return Composer();
+    }
+    static UIDressRoomDeco* Composer() {
+        return UIManager::Instance().GetCurrentPageInstance<UIDressRoomDeco>();
+    }
+    bool TapComposer(const std::string& below) { return Tap("Page/UIDressRoomDeco/" + below); }
+    // Taps the menu cell showing that id.
+    bool TapListCell(int id, const char* part = "btnSlot") {
+        UIDressRoomDeco* page = Composer();
+        for (const auto& cell : page->reuseGrid->CellListData()) {
+            auto* slot = dynamic_cast<DressRoomDecoListSlot*>(cell.Get());
+            if (slot != nullptr && slot->Owner()->ActiveSelf() && slot->cell && slot->cell->id == id &&
+                slot->cell->slotState != DressRoomDecoListSlot::eSlotState::EmptyCharacter) {
+                return TapOn(slot->Owner()->FindChild(part));
+            }
+        }
+        return false;
+    }
+    DressRoomDecoController* Top() { return Composer()->decoLayer.back().Get(); }
+};
+
+TEST_F(PhotoDecoTest, TheDressRoomsDecoButtonLoadsTheDecorationsAndOpensTheComposer) {
+    Own({kHairId, kTopId, kBottomId});
+    ASSERT_NE(Open(Utils::ToParameter(eUIPage::UIMainLobby)), nullptr);
+    ASSERT_TRUE(TapPage("bottomUI/btnDeco"));
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
+    ASSERT_TRUE(RunUntil([this] { return Composer() != nullptr; }));
+    EXPECT_EQ(Received("/v1/decoration").size(), 1u);
+    UIDressRoomDeco* page = Composer();
+    EXPECT_EQ(page->joinType, Join::DressroomDeco);
+    ASSERT_EQ(page->decoLayer.size(), 1u) << "the own character alone";
+    EXPECT_EQ(page->decoLayer[0]->decoControlType, Kind::Character);
+    EXPECT_EQ(page->decoLayer[0]->GetModelUIData().sortOrder, 101);
+    EXPECT_EQ(page->wearDicList.size(), 1u);
+}
+
+TEST_F(PhotoDecoTest, AStickerIsPlacedMovedScaledMirroredAndCapturedIntoTheGallery) {
+    UIDressRoomDeco* page = OpenComposer(Join::DressroomDeco);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapComposer("menu/categoryTab3"));
+    ASSERT_TRUE(TapListCell(1));
+    ASSERT_EQ(page->decoLayer.size(), 2u);
+    DressRoomDecoController* heart = Top();
+    EXPECT_EQ(heart->decoControlType, Kind::Deco);
+    EXPECT_EQ(page->selectedCtrl.Get(), heart);
+    EXPECT_EQ(heart->GetModelUIData().sortOrder, 112);
+    // The same cell again selects the placed sticker instead of placing a second one.
+    ASSERT_TRUE(TapListCell(1));
+    EXPECT_EQ(page->decoLayer.size(), 2u);
+
+    // A drag of the box moves it; a drag of the handle onto the pivot scales it to the floor.
+    const engine::Vec2 box = engine::Input::ScreenPointOf(*heart->boxCollider->Owner());
+    engine::Input::Drag(box, {box.x - 150.0f, box.y + 200.0f}, 6);
+    engine.RunFrames(10);
+    const ModelUIData moved = heart->GetModelUIData();
+    EXPECT_NEAR(moved.position.x, -150.0f, 1.0f);
+    EXPECT_NEAR(moved.position.y, 200.0f, 1.0f);
+    const engine::Vec2 handle = engine::Input::ScreenPointOf(*heart->scaleBtnTr.Get());
+    const engine::Vec2 pivot = heart->Owner()->WorldPosition();
+    engine::Input::Drag(handle, pivot, 6);
+    engine.RunFrames(10);
+    EXPECT_FLOAT_EQ(heart->GetModelUIData().scale.y, 0.1f);
+    ASSERT_TRUE(TapComposer("bottomBar/btnFlip"));
+    EXPECT_FLOAT_EQ(heart->GetModelUIData().scale.x, -0.1f);
+
+    // Frame, complete, save: a 720 × 1280 picture with the sticker's colour where it stands.
+    ASSERT_TRUE(TapComposer("bottomBar/btnFrameSelect"));
+    EXPECT_EQ(page->decoStep, UIDressRoomDeco::eDecoStep::FreameSelect);
+    EXPECT_EQ(page->selectedFrame, 11);
+    ASSERT_TRUE(TapComposer("frameSelectObj/btnComplete"));
+    EXPECT_EQ(page->decoStep, UIDressRoomDeco::eDecoStep::Share) << "no title is asked off the diary";
+    ASSERT_TRUE(TapComposer("shareBtnObj/btnSave"));
+    ASSERT_FALSE(page->isDoingCapture);
+    const auto saved = engine::Platform::Gallery().List(UIDressRoomDeco::kAlbum);
+    ASSERT_EQ(saved.size(), 1u);
+    const engine::Image picture = engine::Image::ReadPng(saved[0].path);
+    ASSERT_EQ(picture.Width(), 720);
+    ASSERT_EQ(picture.Height(), 1280);
+    // The heart's centre: 150 left of and 200 up from the picture's centre.
+    const auto pixel = picture.At(360 - 150, 640 - 200);
+    EXPECT_GT(pixel.r, 200) << "the sticker's rose";
+    EXPECT_LT(pixel.g, 120);
+    EXPECT_EQ(pixel.a, 255);
+}
+
+TEST_F(PhotoDecoTest, EachKindPlacesAtMostTwenty) {
+    for (int id = 100; id < 121; ++id) {
+        AddDeco(id, "deco_star", 1, 0);
+    }
+    UIDressRoomDeco* page = OpenComposer(Join::DressroomDeco);
+    ASSERT_NE(page, nullptr);
+    for (int id = 100; id < 120; ++id) {
+        page->CreateDeco(Kind::Deco, id);
+    }
+    EXPECT_FALSE(page->CheckCreateDeco(Kind::Deco));
+    EXPECT_TRUE(page->CheckCreateDeco(Kind::Prop)) << "props are counted apart";
+    ASSERT_TRUE(TapComposer("menu/categoryTab3"));
+    const auto& grid = *page->reuseGrid;
+    ASSERT_GT(grid.MaxCellData(), 20);
+    page->ClickDecoSlot(grid.MaxCellData() - 1);  // the last sticker row, not yet placed
+    EXPECT_EQ(page->PlacedCount(Kind::Deco), 20);
+}
+
+TEST_F(PhotoDecoTest, OnlyADiaryPageAsksForACardTitle) {
+    // A title left over from another page, or none at all, stops nothing off the diary.
+    for (Join join : {Join::DressroomDeco, Join::Ambassador, Join::Magazine}) {
+        UIDressRoomDeco* page = OpenComposer(join);
+        ASSERT_NE(page, nullptr);
+        page->OnClickFrameSelectBtn();
+        page->OnClickCompleteBtn();
+        EXPECT_EQ(page->decoStep == UIDressRoomDeco::eDecoStep::Share, join != Join::Magazine)
+            << static_cast<int>(join);
+        UIManager::Instance().PopUIBaseInfo(eUIPage::UIDressRoomDeco);
+    }
+}
+
+TEST_F(PhotoDecoTest, ADiaryStylePageUploadsItsObjectsPropsFirstAndItsLooksByCharacter) {
+    DiaryPageDetailData& record = DataManager::Instance().currentDiaryPageDetailData;
+    record.type = 1;
+    record.frameID = 3;
+    record.wearDicList = {DataManager::Instance().wearUserDic};
+    record.styleUserIdList = {lobbytest::kMina, lobbytest::kMina};
+    DataManager::Instance().wearCurrentDic[eWearType::top] = kTopId;
+    UIDressRoomDeco* page = OpenComposer(Join::Magazine);
+    ASSERT_NE(page, nullptr);
+    WearLook friendLook;
+    friendLook[eWearType::one_piece] = kOnePieceId;
+    page->SetFriendCharacter("2024030100002", "Tess", friendLook);
+    page->CreateDeco(Kind::Deco, 2);
+    Top()->Flip();
+    Top()->scaleTr->GetTransform().localScale = {0.5f, 0.5f};
+    ASSERT_EQ(page->decoLayer.size(), 3u);
+    page->OnClickUploadBtn();
+    ASSERT_TRUE(RunUntil([this] { return !Received("/v1/diary").empty(); }));
+    const boost::json::object body = nettest::BodyOf(Received("/v1/diary")[0]);
+    const auto& objects = body.at("style_object_list").as_array();
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0].at("type"), "2") << "the sticker first";
+    EXPECT_EQ(objects[0].at("scale"), "-500");
+    EXPECT_EQ(objects[1].at("deco_id"), "1");
+    EXPECT_EQ(objects[2].at("deco_id"), "2");
+    const auto& looks = body.at("set_style_list").as_array();
+    ASSERT_EQ(looks.size(), 3u) << "the author's, the own character's, the friend's";
+    EXPECT_EQ(looks[1].at("top"), kTopId);
+    EXPECT_EQ(looks[2].at("one_piece"), kOnePieceId);
+    EXPECT_EQ(looks[2].at("user_id"), "2024030100002");
+    // Pressing again after the answer would add each look once more, never twice.
+    page->OnClickUploadBtn();
+    EXPECT_EQ(record.wearDicList.size(), 3u);
+}
+
+TEST_F(PhotoDecoTest, APurchaseTakesBothPoolsFromTheReplyEvenOverAStaleCache) {
+    PlayerData& account = *DataManager::Instance().m_cMyInfo;
+    UIDressRoomDeco* page = OpenComposer(Join::DressroomDeco);
+    ASSERT_NE(page, nullptr);
+    // The cache lags below the server's pools (120 free): it still covers the price, and the
+    // reply's totals are above it.
+    account.SetSapphire(0, 40);
+    const std::string user = lobbytest::kMina;
+    ASSERT_TRUE(TapComposer("menu/categoryTab3"));
+    ASSERT_TRUE(TapListCell(3));
+    auto* popup = Popup<UIPopupDecorationPurchase>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Tap("Popup/UIPopupDecorationPurchase/UIPopupNormal/grid/btnSapphire"));
+    // The spend confirmation.
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSpend/UIPopupNormal/grid/btnConfirm"));
+    ASSERT_TRUE(RunUntil([this] { return !Received("/v1/decoration").empty() &&
+                                         !NetworkManager::Instance().HasPendingRequest(); }));
+    const std::optional<boost::json::object> owner = game.User(user);
+    ASSERT_TRUE(owner.has_value());
+    EXPECT_EQ(account.free_sapphire, owner->at("free_sapphire").as_int64());
+    EXPECT_EQ(account.inapp_sapphire, owner->at("inapp_sapphire").as_int64());
+    EXPECT_TRUE(UIDressRoomDeco::CanUseDeco(3));
+}
+
+}  // namespace
+}  // namespace dressroomtest
