@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "closet/ClosetTemplates.h"
 #include "dressroom/DressRoomTemplates.h"
 #include "lobby/LobbyTemplates.h"
 #include "lobby/NavPopupTemplates.h"
@@ -133,7 +134,9 @@ const std::vector<UITemplateRow>& Rows() {
 bool Register() {
     // The story's maps, spots and cut scenes are rows the story builds for itself.
     const std::vector<UITemplateRow> story = StoryTemplates::Rows();
-    return UITemplateList::Register(Rows()) && UITemplateList::Register(story);
+    const std::vector<UITemplateRow> closet = ClosetTemplates::Rows();
+    return UITemplateList::Register(Rows()) && UITemplateList::Register(story) &&
+           UITemplateList::Register(closet);
 }
 
 }  // namespace GameTemplates

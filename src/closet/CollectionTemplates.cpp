@@ -1,0 +1,9 @@
+#include <vector>
+
+#include "closet/ClosetTemplates.h"
+
+namespace ClosetTemplates {
+
+void AddCollectionRows(std::vector<UITemplateRow>& /*rows*/) {}
+
+}  // namespace ClosetTemplates
