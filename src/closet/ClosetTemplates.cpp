@@ -11,6 +11,7 @@
 #include "closet/UIPopupClosetItemSell.h"
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/slider.h"
 #include "ui/CommonCompactWearSlot.h"
 #include "ui/NationalFlagSprite.h"
@@ -47,6 +48,22 @@ GameObject* CellRoot(const std::string& name, GameObject* parent, Vec2 size) {
 
 Vec2 Middle(Vec2 size) { return {size.x * 0.5f, -size.y * 0.5f}; }
 
+GameObject* Child(GameObject* parent, const std::string& name) {
+    return parent != nullptr ? parent->FindChild(name) : nullptr;
+}
+
+// Gives `object` a panel that sorts just above the recycling grid's, so what it holds is drawn
+// and touched over the list.
+void Above(GameObject* object, UIReuseGrid* grid) {
+    const auto* below = grid->Owner()->Parent()->GetComponent<engine::Panel>();
+    if (object == nullptr || below == nullptr) {
+        return;
+    }
+    auto* panel = object->AddComponent<engine::Panel>();
+    panel->SetSortingOrder(below->SortingOrder());
+    panel->SetDepth(below->Depth() + 1);
+}
+
 GameObject* Mark(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, Color color) {
     engine::Sprite* sprite = kit::Sprite(name, parent, at, size, color);
     sprite->SetDepth(3);
@@ -63,6 +80,7 @@ StarGridCtrl* Stars(GameObject* parent, Vec2 at, float size) {
         engine::Sprite* star = kit::Sprite("sprStar" + std::to_string(i + 1), row, {}, {size, size},
                                            Color{1.0f, 0.78f, 0.2f, 1.0f});
         star->SetDepth(3);
+        star->SetSpriteName("page_icon_grade_star_1");
         stars->sprStar.emplace_back(star);
     }
     return stars;
@@ -291,6 +309,11 @@ GameObject* BuildCloset(GameObject* parent) {
                                         "UI/Components/ClosetWearSlot", "reuseGrid");
     wears->m_Column = 4;
     page->reuseGrid = wears;
+    // The open lists lie over the grid, whose panel sorts above the page's own widgets.
+    for (GameObject* list : {Child(page->wholeSearchBtn.Get(), "SubBtn"), Child(page->orderSearchBtn.Get(), "SubBtn"),
+                             Child(page->decoSearchBtn.Get(), "SubBtn"), page->itemDropDownSubObj.Get()}) {
+        Above(list, wears);
+    }
 
     // The collection bars and the batch button at the foot.
     GameObject* foot = kit::Object("collectionBars", root, {60.0f, -520.0f});
@@ -559,6 +582,7 @@ GameObject* BuildBatch(GameObject* parent) {
                                        "UI/Components/ClosetWearSlot", "reuseGrid");
     grid->m_Column = 4;
     popup->reuseGrid = grid;
+    Above(popup->dropDownActiveObj.Get(), grid);
 
     GameObject* preview = kit::Object("preview", window, {0.0f, -510.0f});
     GameObject* rewards = kit::Object("rewardGrid", preview, {-230.0f, 0.0f});

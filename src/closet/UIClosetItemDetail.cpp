@@ -109,8 +109,10 @@ void UIClosetItemDetail::OnAwake() {
 }
 
 void UIClosetItemDetail::SetData(const ParameterArray& param) {
-    if (UIReuseGrid* grid = reuseGrid.Get(); grid != nullptr && !grid->IsInit()) {
-        grid->InitData();
+    for (UIReuseGrid* grid : {reuseGrid.Get(), tagReuseGrid.Get()}) {
+        if (grid != nullptr && !grid->IsInit()) {
+            grid->InitData();
+        }
     }
     nSlotIdx = UIParam::GetOr<int>(param, 0, 0);
     userItemType = UIParam::GetOr<eUserItemType>(param, 1, eUserItemType::wear);
