@@ -137,6 +137,12 @@ protected:
         }
         return false;
     }
+    // The toast on show, or the empty text.
+    std::string ToastText() const {
+        engine::GameObject* label = engine::GameObject::Find("UI Root/TOAST/UIPopupToastMsg/sprBG/lbMsg");
+        auto* text = label != nullptr ? label->GetComponent<engine::Label>() : nullptr;
+        return text != nullptr ? text->Text() : "";
+    }
     static std::string LabelText(const engine::Ref<engine::Label>& label) {
         return label ? label->Text() : "<none>";
     }
