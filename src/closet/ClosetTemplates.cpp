@@ -405,7 +405,9 @@ GameObject* BuildItemDetail(GameObject* parent) {
         grade->SetDepth(2);
         page->propertyRankLbl.emplace_back(grade);
     }
-    UIReuseGrid* tags = kit::ReuseGrid(page->detailInfoObj.Get(), {200.0f, -20.0f}, {280.0f, 200.0f},
+    // A scroll view rests at its own origin: the holder places it.
+    GameObject* tagHolder = kit::Object("tagHolder", page->detailInfoObj.Get(), {160.0f, -20.0f});
+    UIReuseGrid* tags = kit::ReuseGrid(tagHolder, {}, {280.0f, 200.0f},
                                        {140.0f, 40.0f}, "UI/Components/CommonTagSlot", "tagReuseGrid");
     tags->m_Column = 2;
     page->tagReuseGrid = tags;
@@ -578,7 +580,8 @@ GameObject* BuildBatch(GameObject* parent) {
     }
     popup->dropDownActiveObj->SetActive(false);
 
-    UIReuseGrid* grid = kit::ReuseGrid(window, {0.0f, -130.0f}, {580.0f, 700.0f}, kWearCell,
+    GameObject* list = kit::Object("wearList", window, {0.0f, -130.0f});
+    UIReuseGrid* grid = kit::ReuseGrid(list, {}, {580.0f, 700.0f}, kWearCell,
                                        "UI/Components/ClosetWearSlot", "reuseGrid");
     grid->m_Column = 4;
     popup->reuseGrid = grid;
