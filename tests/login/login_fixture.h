@@ -28,6 +28,8 @@
 #include "support/engine_harness.h"
 #include "support/stand_in.h"
 #include "tables/TableArchivePassword.h"
+#include "net/NetworkManager.h"
+#include "ui/UIPopup.h"
 
 namespace logintest {
 
@@ -161,6 +163,35 @@ public:
             return false;
         }
         return WaitFor([] { return InScene(eSceneType::MainLobby); }, std::chrono::seconds(30));
+    }
+    // A fresh install played as a guest of that nickname into the lobby, and the lobby's entry
+    // queue through: its notices, each closed once its close button takes taps, and every request
+    // answered.
+    bool PlayFreshGuestIntoLobby(const std::string& nickname) {
+        for (const char* step : {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
+            if (!Tap(step)) {
+                return false;
+            }
+        }
+        if (!TypeNickname(nickname) || !PlayToLobby()) {
+            return false;
+        }
+        const std::string noticeClose = "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
+        for (int i = 0; i < 3; ++i) {
+            if (!WaitFor([&noticeClose] { return Shown(noticeClose); }, std::chrono::seconds(5))) {
+                break;
+            }
+            engine_.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+            if (!Tap(noticeClose)) {
+                return false;
+            }
+        }
+        if (!WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); })) {
+            return false;
+        }
+        engine_.AdvanceSeconds(3.0);
+        engine_.RunFrames(3);
+        return true;
     }
     SceneLogin* Login() const {
         return dynamic_cast<SceneLogin*>(GameManager::Instance().GetCurScene());

@@ -187,23 +187,7 @@ TEST_F(MainRoad, AFreshGuestDressesAndSavesALookFromTheLobby) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
     player.Start();
-    for (const char* step : {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
-        ASSERT_TRUE(player.Tap(step)) << step;
-    }
-    ASSERT_TRUE(player.TypeNickname("Runner"));
-    ASSERT_TRUE(player.PlayToLobby());
-    // The lobby's entry queue: its notices, each closed once its close button takes taps.
-    const std::string noticeClose = "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
-    for (int i = 0; i < 3; ++i) {
-        if (!player.WaitFor([&noticeClose] { return Shown(noticeClose); }, std::chrono::seconds(5))) {
-            break;
-        }
-        engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
-        ASSERT_TRUE(player.Tap(noticeClose));
-    }
-    ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
-    engine.AdvanceSeconds(3.0);
-    engine.RunFrames(3);
+    ASSERT_TRUE(player.PlayFreshGuestIntoLobby("Runner"));
 
     const std::string menu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
     ASSERT_TRUE(player.Tap(menu + "bottomMenu2"));
