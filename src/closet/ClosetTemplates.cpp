@@ -9,6 +9,8 @@
 #include "closet/UIClosetItemDetail.h"
 #include "closet/UIPopupBatchDisassemble.h"
 #include "closet/UIPopupClosetItemSell.h"
+#include "closet/UIPopupItemSelect.h"
+#include "ui/CommonButtonCtrl.h"
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/panel.h"
@@ -603,6 +605,72 @@ GameObject* BuildBatch(GameObject* parent) {
     return kit::Finish(root);
 }
 
+GameObject* BuildItemSelect(GameObject* parent) {
+    const Vec2 size{640.0f, 860.0f};
+    GameObject* root = kit::BeginRoot("UIPopupItemSelect", parent);
+    auto* popup = root->AddComponent<UIPopupItemSelect>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    popup->descLabel = kit::Label("descLabel", window, {0.0f, 320.0f}, {580.0f, 50.0f}, 20);
+    GameObject* list = kit::Object("optionList", window, {0.0f, 20.0f});
+    UIReuseGrid* grid = kit::ReuseGrid(list, {}, {560.0f, 520.0f}, kWearCell, "UI/Components/ClosetWearSlot", "reuseGrid");
+    grid->m_Column = 4;
+    popup->reuseGrid = grid;
+    CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f}, {240.0f, 70.0f}, "selectBtnLabel");
+    popup->selectBtnLabel = kit::Caption(confirm, "selectBtnLabel");
+    popup->selectBtnInactiveObj = Mark("selectBtnInactiveObj", confirm->Owner(), {}, {240.0f, 70.0f}, kCover);
+    kit::Bind(confirm, popup, &UIPopupItemSelect::OnClickConfirm);
+    return kit::Finish(root);
+}
+
+GameObject* BuildSetTicketSlot(GameObject* parent) {
+    const Vec2 size{180.0f, 300.0f};
+    GameObject* root = CellRoot("SetSelectTicketSlot", parent, size);
+    auto* slot = root->AddComponent<SetSelectTicketSlot>();
+    CustomButton* touch = kit::Button("btnSlot", root, Middle(size), {size.x - 6.0f, size.y - 6.0f});
+    touch->Owner()->GetComponent<engine::Sprite>()->SetColor(kCell);
+    kit::Bind(touch, slot, &SetSelectTicketSlot::OnClick);
+    GameObject* figure = engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", root);
+    figure->GetTransform().localPosition = {90.0f, -140.0f};
+    figure->GetTransform().localScale = {0.22f, 0.22f};
+    slot->character = figure->GetComponent<UIMultiRoleCharacter>();
+    slot->setNameLabel = kit::Label("setNameLabel", root, {90.0f, -275.0f}, {170.0f, 26.0f}, 15);
+    slot->setNameLabel->SetDepth(4);
+    slot->selectObj = Mark("selectObj", root, {160.0f, -20.0f}, {22.0f, 22.0f}, kMark);
+    return kit::Finish(root);
+}
+
+GameObject* BuildSetSelect(GameObject* parent) {
+    const Vec2 size{660.0f, 1000.0f};
+    GameObject* root = kit::BeginRoot("UIPopupSetSelect", parent);
+    auto* popup = root->AddComponent<UIPopupSetSelect>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    popup->selectDescLabel = kit::Label("selectDescLabel", window, {0.0f, 400.0f}, {600.0f, 40.0f}, 20);
+    GameObject* list = kit::Object("setList", window, {0.0f, 200.0f});
+    UIReuseGrid* grid = kit::ReuseGrid(list, {}, {540.0f, 300.0f}, {180.0f, 300.0f}, "UI/Components/SetSelectTicketSlot", "reuseGrid");
+    grid->m_Column = 3;
+    popup->reuseGrid = grid;
+    popup->notSelectObj = kit::Object("notSelectObj", window, {0.0f, -160.0f});
+    popup->choiceDescLabel = kit::Label("choiceDescLabel", popup->notSelectObj.Get(), {}, {560.0f, 40.0f}, 20);
+    popup->selectObj = kit::Object("selectObj", window, {0.0f, -160.0f});
+    GameObject* chosen = popup->selectObj.Get();
+    GameObject* figure = engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", chosen);
+    figure->GetTransform().localPosition = {-180.0f, -20.0f};
+    figure->GetTransform().localScale = {0.3f, 0.3f};
+    popup->choiceSetChar = figure->GetComponent<UIMultiRoleCharacter>();
+    popup->choiceSetNameLabel = kit::Label("choiceSetNameLabel", chosen, {100.0f, 40.0f}, {360.0f, 34.0f}, 24);
+    popup->choiceSetBrandLabel = kit::Label("choiceSetBrandLabel", chosen, {100.0f, 0.0f}, {360.0f, 30.0f}, 20);
+    popup->brandSprite = kit::Sprite("brandSprite", chosen, {100.0f, -60.0f}, {160.0f, 60.0f}, Color{0.9f, 0.82f, 0.9f, 1.0f});
+    CustomButton* select = kit::Button("selectBtn", window, {0.0f, -size.y * 0.5f + 60.0f}, {240.0f, 70.0f}, "lbName");
+    auto* control = select->Owner()->AddComponent<CommonButtonCtrl>();
+    control->buttonNameLabelArr.emplace_back(kit::Caption(select, "lbName"));
+    popup->selectBtn = control;
+    return kit::Finish(root);
+}
+
 std::vector<UITemplateRow> Rows() {
     std::vector<UITemplateRow> rows{
         {"UI/Components/ClosetWearSlot", BuildWearCell},
@@ -612,6 +680,9 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Page/UIClosetItemDetail", BuildItemDetail},
         {"UI/Popup/UIPopupClosetItemSell", BuildSell},
         {"UI/Popup/UIPopupBatchDisassemble", BuildBatch},
+        {"UI/Popup/UIPopupItemSelect", BuildItemSelect},
+        {"UI/Components/SetSelectTicketSlot", BuildSetTicketSlot},
+        {"UI/Popup/UIPopupSetSelect", BuildSetSelect},
     };
     AddCollectionRows(rows);
     return rows;

@@ -9,6 +9,7 @@
 #include "closet/UICollectionSetDetail.h"
 #include "closet/UICollectionSetSelect.h"
 #include "engine/templates.h"
+#include "engine/widgets/grid.h"
 #include "engine/widgets/slider.h"
 #include "ui/UIReuseScrollView.h"
 #include "ui/UITemplateKit.h"
@@ -173,6 +174,80 @@ GameObject* TabButton(UICollectionSetSelect* page, GameObject* parent, const std
     return tab->Owner();
 }
 
+// The brand information tab and the brand closet tab of the set page.
+void BuildBrandTabs(UICollectionSetSelect* page, GameObject* root) {
+    page->brandInfoObj = kit::Object("brandInfoObj", root);
+    GameObject* info = page->brandInfoObj.Get();
+    page->brandLogoSprite = kit::Sprite("brandLogoSprite", info, {-200.0f, 360.0f}, {200.0f, 90.0f}, Color{0.9f, 0.82f, 0.9f, 1.0f});
+    page->brandInfoNameLabel = kit::Label("brandInfoNameLabel", info, {100.0f, 380.0f}, {380.0f, 36.0f}, 26);
+    page->brandInfoDescLabel = kit::Label("brandInfoDescLabel", info, {100.0f, 320.0f}, {380.0f, 80.0f}, 18);
+    page->createPos = kit::Object("createPos", info, {-200.0f, 80.0f});
+    page->designerNameLabel = kit::Label("designerNameLabel", info, {-200.0f, -120.0f}, {260.0f, 30.0f}, 20);
+    page->conceptLabel = kit::Label("conceptLabel", info, {150.0f, 220.0f}, {300.0f, 30.0f}, 20);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* conceptObj = kit::Object("concept" + std::to_string(i + 1), info, {150.0f, 170.0f - 60.0f * static_cast<float>(i)});
+        kit::Label("label", conceptObj, {}, {320.0f, 50.0f}, 16);
+        page->conceptObjArr.emplace_back(conceptObj);
+    }
+    page->costumeLabel = kit::Label("costumeLabel", info, {0.0f, -180.0f}, {300.0f, 30.0f}, 20);
+    for (int i = 0; i < 5; ++i) {
+        GameObject* slot = kit::Object("costume" + std::to_string(i + 1), info, {-260.0f + 130.0f * static_cast<float>(i), -260.0f});
+        page->costumeSlotTextureArr.emplace_back(kit::Texture("texture", slot, {}, {100.0f, 100.0f}));
+        page->costumeSlotLabelArr.emplace_back(kit::Label("label", slot, {0.0f, -64.0f}, {120.0f, 24.0f}, 14));
+    }
+    page->linkLabel = kit::Label("linkLabel", info, {0.0f, -380.0f}, {300.0f, 30.0f}, 20);
+    engine::Ref<UICollectionSetSelect> weak(page);
+    const std::pair<const char*, int> links[] = {{"homePageLink", 1}, {"instagramLink", 3}, {"facebookLink", 2}};
+    for (size_t i = 0; i < 3; ++i) {
+        CustomButton* link = kit::Button(links[i].first, info, {-150.0f + 150.0f * static_cast<float>(i), -440.0f}, {120.0f, 56.0f});
+        const int kind = links[i].second;
+        link->AddEvent([weak, kind](int) {
+            if (UICollectionSetSelect* live = weak.Get()) {
+                live->OnClickOfficialLink(kind);
+            }
+        }, link->GetButtonIdx());
+        engine::Sprite* sprite = link->Owner()->GetComponent<engine::Sprite>();
+        (i == 0 ? page->homePageLinkSprite : i == 1 ? page->instagramLinkSprite : page->facebookLinkSprite) = sprite;
+    }
+
+    page->brandClosetObj = kit::Object("brandClosetObj", root);
+    GameObject* closet = page->brandClosetObj.Get();
+    GameObject* strip = kit::Object("categoryScroll", closet, {-300.0f, 400.0f});
+    auto* categories = strip->AddComponent<CategoryScrollView>();
+    categories->categoryGrid = strip->AddComponent<engine::Grid>();
+    categories->categoryGrid->SetCellSize(56.0f, 50.0f);
+    for (int i = 0; i <= 10; ++i) {
+        CustomButton* tab = kit::Button("category" + std::to_string(i), strip, {}, {52.0f, 46.0f}, "label");
+        kit::Caption(tab, "label")->SetText(std::to_string(i));
+        engine::Ref<CategoryScrollView> strip_(categories);
+        tab->AddEvent([strip_, i](int) {
+            if (CategoryScrollView* live = strip_.Get()) {
+                live->OnClickCategory(i);
+            }
+        }, tab->GetButtonIdx());
+        categories->categoryObjArr.emplace_back(tab->Owner());
+    }
+    page->categoryScroll = categories;
+    GameObject* figure = kit::Object("characterPos", closet, {-150.0f, 0.0f});
+    page->character = Character(figure, {}, 0.6f);
+    GameObject* brandWears = kit::Object("brandWears", closet, {210.0f, 50.0f});
+    UIReuseGrid* wears = kit::ReuseGrid(brandWears, {}, {300.0f, 600.0f}, {150.0f, 150.0f}, "UI/Components/ClosetWearSlot", "reuseGrid");
+    wears->m_Column = 2;
+    page->brandWearReuseGrid = wears;
+    page->clothedWearLabel = kit::Label("clothedWearLabel", closet, {0.0f, -310.0f}, {300.0f, 30.0f}, 20);
+    page->clothedWearDescLabel = kit::Label("clothedWearDescLabel", closet, {0.0f, -340.0f}, {500.0f, 26.0f}, 16);
+    GameObject* tried = kit::Object("clothedWears", closet, {0.0f, -440.0f});
+    UIReuseGrid* worn = kit::ReuseGrid(tried, {}, {600.0f, 150.0f}, {150.0f, 150.0f}, "UI/Components/ClosetWearSlot", "reuseGrid");
+    worn->m_ReuseScrollView->SetMovement(UICommonScrollView::Movement::Horizontal);
+    page->clothedWearReuseGrid = worn;
+    CustomButton* reset = kit::Button("btnReset", closet, {-250.0f, -560.0f}, {160.0f, 56.0f}, "label");
+    kit::Caption(reset, "label")->SetText("reset");
+    kit::Bind(reset, page, &UICollectionSetSelect::OnClickBrandClosetReset);
+    CustomButton* shop = kit::Button("btnBrandShop", closet, {200.0f, -560.0f}, {240.0f, 56.0f}, "brandShopButtonLabel");
+    page->brandShopButtonLabel = kit::Caption(shop, "brandShopButtonLabel");
+    kit::Bind(shop, page, &UICollectionSetSelect::OnClickBrandShop);
+}
+
 GameObject* BuildSetPage(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UICollectionSetSelect", parent);
     auto* page = root->AddComponent<UICollectionSetSelect>();
@@ -212,8 +287,7 @@ GameObject* BuildSetPage(GameObject* parent) {
                                        "UI/Components/UICollectionSetItemSlot", "reuseGrid");
     grid->m_Column = 3;
     page->reuseGrid = grid;
-    page->brandInfoObj = kit::Object("brandInfoObj", root);
-    page->brandClosetObj = kit::Object("brandClosetObj", root);
+    BuildBrandTabs(page, root);
     return kit::Finish(root);
 }
 

@@ -88,6 +88,12 @@ void UICollectionSetSelect::OnAwake() {
     SetLabel(setListBtnLabel, Text("contentname_UICollectionSetSelect"));
     SetLabel(brandInfoBtnLabel, Text("contentname_UIBrandPage"));
     SetLabel(brandClosetBtnLabel, Text("contentname_UIBrandCloset"));
+    SetLabel(costumeLabel, Text("brandpage_cloth"));
+    SetLabel(conceptLabel, Text("brandpage_theme"));
+    SetLabel(linkLabel, Text("brandpage_link"));
+    SetLabel(clothedWearLabel, Text("wear_Information"));
+    SetLabel(clothedWearDescLabel, Text("brandcloset_desc_1"));
+    SetLabel(brandShopButtonLabel, Text("content_name_actual_puchase_shop"));
 }
 
 bool UICollectionSetSelect::IsNoBrand() const {
@@ -139,8 +145,10 @@ void UICollectionSetSelect::SetSetSelectStateUI() {
 
 void UICollectionSetSelect::DrawTab() {
     using S = CollectionSetSelectStateData::eCollectionSetSelectState;
-    if (currCollectionSetData->collectionDetailState == S::SetList) {
-        SetCollectionWearSetList();
+    switch (currCollectionSetData->collectionDetailState) {
+        case S::SetList: SetCollectionWearSetList(); break;
+        case S::BrandInfo: SetBrandInfo(); break;
+        case S::BrandCloset: SetBrandCloset(); break;
     }
 }
 

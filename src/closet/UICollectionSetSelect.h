@@ -14,11 +14,15 @@
 
 #include <tsl/ordered_map.h>
 
+#include "closet/CategoryScrollView.h"
 #include "closet/ServerWearSetData.h"
 #include "closet/UICollectionBrandSelect.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/texture.h"
+#include "tables/TableManager.h"
 #include "player/eWearType.h"
 #include "ui/IReuseCellData.h"
 #include "ui/UIPage.h"
@@ -81,9 +85,45 @@ public:
     engine::Ref<engine::GameObject> brandClosetTabObj;
     engine::Ref<engine::GameObject> brandDetailBtnObj;
 
+    // ---- the brand information and brand closet tabs ----
+    std::vector<int> brandWearList;
+    engine::Ref<engine::Sprite> brandLogoSprite;
+    engine::Ref<engine::Label> brandInfoNameLabel;
+    engine::Ref<engine::Label> brandInfoDescLabel;
+    engine::Ref<engine::Label> designerNameLabel;
+    engine::Ref<engine::GameObject> createPos;
+    std::vector<engine::Ref<engine::GameObject>> conceptObjArr;
+    std::vector<engine::Ref<engine::Texture>> costumeSlotTextureArr;
+    std::vector<engine::Ref<engine::Label>> costumeSlotLabelArr;
+    engine::Ref<engine::Sprite> homePageLinkSprite;
+    engine::Ref<engine::Sprite> instagramLinkSprite;
+    engine::Ref<engine::Sprite> facebookLinkSprite;
+    engine::Ref<engine::Label> costumeLabel;
+    engine::Ref<engine::Label> conceptLabel;
+    engine::Ref<engine::Label> linkLabel;
+    engine::Ref<CategoryScrollView> categoryScroll;
+    engine::Ref<UIReuseGrid> brandWearReuseGrid;
+    engine::Ref<UIReuseGrid> clothedWearReuseGrid;
+    engine::Ref<UIMultiRoleCharacter> character;
+    engine::Ref<engine::Label> clothedWearLabel;
+    engine::Ref<engine::Label> clothedWearDescLabel;
+    engine::Ref<engine::Label> brandShopButtonLabel;
+
     void OnAwake() override;
     void SetData(const ParameterArray& param) override;
     void OnClose() override;
+
+    void SetBrandInfo();
+    void SetBrandLinkState(const TableManager::ClientBrandData& brand);
+    void SetBrandCloset();
+    void SetBrandClosetLIst(int category);
+    void BrandClosetClothedWearUpdate();
+    void OnClickBrandClosetTypeBtn(int category);
+    void OnClickBrandClosetWearSlot(int index);
+    void OnClickClothedWearSlot(int index);
+    void OnClickBrandClosetReset();
+    void OnClickBrandShop();
+    void OnClickOfficialLink(int kind);
 
     void OnClickCompleteShowBtn();
     void OnClickInComleteShowBtn();
@@ -109,6 +149,8 @@ private:
     void DrawTab();
     void RegisterWishList(int setId);
     void RunSearch(const std::string& keyword, bool fromPopup);
+    void PlaceDesigner(const TableManager::ClientBrandData& brand);
+    int smallestCategory_ = 0;
 };
 
 class CollectionSetCellData : public ItemCellData {
