@@ -8,6 +8,7 @@
 #include "closet/UICollectionBrandSelect.h"
 #include "closet/UICollectionSetDetail.h"
 #include "closet/UICollectionSetSelect.h"
+#include "closet/UIPopupCollectionRewardInfo.h"
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/slider.h"
@@ -361,6 +362,42 @@ GameObject* BuildSetDetail(GameObject* parent) {
     return kit::Finish(root);
 }
 
+GameObject* BuildRewardInfoSlot(GameObject* parent) {
+    const Vec2 size{520.0f, 130.0f};
+    GameObject* root = CellRoot("UIPopupCollectionRewardInfoSlot", parent, size);
+    auto* slot = root->AddComponent<UIPopupCollectionRewardInfoSlot>();
+    kit::Sprite("bg", root, Middle(size), {size.x - 8.0f, size.y - 8.0f}, kCell);
+    slot->texIcon = kit::Texture("texIcon", root, {70.0f, -65.0f}, {100.0f, 100.0f});
+    slot->texIcon->SetDepth(2);
+    GameObject* text = kit::Object("text", root, {280.0f, 0.0f});
+    slot->lbName = kit::Label("lbName", text, {0.0f, UIPopupCollectionRewardInfoSlot::ITEM_POSITION_Y}, {300.0f, 30.0f}, 20);
+    slot->lbName->SetDepth(2);
+    slot->lbCount = kit::Label("lbCount", root, {470.0f, -100.0f}, {80.0f, 26.0f}, 18);
+    slot->lbCount->SetDepth(2);
+    CustomButton* show = kit::Button("objShowBtn", root, {280.0f, -95.0f}, {140.0f, 40.0f}, "lbShowBtn");
+    slot->objShowBtn = show->Owner();
+    slot->lbShowBtn = kit::Caption(show, "lbShowBtn");
+    kit::Bind(show, slot, &UIPopupCollectionRewardInfoSlot::OnClickedShow);
+    return kit::Finish(root);
+}
+
+GameObject* BuildRewardInfo(GameObject* parent) {
+    const Vec2 size{600.0f, 760.0f};
+    GameObject* root = kit::BeginRoot("UIPopupCollectionRewardInfo", parent);
+    auto* popup = root->AddComponent<UIPopupCollectionRewardInfo>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
+    popup->lbSetName = kit::Label("lbSetName", window, {0.0f, 280.0f}, {520.0f, 34.0f}, 24);
+    GameObject* list = kit::Object("rewardList", window, {0.0f, -10.0f});
+    popup->reuseGrid = kit::ReuseGrid(list, {}, {520.0f, 500.0f}, {520.0f, 130.0f},
+                                      "UI/Components/UIPopupCollectionRewardInfoSlot", "reuseGrid");
+    CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f}, {220.0f, 64.0f}, "lbConfirmBtn");
+    popup->lbConfirmBtn = kit::Caption(confirm, "lbConfirmBtn");
+    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    return kit::Finish(root);
+}
+
 }  // namespace
 
 void AddCollectionRows(std::vector<UITemplateRow>& rows) {
@@ -369,6 +406,8 @@ void AddCollectionRows(std::vector<UITemplateRow>& rows) {
     rows.push_back({"UI/Page/UICollectionBrandSelect", BuildBrandPage});
     rows.push_back({"UI/Page/UICollectionSetSelect", BuildSetPage});
     rows.push_back({"UI/Page/UICollectionSetDetail", BuildSetDetail});
+    rows.push_back({"UI/Components/UIPopupCollectionRewardInfoSlot", BuildRewardInfoSlot});
+    rows.push_back({"UI/Popup/UIPopupCollectionRewardInfo", BuildRewardInfo});
 }
 
 }  // namespace ClosetTemplates
