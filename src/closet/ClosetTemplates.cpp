@@ -1,4 +1,5 @@
 #include "closet/ClosetTemplates.h"
+#include "closet/ClosetTemplateParts.h"
 
 #include <array>
 #include <functional>
@@ -31,24 +32,11 @@ namespace kit = UITemplateKit;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using namespace ClosetTemplateParts;
 
-constexpr Color kCell{0.99f, 0.96f, 0.97f, 1.0f};
-constexpr Color kMark{0.92f, 0.35f, 0.52f, 1.0f};
-constexpr Color kCover{0.2f, 0.2f, 0.2f, 0.5f};
-constexpr Color kBar{0.85f, 0.82f, 0.86f, 1.0f};
-constexpr Color kFill{0.95f, 0.5f, 0.65f, 1.0f};
 constexpr Color kPanel{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr Vec2 kWearCell{140.0f, 150.0f};
 
-GameObject* CellRoot(const std::string& name, GameObject* parent, Vec2 size) {
-    GameObject* root = kit::BeginRoot(name, parent);
-    auto* widget = root->AddComponent<engine::Widget>();
-    widget->SetSize(size);
-    widget->SetPivot({0.0f, 1.0f});
-    return root;
-}
-
-Vec2 Middle(Vec2 size) { return {size.x * 0.5f, -size.y * 0.5f}; }
 
 GameObject* Child(GameObject* parent, const std::string& name) {
     return parent != nullptr ? parent->FindChild(name) : nullptr;
@@ -66,11 +54,6 @@ void Above(GameObject* object, UIReuseGrid* grid) {
     panel->SetDepth(below->Depth() + 1);
 }
 
-GameObject* Mark(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, Color color) {
-    engine::Sprite* sprite = kit::Sprite(name, parent, at, size, color);
-    sprite->SetDepth(3);
-    return sprite->Owner();
-}
 
 StarGridCtrl* Stars(GameObject* parent, Vec2 at, float size) {
     GameObject* row = kit::Object("starGrid", parent, at);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "closet/ClosetTemplates.h"
+#include "closet/ClosetTemplateParts.h"
 #include "closet/UICollectionBrandSelect.h"
 #include "closet/UICollectionSetDetail.h"
 #include "closet/UICollectionSetSelect.h"
@@ -23,30 +24,12 @@ namespace kit = UITemplateKit;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using namespace ClosetTemplateParts;
 
-constexpr Color kCell{0.99f, 0.96f, 0.97f, 1.0f};
-constexpr Color kMark{0.92f, 0.35f, 0.52f, 1.0f};
-constexpr Color kCover{0.2f, 0.2f, 0.2f, 0.5f};
-constexpr Color kBar{0.85f, 0.82f, 0.86f, 1.0f};
-constexpr Color kFill{0.95f, 0.5f, 0.65f, 1.0f};
 constexpr Color kPage{0.98f, 0.94f, 0.95f, 1.0f};
 constexpr Color kReward{1.0f, 0.78f, 0.25f, 1.0f};
 
-GameObject* CellRoot(const std::string& name, GameObject* parent, Vec2 size) {
-    GameObject* root = kit::BeginRoot(name, parent);
-    auto* widget = root->AddComponent<engine::Widget>();
-    widget->SetSize(size);
-    widget->SetPivot({0.0f, 1.0f});
-    return root;
-}
 
-Vec2 Middle(Vec2 size) { return {size.x * 0.5f, -size.y * 0.5f}; }
-
-GameObject* Mark(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, Color color) {
-    engine::Sprite* sprite = kit::Sprite(name, parent, at, size, color);
-    sprite->SetDepth(3);
-    return sprite->Owner();
-}
 
 engine::Slider* Bar(const std::string& name, GameObject* parent, Vec2 at, float width) {
     engine::Sprite* track = kit::Sprite(name, parent, at, {width, 14.0f}, kBar);

@@ -1,5 +1,7 @@
 #include "closet/UICloset.h"
 
+#include "closet/ClosetUi.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -19,21 +21,11 @@
 
 namespace {
 
+using ClosetUi::SetLabel;
+using ClosetUi::Show;
+using ClosetUi::Text;
+
 constexpr const char* kTag = "UICloset";
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(show);
-    }
-}
 
 engine::GameObject* Child(engine::GameObject* parent, std::string_view name) {
     if (parent == nullptr) {

@@ -1,5 +1,7 @@
 #include "closet/UIClosetItemDetail.h"
 
+#include "closet/ClosetUi.h"
+
 #include <algorithm>
 
 #include <boost/json.hpp>
@@ -26,21 +28,11 @@
 
 namespace {
 
+using ClosetUi::SetLabel;
+using ClosetUi::Show;
+using ClosetUi::Text;
+
 constexpr const char* kTag = "UIClosetItemDetail";
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(show);
-    }
-}
 
 engine::GameObject* NamedChild(engine::GameObject* parent, std::string_view name) {
     if (parent == nullptr) {

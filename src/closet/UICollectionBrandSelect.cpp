@@ -1,5 +1,7 @@
 #include "closet/UICollectionBrandSelect.h"
 
+#include "closet/ClosetUi.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -17,23 +19,13 @@
 
 namespace {
 
+using ClosetUi::SetLabel;
+using ClosetUi::Show;
+using ClosetUi::Text;
+
 constexpr const char* kTag = "UICollectionBrandSelect";
 constexpr int kLabBrand = 1001;
 constexpr int kNoBrand = 980001;
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(show);
-    }
-}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),

@@ -1,5 +1,7 @@
 #include "closet/UICollectionSetDetail.h"
 
+#include "closet/ClosetUi.h"
+
 #include <algorithm>
 
 #include <boost/json.hpp>
@@ -17,19 +19,9 @@
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(show);
-    }
-}
+using ClosetUi::SetLabel;
+using ClosetUi::Show;
+using ClosetUi::Text;
 
 bool Shown(const engine::Ref<engine::GameObject>& object) {
     const engine::GameObject* live = object.Get();

@@ -1,5 +1,7 @@
 #include "closet/UICollectionSetSelect.h"
 
+#include "closet/ClosetUi.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -19,21 +21,11 @@
 
 namespace {
 
+using ClosetUi::SetLabel;
+using ClosetUi::Show;
+using ClosetUi::Text;
+
 constexpr const char* kTag = "UICollectionSetSelect";
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(show);
-    }
-}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),

@@ -5,6 +5,8 @@
 
 #include "analytics/AnalyticsTool.h"
 #include "closet/UICollectionSetSelect.h"
+
+#include "closet/ClosetUi.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "dressroom/CommonWearCompactCellData.h"
@@ -17,15 +19,11 @@
 
 namespace {
 
+using ClosetUi::SetLabel;
+using ClosetUi::Show;
+using ClosetUi::Text;
+
 constexpr const char* kTag = "UICollectionSetSelect";
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
 
 const TableManager::ClientBrandData* BrandRow(int brandId) {
     const auto& brands = TableManager::Instance().clientBrandDataDic;

@@ -1,5 +1,7 @@
 #include "closet/UIPopupBatchDisassemble.h"
 
+#include "closet/ClosetUi.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -23,23 +25,13 @@
 
 namespace {
 
+using ClosetUi::SetLabel;
+using ClosetUi::Show;
+using ClosetUi::Text;
+
 constexpr const char* kTag = "UIPopupBatchDisassemble";
 constexpr const char* kGiveRouteKey = "STAMPTOUR_GIVE_GETROUTE_KEY";
 constexpr const char* kGiveMakingKey = "STAMPTOUR_GIVE_CATEGORY_KEY";
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(show);
-    }
-}
 
 constexpr std::array<const char*, 3> kMaterialKeys{"contentname_UIDesign", "contentname_Reform",
                                                    "contentname_JangWorkshop"};

@@ -1,5 +1,7 @@
 #include "closet/UIPopupClosetItemSell.h"
 
+#include "closet/ClosetUi.h"
+
 #include "closet/UIClosetItemDetail.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
@@ -14,21 +16,11 @@
 
 namespace {
 
+using ClosetUi::SetLabel;
+using ClosetUi::Show;
+using ClosetUi::Text;
+
 constexpr const char* kTag = "UIPopupClosetItemSell";
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(show);
-    }
-}
 
 template <class W>
 void ShowWidget(const engine::Ref<W>& widget, bool show) {

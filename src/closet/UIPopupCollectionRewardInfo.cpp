@@ -1,5 +1,7 @@
 #include "closet/UIPopupCollectionRewardInfo.h"
 
+#include "closet/ClosetUi.h"
+
 #include "core/SoundManager.h"
 #include "engine/log.h"
 #include "tables/TableManager.h"
@@ -7,13 +9,9 @@
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using ClosetUi::SetLabel;
+using ClosetUi::Show;
+using ClosetUi::Text;
 
 }  // namespace
 

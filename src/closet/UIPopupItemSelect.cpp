@@ -1,5 +1,7 @@
 #include "closet/UIPopupItemSelect.h"
 
+#include "closet/ClosetUi.h"
+
 #include "closet/UIClosetItemDetail.h"
 #include "dressroom/CommonWearCompactCellData.h"
 #include "net/NetworkManager.h"
@@ -8,19 +10,9 @@
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(show);
-    }
-}
+using ClosetUi::SetLabel;
+using ClosetUi::Show;
+using ClosetUi::Text;
 
 // The item detail page while it is the current page.
 UIClosetItemDetail* LiveDetail() {
