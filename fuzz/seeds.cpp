@@ -21,6 +21,7 @@
 #include "core/TextFormat.h"
 #include "core/Utils.h"
 #include "devserver/game_api.h"
+#include "devserver/signin_keys.h"
 #include "engine/archive.h"
 #include "engine/json_record.h"
 #include "engine/settings_store.h"
@@ -195,6 +196,41 @@ void Dates() {
     }
 }
 
+// One answer per fill of the answers target, each picked by its first byte, in the shapes the
+// stand-in answers them.
+void AnswerFills() {
+    const std::vector<std::string> answers = {
+        R"({"code":0,"msg":{"reward_yn":"Y"}})",
+        R"({"code":0,"msg":{"result_point":1200,"honor_coin":5,"coin":300,"user_total":[{},{}]}})",
+        R"({"code":0,"msg":{"user_club_leaver":[{"leaver_penalty_exp":"2026-05-11 00:00:00"}]}})",
+        R"({"code":0,"msg":{"rank_reward_info":{"rewarded_yn":"N"}}})",
+        R"({"code":0,"msg":{"user_quiz_data":{"gather_point":40},"event_consume_data":)"
+        R"({"season_id":3,"cnt":2,"refill_remain":600,"last_refill_time":"2026-05-10 12:00:00"}}})",
+    };
+    for (size_t i = 0; i < answers.size(); ++i) {
+        Seed("answers", "fill-" + std::to_string(i), std::string(1, static_cast<char>(i)) + answers[i]);
+    }
+}
+
+// Sign-in tokens as the stand-in signs them: one that lasts past the target's fixed clock, one
+// expired and one of another audience.
+void IdTokens(const fs::path& source) {
+    const std::string key = ReadFile(source / "content/Server/signin_key.pem");
+    const auto claims = [](const char* audience, std::int64_t expiry) {
+        return boost::json::object{{"iss", "https://signin.standin.test"},
+                                   {"aud", audience},
+                                   {"sub", "000123.apple"},
+                                   {"iat", 1'770'000'000},
+                                   {"exp", expiry}};
+    };
+    Seed("id_token", "lasting", devserver::SignIdToken(key, "standin-1",
+                                                        claims("com.runway.signin", 4'000'000'000)));
+    Seed("id_token", "expired", devserver::SignIdToken(key, "standin-1",
+                                                        claims("com.runway.signin", 1'770'000'600)));
+    Seed("id_token", "other-audience",
+         devserver::SignIdToken(key, "standin-1", claims("com.other.app", 4'000'000'000)));
+}
+
 // The three caches as the game writes them, decrypted: the readers' input.
 void Caches() {
     const std::string account = "fuzz-account";
@@ -257,6 +293,8 @@ int main(int argc, char** argv) {
     Dates();
     Secrets(api);
     Caches();
+    IdTokens(source);
+    AnswerFills();
     std::cout << "seeds written under " << corpus << '\n';
     return 0;
 }

@@ -12,9 +12,11 @@ namespace {
 // The names are the files' under fuzz/targets/, which name the executables and the folders of
 // the corpora and the regressions.
 constexpr std::array kTargets = {
+    Target{"answers", &SetUpAnswers, &OneAnswers},
     Target{"archive", &SetUpArchive, &OneArchive},
     Target{"dates", &SetUpDates, &OneDates},
     Target{"envelope", &SetUpEnvelope, &OneEnvelope},
+    Target{"id_token", &SetUpIdToken, &OneIdToken},
     Target{"inventory_cache", &SetUpInventoryCache, &OneInventoryCache},
     Target{"log_secrets", &SetUpLogSecrets, &OneLogSecrets},
     Target{"login_reply", &SetUpLoginReply, &OneLoginReply},

@@ -5,12 +5,16 @@
 
 namespace fuzz {
 
+void SetUpAnswers();
+void OneAnswers(Bytes input);
 void SetUpArchive();
 void OneArchive(Bytes input);
 void SetUpDates();
 void OneDates(Bytes input);
 void SetUpEnvelope();
 void OneEnvelope(Bytes input);
+void SetUpIdToken();
+void OneIdToken(Bytes input);
 void SetUpInventoryCache();
 void OneInventoryCache(Bytes input);
 void SetUpLogSecrets();

@@ -1,5 +1,7 @@
 // The event catalogue of FirebaseLogManager (analytics/FirebaseLogManager.h).
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "analytics/AnalyticsTool.h"
@@ -58,5 +60,94 @@ int FirebaseLogManager::FirebaseEvent::LoginAsCharacter(const std::string& playe
                                                         const std::string& character_uuid) {
     AnalyticsTool::LogCustomEvent(
         "LoginAsCharacter", {{"player_uuid", player_uuid}, {"character_uuid", character_uuid}});
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::PlayStage(
+    const std::string& player_uuid, const std::vector<std::string>& character_uuids,
+    stageType stage_type, const std::string& stage_slug, stageStatus stage_status,
+    const std::string& stage_category_slug, const std::optional<std::string>& stage_level,
+    std::optional<int> stage_score, std::optional<int> stage_playtime) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuids", character_uuids},
+        {"stage_type", stage_type},
+        {"stage_slug", stage_slug},
+        {"stage_status", stage_status},
+        {"stage_category_slug", stage_category_slug},
+        {"stage_level", stage_level},
+        {"stage_score", stage_score},
+        {"stage_playtime", stage_playtime},
+    };
+    AnalyticsTool::LogCustomEvent("PlayStage", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::UseCurrency(
+    const std::string& player_uuid, const std::string& character_uuid,
+    const std::string& currency_slug, float currency_quantity,
+    std::optional<float> currency_total_quantity, entity where_to_entity,
+    const std::string& where_to_category_slug, const std::string& where_to_slug) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"currency_slug", currency_slug},
+        {"currency_quantity", currency_quantity},
+        {"currency_total_quantity", currency_total_quantity},
+        {"where_to_entity", where_to_entity},
+        {"where_to_category_slug", where_to_category_slug},
+        {"where_to_slug", where_to_slug},
+    };
+    AnalyticsTool::LogCustomEvent("UseCurrency", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::GetToken(const std::string& player_uuid,
+                                                const std::string& character_uuid,
+                                                const std::string& item_slug, float item_quantity,
+                                                entity from_entity,
+                                                const std::string& from_category_slug,
+                                                const std::string& from_slug) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_quantity", item_quantity},
+        {"from_entity", from_entity},
+        {"from_category_slug", from_category_slug},
+        {"from_slug", from_slug},
+    };
+    AnalyticsTool::LogCustomEvent("GetToken", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::UseConsumable(
+    const std::string& player_uuid, const std::string& character_uuid,
+    const std::string& item_slug, float item_quantity, entity where_to_entity,
+    const std::string& where_to_category_slug, const std::string& where_to_slug) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_quantity", item_quantity},
+        {"where_to_entity", where_to_entity},
+        {"where_to_category_slug", where_to_category_slug},
+        {"where_to_slug", where_to_slug},
+    };
+    AnalyticsTool::LogCustomEvent("UseConsumable", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::LevelUpCharacter(const std::string& player_uuid,
+                                                        const std::string& character_uuid,
+                                                        int level_to,
+                                                        std::optional<int> level_from) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"level_to", level_to},
+        {"level_from", level_from},
+    };
+    AnalyticsTool::LogCustomEvent("LevelUpCharacter", parameters);
     return 0;
 }

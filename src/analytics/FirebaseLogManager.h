@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <tsl/ordered_map.h>
 
@@ -25,7 +26,20 @@
 class FirebaseLogManager : public MonoSingleton<FirebaseLogManager> {
 public:
     // The source of a gain or the target of a spending, as events carry it.
-    enum class entity { None = 0, GetBonus = 10, GetCurrency = 16 };
+    enum class entity {
+        None = 0,
+        GetBonus = 10,
+        PlayStage = 14,
+        GetCurrency = 16,
+        GetToken = 19,
+        UseCurrency = 25,
+        UseConsumable = 31,
+        LevelUpCharacter = 49,
+    };
+    enum class stageType { Unknown = 0, PvP = 1, PvE = 2 };
+    enum class stageStatus { Start = 0, Win = 1, Lose = 2, Draw = 3, Quit = 4, Timeout = 5, Error = 6 };
+    // How a stage play-count charge was paid, as OnJourneyCharge takes it.
+    enum class eJourneyChargeCost { InappSapphire = 0, FreeSapphire = 1, Item = 2, FreeCharge = 3 };
 
     static constexpr const char* _DUMMY_CHARACTER_ID_ = "DUMMY_CHARACTER";
 
@@ -45,6 +59,17 @@ public:
     // `count` hearts gained by the automatic recharge: one currency-gain event whose total is the
     // account record's heart balance (which already holds them).
     void OnRechargeHeart(int count);
+    // A story or event stage started: its play, and the hearts its chapter asks (chapter types 1
+    // to 3 only) against the heart balance as the cache holds it.
+    void OnJourneyStart(int stageId);
+    // A stage play-count charge, before the cache takes the answer: what was paid (none for a free
+    // charge; `cost` × `buyCount` of the sapphire pool or of the ticket item `ticketId`) and the
+    // stage ticket gained.
+    void OnJourneyCharge(int stageId, int costType, int cost, int buyCount, int ticketId);
+
+    // "Girl level journey" and the like: the chapter's difficulty slug (story chapters only) and
+    // its type slug, trimmed; the empty text for a stage or chapter without a row.
+    std::string GetStageCategorySlug(int stageId) const;
 
     // ---- stash layer ----
     // Sends "GetCurrency" unless the quantity is below 1 or the name is empty; a negative total
@@ -53,6 +78,23 @@ public:
                              std::optional<float> currency_total_quantity, entity from_entity,
                              const std::string& from_category_slug, const std::string& from_slug);
 
+    // Nothing for an unknown type, an error status or an empty slug.
+    void TPStash_PlayStage(stageType stage_type, const std::string& stage_slug,
+                           const std::string& stage_category_slug, stageStatus stage_status);
+    // As TPStash_GetCurrency, for a spending.
+    void TPStash_UseCurrency(const std::string& currency_slug, int currency_quantity,
+                             std::optional<float> currency_total_quantity, entity where_to_entity,
+                             const std::string& where_to_category_slug,
+                             const std::string& where_to_slug);
+    // Nothing below a quantity of 1 or for an empty slug.
+    void TPStash_GetToken(const std::string& item_slug, int item_quantity, entity from_entity,
+                          const std::string& from_category_slug, const std::string& from_slug);
+    void TPStash_UseConsumable(const std::string& item_slug, int item_quantity,
+                               entity where_to_entity, const std::string& where_to_category_slug,
+                               const std::string& where_to_slug);
+    // Nothing for a negative level.
+    void TPStash_LevelUpCharacter(int level_to);
+
     // ---- names ----
     // The text of `strKey`: in the intro and login scenes from the built-in first-language table,
     // in the main lobby from korStringDic, else the empty text; "/n" and a backslash followed by
@@ -60,6 +102,11 @@ public:
     std::string TPGetString(const std::string& strKey) const;
     // The name of a currency; the empty text for none.
     std::string TPGetCurrencyName(eWealthType type) const;
+    // The text of "wear_name_" or "item_name_" and the id.
+    std::string TPGetItemWearName(bool isWear, int id) const;
+    // "chapter-stage name" ("chapter-<sub>stage name" for a side stage); the empty text, with an
+    // error line, for a stage or chapter without a row.
+    std::string TPGetStringStageName(int stageId) const;
 
     // ---- context records ----
     // The sapphire pools just before the player confirmed finishing a workshop craft at once.
@@ -135,6 +182,25 @@ private:
                          std::optional<std::string> from_slug);
         int LoginApp(const std::string& player_uuid, const std::string& app_version);
         int LoginAsCharacter(const std::string& player_uuid, const std::string& character_uuid);
+        int PlayStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids,
+                      stageType stage_type, const std::string& stage_slug,
+                      stageStatus stage_status, const std::string& stage_category_slug,
+                      const std::optional<std::string>& stage_level,
+                      std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int UseCurrency(const std::string& player_uuid, const std::string& character_uuid,
+                        const std::string& currency_slug, float currency_quantity,
+                        std::optional<float> currency_total_quantity, entity where_to_entity,
+                        const std::string& where_to_category_slug,
+                        const std::string& where_to_slug);
+        int GetToken(const std::string& player_uuid, const std::string& character_uuid,
+                     const std::string& item_slug, float item_quantity, entity from_entity,
+                     const std::string& from_category_slug, const std::string& from_slug);
+        int UseConsumable(const std::string& player_uuid, const std::string& character_uuid,
+                          const std::string& item_slug, float item_quantity,
+                          entity where_to_entity, const std::string& where_to_category_slug,
+                          const std::string& where_to_slug);
+        int LevelUpCharacter(const std::string& player_uuid, const std::string& character_uuid,
+                             int level_to, std::optional<int> level_from);
     };
 
     static inline bool _initialized = false;

@@ -10,7 +10,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <boost/json/parse.hpp>
 
@@ -45,6 +47,38 @@ IdTokenResult Refused(std::string why) {
     IdTokenResult result;
     result.error = std::move(why);
     return result;
+}
+
+// Each part in its one base64url spelling: the URL alphabet only, no padding, and no stray bits
+// in the last character, so the same bytes cannot arrive in two texts.
+bool CanonicalPart(std::string_view part) {
+    for (const char c : part) {
+        const bool url = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                         (c >= '0' && c <= '9') || c == '-' || c == '_';
+        if (!url) {
+            return false;
+        }
+    }
+    std::string bytes;
+    return part.size() % 4 != 1 && Base64UrlDecode(part, bytes) && Base64UrlEncode(bytes) == part;
+}
+
+// A claim that is a time, as whole seconds; none when absent, false when present but not a number.
+bool TimeClaim(jwt_t* jwt, const char* name, std::optional<long>& out) {
+    char* json = jwt_get_grants_json(jwt, name);
+    if (json == nullptr) {
+        out.reset();
+        return true;
+    }
+    boost::system::error_code error;
+    const boost::json::value value = boost::json::parse(json, error);
+    free(json);
+    if (error || !value.is_number()) {
+        return false;
+    }
+    out = value.is_double() ? static_cast<long>(value.as_double())
+                            : static_cast<long>(value.to_number<std::int64_t>());
+    return true;
 }
 
 }  // namespace
@@ -121,11 +155,20 @@ std::string RsaJwkToPem(std::string_view n, std::string_view e) {
 
 IdTokenResult VerifyIdToken(std::string_view token, std::string_view keySetJson,
                             const IdTokenExpectations& expected) {
+    // Checked before anything is decoded: the decoder works on the stack, part by part.
+    if (token.size() > kMaxIdTokenBytes) {
+        return Refused("token too long");
+    }
     const size_t firstDot = token.find('.');
     const size_t secondDot = firstDot == std::string_view::npos ? firstDot
                                                                 : token.find('.', firstDot + 1);
     if (secondDot == std::string_view::npos || token.find('.', secondDot + 1) != token.npos) {
         return Refused("not three parts");
+    }
+    if (!CanonicalPart(token.substr(0, firstDot)) ||
+        !CanonicalPart(token.substr(firstDot + 1, secondDot - firstDot - 1)) ||
+        !CanonicalPart(token.substr(secondDot + 1))) {
+        return Refused("not base64url");
     }
     // The header is read only to pick the key and refuse other algorithms before anything is
     // believed; the claims come from the verified token below.
@@ -191,6 +234,15 @@ IdTokenResult VerifyIdToken(std::string_view token, std::string_view keySetJson,
                          .count();
     if (errno != 0 || expiry <= now) {
         return Refused("expired");
+    }
+    std::optional<long> notBefore;
+    std::optional<long> issuedAt;
+    if (!TimeClaim(jwt.get(), "nbf", notBefore) || !TimeClaim(jwt.get(), "iat", issuedAt)) {
+        return Refused("unreadable time");
+    }
+    if ((notBefore && *notBefore > now + kIdTokenLeewaySeconds) ||
+        (issuedAt && *issuedAt > now + kIdTokenLeewaySeconds)) {
+        return Refused("not yet valid");
     }
     const char* subject = jwt_get_grant(jwt.get(), "sub");
     IdTokenResult result;

@@ -8,6 +8,7 @@
 // refused.
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,14 @@ struct IdTokenResult {
     std::string error;    // why it was refused
 };
 
+// A token longer than this is refused unread; real ones are a few kilobytes.
+inline constexpr size_t kMaxIdTokenBytes = 16 * 1024;
+// How far a token's "nbf" and "iat" may lie ahead of the device clock.
+inline constexpr long kIdTokenLeewaySeconds = 60;
+
+// Refused: a token over kMaxIdTokenBytes, a part that is not in its one base64url spelling (no
+// padding, no other alphabet, no stray characters), a token not yet valid ("nbf") or issued in
+// the future ("iat") beyond the leeway.
 IdTokenResult VerifyIdToken(std::string_view token, std::string_view keySetJson,
                             const IdTokenExpectations& expected);
 

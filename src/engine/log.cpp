@@ -115,14 +115,54 @@ void Log::Reset() {
     State().secrets.clear();
 }
 
+namespace {
+
+// The value as an address or a form carries it: every byte but the unreserved ones as "%XX"
+// (upper- or lower-case hex), a space as "+" in the form spelling.
+std::string PercentEncoded(std::string_view value, bool lowerHex, bool plusForSpace) {
+    const char* digits = lowerHex ? "0123456789abcdef" : "0123456789ABCDEF";
+    std::string out;
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
+                                c == '~';
+        if (unreserved) {
+            out.push_back(c);
+        } else if (c == ' ' && plusForSpace) {
+            out.push_back('+');
+        } else {
+            out.push_back('%');
+            out.push_back(digits[byte >> 4]);
+            out.push_back(digits[byte & 0x0F]);
+        }
+    }
+    return out;
+}
+
+void Mask(std::string& out, const std::string& value, const std::string& mask) {
+    if (value.empty()) {
+        return;
+    }
+    for (size_t at = out.find(value); at != std::string::npos;
+         at = out.find(value, at + mask.size())) {
+        out.replace(at, value.size(), mask);
+    }
+}
+
+}  // namespace
+
 std::string Log::Redact(std::string_view line) {
     std::lock_guard lock(State().mutex);
     std::string out(line);
     for (const auto& [name, value] : State().secrets) {
         const std::string mask = "<" + name + ">";
-        for (size_t at = out.find(value); at != std::string::npos;
-             at = out.find(value, at + mask.size())) {
-            out.replace(at, value.size(), mask);
+        Mask(out, value, mask);
+        // A failed request logs its address, where the secret stands percent-encoded.
+        for (const bool lower : {false, true}) {
+            for (const bool plus : {false, true}) {
+                Mask(out, PercentEncoded(value, lower, plus), mask);
+            }
         }
     }
     return out;

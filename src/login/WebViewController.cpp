@@ -4,6 +4,7 @@
 
 #include "engine/build_config.h"
 #include "engine/device_clock.h"
+#include "engine/dispatch.h"
 #include "engine/id_token.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
@@ -269,6 +270,13 @@ void WebViewController::OnClickedClose() {
 }
 
 void WebViewController::OnDestroy() {
+    // A sign-in page closed before it answered (its close button, a scene change) still ends its
+    // request, as a cancel, in a later frame: the sign-in waits for one answer.
+    if (appleCallback_) {
+        AppleCallback callback = std::move(appleCallback_);
+        appleCallback_ = {};
+        engine::Dispatcher::Post([callback] { callback(false, kAppleCancelled); });
+    }
     if (viewId != 0) {
         engine::Platform::WebView().Close(viewId);
         viewId = 0;

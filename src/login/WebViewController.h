@@ -11,6 +11,9 @@
 // "apple_authorize_url", "apple_service_id", "apple_callback_url", "apple_keys_url" and
 // "apple_issuer"; none is built in.
 //
+// The Apple page's callback runs exactly once: with the verified subject, a refusal, or a cancel
+// when the view is destroyed before the page answered.
+//
 // Template: "UI/Prefabs/WebView" (BuildTemplate).
 
 #include <functional>
@@ -62,6 +65,9 @@ public:
                                                engine::Vec2 screen);
     // A new random GUID in its 36-character hyphenated form.
     static std::string NewGuid();
+
+    // What the sign-in callback hears when the page goes before it answered.
+    static constexpr const char* kAppleCancelled = "apple login cancelled";
 
     static constexpr const char* kTemplate = "UI/Prefabs/WebView";
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);

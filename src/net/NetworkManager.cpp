@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/templates.h"
+#include "net/NetworkServerLink.h"
 #include "net/ServerAddress.h"
 #include "tables/TableText.h"
 #include "ui/LoadingManager.h"
@@ -28,6 +29,8 @@ NetworkManager::NetworkManager() = default;
 NetworkManager::~NetworkManager() = default;
 
 namespace {
+
+[[maybe_unused]] const bool kServerLinkRegistered = (RegisterNetworkServerLink(), true);
 
 // The request layer starts over rather than clearing: the reset leaves it ready to send.
 const engine::Connection kReset =

@@ -126,11 +126,21 @@ void NetworkManager::RequestAccountRestoreHistory(ParamCallBack callback) {
 
 void NetworkManager::RequestGetAccountRestoreCode(ParamCallBack callback) {
     SendParam("/v1/transcode", SessionOnly{GameManager::Instance().GetSession()}, Method::Post,
-              Reply([](const Answer& answer) {
+              Reply([](const Answer& answer) -> std::optional<ParameterArray> {
                   const std::string code = RestoreCode(answer.Msg());
+                  if (code.empty()) {
+                      // No code issued is no success: the caller hears the failure.
+                      return std::nullopt;
+                  }
                   engine::Log::SetSecret(kRestoreCodeSecret, code);
                   return Utils::ToParameter(0, code);
-              }).OnError(CallBackWithCode),
+              })
+                  .OnError(CallBackWithCode)
+                  .OnUnreadable([](const ParamCallBack& callBack) {
+                      if (callBack) {
+                          callBack(Utils::ToParameter(NetworkManager::kClientErrorCode));
+                      }
+                  }),
               std::move(callback));
 }
 

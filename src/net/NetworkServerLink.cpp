@@ -1,5 +1,7 @@
 // The request layer as the floors below it reach it (core/ServerLink.h).
 
+#include "net/NetworkServerLink.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -44,11 +46,10 @@ NetworkServerLink& Link() {
     return link;
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void RegisterNetworkServerLink() {
     ServerLink::Register(
         []() -> ServerLink& { return Link(); },
         []() -> ServerLink* { return NetworkManager::IsExist() != nullptr ? &Link() : nullptr; });
-    return true;
-}();
-
-}  // namespace
+}

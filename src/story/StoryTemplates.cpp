@@ -4,19 +4,27 @@
 #include <tuple>
 #include <vector>
 
+#include "closet/UITagListSlot.h"
+#include "club/ClubJourneyStageSlot.h"
+#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/animator.h"
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/widget.h"
 #include "story/ChapterPopups.h"
 #include "story/CommonCutSceneScript.h"
 #include "story/StoryMapWidgets.h"
 #include "story/UIChapter.h"
 #include "story/UICountrySelect.h"
+#include "story/UIPopupHint.h"
+#include "story/UIPopupMissionAccept.h"
+#include "story/UIPopupReview.h"
 #include "story/UIPopupStageCountCharge.h"
 #include "story/UIPopupStageInfo.h"
 #include "story/UIStory.h"
 #include "ui/AnimatorEventListener.h"
+#include "ui/CommonAttribute.h"
 #include "ui/UITemplateKit.h"
 
 namespace {
@@ -90,6 +98,25 @@ GameObject* BuildStageMove(GameObject* parent) {
     engine::Ref<StageMove> weak(arrows);
     previous->AddEvent([weak](int) { if (weak) weak->OnClickPrevChapter(); }, previous->GetButtonIdx());
     next->AddEvent([weak](int) { if (weak) weak->OnClickNextChapter(); }, next->GetButtonIdx());
+    return kit::Finish(root);
+}
+
+GameObject* BuildClubStageSlot(GameObject* parent) {
+    const Vec2 size{600.0f, 130.0f};
+    GameObject* root = kit::BeginRoot("ClubJourneyStageSlot", parent);
+    // A list cell hangs from its top-left corner; its parts stand around its middle.
+    auto* widget = root->AddComponent<engine::Widget>();
+    widget->SetSize(size);
+    widget->SetPivot({0.0f, 1.0f});
+    GameObject* body = kit::Object("body", root, {size.x * 0.5f, -size.y * 0.5f}, size);
+    auto* slot = root->AddComponent<ClubJourneyStageSlot>();
+    CustomButton* face = kit::Button("btnSlot", body, {}, {580.0f, 116.0f});
+    face->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{0.99f, 0.9f, 0.93f, 1.0f});
+    kit::Bind(face, slot, &ClubJourneyStageSlot::OnClickSlot);
+    slot->stageNumLabel = InkLabel("stageNumLabel", body, {-220.0f, 0.0f}, {100.0f, 60.0f}, 40);
+    slot->pointLabel = InkLabel("pointLabel", body, {60.0f, 0.0f}, {260.0f, 40.0f}, 26);
+    slot->lockObj = kit::Sprite("lockObj", body, {240.0f, 0.0f}, {44.0f, 44.0f}, kGrey)->Owner();
+    slot->clearObj = kit::Sprite("clearObj", body, {240.0f, 0.0f}, {44.0f, 44.0f}, kGold)->Owner();
     return kit::Finish(root);
 }
 
@@ -275,6 +302,9 @@ GameObject* BuildChapterPage(GameObject* parent) {
     kit::Bind(clubShop, page, &UIChapter::OnClickClubExchangeShop);
     CustomButton* recharge = kit::Button("clubRecharge", club, {200.0f, -560.0f}, {200.0f, 70.0f});
     kit::Bind(recharge, page, &UIChapter::OnClickRechargeClubPlayCount);
+    page->clubStageReuseGrid = kit::ReuseGrid(club, {0.0f, -60.0f}, {600.0f, 820.0f},
+                                              {600.0f, 130.0f}, "UI/Components/ClubJourneyStageSlot",
+                                              "clubStageReuseGrid");
     club->SetActive(false);
     return kit::Finish(root);
 }
@@ -635,6 +665,132 @@ GameObject* BuildChapterReward(GameObject* parent) {
     return kit::Finish(root);
 }
 
+// ---- hint, mission accept and review ----
+
+GameObject* BuildHint(GameObject* parent) {
+    const Vec2 size{660.0f, 1040.0f};
+    GameObject* root = kit::BeginRoot("UIPopupHint", parent);
+    auto* popup = root->AddComponent<UIPopupHint>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    // The two tab buttons, each with the face it shows while the other tab is open.
+    const auto tab = [&](const char* name, float x, int index, engine::Ref<engine::Label>& caption,
+                         engine::Ref<GameObject>& inactive) {
+        CustomButton* button = kit::Button(name, window, {x, 410.0f}, {260.0f, 64.0f}, "lbTab");
+        caption = kit::Caption(button, "lbTab");
+        inactive = kit::Sprite("inactive", button->Owner(), {}, {260.0f, 64.0f}, kGrey)->Owner();
+        engine::Ref<UIPopupHint> weak(popup);
+        button->AddEvent([weak, index](int) { if (weak) weak->SetHint(index); },
+                         button->GetButtonIdx());
+    };
+    tab("storyHintButton", -135.0f, 0, popup->storyHintButtonLabel, popup->storyHintButtonInactive);
+    tab("wearHintButton", 135.0f, 1, popup->wearHintButtonLabel, popup->wearHintButtonInactive);
+    popup->wearHintLock =
+        kit::Sprite("wearHintLock", window, {240.0f, 410.0f}, {30.0f, 30.0f}, kInk)->Owner();
+
+    GameObject* story = kit::Object("storyObj", window, {}, {600.0f, 760.0f});
+    popup->storyObj = story;
+    popup->storyTweenAlpha = story->AddComponent<engine::TweenAlpha>();
+    popup->storyTweenAlpha->from = 0.0f;
+    popup->storyTweenAlpha->to = 1.0f;
+    popup->storyTweenAlpha->SetDuration(0.2f);
+    popup->dialogLabel = InkLabel("dialogLabel", story, {0.0f, 330.0f}, {560.0f, 36.0f}, 24);
+    popup->textList = InkLabel("textList", story, {0.0f, -20.0f}, {560.0f, 640.0f}, 20);
+    popup->textList->SetMaxLineCount(0);
+
+    GameObject* wear = kit::Object("wearObj", window, {}, {600.0f, 760.0f});
+    popup->wearObj = wear;
+    popup->wearTweenAlpha = wear->AddComponent<engine::TweenAlpha>();
+    popup->wearTweenAlpha->from = 0.0f;
+    popup->wearTweenAlpha->to = 1.0f;
+    popup->wearTweenAlpha->SetDuration(0.2f);
+    for (int i = 0; i < 2; ++i) {
+        engine::Sprite* badge = kit::Sprite("attribute_" + std::to_string(i + 1), wear,
+                                            {-210.0f + 130.0f * i, 340.0f}, {120.0f, 36.0f});
+        auto* attribute = badge->Owner()->AddComponent<CommonAttribute>();
+        attribute->attrSprite = badge;
+        attribute->attrLabel = InkLabel("label", badge->Owner(), {}, {116.0f, 32.0f}, 16);
+        (i == 0 ? popup->attribute_1 : popup->attribute_2) = attribute;
+    }
+    popup->styleLabel = InkLabel("styleLabel", wear, {120.0f, 340.0f}, {280.0f, 30.0f}, 18);
+    popup->recommendTagLabel = InkLabel("recommendTagLabel", wear, {-200.0f, 290.0f}, {200.0f, 30.0f}, 20);
+    for (int i = 0; i < UIPopupHint::kTagSlotCount; ++i) {
+        GameObject* row = kit::Object("tagSlot" + std::to_string(i), wear,
+                                      {60.0f, 290.0f - 36.0f * i}, {420.0f, 32.0f});
+        auto* slot = row->AddComponent<UITagListSlot>();
+        slot->categoryObj = kit::Object("categoryObj", row, {-190.0f, 0.0f});
+        slot->categorySprite = kit::Sprite("categorySprite", slot->categoryObj.Get(), {}, {28.0f, 28.0f}, kRose);
+        slot->allObj = kit::Sprite("allObj", row, {-190.0f, 0.0f}, {28.0f, 28.0f}, kGold)->Owner();
+        slot->tagDescLabel = InkLabel("tagDescLabel", row, {20.0f, 0.0f}, {370.0f, 30.0f}, 18);
+        popup->tagSlotArr.emplace_back(slot);
+    }
+    popup->tagMatchDescLabel = InkLabel("tagMatchDescLabel", wear, {0.0f, 210.0f}, {560.0f, 30.0f}, 16);
+    GameObject* model = kit::Object("character", wear, {-170.0f, -60.0f}, {240.0f, 460.0f});
+    model->GetTransform().localScale = {0.45f, 0.45f};
+    popup->character = model->AddComponent<UIMultiRoleCharacter>();
+    popup->reuseGrid = kit::ReuseGrid(wear, {130.0f, -60.0f}, {164.0f, 420.0f}, {150.0f, 150.0f},
+                                      "UI/Components/DressRoomWearSlot", "reuseGrid");
+    popup->wearSetNameObj = kit::Object("wearSetNameObj", wear, {-170.0f, 190.0f});
+    popup->wearSetNameLabel =
+        InkLabel("wearSetNameLabel", popup->wearSetNameObj.Get(), {}, {240.0f, 30.0f}, 18);
+    CustomButton* detail = kit::Button("setDetailButton", wear, {-170.0f, -310.0f}, {200.0f, 44.0f}, "lbDetail");
+    kit::Caption(detail, "lbDetail")->SetText("+ / -");
+    popup->wearHintDetailActiveObj =
+        kit::Sprite("wearHintDetailActiveObj", detail->Owner(), {90.0f, 0.0f}, {16.0f, 16.0f}, kRose)->Owner();
+    popup->wearHintDetailInActiveObj =
+        kit::Sprite("wearHintDetailInActiveObj", detail->Owner(), {90.0f, 0.0f}, {16.0f, 16.0f}, kGrey)->Owner();
+    kit::Bind(detail, popup, &UIPopupHint::OnClickSetDetail);
+    auto* animator = wear->AddComponent<engine::Animator>();
+    animator->AddState({UIPopupHint::kDetailShown, 0.25f, false, {{0.25f, "OnFinishedAnimationClip"}}});
+    animator->AddState({UIPopupHint::kDetailHidden, 0.25f, false, {{0.25f, "OnFinishedAnimationClip"}}});
+    popup->wearDetailAnim = animator;
+    popup->eventListener = wear->AddComponent<AnimatorEventListener>();
+    popup->descriptionLabel = InkLabel("descriptionLabel", wear, {0.0f, -360.0f}, {560.0f, 30.0f}, 16);
+    popup->warningLabel = InkLabel("warningLabel", window, {0.0f, -440.0f}, {560.0f, 30.0f}, 16);
+    popup->promiseLabel = InkLabel("promiseLabel", window, {0.0f, 370.0f}, {560.0f, 24.0f}, 16);
+    CustomButton* narrow = kit::Button("wearHintAutoObj", window, {200.0f, -485.0f}, {220.0f, 56.0f},
+                                       "autoSearchLabel");
+    popup->autoSearchLabel = kit::Caption(narrow, "autoSearchLabel");
+    popup->wearHintAutoObj = narrow->Owner();
+    kit::Bind(narrow, popup, &UIPopupHint::OnClickAutoDressBtn);
+    return kit::Finish(root);
+}
+
+GameObject* BuildMissionAccept(GameObject* parent) {
+    const Vec2 size{560.0f, 420.0f};
+    GameObject* root = kit::BeginRoot("UIPopupMissionAccept", parent);
+    auto* popup = root->AddComponent<UIPopupMissionAccept>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    popup->descriptionLabel = InkLabel("descriptionLabel", window, {0.0f, 30.0f}, {480.0f, 120.0f}, 22);
+    CustomButton* confirm =
+        kit::Button("btnConfirm", window, {0.0f, -140.0f}, {220.0f, 70.0f}, "confirmButtonLabel");
+    confirm->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
+    popup->confirmButtonLabel = kit::Caption(confirm, "confirmButtonLabel");
+    kit::Bind(confirm, popup, &UIPopupMissionAccept::OnClickConfirmButton);
+    return kit::Finish(root);
+}
+
+GameObject* BuildReview(GameObject* parent) {
+    const Vec2 size{580.0f, 520.0f};
+    GameObject* root = kit::BeginRoot("UIPopupReview", parent);
+    auto* popup = root->AddComponent<UIPopupReview>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->DiscText = InkLabel("DiscText", window, {0.0f, 140.0f}, {500.0f, 60.0f}, 26);
+    popup->Disc2Text = InkLabel("Disc2Text", window, {0.0f, 40.0f}, {500.0f, 100.0f}, 20);
+    const kit::ButtonRow row = kit::TwoButtonRow(window, {"btnClose", "CloseLabel"},
+                                                 {"btnConfirm", "BtnLabel"}, {-170.0f, 240.0f});
+    popup->CloseLabel = row.leftCaption;
+    popup->BtnLabel = row.rightCaption;
+    row.right->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
+    kit::Bind(row.left, static_cast<UIPopup*>(popup), &UIPopup::OnClose);
+    kit::Bind(row.right, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    return kit::Finish(root);
+}
+
 // ---- country select ----
 
 GameObject* BuildCountrySelect(GameObject* parent) {
@@ -697,6 +853,7 @@ std::vector<UITemplateRow> Rows() {
     std::vector<UITemplateRow> rows;
     rows.push_back(UITemplateRow{"UI/Components/UIStageSpot", BuildStageSpot});
     rows.push_back(UITemplateRow{"UI/UIPrefabs/StageMove", BuildStageMove});
+    rows.push_back(UITemplateRow{"UI/Components/ClubJourneyStageSlot", BuildClubStageSlot});
     const std::vector<MapShape> maps = {
         {"JourneyMap_Korea_1", Color{0.8f, 0.92f, 0.78f, 1.0f}, Color{0.95f, 0.6f, 0.7f, 1.0f},
          Zigzag(6), {{-330.0f, -140.0f}, {-330.0f, 60.0f}}},
@@ -731,6 +888,9 @@ std::vector<UITemplateRow> Rows() {
     rows.push_back(UITemplateRow{"UI/Popup/UIPopupChapterList", BuildChapterList});
     rows.push_back(UITemplateRow{"UI/Popup/UIPopupChapterUnlock", BuildChapterUnlock});
     rows.push_back(UITemplateRow{"UI/Popup/UIPopupChapterReward", BuildChapterReward});
+    rows.push_back(UITemplateRow{"UI/Popup/UIPopupHint", BuildHint});
+    rows.push_back(UITemplateRow{"UI/Popup/UIPopupMissionAccept", BuildMissionAccept});
+    rows.push_back(UITemplateRow{"UI/Popup/UIPopupReview", BuildReview});
     rows.push_back(UITemplateRow{"Character/standing/Standing_Jiwoo", [](GameObject* parent) {
         return BuildStanding(parent, "Standing_Jiwoo", Color{0.95f, 0.55f, 0.65f, 1.0f});
     }});

@@ -1,11 +1,13 @@
 #include "story/UIChapter.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include <boost/json.hpp>
 
 #include "closet/BrandInfo.h"
+#include "club/ClubJourneyStageSlot.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/eSoundID.h"
@@ -16,6 +18,7 @@
 #include "lobby/CorvenaNewMarkManager.h"
 #include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
+#include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "story/JourneyRules.h"
 #include "story/StoryUI.h"
@@ -34,7 +37,6 @@ constexpr const char* kTag = "UIChapter";
 constexpr int kExchangeEvent = 2;
 constexpr int kJourneyType = 1;
 constexpr int kHardDifficulty = 2;
-constexpr int kLabyrinthChapter = 10100;
 constexpr float kReferenceWidth = 720.0f;
 constexpr float kReferenceHeight = 1280.0f;
 
@@ -158,6 +160,9 @@ void UIChapter::Refresh() {
         EventExchangeItemRefresh();
     } else if (chapterState == eChapterState::ClubJourney) {
         SetClubPlayCountLabel();
+        if (UIReuseGrid* grid = clubStageReuseGrid.Get()) {
+            grid->UpdateAllCellData(false);
+        }
     }
 }
 
@@ -848,6 +853,32 @@ void UIChapter::SetClubJourney(int chapterId) {
     SetText(clubPlayCntDescLabel, Text("txt_diary_like_count"));
     SoundManager::Instance().PlayBGM(eSoundID::bgm_club_bgm_01, true);
     SetClubPlayCountLabel();
+    UIReuseGrid* grid = clubStageReuseGrid.Get();
+    if (grid == nullptr) {
+        return;
+    }
+    grid->ClearItem(false);
+    for (const auto& [id, row] : Tables().clubStageDataDic) {
+        if (row.chapter_id != chapterId) {
+            continue;
+        }
+        auto cell = std::make_shared<ClubJourneyStageSlot::Cell>();
+        cell->stage_id = row.id;
+        grid->AddItem(cell, false);
+    }
+    // The list starts at the last stage of the chapter the club has opened.
+    int start = 0;
+    const auto held = answer::Read<std::vector<ServerClubStageData>>(
+        Data().serverClubChapterData.user_club_stage, "SetClubJourney");
+    for (const ServerClubStageData& stage : held.value_or(std::vector<ServerClubStageData>{})) {
+        const auto row = Tables().clubStageDataDic.find(stage.stage_id);
+        if (row != Tables().clubStageDataDic.end() && row->second.chapter_id == chapterId &&
+            stage.is_open == "Y") {
+            start = row->second.stage_num - 1;
+        }
+    }
+    grid->UpdateAllCellData(true);
+    grid->SetPosition(std::max(start, 0));
 }
 
 void UIChapter::SetClubPlayCountLabel() {

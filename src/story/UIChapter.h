@@ -22,6 +22,7 @@
 #include "story/StoryTypes.h"
 #include "tables/StoryTables.h"
 #include "ui/UIPage.h"
+#include "ui/UIReuseGrid.h"
 
 class UIChapter : public UIPage {
 public:
@@ -59,6 +60,8 @@ public:
     engine::Ref<engine::Label> clubTitleLabel, clubPlayCntLabel, clubPlayCntDescLabel,
         clubExchangeShopLabel, clubChapterSelectLabel;
     engine::Ref<engine::GameObject> clubObj;
+    // The club chapter's stages, one cell each in table order.
+    engine::Ref<UIReuseGrid> clubStageReuseGrid;
     bool isEventStage = false;
     int selectStageID = 0;
     int currStageBrandID = 0;

@@ -4,6 +4,7 @@
 
 #include <boost/json.hpp>
 
+#include "analytics/FirebaseLogManager.h"
 #include "core/ResourceManager.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
@@ -241,6 +242,38 @@ void UIPopupStageCountCharge::NormalStageCharge(int type) {
     Data().CheckSapphireUse(cost, send);
 }
 
+void UIPopupStageCountCharge::LogCharge(const boost::json::object& msg, int type) {
+    using Cost = FirebaseLogManager::eJourneyChargeCost;
+    const int stageId = serverStageData.stage_id;
+    FirebaseLogManager& analytics = FirebaseLogManager::Instance();
+    const PlayerData& account = *Data().m_cMyInfo;
+    if (type == kRefillItem) {
+        const boost::json::value* item = msg.if_contains("user_item");
+        const boost::json::object* fields = item != nullptr ? item->if_object() : nullptr;
+        const int itemId = fields != nullptr ? Lenient(*fields, "item_id") : 0;
+        const int count = fields != nullptr ? Lenient(*fields, "cnt") : 0;
+        const int used = Data().GetUserItemCount(eUserItemType::item, itemId) - count;
+        analytics.OnJourneyCharge(stageId, static_cast<int>(Cost::Item), 1, used, itemId);
+        return;
+    }
+    const int* freeCount = FreeCounter();
+    if (freeCount != nullptr && *freeCount >= 1) {
+        analytics.OnJourneyCharge(stageId, static_cast<int>(Cost::FreeCharge), 0, 1, -1);
+        return;
+    }
+    const boost::json::value* sapphire = msg.if_contains("sapphire");
+    const boost::json::object* pools = sapphire != nullptr ? sapphire->if_object() : nullptr;
+    const int inapp = pools != nullptr ? Lenient(*pools, "inapp_sapphire") : account.inapp_sapphire;
+    const int freeTotal = pools != nullptr ? Lenient(*pools, "free_sapphire") : account.free_sapphire;
+    if (inapp < account.inapp_sapphire) {
+        analytics.OnJourneyCharge(stageId, static_cast<int>(Cost::InappSapphire),
+                                  account.inapp_sapphire - inapp, 1, -1);
+    } else {
+        analytics.OnJourneyCharge(stageId, static_cast<int>(Cost::FreeSapphire),
+                                  account.free_sapphire - freeTotal, 1, -1);
+    }
+}
+
 void UIPopupStageCountCharge::RequestChargePlaycount() {
     engine::Ref<UIPopupStageCountCharge> self(this);
     const int type = refillType;
@@ -259,6 +292,7 @@ void UIPopupStageCountCharge::RequestChargePlaycount() {
                 return;
             }
             UIPopupStageCountCharge& popup = *self;
+            popup.LogCharge(*msg, type);
             if (const boost::json::value* stage = msg->if_contains("user_stage");
                 stage != nullptr && stage->is_object()) {
                 const boost::json::object& fields = stage->as_object();

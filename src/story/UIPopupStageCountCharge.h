@@ -9,6 +9,8 @@
 // advertisement service can show one, and the reset is asked of the server only after the
 // advertisement was watched to its end.
 
+#include <boost/json/object.hpp>
+
 #include "engine/widgets/grid.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
@@ -62,6 +64,8 @@ private:
     void SetTheatreGarden();
     void NormalStageCharge(int type);
     void RequestChargePlaycount();
+    // The charge's analytics event, from the answer against the cache it has not changed yet.
+    void LogCharge(const boost::json::object& msg, int type);
     void ClubStageCharge();
     void ClubRaidCharge();
     void TheatreGardenCharge();

@@ -38,8 +38,7 @@ protected:
 TEST_F(ClosetRoad, TheWardrobeOpensAWearAndTheCollectionShowsTheSampleBrandsSets) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
-    player.Start();
-    ASSERT_TRUE(player.PlayFreshGuestIntoLobby("Runner"));
+    ASSERT_TRUE(player.PlayNewGuestToQuietLobby("Runner"));
 
     ASSERT_TRUE(player.Tap(std::string(kMenu) + "bottomMenu2"));
     engine.AdvanceSeconds(0.5);

@@ -110,6 +110,57 @@ TEST_F(IdToken, EveryFailedCheckRefusesTheToken) {
     }
 }
 
+// The same signature bytes spelt another way, a token too big to decode, and times ahead of the
+// clock: each refused before its claims are believed.
+TEST_F(IdToken, OnlyTheOneSpellingOfAFreshTokenOfSaneSizeIsTaken) {
+    const std::string good = devserver::SignIdToken(key, "standin-1", Claims());
+    ASSERT_TRUE(Verify(good).valid);
+    const size_t signature = good.rfind('.') + 1;
+    std::string standard = good;
+    for (size_t i = signature; i < standard.size(); ++i) {
+        standard[i] = standard[i] == '-' ? '+' : standard[i] == '_' ? '/' : standard[i];
+    }
+    std::string tilde = good;
+    tilde.insert(signature + 4, "~");
+    struct Row {
+        const char* what;
+        std::string token;
+        const char* why;
+    };
+    boost::json::object early = Claims();
+    early["nbf"] = Now() + 3600;
+    boost::json::object future = Claims();
+    future["iat"] = Now() + 3600;
+    const Row rows[] = {
+        {"padding", good + "=", "not base64url"},
+        {"a bang", good + "!", "not base64url"},
+        {"a space", good + " ", "not base64url"},
+        {"a newline", good + "\n", "not base64url"},
+        {"a NUL and junk", good + std::string("\0junk", 5), "not base64url"},
+        {"an inserted tilde", tilde, "not base64url"},
+        {"a padded header", good.substr(0, good.find('.')) + "=" + good.substr(good.find('.')),
+         "not base64url"},
+        {"over the cap", good + std::string(engine::kMaxIdTokenBytes, 'A'), "token too long"},
+        {"not before a time ahead", devserver::SignIdToken(key, "standin-1", early), "not yet valid"},
+        {"issued in the future", devserver::SignIdToken(key, "standin-1", future), "not yet valid"},
+    };
+    for (const Row& row : rows) {
+        const engine::IdTokenResult result = Verify(row.token);
+        EXPECT_FALSE(result.valid) << row.what;
+        EXPECT_EQ(result.error, row.why) << row.what;
+    }
+    if (standard != good) {  // a signature without '-' or '_' reads the same in both alphabets
+        EXPECT_EQ(Verify(standard).error, "not base64url");
+    }
+    // An eight-megabyte part is refused as quickly, without touching the decoder's stack.
+    EXPECT_EQ(Verify(std::string(8u << 20, 'A') + ".." ).error, "token too long");
+    // A clock a little behind the issuer's is within the leeway.
+    boost::json::object skewed = Claims();
+    skewed["iat"] = Now() + 30;
+    skewed["nbf"] = Now() + 30;
+    EXPECT_TRUE(Verify(devserver::SignIdToken(key, "standin-1", skewed)).valid);
+}
+
 TEST(Base64Url, ReadsTheUrlAlphabetWithOrWithoutPadding) {
     const std::string bytes("\xfb\xff\xbf", 3);  // "+/+/" in the standard alphabet
     EXPECT_EQ(engine::Base64UrlEncode(bytes), "-_-_");

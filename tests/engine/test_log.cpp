@@ -35,6 +35,18 @@ TEST_F(LogTest, SecretsNeverReachALine) {
     EXPECT_EQ(lines[1], "[Network] tok-123");
 }
 
+TEST_F(LogTest, SecretsAreBlankedInTheirPercentEncodedFormsToo) {
+    engine::Log::SetSecret("translate_key", "k/y+1 2=");
+    engine::Log::Info("Net", "GET /t?key=k%2Fy%2B1%202%3D&q=hi");
+    engine::Log::Info("Net", "GET /t?key=k%2fy%2b1%202%3d");
+    engine::Log::Info("Net", "POST key=k%2Fy%2B1+2%3D");
+    engine::Log::Info("Net", "raw k/y+1 2=");
+    EXPECT_EQ(lines, (std::vector<std::string>{"[Net] GET /t?key=<translate_key>&q=hi",
+                                               "[Net] GET /t?key=<translate_key>",
+                                               "[Net] POST key=<translate_key>",
+                                               "[Net] raw <translate_key>"}));
+}
+
 TEST_F(LogTest, TheSwitchSilencesAllButErrors) {
     engine::Log::SetEnabled(false);
     engine::Log::Debug("A", "d");

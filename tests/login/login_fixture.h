@@ -25,10 +25,10 @@
 #include "engine/platform/platform.h"
 #include "login/LoginScenes.h"
 #include "login/SceneLogin.h"
+#include "net/NetworkManager.h"
 #include "support/engine_harness.h"
 #include "support/stand_in.h"
 #include "tables/TableArchivePassword.h"
-#include "net/NetworkManager.h"
 #include "ui/UIPopup.h"
 
 namespace logintest {
@@ -164,11 +164,13 @@ public:
         }
         return WaitFor([] { return InScene(eSceneType::MainLobby); }, std::chrono::seconds(30));
     }
-    // A fresh install played as a guest of that nickname into the lobby, and the lobby's entry
-    // queue through: its notices, each closed once its close button takes taps, and every request
-    // answered.
-    bool PlayFreshGuestIntoLobby(const std::string& nickname) {
-        for (const char* step : {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
+    // A new guest from the title page to a quiet lobby: France, every consent, the nickname, the
+    // download, then the lobby's entry queue with each notice closed once its close button takes
+    // taps, until no request is left and the lobby's moves have settled.
+    bool PlayNewGuestToQuietLobby(const std::string& nickname) {
+        Start();
+        for (const char* step :
+             {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
             if (!Tap(step)) {
                 return false;
             }
@@ -176,7 +178,8 @@ public:
         if (!TypeNickname(nickname) || !PlayToLobby()) {
             return false;
         }
-        const std::string noticeClose = "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
+        const std::string noticeClose =
+            "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
         for (int i = 0; i < 3; ++i) {
             if (!WaitFor([&noticeClose] { return Shown(noticeClose); }, std::chrono::seconds(5))) {
                 break;

@@ -199,6 +199,29 @@ TEST_F(LoginSteps, TheAppleSignInBelievesOnlyAVerifiedToken) {
     EXPECT_EQ(*result, std::make_pair(false, std::string("apple login error")));
 }
 
+// A page that never answers, destroyed by a scene change: the sign-in hears a cancel, once and
+// in a later frame, instead of waiting for ever.
+TEST_F(LoginSteps, AnAppleSignInPageDestroyedMidPageEndsWithACancel) {
+    engine::Platform::Locals().webView.SignInPage().Set(engine::ServiceBehaviour::Never);
+    int answers = 0;
+    std::optional<std::pair<bool, std::string>> result;
+    PlatformManager::Instance().LoginWithApple([&](bool ok, const std::string& text) {
+        ++answers;
+        result.emplace(ok, text);
+    });
+    engine.RunFrames(5);
+    ASSERT_TRUE(WebViewController::instance);
+    EXPECT_FALSE(result.has_value());
+    engine::Destroy(WebViewController::instance->Owner());
+    EXPECT_FALSE(result.has_value()) << "never inside the destruction";
+    engine.RunFrames(3);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(*result, std::make_pair(false, std::string(WebViewController::kAppleCancelled)));
+    engine.RunFrames(3);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(WebViewController::instance);
+}
+
 TEST_F(LoginSteps, TranslationGoesToTheConfiguredServiceWithItsKeyKeptOutOfTheLog) {
     GameManager::Instance().language = eLanguageType::TC;
     std::optional<std::pair<bool, std::string>> result;

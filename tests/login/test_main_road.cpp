@@ -186,8 +186,7 @@ TEST(ReturningPlayer, SignsInAgainAfterTheClientAndTheStandInRestart) {
 TEST_F(MainRoad, AFreshGuestDressesAndSavesALookFromTheLobby) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
-    player.Start();
-    ASSERT_TRUE(player.PlayFreshGuestIntoLobby("Runner"));
+    ASSERT_TRUE(player.PlayNewGuestToQuietLobby("Runner"));
 
     const std::string menu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
     ASSERT_TRUE(player.Tap(menu + "bottomMenu2"));

@@ -143,6 +143,24 @@ TEST_F(Status, ARestoreCodeErrorShowsThePopupAndStillCallsBack) {
     EXPECT_TRUE(noticeWhenCalled);
 }
 
+// A code-0 answer that issues no code is a failure: the caller hears the client's error code, the
+// popup opens, and no empty code passes for one issued.
+TEST_F(Status, ARestoreCodeAnswerWithoutACodeIsAFailure) {
+    SignIn(kMina);
+    for (const char* body : {R"({"code":0,"msg":"x"})", R"({"code":0,"msg":{}})",
+                             R"({"code":0,"msg":{"code":""}})", R"({"code":0})"}) {
+        devserver::HttpResponse answer;
+        answer.body = body;
+        game.FailNextHttp("POST", "/v1/transcode", answer);
+        Results results;
+        network().RequestGetAccountRestoreCode(results.Catch());
+        ASSERT_TRUE(RunUntil([&results] { return results.called; })) << body;
+        ASSERT_EQ(results.items.size(), 1u) << body;
+        EXPECT_EQ(*results.At<int>(0), NetworkManager::kClientErrorCode) << body;
+        ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; })) << body;
+    }
+}
+
 TEST_F(Status, TheRestoreCodeIsDeletedWithoutACallback) {
     SignIn(kTester);
     network().RequestDeleteAccountRestoreCode();

@@ -89,7 +89,7 @@ TEST_F(Friends, AnUnknownPlayerIsRefusedByTheServerAndABadTextSendsNothing) {
     EXPECT_FALSE(unknown.called);
     ASSERT_TRUE(Settle());
 
-    for (const char* text : {"12a", "", " 12", "99999999999999999999", "1.5"}) {
+    for (const char* text : {"12a", "", " 12", "99999999999999999999", "1.5", "-1", "-0012"}) {
         Results refused;
         network().RequestAddFriend(std::string(text), refused.Catch());
         EXPECT_FALSE(refused.called) << "never inside the call: " << text;

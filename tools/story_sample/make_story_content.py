@@ -215,6 +215,42 @@ TEXTS = {
     "txt_chapter_select_error_2": "You have finished this country.",
 }
 
+TEXTS.update({
+    "hint_title": "Stage hint",
+    "hint_dialog": "Story",
+    "hint_wear": "Look",
+    "hint_dialog_list": "The story so far",
+    "hint_des1": "What the judges look for",
+    "hint_des3": "The recommended look is only one way to win.",
+    "dressroom_hint_auto": "Find mine",
+    "dressroom_hint_error": "This stage has no recommended look.",
+    "txt_hot_tag": "Hot tags",
+    "txt_stage_hint_word": "Read the story again for the theme.",
+    "common_popup_tag_hint_des": "Wears with these tags score more.",
+    "tag_type_2_desc": "{0} on {1}",
+    "tag_type_3_desc": "{0} wears x{1}",
+    "stage_mission_accept": "A new look is needed",
+    "stage_mission_accept_des": "Pick your outfit in the dressing room.",
+    "common_accept": "Accept",
+    "review_des_1": "Enjoying the runway?",
+    "review_des_2": "A rating in the store helps us a lot.",
+    "review_des_3": "Rate",
+})
+
+# The recommended look of the first stage: the sample hair, blouse, skirt and shoes.
+HINTS = [dict({column: 0 for column in (
+    "hair", "top", "bottom", "one_piece", "outer", "socks_foot", "socks_leg", "shoes", "makeup",
+    "hat", "hairpin", "earings", "necklace", "bracelet_left", "bracelet_right", "gloves", "belt",
+    "props_left", "props_right", "tattoo", "leg_deco", "eye_deco", "face_deco", "scarf",
+    "hand_deco", "shoulder", "foregroundobject", "backgroundobject")},
+    id=1, stage_id=21101, total_wear_cnt=4, is_set=0, hair=503, top=501, bottom=502, shoes=702)]
+
+# The first stage's hot tags: a tag on tops and a number of tagged wears.
+STAGE_TAGS = [
+    {"id": 101, "type": 2, "target_id": 21101, "pos": 1, "tag_id": 11, "target_value": 2},
+    {"id": 102, "type": 3, "target_id": 21101, "pos": 2, "tag_id": 12, "target_value": 2},
+]
+
 LANGUAGES = ("EN", "KR", "JP", "SC", "TC")
 
 
@@ -256,6 +292,8 @@ def main():
     write(CLIENT, "stage_story_f_data.json", STORY)
     write(CLIENT, "stage_story_select.json", CHOICES)
     write(CLIENT, "stage_character_uidata.json", STAGE_CHARACTERS)
+    write(CLIENT, "stage_hint.json", HINTS)
+    write(STATIC, "tag_table.json", STAGE_TAGS)
 
     with open(LANGUAGE, encoding="utf-8") as source:
         rows = json.load(source)

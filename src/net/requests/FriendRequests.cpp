@@ -64,7 +64,8 @@ BOOST_DESCRIBE_STRUCT(HeartBody, (), (session, user_id_list))
 std::optional<std::int64_t> DecimalId(const std::string& text) {
     std::int64_t id = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    // Player ids are whole non-negative numbers: "-1" names no player.
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || id < 0) {
         return std::nullopt;
     }
     return id;

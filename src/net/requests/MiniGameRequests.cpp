@@ -117,7 +117,7 @@ void NetworkManager::RequestPostEventMarble(int count, ParamCallBack callback) {
 void NetworkManager::RequestGetRoulette(ParamCallBack callback) {
     // An empty payload (no season running) is no record: the one item is left empty.
     SendParam("/v1/event/spinner" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              Reply([](const Answer& answer) {
+              Reply([](const Answer& answer) -> std::optional<ParameterArray> {
                   const boost::json::value& msg = answer.Msg();
                   const boost::json::object* record = msg.if_object();
                   if (record == nullptr || record->empty()) {

@@ -197,10 +197,11 @@ void NetworkManager::RequestMyspaceVote(const std::string& dest_user_id, ParamCa
         return;
     }
     SendParam("/v2/myspace/vote", VoteBody{*target, CurrentSession()}, Method::Post,
-              Reply([](const Answer& answer) {
-                  return answer.Code() == kAlreadyVoted
-                             ? Utils::ToParameter(false, kAlreadyVoted)
-                             : FlaggedRecord<ResponseMyspaceVote>(answer);
+              Reply([](const Answer& answer) -> std::optional<ParameterArray> {
+                  if (answer.Code() == kAlreadyVoted) {
+                      return Utils::ToParameter(false, kAlreadyVoted);
+                  }
+                  return FlaggedRecord<ResponseMyspaceVote>(answer);
               })
                   .Accept(kAlreadyVoted)
                   .NoPopup()

@@ -28,12 +28,20 @@ bool Reply::operator()(const std::string& sent, const std::string& answer,
     const Answer read{*envelope, sent, answer};
     const int code = envelope->code;
     if (code == 0 || accepted_.contains(code)) {
-        const ParameterArray results = shape_ ? shape_(read) : ParameterArray{};
+        std::optional<ParameterArray> results =
+            shape_ ? shape_(read) : std::optional<ParameterArray>(ParameterArray{});
+        if (!results) {
+            // The envelope read but its payload is not the record asked for: as unreadable.
+            if (onUnreadable_) {
+                onUnreadable_(callBack);
+            }
+            return false;
+        }
         if (code == 0 && mission_ == Mission::BeforeCallBack) {
             NetworkManager::MissionAnswered().Emit(answer);
         }
         if (callBack) {
-            callBack(results);
+            callBack(*results);
         }
         if (code == 0 && mission_ == Mission::AfterCallBack) {
             NetworkManager::MissionAnswered().Emit(answer);

@@ -14,6 +14,8 @@
 // - the envelope: an answer that is no JSON object or has no integer "code" is unreadable: the
 //   OnUnreadable action runs, the handler returns false and the transport shows the code-500
 //   popup; the callback is dropped;
+// - code 0, or a code the request accepts as an answer (Accept), whose payload does not read as
+//   the record the shape asks for (Record, FlaggedRecord): unreadable, as above;
 // - code 0, or a code the request accepts as an answer (Accept): the shape's results, the
 //   mission update before or after the callback (on code 0 only), and the callback with those
 //   results;

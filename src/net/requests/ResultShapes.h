@@ -35,8 +35,10 @@ struct Answer {
     const boost::json::value& Msg() const { return envelope.Msg(); }
 };
 
-// The results of an answer the request reads (code 0, or a code it accepts as an answer).
-using Shape = std::function<ParameterArray(const Answer& answer)>;
+// The results of an answer the request reads (code 0, or a code it accepts as an answer); none
+// for an answer whose payload does not read as what the request expects, which the handler takes
+// as a failed answer rather than hand its caller an empty success.
+using Shape = std::function<std::optional<ParameterArray>(const Answer& answer)>;
 
 // The payload read as the record T, the fields it lacks at their defaults; none, with one error
 // line naming T, for a payload that does not read (no "msg", or one of the wrong kind), so that a
@@ -85,15 +87,23 @@ inline ParameterArray Text(const Answer& answer) {
 inline ParameterArray Sent(const Answer& answer) {
     return Utils::ToParameter(answer.sent);
 }
-// [record T]; an empty one for a payload that does not read.
+// [record T]; none for a payload that does not read.
 template <class T>
-ParameterArray Record(const Answer& answer) {
-    return Utils::ToParameter(ReadPayload<T>(answer).value_or(T{}));
+std::optional<ParameterArray> Record(const Answer& answer) {
+    std::optional<T> record = ReadPayload<T>(answer);
+    if (!record) {
+        return std::nullopt;
+    }
+    return Utils::ToParameter(std::move(*record));
 }
 // [true, record T], as Record.
 template <class T>
-ParameterArray FlaggedRecord(const Answer& answer) {
-    return Utils::ToParameter(true, ReadPayload<T>(answer).value_or(T{}));
+std::optional<ParameterArray> FlaggedRecord(const Answer& answer) {
+    std::optional<T> record = ReadPayload<T>(answer);
+    if (!record) {
+        return std::nullopt;
+    }
+    return Utils::ToParameter(true, std::move(*record));
 }
 // [true], whatever the payload.
 inline ParameterArray TrueFlag(const Answer&) {

@@ -1,0 +1,105 @@
+// The auto play's count over loopback: a stage whose plays are limited never asks for more clears
+// than it has plays, whatever count it is given (the largest count for none), an unlimited stage
+// asks for the count given, and the plays held after the answer never go below 0.
+
+#include <string>
+
+#include <boost/json.hpp>
+
+#include "lobby/lobby_fixture.h"
+#include "story/StoryTypes.h"
+#include "story/UIPopupStageInfo.h"
+
+namespace {
+
+using lobbytest::LobbyTest;
+namespace json = boost::json;
+
+class AutoPlay : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        TableManager& tables = TableManager::Instance();
+        for (const auto& [chapterId, difficulty] : {std::pair{21100, 1}, std::pair{22100, 2}}) {
+            StoryTables::ChapterData chapter;
+            chapter.id = chapterId;
+            chapter.chapter_num = 1;
+            chapter.chapter_type = 1;
+            chapter.difficulty = difficulty;
+            chapter.require_heart = 5;
+            tables.chapterDataDic[chapterId] = chapter;
+            StoryTables::StageData stage;
+            stage.id = chapterId + 1;
+            stage.chapter_id = chapterId;
+            stage.stage_num = 1;
+            stage.stage_type = 1;
+            tables.stageDataDic[stage.id] = stage;
+        }
+        tables.stageAutoPlayDataDic.clear();
+        nettest::RegisterPage<nettest::RecordingPage>(eUIPage::UIChapter);
+        UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIChapter), {});
+        engine.RunFrames(1);
+    }
+
+    void Hold(int chapterId, int plays) {
+        const int stageId = chapterId + 1;
+        ServerStageData& held =
+            DataManager::Instance().serverJourneyData.userChapterDataDic[chapterId].stageDataDic[stageId];
+        held.stage_id = stageId;
+        held.play_cnt = plays;
+        held.best_clear_star = 3;
+        held.is_open = "Y";
+        game.SetUserTable(nettest::kMina, "user_stage",
+                          json::array{json::object{{"chapter_id", chapterId},
+                                                   {"stage_id", stageId},
+                                                   {"is_open", "Y"},
+                                                   {"best_clear_star", 3},
+                                                   {"play_cnt", plays}}});
+        DataManager::Instance().m_cMyInfo->heart = 50;
+        game.SetUserRecordValue(nettest::kMina, "heart", 50);
+    }
+};
+
+TEST_F(AutoPlay, ALimitedStageAsksForNoMoreClearsThanItHasPlays) {
+    struct Case {
+        int chapter;
+        int plays;
+        int asked;
+        const char* sent;
+        int playsAfter;
+    };
+    const Case cases[] = {
+        {22100, 2, 7, "2", 0},    // a count beyond the plays
+        {22100, 3, 0, "3", 0},    // none: the largest, the plays bound it
+        {22100, 2, -4, "2", 0},   // a negative count reads as none
+        {22100, 4, 1, "1", 3},
+        {21100, 0, 7, "7", 0},    // plays are not counted on a normal stage
+        {21100, 0, 0, "10", 0},   // the largest the hearts pay for
+    };
+    for (const Case& c : cases) {
+        Hold(c.chapter, c.plays);
+        UIManager::Instance().AddPopup(
+            eUIPopup::UIPopupStageInfo,
+            Utils::ToParameter(eChapterState::Journey, c.chapter, c.chapter + 1), true);
+        engine.RunFrames(2);
+        auto* info = UIManager::Instance().GetCurrentPopupInstance<UIPopupStageInfo>();
+        ASSERT_NE(info, nullptr);
+        const size_t before = Received("/v1/stage/auto").size();
+        // The count an auto-play result's "again" hands back to the popup.
+        info->OnClickAutoButton(c.asked);
+        ASSERT_TRUE(Settle());
+        engine.RunFrames(2);
+        const auto sent = Received("/v1/stage/auto");
+        ASSERT_EQ(sent.size(), before + 1) << c.plays << " plays, " << c.asked << " asked";
+        EXPECT_EQ(nettest::BodyOf(sent.back()).at("play_cnt").as_string(), c.sent)
+            << c.plays << " plays, " << c.asked << " asked";
+        const ServerStageData& held = DataManager::Instance()
+                                          .serverJourneyData.userChapterDataDic[c.chapter]
+                                          .stageDataDic[c.chapter + 1];
+        EXPECT_EQ(held.play_cnt, c.playsAfter) << c.plays << " plays, " << c.asked << " asked";
+        UIManager::Instance().RemovePopup();
+        engine.RunFrames(2);
+    }
+}
+
+}  // namespace

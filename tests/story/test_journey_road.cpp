@@ -1,0 +1,113 @@
+// The main road's journey leg, played end to end against the stand-in over loopback from a fresh
+// install's lobby: the journey entry of the bottom menu opens the map of the first chapter, its
+// first stage shows its info with rewards and ranking, start plays the front story, two lines are
+// read and the rest skipped, and the story hands over to the dress room with the stage.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "login/login_fixture.h"
+#include "player/ServerJourneyData.h"
+#include "story/UIChapter.h"
+#include "story/UIPopupStageInfo.h"
+#include "story/UIStory.h"
+#include "tables/TableManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIParam.h"
+
+namespace logintest {
+namespace {
+
+const std::string kMenu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
+const std::string kSpot =
+    "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_1/ChapterBG/Spots/spot1/"
+    "UIStageSpot/icon";
+const std::string kStart = "UI Root/Popup/UIPopupStageInfo/UIPopupNormal/btnStart";
+const std::string kTextBox = "UI Root/Page/UIStory/Dialog/textBoxCollider";
+const std::string kSkip = "UI Root/Page/UIStory/bottomButtonParentObj/skipButton";
+const std::string kSkipConfirm = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+
+std::vector<std::string> RequestsFrom(const support::StandIn& standIn, size_t from) {
+    std::vector<std::string> sent = GameRequests(standIn);
+    sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(std::min(from, sent.size())));
+    return sent;
+}
+
+eUIPage CurrentPage() {
+    const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
+    return current ? current->pageEnum : eUIPage::UIMainLobby;
+}
+
+class JourneyRoad : public LoginTest {};
+
+TEST_F(JourneyRoad, AFreshGuestEntersTheFirstChapterAndPlaysTheFrontStoryToTheDressRoom) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    // As the runner's stand-in: the tutorials are not built, and a player still in them would be
+    // sent to the labyrinth garden's chapter (cached at login, so without a request) instead.
+    standIn.game.SetNewAccountTutorialsDone(true);
+    ASSERT_TRUE(player.PlayNewGuestToQuietLobby("Runner"));
+    const size_t inLobby = GameRequests(standIn).size();
+
+    ASSERT_TRUE(player.Tap(kMenu + "bottomMenu1"));
+    engine.AdvanceSeconds(0.5);
+    ASSERT_TRUE(player.Tap(kMenu + "bottomMenuPanel1/list/submenu_1"));
+    ASSERT_TRUE(player.WaitFor([] { return Shown(kSpot); }, std::chrono::seconds(30)))
+        << ::testing::PrintToString(RequestsFrom(standIn, inLobby));
+    const UIChapter* map = UIManager::Instance().GetCurrentPageInstance<UIChapter>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->currentChapterId, 21100);
+    const std::vector<std::string> entered = RequestsFrom(standIn, inLobby);
+
+    ASSERT_TRUE(player.Tap(kSpot));
+    ASSERT_TRUE(player.WaitFor([] { return Shown(kStart); }));
+    const auto* info = UIManager::Instance().GetCurrentPopupInstance<UIPopupStageInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->stageID, 21101);
+    EXPECT_FALSE(info->shownRewards.empty());
+    ASSERT_FALSE(info->shownRanks.empty());
+    EXPECT_EQ(info->shownRanks.front().rank, 1);
+
+    ASSERT_TRUE(player.Tap(kStart));
+    ASSERT_TRUE(player.WaitFor([] { return Shown(kTextBox); }));
+    UIStory* story = UIManager::Instance().GetCurrentPageInstance<UIStory>();
+    ASSERT_NE(story, nullptr);
+    ASSERT_TRUE(story->storyTextLabel);
+    // Two lines: the first typed for a while and completed by a tap, the second shown by the
+    // next tap and typed to its end.
+    engine.AdvanceSeconds(3.0);
+    engine.RunFrames(2);
+    ASSERT_TRUE(player.Tap(kTextBox));
+    EXPECT_EQ(story->storyTextLabel->Text(), TableManager::Instance().GetString("story_21101_1"));
+    ASSERT_TRUE(player.Tap(kTextBox));
+    engine.AdvanceSeconds(5.0);
+    engine.RunFrames(2);
+    EXPECT_EQ(story->storyTextLabel->Text(), TableManager::Instance().GetString("story_21101_2"));
+    ASSERT_TRUE(player.Tap(kSkip));
+    ASSERT_TRUE(player.Tap(kSkipConfirm));
+    // A first story still plays its cut scene, which ends on its own.
+    ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIDressRoom; }))
+        << ::testing::PrintToString(RequestsFrom(standIn, inLobby));
+
+    const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
+    ASSERT_EQ(current->pageParam.size(), 3u);
+    EXPECT_EQ(UIParam::GetOr<eUIPage>(current->pageParam, 0, eUIPage::UIMainLobby), eUIPage::UIJourney);
+    EXPECT_EQ(UIParam::GetOr<ServerStageData>(current->pageParam, 2, {}).stage_id, 21101);
+    ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+    // The journey entry asks for the last chapter; a new player has none yet and is sent to the
+    // first chapter, fetched next. The stage's info asks for its ranking; the story and the hand
+    // over to the dress room ask for nothing.
+    EXPECT_EQ(entered, (std::vector<std::string>{"GET /v1/chapter", "GET /v1/chapter"}));
+    const auto chapters = standIn.Received("/v1/chapter");
+    ASSERT_GE(chapters.size(), 3u);
+    EXPECT_EQ(chapters[chapters.size() - 2].query.at("chapter_id"), "0");
+    EXPECT_EQ(chapters[chapters.size() - 1].query.at("chapter_id"), "21100");
+    EXPECT_EQ(RequestsFrom(standIn, inLobby),
+              (std::vector<std::string>{"GET /v1/chapter", "GET /v1/chapter", "GET /v1/stage/rank"}));
+    EXPECT_EQ(standIn.Received("/v1/stage/rank").back().query.at("stage_id"), "21101");
+}
+
+}  // namespace
+}  // namespace logintest
