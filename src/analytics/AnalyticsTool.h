@@ -10,6 +10,7 @@
 // Static operations only; main thread; each call is synchronous and keeps nothing.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -117,6 +118,15 @@ public:
     // type of the wear, "wear_link_tag_" + the tag type id, without parameters (so, under the
     // rule above, the client receives none of those).
     static void WearLink(int wearID);
+
+    // Copies of wears taken apart: "wear_decomposition" with one parameter "star<grade>" holding
+    // the count; the batch form sends one such event per grade, in grade order.
+    static void WearDisassemble(int grade, int count);
+    static void WearBatchDisassemble(const std::map<int, int>& countByGrade);
+
+    // The player opened a brand's outside page: "brand_link_<kind>" with "brand_id".
+    enum class eBrandLinkType { homepage = 0, instagram = 1, facebook = 2 };
+    static void BrandLink(int brandId, eBrandLinkType type);
 
     // A change of a currency: "goods_use" (isUse) or "goods_get" with one parameter named after
     // the currency of the reward type (free_sapphire, coin, princess_coin, inapp_sapphire,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "closet/ClosetTemplates.h"
 #include "dressroom/DressRoomTemplates.h"
 #include "dressroom/deco/DecoTemplates.h"
 #include "lobby/LobbyTemplates.h"
@@ -145,9 +146,10 @@ bool Register() {
     const std::vector<UITemplateRow> contest = ContestTemplates::Rows();
     const std::vector<UITemplateRow> missions = MissionTemplates::Rows();
     const std::vector<UITemplateRow> shops = ShopTemplates::Rows();
+    const std::vector<UITemplateRow> closet = ClosetTemplates::Rows();
     return UITemplateList::Register(Rows()) && UITemplateList::Register(story) &&
            UITemplateList::Register(contest) && UITemplateList::Register(missions) &&
-           UITemplateList::Register(shops);
+           UITemplateList::Register(shops) && UITemplateList::Register(closet);
 }
 
 }  // namespace GameTemplates

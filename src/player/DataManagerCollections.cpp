@@ -50,8 +50,13 @@ std::vector<int> DataManager::SetCollectionCompleteWear(int setId) {
 }
 
 void DataManager::UpdateServerCollectionData(int setId) {
+    // Only a set that is not yet complete changes: marking a complete set again would bring back
+    // a reward already claimed and count the set into its brand a second time.
     auto held = serverCollectionSetDataDic.find(setId);
     if (held != serverCollectionSetDataDic.end()) {
+        if (held->second.isComplete) {
+            return;
+        }
         held.value().isComplete = true;
         held.value().isReward = true;
     } else {

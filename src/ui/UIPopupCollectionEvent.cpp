@@ -1,6 +1,11 @@
 #include "ui/UIPopupCollectionEvent.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include "player/DataManager.h"
+#include "ui/UIBaseInfo.h"
 
 #include "tables/TableManager.h"
 #include "ui/PopupClose.h"
@@ -43,6 +48,38 @@ void UIPopupCollectionEvent::OnClose() {
     }
 }
 
+void UIPopupCollectionEvent::OnClickCollectionMove() {
+    DataManager& data = DataManager::Instance();
+    if (rewardList) {
+        for (size_t i = static_cast<size_t>(std::max(nextIndex, 0)); i < rewardList->size(); ++i) {
+            RewardInfo& entry = (*rewardList)[i];
+            if (entry.rewardType != eRewardType::Wear || !entry.isNewCollectionWear) {
+                continue;
+            }
+            ServerWearData record;
+            record.wear_id = entry.Id;
+            record.id = entry.sortId;
+            record.cnt = data.GetUserItemCount(eUserItemType::wear, entry.Id) + entry.Count;
+            data.RefreshWearItem(record);
+            entry.isNewCollectionWear = false;
+            const auto& wears = TableManager::Instance().wearDataDic;
+            if (const auto wear = wears.find(entry.Id); wear != wears.end() && wear->second.set_id != 0) {
+                data.SetCollectionCompleteWear(wear->second.set_id);
+            }
+        }
+    }
+    const auto& sets = TableManager::Instance().wearSetDataDic;
+    const auto shown = sets.find(setId);
+    std::vector<int> brandSets;
+    for (const auto& [id, set] : sets) {
+        if (shown != sets.end() && set.brand_id == shown->second.brand_id) {
+            brandSets.push_back(id);
+        }
+    }
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UICollectionSetDetail),
+                                        Utils::ToParameter(setId, brandSets), false);
+}
+
 engine::GameObject* UIPopupCollectionEvent::BuildTemplate(engine::GameObject* parent) {
     namespace kit = UITemplateKit;
     engine::GameObject* root = kit::BeginRoot("UIPopupCollectionEvent", parent);
@@ -60,5 +97,9 @@ engine::GameObject* UIPopupCollectionEvent::BuildTemplate(engine::GameObject* pa
     kit::Caption(confirm, "lbConfirm")
         ->SetText(TableManager::Instance().GetString("common_confirm"));
     kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    CustomButton* move =
+        kit::Button("btnCollectionMove", window, {0.0f, -70.0f}, {220.0f, 56.0f}, "lbMove");
+    kit::Caption(move, "lbMove")->SetText(TableManager::Instance().GetString("collection_move"));
+    kit::Bind(move, popup, &UIPopupCollectionEvent::OnClickCollectionMove);
     return kit::Finish(root);
 }

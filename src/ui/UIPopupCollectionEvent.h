@@ -35,6 +35,10 @@ public:
     void SetData(const ParameterArray& param) override;
     void OnClose() override;
     void OnClickConfirm() override { OnClose(); }
+    // Opens the set's detail page with every set of its brand. The reward sequence ends there, so
+    // the wears still to come that are new to a collection are stored first: nothing of the
+    // reward is lost to the cache.
+    void OnClickCollectionMove();
 
     // The template "UI/Popup/UIPopupCollectionEvent".
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);

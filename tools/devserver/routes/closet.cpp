@@ -1,6 +1,8 @@
 // The closet (disassembling wears, selling items), the collection sets and the followed brands.
-// Per player: "user_wear", "user_item", "user_set_table" (set_table_id, complete_yn, reward_yn)
-// and "user_brand_follow" (brand_id). Prices are fixed: 10 coins a wear copy, 5 an item.
+// Per player: "user_wear", "user_item", "user_set_table" (set_table_id, set_accomplished_yn,
+// set_reward_yn: "Y" while the reward waits) and "user_brand_follow" (brand_id). Prices are
+// fixed: a wear copy gives 10 coins and one of the material 1001, an item sells for 5 coins, a
+// set's reward is 200 coins and one material.
 
 #include <optional>
 #include <string>
@@ -21,16 +23,35 @@ constexpr int kNotRewardable = 7003;
 constexpr int kNotFollowed = 7004;
 constexpr std::int64_t kWearCoin = 10;
 constexpr std::int64_t kItemCoin = 5;
+constexpr std::int64_t kMaterial = 1001;
+constexpr std::int64_t kSetCoin = 200;
 
-// Takes copies of a wear, always leaving one; false when it has not that many to spare.
+// Takes copies of a wear, always leaving one, for coins and the material; false when it has not
+// that many to spare.
 bool Dispose(Account& player, std::int64_t wearId, std::int64_t quantity, json::array& changed) {
     std::optional<json::object> wear = purse::TakeWear(player, wearId, quantity, 1);
     if (!wear) {
         return false;
     }
     purse::Add(player, "coin", kWearCoin * quantity);
-    changed.push_back(std::move(*wear));
+    purse::AddItem(player, kMaterial, quantity);
+    changed.push_back(json::object{{"wear_id", wearId}, {"cnt", wear->at("cnt")}});
     return true;
+}
+
+// A disassembly's answer: the material's new total (one object), the new coin totals and the
+// wears' new counts (an array for the batch, one object for a single wear).
+json::object Disposed(Account& player, json::array changed, bool batch) {
+    json::object msg{{"item", json::object{{"item_id", kMaterial},
+                                           {"cnt", purse::ItemCount(player, kMaterial)}}},
+                     {"coin", Number(player.Record(), "coin")},
+                     {"upcycle_coin", Number(player.Record(), "upcycle_coin")}};
+    if (batch) {
+        msg["wear"] = std::move(changed);
+    } else if (!changed.empty()) {
+        msg["wear"] = std::move(changed.front());
+    }
+    return msg;
 }
 
 }  // namespace
@@ -39,8 +60,9 @@ void AddClosetRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/dispose/package",
                 .body = {{"dispose_list", Json::Array}},
-                .about = "{coin, wears}: each {target_wear_id, dispose_quantity} disassembled for "
-                         "10 coins a copy (coin the new total); 7001 when one has not that many"},
+                .about = "{item, coin, upcycle_coin, wear: [{wear_id, cnt}]}: each {target_wear_id, "
+                         "dispose_quantity} disassembled for 10 coins and a material 1001 a copy "
+                         "(new totals); 7001 when one has not that many"},
                [](Call& call) {
                    Account& player = call.Player();
                    json::array changed;
@@ -51,13 +73,13 @@ void AddClosetRoutes(RouteRegistry& routes) {
                            return Fail(kNotEnough);
                        }
                    }
-                   return Ok(json::object{{"coin", Number(player.Record(), "coin")},
-                                          {"wears", std::move(changed)}});
+                   return Ok(Disposed(player, std::move(changed), true));
                });
     routes.Add({.method = "POST",
                 .path = "/v1/dispose",
                 .body = {{"target_wear_id", Json::Int}, {"dispose_quantity", Json::Int}},
-                .about = "{coin, wears}: copies of one wear disassembled, 10 coins each"},
+                .about = "{item, coin, upcycle_coin, wear: {wear_id, cnt}}: copies of one wear "
+                         "disassembled, 10 coins and a material 1001 each (new totals)"},
                [](Call& call) {
                    Account& player = call.Player();
                    json::array changed;
@@ -65,14 +87,13 @@ void AddClosetRoutes(RouteRegistry& routes) {
                                 changed)) {
                        return Fail(kNotEnough);
                    }
-                   return Ok(json::object{{"coin", Number(player.Record(), "coin")},
-                                          {"wears", std::move(changed)}});
+                   return Ok(Disposed(player, std::move(changed), false));
                });
     routes.Add({.method = "POST",
                 .path = "/v1/sell",
                 .body = {{"item_id", Json::Int}, {"cnt", Json::Int}},
-                .about = "{item_id, cnt, coin}: items sold for 5 coins each (cnt and coin the new "
-                         "totals); 7001 when the player has fewer"},
+                .about = "{item_id, cnt, coin}: items sold for 5 coins each (cnt the new total, "
+                         "coin the coins gained); 7001 when the player has fewer"},
                [](Call& call) {
                    Account& player = call.Player();
                    const std::int64_t count = call.Int("cnt");
@@ -81,45 +102,51 @@ void AddClosetRoutes(RouteRegistry& routes) {
                    if (!item) {
                        return Fail(kNotEnough);
                    }
-                   const std::int64_t coin = purse::Add(player, "coin", kItemCoin * count);
-                   return Ok(json::object{
-                       {"item_id", call.Int("item_id")}, {"cnt", item->at("cnt")}, {"coin", coin}});
+                   purse::Add(player, "coin", kItemCoin * count);
+                   return Ok(json::object{{"item_id", call.Int("item_id")},
+                                          {"cnt", item->at("cnt")},
+                                          {"coin", kItemCoin * count}});
                });
     routes.Add({.method = "GET",
                 .path = "/v1/collection/reward",
                 .query = {{"session", Json::String}, {"set_table_id", Json::Int}},
-                .about = "{set_table_id, reward: {coin}}: a completed set's reward, 200 coins; "
-                         "7003 when not complete or taken"},
+                .about = "{coin, item_reward: [{item_id, cnt}]}: a completed set's waiting "
+                         "reward, 200 coins (gained) and a material 1001 (its new total); 7003 "
+                         "when not complete or already taken"},
                [](Call& call) {
                    Account& player = call.Player();
                    json::object* set = rows::Find(player.Table("user_set_table"), "set_table_id",
                                                   call.Int("set_table_id"));
-                   if (set == nullptr || Text(*set, "complete_yn") != "Y" ||
-                       Text(*set, "reward_yn") == "Y") {
+                   if (set == nullptr || Text(*set, "set_accomplished_yn") != "Y" ||
+                       Text(*set, "set_reward_yn") != "Y") {
                        return Fail(kNotRewardable);
                    }
-                   (*set)["reward_yn"] = "Y";
-                   purse::Add(player, "coin", 200);
-                   return Ok(json::object{{"set_table_id", call.Int("set_table_id")},
-                                          {"reward", json::object{{"coin", 200}}}});
+                   (*set)["set_reward_yn"] = "N";
+                   purse::Add(player, "coin", kSetCoin);
+                   const json::object item = purse::AddItem(player, kMaterial, 1);
+                   return Ok(json::object{
+                       {"coin", kSetCoin},
+                       {"item_reward", json::array{json::object{{"item_id", kMaterial},
+                                                                {"cnt", item.at("cnt")}}}}});
                });
     routes.Add({.method = "POST",
                 .path = "/v1/collection/setcomplete",
                 .body = {{"set_table_id", Json::IntText}},
-                .about = "{set_table_id}: the set marked complete; 7002 when it already is"},
+                .about = "[{set_table_id, set_accomplished_yn, set_reward_yn}]: the set marked "
+                         "complete with its reward waiting; 7002 when it already is"},
                [](Call& call) {
                    json::array& sets = call.Player().Table("user_set_table");
                    json::object* set = rows::Find(sets, "set_table_id", call.Int("set_table_id"));
-                   if (set != nullptr && Text(*set, "complete_yn") == "Y") {
+                   if (set != nullptr && Text(*set, "set_accomplished_yn") == "Y") {
                        return Fail(kSetAlreadyComplete);
                    }
                    if (set == nullptr) {
-                       sets.push_back(json::object{{"set_table_id", call.Int("set_table_id")},
-                                                   {"reward_yn", "N"}});
+                       sets.push_back(json::object{{"set_table_id", call.Int("set_table_id")}});
                        set = &sets.back().as_object();
                    }
-                   (*set)["complete_yn"] = "Y";
-                   return Ok(json::object{{"set_table_id", call.Int("set_table_id")}});
+                   (*set)["set_accomplished_yn"] = "Y";
+                   (*set)["set_reward_yn"] = "Y";
+                   return Ok(json::array{*set});
                });
     routes.Add({.method = "GET",
                 .path = "/v1/brand/follow",
