@@ -29,7 +29,6 @@ constexpr Color kInk{0.25f, 0.22f, 0.3f, 1.0f};
 constexpr Color kRose{0.93f, 0.45f, 0.6f, 1.0f};
 constexpr Color kGold{0.98f, 0.8f, 0.3f, 1.0f};
 constexpr Color kSky{0.55f, 0.75f, 0.95f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kPanel{1.0f, 1.0f, 1.0f, 0.88f};
 
 // The round's clip and the two trigger states: the gems appear with each round.
