@@ -206,6 +206,28 @@ void UIDressRoom::SetCallerData(const ParameterArray& param) {
         Show(shopBtnObj, shown);
         Show(trainingBtnObj, shown);
     };
+    // A stage's look starts empty (a theatre stage from its default hair) and its needed wear is
+    // read before the skin goes on.
+    const auto openStage = [&](bool resetFigureWear, int startHair) {
+        Show(hintBtnObj, true);
+        Show(journeyBtnObj, true);
+        EmptyLook();
+        if (startHair != 0) {
+            data.wearCurrentDic[eWearType::hair] = startHair;
+        }
+        if (figure != nullptr) {
+            if (resetFigureWear) {
+                figure->ResetCharacterWear();
+            }
+            figure->Initialize(eCharacterDataType::NONE);
+        }
+        showShortcuts(true);
+        if (param.size() > 3) {
+            SetHasParam(param);
+        }
+        ReadNeedWear();
+        SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
+    };
     switch (previewPage) {
         case eUIPage::UIMainLobby: {
             Show(saveBtnObj, true);
@@ -263,19 +285,7 @@ void UIDressRoom::SetCallerData(const ParameterArray& param) {
             }
             _stageId = serverStageData.stage_id;
             ShowInfo(TableManager::Instance().GetStringStageName(_stageId));
-            Show(hintBtnObj, true);
-            Show(journeyBtnObj, true);
-            EmptyLook();
-            if (figure != nullptr) {
-                figure->ResetCharacterWear();
-                figure->Initialize(eCharacterDataType::NONE);
-            }
-            showShortcuts(true);
-            if (param.size() > 3) {
-                SetHasParam(param);
-            }
-            ReadNeedWear();
-            SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
+            openStage(true, 0);
             break;
         }
         case eUIPage::UIDiaryQnA: {
@@ -455,19 +465,7 @@ void UIDressRoom::SetCallerData(const ParameterArray& param) {
             }
             _stageId = UIParam::GetOr<int>(param, 2, 0);
             ShowInfo(Text("contentname_UICreationTheaterMain"));
-            Show(hintBtnObj, true);
-            Show(journeyBtnObj, true);
-            EmptyLook();
-            data.wearCurrentDic[eWearType::hair] = 101001;
-            if (figure != nullptr) {
-                figure->Initialize(eCharacterDataType::NONE);
-            }
-            showShortcuts(true);
-            if (param.size() > 3) {
-                SetHasParam(param);
-            }
-            ReadNeedWear();
-            SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
+            openStage(false, 101001);
             break;
         case eUIPage::UIBrandZoneCollection: {
             Show(saveBtnObj, false);
