@@ -206,17 +206,17 @@ void UIDressRoom::SetCallerData(const ParameterArray& param) {
         Show(shopBtnObj, shown);
         Show(trainingBtnObj, shown);
     };
-    // A stage is styled from an empty look (the theatre's keeps its one fixed hair), with the hint
-    // and start buttons, and the wears it needs read from its parameters.
-    const auto openStage = [&](bool resetWear, int fixedHair) {
+    // A stage's look starts empty (a theatre stage from its default hair) and its needed wear is
+    // read before the skin goes on.
+    const auto openStage = [&](bool resetFigureWear, int startHair) {
         Show(hintBtnObj, true);
         Show(journeyBtnObj, true);
         EmptyLook();
-        if (fixedHair != 0) {
-            data.wearCurrentDic[eWearType::hair] = fixedHair;
+        if (startHair != 0) {
+            data.wearCurrentDic[eWearType::hair] = startHair;
         }
         if (figure != nullptr) {
-            if (resetWear) {
+            if (resetFigureWear) {
                 figure->ResetCharacterWear();
             }
             figure->Initialize(eCharacterDataType::NONE);
