@@ -135,7 +135,10 @@ GameObject* BuildWearSearch(GameObject* parent) {
     // Section 1: the tags, four to a row.
     GameObject* tags = kit::Object("tagInfo", window, {0.0f, 190.0f});
     popup->lbTagTitle = kit::Label("lbTagTitle", tags, {-230.0f, 0.0f}, {180.0f, 34.0f}, 22);
-    UIReuseGrid* tagGrid = kit::ReuseGrid(tags, {0.0f, -250.0f}, {600.0f, 460.0f}, {150.0f, 56.0f},
+    // A scroll view goes back to where it was made when it scrolls to its start: it is made at
+    // its holder's origin and the holder is placed.
+    GameObject* tagHolder = kit::Object("tagList", tags, {0.0f, -250.0f});
+    UIReuseGrid* tagGrid = kit::ReuseGrid(tagHolder, {}, {600.0f, 460.0f}, {150.0f, 56.0f},
                                           "UI/Components/UITagSearchSlot", "tagReuseGrid");
     tagGrid->m_Column = 4;
     popup->tagReuseGrid = tagGrid;

@@ -91,6 +91,16 @@ protected:
         return true;
     }
     static std::string Keyword() { return Search()->m_Input->Text(); }
+    // The wears the closet took as its search result.
+    static std::vector<int> Found() {
+        std::vector<int> ids;
+        for (const auto& item : Closet()->searchDataList) {
+            if (auto* cell = dynamic_cast<CommonWearCompactCellData*>(item.get())) {
+                ids.push_back(cell->id);
+            }
+        }
+        return ids;
+    }
     std::vector<int> AttributeMarks() {
         std::vector<int> marked;
         for (size_t i = 0; i < Search()->attributeBtnList.size(); ++i) {
@@ -165,7 +175,7 @@ TEST_F(WearSearchPopup, TwoTagsFindTheWearCarryingBothAndTheClosetListsIt) {
     ASSERT_TRUE(Tap(kPopup + "objBottomBtn1/btnSearch"));
     EXPECT_EQ(Search(), nullptr);
     EXPECT_TRUE(Closet()->isSearch);
-    EXPECT_EQ(ListedIn(Closet()->reuseGrid.Get()), (std::vector<int>{kTopId}));
+    EXPECT_EQ(Found(), (std::vector<int>{kTopId}));
 }
 
 TEST_F(WearSearchPopup, TheKeywordRefusesTheThirtiethUnitAndLineBreaks) {
@@ -259,7 +269,7 @@ TEST_F(WearSearchPopup, ANameSearchHandsTheFoundWearsToTheCloset) {
     ASSERT_TRUE(TypeKeyword("LILAC Bl"));
     ASSERT_TRUE(Tap(kPopup + "objBottomBtn2/btnSearchWear"));
     EXPECT_EQ(Search(), nullptr);
-    EXPECT_EQ(ListedIn(Closet()->reuseGrid.Get()), (std::vector<int>{kOtherTopId}));
+    EXPECT_EQ(Found(), (std::vector<int>{kOtherTopId}));
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(WearSearchRulesTest, AttributeRules) {
     };
     const std::vector<Case> cases = {
         {{1}, false, {1, 2, 3, 5}},   // either of a wear's two
-        {{1, 4}, false, {5}},         // both among the two: (1, 3) fails, (4, 1) passes
+        {{1, 4}, false, {2, 5}},      // both among the two: (1, 3) fails, (1, 1) and (4, 1) pass
         {{1, 3}, false, {1, 2, 3}},   // (1, 1) counts: both of its attributes are among them
         {{1}, true, {1, 3, 5}},
         {{7}, false, {}},
