@@ -189,3 +189,74 @@ TEST_F(WishListPopup, MaterialsListOnlyWhatIsNotAtHand) {
 
 }  // namespace
 }  // namespace closettest
+
+namespace closettest {
+namespace {
+
+class CraftEventPopup : public WishListPopup {
+protected:
+    static void Season(int season, const std::vector<int>& wears) {
+        TableManager& tables = TableManager::Instance();
+        TableManager::EventCraftSeason row;
+        row.id = season;
+        row.season = season;
+        row.start_date = "2000-01-01 00:00:00";
+        row.end_date = "2099-12-31 00:00:00";
+        tables.eventCraftSeasonDic[season] = {row};
+        std::vector<TableManager::EventCraftWear> targets;
+        for (int wear : wears) {
+            TableManager::EventCraftWear target;
+            target.season = season;
+            target.target_wear_id = wear;
+            targets.push_back(target);
+        }
+        tables.eventCraftWearDic[season] = targets;
+    }
+    UIPopupWishList* OpenEvent() {
+        ContentsMoveManager::Instance().MoveContents(eMoveContents::EventCraft, {});
+        engine.RunFrames(3);
+        return Popup();
+    }
+};
+
+TEST_F(CraftEventPopup, OneWearPerTypeTheReceiptOnceAndThenTheFinishMark) {
+    Season(3, {kTopId, kOtherTopId, kBottomId});  // two tops: only the first counts
+    SetTexts({{"event_craft_3", "Spring craft"}, {"common_schedule4", "{0} days left"}});
+    ASSERT_NE(OpenEvent(), nullptr);
+    EXPECT_EQ(LabelText(Popup()->lbMissionTitle), "Spring craft");
+    EXPECT_EQ(LabelText(Popup()->lbMissionProgress), "1/2");
+    EXPECT_TRUE(Shown(Popup()->objMissionProgressBtn));
+    EXPECT_FALSE(LabelText(Popup()->lbTimer).empty());
+    Popup()->OnClose();
+    engine.RunFrames(2);
+
+    Hold(kBottomId, 1);
+    ASSERT_NE(OpenEvent(), nullptr);
+    EXPECT_EQ(LabelText(Popup()->lbMissionProgress), "2/2");
+    ASSERT_TRUE(Shown(Popup()->objMissionReceiveBtn));
+    const int coins = DataManager::Instance().m_cMyInfo->coin;
+    ASSERT_TRUE(Tap(kPopup + "objMissionFrame/objMissionReceiveBtn"));
+    ASSERT_TRUE(RunUntil([] { return DataManager::Instance().serverEventCraftHistorySet.count(3) != 0; }));
+    engine.RunFrames(3);
+    EXPECT_EQ(server.Received().back().path, "/v1/craft_event");
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 100);
+    // The reward popup took its place; closed, the event view comes back finished.
+    UIManager::Instance().GetCurrentPopupInstance<UIPopup>()->OnClose();
+    engine.RunFrames(3);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_TRUE(Shown(Popup()->objMissionFinishBtn));
+    EXPECT_FALSE(Shown(Popup()->objMissionReceiveBtn));
+}
+
+TEST_F(CraftEventPopup, ASeasonWithoutTargetsNeverShowsTheView) {
+    SetTexts({{"event_exchange_expired", "The event is over"}});
+    Season(4, {});
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupWishlist,
+                                   Utils::ToParameter(UIPopupWishList::eType::eventCraft, 0), true);
+    engine.RunFrames(3);
+    EXPECT_EQ(ToastText(), "The event is over");
+    EXPECT_EQ(Popup(), nullptr);
+}
+
+}  // namespace
+}  // namespace closettest
