@@ -1,8 +1,8 @@
 #include "closet/UIPopupCollectionSearch.h"
 
+#include "closet/SearchKeyword.h"
 #include "closet/UICollectionBrandSelect.h"
 #include "closet/UICollectionSetSelect.h"
-#include "core/TextFormat.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 
@@ -43,18 +43,13 @@ void UIPopupCollectionSearch::OnTypingText() {
         return;
     }
     const std::string typed = field->Text();
-    const std::string value = TextInputController::ReplaceEmojiText(typed);
-    if (TextInputController::Utf16Length(value) > static_cast<size_t>(kKeywordMax)) {
-        UIManager::Instance().SetToastPopup(
-            TextFormat::Format(Text("toast_club_board_maximum"), {kKeywordMax}));
+    const SearchKeyword checked = SearchKeyword::Check(typed);
+    if (!checked.refusal.empty()) {
+        UIManager::Instance().SetToastPopup(checked.refusal);
         Restore();
         return;
     }
-    if (TextInputController::CalculateEnterText(value) > 0) {
-        UIManager::Instance().SetToastPopup(Text("txt_edit_enter_error"));
-        Restore();
-        return;
-    }
+    const std::string& value = checked.value;
     beforeStr = value;
     if (value != typed) {
         restoring_ = true;

@@ -12,8 +12,6 @@
 
 class UIPopupCollectionSearch : public UIPopup {
 public:
-    static constexpr int kKeywordMax = 29;  // UTF-16 units
-
     engine::Ref<engine::Label> searchTitleLable;
     engine::Ref<engine::Label> inputFildLabel;
     engine::Ref<engine::Label> searchBtnLabel;

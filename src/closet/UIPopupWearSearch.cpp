@@ -9,9 +9,9 @@
 
 #include "closet/UIBrandSearchSlot.h"
 #include "closet/UICloset.h"
+#include "closet/SearchKeyword.h"
 #include "closet/UITagSearchSlot.h"
 #include "core/SoundManager.h"
-#include "core/TextFormat.h"
 #include "core/Utils.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/json_record.h"
@@ -417,18 +417,13 @@ void UIPopupWearSearch::OnTypingText() {
         return;
     }
     const std::string typed = input->Text();
-    const std::string value = TextInputController::ReplaceEmojiText(typed);
-    std::string refusal;
-    if (TextInputController::Utf16Length(value) > static_cast<size_t>(kKeywordMax)) {
-        refusal = TextFormat::Format(Text("toast_club_board_maximum"), {kKeywordMax});
-    } else if (TextInputController::CalculateEnterText(value) > 0) {
-        refusal = Text("txt_edit_enter_error");
-    }
-    if (!refusal.empty()) {
-        UIManager::Instance().SetToastPopup(refusal);
+    const SearchKeyword checked = SearchKeyword::Check(typed);
+    if (!checked.refusal.empty()) {
+        UIManager::Instance().SetToastPopup(checked.refusal);
         SetInputText(beforeStr);
         return;
     }
+    const std::string& value = checked.value;
     beforeStr = value;
     if (value != typed) {
         SetInputText(value);

@@ -64,7 +64,6 @@ public:
     static constexpr const char* SAVED_NAME_KEY = "saved_search_name_key";
     static constexpr int kAttributeMax = 2;
     static constexpr int kTagMax = 4;
-    static constexpr int kKeywordMax = 29;  // UTF-16 units
     static constexpr int kHiddenBrand = 1001;
 
     // ---- widgets ----

@@ -274,3 +274,30 @@ TEST_F(WearSearchPopup, ANameSearchHandsTheFoundWearsToTheCloset) {
 
 }  // namespace
 }  // namespace closettest
+
+#include "closet/UIPopupCollectionSearch.h"
+
+namespace closettest {
+namespace {
+
+TEST_F(WearSearchPopup, TheCollectionSearchRefusesTheThirtiethUnitAndDoesNothingOffItsPages) {
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupCollectionSearch, {}, false);
+    engine.RunFrames(2);
+    auto* popup = UIManager::Instance().GetCurrentPopupInstance<UIPopupCollectionSearch>();
+    ASSERT_NE(popup, nullptr);
+    const std::string box = "Popup/UIPopupCollectionSearch/UIPopupNormal/input";
+    ASSERT_TRUE(Tap(box));
+    engine::Input::TypeText(std::string(29, 'r'));
+    engine.RunFrames(2);
+    engine::Input::TypeText("s");
+    engine.RunFrames(2);
+    EXPECT_EQ(popup->input->Text(), std::string(29, 'r'));
+    EXPECT_EQ(ToastText(), "At most 29 letters");
+    // The closet is no collection page: the search goes nowhere and the popup stays.
+    ASSERT_TRUE(Tap("Popup/UIPopupCollectionSearch/UIPopupNormal/btnSearch"));
+    EXPECT_EQ(UIManager::Instance().GetCurrentPopupInstance<UIPopupCollectionSearch>(), popup);
+    EXPECT_EQ(popup->inputvalue, std::string(29, 'r'));
+}
+
+}  // namespace
+}  // namespace closettest
