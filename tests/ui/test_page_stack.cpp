@@ -213,7 +213,7 @@ TEST_F(PageStackTest, AMissingTemplateStillPushesItsEntry) {
     EXPECT_TRUE(Logged("UIGachaShop"));
     EXPECT_EQ(CurrentPage(), eUIPage::UIGachaShop);
     EXPECT_FALSE(ui().GetCurrentUIBaseInfo()->pageInstance);
-    EXPECT_EQ(ui().AddPopup(eUIPopup::UIPopupFollowManage, {}, true), nullptr);
+    EXPECT_EQ(ui().AddPopup(eUIPopup::UIPopupWearSearch, {}, true), nullptr);
     // With no live page to close, the back key still walks the stack, so the player is not
     // stuck on an entry that shows nothing.
     PressBack();
