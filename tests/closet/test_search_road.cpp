@@ -102,7 +102,7 @@ TEST_F(SearchRoad, TheClosetSearchFindsByNameAndTwoTagsAndTheWishListPinsASet) {
     engine.AdvanceSeconds(2.0);
     engine.RunFrames(3);
     ASSERT_TRUE(player.Tap("UI Root/Page/UICollectionSetSelect/setListObj/setList/ScrollView/reuseGrid/UICollectionSetItemSlot_0x0/btnSlot"));
-    ASSERT_TRUE(player.WaitFor([] { return DataManager::Instance().serverWishList[1].saved_set_id == 2; }));
+    ASSERT_TRUE(player.WaitFor([] { return DataManager::Instance().serverWishList[1].saved_set_id == 3; }));
     ASSERT_TRUE(player.WaitFor([] { return UIManager::Instance().GetCurrentPopupInstance<UIPopupWishList>() != nullptr; }));
     EXPECT_EQ(standIn.Received("/v1/wishlist").back().method, "POST");
     EXPECT_TRUE(logintest::Shown(kWish + "objSetFrame"));
