@@ -25,6 +25,8 @@ namespace ClosetTemplates {
 
 // Builders of the collection's templates (CollectionTemplates.cpp).
 void AddCollectionRows(std::vector<UITemplateRow>& rows);
+void AddSearchRows(std::vector<UITemplateRow>& rows);
+void AddWishListRows(std::vector<UITemplateRow>& rows);
 
 namespace {
 
@@ -668,6 +670,8 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Popup/UIPopupSetSelect", BuildSetSelect},
     };
     AddCollectionRows(rows);
+    AddSearchRows(rows);
+    AddWishListRows(rows);
     return rows;
 }
 

@@ -10,6 +10,8 @@
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
 #include <unicode/uchar.h>
+#include <unicode/ucasemap.h>
+#include <unicode/utf8.h>
 #include <unicode/ucurr.h>
 #include <unicode/unistr.h>
 
@@ -107,6 +109,48 @@ std::u16string ToUtf16(std::string_view utf8) {
 
 std::string FromUtf16(std::u16string_view utf16) {
     return ToUtf8(icu::UnicodeString(utf16.data(), static_cast<int32_t>(utf16.size())));
+}
+
+std::string LowerWithoutSpaces(std::string_view utf8) {
+    // Opened once: every search maps thousands of names, and opening a case map is the dearest
+    // step of the mapping.
+    static const std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> caseMap = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::unique_ptr<UCaseMap, decltype(&ucasemap_close)>(
+            ucasemap_open("", U_FOLD_CASE_DEFAULT, &status), &ucasemap_close);
+    }();
+    std::string lower(utf8.size() + utf8.size() / 2 + 4, '\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t length = ucasemap_utf8ToLower(
+            caseMap.get(), lower.data(), static_cast<int32_t>(lower.size()), utf8.data(),
+            static_cast<int32_t>(utf8.size()), &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR) {
+            lower.resize(static_cast<std::size_t>(length));
+            continue;
+        }
+        if (U_FAILURE(status)) {
+            lower = FromUtf16(ToUtf16(utf8));
+        } else {
+            lower.resize(static_cast<std::size_t>(length));
+        }
+        break;
+    }
+    std::string kept;
+    kept.reserve(lower.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(lower.data());
+    const auto size = static_cast<int32_t>(lower.size());
+    for (int32_t at = 0; at < size;) {
+        const int32_t start = at;
+        UChar32 codePoint = 0;
+        U8_NEXT(bytes, at, size, codePoint);
+        if (codePoint < 0) {
+            kept += "\xEF\xBF\xBD";
+        } else if (u_charType(codePoint) != U_SPACE_SEPARATOR) {
+            kept.append(lower, static_cast<std::size_t>(start), static_cast<std::size_t>(at - start));
+        }
+    }
+    return kept;
 }
 
 std::size_t Utf16Length(std::string_view utf8) {

@@ -21,6 +21,12 @@ std::string FromUtf16(std::u16string_view utf16);
 // The length the phone platforms count: a character outside the Basic Multilingual Plane is two.
 std::size_t Utf16Length(std::string_view utf8);
 
+// The text in lower case by the root locale's case mapping (the same in every language, so a
+// search typed in one finds the same names in all), with every space separator (U+0020, U+3000,
+// the no-break spaces) removed: how a typed search and a name are compared. Ill-formed bytes
+// become U+FFFD.
+std::string LowerWithoutSpaces(std::string_view utf8);
+
 // Emoji=Yes: every code point that can be an emoji, text-style ones (©, ‼) and the keycap bases
 // (0-9, #, *) included.
 bool IsEmoji(char32_t codePoint);

@@ -15,7 +15,7 @@
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
-#include "engine/ascii.h"
+#include "engine/unicode.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -44,12 +44,9 @@ void RebuildReversionIdList(Row& row) {
     }
 }
 
-// Lower case, blanks removed: how a searched text and a name are compared. Only ASCII letters
-// change case; the other scripts of the text table have none or keep theirs.
+// Lower case, blanks removed: how a searched text and a name are compared.
 std::string NormaliseForSearch(std::string_view text) {
-    std::string normalised = engine::Ascii::Lower(text);
-    std::erase(normalised, ' ');
-    return normalised;
+    return engine::Unicode::LowerWithoutSpaces(text);
 }
 
 // The ids named by the keys holding `keyPart` whose text contains `searched`, kept when `known`

@@ -1,0 +1,112 @@
+// The main road through the wear search and the wish list, from a fresh install: the closet's
+// search popup finds the sample rose blouse by name and the wears carrying both sample tags; the
+// top bar's wish list opens its first slot and pins the unfinished sample set through the
+// collection pages.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "closet/UICloset.h"
+#include "closet/UICollectionBrandSelect.h"
+#include "closet/UICollectionSetSelect.h"
+#include "closet/UIPopupWearSearch.h"
+#include "closet/UIPopupWishList.h"
+#include "dressroom/CommonWearCompactCellData.h"
+#include "engine/input.h"
+#include "lobby/UIMainLobby.h"
+#include "login/login_fixture.h"
+#include "player/DataManager.h"
+#include "ui/UIManager.h"
+
+namespace closettest {
+namespace {
+
+using logintest::LoginTest;
+using logintest::StartStandIn;
+
+const std::string kMenu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
+const std::string kSearch = "UI Root/Popup/UIPopupWearSearch/UIPopupNormal/";
+const std::string kTags = kSearch + "tagInfo/tagList/ScrollView/tagReuseGrid/";
+const std::string kWish = "UI Root/Popup/UIPopupWishlist/UIPopupNormal/";
+
+template <class Page>
+Page* Current() {
+    return UIManager::Instance().GetCurrentPageInstance<Page>();
+}
+
+std::vector<int> Found() {
+    std::vector<int> ids;
+    for (const auto& item : Current<UICloset>()->searchDataList) {
+        if (auto* cell = dynamic_cast<CommonWearCompactCellData*>(item.get())) {
+            ids.push_back(cell->id);
+        }
+    }
+    return ids;
+}
+
+class SearchRoad : public LoginTest {
+protected:
+    void Back() {
+        engine::Input::PressKey(engine::Key::Escape);
+        engine.RunFrames(3);
+    }
+    bool TapAfterGuard(const std::string& path) {
+        engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        return player.Tap(path);
+    }
+};
+
+TEST_F(SearchRoad, TheClosetSearchFindsByNameAndTwoTagsAndTheWishListPinsASet) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    ASSERT_TRUE(player.PlayNewGuestToQuietLobby("Runner"));
+
+    ASSERT_TRUE(player.Tap(kMenu + "bottomMenu2"));
+    engine.AdvanceSeconds(0.5);
+    ASSERT_TRUE(player.Tap(kMenu + "bottomMenuPanel2/list/submenu_1"));
+    ASSERT_TRUE(player.WaitFor([] { return Current<UICloset>() != nullptr; }));
+    ASSERT_TRUE(player.Tap("UI Root/Page/UICloset/scopeSearchBtn"));
+    ASSERT_TRUE(TapAfterGuard(kSearch + "tabs/tabName"));
+    ASSERT_TRUE(player.Tap(kSearch + "nameInfo/input"));
+    engine::Input::TypeText("rose");
+    engine.RunFrames(2);
+    ASSERT_TRUE(player.Tap(kSearch + "objBottomBtn2/btnSearchWear"));
+    ASSERT_TRUE(player.WaitFor([] { return Current<UICloset>()->isSearch; }));
+    EXPECT_EQ(Found(), (std::vector<int>{501}));
+
+    ASSERT_TRUE(player.Tap("UI Root/Page/UICloset/scopeSearchCancelBtn"));
+    ASSERT_TRUE(player.Tap("UI Root/Page/UICloset/scopeSearchBtn"));
+    ASSERT_TRUE(TapAfterGuard(kTags + "UITagSearchSlot_0x0/btnSlot"));
+    ASSERT_TRUE(player.Tap(kTags + "UITagSearchSlot_1x0/btnSlot"));
+    auto* popup = UIManager::Instance().GetCurrentPopupInstance<UIPopupWearSearch>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->searchTags, (std::vector<int>{11, 12}));
+    ASSERT_TRUE(player.Tap(kSearch + "objBottomBtn1/btnSearch"));
+    ASSERT_TRUE(player.WaitFor([] { return Current<UICloset>()->isSearch; }));
+    EXPECT_EQ(Found(), (std::vector<int>{501}));
+    Back();
+    ASSERT_TRUE(player.WaitFor([] { return Current<UIMainLobby>() != nullptr; }, std::chrono::seconds(10)));
+    engine.AdvanceSeconds(1.0);
+    engine.RunFrames(3);
+
+    ASSERT_TRUE(player.Tap("UI Root/HUD/UIHUD/charInfo/objWishList"));
+    ASSERT_TRUE(player.WaitFor([] { return logintest::Shown(kWish + "objWishListTop/setSlot0"); }));
+    ASSERT_TRUE(TapAfterGuard(kWish + "objWishListTop/setSlot0"));
+    ASSERT_TRUE(player.Tap("UI Root/Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+    ASSERT_TRUE(player.WaitFor([] { return DataManager::Instance().serverWishList.size() == 1; }));
+    ASSERT_TRUE(TapAfterGuard(kWish + "objNoneFrame/btnSelectSet"));
+    ASSERT_TRUE(player.WaitFor([] { return Current<UICollectionBrandSelect>() != nullptr; }));
+    ASSERT_TRUE(player.Tap("UI Root/Page/UICollectionBrandSelect/brandList/ScrollView/reuseGrid/UICollectionBrandSlot_1/btnSlot"));
+    ASSERT_TRUE(player.WaitFor([] { return Current<UICollectionSetSelect>() != nullptr; }));
+    engine.AdvanceSeconds(2.0);
+    engine.RunFrames(3);
+    ASSERT_TRUE(player.Tap("UI Root/Page/UICollectionSetSelect/setListObj/setList/ScrollView/reuseGrid/UICollectionSetItemSlot_0x0/btnSlot"));
+    ASSERT_TRUE(player.WaitFor([] { return DataManager::Instance().serverWishList[1].saved_set_id == 3; }));
+    ASSERT_TRUE(player.WaitFor([] { return UIManager::Instance().GetCurrentPopupInstance<UIPopupWishList>() != nullptr; }));
+    EXPECT_EQ(standIn.Received("/v1/wishlist").back().method, "POST");
+    EXPECT_TRUE(logintest::Shown(kWish + "objSetFrame"));
+}
+
+}  // namespace
+}  // namespace closettest
