@@ -20,6 +20,14 @@ import missions_content  # noqa: E402
 from shop_content import trim  # noqa: E402
 
 
+def stamp(name):
+    c = Canvas(64, 64)
+    c.ellipse(32, 32, 28, 28, rgb("9ad0b5"))
+    c.ellipse(32, 32, 18, 18, rgb("ffffff"))
+    c.ellipse(32, 32, 10, 10, rgb("4f9e7a"))
+    c.save(name)
+
+
 def chip(name):
     c = Canvas(64, 64)
     c.ellipse(32, 32, 28, 24, rgb("f2c14e"))
@@ -34,7 +42,7 @@ SHOP_ROWS = [
     (2, 4, 3, 120, 1, 502),
     (3, 1, 0, 800, 1, 702),
     (4, 1, 2, 30, 1, 703),
-    (5, 2, 29001, 10, 1, 504),
+    (5, 2, 2001, 10, 1, 504),
     (6, 3, 11000, 5, 1, 503),
     (7, 5, 3, 50, 0, 4001),
     (8, 6, 0, 89, 1, 601),
@@ -48,10 +56,12 @@ def tables():
          "product_id": r} for i, e, p, a, t, r in SHOP_ROWS])
     merge_rows("coin_purchase_table.json", [
         {"id": 1, "recharge_cost": 20, "recharge_cost_type": 0, "recharge_quantity": 2000}])
-    merge_rows("item_table.json", [{"id": 11000, "return_coin": 0, "type": 1}])
+    # The mileage shop is paid in a mileage item the pay types name (2001), the chip shop in chips.
+    merge_rows("item_table.json", [{"id": i, "return_coin": 0, "type": 1} for i in (2001, 11000)])
     merge_rows("item_uidata.json", [
-        {"id": 11000, "large_image": "item_11000", "middle_image": "item_11000",
-         "icon_image": "item_11000", "type_text": "item_type_material"}], folder=CLIENT)
+        {"id": i, "large_image": "item_%d" % i, "middle_image": "item_%d" % i,
+         "icon_image": "item_%d" % i, "type_text": "item_type_material"} for i in (2001, 11000)],
+        folder=CLIENT)
     merge_rows("lucky_shop_wear_list_get.json", [
         {"lucky_wear_category": c, "lucky_shop_id": 10, "wear_id": w}
         for c, w in ((1, 501), (1, 502), (1, 504), (2, 503), (2, 601), (2, 701))],
@@ -103,6 +113,7 @@ TEXTS = {
     "lucky_already_gain": ("Already won", "획득 완료", "獲得済み", "已获得", "已獲得"),
     "content_name_diary_2": ("Diary", "다이어리", "ダイアリー", "日记", "日記"),
     "content_name_magazine": ("Magazine", "매거진", "マガジン", "杂志", "雜誌"),
+    "item_name_2001": ("Style stamp", "스타일 스탬프", "スタイルスタンプ", "时尚印章", "時尚印章"),
     "item_name_11000": ("Potato chip", "감자칩", "ポテトチップ", "薯片", "薯片"),
     "lucky_wear_cartegory_name_1": ("Tops", "상의", "トップス", "上衣", "上衣"),
     "lucky_wear_cartegory_name_2": ("Everything else", "그 외", "その他", "其他", "其他"),
@@ -116,6 +127,7 @@ WRITTEN = [os.path.join(STATIC, name) for name in (
 
 if __name__ == "__main__":
     chip("Icon_Other/item_11000")
+    stamp("Icon_Other/item_2001")
     tables()
     missions_content.TEXTS = TEXTS
     missions_content.texts()

@@ -81,7 +81,7 @@ UIShopWearItemInfo* BuildItemInfo(GameObject* parent, UIShop* page) {
     info->lbHoldCaption = Ink("lbHoldCaption", hold, {-60.0f, 0.0f}, {140.0f, 28.0f}, 18);
     info->lbHoldValue = Ink("lbHoldValue", hold, {70.0f, 0.0f}, {120.0f, 28.0f}, 18);
 
-    CustomButton* buy = kit::Button("btnBuy", root, {0.0f, -200.0f}, {280.0f, 64.0f});
+    CustomButton* buy = kit::Button("btnBuy", root, {0.0f, -190.0f}, {280.0f, 64.0f});
     buy->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{0.95f, 0.55f, 0.62f, 1.0f});
     info->btnBuy = buy;
     info->lbBuy = Ink("lbBuy", buy->Owner(), {-70.0f, 0.0f}, {120.0f, 30.0f}, 22, kWhite);
@@ -148,12 +148,12 @@ GameObject* BuildShop(GameObject* parent) {
     }
     page->uiClickWearInfo = BuildItemInfo(root, page);
 
-    GameObject* list = kit::Object("list", root, {0.0f, -290.0f});
-    UIReuseGrid* grid = kit::ReuseGrid(list, {}, {640.0f, 560.0f}, {310.0f, 150.0f},
+    GameObject* list = kit::Object("list", root, {0.0f, -330.0f});
+    UIReuseGrid* grid = kit::ReuseGrid(list, {}, {640.0f, 500.0f}, {310.0f, 150.0f},
                                        "UI/Components/CommonWearSlot", "reuseGrid");
     grid->m_Column = 2;
     page->reuseGrid = grid;
-    page->scrollBar = kit::Sprite("scrollBar", list, {330.0f, 0.0f}, {8.0f, 540.0f}, kPlum)->Owner();
+    page->scrollBar = kit::Sprite("scrollBar", list, {330.0f, 0.0f}, {8.0f, 480.0f}, kPlum)->Owner();
     page->purchaseFxHolder = kit::Object("purchaseFx", root, {180.0f, -10.0f});
 
     CustomButton* search = kit::Button("btnSearch", root, {300.0f, 470.0f}, {70.0f, 52.0f}, "label");
