@@ -54,6 +54,30 @@ bool FreePoolCovers(int amount) {
     return DataManager::Instance().m_cMyInfo->free_sapphire >= amount;
 }
 
+// A bought vehicle or teammate. The server's new pools are the price taken, so they are applied
+// first; one the player already holds is logged and left, the rest stored and shown.
+template <class Reply, class Store>
+void ApplyDispatchPurchase(const ParameterArray& results, eDispatchItem kind, int id,
+                           const char* what, Store store,
+                           std::vector<RewardInfo> (*rewards)(int)) {
+    const auto* reply = UIParam::Get<Reply>(results, 0);
+    if (reply == nullptr) {
+        return;
+    }
+    DataManager& data = DataManager::Instance();
+    data.m_cMyInfo->SetSapphire(reply->sapphire.inapp_sapphire, reply->sapphire.free_sapphire);
+    if (data.HasDispatchItem(kind, id)) {
+        engine::Log::Warning(kTag, std::string("already has ") + what + " : " + std::to_string(id));
+        return;
+    }
+    store(data, *reply);
+    UIManager& ui = UIManager::Instance();
+    ui.SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(rewards(id)));
+    if (CurrentPage() == eUIPage::UIDispatch) {
+        ui.CurrentPageInstanceRefresh();
+    }
+}
+
 }  // namespace
 
 void UIPopupShopPurchase::OnAwake() {
@@ -408,56 +432,30 @@ void UIPopupShopPurchase::DispatchItemBuy() {
     const TableManager::DispatchItem item = *dispatchData;
     const bool teammate =
         TableManager::DispatchItem::GetDispatchItemType(&item) == eDispatchItem::teammate;
-    const bool paidInapp = DataManager::Instance().m_cMyInfo->free_sapphire < item.price;
-    (void)paidInapp;
-    // The server's new pools are the price taken; a second copy is refused after that.
-    auto applyTotals = [](const RewardSapphire& sapphire) {
-        DataManager::Instance().m_cMyInfo->SetSapphire(sapphire.inapp_sapphire,
-                                                       sapphire.free_sapphire);
-    };
-    auto opened = [](std::vector<RewardInfo> rewards) {
-        UIManager& ui = UIManager::Instance();
-        ui.SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(std::move(rewards)));
-        if (CurrentPage() == eUIPage::UIDispatch) {
-            ui.CurrentPageInstanceRefresh();
-        }
-    };
     NetworkManager& net = NetworkManager::Instance();
     if (teammate) {
         net.RequestGetDispatchTeammate(
-            [item, applyTotals, opened](const ParameterArray& results) {
-                const auto* reply = UIParam::Get<RecvGetDispatchTeammate>(results, 0);
-                if (reply == nullptr) {
-                    return;
-                }
-                applyTotals(reply->sapphire);
-                DataManager& store = DataManager::Instance();
-                if (store.HasDispatchItem(eDispatchItem::teammate, item.id)) {
-                    engine::Log::Warning(kTag, "already has teammate : " + std::to_string(item.id));
-                    return;
-                }
-                store.serverDispatchTeamMateDic.insert_or_assign(reply->teammate.teammate_id,
-                                                                 reply->teammate);
-                opened(RewardInfo::CreateRewardListByDispatchTeammate(item.id));
+            [item](const ParameterArray& results) {
+                ApplyDispatchPurchase<RecvGetDispatchTeammate>(
+                    results, eDispatchItem::teammate, item.id, "teammate",
+                    [](DataManager& store, const RecvGetDispatchTeammate& reply) {
+                        store.serverDispatchTeamMateDic.insert_or_assign(
+                            reply.teammate.teammate_id, reply.teammate);
+                    },
+                    &RewardInfo::CreateRewardListByDispatchTeammate);
             },
             item.id);
         return;
     }
     net.RequestGetDispatchVehicle(
-        [item, applyTotals, opened](const ParameterArray& results) {
-            const auto* reply = UIParam::Get<RecvGetDispatchVehicle>(results, 0);
-            if (reply == nullptr) {
-                return;
-            }
-            applyTotals(reply->sapphire);
-            DataManager& store = DataManager::Instance();
-            if (store.HasDispatchItem(eDispatchItem::vehicle, item.id)) {
-                engine::Log::Warning(kTag, "already has vehicle : " + std::to_string(item.id));
-                return;
-            }
-            store.serverDispatchVehicleDic.insert_or_assign(reply->vehicle.vehicle_id,
-                                                            reply->vehicle);
-            opened(RewardInfo::CreateRewardListByDispatchVehicle(item.id));
+        [item](const ParameterArray& results) {
+            ApplyDispatchPurchase<RecvGetDispatchVehicle>(
+                results, eDispatchItem::vehicle, item.id, "vehicle",
+                [](DataManager& store, const RecvGetDispatchVehicle& reply) {
+                    store.serverDispatchVehicleDic.insert_or_assign(reply.vehicle.vehicle_id,
+                                                                    reply.vehicle);
+                },
+                &RewardInfo::CreateRewardListByDispatchVehicle);
         },
         item.id);
 }

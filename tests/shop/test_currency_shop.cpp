@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "currency_fixture.h"
+#include "academy/DispatchRecords.h"
 #include "dressroom/CommonWearCellData.h"
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
@@ -229,6 +230,49 @@ TEST_F(CurrencyShop, ASelectionTicketWithNoneHeldSendsNothing) {
     ASSERT_TRUE(Tap(kPurchaseBuy));
     RunFor(std::chrono::milliseconds(100));
     EXPECT_TRUE(Received("/v1/ticket/select").empty());
+}
+
+TEST_F(CurrencyShop, ADispatchVehicleTakesTheServersPoolsAndIsStoredOnce) {
+    struct Case {
+        const char* name;
+        bool heldBefore;  // the client already lists the vehicle
+        bool rewardShown;
+    };
+    const Case cases[] = {{"a new vehicle", false, true}, {"one the client holds", true, false}};
+    OpenShop(State::normal);
+    int vehicle = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyPurseFromStandIn();
+        DataManager& data = DataManager::Instance();
+        data.serverDispatchVehicleDic.clear();
+        if (c.heldBefore) {
+            ServerDispatchVehicle held;
+            held.vehicle_id = vehicle;
+            data.serverDispatchVehicleDic[vehicle] = held;
+        }
+        TableManager::DispatchItem item;
+        item.id = vehicle;
+        item.sell_type = 1;
+        item.price = 50;
+        UIManager::Instance().AddPopup(eUIPopup::UIPopupShopPurchase,
+                                       Utils::ToParameter(UIPopupShopPurchase::eType::dispatch, item));
+        engine.RunFrames(3);
+        ASSERT_TRUE(Tap(kPurchaseBuy));
+        ASSERT_TRUE(TapCommon("btnConfirm")) << "the sapphire confirmation";
+        ASSERT_TRUE(Settle());
+        engine.RunFrames(3);
+        const PlayerData& me = *data.m_cMyInfo;
+        EXPECT_EQ(me.free_sapphire, StandInNumber("free_sapphire")) << "the server's pools";
+        EXPECT_EQ(me.inapp_sapphire, StandInNumber("inapp_sapphire"));
+        EXPECT_EQ(data.serverDispatchVehicleDic.size(), 1u);
+        EXPECT_EQ(engine::GameObject::Find("UI Root/" + std::string(kRewardConfirm)) != nullptr,
+                  c.rewardShown);
+        if (c.rewardShown) {
+            ASSERT_TRUE(Tap(kRewardConfirm));
+        }
+        ++vehicle;
+    }
 }
 
 }  // namespace
