@@ -106,8 +106,10 @@ void UIPopupShopPurchase::SetData(const ParameterArray& param) {
             }
             break;
         case eType::dispatch:
-            if (const auto* item = UIParam::Get<TableManager::DispatchItem>(param, 1)) {
-                SetDispatch(*item);
+            if (const auto* vehicle = UIParam::Get<TableManager::DispatchVehicle>(param, 1)) {
+                SetDispatch(*vehicle, eDispatchItem::vehicle);
+            } else if (const auto* mate = UIParam::Get<TableManager::DispatchTeammate>(param, 1)) {
+                SetDispatch(*mate, eDispatchItem::teammate);
             }
             break;
         case eType::itemSelect:
@@ -179,14 +181,14 @@ void UIPopupShopPurchase::SetShop(const TableManager::ShopData& row, int start) 
     }
 }
 
-void UIPopupShopPurchase::SetDispatch(const TableManager::DispatchItem& item) {
+void UIPopupShopPurchase::SetDispatch(const TableManager::DispatchItem& item, eDispatchItem kind) {
     dispatchData = item;
+    dispatchKind = kind;
     if (uiCount) {
         uiCount->Owner()->SetActive(false);
     }
     ResourceManager& resources = ResourceManager::Instance();
     SetPriceIcon(resources.GetWealthIcon(eWealthType::free_sapphire, eIconSize::icon));
-    const eDispatchItem kind = TableManager::DispatchItem::GetDispatchItemType(&item);
     SetPicture(resources.GetDispatchItemIcon(kind, item.id, eIconSize::icon));
     SetText(ItemName, TableManager::Instance().GetStringDispatchItemName(kind, item.id));
     SetText(BuyCount, "1");
@@ -430,8 +432,7 @@ void UIPopupShopPurchase::DispatchItemBuy() {
         return;
     }
     const TableManager::DispatchItem item = *dispatchData;
-    const bool teammate =
-        TableManager::DispatchItem::GetDispatchItemType(&item) == eDispatchItem::teammate;
+    const bool teammate = dispatchKind == eDispatchItem::teammate;
     NetworkManager& net = NetworkManager::Instance();
     if (teammate) {
         net.RequestGetDispatchTeammate(

@@ -16,6 +16,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "engine/assets.h"
+#include "academy/eDispatchItem.h"
 #include "tables/TableManager.h"
 #include "ui/UICountController.h"
 #include "ui/UIPopup.h"
@@ -40,12 +41,15 @@ public:
     eType type = eType::shop;
     std::optional<TableManager::ShopData> data;
     std::optional<TableManager::DispatchItem> dispatchData;
+    // Kept apart: dispatchData is held as the base record, which cannot tell the kinds apart.
+    eDispatchItem dispatchKind = eDispatchItem::vehicle;
     std::optional<TableManager::ClubCraftDevMatData> clubMatData;
     int itemSelectTableId = 0;
 
     void OnAwake() override;
     // [kind, then by kind: the shop row and the starting count; the dispatch item; the
-    // selection-ticket table id and the starting count; the club craft material row].
+    // selection-ticket table id and the starting count; the club craft material row]. The dispatch
+    // item comes as its vehicle or teammate record.
     void SetData(const ParameterArray& param) override;
     void ShopBuyItem();
     void OnClickClose();
@@ -66,7 +70,7 @@ public:
 
 private:
     void SetShop(const TableManager::ShopData& row, int start);
-    void SetDispatch(const TableManager::DispatchItem& item);
+    void SetDispatch(const TableManager::DispatchItem& item, eDispatchItem kind);
     void SetItemSelect(int tableId, int start);
     void SetClubCraftDev(const TableManager::ClubCraftDevMatData& material);
     void SetPriceIcon(std::shared_ptr<const engine::TextureAsset> picture);

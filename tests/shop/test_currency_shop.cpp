@@ -251,7 +251,7 @@ TEST_F(CurrencyShop, ADispatchVehicleTakesTheServersPoolsAndIsStoredOnce) {
             held.vehicle_id = vehicle;
             data.serverDispatchVehicleDic[vehicle] = held;
         }
-        TableManager::DispatchItem item;
+        TableManager::DispatchVehicle item;
         item.id = vehicle;
         item.sell_type = 1;
         item.price = 50;
