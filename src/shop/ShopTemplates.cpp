@@ -5,9 +5,15 @@
 #include "engine/animator.h"
 #include "engine/templates.h"
 #include "engine/widgets/panel.h"
+#include "shop/currency/CurrencyTemplates.h"
 #include "shop/currency/UIPopupSapphirePurchase.h"
 #include "shop/gacha/UIGachaShop.h"
+#include "events/BingoRewardPercentageSlot.h"
+#include "shop/gacha/UIPopupEventLuckyShop.h"
 #include "shop/gacha/UIPopupGachaPurchaseAllComplete.h"
+#include "shop/gacha/UIPopupGachaRewardList.h"
+#include "ui/GachaPageIndicator.h"
+#include "ui/UIReuseScrollViewCell.h"
 #include "story/CommonCutSceneScript.h"
 #include "ui/CustomButton.h"
 #include "ui/UITemplateKit.h"
@@ -35,8 +41,9 @@ engine::Label* Ink(const std::string& name, GameObject* parent, Vec2 at, Vec2 si
 
 // ---- the lucky-shop page ----
 
-GameObject* BuildBuyButton(GameObject* parent, const std::string& name, Vec2 at,
-                           UIGachaShop* page, void (UIGachaShop::*click)()) {
+template <class Owner>
+GameObject* BuildBuyButton(GameObject* parent, const std::string& name, Vec2 at, Owner* page,
+                           void (Owner::*click)()) {
     CustomButton* button = kit::Button(name, parent, at, {240.0f, 110.0f});
     button->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
     auto* buy = button->Owner()->AddComponent<GachaShopBuyButton>();
@@ -178,6 +185,15 @@ GameObject* BuildRewardCell(GameObject* parent, const std::string& name, Vec2 at
     GameObject* root = kit::Object(name, parent, at, {120.0f, 160.0f});
     auto* cell = root->AddComponent<GachaRewardItemSlot>();
     cell->panelSlot = root->AddComponent<engine::Panel>();
+    // The cell's own panel (for its alpha) sorts just above the window it stands in: a nested
+    // panel left at order 0 would draw under the whole popup, and the results would not show.
+    for (GameObject* above = parent; above != nullptr; above = above->Parent()) {
+        if (const engine::Panel* layer = above->GetComponent<engine::Panel>()) {
+            cell->panelSlot->SetSortingOrder(layer->SortingOrder());
+            cell->panelSlot->SetDepth(layer->Depth() + 1);
+            break;
+        }
+    }
     kit::Sprite("bg", root, {}, {116.0f, 156.0f}, Color{1.0f, 0.98f, 0.99f, 1.0f});
     cell->itemimg = kit::Texture("itemimg", root, {0.0f, 20.0f}, {96.0f, 96.0f});
     cell->itemname = Ink("itemname", root, {0.0f, -50.0f}, {112.0f, 24.0f}, 14);
@@ -260,6 +276,137 @@ GameObject* BuildSapphirePurchase(GameObject* parent) {
     return kit::Finish(root);
 }
 
+
+// ---- the event lucky shop, the reward lists and the raffle address ----
+
+GameObject* BuildEventLuckyShop(GameObject* parent) {
+    const Vec2 size{640.0f, 1040.0f};
+    GameObject* root = kit::BeginRoot("UIPopupEventLuckyShop", parent);
+    auto* popup = root->AddComponent<UIPopupEventLuckyShop>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->texBackground = kit::Texture("texBackground", window, {}, {620.0f, 1020.0f});
+    popup->productNameLabel = Ink("productNameLabel", window, {0.0f, 470.0f}, {560.0f, 40.0f}, 30);
+    // The picture pages: a clipped strip, 540 wide a page.
+    GameObject* view = kit::Object("scrollView", window, {0.0f, 160.0f}, {540.0f, 520.0f});
+    auto* clip = view->AddComponent<engine::Panel>();
+    clip->SetClipping(engine::Clipping::Clip);
+    clip->SetClipRegion({0.0f, 0.0f}, {540.0f, 520.0f});
+    popup->scrollView = clip;
+    GameObject* strip = kit::Object("imageTr", view);
+    popup->imageTr = strip;
+    for (int i = 0; i < 5; ++i) {
+        kit::Texture("page" + std::to_string(i), strip, {540.0f * static_cast<float>(i), 0.0f},
+                     {520.0f, 500.0f});
+    }
+    engine::Ref<UIPopupEventLuckyShop> weak(popup);
+    CustomButton* left = kit::Button("arrowLeft", window, {-290.0f, 160.0f}, {50.0f, 90.0f});
+    CustomButton* right = kit::Button("arrowRight", window, {290.0f, 160.0f}, {50.0f, 90.0f});
+    left->AddEvent([weak](int) { if (weak) weak->OnClickArrow(0); }, 0);
+    right->AddEvent([weak](int) { if (weak) weak->OnClickArrow(1); }, 0);
+    popup->indicatorTr = kit::Object("indicatorTr", window, {0.0f, -120.0f});
+    popup->indicatorTemplate = GachaPageIndicator::MakeTemplate("indicator");
+    GameObject* limited = kit::Object("limitWearBox", window, {220.0f, 420.0f}, {160.0f, 40.0f});
+    popup->limitWaerCollectCountLabel =
+        Ink("limitWaerCollectCountLabel", limited, {}, {160.0f, 30.0f}, 20);
+    GameObject* discount = kit::Sprite("discountObj", window, {220.0f, -60.0f}, {150.0f, 60.0f}, kGold)->Owner();
+    popup->discountObj = discount;
+    popup->discountValueLabel = Ink("discountValueLabel", discount, {0.0f, 10.0f}, {140.0f, 28.0f}, 22);
+    popup->discountDateLabel = Ink("discountDateLabel", discount, {0.0f, -16.0f}, {140.0f, 20.0f}, 14);
+    GameObject* ticket = kit::Object("objTicket", window, {-240.0f, -330.0f}, {120.0f, 100.0f});
+    popup->ticketTexture = kit::Texture("ticketTexture", ticket, {0.0f, 14.0f}, {56.0f, 56.0f});
+    popup->gachaTicketCntLabel = Ink("gachaTicketCntLabel", ticket, {0.0f, -34.0f}, {110.0f, 26.0f}, 20);
+    CustomButton* rewards = kit::Button("btnRewordList", window, {-130.0f, -210.0f}, {220.0f, 50.0f}, "rewordListBtnLabel");
+    popup->rewordListBtnLabel = kit::Caption(rewards, "rewordListBtnLabel");
+    kit::Bind(rewards, popup, &UIPopupEventLuckyShop::OnClickShowRewordList);
+    CustomButton* probs = kit::Button("btnProbList", window, {130.0f, -210.0f}, {220.0f, 50.0f}, "probListBtnLabel");
+    popup->probListBtnLabel = kit::Caption(probs, "probListBtnLabel");
+    kit::Bind(probs, popup, &UIPopupEventLuckyShop::OnClickShowProbList);
+    popup->Buy1Buttoncomponent = BuildBuyButton(window, "Buy1Button", {-40.0f, -400.0f}, popup,
+                                                &UIPopupEventLuckyShop::OnClickBuy1Product)
+                                     ->GetComponent<GachaShopBuyButton>();
+    popup->Buy10Buttoncomponent = BuildBuyButton(window, "Buy10Button", {220.0f, -400.0f}, popup,
+                                                 &UIPopupEventLuckyShop::OnClickBuy10Product)
+                                      ->GetComponent<GachaShopBuyButton>();
+    return kit::Finish(root);
+}
+
+GameObject* BuildRewardList(GameObject* parent) {
+    const Vec2 size{680.0f, 1080.0f};
+    GameObject* root = kit::BeginRoot("UIPopupGachaRewardList", parent);
+    auto* popup = root->AddComponent<UIPopupGachaRewardList>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    popup->backgroundSprite = window->GetComponent<engine::Sprite>();
+    GameObject* listHolder = kit::Object("list", window, {0.0f, -60.0f});
+    UIReuseGrid* grid = kit::ReuseGrid(listHolder, {}, {640.0f, 880.0f}, {160.0f, 220.0f},
+                                       "UI/Components/CommonCompactWearSlot", "reuseGridSik");
+    grid->m_Column = UIPopupGachaRewardList::kColumns;
+    popup->reuseGridSik = grid;
+    CustomButton* drop = kit::Button("objDropDown", window, {200.0f, 440.0f}, {220.0f, 50.0f}, "lbDropDown");
+    popup->objDropDown = drop->Owner();
+    popup->lbDropDown = kit::Caption(drop, "lbDropDown");
+    kit::Bind(drop, popup, &UIPopupGachaRewardList::OnClickedDropDown);
+    GameObject* dropList = kit::Sprite("objDropDownList", drop->Owner(), {0.0f, -220.0f}, {220.0f, 380.0f}, kPaper)->Owner();
+    popup->objDropDownList = dropList;
+    for (int i = 0; i < 7; ++i) {
+        CustomButton* country = kit::Button("country" + std::to_string(i), dropList,
+                                            {0.0f, 160.0f - 52.0f * static_cast<float>(i)},
+                                            {210.0f, 46.0f}, "label");
+        popup->dropDownButtons.emplace_back(country);
+    }
+    return kit::Finish(root);
+}
+
+GameObject* BuildPercentageCell(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("BingoRewardPercentageSlot", parent);
+    auto* widget = root->AddComponent<engine::Widget>();
+    widget->SetSize({600.0f, 120.0f});
+    widget->SetPivot({0.0f, 1.0f});
+    auto* cell = root->AddComponent<BingoRewardPercentageSlot>();
+    kit::Sprite("bg", root, {300.0f, -60.0f}, {590.0f, 112.0f}, Color{1.0f, 0.98f, 0.99f, 1.0f});
+    cell->rewardIconTexture = kit::Texture("rewardIconTexture", root, {60.0f, -60.0f}, {96.0f, 96.0f});
+    cell->rewardCntLabel = Ink("rewardCntLabel", root, {90.0f, -95.0f}, {60.0f, 22.0f}, 16);
+    cell->nameLabel = Ink("nameLabel", root, {280.0f, -60.0f}, {260.0f, 30.0f}, 20);
+    cell->lowRateObj = kit::Sprite("lowRateObj", root, {470.0f, -60.0f}, {120.0f, 44.0f}, Color{0.85f, 0.85f, 0.9f, 1.0f})->Owner();
+    cell->normalRateObj = kit::Sprite("normalRateObj", root, {470.0f, -60.0f}, {120.0f, 44.0f}, kGold)->Owner();
+    cell->probLabel = Ink("probLabel", root, {520.0f, -60.0f}, {140.0f, 30.0f}, 20);
+    cell->probLabel->SetDepth(2);
+    return kit::Finish(root);
+}
+
+GameObject* BuildRewardInfo(GameObject* parent) {
+    const Vec2 size{660.0f, 1000.0f};
+    GameObject* root = kit::BeginRoot("UIPopupGachaRewardInfo", parent);
+    auto* popup = root->AddComponent<UIPopupGachaRewardInfo>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
+    popup->lbDesc = Ink("lbDesc", window, {0.0f, 400.0f}, {600.0f, 50.0f}, 18);
+    GameObject* listHolder = kit::Object("list", window, {0.0f, -60.0f});
+    popup->reuseGrid = kit::ReuseGrid(listHolder, {}, {600.0f, 800.0f}, {600.0f, 120.0f},
+                                      "UI/Components/BingoRewardPercentageSlot", "reuseGrid");
+    return kit::Finish(root);
+}
+
+GameObject* BuildAddressInput(GameObject* parent) {
+    const Vec2 size{560.0f, 480.0f};
+    GameObject* root = kit::BeginRoot("UIPopupGachaAddressInput", parent);
+    auto* popup = root->AddComponent<UIPopupGachaAddressInput>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbDesc = Ink("lbDesc", window, {0.0f, 120.0f}, {500.0f, 80.0f}, 22);
+    popup->lbDescSub = Ink("lbDescSub", window, {0.0f, 30.0f}, {500.0f, 60.0f}, 18);
+    CustomButton* input = kit::Button("btnInput", window, {0.0f, -80.0f}, {300.0f, 64.0f}, "lbInput");
+    popup->lbInput = kit::Caption(input, "lbInput");
+    kit::Bind(input, popup, &UIPopupGachaAddressInput::OnClickedInput);
+    CustomButton* ask = kit::Button("btnAsking", window, {0.0f, -170.0f}, {300.0f, 56.0f}, "lbAsking");
+    popup->lbAsking = kit::Caption(ask, "lbAsking");
+    kit::Bind(ask, popup, &UIPopupGachaAddressInput::OnClickedAsking);
+    return kit::Finish(root);
+}
+
 // ---- the draw cut scenes ----
 
 // A draw's cut scene: a curtain, a burst in the scene's colour and a skip button, over a clip
@@ -291,16 +438,25 @@ UITemplateRow CutScene(const char* name, Color burst) {
 }  // namespace
 
 std::vector<UITemplateRow> Rows() {
-    return {
+    std::vector<UITemplateRow> rows = {
         {"UI/Page/UIGachaShop", BuildGachaShop},
         {"UI/Popup/UIPopupGachaPurchaseAllComplete", BuildAllComplete},
         {"UI/Popup/UIPopupSapphirePurchase", BuildSapphirePurchase},
+        {"UI/Popup/UIPopupEventLuckyShop", BuildEventLuckyShop},
+        {"UI/Popup/UIPopupGachaRewardList", BuildRewardList},
+        {"UI/Popup/UIPopupGachaRewardInfo", BuildRewardInfo},
+        {"UI/Popup/UIPopupGachaAddressInput", BuildAddressInput},
+        {"UI/Components/BingoRewardPercentageSlot", BuildPercentageCell},
         CutScene("luckyshop_iris", Color{0.6f, 0.45f, 0.95f, 1.0f}),
         CutScene("lucky_globalpickup_normal", kRose),
         CutScene("lucky_globalpickup_rare", kGold),
         CutScene("lucky_unique", Color{0.45f, 0.8f, 0.9f, 1.0f}),
         CutScene("lucky_unique_2", Color{1.0f, 0.88f, 0.3f, 1.0f}),
     };
+    for (UITemplateRow& row : CurrencyTemplates::Rows()) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 }  // namespace ShopTemplates

@@ -133,29 +133,6 @@ GameObject* UIFrameworkTemplates::BuildSpend(GameObject* parent) {
 namespace {
 
 // The count stepper: minus, the amount, plus, and the jumps to the minimum and the maximum.
-UICountController* CountStepper(GameObject* window, float y) {
-    GameObject* stepper = kit::Object("countController", window, {0.0f, y});
-    CustomButton* minus =
-        kit::Button("btnMinus", stepper, {-150.0f, 0.0f}, {70.0f, 70.0f}, "lbMinus");
-    kit::Caption(minus, "lbMinus")->SetText("-");
-    CustomButton* plus = kit::Button("btnPlus", stepper, {150.0f, 0.0f}, {70.0f, 70.0f}, "lbPlus");
-    kit::Caption(plus, "lbPlus")->SetText("+");
-    CustomButton* min = kit::Button("btnMin", stepper, {-240.0f, 0.0f}, {80.0f, 70.0f}, "lbMin");
-    kit::Caption(min, "lbMin")->SetText("MIN");
-    CustomButton* max = kit::Button("btnMax", stepper, {240.0f, 0.0f}, {80.0f, 70.0f}, "lbMax");
-    kit::Caption(max, "lbMax")->SetText("MAX");
-    engine::Sprite* amount = kit::Sprite("objAmount", stepper, {}, {200.0f, 60.0f});
-    engine::Label* count = kit::Label("lbCount", stepper, {}, {190.0f, 56.0f}, 28);
-    count->SetDepth(1);
-    auto* controller = stepper->AddComponent<UICountController>();
-    controller->objMinusBtn = minus->Owner();
-    controller->objPlusBtn = plus->Owner();
-    controller->objMinBtn = min->Owner();
-    controller->objMaxBtn = max->Owner();
-    controller->objAmount = amount->Owner();
-    controller->lbCount = count;
-    return controller;
-}
 
 }  // namespace
 
@@ -168,7 +145,7 @@ GameObject* UIFrameworkTemplates::BuildCount(GameObject* parent) {
     popup->lbTitle = kit::PopupTitle(window, size);
     popup->lbDesc = Desc(window, size, 90.0f);
     popup->lbOwned = kit::Label("lbOwned", window, {0.0f, 10.0f}, {400.0f, 40.0f}, 22);
-    popup->countController = CountStepper(window, -70.0f);
+    popup->countController = kit::CountStepper(window, -70.0f);
     CustomButton* confirm = FootConfirm(window, size, "lbConfirm", popup);
     popup->lbConfirm = kit::Caption(confirm, "lbConfirm");
     return kit::Finish(root);

@@ -7,6 +7,7 @@
 #include "engine/widgets/panel.h"
 #include "ui/Collider2D.h"
 #include "ui/PopupClose.h"
+#include "ui/UICountController.h"
 #include "ui/UIReuseScrollView.h"
 
 namespace UITemplateKit {
@@ -160,6 +161,31 @@ UIReuseGrid* ReuseGrid(engine::GameObject* parent, engine::Vec2 at, engine::Vec2
     grid->m_cellHeight = static_cast<int>(cell.y);
     grid->m_Column = 1;
     return grid;
+}
+
+UICountController* CountStepper(engine::GameObject* window, float y) {
+    using engine::GameObject;
+    GameObject* stepper = Object("countController", window, {0.0f, y});
+    CustomButton* minus =
+        Button("btnMinus", stepper, {-150.0f, 0.0f}, {70.0f, 70.0f}, "lbMinus");
+    Caption(minus, "lbMinus")->SetText("-");
+    CustomButton* plus = Button("btnPlus", stepper, {150.0f, 0.0f}, {70.0f, 70.0f}, "lbPlus");
+    Caption(plus, "lbPlus")->SetText("+");
+    CustomButton* min = Button("btnMin", stepper, {-240.0f, 0.0f}, {80.0f, 70.0f}, "lbMin");
+    Caption(min, "lbMin")->SetText("MIN");
+    CustomButton* max = Button("btnMax", stepper, {240.0f, 0.0f}, {80.0f, 70.0f}, "lbMax");
+    Caption(max, "lbMax")->SetText("MAX");
+    engine::Sprite* amount = Sprite("objAmount", stepper, {}, {200.0f, 60.0f});
+    engine::Label* count = Label("lbCount", stepper, {}, {190.0f, 56.0f}, 28);
+    count->SetDepth(1);
+    auto* controller = stepper->AddComponent<UICountController>();
+    controller->objMinusBtn = minus->Owner();
+    controller->objPlusBtn = plus->Owner();
+    controller->objMinBtn = min->Owner();
+    controller->objMaxBtn = max->Owner();
+    controller->objAmount = amount->Owner();
+    controller->lbCount = count;
+    return controller;
 }
 
 }  // namespace UITemplateKit

@@ -21,6 +21,8 @@ namespace engine {
 class Grid;
 }
 
+class UICountController;
+
 namespace UITemplateKit {
 
 engine::GameObject* BeginRoot(const std::string& name, engine::GameObject* parent);
@@ -85,6 +87,10 @@ ButtonRow TwoButtonRow(engine::GameObject* window, const RowButton& left, const 
 UIReuseGrid* ReuseGrid(engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
                        engine::Vec2 cell, const std::string& cellTemplate,
                        const std::string& gridName = "Grid");
+
+// The count stepper of the count popups: minus and plus, MIN and MAX jumps and the count label,
+// named as UICountController finds them, centred at height `y` of `window`.
+UICountController* CountStepper(engine::GameObject* window, float y);
 
 // Binds a button's click to a method of `target`, through a weak handle: a destroyed target
 // makes the click do nothing.

@@ -94,17 +94,14 @@ TEST_F(CoreRequests, TheFavouriteWearIsSetAndTakenBack) {
     EXPECT_EQ(unset.TextAt(0), R"({"target_wear_id":10101,"favorite_yn":"N"})");
 }
 
-TEST_F(CoreRequests, TheBrandLinkEncodesEveryValueAndSendsNothing) {
+TEST_F(CoreRequests, TheBrandLinkCarriesNoSessionAndSendsNothing) {
     const std::string token = SignIn(kMina);
     GameManager::Instance().language = eLanguageType::KR;
-    EXPECT_EQ(network().GetBrandLink(1234),
-              server.BaseUrl() + "/v1/catalogue?session=" + token + "&lang_code=KR&wear_id=1234");
-    // A session that is not plain hex cannot reshape the address.
-    GameManager::Instance().SetSession("a b&wear_id=1");
+    const std::string link = network().GetBrandLink(1234);
+    EXPECT_EQ(link, server.BaseUrl() + "/v1/catalogue?lang_code=KR&wear_id=1234");
+    EXPECT_EQ(link.find(token), std::string::npos) << "the session stays out of a browser's address";
     GameManager::Instance().language = eLanguageType::None;
-    EXPECT_EQ(network().GetBrandLink(7), server.BaseUrl() +
-                                             "/v1/catalogue?session=a%20b%26wear_id%3D1"
-                                             "&lang_code=None&wear_id=7");
+    EXPECT_EQ(network().GetBrandLink(7), server.BaseUrl() + "/v1/catalogue?lang_code=None&wear_id=7");
     EXPECT_TRUE(server.Received().empty());
 }
 

@@ -112,22 +112,27 @@ TEST_F(Shop, TheRaffleCountIsTakenOnlyFromAnAnswerThatHasIt) {
 TEST_F(Shop, ABuyCallsBackItsProductAndCountAsNumbers) {
     SignIn(kMina);
     Results bought;
-    network().RequestShopBuyitem(41, 3, 1, bought.Catch());
+    // Row 1 of the shop: wear 501 for 500 coins.
+    network().RequestShopBuyitem(1, 3, 1, bought.Catch());
     ASSERT_TRUE(RunUntil([&bought] { return bought.called; }));
     const json::object body = BodyOf(Received("/v1/shop")[0]);
-    EXPECT_EQ(body.at("product_id"), json::value("41"));
+    EXPECT_EQ(body.at("product_id"), json::value("1"));
     EXPECT_EQ(body.at("cnt"), json::value("3"));
     EXPECT_EQ(body.at("exhibit_type"), json::value("1"));
     ASSERT_EQ(bought.items.size(), 3u);
-    EXPECT_EQ(*bought.At<int>(0), 41);
+    EXPECT_EQ(*bought.At<int>(0), 1);
     EXPECT_EQ(*bought.At<int>(1), 3);
-    EXPECT_EQ(bought.At<json::value>(2)->at("msg").at("coin").as_int64(), 15200 - 300);
+    EXPECT_EQ(bought.At<json::value>(2)->at("msg").at("purchased_wear").at("wear_id").as_int64(),
+              501);
+    EXPECT_EQ(Number(kMina, "coin"), 15200 - 1500);
 
+    // One coin top-up a day at VIP level 1: 2,000 coins.
+    ASSERT_TRUE(game.SetUserValue(kMina, "vip_level", 1));
     bool recharged = false;
     network().RequestRechargeWealth(1, [&recharged] { recharged = true; });
     ASSERT_TRUE(RunUntil([&recharged] { return recharged; }));
     EXPECT_EQ(BodyOf(Received("/v1/recharge")[0]).at("recharge_id").as_int64(), 1);
-    EXPECT_EQ(Number(kMina, "coin"), 15200 - 300 + 1000);
+    EXPECT_EQ(Number(kMina, "coin"), 15200 - 1500 + 2000);
 }
 
 TEST_F(Shop, TheRafflePageCarriesTheUserIdAndNoSession) {

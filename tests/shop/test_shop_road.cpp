@@ -9,6 +9,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "shop/UIShop.h"
 #include "shop/gacha/UIGachaShop.h"
 #include "shop/gacha/UIPopupGachaPurchaseAllComplete.h"
 #include "ui/UIManager.h"
@@ -28,6 +29,8 @@ constexpr const char* kFreePool =
     "UI Root/Popup/UIPopupSapphirePurchase/UIPopupNormal/btnFreeSapphire";
 constexpr const char* kSpendConfirm = "UI Root/Popup/UIPopupCommonSpend/UIPopupNormal/grid/btnConfirm";
 constexpr const char* kRewardConfirm = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+constexpr const char* kPanelBuy = "UI Root/Page/UIShop/UIShopWearItemInfo/btnBuy";
+constexpr const char* kPurchaseBuy = "UI Root/Popup/UIPopupShopPurchase/UIPopupNormal/btnBuy";
 constexpr const char* kResultConfirm =
     "UI Root/Popup/UIPopupGachaPurchaseAllComplete/UIPopupNormal/btnConfirm";
 
@@ -62,27 +65,33 @@ protected:
         }
         return false;
     }
+
+    // A fresh install played to the lobby, its entry popups closed and its requests settled.
+    void PlayFreshToLobby(support::StandIn& standIn) {
+        ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+        standIn.game.SetNewAccountTutorialsDone(true);
+        player.Start();
+        for (const char* step :
+             {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
+            ASSERT_TRUE(player.Tap(step)) << step;
+        }
+        ASSERT_TRUE(player.TypeNickname("Runner"));
+        ASSERT_TRUE(player.PlayToLobby());
+        ASSERT_TRUE(CloseEntryQueue());
+        ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+        // The lobby settles a moment after its queue ends, as the runner's script waits.
+        engine.AdvanceSeconds(3.0);
+        engine.RunFrames(3);
+    }
 };
 
 TEST_F(ShopRoad, TheLobbysShopEntryDrawsTenForSapphiresAndRevealsThem) {
     support::StandIn standIn;
-    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
-    standIn.game.SetNewAccountTutorialsDone(true);
-    player.Start();
-    for (const char* step : {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
-        ASSERT_TRUE(player.Tap(step)) << step;
-    }
-    ASSERT_TRUE(player.TypeNickname("Runner"));
-    ASSERT_TRUE(player.PlayToLobby());
-    ASSERT_TRUE(CloseEntryQueue());
-    ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+    ASSERT_NO_FATAL_FAILURE(PlayFreshToLobby(standIn));
     const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
     PlayerData& me = *DataManager::Instance().m_cMyInfo;
     ASSERT_EQ(me.free_sapphire, 300) << "a new account's sapphires";
 
-    // The lobby settles a moment after its queue ends, as the runner's script waits.
-    engine.AdvanceSeconds(3.0);
-    engine.RunFrames(3);
     // The lucky shop's entry, as the lobby's shop category enters it: through the content hub
     // (the bottom menu's shop category does not open in this lobby yet).
     ContentsMoveManager::Instance().MoveContents(eMoveContents::LuckyShop);
@@ -137,6 +146,45 @@ TEST_F(ShopRoad, TheLobbysShopEntryDrawsTenForSapphiresAndRevealsThem) {
         client[id] = wear.cnt;
     }
     EXPECT_EQ(client, server) << "every drawn wear stored once";
+}
+
+TEST_F(ShopRoad, TheLobbysShopCategoryBuysOneWearForCoins) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(PlayFreshToLobby(standIn));
+    const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
+    PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    const int coins = me.coin;
+
+    // The shop's entry, as the lobby's shop category enters it: through the content hub (the
+    // bottom menu's shop category does not open in this lobby yet).
+    ContentsMoveManager::Instance().MoveContents(eMoveContents::Shop);
+    ASSERT_TRUE(player.WaitFor(
+        [] { return UIManager::Instance().GetCurrentPageInstance<UIShop>() != nullptr; }));
+    UIShop* shop = UIManager::Instance().GetCurrentPageInstance<UIShop>();
+    ASSERT_TRUE(shop->curShopData.has_value()) << "the first row is selected";
+    const TableManager::ShopData row = *shop->curShopData;
+    EXPECT_EQ(row.product_type, 1) << "a wear";
+    EXPECT_EQ(row.pay_type, 0) << "for coins";
+    const int held = DataManager::Instance().GetHaveWearCount(row.product_id);
+
+    ASSERT_TRUE(player.Tap(kPanelBuy));
+    ASSERT_TRUE(player.Tap(kPurchaseBuy));
+    ASSERT_TRUE(player.WaitFor([] { return Shown(kRewardConfirm); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(player.Tap(kRewardConfirm));
+
+    const boost::json::object record = *standIn.game.User(userId);
+    EXPECT_EQ(record.at("coin").to_number<int>(), coins - row.amount);
+    EXPECT_EQ(me.coin, coins - row.amount);
+    std::map<int, int> server;
+    for (const boost::json::value& wear : standIn.game.UserTable(userId, "user_wear")) {
+        server[wear.at("wear_id").to_number<int>()] = wear.at("cnt").to_number<int>();
+    }
+    std::map<int, int> client;
+    for (const auto& [id, wear] : DataManager::Instance().ServerWearDataDict) {
+        client[id] = wear.cnt;
+    }
+    EXPECT_EQ(client, server);
+    EXPECT_EQ(client[row.product_id], held + 1) << "the bought wear";
 }
 
 }  // namespace

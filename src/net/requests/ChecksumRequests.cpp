@@ -22,11 +22,10 @@ struct ChecksumBody {
 BOOST_DESCRIBE_STRUCT(ChecksumBody, (), (session, checksum))
 
 struct BrandLinkQuery {
-    std::string session;
     std::string lang_code;
     int wear_id = 0;
 };
-BOOST_DESCRIBE_STRUCT(BrandLinkQuery, (), (session, lang_code, wear_id))
+BOOST_DESCRIBE_STRUCT(BrandLinkQuery, (), (lang_code, wear_id))
 
 }  // namespace
 
@@ -66,10 +65,9 @@ void NetworkManager::RequestAssetBundleSize(ParamCallBack callback) {
 }
 
 std::string NetworkManager::GetBrandLink(int wearId) const {
-    // The session rides in the address, so every value is encoded as a query component, and the
-    // address is only ever opened, never logged.
+    // The catalogue is a public page opened in a browser, whose history and address bar keep the
+    // address: the session never goes into it. Every value is encoded as a query component.
     const BrandLinkQuery query{
-        CurrentSession(), boost::describe::enum_to_string(GameManager::Instance().language, "None"),
-        wearId};
+        boost::describe::enum_to_string(GameManager::Instance().language, "None"), wearId};
     return apiUri_v1 + "/v1/catalogue" + Query(query);
 }

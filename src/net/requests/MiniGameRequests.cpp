@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include "engine/log.h"
 #include "engine/web_request.h"
 #include "events/EventRecords.h"
 #include "net/NetworkManager.h"
@@ -138,11 +139,11 @@ void NetworkManager::RequestPostRechargeEvent(int event_type, int count, int pay
     // RecvPostRechargeEvent.
     SendParam("/v1/recharge/event",
               RechargeEventBody{CurrentSession(), event_type, count, pay_type}, Method::Post,
-              Reply([](const Answer& reply) {
+              Reply([](const Answer& reply) -> std::optional<ParameterArray> {
                   const std::string& sent = reply.sent;
                   std::optional<RecvPostRechargeEvent> read = ReadPayload<RecvPostRechargeEvent>(reply);
                   if (!read) {
-                      return Utils::ToParameter(RecvPostRechargeEvent{});
+                      return std::nullopt;
                   }
                   RecvPostRechargeEvent record = std::move(*read);
                   DataManager& data = DataManager::Instance();
@@ -161,8 +162,14 @@ void NetworkManager::RequestPostRechargeEvent(int event_type, int count, int pay
                           quiz.nextRefillTime = quiz.lastRefillTime.AddSeconds(quiz.refillRemain);
                           break;
                       }
-                      default:
-                          break;
+                      default: {
+                          // An answer for no known event is a failed one: the error popup, and
+                          // the caller, which would take the sapphires, is not called.
+                          const int type = answer::Int(SentTree(sent), "event_type");
+                          engine::Log::Error("NetworkManager",
+                                             "wrong event type : " + std::to_string(type));
+                          return std::nullopt;
+                      }
                   }
                   return Utils::ToParameter(std::move(record));
               }).UpdateMissions(Mission::AfterCallBack),

@@ -96,6 +96,7 @@ void GachaShopBuyButton::InitData(const std::optional<TableManager::LuckyShopDat
     }
     Owner()->SetActive(true);
     nowBtnState = GachaCtrl::ePurchaseButtonState::None;
+    timerText_ = RemainTimeText();
     SetText(gachalabel, Text("luckyshop_cnt_01"));
     SetText(discountLabel, TextFormat::Format("{0}%", {row->dc_rate}));
     Show(holdPickObject, row->hold_pick_yn == "Y");
@@ -201,11 +202,9 @@ void GachaShopBuyButton::TimeTick(GachaCtrl::ePurchaseButtonState state) {
         return;
     }
     const DateTime due = pick->second.lastPickTime.AddSeconds(luckyShopData->free_pick_delay);
-    const std::string text = Utils::ConvertRemainTimeToString(due);
     // The label keeps its text when a second passes without a change of the shown value.
-    if (text != timerText_) {
-        timerText_.assign(text);
-        freePickTimerLabel->SetText(timerText_);
+    if (timerText_.Update(due)) {
+        freePickTimerLabel->SetText(timerText_.Text());
     }
 }
 
@@ -498,6 +497,8 @@ void UIGachaShop::OnClickArrow(int isRight) {
 
 void UIGachaShop::SetUpdateRemainTimer() {
     periodRow_.reset();
+    // A new product's countdown starts from an empty text.
+    periodText_ = RemainTimeText();
     const int product = GachaCtrl::selectedProductId;
     if (product == 1) {
         Show(objPeriod, false);
@@ -546,9 +547,10 @@ void UIGachaShop::TimeTick() {
             GachaCtrl::GetPurchaseBtnState(&*GachaCtrl::selectedTenGachaData));
     }
     if (periodRow_) {
-        const std::string left = Utils::ConvertRemainTimeToString(periodRow_->GetEndTime());
-        SetText(lbPeriodRemain, left);
-        if (left.empty()) {
+        if (periodText_.Update(periodRow_->GetEndTime())) {
+            SetText(lbPeriodRemain, periodText_.Text());
+        }
+        if (periodText_.Text().empty()) {
             periodRow_.reset();
         }
     }

@@ -16,6 +16,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "shop/gacha/GachaCtrl.h"
+#include "shop/gacha/RemainTimeText.h"
 #include "tables/TableManager.h"
 #include "ui/UIBase.h"
 #include "ui/UIPage.h"
@@ -45,7 +46,7 @@ private:
     void SetButtonState(GachaCtrl::ePurchaseButtonState state);
     void SetCostIcon(bool ticket);
     // The free pick's countdown text, rebuilt in one buffer each second.
-    std::string timerText_;
+    RemainTimeText timerText_;
 };
 
 class UIButtonNations : public UIBase {
@@ -145,4 +146,5 @@ private:
     void SetLuckydayIcon();
     void SetCountryLabel();
     std::optional<TableManager::LuckyShopListOrder> periodRow_;
+    RemainTimeText periodText_;
 };

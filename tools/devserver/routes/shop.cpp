@@ -8,8 +8,13 @@
 //                for 1 / 10 tickets 29003 only; 50: an event draw (shop_type 5) of ten picks for
 //                270 sapphires or one ticket 50001; 70: one real-prize pick for 50 sapphires that may win a raffle
 //                ticket while the account's "raffle_cnt" lasts.
-//   shop         41: one item 50001 for 100 coins.
-//   recharges    0: 30 hearts, 1: 1,000 coins, each for 10 sapphires.
+//   shop         the rows of the sample shop.json (kShopRows): each row's exhibit type is its
+//                shop, its pay type the currency (0 coin, 1 princess coin, 2 sapphires from one
+//                pool, 3 honor coin) or, above 3, the item that pays; the brand exhibition shop
+//                (6) sells nothing.
+//   recharges    0: 50 hearts for 50 sapphires, 1: coin recharge row 1 (2,000 coins for 20
+//                sapphires), each as many times a day as the account's "vip_level" allows (one
+//                per level, as the sample vip_level.json).
 // Sapphire prices are paid from one pool, never split (devserver/routes/purse.h). What a pick
 // gives comes from a generator whose state is the account's value "lucky_rng", started from its
 // value "lucky_seed" (1 without one), so a test that sets the seed knows every draw. A ten-pick
@@ -197,6 +202,111 @@ Reply Draw(Call& call, bool eventShop) {
     return Ok(std::move(msg));
 }
 
+
+// ---- the currency shop ----
+
+struct ShopRow {
+    std::int64_t id;
+    int exhibitType;
+    std::int64_t payType;  // 0 coin, 1 princess coin, 2 sapphires, 3 honor coin; else an item
+    std::int64_t amount;
+    bool wear;  // product_type not 0
+    std::int64_t product;
+};
+// As the sample shop.json.
+constexpr std::array<ShopRow, 9> kShopRows{{
+    {1, 1, 0, 500, true, 501},
+    {2, 4, 3, 120, true, 502},
+    {3, 1, 0, 800, true, 702},
+    {4, 1, 2, 30, true, 703},
+    {5, 2, 2001, 10, true, 504},
+    {6, 3, 11000, 5, true, 503},
+    {7, 5, 3, 50, false, 4001},
+    {8, 6, 0, 89, true, 601},
+    {9, 4, 1, 150, true, 701},
+}};
+constexpr int kExhibitionShop = 6;
+constexpr int kMaxShopCount = 99;
+constexpr int kNoRechargeLeft = 9103;
+
+const ShopRow* FindShopRow(std::int64_t id) {
+    for (const ShopRow& row : kShopRows) {
+        if (row.id == id) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+bool PayShopPrice(Account& me, const ShopRow& row, std::int64_t price) {
+    switch (row.payType) {
+        case 0: return purse::Pay(me, "coin", price);
+        case 1: return purse::Pay(me, "princess_coin", price);
+        case 2: return purse::PaySapphires(me, price);
+        case 3: return purse::Pay(me, "honor_coin", price);
+        default: return purse::TakeItem(me, row.payType, price).has_value();
+    }
+}
+
+Reply BuyShopRow(Call& call) {
+    const ShopRow* row = FindShopRow(call.Int("product_id"));
+    const std::int64_t count = call.Int("cnt");
+    if (row == nullptr || count < 1 || count > kMaxShopCount) {
+        return Fail(kNoSuchProduct);
+    }
+    if (call.Int("exhibit_type") != row->exhibitType || row->exhibitType == kExhibitionShop) {
+        return Fail(kWrongShop);
+    }
+    Account& me = call.Player();
+    if (!PayShopPrice(me, *row, row->amount * count)) {
+        return Fail(purse::kNotEnough);
+    }
+    if (row->wear) {
+        return Ok(json::object{{"purchased_wear", purse::AddWear(me, row->product, count)}});
+    }
+    return Ok(json::object{{"item_reward", purse::AddItem(me, row->product, count)}});
+}
+
+// ---- the recharges ----
+
+struct RechargePack {
+    std::int64_t id;
+    std::string_view currency;
+    std::int64_t amount;
+    std::int64_t price;
+    std::string_view refillKey;
+};
+constexpr std::array<RechargePack, 2> kRechargePacks{{
+    {0, "heart", 50, 50, "heart_refill_cnt"},
+    {1, "coin", 2000, 20, "coin_refill_cnt"},
+}};
+
+Reply Recharge(Call& call) {
+    const std::int64_t kind = call.Int("recharge_id");
+    const RechargePack* pack = nullptr;
+    for (const RechargePack& candidate : kRechargePacks) {
+        if (candidate.id == kind) {
+            pack = &candidate;
+        }
+    }
+    if (pack == nullptr) {
+        return Fail(kNoSuchProduct);
+    }
+    Account& me = call.Player();
+    const json::value& vip = me.Value("vip_level");
+    const std::int64_t allowed = vip.is_int64() ? vip.get_int64() : 0;
+    const std::int64_t used = rows::Number(me.Record(), pack->refillKey);
+    if (used >= allowed) {
+        return Fail(kNoRechargeLeft);
+    }
+    if (!purse::PaySapphires(me, pack->price)) {
+        return Fail(purse::kNotEnough);
+    }
+    purse::Add(me, pack->currency, pack->amount);
+    purse::Set(me, pack->refillKey, used + 1);
+    return Ok();
+}
+
 }  // namespace
 
 void AddShopRoutes(RouteRegistry& routes) {
@@ -256,39 +366,21 @@ void AddShopRoutes(RouteRegistry& routes) {
                 .body = {{"product_id", Json::IntText},
                          {"cnt", Json::IntText},
                          {"exhibit_type", Json::IntText}},
-                .about = "{coin (new total), item_reward: {item_id, cnt (new total)}}; 9100 for "
-                         "an unknown product, 9001 when the coins do not reach"},
-               [](Call& call) {
-                   const std::int64_t count = call.Int("cnt");
-                   if (call.Int("product_id") != 41 || count < 1) {
-                       return Fail(kNoSuchProduct);
-                   }
-                   Account& me = call.Player();
-                   if (!purse::Pay(me, "coin", 100 * count)) {
-                       return Fail(purse::kNotEnough);
-                   }
-                   const json::object item = purse::AddItem(me, 50001, count);
-                   return Ok(json::object{{"coin", rows::Number(me.Record(), "coin")},
-                                          {"item_reward", item}});
-               });
+                .about = "product_id is the shop row; {purchased_wear: {id, wear_id, cnt (new "
+                         "total)}} for a wear, {item_reward: {item_id, cnt (new total)}} for an "
+                         "item; 9100 for an unknown row or a count outside 1..99, 9101 for a row "
+                         "of another shop or of the exhibition shop, 9001 when the price cannot "
+                         "be paid"},
+               [](Call& call) { return BuyShopRow(call); });
 
     routes.Add({.method = "POST",
                 .path = "/v1/recharge",
                 .body = {{"recharge_id", Json::Int}},
-                .about = "{}: 30 hearts (0) or 1,000 coins (1) for 10 sapphires; 9001 when the "
-                         "sapphires do not reach, 9100 for another id"},
-               [](Call& call) {
-                   const std::int64_t kind = call.Int("recharge_id");
-                   if (kind != 0 && kind != 1) {
-                       return Fail(kNoSuchProduct);
-                   }
-                   Account& me = call.Player();
-                   if (!purse::PaySapphires(me, 10)) {
-                       return Fail(purse::kNotEnough);
-                   }
-                   purse::Add(me, kind == 0 ? "heart" : "coin", kind == 0 ? 30 : 1000);
-                   return Ok();
-               });
+                .about = "{}: 50 hearts for 50 sapphires (0) or 2,000 coins for 20 sapphires (1), "
+                         "paid from one pool, and the day's refill count raised; 9001 when the "
+                         "sapphires do not reach, 9103 when the VIP level allows no more today, "
+                         "9100 for another id"},
+               [](Call& call) { return Recharge(call); });
 }
 
 Reply ChangeWealthForTesters(Call& call) {

@@ -1,0 +1,279 @@
+// The currency shop over loopback: each of the six shops lists its rows and buys one through its
+// purchase popup, tapped where the buttons are drawn, leaving the client holding what the
+// stand-in holds; the brand exhibition shop opens the catalogue page instead. Then the list's
+// order, a sapphire shortage and the purchase popup's count.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "currency_fixture.h"
+#include "academy/DispatchRecords.h"
+#include "dressroom/CommonWearCellData.h"
+#include "engine/platform/platform.h"
+#include "net/NetworkManager.h"
+#include "ui/UIReuseGrid.h"
+
+namespace shoptest {
+namespace {
+
+namespace json = boost::json;
+using nettest::BodyOf;
+using State = UIShop::eState;
+
+class CurrencyShop : public CurrencyShopTest {
+protected:
+    // Every currency and item the shops are paid in, on both sides.
+    void FundEveryShop() {
+        ASSERT_TRUE(game.SetUserRecordValue(kMina, "princess_coin", 1000));
+        ASSERT_TRUE(game.SetUserRecordValue(kMina, "honor_coin", 1000));
+        GiveItems(2001, 40);
+        GiveItems(11000, 20);
+        CopyPurseFromStandIn();
+        PlayerData& me = *DataManager::Instance().m_cMyInfo;
+        me.princess_coin = 1000;
+        me.honor_coin = 1000;
+    }
+    std::int64_t Held(const char* key) const { return StandInNumber(key); }
+};
+
+TEST_F(CurrencyShop, EachShopBuysItsFirstRowAndTheClientHoldsWhatTheStandInHolds) {
+    struct Case {
+        State state;
+        int payItem;
+    };
+    const Case cases[] = {
+        {State::normal, 0},         {State::mileage, 2001},       {State::potato, 11000},
+        {State::fashionWeek, 0},    {State::fashionAcademy, 0},
+    };
+    // The record's currency of a pay type; null for an item.
+    auto currency = [](int payType) -> const char* {
+        switch (payType) {
+            case 0: return "coin";
+            case 1: return "princess_coin";
+            case 3: return "honor_coin";
+            default: return nullptr;
+        }
+    };
+    FundEveryShop();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(UIShop::StateName(c.state));
+        UIShop* page = OpenShop(c.state, c.payItem);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->curShopData.has_value()) << "the list selects its first row";
+        const TableManager::ShopData row = *page->curShopData;
+        EXPECT_EQ(row.exhibit_type, static_cast<int>(c.state));
+        if (c.payItem != 0) {
+            EXPECT_EQ(row.pay_type, c.payItem);
+        }
+        const char* paid = currency(row.pay_type);
+        const std::int64_t before = paid != nullptr ? Held(paid) : StandInItem(row.pay_type);
+        const size_t sent = Received("/v1/shop").size();
+
+        ASSERT_TRUE(Tap(kPanelBuy));
+        ASSERT_NE(PurchasePopup(), nullptr);
+        ASSERT_TRUE(Tap(kPurchaseBuy));
+        ASSERT_TRUE(RewardShown());
+        const auto received = Received("/v1/shop");
+        ASSERT_EQ(received.size(), sent + 1);
+        const json::object body = BodyOf(received.back());
+        EXPECT_EQ(body.at("product_id").as_string(), std::to_string(row.id));
+        EXPECT_EQ(body.at("cnt").as_string(), "1");
+        EXPECT_EQ(body.at("exhibit_type").as_string(), std::to_string(row.exhibit_type));
+        const std::int64_t after = paid != nullptr ? Held(paid) : StandInItem(row.pay_type);
+        EXPECT_EQ(before - after, row.amount);
+
+        EXPECT_EQ(ClientWears(), StandInWears());
+        const PlayerData& me = *DataManager::Instance().m_cMyInfo;
+        EXPECT_EQ(me.coin, Held("coin"));
+        EXPECT_EQ(me.princess_coin, Held("princess_coin"));
+        EXPECT_EQ(me.honor_coin, Held("honor_coin"));
+        for (int item : {2001, 11000, 4001}) {
+            EXPECT_EQ(ClientItem(item), StandInItem(item)) << "item " << item;
+        }
+        ASSERT_TRUE(Tap(kRewardConfirm));
+    }
+}
+
+TEST_F(CurrencyShop, TheExhibitionShopOpensTheBrandPageWithoutSessionAndBuysNothing) {
+    CopyPurseFromStandIn();
+    UIShop* page = OpenShop(State::exhibition);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->curShopData.has_value());
+    EXPECT_EQ(page->curShopData->id, 8);
+    ASSERT_TRUE(page->uiClickWearInfo);
+    EXPECT_EQ(page->uiClickWearInfo->lbDollar->Text(), "89") << "the real price, plain digits";
+    EXPECT_FALSE(page->uiClickWearInfo->objPrice->ActiveSelf());
+
+    const size_t opened = engine::Platform::Locals().browser.Opened().size();
+    ASSERT_TRUE(Tap(kPanelBuy));
+    RunFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(PurchasePopup(), nullptr);
+    EXPECT_TRUE(Received("/v1/shop").empty());
+    const auto& urls = engine::Platform::Locals().browser.Opened();
+    ASSERT_EQ(urls.size(), opened + 1);
+    EXPECT_NE(urls.back().find("/v1/catalogue?lang_code="), std::string::npos);
+    EXPECT_EQ(urls.back().find("session"), std::string::npos);
+}
+
+TEST_F(CurrencyShop, OwnedGoodsSinkToTheEndAndAnOwnedDesignCannotBeBoughtAgain) {
+    TableManager& tables = TableManager::Instance();
+    // Three tops in the normal shop, the first one owned.
+    for (int id : {10, 11, 12}) {
+        TableManager::ShopData row;
+        row.id = id;
+        row.exhibit_type = 1;
+        row.amount = 100;
+        row.product_type = 1;
+        row.product_id = id == 10 ? 501 : (id == 11 ? 502 : 504);
+        tables.shopDataDic[id] = row;
+    }
+    tables.shopDataDic.erase(1);
+    DataManager& data = DataManager::Instance();
+    data.ServerWearDataDict.clear();
+    ServerWearData owned;
+    owned.wear_id = 501;
+    owned.cnt = 1;
+    data.ServerWearDataDict[501] = owned;
+    UIShop* page = OpenShop(State::normal);
+    ASSERT_NE(page, nullptr);
+    std::vector<int> listed;
+    for (int i = 0; i < page->reuseGrid->MaxCellData(); ++i) {
+        listed.push_back(page->reuseGrid->GetCellData<CommonWearCellData>(i)->dataID);
+    }
+    EXPECT_EQ(listed, (std::vector<int>{11, 12, 10}));
+    EXPECT_EQ(page->curShopData->id, 11) << "the first row the player lacks";
+}
+
+TEST_F(CurrencyShop, ASapphireRowThatNeitherPoolCoversAloneSendsNothing) {
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "free_sapphire", 20));
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "inapp_sapphire", 20));
+    CopyPurseFromStandIn();
+    UIShop* page = OpenShop(State::normal);
+    ASSERT_NE(page, nullptr);
+    page->SetSelectedItem(TableManager::Instance().shopDataDic.at(4));  // 30 sapphires
+    page->ShowBuyPopup(1);
+    engine.RunFrames(3);
+    ASSERT_NE(PurchasePopup(), nullptr) << "the page leaves sapphire prices to the popup";
+    ASSERT_TRUE(Tap(kPurchaseBuy));
+    EXPECT_NE(CommonPopup(), nullptr) << "the shortage offer";
+    RunFor(std::chrono::milliseconds(100));
+    EXPECT_TRUE(Received("/v1/shop").empty());
+}
+
+TEST_F(CurrencyShop, TheSapphireRowIsPaidWholeFromTheFreePoolAfterItsConfirmation) {
+    CopyPurseFromStandIn();  // 120 free, 300 in-app
+    UIShop* page = OpenShop(State::normal);
+    ASSERT_NE(page, nullptr);
+    page->SetSelectedItem(TableManager::Instance().shopDataDic.at(4));
+    page->ShowBuyPopup(2);
+    engine.RunFrames(3);
+    ASSERT_TRUE(Tap(kPurchaseBuy));
+    ASSERT_NE(CommonPopup(), nullptr) << "the free-sapphire confirmation";
+    EXPECT_TRUE(Received("/v1/shop").empty());
+    ASSERT_TRUE(TapCommon("btnConfirm"));
+    ASSERT_TRUE(RewardShown());
+    EXPECT_EQ(Held("free_sapphire"), 120 - 60);
+    EXPECT_EQ(Held("inapp_sapphire"), 300);
+    const PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    EXPECT_EQ(me.free_sapphire, 60);
+    EXPECT_EQ(me.inapp_sapphire, 300);
+    EXPECT_EQ(ClientWears(), StandInWears());
+}
+
+TEST_F(CurrencyShop, ThePurchaseSendsTheCountHeldInsideTheStepper) {
+    struct Case {
+        int start;
+        const char* sent;  // null: nothing is sent
+    };
+    const Case cases[] = {{0, "1"}, {-3, "1"}, {5, "5"}, {150, "99"}};
+    CopyPurseFromStandIn();
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "coin", 9999999));
+    DataManager::Instance().m_cMyInfo->coin = 9999999;
+    UIShop* page = OpenShop(State::normal);
+    ASSERT_NE(page, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const size_t before = Received("/v1/shop").size();
+        UIManager::Instance().AddPopup(
+            eUIPopup::UIPopupShopPurchase,
+            Utils::ToParameter(UIPopupShopPurchase::eType::shop, *page->curShopData, c.start));
+        engine.RunFrames(3);
+        ASSERT_NE(PurchasePopup(), nullptr);
+        EXPECT_EQ(PurchasePopup()->uiCount->count, c.start) << "the opener's count is shown";
+        ASSERT_TRUE(Tap(kPurchaseBuy));
+        ASSERT_TRUE(RewardShown());
+        const auto received = Received("/v1/shop");
+        ASSERT_EQ(received.size(), before + 1);
+        EXPECT_EQ(BodyOf(received.back()).at("cnt").as_string(), c.sent);
+        ASSERT_TRUE(Tap(kRewardConfirm));
+    }
+    EXPECT_EQ(ClientWears(), StandInWears());
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, StandInNumber("coin"));
+}
+
+TEST_F(CurrencyShop, ASelectionTicketWithNoneHeldSendsNothing) {
+    TableManager::ItemSelectTicketData ticket;
+    ticket.id = 5;
+    ticket.ticket_id = 29002;
+    ticket.ticket_type = 1;
+    ticket.select_obj_id = 502;
+    TableManager::Instance().itemSelectTicketDataDic[5] = ticket;
+    CopyPurseFromStandIn();
+    OpenShop(State::normal);
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupShopPurchase,
+                                   Utils::ToParameter(UIPopupShopPurchase::eType::itemSelect, 5, 1));
+    engine.RunFrames(3);
+    ASSERT_NE(PurchasePopup(), nullptr);
+    EXPECT_FALSE(PurchasePopup()->CountToSend().has_value()) << "no ticket held";
+    ASSERT_TRUE(Tap(kPurchaseBuy));
+    RunFor(std::chrono::milliseconds(100));
+    EXPECT_TRUE(Received("/v1/ticket/select").empty());
+}
+
+TEST_F(CurrencyShop, ADispatchVehicleTakesTheServersPoolsAndIsStoredOnce) {
+    struct Case {
+        const char* name;
+        bool heldBefore;  // the client already lists the vehicle
+        bool rewardShown;
+    };
+    const Case cases[] = {{"a new vehicle", false, true}, {"one the client holds", true, false}};
+    OpenShop(State::normal);
+    int vehicle = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyPurseFromStandIn();
+        DataManager& data = DataManager::Instance();
+        data.serverDispatchVehicleDic.clear();
+        if (c.heldBefore) {
+            ServerDispatchVehicle held;
+            held.vehicle_id = vehicle;
+            data.serverDispatchVehicleDic[vehicle] = held;
+        }
+        TableManager::DispatchVehicle item;
+        item.id = vehicle;
+        item.sell_type = 1;
+        item.price = 50;
+        UIManager::Instance().AddPopup(eUIPopup::UIPopupShopPurchase,
+                                       Utils::ToParameter(UIPopupShopPurchase::eType::dispatch, item));
+        engine.RunFrames(3);
+        ASSERT_TRUE(Tap(kPurchaseBuy));
+        ASSERT_TRUE(TapCommon("btnConfirm")) << "the sapphire confirmation";
+        ASSERT_TRUE(Settle());
+        engine.RunFrames(3);
+        const PlayerData& me = *data.m_cMyInfo;
+        EXPECT_EQ(me.free_sapphire, StandInNumber("free_sapphire")) << "the server's pools";
+        EXPECT_EQ(me.inapp_sapphire, StandInNumber("inapp_sapphire"));
+        EXPECT_EQ(data.serverDispatchVehicleDic.size(), 1u);
+        EXPECT_EQ(engine::GameObject::Find("UI Root/" + std::string(kRewardConfirm)) != nullptr,
+                  c.rewardShown);
+        if (c.rewardShown) {
+            ASSERT_TRUE(Tap(kRewardConfirm));
+        }
+        ++vehicle;
+    }
+}
+
+}  // namespace
+}  // namespace shoptest
