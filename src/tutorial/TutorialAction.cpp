@@ -61,43 +61,72 @@ void TutorialAction::StartStep(TutorialTaskParam& step, size_t stepCount) {
     }
 }
 
+namespace {
+
+// The sources of the group's steps, once they have started.
+std::vector<TutorialCmplSrc> Sources(const std::vector<TutorialAction::TutorialTaskParam>& steps,
+                                     const std::vector<size_t>& join) {
+    std::vector<TutorialCmplSrc> sources;
+    for (size_t index : join) {
+        sources.push_back(steps[index].cmplSrc);
+    }
+    return sources;
+}
+
+// Every step of the group is done, or one has failed.
+std::function<bool()> GroupEnded(std::vector<TutorialCmplSrc> sources) {
+    return [sources = std::move(sources)] {
+        const auto pending = [](const TutorialCmplSrc& s) { return s->IsPending(); };
+        const auto faulted = [](const TutorialCmplSrc& s) { return s->IsFaulted(); };
+        return std::none_of(sources.begin(), sources.end(), pending) ||
+               std::any_of(sources.begin(), sources.end(), faulted);
+    };
+}
+
+// Writes the first failure of the group into the result; false when there is none.
+bool Failed(const std::vector<TutorialCmplSrc>& sources, TutorialAction::PlayResult& result) {
+    for (const TutorialCmplSrc& source : sources) {
+        if (source->IsFaulted()) {
+            result.failure = source->State();
+            result.error = source->Error();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 engine::Routine TutorialAction::Play(std::shared_ptr<PlayResult> result) {
     // A copy: Cancel empties the list while the run still looks at the group it waits on.
     std::vector<TutorialTaskParam> steps = tasks;
     std::shared_ptr<bool> cancelled = tutorialCancelToken;
     std::vector<size_t> join;
-    // Starts the group, then waits until every step of it is done or one has failed; true when
-    // the group ended without a failure.
-    auto runGroup = [this, &steps, &join, result]() -> engine::Routine {
-        co_await engine::NextFrame{};
-        for (size_t index : join) {
-            StartStep(steps[index], steps.size());
+    for (size_t i = 0; i <= steps.size(); ++i) {
+        const bool last = i == steps.size();
+        if (last && *cancelled) {
+            // A cancel during the last group is a cancel too: a skipped tutorial must not be
+            // recorded as complete.
+            result->ended = true;
+            result->value = -1;
+            co_return;
         }
-        std::vector<TutorialCmplSrc> sources;
-        for (size_t index : join) {
-            sources.push_back(steps[index].cmplSrc);
-        }
-        co_await engine::WaitUntil{[sources] {
-            return std::all_of(sources.begin(), sources.end(),
-                               [](const TutorialCmplSrc& s) { return !s->IsPending(); }) ||
-                   std::any_of(sources.begin(), sources.end(),
-                               [](const TutorialCmplSrc& s) { return s->IsFaulted(); });
-        }};
-        for (const TutorialCmplSrc& source : sources) {
-            if (source->IsFaulted()) {
-                result->failure = source->State();
-                result->error = source->Error();
-                co_return;
+        if (last || !steps[i].tutorialData.join_previous) {
+            co_await engine::NextFrame{};
+            for (size_t index : join) {
+                StartStep(steps[index], steps.size());
             }
-        }
-    };
-    for (size_t i = 0; i < steps.size(); ++i) {
-        if (!steps[i].tutorialData.join_previous) {
-            co_await runGroup();
-            if (result->failure != TutorialCompletionSource::eState::Pending) {
+            const std::vector<TutorialCmplSrc> sources = Sources(steps, join);
+            // Named, not a temporary: the awaitable must outlive the suspension as one object.
+            engine::WaitUntil groupEnded{GroupEnded(sources)};
+            co_await groupEnded;
+            if (Failed(sources, *result)) {
                 co_return;
             }
             join.clear();
+        }
+        if (last) {
+            break;
         }
         join.push_back(i);
         if (*cancelled) {
@@ -107,19 +136,8 @@ engine::Routine TutorialAction::Play(std::shared_ptr<PlayResult> result) {
             co_return;
         }
     }
-    // A cancel during the last group is a cancel too: a skipped tutorial must not be recorded
-    // as complete.
-    if (*cancelled) {
-        result->ended = true;
-        result->value = -1;
-        co_return;
-    }
-    co_await runGroup();
-    if (result->failure != TutorialCompletionSource::eState::Pending) {
-        co_return;
-    }
     result->ended = true;
-    result->value = 0;
+    result->value = *cancelled ? -1 : 0;
 }
 
 void TutorialAction::Cancel() {

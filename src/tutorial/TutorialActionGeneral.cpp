@@ -49,10 +49,11 @@ engine::Routine CoFrames(TutorialCmplSrc src, int frames) {
 
 engine::Routine CoAllPopupClosed(TutorialCmplSrc src) {
     co_await engine::NextFrame{};
-    co_await engine::WaitUntil{[] {
+    engine::WaitUntil allClosed{[] {
         const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
         return !current || (current->popupDic.empty() && !current->popupInstance);
     }};
+    co_await allClosed;
     src->TrySetResult();
 }
 

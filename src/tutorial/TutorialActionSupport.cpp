@@ -36,6 +36,8 @@ engine::Widget* Marker(engine::GameObject& object) {
     const int depth = HighestDepth(object) + 1;
     engine::GameObject* marker = engine::GameObject::Create("TutorialMarker", &object);
     marker->SetLayer(object.Layer());
+    // The newest marker comes first among its siblings, so that a path names the one in use.
+    marker->SetSiblingIndex(0);
     auto* widget = marker->AddComponent<engine::Widget>();
     widget->SetSize({100.0f, 100.0f});
     widget->SetDepth(depth);

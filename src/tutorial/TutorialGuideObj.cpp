@@ -186,8 +186,12 @@ engine::GameObject* TutorialGuideObj::SetPointingEffect(engine::Widget& target,
     if (widget != nullptr) {
         widget->SetSize(target.Size());
     }
-    effect->GetTransform().localScale =
-        effect->WorldPosition().x < 0.0f ? engine::Vec2{1.0f, 1.0f} : engine::Vec2{-1.0f, 1.0f};
+    // Faces the middle of the screen: the UI root stands at the screen's centre.
+    const engine::GameObject* root = Owner()->Parent();
+    const float middle = root != nullptr ? root->WorldPosition().x : 0.0f;
+    effect->GetTransform().localScale = effect->WorldPosition().x < middle
+                                            ? engine::Vec2{1.0f, 1.0f}
+                                            : engine::Vec2{-1.0f, 1.0f};
     if (auto* button = effect->GetComponent<engine::Button>()) {
         button->ClearClickListeners();
         button->AddClickListener([onClick] {

@@ -421,7 +421,8 @@ engine::Routine TutorialManager2::StartTutorial(int tutorialId) {
     if (SEND_START().contains(tutorialId)) {
         auto answered = std::make_shared<bool>(false);
         NetworkManager::Instance().RequestStartTutorial(tutorialId, [answered] { *answered = true; });
-        co_await engine::WaitUntil{[answered] { return *answered; }};
+        engine::WaitUntil startAnswered{[answered] { return *answered; }};
+        co_await startAnswered;
     }
     engine::Log::Error(kTag, "Tutorial start : " + std::to_string(tutorialId));
 
@@ -450,7 +451,8 @@ engine::Routine TutorialManager2::StartTutorial(int tutorialId) {
             markComplete();
             *answered = true;
         });
-        co_await engine::WaitUntil{[answered] { return *answered; }};
+        engine::WaitUntil finishAnswered{[answered] { return *answered; }};
+        co_await finishAnswered;
     } else {
         markComplete();
     }

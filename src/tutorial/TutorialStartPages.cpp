@@ -81,7 +81,8 @@ engine::Routine TutorialManager2::CoCheckTutorialAllFinish() {
         OpenMainLobbyPage();
         co_return;
     }
-    co_await engine::WaitUntil{[] { return !GameManager::Instance().GetSession().empty(); }};
+    engine::WaitUntil hasSession{[] { return !GameManager::Instance().GetSession().empty(); }};
+    co_await hasSession;
     co_await CoRequestProgress();
 }
 
@@ -98,9 +99,10 @@ engine::Routine TutorialManager2::CoRequestProgress() {
         });
         // An error answer shows its popup and never calls back: the queue then runs dry
         // without the answer.
-        co_await engine::WaitUntil{[answered] {
+        engine::WaitUntil requestEnded{[answered] {
             return *answered || !NetworkManager::Instance().HasPendingRequest();
         }};
+        co_await requestEnded;
         if (*answered) {
             co_return;
         }
@@ -117,7 +119,8 @@ engine::Routine TutorialManager2::CoRequestProgress() {
                 tables.GetString("common_noti"), tables.GetString("tutorial_progress_reset"),
                 tables.GetString("common_confirm"), [choice] { *choice = 2; });
         }
-        co_await engine::WaitUntil{[choice] { return *choice != 0; }};
+        engine::WaitUntil chosen{[choice] { return *choice != 0; }};
+        co_await chosen;
         if (*choice == 2) {
             GameManager::Instance().ResetGame();
             co_return;

@@ -24,7 +24,7 @@ protected:
         engine::GameObject* page = engine::GameObject::Find("UI Root/Page/UIMainLobby");
         CustomButton* button = UITemplateKit::Button(name, page, at, {120.0f, 80.0f});
         engine::Widget::On(*button->Owner())->SetPivot(pivot);
-        button->AddClickListener([this] { ++pageClicks; });
+        button->AddEvent([this](int) { ++pageClicks; }, 0);
         return button;
     }
 

@@ -101,7 +101,8 @@ TEST_F(StepRunner, GroupsStartTogetherAndTheNextStartsOneFrameAfterTheLastStepIs
     EXPECT_TRUE(result->ended);
     EXPECT_EQ(result->value, 0);
 
-    const std::vector<std::vector<std::string>> positions{{"5", "0"}, {"5", "1"}, {"5", "2"}};
+    const std::vector<std::vector<std::string>> positions{
+        {"102", "5", "0"}, {"102", "5", "1"}, {"102", "5", "2"}};
     EXPECT_EQ(events, positions);
     EXPECT_TRUE(Logged("Play tutorial - 5 - 1/3 (UIDressRoom_GuideToTouchWearTab), param:0"));
     EXPECT_TRUE(Logged("Play tutorial - 5 - 3/3 (UIDressRoom_GuideToTouchStart), param:"));

@@ -119,8 +119,9 @@ TEST_F(TutorialManagerTest, APageEventStartsTheFirstMatchingTutorialOfTheTableAn
     engine.RunFrames(3);
     EXPECT_TRUE(manager().IsCompleted(8));
     EXPECT_FALSE(guide->Owner()->ActiveSelf()) << "the screen is cleaned";
-    // The check after the end starts the next one whose conditions hold on the same page.
-    EXPECT_EQ(manager().CurrentTutorialId(), 9);
+    // The check after the end starts the next one whose conditions hold on the same page; its
+    // one message step plays and ends within those frames.
+    EXPECT_TRUE(manager().IsCompleted(9));
 }
 
 TEST_F(TutorialManagerTest, ASkipEndsUnrecordedAndRemovesEveryWaitOfItsSteps) {
@@ -174,17 +175,18 @@ TEST_F(TutorialManagerTest, TheSupplyOfASuppliedRecordShowsTheTableRewardsAndEnd
     TableManager::Instance().tutorialSupplyDataList = {{1, 8, 2, 0, 100}};
     TableManager::Instance().tutorialClientDataDic2[8] = {FirstRow(8, 6, "[]"), FirstRow(8, 7, "[]")};
     SetRecords({Record(8, "N", "Y")});
+    Open(eUIPage::UIDressRoom);
     manager().RunActionRoutine(manager().StartTutorial(8));
     const std::string confirm = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
     ASSERT_TRUE(RunUntil([&] {
         const engine::GameObject* o = engine::GameObject::Find(confirm);
         return o != nullptr && o->ActiveInHierarchy();
-    }));
+    })) << ::testing::PrintToString(log);
     EXPECT_TRUE(Logged("already gained tutorial item : 8"));
     engine.AdvanceSeconds(1.0);
     ASSERT_TRUE(engine::Input::TapObject(confirm));
     ASSERT_TRUE(RunUntil([&] { return !manager().IsTutorialPlaying(); }));
-    EXPECT_TRUE(manager().IsCompleted(8));
+    EXPECT_TRUE(manager().IsCompleted(8)) << ::testing::PrintToString(log);
     TableManager::Instance().tutorialSupplyDataList.clear();
 }
 
