@@ -35,12 +35,12 @@ def step(action, params=(), join=False, clean=False):
     return {"action": action, "params": list(params), "join": join, "clean": clean}
 
 
-def script(key, position):
-    return step(4, [GUIDE, key, position])
+def script(key, position, join=False):
+    return step(4, [GUIDE, key, position], join=join)
 
 
-def wait(*event):
-    return step(10003, [str(e) for e in event], join=True)
+def wait(*event, join=True):
+    return step(10003, [str(e) for e in event], join=join)
 
 
 FORCED = {
@@ -48,18 +48,21 @@ FORCED = {
         "steps": [
             script("tutorial_1_welcome", 2),
             step(10001, [2]),
-            step(5), step(2, [10101], join=True), wait(0, DRESS_ROOM),
+            # Each wait listens before the step that leads to its event.
+            wait(0, DRESS_ROOM, join=False), step(5, join=True), step(2, [10101], join=True),
             script("tutorial_1_dress", 1), step(102, [1], join=True),
             step(110, [0]),
             step(110, [0]),
             step(103, [BLOUSE]),
-            script("tutorial_1_start", 1), step(104, join=True), wait(0, CONTEST),
-            step(201), wait(101),
+            wait(0, CONTEST, join=False), script("tutorial_1_start", 1, join=True), step(104, join=True),
+            wait(101, join=False), step(201, join=True),
             script("tutorial_1_gems", 1), step(202, join=True),
             step(10001, [3]),
-            step(5), step(203, join=True), wait(0, CHAPTER),
-            script("tutorial_1_next", 3), step(105, [10102], join=True), wait(1, STAGE_INFO),
-            step(5), step(106, join=True), step(6, join=True), wait(0, DRESS_ROOM),
+            wait(0, CHAPTER, join=False), step(5, join=True), step(203, join=True),
+            wait(1, STAGE_INFO, join=False), script("tutorial_1_next", 3, join=True),
+            step(105, [10102], join=True),
+            wait(0, DRESS_ROOM, join=False), step(5, join=True), step(106, join=True),
+            step(6, join=True),
         ]},
     2: {"first": {"start_page": "UIDressRoom", "start_popup": "0", "stage_id": 10102,
                   "preceding": 1},
@@ -78,7 +81,8 @@ FORCED = {
             step(110, [0]),
             step(110, [0]),
             step(103, [BLOUSE]),
-            step(5), script("tutorial_3_start", 1), step(104, join=True), wait(0, CONTEST),
+            wait(0, CONTEST, join=False), step(5, join=True), script("tutorial_3_start", 1, join=True),
+            step(104, join=True),
             step(5), step(6, join=True),
         ]},
 }

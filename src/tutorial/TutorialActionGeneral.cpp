@@ -215,7 +215,9 @@ void TutorialAction::MoveToJangsJourney(const TutorialCmplSrc& src, const Params
         return;
     }
     TutorialManager2::Instance().UpdateChapterData(chapterId, [src, stageId, chapterId] {
+        // A stage the player has no record of yet goes by its id alone.
         ServerStageData stage;
+        stage.stage_id = stageId;
         const auto& chapters = DataManager::Instance().serverJourneyData.userChapterDataDic;
         if (const auto chapter = chapters.find(chapterId); chapter != chapters.end()) {
             if (const auto found = chapter->second.stageDataDic.find(stageId);

@@ -56,7 +56,9 @@ void OpenChapterPage(int chapterId) {
 
 void OpenDressRoomForStage(int stageId, int chapterId) {
     const auto& chapters = DataManager::Instance().serverJourneyData.userChapterDataDic;
+    // A stage the player has no record of yet goes by its id alone.
     ServerStageData stage;
+    stage.stage_id = stageId;
     if (const auto chapter = chapters.find(chapterId); chapter != chapters.end()) {
         if (const auto found = chapter->second.stageDataDic.find(stageId);
             found != chapter->second.stageDataDic.end()) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "login/login_fixture.h"
 #include "player/DataManager.h"
 #include "tutorial/TutorialGuideObj.h"
@@ -57,10 +58,36 @@ eUIPage CurrentPage() {
 
 class TutorialRoad : public LoginTest {
 protected:
+    TutorialRoad() {
+        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
+            lines.emplace_back(line);
+        });
+    }
+    ~TutorialRoad() override { engine::Log::SetSink({}); }
+    // The tutorials' last log lines, for a failure's message.
+    std::string Tail() const {
+        std::string out = "page " + std::to_string(static_cast<int>(CurrentPage())) + "; steps:";
+        if (const auto& action = TutorialManager2::Instance().curTutorialAction) {
+            for (const auto& step : action->Tasks()) {
+                out += " " + std::to_string(step.tutorialData.action) + ":" +
+                       std::to_string(static_cast<int>(step.cmplSrc->State()));
+            }
+        }
+        out += "\n";
+        int shown = 0;
+        for (auto it = lines.rbegin(); it != lines.rend() && shown < 25; ++it) {
+            {
+                out = *it + "\n" + out;
+                ++shown;
+            }
+        }
+        return out;
+    }
+    std::vector<std::string> lines;
     // Waits for the pointer, then taps it where it is drawn.
     bool TapPointer() {
         if (!player.WaitFor([] { return !PointerPath().empty(); }, std::chrono::seconds(30))) {
-            ADD_FAILURE() << "no pointer; tutorial " << Playing();
+            ADD_FAILURE() << "no pointer; tutorial " << Playing() << "\n" << Tail();
             return false;
         }
         const std::string path = PointerPath();
@@ -69,8 +96,17 @@ protected:
         engine.RunFrames(3);
         return tapped;
     }
+    // The stage's story, skipped when it plays, up to the dress room.
     bool SkipStory() {
-        return player.Tap(kStorySkip) && player.Tap(kSelectConfirm);
+        if (!player.WaitFor([] { return Shown(kStorySkip) || CurrentPage() == eUIPage::UIDressRoom; },
+                            std::chrono::seconds(30))) {
+            return false;
+        }
+        if (Shown(kStorySkip) && !(player.Tap(kStorySkip) && player.Tap(kSelectConfirm))) {
+            return false;
+        }
+        return player.WaitFor([] { return CurrentPage() == eUIPage::UIDressRoom; },
+                              std::chrono::seconds(30));
     }
     // A new guest up to the lobby scene, the tutorials not done.
     bool NewGuestInLobby() {
@@ -88,19 +124,18 @@ protected:
     }
     // Tutorial 1, from its welcome to the second stage's dress room.
     void PlayFirstTutorial() {
-        ASSERT_TRUE(WaitPlaying(1));
-        ASSERT_TRUE(player.WaitFor([] { return Shown(kStorySkip); }, std::chrono::seconds(30)));
-        ASSERT_TRUE(SkipStory());
+        ASSERT_TRUE(WaitPlaying(1)) << Tail();
+        ASSERT_TRUE(SkipStory()) << Tail();
         for (int i = 0; i < 5; ++i) {  // clothes, tops, blouses, the rose blouse, the start
             ASSERT_TRUE(TapPointer()) << "dress room step " << i;
         }
-        ASSERT_TRUE(player.WaitFor([] { return Shown(kContestExit); }, std::chrono::seconds(90)));
+        ASSERT_TRUE(player.WaitFor([] { return Shown(kContestExit); }, std::chrono::seconds(90)))
+            << Tail();
         engine.AdvanceSeconds(1.0);
         ASSERT_TRUE(player.Tap(kContestExit));
         ASSERT_TRUE(TapPointer()) << "the second stage's spot";
         ASSERT_TRUE(TapPointer()) << "its start";
-        ASSERT_TRUE(player.WaitFor([] { return Shown(kStorySkip); }, std::chrono::seconds(30)));
-        ASSERT_TRUE(SkipStory());
+        ASSERT_TRUE(SkipStory()) << Tail();
     }
     // Tutorial 2 (its lesson and coins) and tutorial 3 (the look and its start).
     void PlaySecondAndThirdTutorials() {
