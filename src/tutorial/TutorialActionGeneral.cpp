@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DateTime.h"
+#include "core/TolerantConverters.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "engine/engine.h"
@@ -62,11 +63,13 @@ void OpenSupplyRewards(const TutorialCmplSrc& src, std::vector<RewardInfo> rewar
                                                0, {}, true);
 }
 
-// The supply table's rows of the tutorial, as rewards, shown without changing the cache.
-void ShowTableRewards(const TutorialCmplSrc& src, int tutorialId) {
+// The supply table's rows of the tutorial, in table order, as rewards; `grantedApart` leaves out
+// the wears and items, which the server's answer gives with their new totals.
+std::vector<RewardInfo> TableRewards(int tutorialId, bool grantedApart) {
     std::vector<RewardInfo> rewards;
     for (const auto& row : TableManager::Instance().tutorialSupplyDataList) {
-        if (row.tutorial_id != tutorialId) {
+        if (row.tutorial_id != tutorialId ||
+            (grantedApart && (row.reward_type == 6 || row.reward_type == 11))) {
             continue;
         }
         RewardInfo reward;
@@ -75,41 +78,25 @@ void ShowTableRewards(const TutorialCmplSrc& src, int tutorialId) {
         reward.rewardType = static_cast<eRewardType>(row.reward_type);
         rewards.push_back(reward);
     }
-    OpenSupplyRewards(src, std::move(rewards));
+    return rewards;
 }
 
+// The table's rewards, shown without changing the cache.
+void ShowTableRewards(const TutorialCmplSrc& src, int tutorialId) {
+    OpenSupplyRewards(src, TableRewards(tutorialId, false));
+}
+
+// A member read as a whole number, whether the server wrote it as a number or as text.
 int IntMember(const boost::json::object& object, const char* key) {
     const auto* value = object.if_contains(key);
-    if (value == nullptr) {
-        return 0;
-    }
-    if (value->is_int64()) {
-        return static_cast<int>(value->as_int64());
-    }
-    if (value->is_uint64()) {
-        return static_cast<int>(value->as_uint64());
-    }
-    if (value->is_string()) {
-        return Utils::IntConvert(std::string(value->as_string()));
-    }
-    return 0;
+    return value != nullptr ? Utils::IntConvert(JsonScalarText(*value).value_or("")) : 0;
 }
 
 void ApplySupply(const TutorialCmplSrc& src, int tutorialId, const boost::json::object& msg) {
     DataManager& data = DataManager::Instance();
     PlayerData& me = *data.m_cMyInfo;
     data.serverTutorialDataDic[tutorialId].supply_yn = "Y";
-    std::vector<RewardInfo> rewards;
-    for (const auto& row : TableManager::Instance().tutorialSupplyDataList) {
-        if (row.tutorial_id != tutorialId || row.reward_type == 6 || row.reward_type == 11) {
-            continue;
-        }
-        RewardInfo reward;
-        reward.Id = row.reward_id;
-        reward.Count = row.cnt;
-        reward.rewardType = static_cast<eRewardType>(row.reward_type);
-        rewards.push_back(reward);
-    }
+    std::vector<RewardInfo> rewards = TableRewards(tutorialId, true);
     if (const auto* wears = msg.if_contains("wear_reward"); wears && wears->is_array()) {
         for (const auto& entry : wears->as_array()) {
             if (!entry.is_object()) {

@@ -487,21 +487,14 @@ void TutorialManager2::TutorialFinished(int tutorialId) {
         guide->DestroyAllHighlightObj();
         guide->Owner()->SetActive(false);
     }
-    // The steps' count, not the rows': a row marked clean_effect adds a removal step, and its
-    // waits sit under step numbers past the row count.
-    const size_t rowCount = [&] {
-        const auto found = TableManager::Instance().tutorialClientDataDic2.find(tutorialId);
-        return found != TableManager::Instance().tutorialClientDataDic2.end() ? found->second.size()
-                                                                               : size_t{0};
-    }();
-    size_t stepCount = rowCount;
-    for (const auto& row : [&] {
-             const auto found = TableManager::Instance().tutorialClientDataDic2.find(tutorialId);
-             return found != TableManager::Instance().tutorialClientDataDic2.end()
-                        ? found->second
-                        : std::vector<TableManager::TutorialClientData2>{};
-         }()) {
-        stepCount += row.clean_effect ? 1 : 0;
+    // The steps' count, not the rows': a row marked clean_effect adds a removal step, and the
+    // waits of the steps after it sit under numbers past the row count.
+    size_t stepCount = 0;
+    const auto& table = TableManager::Instance().tutorialClientDataDic2;
+    if (const auto found = table.find(tutorialId); found != table.end()) {
+        for (const auto& row : found->second) {
+            stepCount += row.clean_effect ? 2 : 1;
+        }
     }
     curTutorialAction.reset();
     TutorialAction::sTutorialId = NONE_TUTORIAL;
