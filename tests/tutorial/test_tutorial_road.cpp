@@ -136,6 +136,7 @@ protected:
 TEST_F(TutorialRoad, AFreshInstallIsLedByThePointerThroughTheFirstDressRoom) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    standIn.game.SetNewAccountTutorialsDone(false);
     ASSERT_TRUE(NewGuestInLobby());
     ASSERT_NO_FATAL_FAILURE(PlayToFirstStart());
     const std::string start = PointerPath();
@@ -149,6 +150,7 @@ TEST_F(TutorialRoad, AFreshInstallIsLedByThePointerThroughTheFirstDressRoom) {
 TEST_F(TutorialRoad, ASkipLeavesTheTutorialIncompleteAndUnsent) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    standIn.game.SetNewAccountTutorialsDone(false);
     ASSERT_TRUE(NewGuestInLobby());
     ASSERT_NO_FATAL_FAILURE(PlayToFirstStart());
     // The overlay's skip (no step of the sample shows it, so the test does): its confirmation
