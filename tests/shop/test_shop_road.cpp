@@ -18,11 +18,6 @@
 namespace logintest {
 namespace {
 
-constexpr const char* kEntryCloses[] = {
-    "UI Root/Popup/UIPopupAttendance2/UIPopupNormal/button_close",
-    "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close",
-    "UI Root/Popup/UIPopupWelcomeMission/UIPopupNormal/button_close",
-};
 constexpr const char* kBuy10 = "UI Root/Page/UIGachaShop/foot/Buy10Button";
 constexpr const char* kFreePool =
     "UI Root/Popup/UIPopupSapphirePurchase/UIPopupNormal/btnFreeSapphire";
@@ -36,33 +31,7 @@ T* LivePopup() {
     return UIManager::Instance().GetCurrentPopupInstance<T>();
 }
 
-class ShopRoad : public LoginTest {
-protected:
-    // Closes the lobby's entry popups as they come, until none has come for a few seconds.
-    bool CloseEntryQueue() {
-        for (int round = 0; round < 8; ++round) {
-            const bool shown = player.WaitFor(
-                [] {
-                    for (const char* close : kEntryCloses) {
-                        if (Shown(close)) {
-                            return true;
-                        }
-                    }
-                    return false;
-                },
-                std::chrono::seconds(4));
-            if (!shown) {
-                return true;
-            }
-            for (const char* close : kEntryCloses) {
-                if (Shown(close) && !player.CloseWhenShown(close)) {
-                    return false;
-                }
-            }
-        }
-        return false;
-    }
-};
+class ShopRoad : public LoginTest {};
 
 TEST_F(ShopRoad, TheLobbysShopEntryDrawsTenForSapphiresAndRevealsThem) {
     support::StandIn standIn;
@@ -74,7 +43,7 @@ TEST_F(ShopRoad, TheLobbysShopEntryDrawsTenForSapphiresAndRevealsThem) {
     }
     ASSERT_TRUE(player.TypeNickname("Runner"));
     ASSERT_TRUE(player.PlayToLobby());
-    ASSERT_TRUE(CloseEntryQueue());
+    ASSERT_TRUE(player.CloseEntryPopups());
     ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
     const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
     PlayerData& me = *DataManager::Instance().m_cMyInfo;
