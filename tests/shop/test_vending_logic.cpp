@@ -86,7 +86,8 @@ TEST_F(VendingLogicTest, TheShownWayFallsBackToTheFirstCurrencySlot) {
               (VendingPayData{P::FreePick, 0, 0}));
     EXPECT_EQ(logic.GetFinalVendingPickDataIncludeNotEnoughNow(Machine(5), 1, false),
               (VendingPayData{P::Coin, 2, 100}));
-    // Affordable tickets are shown as they are.
+    // Affordable tickets are shown as they are, once no free pick is due.
+    FreePickedHoursAgo(5, 1.0);
     SetTickets(3);
     EXPECT_EQ(logic.GetFinalVendingPickDataIncludeNotEnoughNow(Machine(5), 1, false),
               (VendingPayData{P::Ticket, 1, 1}));

@@ -46,7 +46,9 @@ bool CardUp() {
 
 engine::Routine Wait(float seconds) {
     const double until = engine::Engine::Get().Time().time + seconds;
-    co_await engine::WaitUntil{[until] { return engine::Engine::Get().Time().time >= until; }};
+    // Named awaiters throughout: GCC 12 destroys a temporary awaiter's captures twice.
+    engine::WaitUntil elapsed{[until] { return engine::Engine::Get().Time().time >= until; }};
+    co_await elapsed;
 }
 
 }  // namespace
@@ -299,7 +301,8 @@ engine::Routine UIPopupVendingReward::Task_ShowReward(std::shared_ptr<Steps> ste
         cards, "", [steps] { steps->cardDone = true; }, 0, std::move(skip), false);
     co_await engine::NextFrame{};
     // The card ends by its buttons; a card taken away otherwise (the page left) ends it too.
-    co_await engine::WaitUntil{[steps] { return steps->cardDone || !CardUp(); }};
+    engine::WaitUntil ended{[steps] { return steps->cardDone || !CardUp(); }};
+    co_await ended;
 }
 
 void UIPopupVendingReward::ShowTotalRewards() {
