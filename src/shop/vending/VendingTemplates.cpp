@@ -222,7 +222,9 @@ GameObject* BuildPage(GameObject* parent) {
 
 GameObject* BuildRewardCell(GameObject* parent) {
     GameObject* root = kit::BeginRoot("VendingRewardItemSlot", parent);
-    root->AddComponent<engine::Widget>()->SetSize({120.0f, 170.0f});
+    auto* frame = root->AddComponent<engine::Widget>();
+    frame->SetSize({120.0f, 170.0f});
+    frame->SetHitMode(engine::HitMode::Invisible);
     auto* cell = root->AddComponent<VendingRewardItemSlot>();
     kit::Sprite("bg", root, {60.0f, -85.0f}, {112.0f, 160.0f}, kWhite);
     cell->texIcon = kit::Texture("texIcon", root, {60.0f, -62.0f}, {90.0f, 90.0f});
@@ -360,7 +362,10 @@ UICommonGrid2* OwnSizeColumn(GameObject* parent, const std::string& name, Vec2 a
 GameObject* BuildProbRow(GameObject* parent) {
     constexpr float kWidth = 600.0f;
     GameObject* root = kit::BeginRoot("UIProbNodeCell", parent);
-    root->AddComponent<engine::Widget>()->SetSize({kWidth, 34.0f});
+    // The row's own widget only sizes it: its fold button takes the taps.
+    auto* frame = root->AddComponent<engine::Widget>();
+    frame->SetSize({kWidth, 34.0f});
+    frame->SetHitMode(engine::HitMode::Invisible);
     auto* cell = root->AddComponent<UIProbNodeCell>();
     GameObject* group = kit::Object("objGroup", root, {kWidth * 0.5f, -17.0f}, {kWidth, 34.0f});
     cell->objGroup = group;
@@ -409,7 +414,9 @@ GameObject* BuildProbability(GameObject* parent) {
 
 GameObject* BuildInfoSlot(GameObject* parent) {
     GameObject* root = kit::BeginRoot("VendingRewardInfoSlot", parent);
-    root->AddComponent<engine::Widget>()->SetSize({160.0f, 202.0f});
+    auto* frame = root->AddComponent<engine::Widget>();
+    frame->SetSize({160.0f, 202.0f});
+    frame->SetHitMode(engine::HitMode::Invisible);
     auto* cell = root->AddComponent<VendingRewardInfoSlot>();
     CustomButton* tap = kit::Button("btnSlot", root, {80.0f, -101.0f}, {150.0f, 192.0f});
     tap->Owner()->GetComponent<engine::Sprite>()->SetColor(kWhite);
@@ -443,7 +450,9 @@ GameObject* BuildInfoSlot(GameObject* parent) {
 
 GameObject* BuildInfoGroup(GameObject* parent) {
     GameObject* root = kit::BeginRoot("VendingRewardInfoGroup", parent);
-    root->AddComponent<engine::Widget>()->SetSize({600.0f, 100.0f});
+    auto* frame = root->AddComponent<engine::Widget>();
+    frame->SetSize({600.0f, 100.0f});
+    frame->SetHitMode(engine::HitMode::Invisible);
     auto* cell = root->AddComponent<VendingRewardInfoGroup>();
     cell->lbGroupTitle = Ink("lbGroupTitle", root, {300.0f, -20.0f}, {580.0f, 36.0f}, 22);
     GameObject* gridObject = kit::Object("grid", root, {60.0f, -50.0f});
