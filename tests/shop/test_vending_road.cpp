@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/settings_store.h"
+#include "lobby/ContentsMoveManager.h"
 #include "login/login_fixture.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -18,7 +19,6 @@
 namespace logintest {
 namespace {
 
-constexpr const char* kMenu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
 constexpr const char* kTab = "UI Root/Page/UIVendingShop/tabGrid/TabBtn_Vending_1/btnTab";
 constexpr const char* kPick1 = "UI Root/Page/UIVendingShop/foot/pickBtn_x1";
 constexpr const char* kFreeSapphires =
@@ -68,9 +68,9 @@ TEST_F(VendingRoad, TheShopsVendingTabGivesAFreePickAndAPaidOne) {
     engine.AdvanceSeconds(3.0);
     engine.RunFrames(3);
 
-    ASSERT_TRUE(player.Tap(std::string(kMenu) + "bottomMenu3"));
-    engine.AdvanceSeconds(0.5);
-    ASSERT_TRUE(player.Tap(std::string(kMenu) + "bottomMenuPanel3/list/submenu_3"));
+    // The capsule entry of the shop category, as its cell enters it: through the content hub
+    // (the test's lobby does not lay out the category's list).
+    ContentsMoveManager::Instance().EnterContents(eContentsType::VendingShop);
     ASSERT_TRUE(player.WaitFor(
         [] { return UIManager::Instance().GetCurrentPageInstance<UIVendingShop>() != nullptr; }));
     ASSERT_TRUE(player.Tap(kTab));
