@@ -306,6 +306,12 @@ void UIDressRoom::SetCallerData(const ParameterArray& param) {
                     Show(goDressroomInfo, false);
                 }
                 isDiaryWearParts = false;
+                // The author and one friend, and the referred page's owner when there is one.
+                auto& styleUsers = data.currentDiaryPageDetailData.styleUserIdList;
+                const size_t kept = data.currentDiaryPageDetailData.refPageId != 0 ? 3 : 2;
+                if (styleUsers.size() > kept) {
+                    styleUsers.resize(kept);
+                }
                 const auto& looks = data.currentDiaryPageDetailData.wearDicList;
                 if (isDiaryEdit && !looks.empty()) {
                     data.wearCurrentDic = WearLook(looks.front());

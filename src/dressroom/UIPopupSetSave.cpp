@@ -243,6 +243,13 @@ void UIPopupSetSaveConfirm::OnSaved(const std::string& name) {
         page->OnOpenLoadGrid();
     }
     ui.SetToastPopup(Text("txt_dressroom_save_set_complete"));
+    if (setIndex == 0 && data.myspaceAvatarPropWearDic && data.m_cMyInfo) {
+        // The own figure's look, where a room load fetched one, is the new profile look too.
+        auto& looks = *data.myspaceAvatarPropWearDic;
+        if (looks.contains(data.m_cMyInfo->user_id)) {
+            looks[data.m_cMyInfo->user_id] = saved;
+        }
+    }
     if (setIndex == 0 && data.serverMyspaceInteriorData) {
         // The own figure in the room wears the new profile look.
         tsl::ordered_map<std::string, int> named;

@@ -120,6 +120,10 @@ public:
     // member of the store.
     std::shared_ptr<ServerMyspaceInventoryData> serverMyspaceInventoryData;
     std::shared_ptr<ServerMyspaceInteriorData> serverMyspaceInteriorData;
+    // The looks of the room's figures by their owner's user id: none until a room load first
+    // asks for one, then kept for the whole run (a later load replaces an owner's look).
+    std::optional<tsl::ordered_map<std::string, tsl::ordered_map<eWearType, int>>>
+        myspaceAvatarPropWearDic;
 
     int GetUserItemCount(eUserItemType type, int id) const;
     // A record with a count above 0 (props: a count of at least 1).

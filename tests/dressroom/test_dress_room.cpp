@@ -191,5 +191,22 @@ TEST_F(DressRoomTest, TheTheatreStartsWithItsHairAndTheBrandClosetListsTheBrandO
     }
 }
 
+// A diary style page keeps the author and one friend, and the referred page's owner when the page
+// was made from a friend's.
+TEST_F(DressRoomTest, ADiaryStylePageKeepsTwoStyleUsersOrThreeWithAReferredPage) {
+    DiaryPageDetailData& page = DataManager::Instance().currentDiaryPageDetailData;
+    for (const int refPageId : {0, 41}) {
+        page = DiaryPageDetailData{};
+        page.frameID = -1;
+        page.refPageId = refPageId;
+        page.styleUserIdList = {"me", "me", "friend", "stray"};
+        ASSERT_NE(Open(Utils::ToParameter(eUIPage::UIDiaryQnA, true, false,
+                                          tsl::ordered_map<eWearType, int>{})),
+                  nullptr);
+        EXPECT_EQ(page.styleUserIdList.size(), refPageId != 0 ? 3u : 2u) << refPageId;
+        EXPECT_EQ(page.styleUserIdList.front(), "me");
+    }
+}
+
 }  // namespace
 }  // namespace dressroomtest

@@ -25,6 +25,13 @@ protected:
 
 TEST_F(SavedLooks, ALookSavedIntoTheFirstSlotBecomesTheProfileLookAsACopy) {
     Own({kHairId, kTopId, kOnePieceId});
+    DataManager& data = DataManager::Instance();
+    // A room load fetched the figures' looks of the player and of a visitor.
+    const std::string me = data.m_cMyInfo->user_id;
+    ASSERT_FALSE(me.empty());
+    data.myspaceAvatarPropWearDic.emplace();
+    (*data.myspaceAvatarPropWearDic)[me] = {{eWearType::hair, 1}};
+    (*data.myspaceAvatarPropWearDic)["visitor"] = {{eWearType::hair, 2}};
     ASSERT_NE(Open(Utils::ToParameter(eUIPage::UIMainLobby)), nullptr);
     ASSERT_TRUE(TapCellOf(kHairId));
     ASSERT_TRUE(TapPage("bottomUI/btnSave"));
@@ -51,10 +58,12 @@ TEST_F(SavedLooks, ALookSavedIntoTheFirstSlotBecomesTheProfileLookAsACopy) {
     }
     EXPECT_TRUE(stored) << "the stand-in keeps the look at position 1";
 
-    DataManager& data = DataManager::Instance();
     ASSERT_TRUE(data.userSetDataList[0].has_value());
     EXPECT_EQ(data.userSetDataList[0]->userSetDic.at(eWearType::hair), kHairId);
     EXPECT_EQ(data.wearUserDic.at(eWearType::hair), kHairId);
+    EXPECT_EQ(data.myspaceAvatarPropWearDic->at(me).at(eWearType::hair), kHairId)
+        << "the own room figure wears the new profile look";
+    EXPECT_EQ(data.myspaceAvatarPropWearDic->at("visitor").at(eWearType::hair), 2);
     // Copies: the working look changing afterwards changes neither.
     data.wearCurrentDic[eWearType::hair] = 0;
     EXPECT_EQ(data.userSetDataList[0]->userSetDic.at(eWearType::hair), kHairId);
