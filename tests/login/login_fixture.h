@@ -231,37 +231,6 @@ public:
         engine_.RunFrames(3);
         return true;
     }
-    // The lobby's entry popups of an account whose tutorials are done (the attendance board, the
-    // day's notices, the welcome missions), each closed as it comes, until none has come for a
-    // few seconds.
-    bool CloseEntryPopups() {
-        static constexpr const char* kCloses[] = {
-            "UI Root/Popup/UIPopupAttendance2/UIPopupNormal/button_close",
-            "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close",
-            "UI Root/Popup/UIPopupWelcomeMission/UIPopupNormal/button_close",
-        };
-        for (int round = 0; round < 8; ++round) {
-            const bool shown = WaitFor(
-                [] {
-                    for (const char* close : kCloses) {
-                        if (Shown(close)) {
-                            return true;
-                        }
-                    }
-                    return false;
-                },
-                std::chrono::seconds(4));
-            if (!shown) {
-                return true;
-            }
-            for (const char* close : kCloses) {
-                if (Shown(close) && !CloseWhenShown(close)) {
-                    return false;
-                }
-            }
-        }
-        return false;
-    }
     SceneLogin* Login() const {
         return dynamic_cast<SceneLogin*>(GameManager::Instance().GetCurScene());
     }

@@ -43,7 +43,7 @@ TEST_F(ShopRoad, TheLobbysShopEntryDrawsTenForSapphiresAndRevealsThem) {
     }
     ASSERT_TRUE(player.TypeNickname("Runner"));
     ASSERT_TRUE(player.PlayToLobby());
-    ASSERT_TRUE(player.CloseEntryPopups());
+    ASSERT_TRUE(player.CloseLobbyEntry());
     ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
     const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
     PlayerData& me = *DataManager::Instance().m_cMyInfo;

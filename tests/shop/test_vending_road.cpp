@@ -63,7 +63,7 @@ TEST_F(VendingRoad, TheShopsVendingTabGivesAFreePickAndAPaidOne) {
     }
     ASSERT_TRUE(player.TypeNickname("Runner"));
     ASSERT_TRUE(player.PlayToLobby());
-    ASSERT_TRUE(player.CloseEntryPopups());
+    ASSERT_TRUE(player.CloseLobbyEntry());
     ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
     engine.AdvanceSeconds(3.0);
     engine.RunFrames(3);
