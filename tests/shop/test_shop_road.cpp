@@ -36,31 +36,6 @@ T* LivePopup() {
 
 class ShopRoad : public LoginTest {
 protected:
-    // Closes the lobby's entry popups as they come, until none has come for a few seconds.
-    bool CloseEntryQueue() {
-        for (int round = 0; round < 8; ++round) {
-            const bool shown = player.WaitFor(
-                [] {
-                    for (const char* close : kEntryCloses) {
-                        if (Shown(close)) {
-                            return true;
-                        }
-                    }
-                    return false;
-                },
-                std::chrono::seconds(4));
-            if (!shown) {
-                return true;
-            }
-            for (const char* close : kEntryCloses) {
-                if (Shown(close) && !player.CloseWhenShown(close)) {
-                    return false;
-                }
-            }
-        }
-        return false;
-    }
-
     // A fresh install played to the lobby, its entry popups closed and its requests settled.
     void PlayFreshToLobby(support::StandIn& standIn) {
         ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
@@ -72,11 +47,7 @@ protected:
         }
         ASSERT_TRUE(player.TypeNickname("Runner"));
         ASSERT_TRUE(player.PlayToLobby());
-        ASSERT_TRUE(CloseEntryQueue());
-        ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
-        // The lobby settles a moment after its queue ends, as the runner's script waits.
-        engine.AdvanceSeconds(3.0);
-        engine.RunFrames(3);
+        ASSERT_TRUE(player.CloseLobbyEntry());
     }
 };
 
