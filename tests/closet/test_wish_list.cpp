@@ -11,6 +11,7 @@
 #include "closet/UIPopupWishList.h"
 #include "closet_fixture.h"
 #include "lobby/ContentsMoveManager.h"
+#include "net/NetworkManager.h"
 #include "player/PlayerData.h"
 
 namespace closettest {
@@ -73,7 +74,10 @@ protected:
     bool AfterRequest(const std::string& path) {
         const size_t before = ReceivedCount();
         const bool tapped = Tap(path);
-        RunUntil([&] { return ReceivedCount() > before; });
+        // Until the answer is in, not only the request out: a loaded machine answers late.
+        RunUntil([&] {
+            return ReceivedCount() > before && !NetworkManager::Instance().HasPendingRequest();
+        });
         engine.RunFrames(4);
         return tapped;
     }
