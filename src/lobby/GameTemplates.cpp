@@ -21,6 +21,7 @@
 #include "login/WebViewController.h"
 #include "missions/MissionTemplates.h"
 #include "shop/ShopTemplates.h"
+#include "shop/vending/VendingTemplates.h"
 #include "story/StoryTemplates.h"
 #include "story/contest/ContestTemplates.h"
 #include "story/UIResourceDownload.h"
@@ -147,9 +148,11 @@ bool Register() {
     const std::vector<UITemplateRow> missions = MissionTemplates::Rows();
     const std::vector<UITemplateRow> shops = ShopTemplates::Rows();
     const std::vector<UITemplateRow> closet = ClosetTemplates::Rows();
+    const std::vector<UITemplateRow> vending = VendingTemplates::Rows();
     return UITemplateList::Register(Rows()) && UITemplateList::Register(story) &&
            UITemplateList::Register(contest) && UITemplateList::Register(missions) &&
-           UITemplateList::Register(shops) && UITemplateList::Register(closet);
+           UITemplateList::Register(shops) && UITemplateList::Register(closet) &&
+           UITemplateList::Register(vending);
 }
 
 }  // namespace GameTemplates

@@ -838,6 +838,8 @@ public:
     // POST /v1/ticket/select: [RecvItemSelectReward].
     void RequestItemSelect(ParamCallBack callback, int ticket_id, int target_id, int use_cnt);
     // GET /v2/vendingmachine: [ResponseVendingInfo]; on an error the error popup, then [false].
+    // Both vending requests call back exactly once: [false] too when the request ends without an
+    // answer, with one that does not read, or dropped by a reset code.
     void RequestVendingInfo(ParamCallBack callback);
     // POST /v2/vendingmachine/pick: [true, ServerVendingResult]; on an error [false] after the
     // error popup, or for 40008 (not enough of the pay currency) after its own notice.

@@ -452,6 +452,8 @@ std::vector<UITemplateRow> Rows() {
         CutScene("lucky_globalpickup_rare", kGold),
         CutScene("lucky_unique", Color{0.45f, 0.8f, 0.9f, 1.0f}),
         CutScene("lucky_unique_2", Color{1.0f, 0.88f, 0.3f, 1.0f}),
+        CutScene("vending_capsule", Color{0.55f, 0.85f, 0.75f, 1.0f}),
+        CutScene("vending_capsule_rare", Color{1.0f, 0.6f, 0.8f, 1.0f}),
     };
     for (UITemplateRow& row : CurrencyTemplates::Rows()) {
         rows.push_back(std::move(row));

@@ -34,3 +34,12 @@ void UIDesignCraftInfo::SetInfoText(int wearId) {
     }
     lbInfo->SetText(text);
 }
+
+void UIDesignCraftInfo::SetReformWearInfo(int wearId) {
+    if (Owner() != nullptr) {
+        Owner()->SetActive(true);
+    }
+    if (lbInfo) {
+        lbInfo->SetText(TableManager::Instance().GetString("wear_name_" + std::to_string(wearId)));
+    }
+}

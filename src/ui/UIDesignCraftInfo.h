@@ -15,6 +15,8 @@ public:
     // The popup that holds it.
     void Init(engine::Component* parent);
     void SetInfoText(int wearId);
+    // The wear's card: its name, shown whatever makes it (a pity reward's card).
+    void SetReformWearInfo(int wearId);
 
     engine::Component* Parent() const { return parent_.Get(); }
 

@@ -194,9 +194,9 @@ public:
                                   UIAction confirm = {}, int startIndex = 0, UIAction skip = {},
                                   bool isRefreshWear = true);
     // Opens the vending reward popup, not recorded, with its eight parameters: false, the row,
-    // the pick count, one UIPopupVendingReward::VendingRewardInfo per reward row in row order
-    // (a std::vector), two empty vectors of reward infos, an empty std::set<int> and the confirm
-    // action.
+    // the pick count, one UIPopupVendingReward::VendingRewardInfo per reward row in row order,
+    // two empty sets of reward infos, an empty set of ids and the confirm action, run at most
+    // once (UIPopupVendingReward::MakeParam).
     UIPopup* SetVendingRewardPopup(const ShopTables::Vending& vending, int pickCount,
                                    const std::vector<ShopTables::VendingReward>& rewardRows,
                                    UIAction confirm);

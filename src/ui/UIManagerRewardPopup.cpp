@@ -1,7 +1,6 @@
 // The openers of the reward popups: each packs its arguments into the popup's positional
 // parameter array.
 
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -20,15 +19,8 @@ UIPopup* UIManager::SetCommonRewardPopup(RewardInfoList rewards, const std::stri
 UIPopup* UIManager::SetVendingRewardPopup(const ShopTables::Vending& vending, int pickCount,
                                           const std::vector<ShopTables::VendingReward>& rewardRows,
                                           UIAction confirm) {
-    using Info = UIPopupVendingReward::VendingRewardInfo;
-    std::vector<Info> infos;
-    infos.reserve(rewardRows.size());
-    for (const ShopTables::VendingReward& row : rewardRows) {
-        infos.emplace_back(row.id);
-    }
-    return AddPopup(
-        eUIPopup::UIPopupVendingReward,
-        Utils::ToParameter(false, vending, pickCount, std::move(infos), std::vector<Info>{},
-                           std::vector<Info>{}, std::set<int>{}, std::move(confirm)),
-        false);
+    return AddPopup(eUIPopup::UIPopupVendingReward,
+                    UIPopupVendingReward::MakeParam(vending, pickCount, rewardRows,
+                                                    std::move(confirm)),
+                    false);
 }

@@ -40,11 +40,8 @@ protected:
 TEST_F(Vending, APickSequenceAppliesItsWonRowsOnce) {
     SignIn(kMina);
     Info().user_id = kMina;
-    Info().heart = 10;
-    Info().coin = 1000;
-    AddOwnedWear(10101, 1, "N", 880001);
-    AddOwnedWear(20102, 2, "Y", 880002);
-    Data().ServerItemDataDict[50001] = ServerItemData{50001, 3, kMina};
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "inapp_sapphire", json::value(1000)));
+    ASSERT_TRUE(game.SetUserValue(kMina, "vending_seed", json::value(3)));
 
     Results info;
     network().RequestVendingInfo(info.Catch());
@@ -55,29 +52,25 @@ TEST_F(Vending, APickSequenceAppliesItsWonRowsOnce) {
     Data().InitServerUserVendingData(*counters);
 
     Results picked;
-    network().RequestPickVendingMachine(7, 3, 1, picked.Catch());
+    network().RequestPickVendingMachine(1, 3, 1, picked.Catch());
     ASSERT_TRUE(RunUntil([&picked] { return picked.called; }));
     const json::object body = BodyOf(Received("/v2/vendingmachine/pick")[0]);
     EXPECT_EQ(body.at("vending_pay_type_idx").as_int64(), 1);
     ASSERT_EQ(picked.items.size(), 2u);
     EXPECT_TRUE(*picked.At<bool>(0));
     const ServerVendingResult result = *picked.At<ServerVendingResult>(1);
-    EXPECT_EQ(result.reward_list, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(result.reward_list.size(), 3u);
+    for (int reward : result.reward_list) {
+        EXPECT_TRUE(reward >= 1 && reward <= 5) << reward;
+    }
     EXPECT_EQ(result.result_pick_cnt, 3);
     EXPECT_EQ(result.vending_pay_type, eVendingPayType::InappSapphire);
+    EXPECT_EQ(result.vending_currency_usage, 90);
 
     Data().UpdateServerVendingData(result);
-    Data().ReceiveVendingReward(result.reward_list);
-    EXPECT_EQ(Info().heart, 15);
-    EXPECT_EQ(Info().coin, 1100);
-    const ServerWearData* wear = Data().GetServerWearData(77001);
-    ASSERT_NE(wear, nullptr);
-    EXPECT_EQ(wear->cnt, 1);
-    EXPECT_EQ(wear->id, 880003u) << "one above the largest owned record";
-    EXPECT_EQ(Data().GetHaveItemCount(50001), 5);
-    EXPECT_EQ(Data().serverVendingData.at(7).cnt, 3);
-    EXPECT_EQ(Data().serverVendingData.at(7).last_updated_at, result.pick_time);
-    EXPECT_FALSE(Data().serverVendingFreePick.contains(7)) << "a paid pick";
+    EXPECT_EQ(Data().serverVendingData.at(1).cnt, 3);
+    EXPECT_EQ(Data().serverVendingData.at(1).last_updated_at, result.pick_time);
+    EXPECT_FALSE(Data().serverVendingFreePick.contains(1)) << "a paid pick";
 
     // The next visit's counters agree with what the client recorded.
     Results again;
@@ -89,20 +82,21 @@ TEST_F(Vending, APickSequenceAppliesItsWonRowsOnce) {
 
     // A free pick updates the machine's free time too.
     Results free;
-    network().RequestPickVendingMachine(7, 1, 0, free.Catch());
+    network().RequestPickVendingMachine(1, 1, 0, free.Catch());
     ASSERT_TRUE(RunUntil([&free] { return free.called; }));
     const ServerVendingResult freeResult = *free.At<ServerVendingResult>(1);
-    EXPECT_EQ(freeResult.reward_list, (std::vector<int>{1}));
+    EXPECT_EQ(freeResult.reward_list.size(), 1u);
+    EXPECT_EQ(freeResult.vending_pay_type, eVendingPayType::FreePick);
     Data().UpdateServerVendingData(freeResult);
-    EXPECT_EQ(Data().serverVendingData.at(7).cnt, 4);
-    EXPECT_EQ(Data().serverVendingFreePick.at(7).last_free_pick_time, freeResult.pick_time);
+    EXPECT_EQ(Data().serverVendingData.at(1).cnt, 4);
+    EXPECT_EQ(Data().serverVendingFreePick.at(1).last_free_pick_time, freeResult.pick_time);
 }
 
 TEST_F(Vending, APickThatCannotBePaidShowsItsOwnNoticeAndCallsBackFalse) {
-    SignIn(kMina);  // 15,200 coins: 200 picks at 100 do not fit
+    SignIn(kMina);  // 15,200 coins: ten picks at 3,000 do not fit
     int calls = 0;
     ParameterArray heard;
-    network().RequestPickVendingMachine(7, 200, 3, [&](const ParameterArray& results) {
+    network().RequestPickVendingMachine(1, 10, 3, [&](const ParameterArray& results) {
         ++calls;
         heard = results;
     });
@@ -113,7 +107,7 @@ TEST_F(Vending, APickThatCannotBePaidShowsItsOwnNoticeAndCallsBackFalse) {
 
     game.FailNext("POST", "/v2/vendingmachine/pick", 3);
     Results failed;
-    network().RequestPickVendingMachine(7, 1, 3, failed.Catch());
+    network().RequestPickVendingMachine(1, 1, 3, failed.Catch());
     ASSERT_TRUE(RunUntil([&failed] { return failed.called; }));
     EXPECT_EQ(NoticeText(), "Something went wrong.");
     EXPECT_FALSE(*failed.At<bool>(0));

@@ -19,11 +19,6 @@
 namespace logintest {
 namespace {
 
-constexpr const char* kEntryCloses[] = {
-    "UI Root/Popup/UIPopupAttendance2/UIPopupNormal/button_close",
-    "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close",
-    "UI Root/Popup/UIPopupWelcomeMission/UIPopupNormal/button_close",
-};
 constexpr const char* kBuy10 = "UI Root/Page/UIGachaShop/foot/Buy10Button";
 constexpr const char* kFreePool =
     "UI Root/Popup/UIPopupSapphirePurchase/UIPopupNormal/btnFreeSapphire";

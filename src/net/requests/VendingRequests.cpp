@@ -1,8 +1,11 @@
 // Vending machine and select-ticket requests.
 
+#include <memory>
+
 #include <boost/json.hpp>
 
 #include "engine/log.h"
+#include "engine/routine.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
@@ -36,6 +39,44 @@ BOOST_DESCRIBE_STRUCT(VendingPickBody, (), (session, vending_id, cnt, vending_pa
 
 constexpr NetworkManager::SendOptions kV2{.apiVersion = NetworkManager::eApiVersion::V2};
 
+// The vending page waits behind a touch block and a loading indicator for its two requests, so
+// their callers must hear every ending: the callback as given, and [false] once the request has
+// left the queue without calling it (no answer, an answer that does not read, a reset code that
+// dropped it). The watch looks from the frame after the send, when the request is queued.
+NetworkManager::ParamCallBack CalledBackOnEveryEnding(NetworkManager::ParamCallBack callback) {
+    struct Watch {
+        bool called = false;
+        NetworkManager::ParamCallBack callback;
+    };
+    auto watch = std::make_shared<Watch>();
+    watch->callback = std::move(callback);
+    NetworkManager& network = NetworkManager::Instance();
+    network.StartRoutine([](std::shared_ptr<Watch> state) -> engine::Routine {
+        // From the next frame: the request is queued after this watch is made.
+        co_await engine::NextFrame{};
+        // Named, not a temporary: GCC 12 destroys a temporary awaiter's captures twice.
+        engine::WaitUntil ended{[state] {
+            return state->called || !NetworkManager::Instance().HasPendingRequest();
+        }};
+        co_await ended;
+        if (!state->called) {
+            state->called = true;
+            if (state->callback) {
+                state->callback(Utils::ToParameter(false));
+            }
+        }
+    }(watch));
+    return [watch](const ParameterArray& results) {
+        if (watch->called) {
+            return;
+        }
+        watch->called = true;
+        if (watch->callback) {
+            watch->callback(results);
+        }
+    };
+}
+
 }  // namespace
 
 void NetworkManager::RequestSetSelectTicket(ParamCallBack callback, int ticket_id, int target_id,
@@ -63,10 +104,10 @@ void NetworkManager::RequestItemSelect(ParamCallBack callback, int ticket_id, in
 
 void NetworkManager::RequestVendingInfo(ParamCallBack callback) {
     // RecvVendingInfo. A silent error would leave the vending page unopened with nothing said:
-    // the error shows and the caller hears [false].
+    // the error shows and the caller hears [false], as it does for every other failure.
     SendParam("/v2/vendingmachine" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
               Reply(Record<ResponseVendingInfo>).OnError(CallBackWith(Utils::ToParameter(false))),
-              std::move(callback), kV2);
+              CalledBackOnEveryEnding(std::move(callback)), kV2);
 }
 
 void NetworkManager::RequestPickVendingMachine(int vending_id, int cnt, int vending_pay_type_idx,
@@ -89,9 +130,12 @@ void NetworkManager::RequestPickVendingMachine(int vending_id, int cnt, int vend
                       CallBackWith(Utils::ToParameter(false))(answer, callBack);
                   })
                   .OnUnreadable([](const ParamCallBack& callBack) {
+                      // The code-500 popup follows; the caller must still release its page.
                       if (!callBack) {
                           engine::Log::Error(kTag, "Callback queue is empty!");
+                          return;
                       }
+                      callBack(Utils::ToParameter(false));
                   }),
-              std::move(callback), kV2);
+              CalledBackOnEveryEnding(std::move(callback)), kV2);
 }

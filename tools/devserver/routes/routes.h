@@ -62,8 +62,10 @@ void AddFriendRoutes(RouteRegistry& routes);
 // The lucky-draw shop, the currency shop, the recharges and the testers' currency change.
 void AddShopRoutes(RouteRegistry& routes);
 void AddDiaryRoutes(RouteRegistry& routes);
-// The vending machines and the select tickets.
+// The select tickets.
 void AddVendingRoutes(RouteRegistry& routes);
+// The vending machines: their counters and picks.
+void AddVendingMachineRoutes(RouteRegistry& routes);
 void AddMiniGameRoutes(RouteRegistry& routes);
 // PUT /v1/user/{user_id} without a profile key: one currency key of the own account set to its
 // number, answered only when the stand-in runs with --qa (ServerSettings::qaTools).
@@ -106,6 +108,7 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddShopRoutes(routes);
     AddDiaryRoutes(routes);
     AddVendingRoutes(routes);
+    AddVendingMachineRoutes(routes);
     AddMiniGameRoutes(routes);
     // ---- designer favour (test tools) ----
     AddDesignerFavorRoutes(routes);

@@ -1,0 +1,314 @@
+// Vending picks over loopback against the stand-in's machines, from the vending page: picks of
+// one and ten with each way of paying (what the server charged taken from the pool it names,
+// the client then holding what the stand-in holds), the free pick across its delay on the
+// device clock, the pity counted to its guaranteed reward with the rare cut scene, the reward
+// popup in its sequence and total modes with pick again, and every failure ending the pick.
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "devserver/faults.h"
+#include "lobby/ContentsMoveManager.h"
+#include "shop/UIPopupVendingReward.h"
+#include "shop/vending/UIPopupVendingCurrencySelect.h"
+#include "shop/vending/UIVendingShop.h"
+#include "shop/vending/VendingRewardWidgets.h"
+#include "shop/vending_fixture.h"
+#include "ui/LoadingManager.h"
+#include "ui/UICommonGrid2.h"
+#include "ui/UIPopupCommonReward.h"
+
+namespace shoptest {
+namespace {
+
+namespace json = boost::json;
+
+constexpr const char* kPick1 = "Page/UIVendingShop/foot/pickBtn_x1";
+constexpr const char* kPick10 = "Page/UIVendingShop/foot/pickBtn_x10";
+constexpr const char* kCardConfirm = "Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+constexpr const char* kCardSkip = "Popup/UIPopupCommonReward/UIPopupNormal/btnSkip";
+constexpr const char* kDone = "Popup/UIPopupVendingReward/UIPopupNormal/vendingTotalRewardComp/btnDone";
+constexpr const char* kAgain =
+    "Popup/UIPopupVendingReward/UIPopupNormal/vendingTotalRewardComp/objPickAgain";
+
+class VendingPickTest : public VendingTest {
+protected:
+    void SetUp() override {
+        VendingTest::SetUp();
+        SetTexts({{"txt_error", "Error"},
+                  {"msg_vendingcurrencynotenough", "Not enough to pay."},
+                  {"common_confirm", "OK"},
+                  {"msg_pickvending_loading1", "Rolling"},
+                  {"msg_pickvending_loading2", "Rolling"},
+                  {"msg_pickvending_loading3", "Rolling"},
+                  {"msg_pickvending_loading4", "Rolling"},
+                  {"txt_vending_pity_desc_01", "Rare in {0}"}});
+        game.SetNow("2026-05-10 12:00:00");
+        for (const auto& [key, value] : std::map<std::string, int>{
+                 {"coin", 20000}, {"free_sapphire", 400}, {"inapp_sapphire", 400}}) {
+            ASSERT_TRUE(game.SetUserRecordValue(kMina, key, json::value(value)));
+        }
+        ASSERT_TRUE(game.SetUserRecordValue(kMina, "sapphire", json::value(800)));
+        GiveItems(kCapsuleTicket, 12);
+        ASSERT_TRUE(EnterLobby());
+        CopyPurseFromStandIn();
+        ContentsMoveManager::Instance().EnterContents(eContentsType::VendingShop);
+        ASSERT_TRUE(RunUntil([] { return Page() != nullptr; }));
+    }
+
+    static UIVendingShop* Page() {
+        return UIManager::Instance().GetCurrentPageInstance<UIVendingShop>();
+    }
+    static UIPopupVendingReward* RewardPopup() {
+        return UIManager::Instance().GetCurrentPopupInstance<UIPopupVendingReward>();
+    }
+    bool SelectMachine(int id) {
+        return Tap("Page/UIVendingShop/tabGrid/TabBtn_Vending_" + std::to_string(id) + "/btnTab");
+    }
+    static bool Blocked() { return Page() != nullptr && Page()->touchBlock->ActiveSelf(); }
+
+    // The cut scene shown now, skipped; its name, or "" when none came.
+    std::string SkipCutScene() {
+        std::string name;
+        RunUntil([&name] {
+            engine::GameObject* layer = engine::GameObject::Find(UIManager::kCutSceneLayer);
+            if (layer != nullptr && layer->ChildCount() > 0) {
+                name = layer->Child(0)->Name();
+            }
+            return !name.empty();
+        });
+        if (!name.empty()) {
+            Tap("CutScene/" + name + "/objSkipBtn");
+        }
+        return name;
+    }
+
+    // Confirms the cards as they come until the summary shows; the cards seen.
+    int ConfirmCardsToSummary(int skipAt = -1) {
+        int cards = 0;
+        RunUntil(
+            [&] {
+                engine.AdvanceSeconds(0.3);
+                if (RewardPopup() != nullptr && RewardPopup()->ShowedSummary()) {
+                    return true;
+                }
+                if (UIManager::Instance().GetCurrentPopupInstance<UIPopupCommonReward>() != nullptr) {
+                    Tap(cards == skipAt ? kCardSkip : kCardConfirm);
+                    ++cards;
+                }
+                return false;
+            },
+            std::chrono::seconds(20));
+        return cards;
+    }
+
+    std::int64_t StandIn(const char* key) const { return StandInNumber(key); }
+};
+
+TEST_F(VendingPickTest, PicksOfOneAndTenPayTheWayTheServerNamesAndLeaveBothSidesEqual) {
+    struct Case {
+        const char* name;
+        int machine;
+        const char* button;
+        const char* slotButton;  // the currency select's button; null for a pick sent at once
+    };
+    // Machine 1: in-app 30, free 30, coins 3,000 a pick; its free pick taken first.
+    const Case cases[] = {
+        {"free pick", 1, kPick1, nullptr},
+        {"one for in-app sapphires", 1, kPick1, "objBtn1"},
+        {"ten for free sapphires", 1, kPick10, "objBtn2"},
+        {"one ticket", 2, kPick1, nullptr},
+        {"ten tickets", 2, kPick10, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(SelectMachine(c.machine));
+        const size_t before = Received("/v2/vendingmachine/pick").size();
+        ASSERT_TRUE(Tap(c.button));
+        if (c.slotButton != nullptr) {
+            ASSERT_TRUE(Tap(std::string("Popup/UIPopupVendingCurrencySelect/UIPopupNormal/") +
+                            c.slotButton));
+        }
+        EXPECT_TRUE(Blocked());
+        const std::string scene = SkipCutScene();
+        EXPECT_FALSE(scene.empty());
+        ConfirmCardsToSummary();
+        ASSERT_NE(RewardPopup(), nullptr);
+        ASSERT_TRUE(Tap(kDone));
+        EXPECT_FALSE(Blocked());
+        ASSERT_EQ(Received("/v2/vendingmachine/pick").size(), before + 1);
+        const json::object sent = nettest::BodyOf(Received("/v2/vendingmachine/pick").back());
+        EXPECT_EQ(sent.at("vending_id").as_int64(), c.machine);
+        PlayerData& me = *DataManager::Instance().m_cMyInfo;
+        EXPECT_EQ(me.coin, StandIn("coin"));
+        EXPECT_EQ(me.free_sapphire, StandIn("free_sapphire"));
+        EXPECT_EQ(me.inapp_sapphire, StandIn("inapp_sapphire"));
+        EXPECT_EQ(ClientItem(kCapsuleTicket), StandInItem(kCapsuleTicket));
+        EXPECT_EQ(ClientWears(), StandInWears());
+    }
+    EXPECT_EQ(StandInItem(kCapsuleTicket) >= 1, true);
+}
+
+TEST_F(VendingPickTest, ACurrencyPickGoesThroughTheChoiceOfSlotAndAShortOneOffersTheTopUp) {
+    ASSERT_TRUE(SelectMachine(1));
+    FreePickedHoursAgo(1, 1.0);
+    ASSERT_TRUE(Tap(kPick10));
+    auto* select = UIManager::Instance().GetCurrentPopupInstance<UIPopupVendingCurrencySelect>();
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->lbPrice_1->Text(), "300");
+    EXPECT_EQ(select->lbPrice_2->Text(), "300");
+    EXPECT_FALSE(Blocked()) << "nothing sent before the choice";
+    // Free sapphires: 400 cover ten picks of 30.
+    ASSERT_TRUE(Tap("Popup/UIPopupVendingCurrencySelect/UIPopupNormal/objBtn2"));
+    EXPECT_TRUE(Blocked());
+    SkipCutScene();
+    ConfirmCardsToSummary();
+    const json::object sent = nettest::BodyOf(Received("/v2/vendingmachine/pick").back());
+    EXPECT_EQ(sent.at("vending_pay_type_idx").as_int64(), 2);
+    EXPECT_EQ(sent.at("cnt").as_int64(), 10);
+    ASSERT_TRUE(Tap(kDone));
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->free_sapphire, StandIn("free_sapphire"));
+
+    // Ten more of the same: 100 free sapphires left do not reach, the popup stays.
+    ASSERT_TRUE(Tap(kPick10));
+    const size_t sentBefore = Received("/v2/vendingmachine/pick").size();
+    ASSERT_TRUE(Tap("Popup/UIPopupVendingCurrencySelect/UIPopupNormal/objBtn2"));
+    EXPECT_EQ(Received("/v2/vendingmachine/pick").size(), sentBefore);
+    EXPECT_FALSE(Blocked());
+}
+
+TEST_F(VendingPickTest, TheFreePickComesBackAfterItsDelayOnTheDeviceClock) {
+    ASSERT_TRUE(SelectMachine(1));
+    EXPECT_EQ(Page()->pickBtn_x1->nowBtnState, GachaCtrl::ePurchaseButtonState::FreePick);
+    ASSERT_TRUE(Tap(kPick1));
+    SkipCutScene();
+    ConfirmCardsToSummary();
+    ASSERT_TRUE(Tap(kDone));
+    EXPECT_EQ(json::serialize(game.UserValue(kMina, "vending_free_pick")).find("12:00:00") !=
+                  std::string::npos,
+              true);
+    EXPECT_EQ(Page()->pickBtn_x1->nowBtnState, GachaCtrl::ePurchaseButtonState::FreePickWaiting);
+    const std::string left = Page()->pickBtn_x1->freePickTimerLabel->Text();
+    EXPECT_TRUE(left == "24:00:00" || left.starts_with("23:59:")) << left;
+
+    // A day and a second later on both clocks, the next one is free again.
+    engine::DeviceClock::AdvanceOverride(std::chrono::hours(24) + std::chrono::seconds(1));
+    game.SetNow("2026-05-11 12:00:01");
+    engine.AdvanceSeconds(1.1);
+    EXPECT_EQ(Page()->pickBtn_x1->nowBtnState, GachaCtrl::ePurchaseButtonState::FreePick);
+    const int coins = DataManager::Instance().m_cMyInfo->coin;
+    ASSERT_TRUE(Tap(kPick1));
+    SkipCutScene();
+    ConfirmCardsToSummary();
+    ASSERT_TRUE(Tap(kDone));
+    const json::object sent = nettest::BodyOf(Received("/v2/vendingmachine/pick").back());
+    EXPECT_EQ(sent.at("vending_pay_type_idx").as_int64(), 0);
+    EXPECT_GE(DataManager::Instance().m_cMyInfo->coin, coins) << "nothing paid";
+}
+
+TEST_F(VendingPickTest, ThePityIsTheServersCountAndItsRewardPlaysTheRareCutScene) {
+    // Forty-five picks counted: the next ten reach the fifty.
+    json::array counted{json::object{{"vending_id", 1}, {"cnt", 45}, {"last_updated_at", ""}}};
+    ASSERT_TRUE(game.SetUserValue(kMina, "vending", counted));
+    ContentsMoveManager::Instance().EnterContents(eContentsType::VendingShop);
+    ASSERT_TRUE(RunUntil([] { return Page() != nullptr && !NetworkManager::Instance().HasPendingRequest(); }));
+    ASSERT_TRUE(SelectMachine(1));
+    EXPECT_NE(Page()->lbPityCount->Text().find("[c][FF0000]5[/c]"), std::string::npos);
+    EXPECT_FLOAT_EQ(Page()->pgPity->Value(), 0.9f);
+    ASSERT_TRUE(Tap(kPick10));
+    ASSERT_TRUE(Tap("Popup/UIPopupVendingCurrencySelect/UIPopupNormal/objBtn1"));
+    EXPECT_EQ(SkipCutScene(), "vending_capsule_rare");
+    // The pity wear was not owned: its effect and card come first, and it is marked new.
+    ConfirmCardsToSummary();
+    ASSERT_NE(RewardPopup(), nullptr);
+    bool marked = false;
+    for (const auto& data : RewardPopup()->vendingTotalRewardComp->grid->dataList) {
+        auto slot = std::dynamic_pointer_cast<VendingRewardItemSlot::Data>(data);
+        if (slot && slot->reward.id == 6) {
+            marked = marked || slot->setNewMark;
+        }
+    }
+    EXPECT_TRUE(marked);
+    ASSERT_TRUE(Tap(kDone));
+    EXPECT_EQ(DataManager::Instance().serverVendingData.at(1).cnt, 5) << "counted again from 0";
+    EXPECT_NE(Page()->lbPityCount->Text().find("[c][FF0000]45[/c]"), std::string::npos);
+    EXPECT_EQ(ClientWears(), StandInWears());
+}
+
+TEST_F(VendingPickTest, ASkipLeavesTheFlaggedCardsToTheTotalViewAndPickAgainPicksOnce) {
+    game.SetUserValue(kMina, "vending_seed", json::value(7));
+    DataManager::Instance().ServerWearDataDict.erase(702);
+    DataManager::Instance().ServerWearDataDict.erase(703);
+    ASSERT_TRUE(SelectMachine(1));
+    FreePickedHoursAgo(1, 1.0);
+    ASSERT_TRUE(Tap(kPick10));
+    ASSERT_TRUE(Tap("Popup/UIPopupVendingCurrencySelect/UIPopupNormal/objBtn1"));
+    SkipCutScene();
+    // The skip on the first card: the new wears among the rest still come, one each, and every
+    // reward was granted already.
+    const int cards = ConfirmCardsToSummary(0);
+    EXPECT_GE(cards, 1);
+    EXPECT_EQ(ClientWears(), StandInWears());
+    ASSERT_NE(RewardPopup(), nullptr);
+    EXPECT_TRUE(RewardPopup()->newRewardSet->empty());
+    EXPECT_TRUE(RewardPopup()->pityEffectRewardSet->empty());
+
+    // Pick again: the summary's close tells the page of this pick once, the new pick starts.
+    const size_t sent = Received("/v2/vendingmachine/pick").size();
+    ASSERT_TRUE(Tap(kAgain));
+    // The in-app pool has 100 left: the free sapphires pay the ten.
+    ASSERT_TRUE(Tap("Popup/UIPopupVendingCurrencySelect/UIPopupNormal/objBtn2"));
+    SkipCutScene();
+    ConfirmCardsToSummary();
+    EXPECT_EQ(Received("/v2/vendingmachine/pick").size(), sent + 1);
+    ASSERT_TRUE(Tap(kDone));
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(ClientWears(), StandInWears());
+}
+
+TEST_F(VendingPickTest, AnErrorCodeEndsThePickAfterItsNotice) {
+    ASSERT_TRUE(SelectMachine(2));
+    for (const int code : {40008, 3}) {
+        SCOPED_TRACE(code);
+        game.FailNext("POST", "/v2/vendingmachine/pick", code);
+        const int tickets = ClientItem(kCapsuleTicket);
+        ASSERT_TRUE(Tap(kPick1));
+        EXPECT_TRUE(RunUntil([] { return !Blocked(); }, std::chrono::seconds(8)));
+        EXPECT_EQ(LoadingManager::Instance().Indicator(VendingLogic::kPickLoading), nullptr);
+        EXPECT_EQ(ClientItem(kCapsuleTicket), tickets);
+        EXPECT_EQ(RewardPopup(), nullptr);
+        // The error's notice, closed where it is drawn.
+        EXPECT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+    }
+}
+
+// The answers that never reach the request's own reading: the pick still ends (these close the
+// game on their notice's confirm, so each is a test of its own).
+class VendingPickFailure : public VendingPickTest,
+                           public ::testing::WithParamInterface<devserver::Fault> {};
+
+TEST_P(VendingPickFailure, AnAnswerThatDoesNotReadOrNeverComesEndsThePick) {
+    ASSERT_TRUE(SelectMachine(2));
+    game.Faults().FailNext("POST", "/v2/vendingmachine/pick", GetParam());
+    const int tickets = ClientItem(kCapsuleTicket);
+    ASSERT_TRUE(Tap(kPick1));
+    EXPECT_TRUE(RunUntil([] { return !Blocked(); }, std::chrono::seconds(8)))
+        << "released before the loading's own time-out";
+    EXPECT_EQ(LoadingManager::Instance().Indicator(VendingLogic::kPickLoading), nullptr);
+    EXPECT_EQ(ClientItem(kCapsuleTicket), tickets);
+    EXPECT_EQ(RewardPopup(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, VendingPickFailure,
+                         ::testing::Values(devserver::Fault::NotJson, devserver::Fault::WrongTypes),
+                         [](const auto& info) {
+                             std::string name(devserver::FaultName(info.param));
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace shoptest
