@@ -25,6 +25,7 @@
 #include "story/StoryTemplates.h"
 #include "story/contest/ContestTemplates.h"
 #include "story/UIResourceDownload.h"
+#include "tutorial/TutorialGuideObj.h"
 #include "ui/UIAssetBundleGame.h"
 #include "ui/UIFrameworkTemplates.h"
 #include "ui/UIPopupAssetBundleDownloadInGame.h"
@@ -71,6 +72,7 @@ const std::vector<UITemplateRow>& Rows() {
         {UIHomeContentsMenu::kListCellTemplate, UIHomeContentsMenu::BuildListCellTemplate},
         {UIHomeContentsMenu::kDialCellTemplate, UIHomeContentsMenu::BuildDialCellTemplate},
         {UIHomeContentsMenu::kTemplate, UIHomeContentsMenu::BuildTemplate},
+        {TutorialGuideObj::kTemplate, TutorialGuideObj::BuildTemplate},
         // The reward and item-detail popups with their cells and effects.
         {"UI/Popup/UIPopupCommonReward", reward::BuildReward},
         {"UI/Popup/UIPopupCommonItemDetail", reward::BuildItemDetail},

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "engine/input.h"
+#include "lobby/UIHUD.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -21,10 +23,35 @@ void IngameEvtManager::Awake() {
 
 void IngameEvtManager::Init() {
     MonoSingleton::Init();
+    if (m_touchListener != 0) {
+        engine::Input::RemovePressListener(m_touchListener);
+    }
+    m_touchListener = engine::Input::AddPressListener([](engine::GameObject* clicked) {
+        if (IngameEvtManager* bus = IngameEvtManager::IsExist()) {
+            bus->OnTouchEvt(clicked);
+        }
+    });
 }
 
 void IngameEvtManager::Clear() {
     MonoSingleton::Clear();
+    if (m_touchListener != 0) {
+        engine::Input::RemovePressListener(m_touchListener);
+        m_touchListener = 0;
+    }
+}
+
+void IngameEvtManager::OnTouchEvt(engine::GameObject* clicked) {
+    if (clicked == nullptr) {
+        return;
+    }
+    // Clicks made while a page is being built or a request is under way are not the player's.
+    if (const UIHUD* hud = UIManager::Instance().PeekUserInformationUI();
+        hud != nullptr && hud->IsTouchBlocked()) {
+        return;
+    }
+    FireEvt(eEvtType::TouchAnywhere, {});
+    FireEvt(eEvtType::TouchObj, {clicked->Name()});
 }
 
 void IngameEvtManager::AddListener(eEvtType type, const std::string& key, EvtCallback callback) {

@@ -6,7 +6,7 @@
 // to be removed after the firing. Firing is synchronous and may nest; the walk re-reads the list
 // at every step, so a listener added to the same kind during a firing is called in that firing,
 // and removals happen only after the walk. The listener map lives for the whole run: neither Init
-// nor Clear empties it. Main thread only.
+// nor Clear empties it; Init switches the click publishing on, Clear off. Main thread only.
 
 #include <functional>
 #include <map>
@@ -33,9 +33,16 @@ public:
     // Removes every subscription with that key from that kind's list.
     void RemoveListener(eEvtType type, const std::string& key);
     void FireEvt(eEvtType type, const std::vector<std::string>& param);
+    // The click publisher: TouchAnywhere, then TouchObj with the object's name; nothing while the
+    // top bar's touch block is up. The toolkit's notification comes at the press that lands on
+    // the object, which is where this interface's clicks begin.
+    void OnTouchEvt(engine::GameObject* clicked);
 
     // A kind's list is created by its first AddListener and never removed; it may be empty.
     std::map<eEvtType, std::vector<EvtParam>> listener;
+
+private:
+    int m_touchListener = 0;
 
 protected:
     // Connects the pages' and popups' announcements: a bus created later has no listener that

@@ -56,6 +56,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Components/PageMoveSlot",
     "UI/Components/SetSelectTicketSlot",
     "UI/Components/TagMatchWearSlot",
+    "UI/Components/TutorialGuideObj",
     "UI/Components/UIAssetBundleGame",
     "UI/Components/UIAttendanceSlot2",
     "UI/Components/UIBrandSearchSlot",

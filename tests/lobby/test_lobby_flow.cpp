@@ -13,6 +13,7 @@
 #include "lobby/UIPopupWebView.h"
 #include "lobby_fixture.h"
 #include "tables/CommonConstants.h"
+#include "tutorial/TutorialManager2.h"
 
 namespace lobbytest {
 namespace {
@@ -209,7 +210,17 @@ TEST_F(LobbyFlowTest, UnfinishedTutorialsFetchTheirStateFirstAndHoldTheQueue) {
         Settings::DeleteAll();
         DataManager::Instance().m_cMyInfo->tutorial_complete_yn = c.complete;
         const size_t before = ReceivedCount();
-        ASSERT_TRUE(EnterLobby());
+        if (c.queueRuns) {
+            ASSERT_TRUE(EnterLobby());
+        } else {
+            // The first forced tutorial resumes in place of the lobby page.
+            engine.LoadScene("MainLobby");
+            engine.RunFrames(1);
+            ASSERT_TRUE(RunUntil([] {
+                return TutorialManager2::Instance()._tutorialDataInitialized &&
+                       !NetworkManager::Instance().HasPendingRequest();
+            }));
+        }
         // The maintenance poll goes out beside the request queue, in its own time.
         std::vector<std::string> sent = Sent(before);
         std::erase(sent, "POST /v1/maintenance_status");

@@ -81,14 +81,17 @@ inline constexpr const char* kAttendanceClose =
 inline constexpr const char* kWelcomeClose =
     "UI Root/Popup/UIPopupWelcomeMission/UIPopupNormal/button_close";
 
-// The stand-in with the sample tables on its content host, and the client's outside services
-// pointed at it.
+// The stand-in with the sample tables on its content host, new accounts past the tutorials, and
+// the client's outside services pointed at it.
 inline void StartStandIn(support::StandIn& standIn) {
     std::string error;
     ASSERT_TRUE(devserver::MountTableContent(standIn.server, kContent / "Tables",
                                              TableArchivePassword(), "/table", &error))
         << error;
     ASSERT_NO_FATAL_FAILURE(standIn.Start());
+    // The road's legs start past the forced tutorials, which lead a new player elsewhere; the
+    // tutorials' own leg turns this off.
+    standIn.game.SetNewAccountTutorialsDone(true);
     const std::string base = standIn.server.BaseUrl();
     engine::BuildConfig::Set("apple_authorize_url", base + "/auth/apple/authorize");
     engine::BuildConfig::Set("apple_service_id", "com.runway.signin");

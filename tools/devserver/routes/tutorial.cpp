@@ -1,5 +1,7 @@
 // The tutorials' progress, per player in "user_tutorial" (tutorial_id, complete_yn, supply_yn).
-// A tutorial's reward is 100 coins, supplied once.
+// A tutorial's reward is 100 coins, supplied once. The client sends the finish of only some
+// tutorials; the finish of a forced one (1-3) also completes the forced ones before it, which the
+// player cannot have skipped to reach it.
 
 #include <string>
 
@@ -12,6 +14,8 @@ namespace {
 
 using rows::Number;
 using rows::Text;
+
+constexpr std::int64_t kLastForced = 3;
 
 json::object& TutorialRow(Account& player, std::int64_t id) {
     json::array& tutorials = player.Table("user_tutorial");
@@ -56,9 +60,11 @@ void AddTutorialRoutes(RouteRegistry& routes) {
                    if (all != 0 || id <= 0 || (staging != 0 && staging != 1)) {
                        return Fail(kBadRequest);
                    }
-                   json::object& row = TutorialRow(player, id);
+                   TutorialRow(player, id);
                    if (staging == 1) {
-                       row["complete_yn"] = "Y";
+                       for (std::int64_t done = id <= kLastForced ? 1 : id; done <= id; ++done) {
+                           TutorialRow(player, done)["complete_yn"] = "Y";
+                       }
                    }
                    return Ok("");
                });

@@ -1,0 +1,139 @@
+#pragma once
+// One tutorial's steps and the runner that plays them.
+//
+// Each appended table row is a step: its action, its parameters and a completion source. `Play`
+// starts the steps group by group: a row whose join_previous is false opens a group, the rows
+// after it that join belong to it. A group's steps start together, in row order, within one
+// frame; the next group starts one frame after the last step of the previous group is done. The
+// first group starts two frame-waits after Play begins (one when the first row itself joins).
+//
+// Outcome: 0 when the run reached its end, -1 whenever it was cancelled (the cancel flag is read
+// after each row is put in its group and once more at the end), or the failure of a step: a step
+// that throws while it starts, or whose source is set to an error or to cancelled, ends the run
+// with that failure as soon as its group is looked at; later rows never start and the other steps
+// of that group are left as they are.
+//
+// The runner is an engine routine: the group waits are frame waits on the engine's clock, so a
+// step finished from a touch handler, an event callback or Cancel lets the run go on at the
+// routine stage of that frame. Main thread only; one tutorial runs at a time, which the tutorial
+// manager guarantees, so the process-wide values below are plain statics.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/routine.h"
+#include "tables/TableManager.h"
+#include "tutorial/TutorialCompletionSource.h"
+
+class UIDressRoom;
+class UIMainLobby;
+
+class TutorialAction {
+public:
+    using Params = std::vector<std::string>;
+    // Every action: given its step's source and parameters, it ends its step only by setting the
+    // source (done at once, or later from a touch, an event, a wait or an answer).
+    using TASK_TutorialAction = std::function<void(const TutorialCmplSrc&, const Params&)>;
+
+    struct TutorialTaskParam {
+        TableManager::TutorialClientData2 tutorialData;
+        TASK_TutorialAction task;
+        Params param;
+        TutorialCmplSrc cmplSrc;
+    };
+
+    // The run's outcome, written when Play ends: `ended` with `value` 0 or -1, or a step's
+    // failure (`failure` Error or Cancelled, with the error's message).
+    struct PlayResult {
+        bool ended = false;
+        int value = 0;
+        TutorialCompletionSource::eState failure = TutorialCompletionSource::eState::Pending;
+        std::string error;
+    };
+
+    explicit TutorialAction(int tutorialId);
+
+    void Add(const TableManager::TutorialClientData2& tutorialData, TASK_TutorialAction task,
+             Params param);
+    // Plays the steps; the result is written into `result` before the routine returns.
+    engine::Routine Play(std::shared_ptr<PlayResult> result);
+    // Sets the cancel flag, then every step's source to done, then empties the step list.
+    void Cancel();
+    // Sets the source of the step at that 0-based position to done; outside the list, nothing.
+    void PassStride(int stride);
+    const std::vector<TutorialTaskParam>& Tasks() const { return tasks; }
+    bool IsCancelled() const { return *tutorialCancelToken; }
+
+    // The tutorial being built or played, -1 for none; pages compare it with their tutorial.
+    static inline std::int32_t sTutorialId = -1;
+    // Steps started in the current run; while an action runs, its step's 1-based position.
+    static inline std::int32_t sStride = 0;
+    // The advisor's tutorial and position; nothing in the runner changes them.
+    static inline std::int32_t sJangsAdviceId = -1;
+    static inline std::int32_t sJangsAdviceStride = 0;
+
+    // ---- general actions ----
+    void ActiveCutscene(const TutorialCmplSrc& src, const Params& param);
+    void MoveToJangsJourney(const TutorialCmplSrc& src, const Params& param);
+    void MoveContents(const TutorialCmplSrc& src, const Params& param);
+    void ShowScript(const TutorialCmplSrc& src, const Params& param);
+    void RemoveGuideEffect(const TutorialCmplSrc& src, const Params& param);
+    void InactiveTouchBlock(const TutorialCmplSrc& src, const Params& param);
+    void RequestSuppliment(const TutorialCmplSrc& src, const Params& param);
+    void SetNoticePopup(const TutorialCmplSrc& src, const Params& param);
+    void ContentsOpen(const TutorialCmplSrc& src, const Params& param);
+    void Delay(const TutorialCmplSrc& src, const Params& param);
+    void DelayUntilFindObj(const TutorialCmplSrc& src, const Params& param);
+    void WaitUntilEvtFired(const TutorialCmplSrc& src, const Params& param);
+    void WaitUntilAllPopupClosed(const TutorialCmplSrc& src, const Params& param);
+    void DressRoom_CheckStage(const TutorialCmplSrc& src, const Params& param);
+    void UIChapter_CheckChapter(const TutorialCmplSrc& src, const Params& param);
+    void JangsWorkshop_CheckEmptySlot(const TutorialCmplSrc& src, const Params& param);
+
+    // ---- dress room, chapter, top bar, lobby, common popups, first contest ----
+    void DressRoom_HighlightAllWearTab(const TutorialCmplSrc& src, const Params& param);
+    void DressRoom_GuideToTouchWearTab(const TutorialCmplSrc& src, const Params& param);
+    void DressRoom_GuideToTouchWearSlot(const TutorialCmplSrc& src, const Params& param);
+    void DressRoom_GuideToTouchStart(const TutorialCmplSrc& src, const Params& param);
+    void UIChapter_GuideToTouchStageSpot(const TutorialCmplSrc& src, const Params& param);
+    void UIChapter_GuideToTouchStageStart(const TutorialCmplSrc& src, const Params& param);
+    void UIHUD_GuideToTouchBackBtn(const TutorialCmplSrc& src, const Params& param);
+    void UIMainLobby_GuideToTouchBottomMenu(const TutorialCmplSrc& src, const Params& param);
+    void UIMainLobby_GuideToTouchBottomSubMenu(const TutorialCmplSrc& src, const Params& param);
+    void DressRoom_GudieToTouchWearSubTab(const TutorialCmplSrc& src, const Params& param);
+    void DressRoom_GudieToLongTouchWearSlot(const TutorialCmplSrc& src, const Params& param);
+    void UIHUD_GuideToTouchLobbyBtn(const TutorialCmplSrc& src, const Params& param);
+    void UIHUD_HighlightJagnsAdvice(const TutorialCmplSrc& src, const Params& param);
+    void PopupCommonSelect_GuideToTouchConfirm(const TutorialCmplSrc& src, const Params& param);
+    void PopupCommonSpend_GuideToTouchConfirm(const TutorialCmplSrc& src, const Params& param);
+    void StageInfo_HighlightRewardItem(const TutorialCmplSrc& src, const Params& param);
+    void StageInfo_GuideToTouchCloseBtn(const TutorialCmplSrc& src, const Params& param);
+    void UIHUDSIdemenu_GuideToTouchBtn(const TutorialCmplSrc& src, const Params& param);
+    void UIMainLobby_OpenBottomMenu(const TutorialCmplSrc& src, const Params& param);
+    void UIMainLobby_HighlightBottomSubMenu(const TutorialCmplSrc& src, const Params& param);
+    void UIMainLobby_CloseAllMenu(const TutorialCmplSrc& src, const Params& param);
+    void UIMainLobby_NextFlow(const TutorialCmplSrc& src, const Params& param);
+    void UIChapter_OpenPersonalShop(const TutorialCmplSrc& src, const Params& param);
+    void Tutorial1_PauseContestAnimation(const TutorialCmplSrc& src, const Params& param);
+    void Tutorial1_HighlightSoulGems(const TutorialCmplSrc& src, const Params& param);
+    void Tutorial1_ResumeContestAnimation(const TutorialCmplSrc& src, const Params& param);
+
+    // ---- actions on pages this build does not have yet ----
+    // The step of such a code logs which page it waits for and is done at once, so a tutorial
+    // that names one plays on rather than stalling under the touch block.
+    void WaitsForLaterPage(eTutorialActionType code, const TutorialCmplSrc& src,
+                           const Params& param);
+
+    // The whole integer a parameter holds; throws when it is missing or not a number, which
+    // fails the step.
+    static int ParamInt(const Params& param, size_t index);
+
+private:
+    void StartStep(TutorialTaskParam& step, size_t stepCount);
+
+    std::vector<TutorialTaskParam> tasks;
+    std::shared_ptr<bool> tutorialCancelToken;
+};

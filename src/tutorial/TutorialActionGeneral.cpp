@@ -1,0 +1,379 @@
+// The actions that belong to no page: cut scenes, the jump into the first stage, message boxes,
+// notices, the reward supply, content unlocks, waits and checks of the game state.
+
+#include <stdexcept>
+#include <string>
+
+#include "core/DateTime.h"
+#include "core/TolerantConverters.h"
+#include "core/ResourceManager.h"
+#include "core/SoundManager.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "lobby/UIMainLobby.h"
+#include "net/NetworkManager.h"
+#include "player/DataManager.h"
+#include "story/CommonCutSceneScript.h"
+#include "story/StoryTypes.h"
+#include "story/UIChapter.h"
+#include "dressroom/UIDressRoom.h"
+#include "tutorial/IngameEvtManager.h"
+#include "tutorial/TutorialAction.h"
+#include "tutorial/TutorialActionSupport.h"
+#include "tutorial/TutorialGuideObj.h"
+#include "tutorial/TutorialManager2.h"
+#include "ui/UIManager.h"
+
+using namespace tutorial_support;
+
+namespace {
+
+constexpr const char* kTag = "Tutorial";
+constexpr int kFindObjFrames = 60;
+
+engine::Routine CoAfterFrame(std::function<void()> then) {
+    co_await engine::NextFrame{};
+    then();
+}
+
+engine::Routine CoDelay(TutorialCmplSrc src, float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    src->TrySetResult();
+}
+
+engine::Routine CoFrames(TutorialCmplSrc src, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_await engine::NextFrame{};
+    }
+    src->TrySetResult();
+}
+
+engine::Routine CoAllPopupClosed(TutorialCmplSrc src) {
+    co_await engine::NextFrame{};
+    engine::WaitUntil allClosed{[] {
+        const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
+        return !current || (current->popupDic.empty() && !current->popupInstance);
+    }};
+    co_await allClosed;
+    src->TrySetResult();
+}
+
+void OpenSupplyRewards(const TutorialCmplSrc& src, std::vector<RewardInfo> rewards) {
+    UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(std::move(rewards)), {}, [src] { src->TrySetResult(); },
+                                               0, {}, true);
+}
+
+// The supply table's rows of the tutorial, in table order, as rewards; `grantedApart` leaves out
+// the wears and items, which the server's answer gives with their new totals.
+std::vector<RewardInfo> TableRewards(int tutorialId, bool grantedApart) {
+    std::vector<RewardInfo> rewards;
+    for (const auto& row : TableManager::Instance().tutorialSupplyDataList) {
+        if (row.tutorial_id != tutorialId ||
+            (grantedApart && (row.reward_type == 6 || row.reward_type == 11))) {
+            continue;
+        }
+        RewardInfo reward;
+        reward.Id = row.reward_id;
+        reward.Count = row.cnt;
+        reward.rewardType = static_cast<eRewardType>(row.reward_type);
+        rewards.push_back(reward);
+    }
+    return rewards;
+}
+
+// The table's rewards, shown without changing the cache.
+void ShowTableRewards(const TutorialCmplSrc& src, int tutorialId) {
+    OpenSupplyRewards(src, TableRewards(tutorialId, false));
+}
+
+// A member read as a whole number, whether the server wrote it as a number or as text.
+int IntMember(const boost::json::object& object, const char* key) {
+    const auto* value = object.if_contains(key);
+    return value != nullptr ? Utils::IntConvert(JsonScalarText(*value).value_or("")) : 0;
+}
+
+void ApplySupply(const TutorialCmplSrc& src, int tutorialId, const boost::json::object& msg) {
+    DataManager& data = DataManager::Instance();
+    PlayerData& me = *data.m_cMyInfo;
+    data.serverTutorialDataDic[tutorialId].supply_yn = "Y";
+    std::vector<RewardInfo> rewards = TableRewards(tutorialId, true);
+    if (const auto* wears = msg.if_contains("wear_reward"); wears && wears->is_array()) {
+        for (const auto& entry : wears->as_array()) {
+            if (!entry.is_object()) {
+                continue;
+            }
+            const auto& wear = entry.as_object();
+            const int wearId = IntMember(wear, "wear_id");
+            const int total = IntMember(wear, "cnt");
+            RewardInfo reward;
+            reward.rewardType = eRewardType::Wear;
+            reward.sortId = static_cast<std::uint64_t>(IntMember(wear, "id"));
+            reward.Id = wearId;
+            reward.Count = total - data.GetUserItemCount(eUserItemType::wear, wearId);
+            reward.isNewCollectionWear = data.CheckNewCollectionWear(wearId);
+            reward.isNew = !data.IsHaveUserItem(eUserItemType::wear, wearId);
+            if (!reward.isNewCollectionWear) {
+                ServerWearData record;
+                record.id = reward.sortId;
+                record.wear_id = wearId;
+                record.cnt = total;
+                data.RefreshWearItem(record);
+            }
+            rewards.push_back(reward);
+        }
+    }
+    if (const auto* items = msg.if_contains("item_reward"); items && items->is_array()) {
+        for (const auto& entry : items->as_array()) {
+            if (!entry.is_object()) {
+                continue;
+            }
+            const int itemId = IntMember(entry.as_object(), "item_id");
+            RewardInfo reward;
+            reward.rewardType = eRewardType::Item;
+            reward.Id = itemId;
+            reward.Count = IntMember(entry.as_object(), "cnt") -
+                           data.GetUserItemCount(eUserItemType::item, itemId);
+            rewards.push_back(reward);
+        }
+    }
+    for (const RewardInfo& reward : rewards) {
+        switch (reward.rewardType) {
+            case eRewardType::FreeSapphire: me.SetFreeSapphireAdded(reward.Count); break;
+            case eRewardType::Coin: me.SetCoinAdded(reward.Count); break;
+            case eRewardType::Heart: me.SetHeartAdded(reward.Count); break;
+            case eRewardType::PrincessCoin: me.SetPrincessCoinAdded(reward.Count); break;
+            case eRewardType::Item: data.ChangeNormalItemNum(reward.Id, reward.Count); break;
+            case eRewardType::HonorCoin: me.SetHonorCoinAdded(reward.Count); break;
+            case eRewardType::UpcycleCoin: me.SetUpcycleCoinAdded(reward.Count); break;
+            default: break;
+        }
+    }
+    OpenSupplyRewards(src, std::move(rewards));
+}
+
+}  // namespace
+
+void TutorialAction::ActiveCutscene(const TutorialCmplSrc& src, const Params& param) {
+    TutorialManager2::Instance().ActiveCutsceneBlock(true);
+    const std::string name = param.empty() ? std::string() : param[0];
+    const std::optional<eSoundID> music =
+        param.size() > 1 ? ParseSoundID(param[1]) : std::optional<eSoundID>();
+    if (!music) {
+        src->TrySetCanceled();
+    }
+    SoundManager::Instance().PlayBGM(music.value_or(eSoundID::None), true);
+    engine::Template cutTemplate = ResourceManager::Instance().LoadAssetBundleCutScene(0, 0, name);
+    engine::GameObject* root =
+        engine::Engine::Exists() ? engine::Engine::Get().FindRoot("UI Root") : nullptr;
+    engine::GameObject* layer = root ? root->FindChild("CutScene") : nullptr;
+    if (!cutTemplate || layer == nullptr) {
+        engine::Log::Error(kTag, "can not found cut scene : " + name);
+        src->TrySetException("can not found cutscene : " + name);
+        return;
+    }
+    engine::GameObject* cut = cutTemplate.Instantiate(layer);
+    if (cut == nullptr) {
+        src->TrySetException("can not found cutscene : " + name);
+        return;
+    }
+    cut->SetLayer(layer->Layer());
+    cut->SetWorldPosition({0.0f, 0.0f});
+    cut->GetTransform().localScale = {1.0f, 1.0f};
+    if (auto* script = cut->GetComponent<CommonCutSceneScript>()) {
+        script->SetText(CommonCutSceneScript::GatherTexts(name));
+        script->AddCloseCutSceneEvent([src] {
+            TutorialManager2::Instance().ActiveCutsceneBlock(false);
+            src->TrySetResult();
+        });
+    }
+}
+
+void TutorialAction::MoveToJangsJourney(const TutorialCmplSrc& src, const Params& param) {
+    const int stageId = ParamInt(param, 0);
+    int chapterId = 0;
+    for (const auto& [id, chapter] : TableManager::Instance().chapterDataDic) {
+        if (chapter.chapter_type == 2) {
+            chapterId = id;
+            break;
+        }
+    }
+    if (chapterId == 0) {
+        src->TrySetException("no chapter of the first journey");
+        return;
+    }
+    TutorialManager2::Instance().UpdateChapterData(chapterId, [src, stageId, chapterId] {
+        // A stage the player has no record of yet goes by its id alone.
+        ServerStageData stage;
+        stage.stage_id = stageId;
+        const auto& chapters = DataManager::Instance().serverJourneyData.userChapterDataDic;
+        if (const auto chapter = chapters.find(chapterId); chapter != chapters.end()) {
+            if (const auto found = chapter->second.stageDataDic.find(stageId);
+                found != chapter->second.stageDataDic.end()) {
+                stage = found->second;
+            }
+        }
+        TutorialManager2::Instance().InactiveTouchBlock();
+        UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIStory),
+                                            Utils::ToParameter(eUIPage::UIJourney, stage, false));
+        src->TrySetResult();
+    });
+}
+
+void TutorialAction::MoveContents(const TutorialCmplSrc& /*src*/, const Params& /*param*/) {
+    throw std::logic_error("MoveContents is not a tutorial action of this game");
+}
+
+void TutorialAction::ShowScript(const TutorialCmplSrc& src, const Params& param) {
+    const int position = ParamInt(param, 2);
+    if (TutorialGuideObj* guide = Guide()) {
+        guide->SetMessageBox(position, param[0], param[1], false);
+    }
+    src->TrySetResult();
+}
+
+void TutorialAction::RemoveGuideEffect(const TutorialCmplSrc& src, const Params& /*param*/) {
+    if (TutorialGuideObj* guide = TutorialManager2::Instance().PeekGuideObj()) {
+        guide->InactiveMessageBox();
+        guide->DestroyPointingEffectObj();
+        guide->DestroyAllHighlightObj();
+    }
+    src->TrySetResult();
+}
+
+void TutorialAction::InactiveTouchBlock(const TutorialCmplSrc& src, const Params& /*param*/) {
+    TutorialManager2::Instance().InactiveTouchBlock();
+    src->TrySetResult();
+}
+
+void TutorialAction::RequestSuppliment(const TutorialCmplSrc& src, const Params& /*param*/) {
+    const int tutorialId = sTutorialId;
+    auto& records = DataManager::Instance().serverTutorialDataDic;
+    const auto record = records.find(tutorialId);
+    if (record == records.end()) {
+        engine::Log::Error(kTag, "can not found server data id : " + std::to_string(tutorialId));
+        src->TrySetCanceled();
+        return;
+    }
+    if (record->second.supply_yn == "Y") {
+        engine::Log::Error(kTag, "already gained tutorial item : " + std::to_string(tutorialId));
+        if (record->second.complete_yn == "Y") {
+            engine::Log::Error(kTag, "already completed tutorial : " + std::to_string(tutorialId));
+        }
+        // Supplied but not complete: the rewards were given, the step must still end.
+        ShowTableRewards(src, tutorialId);
+        return;
+    }
+    NetworkManager::Instance().RequestSupplyTutorial(
+        tutorialId, [src, tutorialId](const ParameterArray& results) {
+            const int* granted = UIParam::Get<int>(results, 0);
+            const auto* msg = UIParam::Get<boost::json::value>(results, 1);
+            if (granted != nullptr && *granted == 1 && msg != nullptr && msg->is_object()) {
+                ApplySupply(src, tutorialId, msg->as_object());
+                return;
+            }
+            engine::Log::Error(kTag, "tutorial supply granted nothing : " + std::to_string(tutorialId));
+            DataManager::Instance().serverTutorialDataDic[tutorialId].supply_yn = "Y";
+            ShowTableRewards(src, tutorialId);
+        });
+}
+
+void TutorialAction::SetNoticePopup(const TutorialCmplSrc& src, const Params& param) {
+    const TableManager& tables = TableManager::Instance();
+    auto text = [&](size_t i) { return i < param.size() ? tables.GetString(param[i]) : std::string(); };
+    UIManager::Instance().SetCommonNoticePopup(text(0), text(1), text(2),
+                                               [src] { src->TrySetResult(); });
+}
+
+void TutorialAction::ContentsOpen(const TutorialCmplSrc& src, const Params& param) {
+    const int content = ParamInt(param, 0);
+    auto* lobby = UIManager::Instance().GetCurrentPageInstance<UIMainLobby>();
+    if (lobby == nullptr) {
+        src->TrySetException("ui base info is not UIMainLobby");
+        return;
+    }
+    lobby->nowOpenContents = static_cast<eLimitedContents>(content);
+    lobby->ContentsOpen();
+    src->TrySetResult();
+}
+
+void TutorialAction::Delay(const TutorialCmplSrc& src, const Params& param) {
+    RunRoutine(CoDelay(src, static_cast<float>(ParamInt(param, 0))));
+}
+
+void TutorialAction::DelayUntilFindObj(const TutorialCmplSrc& src, const Params& /*param*/) {
+    RunRoutine(CoFrames(src, kFindObjFrames));
+}
+
+void TutorialAction::WaitUntilEvtFired(const TutorialCmplSrc& src, const Params& param) {
+    const int type = ParamInt(param, 0);
+    const std::string key =
+        "Tutorial" + std::to_string(sTutorialId) + "-" + std::to_string(sStride);
+    const Params expected = param;
+    IngameEvtManager::Instance().AddListener(
+        static_cast<eEvtType>(type), key, [src, expected](const std::vector<std::string>& fired) {
+            if (fired != expected) {
+                return false;
+            }
+            src->TrySetResult();
+            return true;
+        });
+}
+
+void TutorialAction::WaitUntilAllPopupClosed(const TutorialCmplSrc& src, const Params& /*param*/) {
+    RunRoutine(CoAllPopupClosed(src));
+}
+
+void TutorialAction::DressRoom_CheckStage(const TutorialCmplSrc& src, const Params& param) {
+    const int stageId = ParamInt(param, 0);
+    RunRoutine(CoAfterFrame([src, stageId] {
+        const auto* room = UIManager::Instance().GetCurrentPageInstance<UIDressRoom>();
+        // Not on the dress room, no stage to match: the tutorial's state is not the expected one.
+        if (room != nullptr && room->serverStageData.stage_id == stageId) {
+            src->TrySetResult();
+        } else {
+            src->TrySetCanceled();
+        }
+    }));
+}
+
+void TutorialAction::UIChapter_CheckChapter(const TutorialCmplSrc& src, const Params& param) {
+    const int kind = ParamInt(param, 0);
+    if (UIManager::Instance().GetCurrentPageInstance<UIChapter>() == nullptr) {
+        src->TrySetException("ui base info is not UIChapter");
+        return;
+    }
+    RunRoutine(CoAfterFrame([src, kind] {
+        const auto* chapter = UIManager::Instance().GetCurrentPageInstance<UIChapter>();
+        if (chapter == nullptr) {
+            src->TrySetException("ui base info is not UIChapter");
+            return;
+        }
+        const eChapterState state = chapter->chapterState;
+        const int difficulty = chapter->chapterData.difficulty;
+        bool done = false;
+        switch (kind) {
+            case 0: done = state == eChapterState::LabyrinthGarden; break;
+            case 1: done = state == eChapterState::Journey && difficulty == 1; break;
+            case 2: done = state == eChapterState::Journey && difficulty == 2; break;
+            case 3: done = state == eChapterState::EventJourney; break;
+            default: done = state == eChapterState::ClubJourney; break;
+        }
+        if (done) {
+            src->TrySetResult();
+        } else {
+            src->TrySetCanceled();
+        }
+    }));
+}
+
+void TutorialAction::JangsWorkshop_CheckEmptySlot(const TutorialCmplSrc& src, const Params& param) {
+    const int slot = ParamInt(param, 0);
+    for (const auto& [id, workshop] : DataManager::Instance().serverWorkshopDic) {
+        const bool running = DateTime::ParseExact(workshop.start_time).has_value();
+        if (workshop.open_yn == "Y" && !running && workshop.slot_id == slot + 1) {
+            src->TrySetResult();
+            return;
+        }
+    }
+    src->TrySetCanceled();
+}

@@ -1,0 +1,644 @@
+// The steps that guide through the dress room, the chapter map, the stage information popup, the
+// top bar and its side menu, the lobby's bottom menus, the common select and spend popups, the
+// personal shop and the first contest.
+
+#include <algorithm>
+#include <string>
+
+#include "core/SoundManager.h"
+#include "dressroom/CommonWearCompactCellData.h"
+#include "dressroom/DressRoomCells.h"
+#include "dressroom/UIDressRoom.h"
+#include "engine/log.h"
+#include "engine/widgets/scroll_view.h"
+#include "lobby/UIHUD.h"
+#include "lobby/UIHUDSideMenu.h"
+#include "lobby/UIMainLobby.h"
+#include "player/eRewardType.h"
+#include "story/StoryMapWidgets.h"
+#include "story/UIChapter.h"
+#include "story/UIPopupStageInfo.h"
+#include "story/contest/UIContest.h"
+#include "tables/ePersonalShopType.h"
+#include "tutorial/TutorialAction.h"
+#include "tutorial/TutorialActionSupport.h"
+#include "tutorial/TutorialGuideObj.h"
+#include "tutorial/TutorialManager2.h"
+#include "ui/CommonCompactWearSlot.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopupCommonSelect.h"
+#include "ui/UIPopupCommonSpend.h"
+#include "ui/UIReuseGrid.h"
+
+using namespace tutorial_support;
+
+namespace {
+
+constexpr const char* kTag = "Tutorial";
+constexpr float kWearSlotWaitSeconds = 0.2f;
+constexpr int kLongTouchMs = 10;
+constexpr int kWearTabCount = 9;
+
+UIDressRoom* DressRoom(const TutorialCmplSrc& src) {
+    auto* room = UIManager::Instance().GetCurrentPageInstance<UIDressRoom>();
+    if (room == nullptr) {
+        src->TrySetException("ui base info is not UIDressRoom");
+    }
+    return room;
+}
+
+UIPopupStageInfo* StageInfo(const TutorialCmplSrc& src, const std::string& error) {
+    auto* popup = UIManager::Instance().GetCurrentPopupInstance<UIPopupStageInfo>();
+    if (popup == nullptr) {
+        src->TrySetException(error);
+    }
+    return popup;
+}
+
+UIContest* Contest(const TutorialCmplSrc& src) {
+    auto* contest = UIManager::Instance().GetCurrentPageInstance<UIContest>();
+    if (contest == nullptr) {
+        engine::Log::Error(kTag, "ui base info is not UIContest");
+        src->TrySetException("ui base info is not UIContest");
+    }
+    return contest;
+}
+
+UIHomeContentsMenu* LobbyMenu(const TutorialCmplSrc& src) {
+    auto* lobby = UIManager::Instance().GetCurrentPageInstance<UIMainLobby>();
+    if (lobby == nullptr || !lobby->uiHomeContentsMenu) {
+        src->TrySetCanceled();
+        return nullptr;
+    }
+    return lobby->uiHomeContentsMenu.Get();
+}
+
+// The cell object of the open bottom menu's sub-menu of that category; null with the step ended.
+engine::GameObject* OpenSubmenuCell(const TutorialCmplSrc& src, UIHomeContentsMenu& menu,
+                                    int category) {
+    int openIndex = -1;
+    for (size_t i = 0; i < menu.bottomMenuArr.size(); ++i) {
+        const auto& panel = menu.bottomMenuArr[i].bottomMenuPanel;
+        if (panel && panel->ActiveInHierarchy()) {
+            openIndex = static_cast<int>(i);
+            break;
+        }
+    }
+    if (openIndex < 0) {
+        src->TrySetCanceled();
+        return nullptr;
+    }
+    const auto entry = std::find_if(menu.bottomMenuArr.begin(), menu.bottomMenuArr.end(),
+                                    [openIndex](const auto& m) { return m.UiIndex() == openIndex; });
+    if (entry == menu.bottomMenuArr.end()) {
+        src->TrySetException("opened main menu not found ::TutorialAction");
+        return nullptr;
+    }
+    for (const auto& item : entry->submenuList) {
+        if (item.submenuItemData.category_sub == category && item.cell) {
+            return item.cell->Owner();
+        }
+    }
+    src->TrySetException("target submenu not found : " + std::to_string(category) +
+                         " ::TutorialAction");
+    return nullptr;
+}
+
+// The live cells of a recycling grid that are of the class T.
+template <class T>
+std::vector<T*> LiveCells(UIReuseGrid& grid) {
+    std::vector<T*> cells;
+    for (const auto& cell : grid.m_cellList) {
+        if (auto* typed = dynamic_cast<T*>(cell.Get());
+            typed != nullptr && typed->Owner()->ActiveInHierarchy()) {
+            cells.push_back(typed);
+        }
+    }
+    return cells;
+}
+
+engine::Routine CoGuideToWearSlot(TutorialCmplSrc src, int wearId, bool longTouch) {
+    auto* room = UIManager::Instance().GetCurrentPageInstance<UIDressRoom>();
+    if (room == nullptr || !room->reuseGrid) {
+        src->TrySetException("ui base info is not UIDressRoom");
+        co_return;
+    }
+    UIReuseGrid& grid = *room->reuseGrid;
+    int dataIndex = -1;
+    if (grid.m_listData) {
+        for (size_t i = 0; i < grid.m_listData->size(); ++i) {
+            const auto* data = dynamic_cast<const CommonWearCompactCellData*>((*grid.m_listData)[i].get());
+            if (data != nullptr && data->id == wearId) {
+                dataIndex = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+    if (dataIndex < 0) {
+        src->TrySetCanceled();
+        co_return;
+    }
+    if (grid.m_ScrollView) {
+        engine::ScrollView& view = *grid.m_ScrollView;
+        const engine::Bounds bounds = view.ContentBounds();
+        const engine::Panel* panel = view.GetPanel();
+        const float contentHeight = bounds.max.y - bounds.min.y;
+        const float clipHeight = panel ? panel->ClipSize().y : 0.0f;
+        const float move = std::min(contentHeight - clipHeight,
+                                    static_cast<float>(dataIndex) * static_cast<float>(grid.m_cellHeight));
+        if (move > 0.0f) {
+            view.MoveRelative({0.0f, move});
+        }
+    }
+    co_await engine::WaitForSeconds{kWearSlotWaitSeconds};
+    room = UIManager::Instance().GetCurrentPageInstance<UIDressRoom>();
+    CommonCompactWearSlot* slot = nullptr;
+    if (room != nullptr && room->reuseGrid) {
+        for (CommonCompactWearSlot* cell : LiveCells<CommonCompactWearSlot>(*room->reuseGrid)) {
+            if (cell->Data() && cell->Data()->id == wearId) {
+                slot = cell;
+                break;
+            }
+        }
+    }
+    if (slot == nullptr) {
+        if (longTouch) {
+            src->TrySetException("wear slot not found. id : " + std::to_string(wearId));
+        } else {
+            src->TrySetCanceled();
+        }
+        co_return;
+    }
+    // Our wear cell draws its icon as the first widget of its item part.
+    engine::Widget* target = slot->texIcon ? static_cast<engine::Widget*>(slot->texIcon.Get())
+                                           : WidgetOrMarker(*slot->Owner());
+    if (!longTouch) {
+        engine::Ref<CommonCompactWearSlot> weak(slot);
+        Point(src, *target, [weak] {
+            if (weak) {
+                weak->OnClickSlot();
+            }
+        });
+        co_return;
+    }
+    engine::Ref<CommonCompactWearSlot> weak(slot);
+    Guide()->SetPointingEffect(
+        *target, [] {},
+        [src, weak, wearId] {
+            if (!src->IsPending()) {
+                return;
+            }
+            if (!weak || !weak->Data()) {
+                src->TrySetException("wear slot data is null!");
+                return;
+            }
+            src->TrySetResult();
+            SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
+            UIManager::Instance().AddPopup(eUIPopup::UIPopupCommonItemDetail,
+                                           Utils::ToParameter(wearId, eRewardType::Wear, 0), false);
+        },
+        kLongTouchMs);
+}
+
+}  // namespace
+
+void TutorialAction::DressRoom_HighlightAllWearTab(const TutorialCmplSrc& src, const Params&) {
+    UIDressRoom* room = DressRoom(src);
+    if (room == nullptr) {
+        return;
+    }
+    for (const auto* list : {&room->typeInActiveObjArr, &room->decoInActiveObjArr}) {
+        for (const auto& tab : *list) {
+            if (engine::GameObject* child = ChildAt(tab.Get(), 0)) {
+                Highlight(*Marker(*child));
+            }
+        }
+    }
+    src->TrySetResult();
+}
+
+void TutorialAction::DressRoom_GuideToTouchWearTab(const TutorialCmplSrc& src, const Params& param) {
+    const int index = ParamInt(param, 0);
+    UIDressRoom* room = DressRoom(src);
+    if (room == nullptr) {
+        return;
+    }
+    const bool wearTab = index < kWearTabCount;
+    const auto& tabs = wearTab ? room->typeInActiveObjArr : room->decoInActiveObjArr;
+    const int at = wearTab ? index : index - kWearTabCount;
+    if (at < 0 || static_cast<size_t>(at) >= tabs.size() || !tabs[static_cast<size_t>(at)]) {
+        src->TrySetException("wear tab not found : " + std::to_string(index));
+        return;
+    }
+    int decoCategory = 0;
+    if (!wearTab) {
+        const auto& types = TableManager::Instance().typeDataDic;
+        const auto row = types.find(9);
+        if (row == types.end() || static_cast<size_t>(at) >= row->second.reversion_id_list.size()) {
+            src->TrySetException("decoration tab not found : " + std::to_string(index));
+            return;
+        }
+        decoCategory = row->second.reversion_id_list[static_cast<size_t>(at)];
+    }
+    engine::Ref<UIDressRoom> weak(room);
+    Point(src, *Marker(*tabs[static_cast<size_t>(at)]), [weak, wearTab, index, decoCategory] {
+        if (!weak) {
+            return;
+        }
+        if (wearTab) {
+            weak->OnClickTypeButton(index + 1);
+        } else {
+            weak->OnClickDecoCategory(decoCategory);
+        }
+    });
+}
+
+void TutorialAction::DressRoom_GuideToTouchWearSlot(const TutorialCmplSrc& src, const Params& param) {
+    RunRoutine(CoGuideToWearSlot(src, ParamInt(param, 0), false));
+}
+
+void TutorialAction::DressRoom_GudieToLongTouchWearSlot(const TutorialCmplSrc& src,
+                                                        const Params& param) {
+    RunRoutine(CoGuideToWearSlot(src, ParamInt(param, 0), true));
+}
+
+void TutorialAction::DressRoom_GuideToTouchStart(const TutorialCmplSrc& src, const Params&) {
+    UIDressRoom* room = DressRoom(src);
+    if (room == nullptr) {
+        return;
+    }
+    engine::GameObject* button = room->journeyBtnLbl ? room->journeyBtnLbl->Owner()->Parent() : nullptr;
+    if (button == nullptr) {
+        src->TrySetException("dress room start button not found");
+        return;
+    }
+    engine::Ref<UIDressRoom> weak(room);
+    Point(src, *Marker(*button), [weak] {
+        if (weak) {
+            weak->OnClickJourneyBtn();
+        }
+    });
+}
+
+void TutorialAction::DressRoom_GudieToTouchWearSubTab(const TutorialCmplSrc& src, const Params& param) {
+    const int index = ParamInt(param, 0);
+    UIDressRoom* room = DressRoom(src);
+    if (room == nullptr || !room->reuseGrid) {
+        return;
+    }
+    for (UIDressRoomBaseSlot* cell : LiveCells<UIDressRoomBaseSlot>(*room->reuseGrid)) {
+        if (cell->Index() != index) {
+            continue;
+        }
+        engine::GameObject* child = ChildAt(cell->Owner(), 0);
+        engine::Ref<UIDressRoomBaseSlot> weak(cell);
+        Point(src, *WidgetOrMarker(child ? *child : *cell->Owner()), [weak] {
+            if (weak) {
+                weak->OnClickBaseSlot();
+            }
+        });
+        return;
+    }
+    src->TrySetCanceled();
+}
+
+void TutorialAction::UIChapter_GuideToTouchStageSpot(const TutorialCmplSrc& src, const Params& param) {
+    const int stageId = ParamInt(param, 0);
+    auto* chapter = UIManager::Instance().GetCurrentPageInstance<UIChapter>();
+    if (chapter == nullptr) {
+        engine::Log::Error(kTag, "ui base info is not UIChapter");
+        src->TrySetException("ui base info is not UIChapter");
+        return;
+    }
+    chapter->SetStageFoucsByStageId(stageId);
+    for (const auto& spot : chapter->normalStageSpotList) {
+        if (!spot || spot->stageID != stageId) {
+            continue;
+        }
+        engine::GameObject* child = ChildAt(spot->Owner(), 0);
+        engine::Ref<UIStageSpot> weak(spot.Get());
+        Point(src, *Marker(child ? *child : *spot->Owner()), [weak] {
+            if (weak) {
+                weak->OnClickSpot();
+            }
+        });
+        return;
+    }
+    src->TrySetException("stage spot not found : " + std::to_string(stageId));
+}
+
+void TutorialAction::UIChapter_GuideToTouchStageStart(const TutorialCmplSrc& src, const Params&) {
+    UIPopupStageInfo* popup =
+        StageInfo(src, "ui popup info is not UIPopupStageInfo ::TutorialAction");
+    if (popup == nullptr || !popup->lbStagePlay) {
+        return;
+    }
+    // The play button: the nearest object above its label that carries a widget or a panel.
+    engine::GameObject* button = popup->lbStagePlay->Owner()->Parent();
+    while (button != nullptr && engine::Widget::On(*button) == nullptr &&
+           button->GetComponent<engine::Panel>() == nullptr) {
+        button = button->Parent();
+    }
+    if (button == nullptr) {
+        src->TrySetException("stage start button not found");
+        return;
+    }
+    engine::Ref<UIPopupStageInfo> weak(popup);
+    Point(src, *Marker(*button), [weak] {
+        if (weak) {
+            weak->StartStage();
+        }
+    });
+}
+
+void TutorialAction::UIHUD_GuideToTouchBackBtn(const TutorialCmplSrc& src, const Params&) {
+    UIHUD* hud = UIManager::Instance().UserInformationUI();
+    if (hud == nullptr) {
+        src->TrySetException("top bar not found");
+        return;
+    }
+    engine::GameObject* back = hud->backBtn_solo && hud->backBtn_solo->ActiveInHierarchy()
+                                   ? hud->backBtn_solo.Get()
+                                   : hud->backBtn_combo.Get();
+    engine::GameObject* child = ChildAt(back, 2);
+    if (child == nullptr) {
+        child = back;
+    }
+    if (child == nullptr) {
+        src->TrySetException("back button not found");
+        return;
+    }
+    Point(src, *Marker(*child), [] {
+        if (auto* page = UIManager::Instance().GetCurrentPageInstance<UIPage>()) {
+            page->OnClose();
+        }
+    });
+}
+
+void TutorialAction::UIHUD_GuideToTouchLobbyBtn(const TutorialCmplSrc& src, const Params&) {
+    UIHUD* hud = UIManager::Instance().UserInformationUI();
+    engine::GameObject* combo = hud ? hud->backBtn_combo.Get() : nullptr;
+    engine::GameObject* child = ChildAt(combo, 3);
+    if (child == nullptr) {
+        child = combo;
+    }
+    if (child == nullptr) {
+        src->TrySetException("lobby button not found");
+        return;
+    }
+    Point(src, *Marker(*child), [] {
+        if (auto* page = UIManager::Instance().GetCurrentPageInstance<UIPage>()) {
+            page->OnMoveUp();
+        }
+    });
+}
+
+void TutorialAction::UIHUD_HighlightJagnsAdvice(const TutorialCmplSrc& src, const Params&) {
+    UIHUD* hud = UIManager::Instance().UserInformationUI();
+    engine::GameObject* child = hud ? ChildAt(hud->objHelp.Get(), 0) : nullptr;
+    if (child == nullptr && hud != nullptr) {
+        child = hud->objHelp.Get();
+    }
+    if (child != nullptr) {
+        Highlight(*WidgetOrMarker(*child));
+    }
+    src->TrySetResult();
+}
+
+void TutorialAction::UIMainLobby_GuideToTouchBottomMenu(const TutorialCmplSrc& src, const Params& param) {
+    const int number = ParamInt(param, 0);
+    UIHomeContentsMenu* menu = LobbyMenu(src);
+    if (menu == nullptr) {
+        return;
+    }
+    for (const auto& entry : menu->bottomMenuArr) {
+        if (entry.mainCt != number || !entry.bottomMenu) {
+            continue;
+        }
+        engine::Ref<UIHomeContentsMenu> weak(menu);
+        const int index = entry.UiIndex();
+        Point(src, *WidgetOrMarker(*entry.bottomMenu->Owner()), [weak, index] {
+            if (weak) {
+                weak->OnClickMenuItem(index);
+            }
+        });
+        return;
+    }
+    src->TrySetException("target main menu not found : " + std::to_string(number) +
+                         "::TutorialAction");
+}
+
+void TutorialAction::UIMainLobby_GuideToTouchBottomSubMenu(const TutorialCmplSrc& src,
+                                                           const Params& param) {
+    const int category = ParamInt(param, 0);
+    UIHomeContentsMenu* menu = LobbyMenu(src);
+    if (menu == nullptr) {
+        return;
+    }
+    engine::GameObject* cell = OpenSubmenuCell(src, *menu, category);
+    if (cell == nullptr) {
+        return;
+    }
+    engine::Ref<engine::GameObject> weak(cell);
+    Point(src, *WidgetOrMarker(*cell), [weak] {
+        if (!weak) {
+            return;
+        }
+        for (size_t i = 0; i < weak->ComponentCount(); ++i) {
+            if (auto* entry = dynamic_cast<IContentEntry*>(weak->ComponentAt(i))) {
+                entry->Enter({});
+                return;
+            }
+        }
+    });
+}
+
+void TutorialAction::UIMainLobby_OpenBottomMenu(const TutorialCmplSrc& src, const Params& param) {
+    const int index = ParamInt(param, 0);
+    if (UIHomeContentsMenu* menu = LobbyMenu(src)) {
+        menu->OnClickMenuItem(index);
+        src->TrySetResult();
+    }
+}
+
+void TutorialAction::UIMainLobby_HighlightBottomSubMenu(const TutorialCmplSrc& src,
+                                                        const Params& param) {
+    const int category = ParamInt(param, 0);
+    UIHomeContentsMenu* menu = LobbyMenu(src);
+    if (menu == nullptr) {
+        return;
+    }
+    if (engine::GameObject* cell = OpenSubmenuCell(src, *menu, category)) {
+        Highlight(*WidgetOrMarker(*cell));
+        src->TrySetResult();
+    }
+}
+
+void TutorialAction::UIMainLobby_CloseAllMenu(const TutorialCmplSrc& src, const Params&) {
+    if (UIHomeContentsMenu* menu = LobbyMenu(src)) {
+        menu->CloseAllSubmenu();
+        src->TrySetResult();
+    }
+}
+
+void TutorialAction::UIMainLobby_NextFlow(const TutorialCmplSrc& src, const Params&) {
+    auto* lobby = UIManager::Instance().GetCurrentPageInstance<UIMainLobby>();
+    if (lobby == nullptr) {
+        src->TrySetCanceled();
+        return;
+    }
+    lobby->MainLobbyFlowNextOnTutorial();
+    src->TrySetResult();
+}
+
+void TutorialAction::PopupCommonSelect_GuideToTouchConfirm(const TutorialCmplSrc& src, const Params&) {
+    auto* popup = dynamic_cast<UIPopupCommonSelect*>(UIManager::Instance().commonSelectPopup.Get());
+    if (popup == nullptr || !popup->btnConfirm) {
+        src->TrySetException("popup is not UIPopupCommonSelect ::TutorialAction");
+        return;
+    }
+    engine::Ref<UIPopupCommonSelect> weak(popup);
+    Point(src, *WidgetOrMarker(*popup->btnConfirm->Owner()), [weak] {
+        if (weak) {
+            weak->OnClickConfirm();
+        }
+    });
+}
+
+void TutorialAction::PopupCommonSpend_GuideToTouchConfirm(const TutorialCmplSrc& src, const Params&) {
+    auto* popup = dynamic_cast<UIPopupCommonSpend*>(UIManager::Instance().commonSelectPopup.Get());
+    if (popup == nullptr || !popup->lbConfirm) {
+        src->TrySetException("popup is not UIPopupCommonSpend ::TutorialAction");
+        return;
+    }
+    engine::GameObject* holder =
+        engine::GameObject::Create("TutorialTarget", popup->lbConfirm->Owner());
+    holder->SetLayer(popup->lbConfirm->Owner()->Layer());
+    auto* target = holder->AddComponent<engine::Widget>();
+    target->SetSize({100.0f, 80.0f});
+    target->SetHitMode(engine::HitMode::Invisible);
+    engine::Ref<UIPopupCommonSpend> weak(popup);
+    Point(src, *target, [weak] {
+        if (weak) {
+            weak->OnClickConfirm();
+        }
+    });
+}
+
+void TutorialAction::StageInfo_HighlightRewardItem(const TutorialCmplSrc& src, const Params& param) {
+    const int index = ParamInt(param, 0);
+    UIPopupStageInfo* popup = StageInfo(src, "popup is not UIPopupStageInfo");
+    if (popup == nullptr) {
+        return;
+    }
+    auto* grid = popup->rewardReuseGrid ? popup->rewardReuseGrid->GetComponent<UIReuseGrid>() : nullptr;
+    if (grid == nullptr) {
+        grid = popup->rewardReuseGrid ? popup->rewardReuseGrid->GetComponentInChildren<UIReuseGrid>()
+                                      : nullptr;
+    }
+    if (grid == nullptr) {
+        src->TrySetException("reward grid not found");
+        return;
+    }
+    for (const auto& cell : grid->m_cellList) {
+        if (!cell || !cell->Owner()->ActiveInHierarchy() || cell->Index() != index) {
+            continue;
+        }
+        engine::GameObject* item = cell->Owner()->FindChild("objItem");
+        engine::GameObject* child = ChildAt(item ? item : cell->Owner(), 0);
+        Highlight(*WidgetOrMarker(child ? *child : *cell->Owner()));
+        src->TrySetResult();
+        return;
+    }
+    src->TrySetException("reward cell not found : " + std::to_string(index));
+}
+
+void TutorialAction::StageInfo_GuideToTouchCloseBtn(const TutorialCmplSrc& src, const Params&) {
+    UIPopupStageInfo* popup = StageInfo(src, "popup is not UIPopupStageInfo");
+    if (popup == nullptr) {
+        return;
+    }
+    engine::GameObject* close = popup->Owner()->FindChild("UIPopupNormal/button_close");
+    if (close == nullptr) {
+        close = ChildAt(ChildAt(ChildAt(popup->Owner(), 0), 5), 1);
+    }
+    if (close == nullptr) {
+        src->TrySetException("stage popup close button not found");
+        return;
+    }
+    engine::Ref<UIPopupStageInfo> weak(popup);
+    Point(src, *Marker(*close), [weak] {
+        if (weak) {
+            weak->OnClose();
+        }
+    });
+}
+
+void TutorialAction::UIHUDSIdemenu_GuideToTouchBtn(const TutorialCmplSrc& src, const Params& param) {
+    const int type = ParamInt(param, 0);
+    UIHUD* hud = UIManager::Instance().UserInformationUI();
+    UIHUDSideMenu* side = hud ? hud->sideMenuInstance.Get() : nullptr;
+    engine::GameObject* grid = side && side->sidemenuGrid ? side->sidemenuGrid->Owner() : nullptr;
+    if (grid != nullptr) {
+        for (size_t i = 0; i < grid->ChildCount(); ++i) {
+            auto* slot = grid->Child(i)->GetComponent<UIHUDSidemenuSlot>();
+            if (slot == nullptr || static_cast<int>(slot->sidemenuType) != type) {
+                continue;
+            }
+            engine::Ref<engine::GameObject> weak(slot->Owner());
+            Point(src, *WidgetOrMarker(*slot->Owner()), [weak] {
+                if (!weak) {
+                    return;
+                }
+                if (auto* entry = weak->GetComponent<UIComponentContentEntry>()) {
+                    entry->Enter({});
+                }
+            });
+            return;
+        }
+    }
+    src->TrySetException("sidemenu not found");
+}
+
+void TutorialAction::UIChapter_OpenPersonalShop(const TutorialCmplSrc& src, const Params&) {
+    if (UIManager::Instance().GetCurrentPageInstance<UIChapter>() == nullptr) {
+        src->TrySetCanceled();
+    }
+    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+        hud->RefreshPersonalShop();
+    }
+    // The shop's pages come with the shops; it opens on its first, the newbie banner.
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupPersonalShop,
+                                   Utils::ToParameter(ePersonalShopType::Newbie), true);
+    src->TrySetResult();
+}
+
+void TutorialAction::Tutorial1_PauseContestAnimation(const TutorialCmplSrc& src, const Params&) {
+    if (UIContest* contest = Contest(src)) {
+        contest->tutorialStopAnim = true;
+        src->TrySetResult();
+    }
+}
+
+void TutorialAction::Tutorial1_HighlightSoulGems(const TutorialCmplSrc& src, const Params&) {
+    UIContest* contest = Contest(src);
+    if (contest == nullptr) {
+        return;
+    }
+    for (engine::GameObject* gem : {contest->objPlayerGem.Get(), contest->objNPCGem.Get()}) {
+        if (engine::GameObject* child = ChildAt(gem, 0)) {
+            Highlight(*Marker(*child));
+        } else if (gem != nullptr) {
+            Highlight(*Marker(*gem));
+        }
+    }
+    src->TrySetResult();
+}
+
+void TutorialAction::Tutorial1_ResumeContestAnimation(const TutorialCmplSrc& src, const Params&) {
+    if (UIContest* contest = Contest(src)) {
+        contest->tutorialStopAnim = false;
+        TutorialManager2::Instance().InactiveTouchBlock();
+        src->TrySetResult();
+    }
+}

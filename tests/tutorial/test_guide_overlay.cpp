@@ -1,0 +1,122 @@
+// The guide overlay: where the pointer stands and which way it faces, that under the touch block
+// only the pointer takes a tap (tapped by path, as the runner taps), the message box's place, and
+// the highlights adding up until removed.
+
+#include <gtest/gtest.h>
+
+#include "engine/input.h"
+#include "tutorial/TutorialGuideObj.h"
+#include "tutorial/TutorialManager2.h"
+#include "ui/ui_fixture.h"
+
+namespace {
+
+class GuideOverlay : public uitest::UITest {
+protected:
+    GuideOverlay() {
+        Open(eUIPage::UIMainLobby);
+        guide = TutorialManager2::Instance().GuideObj();
+    }
+    ~GuideOverlay() override { TutorialManager2::Instance().Clear(); }
+
+    // A button on the page at a screen position, with its pivot.
+    CustomButton* PageButton(const std::string& name, engine::Vec2 at, engine::Vec2 pivot) {
+        engine::GameObject* page = engine::GameObject::Find("UI Root/Page/UIMainLobby");
+        CustomButton* button = UITemplateKit::Button(name, page, at, {120.0f, 80.0f});
+        engine::Widget::On(*button->Owner())->SetPivot(pivot);
+        button->AddEvent([this](int) { ++pageClicks; }, 0);
+        return button;
+    }
+
+    TutorialGuideObj* guide = nullptr;
+    int pageClicks = 0;
+};
+
+TEST_F(GuideOverlay, UnderTheTouchBlockOnlyThePointerTakesATap) {
+    ASSERT_NE(guide, nullptr);
+    CustomButton* button = PageButton("btnTarget", {-150.0f, 100.0f}, {0.5f, 0.5f});
+    int pointerTaps = 0;
+    guide->SetPointingEffect(*engine::Widget::On(*button->Owner()), [&] { ++pointerTaps; }, {}, 700);
+    engine.RunFrames(1);
+    const std::string target = "UI Root/Page/UIMainLobby/btnTarget";
+    ASSERT_TRUE(engine::Input::TapObject(target));
+    engine.RunFrames(3);
+    EXPECT_EQ(pageClicks, 0) << "the control itself is under the pointer";
+    EXPECT_EQ(pointerTaps, 1);
+
+    PageButton("btnOther", {150.0f, -300.0f}, {0.5f, 0.5f});
+    ASSERT_TRUE(engine::Input::TapObject("UI Root/Page/UIMainLobby/btnOther"));
+    engine.RunFrames(3);
+    EXPECT_EQ(pageClicks, 0) << "the touch block takes it";
+    ASSERT_TRUE(engine::Input::TapObject(target + "/TutorialEffectPanel/PointingEffect"));
+    engine.RunFrames(3);
+    EXPECT_EQ(pointerTaps, 2);
+
+    guide->InactiveTouchBlock();
+    guide->DestroyPointingEffectObj();
+    engine.RunFrames(2);
+    ASSERT_TRUE(engine::Input::TapObject("UI Root/Page/UIMainLobby/btnOther"));
+    engine.RunFrames(3);
+    EXPECT_EQ(pageClicks, 1);
+}
+
+TEST_F(GuideOverlay, ThePointerCentresOnItsTargetAndFacesTheScreenMiddle) {
+    ASSERT_NE(guide, nullptr);
+    struct Case {
+        const char* name;
+        engine::Vec2 at;
+        engine::Vec2 pivot;
+        float scaleX;
+    };
+    const Case cases[] = {
+        {"left half", {-200.0f, 0.0f}, {0.5f, 0.5f}, 1.0f},
+        {"right half", {200.0f, 0.0f}, {0.5f, 0.5f}, -1.0f},
+        {"top-left pivot", {-200.0f, 0.0f}, {0.0f, 1.0f}, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomButton* button = PageButton(std::string("btn_") + c.name, c.at, c.pivot);
+        engine::Widget& target = *engine::Widget::On(*button->Owner());
+        engine::GameObject* panel = guide->SetPointingEffect(target, [] {}, {}, 700);
+        engine.RunFrames(1);
+        engine::GameObject* effect = panel->FindChild("PointingEffect");
+        ASSERT_NE(effect, nullptr);
+        const engine::Rect rect = target.WorldRect();
+        const engine::Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+        EXPECT_NEAR(effect->WorldPosition().x, centre.x, 0.5f);
+        EXPECT_NEAR(effect->WorldPosition().y, centre.y, 0.5f);
+        EXPECT_EQ(effect->GetTransform().localScale.x, c.scaleX);
+    }
+    engine.RunFrames(2);
+    std::vector<engine::GameObject*> panels;
+    engine::GameObject* page = engine::GameObject::Find("UI Root/Page/UIMainLobby");
+    for (size_t i = 0; i < page->ChildCount(); ++i) {
+        if (engine::GameObject* p = page->Child(i)->FindChild("TutorialEffectPanel");
+            p != nullptr && !p->IsDestroying()) {
+            panels.push_back(p);
+        }
+    }
+    EXPECT_EQ(panels.size(), 1u) << "one pointer at a time";
+}
+
+TEST_F(GuideOverlay, TheMessageBoxStandsAtItsSideAndHighlightsAddUp) {
+    ASSERT_NE(guide, nullptr);
+    const float height = engine::Widget::On(*guide->messageBox->FindChild("Background"))->Height();
+    guide->SetMessageBox(1, "tutorial_guide", "common_noti", false);
+    EXPECT_EQ(guide->anchorSide, TutorialGuideObj::eAnchorSide::Top);
+    EXPECT_EQ(guide->messageBox->GetTransform().localPosition.y, -height);
+    EXPECT_EQ(guide->messageText->Text(), "Notice");
+    guide->SetMessageBox(3, "tutorial_guide", "common_noti", false);
+    EXPECT_EQ(guide->anchorSide, TutorialGuideObj::eAnchorSide::Bottom);
+    EXPECT_EQ(guide->messageBox->GetTransform().localPosition.y, height);
+    EXPECT_TRUE(guide->touchBlock->ActiveInHierarchy());
+
+    CustomButton* a = PageButton("btnA", {0.0f, 0.0f}, {0.5f, 0.5f});
+    guide->SetHighlight(*engine::Widget::On(*a->Owner()));
+    guide->SetHighlight(*engine::Widget::On(*a->Owner()));
+    EXPECT_EQ(guide->highlightObjList.size(), 2u);
+    guide->DestroyAllHighlightObj();
+    EXPECT_TRUE(guide->highlightObjList.empty());
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""Generates the tutorials' sample script, supply rows, texts and the guide's portrait.
+
+The first three tutorials are the forced ones a new player is led through: the first stage from
+its story through the dress room into the contest and on to the second stage's dress room, a look
+at the shop and the dress room's tabs with the tutorial's coins, then the second stage's look and
+its start. Tutorials 4 to 34 get a first row and a message step each, switched off (is_use false)
+until the pages they guide through are built. The portrait is a flat drawing (Character/popup/).
+Existing rows are replaced; texts already present are kept as they are.
+
+Run from anywhere: python3 tools/tutorial_content.py
+"""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from dressroom_content import Canvas, rgb  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+STATIC = os.path.join(ROOT, "Tables", "static", "static_data")
+CLIENT = os.path.join(ROOT, "Tables", "client", "client_data")
+LANGUAGE = os.path.join(ROOT, "Tables", "language", "language_data", "language_data.json")
+
+GUIDE = "tutorial_guide"
+BLOUSE = 501  # the rose blouse, which a new player owns
+CONTEST = 9   # the contest page
+DRESS_ROOM = 1
+CHAPTER = 26
+STAGE_INFO = 48
+
+
+def step(action, params=(), join=False, clean=False):
+    return {"action": action, "params": list(params), "join": join, "clean": clean}
+
+
+def script(key, position, join=False):
+    return step(4, [GUIDE, key, position], join=join)
+
+
+def wait(*event, join=True):
+    return step(10003, [str(e) for e in event], join=join)
+
+
+FORCED = {
+    1: {"first": {"start_page": "0", "start_popup": "0", "stage_id": 0, "preceding": 0},
+        "steps": [
+            script("tutorial_1_welcome", 2),
+            step(10001, [2]),
+            # Each wait listens before the step that leads to its event.
+            wait(0, DRESS_ROOM, join=False), step(5, join=True), step(2, [10101], join=True),
+            script("tutorial_1_dress", 1), step(102, [1], join=True),
+            step(110, [0]),
+            step(110, [0]),
+            step(103, [BLOUSE]),
+            wait(0, CONTEST, join=False), script("tutorial_1_start", 1, join=True), step(104, join=True),
+            wait(101, join=False), step(201, join=True),
+            script("tutorial_1_gems", 1), step(202, join=True),
+            step(10001, [3]),
+            wait(0, CHAPTER, join=False), step(5, join=True), step(203, join=True),
+            wait(1, STAGE_INFO, join=False), script("tutorial_1_next", 3, join=True),
+            step(105, [10102], join=True),
+            wait(0, DRESS_ROOM, join=False), step(5, join=True), step(106, join=True),
+            step(6, join=True),
+        ]},
+    2: {"first": {"start_page": "UIDressRoom", "start_popup": "0", "stage_id": 10102,
+                  "preceding": 1},
+        "steps": [
+            script("tutorial_2_shop", 1), step(301, join=True),
+            step(10001, [2]),
+            step(5), step(101, join=True), script("tutorial_2_tabs", 3),
+            step(10001, [2]),
+            step(5), step(6, join=True),
+            step(7),
+        ]},
+    3: {"first": {"start_page": "UIDressRoom", "start_popup": "0", "stage_id": 10102,
+                  "preceding": 2},
+        "steps": [
+            script("tutorial_3_dress", 1), step(102, [1], join=True),
+            step(110, [0]),
+            step(110, [0]),
+            step(103, [BLOUSE]),
+            wait(0, CONTEST, join=False), step(5, join=True), script("tutorial_3_start", 1, join=True),
+            step(104, join=True),
+            step(5), step(6, join=True),
+        ]},
+}
+
+# Tutorials 4-34: the page their first row waits for.
+LATER_PAGES = {
+    4: "UIChapter", 5: "UIMainLobby", 6: "UIChapter", 7: "UIDressRoom", 8: "UIChapter",
+    9: "UIDesign", 10: "UIMainLobby", 11: "UIChapter", 12: "UIMainLobby", 13: "UIChapter",
+    14: "UIChapter", 15: "UIDesign", 16: "UIDressRoom", 17: "UIDiaryMain", 18: "UIChapter",
+    19: "UIChapter", 20: "UIChapter", 21: "UIMainLobby", 22: "UIDesign", 23: "UIChapter",
+    24: "UIMainLobby", 25: "UIEventBingo", 26: "UIChapter", 27: "UIChapter", 28: "UIChapter",
+    29: "UIChapter", 30: "UIMainLobby", 31: "UIBrandAmbassador", 32: "UIDressRoom",
+    33: "UIBrandAmbassador", 34: "UIChapter",
+}
+
+TEXTS = {
+    "tutorial_1_welcome": ("Welcome to the runway! Your first show is about to begin.",
+                           "런웨이에 오신 걸 환영해요! 첫 무대가 곧 시작돼요.",
+                           "ランウェイへようこそ!初めてのショーが始まります。",
+                           "欢迎来到T台!你的第一场秀即将开始。", "歡迎來到伸展台!你的第一場秀即將開始。"),
+    "tutorial_1_dress": ("Pick your look: open the clothes.", "코디를 골라요: 의상을 열어 보세요.",
+                         "コーデを選ぼう:服を開いてね。", "挑选造型:打开服装。", "挑選造型:打開服裝。"),
+    "tutorial_1_start": ("Lovely! Now take the stage.", "멋져요! 이제 무대로 나가요.",
+                         "素敵!さあステージへ。", "真漂亮!现在登上舞台吧。", "真漂亮!現在登上舞台吧。"),
+    "tutorial_1_gems": ("The gems show how well each look fits the theme.",
+                        "보석은 코디가 테마에 얼마나 맞는지 보여 줘요.",
+                        "ジェムはコーデがテーマにどれだけ合うかを示します。",
+                        "宝石显示造型与主题的契合度。", "寶石顯示造型與主題的契合度。"),
+    "tutorial_1_next": ("On to the next stage!", "다음 스테이지로 가요!", "次のステージへ!",
+                        "前往下一关!", "前往下一關!"),
+    "tutorial_2_shop": ("Missing a piece? The shop has it.", "옷이 모자라요? 상점에 있어요.",
+                        "足りない服はショップで。", "缺少衣服?商店里有。", "缺少衣服?商店裡有。"),
+    "tutorial_2_tabs": ("Every kind of wear has its own tab.", "옷 종류마다 탭이 있어요.",
+                        "服の種類ごとにタブがあります。", "每种服装都有自己的标签。", "每種服裝都有自己的標籤。"),
+    "tutorial_3_dress": ("Dress for the second stage.", "두 번째 스테이지를 위해 옷을 입어요.",
+                         "2番目のステージのために着替えよう。", "为第二关换装。", "為第二關換裝。"),
+    "tutorial_3_start": ("Ready? Show them your style!", "준비됐나요? 스타일을 보여 줘요!",
+                         "準備はいい?スタイルを見せて!", "准备好了吗?展示你的风格!", "準備好了嗎?展示你的風格!"),
+    "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
+                       "这里有新的教学。", "這裡有新的教學。"),
+    "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",
+                                "튜토리얼 진행을 불러오지 못했어요. 다시 시도할까요?",
+                                "チュートリアルの進行を読み込めませんでした。再試行しますか?",
+                                "无法载入教学进度。要重试吗?", "無法載入教學進度。要重試嗎?"),
+    "tutorial_progress_reset": ("The tutorial progress is still unavailable. The game will restart.",
+                                "튜토리얼 진행을 불러올 수 없어요. 게임을 다시 시작합니다.",
+                                "チュートリアルの進行を読み込めません。ゲームを再起動します。",
+                                "仍无法载入教学进度。游戏将重新启动。", "仍無法載入教學進度。遊戲將重新啟動。"),
+}
+
+
+def row(rid, tutorial, action, params, join, clean, first=None, is_use=True):
+    first = first or {}
+    return {
+        "id": rid,
+        "preceding_stage": 0,
+        "preceding_tutorial": first.get("preceding", 0),
+        "tutorial_id": tutorial,
+        "start_page": first.get("start_page", "0"),
+        "start_popup": first.get("start_popup", "0"),
+        "chapter_id": 0,
+        "stage_id": first.get("stage_id", 0),
+        "action": action,
+        "param_arr": json.dumps([str(p) for p in params]),
+        "join_previous": join,
+        "clean_effect": clean,
+        "is_use": is_use,
+    }
+
+
+def tables():
+    rows = []
+    rid = 1
+    for tutorial, spec in FORCED.items():
+        for index, s in enumerate(spec["steps"]):
+            rows.append(row(rid, tutorial, s["action"], s["params"], s["join"], s["clean"],
+                            spec["first"] if index == 0 else None))
+            rid += 1
+    for tutorial, page in LATER_PAGES.items():
+        rows.append(row(rid, tutorial, 4, [GUIDE, "tutorial_later", 2], False, False,
+                        {"start_page": page, "preceding": tutorial - 1}, is_use=False))
+        rid += 1
+    with open(os.path.join(CLIENT, "tutorial_new.json"), "w", encoding="utf-8") as out:
+        json.dump(rows, out, ensure_ascii=False, indent=1)
+    with open(os.path.join(STATIC, "tutorial.json"), "w", encoding="utf-8") as out:
+        json.dump([{"id": t, "tutorial_kind": 2} for t in range(1, 35)], out, indent=1)
+    supply = [{"id": 1, "tutorial_id": 2, "reward_type": 2, "reward_id": 0, "cnt": 100}]
+    with open(os.path.join(STATIC, "tutorial_supply_table.json"), "w", encoding="utf-8") as out:
+        json.dump(supply, out, indent=1)
+
+
+def texts():
+    with open(LANGUAGE, encoding="utf-8") as source:
+        table = json.load(source)
+    held = {r["key"] for r in table}
+    for key, (en, kr, jp, sc, tc) in TEXTS.items():
+        if key not in held:
+            table.append({"key": key, "EN": en, "KR": kr, "JP": jp, "SC": sc, "TC": tc})
+    with open(LANGUAGE, "w", encoding="utf-8") as out:
+        json.dump(table, out, ensure_ascii=False, indent=1)
+
+
+def pictures():
+    os.makedirs(os.path.join(ROOT, "Character", "popup"), exist_ok=True)
+    c = Canvas(80, 100)
+    c.trapezoid(36, 76, rgb("6a4c93"), 0, 40)            # shoulders and dress
+    c.ellipse(40, 62, 20, 22, rgb("f4d3c4"))              # face
+    c.ellipse(40, 78, 24, 14, rgb("3d2b1f"))              # hair
+    c.ellipse(33, 62, 3, 3, rgb("2b2b2b"))
+    c.ellipse(47, 62, 3, 3, rgb("2b2b2b"))
+    c.rect(35, 50, 45, 52, rgb("d45d79"))                 # smile
+    c.save(os.path.join("Character", "popup", GUIDE))
+
+
+if __name__ == "__main__":
+    pictures()
+    tables()
+    texts()
