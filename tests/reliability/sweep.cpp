@@ -161,19 +161,19 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
         std::optional<devserver::HttpRequest> failed;
         size_t checkedUpTo = static_cast<size_t>(request.skip) + 1;
         std::string sceneAtInjection;
-        std::optional<std::chrono::steady_clock::time_point> blockSince;
+        std::optional<RoadPlayer::Patience> blockLeft;
         player.SetFrameHook([&] {
             ShortenTimeOuts();
             // The touch block may stand while a request is on its way, never for longer.
             if (BlockShown() && !NoticeShown()) {
-                const auto now = std::chrono::steady_clock::now();
-                blockSince = blockSince.value_or(now);
-                if (now - *blockSince > kBlockPatience) {
+                if (!blockLeft) {
+                    blockLeft.emplace(run.engine, kBlockPatience);
+                } else if (blockLeft->Spent()) {
                     result.problems.push_back("the touch block stayed up with no notice over it");
-                    blockSince = now;
+                    blockLeft.emplace(run.engine, kBlockPatience);
                 }
             } else {
-                blockSince.reset();
+                blockLeft.reset();
             }
             if (!fault || result.outcome != Outcome::None) {
                 return;

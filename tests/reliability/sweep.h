@@ -36,7 +36,8 @@ inline constexpr double kClientTimeOutSeconds = 2.5;
 inline constexpr int kNoAnswerMs = 5000;
 // The most frames from the failed request's arrival to a defined state.
 inline constexpr std::uint64_t kOutcomeFrames = 4000;
-// The most real time the touch block may stay up without a notice over it.
+// The most time the touch block may stay up without a notice over it (on both clocks, as the
+// road player's patience).
 inline constexpr std::chrono::milliseconds kBlockPatience{8000};
 
 enum class Outcome { None, Notice, Retry, Reset, WentOn };
