@@ -207,6 +207,7 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
             }
         });
         finished = player.PlayToEnd(kRoadPatience);
+        result.roadFrames = player.Frames();
         player.SetFrameHook({});
         if (sent != nullptr) {
             // The road's own, without the logout the quit below sends.

@@ -47,6 +47,7 @@ struct CaseResult {
     bool injected = false;  // the failed request was sent at all
     Outcome outcome = Outcome::None;
     std::uint64_t frames = 0;  // from the failed request's arrival to the outcome
+    std::uint64_t roadFrames = 0;  // the whole first play's, from the intro
     bool finished = false;
     bool restarted = false;  // finished only after the client was started again
     int notices = 0;
