@@ -198,9 +198,19 @@ public:
         }
         return CloseLobbyEntry();
     }
-    // The lobby's entry queue: its notices, each closed once its close button takes taps, then
-    // the requests that follow them and a moment for the lobby to settle.
+    // The lobby's entry queue: the attendance board, its notices, each closed once its close
+    // button takes taps, the welcome missions, then the requests that follow them and a moment
+    // for the lobby to settle. A popup the day does not show is waited for a few seconds only.
     bool CloseLobbyEntry() {
+        const auto closeIfShown = [this](const std::string& close) {
+            if (!WaitFor([&close] { return Shown(close); }, std::chrono::seconds(5))) {
+                return true;
+            }
+            return CloseWhenShown(close);
+        };
+        if (!closeIfShown(kAttendanceClose)) {
+            return false;
+        }
         const std::string noticeClose = "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
         for (int i = 0; i < 3; ++i) {
             if (!WaitFor([&noticeClose] { return Shown(noticeClose); }, std::chrono::seconds(5))) {
@@ -210,6 +220,9 @@ public:
             if (!Tap(noticeClose)) {
                 return false;
             }
+        }
+        if (!closeIfShown(kWelcomeClose)) {
+            return false;
         }
         if (!WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); })) {
             return false;

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/templates.h"
 #include "lobby/UIHUD.h"
 #include "login/SceneLogin.h"
 #include "login/WebViewController.h"
@@ -204,8 +205,11 @@ TEST_F(PageStackTest, ClearUIBaseInfoLeavesAFreshLobbyEntryAndTheLivePage) {
 }
 
 TEST_F(PageStackTest, AMissingTemplateStillPushesItsEntry) {
+    // A content build without the page's or the popup's template.
+    engine::Templates::Unregister("UI/Page/UIGachaShop");
+    engine::Templates::Unregister("UI/Popup/UIPopupWearSearch");
     Open(eUIPage::UIMainLobby);
-    Open(eUIPage::UIGachaShop);  // no template registered
+    Open(eUIPage::UIGachaShop);
     EXPECT_TRUE(Logged("UIGachaShop"));
     EXPECT_EQ(CurrentPage(), eUIPage::UIGachaShop);
     EXPECT_FALSE(ui().GetCurrentUIBaseInfo()->pageInstance);
