@@ -93,6 +93,19 @@ const boost::json::value* MsgToken(const boost::json::value& answer, const char*
     return member.is_null() ? nullptr : &member;
 }
 
+// Whether the answer's payload holds a list of every kind asked for: one left out, or not a
+// list, is no answer rather than an empty inventory (the reader would take an object for a list
+// of no rows).
+bool HoldsEveryKind(const boost::json::value& answer,
+                    const std::vector<LocalSaveData::eType>& asked) {
+    for (const LocalSaveData::eType type : asked) {
+        if (!MsgMember(answer, TableOf(type)).is_array()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The welcome-mission period: its start plus eight days less a second, against the server time.
 bool WelcomeMissionRunning(const DateTime& start) {
     const DateTime end = start.AddSeconds(8 * 24 * 3600 - 1);
@@ -378,11 +391,18 @@ void SceneLogin::RequestNeedToUpdateChecksum() {
         if (live == nullptr || answer == nullptr) {
             return;
         }
-        live->toUpdateData.clear();
-        if (const auto inventory = answer::ReadMsg<RecvUserInventory>(
-                *answer, "RequestNeedToUpdateChecksum", GameRowConverters())) {
-            DataManager::Instance().Apply(*inventory);
+        const auto inventory = answer::ReadMsg<RecvUserInventory>(
+            *answer, "RequestNeedToUpdateChecksum", GameRowConverters());
+        if (!inventory || !HoldsEveryKind(*answer, live->toUpdateData)) {
+            // Going on would reach the lobby owning nothing of a kind, and write that to its
+            // cache: the notice's confirm starts the login again instead, the kinds still
+            // marked for the fetch.
+            engine::Log::Error(kTag, "RequestNeedToUpdateChecksum : the inventory does not read");
+            Network().CommonErrorPopup(NetworkManager::kClientErrorCode, "");
+            return;
         }
+        live->toUpdateData.clear();
+        DataManager::Instance().Apply(*inventory);
         live->ProcessUserDataLoadQ();
     });
 }

@@ -523,7 +523,8 @@ public:
     void RequestStageRank(int stage_id, ParamCallBack callback);
     // GET /v1/chapter: [envelope].
     void RequestChapterData(int chapterId, ParamCallBack callback);
-    // The same: [0, envelope]; code 6001 gives [6001, an empty slot] and no popup.
+    // The same: [0, envelope]; code 6001 gives [6001, an empty slot] and no popup. A code-0
+    // payload without the record of the chapter asked for is an unreadable answer.
     void RequestChapterDataWithCode(int chapterId, ParamCallBack callback);
     // The same: [envelope], and on any error the empty array with no popup.
     void RequestChapterDataWithoutWarning(int chapterId, ParamCallBack callback);

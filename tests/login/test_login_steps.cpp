@@ -10,6 +10,7 @@
 #include <boost/json.hpp>
 
 #include "core/Utils.h"
+#include "devserver/faults.h"
 #include "engine/device_clock.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
@@ -76,6 +77,61 @@ TEST_F(LoginSteps, AnErrorCodeOnALoginStepStartsTheLoginAgainFromTheIntroOnConfi
     ASSERT_TRUE(player.Tap(kGuest));
     ASSERT_TRUE(player.Tap(kGuestConfirm));
     EXPECT_TRUE(player.WaitFor([] { return Shown(kNicknameField); }));
+}
+
+// The second user-table request of the load fetches the inventory kinds the caches could not
+// give. A spoiled answer to it must not stand for "owns nothing": the player would reach the
+// lobby with an empty closet, written back over the good cache at the next save.
+TEST_F(LoginSteps, AnInventoryAnswerThatDoesNotReadStopsTheLoginAndItsConfirmLoadsItAgain) {
+    const std::string mina = "2024030100001";
+    const size_t owned = standIn.game.UserTable(mina, "user_wear").size();
+    ASSERT_GT(owned, 0u);
+    engine::Settings::SetString(NetworkManager::USER_ID_KEY, mina);
+    NetworkManager::Instance().strUserID = mina;
+    SceneLogin::SetIsAgreedTerms(true);
+    SceneLogin::SetCountryCode("FR");
+    // From the title through the start's agreements to the load's error notice, the download
+    // or the lobby.
+    const auto errorShown = [this] {
+        return Notice() != nullptr && Notice()->IsShown() &&
+               Notice()->descriptionText->Text().find("(500)") != std::string::npos;
+    };
+    const auto start = [&] {
+        ASSERT_TRUE(player.Tap(kStart));
+        for (int step = 0; step < 4; ++step) {
+            ASSERT_TRUE(player.WaitFor([] {
+                return Shown(kNoticeLeft) || Shown(kAllAgree) || Shown(kDownloadConfirm) ||
+                       InScene(eSceneType::MainLobby);
+            }));
+            if (errorShown() || Shown(kDownloadConfirm) || InScene(eSceneType::MainLobby)) {
+                return;
+            }
+            ASSERT_TRUE(player.Tap(Shown(kNoticeLeft) ? kNoticeLeft : kAllAgree));
+        }
+    };
+    for (const devserver::Fault fault : {devserver::Fault::KeysMissing, devserver::Fault::WrongTypes}) {
+        SCOPED_TRACE(std::string(devserver::FaultName(fault)));
+        standIn.game.Faults().FailNext("GET", "/v1/data", fault, 1);
+        ASSERT_NO_FATAL_FAILURE(start());
+        ASSERT_TRUE(errorShown()) << "the load went on without the inventory: "
+                                  << (Notice() != nullptr && Notice()->IsShown()
+                                          ? Notice()->descriptionText->Text()
+                                          : std::string("no notice"))
+                                  << ::testing::PrintToString(GameRequests(standIn));
+        EXPECT_FALSE(InScene(eSceneType::MainLobby));
+        EXPECT_TRUE(DataManager::Instance().localSaveData.LoadLocalUserWear(mina).empty())
+            << "no cache written from the spoiled answer";
+        ASSERT_TRUE(player.Tap(kNoticeLeft));
+        ASSERT_TRUE(player.WaitFor([] { return Shown(kStart); })) << "back at the title";
+        ASSERT_TRUE(InScene(eSceneType::Login));
+    }
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_FALSE(errorShown());
+    ASSERT_TRUE(player.PlayToLobby()) << ::testing::PrintToString(GameRequests(standIn));
+    const DataManager& data = DataManager::Instance();
+    EXPECT_EQ(data.ServerWearDataDict.size(), owned);
+    EXPECT_EQ(data.ServerItemDataDict.size(), standIn.game.UserTable(mina, "user_item").size());
+    EXPECT_EQ(data.serverCardDic.size(), standIn.game.UserTable(mina, "user_skill_card").size());
 }
 
 TEST_F(LoginSteps, MaintenanceLettersAskWhetherTheStoredAccountMayEnter) {

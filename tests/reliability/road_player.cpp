@@ -13,6 +13,7 @@
 #include "lobby/GameTemplates.h"
 #include "lobby/UIMainLobby.h"
 #include "login/LoginScenes.h"
+#include "login/login_fixture.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "ui/UIManager.h"
@@ -24,26 +25,23 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kPopups = "UI Root/Popup/";
-constexpr const char* kDownloadConfirm =
-    "UI Root/Popup/UIPopupAssetBundleDownload/UIPopupNormal/grid/btnLeft";
-constexpr const char* kLoginNotice = "UI Root/Popup/UIPopupNotice/UIPopupNormal/grid/btnLeft";
-constexpr const char* kNicknameField =
-    "UI Root/Popup/UIPopupNicknameSetting/UIPopupNormal/inputField";
-constexpr const char* kNicknameConfirm =
-    "UI Root/Popup/UIPopupNicknameSetting/UIPopupNormal/freeConfirmButton";
-constexpr const char* kLobbyNoticeClose =
-    "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
+using logintest::kDownloadConfirm;
+using logintest::kNicknameConfirm;
+using logintest::kNicknameField;
+constexpr const char* kLoginNotice = logintest::kNoticeLeft;
+// The lobby entry queue's popups, each closed as it comes: the attendance board, the day's
+// notices, the welcome missions.
+constexpr std::array kLobbyEntryCloses = {
+    logintest::kAttendanceClose,
+    "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close",
+    logintest::kWelcomeClose,
+};
 
 // The sign-up's buttons, each tapped whenever it shows: a new guest who picks France and agrees
 // to everything.
 constexpr std::array kSignUp = {
-    road::kTitleStart,
-    "UI Root/Popup/UIPopupNationSelectListLogin/UIPopupNormal/reuseGrid/country_FR",
-    "UI Root/Popup/UIPopupNationSelect/UIPopupNormal/btnConfirm",
-    "UI Root/Popup/UIPopupTerms/UIPopupNormal/btnAllAgree",
-    "UI Root/Popup/UIPopupSelectLogin/UIPopupNormal/grid/btnGuest",
-    "UI Root/Popup/UIPopupGuestConfirm/UIPopupNormal/btnConfirm",
-    kDownloadConfirm,
+    logintest::kStart, logintest::kCountry, logintest::kCountryConfirm, logintest::kAllAgree,
+    logintest::kGuest, logintest::kGuestConfirm, kDownloadConfirm,
 };
 
 UIMainLobby* Lobby() {
@@ -217,10 +215,21 @@ void RoadPlayer::Frame() {
     }
 }
 
+RoadPlayer::Patience::Patience(const engine::Engine& engine, std::chrono::milliseconds span)
+    : engine_(engine),
+      realDeadline_(std::chrono::steady_clock::now() + span),
+      clockDeadline_(engine.Time().realtimeSinceStartup +
+                     std::chrono::duration<double>(span).count()) {}
+
+bool RoadPlayer::Patience::Spent() const {
+    return std::chrono::steady_clock::now() > realDeadline_ &&
+           engine_.Time().realtimeSinceStartup > clockDeadline_;
+}
+
 bool RoadPlayer::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const Patience left(engine_, patience);
     while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
+        if (left.Spent()) {
             return false;
         }
         Frame();
@@ -270,7 +279,7 @@ std::string RoadPlayer::Report() const {
 }
 
 bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const Patience left(engine_, patience);
     legTries_ = 0;
     std::string scene;
     while (!AtEnd()) {
@@ -278,7 +287,7 @@ bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
             scene = engine_.ActiveSceneName();
             Note("scene " + scene);
         }
-        if (std::chrono::steady_clock::now() > deadline) {
+        if (left.Spent()) {
             return false;
         }
         if (!Move()) {
@@ -335,10 +344,12 @@ bool RoadPlayer::PlayLogin() {
 }
 
 bool RoadPlayer::PlayLobby() {
-    if (Shown(kLobbyNoticeClose)) {
-        // The close button takes taps once the notice has been up a moment.
-        Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
-        return Tap(kLobbyNoticeClose, 1000ms);
+    for (const char* close : kLobbyEntryCloses) {
+        if (Shown(close)) {
+            // A close button takes taps once its popup has been up a moment.
+            Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+            return Tap(close, 1000ms);
+        }
     }
     if (LobbyIdle()) {
         for (const Leg& leg : kLegs) {

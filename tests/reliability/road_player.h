@@ -10,6 +10,10 @@
 //
 // Every frame goes through Frame(), paced a little in real time, so the stand-in's thread and the
 // client's real-time time-outs move along with the frames.
+//
+// Patience runs out only once it is spent on both clocks, the frames' and the real one: on a
+// machine busy with other work the frames crawl and the real clock alone would give up on a road
+// that is only slow, while frames that run fast must still leave the stand-in its real time.
 
 #include <chrono>
 #include <cstdint>
@@ -39,13 +43,25 @@ public:
     // The game's templates and scenes, then the intro, as the app starts.
     void StartClient();
 
-    // Plays on until the road's end (the story page of the first stage) or until `patience` of
-    // real time has passed; false then, with the journal saying how far it got.
+    // How long a wait may go on: `span` on the frames' clock and on the real one.
+    class Patience {
+    public:
+        Patience(const engine::Engine& engine, std::chrono::milliseconds span);
+        bool Spent() const;
+
+    private:
+        const engine::Engine& engine_;
+        std::chrono::steady_clock::time_point realDeadline_;
+        double clockDeadline_;
+    };
+
+    // Plays on until the road's end (the story page of the first stage) or until `patience` is
+    // spent; false then, with the journal saying how far it got.
     bool PlayToEnd(std::chrono::milliseconds patience);
 
     // One frame, then the frame hook.
     void Frame();
-    // Frames until `done` holds (checked before each) or `patience` of real time has passed.
+    // Frames until `done` holds (checked before each) or `patience` is spent.
     bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds patience);
     void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
     std::uint64_t Frames() const { return frames_; }

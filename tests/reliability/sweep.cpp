@@ -118,7 +118,8 @@ std::string CaseResult::Line(const RoadRequest& request, devserver::Fault fault)
     }
     line += OutcomeName(outcome);
     if (outcome != Outcome::WentOn && outcome != Outcome::None) {
-        line += " in " + std::to_string(frames) + " frames";
+        line += " in " + std::to_string(frames) + " frames (" + std::to_string(took.count()) +
+                " ms)";
     }
     line += finished ? (restarted ? "; finished after a restart" : "; finished") : "; NOT finished";
     if (notices > 0) {
@@ -158,22 +159,23 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
             plan.FailNext(request.method, request.path, *fault, request.skip);
         }
         std::uint64_t injectedAt = 0;
+        std::chrono::steady_clock::time_point injectedWhen;
         std::optional<devserver::HttpRequest> failed;
         size_t checkedUpTo = static_cast<size_t>(request.skip) + 1;
         std::string sceneAtInjection;
-        std::optional<std::chrono::steady_clock::time_point> blockSince;
+        std::optional<RoadPlayer::Patience> blockLeft;
         player.SetFrameHook([&] {
             ShortenTimeOuts();
             // The touch block may stand while a request is on its way, never for longer.
             if (BlockShown() && !NoticeShown()) {
-                const auto now = std::chrono::steady_clock::now();
-                blockSince = blockSince.value_or(now);
-                if (now - *blockSince > kBlockPatience) {
+                if (!blockLeft) {
+                    blockLeft.emplace(run.engine, kBlockPatience);
+                } else if (blockLeft->Spent()) {
                     result.problems.push_back("the touch block stayed up with no notice over it");
-                    blockSince = now;
+                    blockLeft.emplace(run.engine, kBlockPatience);
                 }
             } else {
-                blockSince.reset();
+                blockLeft.reset();
             }
             if (!fault || result.outcome != Outcome::None) {
                 return;
@@ -182,6 +184,7 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
                 if (countSent() > static_cast<size_t>(request.skip)) {
                     result.injected = true;
                     injectedAt = player.Frames();
+                    injectedWhen = std::chrono::steady_clock::now();
                     sceneAtInjection = run.engine.ActiveSceneName();
                     failed = SentOnPath(standIn, firstRequest, request, request.skip);
                 }
@@ -204,9 +207,12 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
             }
             if (result.outcome != Outcome::None) {
                 result.frames = player.Frames() - injectedAt;
+                result.took = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - injectedWhen);
             }
         });
         finished = player.PlayToEnd(kRoadPatience);
+        result.roadFrames = player.Frames();
         player.SetFrameHook({});
         if (sent != nullptr) {
             // The road's own, without the logout the quit below sends.
@@ -219,9 +225,11 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
         if (fault && result.injected && result.outcome == Outcome::None && finished) {
             result.outcome = Outcome::WentOn;
         }
-        if (result.outcome != Outcome::WentOn && result.frames > kOutcomeFrames) {
+        if (result.outcome != Outcome::WentOn && result.frames > kOutcomeFrames &&
+            result.took > kOutcomeRealTime) {
             result.problems.push_back("the defined state took " + std::to_string(result.frames) +
-                                      " frames");
+                                      " frames and " + std::to_string(result.took.count()) +
+                                      " ms");
         }
         if (finished) {
             checkWhole();

@@ -34,9 +34,14 @@ inline void PrintTo(const RoadRequest& request, std::ostream* out) {
 // (longer, so the client gives up first where it has a time-out at all).
 inline constexpr double kClientTimeOutSeconds = 2.5;
 inline constexpr int kNoAnswerMs = 5000;
-// The most frames from the failed request's arrival to a defined state.
+// The most frames from the failed request's arrival to a defined state. A request without a
+// time-out of its own (the table files) hears the stand-in's close after kNoAnswerMs of real
+// time, whatever number of frames a machine runs meanwhile: a defined state is late only once
+// past both bounds.
 inline constexpr std::uint64_t kOutcomeFrames = 4000;
-// The most real time the touch block may stay up without a notice over it.
+inline constexpr std::chrono::milliseconds kOutcomeRealTime{kNoAnswerMs + 4000};
+// The most time the touch block may stay up without a notice over it (on both clocks, as the
+// road player's patience).
 inline constexpr std::chrono::milliseconds kBlockPatience{8000};
 
 enum class Outcome { None, Notice, Retry, Reset, WentOn };
@@ -46,6 +51,8 @@ struct CaseResult {
     bool injected = false;  // the failed request was sent at all
     Outcome outcome = Outcome::None;
     std::uint64_t frames = 0;  // from the failed request's arrival to the outcome
+    std::chrono::milliseconds took{0};  // the same on the real clock
+    std::uint64_t roadFrames = 0;  // the whole first play's, from the intro
     bool finished = false;
     bool restarted = false;  // finished only after the client was started again
     int notices = 0;

@@ -98,6 +98,7 @@ TEST_F(RoadSweep, TheCleanRoadFinishesWholeAndSendsExactlyTheTablesRequests) {
         PlayWithFailure(standIn, folder / "clean", kRoad.front(), std::nullopt, &sent);
     ASSERT_TRUE(clean.finished) << clean.report;
     EXPECT_EQ(clean.problems, std::vector<std::string>{});
+    std::cout << "the clean road: " << clean.roadFrames << " frames" << std::endl;
     // Requests outside the client's one queue (the table files, the status checks) may cross
     // those in it: the table holds each request with its count, not their order.
     std::map<std::string, int> occurrences;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/faults.h"
 #include "login/login_fixture.h"
 #include "player/ServerJourneyData.h"
 #include "story/UIChapter.h"
@@ -108,6 +109,46 @@ TEST_F(JourneyRoad, AFreshGuestEntersTheFirstChapterAndPlaysTheFrontStoryToTheDr
               (std::vector<std::string>{"GET /v1/chapter", "GET /v1/chapter", "GET /v1/stage/rank"}));
     EXPECT_EQ(standIn.Received("/v1/stage/rank").back().query.at("stage_id"), "21101");
 }
+
+// The chapter the journey entry falls back to opens its map from the answer: one that does not
+// hold the chapter asked for would open a map of nothing with no way on. It is a failed answer:
+// its notice, whose confirm brings the player back to the lobby through the title.
+class JourneyChapterSpoiled : public LoginTest,
+                              public ::testing::WithParamInterface<devserver::Fault> {};
+
+TEST_P(JourneyChapterSpoiled, ShowsTheNoticeInsteadOfTheMapAndItsConfirmLeadsBackToTheLobby) {
+    const std::string notice = "UI Root/Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm";
+    const std::string title = "UI Root/Page/UIPageBeginTitle/btnStart";
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    standIn.game.SetNewAccountTutorialsDone(true);
+    ASSERT_TRUE(player.PlayNewGuestToQuietLobby("Runner"));
+    // The entry's first request asks for the last chapter (none yet), the second for the first
+    // chapter.
+    standIn.game.Faults().FailNext("GET", "/v1/chapter", GetParam(), 1);
+    const size_t before = standIn.Received("/v1/chapter").size();
+    ASSERT_TRUE(player.Tap(kMenu + "bottomMenu1"));
+    engine.AdvanceSeconds(0.5);
+    ASSERT_TRUE(player.Tap(kMenu + "bottomMenuPanel1/list/submenu_1"));
+    ASSERT_TRUE(player.WaitFor([&] { return Shown(notice) || Shown(kSpot); }));
+    EXPECT_EQ(standIn.Received("/v1/chapter").size(), before + 2);
+    ASSERT_TRUE(Shown(notice)) << "the map opened from an answer without its chapter";
+    EXPECT_NE(CurrentPage(), eUIPage::UIChapter);
+    EXPECT_EQ(UIManager::Instance().GetCurrentPageInstance<UIChapter>(), nullptr);
+    ASSERT_TRUE(player.Tap(notice));
+    // The lobby's notice of an unreadable answer starts the game again from the title.
+    ASSERT_TRUE(player.Tap(title));
+    ASSERT_TRUE(player.PlayToLobby());
+    EXPECT_TRUE(player.CloseLobbyEntry());
+}
+
+INSTANTIATE_TEST_SUITE_P(Payload, JourneyChapterSpoiled,
+                         ::testing::Values(devserver::Fault::KeysMissing,
+                                           devserver::Fault::WrongTypes),
+                         [](const ::testing::TestParamInfo<devserver::Fault>& info) {
+                             return info.param == devserver::Fault::KeysMissing ? "KeysMissing"
+                                                                                : "WrongTypes";
+                         });
 
 }  // namespace
 }  // namespace logintest

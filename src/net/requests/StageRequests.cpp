@@ -105,12 +105,21 @@ void NetworkManager::RequestChapterData(int chapterId, ParamCallBack callback) {
 
 void NetworkManager::RequestChapterDataWithCode(int chapterId, ParamCallBack callback) {
     SendParam("/v1/chapter" + Query(ChapterQuery{CurrentSession(), chapterId}), nullptr,
-              Method::Get, Reply([](const Answer& answer) {
-                               if (answer.Code() == kChapterNotOpen) {
-                                   return ParameterArray{std::any(kChapterNotOpen), std::any()};
-                               }
-                               return Utils::ToParameter(0, answer.Root());
-                           }).Accept(kChapterNotOpen),
+              Method::Get,
+              Reply([chapterId](const Answer& answer) -> std::optional<ParameterArray> {
+                  if (answer.Code() == kChapterNotOpen) {
+                      return ParameterArray{std::any(kChapterNotOpen), std::any()};
+                  }
+                  // The caller opens the chapter's map from this answer: one without the
+                  // record of the chapter asked for would open a map of nothing, so it is a
+                  // failed answer.
+                  const auto chapter = ReadPayload<RecvChapterData>(answer);
+                  if (!chapter || !chapter->user_chapter ||
+                      chapter->user_chapter->chapter_id != chapterId) {
+                      return std::nullopt;
+                  }
+                  return Utils::ToParameter(0, answer.Root());
+              }).Accept(kChapterNotOpen),
               std::move(callback));
 }
 
