@@ -62,6 +62,7 @@ public:
     engine::Ref<UIShop> uiShop;
 
     void OnAwake() override;
+    using UIBase::SetData;
     void SetData(UIShop* shop, const TableManager::ShopData& row);
     void RefrashHoldCountLabel();
     void OnBuyShopItem();

@@ -19,6 +19,7 @@
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
+#include "shop/ShopLinks.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/CustomButton.h"
 #include "ui/UIManager.h"
@@ -651,7 +652,9 @@ void UIGachaShop::OnClickShowRewardList() {
     }
 }
 
-void UIGachaShop::OnClickShowProbList() {
+void UIGachaShop::OnClickShowProbList() { ShowSelectedProbability(); }
+
+void UIGachaShop::ShowSelectedProbability() {
     const auto& one = GachaCtrl::selectedOneGachaData;
     if (one && one->type == 5) {
         UIManager::Instance().AddPopup(eUIPopup::UIPopupGachaRewardInfo, Utils::ToParameter(*one));
@@ -662,13 +665,8 @@ void UIGachaShop::OnClickShowProbList() {
     if (product == tables.luckyShopProductDic.end()) {
         return;
     }
-    const std::string address = Text(product->second.url_prob_language_id);
     // Only web addresses leave the game for the browser.
-    if (address.starts_with("https://") || address.starts_with("http://")) {
-        engine::Platform::WebBrowser().OpenUrl(address);
-    } else {
-        engine::Log::Warning(kTag, "probability address is no web address; ignored");
-    }
+    OpenWebAddress(Text(product->second.url_prob_language_id));
 }
 
 void UIGachaShop::OnClickMileageShop() {

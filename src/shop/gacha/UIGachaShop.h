@@ -130,6 +130,10 @@ public:
     void OnClickBuy10Product();
     void OnClickShowRewardList();
     void OnClickShowProbList();
+    // The chances of the selected draw: its reward info for a type-5 draw, else the
+    // product's probability page in the browser (web addresses only). The vending page
+    // shows a lucky-shop tab's chances through it too.
+    static void ShowSelectedProbability();
     void OnClickMileageShop();
     void OnClickArrow(int isRight);
     void OnClickedRefreshRealPrize();

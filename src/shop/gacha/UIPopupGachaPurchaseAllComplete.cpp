@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr const char* kTag = "UIPopupGachaPurchaseAllComplete";
-
 std::string Text(const std::string& key) {
     return TableManager::Instance().GetString(key);
 }

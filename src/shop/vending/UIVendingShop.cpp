@@ -22,6 +22,7 @@
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
+#include "shop/gacha/UIGachaShop.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/GachaPageIndicator.h"
 #include "ui/LoadingManager.h"
@@ -1149,23 +1150,7 @@ void UIVendingShop::OnClickShowProb() {
                                        Utils::ToParameter(tab->vendingShopData->id, false));
         return;
     }
-    const auto& one = GachaCtrl::selectedOneGachaData;
-    if (one && one->type == 5) {
-        UIManager::Instance().AddPopup(eUIPopup::UIPopupGachaRewardInfo, Utils::ToParameter(*one));
-        return;
-    }
-    const TableManager& tables = TableManager::Instance();
-    const auto product = tables.luckyShopProductDic.find(GachaCtrl::selectedProductId);
-    if (product == tables.luckyShopProductDic.end()) {
-        return;
-    }
-    const std::string address = Text(product->second.url_prob_language_id);
-    // Only web addresses leave the game for the browser.
-    if (address.starts_with("https://") || address.starts_with("http://")) {
-        engine::Platform::WebBrowser().OpenUrl(address);
-    } else {
-        engine::Log::Warning(kTag, "probability address is no web address; ignored");
-    }
+    UIGachaShop::ShowSelectedProbability();
 }
 
 void UIVendingShop::OnClickShowPityProb() {
