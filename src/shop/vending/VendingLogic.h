@@ -17,7 +17,7 @@
 #include "shop/gacha/GachaCtrl.h"
 #include "tables/TableManager.h"
 
-class PlayerData;
+struct PlayerData;
 
 // A chosen way of paying. `cost` is the total for the asked number of picks where the choice
 // came from a pick question, or the price of one pick from GetVendingPayData.
