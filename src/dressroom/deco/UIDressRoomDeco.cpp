@@ -416,6 +416,22 @@ std::shared_ptr<DressRoomDecoListSlot::Cell> UIDressRoomDeco::CellOf(UIReuseGrid
     return grid != nullptr ? grid->GetCellData<DressRoomDecoListSlot::Cell>(idx) : nullptr;
 }
 
+std::shared_ptr<DressRoomDecoListSlot::Cell> UIDressRoomDeco::TakeControl(UIReuseGrid* grid,
+                                                                           int idx) {
+    const auto tapped = CellOf(grid, idx);
+    if (!tapped) {
+        return nullptr;
+    }
+    Unselect();
+    for (int i = 0; i < grid->MaxCellData(); ++i) {
+        if (const auto cell = CellOf(grid, i)) {
+            cell->isContolling = false;
+        }
+    }
+    tapped->isContolling = true;
+    return tapped;
+}
+
 void UIDressRoomDeco::SetBackgroundList() {
     UIReuseGrid* grid = reuseGrid.Get();
     if (grid == nullptr) {
@@ -726,17 +742,10 @@ void UIDressRoomDeco::ClickDecoSlot(int idx) {
 
 void UIDressRoomDeco::ClickManageSlot(int idx) {
     UIReuseGrid* grid = reuseGrid.Get();
-    const auto tapped = CellOf(grid, idx);
+    const auto tapped = TakeControl(grid, idx);
     if (!tapped) {
         return;
     }
-    Unselect();
-    for (int i = 0; i < grid->MaxCellData(); ++i) {
-        if (const auto cell = CellOf(grid, i)) {
-            cell->isContolling = false;
-        }
-    }
-    tapped->isContolling = true;
     Select(Placed(SlotStateToCtrlType(tapped->slotState), tapped->id));
     UpdateLayerBtnState();
     grid->UpdateAllCellData(false);

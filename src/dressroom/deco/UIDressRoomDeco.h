@@ -217,6 +217,9 @@ private:
                                                         void (UIDressRoomDeco::*click)(int),
                                                         void (UIDressRoomDeco::*remove)(int));
     std::shared_ptr<DressRoomDecoListSlot::Cell> CellOf(UIReuseGrid* grid, int idx) const;
+    // The tapped cell of the list becomes the one controlling, the selection dropped first;
+    // null (nothing changed) when the list has no cell there.
+    std::shared_ptr<DressRoomDecoListSlot::Cell> TakeControl(UIReuseGrid* grid, int idx);
     void Select(DressRoomDecoController* controller);
     void Unselect();
     void RemoveFromLayer(DressRoomDecoController* controller);

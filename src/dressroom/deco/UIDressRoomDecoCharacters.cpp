@@ -75,17 +75,10 @@ void UIDressRoomDeco::SetCharacterList() {
 
 void UIDressRoomDeco::ClickCharacterSlot(int idx) {
     UIReuseGrid* grid = reuseGrid.Get();
-    const auto tapped = CellOf(grid, idx);
+    const auto tapped = TakeControl(grid, idx);
     if (!tapped) {
         return;
     }
-    Unselect();
-    for (int i = 0; i < grid->MaxCellData(); ++i) {
-        if (const auto cell = CellOf(grid, i)) {
-            cell->isContolling = false;
-        }
-    }
-    tapped->isContolling = true;
     for (const auto& placed : decoLayer) {
         DressRoomDecoController* live = placed.Get();
         if (live == nullptr) {
