@@ -9,6 +9,8 @@
 #include <string>
 #include <system_error>
 
+#include <openssl/crypto.h>
+
 #include "engine/build_config.h"
 #include "engine/clock.h"
 #include "engine/data_folder.h"
@@ -51,6 +53,10 @@ void SetUpWorld() {
     }
     TheFolder() = pattern;
     std::atexit(RemoveFolder);
+    // OpenSSL frees a thread's error record when the thread ends, unless its own exit handler has
+    // already run. Started here, before the disk writer's thread first encrypts, the library's
+    // handler runs after that thread has been joined at exit, so the record is not left behind.
+    OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
     engine::DataFolder::Set(TheFolder());
     engine::Settings::Close();
     engine::BuildConfig::Clear();
