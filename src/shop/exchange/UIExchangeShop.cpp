@@ -32,6 +32,7 @@
 #include "ui/Collider2D.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 #include "ui/UIParam.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/eUIPage.h"
@@ -60,16 +61,8 @@ const TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
 std::string Text(const std::string& key) { return Tables().GetString(key); }
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
+using UIRefs::SetText;
 int Owned(eUserItemType type, int id) { return Data().GetUserItemCount(type, id); }
 
 // The wear a club exchange row gives (its reward row's wear), 0 without one.
@@ -154,12 +147,12 @@ void UIExchangeShop::SetData(const ParameterArray& param) {
     }
     if (IsClub()) {
         clubChapterId = UIParam::GetOr<int>(param, 1, 0);
-        Show(clubTitleObj, true);
+        SetShown(clubTitleObj, true);
         SetText(titleLabel, Text("chapter_name_" + std::to_string(clubChapterId)));
         SetClubExchange();
         return;
     }
-    Show(clubTitleObj, false);
+    SetShown(clubTitleObj, false);
     exchangedData = UIParam::GetOr<std::vector<TableManager::EventJourneyExchangeData>>(param, 1, {});
     EventExchangeSet();
 }
@@ -174,8 +167,8 @@ void UIExchangeShop::SetModeLayout() {
     if (IsClub()) {
         counter(1, true);
         counter(2, true);
-        Show(moveEventJourneyButton, false);
-        Show(clubExchangeObj, true);
+        SetShown(moveEventJourneyButton, false);
+        SetShown(clubExchangeObj, true);
         if (timerBox != nullptr) {
             timerBox->SetActive(false);
         }
@@ -183,16 +176,16 @@ void UIExchangeShop::SetModeLayout() {
         for (size_t i = 0; i < itemCntArr.size(); ++i) {
             counter(i, true);
         }
-        Show(moveEventJourneyButton, false);
-        Show(clubExchangeObj, false);
-        Show(arrowObj, false);
+        SetShown(moveEventJourneyButton, false);
+        SetShown(clubExchangeObj, false);
+        SetShown(arrowObj, false);
         if (timerBox != nullptr) {
             timerBox->SetActive(false);
         }
     } else {
         counter(1, false);
         counter(2, false);
-        Show(clubExchangeObj, false);
+        SetShown(clubExchangeObj, false);
     }
     if (exchangeItemGorupGrid) {
         exchangeItemGorupGrid->Reposition();
@@ -248,8 +241,8 @@ void UIExchangeShop::ShowSetName(const std::string& text) {
 }
 
 void UIExchangeShop::UpdateArrows() {
-    Show(arrowLeft, currentCategory > minCategory);
-    Show(arrowRight, currentCategory < maxCategory);
+    SetShown(arrowLeft, currentCategory > minCategory);
+    SetShown(arrowRight, currentCategory < maxCategory);
 }
 
 // ---- club stage exchange ----
@@ -459,7 +452,7 @@ void UIExchangeShop::SetInitUI() {
             self->SetRemainTime();
         }
     });
-    Show(moveEventJourneyButton, previewPage != static_cast<int>(eUIPage::UIEventJourney));
+    SetShown(moveEventJourneyButton, previewPage != static_cast<int>(eUIPage::UIEventJourney));
     const int token = eventJourneyData ? eventJourneyData->item_id : 0;
     if (itemCntArr[0]) {
         itemCntArr[0]->SetItem(token);
@@ -550,7 +543,7 @@ void UIExchangeShop::OnClickCharacter() {
     }
     const bool open = isOpenWearList;
     if (!open) {
-        Show(arrowObj, false);
+        SetShown(arrowObj, false);
     }
     auto slide = [](engine::GameObject& object, float x) {
         engine::TweenPosition* move = engine::TweenPosition::Begin(
@@ -569,7 +562,7 @@ void UIExchangeShop::OnClickCharacter() {
             }
             if (open) {
                 page->isOpenWearList = false;
-                Show(page->arrowObj, true);
+                SetShown(page->arrowObj, true);
             } else {
                 page->isOpenWearList = true;
             }

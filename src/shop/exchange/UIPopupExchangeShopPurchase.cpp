@@ -22,6 +22,7 @@
 #include "player/eUserItemType.h"
 #include "tables/eItemType.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 #include "ui/UIParam.h"
 
 namespace {
@@ -37,16 +38,8 @@ const TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
 std::string Text(const std::string& key) { return Tables().GetString(key); }
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
+using UIRefs::SetText;
 std::string Grouped(int value) { return TextFormat::ToString(value, "N0"); }
 
 const boost::json::object* Member(const boost::json::object* object, std::string_view key) {
@@ -105,7 +98,7 @@ const char* UIPopupExchangeShopPurchase::StateName(eState state) {
 
 void UIPopupExchangeShopPurchase::OnAwake() {
     UIPopup::OnAwake();
-    Show(cost2Obj, false);
+    SetShown(cost2Obj, false);
     SetText(titleLabel, Text("content_name_eventchange"));
     SetText(purchaseButtonLabel, Text("txt_event_stage_shop_change"));
 }
@@ -184,8 +177,8 @@ void UIPopupExchangeShopPurchase::SetData(const ParameterArray& param) {
 void UIPopupExchangeShopPurchase::SetReward(const RewardInfo& reward) {
     const bool isWear = reward.rewardType == eRewardType::Wear;
     auto currency = [&](const char* picture, const std::string& name) {
-        Show(itemInfo, true);
-        Show(wearInfo, false);
+        SetShown(itemInfo, true);
+        SetShown(wearInfo, false);
         if (itemImage) {
             itemImage->SetImage(ResourceManager::Instance().GetOtherIconTexture(picture, true));
         }
@@ -222,9 +215,9 @@ void UIPopupExchangeShopPurchase::SetReward(const RewardInfo& reward) {
     if (!isWear) {
         return;
     }
-    Show(itemInfo, false);
-    Show(wearInfo, true);
-    Show(haveObj, true);
+    SetShown(itemInfo, false);
+    SetShown(wearInfo, true);
+    SetShown(haveObj, true);
     if (mannequin) {
         mannequin->SetSelectItem(reward.Id);
     }
@@ -253,7 +246,7 @@ void UIPopupExchangeShopPurchase::SetCost() {
     };
     draw(cost1Id, cost1, cost1Icon, cost1CountLabel);
     if (cost2Id != 0) {
-        Show(cost2Obj, true);
+        SetShown(cost2Obj, true);
         draw(cost2Id, cost2, cost2Icon, cost2CountLabel);
     }
     if (costGroupGrid) {

@@ -7,6 +7,7 @@
 #include "tables/TableManager.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 #include "ui/UIParam.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/eUIPage.h"
@@ -22,16 +23,8 @@ constexpr eCorvenaCountry kCountries[] = {eCorvenaCountry::Kor, eCorvenaCountry:
                                           eCorvenaCountry::Mem};
 
 std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
+using UIRefs::SetText;
 
 eUIPage LivePage() {
     const auto info = UIManager::Instance().GetCurrentUIBaseInfo();
@@ -59,7 +52,7 @@ void UIPopupInappWearSearch::SetData(const ParameterArray& param) {
         popupState = *state;
         if (popupState == eState::BrandCountry) {
             _currTap = kCountry;
-            Show(objTopButton, false);
+            SetShown(objTopButton, false);
             ignoreCVBrand = true;
         }
     }
@@ -75,20 +68,20 @@ void UIPopupInappWearSearch::ClearSelections() {
 }
 
 void UIPopupInappWearSearch::RefreshTap() {
-    Show(objTapBrandInactive, _currTap == kBrand);
-    Show(objTapCountryInactive, _currTap == kCountry);
-    Show(objTapPriceInactive, _currTap == kPrice);
+    SetShown(objTapBrandInactive, _currTap == kBrand);
+    SetShown(objTapCountryInactive, _currTap == kCountry);
+    SetShown(objTapPriceInactive, _currTap == kPrice);
 }
 
 void UIPopupInappWearSearch::RefreshPage() {
-    Show(objBrand, _currTap == kBrand);
-    Show(objCountry, _currTap == kCountry);
-    Show(objPrice, _currTap == kPrice);
+    SetShown(objBrand, _currTap == kBrand);
+    SetShown(objCountry, _currTap == kCountry);
+    SetShown(objPrice, _currTap == kPrice);
     switch (_currTap) {
         case kPrice:
-            Show(objPriceActive1, _selectedPrice == 1);
-            Show(objPriceActive2, _selectedPrice == 2);
-            Show(objPriceActive3, _selectedPrice == 3);
+            SetShown(objPriceActive1, _selectedPrice == 1);
+            SetShown(objPriceActive2, _selectedPrice == 2);
+            SetShown(objPriceActive3, _selectedPrice == 3);
             break;
         case kCountry: FillCountries(); break;
         default: FillBrands(); break;
