@@ -13,6 +13,7 @@
 #include "exchange_fixture.h"
 #include "net/NetworkManager.h"
 #include "ui/UIPopupCommonItemDetail.h"
+#include "ui/UIPopupCommonSelect.h"
 
 namespace shoptest {
 namespace {
@@ -329,6 +330,34 @@ TEST_F(ExchangeShop, AServerRefusalChangesNothingAndKeepsThePopup) {
     EXPECT_EQ(ClientItem(kToken), 7);
     EXPECT_EQ(ClientWears().count(801), 0u);
     EXPECT_NE(Purchase(), nullptr);
+}
+
+TEST_F(ExchangeShop, TheMoveButtonOfAnEventChapterAsksForItOnlyWhileTheJourneyIsOpen) {
+    TableManager::Instance().eventJourneyDataDic[1].event_type = 1;
+    SetTexts({{"txt_ready_stage_msg", "The stage is not ready."}});
+    PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    me.event_journey_open_yn = "N";
+    ASSERT_NE(OpenEvent(), nullptr);
+    ASSERT_TRUE(Tap("Page/UIExchangeShop/moveEventJourneyButton"));
+    auto* select = dynamic_cast<UIPopupCommonSelect*>(CommonPopup());
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->lbDesc->Text(), "The stage is not ready.");
+    EXPECT_TRUE(Received("/v1/event/chapter").empty());
+    ASSERT_TRUE(TapCommon("btnConfirm"));
+
+    // Open: the event chapter is asked for and the map takes the exchange page's place.
+    me.event_journey_open_yn = "Y";
+    ASSERT_TRUE(Tap("Page/UIExchangeShop/moveEventJourneyButton"));
+    ASSERT_TRUE(RunUntil([] {
+        const auto info = UIManager::Instance().GetCurrentUIBaseInfo();
+        return info && info->pageEnum == eUIPage::UIChapter;
+    }));
+    EXPECT_EQ(Received("/v1/event/chapter").size(), 1u);
+    UIManager::Instance().RemoveUIBaseInfo();
+    engine.RunFrames(3);
+    const auto back = UIManager::Instance().GetCurrentUIBaseInfo();
+    ASSERT_TRUE(back);
+    EXPECT_NE(back->pageEnum, eUIPage::UIExchangeShop) << "the exchange page gave its place";
 }
 
 }  // namespace
