@@ -160,6 +160,7 @@ TEST_F(ExchangeShop, WithoutEnoughOfAPriceTheTradeIsNotSentAndThePriceShowsRed) 
 TEST_F(ExchangeShop, TheEventPageStepsThroughItsCategoriesWithoutWrapping) {
     // The own outfit the page must leave as it is.
     DataManager& data = DataManager::Instance();
+    data.wearCurrentDic[eWearType::top] = 10101;
     const auto outfit = data.wearCurrentDic;
     UIExchangeShop* page = OpenEvent();
     ASSERT_NE(page, nullptr);
@@ -358,6 +359,27 @@ TEST_F(ExchangeShop, TheMoveButtonOfAnEventChapterAsksForItOnlyWhileTheJourneyIs
     const auto back = UIManager::Instance().GetCurrentUIBaseInfo();
     ASSERT_TRUE(back);
     EXPECT_NE(back->pageEnum, eUIPage::UIExchangeShop) << "the exchange page gave its place";
+}
+
+TEST_F(ExchangeShop, TheCharacterSlidesTheListOpenAndClosedAndTakesNoTapMeanwhile) {
+    UIExchangeShop* page = OpenEvent();
+    ASSERT_NE(page, nullptr);
+    const char* character = "Page/UIExchangeShop/characterHolder/btnCharacter";
+    ASSERT_TRUE(Tap(character));
+    EXPECT_FALSE(page->characterCollider->IsColliderEnabled()) << "off while it slides";
+    EXPECT_FALSE(page->arrowObj->ActiveSelf());
+    engine.AdvanceSeconds(0.4);
+    engine.RunFrames(3);
+    EXPECT_TRUE(page->isOpenWearList);
+    EXPECT_TRUE(page->characterCollider->IsColliderEnabled());
+    EXPECT_FLOAT_EQ(page->wearList->GetTransform().localPosition.x, -280.0f);
+
+    ASSERT_TRUE(Tap(character));
+    engine.AdvanceSeconds(0.4);
+    engine.RunFrames(3);
+    EXPECT_FALSE(page->isOpenWearList);
+    EXPECT_TRUE(page->arrowObj->ActiveSelf());
+    EXPECT_FLOAT_EQ(page->wearList->GetTransform().localPosition.x, 180.0f);
 }
 
 }  // namespace

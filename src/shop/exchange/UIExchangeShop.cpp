@@ -187,6 +187,12 @@ void UIExchangeShop::SetModeLayout() {
         counter(2, false);
         SetShown(clubExchangeObj, false);
     }
+    if (!IsTheatre()) {
+        // Only the sewing pays in five materials; the other modes' spare counters stay away.
+        for (size_t i = 3; i < itemCntArr.size(); ++i) {
+            counter(i, false);
+        }
+    }
     if (exchangeItemGorupGrid) {
         exchangeItemGorupGrid->Reposition();
     }
