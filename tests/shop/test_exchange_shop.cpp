@@ -174,7 +174,7 @@ TEST_F(ExchangeShop, TheEventPageStepsThroughItsCategoriesWithoutWrapping) {
     // One cell per reward entry; an item's amount stands where a wear's owned count does.
     EXPECT_EQ(Cells(), (std::vector<std::pair<int, int>>{{801, 1}, {29001, 2}}));
     EXPECT_EQ(Page()->reuseGrid->GetCellData<CommonWearCellData>(1)->count, 2);
-    EXPECT_FALSE(page->remainTimeLabel->Text().empty());
+    EXPECT_EQ(page->remainTimeLabel->Text(), "9 days left");
 
     ASSERT_TRUE(Tap("Page/UIExchangeShop/arrowObj/arrowRight"));
     EXPECT_EQ(page->currentCategory, 2);
@@ -209,8 +209,12 @@ TEST_F(ExchangeShop, TheLastRowOfTheGroupBoundsTheCategoriesAndAMissingClientRow
 TEST_F(ExchangeShop, TheEventTimerReadsClosedOnceTheEndHasPassed) {
     UIExchangeShop* page = OpenEvent();
     ASSERT_NE(page, nullptr);
-    SetServerTime("2026-05-19 23:59:58");
-    engine.AdvanceSeconds(3.0);
+    SetServerTime("2026-05-19 23:59:50");
+    engine.AdvanceSeconds(1.1);
+    engine.RunFrames(3);
+    EXPECT_TRUE(page->remainTimeLabel->Text().ends_with(" seconds left"))
+        << page->remainTimeLabel->Text();
+    engine.AdvanceSeconds(9.0);
     engine.RunFrames(3);
     EXPECT_EQ(page->remainTimeLabel->Text(), "Closed");
     EXPECT_EQ(Cells().size(), 2u) << "the list stays";

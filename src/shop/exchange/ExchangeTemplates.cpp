@@ -75,13 +75,14 @@ GameObject* BuildExchangeShop(GameObject* parent) {
     tap->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{1.0f, 1.0f, 1.0f, 0.01f});
     page->characterCollider = tap->Owner()->GetComponent<Collider2D>();
     kit::Bind(tap, page, &UIExchangeShop::OnClickCharacter);
-    page->setNameLabel = Ink("setNameLabel", root, {0.0f, -470.0f}, {520.0f, 34.0f}, 24);
+    page->setNameLabel = Ink("setNameLabel", root, {0.0f, -510.0f}, {300.0f, 34.0f}, 24);
 
     GameObject* arrows = kit::Object("arrowObj", root, {0.0f, 0.0f});
     page->arrowObj = arrows;
-    CustomButton* left = kit::Button("arrowLeft", arrows, {-310.0f, 0.0f}, {70.0f, 110.0f}, "label");
+    // Either side of the set's name, under the character and the list.
+    CustomButton* left = kit::Button("arrowLeft", arrows, {-200.0f, -510.0f}, {70.0f, 90.0f}, "label");
     kit::Caption(left, "label")->SetText("<");
-    CustomButton* right = kit::Button("arrowRight", arrows, {310.0f, 0.0f}, {70.0f, 110.0f}, "label");
+    CustomButton* right = kit::Button("arrowRight", arrows, {200.0f, -510.0f}, {70.0f, 90.0f}, "label");
     kit::Caption(right, "label")->SetText(">");
     page->arrowLeft = left->Owner();
     page->arrowRight = right->Owner();
@@ -98,7 +99,7 @@ GameObject* BuildExchangeShop(GameObject* parent) {
                                        "UI/Components/CommonWearSlot", "reuseGrid");
     page->reuseGrid = grid;
 
-    CustomButton* move = kit::Button("moveEventJourneyButton", root, {270.0f, -560.0f},
+    CustomButton* move = kit::Button("moveEventJourneyButton", root, {270.0f, -600.0f},
                                      {150.0f, 64.0f}, "label");
     kit::Caption(move, "label")->SetText(">>");
     kit::Bind(move, page, &UIExchangeShop::OnClickMoveEventJourney);
