@@ -94,6 +94,10 @@ TEST_F(ExchangeShop, EachModeTradesOnceAndTheClientHoldsWhatTheStandInHolds) {
         }
         EXPECT_EQ(ClientWears(), StandInWears());
         EXPECT_EQ(ClientWears().count(c.gainedWear), 1u);
+        const auto first = Page()->reuseGrid->GetCellData<CommonWearCellData>(0);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->id, c.gainedWear);
+        EXPECT_EQ(first->count, ClientWears()[c.gainedWear]) << "the cell counts the wear held now";
         if (page->itemCntArr[0]) {
             EXPECT_EQ(page->itemCntArr[0]->itemCntLabel->Text(),
                       std::to_string(ClientItem(page->itemCntArr[0]->itemId)));
@@ -384,6 +388,41 @@ TEST_F(ExchangeShop, TheCharacterSlidesTheListOpenAndClosedAndTakesNoTapMeanwhil
     EXPECT_FALSE(page->isOpenWearList);
     EXPECT_TRUE(page->arrowObj->ActiveSelf());
     EXPECT_FLOAT_EQ(page->wearList->GetTransform().localPosition.x, 180.0f);
+}
+
+TEST_F(ExchangeShop, ThePopupShowsEachKindOfRewardInItsOwnView) {
+    struct Case {
+        int row;
+        bool wear;
+        const char* name;
+        const char* amount;  // the item view's amount, or the wear view's owned line
+    };
+    const Case cases[] = {
+        {1, true, "Spring coat", "Owned 0"},
+        {2, false, "Ribbon", "2"},
+        {3, false, "Coins", "500"},
+        {4, false, "Sapphires", "50"},
+    };
+    ASSERT_NE(OpenEvent(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        UIManager::Instance().AddPopup(eUIPopup::UIPopupExchangeShopPurchase,
+                                       Utils::ToParameter(c.row, State::eventJourneyExchange));
+        engine.RunFrames(2);
+        UIPopupExchangeShopPurchase* popup = Purchase();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->wearInfo->ActiveSelf(), c.wear);
+        EXPECT_EQ(popup->itemInfo->ActiveSelf(), !c.wear);
+        if (c.wear) {
+            EXPECT_EQ(popup->wearNameLabel->Text(), c.name);
+            EXPECT_EQ(popup->haveCountLabel->Text(), c.amount);
+        } else {
+            EXPECT_EQ(popup->itemNameLabel->Text(), c.name);
+            EXPECT_EQ(popup->itemCountLabel->Text(), c.amount);
+        }
+        EXPECT_EQ(popup->titleLabel->Text(), "Exchange");
+        EXPECT_EQ(popup->purchaseButtonLabel->Text(), "Trade");
+    }
 }
 
 }  // namespace
