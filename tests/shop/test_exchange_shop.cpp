@@ -12,6 +12,7 @@
 #include "engine/input.h"
 #include "exchange_fixture.h"
 #include "net/NetworkManager.h"
+#include "tutorial/TutorialManager2.h"
 #include "ui/UIPopupCommonItemDetail.h"
 #include "ui/UIPopupCommonSelect.h"
 
@@ -423,6 +424,22 @@ TEST_F(ExchangeShop, ThePopupShowsEachKindOfRewardInItsOwnView) {
         EXPECT_EQ(popup->titleLabel->Text(), "Exchange");
         EXPECT_EQ(popup->purchaseButtonLabel->Text(), "Trade");
     }
+}
+
+TEST_F(ExchangeShop, TheMoveButtonOfTheStoryJourneyAsksForItsChapterAndStaysWhenRefused) {
+    // The player's journey chapter before the tutorials are done is one the stand-in's sample
+    // player does not hold: the request is refused, its error shows and the page stays.
+    ASSERT_NE(OpenEvent(), nullptr);
+    const int chapter = TutorialManager2::Instance().HookingChapterId(
+        DataManager::Instance().serverJourneyData.lastChapterData.chapter_id);
+    ASSERT_TRUE(Tap("Page/UIExchangeShop/moveEventJourneyButton"));
+    ASSERT_TRUE(Settle());
+    const auto asked = Received("/v1/chapter");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked.back().target.find("chapter_id=" + std::to_string(chapter)), std::string::npos)
+        << asked.back().target;
+    EXPECT_NE(Notice(), nullptr) << "the common error popup";
+    EXPECT_NE(Page(), nullptr);
 }
 
 }  // namespace
