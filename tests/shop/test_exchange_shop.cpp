@@ -320,6 +320,14 @@ TEST_F(ExchangeShop, RowsTheTablesLackAreLoggedAndShowNothing) {
         EXPECT_FALSE(Purchase()->wearInfo->ActiveSelf());
     }
 
+    // A club row whose reward row is missing is left out of the sets.
+    UIManager::Instance().RemoveUIBaseInfo();
+    engine.RunFrames(3);
+    ClubRow(4, 0, 3001, 999, 14001, 1, 0, 0);
+    ASSERT_NE(OpenClub(), nullptr);
+    EXPECT_EQ(Page()->clubSetList, (std::vector<int>{82, 81}));
+    EXPECT_TRUE(Logged("can not found reward wear of club exchange : 4"));
+
     // A theatre chapter whose designer has no sewing rows keeps its layout with no list.
     UIManager::Instance().RemoveUIBaseInfo();
     engine.RunFrames(3);

@@ -263,9 +263,16 @@ void UIExchangeShop::SetClubExchange() {
     RefreshCounters();
     std::vector<TableManager::ClubStageExchange> rows;
     for (const auto& [id, row] : Tables().clubExchangeDataDic) {
-        if (row.chapter_id == clubChapterId) {
-            rows.push_back(row);
+        if (row.chapter_id != clubChapterId) {
+            continue;
         }
+        // A row whose reward names no wear has no set to stand in: it is left out of the shop.
+        if (RewardWear(row) == 0) {
+            engine::Log::Error(kTag, "can not found reward wear of club exchange : " +
+                                         std::to_string(row.id));
+            continue;
+        }
+        rows.push_back(row);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         return a.order_num < b.order_num;
@@ -315,7 +322,7 @@ void UIExchangeShop::SetClubExchangeData() {
             continue;
         }
         const int wear = RewardWear(row);
-        if (SetOf(wear) != set) {
+        if (wear == 0 || SetOf(wear) != set) {
             continue;
         }
         auto cell = NewCell(static_cast<int>(eCommonWearSlotState::clubExchange));
