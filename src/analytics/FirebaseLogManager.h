@@ -21,6 +21,7 @@
 #include "core/TolerantConverters.h"
 #include "engine/json_record.h"
 #include "net/RequestEvents.h"
+#include "player/RewardInfo.h"
 #include "player/eWealthType.h"
 
 class FirebaseLogManager : public MonoSingleton<FirebaseLogManager> {
@@ -66,6 +67,12 @@ public:
     // charge; `cost` × `buyCount` of the sapphire pool or of the ticket item `ticketId`) and the
     // stage ticket gained.
     void OnJourneyCharge(int stageId, int costType, int cost, int buyCount, int ticketId);
+
+    // A trade of an event journey's exchange shop: the token spent, then one gain per reward.
+    void OnEventExchangeShop(int tokenItemId, int amount, const std::vector<RewardInfo>& rewards);
+    // A theatre sewing: each material used (item id to amount), then the wear made.
+    void OnEventTheaterSewingExchange(const tsl::ordered_map<int, int>& materials,
+                                      const RewardInfo& reward);
 
     // "Girl level journey" and the like: the chapter's difficulty slug (story chapters only) and
     // its type slug, trimmed; the empty text for a stage or chapter without a row.

@@ -18,6 +18,11 @@ void UIBrandAmbassador::OnAwake() {
     });
 }
 
+void UIBrandAmbassador::BrandCountrySearch(int country) {
+    brandCountry = country;
+    Refresh();
+}
+
 void UIBrandAmbassador::SetCannotVote() {
     canVote = false;
     Refresh();

@@ -5,14 +5,19 @@
 
 #include <functional>
 
+#include "shop/inapp/UIPopupInappWearSearch.h"
 #include "ui/UIPage.h"
 
-class UIBrandAmbassador : public UIPage {
+class UIBrandAmbassador : public UIPage, public IBrandCountrySearchTarget {
 public:
     void OnAwake() override;
     // Turns the vote controls off and refreshes the page.
     void SetCannotVote();
     bool CanVote() const { return canVote; }
+    // The country the brand list is filtered to (an eCorvenaCountry value, 0 for every country),
+    // as the wear search's country state chose it; the page refreshes.
+    void BrandCountrySearch(int country) override;
+    int BrandCountry() const { return brandCountry; }
 
     // ---- content moves ----
     enum class eAmbassadorSeasonState { ready = 0, openBrand = 1, openRegistration = 2, openFeed = 3 };
@@ -26,4 +31,5 @@ public:
 
 private:
     bool canVote = true;
+    int brandCountry = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "dressroom/CommonMiniWearSlot.h"
 #include "dressroom/CommonWearSlot.h"
+#include "engine/widgets/touch_listener.h"
 #include "dressroom/DressRoomCells.h"
 #include "dressroom/UIDressRoom.h"
 #include "dressroom/UIPopupSetSave.h"
@@ -142,7 +143,26 @@ GameObject* DressRoomTemplates::BuildPricedCell(GameObject* parent) {
     const Vec2 size{300.0f, 150.0f};
     GameObject* root = CellRoot("CommonWearSlot", parent, size);
     auto* slot = root->AddComponent<CommonWearSlot>();
-    kit::Bind(CellButton(root, size), slot, &CommonWearSlot::OnClickSlot);
+    CustomButton* touch = CellButton(root, size);
+    kit::Bind(touch, slot, &CommonWearSlot::OnClickSlot);
+    // The owning list also hears the press, its release and a drag (a long press, a scroll bar).
+    engine::TouchListener* held = engine::TouchListener::Get(*touch->Owner());
+    engine::Ref<CommonWearSlot> weak(slot);
+    held->onPress = [weak](bool pressed, const engine::TouchEvent&) {
+        if (CommonWearSlot* live = weak.Get()) {
+            pressed ? live->OnPressSlot() : live->OnReleaseSlot();
+        }
+    };
+    held->onDragStart = [weak](const engine::TouchEvent&) {
+        if (CommonWearSlot* live = weak.Get()) {
+            live->OnDragStartSlot();
+        }
+    };
+    held->onDragEnd = [weak](const engine::TouchEvent&) {
+        if (CommonWearSlot* live = weak.Get()) {
+            live->OnDragEndSlot();
+        }
+    };
     slot->texIcon = kit::Texture("texIcon", root, {60.0f, -70.0f}, {96.0f, 96.0f});
     slot->lbName = kit::Label("lbName", root, {200.0f, -40.0f}, {180.0f, 30.0f}, 18);
     slot->objPrice = kit::Object("objPrice", root, {200.0f, -100.0f});

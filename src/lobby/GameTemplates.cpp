@@ -21,6 +21,8 @@
 #include "login/WebViewController.h"
 #include "missions/MissionTemplates.h"
 #include "shop/ShopTemplates.h"
+#include "shop/exchange/ExchangeTemplates.h"
+#include "shop/inapp/InappPopupTemplates.h"
 #include "shop/vending/VendingTemplates.h"
 #include "story/StoryTemplates.h"
 #include "story/contest/ContestTemplates.h"
@@ -151,10 +153,13 @@ bool Register() {
     const std::vector<UITemplateRow> shops = ShopTemplates::Rows();
     const std::vector<UITemplateRow> closet = ClosetTemplates::Rows();
     const std::vector<UITemplateRow> vending = VendingTemplates::Rows();
+    const std::vector<UITemplateRow> exchange = ExchangeTemplates::Rows();
+    const std::vector<UITemplateRow> inappPopups = InappPopupTemplates::Rows();
     return UITemplateList::Register(Rows()) && UITemplateList::Register(story) &&
            UITemplateList::Register(contest) && UITemplateList::Register(missions) &&
            UITemplateList::Register(shops) && UITemplateList::Register(closet) &&
-           UITemplateList::Register(vending);
+           UITemplateList::Register(vending) && UITemplateList::Register(exchange) &&
+           UITemplateList::Register(inappPopups);
 }
 
 }  // namespace GameTemplates

@@ -43,6 +43,14 @@ json::array Rows(std::initializer_list<json::object> rows) {
     return json::array(rows.begin(), rows.end());
 }
 
+// What one sewing of the stand-in takes: two of material 22001 and one of 22002.
+void GiveSewingMaterials(devserver::GameApi& api, const std::string& id) {
+    json::array items = api.UserTable(id, "user_item");
+    items.push_back(json::object{{"item_id", 22001}, {"cnt", 2}, {"user_id", id}});
+    items.push_back(json::object{{"item_id", 22002}, {"cnt", 1}, {"user_id", id}});
+    api.SetUserTable(id, "user_item", items);
+}
+
 const std::vector<Grant>& Grants() {
     using devserver::GameApi;
     static const std::vector<Grant> grants{
@@ -102,7 +110,7 @@ const std::vector<Grant>& Grants() {
                                      {"result_id", 30206},
                                      {"complete_yn", "N"}}}));
          }},
-        {"a sewn wear", "POST", "/v1/theatre/sewing", R"({"sewing_id":7})", {}},
+        {"a sewn wear", "POST", "/v1/theatre/sewing", R"({"sewing_id":7})", GiveSewingMaterials},
         {"shovels for in-app sapphires",
          "POST",
          "/v1/theatre/shovel",
@@ -223,6 +231,7 @@ TEST_F(FreshAccount, WearsNewToThePlayerGetDistinctIdsWhicheverRouteGrantsThem) 
                      Rows({{{"id", 1}, {"mail_lang_id", 1}, {"wear_id", 20301}}}));
     ASSERT_EQ(Send("GET", "/v1/mailbox/reward?mail_id=1").at("code"), 0);
     ASSERT_EQ(Send("POST", "/v1/craft", R"({"design_id":"20302","cnt":"1"})").at("code"), 0);
+    GiveSewingMaterials(api, userId);
     ASSERT_EQ(Send("POST", "/v1/theatre/sewing", R"({"sewing_id":10303})").at("code"), 0);
     ASSERT_EQ(Send("POST", "/v1/club/craft", R"({"craft_id":20304,"cnt":1})").at("code"), 0);
     // The draw's generator seeded so that its pick is a wear the starter set lacks.

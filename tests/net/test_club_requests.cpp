@@ -364,8 +364,12 @@ TEST_F(Clubs, TheClubJourneySendsTheOutfitThenItsCount) {
     Results again = Call([&](auto cb) { network().RequestPostClubPlayCnt(cb, id); });
     EXPECT_FALSE(again.called);
     ConfirmNotice();
-    Results exchanged = Call([&](auto cb) { network().RequestPostClubExchange(cb, id, 12); });
-    EXPECT_EQ(exchanged.At<json::value>(0)->at("msg").at("exchange_id"), 12);
+    // Row 2 of the stand-in's exchange catalogue: two of item 14001 for wear 812.
+    json::array items = game.UserTable(kMina, "user_item");
+    items.push_back(json::object{{"item_id", 14001}, {"cnt", 2}, {"user_id", kMina}});
+    ASSERT_TRUE(game.SetUserTable(kMina, "user_item", items));
+    Results exchanged = Call([&](auto cb) { network().RequestPostClubExchange(cb, id, 2); });
+    EXPECT_EQ(exchanged.At<json::value>(0)->at("msg").at("wear_reward").at("wear_id"), 812);
 }
 
 TEST_F(Clubs, RankingsStampTourAndClubCraft) {

@@ -152,12 +152,16 @@ TEST_F(Events, AnEventPackageIsBoughtAndItsPurchasesRead) {
     EXPECT_EQ(record->purchase_data[0].e_product_id, product);
     EXPECT_EQ(record->purchase_data[0].purchase_cnt, 1);
 
+    // Row 2 of the stand-in's exchange catalogue: three event tokens for two of item 29001.
+    json::array items = game.UserTable(kMina, "user_item");
+    items.push_back(json::object{{"item_id", 25001}, {"cnt", 3}, {"user_id", kMina}});
+    ASSERT_TRUE(game.SetUserTable(kMina, "user_item", items));
     Results exchanged;
-    network().RequestEventExchange(12, exchanged.Catch());
+    network().RequestEventExchange(2, exchanged.Catch());
     Results chapters;
     network().RequestGetEventJourneyChapter(chapters.Catch());
     ASSERT_TRUE(RunUntil([&chapters] { return chapters.called; }));
-    EXPECT_EQ(exchanged.At<json::value>(0)->at("msg").at("exchange_cnt").as_int64(), 1);
+    EXPECT_EQ(exchanged.At<json::value>(0)->at("msg").at("item_reward").at("item_id"), 29001);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "devserver/routes/exchange.h"
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
 
@@ -887,12 +888,13 @@ void AddRaidRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/stage/exchange",
                 .body = {{"club_id", Json::Int}, {"exchange_id", Json::Int}},
-                .about = "{exchange_id}"},
+                .about = "{item_list, wear_reward}: one trade of the stand-in's exchange catalogue "
+                         "(exchange.h), its items taken"},
                [](Call& call) {
                    if (Membership(call.Player()) == nullptr) {
                        return Fail(kNotAMember);
                    }
-                   return Ok(json::object{{"exchange_id", call.Int("exchange_id")}});
+                   return exchange::ClubExchange(call);
                });
 }
 

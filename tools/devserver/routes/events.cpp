@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "devserver/routes/exchange.h"
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
@@ -209,17 +210,9 @@ void AddEventRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/event/exchange",
                 .body = {{"event_journey_exchange_id", Json::Int}},
-                .about = "{event_journey_exchange_id, exchange_cnt}: one more exchange of it"},
-               [](Call& call) {
-                   const std::int64_t id = call.Int("event_journey_exchange_id");
-                   json::value& stored = call.Player().Value("event_exchange");
-                   if (!stored.is_object()) {
-                       stored = json::object();
-                   }
-                   json::value& count = stored.as_object()[std::to_string(id)];
-                   count = rows::NumberOf(&count) + 1;
-                   return Ok(json::object{{"event_journey_exchange_id", id}, {"exchange_cnt", count}});
-               });
+                .about = "{wear_reward | item_reward | coin | free_sapphire, inapp_sapphire}: one "
+                         "trade of the stand-in's exchange catalogue (exchange.h), its token taken"},
+               exchange::EventExchange);
     routes.Add({.method = "GET",
                 .path = "/v1/contents",
                 .query = {{"session", Json::String}},

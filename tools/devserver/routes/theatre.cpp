@@ -5,6 +5,7 @@
 // choices is to be replayed (57002). The garden hides its prize under one of nine cells; digging
 // takes a shovel, and a reset moves the prize for 30 sapphires.
 
+#include "devserver/routes/exchange.h"
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
 
@@ -221,12 +222,9 @@ void AddTheatreRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/theatre/sewing",
                 .body = {{"sewing_id", Json::Int}},
-                .about = "{reward_data: the wear made, as its owned record}"},
-               [](Call& call) {
-                   const std::int64_t wearId = 10000 + call.Int("sewing_id");
-                   return Ok(
-                       json::object{{"reward_data", purse::AddWear(call.Player(), wearId, 1)}});
-               });
+                .about = "{reward_data: the wear made, as its owned record}: wear 10000 + "
+                         "sewing_id of two 22001 and one 22002 (exchange.h)"},
+               exchange::TheatreSewing);
 }
 
 }  // namespace devserver
