@@ -26,6 +26,7 @@ namespace {
 
 namespace json = boost::json;
 using nettest::kBlocked;
+using nettest::kMina;
 using nettest::kNoCountry;
 using nettest::kTester;
 using ::testing::ElementsAre;
@@ -59,6 +60,14 @@ protected:
             }
         }
         return ids;
+    }
+    // The composer of a diary style page, whose free character places load friends' looks.
+    UIDressRoomDeco* OpenStylePage() {
+        DiaryPageDetailData& record = DataManager::Instance().currentDiaryPageDetailData;
+        record.type = 1;
+        record.wearDicList = {DataManager::Instance().wearUserDic};
+        record.styleUserIdList = {kMina, kMina};
+        return OpenComposer(Join::Magazine);
     }
     bool TapEmptyCharacterSlot() {
         UIDressRoomDeco* page = Composer();
@@ -95,7 +104,7 @@ TEST_F(DecoPopupsTest, OnlyFriendsWhoAllowItOfferTheirLooksFavouritesFirst) {
     AddFriend(kNoCountry, 1, "Y", "2026-12-27 11:00:00");   // a request, no friend yet
     ASSERT_TRUE(game.SetUserValue(kMina, "magazine_favorites", json::array{kTester}));
     const Look working = DataManager::Instance().wearCurrentDic;
-    UIDressRoomDeco* page = OpenComposer(Join::DressroomDeco);
+    UIDressRoomDeco* page = OpenStylePage();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(TapComposer("menu/categoryTab0"));
     ASSERT_TRUE(TapEmptyCharacterSlot());
@@ -141,7 +150,7 @@ TEST_F(DecoPopupsTest, FriendsOnThePageAreLeftOutAndFavouritesComeFirst) {
 
 TEST_F(DecoPopupsTest, AFavouriteChangesOnlyOnceTheServerTakesIt) {
     AddFriend(kTester, 2, "Y", "2026-12-20 10:00:00");
-    UIDressRoomDeco* page = OpenComposer(Join::DressroomDeco);
+    UIDressRoomDeco* page = OpenStylePage();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(TapComposer("menu/categoryTab0"));
     ASSERT_TRUE(TapEmptyCharacterSlot());
@@ -149,7 +158,7 @@ TEST_F(DecoPopupsTest, AFavouriteChangesOnlyOnceTheServerTakesIt) {
     UIReuseGrid& grid = *Popup<UIPopupDecoFriendLoad>()->reuseGrid;
     const auto cell = grid.GetCellData<DecoFriendLoadSlot::Cell>(0);
     const auto anyCell = [](const DecoFriendLoadSlot&) { return true; };
-    game.FailNext("POST", "/v1/diary/set_favorite", 500);
+    game.FailNext("POST", "/v1/diary/set_favorite", 9999);
     ASSERT_TRUE((TapCell<DecoFriendLoadSlot>(grid, "btnFavorite", anyCell)));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(cell->userData.favorite_yn, "N") << "refused: nothing changed";
@@ -381,9 +390,11 @@ TEST_F(DecoPopupsTest, PermissionSwitchesReachTheAccountOnlyWhenTheServerTakesTh
     }
     EXPECT_EQ(account.friend_style_load_yn, "N") << "nothing stored before the close";
 
-    game.FailNext("POST", "/v1/diary/set_load", 500);
-    ASSERT_TRUE(Tap(root + "button_close"));
+    // Closed by the back key: the composer's menu draws over the popup's corner.
+    game.FailNext("POST", "/v1/diary/set_load", 9999);
+    PressBack();
     ASSERT_TRUE(Settle());
+    ASSERT_EQ(Received("/v1/diary/set_load").size(), 1u);
     ConfirmNotice();
     EXPECT_NE(Popup<UIPopupDecoPermissionSetting>(), nullptr) << "a refusal keeps the popup";
     EXPECT_EQ(account.friend_style_load_yn, "N");
