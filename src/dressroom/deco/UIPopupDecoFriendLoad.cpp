@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dressroom/deco/DecoUi.h"
 #include "core/Utils.h"
 #include "dressroom/deco/DecoFigures.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
@@ -15,19 +16,9 @@
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using DecoUi::Say;
+using DecoUi::Show;
+using DecoUi::Text;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "dressroom/deco/DecoUi.h"
 #include "core/Utils.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -9,19 +10,9 @@
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using DecoUi::Say;
+using DecoUi::Show;
+using DecoUi::Text;
 
 }  // namespace
 

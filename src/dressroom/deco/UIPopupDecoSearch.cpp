@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "dressroom/deco/DecoUi.h"
 #include "player/DataManager.h"
 #include "social/DiaryPageDetailData.h"
 #include "tables/TableManager.h"
@@ -9,19 +10,9 @@
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using DecoUi::Say;
+using DecoUi::Show;
+using DecoUi::Text;
 
 DiaryPageDetailData& PageBuilt() { return DataManager::Instance().currentDiaryPageDetailData; }
 

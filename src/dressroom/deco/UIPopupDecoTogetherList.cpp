@@ -6,6 +6,7 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
 
+#include "dressroom/deco/DecoUi.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "dressroom/deco/DecoFigures.h"
@@ -18,21 +19,11 @@
 
 namespace {
 
+using DecoUi::Say;
+using DecoUi::Text;
+using DecoUi::TextAt;
+
 using Look = tsl::ordered_map<eWearType, int>;
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-std::string TextAt(const boost::json::object& object, std::string_view key) {
-    const boost::json::value* value = object.if_contains(key);
-    const std::optional<std::string> text = value != nullptr ? JsonScalarText(*value) : std::nullopt;
-    return text.value_or(std::string());
-}
 
 // One "user_ref_data_list" entry's look: every wear type by its name.
 Look LookOf(const boost::json::object& entry) {

@@ -7,6 +7,7 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
 
+#include "dressroom/deco/DecoUi.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "dressroom/CommonWearCompactCellData.h"
@@ -23,27 +24,12 @@
 
 namespace {
 
+using DecoUi::Say;
+using DecoUi::Show;
+using DecoUi::Text;
+using DecoUi::TextAt;
+
 using Look = UIPopupDecoWearInfo::Look;
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-std::string TextAt(const boost::json::object& object, std::string_view key) {
-    const boost::json::value* value = object.if_contains(key);
-    const std::optional<std::string> text = value != nullptr ? JsonScalarText(*value) : std::nullopt;
-    return text.value_or(std::string());
-}
 
 std::string MyUserId() { return DataManager::Instance().m_cMyInfo->user_id; }
 
