@@ -1,6 +1,9 @@
 #include "closet/OwnedWearFilters.h"
 
 #include <algorithm>
+#include <vector>
+
+#include <tsl/ordered_map.h>
 
 #include "player/DataManager.h"
 #include "tables/UtilsTables.h"
@@ -9,6 +12,7 @@ namespace {
 
 constexpr int kConditionOnWearType = 2;
 constexpr int kConditionOnCount = 3;
+constexpr int kWearTagRow = 1;
 
 template <class Condition>
 OwnedWearFilters::WearList Owned(Condition condition) {
@@ -22,9 +26,32 @@ OwnedWearFilters::WearList Owned(Condition condition) {
     return found;
 }
 
-bool Carries(const TableManager::WearData& wear, int tag) {
-    return Utils::GetWearTagIdSet(wear.id).count(tag) != 0;
-}
+// Whether a wear carries a tag of the tag-type table, as its tag-id set says, without building
+// the set: the filters ask this of every owned wear.
+class TagCarriers {
+public:
+    explicit TagCarriers(int tag) : tag_(tag) {
+        const TableManager& tables = TableManager::Instance();
+        const auto wearTags = tables.tagDataDic.find(kWearTagRow);
+        if (tables.tagTypeDataDic.count(tag) != 0 && wearTags != tables.tagDataDic.end()) {
+            rows_ = &wearTags->second;
+        }
+    }
+
+    bool operator()(const TableManager::WearData& wear) const {
+        if (rows_ == nullptr) {
+            return false;
+        }
+        const auto found = rows_->find(wear.id);
+        return found != rows_->end() &&
+               std::any_of(found->second.begin(), found->second.end(),
+                           [&](const TableManager::TagData& row) { return row.tag_id == tag_; });
+    }
+
+private:
+    int tag_;
+    const tsl::ordered_map<int, std::vector<TableManager::TagData>>* rows_ = nullptr;
+};
 
 bool CarriesType(const TableManager::WearData& wear, int tagTypeId) {
     const std::vector<TableManager::TagTypeData> tags = Utils::GetWearTagTypeList(wear.id);
@@ -41,7 +68,7 @@ OwnedWearFilters::WearList OwnedWearFilters::SearchWearByBrand(int brandId) {
 }
 
 OwnedWearFilters::WearList OwnedWearFilters::SearchWearByTag(int tag) {
-    return Owned([&](const auto& wear) { return Carries(wear, tag); });
+    return Owned(TagCarriers(tag));
 }
 
 OwnedWearFilters::WearList OwnedWearFilters::SearchWearByRank(int rank) {
@@ -66,8 +93,8 @@ OwnedWearFilters::WearList OwnedWearFilters::SearchWearByBrandAndRank(int brandI
 }
 
 OwnedWearFilters::WearList OwnedWearFilters::SearchWearByBrandAndTag(int brandId, int tag) {
-    return Owned(
-        [&](const auto& wear) { return wear.brand_id == brandId && Carries(wear, tag); });
+    const TagCarriers carries(tag);
+    return Owned([&](const auto& wear) { return wear.brand_id == brandId && carries(wear); });
 }
 
 OwnedWearFilters::WearList OwnedWearFilters::SearchWearByTypeIdAndRank(int typeId, int rank) {
@@ -75,7 +102,8 @@ OwnedWearFilters::WearList OwnedWearFilters::SearchWearByTypeIdAndRank(int typeI
 }
 
 OwnedWearFilters::WearList OwnedWearFilters::SearchWearByTypeIdAndTag(int typeId, int tag) {
-    return Owned([&](const auto& wear) { return TypeOf(wear) == typeId && Carries(wear, tag); });
+    const TagCarriers carries(tag);
+    return Owned([&](const auto& wear) { return TypeOf(wear) == typeId && carries(wear); });
 }
 
 OwnedWearFilters::WearList OwnedWearFilters::SearchWearByTag(const TableManager::TagData& tagData) {

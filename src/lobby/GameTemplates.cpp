@@ -141,6 +141,16 @@ const std::vector<UITemplateRow>& Rows() {
         {Component("UIDecoCard"), DecoTemplates::BuildCard},
         {"UI/Page/UIDressRoomDeco", DecoTemplates::BuildComposer},
         {"UI/Popup/UIPopupDecorationPurchase", DecoTemplates::BuildDecorationPurchase},
+        {Component("DecoFriendLoadSlot"), DecoTemplates::BuildFriendLoadSlot},
+        {"UI/Popup/UIPopupDecoFriendLoad", DecoTemplates::BuildFriendLoad},
+        {Component("DecoFriendWearInfoSlot"), DecoTemplates::BuildWearInfoSlot},
+        {"UI/Popup/UIPopupDecoWearInfo", DecoTemplates::BuildWearInfo},
+        {Component("DecoBrandSearchSlot"), DecoTemplates::BuildBrandSearchSlot},
+        {Component("DecoSearchIntroduceSlot"), DecoTemplates::BuildSearchIntroduceSlot},
+        {"UI/Popup/UIPopupDecoSearch", DecoTemplates::BuildSearch},
+        {Component("DecoTogetherSlot"), DecoTemplates::BuildTogetherSlot},
+        {"UI/Popup/UIPopupDecoTogetherList", DecoTemplates::BuildTogetherList},
+        {"UI/Popup/UIPopupDecoPermissionSetting", DecoTemplates::BuildPermissionSetting},
     };
     return rows;
 }

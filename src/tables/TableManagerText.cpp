@@ -19,6 +19,7 @@
 #include "core/Utils.h"
 #include "engine/assets.h"
 #include "engine/workers.h"
+#include "tables/NameSearchIndex.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 
@@ -659,6 +660,7 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
     // worker: thousands of strings freed cost the frame as much as the rest of its work.
     auto retired = std::make_shared<LanguageTable>();
     retired->texts.swap(languageDataDic);
+    NameSearchIndex::Of(*this).Forget();
     LanguageTable table;
     if (void* prepared = TakePrepared(_fileName, typeid(LanguageTable))) {
         table = std::move(*static_cast<LanguageTable*>(prepared));

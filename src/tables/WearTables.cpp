@@ -16,6 +16,7 @@
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/unicode.h"
+#include "tables/NameSearchIndex.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -49,29 +50,17 @@ std::string NormaliseForSearch(std::string_view text) {
     return engine::Unicode::LowerWithoutSpaces(text);
 }
 
-// The ids named by the keys holding `keyPart` whose text contains `searched`, kept when `known`
-// has them. The text table is a hash map, so the hits are put in ascending id order to give
-// every run and every platform the same list.
+// The ids of the keys whose text contains `searched`, kept when `known` has them.
 template <class Map>
-std::vector<int> SearchNames(const std::unordered_map<std::string, std::string>& texts,
-                             std::string_view keyPart, const std::string& searched,
+std::vector<int> SearchNames(const std::vector<NameSearchIndex::Key>& keys, const std::string& searched,
                              const Map& known) {
     const std::string needle = NormaliseForSearch(searched);
     std::vector<int> ids;
-    for (const auto& [key, text] : texts) {
-        if (key.find(keyPart) == std::string::npos) {
-            continue;
-        }
-        if (NormaliseForSearch(text).find(needle) == std::string::npos) {
-            continue;
-        }
-        const size_t lastSeparator = key.rfind('_');
-        const int id = Utils::IntConvert(std::string_view(key).substr(lastSeparator + 1));
-        if (known.count(id) != 0) {
-            ids.push_back(id);
+    for (const NameSearchIndex::Key& key : keys) {
+        if (key.name.find(needle) != std::string::npos && known.count(key.id) != 0) {
+            ids.push_back(key.id);
         }
     }
-    std::sort(ids.begin(), ids.end());
     return ids;
 }
 
@@ -163,11 +152,15 @@ WearTables::wearPartsLockDataDic() const {
 // ---- lookups ----
 
 std::vector<int> WearTables::GetSearchItemIndices(const std::string& strItemName) const {
-    return SearchNames(ManagerOf(*this).languageDataDic, "wear_name_", strItemName, wearDataDic);
+    const TableManager& tables = ManagerOf(*this);
+    return SearchNames(NameSearchIndex::Of(tables).KeysOf("wear_name_", tables.languageDataDic),
+                       strItemName, wearDataDic);
 }
 
 std::vector<int> WearTables::GetSetNameSearchSetIDList(const std::string& strName) const {
-    return SearchNames(ManagerOf(*this).languageDataDic, "set_name_", strName, wearSetDataDic);
+    const TableManager& tables = ManagerOf(*this);
+    return SearchNames(NameSearchIndex::Of(tables).KeysOf("set_name_", tables.languageDataDic),
+                       strName, wearSetDataDic);
 }
 
 void WearTables::CheckUseWear() {

@@ -61,7 +61,7 @@ TEST_F(Diary, APageIsWrittenInKeyOrderAndReadBack) {
                                                         "pos_y", "scale", "order", "spin",
                                                         "theme"}));
     EXPECT_EQ(object.at("pos_x"), json::value("-5"));
-    const std::int64_t pageId = json::parse(created.TextAt(0)).at("msg").at("page_id").as_int64();
+    const std::int64_t pageId = json::parse(created.TextAt(0)).at("msg").at("created_page_id").as_int64();
 
     // Read back through the own diary.
     Info().tutorial_complete_yn = "Y";

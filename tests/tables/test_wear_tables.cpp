@@ -15,6 +15,7 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "tables/WearSlotColumns.h"
 #include "tables_fixture.h"
@@ -360,6 +361,33 @@ TEST_F(WearTablesTest, NameSearchIgnoresCaseAndBlanksAndKeepsKnownIds) {
 
     EXPECT_EQ(Tables().GetSetNameSearchSetIDList("denimday"), (std::vector<int>{12}));
     EXPECT_EQ(Tables().GetSetNameSearchSetIDList(" "), (std::vector<int>{12, 13}));
+}
+
+TEST_F(WearTablesTest, NameSearchFollowsEveryLoadOfTheTextTable) {
+    Load("wear_table.json", R"([{"id": 501}, {"id": 502}])");
+    Load("set_table.json", R"([{"id": 12}])");
+    const char* const texts = R"([{"key": "wear_name_501", "EN": "Denim skirt", "KR": "데님 치마"},
+                                  {"key": "wear_name_502", "EN": "Silk scarf", "KR": "실크 스카프"},
+                                  {"key": "set_name_12", "EN": "Denim Day", "KR": "데님 데이"}])";
+    GameManager::Instance().language = eLanguageType::EN;
+    Load("language_data.json", texts);
+    EXPECT_EQ(Tables().GetSearchItemIndices("denim"), (std::vector<int>{501}));
+    EXPECT_EQ(Tables().GetSetNameSearchSetIDList("denimday"), (std::vector<int>{12}));
+
+    // The language switched: the same table read again in Korean.
+    GameManager::Instance().language = eLanguageType::KR;
+    Load("language_data.json", texts);
+    EXPECT_TRUE(Tables().GetSearchItemIndices("denim").empty());
+    EXPECT_EQ(Tables().GetSearchItemIndices("실크"), (std::vector<int>{502}));
+    EXPECT_EQ(Tables().GetSetNameSearchSetIDList("데님데이"), (std::vector<int>{12}));
+
+    // A new table of the same language; then a wear dropped from the wear table.
+    Load("language_data.json", R"([{"key": "wear_name_501", "KR": "실크 블라우스"},
+                                   {"key": "wear_name_502", "KR": "실크 스카프"}])");
+    EXPECT_EQ(Tables().GetSearchItemIndices("실크"), (std::vector<int>{501, 502}));
+    EXPECT_TRUE(Tables().GetSetNameSearchSetIDList("").empty());
+    Load("wear_table.json", R"([{"id": 502}])");
+    EXPECT_EQ(Tables().GetSearchItemIndices("실크"), (std::vector<int>{502}));
 }
 
 // ---- tutorial steps ----

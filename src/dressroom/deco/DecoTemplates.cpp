@@ -6,6 +6,11 @@
 #include "dressroom/deco/DressRoomDecoListSlot.h"
 #include "dressroom/deco/UIDecoCard.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
+#include "dressroom/deco/UIPopupDecoFriendLoad.h"
+#include "dressroom/deco/UIPopupDecoPermissionSetting.h"
+#include "dressroom/deco/UIPopupDecoSearch.h"
+#include "dressroom/deco/UIPopupDecoTogetherList.h"
+#include "dressroom/deco/UIPopupDecoWearInfo.h"
 #include "dressroom/deco/UIPopupDecorationPurchase.h"
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
@@ -74,6 +79,44 @@ engine::Label* PageButton(GameObject* parent, const std::string& name, Vec2 at, 
         *object = engine::Ref<GameObject>(button->Owner());
     }
     return kit::Caption(button, "label");
+}
+
+GameObject* CellRoot(const std::string& name, GameObject* parent, Vec2 size) {
+    GameObject* root = kit::BeginRoot(name, parent);
+    auto* widget = root->AddComponent<engine::Widget>();
+    widget->SetSize(size);
+    widget->SetPivot({0.0f, 1.0f});
+    return root;
+}
+
+Vec2 Middle(Vec2 size) { return {size.x * 0.5f, -size.y * 0.5f}; }
+
+NationalFlagTexture* Flag(const std::string& name, GameObject* parent, Vec2 at) {
+    engine::Texture* texture = kit::Texture(name, parent, at, {40.0f, 26.0f});
+    texture->SetDepth(3);
+    auto* flag = texture->Owner()->AddComponent<NationalFlagTexture>();
+    flag->target = engine::Ref<engine::Texture>(texture);
+    return flag;
+}
+
+// A popup window with its close button and title.
+GameObject* Window(GameObject* root, Vec2 size, engine::Ref<engine::Label>* title) {
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    *title = engine::Ref<engine::Label>(kit::PopupTitle(window, size));
+    return window;
+}
+
+// The effect toggle of the look popups: a button with its label and its checked mark.
+template <class T>
+void EffectToggle(GameObject* window, Vec2 at, T* popup, engine::Ref<engine::Label>* label,
+                  engine::Ref<GameObject>* mark) {
+    CustomButton* toggle = kit::Button("btnIncludeEffect", window, at, {260.0f, 56.0f});
+    kit::Bind(toggle, popup, &T::OnClickIncludeEffect);
+    *label = engine::Ref<engine::Label>(kit::Label("effectInclusionLabel", toggle->Owner(), {20.0f, 0.0f},
+                                                   {200.0f, 40.0f}, 20));
+    (*label)->SetDepth(2);
+    *mark = engine::Ref<GameObject>(Mark("inclusionActiveObj", toggle->Owner(), {-110.0f, 0.0f}, {28.0f, 28.0f}, kMark));
 }
 
 }  // namespace
@@ -311,5 +354,198 @@ GameObject* DecoTemplates::BuildDecorationPurchase(GameObject* parent) {
     popup->btnGrid = engine::Ref<GameObject>(row.grid != nullptr ? row.grid->Owner() : window);
     kit::Bind(row.left, static_cast<UIPopup*>(popup), &UIPopup::OnClose);
     kit::Bind(row.right, popup, &UIPopupDecorationPurchase::OnClickPurchase);
+    return kit::Finish(root);
+}
+
+// ---- friend looks ----
+
+GameObject* DecoTemplates::BuildFriendLoadSlot(GameObject* parent) {
+    const Vec2 size{320.0f, 150.0f};
+    GameObject* root = CellRoot("DecoFriendLoadSlot", parent, size);
+    auto* slot = root->AddComponent<DecoFriendLoadSlot>();
+    CustomButton* tap = kit::Button("btnSlot", root, Middle(size), {size.x - 8.0f, size.y - 8.0f});
+    tap->Owner()->GetComponent<engine::Sprite>()->SetColor(kCell);
+    kit::Bind(tap, slot, &DecoFriendLoadSlot::OnClickSlot);
+    slot->character = Figure(root, {50.0f, -75.0f}, 0.1f);
+    slot->nicknameLabel = kit::Label("nicknameLabel", root, {190.0f, -40.0f}, {200.0f, 30.0f}, 20);
+    slot->nicknameLabel->SetDepth(3);
+    slot->collectCntLabel = kit::Label("collectCntLabel", root, {190.0f, -80.0f}, {200.0f, 26.0f}, 16);
+    slot->collectCntLabel->SetDepth(3);
+    slot->nationalFlag = Flag("nationalFlag", root, {110.0f, -120.0f});
+    slot->selectObj = Mark("selectObj", root, {size.x * 0.5f, -size.y + 8.0f}, {size.x - 24.0f, 6.0f}, kMark);
+    CustomButton* favorite = kit::Button("btnFavorite", root, {size.x - 30.0f, -30.0f}, {44.0f, 44.0f});
+    kit::Bind(favorite, slot, &DecoFriendLoadSlot::OnClickFavorite);
+    slot->favoriteObj = Mark("favoriteObj", favorite->Owner(), {}, {30.0f, 30.0f}, Color{1.0f, 0.78f, 0.2f, 1.0f});
+    return kit::Finish(root);
+}
+
+GameObject* DecoTemplates::BuildFriendLoad(GameObject* parent) {
+    const Vec2 size{680.0f, 1100.0f};
+    GameObject* root = kit::BeginRoot("UIPopupDecoFriendLoad", parent);
+    auto* popup = root->AddComponent<UIPopupDecoFriendLoad>();
+    GameObject* window = Window(root, size, &popup->titleLabel);
+    popup->gameFriendLabel = kit::Label("gameFriendLabel", window, {-160.0f, 440.0f}, {300.0f, 34.0f}, 22);
+    popup->reuseGrid = kit::ReuseGrid(window, {-160.0f, 0.0f}, {320.0f, 820.0f}, {320.0f, 150.0f},
+                                      DecoFriendLoadSlot::kTemplate, "reuseGrid");
+    popup->character = Figure(window, {170.0f, 40.0f}, 0.3f);
+    EffectToggle(window, {170.0f, -400.0f}, popup, &popup->effectInclusionLabel, &popup->inclusionActiveObj);
+    CustomButton* confirm = kit::Button("btnConfirm", window, {170.0f, -480.0f}, {240.0f, 70.0f}, "label");
+    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    popup->confirmLabel = engine::Ref<engine::Label>(kit::Caption(confirm, "label"));
+    return kit::Finish(root);
+}
+
+GameObject* DecoTemplates::BuildWearInfoSlot(GameObject* parent) {
+    const Vec2 size{300.0f, 150.0f};
+    GameObject* root = CellRoot("DecoFriendWearInfoSlot", parent, size);
+    auto* slot = root->AddComponent<DecoFriendWearInfoSlot>();
+    CustomButton* tap = kit::Button("btnSlot", root, Middle(size), {size.x - 8.0f, size.y - 8.0f});
+    tap->Owner()->GetComponent<engine::Sprite>()->SetColor(kCell);
+    kit::Bind(tap, slot, &DecoFriendWearInfoSlot::OnClickSlot);
+    slot->character = Figure(root, {50.0f, -75.0f}, 0.1f);
+    slot->nickNameLabel = kit::Label("nickNameLabel", root, {180.0f, -35.0f}, {200.0f, 30.0f}, 20);
+    slot->nickNameLabel->SetDepth(3);
+    slot->nationalFlag = Flag("nationalFlag", root, {110.0f, -120.0f});
+    slot->activeObj = Mark("activeObj", root, {size.x * 0.5f, -size.y + 8.0f}, {size.x - 24.0f, 6.0f}, kMark);
+    CustomButton* with = kit::Button("btnWithFriend", root, {200.0f, -95.0f}, {160.0f, 48.0f});
+    kit::Bind(with, slot, &DecoFriendWearInfoSlot::OnClickWithFriend);
+    slot->permitObj = Mark("permitObj", with->Owner(), {}, {150.0f, 40.0f}, kHandle);
+    return kit::Finish(root);
+}
+
+GameObject* DecoTemplates::BuildWearInfo(GameObject* parent) {
+    const Vec2 size{700.0f, 1160.0f};
+    GameObject* root = kit::BeginRoot("UIPopupDecoWearInfo", parent);
+    auto* popup = root->AddComponent<UIPopupDecoWearInfo>();
+    GameObject* window = Window(root, size, &popup->titleLabel);
+    popup->friendListObj = kit::Object("friendListObj", window, {-180.0f, 60.0f});
+    popup->withFriendLabel = kit::Label("withFriendLabel", popup->friendListObj.Get(), {0.0f, 400.0f},
+                                        {300.0f, 34.0f}, 22);
+    popup->friendReuseGrid = kit::ReuseGrid(popup->friendListObj.Get(), {0.0f, 0.0f}, {300.0f, 760.0f},
+                                            {300.0f, 150.0f}, DecoFriendWearInfoSlot::kTemplate, "friendReuseGrid");
+    GameObject* panelObj = kit::Object("charPanel", window, {0.0f, 120.0f});
+    auto* panel = panelObj->AddComponent<engine::Panel>();
+    panel->SetClipping(engine::Clipping::Clip);
+    panel->SetClipRegion({0.0f, -10.0f}, popup->magazineClipSize);
+    popup->charPanel = engine::Ref<engine::Panel>(panel);
+    popup->charGrid = kit::Object("charGrid", panelObj);
+    popup->character = Figure(popup->charGrid.Get(), {}, 0.3f);
+    popup->wearLabel = kit::Label("wearLabel", window, {170.0f, -300.0f}, {300.0f, 30.0f}, 20);
+    popup->wearReuseGrid = kit::ReuseGrid(window, {170.0f, -410.0f}, {320.0f, 180.0f}, {320.0f, 110.0f},
+                                          "UI/Components/CommonCompactWearSlot", "wearReuseGrid");
+    EffectToggle(window, {170.0f, 460.0f}, popup, &popup->effectInclusionLabel, &popup->inclusionActiveObj);
+    CustomButton* home = kit::Button("btnHome", window, {-180.0f, -520.0f}, {200.0f, 60.0f});
+    kit::Bind(home, popup, &UIPopupDecoWearInfo::OnClickHomeBtn);
+    popup->homeButtonObj = engine::Ref<GameObject>(home->Owner());
+    return kit::Finish(root);
+}
+
+// ---- tags, together list, permissions ----
+
+GameObject* DecoTemplates::BuildBrandSearchSlot(GameObject* parent) {
+    const Vec2 size{132.0f, 144.0f};
+    GameObject* root = CellRoot("DecoBrandSearchSlot", parent, size);
+    auto* slot = root->AddComponent<UIBrandSearchSlot>();
+    CustomButton* tap = kit::Button("btnSlot", root, Middle(size), {size.x - 8.0f, size.y - 8.0f});
+    tap->Owner()->GetComponent<engine::Sprite>()->SetColor(kCell);
+    kit::Bind(tap, slot, &UIBrandSearchSlot::OnClickBaseSlot);
+    slot->objectIcon = kit::Sprite("objectIcon", root, {66.0f, -55.0f}, {90.0f, 72.0f}, Color{0.9f, 0.82f, 0.9f, 1.0f});
+    slot->objectIcon->SetDepth(2);
+    slot->brandNameLabel = kit::Label("brandNameLabel", root, {66.0f, -120.0f}, {124.0f, 26.0f}, 15);
+    slot->brandNameLabel->SetDepth(2);
+    slot->selectedObj = Mark("selectedObj", root, {66.0f, -138.0f}, {110.0f, 5.0f}, kMark);
+    return kit::Finish(root);
+}
+
+GameObject* DecoTemplates::BuildSearchIntroduceSlot(GameObject* parent) {
+    const Vec2 size{132.0f, 54.0f};
+    GameObject* root = CellRoot("DecoSearchIntroduceSlot", parent, size);
+    auto* slot = root->AddComponent<DecoSearchIntroduceSlot>();
+    CustomButton* tap = kit::Button("btnSlot", root, Middle(size), {size.x - 8.0f, size.y - 8.0f});
+    tap->Owner()->GetComponent<engine::Sprite>()->SetColor(kCell);
+    kit::Bind(tap, slot, &DecoSearchIntroduceSlot::OnClickSlot);
+    slot->nameLabel = kit::Label("nameLabel", root, Middle(size), {size.x - 14.0f, 30.0f}, 16);
+    slot->nameLabel->SetDepth(2);
+    slot->selectedObj = Mark("selectedObj", root, {66.0f, -48.0f}, {110.0f, 5.0f}, kMark);
+    return kit::Finish(root);
+}
+
+GameObject* DecoTemplates::BuildSearch(GameObject* parent) {
+    const Vec2 size{700.0f, 1000.0f};
+    GameObject* root = kit::BeginRoot("UIPopupDecoSearch", parent);
+    auto* popup = root->AddComponent<UIPopupDecoSearch>();
+    GameObject* window = Window(root, size, &popup->titleLabel);
+    popup->brandSlotObj = engine::Templates::Get(UIPopupDecoSearch::kBrandSlotTemplate);
+    popup->attrSlotObj = engine::Templates::Get(DecoSearchIntroduceSlot::kTemplate);
+    CustomButton* brandTab = kit::Button("btnBrandTab", window, {-170.0f, 380.0f}, {300.0f, 60.0f}, "label");
+    kit::Bind(brandTab, popup, &UIPopupDecoSearch::OnClickBrandTab);
+    popup->brandLabel = engine::Ref<engine::Label>(kit::Caption(brandTab, "label"));
+    popup->brandInactiveObj = Mark("brandInactiveObj", brandTab->Owner(), {}, {300.0f, 60.0f}, kCover);
+    CustomButton* attrTab = kit::Button("btnAttrTab", window, {170.0f, 380.0f}, {300.0f, 60.0f}, "label");
+    kit::Bind(attrTab, popup, &UIPopupDecoSearch::OnClickAttrTab);
+    popup->attrLabel = engine::Ref<engine::Label>(kit::Caption(attrTab, "label"));
+    popup->attrInactiveObj = Mark("attrInactiveObj", attrTab->Owner(), {}, {300.0f, 60.0f}, kCover);
+    popup->reuseGrid = kit::ReuseGrid(window, {0.0f, 0.0f}, {660.0f, 640.0f}, {132.0f, 144.0f},
+                                      UIPopupDecoSearch::kBrandSlotTemplate, "reuseGrid");
+    popup->tag1Label = kit::Label("tag1Label", window, {-170.0f, -360.0f}, {300.0f, 34.0f}, 20);
+    popup->tag2Label = kit::Label("tag2Label", window, {170.0f, -360.0f}, {300.0f, 34.0f}, 20);
+    CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -440.0f}, {240.0f, 70.0f}, "label");
+    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    popup->confirmLabel = engine::Ref<engine::Label>(kit::Caption(confirm, "label"));
+    return kit::Finish(root);
+}
+
+GameObject* DecoTemplates::BuildTogetherSlot(GameObject* parent) {
+    const Vec2 size{620.0f, 200.0f};
+    GameObject* root = CellRoot("DecoTogetherSlot", parent, size);
+    auto* slot = root->AddComponent<DecoTogetherSlot>();
+    kit::Sprite("bg", root, Middle(size), {size.x - 8.0f, size.y - 8.0f}, kCell);
+    slot->myCharacter = Figure(root, {80.0f, -100.0f}, 0.12f);
+    slot->myNickNameLabel = kit::Label("myNickNameLabel", root, {200.0f, -60.0f}, {200.0f, 30.0f}, 18);
+    slot->myNickNameLabel->SetDepth(3);
+    slot->myFlag = Flag("myFlag", root, {200.0f, -100.0f});
+    slot->otherCharacter = Figure(root, {380.0f, -100.0f}, 0.12f);
+    slot->otherNickNameLabel = kit::Label("otherNickNameLabel", root, {500.0f, -60.0f}, {200.0f, 30.0f}, 18);
+    slot->otherNickNameLabel->SetDepth(3);
+    slot->otherFlag = Flag("otherFlag", root, {500.0f, -100.0f});
+    CustomButton* home = kit::Button("btnHome", root, {560.0f, -160.0f}, {90.0f, 44.0f});
+    kit::Bind(home, slot, &DecoTogetherSlot::OnClickHome);
+    return kit::Finish(root);
+}
+
+GameObject* DecoTemplates::BuildTogetherList(GameObject* parent) {
+    const Vec2 size{680.0f, 1000.0f};
+    GameObject* root = kit::BeginRoot("UIPopupDecoTogetherList", parent);
+    auto* popup = root->AddComponent<UIPopupDecoTogetherList>();
+    GameObject* window = Window(root, size, &popup->titleLabel);
+    popup->descLabel = kit::Label("descLabel", window, {0.0f, 400.0f}, {620.0f, 40.0f}, 20);
+    popup->reuseGrid = kit::ReuseGrid(window, {0.0f, -20.0f}, {640.0f, 760.0f}, {620.0f, 200.0f},
+                                      DecoTogetherSlot::kTemplate, "reuseGrid");
+    CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -440.0f}, {240.0f, 70.0f}, "label");
+    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClose);
+    popup->confirmLabel = engine::Ref<engine::Label>(kit::Caption(confirm, "label"));
+    return kit::Finish(root);
+}
+
+GameObject* DecoTemplates::BuildPermissionSetting(GameObject* parent) {
+    const Vec2 size{620.0f, 620.0f};
+    GameObject* root = kit::BeginRoot("UIPopupDecoPermissionSetting", parent);
+    auto* popup = root->AddComponent<UIPopupDecoPermissionSetting>();
+    GameObject* window = Window(root, size, &popup->titleLabel);
+    popup->descLabel = kit::Label("descLabel", window, {0.0f, 150.0f}, {560.0f, 80.0f}, 20);
+    popup->subTitleLabel = kit::Label("subTitleLabel", window, {0.0f, 60.0f}, {560.0f, 34.0f}, 22);
+    const auto addSwitch = [&](const std::string& name, float y, void (UIPopupDecoPermissionSetting::*click)(),
+                               engine::Ref<engine::Label>* label, engine::Ref<GameObject>* on,
+                               engine::Ref<GameObject>* off) {
+        CustomButton* button = kit::Button(name, window, {0.0f, y}, {420.0f, 70.0f}, "label");
+        kit::Bind(button, popup, click);
+        *label = engine::Ref<engine::Label>(kit::Caption(button, "label"));
+        *on = engine::Ref<GameObject>(Mark("on", button->Owner(), {170.0f, 0.0f}, {40.0f, 40.0f}, kMark));
+        *off = engine::Ref<GameObject>(Mark("off", button->Owner(), {170.0f, 0.0f}, {40.0f, 40.0f}, kCover));
+    };
+    addSwitch("btnFriend", -40.0f, &UIPopupDecoPermissionSetting::OnClickFriend, &popup->friendButtonLabel,
+              &popup->frActiveObj, &popup->frInActiveObj);
+    addSwitch("btnAll", -140.0f, &UIPopupDecoPermissionSetting::OnClickAll, &popup->allButtonLabel,
+              &popup->allActiveObj, &popup->allInActiveObj);
     return kit::Finish(root);
 }

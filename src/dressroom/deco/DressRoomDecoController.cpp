@@ -6,6 +6,7 @@
 
 #include "core/ResourceManager.h"
 #include "dressroom/UIMultiRoleCharacter.h"
+#include "dressroom/deco/DecoFigures.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/particle_system.h"
@@ -128,15 +129,7 @@ void DressRoomDecoController::CreateCharacter(int sortOrder, engine::Vec2 size,
     auto* figure = figureObject != nullptr ? figureObject->GetComponent<UIMultiRoleCharacter>() : nullptr;
     wearDic = look;
     if (figure != nullptr) {
-        figure->SetDefaultWear();
-        // Shown in colour without touching the player's working look.
-        for (const auto& [type, wear] : look) {
-            if (type == eWearType::skin) {
-                figure->SetSkinByPrefab(wear, false);
-            } else if (type != eWearType::none) {
-                figure->SetWearByPrefab(wear, false, true);
-            }
-        }
+        DecoFigures::Dress(figure, look);
         engine::Vec2 marker;
         figure->GetCharacterSize(defaultSize, marker);
         if (marker == engine::Vec2{}) {

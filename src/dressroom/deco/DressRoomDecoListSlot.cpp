@@ -4,6 +4,7 @@
 
 #include "core/ResourceManager.h"
 #include "core/Utils.h"
+#include "dressroom/deco/DecoFigures.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "tables/TableManager.h"
 
@@ -70,16 +71,7 @@ void DressRoomDecoListSlot::SetData() {
     };
     switch (kind) {
         case eSlotState::Character:
-            if (UIMultiRoleCharacter* figure = character.Get()) {
-                figure->SetDefaultWear();
-                for (const auto& [type, wear] : cell->wearDic) {
-                    if (type == eWearType::skin) {
-                        figure->SetSkinByPrefab(wear, false);
-                    } else if (type != eWearType::none) {
-                        figure->SetWearByPrefab(wear, false, true);
-                    }
-                }
-            }
+            DecoFigures::Dress(character.Get(), cell->wearDic);
             Utils::SetNicknameLabel(nameLabel.Get(), cell->nickName);
             Show(deleteObj, static_cast<bool>(cell->deleteAction));
             break;

@@ -2,6 +2,7 @@
 
 #include "core/ResourceManager.h"
 #include "core/Utils.h"
+#include "dressroom/deco/DecoFigures.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -23,23 +24,10 @@ void UIDecoCard::SetCard(CardState state, const std::string& nickName, const std
     shareUserAction = std::move(shareUser);
     detailAction = std::move(detail);
     ChangeTitle(title);
-    UIMultiRoleCharacter* figure = multiRoleCharacter.Get();
-    if (figure != nullptr) {
-        figure->SetDefaultWear();
-    }
     if (NationalFlagTexture* flag = nationalFlag.Get()) {
         flag->Set(nation);
     }
-    if (figure == nullptr) {
-        return;
-    }
-    for (const auto& [type, wear] : look) {
-        if (type == eWearType::skin) {
-            figure->SetSkinByPrefab(wear, false);
-        } else if (type != eWearType::none) {
-            figure->SetWearByPrefab(wear, false, true);
-        }
-    }
+    DecoFigures::Dress(multiRoleCharacter.Get(), look);
 }
 
 void UIDecoCard::ChangeState(CardState state) {

@@ -12,6 +12,7 @@
 #include <boost/json.hpp>
 
 #include "core/TimeManager.h"
+#include "dressroom/deco/StyleCreateTime.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "engine/data_folder.h"
 #include "engine/log.h"
@@ -35,13 +36,7 @@ constexpr const char* kTag = "[UIDressRoomDeco]";
 std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 // The present server time as a count of 100-nanosecond ticks since 1 January of year 1.
-std::string ServerTicks() {
-    const auto since = TimeManager::Instance().presentServerTime().ToTimePoint() -
-                       DateTime::MinValue().ToTimePoint();
-    // Two thousand years of nanoseconds overflow 64 bits; microseconds do not.
-    const auto ticks = std::chrono::duration_cast<std::chrono::microseconds>(since).count() * 10;
-    return std::to_string(ticks);
-}
+std::string ServerTicks() { return StyleCreateTime::ToTicks(TimeManager::Instance().presentServerTime()); }
 
 }  // namespace
 

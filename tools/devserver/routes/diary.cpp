@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
@@ -61,6 +62,16 @@ json::object* FindPage(Call& call, std::int64_t id, Account** owner = nullptr) {
         }
     }
     return nullptr;
+}
+
+// A player as the diary's user lists name them.
+json::object UserEntry(Account& account, const std::string& id) {
+    json::object user{{"user_id", id}};
+    for (const char* key : {"nickname", "profile_country_code"}) {
+        const json::value* value = account.Record().if_contains(key);
+        user[key] = value != nullptr ? *value : json::value("");
+    }
+    return user;
 }
 
 std::int64_t NextPageId(Call& call) {
@@ -368,7 +379,7 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                                            {"topic_id", Json::String},
                                            {"set_style_list", Json::Array}}),
                 .optional = {{"answer_list", Json::Array}, {"style_object_list", Json::Array}},
-                .about = "{page_id}: a new page"},
+                .about = "{created_page_id}: a new page"},
                [](Call& call) {
                    const json::value* ref = call.body.if_contains("ref_page");
                    const json::value* topic = call.body.if_contains("topic_id");
@@ -388,7 +399,7 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                        return keys;
                    }();
                    ArrayValue(call.Player(), "diary_pages").push_back(std::move(page));
-                   return Ok(json::object{{"page_id", id}});
+                   return Ok(json::object{{"created_page_id", id}});
                });
 
     routes.Add({.method = "PUT",
@@ -455,36 +466,70 @@ void AddDiaryRoutes(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/diary/load_check",
                 .query = {{"target_user_id_list", Json::String}},
-                .about = "{load_check: [{user_id, style_load_yn}] for each id of the "
+                .about = "{user_data_list: [{user_id, nickname, profile_country_code, "
+                         "friend_style_load_yn, style_load_yn}] for each known id of the "
                          "comma-separated list}"},
                [](Call& call) {
                    const std::string list = call.Text("target_user_id_list");
-                   json::array checks;
+                   json::array users;
                    size_t at = 0;
                    while (at < list.size()) {
                        const size_t end = std::min(list.find(',', at), list.size());
                        const std::string id = list.substr(at, end - at);
-                       Account* account = call.FindAccount(id);
-                       const json::value* allowed =
-                           account != nullptr ? account->Record().if_contains("style_load_yn") : nullptr;
-                       checks.push_back(json::object{
-                           {"user_id", id},
-                           {"style_load_yn", allowed != nullptr ? *allowed : json::value("N")}});
                        at = end + 1;
+                       if (Account* account = call.FindAccount(id)) {
+                           json::object user = UserEntry(*account, id);
+                           for (const char* key : {"friend_style_load_yn", "style_load_yn"}) {
+                               const json::value* flag = account->Record().if_contains(key);
+                               user[key] = flag != nullptr ? *flag : json::value("N");
+                           }
+                           users.push_back(std::move(user));
+                       }
                    }
-                   return Ok(json::object{{"load_check", std::move(checks)}});
+                   return Ok(json::object{{"user_data_list", std::move(users)}});
                });
 
     routes.Add({.method = "GET",
                 .path = "/v1/diary/log",
                 .query = {{"ref_page", Json::Int}},
-                .about = "{ref_page_data: the page's stored keys}; 45001 for an unknown page"},
+                .about = "{user_data_list: [{user_id, nickname, profile_country_code}], "
+                         "user_ref_data_list: [{user_id, hair .. skin}]}: the authors of the "
+                         "style pages made with the page, and the look each made them in; 45001 "
+                         "for an unknown page"},
                [](Call& call) {
-                   json::object* page = FindPage(call, call.Int("ref_page"));
-                   if (page == nullptr) {
+                   const std::int64_t ref = call.Int("ref_page");
+                   if (FindPage(call, ref) == nullptr) {
                        return Fail(kNoSuchPage);
                    }
-                   return Ok(json::object{{"ref_page_data", *page}});
+                   json::array users;
+                   json::array looks;
+                   for (const std::string& id : call.game.store.UserIds()) {
+                       Account* account = call.FindAccount(id);
+                       if (account == nullptr) {
+                           continue;
+                       }
+                       for (const json::value& page : ArrayValue(*account, "diary_pages")) {
+                           const json::object& stored = page.as_object();
+                           if (NumberOf(stored.if_contains("ref_page")) != ref) {
+                               continue;
+                           }
+                           users.push_back(UserEntry(*account, id));
+                           json::object look{{"user_id", id}};
+                           const json::value* sets = stored.if_contains("set_style_list");
+                           const json::object* first =
+                               sets != nullptr && sets->is_array() && !sets->as_array().empty()
+                                   ? sets->as_array().front().if_object()
+                                   : nullptr;
+                           for (const char* type : feature::kWearKeys) {
+                               const json::value* wear = first != nullptr ? first->if_contains(type) : nullptr;
+                               look[type] = wear != nullptr ? *wear : json::value(0);
+                           }
+                           looks.push_back(std::move(look));
+                           break;
+                       }
+                   }
+                   return Ok(json::object{{"user_data_list", std::move(users)},
+                                          {"user_ref_data_list", std::move(looks)}});
                });
 
     routes.Add({.method = "POST",

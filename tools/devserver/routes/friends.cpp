@@ -64,14 +64,34 @@ std::int64_t IdNumber(const std::string& id) {
     }
 }
 
+// A player's profile look: the saved look at the profile position (1 until one is chosen),
+// its name as "description"; none when nothing is saved there.
+std::optional<json::object> ProfileSet(Account& player) {
+    const json::value& chosen = player.Value("profile_set_pos");
+    const std::int64_t pos = chosen.is_int64() ? chosen.get_int64() : 1;
+    for (const json::value& set : player.Table("user_set")) {
+        if (set.is_object() && rows::Number(set.get_object(), "pos") == pos) {
+            json::object look = set.get_object();
+            look.erase("id");
+            look.erase("pos");
+            return look;
+        }
+    }
+    return std::nullopt;
+}
+
 // A player as the friend page lists it, with `status` from the asker's side when given.
 json::object Cell(Account& player, std::optional<int> status) {
     json::object& record = player.Record();
     json::object cell{{"f_user_id", IdNumber(player.Id())}};
-    for (const char* key : {"nickname", "level", "profile_country_code", "facebook_id"}) {
+    for (const char* key : {"nickname", "level", "profile_country_code", "facebook_id",
+                            "last_login_time", "style_load_yn", "friend_style_load_yn"}) {
         if (const json::value* value = record.if_contains(key)) {
             cell[key] = *value;
         }
+    }
+    if (std::optional<json::object> look = ProfileSet(player)) {
+        cell["profile_set"] = std::move(*look);
     }
     if (status) {
         cell["status"] = *status;
@@ -86,10 +106,17 @@ int StatusOf(const json::object& entry) {
 
 json::array FriendCells(Call& call) {
     json::array cells;
+    // The friends the asker marked as look favourites (POST /v1/diary/set_favorite).
+    const json::value& marked = call.Player().Value("magazine_favorites");
     for (json::value& entry : Relations(call.Player())) {
         const std::string other(entry.as_object().at("user_id").as_string());
         if (Account* player = call.FindAccount(other)) {
-            cells.push_back(Cell(*player, StatusOf(entry.as_object())));
+            json::object cell = Cell(*player, StatusOf(entry.as_object()));
+            const bool favorite = marked.is_array() &&
+                                  std::find(marked.as_array().begin(), marked.as_array().end(),
+                                            json::value(other)) != marked.as_array().end();
+            cell["favorite_yn"] = favorite ? "Y" : "N";
+            cells.push_back(std::move(cell));
         }
     }
     return cells;
