@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "academy/AcademyTemplates.h"
 #include "closet/ClosetTemplates.h"
 #include "dressroom/DressRoomTemplates.h"
 #include "dressroom/deco/DecoTemplates.h"
@@ -151,10 +152,11 @@ bool Register() {
     const std::vector<UITemplateRow> shops = ShopTemplates::Rows();
     const std::vector<UITemplateRow> closet = ClosetTemplates::Rows();
     const std::vector<UITemplateRow> vending = VendingTemplates::Rows();
+    const std::vector<UITemplateRow> academy = AcademyTemplates::Rows();
     return UITemplateList::Register(Rows()) && UITemplateList::Register(story) &&
            UITemplateList::Register(contest) && UITemplateList::Register(missions) &&
            UITemplateList::Register(shops) && UITemplateList::Register(closet) &&
-           UITemplateList::Register(vending);
+           UITemplateList::Register(vending) && UITemplateList::Register(academy);
 }
 
 }  // namespace GameTemplates
