@@ -150,6 +150,11 @@ void UIPopupLikeabilityUp::OnFinishedAnimation() {
     }
 }
 
+void UIPopupLikeabilityUp::OnClose() {
+    OnFinishedAnimation();
+    UIPopup::OnClose();
+}
+
 void UIPopupLikeabilityUp::OnClickMoveGirlTemple() {
     if (!isOpend) {
         engine::Log::Error(kTag, "wrong entry");

@@ -4,7 +4,8 @@
 // level-up form ([girl id, new level, level before]) it celebrates her new favour level and
 // tells how many sapphires of level rewards went to the mailbox.
 //
-// The top bar takes no touch while the popup's entrance plays.
+// The top bar takes no touch while the popup's entrance plays, and takes them again when the
+// entrance ends or the popup closes, whichever comes first.
 //
 // Template: "UI/Popup/UIPopupLikeabilityUp" (AcademyTemplates).
 
@@ -25,6 +26,8 @@ public:
     void OnAwake() override;
     void SetData(const ParameterArray& param) override;
     void OnFinishedAnimation();
+    // Closed before its entrance ends, the popup gives the top bar its touches back itself.
+    void OnClose() override;
     // New-girl form only: asks, then goes to her temple.
     void OnClickMoveGirlTemple();
     void MoveGirlTemple();

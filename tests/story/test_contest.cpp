@@ -14,6 +14,7 @@
 #include "engine/device_clock.h"
 #include "engine/engine.h"
 #include "engine/settings_store.h"
+#include "lobby/UIHUD.h"
 #include "lobby/UIPopupLevelUp.h"
 #include "story/contest/UIPopupStageAutoPlay.h"
 #include "story/UIChapter.h"
@@ -188,6 +189,8 @@ TEST_F(ContestTest, TheEndPanelChainsTheLevelUpTheUnlockAndTheNewTempleGirl) {
 
     // From the end panel to her page: the lobby, the temple at her place, then her own page.
     ASSERT_TRUE(Tap("Popup/UIPopupLikeabilityUp/UIPopupNormal/grid/btnConfirm"));
+    UIHUD* hud = UIManager::Instance().PeekUserInformationUI();
+    EXPECT_FALSE(hud != nullptr && hud->IsTouchBlocked()) << "closed, the news gives the top bar back";
     ASSERT_TRUE(Tap("Page/UIContest/JangTalkObj/btnGirlTemple"));
     const auto& stack = UIManager::Instance().uiBaseInfoList;
     ASSERT_GE(stack.size(), 3u);
@@ -214,18 +217,22 @@ TEST_F(ContestTest, TheReviewFollowsOnlyAFirstClearOfItsStageAndAWaitingTutorial
     stage.play_cnt = 5;
     DataManager::Instance().serverJourneyData.userChapterDataDic[kChapter].stageDataDic[kReviewStage] = stage;
 
+    SetRule({{"exp", 10}});  // no level up to wait on
     ASSERT_TRUE(StartStage(kReviewStage, {{eWearType::top, kBlouse}}));
     ASSERT_TRUE(PlayTo("review"));
     EXPECT_TRUE(HasStep("content unlock")) << "the unlock notice comes first";
     ASSERT_NE(Popup<UIPopupReview>(), nullptr);
     TutorialManager2& tutorials = TutorialManager2::Instance();
     tutorials._tutorialDataInitialized = true;
+    PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    me.tutorial_complete_yn = "N";
     DataManager::Instance().serverTutorialDataDic = {{1, ServerTutorialData{1, "N", "N"}},
                                                      {18, ServerTutorialData{18, "N", "N"}}};
     ASSERT_TRUE(Tap("Popup/UIPopupReview/UIPopupNormal/grid/btnClose"));
     ASSERT_TRUE(PlayTo("tutorial step", 5.0)) << "the review's close leads on";
     EXPECT_FALSE(Contest()->ReplayBtn->ActiveSelf()) << "the tutorial waits on this stage's clear";
     tutorials._tutorialDataInitialized = false;
+    me.tutorial_complete_yn = "Y";
 
     ASSERT_TRUE(Tap("Page/UIContest/JangTalkObj/gridJangBtn/btnExit"));
     ASSERT_TRUE(RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UIChapter>() != nullptr; }));
