@@ -242,6 +242,39 @@ TEST_F(ContestTest, TheReviewFollowsOnlyAFirstClearOfItsStageAndAWaitingTutorial
     EXPECT_TRUE(Contest()->ReplayBtn->ActiveSelf());
 }
 
+// A favour level up sums the sapphires of every level it passed and of the new one, which went
+// to the mailbox, and marks the mailbox unread.
+TEST_F(ContestTest, AFavourLevelUpTellsTheSapphiresOfEveryLevelItPassed) {
+    TableManager& tables = TableManager::Instance();
+    tables.girlTempleLevelDataDic.clear();
+    for (int level = 1; level <= 6; ++level) {
+        TableManager::GirlTempleLikeLevelData row;
+        row.level = level;
+        row.reward_id = level == 4 ? 0 : 100 + level;  // level 4 gives nothing
+        tables.girlTempleLevelDataDic[level] = row;
+        TableManager::RewardData reward;
+        reward.id = 100 + level;
+        reward.sapphire = 10 * level;
+        tables.rewardDataDic[reward.id] = reward;
+    }
+    ServerTempleGirlData girl;
+    girl.temple_girl_id = 3;
+    girl.level = 5;
+    girl.is_open = true;
+    DataManager::Instance().serverTempleGirlDataDic[3] = girl;
+    DataManager::Instance().serverSystemMailItemDataDic.clear();
+    SetTexts({{"common_gift_sapphire_mailbox", "{0} sapphires went to your mailbox"}});
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupLikeabilityUp, Utils::ToParameter(3, 5, 2));
+    engine.RunFrames(2);
+    auto* popup = Popup<UIPopupLikeabilityUp>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->isOpend);
+    EXPECT_EQ(popup->lbLevel->Text(), "5");
+    EXPECT_EQ(popup->lbReward->Text(), "80 sapphires went to your mailbox") << "levels 3 and 5; 4 gives none";
+    EXPECT_TRUE(DataManager::Instance().serverSystemMailItemDataDic.contains(0));
+    EXPECT_FALSE(popup->moveGirlTempleButton->ActiveSelf()) << "the way to the temple is the new girl's only";
+}
+
 // A tier up is announced for five seconds; a first one leads on to its reward.
 TEST_F(ContestTest, TheTierUpShowsItsTierThenClosesItselfAfterFiveSeconds) {
     TableManager::FashionAcademyTierMapData tier;
