@@ -75,9 +75,12 @@ void BM_ContestPlayback(benchmark::State& state) {
         UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIContest),
                                             Utils::ToParameter(eUIPage::UIJourney, stage));
         frames = 0;
+        // The end panel runs its chain (unlock notice, tutorial step) in the frame it opens, so
+        // its step is not always the last one recorded.
         const auto ended = [] {
             const UIContest* page = UIManager::Instance().GetCurrentPageInstance<UIContest>();
-            return page != nullptr && !page->Steps().empty() && page->Steps().back() == "end panel";
+            return page != nullptr &&
+                   std::find(page->Steps().begin(), page->Steps().end(), "end panel") != page->Steps().end();
         };
         while (!ended() && frames < 3000) {
             const auto start = std::chrono::steady_clock::now();

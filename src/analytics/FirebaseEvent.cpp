@@ -151,3 +151,69 @@ int FirebaseLogManager::FirebaseEvent::LevelUpCharacter(const std::string& playe
     AnalyticsTool::LogCustomEvent("LevelUpCharacter", parameters);
     return 0;
 }
+
+namespace {
+
+// The item-gain events share one shape and differ by name only.
+void LogItemGain(const char* event, const std::string& player_uuid,
+                 const std::string& character_uuid, const std::string& item_slug,
+                 float item_quantity, FirebaseLogManager::entity from_entity,
+                 const std::string& from_category_slug, const std::string& from_slug) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_quantity", item_quantity},
+        {"from_entity", from_entity},
+        {"from_category_slug", from_category_slug},
+        {"from_slug", from_slug},
+    };
+    AnalyticsTool::LogCustomEvent(event, parameters);
+}
+
+}  // namespace
+
+int FirebaseLogManager::FirebaseEvent::GetEquipment(
+    const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug,
+    float item_quantity, entity from_entity, const std::string& from_category_slug,
+    const std::string& from_slug) {
+    LogItemGain("GetEquipment", player_uuid, character_uuid, item_slug, item_quantity, from_entity,
+                from_category_slug, from_slug);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::GetConsumable(
+    const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug,
+    float item_quantity, entity from_entity, const std::string& from_category_slug,
+    const std::string& from_slug) {
+    LogItemGain("GetConsumable", player_uuid, character_uuid, item_slug, item_quantity,
+                from_entity, from_category_slug, from_slug);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::GetMaterial(
+    const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug,
+    float item_quantity, entity from_entity, const std::string& from_category_slug,
+    const std::string& from_slug) {
+    LogItemGain("GetMaterial", player_uuid, character_uuid, item_slug, item_quantity, from_entity,
+                from_category_slug, from_slug);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::GetInfrastructure(
+    const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug,
+    float item_quantity, entity from_entity, const std::string& from_category_slug,
+    const std::string& from_slug) {
+    LogItemGain("GetInfrastructure", player_uuid, character_uuid, item_slug, item_quantity,
+                from_entity, from_category_slug, from_slug);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::GetCosmetic(
+    const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug,
+    float item_quantity, entity from_entity, const std::string& from_category_slug,
+    const std::string& from_slug) {
+    LogItemGain("GetCosmetic", player_uuid, character_uuid, item_slug, item_quantity, from_entity,
+                from_category_slug, from_slug);
+    return 0;
+}

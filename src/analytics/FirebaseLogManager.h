@@ -17,12 +17,17 @@
 
 #include <boost/describe/class.hpp>
 
+#include "academy/eDispatchItem.h"
 #include "core/MonoSingleton.h"
 #include "core/TolerantConverters.h"
 #include "engine/json_record.h"
 #include "net/RequestEvents.h"
 #include "player/RewardInfo.h"
+#include "player/eRewardType.h"
 #include "player/eWealthType.h"
+
+class RewardInfo;
+struct ServerJourneyRewardData;
 
 class FirebaseLogManager : public MonoSingleton<FirebaseLogManager> {
 public:
@@ -32,13 +37,30 @@ public:
         GetBonus = 10,
         PlayStage = 14,
         GetCurrency = 16,
+        GetInfrastructure = 17,
         GetToken = 19,
+        GetConsumable = 20,
+        GetMaterial = 21,
+        GetEquipment = 22,
+        GetCosmetic = 23,
         UseCurrency = 25,
         UseConsumable = 31,
         LevelUpCharacter = 49,
     };
     enum class stageType { Unknown = 0, PvP = 1, PvE = 2 };
     enum class stageStatus { Start = 0, Win = 1, Lose = 2, Draw = 3, Quit = 4, Timeout = 5, Error = 6 };
+    // The analytics kind of a thing gained, used or held.
+    enum class eTentuItemType {
+        None = 0,
+        Currency = 1,
+        Token = 2,
+        Consumable = 3,
+        Material = 4,
+        Infrastructure = 5,
+        Equipment = 6,
+        Cosmetic = 7,
+        Randombox = 8,
+    };
     // How a stage play-count charge was paid, as OnJourneyCharge takes it.
     enum class eJourneyChargeCost { InappSapphire = 0, FreeSapphire = 1, Item = 2, FreeCharge = 3 };
 
@@ -67,6 +89,17 @@ public:
     // charge; `cost` × `buyCount` of the sapphire pool or of the ticket item `ticketId`) and the
     // stage ticket gained.
     void OnJourneyCharge(int stageId, int costType, int cost, int buyCount, int ticketId);
+    // A stage result answered: the stage's outcome (`result` a UIContest::eResult: win 0, draw 2,
+    // anything else a loss) and, with a reward record, the level reached, the coins and the
+    // rewards won, which the cache does not hold yet.
+    void OnJourneyFinish(int stageId, int result, const ServerJourneyRewardData* serverJourneyRewardData);
+    // `count` auto-played clears, after the answer reached the cache: a start and a win for each,
+    // the level reached, the hearts they took, the three reward lists (each may be missing) and
+    // the coins gained.
+    void OnJourneyAutoPlay(int stageId, int count, int beforeLevel, int level, int coin,
+                           const std::vector<RewardInfo>* star3RewardList,
+                           const std::vector<RewardInfo>* normalWearRewardList,
+                           const std::vector<RewardInfo>* itemRewardList);
 
     // A trade of an event journey's exchange shop: the token spent, then one gain per reward.
     void OnEventExchangeShop(int tokenItemId, int amount, const std::vector<RewardInfo>& rewards);
@@ -101,6 +134,40 @@ public:
                                const std::string& where_to_slug);
     // Nothing for a negative level.
     void TPStash_LevelUpCharacter(int level_to);
+    // Each nothing below a quantity of 1 or for an empty slug.
+    void TPStash_GetEquipment(const std::string& item_slug, int item_quantity, entity from_entity,
+                              const std::string& from_category_slug, const std::string& from_slug);
+    void TPStash_GetConsumable(const std::string& item_slug, int item_quantity, entity from_entity,
+                               const std::string& from_category_slug, const std::string& from_slug);
+    void TPStash_GetMaterial(const std::string& item_slug, int item_quantity, entity from_entity,
+                             const std::string& from_category_slug, const std::string& from_slug);
+    void TPStash_GetInfrastructure(const std::string& item_slug, int item_quantity,
+                                   entity from_entity, const std::string& from_category_slug,
+                                   const std::string& from_slug);
+    void TPStash_GetCosmetic(const std::string& item_slug, int item_quantity, entity from_entity,
+                             const std::string& from_category_slug, const std::string& from_slug);
+    // The get event of an item's kind; nothing for None, Currency and Randombox.
+    void TPStash_GetItem(eTentuItemType itemType, const std::string& item_slug, int item_count,
+                         entity from_entity, const std::string& from_category_slug,
+                         const std::string& from_slug);
+    // One granted reward as the get event of its kind. A currency is sent with its new total:
+    // the cached balance, plus the reward when the cache does not hold it yet (`applied` false).
+    // A set reward is one equipment gain per wear of the set; kinds without an event send nothing.
+    void TPStash_GetReward(const RewardInfo& reward, entity from_entity,
+                           const std::string& from_category_slug, const std::string& from_slug,
+                           bool applied);
+    // Each reward of the list in order; nothing for a missing list.
+    void TPStash_GetRewards(const std::vector<RewardInfo>* rewards, entity from_entity,
+                            const std::string& from_category_slug, const std::string& from_slug,
+                            bool applied);
+
+    // ---- totals and kinds ----
+    // The cached balance of a currency, or the owned count of wear, item or prop `id` (0 without
+    // an id); no value for any other kind.
+    std::optional<int> TPGetInventoryTotalCount(eRewardType rewardType, std::optional<int> id) const;
+    eTentuItemType TPRewardIdToTentuType(eRewardType type, int id) const;
+    // Equipment for a wear; an item's kind by its table row; None without a row or a kind.
+    eTentuItemType TPItemWearIdToTentuType(bool isWear, int itemId) const;
 
     // ---- names ----
     // The text of `strKey`: in the intro and login scenes from the built-in first-language table,
@@ -111,6 +178,9 @@ public:
     std::string TPGetCurrencyName(eWealthType type) const;
     // The text of "wear_name_" or "item_name_" and the id.
     std::string TPGetItemWearName(bool isWear, int id) const;
+    // The name of a reward kind and id; the empty text, without a lookup, for a kind with none.
+    std::string TPRewardIdToSlug(eRewardType type, int id) const;
+    std::string TPGetStringDispatchItemName(eDispatchItem type, int id) const;
     // "chapter-stage name" ("chapter-<sub>stage name" for a side stage); the empty text, with an
     // error line, for a stage or chapter without a row.
     std::string TPGetStringStageName(int stageId) const;
@@ -208,6 +278,22 @@ private:
                           const std::string& where_to_slug);
         int LevelUpCharacter(const std::string& player_uuid, const std::string& character_uuid,
                              int level_to, std::optional<int> level_from);
+        int GetEquipment(const std::string& player_uuid, const std::string& character_uuid,
+                         const std::string& item_slug, float item_quantity, entity from_entity,
+                         const std::string& from_category_slug, const std::string& from_slug);
+        int GetConsumable(const std::string& player_uuid, const std::string& character_uuid,
+                          const std::string& item_slug, float item_quantity, entity from_entity,
+                          const std::string& from_category_slug, const std::string& from_slug);
+        int GetMaterial(const std::string& player_uuid, const std::string& character_uuid,
+                        const std::string& item_slug, float item_quantity, entity from_entity,
+                        const std::string& from_category_slug, const std::string& from_slug);
+        int GetInfrastructure(const std::string& player_uuid, const std::string& character_uuid,
+                              const std::string& item_slug, float item_quantity,
+                              entity from_entity, const std::string& from_category_slug,
+                              const std::string& from_slug);
+        int GetCosmetic(const std::string& player_uuid, const std::string& character_uuid,
+                        const std::string& item_slug, float item_quantity, entity from_entity,
+                        const std::string& from_category_slug, const std::string& from_slug);
     };
 
     static inline bool _initialized = false;

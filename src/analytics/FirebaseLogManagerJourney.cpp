@@ -1,5 +1,5 @@
-// The journey's analytics events: a stage started and a stage's play-count charge, with the stage
-// names and categories they carry.
+// The journey's analytics events: a stage started, finished or auto-played and a stage's
+// play-count charge, with the stage names and categories they carry.
 
 #include <string>
 
@@ -8,6 +8,8 @@
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "player/RewardInfo.h"
+#include "player/ServerJourneyData.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -103,6 +105,54 @@ void FirebaseLogManager::OnJourneyStart(int stageId) {
     }
     TPStash_UseCurrency(TPGetCurrencyName(eWealthType::heart), chapter->require_heart,
                         static_cast<float>(DataManager::Instance().m_cMyInfo->heart),
+                        entity::PlayStage, category, name);
+}
+
+void FirebaseLogManager::OnJourneyFinish(int stageId, int result,
+                                         const ServerJourneyRewardData* serverJourneyRewardData) {
+    const std::string name = TPGetStringStageName(stageId);
+    const std::string category = GetStageCategorySlug(stageId);
+    // The contest's results: win 0, lose 1, draw 2; anything else counts as a loss.
+    const stageStatus status = result == 0   ? stageStatus::Win
+                               : result == 2 ? stageStatus::Draw
+                                             : stageStatus::Lose;
+    TPStash_PlayStage(stageType::PvE, name, category, status);
+    if (serverJourneyRewardData == nullptr) {
+        return;
+    }
+    if (DataManager::Instance().m_cMyInfo->level != serverJourneyRewardData->level) {
+        TPStash_LevelUpCharacter(serverJourneyRewardData->level);
+    }
+    TPStash_GetCurrency(TPGetCurrencyName(eWealthType::coin), serverJourneyRewardData->get_coin,
+                        std::nullopt, entity::PlayStage, category, name);
+    TPStash_GetRewards(&serverJourneyRewardData->rewardInfoList, entity::PlayStage, category, name,
+                       false);
+}
+
+void FirebaseLogManager::OnJourneyAutoPlay(int stageId, int count, int beforeLevel, int level,
+                                           int coin,
+                                           const std::vector<RewardInfo>* star3RewardList,
+                                           const std::vector<RewardInfo>* normalWearRewardList,
+                                           const std::vector<RewardInfo>* itemRewardList) {
+    const std::string name = TPGetStringStageName(stageId);
+    const std::string category = GetStageCategorySlug(stageId);
+    for (int i = 0; i < count; ++i) {
+        TPStash_PlayStage(stageType::PvE, name, category, stageStatus::Start);
+        TPStash_PlayStage(stageType::PvE, name, category, stageStatus::Win);
+    }
+    if (level != beforeLevel) {
+        TPStash_LevelUpCharacter(level);
+    }
+    const StoryTables::StageData* stage = StageRow(stageId);
+    const StoryTables::ChapterData* chapter = stage != nullptr ? ChapterRow(stage->chapter_id) : nullptr;
+    const int hearts = count * (chapter != nullptr ? chapter->require_heart : 0);
+    TPStash_UseCurrency(TPGetCurrencyName(eWealthType::heart), hearts,
+                        static_cast<float>(DataManager::Instance().m_cMyInfo->heart),
+                        entity::PlayStage, category, name);
+    for (const std::vector<RewardInfo>* list : {star3RewardList, normalWearRewardList, itemRewardList}) {
+        TPStash_GetRewards(list, entity::PlayStage, category, name, true);
+    }
+    TPStash_GetCurrency(TPGetCurrencyName(eWealthType::coin), coin, std::nullopt,
                         entity::PlayStage, category, name);
 }
 

@@ -7,6 +7,7 @@
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 
+#include "analytics/FirebaseLogManager.h"
 #include "club/ClubRecords.h"
 #include "core/SoundManager.h"
 #include "core/eSoundID.h"
@@ -127,6 +128,7 @@ void UIDressRoom::RequestStagePlayCallBack(const ParameterArray& reply) {
             }
             break;
         default: {
+            FirebaseLogManager::Instance().OnJourneyStart(_stageId);
             serverStageData.play_cnt -= 1;
             const auto stage = Tables().stageDataDic.find(_stageId);
             if (stage != Tables().stageDataDic.end()) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "academy/AcademyTemplates.h"
 #include "closet/ClosetTemplates.h"
 #include "dressroom/DressRoomTemplates.h"
 #include "dressroom/deco/DecoTemplates.h"
@@ -165,11 +166,14 @@ bool Register() {
     const std::vector<UITemplateRow> vending = VendingTemplates::Rows();
     const std::vector<UITemplateRow> exchange = ExchangeTemplates::Rows();
     const std::vector<UITemplateRow> inappPopups = InappPopupTemplates::Rows();
-    return UITemplateList::Register(Rows()) && UITemplateList::Register(story) &&
-           UITemplateList::Register(contest) && UITemplateList::Register(missions) &&
-           UITemplateList::Register(shops) && UITemplateList::Register(closet) &&
-           UITemplateList::Register(vending) && UITemplateList::Register(exchange) &&
-           UITemplateList::Register(inappPopups);
+    const std::vector<UITemplateRow> academy = AcademyTemplates::Rows();
+    bool registered = UITemplateList::Register(Rows());
+    for (const std::vector<UITemplateRow>* rows :
+         {&story, &contest, &missions, &shops, &closet, &vending, &exchange, &inappPopups,
+          &academy}) {
+        registered = UITemplateList::Register(*rows) && registered;
+    }
+    return registered;
 }
 
 }  // namespace GameTemplates

@@ -6,6 +6,7 @@
 
 #include <boost/json.hpp>
 
+#include "analytics/FirebaseLogManager.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
@@ -568,6 +569,7 @@ void UIPopupStageInfo::NormalStageAutoPlay(int count) {
 
 void UIPopupStageInfo::RequestStageAutoCallBack(const ParameterArray& results) {
     const int levelBefore = Data().m_cMyInfo->level;
+    const int coinBefore = Data().m_cMyInfo->coin;
     const auto* envelope = UIParam::Get<boost::json::value>(results, 0);
     const boost::json::value* msg =
         envelope != nullptr && envelope->is_object() ? envelope->as_object().if_contains("msg")
@@ -610,11 +612,11 @@ void UIPopupStageInfo::RequestStageAutoCallBack(const ParameterArray& results) {
     if (envelope != nullptr) {
         NetworkManager::MissionAnswered().Emit(boost::json::serialize(*envelope));
     }
-    AutoPlayResult(msg, envelope, levelBefore);
+    AutoPlayResult(msg, envelope, levelBefore, coinBefore);
 }
 
 void UIPopupStageInfo::AutoPlayResult(const boost::json::value* msg, const boost::json::value* envelope,
-                                      int levelBefore) {
+                                      int levelBefore, int coinBefore) {
     // The wears and items the clears brought, as the result popup lists them; new wears are
     // shown first in the reward popup, and every later step runs from the popup before it.
     std::vector<RewardInfo> tripleCrown, items, normal, shown;
@@ -670,8 +672,11 @@ void UIPopupStageInfo::AutoPlayResult(const boost::json::value* msg, const boost
                            tripleCrown, items, normal));
     if (shown.empty()) {
         AutoPlayLevelUpProcess::LevelUpProcess();
-        return;
+    } else {
+        UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(shown), "",
+                                                   [] { AutoPlayLevelUpProcess::LevelUpProcess(); });
     }
-    UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(shown), "",
-                                               [] { AutoPlayLevelUpProcess::LevelUpProcess(); });
+    FirebaseLogManager::Instance().OnJourneyAutoPlay(stageID, autoCount, levelBefore, levelNow,
+                                                     Data().m_cMyInfo->coin - coinBefore, &tripleCrown,
+                                                     &normal, &items);
 }

@@ -83,7 +83,8 @@ private:
     void RequestStageAutoCallBack(const ParameterArray& results);
     // After the auto play's records are stored: the new wears, then the level-up sequence and the
     // result popup.
-    void AutoPlayResult(const boost::json::value* msg, const boost::json::value* envelope, int levelBefore);
+    void AutoPlayResult(const boost::json::value* msg, const boost::json::value* envelope, int levelBefore,
+                        int coinBefore);
     bool IsLimitedStage() const;
     const StoryTables::ChapterData* Chapter() const;
 };

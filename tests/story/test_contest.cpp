@@ -7,14 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "academy/UIPopupLikeabilityUp.h"
+#include "academy/UIPopupTierLevelUp.h"
 #include "contest_fixture.h"
 #include "engine/animator.h"
 #include "engine/device_clock.h"
 #include "engine/engine.h"
 #include "engine/settings_store.h"
+#include "lobby/UIHUD.h"
 #include "lobby/UIPopupLevelUp.h"
 #include "story/contest/UIPopupStageAutoPlay.h"
+#include "story/UIChapter.h"
+#include "story/UIPopupReview.h"
 #include "story/contest/UIPopupTagMatch.h"
+#include "tutorial/TutorialManager2.h"
 #include "ui/UIPopupCommonSelect.h"
 
 namespace contesttest {
@@ -141,6 +147,12 @@ TEST_F(ContestTest, TheEndPanelChainsTheLevelUpTheUnlockAndTheNewTempleGirl) {
     girl.id = 3;
     girl.open_stage_id = kStage;
     tables.girlTempleStageDic[3] = girl;
+    TableManager::GirlTempleClientData client;
+    client.id = 3;
+    client.character_name_language = "girl_name_3";
+    client.open_language = "girl_open_3";
+    tables.girlTempleClientDataDic[3] = client;
+    SetTexts({{"temple_girl_newgirl", "A new girl opened!"}, {"girl_name_3", "Rosa"}, {"girl_open_3", "Nice to meet you."}});
     // Four common offers already open at level 1, then the one level 2 opens: the fifth. The
     // top bar reads their windows on the device's clock, here the server's.
     engine::DeviceClock::SetOverride(DateTime::ParseExact("2026-05-10 12:00:00")->ToTimePoint(),
@@ -168,6 +180,121 @@ TEST_F(ContestTest, TheEndPanelChainsTheLevelUpTheUnlockAndTheNewTempleGirl) {
     EXPECT_FALSE(HasStep("review")) << "only one stage asks for a review";
     EXPECT_TRUE(DataManager::Instance().serverTempleGirlDataDic.at(3).is_open);
     EXPECT_EQ(Contest()->openGirlId, 3);
+    auto* news = Popup<UIPopupLikeabilityUp>();
+    ASSERT_NE(news, nullptr) << "the new girl is announced";
+    EXPECT_TRUE(news->isOpend);
+    EXPECT_EQ(news->lbTitle->Text(), "A new girl opened!");
+    EXPECT_EQ(news->characterNameLabel->Text(), "Rosa");
+    EXPECT_EQ(news->lbSpeech->Text(), "Nice to meet you.");
+
+    // From the end panel to her page: the lobby, the temple at her place, then her own page.
+    ASSERT_TRUE(Tap("Popup/UIPopupLikeabilityUp/UIPopupNormal/grid/btnConfirm"));
+    UIHUD* hud = UIManager::Instance().PeekUserInformationUI();
+    EXPECT_FALSE(hud != nullptr && hud->IsTouchBlocked()) << "closed, the news gives the top bar back";
+    ASSERT_TRUE(Tap("Page/UIContest/JangTalkObj/btnGirlTemple"));
+    const auto& stack = UIManager::Instance().uiBaseInfoList;
+    ASSERT_GE(stack.size(), 3u);
+    EXPECT_EQ(stack[0]->pageEnum, eUIPage::UIMainLobby);
+    EXPECT_EQ(stack[1]->pageEnum, eUIPage::UIGirlTemple);
+    EXPECT_EQ(UIParam::GetOr<int>(stack[1]->pageParam, 0, -1), 2);
+    EXPECT_EQ(stack[2]->pageEnum, eUIPage::UIGirlTempleCharacter);
+}
+
+// The first clear of the review's stage asks for a review after the unlock notice, a later win
+// there does not; a stage-clear tutorial still waiting on the stage leaves no replay button.
+TEST_F(ContestTest, TheReviewFollowsOnlyAFirstClearOfItsStageAndAWaitingTutorialHidesTheReplay) {
+    constexpr int kReviewStage = 21213;
+    StoryTables::StageData row = TableManager::Instance().stageDataDic.at(kStage);
+    row.id = kReviewStage;
+    row.stage_num = 13;
+    TableManager::Instance().stageDataDic[kReviewStage] = row;
+    game.SetUserTable(kMina, "user_stage",
+                      boost::json::array{{{"chapter_id", kChapter}, {"stage_id", kReviewStage},
+                                          {"is_open", "Y"}, {"play_cnt", 5}}});
+    ServerStageData stage;
+    stage.stage_id = kReviewStage;
+    stage.is_open = "Y";
+    stage.play_cnt = 5;
+    DataManager::Instance().serverJourneyData.userChapterDataDic[kChapter].stageDataDic[kReviewStage] = stage;
+
+    SetRule({{"exp", 10}});  // no level up to wait on
+    ASSERT_TRUE(StartStage(kReviewStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("review"));
+    EXPECT_TRUE(HasStep("content unlock")) << "the unlock notice comes first";
+    ASSERT_NE(Popup<UIPopupReview>(), nullptr);
+    TutorialManager2& tutorials = TutorialManager2::Instance();
+    tutorials._tutorialDataInitialized = true;
+    PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    me.tutorial_complete_yn = "N";
+    DataManager::Instance().serverTutorialDataDic = {{1, ServerTutorialData{1, "N", "N"}},
+                                                     {18, ServerTutorialData{18, "N", "N"}}};
+    ASSERT_TRUE(Tap("Popup/UIPopupReview/UIPopupNormal/grid/btnClose"));
+    ASSERT_TRUE(PlayTo("tutorial step", 5.0)) << "the review's close leads on";
+    EXPECT_FALSE(Contest()->ReplayBtn->ActiveSelf()) << "the tutorial waits on this stage's clear";
+    tutorials._tutorialDataInitialized = false;
+    me.tutorial_complete_yn = "Y";
+
+    ASSERT_TRUE(Tap("Page/UIContest/JangTalkObj/gridJangBtn/btnExit"));
+    ASSERT_TRUE(RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UIChapter>() != nullptr; }));
+    ASSERT_TRUE(StartStage(kReviewStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("tutorial step"));
+    EXPECT_FALSE(HasStep("review")) << "a second win asks nothing";
+    EXPECT_TRUE(Contest()->ReplayBtn->ActiveSelf());
+}
+
+// A favour level up sums the sapphires of every level it passed and of the new one, which went
+// to the mailbox, and marks the mailbox unread.
+TEST_F(ContestTest, AFavourLevelUpTellsTheSapphiresOfEveryLevelItPassed) {
+    TableManager& tables = TableManager::Instance();
+    tables.girlTempleLevelDataDic.clear();
+    for (int level = 1; level <= 6; ++level) {
+        TableManager::GirlTempleLikeLevelData row;
+        row.level = level;
+        row.reward_id = level == 4 ? 0 : 100 + level;  // level 4 gives nothing
+        tables.girlTempleLevelDataDic[level] = row;
+        TableManager::RewardData reward;
+        reward.id = 100 + level;
+        reward.sapphire = 10 * level;
+        tables.rewardDataDic[reward.id] = reward;
+    }
+    ServerTempleGirlData girl;
+    girl.temple_girl_id = 3;
+    girl.level = 5;
+    girl.is_open = true;
+    DataManager::Instance().serverTempleGirlDataDic[3] = girl;
+    DataManager::Instance().serverSystemMailItemDataDic.clear();
+    SetTexts({{"common_gift_sapphire_mailbox", "{0} sapphires went to your mailbox"}});
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupLikeabilityUp, Utils::ToParameter(3, 5, 2));
+    engine.RunFrames(2);
+    auto* popup = Popup<UIPopupLikeabilityUp>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->isOpend);
+    EXPECT_EQ(popup->lbLevel->Text(), "5");
+    EXPECT_EQ(popup->lbReward->Text(), "80 sapphires went to your mailbox") << "levels 3 and 5; 4 gives none";
+    EXPECT_TRUE(DataManager::Instance().serverSystemMailItemDataDic.contains(0));
+    EXPECT_FALSE(popup->moveGirlTempleButton->ActiveSelf()) << "the way to the temple is the new girl's only";
+}
+
+// A tier up is announced for five seconds; a first one leads on to its reward.
+TEST_F(ContestTest, TheTierUpShowsItsTierThenClosesItselfAfterFiveSeconds) {
+    TableManager::FashionAcademyTierMapData tier;
+    tier.id = 23;
+    tier.tier = 2;
+    tier.tier_step = 3;
+    TableManager::Instance().fashionAcademyTierMapDataDic[23] = tier;
+    SetTexts({{"rank_tier_{0}", "Silver {0}"}});
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupTierLevelUp, Utils::ToParameter(23, false));
+    engine.RunFrames(2);
+    auto* popup = Popup<UIPopupTierLevelUp>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->tierLabel->Text(), "Silver 2 3");
+    engine::Ref<UIPopupTierLevelUp> live(popup);
+    engine.AdvanceSeconds(4.5);
+    engine.RunFrames(2);
+    EXPECT_TRUE(live) << "still showing before five seconds";
+    engine.AdvanceSeconds(0.6);
+    engine.RunFrames(3);
+    EXPECT_FALSE(live);
 }
 
 TEST_F(ContestTest, TheExitGoesBackToTheChapterMapAndReplayReopensTheDressRoom) {

@@ -144,6 +144,10 @@ void UIContest::CheckTutorial() {
         Show(Jangbackground, false);
         Show(ReplayBtn, false);
     }
+    // A stage-clear tutorial waiting on this stage leads on from here, not back into the stage.
+    if (tutorials.IsClearConditionStage(_stageId)) {
+        Show(ReplayBtn, false);
+    }
     LineUp(gridJangBtn);
     if (contestResult == eResult::lose) {
         return;

@@ -9,6 +9,7 @@
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 
+#include "analytics/FirebaseLogManager.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
@@ -378,6 +379,9 @@ void UIContest::RequestStageResultCallBack(const ParameterArray& reply) {
         Data().InitServerJourneyRewardData(*envelope);
     }
     serverJourneyRewardData = Data().serverJourneyRewardData;
+    FirebaseLogManager::Instance().OnJourneyFinish(
+        _stageId, static_cast<int>(contestResult),
+        UIParam::Get<boost::json::value>(reply, 0) != nullptr ? &serverJourneyRewardData : nullptr);
     Data().LimitContentsStageClear(_stageId);
     DifficultyOpenCheck();
     if (const boost::json::object* msg = Msg(reply)) {
