@@ -185,15 +185,8 @@ GameObject* BuildRewardCell(GameObject* parent, const std::string& name, Vec2 at
     GameObject* root = kit::Object(name, parent, at, {120.0f, 160.0f});
     auto* cell = root->AddComponent<GachaRewardItemSlot>();
     cell->panelSlot = root->AddComponent<engine::Panel>();
-    // The cell's own panel (for its alpha) sorts just above the window it stands in: a nested
-    // panel left at order 0 would draw under the whole popup, and the results would not show.
-    for (GameObject* above = parent; above != nullptr; above = above->Parent()) {
-        if (const engine::Panel* layer = above->GetComponent<engine::Panel>()) {
-            cell->panelSlot->SetSortingOrder(layer->SortingOrder());
-            cell->panelSlot->SetDepth(layer->Depth() + 1);
-            break;
-        }
-    }
+    // The cell's own panel (for its alpha) sorts just above the window it stands in.
+    kit::SortAboveEnclosingPanel(*cell->panelSlot);
     kit::Sprite("bg", root, {}, {116.0f, 156.0f}, Color{1.0f, 0.98f, 0.99f, 1.0f});
     cell->itemimg = kit::Texture("itemimg", root, {0.0f, 20.0f}, {96.0f, 96.0f});
     cell->itemname = Ink("itemname", root, {0.0f, -50.0f}, {112.0f, 24.0f}, 14);

@@ -137,6 +137,17 @@ ButtonRow TwoButtonRow(engine::GameObject* window, const RowButton& left, const 
     return row;
 }
 
+void SortAboveEnclosingPanel(engine::Panel& panel) {
+    for (engine::GameObject* above = panel.Owner()->Parent(); above != nullptr;
+         above = above->Parent()) {
+        if (const engine::Panel* layer = above->GetComponent<engine::Panel>()) {
+            panel.SetSortingOrder(layer->SortingOrder());
+            panel.SetDepth(layer->Depth() + 1);
+            return;
+        }
+    }
+}
+
 UIReuseGrid* ReuseGrid(engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
                        engine::Vec2 cell, const std::string& cellTemplate,
                        const std::string& gridName) {
@@ -144,13 +155,7 @@ UIReuseGrid* ReuseGrid(engine::GameObject* parent, engine::Vec2 at, engine::Vec2
     auto* panel = scroll->AddComponent<engine::Panel>();
     panel->SetClipping(engine::Clipping::Clip);
     panel->SetClipRegion({0.0f, 0.0f}, size);
-    for (engine::GameObject* above = parent; above != nullptr; above = above->Parent()) {
-        if (const engine::Panel* layer = above->GetComponent<engine::Panel>()) {
-            panel->SetSortingOrder(layer->SortingOrder());
-            panel->SetDepth(layer->Depth() + 1);
-            break;
-        }
-    }
+    SortAboveEnclosingPanel(*panel);
     auto* view = scroll->AddComponent<UIReuseScrollView>();
     view->SetMovement(UICommonScrollView::Movement::Vertical);
     engine::GameObject* object = Object(gridName, scroll, {-size.x * 0.5f, size.y * 0.5f});

@@ -19,6 +19,7 @@
 
 namespace engine {
 class Grid;
+class Panel;
 }
 
 class UICountController;
@@ -78,12 +79,15 @@ struct ButtonRow {
 ButtonRow TwoButtonRow(engine::GameObject* window, const RowButton& left, const RowButton& right,
                        const ButtonRowLayout& layout);
 
+// Sorts `panel`, nested in a template, with the nearest panel above it (the page or popup layer),
+// just above that layer's own widgets: panels sort before widgets, so a nested panel left at
+// order 0 would draw under the whole interface, window included, and nothing under it would
+// take a touch.
+void SortAboveEnclosingPanel(engine::Panel& panel);
+
 // A one-column recycling grid of `cell` cells (made from the template at `cellTemplate`) in a
 // clipped vertical scroll view of `size` centred at `at` under `parent`, its grid object named
-// `gridName`. The scroll view's panel sorts with the nearest panel above it (the page or popup
-// layer), just above that layer's own widgets: panels sort before widgets, so a nested panel left
-// at order 0 would draw under the whole interface, window included, and its cells would never
-// take a touch.
+// `gridName`. The scroll view's panel sorts as SortAboveEnclosingPanel places it.
 UIReuseGrid* ReuseGrid(engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
                        engine::Vec2 cell, const std::string& cellTemplate,
                        const std::string& gridName = "Grid");

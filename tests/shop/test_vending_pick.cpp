@@ -4,6 +4,7 @@
 // device clock, the pity counted to its guaranteed reward with the rare cut scene, the reward
 // popup in its sequence and total modes with pick again, and every failure ending the pick.
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "devserver/faults.h"
+#include "engine/widgets/widget_tree.h"
 #include "lobby/ContentsMoveManager.h"
 #include "shop/UIPopupVendingReward.h"
 #include "shop/vending/UIPopupVendingCurrencySelect.h"
@@ -224,6 +226,25 @@ TEST_F(VendingPickTest, ThePityIsTheServersCountAndItsRewardPlaysTheRareCutScene
     // The pity wear was not owned: its effect and card come first, and it is marked new.
     ConfirmCardsToSummary();
     ASSERT_NE(RewardPopup(), nullptr);
+    // The summary's cards draw over the popup's window, not hidden under it.
+    const std::vector<engine::Widget*> drawn = engine::WidgetTree::DrawOrder();
+    const auto under = [](const engine::Widget* widget, const std::string& name) {
+        for (const engine::GameObject* o = widget->Owner(); o != nullptr; o = o->Parent()) {
+            if (o->Name() == name) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto window = std::find_if(drawn.begin(), drawn.end(), [&](const engine::Widget* w) {
+        return w->Owner()->Name() == "sprWindow" && under(w, "UIPopupVendingReward");
+    });
+    const auto card = std::find_if(drawn.begin(), drawn.end(), [&](const engine::Widget* w) {
+        return under(w, "grid") && under(w, "UIPopupVendingReward");
+    });
+    ASSERT_NE(window, drawn.end());
+    ASSERT_NE(card, drawn.end()) << "no card of the summary draws";
+    EXPECT_LT(window - drawn.begin(), card - drawn.begin());
     bool marked = false;
     for (const auto& data : RewardPopup()->vendingTotalRewardComp->grid->dataList) {
         auto slot = std::dynamic_pointer_cast<VendingRewardItemSlot::Data>(data);

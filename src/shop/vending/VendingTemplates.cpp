@@ -285,7 +285,7 @@ GameObject* BuildRewardPopup(GameObject* parent) {
     comp->lbPurchaseResult = Ink("lbPurchaseResult", total, {0.0f, 380.0f}, {600.0f, 44.0f}, 30);
     GameObject* listView = kit::Object("gridView", total, {0.0f, 140.0f}, {620.0f, 360.0f});
     auto* panel = listView->AddComponent<engine::Panel>();
-    panel->SetDepth(1);
+    kit::SortAboveEnclosingPanel(*panel);
     GameObject* gridObject = kit::Object("grid", listView, {-305.0f, 175.0f});
     auto* grid = gridObject->AddComponent<UICommonGrid2>();
     grid->panel = panel;
