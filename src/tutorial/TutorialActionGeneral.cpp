@@ -22,6 +22,7 @@
 #include "tutorial/TutorialActionSupport.h"
 #include "tutorial/TutorialGuideObj.h"
 #include "tutorial/TutorialManager2.h"
+#include "tutorial/TutorialPageMoves.h"
 #include "ui/UIManager.h"
 
 using namespace tutorial_support;
@@ -124,16 +125,7 @@ void TutorialAction::MoveToJangsJourney(const TutorialCmplSrc& src, const Params
         return;
     }
     TutorialManager2::Instance().UpdateChapterData(chapterId, [src, stageId, chapterId] {
-        // A stage the player has no record of yet goes by its id alone.
-        ServerStageData stage;
-        stage.stage_id = stageId;
-        const auto& chapters = DataManager::Instance().serverJourneyData.userChapterDataDic;
-        if (const auto chapter = chapters.find(chapterId); chapter != chapters.end()) {
-            if (const auto found = chapter->second.stageDataDic.find(stageId);
-                found != chapter->second.stageDataDic.end()) {
-                stage = found->second;
-            }
-        }
+        const ServerStageData stage = TutorialPageMoves::StageRecord(stageId, chapterId);
         TutorialManager2::Instance().InactiveTouchBlock();
         UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIStory),
                                             Utils::ToParameter(eUIPage::UIJourney, stage, false));

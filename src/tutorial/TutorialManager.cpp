@@ -326,19 +326,7 @@ void TutorialManager::RunStarter(eTutorialStep step) {
             return;
         case Step::Bingo:
             PutUnder(eUIPage::UIMainLobby);
-            NetworkManager::Instance().RequestBingoInfo([](const ParameterArray& results) {
-                if (const auto* envelope = UIParam::Get<boost::json::value>(results, 0)) {
-                    const auto* object = envelope->if_object();
-                    const auto* msg = object ? object->if_contains("msg") : nullptr;
-                    if (msg && msg->is_object()) {
-                        if (const auto* bingo = msg->as_object().if_contains("user_bingo_data")) {
-                            DataManager::Instance().InitBingoData(*bingo);
-                        }
-                    }
-                }
-                Open(eUIPage::UIEventBingo);
-                TutorialManager::Instance().ActiveMessageBox();
-            });
+            OpenBingoPage([] { TutorialManager::Instance().ActiveMessageBox(); });
             return;
         case Step::Club:
         case Step::SecretLab:

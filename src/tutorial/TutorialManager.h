@@ -22,6 +22,7 @@
 #include "core/MonoSingleton.h"
 #include "core/Utils.h"
 #include "engine/routine.h"
+#include "lobby/eGuideContents.h"
 #include "tables/TableManager.h"
 #include "ui/eUIPopup.h"
 
@@ -73,30 +74,7 @@ public:
     enum class eType { tutorial = 0, advice = 1 };
     enum class eActionType { None = 0, Touch = 1, Hightlight = 2, Press = 3 };
     // The advisor's advices, one per page kind (the guide button works the kind out).
-    enum class eJangAdvice {
-        none = 0,
-        dressroomLobby = 1,
-        dressroomStage = 2,
-        dye = 3,
-        design = 4,
-        soul = 5,
-        upcycle = 6,
-        jangWorkshop = 7,
-        fashionWeek = 8,
-        styleArena = 9,
-        journey = 10,
-        jangJourney = 11,
-        dispatch = 12,
-        club = 13,
-        closet = 14,
-        collection = 15,
-        diary = 16,
-        magazine = 17,
-        brandAmbbassador1 = 18,
-        brandAmbbassador2 = 19,
-        secretLab = 20,
-        theatre = 21,
-    };
+    using eJangAdvice = ::eJangAdvice;
 
     static constexpr int CHAPTER_JANG = 10100;
     static constexpr int CHAPTER_GIRL_1 = 21100;

@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/UIManager.h"
+#include "ui/UIParam.h"
 
 namespace TutorialPageMoves {
 
@@ -63,6 +65,24 @@ void OpenDressRoomForStage(int stageId, int chapterId) {
     Open(eUIPage::UIDressRoom,
          Utils::ToParameter(eUIPage::UIJourney, TutorialManager2::GetCurrentStoryDataList(stageId),
                             StageRecord(stageId, chapterId)));
+}
+
+void OpenBingoPage(std::function<void()> then) {
+    NetworkManager::Instance().RequestBingoInfo([then](const ParameterArray& results) {
+        if (const auto* envelope = UIParam::Get<boost::json::value>(results, 0)) {
+            const auto* object = envelope->if_object();
+            const auto* msg = object ? object->if_contains("msg") : nullptr;
+            if (msg && msg->is_object()) {
+                if (const auto* bingo = msg->as_object().if_contains("user_bingo_data")) {
+                    DataManager::Instance().InitBingoData(*bingo);
+                }
+            }
+        }
+        Open(eUIPage::UIEventBingo);
+        if (then) {
+            then();
+        }
+    });
 }
 
 }  // namespace TutorialPageMoves

@@ -3,6 +3,8 @@
 // the page opened next (so that closing it returns there), the lobby, a chapter map and a stage's
 // dress room.
 
+#include <functional>
+
 #include "core/Utils.h"
 #include "player/ServerJourneyData.h"
 #include "ui/eUIPage.h"
@@ -24,6 +26,8 @@ void OpenChapterPage(int chapterId);
 // The dress room of a journey stage with the stage's story and the player's record of it (a
 // stage without a record goes by its id alone).
 void OpenDressRoomForStage(int stageId, int chapterId);
+// Asks for the bingo board, keeps it and opens the bingo page, then runs `then` (when set).
+void OpenBingoPage(std::function<void()> then);
 // The player's record of a stage of that chapter; one with only the id when there is none.
 ServerStageData StageRecord(int stageId, int chapterId);
 

@@ -336,18 +336,7 @@ bool TutorialManager2::GoToStartPage(int tutorialId) {
         case eTutorialId::Bingo:
             logName("ActiveTutorialBingo");
             PutUnder(eUIPage::UIMainLobby);
-            NetworkManager::Instance().RequestBingoInfo([](const ParameterArray& results) {
-                if (const auto* envelope = UIParam::Get<boost::json::value>(results, 0)) {
-                    const auto* object = envelope->if_object();
-                    const auto* msg = object ? object->if_contains("msg") : nullptr;
-                    if (msg && msg->is_object()) {
-                        if (const auto* bingo = msg->as_object().if_contains("user_bingo_data")) {
-                            DataManager::Instance().InitBingoData(*bingo);
-                        }
-                    }
-                }
-                Open(eUIPage::UIEventBingo);
-            });
+            OpenBingoPage({});
             return true;
         case eTutorialId::Club:
             chapterUnderLobby("ActiveTutorialClub", CHAPTER_GIRL_3);
