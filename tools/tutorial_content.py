@@ -29,6 +29,10 @@ CONTEST = 9   # the contest page
 DRESS_ROOM = 1
 CHAPTER = 26
 STAGE_INFO = 48
+# The first journey's stages the forced tutorials play: the first and second of the chapter
+# whose chapter_type is 2 (the labyrinth garden of the story's sample).
+FIRST_STAGE = 10131
+SECOND_STAGE = 10132
 
 
 def step(action, params=(), join=False, clean=False):
@@ -49,7 +53,7 @@ FORCED = {
             script("tutorial_1_welcome", 2),
             step(10001, [2]),
             # Each wait listens before the step that leads to its event.
-            wait(0, DRESS_ROOM, join=False), step(5, join=True), step(2, [10101], join=True),
+            wait(0, DRESS_ROOM, join=False), step(5, join=True), step(2, [FIRST_STAGE], join=True),
             script("tutorial_1_dress", 1), step(102, [1], join=True),
             step(110, [0]),
             step(110, [0]),
@@ -60,11 +64,11 @@ FORCED = {
             step(10001, [3]),
             wait(0, CHAPTER, join=False), step(5, join=True), step(203, join=True),
             wait(1, STAGE_INFO, join=False), script("tutorial_1_next", 3, join=True),
-            step(105, [10102], join=True),
+            step(105, [SECOND_STAGE], join=True),
             wait(0, DRESS_ROOM, join=False), step(5, join=True), step(106, join=True),
             step(6, join=True),
         ]},
-    2: {"first": {"start_page": "UIDressRoom", "start_popup": "0", "stage_id": 10102,
+    2: {"first": {"start_page": "UIDressRoom", "start_popup": "0", "stage_id": SECOND_STAGE,
                   "preceding": 1},
         "steps": [
             script("tutorial_2_shop", 1), step(301, join=True),
@@ -74,7 +78,7 @@ FORCED = {
             step(5), step(6, join=True),
             step(7),
         ]},
-    3: {"first": {"start_page": "UIDressRoom", "start_popup": "0", "stage_id": 10102,
+    3: {"first": {"start_page": "UIDressRoom", "start_popup": "0", "stage_id": SECOND_STAGE,
                   "preceding": 2},
         "steps": [
             script("tutorial_3_dress", 1), step(102, [1], join=True),

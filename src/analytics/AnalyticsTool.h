@@ -113,6 +113,9 @@ public:
 
     // A step of the login funnel (1 to 4), sent straight to the client without parameters.
     static void LoginFlow(int step);
+    // A tutorial of the first runner finished: "funnel_<id + 4>_tutorial<id>", both at least two
+    // digits, sent straight to the client without parameters.
+    static void TutorialComplete(int tutorialID);
 
     // The player opened a wear's outside link: "wear_link" with "wearid", then one event per tag
     // type of the wear, "wear_link_tag_" + the tag type id, without parameters (so, under the

@@ -1,4 +1,7 @@
-// The login funnel: four steps from the sign-in choice to the first asset download.
+// The login funnel: four steps from the sign-in choice to the first asset download, and the
+// first tutorial runner's funnel steps after it.
+
+#include <cstdio>
 
 #include "analytics/AnalyticsTool.h"
 #include "engine/platform/platform.h"
@@ -26,5 +29,15 @@ void AnalyticsTool::LoginFlow(int step) {
         default:
             return;
     }
+    engine::Platform::Analytics().LogEvent(name, {});
+}
+
+void AnalyticsTool::TutorialComplete(int tutorialID) {
+    const PlatformManager* platform = PlatformManager::IsExist();
+    if (platform == nullptr || platform->firebaseApp.empty()) {
+        return;
+    }
+    char name[48];
+    std::snprintf(name, sizeof name, "funnel_%02d_tutorial%02d", tutorialID + 4, tutorialID);
     engine::Platform::Analytics().LogEvent(name, {});
 }

@@ -7,6 +7,7 @@
 #include "dressroom/UIDressRoom.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -110,4 +111,5 @@ void UIPopupWearNeed::SearchWearNotFound() {
 
 engine::Routine UIPopupWearNeed::CoOpenAnimationComplete() {
     co_await engine::NextFrame{};
+    TutorialManager::Instance().ActiveMessageBox();
 }

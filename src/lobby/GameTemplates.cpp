@@ -29,6 +29,7 @@
 #include "story/contest/ContestTemplates.h"
 #include "story/UIResourceDownload.h"
 #include "tutorial/TutorialGuideObj.h"
+#include "tutorial/TutorialMessageBox.h"
 #include "ui/UIAssetBundleGame.h"
 #include "ui/UIFrameworkTemplates.h"
 #include "ui/UIPopupAssetBundleDownloadInGame.h"
@@ -76,6 +77,7 @@ const std::vector<UITemplateRow>& Rows() {
         {UIHomeContentsMenu::kDialCellTemplate, UIHomeContentsMenu::BuildDialCellTemplate},
         {UIHomeContentsMenu::kTemplate, UIHomeContentsMenu::BuildTemplate},
         {TutorialGuideObj::kTemplate, TutorialGuideObj::BuildTemplate},
+        {TutorialMessageBox::kTemplate, TutorialMessageBox::BuildTemplate},
         // The reward and item-detail popups with their cells and effects.
         {"UI/Popup/UIPopupCommonReward", reward::BuildReward},
         {"UI/Popup/UIPopupCommonItemDetail", reward::BuildItemDetail},

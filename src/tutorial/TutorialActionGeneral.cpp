@@ -22,6 +22,7 @@
 #include "tutorial/TutorialActionSupport.h"
 #include "tutorial/TutorialGuideObj.h"
 #include "tutorial/TutorialManager2.h"
+#include "tutorial/TutorialPageMoves.h"
 #include "ui/UIManager.h"
 
 using namespace tutorial_support;
@@ -63,92 +64,14 @@ void OpenSupplyRewards(const TutorialCmplSrc& src, std::vector<RewardInfo> rewar
                                                0, {}, true);
 }
 
-// The supply table's rows of the tutorial, in table order, as rewards; `grantedApart` leaves out
-// the wears and items, which the server's answer gives with their new totals.
-std::vector<RewardInfo> TableRewards(int tutorialId, bool grantedApart) {
-    std::vector<RewardInfo> rewards;
-    for (const auto& row : TableManager::Instance().tutorialSupplyDataList) {
-        if (row.tutorial_id != tutorialId ||
-            (grantedApart && (row.reward_type == 6 || row.reward_type == 11))) {
-            continue;
-        }
-        RewardInfo reward;
-        reward.Id = row.reward_id;
-        reward.Count = row.cnt;
-        reward.rewardType = static_cast<eRewardType>(row.reward_type);
-        rewards.push_back(reward);
-    }
-    return rewards;
-}
-
 // The table's rewards, shown without changing the cache.
 void ShowTableRewards(const TutorialCmplSrc& src, int tutorialId) {
-    OpenSupplyRewards(src, TableRewards(tutorialId, false));
-}
-
-// A member read as a whole number, whether the server wrote it as a number or as text.
-int IntMember(const boost::json::object& object, const char* key) {
-    const auto* value = object.if_contains(key);
-    return value != nullptr ? Utils::IntConvert(JsonScalarText(*value).value_or("")) : 0;
+    OpenSupplyRewards(src, SupplyTableRewards(tutorialId, false));
 }
 
 void ApplySupply(const TutorialCmplSrc& src, int tutorialId, const boost::json::object& msg) {
-    DataManager& data = DataManager::Instance();
-    PlayerData& me = *data.m_cMyInfo;
-    data.serverTutorialDataDic[tutorialId].supply_yn = "Y";
-    std::vector<RewardInfo> rewards = TableRewards(tutorialId, true);
-    if (const auto* wears = msg.if_contains("wear_reward"); wears && wears->is_array()) {
-        for (const auto& entry : wears->as_array()) {
-            if (!entry.is_object()) {
-                continue;
-            }
-            const auto& wear = entry.as_object();
-            const int wearId = IntMember(wear, "wear_id");
-            const int total = IntMember(wear, "cnt");
-            RewardInfo reward;
-            reward.rewardType = eRewardType::Wear;
-            reward.sortId = static_cast<std::uint64_t>(IntMember(wear, "id"));
-            reward.Id = wearId;
-            reward.Count = total - data.GetUserItemCount(eUserItemType::wear, wearId);
-            reward.isNewCollectionWear = data.CheckNewCollectionWear(wearId);
-            reward.isNew = !data.IsHaveUserItem(eUserItemType::wear, wearId);
-            if (!reward.isNewCollectionWear) {
-                ServerWearData record;
-                record.id = reward.sortId;
-                record.wear_id = wearId;
-                record.cnt = total;
-                data.RefreshWearItem(record);
-            }
-            rewards.push_back(reward);
-        }
-    }
-    if (const auto* items = msg.if_contains("item_reward"); items && items->is_array()) {
-        for (const auto& entry : items->as_array()) {
-            if (!entry.is_object()) {
-                continue;
-            }
-            const int itemId = IntMember(entry.as_object(), "item_id");
-            RewardInfo reward;
-            reward.rewardType = eRewardType::Item;
-            reward.Id = itemId;
-            reward.Count = IntMember(entry.as_object(), "cnt") -
-                           data.GetUserItemCount(eUserItemType::item, itemId);
-            rewards.push_back(reward);
-        }
-    }
-    for (const RewardInfo& reward : rewards) {
-        switch (reward.rewardType) {
-            case eRewardType::FreeSapphire: me.SetFreeSapphireAdded(reward.Count); break;
-            case eRewardType::Coin: me.SetCoinAdded(reward.Count); break;
-            case eRewardType::Heart: me.SetHeartAdded(reward.Count); break;
-            case eRewardType::PrincessCoin: me.SetPrincessCoinAdded(reward.Count); break;
-            case eRewardType::Item: data.ChangeNormalItemNum(reward.Id, reward.Count); break;
-            case eRewardType::HonorCoin: me.SetHonorCoinAdded(reward.Count); break;
-            case eRewardType::UpcycleCoin: me.SetUpcycleCoinAdded(reward.Count); break;
-            default: break;
-        }
-    }
-    OpenSupplyRewards(src, std::move(rewards));
+    DataManager::Instance().serverTutorialDataDic[tutorialId].supply_yn = "Y";
+    OpenSupplyRewards(src, GrantSupplyAnswer(tutorialId, msg));
 }
 
 }  // namespace
@@ -202,16 +125,7 @@ void TutorialAction::MoveToJangsJourney(const TutorialCmplSrc& src, const Params
         return;
     }
     TutorialManager2::Instance().UpdateChapterData(chapterId, [src, stageId, chapterId] {
-        // A stage the player has no record of yet goes by its id alone.
-        ServerStageData stage;
-        stage.stage_id = stageId;
-        const auto& chapters = DataManager::Instance().serverJourneyData.userChapterDataDic;
-        if (const auto chapter = chapters.find(chapterId); chapter != chapters.end()) {
-            if (const auto found = chapter->second.stageDataDic.find(stageId);
-                found != chapter->second.stageDataDic.end()) {
-                stage = found->second;
-            }
-        }
+        const ServerStageData stage = TutorialPageMoves::StageRecord(stageId, chapterId);
         TutorialManager2::Instance().InactiveTouchBlock();
         UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIStory),
                                             Utils::ToParameter(eUIPage::UIJourney, stage, false));

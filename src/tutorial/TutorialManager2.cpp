@@ -119,7 +119,7 @@ bool TutorialManager2::IsJangsAdvice() const {
 }
 
 bool TutorialManager2::IsFirstRunnerPlaying() const {
-    return TutorialManager::Instance().isTutorialPlaying;
+    return TutorialManager::Instance().IsTutorialPlaying();
 }
 
 bool TutorialManager2::IsCompleted(int tutorialId) const {

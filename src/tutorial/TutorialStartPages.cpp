@@ -15,8 +15,12 @@
 #include "social/UIDiaryMain.h"
 #include "story/StoryTypes.h"
 #include "story/UIChapter.h"
+#include "tables/TableManager.h"
 #include "tutorial/TutorialManager2.h"
+#include "tutorial/TutorialPageMoves.h"
 #include "ui/UIManager.h"
+
+using namespace TutorialPageMoves;
 
 namespace {
 
@@ -24,51 +28,6 @@ constexpr const char* kTag = "Tutorial";
 
 // The progress request is offered again this many times before the reset is.
 constexpr int kProgressRetries = 1;
-
-void OpenMainLobbyPage() {
-    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
-}
-
-// Pushes an entry without opening it, so that closing the page opened next returns to it.
-void PutUnder(eUIPage page, ParameterArray param = {}) {
-    UIManager::Instance().uiBaseInfoList.push_back(UIBaseInfo::Make(page, false, std::move(param)));
-}
-
-void Open(eUIPage page, ParameterArray param = {}) {
-    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(page), std::move(param), false);
-}
-
-void LobbyUnlessCurrent() {
-    const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
-    if (current && current->pageEnum == eUIPage::UIMainLobby) {
-        return;
-    }
-    OpenMainLobbyPage();
-}
-
-ParameterArray ChapterPage(int chapterId) {
-    return Utils::ToParameter(false, chapterId);
-}
-
-void OpenChapterPage(int chapterId) {
-    Open(eUIPage::UIChapter, ChapterPage(chapterId));
-}
-
-void OpenDressRoomForStage(int stageId, int chapterId) {
-    const auto& chapters = DataManager::Instance().serverJourneyData.userChapterDataDic;
-    // A stage the player has no record of yet goes by its id alone.
-    ServerStageData stage;
-    stage.stage_id = stageId;
-    if (const auto chapter = chapters.find(chapterId); chapter != chapters.end()) {
-        if (const auto found = chapter->second.stageDataDic.find(stageId);
-            found != chapter->second.stageDataDic.end()) {
-            stage = found->second;
-        }
-    }
-    Open(eUIPage::UIDressRoom,
-         Utils::ToParameter(eUIPage::UIJourney, TutorialManager2::GetCurrentStoryDataList(stageId),
-                            stage));
-}
 
 void CancelPlaying() {
     if (TutorialManager2::Instance().curTutorialAction) {
@@ -263,7 +222,7 @@ bool TutorialManager2::GoToStartPage(int tutorialId) {
             PutUnder(eUIPage::UIMainLobby);
             UpdateChapterData(CHAPTER_JANG, [] {
                 OpenChapterPage(CHAPTER_JANG);
-                OpenDressRoomForStage(10102, CHAPTER_JANG);
+                OpenDressRoomForStage(FirstRowStage(2, 10102), CHAPTER_JANG);
             });
             return true;
         case eTutorialId::JangsJourney1_2:
@@ -271,7 +230,8 @@ bool TutorialManager2::GoToStartPage(int tutorialId) {
             PutUnder(eUIPage::UIMainLobby);
             PutUnder(eUIPage::UIChapter, ChapterPage(CHAPTER_JANG));
             PutUnder(eUIPage::UIStory);
-            UpdateChapterData(CHAPTER_JANG, [] { OpenDressRoomForStage(10102, CHAPTER_JANG); });
+            UpdateChapterData(CHAPTER_JANG,
+                              [] { OpenDressRoomForStage(FirstRowStage(3, 10102), CHAPTER_JANG); });
             return true;
         case eTutorialId::LuckyShop:
             logName("ActiveTutorialLuckyShop");
@@ -376,18 +336,7 @@ bool TutorialManager2::GoToStartPage(int tutorialId) {
         case eTutorialId::Bingo:
             logName("ActiveTutorialBingo");
             PutUnder(eUIPage::UIMainLobby);
-            NetworkManager::Instance().RequestBingoInfo([](const ParameterArray& results) {
-                if (const auto* envelope = UIParam::Get<boost::json::value>(results, 0)) {
-                    const auto* object = envelope->if_object();
-                    const auto* msg = object ? object->if_contains("msg") : nullptr;
-                    if (msg && msg->is_object()) {
-                        if (const auto* bingo = msg->as_object().if_contains("user_bingo_data")) {
-                            DataManager::Instance().InitBingoData(*bingo);
-                        }
-                    }
-                }
-                Open(eUIPage::UIEventBingo);
-            });
+            OpenBingoPage({});
             return true;
         case eTutorialId::Club:
             chapterUnderLobby("ActiveTutorialClub", CHAPTER_GIRL_3);

@@ -63,6 +63,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Components/SetSelectTicketSlot",
     "UI/Components/TagMatchWearSlot",
     "UI/Components/TutorialGuideObj",
+    "UI/Components/TutorialMessageBox",
     "UI/Components/UIAssetBundleGame",
     "UI/Components/UIAttendanceSlot2",
     "UI/Components/UIBrandSearchSlot",

@@ -334,9 +334,9 @@ TEST_F(DayCheck, ATutorialOrAnotherSceneSkipsTheCheck) {
     SignIn(kMina);
     EnterLobbyAt(2024, 12, 31, 23, 59, 58);
     engine.AdvanceSeconds(5.0);
-    TutorialManager::Instance().isTutorialPlaying = true;
+    TutorialManager::Instance().SetIsTutorialPlaying(true);
     EXPECT_TRUE(Answered());
-    TutorialManager::Instance().isTutorialPlaying = false;
+    TutorialManager::Instance().SetIsTutorialPlaying(false);
     scene->Become(eSceneType::Intro);
     EXPECT_TRUE(Answered());
 }

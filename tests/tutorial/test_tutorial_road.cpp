@@ -1,25 +1,34 @@
 // The main road's tutorial leg, played end to end against the stand-in over loopback from a fresh
 // install: the lobby loads the progress and resumes the first forced tutorial, whose guide leads
-// through the first stage's story and dress room, each step played by tapping where the pointer
-// points; and a skip through the overlay's own control.
+// through the first stage's story and dress room, its contest, the chapter map and the second
+// stage, then the second and third tutorials, each step played by tapping where the pointer
+// points, until the lobby; a skip through the overlay's own control; and a player who quits in
+// the middle of a tutorial and comes back to its start page.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/GameManager.h"
+#include "dressroom/UIDressRoom.h"
 #include "engine/log.h"
 #include "login/login_fixture.h"
 #include "player/DataManager.h"
 #include "tutorial/TutorialGuideObj.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/UIManager.h"
+#include "ui/UIPopup.h"
 
 namespace logintest {
 namespace {
 
 const std::string kStorySkip = "UI Root/Page/UIStory/bottomButtonParentObj/skipButton";
 const std::string kSelectConfirm = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+// The contest's way out at its end, which the first tutorial leaves to the player.
+const std::string kContestExit = "UI Root/Page/UIContest/JangTalkObj/gridJangBtn/btnExit";
 
 // The path of the pointer the guide shows, or empty when none is up.
 std::string FindPointer(const engine::GameObject& object) {
@@ -119,6 +128,60 @@ protected:
     bool WaitPlaying(int tutorial) {
         return player.WaitFor([tutorial] { return Playing() == tutorial; }, std::chrono::seconds(30));
     }
+    // Plays on by the guide until `done` holds: taps the pointer wherever it stands, skips a
+    // stage's story and confirms the reward popup a step shows, as a player follows the guide.
+    bool FollowTheGuideUntil(const std::function<bool()>& done) {
+        const std::string rewardConfirm =
+            "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+        for (int step = 0; step < 80; ++step) {
+            if (!player.WaitFor([&] {
+                    return done() || !PointerPath().empty() || Shown(kStorySkip) ||
+                           Shown(rewardConfirm) || Shown(kContestExit);
+                }, std::chrono::seconds(40))) {
+                ADD_FAILURE() << "stuck; tutorial " << Playing() << "\n" << Tail();
+                return false;
+            }
+            if (done()) {
+                return true;
+            }
+            if (Shown(kStorySkip)) {
+                if (!(player.Tap(kStorySkip) && player.Tap(kSelectConfirm))) {
+                    return false;
+                }
+                continue;
+            }
+            if (Shown(kContestExit) && PointerPath().empty()) {
+                taps.push_back(kContestExit);
+                if (!player.Tap(kContestExit)) {
+                    return false;
+                }
+                continue;
+            }
+            if (Shown(rewardConfirm)) {
+                engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+                if (!player.Tap(rewardConfirm)) {
+                    return false;
+                }
+                continue;
+            }
+            const std::string path = PointerPath();
+            taps.push_back(path);
+            // A pointer put up while a page still moves in takes taps once it stands still.
+            bool tapped = false;
+            for (int attempt = 0; attempt < 30 && !tapped; ++attempt) {
+                engine.RunFrames(2);
+                tapped = PointerPath() == path && engine::Input::TapObject(path);
+            }
+            if (!tapped && PointerPath() == path) {
+                ADD_FAILURE() << "the pointer took no tap: " << path << "\n" << Tail();
+                return false;
+            }
+            engine.RunFrames(3);
+        }
+        ADD_FAILURE() << "too many steps; tutorial " << Playing();
+        return false;
+    }
+    std::vector<std::string> taps;
     // Tutorial 1 from its welcome through the story to the look: clothes, tops, blouses and the
     // rose blouse, each by its pointer, until the pointer stands on the start.
     void PlayToFirstStart() {
@@ -131,8 +194,52 @@ protected:
     }
 };
 
-// The stand-in keeps the first journey chapter closed to a new account, so the stage's start is
-// refused there; the leg is played up to the pointer on the start button.
+bool ForcedTutorialsDone() {
+    return Playing() == TutorialManager2::NONE_TUTORIAL &&
+           TutorialManager2::Instance().IsForceTutorialAllCompleted();
+}
+
+TEST_F(TutorialRoad, AFreshInstallIsLedThroughTheForcedTutorialsToTheLobby) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    standIn.game.SetNewAccountTutorialsDone(false);
+    ASSERT_TRUE(NewGuestInLobby());
+    ASSERT_TRUE(WaitPlaying(1)) << Tail();
+    ASSERT_TRUE(FollowTheGuideUntil(ForcedTutorialsDone));
+    // The last contest ends on the chapter map; the top bar's back leads to the lobby, whose
+    // entry flow now runs.
+    ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIChapter || Shown(kContestExit); },
+                               std::chrono::seconds(40)));
+    if (Shown(kContestExit)) {
+        ASSERT_TRUE(player.Tap(kContestExit));
+    }
+    ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIChapter; }));
+    const std::string back = Shown("UI Root/HUD/UIHUD/backBtn_solo") ? "UI Root/HUD/UIHUD/backBtn_solo"
+                                                                     : "UI Root/HUD/UIHUD/backBtn_combo";
+    ASSERT_TRUE(player.Tap(back));
+    ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIMainLobby; }));
+    EXPECT_TRUE(PointerPath().empty());
+    const auto tapped = [this](const char* part) {
+        return std::any_of(taps.begin(), taps.end(),
+                           [part](const std::string& t) { return t.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(tapped("UIDressRoom/bottomUI/btnJourney/")) << "the dress room's start";
+    EXPECT_TRUE(tapped("UIChapter/")) << "the chapter map's second stage";
+    const std::string userId = DataManager::Instance().m_cMyInfo->user_id;
+    const auto records = standIn.game.UserTable(userId, "user_tutorial");
+    for (int id : {1, 2, 3}) {
+        const auto row = std::find_if(records.begin(), records.end(), [id](const boost::json::value& r) {
+            return r.at("tutorial_id").to_number<int>() == id;
+        });
+        ASSERT_NE(row, records.end()) << id;
+        EXPECT_EQ(row->at("complete_yn").as_string(), "Y") << id;
+    }
+    const std::vector<std::string> sent = GameRequests(standIn);
+    EXPECT_GE(std::count(sent.begin(), sent.end(), "POST /v1/stage"), 2);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial/supply"), 1);
+}
+
+// The stand-in keeps the player's records; the leg up to the pointer on the first start button.
 TEST_F(TutorialRoad, AFreshInstallIsLedByThePointerThroughTheFirstDressRoom) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
@@ -165,6 +272,35 @@ TEST_F(TutorialRoad, ASkipLeavesTheTutorialIncompleteAndUnsent) {
     EXPECT_TRUE(PointerPath().empty());
     const std::vector<std::string> sent = GameRequests(standIn);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial"), 0);
+}
+
+// Quit in the middle of the second tutorial (the game's reset, on the same data folder and
+// stand-in), then the stored account signs in again. The server learns of the first two forced
+// tutorials only with the third one's finish, so the lobby loads the progress and puts the first
+// one back on its start, in the lobby scene, from where its guide leads into the first stage again.
+TEST_F(TutorialRoad, APlayerWhoQuitsMidTutorialResumesOnItsStartPage) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    standIn.game.SetNewAccountTutorialsDone(false);
+    ASSERT_TRUE(NewGuestInLobby());
+    ASSERT_TRUE(WaitPlaying(1)) << Tail();
+    ASSERT_TRUE(FollowTheGuideUntil([] { return Playing() == 2; }));
+    const size_t progressLoads = standIn.Received("/v1/tutorial").size();
+
+    GameManager::Instance().ResetGame();
+    ASSERT_TRUE(player.WaitFor([] { return Shown(kStart); }));
+    EXPECT_EQ(Playing(), TutorialManager2::NONE_TUTORIAL);
+    ASSERT_TRUE(player.Tap(kStart));
+    ASSERT_TRUE(player.PlayToLobby());
+    ASSERT_TRUE(WaitPlaying(1)) << Tail();
+    EXPECT_GT(standIn.Received("/v1/tutorial").size(), progressLoads) << "the progress is loaded anew";
+    EXPECT_FALSE(TutorialManager2::Instance().IsCompleted(1));
+    EXPECT_TRUE(InScene(eSceneType::MainLobby));
+    ASSERT_TRUE(FollowTheGuideUntil([] { return CurrentPage() == eUIPage::UIDressRoom; }));
+    const auto* room = UIManager::Instance().GetCurrentPageInstance<UIDressRoom>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->_stageId, 10131);
+    EXPECT_EQ(Playing(), 1);
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ json::array& DispatchSlots(Account& player);
 void StartMissions(Account& player);
 // Gives a new account all of the above.
 void StartNewPlayer(Account& player, const std::string& now);
+// Opens the first journey at its first stage to a new account that starts in the tutorials.
+void OpenTutorialJourney(Account& account);
+// A new account that starts in the tutorials: a record of each tutorial, none done, and the first
+// journey open.
+void StartTutorials(Account& account);
 
 // The sapphire pools of the account record, as the feature answers carry them.
 inline json::object SapphireOf(json::object& user) {

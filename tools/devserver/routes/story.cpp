@@ -429,7 +429,11 @@ void AddStageRoutes(RouteRegistry& routes) {
             json::array& stages = player.Table("user_stage");
             json::object* next = StageOf(player, stageId + 1);
             if (next == nullptr) {
-                stages.push_back(json::object{{"chapter_id", chapterId}, {"stage_id", stageId + 1}});
+                // A new stage comes with the day's plays, which a limited stage needs to start.
+                stages.push_back(json::object{{"chapter_id", chapterId},
+                                              {"stage_id", stageId + 1},
+                                              {"play_cnt", kPlaysPerCharge},
+                                              {"recharge_cnt", 3}});
                 next = &stages.back().as_object();
                 stage = StageOf(player, stageId);
             }
@@ -610,6 +614,31 @@ void AddStageRoutes(RouteRegistry& routes) {
 }
 
 }  // namespace
+
+namespace feature {
+
+// The first tutorial plays the first journey's first stage (the chapter of chapter_type 2), so
+// the game's server opens that chapter to an account that starts in the tutorials.
+void OpenTutorialJourney(Account& account) {
+    constexpr std::int64_t kTutorialStage = 10131;
+    json::array& chapters = ListValue(account, "user_chapter_data");
+    if (FindById(chapters, "chapter_id", kLabyrinthGardenChapter) != nullptr) {
+        return;
+    }
+    chapters.push_back(json::object{{"chapter_id", kLabyrinthGardenChapter},
+                                    {"chapter_num", 1},
+                                    {"chapter_type", 2},
+                                    {"current_stage_num", 1},
+                                    {"is_open", "Y"},
+                                    {"cleared_yn", "N"}});
+    account.Table("user_stage").push_back(json::object{{"chapter_id", kLabyrinthGardenChapter},
+                                                       {"stage_id", kTutorialStage},
+                                                       {"is_open", "Y"},
+                                                       {"play_cnt", 5},
+                                                       {"recharge_cnt", 3}});
+}
+
+}  // namespace feature
 
 void AddStoryRoutes(RouteRegistry& routes) {
     AddChapterRoutes(routes);

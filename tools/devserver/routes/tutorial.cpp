@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
@@ -29,6 +30,20 @@ json::object& TutorialRow(Account& player, std::int64_t id) {
 }
 
 }  // namespace
+
+namespace feature {
+
+// The game's server keeps a record of every tutorial for a new account, none of them done; the
+// client's supply step needs the record of its tutorial.
+void StartTutorials(Account& account) {
+    constexpr std::int64_t kTutorials = 34;
+    for (std::int64_t id = 1; id <= kTutorials; ++id) {
+        TutorialRow(account, id);
+    }
+    OpenTutorialJourney(account);
+}
+
+}  // namespace feature
 
 void AddTutorialRoutes(RouteRegistry& routes) {
     routes.Add({.method = "GET",
