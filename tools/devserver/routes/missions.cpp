@@ -2,7 +2,8 @@
 // attendance, guide missions, welcome missions, the sequential attendance, the returning-player
 // offer and the season pass. Per player: the user tables "user_daily_mission" (rows with "type"
 // and "clear_cnt" beside the fields the client reads), "user_daily_mission_goal_reward",
-// "user_achievement" (with "group_id"), "user_guideline_mission", "user_welcome_mission",
+// "user_achievement" (with "group_id"), "user_guideline_mission" (with "reward_wear_id" where
+// the mission gives a wear), "user_welcome_mission",
 // "user_welcome_mission_step", "user_season_pass" (its first row), "user_season_pass_quest",
 // "user_comeback" (its first row) and "user_comeback_reward"; the values "daily_goal",
 // "attendance", "welcome_mission_info" and "guide_final_reward".
@@ -348,8 +349,9 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/guideline_mission",
                 .body = {{"mission_id", Json::Int}},
-                .about = "{guideline_mission: [it], reward_info: {coin}}: an enabled guide mission "
-                         "rewarded, 50 coins; 9001 otherwise"},
+                .about = "{guideline_mission: [it], reward_info: {coin, wear_reward?}}: an enabled "
+                         "guide mission rewarded, 50 coins and the wear its row's "
+                         "\"reward_wear_id\" names; 9001 otherwise"},
                [](Call& call) {
                    Account& player = call.Player();
                    json::object* mission = rows::Find(player.Table("user_guideline_mission"),
@@ -360,8 +362,12 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                    }
                    (*mission)["rewarded_yn"] = "Y";
                    purse::Add(player, "coin", kDailyCoin);
+                   json::object reward{{"coin", kDailyCoin}};
+                   if (const std::int64_t wear = Number(*mission, "reward_wear_id"); wear != 0) {
+                       reward["wear_reward"] = purse::AddWear(player, wear, 1);
+                   }
                    return Ok(json::object{{"guideline_mission", json::array{*mission}},
-                                          {"reward_info", json::object{{"coin", kDailyCoin}}}});
+                                          {"reward_info", std::move(reward)}});
                });
     routes.Add({.method = "POST",
                 .path = "/v1/guideline_mission/reward",
