@@ -5,6 +5,7 @@
 
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
+#include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "lobby/UIHUD.h"
@@ -374,12 +375,16 @@ void UISeasonPass::RefreshQuestList() {
 }
 
 void UISeasonPass::Update() {
-    const std::string remain = Utils::ConvertRemainTimeToString(_seasonSchedule.GetEndTime());
+    const DateTime end = _seasonSchedule.GetEndTime();
+    // Read from the clock rather than from the text, which a missing text key would empty too:
+    // the text is empty exactly once a second or less is left.
+    const bool ended = end.SecondsSince(TimeManager::Instance().presentServerTime()) <= 1.0;
+    const std::string remain = ended ? std::string() : Utils::ConvertRemainTimeToString(end);
     SetText(lbRemainTime, remain);
-    if (UIPopupSeasonPassPurchase* popup = uiPopupPurchase.Get()) {
+    if (UIPopupSeasonPassPurchase* popup = uiPopupPurchase.Get(); popup != nullptr && (ended || !remain.empty())) {
         popup->OnUpdatedRemainTime(remain);
     }
-    if (remain.empty() && !_isSeasonClosed) {
+    if (ended && !_isSeasonClosed) {
         _isSeasonClosed = true;
         UIManager::Instance().SetToastPopup(Text("txt_season_finished"));
         Refresh();

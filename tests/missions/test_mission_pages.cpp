@@ -297,10 +297,13 @@ TEST_F(GuideMissionPopup, AClaimStoresTheWearItGivesAndTheFinishedChainsShowThei
     ASSERT_NE(Popup<UIPopupCommonReward>(), nullptr);
 
     // The reward popup gives way to the guide popup, built afresh: the main chain has ended.
-    ASSERT_TRUE(Tap("Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm"));
-    engine.RunFrames(2);
+    // The coins, then the wear: each takes its confirm.
+    for (int i = 0; i < 3 && Popup<UIPopupCommonReward>() != nullptr; ++i) {
+        ASSERT_TRUE(Tap("Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm"));
+        engine.RunFrames(2);
+    }
     popup = Popup<UIPopupGuideMission>();
-    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup, nullptr) << (LivePopup() ? LivePopup()->Owner()->Name() : "none");
     EXPECT_TRUE(popup->mainMissionSlot->slotInActiveObj->ActiveSelf());
     EXPECT_EQ(Shown(popup->mainMissionSlot->inActiveLabel), "Main missions done");
     EXPECT_EQ(Shown(popup->totalSlot->missionProgressLable), "2/2");
@@ -311,21 +314,25 @@ TEST_F(GuideMissionPopup, TheFinalRewardIsClaimedAtTheGoalOnce) {
         {"mission_id": 102, "guideline_type": 1, "complete_cnt": 1, "rewarded_yn": "Y", "is_enabled": 0},
         {"mission_id": 202, "guideline_type": 2, "complete_cnt": 1, "rewarded_yn": "Y", "is_enabled": 0}])");
     ASSERT_TRUE(game.SetUserValue(kMina, "guide_final_reward", json::object{{"rewarded_yn", "N"}}));
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "free_sapphire", 0));
+    DataManager::Instance().m_cMyInfo->free_sapphire = 0;
     DataManager::Instance().guideMissionGoalRewardData = GuideMissionGoalRewardData{"N", kMina};
     ASSERT_TRUE(EnterLobby());
     UIPopupGuideMission* popup = Open();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(Active(*popup->totalSlot));
-    const int sapphires = DataManager::Instance().m_cMyInfo->free_sapphire;
     ASSERT_TRUE(TapOn(popup->totalSlot->rewardButton->Owner()));
     ASSERT_TRUE(Settle());
     engine.RunFrames(2);
     EXPECT_EQ(Received("/v1/guideline_mission/reward").size(), 1u);
-    EXPECT_EQ(DataManager::Instance().m_cMyInfo->free_sapphire, sapphires + 100);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->free_sapphire, 100);
     EXPECT_EQ(DataManager::Instance().guideMissionGoalRewardData->rewarded_yn, "Y");
+    // The guide popup was closed for the rewards: they do not give way to it.
     ASSERT_TRUE(Tap("Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm"));
     engine.RunFrames(2);
-    popup = Popup<UIPopupGuideMission>();
+    EXPECT_EQ(Popup<UIPopupCommonReward>(), nullptr);
+    EXPECT_EQ(Popup<UIPopupGuideMission>(), nullptr);
+    popup = Open();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Caption(*popup->totalSlot), "Claimed");
     EXPECT_FALSE(Active(*popup->totalSlot));
