@@ -1,5 +1,8 @@
 #include "missions/MissionRewards.h"
 
+#include <string>
+
+#include "engine/log.h"
 #include "player/DataManager.h"
 
 namespace MissionRewards {
@@ -15,6 +18,26 @@ void StoreWear(const RecvReward& reward, const std::vector<RewardInfo>& gains) {
             return;
         }
     }
+}
+
+std::optional<RewardPicture> TicketOrGoods(int rewardId, std::string_view tag,
+                                           std::string_view countError) {
+    const std::vector<RewardInfo> rewards = RewardInfo::CreateRewardList(rewardId);
+    if (rewards.empty()) {
+        engine::Log::Error(tag, "can not found reward id : " + std::to_string(rewardId));
+        return std::nullopt;
+    }
+    if (rewards.size() > 2) {
+        engine::Log::Error(tag, std::string(countError) + std::to_string(rewardId));
+        return std::nullopt;
+    }
+    const RewardInfo* ticket = nullptr;
+    const RewardInfo* goods = nullptr;
+    for (const RewardInfo& reward : rewards) {
+        (reward.rewardType == eRewardType::WearTicket ? ticket : goods) = &reward;
+    }
+    const RewardInfo* shown = ticket != nullptr ? ticket : goods;
+    return RewardPicture{RewardInfo::GetRewardUIData(shown, eIconSize::icon), ticket != nullptr};
 }
 
 }  // namespace MissionRewards

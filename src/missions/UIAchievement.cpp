@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "lobby/UIHUD.h"
+#include "missions/MissionRewards.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "shop/UIPopupInappPackageInfo.h"
@@ -218,27 +219,15 @@ void UIAchievementSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellDa
         engine::Log::Error(kTag, "can not found reward id : " + rewardId);
         return;
     }
-    const std::vector<RewardInfo> rewards = RewardInfo::CreateRewardList(row->reward_id);
-    if (rewards.empty()) {
-        engine::Log::Error(kTag, "can not found reward id : " + rewardId);
+    const auto picture = MissionRewards::TicketOrGoods(row->reward_id, kTag, "not matched reward count : ");
+    if (!picture) {
         return;
     }
-    if (rewards.size() > 2) {
-        engine::Log::Error(kTag, "not matched reward count : " + rewardId);
-        return;
-    }
-    const RewardInfo* ticket = nullptr;
-    const RewardInfo* goods = nullptr;
-    for (const RewardInfo& reward : rewards) {
-        (reward.rewardType == eRewardType::WearTicket ? ticket : goods) = &reward;
-    }
-    const RewardInfo* shown = ticket != nullptr ? ticket : goods;
-    const RewardInfo::UIData look = RewardInfo::GetRewardUIData(shown, eIconSize::icon);
-    SetText(lbItemCount, ticket != nullptr ? std::string() : look.count);
+    SetText(lbItemCount, picture->isTicket ? std::string() : picture->look.count);
     if (engine::Texture* texture = texItem.Get()) {
-        texture->SetImage(look.texture);
+        texture->SetImage(picture->look.texture);
     }
-    SetShown(objRewardListBtn, ticket != nullptr);
+    SetShown(objRewardListBtn, picture->isTicket);
 }
 
 void UIAchievementSlot::OnClicked() {

@@ -466,7 +466,16 @@ TEST_F(SeasonPassPage, ALevelClearedForSapphiresIsClaimedToTheMailBox) {
     EXPECT_EQ(Shown(page->lbLevel), "Lv.2");
     EXPECT_EQ(Shown(page->lbProgress), "0/3");
     // A quest whose goal is 0 draws an empty bar.
-    EXPECT_FLOAT_EQ(UISeasonPass::Ratio(0, 0), 0.0f);
+    const UISeasonPassMissionListSlot* zero = nullptr;
+    for (const auto& cell : page->reuseList->CellListData()) {
+        const auto* row = dynamic_cast<const UISeasonPassMissionListSlot*>(cell.Get());
+        if (row != nullptr && row->cell && row->cell->tableData.id == 2) {
+            zero = row;
+        }
+    }
+    ASSERT_NE(zero, nullptr);
+    EXPECT_EQ(Shown(zero->lbProgress), "0/0");
+    EXPECT_FLOAT_EQ(zero->slFill->Value(), 0.0f);
 
     ASSERT_TRUE(TapOn(page->objTapInactive[0]->Parent()));
     ASSERT_EQ(page->_tap, UISeasonPass::eTap::reward);
