@@ -36,6 +36,7 @@ PRODUCTS = [
     (2201, "dress_package_1", 80, 221, 1, 2, 0, "Garden dress set", "$3.99", 3990000),
     (2202, "dress_package_2", 80, 222, 1, 2, 0, "City dress set", "$3.99", 3990000),
     (3001, "monthly_pass", 150, 301, 0, 3, 0, "Monthly pass", "$4.99", 4990000),
+    (4001, "season_pass_premium", 100, 401, 0, 4, 0, "Season pass", "$9.99", 9990000),
 ]
 
 # cash_shop: id, menu, slot, product map id, icon, name key, text key, price grade, sale

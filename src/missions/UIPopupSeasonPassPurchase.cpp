@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/log.h"
+#include "player/DataManager.h"
+#include "shop/InAppPurchaseFlow.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -97,7 +99,28 @@ void UIPopupSeasonPassPurchase::OnClose() {
 }
 
 void UIPopupSeasonPassPurchase::OnClickConfirm() {
-    engine::Log::Warning(kTag, "the premium pass is not on sale in this build");
+    if (popupState != ePopupState::SeasonPass) {
+        // No product of the store sells the ambassador pass yet, so there is nothing the server
+        // could verify.
+        engine::Log::Warning(kTag, "the ambassador pass is not on sale");
+        return;
+    }
+    engine::Ref<UIPopupSeasonPassPurchase> self(this);
+    // The pass is the player's once the server has verified the store's receipt; the store's
+    // word alone changes nothing.
+    InAppPurchaseFlow::Purchase(kSeasonPassProductMapId, [self](bool granted) {
+        if (!granted) {
+            return;
+        }
+        if (UIPopupSeasonPassPurchase* live = self.Get()) {
+            live->OnPurchasedPremium();
+        } else if (UISeasonPass* page =
+                       UIManager::Instance().GetCurrentPageInstance<UISeasonPass>()) {
+            page->OnClosedPopupPurchase(true);
+        } else {
+            DataManager::Instance().m_cMyInfo->season_pass_purchased_yn = "Y";
+        }
+    });
 }
 
 void UIPopupSeasonPassPurchase::OnPurchasedPremium() {

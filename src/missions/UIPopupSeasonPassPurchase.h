@@ -3,7 +3,9 @@
 // every premium reward of the season, one cell per kind with the counts summed; mode
 // AmbassadorPass, opened by the brand-ambassador page, shows its texts only. A completed purchase
 // is reported to the page that opened it (OnPurchasedPremium); any other close tells the
-// season-pass page that nothing was bought.
+// season-pass page that nothing was bought. The buy button buys the season pass through the store
+// and the server's verification of its receipt (InAppPurchaseFlow); the ambassador pass has no
+// product yet and its button does nothing.
 //
 // Parameters: [ePopupState] and, in mode SeasonPass, the season's rewards by level
 // (SeasonPassRewards).
@@ -24,6 +26,8 @@
 class UIPopupSeasonPassPurchase : public UIPopup {
 public:
     enum class ePopupState { SeasonPass = 0, AmbassadorPass = 1 };
+    // The product-map row that sells the season's premium pass.
+    static constexpr int kSeasonPassProductMapId = 4001;
 
     engine::Ref<engine::Label> lbPopupTitle;
     engine::Ref<engine::Label> lbTitle;

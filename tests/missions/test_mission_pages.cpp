@@ -539,6 +539,27 @@ TEST_F(SeasonPassPage, WithoutQuestsItOpensOnTheRewardsAndThePremiumPurchaseRepo
     EXPECT_FALSE(page->objBuyBtnNormal->ActiveSelf());
 }
 
+TEST_F(SeasonPassPage, ThePremiumPassIsOwnedOnceTheServerVerifiedTheStoresReceipt) {
+    TableManager::ProductMapData product;
+    product.id = UIPopupSeasonPassPurchase::kSeasonPassProductMapId;
+    product.google_product_id = "season_pass_premium";
+    product.apple_product_id = "season_pass_premium";
+    product.product_type = 4;
+    TableManager::Instance().productMapDataDic[product.id] = product;
+    ASSERT_TRUE(EnterLobby());
+    UISeasonPass* page = Open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapOn(page->objBuyBtnNormal.Get()));
+    ASSERT_NE(Popup<UIPopupSeasonPassPurchase>(), nullptr);
+    ASSERT_TRUE(Tap("Popup/UIPopupSeasonpassPurchase/UIPopupNormal/btnBuy"));
+    ASSERT_TRUE(RunUntil([] { return Popup<UIPopupSeasonPassPurchase>() == nullptr; }));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Received("/v1/shop/inapp/verify").size(), 1u);
+    EXPECT_EQ(BodyKey(Received("/v1/shop/inapp/verify")[0], "product_map_id"), "4001");
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->season_pass_purchased_yn, "Y");
+    EXPECT_TRUE(page->objBuyBtnPurchased->ActiveSelf());
+}
+
 TEST_F(SeasonPassPage, TheSeasonsEndClosesTheOfferAndRefusesThePurchase) {
     ASSERT_TRUE(EnterLobby());
     UISeasonPass* page = Open();

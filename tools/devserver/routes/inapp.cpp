@@ -39,6 +39,9 @@ constexpr int kLimitReached = 9206;
 // The total experience each VIP level starts at (vip_level.json's total_exp).
 constexpr std::array<std::int64_t, 6> kVipLevelTotals{0, 100, 300, 600, 1000, 1500};
 
+// The product type of the season's premium pass, which marks the account record.
+constexpr std::int64_t kSeasonPassType = 4;
+
 bool IsPackageType(std::int64_t type) {
     return type >= 5 && type <= 10;
 }
@@ -82,6 +85,10 @@ std::int64_t BoughtSoFar(Account& player, const json::object& product) {
 // What the cells check before they open the store: a package type with a limit of 0 sells once
 // it has a status no more; any other type with a limit of 0 sells without end.
 bool WithinLimit(Account& player, const json::object& product) {
+    // The season's premium pass is bought once.
+    if (Number(product, "product_type") == kSeasonPassType) {
+        return TextOnly(player.Record(), "season_pass_purchased_yn") != "Y";
+    }
     const std::int64_t limit = Number(product, "product_limit_cnt");
     const std::int64_t bought = BoughtSoFar(player, product);
     if (IsPackageType(Number(product, "product_type"))) {
@@ -114,6 +121,9 @@ void CountPurchase(Account& player, const json::object& product, const std::stri
         if (rows::Find(sapphires, "pid", content) == nullptr) {
             sapphires.push_back(json::object{{"pid", content}});
         }
+    }
+    if (type == kSeasonPassType) {
+        player.Record()["season_pass_purchased_yn"] = "Y";
     }
     if (type == 3) {
         const std::int64_t days = Number(product, "duration_days");
