@@ -6,12 +6,18 @@
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/slider.h"
+#include "missions/UIAchievement.h"
 #include "missions/UIPopupAttendance2.h"
 #include "missions/UIPopupAttendanceReturn.h"
 #include "missions/UIPopupDailyMission.h"
+#include "missions/UIPopupGuideMission.h"
+#include "missions/UIPopupGuideStory.h"
 #include "missions/UIPopupMissionNotice.h"
+#include "missions/UIPopupSeasonPassPurchase.h"
 #include "missions/UIPopupSequentialAttendance.h"
 #include "missions/UIPopupWelcomeMission.h"
+#include "missions/UISeasonPass.h"
+#include "ui/CommonButtonCtrl.h"
 #include "ui/UITemplateKit.h"
 
 namespace {
@@ -32,6 +38,10 @@ constexpr Color kDot{0.95f, 0.2f, 0.3f, 1.0f};
 constexpr const char* kDailyCell = "UI/Components/DailyMissionitemSlot";
 constexpr const char* kAttendanceCell = "UI/Components/UIAttendanceSlot2";
 constexpr const char* kWelcomeCell = "UI/Components/WelcomeMissionMissionSlot";
+constexpr const char* kAchievementCell = "UI/Components/UIAchievementSlot";
+constexpr const char* kSeasonPassRewardCell = "UI/Components/UISeasonPassRewardSlot";
+constexpr const char* kSeasonPassQuestCell = "UI/Components/UISeasonPassMissionListSlot";
+constexpr const char* kSeasonPassCompactCell = "UI/Components/UISeasonPassCompactSlot";
 
 engine::Label* Ink(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
                    int fontSize = 24) {
@@ -533,6 +543,359 @@ GameObject* BuildSequentialAttendance(GameObject* parent) {
     return kit::Finish(root);
 }
 
+
+// ---- the achievements ----
+
+GameObject* BuildAchievementCell(GameObject* parent) {
+    const Vec2 size{620.0f, 150.0f};
+    GameObject* root = CellRoot("UIAchievementSlot", parent, size);
+    auto* slot = root->AddComponent<UIAchievementSlot>();
+    GameObject* body = kit::Object("body", root, {size.x * 0.5f, -size.y * 0.5f}, size);
+    kit::Sprite("bg", body, {}, {608.0f, 140.0f}, kPaper);
+    slot->texItem = kit::Texture("texItem", body, {-250.0f, 10.0f}, {80.0f, 80.0f});
+    slot->lbItemCount = Ink("lbItemCount", body, {-250.0f, -45.0f}, {100.0f, 24.0f}, 18);
+    slot->lbTitle = Ink("lbTitle", body, {10.0f, 40.0f}, {330.0f, 32.0f}, 22);
+    slot->lbDesc = Ink("lbDesc", body, {10.0f, 2.0f}, {330.0f, 30.0f}, 18);
+    slot->lbProgress = Ink("lbProgress", body, {10.0f, -42.0f}, {330.0f, 48.0f}, 18);
+    const auto button = [&](const char* name, const char* caption, Color colour) {
+        CustomButton* made = kit::Button(name, body, {235.0f, 0.0f}, {120.0f, 60.0f}, caption);
+        made->Owner()->GetComponent<engine::Sprite>()->SetColor(colour);
+        return made;
+    };
+    CustomButton* receive = button("objCanReceiveBtn", "lbCanReceiveBtn", kRose);
+    slot->objCanReceiveBtn = receive->Owner();
+    slot->lbCanReceiveBtn = kit::Caption(receive, "lbCanReceiveBtn");
+    kit::Bind(receive, slot, &UIAchievementSlot::OnClicked);
+    CustomButton* progress = button("objProgressBtn", "lbProgressBtn", kMint);
+    slot->objProgressBtn = progress->Owner();
+    slot->lbProgressBtn = kit::Caption(progress, "lbProgressBtn");
+    CustomButton* complete = button("objCompleteBtn", "lbCompleteBtn", kGrey);
+    slot->objCompleteBtn = complete->Owner();
+    slot->lbCompleteBtn = kit::Caption(complete, "lbCompleteBtn");
+    CustomButton* list =
+        kit::Button("objRewardListBtn", body, {-250.0f, -45.0f}, {110.0f, 30.0f}, "lbRewardListBtn");
+    list->Owner()->GetComponent<engine::Sprite>()->SetColor(kGold);
+    slot->objRewardListBtn = list->Owner();
+    slot->lbRewardListBtn = kit::Caption(list, "lbRewardListBtn");
+    kit::Bind(list, slot, &UIAchievementSlot::OnClickedRewardList);
+    return kit::Finish(root);
+}
+
+GameObject* BuildAchievement(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIAchievement", parent);
+    auto* page = root->AddComponent<UIAchievement>();
+    kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, Color{0.97f, 0.94f, 0.97f, 1.0f});
+    page->lbTitle = Ink("lbTitle", root, {0.0f, 470.0f}, {500.0f, 44.0f}, 32);
+
+    page->objMain = kit::Object("objMain", root);
+    for (int i = 0; i < UIAchievement::kGroups; ++i) {
+        const auto index = static_cast<size_t>(i);
+        const Vec2 at{-160.0f + 320.0f * static_cast<float>(i % 2),
+                      300.0f - 260.0f * static_cast<float>(i / 2)};
+        CustomButton* button =
+            kit::Button("category" + std::to_string(i + 1), page->objMain.Get(), at, {300.0f, 240.0f});
+        button->Owner()->GetComponent<engine::Sprite>()->SetColor(UIAchievement::GetAchievementColor(i + 1));
+        auto* category = button->Owner()->AddComponent<UIAchievementCategory>();
+        category->lbTitle = kit::Label("lbTitle", button->Owner(), {0.0f, 70.0f}, {280.0f, 36.0f}, 26);
+        for (size_t s = 0; s < category->stars.size(); ++s) {
+            category->stars[s] = kit::Sprite("star" + std::to_string(s + 1), button->Owner(),
+                                             {-96.0f + 48.0f * static_cast<float>(s), 0.0f},
+                                             {36.0f, 36.0f}, kGold)
+                                     ->Owner();
+        }
+        category->lbPercent = kit::Label("lbPercent", button->Owner(), {0.0f, -70.0f}, {200.0f, 36.0f}, 28);
+        category->newMark = Dot("newMark", button->Owner(), {130.0f, 100.0f});
+        kit::Bind(button, category, &UIAchievementCategory::OnClicked);
+        page->uiCategories[index] = category;
+    }
+
+    page->objList = kit::Object("objList", root);
+    GameObject* list = page->objList.Get();
+    for (int i = 0; i < UIAchievement::kGroups; ++i) {
+        page->objListSubjectIcon[static_cast<size_t>(i)] =
+            kit::Sprite("subjectIcon" + std::to_string(i + 1), list, {-280.0f, 400.0f}, {60.0f, 60.0f},
+                        UIAchievement::GetAchievementColor(i + 1))
+                ->Owner();
+    }
+    page->lbListTitle = Ink("lbListTitle", list, {-60.0f, 415.0f}, {360.0f, 36.0f}, 28);
+    page->lbListPercent = Ink("lbListPercent", list, {-60.0f, 380.0f}, {360.0f, 30.0f}, 20);
+    const auto tab = [&](const char* name, float x, engine::Ref<engine::Label>& caption,
+                         engine::Ref<GameObject>& active, void (UIAchievement::*click)()) {
+        CustomButton* made = kit::Button(name, list, {x, 320.0f}, {300.0f, 60.0f}, "lbTab");
+        made->Owner()->GetComponent<engine::Sprite>()->SetColor(kGrey);
+        active = kit::Sprite("active", made->Owner(), {}, {300.0f, 60.0f}, kRose)->Owner();
+        caption = kit::Caption(made, "lbTab");
+        caption->SetDepth(2);
+        kit::Bind(made, page, click);
+    };
+    tab("tabProgress", -155.0f, page->lbListProgress, page->objListProgressActive,
+        &UIAchievement::OnClickedListProgress);
+    tab("tabComplete", 155.0f, page->lbListComplete, page->objListCompleteActive,
+        &UIAchievement::OnClickedListComplete);
+    GameObject* holder = kit::Object("achievementList", list, {0.0f, -120.0f});
+    page->reuseGrid =
+        kit::ReuseGrid(holder, {}, {620.0f, 780.0f}, {620.0f, 150.0f}, kAchievementCell, "reuseGrid");
+    CustomButton* all =
+        kit::Button("objReceiveAll", list, {0.0f, -560.0f}, {260.0f, 70.0f}, "lbReceiveAll");
+    page->objReceiveAll = all->Owner();
+    page->lbReceiveAll = kit::Caption(all, "lbReceiveAll");
+    kit::Bind(all, page, &UIAchievement::OnClickedReceiveAll);
+    return kit::Finish(root);
+}
+
+// ---- the guide missions ----
+
+// A cell's claim-or-move button: an active look over the inactive one, its caption on top.
+CommonButtonCtrl* GuideButton(GameObject* parent, Vec2 at) {
+    CustomButton* button = kit::Button("rewardButton", parent, at, {150.0f, 60.0f});
+    button->Owner()->GetComponent<engine::Sprite>()->SetColor(kGrey);
+    auto* control = button->Owner()->AddComponent<CommonButtonCtrl>();
+    control->inActiveObj = kit::Sprite("inActive", button->Owner(), {}, {150.0f, 60.0f}, kGrey)->Owner();
+    control->activeObj = kit::Sprite("active", button->Owner(), {}, {150.0f, 60.0f}, kRose)->Owner();
+    engine::Label* caption = kit::Label("lbButton", button->Owner(), {}, {140.0f, 50.0f}, 20);
+    caption->SetDepth(3);
+    control->buttonNameLabelArr.push_back(caption);
+    return control;
+}
+
+GuideMissionSlot* GuideSlot(const std::string& name, GameObject* parent, Vec2 at, bool withStates) {
+    const Vec2 size{600.0f, 200.0f};
+    GameObject* root = kit::Object(name, parent, at, size);
+    kit::Sprite("bg", root, {}, size, kPaper);
+    auto* slot = root->AddComponent<GuideMissionSlot>();
+    GameObject* body = root;
+    if (withStates) {
+        slot->slotActiveObj = kit::Object("slotActiveObj", root, {}, size);
+        body = slot->slotActiveObj.Get();
+        slot->slotInActiveObj = kit::Object("slotInActiveObj", root, {}, size);
+        kit::Sprite("bg", slot->slotInActiveObj.Get(), {}, size, Color{0.9f, 0.88f, 0.92f, 1.0f});
+        slot->inActiveLabel = kit::Label("inActiveLabel", slot->slotInActiveObj.Get(), {}, {520.0f, 40.0f}, 24);
+        slot->inActiveLabel->SetColor(kInk);
+    }
+    slot->slotTitleLablel = Ink("slotTitleLablel", body, {40.0f, 70.0f}, {420.0f, 32.0f}, 22);
+    slot->missionLable = Ink("missionLable", body, {40.0f, 30.0f}, {420.0f, 30.0f}, 20);
+    slot->itemTexture = kit::Texture("itemTexture", body, {-230.0f, 15.0f}, {90.0f, 90.0f});
+    slot->itemCountLable = Ink("itemCountLable", body, {-230.0f, -50.0f}, {110.0f, 24.0f}, 18);
+    slot->itemNameLable = Ink("itemNameLable", body, {-230.0f, -78.0f}, {130.0f, 22.0f}, 16);
+    slot->progressSlider = Bar("progressSlider", body, {0.0f, -20.0f}, {260.0f, 16.0f});
+    slot->missionProgressLable = Ink("missionProgressLable", body, {0.0f, -50.0f}, {260.0f, 24.0f}, 18);
+    slot->rewardButton = GuideButton(body, {210.0f, -35.0f});
+    return slot;
+}
+
+GameObject* BuildGuideMission(GameObject* parent) {
+    const Vec2 size{660.0f, 1000.0f};
+    GameObject* root = kit::BeginRoot("UIPopupGuideMission", parent);
+    auto* popup = root->AddComponent<UIPopupGuideMission>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    popup->descLabel = Ink("descLabel", window, {0.0f, 380.0f}, {600.0f, 40.0f}, 20);
+    popup->totalSlot = GuideSlot("totalSlot", window, {0.0f, 230.0f}, false);
+    popup->mainMissionSlot = GuideSlot("mainMissionSlot", window, {0.0f, 0.0f}, true);
+    popup->subMissionlSlot = GuideSlot("subMissionlSlot", window, {0.0f, -230.0f}, true);
+    return kit::Finish(root);
+}
+
+GameObject* BuildGuideStory(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIPopupGuideStory", parent);
+    auto* popup = root->AddComponent<UIPopupGuideStory>();
+    kit::Backdrop(root, 0.45f);
+    popup->leftCharPos = kit::Object("leftCharPos", root, {-180.0f, -60.0f});
+    popup->rightCharPos = kit::Object("rightCharPos", root, {180.0f, -60.0f});
+    const auto nameBox = [&](const char* name, float x, engine::Ref<engine::Label>& label) {
+        GameObject* box = kit::Sprite(name, root, {x, -300.0f}, {220.0f, 50.0f}, kRose)->Owner();
+        label = kit::Label("lbName", box, {}, {200.0f, 40.0f}, 24);
+        return box;
+    };
+    popup->leftNameBoxObj = nameBox("leftNameBoxObj", -200.0f, popup->leftNameLabel);
+    popup->rightNameBoxObj = nameBox("rightNameBoxObj", 200.0f, popup->rightNameLabel);
+    CustomButton* box = kit::Button("textBox", root, {0.0f, -450.0f}, {660.0f, 240.0f});
+    box->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{1.0f, 1.0f, 1.0f, 0.0f});
+    const Color looks[UIPopupGuideStory::kTextBoxes] = {
+        kPaper, Color{0.92f, 0.9f, 0.97f, 1.0f}, Color{0.3f, 0.26f, 0.36f, 1.0f}, kGold};
+    for (size_t i = 0; i < popup->textBoxStateArr.size(); ++i) {
+        popup->textBoxStateArr[i] =
+            kit::Sprite("look" + std::to_string(i + 1), box->Owner(), {}, {660.0f, 240.0f}, looks[i])
+                ->Owner();
+    }
+    popup->textBoxLabel = kit::Label("textBoxLabel", box->Owner(), {0.0f, 10.0f}, {600.0f, 180.0f}, 26);
+    popup->textBoxLabel->SetDepth(3);
+    kit::Bind(box, static_cast<UIPopupGuideStory*>(popup), &UIPopupGuideStory::OnClickTextBox);
+    CustomButton* next = kit::Button("nextBtn", box->Owner(), {270.0f, -90.0f}, {90.0f, 44.0f}, "lbNext");
+    next->Owner()->GetComponent<engine::Sprite>()->SetDepth(4);
+    kit::Caption(next, "lbNext")->SetText(">");
+    popup->nextBtn = next->Owner();
+    kit::Bind(next, popup, &UIPopupGuideStory::ShowNext);
+    return kit::Finish(root);
+}
+
+// ---- the season pass ----
+
+GameObject* BuildSeasonPassRewardCell(GameObject* parent) {
+    const Vec2 size{640.0f, 150.0f};
+    GameObject* root = CellRoot("UISeasonPassRewardSlot", parent, size);
+    auto* slot = root->AddComponent<UISeasonPassRewardSlot>();
+    GameObject* body = kit::Object("body", root, {size.x * 0.5f, -size.y * 0.5f}, size);
+    const Color stateColours[UISeasonPassRewardSlot::kStates] = {
+        Color{0.88f, 0.86f, 0.9f, 1.0f}, Color{1.0f, 0.93f, 0.95f, 1.0f}, kPaper};
+    for (size_t i = 0; i < UISeasonPassRewardSlot::kStates; ++i) {
+        GameObject* look = kit::Object("objLevel" + std::to_string(i), body, {}, size);
+        slot->objLevel[i] = look;
+        kit::Sprite("bg", look, {}, {628.0f, 140.0f}, stateColours[i]);
+        slot->lbLevel[i] = Ink("lbLevel", look, {-270.0f, 0.0f}, {70.0f, 40.0f}, 30);
+        slot->texFree[i] = kit::Texture("texFree", look, {-160.0f, 12.0f}, {76.0f, 76.0f});
+        slot->lbFreeCount[i] = Ink("lbFreeCount", look, {-160.0f, -48.0f}, {100.0f, 24.0f}, 18);
+        slot->texPremium[i] = kit::Texture("texPremium", look, {-40.0f, 12.0f}, {76.0f, 76.0f});
+        slot->lbPremiumCount[i] = Ink("lbPremiumCount", look, {-40.0f, -48.0f}, {100.0f, 24.0f}, 18);
+        slot->objPremiumLock[i] =
+            kit::Sprite("objPremiumLock", look, {-10.0f, 40.0f}, {28.0f, 28.0f}, kInk)->Owner();
+        slot->lbLowLevel[i] = Ink("lbLowLevel", look, {60.0f, 30.0f}, {40.0f, 24.0f}, 16);
+        slot->lbHighLevel[i] = Ink("lbHighLevel", look, {160.0f, 30.0f}, {40.0f, 24.0f}, 16);
+    }
+    slot->slProgreeLevel = Bar("slProgreeLevel", body, {110.0f, 8.0f}, {100.0f, 12.0f});
+    slot->objPremiumGet =
+        kit::Sprite("objPremiumGet", body, {-40.0f, 12.0f}, {76.0f, 76.0f}, Color{0.4f, 0.4f, 0.45f, 0.5f})
+            ->Owner();
+    CustomButton* inactive = kit::Button("objBtnInactive", body, {240.0f, 0.0f}, {140.0f, 60.0f}, "lbBtnInactive");
+    inactive->Owner()->GetComponent<engine::Sprite>()->SetColor(kGrey);
+    slot->objBtnInactive = inactive->Owner();
+    slot->lbBtnInactive = kit::Caption(inactive, "lbBtnInactive");
+    CustomButton* progress = kit::Button("objBtnProgress", body, {240.0f, 0.0f}, {140.0f, 70.0f}, "lbBtnProgress");
+    progress->Owner()->GetComponent<engine::Sprite>()->SetColor(kMint);
+    slot->objBtnProgress = progress->Owner();
+    slot->lbBtnProgress = kit::Caption(progress, "lbBtnProgress");
+    slot->lbBtnProgress->Owner()->GetTransform().localPosition = {0.0f, 14.0f};
+    slot->texBtnProgressItem = kit::Texture("texBtnProgressItem", progress->Owner(), {-30.0f, -16.0f}, {24.0f, 24.0f});
+    slot->lbBtnProgressCount = Ink("lbBtnProgressCount", progress->Owner(), {14.0f, -16.0f}, {80.0f, 24.0f}, 18);
+    kit::Bind(progress, slot, &UISeasonPassRewardSlot::OnClickedPass);
+    CustomButton* active = kit::Button("objBtnActive", body, {240.0f, 0.0f}, {140.0f, 60.0f}, "lbBtnActive");
+    active->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
+    slot->objBtnActive = active->Owner();
+    slot->lbBtnActive = kit::Caption(active, "lbBtnActive");
+    kit::Bind(active, slot, &UISeasonPassRewardSlot::OnClickedGetReward);
+    return kit::Finish(root);
+}
+
+GameObject* BuildSeasonPassQuestCell(GameObject* parent) {
+    const Vec2 size{620.0f, 120.0f};
+    GameObject* root = CellRoot("UISeasonPassMissionListSlot", parent, size);
+    auto* slot = root->AddComponent<UISeasonPassMissionListSlot>();
+    GameObject* body = kit::Object("body", root, {size.x * 0.5f, -size.y * 0.5f}, size);
+    kit::Sprite("bg", body, {}, {608.0f, 110.0f}, kPaper);
+    slot->lbTitle = Ink("lbTitle", body, {-40.0f, 30.0f}, {480.0f, 30.0f}, 22);
+    slot->lbDesc = Ink("lbDesc", body, {-40.0f, 0.0f}, {480.0f, 26.0f}, 18);
+    slot->slFill = Bar("slFill", body, {-60.0f, -32.0f}, {400.0f, 14.0f});
+    slot->lbProgress = Ink("lbProgress", body, {200.0f, -32.0f}, {120.0f, 24.0f}, 18);
+    slot->objComplete = kit::Sprite("objComplete", body, {260.0f, 20.0f}, {60.0f, 60.0f}, kMint)->Owner();
+    return kit::Finish(root);
+}
+
+GameObject* BuildSeasonPassCompactCell(GameObject* parent) {
+    const Vec2 size{560.0f, 100.0f};
+    GameObject* root = CellRoot("UISeasonPassCompactSlot", parent, size);
+    auto* slot = root->AddComponent<UISeasonPassCompactSlot>();
+    GameObject* body = kit::Object("body", root, {size.x * 0.5f, -size.y * 0.5f}, size);
+    kit::Sprite("bg", body, {}, {548.0f, 92.0f}, kPaper);
+    slot->texItem = kit::Texture("texItem", body, {-200.0f, 0.0f}, {80.0f, 80.0f});
+    slot->lbCount = Ink("lbCount", body, {40.0f, 0.0f}, {300.0f, 30.0f}, 24);
+    return kit::Finish(root);
+}
+
+GameObject* BuildSeasonPass(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UISeasonPass", parent);
+    auto* page = root->AddComponent<UISeasonPass>();
+    kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, Color{0.96f, 0.93f, 0.98f, 1.0f});
+    page->texTitle = kit::Texture("texTitle", root, {-120.0f, 460.0f}, {420.0f, 100.0f});
+    page->lbRemainTime = Ink("lbRemainTime", root, {-120.0f, 390.0f}, {420.0f, 30.0f}, 20);
+    page->objPrimiumArea = kit::Sprite("objPrimiumArea", root, {220.0f, 430.0f}, {220.0f, 150.0f}, kGold)->Owner();
+    const auto buy = [&](const char* name, const char* caption, Color colour,
+                         engine::Ref<engine::Label>& label) {
+        CustomButton* made = kit::Button(name, root, {220.0f, 400.0f}, {200.0f, 64.0f}, caption);
+        made->Owner()->GetComponent<engine::Sprite>()->SetColor(colour);
+        label = kit::Caption(made, caption);
+        return made;
+    };
+    CustomButton* normal = buy("objBuyBtnNormal", "lbBuyBtnNormal", kRose, page->lbBuyBtnNormal);
+    page->objBuyBtnNormal = normal->Owner();
+    kit::Bind(normal, page, &UISeasonPass::OnClickedPurchase);
+    page->objBuyBtnPurchased =
+        buy("objBuyBtnPurchased", "lbBuyBtnPurchased", kMint, page->lbBuyBtnPurchased)->Owner();
+    CustomButton* closed = buy("objBuyBtnInactive", "lbBuyBtnInactive", kGrey, page->lbBuyBtnInactive);
+    page->objBuyBtnInactive = closed->Owner();
+    kit::Bind(closed, page, &UISeasonPass::OnClickedPurchase);
+
+    GameObject* header = kit::Object("header", root, {0.0f, 300.0f});
+    page->lbLevel = Ink("lbLevel", header, {-250.0f, 0.0f}, {140.0f, 44.0f}, 32);
+    page->lbLowLevel = Ink("lbLowLevel", header, {-140.0f, -40.0f}, {50.0f, 26.0f}, 18);
+    page->slProgress = Bar("slProgress", header, {40.0f, -40.0f}, {300.0f, 16.0f});
+    page->lbHighLevel = Ink("lbHighLevel", header, {220.0f, -40.0f}, {50.0f, 26.0f}, 18);
+    page->lbProgress = Ink("lbProgress", header, {40.0f, 0.0f}, {200.0f, 30.0f}, 22);
+    page->objPurchasedOnceEfx = kit::Object("objPurchasedOnceEfx", header);
+    page->objPurchasedOnceEfx->SetActive(false);
+    page->objLevelupEfx = kit::Object("objLevelupEfx", header);
+    page->objLevelupEfx->SetActive(false);
+
+    for (int i = 0; i < 2; ++i) {
+        const auto index = static_cast<size_t>(i);
+        const char* name = i == 0 ? "tabReward" : "tabList";
+        CustomButton* tab = kit::Button(name, root, {-155.0f + 310.0f * static_cast<float>(i), 200.0f},
+                                        {300.0f, 60.0f});
+        tab->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{1.0f, 1.0f, 1.0f, 0.0f});
+        page->objTapInactive[index] = kit::Sprite("inactive", tab->Owner(), {}, {300.0f, 60.0f}, kGrey)->Owner();
+        page->lbTapInactive[index] = kit::Label("lbTab", page->objTapInactive[index].Get(), {}, {280.0f, 50.0f}, 22);
+        page->objTapActive[index] = kit::Sprite("active", tab->Owner(), {}, {300.0f, 60.0f}, kRose)->Owner();
+        page->lbTapActive[index] = kit::Label("lbTab", page->objTapActive[index].Get(), {}, {280.0f, 50.0f}, 22);
+        engine::Ref<UISeasonPass> weak(page);
+        tab->AddEvent([weak, i](int) {
+            if (UISeasonPass* live = weak.Get()) {
+                live->OnClickedTap(i);
+            }
+        }, tab->GetButtonIdx());
+    }
+    page->objReward = kit::Object("objReward", root, {0.0f, -260.0f});
+    page->reuseReward = kit::ReuseGrid(page->objReward.Get(), {}, {640.0f, 820.0f}, {640.0f, 150.0f},
+                                       kSeasonPassRewardCell, "reuseReward");
+    page->objList = kit::Object("objList", root, {0.0f, -260.0f});
+    page->objActive = kit::Object("objActive", page->objList.Get());
+    page->reuseList = kit::ReuseGrid(page->objActive.Get(), {}, {620.0f, 820.0f}, {620.0f, 120.0f},
+                                     kSeasonPassQuestCell, "reuseList");
+    page->objInactive = kit::Sprite("objInactive", page->objList.Get(), {}, {620.0f, 820.0f},
+                                    Color{0.2f, 0.2f, 0.25f, 0.55f})
+                            ->Owner();
+    page->lbInactive = kit::Label("lbInactive", page->objInactive.Get(), {}, {500.0f, 40.0f}, 26);
+    return kit::Finish(root);
+}
+
+GameObject* BuildSeasonPassPurchase(GameObject* parent) {
+    const Vec2 size{640.0f, 960.0f};
+    GameObject* root = kit::BeginRoot("UIPopupSeasonpassPurchase", parent);
+    auto* popup = root->AddComponent<UIPopupSeasonPassPurchase>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbPopupTitle = kit::PopupTitle(window, size);
+    popup->lbTitle = Ink("lbTitle", window, {0.0f, 350.0f}, {580.0f, 40.0f}, 28);
+    popup->lbDesc = Ink("lbDesc", window, {0.0f, 300.0f}, {580.0f, 30.0f}, 20);
+    popup->lbSubTitle = Ink("lbSubTitle", window, {0.0f, 260.0f}, {580.0f, 30.0f}, 20);
+    popup->lbRemainTime = Ink("lbRemainTime", window, {0.0f, 220.0f}, {580.0f, 28.0f}, 18);
+    popup->seasonPassObj = kit::Object("seasonPassObj", window);
+    GameObject* list = kit::Object("rewardList", popup->seasonPassObj.Get(), {0.0f, -90.0f});
+    popup->reuseGrid = kit::ReuseGrid(list, {}, {560.0f, 540.0f}, {560.0f, 100.0f},
+                                      kSeasonPassCompactCell, "reuseGrid");
+    popup->ambassadorPassObj = kit::Object("ambassadorPassObj", window);
+    for (int i = 0; i < 3; ++i) {
+        engine::Label* line = Ink("lbAmbDesc_" + std::to_string(i + 1), popup->ambassadorPassObj.Get(),
+                                  {0.0f, 100.0f - 80.0f * static_cast<float>(i)}, {560.0f, 60.0f}, 20);
+        (i == 0 ? popup->lbAmbDesc_1 : i == 1 ? popup->lbAmbDesc_2 : popup->lbAmbDesc_3) = line;
+    }
+    CustomButton* buy = kit::Button("btnBuy", window, {0.0f, -size.y * 0.5f + 70.0f}, {280.0f, 80.0f}, "lbBtn");
+    popup->lbBtn = kit::Caption(buy, "lbBtn");
+    popup->lbBtn->Owner()->GetTransform().localPosition = {0.0f, 12.0f};
+    popup->lbPrice = Ink("lbPrice", buy->Owner(), {0.0f, -20.0f}, {240.0f, 26.0f}, 18);
+    kit::Bind(buy, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    return kit::Finish(root);
+}
+
 }  // namespace
 
 namespace MissionTemplates {
@@ -548,6 +911,15 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Popup/UIPopupWelcomeMission", BuildWelcomeMission},
         {"UI/Popup/UIPopupAttendanceReturn", BuildAttendanceReturn},
         {"UI/Popup/UIPopupSequentialAttendance", BuildSequentialAttendance},
+        {kAchievementCell, BuildAchievementCell},
+        {"UI/Page/UIAchievement", BuildAchievement},
+        {"UI/Popup/UIPopupGuideMission", BuildGuideMission},
+        {"UI/Popup/UIPopupGuideStory", BuildGuideStory},
+        {kSeasonPassRewardCell, BuildSeasonPassRewardCell},
+        {kSeasonPassQuestCell, BuildSeasonPassQuestCell},
+        {kSeasonPassCompactCell, BuildSeasonPassCompactCell},
+        {"UI/Page/UISeasonPass", BuildSeasonPass},
+        {"UI/Popup/UIPopupSeasonpassPurchase", BuildSeasonPassPurchase},
     };
 }
 

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "missions/AchievementEventManager.h"
+#include "missions/MissionRewards.h"
 #include "missions/MissionSideMenu.h"
 #include "missions/UIAchievement.h"
 #include "net/NetworkManager.h"
@@ -132,27 +133,15 @@ void UIPopupMissionNotice::SetLayout() {
 }
 
 void UIPopupMissionNotice::SetReward() {
-    const std::vector<RewardInfo> rewards = RewardInfo::CreateRewardList(missionData.rewardID);
-    if (rewards.empty()) {
-        engine::Log::Error(kTag, "can not found reward id : " + std::to_string(missionData.rewardID));
+    const auto picture = MissionRewards::TicketOrGoods(missionData.rewardID, kTag,
+                                                       "can not matched reward count : ");
+    if (!picture) {
         return;
     }
-    if (rewards.size() > 2) {
-        engine::Log::Error(kTag,
-                           "can not matched reward count : " + std::to_string(missionData.rewardID));
-        return;
-    }
-    const RewardInfo* ticket = nullptr;
-    const RewardInfo* goods = nullptr;
-    for (const RewardInfo& reward : rewards) {
-        (reward.rewardType == eRewardType::WearTicket ? ticket : goods) = &reward;
-    }
-    const RewardInfo* shown = ticket != nullptr ? ticket : goods;
-    const RewardInfo::UIData look = RewardInfo::GetRewardUIData(shown, eIconSize::icon);
-    SetText(rewardCntLabel, ticket != nullptr ? std::string() : look.count);
-    SetShown(objRewardCntBg, ticket == nullptr);
+    SetText(rewardCntLabel, picture->isTicket ? std::string() : picture->look.count);
+    SetShown(objRewardCntBg, !picture->isTicket);
     if (engine::Texture* texture = rewardTexture.Get()) {
-        texture->SetImage(look.texture);
+        texture->SetImage(picture->look.texture);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "lobby/ContentsMoveManager.h"
 #include "lobby/UIMainLobby.h"
 #include "lobby/eMoveContents.h"
+#include "missions/MissionRewards.h"
 #include "missions/MissionSideMenu.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -38,14 +39,12 @@ UIPopupWelcomeMission* OpenPopup() {
     return UIManager::Instance().GetCurrentPopupInstance<UIPopupWelcomeMission>();
 }
 
-void ShowGains(const RecvReward& reward, std::vector<RewardInfo>* kept = nullptr) {
+void ShowGains(const RecvReward& reward) {
     std::vector<RewardInfo> gains = RewardInfo::CreateRewardList2(&reward);
     DataManager::Instance().OnGainedReward(&gains, false, false);
+    MissionRewards::StoreWear(reward, gains);
     UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(gains), {},
                                                {}, 0, {}, true);
-    if (kept != nullptr) {
-        *kept = std::move(gains);
-    }
 }
 
 }  // namespace
@@ -230,14 +229,7 @@ void WelcomeMissionPointRewardSlot::OnClickReward() {
             if (reward == nullptr) {
                 return;
             }
-            std::vector<RewardInfo> gains;
-            ShowGains(*reward, &gains);
-            for (const RewardInfo& gain : gains) {
-                if (gain.rewardType == eRewardType::Wear && !gain.isNewCollectionWear &&
-                    reward->wear_reward) {
-                    DataManager::Instance().RefreshWearItem(*reward->wear_reward);
-                }
-            }
+            ShowGains(*reward);
         });
 }
 

@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <boost/json.hpp>
 
@@ -24,8 +28,44 @@ namespace {
 
 constexpr const char* kTag = "DataManager";
 
+// The achievement table's rows by chain and step, each list in table order: the next step of a
+// finished achievement is looked up here instead of walking the whole table for every notice.
+class NextSteps {
+public:
+    explicit NextSteps(const TableManager& tables) {
+        for (const auto& [id, row] : tables.achievementDataDic) {
+            rows_[Key{row.category, row.sub_category, row.step}].push_back({id, row.specific_id});
+        }
+    }
+    // The first row in table order of that chain and step, and of `specific` unless it is 0.
+    std::optional<int> Find(int category, int subCategory, int step, int specific) const {
+        const auto found = rows_.find(Key{category, subCategory, step});
+        if (found == rows_.end()) {
+            return std::nullopt;
+        }
+        for (const auto& [id, rowSpecific] : found->second) {
+            if (specific == 0 || rowSpecific == specific) {
+                return id;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    using Key = std::tuple<int, int, int>;
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            const auto [category, sub, step] = key;
+            return std::hash<long long>{}((static_cast<long long>(category) << 40) ^
+                                          (static_cast<long long>(sub) << 20) ^ step);
+        }
+    };
+    std::unordered_map<Key, std::vector<std::pair<int, int>>, KeyHash> rows_;
+};
+
 // The completion notice of achievement `id`, whose reference values are those given.
-MissionData AchievementNotice(int id, int category, int subCategory, int step, int count) {
+MissionData AchievementNotice(const NextSteps& steps, int id, int category, int subCategory,
+                              int step, int count) {
     engine::Log::Warning(kTag, "Enqueue Achievement Mission");
     const TableManager& tables = TableManager::Instance();
     MissionData notice;
@@ -41,12 +81,8 @@ MissionData AchievementNotice(int id, int category, int subCategory, int step, i
         notice.groupId = row->second.group_id;
         specific = row->second.specific_id;
     }
-    for (const auto& [nextId, next] : tables.achievementDataDic) {
-        if (next.category == category && next.sub_category == subCategory &&
-            next.step == step + 1 && (specific == 0 || next.specific_id == specific)) {
-            notice.nextMissionStr = tables.GetString("achievement_des_" + std::to_string(nextId));
-            break;
-        }
+    if (const std::optional<int> next = steps.Find(category, subCategory, step + 1, specific)) {
+        notice.nextMissionStr = tables.GetString("achievement_des_" + std::to_string(*next));
     }
     return notice;
 }
@@ -55,15 +91,20 @@ MissionData AchievementNotice(int id, int category, int subCategory, int step, i
 // raises its notice.
 void MergeAchievements(DataManager& data, const std::vector<AchievementServerData>& list) {
     auto& held = data.achievementServerDataDic;
+    // Built for the first notice of the answer only: most answers raise none.
+    std::optional<NextSteps> steps;
     for (const AchievementServerData& record : list) {
         const auto found = held.find(record.achievement_id);
         const bool turnsDone = found != held.end()
                                    ? found->second.achieved_yn == "N" && record.achieved_yn == "Y"
                                    : record.achieved_yn == "Y";
         if (turnsDone) {
+            if (!steps) {
+                steps.emplace(TableManager::Instance());
+            }
             DataManager::MissionNoticed().Emit(
-                AchievementNotice(record.achievement_id, record.category, record.sub_category,
-                                  record.step, record.accumulated_cnt));
+                AchievementNotice(*steps, record.achievement_id, record.category,
+                                  record.sub_category, record.step, record.accumulated_cnt));
         }
         held[record.achievement_id] = record;
     }
@@ -147,11 +188,12 @@ void DataManager::InitAchievementData(const boost::json::value& loadarray, bool 
 
 void DataManager::InitUserAchievementDataByVending(const std::vector<AchievementServerData>& list) {
     const TableManager& tables = TableManager::Instance();
+    const NextSteps steps(tables);
     for (const AchievementServerData& record : list) {
         const auto row = tables.achievementDataDic.find(record.achievement_id);
         if (row != tables.achievementDataDic.end()) {
             MissionNoticed().Emit(AchievementNotice(
-                record.achievement_id, row->second.category, row->second.sub_category,
+                steps, record.achievement_id, row->second.category, row->second.sub_category,
                 row->second.step, row->second.required_cnt));
         } else {
             engine::Log::Error(kTag, "can not found id : " + std::to_string(record.achievement_id));

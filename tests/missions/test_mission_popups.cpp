@@ -344,6 +344,23 @@ TEST_F(WelcomeMissionPopup, OrdersTheDaysMissionsAndClaimsOneOverLoopback) {
     EXPECT_EQ(popup->missionGrid->MaxCellData(), 1);
 }
 
+TEST_F(WelcomeMissionPopup, AClaimStoresTheWearItGives) {
+    constexpr int kWear = 5002;
+    ASSERT_TRUE(EnterLobby());
+    UserTable("user_welcome_mission",
+              R"([{"mission_id": 2, "cur_cnt": 1, "rewarded_yn": "N", "reward_wear_id": 5002}])");
+    ASSERT_TRUE(game.SetUserValue(kMina, "welcome_mission_info",
+                                  json::object{{"point", 0}, {"start_date", "2026-05-10 09:00:00"}}));
+    ContentsMoveManager::Instance().EnterContents(eContentsType::WelcomeMission);
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(2);
+    UIPopupWelcomeMission* popup = Popup<UIPopupWelcomeMission>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(TapOn(popup->missionGrid->CellListData()[0]->Owner()->FindChild("body/rewardBtn")));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(DataManager::Instance().GetHaveWearCount(kWear), 1);
+}
+
 }  // namespace
 }  // namespace missiontest
 

@@ -2,7 +2,8 @@
 // attendance, guide missions, welcome missions, the sequential attendance, the returning-player
 // offer and the season pass. Per player: the user tables "user_daily_mission" (rows with "type"
 // and "clear_cnt" beside the fields the client reads), "user_daily_mission_goal_reward",
-// "user_achievement" (with "group_id"), "user_guideline_mission", "user_welcome_mission",
+// "user_achievement" (with "group_id"), "user_guideline_mission", "user_welcome_mission" (both
+// with "reward_wear_id" where the mission gives a wear),
 // "user_welcome_mission_step", "user_season_pass" (its first row), "user_season_pass_quest",
 // "user_comeback" (its first row) and "user_comeback_reward"; the values "daily_goal",
 // "attendance", "welcome_mission_info" and "guide_final_reward".
@@ -49,6 +50,16 @@ json::object MissionState(Account& player, json::array dailyMissions, json::arra
         state["designer_mission_data"] = *missions;
     }
     return state;
+}
+
+// A mission claim's reward: its coins (paid already), and the wear the mission's row names under
+// "reward_wear_id", granted here.
+json::object WearRewarded(Account& player, const json::object& mission, std::int64_t coins) {
+    json::object reward{{"coin", coins}};
+    if (const std::int64_t wear = Number(mission, "reward_wear_id"); wear != 0) {
+        reward["wear_reward"] = purse::AddWear(player, wear, 1);
+    }
+    return reward;
 }
 
 json::object DailyMissionList(Account& player) {
@@ -348,8 +359,9 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/guideline_mission",
                 .body = {{"mission_id", Json::Int}},
-                .about = "{guideline_mission: [it], reward_info: {coin}}: an enabled guide mission "
-                         "rewarded, 50 coins; 9001 otherwise"},
+                .about = "{guideline_mission: [it], reward_info: {coin, wear_reward?}}: an enabled "
+                         "guide mission rewarded, 50 coins and the wear its row's "
+                         "\"reward_wear_id\" names; 9001 otherwise"},
                [](Call& call) {
                    Account& player = call.Player();
                    json::object* mission = rows::Find(player.Table("user_guideline_mission"),
@@ -361,7 +373,7 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                    (*mission)["rewarded_yn"] = "Y";
                    purse::Add(player, "coin", kDailyCoin);
                    return Ok(json::object{{"guideline_mission", json::array{*mission}},
-                                          {"reward_info", json::object{{"coin", kDailyCoin}}}});
+                                          {"reward_info", WearRewarded(player, *mission, kDailyCoin)}});
                });
     routes.Add({.method = "POST",
                 .path = "/v1/guideline_mission/reward",
@@ -403,8 +415,9 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/welcome_mission",
                 .body = {{"mission_id", Json::Int}},
-                .about = "{welcome_mission_status, welcome_mission_info, reward_info: {coin}}: a "
-                         "welcome mission rewarded, 10 points and 30 coins; 9001 when rewarded"},
+                .about = "{welcome_mission_status, welcome_mission_info, reward_info: {coin, "
+                         "wear_reward?}}: a welcome mission rewarded, 10 points, 30 coins and the "
+                         "wear its row's \"reward_wear_id\" names; 9001 when rewarded"},
                [](Call& call) {
                    Account& player = call.Player();
                    json::object* mission = rows::Find(player.Table("user_welcome_mission"),
@@ -418,7 +431,7 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                    purse::Add(player, "coin", 30);
                    return Ok(json::object{{"welcome_mission_status", *mission},
                                           {"welcome_mission_info", info},
-                                          {"reward_info", json::object{{"coin", 30}}}});
+                                          {"reward_info", WearRewarded(player, *mission, 30)}});
                });
     routes.Add({.method = "POST",
                 .path = "/v1/welcome_mission/step",

@@ -1,0 +1,136 @@
+#include "missions/UIPopupSeasonPassPurchase.h"
+
+#include <memory>
+
+#include "engine/log.h"
+#include "player/DataManager.h"
+#include "shop/InAppPurchaseFlow.h"
+#include "tables/TableText.h"
+#include "ui/UIManager.h"
+#include "ui/UIParam.h"
+#include "ui/UIRefs.h"
+
+using UIRefs::SetShown;
+using UIRefs::SetText;
+
+namespace {
+
+constexpr const char* kTag = "UIPopupSeasonPassPurchase";
+
+std::string Text(const char* key) {
+    return TableText::GetString(key);
+}
+
+}  // namespace
+
+engine::Signal<>& UIPopupSeasonPassPurchase::AmbassadorPassPurchased() {
+    static engine::Signal<> purchased{"ambassadorPassPurchased"};
+    return purchased;
+}
+
+std::vector<RewardInfo> UIPopupSeasonPassPurchase::PremiumRewards(const SeasonPassRewards& levels) {
+    std::vector<RewardInfo> all;
+    for (const auto& [level, row] : levels) {
+        const std::vector<RewardInfo> rewards = UISeasonPass::Rewards(row.purchased_reward_id);
+        all.insert(all.end(), rewards.begin(), rewards.end());
+    }
+    return RewardInfo::MergeRewardInfo(all);
+}
+
+void UIPopupSeasonPassPurchase::OnAwake() {
+    UIPopup::OnAwake();
+    SetText(lbPopupTitle, Text("common_buying2"));
+}
+
+void UIPopupSeasonPassPurchase::SetData(const ParameterArray& param) {
+    UIPopup::SetData(param);
+    popupState = UIParam::GetOr<ePopupState>(param, 0, ePopupState::SeasonPass);
+    SetShown(seasonPassObj, popupState == ePopupState::SeasonPass);
+    SetShown(ambassadorPassObj, popupState == ePopupState::AmbassadorPass);
+    if (popupState == ePopupState::SeasonPass) {
+        const auto* levels = UIParam::Get<SeasonPassRewards>(param, 1);
+        SetSeasonPass(levels != nullptr ? *levels : SeasonPassRewards{});
+    } else {
+        SetAmbassadorPass();
+    }
+}
+
+void UIPopupSeasonPassPurchase::SetSeasonPass(const SeasonPassRewards& levels) {
+    SetText(lbTitle, Text("content_jang_seasonpass"));
+    SetText(lbDesc, Text("content_jang_seasonpass_des1"));
+    SetText(lbSubTitle, Text("content_jang_seasonpass_des2"));
+    SetText(lbBtn, Text("content_jang_seasonpass_buy"));
+    UIReuseGrid* grid = reuseGrid.Get();
+    if (grid == nullptr) {
+        return;
+    }
+    grid->ClearItem(false);
+    for (const RewardInfo& reward : PremiumRewards(levels)) {
+        auto cell = std::make_shared<UISeasonPassCompactSlot::Cell>();
+        cell->rewardInfo = reward;
+        grid->AddItem(cell, false);
+    }
+    grid->UpdateAllCellData(true);
+}
+
+void UIPopupSeasonPassPurchase::SetAmbassadorPass() {
+    SetText(lbTitle, Text("ambassador_pass_buy"));
+    SetText(lbBtn, Text("ambassador_pass_buy"));
+    SetText(lbDesc, Text("ambassador_pass_desc"));
+    SetText(lbSubTitle, Text("ambassador_pass_desc"));
+    SetText(lbAmbDesc_1, Text("ambassador_pass_desc_1"));
+    SetText(lbAmbDesc_2, Text("ambassador_pass_desc_2"));
+    SetText(lbAmbDesc_3, Text("ambassador_pass_desc_3"));
+}
+
+void UIPopupSeasonPassPurchase::OnUpdatedRemainTime(const std::string& text) {
+    if (text.empty()) {
+        OnClose();
+        return;
+    }
+    SetText(lbRemainTime, text);
+}
+
+void UIPopupSeasonPassPurchase::OnClose() {
+    UIPopup::OnClose();
+    if (UISeasonPass* page = UIManager::Instance().GetCurrentPageInstance<UISeasonPass>()) {
+        page->OnClosedPopupPurchase(false);
+    }
+}
+
+void UIPopupSeasonPassPurchase::OnClickConfirm() {
+    if (popupState != ePopupState::SeasonPass) {
+        // No product of the store sells the ambassador pass yet, so there is nothing the server
+        // could verify.
+        engine::Log::Warning(kTag, "the ambassador pass is not on sale");
+        return;
+    }
+    engine::Ref<UIPopupSeasonPassPurchase> self(this);
+    // The pass is the player's once the server has verified the store's receipt; the store's
+    // word alone changes nothing.
+    InAppPurchaseFlow::Purchase(kSeasonPassProductMapId, [self](bool granted) {
+        if (!granted) {
+            return;
+        }
+        if (UIPopupSeasonPassPurchase* live = self.Get()) {
+            live->OnPurchasedPremium();
+        } else if (UISeasonPass* page =
+                       UIManager::Instance().GetCurrentPageInstance<UISeasonPass>()) {
+            page->OnClosedPopupPurchase(true);
+        } else {
+            DataManager::Instance().m_cMyInfo->season_pass_purchased_yn = "Y";
+        }
+    });
+}
+
+void UIPopupSeasonPassPurchase::OnPurchasedPremium() {
+    const ePopupState mode = popupState;
+    UIPopup::OnClose();
+    if (mode == ePopupState::AmbassadorPass) {
+        AmbassadorPassPurchased().Emit();
+        return;
+    }
+    if (UISeasonPass* page = UIManager::Instance().GetCurrentPageInstance<UISeasonPass>()) {
+        page->OnClosedPopupPurchase(true);
+    }
+}
