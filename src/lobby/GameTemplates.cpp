@@ -20,6 +20,7 @@
 #include "login/UIPopupTermsInfo.h"
 #include "login/WebViewController.h"
 #include "missions/MissionTemplates.h"
+#include "shop/inapp/InAppTemplates.h"
 #include "shop/ShopTemplates.h"
 #include "shop/vending/VendingTemplates.h"
 #include "story/StoryTemplates.h"
@@ -151,10 +152,11 @@ bool Register() {
     const std::vector<UITemplateRow> shops = ShopTemplates::Rows();
     const std::vector<UITemplateRow> closet = ClosetTemplates::Rows();
     const std::vector<UITemplateRow> vending = VendingTemplates::Rows();
+    const std::vector<UITemplateRow> inapp = InAppTemplates::Rows();
     return UITemplateList::Register(Rows()) && UITemplateList::Register(story) &&
            UITemplateList::Register(contest) && UITemplateList::Register(missions) &&
            UITemplateList::Register(shops) && UITemplateList::Register(closet) &&
-           UITemplateList::Register(vending);
+           UITemplateList::Register(vending) && UITemplateList::Register(inapp);
 }
 
 }  // namespace GameTemplates
