@@ -66,7 +66,8 @@ PACKAGES = [
 ]
 
 SAPPHIRES = [(2, 300, 30)]
-DURATIONS = [(1, 301, 30, 5, 300, 0)]
+# The duration product is matched by the cash-shop row's product-map id.
+DURATIONS = [(1, 3001, 30, 5, 300, 0)]
 
 
 def gem_box(name, back, gem):
@@ -160,7 +161,7 @@ def catalogues():
             if bonus:
                 grants.append({"reward_type": 1, "reward_id": 0, "reward_cnt": bonus})
         elif t == 3:
-            days, kind, count = durations[p]
+            days, kind, count = durations[i]
             grants = [{"reward_type": kind, "reward_id": 0, "reward_cnt": count}]
         products.append({"id": i, "store_product_id": s, "product_type": t, "product_id": p,
                          "product_limit_cnt": lim, "vip_exp": v, "duration_days": days,

@@ -6,12 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <utility>
 
+#include "alloc_count.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
 #include "engine/engine.h"
@@ -26,25 +24,6 @@
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
-
-// Every allocation of the program is counted, so a loop can tell how many it made.
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size)) {
-        return block;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
 
 namespace {
 
@@ -116,9 +95,9 @@ void BM_LuckyShopCountdowns(benchmark::State& state) {
         state.PauseTiming();
         world.engine.AdvanceSeconds(1.0);
         state.ResumeTiming();
-        const long long before = g_allocations.load(std::memory_order_relaxed);
+        const long long before = benchalloc::Count();
         page->TimeTick();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += benchalloc::Count() - before;
         ++ticks;
     }
     state.counters["allocs_per_tick"] =

@@ -21,6 +21,7 @@
 #include "login/UIPopupTermsInfo.h"
 #include "login/WebViewController.h"
 #include "missions/MissionTemplates.h"
+#include "shop/inapp/InAppTemplates.h"
 #include "shop/ShopTemplates.h"
 #include "shop/exchange/ExchangeTemplates.h"
 #include "shop/inapp/InappPopupTemplates.h"
@@ -169,10 +170,11 @@ bool Register() {
     const std::vector<UITemplateRow> exchange = ExchangeTemplates::Rows();
     const std::vector<UITemplateRow> inappPopups = InappPopupTemplates::Rows();
     const std::vector<UITemplateRow> academy = AcademyTemplates::Rows();
+    const std::vector<UITemplateRow> inapp = InAppTemplates::Rows();
     bool registered = UITemplateList::Register(Rows());
     for (const std::vector<UITemplateRow>* rows :
          {&story, &contest, &missions, &shops, &closet, &vending, &exchange, &inappPopups,
-          &academy}) {
+          &academy, &inapp}) {
         registered = UITemplateList::Register(*rows) && registered;
     }
     return registered;

@@ -54,6 +54,10 @@ std::vector<AsyncCase> AsyncCases() {
         {"purchase",
          [&l](ServiceBehaviour b) {
              l.purchases.AddProduct({"gem_10", "10 gems", "$0.99", 990000, "USD"});
+             // The store keeps an earlier case's sale until it is finished, as a device does.
+             for (const PurchaseReceipt& sold : l.purchases.UnfinishedTransactions()) {
+                 l.purchases.FinishTransaction(sold.transactionId);
+             }
              l.purchases.Behaviour().Set(b);
          },
          [forward](auto record) { Platform::Purchases().Purchase("gem_10", forward(record)); }},

@@ -11,6 +11,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/answers/MissionAnswers.h"
+#include "shop/UIInAppShop.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -145,7 +146,10 @@ void InAppPurchaseManager::Verify(const engine::PurchaseReceipt& receipt, int pr
             // Granted: the store may forget it now, never before.
             engine::Platform::Purchases().FinishTransaction(transaction);
             UIManager& ui = UIManager::Instance();
-            ui.CurrentPageInstanceRefresh();
+            // Only the shop shows the purchase records; another page is left as it is drawn.
+            if (ui.GetCurrentPageInstance<UIInAppShop>() != nullptr) {
+                ui.CurrentPageInstanceRefresh();
+            }
             if (fromSheet && !rewards.empty()) {
                 ui.SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(std::move(rewards)));
             } else if (!fromSheet) {

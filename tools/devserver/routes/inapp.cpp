@@ -10,7 +10,9 @@
 // monthly packages, by content product id), "user_sapphire_purchase" (content ids of sapphire
 // products bought), "unavailable_duration_product" (duration products running, with their end),
 // and "user_vip_level" (the one VIP record, raised by the product's VIP points, with the level
-// steps of the sample vip_level.json; the account's value "vip_level" follows it).
+// steps of the sample vip_level.json; the account's value "vip_level" follows it). The free
+// products of the catalogue are claimed through the free-package route (routes/mail.cpp) with
+// the same grant and the same package counts.
 
 #include <array>
 #include <optional>
@@ -206,6 +208,24 @@ json::object Grant(Account& player, const json::object& product) {
 }
 
 }  // namespace
+
+std::optional<Reply> ClaimCatalogueFreePackage(Call& call) {
+    const json::object* product = CatalogueProduct(call.game.settings, call.Int("product_id"));
+    if (product == nullptr || !TextOnly(*product, "store_product_id").empty()) {
+        return std::nullopt;
+    }
+    Account& player = call.Player();
+    if (!WithinLimit(player, *product)) {
+        return Fail(kLimitReached);
+    }
+    json::object reward = Grant(player, *product);
+    CountPurchase(player, *product, call.Now());
+    return Ok(json::object{
+        {"product_id", Number(*product, "id")},
+        {"reward_result", std::move(reward)},
+        {"user_package_status", player.Table("user_package_status")},
+        {"mission_data", json::object{{"achv_data", player.Table("user_achievement")}}}});
+}
 
 std::string InappAccountTag(const std::string& userId) {
     return engine::Hash::Sha256Hex("runway account\n" + userId);

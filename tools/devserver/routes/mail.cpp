@@ -7,6 +7,7 @@
 // shared reward record's terms: currencies as amounts, sapphires and counts as new totals.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "devserver/routes/purse.h"
@@ -142,9 +143,14 @@ void AddProductRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/shop/free_package",
                 .body = {{"product_id", Json::Int}},
-                .about = "{product_id, coin, mission_data: {achv_data}}: a free product claimed "
-                         "once, 100 coins; 9102 when claimed"},
+                .about = "{product_id, reward_result, user_package_status, mission_data}: a "
+                         "free product of the store catalogue claimed while below its limit "
+                         "(9206 after); any other product claimed once, {product_id, coin: 100, "
+                         "mission_data: {achv_data}}; 9102 when claimed"},
                [](Call& call) {
+                   if (std::optional<Reply> catalogue = ClaimCatalogueFreePackage(call)) {
+                       return std::move(*catalogue);
+                   }
                    json::array& claimed = call.Player().Table("free_package_claimed");
                    if (rows::Find(claimed, "product_id", call.Int("product_id")) != nullptr) {
                        return Fail(kClaimed);

@@ -2,6 +2,7 @@
 // Every feature area's routes, one file each under routes/; GameApi::Mount adds them all. A new
 // feature file declares its Add...Routes here and joins AddAllRoutes.
 
+#include <optional>
 #include <string>
 
 #include "devserver/route_registry.h"
@@ -63,6 +64,9 @@ void AddFriendRoutes(RouteRegistry& routes);
 void AddShopRoutes(RouteRegistry& routes);
 // Store receipts verified and granted: the in-app shop's purchases.
 void AddInappRoutes(RouteRegistry& routes);
+// A free product of the store catalogue claimed (POST /v1/shop/free_package): its contents
+// granted while its package count is below its limit (9206 after); none for another product.
+std::optional<Reply> ClaimCatalogueFreePackage(Call& call);
 // The tag a store receipt carries for the account it was bought for.
 std::string InappAccountTag(const std::string& userId);
 void AddDiaryRoutes(RouteRegistry& routes);

@@ -1,0 +1,135 @@
+// The in-app shop's two speed goals, in a Release build:
+// - the list of the outfit tab built from 1,000 cash-shop rows whose products hold 5,000 package
+//   rows (five each), shuffled and ordered (half of them bought) and laid out: within 4 ms;
+// - a full page of package cells whose products are sold out, each counting down to its reset
+//   every frame: "allocs_per_frame" must read 0 in steady state.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "alloc_count.h"
+#include "core/DateTime.h"
+#include "core/TimeManager.h"
+#include "engine/engine.h"
+#include "lobby/GameTemplates.h"
+#include "player/DataManager.h"
+#include "shop/UIInAppShop.h"
+#include "shop/inapp/InAppProductSlots.h"
+#include "tables/TableManager.h"
+#include "ui/UIBaseInfo.h"
+#include "ui/UIManager.h"
+#include "ui/UIRootLayers.h"
+#include "ui/eUIPage.h"
+
+namespace {
+
+constexpr int kShopRows = 1000;
+constexpr int kPackagesPerProduct = 5;
+
+struct InAppWorld {
+    explicit InAppWorld(int menu, int productType) : engine(std::make_unique<engine::ManualClock>()) {
+        GameTemplates::Register();
+        UIRootLayers::Create();
+        DataManager::Instance().Init();
+        TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
+        TableManager& tables = TableManager::Instance();
+        tables.cashshopClientDataDic.clear();
+        tables.productMapDataDic.clear();
+        tables.cashPackageDataDic.clear();
+        DataManager& data = DataManager::Instance();
+        int packageRow = 1;
+        for (int id = 1; id <= kShopRows; ++id) {
+            TableManager::ProductMapData product;
+            product.id = 10000 + id;
+            product.product_id = 20000 + id;
+            product.product_type = productType;
+            product.product_limit_cnt = 1;
+            product.google_product_id = "bench_" + std::to_string(id);
+            tables.productMapDataDic[product.id] = product;
+            TableManager::CashShopClientData client;
+            client.id = id;
+            client.menu_id = menu;
+            client.slot_number = id;
+            client.product_id = product.id;
+            client.icon_image = "icon_inapp_package_daily";
+            client.name_language_id = "cash_name_21";
+            tables.cashshopClientDataDic[id] = client;
+            for (int k = 0; k < kPackagesPerProduct; ++k) {
+                TableManager::CashPackageData row;
+                row.id = packageRow++;
+                row.package_product_id = product.product_id;
+                row.reward_type = 2;
+                row.reward_cnt = 100;
+                tables.cashPackageDataDic[row.id] = row;
+            }
+            if (id % 2 == 0) {
+                data.serverPurchaseHistoryDic[product.id] = 1;
+                ServerPackageStatus status;
+                status.package_id = product.product_id;
+                status.purchase_cnt = 1;
+                data.serverPurchasePackageStatusDic[product.product_id] = status;
+            }
+        }
+    }
+    UIInAppShop* Open(int category) {
+        UIManager::Instance().AddUIBaseInfo(
+            UIBaseInfo::Make(eUIPage::UIInAppShop, false, Utils::ToParameter(category)),
+            Utils::ToParameter(category));
+        engine.RunFrames(3);
+        return UIManager::Instance().GetCurrentPageInstance<UIInAppShop>();
+    }
+    engine::Engine engine;
+};
+
+void BM_InAppListBuild(benchmark::State& state) {
+    InAppWorld world(5, 2);  // outfits: the shuffle and the bought order
+    UIInAppShop* page = world.Open(5);
+    if (page == nullptr) {
+        state.SkipWithError("no in-app shop page");
+        return;
+    }
+    for (auto _ : state) {
+        page->SetInAppShopData();
+    }
+    state.counters["cells"] = page->CurrentGrid() != nullptr ? page->CurrentGrid()->MaxCellData() : 0;
+}
+BENCHMARK(BM_InAppListBuild)->Unit(benchmark::kMillisecond);
+
+void BM_InAppCellCountdowns(benchmark::State& state) {
+    InAppWorld world(4, 5);  // daily packages: every other one sold out until tomorrow
+    DataManager& data = DataManager::Instance();
+    for (const auto& [id, product] : TableManager::Instance().productMapDataDic) {
+        ServerPackageStatus status;
+        status.package_id = product.product_id;
+        status.purchase_cnt = 1;
+        data.serverPurchasePackageStatusDic[product.product_id] = status;
+    }
+    UIInAppShop* page = world.Open(4);
+    if (page == nullptr || page->CurrentGrid() == nullptr) {
+        state.SkipWithError("no in-app shop page");
+        return;
+    }
+    int running = 0;
+    for (const auto& cell : page->CurrentGrid()->CellListData()) {
+        if (auto* slot = dynamic_cast<InAppCommonItemSlot*>(cell.Get())) {
+            running += slot->RunningCountdowns();
+        }
+    }
+    world.engine.RunFrames(10);
+    long long allocations = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        const long long before = benchalloc::Count();
+        world.engine.AdvanceSeconds(1.0 / 60.0);
+        allocations += benchalloc::Count() - before;
+        ++frames;
+    }
+    state.counters["countdowns"] = running;
+    state.counters["allocs_per_frame"] =
+        frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+}
+BENCHMARK(BM_InAppCellCountdowns)->Iterations(2000);
+
+}  // namespace
