@@ -179,6 +179,10 @@ bool Shown(std::string_view path) {
     return object != nullptr && object->ActiveInHierarchy();
 }
 
+bool NoticeShown() {
+    return Shown("UI Root/Popup/UIPopupCommonNotice") || Shown(kLoginNotice);
+}
+
 void RoadPlayer::StartClient() {
     ResourceManager::RegisterFontTemplates();
     GameTemplates::Register();
@@ -229,7 +233,9 @@ bool RoadPlayer::Patience::Spent() const {
 bool RoadPlayer::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds patience) {
     const Patience left(engine_, patience);
     while (!done()) {
-        if (left.Spent()) {
+        // A notice in the way is the client's answer: the player confirms it rather than sit out
+        // the rest of the wait for what will not come.
+        if (left.Spent() || NoticeShown()) {
             return false;
         }
         Frame();
@@ -266,7 +272,10 @@ void RoadPlayer::Wait(double seconds) {
 }
 
 void RoadPlayer::Note(std::string line) {
-    journal_.push_back("frame " + std::to_string(frames_) + ": " + std::move(line));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - started_);
+    journal_.push_back("frame " + std::to_string(frames_) + " (" + std::to_string(ms.count()) +
+                       " ms): " + std::move(line));
 }
 
 std::string RoadPlayer::Report() const {
