@@ -233,9 +233,7 @@ bool RoadPlayer::Patience::Spent() const {
 bool RoadPlayer::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds patience) {
     const Patience left(engine_, patience);
     while (!done()) {
-        // A notice in the way is the client's answer: the player confirms it rather than sit out
-        // the rest of the wait for what will not come.
-        if (left.Spent() || NoticeShown()) {
+        if (left.Spent()) {
             return false;
         }
         Frame();
