@@ -454,7 +454,9 @@ void MainLobbyFlowManager::MissionUpdateCallBack(const ParameterArray& results) 
                                                                        "MissionUpdateCallBack")) {
         DataManager::Instance().Apply(missions->msg);
     }
-    NextFlow();
+    // A failed part of the load has shown its notice before calling back: the next step waits
+    // for its confirm.
+    MoveOnWhenDropped(nullptr);
 }
 
 void MainLobbyFlowManager::FlowFashionweekRanking() {
@@ -585,24 +587,34 @@ std::function<void(const ParameterArray&)> MainLobbyFlowManager::StepAnswer(
     };
 }
 
-void MainLobbyFlowManager::MoveOnWhenDropped(const std::shared_ptr<bool>& answered) {
+void MainLobbyFlowManager::MoveOnWhenDropped(std::shared_ptr<bool> answered) {
     UIMainLobby* page = mainLobby.Get();
     if (page == nullptr) {
         return;
     }
+    if (answered == nullptr && !UIManager::Instance().commonSelectPopup) {
+        NextFlow();
+        return;
+    }
     page->StartRoutine([](engine::Ref<UIMainLobby> owner,
                           std::shared_ptr<bool> answered) -> engine::Routine {
+        // The next step's popup would open over the notice and hide its confirm from the player.
         engine::WaitUntil settled{[answered] {
-            if (*answered) {
+            if (answered != nullptr && *answered) {
                 return true;
             }
-            UIManager& ui = UIManager::Instance();
-            return !NetworkManager::Instance().HasPendingRequest() && !ui.commonSelectPopup;
+            const bool requestDone =
+                answered == nullptr || !NetworkManager::Instance().HasPendingRequest();
+            return requestDone && !UIManager::Instance().commonSelectPopup;
         }};
         co_await settled;
-        if (UIMainLobby* live = owner.Get(); live != nullptr && !*answered) {
-            engine::Log::Warning(kTag, "a step's request failed; next step");
-            live->mainLobbyFlow.NextFlow();
+        UIMainLobby* live = owner.Get();
+        if (live == nullptr || (answered != nullptr && *answered)) {
+            co_return;
         }
-    }(engine::Ref<UIMainLobby>(page), answered));
+        if (answered != nullptr) {
+            engine::Log::Warning(kTag, "a step's request failed; next step");
+        }
+        live->mainLobbyFlow.NextFlow();
+    }(engine::Ref<UIMainLobby>(page), std::move(answered)));
 }

@@ -99,8 +99,10 @@ private:
     void OpenStepPopup(eUIPopup popup, ParameterArray param, bool recorded);
     // Called right after a step's request is queued: when its answer never reaches the step
     // (the request layer dropped it with its error popup), the queue moves on once that popup
-    // has closed. `answered` is set by the step's callback.
-    void MoveOnWhenDropped(const std::shared_ptr<bool>& answered);
+    // has closed. `answered` is set by the step's callback. Called with null by a step whose
+    // callback came after its own error notice: the queue moves on at once with no common popup
+    // up, else once it has closed.
+    void MoveOnWhenDropped(std::shared_ptr<bool> answered);
     // The step's callback, marking its answer as arrived; dropped when the page is gone.
     std::function<void(const ParameterArray&)> StepAnswer(
         const std::shared_ptr<bool>& answered,

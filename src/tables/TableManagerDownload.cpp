@@ -9,10 +9,16 @@
 #include <string>
 #include <system_error>
 
+#include <boost/json/object.hpp>
+#include <boost/json/string.hpp>
+#include <boost/json/value.hpp>
+
 #include "core/ServerLink.h"
+#include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "engine/archive.h"
 #include "engine/data_folder.h"
+#include "engine/json_record.h"
 #include "engine/settings_store.h"
 #include "engine/web_request.h"
 #include "tables/TableArchivePassword.h"
@@ -37,17 +43,56 @@ std::unique_ptr<VersionBase> EmptyVersion(std::string_view group) {
     return std::make_unique<VersionData>();
 }
 
+// A whole number, or the text of one, as a version's numbers are written.
+bool IsWholeNumber(const boost::json::value* value) {
+    if (value == nullptr) {
+        return false;
+    }
+    if (JsonInteger<int>(*value)) {
+        return true;
+    }
+    const boost::json::string* text = value->if_string();
+    int number = 0;
+    return text != nullptr && !text->empty() &&
+           std::from_chars(text->data(), text->data() + text->size(), number).ptr ==
+               text->data() + text->size();
+}
+
+// Whether the JSON names a version of the group's kind. The tolerant reader would take an
+// object without the version's keys (an error envelope, a page cut short, keys of another type)
+// as version 0.0, which equals a fresh install's missing file: the check would then skip the
+// group and the game would run without its tables.
+bool NamesVersion(std::string_view group, const boost::json::value& json) {
+    const boost::json::object* object = json.if_object();
+    if (object == nullptr) {
+        return false;
+    }
+    if (IsNoticeGroup(group)) {
+        // A notice version is a text; null is the published "no version".
+        const boost::json::value* version = object->if_contains("version");
+        return version != nullptr &&
+               (version->is_null() || version->is_string() || JsonInteger<int>(*version));
+    }
+    return IsWholeNumber(object->if_contains("major_version")) &&
+           IsWholeNumber(object->if_contains("minor_version"));
+}
+
 // The record of a version text, or nothing when the text is not a version record.
 std::unique_ptr<VersionBase> ParseVersion(std::string_view group, std::string_view text) {
+    engine::JsonParser parser(text.size() + 1024);
+    const boost::json::value* json = parser.Parse(text);
+    if (json == nullptr || !NamesVersion(group, *json)) {
+        return nullptr;
+    }
     if (IsNoticeGroup(group)) {
         auto version = std::make_unique<NoticeVersionData>();
-        if (!ReadGameRecordText(text, *version)) {
+        if (!ReadGameRecord(*json, *version)) {
             return nullptr;
         }
         return version;
     }
     auto version = std::make_unique<VersionData>();
-    if (!ReadGameRecordText(text, *version)) {
+    if (!ReadGameRecord(*json, *version)) {
         return nullptr;
     }
     return version;

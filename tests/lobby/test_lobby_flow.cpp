@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameManager.h"
+#include "devserver/faults.h"
 #include "lobby/UIPopupNoticeContents.h"
+#include "missions/MissionRecords.h"
 #include "missions/UIPopupAttendance2.h"
 #include "lobby/UIPopupWebView.h"
 #include "lobby_fixture.h"
@@ -163,6 +166,49 @@ TEST_F(LobbyFlowTest, AFailedStepRequestMovesOnOnceItsErrorPopupCloses) {
     ConfirmNotice();
     ASSERT_TRUE(QueueEnded());
     EXPECT_EQ(Only(Sent(before), kStepRequests), kStepRequests);
+}
+
+// The mission load shows its own notice when a part of it fails and calls the step back after
+// it: the queue must wait under the notice, or the next step's popup would cover its confirm.
+// The confirm moves the queue on; for a reset code it resets the game, and nothing of the queue
+// is sent after it without a session.
+TEST_F(LobbyFlowTest, AFailedMissionLoadKeepsItsNoticeOnTopUntilItIsConfirmed) {
+    using devserver::Fault;
+    struct Case {
+        const char* path;
+        Fault fault;
+        bool resets;
+    };
+    for (const Case& c : {Case{"/v1/achievement", Fault::ErrorCode, false},
+                          Case{"/v1/daily_mission", Fault::NotJson, true}}) {
+        SCOPED_TRACE(c.path);
+        // The welcome missions follow the mission load with a popup of their own.
+        DataManager::Instance().welcomeMissionInfo =
+            ServerWelcomeMissionInfo{0, "2026-05-09 00:00:00"};
+        Settings::SetInt("main_lobby_welcome_user", 1);
+        game.Faults().FailNext("GET", c.path, c.fault);
+        const size_t before = ReceivedCount();
+        ASSERT_TRUE(EnterLobby());
+        ASSERT_TRUE(RunUntil(
+            [this] { return Notice() != nullptr || Popup<UIPopupAttendance2>() != nullptr; }));
+        if (Notice() == nullptr) {
+            ASSERT_TRUE(CloseAttendance());
+            ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+        }
+        RunFor(std::chrono::milliseconds(300));
+        const std::vector<std::string> underNotice = Sent(before);
+        EXPECT_EQ(underNotice.back(), std::string("GET ") + c.path)
+            << "the queue waits while the notice shows";
+        ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+        EXPECT_EQ(Notice(), nullptr) << "the notice's confirm took the tap";
+        RunFor(std::chrono::milliseconds(300));
+        if (c.resets) {
+            EXPECT_TRUE(GameManager::Instance().GetSession().empty());
+            EXPECT_EQ(Sent(before), underNotice) << "nothing sent after the reset";
+        } else {
+            EXPECT_EQ(Sent(before).back(), "GET /v1/welcome_mission") << "the queue went on";
+        }
+    }
 }
 
 TEST_F(LobbyFlowTest, TheWebNoticeShowsOncePerLobbyEntryUntilHiddenForToday) {

@@ -17,6 +17,7 @@
 
 #include "dressroom/WearTemplates.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/UIMainLobby.h"
 #include "runway/content_dir.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
@@ -33,6 +34,7 @@
 #include "support/engine_harness.h"
 #include "support/stand_in.h"
 #include "tables/TableArchivePassword.h"
+#include "ui/UIManager.h"
 #include "ui/UIPopup.h"
 
 namespace logintest {
@@ -207,10 +209,23 @@ public:
     }
     // The lobby's entry queue: the attendance board, its notices, each closed once its close
     // button takes taps, the welcome missions, then the requests that follow them and a moment
-    // for the lobby to settle. A popup the day does not show is waited for a few seconds only.
+    // for the lobby to settle. A popup the day does not show is waited for only until the queue
+    // has ended: a wait on the real clock alone lets minutes of game time pass, and the lobby
+    // hides its interface after one idle minute.
     bool CloseLobbyEntry() {
-        const auto closeIfShown = [this](const std::string& close) {
-            if (!WaitFor([&close] { return Shown(close); }, std::chrono::seconds(5))) {
+        const auto entryDone = [] {
+            const UIMainLobby* lobby = UIManager::Instance().GetCurrentPageInstance<UIMainLobby>();
+            const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
+            return lobby != nullptr && lobby->IsBuilt() && lobby->mainLobbyFlow.IsEmpty() &&
+                   !NetworkManager::Instance().HasPendingRequest() && current != nullptr &&
+                   current->popupInstance.Get() == nullptr;
+        };
+        const auto shownOrDone = [this, &entryDone](const std::string& close) {
+            return WaitFor([&] { return Shown(close) || entryDone(); }, std::chrono::seconds(5)) &&
+                   Shown(close);
+        };
+        const auto closeIfShown = [this, &shownOrDone](const std::string& close) {
+            if (!shownOrDone(close)) {
                 return true;
             }
             return CloseWhenShown(close);
@@ -220,7 +235,7 @@ public:
         }
         const std::string noticeClose = "UI Root/Popup/UIPopupNoticeContents/UIPopupNormal/button_close";
         for (int i = 0; i < 3; ++i) {
-            if (!WaitFor([&noticeClose] { return Shown(noticeClose); }, std::chrono::seconds(5))) {
+            if (!shownOrDone(noticeClose)) {
                 break;
             }
             engine_.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);

@@ -179,6 +179,10 @@ bool Shown(std::string_view path) {
     return object != nullptr && object->ActiveInHierarchy();
 }
 
+bool NoticeShown() {
+    return Shown("UI Root/Popup/UIPopupCommonNotice") || Shown(kLoginNotice);
+}
+
 void RoadPlayer::StartClient() {
     ResourceManager::RegisterFontTemplates();
     GameTemplates::Register();
@@ -266,7 +270,10 @@ void RoadPlayer::Wait(double seconds) {
 }
 
 void RoadPlayer::Note(std::string line) {
-    journal_.push_back("frame " + std::to_string(frames_) + ": " + std::move(line));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - started_);
+    journal_.push_back("frame " + std::to_string(frames_) + " (" + std::to_string(ms.count()) +
+                       " ms): " + std::move(line));
 }
 
 std::string RoadPlayer::Report() const {

@@ -35,6 +35,8 @@ inline constexpr const char* kNickname = "Runner";
 }  // namespace road
 
 bool Shown(std::string_view path);
+// An error notice over everything: the common one, or the login scene's own.
+bool NoticeShown();
 
 class RoadPlayer {
 public:
@@ -95,6 +97,7 @@ private:
     engine::Engine& engine_;
     std::function<void()> frameHook_;
     std::uint64_t frames_ = 0;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::vector<std::string> journal_;
     int noticesConfirmed_ = 0;
     int legTries_ = 0;

@@ -18,12 +18,6 @@ using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kRoadPatience{60000};
 
-// An error notice over everything: the common one, or the login scene's own.
-bool NoticeShown() {
-    return Shown("UI Root/Popup/UIPopupCommonNotice") ||
-           Shown("UI Root/Popup/UIPopupNotice/UIPopupNormal/grid/btnLeft");
-}
-
 bool BlockShown() {
     if (!NetworkManager::IsExist()) {
         return false;

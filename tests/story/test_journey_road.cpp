@@ -139,7 +139,13 @@ TEST_P(JourneyChapterSpoiled, ShowsTheNoticeInsteadOfTheMapAndItsConfirmLeadsBac
     // The lobby's notice of an unreadable answer starts the game again from the title.
     ASSERT_TRUE(player.Tap(title));
     ASSERT_TRUE(player.PlayToLobby());
-    EXPECT_TRUE(player.CloseLobbyEntry());
+    ASSERT_TRUE(player.CloseLobbyEntry());
+    // Nothing of the broken-off entry outlives the reset: the journey opens its map again.
+    ASSERT_TRUE(player.Tap(kMenu + "bottomMenu1"));
+    engine.AdvanceSeconds(0.5);
+    ASSERT_TRUE(player.Tap(kMenu + "bottomMenuPanel1/list/submenu_1"));
+    EXPECT_TRUE(player.WaitFor([] { return Shown(kSpot); }, std::chrono::seconds(30)))
+        << ::testing::PrintToString(RequestsFrom(standIn, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Payload, JourneyChapterSpoiled,

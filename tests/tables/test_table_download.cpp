@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/GameManager.h"
+#include "devserver/faults.h"
 #include "engine/archive.h"
 #include "host_fixture.h"
 #include "tables/TableArchivePassword.h"
@@ -171,6 +173,46 @@ TEST_F(Download, UnreadablePublishedVersionIsAnError) {
     ASSERT_TRUE(Check());
     EXPECT_TRUE(Tables().catchedError);
     EXPECT_TRUE(Logged("[TableManager] downloading table version is error : client"));
+}
+
+// An answer that names no version must not stand for version 0.0: on a fresh install that
+// equals the missing local file, and the game would go on without the group's tables.
+TEST_F(Download, APublishedVersionThatDoesNotReadEndsTheCheck) {
+    using devserver::Fault;
+    devserver::FaultPlan plan;
+    server.SetAnswerFilter([&plan](const devserver::HttpRequest& request,
+                                   const std::function<devserver::HttpResponse()>& answer) {
+        return plan.Filter(request, answer);
+    });
+    PublishAll();
+    Mount();
+    struct Case {
+        std::string group;
+        Fault fault;
+    };
+    // A notice version given as a number reads as its text, as the tolerant reader takes it.
+    for (const auto& [group, fault] :
+         {Case{"static", Fault::ErrorCode}, Case{"static", Fault::KeysMissing},
+          Case{"static", Fault::WrongTypes}, Case{"client", Fault::ErrorCode},
+          Case{"client", Fault::KeysMissing}, Case{"client", Fault::WrongTypes},
+          Case{"notice", Fault::ErrorCode}, Case{"notice", Fault::KeysMissing}}) {
+        SCOPED_TRACE(group + " " + std::string(devserver::FaultName(fault)));
+        const std::string path =
+            "/table/" + group + (group == "notice" ? "/notice_version.json" : "/version.json");
+        server.ClearReceived();
+        plan.FailNext("GET", path, fault);
+        ASSERT_TRUE(Check());
+        EXPECT_TRUE(Tables().catchedError);
+        EXPECT_TRUE(Logged("[TableManager] downloading table version is error : " + group));
+        EXPECT_TRUE(Requests("HEAD").empty());
+        EXPECT_EQ(Requests("GET").back(), path) << "the check ends at the group";
+    }
+    // A version written as text still reads, as the tolerant reader takes a number.
+    WriteBytes(host / "static" / "version.json", R"({"major_version": "3", "minor_version": "12"})");
+    ASSERT_TRUE(Check());
+    EXPECT_FALSE(Tables().catchedError);
+    EXPECT_EQ(Tables().GetTableUrl("static", "static_data.zip"),
+              server.BaseUrl() + "/table/static/v3.12/static_data.zip");
 }
 
 TEST_F(Download, EmptyPublishedVersionEqualsNoLocalVersion) {
