@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from dressroom_content import Canvas, rgb  # noqa: E402
-from missions_content import CLIENT, LANGUAGE, ROOT, STATIC, merge_rows, reward  # noqa: E402
+from missions_content import CLIENT, ROOT, STATIC, add_texts, merge_rows, reward  # noqa: E402
 
 # Ring and face colours of the badges, level 0 first.
 LEVEL_COLOURS = [("b8b0b8", "e8e2e8"), ("e0a46a", "f6d2a8"), ("a8b4c8", "dfe6f2"),
@@ -192,14 +192,7 @@ TEXTS = {
 
 
 def texts():
-    with open(LANGUAGE, encoding="utf-8") as source:
-        table = json.load(source)
-    held = {row["key"] for row in table}
-    for key, (en, kr, jp, sc, tc) in TEXTS.items():
-        if key not in held:
-            table.append({"key": key, "EN": en, "KR": kr, "JP": jp, "SC": sc, "TC": tc})
-    with open(LANGUAGE, "w", encoding="utf-8") as out:
-        json.dump(table, out, ensure_ascii=False, indent=1)
+    add_texts(TEXTS)
 
 
 if __name__ == "__main__":
