@@ -62,7 +62,7 @@ def pictures():
     for level in range(len(LEVEL_COLOURS)):
         for size in SIZES:
             vip_badge(level, size)
-    offer_picture("Icon_Other/icon_offer_level10", "9fc8ff", "ffffff")
+    offer_picture("Icon_Other/icon_offer_level10", "9fc8ff", "5a7fd6")
     offer_picture("Icon_Other/icon_offer_level20", "ff9fb8", "ffd35a")
 
 

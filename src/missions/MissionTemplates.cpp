@@ -55,6 +55,9 @@ engine::Slider* Bar(const std::string& name, GameObject* parent, Vec2 at, Vec2 s
     engine::Sprite* track = kit::Sprite(name, parent, at, size, Color{0.85f, 0.82f, 0.86f, 1.0f});
     engine::Sprite* fill = kit::Sprite("fill", track->Owner(), {}, size, kRose);
     fill->SetDepth(1);
+    // Only a filled sprite draws the share the slider gives it.
+    fill->SetType(engine::Sprite::Type::Filled);
+    fill->SetFillDirection(engine::Sprite::FillDirection::Horizontal);
     auto* slider = track->Owner()->AddComponent<engine::Slider>();
     slider->SetForeground(fill);
     return slider;

@@ -459,8 +459,8 @@ void BuildOfferCell(GameObject* root, Cell* cell, Vec2 size, bool banner) {
     kit::Sprite("bg", root, {}, size, kWhite);
     cell->tex = kit::Texture("tex", root, {0.0f, top - (banner ? 210.0f : 130.0f)},
                              banner ? Vec2{300.0f, 300.0f} : Vec2{150.0f, 150.0f});
-    cell->titleLabel = Ink("titleLabel", root, {0.0f, top - 30.0f}, {size.x - 20.0f, 36.0f},
-                           banner ? 30 : 20);
+    cell->titleLabel = Ink("titleLabel", root, {banner ? 0.0f : -20.0f, top - 30.0f},
+                           {size.x - (banner ? 20.0f : 60.0f), 36.0f}, banner ? 30 : 18);
     cell->discountRateLabel = Ink("discountRateLabel", root,
                                   {size.x * 0.5f - 50.0f, top - 70.0f}, {90.0f, 34.0f},
                                   banner ? 28 : 20, kRose);
@@ -511,7 +511,9 @@ GameObject* BuildPageButton(GameObject* window, const std::string& name, Vec2 at
                             UIPopupPersonalShop* popup, bool next) {
     GameObject* root = kit::Object(name, window, at);
     CustomButton* button = kit::Button("btnPage", root, {}, {70.0f, 110.0f});
-    button->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{1.0f, 1.0f, 1.0f, 0.0f});
+    // The button's own sprite sits under its two looks, in the window's colour (a clear one
+    // would clear the looks with it).
+    button->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{1.0f, 0.97f, 0.96f, 1.0f});
     GameObject* normal = kit::Sprite("normal", button->Owner(), {}, {64.0f, 100.0f}, kRose)->Owner();
     Ink("mark", normal, {}, {60.0f, 60.0f}, 40, kWhite)->SetText(mark);
     GameObject* pressed = kit::Sprite("pressed", button->Owner(), {}, {60.0f, 94.0f}, kPlum)->Owner();
