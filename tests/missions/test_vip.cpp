@@ -14,6 +14,7 @@
 #include "dressroom/CommonWearCompactCellData.h"
 #include "lobby/UIHUD.h"
 #include "engine/platform/platform.h"
+#include "engine/widgets/sprite.h"
 #include "missions/vip/UIPopupVipLevelUp.h"
 #include "missions/vip/UIPopupVipReward.h"
 #include "missions/vip/UIVip.h"
@@ -191,6 +192,9 @@ TEST_F(VipTest, ThePlayersOwnLevelGetsItsHeadingAndTheTopLevelsNeedNoMore) {
         EXPECT_EQ(page->lbNeedExp->Text(), c.need);
         EXPECT_EQ(page->lbProgress->Text(), c.progress);
         EXPECT_FLOAT_EQ(page->progressBar->Value(), c.bar);
+        // The bar draws that share of its width.
+        const auto* fill = page->progressBar->Owner()->FindChild("fill")->GetComponent<engine::Sprite>();
+        EXPECT_NEAR(fill->FilledLocalRect().width, 400.0f * c.bar, 0.5f);
         EXPECT_EQ(Shown(page->objCurrentLevel), c.level == 2);
     }
 }
