@@ -12,8 +12,8 @@
 namespace app {
 namespace {
 
-constexpr const char* kServices[] = {"google",  "facebook",   "apple",    "signin_page",
-                                     "push",    "permission", "tracking", "web_view"};
+constexpr const char* kServices[] = {"google",   "facebook", "apple",    "signin_page", "push",
+                                     "permission", "tracking", "web_view", "purchase"};
 
 engine::LocalBehaviour* BehaviourOf(const std::string& service) {
     engine::LocalPlatform& locals = engine::Platform::Locals();
@@ -25,6 +25,7 @@ engine::LocalBehaviour* BehaviourOf(const std::string& service) {
     if (service == "permission") return &locals.permissions.Behaviour();
     if (service == "tracking") return &locals.tracking.Behaviour();
     if (service == "web_view") return &locals.webView.Behaviour();
+    if (service == "purchase") return &locals.purchases.Behaviour();
     return nullptr;
 }
 
@@ -45,6 +46,20 @@ bool SetPlatformBehaviour(const std::string& service, const std::string& mode, d
     if (behaviour == nullptr) {
         error = "unknown service " + service;
         return false;
+    }
+    // The store also leaves a payment pending, and later receives every pending payment.
+    if (service == "purchase") {
+        engine::LocalInAppPurchase& store = engine::Platform::Locals().purchases;
+        if (mode == "complete") {
+            store.CompletePendingPurchases();
+            return true;
+        }
+        store.SetPending(mode == "pending");
+        if (mode == "pending") {
+            behaviour->Set(engine::ServiceBehaviour::Succeed);
+            behaviour->SetDelay(delay);
+            return true;
+        }
     }
     engine::ServiceBehaviour parsed{};
     if (!engine::ParseServiceBehaviour(mode, parsed)) {

@@ -4,7 +4,9 @@
 // the sign-in profile; the local-notification schedule; the device clock.
 //
 // Build settings (all optional): "platform.<service>" = "<mode>" or "<mode> <delay seconds>", for
-// the services google, facebook, apple, signin_page, push, permission, tracking, web_view; and
+// the services google, facebook, apple, signin_page, push, permission, tracking, web_view,
+// purchase (which also takes "pending": the store waits for the payment, and "complete": the
+// store receives every pending payment); and
 // "platform.profile" = the sign-in profile name.
 
 #include <string>

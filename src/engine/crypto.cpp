@@ -1,6 +1,8 @@
 #include "engine/crypto.h"
 
+#include <openssl/bio.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 
 #include <array>
 #include <bit>
@@ -469,6 +471,73 @@ std::string_view Utf8::Truncate(std::string_view text, std::size_t maxCodePoints
         end += length == 0 ? 1 : length;
     }
     return text.substr(0, end);
+}
+
+namespace {
+
+struct KeyFree {
+    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+using KeyPtr = std::unique_ptr<EVP_PKEY, KeyFree>;
+struct DigestContextFree {
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextFree>;
+
+KeyPtr ReadPem(std::string_view pem, bool isPrivate) {
+    if (pem.empty() || pem.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return nullptr;
+    }
+    std::unique_ptr<BIO, decltype(&BIO_free_all)> bio(
+        BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), BIO_free_all);
+    if (!bio) {
+        return nullptr;
+    }
+    EVP_PKEY* key = isPrivate ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr)
+                              : PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr);
+    return KeyPtr(key);
+}
+
+}  // namespace
+
+std::optional<std::string> RsaSha256::Sign(std::string_view data, std::string_view privateKeyPem) {
+    const KeyPtr key = ReadPem(privateKeyPem, true);
+    if (!key) {
+        Log::Error(kTag, "RSA signing: the private key cannot be read");
+        return std::nullopt;
+    }
+    DigestContext context(EVP_MD_CTX_new());
+    std::size_t size = 0;
+    if (!context ||
+        EVP_DigestSignInit_ex(context.get(), nullptr, "SHA256", nullptr, nullptr, key.get(),
+                              nullptr) != 1 ||
+        EVP_DigestSign(context.get(), nullptr, &size, Bytes(data), data.size()) != 1) {
+        Log::Error(kTag, "RSA signing failed");
+        return std::nullopt;
+    }
+    std::string signature(size, '\0');
+    if (EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &size,
+                       Bytes(data), data.size()) != 1) {
+        Log::Error(kTag, "RSA signing failed");
+        return std::nullopt;
+    }
+    signature.resize(size);
+    return signature;
+}
+
+bool RsaSha256::Verify(std::string_view data, std::string_view signature,
+                       std::string_view publicKeyPem) {
+    const KeyPtr key = ReadPem(publicKeyPem, false);
+    if (!key) {
+        Log::Error(kTag, "RSA check: the public key cannot be read");
+        return false;
+    }
+    DigestContext context(EVP_MD_CTX_new());
+    return context &&
+           EVP_DigestVerifyInit_ex(context.get(), nullptr, "SHA256", nullptr, nullptr, key.get(),
+                                   nullptr) == 1 &&
+           EVP_DigestVerify(context.get(), Bytes(signature), signature.size(), Bytes(data),
+                            data.size()) == 1;
 }
 
 }  // namespace engine

@@ -62,6 +62,18 @@ public:
     static std::string ToHex(std::string_view bytes);
 };
 
+// RSA signatures over SHA-256 (PKCS#1 v1.5), as stores sign their receipts. Keys are PEM texts:
+// a private key for signing, a public key ("BEGIN PUBLIC KEY") for checking. Nothing is kept.
+class RsaSha256 {
+public:
+    // The raw signature; empty, with a log line, when the key cannot be read.
+    static std::optional<std::string> Sign(std::string_view data, std::string_view privateKeyPem);
+    // True only when `signature` is the key's signature of exactly `data`; a key that cannot be
+    // read checks nothing and answers false.
+    static bool Verify(std::string_view data, std::string_view signature,
+                       std::string_view publicKeyPem);
+};
+
 // Code points, not bytes, are what a person sees as characters: name limits and label cuts count
 // them. Well-formed means Unicode's definition: no overlong forms, no surrogates, nothing above
 // U+10FFFF. Where text is malformed, each byte that does not start a well-formed sequence counts

@@ -14,6 +14,7 @@
 #include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "shop/inapp/InAppPurchaseManager.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 #include "tutorial/TutorialManager2.h"
@@ -66,6 +67,8 @@ void UIMainLobby::OnStart() {
     }
     BuildContentsDic();
     LoadRoom();
+    // Purchases the store kept while the game was away are granted once the player is in.
+    InAppPurchaseManager::Instance().VerifyUnfinished();
 }
 
 void UIMainLobby::BuildContentsDic() {

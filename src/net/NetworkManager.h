@@ -651,6 +651,11 @@ public:
     void RequestPostSeasonPassCash(ParamCallBack callback);
     // POST /v1/shop/free_package: [true], then mission update.
     void RequestProvideItemFree(int productId, ParamCallBack callback);
+    // POST /v1/shop/inapp/verify: a store receipt for the product-map row, which the server
+    // checks and grants once: [RecvInappPurchaseVerify]. A refusal shows its popup and then
+    // gives [code].
+    void RequestVerifyInappPurchase(int productMapId, const std::string& receipt,
+                                    const std::string& signature, ParamCallBack callback);
     // POST /v1/shop/box: [envelope], then mission update.
     void RequestPostInappBox(std::uint64_t mail_uId, ParamCallBack callback);
     // GET /v1/shop/box with the body {}: [envelope].

@@ -8,16 +8,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/crypto.h"
 #include "engine/data_folder.h"
 #include "engine/device_clock.h"
 #include "engine/dispatch.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
+#include "runway/content_dir.h"
 #include "support/engine_harness.h"
 
 namespace fs = std::filesystem;
@@ -358,7 +361,14 @@ TEST_F(PlatformTest, PurchasesStayUnfinishedUntilTheGameFinishesThem) {
     ASSERT_TRUE(bought.Succeeded());
     EXPECT_EQ(bought.value.productId, "pass_season");
     EXPECT_NE(bought.value.receipt.find(bought.value.transactionId), std::string::npos);
-    EXPECT_EQ(bought.value.signature, LocalInAppPurchase::SignatureFor(bought.value.receipt));
+    std::ifstream publicKey(std::filesystem::path(RUNWAY_CONTENT_DIR) / "Server" /
+                            "store_key.pub.pem");
+    const std::string pem(std::istreambuf_iterator<char>(publicKey), {});
+    const std::optional<std::string> signature = Base64::Decode(bought.value.signature);
+    ASSERT_TRUE(signature.has_value());
+    EXPECT_TRUE(RsaSha256::Verify(bought.value.receipt, *signature, pem))
+        << "signed with the store's key";
+    EXPECT_FALSE(RsaSha256::Verify(bought.value.receipt + " ", *signature, pem));
     ASSERT_EQ(Platform::Purchases().UnfinishedTransactions().size(), 1u);
 
     EXPECT_EQ(buy("pass_season").error, "item already owned");
@@ -367,6 +377,44 @@ TEST_F(PlatformTest, PurchasesStayUnfinishedUntilTheGameFinishesThem) {
     const ServiceAnswer<PurchaseReceipt> again = buy("pass_season");
     ASSERT_TRUE(again.Succeeded());
     EXPECT_NE(again.value.transactionId, bought.value.transactionId);
+}
+
+// A device's store keeps what it has not finished across a restart of the app: a pending
+// payment, which it later receives and signs, and a paid purchase the game never finished.
+TEST_F(PlatformTest, TheStoreKeepsPendingAndUnfinishedPurchasesAcrossARestart) {
+    auto buy = [](const std::string& id) {
+        std::optional<ServiceAnswer<PurchaseReceipt>> got;
+        Platform::Purchases().Purchase(id, "tag-1", [&got](const auto& a) { got = a; });
+        Dispatcher::Drain();
+        return got.value();
+    };
+    Local().purchases.SetPending(true);
+    const ServiceAnswer<PurchaseReceipt> pending = buy("sapphire_small");
+    ASSERT_TRUE(pending.Succeeded()) << "the sample catalogue sells it";
+    EXPECT_EQ(pending.value.state, PurchaseState::Pending);
+    EXPECT_TRUE(pending.value.signature.empty()) << "nothing to verify before it is paid";
+    EXPECT_EQ(buy("sapphire_small").error, "item already owned");
+    Local().purchases.SetPending(false);
+    ASSERT_TRUE(buy("sapphire_medium").Succeeded());
+
+    Platform::Reset();  // the app restarts; the store's file stays
+    LocalInAppPurchase& store = Local().purchases;
+    ASSERT_EQ(store.PendingPurchases().size(), 1u);
+    ASSERT_EQ(store.UnfinishedTransactions().size(), 1u);
+    EXPECT_EQ(store.UnfinishedTransactions()[0].productId, "sapphire_medium");
+    EXPECT_EQ(store.CompletePendingPurchases(), 1);
+    EXPECT_TRUE(store.PendingPurchases().empty());
+    std::vector<PurchaseReceipt> paid = store.UnfinishedTransactions();
+    ASSERT_EQ(paid.size(), 2u);
+    for (const PurchaseReceipt& receipt : paid) {
+        EXPECT_EQ(receipt.state, PurchaseState::Purchased);
+        EXPECT_EQ(receipt.signature, store.SignatureFor(receipt.receipt));
+        EXPECT_NE(receipt.receipt.find("\"obfuscatedAccountId\":\"tag-1\""), std::string::npos);
+        store.FinishTransaction(receipt.transactionId);
+    }
+    Platform::Reset();
+    EXPECT_TRUE(Local().purchases.UnfinishedTransactions().empty());
+    EXPECT_TRUE(Local().purchases.PendingPurchases().empty());
 }
 
 TEST_F(PlatformTest, MailLinksAreReadIntoAddressSubjectAndBody) {

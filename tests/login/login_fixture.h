@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,11 @@
 #include "core/ResourceManager.h"
 #include "devserver/content_host.h"
 #include "engine/build_config.h"
+#include "engine/data_folder.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/platform/platform.h"
+#include "engine/settings_store.h"
 #include "login/LoginScenes.h"
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
@@ -240,6 +244,35 @@ public:
 
 private:
     engine::Engine& engine_;
+};
+
+// A client run on an engine of its own, so a test can quit the client and start it again on
+// the same data folder, as a device does.
+class ClientRun {
+public:
+    explicit ClientRun(const std::filesystem::path& data)
+        : engine(std::make_unique<engine::ManualClock>()) {
+        engine::DataFolder::Set(data);
+        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
+            lines.emplace_back(line);
+        });
+    }
+    // The app's quit: the managers hear it and the settings reach the disk.
+    void Quit() {
+        engine.SendApplicationQuit();
+        engine::Settings::Save();
+    }
+    bool Logged(std::string_view fragment) const {
+        for (const std::string& line : lines) {
+            if (line.find(fragment) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<std::string> lines;
+    engine::Engine engine;
+    Player player{engine};
 };
 
 class LoginTest : public support::EngineTest {

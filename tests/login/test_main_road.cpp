@@ -52,35 +52,6 @@ std::vector<std::string> Joined(std::vector<std::string> head, const std::vector
     return head;
 }
 
-// A client run on an engine of its own, so a test can quit the client and start it again on
-// the same data folder, as a device does.
-class ClientRun {
-public:
-    explicit ClientRun(const std::filesystem::path& data)
-        : engine(std::make_unique<engine::ManualClock>()) {
-        engine::DataFolder::Set(data);
-        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
-            lines.emplace_back(line);
-        });
-    }
-    // The app's quit: the managers hear it and the settings reach the disk.
-    void Quit() {
-        engine.SendApplicationQuit();
-        engine::Settings::Save();
-    }
-    bool Logged(std::string_view fragment) const {
-        for (const std::string& line : lines) {
-            if (line.find(fragment) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    std::vector<std::string> lines;
-    engine::Engine engine;
-    Player player{engine};
-};
-
 // Every setting the login writes for a guest who chose France and agreed to everything.
 void ExpectNewGuestSettings() {
     EXPECT_EQ(engine::Settings::GetString("userCountryCode", ""), "FR");

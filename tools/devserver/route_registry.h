@@ -112,6 +112,11 @@ struct ServerSettings {
     std::string signInKeyPem;
     std::string signInIssuer = "https://signin.standin.test";
     std::string appleSubject = "000123.standin.apple";
+    // The platform store the stand-in checks purchases against: the public half of the store's
+    // signing key (PEM, the seed's "store_key.pub.pem"; empty: every receipt is refused), and its
+    // catalogue of products that sell for real money (the seed's "inapp_products.json").
+    std::string storeKeyPublicPem;
+    json::array inappProducts;
     // The key the translation service takes.
     std::string translateKey = "standin-translate-key";
     // The testers' requests (a client raising its own currencies) are answered only when the

@@ -1,5 +1,6 @@
 #include "devserver/seed.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -186,6 +187,19 @@ std::optional<Seed> ReadSeed(const fs::path& folder, std::string& error) {
     }
     if (std::ifstream key(folder / "signin_key.pem"); key) {
         seed.settings.signInKeyPem.assign(std::istreambuf_iterator<char>(key), {});
+    }
+    if (std::ifstream key(folder / "store_key.pub.pem"); key) {
+        seed.settings.storeKeyPublicPem.assign(std::istreambuf_iterator<char>(key), {});
+    }
+    if (std::filesystem::exists(folder / "inapp_products.json")) {
+        std::optional<json::value> products = ReadJsonFile(folder / "inapp_products.json", error);
+        if (!products || !products->is_array()) {
+            if (products) {
+                error = (folder / "inapp_products.json").string() + " is no array";
+            }
+            return std::nullopt;
+        }
+        seed.settings.inappProducts = std::move(products->as_array());
     }
     return seed;
 }

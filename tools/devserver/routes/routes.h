@@ -61,6 +61,10 @@ void AddSignInRoutes(RouteRegistry& routes);
 void AddFriendRoutes(RouteRegistry& routes);
 // The lucky-draw shop, the currency shop, the recharges and the testers' currency change.
 void AddShopRoutes(RouteRegistry& routes);
+// Store receipts verified and granted: the in-app shop's purchases.
+void AddInappRoutes(RouteRegistry& routes);
+// The tag a store receipt carries for the account it was bought for.
+std::string InappAccountTag(const std::string& userId);
 void AddDiaryRoutes(RouteRegistry& routes);
 // The select tickets.
 void AddVendingRoutes(RouteRegistry& routes);
@@ -106,6 +110,7 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     // ---- friends, shops, diary, vending, quiz, dice, roulette and advertisements ----
     AddFriendRoutes(routes);
     AddShopRoutes(routes);
+    AddInappRoutes(routes);
     AddDiaryRoutes(routes);
     AddVendingRoutes(routes);
     AddVendingMachineRoutes(routes);
