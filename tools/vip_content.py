@@ -5,9 +5,9 @@ Pictures are flat shapes under content/Icon_Other/: a badge per VIP level in the
 screens ask for (the top bar's small one, the VIP page's icon, the level-up popup's middle one)
 and the offers' pictures. The tables get the rewards of the first VIP levels (a level's gift and
 daily reward, a wear, a collection), filled into the VIP rows that have none yet, and the
-common offers opened by levels 10 and 20 with their cash-shop, product and package rows; the
-language table the VIP page's and the offers' texts. Rows, texts and pictures already present
-are kept.
+common offers opened by levels 10 and 20 with their cash-shop, product and package rows, and
+their entries in the store's and the stand-in's catalogues (content/Server/); the language
+table the VIP page's and the offers' texts. Rows, texts and pictures already present are kept.
 
 Run from anywhere: python3 tools/vip_content.py
 """
@@ -191,6 +191,37 @@ TEXTS = {
 }
 
 
+# The offers' products as the store sells them and as the stand-in grants them (the same
+# contents as their package rows).
+OFFER_PRODUCTS = [
+    (9001, "custom_offer_level10", "Level 10 bundle", "$2.99", 2990000, 50,
+     [(5, 0, 300), (2, 0, 20000)]),
+    (9002, "custom_offer_level20", "Level 20 bundle", "$6.99", 6990000, 100,
+     [(5, 0, 800), (6, 503, 1)]),
+]
+
+
+def merge_server_rows(name, rows, key):
+    path = os.path.join(ROOT, "Server", name)
+    with open(path, encoding="utf-8") as source:
+        table = json.load(source)
+    held = {row[key] for row in table}
+    table.extend(row for row in rows if row[key] not in held)
+    with open(path, "w", encoding="utf-8") as out:
+        json.dump(table, out, ensure_ascii=False, indent=1)
+
+
+def offer_catalogues():
+    merge_server_rows("store_catalogue.json", [
+        {"id": store, "title": title, "price": price, "price_micros": micros, "currency": "USD"}
+        for _, store, title, price, micros, _, _ in OFFER_PRODUCTS], "id")
+    merge_server_rows("inapp_products.json", [
+        {"id": i, "store_product_id": store, "product_type": 5, "product_id": i,
+         "product_limit_cnt": 1, "vip_exp": vip, "duration_days": 0,
+         "grants": [{"reward_type": t, "reward_id": r, "reward_cnt": n} for t, r, n in grants]}
+        for i, store, _, _, _, vip, grants in OFFER_PRODUCTS], "id")
+
+
 def texts():
     add_texts(TEXTS)
 
@@ -199,4 +230,5 @@ if __name__ == "__main__":
     pictures()
     vip_tables()
     offer_tables()
+    offer_catalogues()
     texts()

@@ -1,9 +1,17 @@
-// The personal offers' purchase: through the store and the game server's verification.
+// The personal offers' purchase: the store's sheet, then the game server's verification.
 
-#include "engine/log.h"
+#include "shop/InAppPurchaseFlow.h"
 #include "shop/offers/UIPopupPersonalShop.h"
+#include "ui/UIManager.h"
 
 void UIPopupPersonalShop::Purchase(int productMapId) {
-    engine::Log::Warning("UIPopupPersonalShop",
-                         "no purchase flow for product " + std::to_string(productMapId));
+    InAppPurchaseFlow::Purchase(productMapId, [](bool granted) {
+        if (!granted) {
+            return;
+        }
+        // The popup may have been closed while the store's sheet was up.
+        if (auto* shop = UIManager::Instance().GetCurrentPopupInstance<UIPopupPersonalShop>()) {
+            shop->Refresh();
+        }
+    });
 }
