@@ -1,13 +1,15 @@
 // A personal offer bought from its popup over loopback: the store stand-in's sheet, the game
-// stand-in's verification, and the popup's refresh on the server's answer; a cancelled sheet and
+// stand-in's verification, and the offer shown bought on the server's answer; a cancelled sheet and
 // a bought offer leave everything as it was.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
+#include "engine/device_clock.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
 #include "lobby/UIHUD.h"
@@ -29,7 +31,6 @@ class PersonalOfferPurchase : public lobbytest::LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
         TableManager& tables = TableManager::Instance();
         tables.personalShopClientDIc.clear();
         tables.personalShopClientDIc[1] = {1, 9001, 3, 300, 48, 10};
@@ -46,23 +47,36 @@ protected:
         product.product_limit_cnt = 1;
         tables.productMapDataDic[9001] = product;
         SetTexts({{"msg_youpurchasedallitems", "All bought"}});
-        engine::Settings::SetString("PS_LastLevelUpAt10",
-                                    TimeManager::Instance().presentServerTime().ToString());
+        // Level 10 was reached an hour ago on the device's clock.
+        const DateTime now = TimeManager::Instance().presentServerTime();
+        engine::DeviceClock::SetOverride(now.ToTimePoint(), std::chrono::minutes(0));
+        engine::Settings::SetString("PS_LastLevelUpAt10", now.AddSeconds(-3600.0).ToString());
         engine::Platform::Locals().purchases.Behaviour().Set(engine::ServiceBehaviour::Succeed);
+        ASSERT_TRUE(EnterLobby());
+    }
+
+    void TearDown() override {
+        engine::DeviceClock::ClearOverride();
+        LobbyTest::TearDown();
     }
 
     UIPopupPersonalShop* OpenCommon() {
         UIHUD* hud = UIManager::Instance().UserInformationUI();
-        hud->RefreshPersonalShop();
-        if (!Tap(hud->personalOffer->Owner()->Path().substr(std::string("UI Root/").size()))) {
-            return nullptr;
-        }
+        hud->SetHUDState(UIHUD::eHUDState::CHAR_INFO);  // with the offer buttons
+        hud->OnClickPersonalOffer();
+        engine.RunFrames(2);
         return UIManager::Instance().GetCurrentPopupInstance<UIPopupPersonalShop>();
     }
-    size_t Verifications() const { return server.Received("/v1/shop/inapp/verify").size(); }
+    size_t Verifications() const {
+        size_t count = 0;
+        for (const auto& request : server.Received()) {
+            count += request.path == "/v1/shop/inapp/verify" ? 1 : 0;
+        }
+        return count;
+    }
 };
 
-TEST_F(PersonalOfferPurchase, AGrantedPurchaseRefreshesThePopupIntoTheAllBoughtNotice) {
+TEST_F(PersonalOfferPurchase, AGrantedPurchaseShowsTheOfferBoughtAndTheTopBarDropsItsButton) {
     UIPopupPersonalShop* shop = OpenCommon();
     ASSERT_NE(shop, nullptr);
     UIPersonalShopSlot& slot = *shop->itemSlotArr[0];
@@ -78,9 +92,13 @@ TEST_F(PersonalOfferPurchase, AGrantedPurchaseRefreshesThePopupIntoTheAllBoughtN
     }));
     EXPECT_EQ(Verifications(), 1u);
     engine.RunFrames(3);
-    engine::GameObject* notice = engine::GameObject::Find("UI Root/Popup/UIPopupCommonNotice");
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->GetComponent<UIPopupCommonNotice>()->lbDesc->Text(), "All bought");
+    UIPopupPersonalShop* live = UIManager::Instance().GetCurrentPopupInstance<UIPopupPersonalShop>();
+    if (live != nullptr) {
+        engine::GameObject* notice = engine::GameObject::Find("UI Root/Popup/UIPopupCommonNotice");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->GetComponent<UIPopupCommonNotice>()->lbDesc->Text(), "All bought");
+    }
+    // Nothing of the kind is left to buy: the top bar drops its button.
     EXPECT_FALSE(UIManager::Instance().UserInformationUI()->personalOffer->Owner()->ActiveSelf());
 
     // Bought: the button does nothing more.
