@@ -72,7 +72,7 @@ TEST_F(SelectTicketsTest, AnItemTicketsOptionIsChosenAndThreeTicketsSpent) {
             SelectTickets::ApplyItemResult(kItemTicket, 3, *reward);
         }
     }, row.ticket_id, row.select_obj_id, 3);
-    ASSERT_TRUE(RunUntil([this] { return Reward() != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return Reward() != nullptr; }));
     EXPECT_NE(server.Received().back().body.find(R"("ticket_id":70010,"target_id":1001,"use_cnt":3)"),
               std::string::npos);
     ASSERT_NE(Reward()->CurrentEntry(), nullptr);
@@ -100,7 +100,7 @@ TEST_F(SelectTicketsTest, ASetTicketGivesTheChosenSetsWearsAndTheLastOneClosesTh
     EXPECT_TRUE(popup->selectObj->ActiveSelf());
     EXPECT_EQ(popup->selectedIndex, 0);
     ASSERT_TRUE(Tap("Popup/UIPopupSetSelect/UIPopupNormal/selectBtn"));
-    ASSERT_TRUE(RunUntil([this] { return Reward() != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return Reward() != nullptr; }));
     EXPECT_NE(server.Received().back().body.find(R"("ticket_id":60001,"target_id":5,"use_cnt":1)"),
               std::string::npos);
     ASSERT_NE(Reward()->rewardList, nullptr);

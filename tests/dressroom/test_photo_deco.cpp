@@ -120,7 +120,7 @@ TEST_F(PhotoDecoTest, TheDressRoomsDecoButtonLoadsTheDecorationsAndOpensTheCompo
     ASSERT_NE(Open(Utils::ToParameter(eUIPage::UIMainLobby)), nullptr);
     ASSERT_TRUE(TapPage("bottomUI/btnDeco"));
     ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
-    ASSERT_TRUE(RunUntil([this] { return Composer() != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return Composer() != nullptr; }));
     EXPECT_EQ(Received("/v1/decoration").size(), 1u);
     UIDressRoomDeco* page = Composer();
     EXPECT_EQ(page->joinType, Join::DressroomDeco);

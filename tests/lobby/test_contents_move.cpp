@@ -653,7 +653,7 @@ TEST_F(ContentsMoveTest, MovesThatAskMoreThanOneThing) {
         received_ = server.Received().size();
         const size_t pages = ui().uiBaseInfoList.size();
         c.move();
-        ASSERT_TRUE(RunUntil([this, pages] { return ui().uiBaseInfoList.size() > pages; }));
+        ASSERT_TRUE(RunUntil([pages] { return ui().uiBaseInfoList.size() > pages; }));
         ASSERT_TRUE(Settle());
         EXPECT_EQ(Sent(), c.requests);
         EXPECT_EQ(TopPage(), c.page);

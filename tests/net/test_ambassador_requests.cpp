@@ -70,7 +70,7 @@ TEST_F(Ambassador, TheSeasonIsReadAndStoredBeforeTheEmptyCallBack) {
     EXPECT_TRUE(storedFirst);
     EXPECT_EQ(Data().ambassadorGetData->user_amb_data.vote_cnt, 3);
     EXPECT_NE(Received("/v1/amb")[0].target.find("is_login=1"), std::string::npos);
-    Call([this](auto cb) { network().RequestGetAmbassador(false, cb); });
+    Call([](auto cb) { network().RequestGetAmbassador(false, cb); });
     EXPECT_NE(Received("/v1/amb")[1].target.find("is_login=0"), std::string::npos);
 }
 
@@ -81,7 +81,7 @@ TEST_F(Ambassador, AVoteIsStoredAndRefusedOnceVotingIsClosed) {
     auto* page = UIManager::Instance().GetCurrentPageInstance<UIBrandAmbassador>();
     ASSERT_NE(page, nullptr);
     for (int vote = 1; vote <= 3; ++vote) {
-        Results voted = Call([this](auto cb) {
+        Results voted = Call([](auto cb) {
             network().RequestPostAmbassadorVote(kTester, kNoCountry, cb);
         });
         const auto* after = voted.At<RecvAmbVoteAfterCharacterData>(0);
@@ -93,7 +93,7 @@ TEST_F(Ambassador, AVoteIsStoredAndRefusedOnceVotingIsClosed) {
               (std::vector<std::string>{"session", "vote_to", "unselected"}));
     EXPECT_EQ(BodyOf(Received("/v1/amb/vote")[0]).at("vote_to"), kTester);
 
-    Results closed = Call([this](auto cb) {
+    Results closed = Call([](auto cb) {
         network().RequestPostAmbassadorVote(kTester, kNoCountry, cb);
     });
     EXPECT_FALSE(closed.called);
@@ -103,7 +103,7 @@ TEST_F(Ambassador, AVoteIsStoredAndRefusedOnceVotingIsClosed) {
     EXPECT_FALSE(page->CanVote());
 
     // More votes, paid from the free pool.
-    Results bought = Call([this](auto cb) { network().RequestPostAmbassadorVoteBuy(2, 1, cb); });
+    Results bought = Call([](auto cb) { network().RequestPostAmbassadorVoteBuy(2, 1, cb); });
     const auto* payload = bought.At<json::value>(0);
     ASSERT_NE(payload, nullptr);
     EXPECT_EQ(payload->at("vote_cnt"), 2);
@@ -115,7 +115,7 @@ TEST_F(Ambassador, AVoteIsStoredAndRefusedOnceVotingIsClosed) {
 TEST_F(Ambassador, AFeedPostIsTheComposedLook) {
     SignIn(kMina);
     ComposePage(0);
-    Results posted = Call([this](auto cb) { network().RequestPostAmbassadorFeed(cb); });
+    Results posted = Call([](auto cb) { network().RequestPostAmbassadorFeed(cb); });
     ASSERT_NE(posted.At<RecvAmbAchieveData>(0), nullptr);
     json::object body = BodyOf(Received("/v1/amb/feed")[0]);
     EXPECT_EQ(KeysOf(body), (std::vector<std::string>{"session", "style_list", "brand_id"}))
@@ -132,13 +132,13 @@ TEST_F(Ambassador, AFeedPostIsTheComposedLook) {
     EXPECT_EQ(look.at("frame"), 50);
     EXPECT_EQ(body.at("brand_id"), 6);
 
-    Results mine = Call([this](auto cb) { network().RequestGetAmbassadorMyFeed(cb); });
+    Results mine = Call([](auto cb) { network().RequestGetAmbassadorMyFeed(cb); });
     const int feedId =
         static_cast<int>(mine.At<RecvAmbMyFeedData>(0)->feed_data.at("feed_id").as_int64());
 
     ComposePage(2);
     Data().currentDiaryPageDetailData.feed_id = feedId;
-    Results replaced = Call([this](auto cb) { network().RequestPutAmbassadorFeed(cb); });
+    Results replaced = Call([](auto cb) { network().RequestPutAmbassadorFeed(cb); });
     ASSERT_NE(replaced.At<int>(0), nullptr);
     EXPECT_EQ(*replaced.At<int>(0), feedId);
     body = BodyOf(Received("/v1/amb/feed")[1]);
@@ -157,39 +157,39 @@ TEST_F(Ambassador, AFeedPostIsTheComposedLook) {
 TEST_F(Ambassador, TheFeedPageLeavesOutThePostsShown) {
     SignIn(kTester);
     ComposePage(0);
-    Call([this](auto cb) { network().RequestPostAmbassadorFeed(cb); });
+    Call([](auto cb) { network().RequestPostAmbassadorFeed(cb); });
     SignIn(kMina);
-    Results all = Call([this](auto cb) { network().RequestGetAmbassadorFeed({}, cb); });
+    Results all = Call([](auto cb) { network().RequestGetAmbassadorFeed({}, cb); });
     EXPECT_EQ(all.At<RecvAmbOtherUserFeedData>(0)->user_feed_data.as_array().size(), 1u);
     const std::string empty = Received("/v1/amb/feed").back().target;
     EXPECT_TRUE(empty.ends_with("&rem_uid_list=")) << empty;
 
-    Results rest = Call([this](auto cb) { network().RequestGetAmbassadorFeed({"11", kTester}, cb); });
+    Results rest = Call([](auto cb) { network().RequestGetAmbassadorFeed({"11", kTester}, cb); });
     EXPECT_TRUE(rest.At<RecvAmbOtherUserFeedData>(0)->user_feed_data.as_array().empty());
     const std::string target = Received("/v1/amb/feed").back().target;
     EXPECT_TRUE(target.ends_with(std::string("&rem_uid_list=11,") + kTester)) << target;
     // An id that is none cannot add keys to the query.
-    Call([this](auto cb) { network().RequestGetAmbassadorFeed({"1&session=x"}, cb); });
+    Call([](auto cb) { network().RequestGetAmbassadorFeed({"1&session=x"}, cb); });
     EXPECT_TRUE(Received("/v1/amb/feed").back().target.ends_with("rem_uid_list=1%26session%3Dx"));
 }
 
 TEST_F(Ambassador, TheCatalogueRankingsRewardsAndTheHallOfFame) {
     SignIn(kMina);
-    Results catalogue = Call([this](auto cb) { network().RequestGetAmbassadorCatalogue(cb); });
+    Results catalogue = Call([](auto cb) { network().RequestGetAmbassadorCatalogue(cb); });
     EXPECT_EQ(catalogue.At<RecvAmbVoteCharacterData>(0)->model_list.as_array().size(), 2u);
-    Results rank = Call([this](auto cb) { network().RequestGetAmbassadorRank(cb); });
+    Results rank = Call([](auto cb) { network().RequestGetAmbassadorRank(cb); });
     EXPECT_TRUE(rank.At<RecvAmbRankData>(0)->own_data.is_object());
-    Results reward = Call([this](auto cb) { network().RequestGetAmbassadorReward(3, 0, cb); });
+    Results reward = Call([](auto cb) { network().RequestGetAmbassadorReward(3, 0, cb); });
     EXPECT_EQ(reward.At<json::value>(0)->at("code"), 0) << "the whole envelope";
     EXPECT_NE(Received("/v1/amb/reward")[0].target.find("r_type=3&user_reward_id=0"),
               std::string::npos);
-    Results hall = Call([this](auto cb) { network().RequestGetAmbassadorHallOfValhalla(cb); });
+    Results hall = Call([](auto cb) { network().RequestGetAmbassadorHallOfValhalla(cb); });
     EXPECT_NE(hall.At<RecvAmbCelebData>(0), nullptr);
-    Results cheered = Call([this](auto cb) { network().RequestPostAmbassadorCelebration(5, cb); });
+    Results cheered = Call([](auto cb) { network().RequestPostAmbassadorCelebration(5, cb); });
     EXPECT_TRUE(cheered.At<RecvAmbCeleMiniReward>(0)->reward_data.is_object());
-    Results played = Call([this](auto cb) { network().RequestPostAmbassadorMinigame("A", cb); });
+    Results played = Call([](auto cb) { network().RequestPostAmbassadorMinigame("A", cb); });
     EXPECT_NE(played.At<RecvAmbCeleMiniReward>(0), nullptr);
-    Results twice = Call([this](auto cb) { network().RequestPostAmbassadorMinigame("A", cb); });
+    Results twice = Call([](auto cb) { network().RequestPostAmbassadorMinigame("A", cb); });
     EXPECT_FALSE(twice.called);
 }
 
