@@ -181,16 +181,21 @@ TEXTS = {
 }
 
 
-def texts():
+def add_texts(entries):
+    """Adds to the language table each key of `entries` (key: EN, KR, JP, SC, TC) it lacks."""
     with open(LANGUAGE, encoding="utf-8") as source:
         table = json.load(source)
     held = {row["key"] for row in table}
-    for key, (en, kr, jp, sc, tc) in TEXTS.items():
+    for key, (en, kr, jp, sc, tc) in entries.items():
         if key not in held:
             table.append({"key": key, "EN": en, "KR": kr, "JP": jp, "SC": sc, "TC": tc})
     with open(LANGUAGE, "w", encoding="utf-8") as out:
         # As the table files stand: no line break after the closing bracket.
         json.dump(table, out, ensure_ascii=False, indent=1)
+
+
+def texts():
+    add_texts(TEXTS)
 
 
 if __name__ == "__main__":

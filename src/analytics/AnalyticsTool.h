@@ -142,6 +142,11 @@ public:
     static void FashionAcademyPlay();
     static void FashionAcademyRecharge();
 
+    // ---- VIP ----
+    // One VIP level reached: "level_vip" with "level_vip" = the level. Callers send one per
+    // level gained.
+    static void VipLevelUp(int level);
+
     // ---- events ----
     // The all-lines bingo reward was answered: "bingo_all" without parameters. Not ready: nothing.
     static void BingoAllCompleteReward();

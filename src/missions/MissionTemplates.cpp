@@ -18,6 +18,11 @@
 #include "missions/UIPopupWelcomeMission.h"
 #include "missions/UISeasonPass.h"
 #include "ui/CommonButtonCtrl.h"
+#include "missions/vip/UIPopupVipLevelUp.h"
+#include "missions/vip/UIPopupVipReward.h"
+#include "missions/vip/UIVip.h"
+#include "ui/CommonCompactWearSlot.h"
+#include "ui/MannequinBox.h"
 #include "ui/UITemplateKit.h"
 
 namespace {
@@ -42,6 +47,8 @@ constexpr const char* kAchievementCell = "UI/Components/UIAchievementSlot";
 constexpr const char* kSeasonPassRewardCell = "UI/Components/UISeasonPassRewardSlot";
 constexpr const char* kSeasonPassQuestCell = "UI/Components/UISeasonPassMissionListSlot";
 constexpr const char* kSeasonPassCompactCell = "UI/Components/UISeasonPassCompactSlot";
+constexpr const char* kVipAdvantageCell = "UI/Components/VipAdvantageSlot";
+constexpr const char* kVipRewardCell = "UI/Components/VipRewardSlot";
 
 engine::Label* Ink(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
                    int fontSize = 24) {
@@ -58,6 +65,9 @@ engine::Slider* Bar(const std::string& name, GameObject* parent, Vec2 at, Vec2 s
     engine::Sprite* track = kit::Sprite(name, parent, at, size, Color{0.85f, 0.82f, 0.86f, 1.0f});
     engine::Sprite* fill = kit::Sprite("fill", track->Owner(), {}, size, kRose);
     fill->SetDepth(1);
+    // Only a filled sprite draws the share the slider gives it.
+    fill->SetType(engine::Sprite::Type::Filled);
+    fill->SetFillDirection(engine::Sprite::FillDirection::Horizontal);
     auto* slider = track->Owner()->AddComponent<engine::Slider>();
     slider->SetForeground(fill);
     return slider;
@@ -893,6 +903,138 @@ GameObject* BuildSeasonPassPurchase(GameObject* parent) {
     popup->lbBtn->Owner()->GetTransform().localPosition = {0.0f, 12.0f};
     popup->lbPrice = Ink("lbPrice", buy->Owner(), {0.0f, -20.0f}, {240.0f, 26.0f}, 18);
     kit::Bind(buy, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+// ---- the VIP levels ----
+
+// A reward cell small enough for three beside the reward preview: the icon over its name and
+// count.
+GameObject* BuildVipRewardCell(GameObject* parent) {
+    const Vec2 size{130.0f, 170.0f};
+    GameObject* root = CellRoot("VipRewardSlot", parent, size);
+    auto* slot = root->AddComponent<CommonCompactWearSlot>();
+    kit::Sprite("bg", root, {65.0f, -85.0f}, {124.0f, 164.0f}, kPaper);
+    slot->texIcon = kit::Texture("texIcon", root, {65.0f, -60.0f}, {96.0f, 96.0f});
+    slot->lbName = Ink("lbName", root, {65.0f, -124.0f}, {124.0f, 26.0f}, 15);
+    slot->lbCount = Ink("lbCount", root, {65.0f, -150.0f}, {124.0f, 24.0f}, 17);
+    return kit::Finish(root);
+}
+
+GameObject* BuildVipAdvantageCell(GameObject* parent) {
+    const Vec2 size{620.0f, 44.0f};
+    GameObject* root = CellRoot("VipAdvantageSlot", parent, size);
+    auto* slot = root->AddComponent<VipAdvantageSlot>();
+    kit::Sprite("dot", root, {18.0f, -22.0f}, {10.0f, 10.0f}, kRose);
+    slot->lbText = Ink("lbText", root, {320.0f, -22.0f}, {580.0f, 38.0f}, 20);
+    slot->lbText->SetAlignment(engine::Label::Alignment::Left);
+    return kit::Finish(root);
+}
+
+GameObject* BuildVip(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIVip", parent);
+    auto* page = root->AddComponent<UIVip>();
+    kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, Color{0.99f, 0.95f, 0.96f, 1.0f});
+    page->lbTitle = Ink("lbTitle", root, {0.0f, 560.0f}, {300.0f, 50.0f}, 34);
+
+    // The player's own level.
+    GameObject* own = kit::Object("myVip", root, {0.0f, 430.0f}, {680.0f, 170.0f});
+    kit::Sprite("bg", own, {}, {680.0f, 170.0f}, kPaper);
+    page->texVipIcon = kit::Texture("texVipIcon", own, {-270.0f, 0.0f}, {110.0f, 110.0f});
+    page->lbLevel = Ink("lbLevel", own, {-60.0f, 50.0f}, {260.0f, 36.0f}, 28);
+    page->lbNeedExp = Ink("lbNeedExp", own, {10.0f, 10.0f}, {400.0f, 30.0f}, 18);
+    page->progressBar = Bar("progressBar", own, {10.0f, -30.0f}, {400.0f, 18.0f});
+    page->lbProgress = Ink("lbProgress", own, {10.0f, -60.0f}, {400.0f, 26.0f}, 18);
+    CustomButton* charge = kit::Button("btnCharge", own, {265.0f, 0.0f}, {130.0f, 70.0f}, "lbCharge");
+    charge->Owner()->GetComponent<engine::Sprite>()->SetColor(kGold);
+    page->lbCharge = kit::Caption(charge, "lbCharge");
+    kit::Bind(charge, page, &UIVip::OnClickChargeButton);
+
+    // The level shown, with its arrows and headings.
+    GameObject* level = kit::Object("levelInfo", root, {0.0f, 285.0f}, {680.0f, 80.0f});
+    for (int direction = 0; direction < 2; ++direction) {
+        CustomButton* arrow = kit::Button(direction == 0 ? "btnLeftArrow" : "btnRightArrow", level,
+                                          {direction == 0 ? -300.0f : 300.0f, 0.0f}, {64.0f, 64.0f},
+                                          "lbArrow");
+        arrow->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
+        kit::Caption(arrow, "lbArrow")->SetText(direction == 0 ? "<" : ">");
+        (direction == 0 ? page->leftArrow : page->rightArrow) = arrow->Owner();
+        engine::Ref<UIVip> weak(page);
+        arrow->AddEvent([weak, direction](int) {
+            if (UIVip* live = weak.Get()) {
+                live->OnClickArrow(direction);
+            }
+        }, arrow->GetButtonIdx());
+    }
+    page->objCurrentLevel = kit::Object("objCurrentLevel", level);
+    kit::Sprite("bg", page->objCurrentLevel.Get(), {}, {460.0f, 60.0f}, kGold);
+    page->lbCurrentLevel = Ink("lbCurrentLevel", page->objCurrentLevel.Get(), {}, {440.0f, 40.0f}, 26);
+    page->objOtherLevel = kit::Object("objOtherLevel", level);
+    kit::Sprite("bg", page->objOtherLevel.Get(), {}, {460.0f, 60.0f}, kMint);
+    page->lbOtherLevel = Ink("lbOtherLevel", page->objOtherLevel.Get(), {}, {440.0f, 40.0f}, 26);
+    page->lbAdvantageDesc = Ink("lbAdvantageDesc", root, {0.0f, 220.0f}, {640.0f, 30.0f}, 18);
+
+    // The advantages over the base level.
+    GameObject* advantages = kit::Object("advantages", root, {0.0f, 60.0f});
+    kit::Sprite("bg", advantages, {}, {660.0f, 270.0f}, kPaper);
+    page->reuseAdvantageGrid = kit::ReuseGrid(advantages, {}, {640.0f, 260.0f}, {620.0f, 44.0f},
+                                              kVipAdvantageCell, "reuseAdvantageGrid");
+
+    // The rewards for reaching the level: beside a preview of the collection or the wear, or
+    // across the whole width.
+    page->lbRewardCaption = Ink("lbRewardCaption", root, {0.0f, -105.0f}, {640.0f, 34.0f}, 24);
+    GameObject* rewards = kit::Object("rewards", root, {0.0f, -340.0f}, {680.0f, 420.0f});
+    kit::Sprite("bg", rewards, {}, {680.0f, 420.0f}, kPaper);
+    page->hasGlassParentObj = kit::Object("hasGlassParentObj", rewards, {-215.0f, 0.0f});
+    GameObject* figure =
+        engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", page->hasGlassParentObj.Get());
+    figure->GetTransform().localPosition = {0.0f, -10.0f};
+    figure->GetTransform().localScale = {0.38f, 0.38f};
+    page->collectionRewardCharacter = figure->GetComponent<UIMultiRoleCharacter>();
+    page->hasWearParentObj = kit::Object("hasWearParentObj", rewards, {-215.0f, 0.0f});
+    GameObject* box = kit::Object("mannequin", page->hasWearParentObj.Get(), {}, {220.0f, 380.0f});
+    page->mannequin = box->AddComponent<MannequinBox>();
+    page->normalGridObj = kit::Object("normalGridObj", rewards);
+    page->glassLessReuseRewardGrid =
+        kit::ReuseGrid(page->normalGridObj.Get(), {}, {660.0f, 400.0f}, {130.0f, 170.0f},
+                       kVipRewardCell, "glassLessReuseRewardGrid");
+    page->glassLessReuseRewardGrid->m_Column = 5;
+    page->halfGridObj = kit::Object("halfGridObj", rewards, {110.0f, 0.0f});
+    page->reuseRewardGrid = kit::ReuseGrid(page->halfGridObj.Get(), {}, {400.0f, 400.0f},
+                                           {130.0f, 170.0f}, kVipRewardCell, "reuseRewardGrid");
+    page->reuseRewardGrid->m_Column = 3;
+    return kit::Finish(root);
+}
+
+GameObject* BuildVipLevelUp(GameObject* parent) {
+    const Vec2 size{560.0f, 620.0f};
+    GameObject* root = kit::BeginRoot("UIPopupVipLevelUp", parent);
+    auto* popup = root->AddComponent<UIPopupVipLevelUp>();
+    GameObject* window = kit::PopupWindow(root, size);
+    popup->lbTitle = Ink("lbTitle", window, {0.0f, 250.0f}, {480.0f, 44.0f}, 32);
+    popup->lbSubTitle = Ink("lbSubTitle", window, {0.0f, 200.0f}, {480.0f, 40.0f}, 28);
+    popup->lbSubTitle->SetColor(kRose);
+    kit::Sprite("glow", window, {0.0f, 40.0f}, {220.0f, 220.0f}, Color{1.0f, 0.9f, 0.5f, 0.45f});
+    popup->texVipIcon = kit::Texture("texVipIcon", window, {0.0f, 40.0f}, {180.0f, 180.0f});
+    popup->lbLevel = Ink("lbLevel", window, {0.0f, -110.0f}, {200.0f, 60.0f}, 48);
+    popup->progressBar = Bar("progressBar", window, {0.0f, -190.0f}, {420.0f, 20.0f});
+    popup->lbProgress = Ink("lbProgress", window, {0.0f, -225.0f}, {420.0f, 30.0f}, 20);
+    return kit::Finish(root);
+}
+
+GameObject* BuildVipReward(GameObject* parent) {
+    const Vec2 size{640.0f, 880.0f};
+    GameObject* root = kit::BeginRoot("UIPopupVipReward", parent);
+    auto* popup = root->AddComponent<UIPopupVipReward>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
+    popup->lbRewardTitle = Ink("lbRewardTitle", window, {0.0f, 330.0f}, {560.0f, 34.0f}, 22);
+    GameObject* list = kit::Object("rewardList", window, {0.0f, -10.0f});
+    popup->reuseGrid = kit::ReuseGrid(list, {}, {580.0f, 580.0f}, {140.0f, 170.0f}, kVipRewardCell,
+                                      "reuseGrid");
+    popup->reuseGrid->m_Column = 4;
+    CustomButton* confirm = kit::Button("btnConfirm", window, {0.0f, -size.y * 0.5f + 60.0f},
+                                        {240.0f, 70.0f}, "lbConfirm");
+    popup->lbConfirm = kit::Caption(confirm, "lbConfirm");
+    kit::Bind(confirm, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
     return kit::Finish(root);
 }
 
@@ -920,6 +1062,11 @@ std::vector<UITemplateRow> Rows() {
         {kSeasonPassCompactCell, BuildSeasonPassCompactCell},
         {"UI/Page/UISeasonPass", BuildSeasonPass},
         {"UI/Popup/UIPopupSeasonpassPurchase", BuildSeasonPassPurchase},
+        {kVipAdvantageCell, BuildVipAdvantageCell},
+        {kVipRewardCell, BuildVipRewardCell},
+        {"UI/Page/UIVip", BuildVip},
+        {"UI/Popup/UIPopupVipLevelUp", BuildVipLevelUp},
+        {"UI/Popup/UIPopupVipReward", BuildVipReward},
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The templates of the missions: the completion banner, the periodic-mission popup with its
-// cells, the attendance board with its day cell and the welcome-mission popup with its cells.
+// cells, the attendance board with its day cell, the welcome-mission popup with its cells, and
+// the VIP page with its level-up and reward popups.
 
 #include <vector>
 

@@ -12,6 +12,8 @@
 #include "shop/gacha/UIPopupEventLuckyShop.h"
 #include "shop/gacha/UIPopupGachaPurchaseAllComplete.h"
 #include "shop/gacha/UIPopupGachaRewardList.h"
+#include "shop/offers/UIPopupPersonalShop.h"
+#include "engine/widgets/touch_listener.h"
 #include "ui/GachaPageIndicator.h"
 #include "ui/UIReuseScrollViewCell.h"
 #include "story/CommonCutSceneScript.h"
@@ -428,6 +430,141 @@ UITemplateRow CutScene(const char* name, Color burst) {
             [name, burst](GameObject* parent) { return BuildDrawCutScene(parent, name, burst); }};
 }
 
+
+// ---- the personal offers ----
+
+// The slide clips of one page layout, each a third of a second.
+void AddSlideClips(GameObject* layout, const char* fromLeft, const char* fromRight) {
+    auto* clips = layout->AddComponent<engine::Animator>();
+    for (const char* clip : {fromLeft, fromRight}) {
+        engine::AnimationState state;
+        state.name = clip;
+        state.length = 0.33f;
+        clips->AddState(std::move(state));
+    }
+}
+
+// The pieces an offer is drawn on, the same in the banner and in a list slot; `size` is the
+// cell's, centred on `root`.
+template <class Cell>
+void BuildOfferCell(GameObject* root, Cell* cell, Vec2 size, bool banner) {
+    const float top = size.y * 0.5f;
+    kit::Sprite("bg", root, {}, size, kWhite);
+    cell->tex = kit::Texture("tex", root, {0.0f, top - (banner ? 210.0f : 130.0f)},
+                             banner ? Vec2{300.0f, 300.0f} : Vec2{150.0f, 150.0f});
+    cell->titleLabel = Ink("titleLabel", root, {banner ? 0.0f : -20.0f, top - 30.0f},
+                           {size.x - (banner ? 20.0f : 60.0f), 36.0f}, banner ? 30 : 18);
+    cell->discountRateLabel = Ink("discountRateLabel", root,
+                                  {size.x * 0.5f - 50.0f, top - 70.0f}, {90.0f, 34.0f},
+                                  banner ? 28 : 20, kRose);
+    cell->descLabel = Ink("descLabel", root, {0.0f, banner ? -100.0f : -40.0f},
+                          {size.x - 30.0f, banner ? 70.0f : 90.0f}, banner ? 20 : 15);
+    cell->vipPointRoot = kit::Object("vipPointRoot", root, {-size.x * 0.5f + 50.0f, top - 70.0f});
+    cell->vipPointLabel = Ink("vipPointLabel", cell->vipPointRoot.Get(), {}, {80.0f, 26.0f}, 16);
+    cell->vipPointRoot->SetActive(false);
+    cell->priceLabel = Ink("priceLabel", root, {0.0f, -top + 130.0f}, {size.x - 30.0f, 30.0f},
+                           banner ? 22 : 16, Color{0.55f, 0.5f, 0.55f, 1.0f});
+    cell->buyLimitLabel = Ink("buyLimitLabel", root, {0.0f, -top + 100.0f}, {size.x - 30.0f, 26.0f},
+                              banner ? 18 : 14);
+
+    CustomButton* buy = kit::Button("btnPurchase", root, {0.0f, -top + 50.0f},
+                                    {size.x - 40.0f, 64.0f});
+    buy->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
+    engine::Ref<Cell> weak(cell);
+    buy->AddEvent([weak](int) {
+        if (Cell* live = weak.Get()) {
+            live->OnClickPurchase();
+        }
+    }, buy->GetButtonIdx());
+    GameObject* button = buy->Owner();
+    cell->purchaseBtn_activeRoot = kit::Object("purchaseBtn_activeRoot", button);
+    cell->discountedPriceLabel = Ink("discountedPriceLabel", cell->purchaseBtn_activeRoot.Get(), {},
+                                     {size.x - 60.0f, 40.0f}, banner ? 28 : 20, kWhite);
+    cell->purchaseBtn_inactiveRoot = kit::Object("purchaseBtn_inactiveRoot", button);
+    kit::Sprite("dim", cell->purchaseBtn_inactiveRoot.Get(), {}, {size.x - 40.0f, 64.0f},
+                Color{0.6f, 0.58f, 0.62f, 1.0f});
+    cell->purchaseBtn_purchasedRoot = kit::Object("purchaseBtn_purchasedRoot", button);
+    Ink("lbPurchased", cell->purchaseBtn_purchasedRoot.Get(), {}, {size.x - 60.0f, 40.0f},
+        banner ? 26 : 18, kWhite)
+        ->SetText("SOLD OUT");
+
+    CustomButton* info = kit::Button("btnInfo", root, {size.x * 0.5f - 34.0f, top - 30.0f},
+                                     {44.0f, 44.0f}, "lbInfo");
+    info->Owner()->GetComponent<engine::Sprite>()->SetColor(kGold);
+    kit::Caption(info, "lbInfo")->SetText("i");
+    info->AddEvent([weak](int) {
+        if (Cell* live = weak.Get()) {
+            live->OnClickInfoBtn();
+        }
+    }, info->GetButtonIdx());
+}
+
+// A page button with its normal and pressed looks and its press listener.
+GameObject* BuildPageButton(GameObject* window, const std::string& name, Vec2 at, const char* mark,
+                            UIPopupPersonalShop* popup, bool next) {
+    GameObject* root = kit::Object(name, window, at);
+    CustomButton* button = kit::Button("btnPage", root, {}, {70.0f, 110.0f});
+    // The button's own sprite sits under its two looks, in the window's colour (a clear one
+    // would clear the looks with it).
+    button->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{1.0f, 0.97f, 0.96f, 1.0f});
+    GameObject* normal = kit::Sprite("normal", button->Owner(), {}, {64.0f, 100.0f}, kRose)->Owner();
+    Ink("mark", normal, {}, {60.0f, 60.0f}, 40, kWhite)->SetText(mark);
+    GameObject* pressed = kit::Sprite("pressed", button->Owner(), {}, {60.0f, 94.0f}, kPlum)->Owner();
+    Ink("mark", pressed, {}, {60.0f, 60.0f}, 40, kWhite)->SetText(mark);
+    engine::TouchListener* listener = engine::TouchListener::Get(*button->Owner());
+    if (next) {
+        popup->nextPageBtnRoot = root;
+        popup->nextBtn_normal = normal;
+        popup->nextBtn_pressed = pressed;
+        popup->nextBtnEventListener = listener;
+        kit::Bind(button, popup, &UIPopupPersonalShop::OnClickNextPage);
+    } else {
+        popup->prevPageBtnRoot = root;
+        popup->prevBtn_normal = normal;
+        popup->prevBtn_pressed = pressed;
+        popup->prevBtnEventListener = listener;
+        kit::Bind(button, popup, &UIPopupPersonalShop::OnClickPrevPage);
+    }
+    return root;
+}
+
+GameObject* BuildPersonalShop(GameObject* parent) {
+    const Vec2 size{680.0f, 980.0f};
+    GameObject* root = kit::BeginRoot("UIPopupPersonalShop", parent);
+    auto* popup = root->AddComponent<UIPopupPersonalShop>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->limitNotiLabel = Ink("limitNotiLabel", window, {0.0f, -size.y * 0.5f + 40.0f},
+                                {600.0f, 30.0f}, 18);
+
+    popup->bannerPageRoot = kit::Object("bannerPageRoot", window, {0.0f, 10.0f});
+    AddSlideClips(popup->bannerPageRoot.Get(), UIPopupPersonalShop::kClipBannerFromLeft,
+                  UIPopupPersonalShop::kClipBannerFromRight);
+    const Vec2 bannerSize{520.0f, 820.0f};
+    GameObject* bannerCell = kit::Object("banner", popup->bannerPageRoot.Get(), {}, bannerSize);
+    auto* banner = bannerCell->AddComponent<UIPersonalShopBanner>();
+    BuildOfferCell(bannerCell, banner, bannerSize, true);
+    popup->banner = banner;
+
+    popup->listPageRoot = kit::Object("listPageRoot", window, {0.0f, 10.0f});
+    AddSlideClips(popup->listPageRoot.Get(), UIPopupPersonalShop::kClipListedFromLeft,
+                  UIPopupPersonalShop::kClipListedFromRight);
+    const Vec2 slotSize{180.0f, 600.0f};
+    for (size_t i = 0; i < popup->itemSlotArr.size(); ++i) {
+        GameObject* cell = kit::Object("slot" + std::to_string(i), popup->listPageRoot.Get(),
+                                       {-190.0f + 190.0f * static_cast<float>(i), 0.0f}, slotSize);
+        cell->AddComponent<engine::Widget>()->SetSize(slotSize);
+        auto* slot = cell->AddComponent<UIPersonalShopSlot>();
+        BuildOfferCell(cell, slot, slotSize, false);
+        slot->freeRoot = kit::Object("freeRoot", cell);
+        slot->freeRoot->SetActive(false);
+        popup->itemSlotArr[i] = slot;
+    }
+    BuildPageButton(window, "prevPageBtnRoot", {-size.x * 0.5f + 20.0f, 10.0f}, "<", popup, false);
+    BuildPageButton(window, "nextPageBtnRoot", {size.x * 0.5f - 20.0f, 10.0f}, ">", popup, true);
+    return kit::Finish(root);
+}
+
 }  // namespace
 
 std::vector<UITemplateRow> Rows() {
@@ -440,6 +577,7 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Popup/UIPopupGachaRewardInfo", BuildRewardInfo},
         {"UI/Popup/UIPopupGachaAddressInput", BuildAddressInput},
         {"UI/Components/BingoRewardPercentageSlot", BuildPercentageCell},
+        {"UI/Popup/UIPopupPersonalShop", BuildPersonalShop},
         CutScene("luckyshop_iris", Color{0.6f, 0.45f, 0.95f, 1.0f}),
         CutScene("lucky_globalpickup_normal", kRose),
         CutScene("lucky_globalpickup_rare", kGold),

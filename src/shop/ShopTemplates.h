@@ -1,6 +1,7 @@
 #pragma once
 // The templates of the shops: the lucky-shop page with its tabs and buy buttons, the ten-draw
-// result with its cells, the choice of sapphire pool, and the draw cut scenes.
+// result with its cells, the choice of sapphire pool, the personal offers, and the draw cut
+// scenes.
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 // personal shop and the first contest.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/SoundManager.h"
@@ -15,6 +16,7 @@
 #include "lobby/UIHUDSideMenu.h"
 #include "lobby/UIMainLobby.h"
 #include "player/eRewardType.h"
+#include "shop/offers/UIPopupPersonalShop.h"
 #include "story/StoryMapWidgets.h"
 #include "story/UIChapter.h"
 #include "story/UIPopupStageInfo.h"
@@ -607,9 +609,14 @@ void TutorialAction::UIChapter_OpenPersonalShop(const TutorialCmplSrc& src, cons
     if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
         hud->RefreshPersonalShop();
     }
-    // The shop's pages come with the shops; it opens on its first, the newbie banner.
     UIManager::Instance().AddPopup(eUIPopup::UIPopupPersonalShop,
                                    Utils::ToParameter(ePersonalShopType::Newbie), true);
+    // The tutorial points at the newcomer's featured offer, on its banner page.
+    if (auto* shop = UIManager::Instance().GetCurrentPopupInstance<UIPopupPersonalShop>()) {
+        if (const std::optional<int> page = shop->FirstBannerPage()) {
+            shop->SetPage(*page);
+        }
+    }
     src->TrySetResult();
 }
 
