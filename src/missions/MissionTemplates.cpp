@@ -903,6 +903,9 @@ GameObject* BuildSeasonPassPurchase(GameObject* parent) {
     popup->lbBtn->Owner()->GetTransform().localPosition = {0.0f, 12.0f};
     popup->lbPrice = Ink("lbPrice", buy->Owner(), {0.0f, -20.0f}, {240.0f, 26.0f}, 18);
     kit::Bind(buy, static_cast<UIPopup*>(popup), &UIPopup::OnClickConfirm);
+    return kit::Finish(root);
+}
+
 // ---- the VIP levels ----
 
 // A reward cell small enough for three beside the reward preview: the icon over its name and

@@ -152,7 +152,9 @@ std::vector<CellPtr> UIInAppShop::BuildCells(eCategory category, ePackageType pa
             case eCategory::Monthly: {
                 const auto duration = std::find_if(
                     tables.cashDurationProductDataDic.begin(), tables.cashDurationProductDataDic.end(),
-                    [&client](const auto& row) { return row.second.product_id == client.product_id; });
+                    [productId = client.product_id](const auto& row) {
+                        return row.second.product_id == productId;
+                    });
                 if (duration == tables.cashDurationProductDataDic.end()) {
                     engine::Log::Error(kTag, "can not found product id : " +
                                                  std::to_string(client.product_id));

@@ -108,7 +108,7 @@ TEST_F(DecoPopupsTest, OnlyFriendsWhoAllowItOfferTheirLooksFavouritesFirst) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(TapComposer("menu/categoryTab0"));
     ASSERT_TRUE(TapEmptyCharacterSlot());
-    ASSERT_TRUE(RunUntil([this] { return Popup<UIPopupDecoFriendLoad>() != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return Popup<UIPopupDecoFriendLoad>() != nullptr; }));
     auto* popup = Popup<UIPopupDecoFriendLoad>();
     EXPECT_THAT(Listed(*popup->reuseGrid), ElementsAre(kTester));
     const auto first = popup->reuseGrid->GetCellData<DecoFriendLoadSlot::Cell>(0);
@@ -154,7 +154,7 @@ TEST_F(DecoPopupsTest, AFavouriteChangesOnlyOnceTheServerTakesIt) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(TapComposer("menu/categoryTab0"));
     ASSERT_TRUE(TapEmptyCharacterSlot());
-    ASSERT_TRUE(RunUntil([this] { return Popup<UIPopupDecoFriendLoad>() != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return Popup<UIPopupDecoFriendLoad>() != nullptr; }));
     UIReuseGrid& grid = *Popup<UIPopupDecoFriendLoad>()->reuseGrid;
     const auto cell = grid.GetCellData<DecoFriendLoadSlot::Cell>(0);
     const auto anyCell = [](const DecoFriendLoadSlot&) { return true; };

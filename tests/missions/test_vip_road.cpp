@@ -44,7 +44,7 @@ TEST_F(VipRoad, TheShopsVipPanelOpensTheVipPageOnTheFirstLevel) {
     // The sample's first level: a daily coin reward and five allowances over the base row.
     ASSERT_EQ(page->reuseAdvantageGrid->MaxCellData(), 6);
     EXPECT_EQ(page->reuseAdvantageGrid->GetCellData<VipAdvantageItemCellData>(0)->text,
-              "Every day: Coins x500");
+              "Every day: Coin x500");
     EXPECT_TRUE(page->normalGridObj->ActiveSelf());
     EXPECT_EQ(page->glassLessReuseRewardGrid->MaxCellData(), 2);
 

@@ -16,6 +16,7 @@
 #include "engine/settings_store.h"
 #include "lobby/UIHUD.h"
 #include "lobby/UIPopupLevelUp.h"
+#include "shop/offers/UIPopupPersonalShop.h"
 #include "story/contest/UIPopupStageAutoPlay.h"
 #include "story/UIChapter.h"
 #include "story/UIPopupReview.h"
@@ -191,6 +192,12 @@ TEST_F(ContestTest, TheEndPanelChainsTheLevelUpTheUnlockAndTheNewTempleGirl) {
     ASSERT_TRUE(Tap("Popup/UIPopupLikeabilityUp/UIPopupNormal/grid/btnConfirm"));
     UIHUD* hud = UIManager::Instance().PeekUserInformationUI();
     EXPECT_FALSE(hud != nullptr && hud->IsTouchBlocked()) << "closed, the news gives the top bar back";
+    // The level's offer, kept in the page's history, comes back once the news has closed.
+    const auto* offer = Popup<UIPopupPersonalShop>();
+    ASSERT_NE(offer, nullptr) << "the level's offer follows the news";
+    EXPECT_EQ(offer->_curPage, 1) << "on the fifth common offer's page";
+    ASSERT_TRUE(Tap("Popup/UIPopupPersonalShop/UIPopupNormal/button_close"));
+    ASSERT_TRUE(RunUntil([] { return Popup<UIPopupPersonalShop>() == nullptr; }));
     ASSERT_TRUE(Tap("Page/UIContest/JangTalkObj/btnGirlTemple"));
     const auto& stack = UIManager::Instance().uiBaseInfoList;
     ASSERT_GE(stack.size(), 3u);

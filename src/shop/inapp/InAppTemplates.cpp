@@ -4,6 +4,7 @@
 
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/templates.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/widget.h"
 #include "events/EventPackageSlot.h"
@@ -207,6 +208,11 @@ GameObject* BuildPage(GameObject* parent) {
     GameObject* vip = kit::Sprite("vipPanel", root, {-170.0f, 395.0f}, {340.0f, 64.0f},
                                   Color{1.0f, 0.96f, 0.85f, 1.0f})
                           ->Owner();
+    // The product lists' touch panels reach under the panel: it sorts above them, so its button
+    // takes the taps drawn on it.
+    auto* vipLayer = vip->AddComponent<engine::Panel>();
+    kit::SortAboveEnclosingPanel(*vipLayer);
+    vipLayer->SetDepth(vipLayer->Depth() + 1);
     page->vipTexture = kit::Texture("vipTexture", vip, {-130.0f, 0.0f}, {56.0f, 56.0f});
     engine::Sprite* track = kit::Sprite("vipExpProgress", vip, {40.0f, 0.0f}, {220.0f, 16.0f},
                                         Color{0.2f, 0.2f, 0.25f, 0.3f});
