@@ -184,8 +184,11 @@ TEST_F(PhotoDecoTest, ADiaryStylePageUploadsItsObjectsPropsFirstAndItsLooksByCha
     EXPECT_EQ(looks[1].at("top"), kTopId);
     EXPECT_EQ(looks[2].at("one_piece"), kOnePieceId);
     EXPECT_EQ(looks[2].at("user_id"), "2024030100002");
-    // Pressing again after the answer would add each look once more, never twice.
-    page->OnClickUploadBtn();
+    // Pressing again after the answer would add each look once more, never twice. The answer
+    // may already have closed the composer, whose page is then gone.
+    if (UIDressRoomDeco* again = Composer()) {
+        again->OnClickUploadBtn();
+    }
     EXPECT_EQ(record.wearDicList.size(), 3u);
 }
 
