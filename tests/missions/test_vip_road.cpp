@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/templates.h"
 #include "login/login_fixture.h"
 #include "missions/vip/UIVip.h"
 #include "dressroom/UIMultiRoleCharacter.h"
@@ -25,11 +24,7 @@ TEST_F(VipRoad, TheShopsVipPanelOpensTheVipPageOnTheFirstLevel) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
     ASSERT_TRUE(player.PlayNewGuestToQuietLobby("Runner"));
-    // The way in is the in-app shop's VIP panel; the shop page comes with the in-app shop.
-    if (!engine::Templates::Has("UI/Page/UIInAppShop")) {
-        GTEST_SKIP() << "the in-app shop page is not built";
-    }
-
+    // The way in is the in-app shop's VIP panel.
     ASSERT_TRUE(player.Tap(kAddSapphire));
     ASSERT_TRUE(player.WaitFor([] { return Shown(kShopVip); }));
     ASSERT_TRUE(player.Tap(kShopVip));
