@@ -1,7 +1,11 @@
 // The openers of the common small popups: each packs its arguments into the popup's positional
 // parameter array.
 
+#include <algorithm>
+#include <vector>
+
 #include "core/TextFormat.h"
+#include "engine/widgets/panel.h"
 #include "engine/log.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
@@ -12,6 +16,40 @@ constexpr const char* kTag = "UIManager";
 
 std::string Text(const char* key) {
     return TableText::GetString(key);
+}
+
+// A common popup answers for what is under it, so it must take the taps over everything in its
+// layer: the scroll panels of the popups it covers sort above the layer's own widgets, and a
+// notice without a panel of its own would draw under them and leave its button untappable.
+void RaiseAboveLayer(engine::GameObject& popup, engine::GameObject& layer) {
+    std::vector<engine::Panel*> panels;
+    layer.GetComponentsInChildren<engine::Panel>(panels);
+    const engine::Panel* own = layer.GetComponent<engine::Panel>();
+    int order = own != nullptr ? own->SortingOrder() : 0;
+    for (const engine::Panel* panel : panels) {
+        order = std::max(order, panel->SortingOrder());
+    }
+    int depth = 0;
+    for (const engine::Panel* panel : panels) {
+        if (panel->SortingOrder() == order) {
+            depth = std::max(depth, panel->Depth());
+        }
+    }
+    std::vector<engine::Panel*> inner;
+    popup.GetComponentsInChildren<engine::Panel>(inner, true);
+    auto* panel = popup.GetComponent<engine::Panel>();
+    if (panel == nullptr) {
+        panel = popup.AddComponent<engine::Panel>();
+    }
+    panel->SetSortingOrder(order);
+    panel->SetDepth(depth + 1);
+    // Its own scroll panels stay above its window.
+    for (engine::Panel* nested : inner) {
+        if (nested != panel) {
+            nested->SetSortingOrder(order);
+            nested->SetDepth(depth + 2);
+        }
+    }
 }
 
 }  // namespace
@@ -34,6 +72,7 @@ UIPopup* UIManager::OpenCommonPopup(eUIPopup popup, const ParameterArray& param)
     if (created == nullptr) {
         return nullptr;
     }
+    RaiseAboveLayer(*object, *layer);
     created->SetData(param);
     commonSelectPopup = created;
     return created;

@@ -94,6 +94,9 @@ std::vector<std::string> ClientProblems(const std::filesystem::path& dataFolder)
     if (!RoadPlayer::StageCleared()) {
         problems.push_back("the client holds the first stage uncleared");
     }
+    if (!RoadPlayer::MissionClaimed()) {
+        problems.push_back("the client holds no daily mission claimed");
+    }
     // What the records hold must be what the cache on disk says, once what is pending is written.
     data.FlushLocalCaches();
     WearCounts cached;
@@ -145,6 +148,18 @@ std::vector<std::string> StandInProblems(const devserver::GameApi& game,
     if (!cleared) {
         problems.push_back("the stand-in holds the first stage uncleared: " +
                            json::serialize(stages));
+    }
+    // A claimed mission stays cleared with no reward waiting ("reward_yn" is "Y" while it waits).
+    const json::array missions = game.UserTable(userId, "user_daily_mission");
+    const bool claimed = std::any_of(missions.begin(), missions.end(), [](const json::value& row) {
+        const json::object* mission = row.if_object();
+        return mission != nullptr && mission->contains("cleared_yn") &&
+               mission->at("cleared_yn") == "Y" && mission->contains("reward_yn") &&
+               mission->at("reward_yn") == "N";
+    });
+    if (!claimed) {
+        problems.push_back("the stand-in holds no daily mission claimed: " +
+                           json::serialize(missions));
     }
     return problems;
 }

@@ -1,5 +1,6 @@
 #include "reliability/road_player.h"
 
+#include <algorithm>
 #include <array>
 #include <thread>
 
@@ -216,7 +217,31 @@ bool PlayJourney(RoadPlayer& player) {
     if (!player.Tap(exit)) {
         return false;
     }
-    return player.RunUntil(RoadPlayer::AtEnd, 30000ms);
+    return player.RunUntil(
+        [] {
+            return RoadPlayer::StageCleared() && Shown(road::kSecondSpot) &&
+                   UIManager::Instance().GetCurrentPageInstance<UIChapter>() != nullptr &&
+                   !NetworkManager::Instance().HasPendingRequest();
+        },
+        30000ms);
+}
+
+// The side menu's daily missions: every cleared mission's reward taken at once (the lobby
+// visit of the first day is one), the reward confirmed and the popup closed.
+bool PlayDailyMissions(RoadPlayer& player) {
+    const std::string popup = "UI Root/Popup/UIPopupDailyMission/UIPopupNormal/";
+    if (!player.Tap("UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview/"
+                    "sidemenuGrid/icon_dailymission") ||
+        !player.Tap(popup + "btnAllReward") ||
+        !player.Tap("UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm")) {
+        return false;
+    }
+    if (!player.RunUntil(RoadPlayer::MissionClaimed, 15000ms)) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    player.Tap(popup + "button_close", 3000ms);
+    return true;
 }
 
 struct Leg {
@@ -227,9 +252,10 @@ struct Leg {
 
 // The legs played from the idle lobby, in order; each is played until its mark is on the
 // client. A feature whose road leaves the lobby adds its leg here.
-constexpr std::array<Leg, 2> kLegs = {{
+constexpr std::array<Leg, 3> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
-    {"journey", &RoadPlayer::AtEnd, &PlayJourney},
+    {"journey", &RoadPlayer::StageCleared, &PlayJourney},
+    {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
 }};
 
 // More tries of one leg than this and the road counts as blocked.
@@ -256,9 +282,14 @@ void RoadPlayer::StartClient() {
 }
 
 bool RoadPlayer::AtEnd() {
-    return StageCleared() && Shown(road::kSecondSpot) &&
-           UIManager::Instance().GetCurrentPageInstance<UIChapter>() != nullptr &&
-           !NetworkManager::Instance().HasPendingRequest();
+    return LookSaved() && StageCleared() && MissionClaimed() && LobbyIdle();
+}
+
+bool RoadPlayer::MissionClaimed() {
+    const auto& missions = DataManager::Instance().serverDailyMissionData.missionDic;
+    return std::any_of(missions.begin(), missions.end(), [](const auto& entry) {
+        return entry.second.cleared_yn == "Y" && entry.second.reward_yn == "N";
+    });
 }
 
 bool RoadPlayer::StageCleared() {

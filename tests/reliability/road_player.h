@@ -1,10 +1,10 @@
 #pragma once
 // A person playing the main road from wherever the client stands: the title, the sign-up of a new
 // guest (or the stored account), the table download, the lobby's entry queue, the dress room with
-// the look saved into the first slot, and the journey's first stage played through its contest. It looks at
-// the screen before each move, as a person does, so it also plays on after a failure: it confirms
-// an error notice, starts again at the title after a reset, and walks a leg again from the lobby
-// when the leg was broken off.
+// the look saved into the first slot, the journey's first stage played through its contest, and
+// the day's missions claimed. It looks at the screen before each move, as a person does, so it
+// also plays on after a failure: it confirms an error notice, starts again at the title after a
+// reset, and walks a leg again from the lobby when the leg was broken off.
 //
 // The legs are rows (kLegs in road_player.cpp): a later feature's road adds its leg there.
 //
@@ -65,7 +65,7 @@ public:
         double clockDeadline_;
     };
 
-    // Plays on until the road's end (the chapter map after the first contest) or until `patience` is
+    // Plays on until the road's end (back in the lobby after the daily missions) or until `patience` is
     // spent; false then, with the journal saying how far it got.
     bool PlayToEnd(std::chrono::milliseconds patience);
 
@@ -76,11 +76,12 @@ public:
     void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
     std::uint64_t Frames() const { return frames_; }
 
-    // Whether the road is at its end: back on the chapter map after the first stage's contest,
-    // the stage crowned and the next one open.
+    // Whether the road is at its end: every leg's mark on the client, and the lobby idle.
     static bool AtEnd();
     // The journey leg's mark on the client: the first stage cleared.
     static bool StageCleared();
+    // The daily missions leg's mark on the client: a cleared mission's reward taken.
+    static bool MissionClaimed();
     // The dress room leg's mark on the client: the look in the first slot.
     static bool LookSaved();
 

@@ -78,6 +78,14 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/stage/rank", 0, "journey"},
     {"POST", "/v1/stage", 0, "contest"},
     {"GET", "/v1/stage/result", 0, "contest"},
+    // The daily missions: the popup's load, the claim, and the missions it moved.
+    {"GET", "/v1/daily_mission", 2, "missions"},
+    {"GET", "/v1/achievement", 2, "missions"},
+    {"GET", "/v1/daily_mission", 3, "missions"},
+    {"GET", "/v1/daily_mission/reward", 0, "missions"},
+    {"GET", "/v1/achievement", 3, "missions"},
+    {"GET", "/v1/daily_mission", 4, "missions"},
+    {"GET", "/v1/daily_mission", 5, "missions"},
 };
 
 std::string RowKey(const RoadRequest& row) {

@@ -207,6 +207,8 @@ TEST_F(TopUps, AShovelTicketIsSpentOnlyOnceTheShovelIsGranted) {
     EXPECT_EQ(body.at("recharge_type").as_int64(), 2);
     EXPECT_EQ(body.at("cnt").as_int64(), 1);
 
+    // The refusal's notice is confirmed before the player goes on.
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
     GiveItems(kShovelTicket, 1);
     UIManager::Instance().RemovePopup();
     engine.RunFrames(2);

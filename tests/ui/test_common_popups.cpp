@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/panel.h"
+#include "ui/CustomButton.h"
+#include "ui/UITemplateKit.h"
 #include "tutorial/IngameEvtManager.h"
 #include "ui/UICountController.h"
 #include "ui/UIPopupCommonConfirm.h"
@@ -58,6 +61,25 @@ TEST_F(CommonPopupTest, NoticeShowsDefaultsKeepsTheBackKeyOffAndClosesOnlyByItsB
     EXPECT_THAT(LayerChildren("Popup"), IsEmpty());
     EXPECT_FALSE(ui().commonSelectPopup);
     EXPECT_TRUE(ui().isEnableAndroidBackButton);
+}
+
+// A popup under the notice whose list sorts above the layer (as every scroll panel of a popup
+// does) must not take the notice's taps: the notice goes above every panel of its layer.
+TEST_F(CommonPopupTest, ANoticeOverAPopupsScrollPanelTakesItsOwnTaps) {
+    engine::GameObject* layer = uiRoot->Owner()->FindChild("Popup");
+    engine::GameObject* under = engine::GameObject::Create("UIPopupUnder", layer);
+    engine::GameObject* list = engine::GameObject::Create("ScrollView", under);
+    auto* panel = list->AddComponent<engine::Panel>();
+    UITemplateKit::SortAboveEnclosingPanel(*panel);
+    int listTaps = 0;
+    CustomButton* cover = UITemplateKit::Button("cell", list, {0.0f, 0.0f}, {720.0f, 1280.0f}, "lbCell");
+    cover->AddEvent([&listTaps](int) { ++listTaps; }, 0);
+    int confirmed = 0;
+    ASSERT_NE(ui().SetCommonNoticePopup("t", "x", "", [&confirmed] { ++confirmed; }), nullptr);
+    engine.RunFrames(1);
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(listTaps, 0);
 }
 
 TEST_F(CommonPopupTest, NoticeNeedsThePopupLayer) {
