@@ -152,6 +152,72 @@ int FirebaseLogManager::FirebaseEvent::LevelUpCharacter(const std::string& playe
     return 0;
 }
 
+int FirebaseLogManager::FirebaseEvent::PlayQuest(const std::string& player_uuid,
+                                                 const std::string& character_uuid,
+                                                 const std::string& quest_slug,
+                                                 questStatus quest_status,
+                                                 const std::string& quest_category_slug) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"quest_slug", quest_slug},
+        {"quest_status", quest_status},
+        {"quest_category_slug", quest_category_slug},
+    };
+    AnalyticsTool::LogCustomEvent("PlayQuest", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::GetBonus(const std::string& player_uuid,
+                                                const std::string& character_uuid,
+                                                const std::string& bonus_slug, bool is_automated,
+                                                const std::string& bonus_category_slug) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"bonus_slug", bonus_slug},
+        {"is_automated", is_automated},
+        {"bonus_category_slug", bonus_category_slug},
+    };
+    AnalyticsTool::LogCustomEvent("GetBonus", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::UseToken(const std::string& player_uuid,
+                                                const std::string& character_uuid,
+                                                const std::string& item_slug, float item_quantity,
+                                                entity where_to_entity,
+                                                const std::string& where_to_category_slug,
+                                                const std::string& where_to_slug) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_quantity", item_quantity},
+        {"where_to_entity", where_to_entity},
+        {"where_to_category_slug", where_to_category_slug},
+        {"where_to_slug", where_to_slug},
+    };
+    AnalyticsTool::LogCustomEvent("UseToken", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::ChangeCustomAbility(
+    const std::string& player_uuid, const std::string& character_uuid,
+    const std::string& custom_ability_slug, int custom_ability_to,
+    const std::string& custom_ability_category_slug, std::optional<int> custom_ability_from) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"custom_ability_slug", custom_ability_slug},
+        {"custom_ability_to", custom_ability_to},
+        {"custom_ability_category_slug", custom_ability_category_slug},
+        {"custom_ability_from", custom_ability_from},
+    };
+    AnalyticsTool::LogCustomEvent("ChangeCustomAbility", parameters);
+    return 0;
+}
+
 namespace {
 
 // The item-gain events share one shape and differ by name only.

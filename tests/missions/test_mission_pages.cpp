@@ -560,6 +560,44 @@ TEST_F(SeasonPassPage, ThePremiumPassIsOwnedOnceTheServerVerifiedTheStoresReceip
     EXPECT_TRUE(page->objBuyBtnPurchased->ActiveSelf());
 }
 
+// The ambassador's pass is bought through the store and granted by the server's verification;
+// a pass the server refuses (bought already this season) grants nothing and the offer stays.
+TEST_F(SeasonPassPage, TheAmbassadorPassIsGrantedByTheVerificationAndARefusedOneGrantsNothing) {
+    TableManager::ProductMapData product;
+    product.id = UIPopupSeasonPassPurchase::kAmbassadorPassProductMapId;
+    product.google_product_id = "ambassador_pass_premium";
+    product.apple_product_id = "ambassador_pass_premium";
+    product.product_type = 14;
+    TableManager::Instance().productMapDataDic[product.id] = product;
+    ASSERT_TRUE(EnterLobby());
+    const auto buy = [this] {
+        UIManager::Instance().AddPopup(
+            eUIPopup::UIPopupSeasonpassPurchase,
+            Utils::ToParameter(UIPopupSeasonPassPurchase::ePopupState::AmbassadorPass));
+        engine.RunFrames(2);
+        return Tap("Popup/UIPopupSeasonpassPurchase/UIPopupNormal/btnBuy");
+    };
+    DataManager::Instance().ambassadorGetData.emplace();
+    DataManager::Instance().ambassadorGetData->user_amb_data.pass_purchase_yn = "N";
+    ASSERT_TRUE(buy());
+    ASSERT_TRUE(RunUntil([] { return Popup<UIPopupSeasonPassPurchase>() == nullptr; }));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Received("/v1/shop/inapp/verify").size(), 1u);
+    EXPECT_EQ(BodyKey(Received("/v1/shop/inapp/verify")[0], "product_map_id"), "4002");
+    EXPECT_EQ(DataManager::Instance().ambassadorGetData->user_amb_data.pass_purchase_yn, "Y");
+    const boost::json::value season = game.UserValue(kMina, "amb_user_data");
+    ASSERT_TRUE(season.is_object());
+    EXPECT_EQ(season.at("pass_purchase_yn"), "Y") << "the server's season record holds the pass";
+
+    // The client is set back as if it had not seen the grant: the server refuses a second pass.
+    DataManager::Instance().ambassadorGetData->user_amb_data.pass_purchase_yn = "N";
+    ASSERT_TRUE(buy());
+    ASSERT_TRUE(RunUntil([this] { return Received("/v1/shop/inapp/verify").size() == 2u; }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(DataManager::Instance().ambassadorGetData->user_amb_data.pass_purchase_yn, "N");
+    EXPECT_EQ(Received("/v1/shop/inapp/verify").size(), 2u);
+}
+
 TEST_F(SeasonPassPage, TheSeasonsEndClosesTheOfferAndRefusesThePurchase) {
     ASSERT_TRUE(EnterLobby());
     UISeasonPass* page = Open();
