@@ -265,14 +265,14 @@ TEST_F(ContestTest, OnlyTheChapterClearingWinRaisesTheClearAndTheNewsWayToTheTem
     girl.id = 3;
     girl.open_stage_id = kTagStage;
     TableManager::Instance().girlTempleStageDic[3] = girl;
-    SetRule({});
+    SetRule({{"exp", 10}});  // no level up to wait on
     ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
     ASSERT_TRUE(PlayTo("tutorial step"));
     EXPECT_FALSE(DataManager::Instance().isChapterLastStageClear);
     ASSERT_TRUE(Tap("Page/UIContest/JangTalkObj/gridJangBtn/btnExit"));
     ASSERT_TRUE(RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UIChapter>() != nullptr; }));
 
-    SetRule({{"chapter_clear", true}});
+    SetRule({{"exp", 10}, {"chapter_clear", true}});
     ASSERT_TRUE(StartStage(kTagStage, {{eWearType::top, kBlouse}}));
     ASSERT_TRUE(PlayTo("temple girl"));
     EXPECT_TRUE(DataManager::Instance().isChapterLastStageClear);

@@ -34,6 +34,7 @@ protected:
         LobbyTest::SetUp();
         PlatformManager::Instance().firebaseApp = "default";
         FirebaseLogManager::Instance().korStringDic = {{"common_coin", "Coin"},
+                                                       {"common_honor_coin", "Honor"},
                                                        {"common_inapp_sapphire", "Paid sapphire"},
                                                        {"common_free_sapphire", "Free sapphire"},
                                                        {"theatre_conversation", "Talk"},
@@ -128,7 +129,8 @@ TEST_F(ContestAnalytics, TheatreStagesGoUncheckedAndTheArenaNeedsItsName) {
     Clear();
     FirebaseLogManager::Instance().korStringDic.erase("content_name_fashion_academy");
     Log().OnStyleArenaStart();
-    EXPECT_TRUE(AnalyticsNames().empty()) << "without the arena's name every slug is empty";
+    EXPECT_EQ(AnalyticsNames(), (Names{"UseToken"}))
+        << "without the arena's name the stage goes; the ticket keeps its own word";
 
     Clear();
     AnalyticsTool::Stage(true, 21101);
