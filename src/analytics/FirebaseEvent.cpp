@@ -121,10 +121,13 @@ int FirebaseLogManager::FirebaseEvent::GetToken(const std::string& player_uuid,
     return 0;
 }
 
-int FirebaseLogManager::FirebaseEvent::UseConsumable(
-    const std::string& player_uuid, const std::string& character_uuid,
-    const std::string& item_slug, float item_quantity, entity where_to_entity,
-    const std::string& where_to_category_slug, const std::string& where_to_slug) {
+namespace {
+
+// The item-use events share one shape and differ by name only.
+void LogItemUse(const char* event, const std::string& player_uuid,
+                const std::string& character_uuid, const std::string& item_slug,
+                float item_quantity, FirebaseLogManager::entity where_to_entity,
+                const std::string& where_to_category_slug, const std::string& where_to_slug) {
     const std::vector<AnalyticsTool::Parameter> parameters = {
         {"player_uuid", player_uuid},
         {"character_uuid", character_uuid},
@@ -134,7 +137,17 @@ int FirebaseLogManager::FirebaseEvent::UseConsumable(
         {"where_to_category_slug", where_to_category_slug},
         {"where_to_slug", where_to_slug},
     };
-    AnalyticsTool::LogCustomEvent("UseConsumable", parameters);
+    AnalyticsTool::LogCustomEvent(event, parameters);
+}
+
+}  // namespace
+
+int FirebaseLogManager::FirebaseEvent::UseConsumable(
+    const std::string& player_uuid, const std::string& character_uuid,
+    const std::string& item_slug, float item_quantity, entity where_to_entity,
+    const std::string& where_to_category_slug, const std::string& where_to_slug) {
+    LogItemUse("UseConsumable", player_uuid, character_uuid, item_slug, item_quantity,
+               where_to_entity, where_to_category_slug, where_to_slug);
     return 0;
 }
 
@@ -189,16 +202,8 @@ int FirebaseLogManager::FirebaseEvent::UseToken(const std::string& player_uuid,
                                                 entity where_to_entity,
                                                 const std::string& where_to_category_slug,
                                                 const std::string& where_to_slug) {
-    const std::vector<AnalyticsTool::Parameter> parameters = {
-        {"player_uuid", player_uuid},
-        {"character_uuid", character_uuid},
-        {"item_slug", item_slug},
-        {"item_quantity", item_quantity},
-        {"where_to_entity", where_to_entity},
-        {"where_to_category_slug", where_to_category_slug},
-        {"where_to_slug", where_to_slug},
-    };
-    AnalyticsTool::LogCustomEvent("UseToken", parameters);
+    LogItemUse("UseToken", player_uuid, character_uuid, item_slug, item_quantity, where_to_entity,
+               where_to_category_slug, where_to_slug);
     return 0;
 }
 

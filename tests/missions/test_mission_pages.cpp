@@ -445,6 +445,15 @@ protected:
         engine.RunFrames(2);
         return UIManager::Instance().GetCurrentPageInstance<UISeasonPass>();
     }
+    // A product-map row for the store's product.
+    static void Sell(int id, const char* storeProduct, int type) {
+        TableManager::ProductMapData product;
+        product.id = id;
+        product.google_product_id = storeProduct;
+        product.apple_product_id = storeProduct;
+        product.product_type = type;
+        TableManager::Instance().productMapDataDic[product.id] = product;
+    }
     static UISeasonPassRewardSlot* Row(const UISeasonPass& page, int level) {
         for (const auto& cell : page.reuseReward->CellListData()) {
             auto* row = dynamic_cast<UISeasonPassRewardSlot*>(cell.Get());
@@ -540,12 +549,7 @@ TEST_F(SeasonPassPage, WithoutQuestsItOpensOnTheRewardsAndThePremiumPurchaseRepo
 }
 
 TEST_F(SeasonPassPage, ThePremiumPassIsOwnedOnceTheServerVerifiedTheStoresReceipt) {
-    TableManager::ProductMapData product;
-    product.id = UIPopupSeasonPassPurchase::kSeasonPassProductMapId;
-    product.google_product_id = "season_pass_premium";
-    product.apple_product_id = "season_pass_premium";
-    product.product_type = 4;
-    TableManager::Instance().productMapDataDic[product.id] = product;
+    Sell(UIPopupSeasonPassPurchase::kSeasonPassProductMapId, "season_pass_premium", 4);
     ASSERT_TRUE(EnterLobby());
     UISeasonPass* page = Open();
     ASSERT_NE(page, nullptr);
@@ -563,12 +567,7 @@ TEST_F(SeasonPassPage, ThePremiumPassIsOwnedOnceTheServerVerifiedTheStoresReceip
 // The ambassador's pass is bought through the store and granted by the server's verification;
 // a pass the server refuses (bought already this season) grants nothing and the offer stays.
 TEST_F(SeasonPassPage, TheAmbassadorPassIsGrantedByTheVerificationAndARefusedOneGrantsNothing) {
-    TableManager::ProductMapData product;
-    product.id = UIPopupSeasonPassPurchase::kAmbassadorPassProductMapId;
-    product.google_product_id = "ambassador_pass_premium";
-    product.apple_product_id = "ambassador_pass_premium";
-    product.product_type = 14;
-    TableManager::Instance().productMapDataDic[product.id] = product;
+    Sell(UIPopupSeasonPassPurchase::kAmbassadorPassProductMapId, "ambassador_pass_premium", 14);
     ASSERT_TRUE(EnterLobby());
     const auto buy = [this] {
         UIManager::Instance().AddPopup(
