@@ -1,6 +1,8 @@
 // The analytics events of the contests besides the story's: club stages, the club raid (the star
 // audition), theatre stages, the style arena and the fashion week's entry.
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
