@@ -172,5 +172,6 @@ void UIPopupLikeabilityUp::MoveGirlTemple() {
     engine::Engine::Get().SetTimeScale(1.0f);
     UIManager& ui = UIManager::Instance();
     ui.ClearUIBaseInfo();
+    DataManager::Instance().isChapterLastStageClear = false;
     ui.AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIGirlTemple), Utils::ToParameter(girlId - 1));
 }

@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "core/eIconSize.h"
 #include "engine/log.h"
+#include "missions/vip/UIPopupVipReward.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/eUIPopup.h"
@@ -51,6 +52,8 @@ engine::Routine UIPopupTierLevelUp::CoClose() {
     const int tier = self->currTier;
     self->OnClose();
     if (first) {
-        UIManager::Instance().AddPopup(eUIPopup::UIPopupVipReward, Utils::ToParameter(kTierUpRewardState, tier));
+        // The reward popup reads its state as its own enum: a bare number would open its VIP view.
+        UIManager::Instance().AddPopup(eUIPopup::UIPopupVipReward,
+                                       Utils::ToParameter(UIPopupVipReward::ePopupState::TierUpReward, tier));
     }
 }

@@ -15,9 +15,6 @@ class UIPopupTierLevelUp : public UIPopup {
 public:
     // How long the announcement stays before it closes itself.
     static constexpr float kShowSeconds = 5.0f;
-    // The reward popup's state for a tier-up reward.
-    static constexpr int kTierUpRewardState = 1;
-
     int currTier = 0;
     bool isFirstTierUp = false;
     engine::Ref<engine::Label> tierLabel;

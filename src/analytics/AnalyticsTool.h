@@ -142,6 +142,20 @@ public:
     static void FashionAcademyPlay();
     static void FashionAcademyRecharge();
 
+    // ---- missions ----
+    // Periodic mission rewards taken: one "daily_mission" with "mission_id" per id, in order.
+    static void DailyMission(const std::vector<int>& missionID);
+
+    // ---- contests ----
+    // A story or event-story contest set up: "stage_clear" (isClear) or "stage_fail" with
+    // "stage_id".
+    static void Stage(bool isClear, int stageID);
+
+    // ---- fashion week ----
+    // "fashionweek_regi" after an entry and "fashionweek_vote" after a vote, without parameters.
+    static void FashionWeekRegi();
+    static void FashionWeekVote();
+
     // ---- VIP ----
     // One VIP level reached: "level_vip" with "level_vip" = the level. Callers send one per
     // level gained.

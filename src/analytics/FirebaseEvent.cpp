@@ -121,10 +121,13 @@ int FirebaseLogManager::FirebaseEvent::GetToken(const std::string& player_uuid,
     return 0;
 }
 
-int FirebaseLogManager::FirebaseEvent::UseConsumable(
-    const std::string& player_uuid, const std::string& character_uuid,
-    const std::string& item_slug, float item_quantity, entity where_to_entity,
-    const std::string& where_to_category_slug, const std::string& where_to_slug) {
+namespace {
+
+// The item-use events share one shape and differ by name only.
+void LogItemUse(const char* event, const std::string& player_uuid,
+                const std::string& character_uuid, const std::string& item_slug,
+                float item_quantity, FirebaseLogManager::entity where_to_entity,
+                const std::string& where_to_category_slug, const std::string& where_to_slug) {
     const std::vector<AnalyticsTool::Parameter> parameters = {
         {"player_uuid", player_uuid},
         {"character_uuid", character_uuid},
@@ -134,7 +137,17 @@ int FirebaseLogManager::FirebaseEvent::UseConsumable(
         {"where_to_category_slug", where_to_category_slug},
         {"where_to_slug", where_to_slug},
     };
-    AnalyticsTool::LogCustomEvent("UseConsumable", parameters);
+    AnalyticsTool::LogCustomEvent(event, parameters);
+}
+
+}  // namespace
+
+int FirebaseLogManager::FirebaseEvent::UseConsumable(
+    const std::string& player_uuid, const std::string& character_uuid,
+    const std::string& item_slug, float item_quantity, entity where_to_entity,
+    const std::string& where_to_category_slug, const std::string& where_to_slug) {
+    LogItemUse("UseConsumable", player_uuid, character_uuid, item_slug, item_quantity,
+               where_to_entity, where_to_category_slug, where_to_slug);
     return 0;
 }
 
@@ -149,6 +162,64 @@ int FirebaseLogManager::FirebaseEvent::LevelUpCharacter(const std::string& playe
         {"level_from", level_from},
     };
     AnalyticsTool::LogCustomEvent("LevelUpCharacter", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::PlayQuest(const std::string& player_uuid,
+                                                 const std::string& character_uuid,
+                                                 const std::string& quest_slug,
+                                                 questStatus quest_status,
+                                                 const std::string& quest_category_slug) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"quest_slug", quest_slug},
+        {"quest_status", quest_status},
+        {"quest_category_slug", quest_category_slug},
+    };
+    AnalyticsTool::LogCustomEvent("PlayQuest", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::GetBonus(const std::string& player_uuid,
+                                                const std::string& character_uuid,
+                                                const std::string& bonus_slug, bool is_automated,
+                                                const std::string& bonus_category_slug) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"bonus_slug", bonus_slug},
+        {"is_automated", is_automated},
+        {"bonus_category_slug", bonus_category_slug},
+    };
+    AnalyticsTool::LogCustomEvent("GetBonus", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::UseToken(const std::string& player_uuid,
+                                                const std::string& character_uuid,
+                                                const std::string& item_slug, float item_quantity,
+                                                entity where_to_entity,
+                                                const std::string& where_to_category_slug,
+                                                const std::string& where_to_slug) {
+    LogItemUse("UseToken", player_uuid, character_uuid, item_slug, item_quantity, where_to_entity,
+               where_to_category_slug, where_to_slug);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::ChangeCustomAbility(
+    const std::string& player_uuid, const std::string& character_uuid,
+    const std::string& custom_ability_slug, int custom_ability_to,
+    const std::string& custom_ability_category_slug, std::optional<int> custom_ability_from) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"custom_ability_slug", custom_ability_slug},
+        {"custom_ability_to", custom_ability_to},
+        {"custom_ability_category_slug", custom_ability_category_slug},
+        {"custom_ability_from", custom_ability_from},
+    };
+    AnalyticsTool::LogCustomEvent("ChangeCustomAbility", parameters);
     return 0;
 }
 

@@ -34,7 +34,10 @@ public:
     // The source of a gain or the target of a spending, as events carry it.
     enum class entity {
         None = 0,
+        ShopPurchase = 6,
+        PlayQuest = 9,
         GetBonus = 10,
+        ChangeCustomAbility = 13,
         PlayStage = 14,
         GetCurrency = 16,
         GetInfrastructure = 17,
@@ -44,10 +47,12 @@ public:
         GetEquipment = 22,
         GetCosmetic = 23,
         UseCurrency = 25,
+        UseToken = 30,
         UseConsumable = 31,
         LevelUpCharacter = 49,
     };
     enum class stageType { Unknown = 0, PvP = 1, PvE = 2 };
+    enum class questStatus { Accept = 0, Clear = 1, Fail = 2, Abandon = 3, Timeover = 4 };
     enum class stageStatus { Start = 0, Win = 1, Lose = 2, Draw = 3, Quit = 4, Timeout = 5, Error = 6 };
     // The analytics kind of a thing gained, used or held.
     enum class eTentuItemType {
@@ -107,6 +112,57 @@ public:
     void OnEventTheaterSewingExchange(const tsl::ordered_map<int, int>& materials,
                                       const RewardInfo& reward);
 
+    // ---- contests other than the story's (FirebaseLogManagerContest.cpp) ----
+    // Club stages: their stage slug is the stage id in decimal, their category the club journey.
+    // `result` is a contest result (win 0, lose 1, draw 2; any other value a loss).
+    void OnClubJourneyStart(int stageId);
+    void OnClubJourneyFinish(int stageId, int result, const std::vector<RewardInfo>* rewards,
+                             int contributionPoint);
+    void OnClubJourneyAutoPlay(int stageId, int beforePoint, int point, int count,
+                               const std::vector<RewardInfo>* rewardList);
+    // A paid extra play: in-app sapphires when `useInAppSapphire`, else free ones; the balance
+    // is sent as it will be once `price` is paid.
+    void OnClubJourneyCharge(bool useInAppSapphire, int price);
+    // The club raid (the star audition): a try started, its end with the raid's total points, an
+    // extra try bought.
+    void OnClubRaidStart();
+    void OnClubRaidFinish(int result, int score);
+    void OnClubRaidCharge(bool useInAppSapphire, int price);
+    // Theatre stages, named by their designer; the progress is the conversation id before and
+    // after the stage.
+    void OnEventTheaterStageStart(const std::string& designerName);
+    void OnEventTheaterStageEnd(const std::string& designerName, bool isWin, int previousProgress,
+                                int currentProgress);
+    void OnEventTheaterUseBattery(const std::string& designerName);
+    void OnEventTheaterProgressUp(const std::string& designerName, int previousProgress,
+                                  int currentProgress);
+    // A garden reset bought with sapphires: free ones for `currencyType` 1, in-app ones else.
+    void OnEventTheaterGardenReset(int currencyType, int quantity);
+    // The style arena (the fashion academy's battles): a battle started, and its end with the
+    // player's new point total and the rewards already applied.
+    void OnStyleArenaStart();
+    void OnStyleArenaFinish(int result, int totalScore, const std::vector<RewardInfo>* rewards);
+    // A fashion-week entry.
+    void OnFashionWeekRegister();
+
+    // ---- missions (FirebaseLogManagerMissions.cpp) ----
+    // A claimed mission: the quest it clears, then its rewards. Without rewards nothing at all
+    // for the guide, periodic and achievement claims.
+    void OnEventGuideMissionComplete(int missionId, const std::vector<RewardInfo>* rewardList);
+    // `questGroup` 1 daily, 2 weekly, 3 monthly.
+    void OnEventDailyMissionComplete(int questGroup, const std::vector<RewardInfo>* rewardList);
+    // Its rewards not yet in the cached totals.
+    void OnEventAchievementComplete(int achievementId, int achievementGroupType,
+                                    const std::vector<RewardInfo>* rewardList);
+    void OnWelcomeMissionReward(int missionId, const std::vector<RewardInfo>* rewards);
+    // `id` a point-step row; nothing for an id without a row.
+    void OnWelcomeMissionStepReward(int id, const std::vector<RewardInfo>* rewards);
+    // A season pass level finished with sapphires (`wealthType` an eWealthType), before they are
+    // paid: the balance is sent as the cache holds it.
+    void OnEventPassLevelForcelyComplete(int wealthType, int quantity, int passLevel);
+    // The lobby's attendance step answered.
+    void OnLoginFlow_AttendanceCheck();
+
     // "Girl level journey" and the like: the chapter's difficulty slug (story chapters only) and
     // its type slug, trimmed; the empty text for a stage or chapter without a row.
     std::string GetStageCategorySlug(int stageId) const;
@@ -134,6 +190,20 @@ public:
                                const std::string& where_to_slug);
     // Nothing for a negative level.
     void TPStash_LevelUpCharacter(int level_to);
+    // Nothing below a quantity of 1 or for an empty slug; the total is not part of the event.
+    void TPStash_UseToken(const std::string& item_slug, int item_quantity,
+                          std::optional<float> item_total_quantity, entity where_to_entity,
+                          const std::string& where_to_category_slug,
+                          const std::string& where_to_slug);
+    // Each nothing for an empty slug.
+    void TPStash_PlayQuest(const std::string& quest_slug, questStatus quest_status,
+                           const std::string& quest_category_slug);
+    void TPStash_GetBonus(const std::string& bonus_slug, const std::string& bonus_category_slug,
+                          bool is_automated);
+    // Nothing for a value below 0 or an empty slug; sent without a value it came from.
+    void TPStash_ChangeCustomAbility(const std::string& custom_ability_slug,
+                                     int custom_ability_to,
+                                     const std::string& custom_ability_category_slug);
     // Each nothing below a quantity of 1 or for an empty slug.
     void TPStash_GetEquipment(const std::string& item_slug, int item_quantity, entity from_entity,
                               const std::string& from_category_slug, const std::string& from_slug);
@@ -186,6 +256,13 @@ public:
     std::string TPGetStringStageName(int stageId) const;
 
     // ---- context records ----
+    // The theatre stage in progress: the messenger stores it when a conversation sends the player
+    // to a stage; the stage's start reads it, its end reads and removes it.
+    struct TPTheaterData {
+        int theaterId = 0;
+        int designerId = 0;
+        int chatId = 0;
+    };
     // The sapphire pools just before the player confirmed finishing a workshop craft at once.
     struct TPJangsWorkshopImmediatelyFinishData {
         int beforeFreeSapphire = 0;
@@ -278,6 +355,19 @@ private:
                           const std::string& where_to_slug);
         int LevelUpCharacter(const std::string& player_uuid, const std::string& character_uuid,
                              int level_to, std::optional<int> level_from);
+        int PlayQuest(const std::string& player_uuid, const std::string& character_uuid,
+                      const std::string& quest_slug, questStatus quest_status,
+                      const std::string& quest_category_slug);
+        int GetBonus(const std::string& player_uuid, const std::string& character_uuid,
+                     const std::string& bonus_slug, bool is_automated,
+                     const std::string& bonus_category_slug);
+        int UseToken(const std::string& player_uuid, const std::string& character_uuid,
+                     const std::string& item_slug, float item_quantity, entity where_to_entity,
+                     const std::string& where_to_category_slug, const std::string& where_to_slug);
+        int ChangeCustomAbility(const std::string& player_uuid, const std::string& character_uuid,
+                                const std::string& custom_ability_slug, int custom_ability_to,
+                                const std::string& custom_ability_category_slug,
+                                std::optional<int> custom_ability_from);
         int GetEquipment(const std::string& player_uuid, const std::string& character_uuid,
                          const std::string& item_slug, float item_quantity, entity from_entity,
                          const std::string& from_category_slug, const std::string& from_slug);
@@ -302,11 +392,16 @@ private:
     FirebaseEvent myStashEvent;
 };
 
+BOOST_DESCRIBE_STRUCT(FirebaseLogManager::TPTheaterData, (), (theaterId, designerId, chatId))
 BOOST_DESCRIBE_STRUCT(FirebaseLogManager::TPJangsWorkshopImmediatelyFinishData, (),
                       (beforeFreeSapphire, beforeInappSapphire))
 BOOST_DESCRIBE_STRUCT(FirebaseLogManager::TPDispatchImmediatelyFinishData, (),
                       (beforeFreeSapphire, beforeInappSapphire, targetWearId))
 
+template <>
+inline std::string FirebaseLogManager::GetTentuGenericTypeName<FirebaseLogManager::TPTheaterData>() {
+    return "TPTheaterData";
+}
 template <>
 inline std::string FirebaseLogManager::GetTentuGenericTypeName<
     FirebaseLogManager::TPJangsWorkshopImmediatelyFinishData>() {

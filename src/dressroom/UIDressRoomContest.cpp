@@ -7,6 +7,7 @@
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 
+#include "analytics/AnalyticsTool.h"
 #include "analytics/FirebaseLogManager.h"
 #include "club/ClubRecords.h"
 #include "core/SoundManager.h"
@@ -101,6 +102,7 @@ void UIDressRoom::OnClickJourneyBtn() {
                 if (room) {
                     ui.uiBaseInfoList.push_back(room);
                 }
+                FirebaseLogManager::Instance().OnClubRaidStart();
                 self->OnClose();
             });
             return;
@@ -116,10 +118,18 @@ void UIDressRoom::OnClickJourneyBtn() {
 
 void UIDressRoom::RequestStagePlayCallBack(const ParameterArray& reply) {
     switch (previewPage) {
-        case eUIPage::UICreationTheaterMessenger:
+        case eUIPage::UICreationTheaterMessenger: {
             Data().m_cMyInfo->daily_chat_cnt += 1;
+            // The messenger left the stage's context on its way here; its end takes it away.
+            FirebaseLogManager& analytics = FirebaseLogManager::Instance();
+            if (const auto stage = analytics.GetTentuDictionary<FirebaseLogManager::TPTheaterData>(false)) {
+                analytics.OnEventTheaterStageStart(
+                    Tables().GetStringTheatreDesignerName(stage->theaterId, stage->designerId));
+            }
             break;
+        }
         case eUIPage::UIClubMain:
+            FirebaseLogManager::Instance().OnClubJourneyStart(_stageId);
             if (auto& member = Data().serverUserClubMember) {
                 member->stage_play_cnt -= 1;
             }
@@ -189,6 +199,7 @@ void UIDressRoom::RequestFashionAcademyBattleStartCallBack(const ParameterArray&
     }
     UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIContest),
                                         Utils::ToParameter(eUIPage::UIFashionAcademyReady));
+    FirebaseLogManager::Instance().OnStyleArenaStart();
 }
 
 void UIDressRoom::OnClickFashionWeekBtn() {
@@ -254,9 +265,11 @@ void UIDressRoom::FashionWeekStyleChange() {
 }
 
 void UIDressRoom::RequestJoinFashionWeekCallBack(const ParameterArray& reply) {
+    AnalyticsTool::FashionWeekRegi();
     if (const auto* envelope = UIParam::Get<boost::json::value>(reply, 0)) {
         NetworkManager::MissionAnswered().Emit(boost::json::serialize(*envelope));
     }
+    FirebaseLogManager::Instance().OnFashionWeekRegister();
     Data().GetFashionWeekData().involved_yn = "Y";
     Data().wearDefaultDic = Data().wearCurrentDic;
     OnClose();

@@ -5,6 +5,7 @@
 
 #include <boost/json/parse.hpp>
 
+#include "analytics/FirebaseLogManager.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
 #include "engine/device_clock.h"
@@ -379,6 +380,7 @@ void MainLobbyFlowManager::AttendanceReceiveCallback(const ParameterArray& resul
     if (const auto* answer = UIParam::Get<boost::json::value>(results, 0)) {
         DataManager::Instance().InitServerAttendanceData(*answer);
     }
+    FirebaseLogManager::Instance().OnLoginFlow_AttendanceCheck();
     OpenStepPopup(eUIPopup::UIPopupAttendance2, {true}, false);
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "analytics/FirebaseLogManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
@@ -242,6 +244,10 @@ void UIAchievementSlot::OnClicked() {
             record->achieved_reward_yn = "N";
         }
         const RecvReward* reward = UIParam::Get<RecvReward>(results, 0);
+        if (const auto* row = Row(id)) {
+            const std::vector<RewardInfo> gains = RewardInfo::CreateRewardList2(reward);
+            FirebaseLogManager::Instance().OnEventAchievementComplete(id, row->group_id, &gains);
+        }
         if (auto* page = UIManager::Instance().GetCurrentPageInstance<UIAchievement>()) {
             page->OnReceivedReward(reward != nullptr ? *reward : RecvReward{});
         }
@@ -419,11 +425,16 @@ void UIAchievement::OnClickedReceiveAll() {
         claimed.push_back(cell->serverData.achievement_id);
     }
     engine::Ref<UIAchievement> self(this);
+    const int group = curType;
     NetworkManager::Instance().RequestAchievementRewardAll(
-        curType, [self, claimed](const ParameterArray& results) {
+        curType, [self, claimed, group](const ParameterArray& results) {
             for (const int id : claimed) {
                 if (AchievementServerData* record = Stored(id)) {
                     record->achieved_reward_yn = "N";
+                }
+                if (const auto* row = Row(id)) {
+                    const std::vector<RewardInfo> rewards = RewardInfo::CreateRewardList(row->reward_id);
+                    FirebaseLogManager::Instance().OnEventAchievementComplete(id, group, &rewards);
                 }
             }
             const auto* all = UIParam::Get<RecvAchievementResultAll>(results, 0);

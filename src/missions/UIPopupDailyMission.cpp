@@ -5,6 +5,8 @@
 
 #include <boost/json.hpp>
 
+#include "analytics/AnalyticsTool.h"
+#include "analytics/FirebaseLogManager.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
@@ -73,6 +75,15 @@ UIAction RefreshAction(int group) {
 void ShowRewards(const std::vector<RewardInfo>& rewards, int group) {
     UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(rewards),
                                                {}, RefreshAction(group), 0, {}, true);
+}
+
+// A mission claim's rewards shown, then the claim logged: the ids taken and the group's quest.
+void ShowClaimed(const ParameterArray& results, const std::vector<RewardInfo>& rewards, int group) {
+    ShowRewards(rewards, group);
+    if (const auto* ids = UIParam::Get<std::vector<int>>(results, 0)) {
+        AnalyticsTool::DailyMission(*ids);
+    }
+    FirebaseLogManager::Instance().OnEventDailyMissionComplete(group, &rewards);
 }
 
 }  // namespace
@@ -165,7 +176,8 @@ void DailyMissionitemSlot::OnClickRecieveItem() {
             const auto* msg = answer != nullptr && answer->is_object()
                                   ? answer->as_object().if_contains("msg")
                                   : nullptr;
-            ShowRewards(UIPopupDailyMission::GetRewardInfos(msg ? *msg : boost::json::value{}),
+            ShowClaimed(results,
+                        UIPopupDailyMission::GetRewardInfos(msg ? *msg : boost::json::value{}),
                         group);
         });
 }
@@ -417,7 +429,7 @@ void UIPopupDailyMission::OnClickAllReward() {
             const auto* msg = answer != nullptr && answer->is_object()
                                   ? answer->as_object().if_contains("msg")
                                   : nullptr;
-            ShowRewards(GetRewardInfos(msg ? *msg : boost::json::value{}), group);
+            ShowClaimed(results, GetRewardInfos(msg ? *msg : boost::json::value{}), group);
         });
 }
 

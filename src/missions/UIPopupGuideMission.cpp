@@ -8,6 +8,7 @@
 #include <boost/json.hpp>
 
 #include "closet/UICloset.h"
+#include "analytics/FirebaseLogManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
 #include "engine/log.h"
@@ -347,6 +348,7 @@ void GuideMissionSlot::OnClickReward(int missionId) {
                 ShowRewards(gains);
             }
             UIPopupGuideMission::RefreshGuideMarks();
+            FirebaseLogManager::Instance().OnEventGuideMissionComplete(missionId, &gains);
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "brandzone/UIBrandAmbassador.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
 #include "shop/InAppPurchaseFlow.h"
@@ -99,15 +100,23 @@ void UIPopupSeasonPassPurchase::OnClose() {
 }
 
 void UIPopupSeasonPassPurchase::OnClickConfirm() {
-    if (popupState != ePopupState::SeasonPass) {
-        // No product of the store sells the ambassador pass yet, so there is nothing the server
-        // could verify.
-        engine::Log::Warning(kTag, "the ambassador pass is not on sale");
-        return;
-    }
     engine::Ref<UIPopupSeasonPassPurchase> self(this);
     // The pass is the player's once the server has verified the store's receipt; the store's
     // word alone changes nothing.
+    if (popupState == ePopupState::AmbassadorPass) {
+        InAppPurchaseFlow::Purchase(kAmbassadorPassProductMapId, [self](bool granted) {
+            if (!granted) {
+                return;
+            }
+            if (auto& season = DataManager::Instance().ambassadorGetData) {
+                season->user_amb_data.pass_purchase_yn = "Y";
+            }
+            if (UIPopupSeasonPassPurchase* live = self.Get()) {
+                live->OnPurchasedPremium();
+            }
+        });
+        return;
+    }
     InAppPurchaseFlow::Purchase(kSeasonPassProductMapId, [self](bool granted) {
         if (!granted) {
             return;
@@ -127,7 +136,12 @@ void UIPopupSeasonPassPurchase::OnPurchasedPremium() {
     const ePopupState mode = popupState;
     UIPopup::OnClose();
     if (mode == ePopupState::AmbassadorPass) {
-        AmbassadorPassPurchased().Emit();
+        if (UIManager::Instance().GetCurrentPageInstance<UIBrandAmbassador>() != nullptr) {
+            AmbassadorPassPurchased().Emit();
+        } else {
+            // The page reads the pass from the season record when it next opens.
+            engine::Log::Info(kTag, "the ambassador pass was bought away from the ambassador page");
+        }
         return;
     }
     if (UISeasonPass* page = UIManager::Instance().GetCurrentPageInstance<UISeasonPass>()) {

@@ -3,9 +3,9 @@
 // every premium reward of the season, one cell per kind with the counts summed; mode
 // AmbassadorPass, opened by the brand-ambassador page, shows its texts only. A completed purchase
 // is reported to the page that opened it (OnPurchasedPremium); any other close tells the
-// season-pass page that nothing was bought. The buy button buys the season pass through the store
-// and the server's verification of its receipt (InAppPurchaseFlow); the ambassador pass has no
-// product yet and its button does nothing.
+// season-pass page that nothing was bought. The buy button buys the mode's pass through the store
+// and the server's verification of its receipt (InAppPurchaseFlow); a pass is the player's only
+// once the server has granted it.
 //
 // Parameters: [ePopupState] and, in mode SeasonPass, the season's rewards by level
 // (SeasonPassRewards).
@@ -26,8 +26,9 @@
 class UIPopupSeasonPassPurchase : public UIPopup {
 public:
     enum class ePopupState { SeasonPass = 0, AmbassadorPass = 1 };
-    // The product-map row that sells the season's premium pass.
+    // The product-map rows that sell the season's and the brand ambassador's premium passes.
     static constexpr int kSeasonPassProductMapId = 4001;
+    static constexpr int kAmbassadorPassProductMapId = 4002;
 
     engine::Ref<engine::Label> lbPopupTitle;
     engine::Ref<engine::Label> lbTitle;
@@ -56,7 +57,7 @@ public:
     // The purchase has completed: the popup goes and the page that opened it is told.
     void OnPurchasedPremium();
 
-    // The ambassador pass bought: the brand-ambassador page listens.
+    // The ambassador pass bought while the brand-ambassador page is current: the page listens.
     static engine::Signal<>& AmbassadorPassPurchased();
 
     // Every premium reward of the levels, merged by kind and id into the first of each, counts

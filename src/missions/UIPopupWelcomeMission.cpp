@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "analytics/FirebaseLogManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
@@ -39,12 +41,14 @@ UIPopupWelcomeMission* OpenPopup() {
     return UIManager::Instance().GetCurrentPopupInstance<UIPopupWelcomeMission>();
 }
 
-void ShowGains(const RecvReward& reward) {
+// The gains applied and shown; what was shown, for the claim's analytics.
+std::vector<RewardInfo> ShowGains(const RecvReward& reward) {
     std::vector<RewardInfo> gains = RewardInfo::CreateRewardList2(&reward);
     DataManager::Instance().OnGainedReward(&gains, false, false);
     MissionRewards::StoreWear(reward, gains);
     UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(gains), {},
                                                {}, 0, {}, true);
+    return gains;
 }
 
 }  // namespace
@@ -140,10 +144,11 @@ void WelcomeMissionMissionSlot::OnClickReward(int missionId) {
         popup->SaveParam();
     }
     NetworkManager::Instance().RequestPostWelcomeMission(
-        missionId, [](const ParameterArray& results) {
+        missionId, [missionId](const ParameterArray& results) {
             MissionSideMenu::UpdateNewMarkAll();
             if (const RecvReward* reward = UIParam::Get<RecvReward>(results, 0)) {
-                ShowGains(*reward);
+                const std::vector<RewardInfo> gains = ShowGains(*reward);
+                FirebaseLogManager::Instance().OnWelcomeMissionReward(missionId, &gains);
             }
         });
 }
@@ -224,12 +229,13 @@ void WelcomeMissionPointRewardSlot::OnClickReward() {
     }
     MissionSideMenu::UpdateNewMarkAll();
     NetworkManager::Instance().RequestPostWelcomeMissionStep(
-        id, [](const ParameterArray& results) {
+        id, [stepId = id](const ParameterArray& results) {
             const RecvReward* reward = UIParam::Get<RecvReward>(results, 0);
             if (reward == nullptr) {
                 return;
             }
-            ShowGains(*reward);
+            const std::vector<RewardInfo> gains = ShowGains(*reward);
+            FirebaseLogManager::Instance().OnWelcomeMissionStepReward(stepId, &gains);
         });
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "analytics/FirebaseLogManager.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
@@ -178,10 +179,14 @@ void UISeasonPassRewardSlot::OnClickedPass() {
         return;
     }
     const int price = cell->seasonData.lv_up_sapphire;
+    const int level = cell->rewardData.level;
     engine::Ref<UISeasonPassRewardSlot> self(this);
-    DataManager::Instance().CheckSapphireUse(price, [self, price] {
-        NetworkManager::Instance().RequestPostSeasonPassCash([self, price](const ParameterArray&) {
+    DataManager::Instance().CheckSapphireUse(price, [self, price, level] {
+        NetworkManager::Instance().RequestPostSeasonPassCash([self, price, level](const ParameterArray&) {
             DataManager& data = DataManager::Instance();
+            const eWealthType paid = data.m_cMyInfo->free_sapphire < price ? eWealthType::inapp_sapphire
+                                                                           : eWealthType::free_sapphire;
+            FirebaseLogManager::Instance().OnEventPassLevelForcelyComplete(static_cast<int>(paid), price, level);
             data.m_cMyInfo->UseSapphire(price);
             for (ServerSeasonPassQuestData& quest : data.serverSeasonPassQuestList) {
                 quest.complete_yn = "Y";

@@ -10,6 +10,7 @@
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "story/StoryUI.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
@@ -375,6 +376,8 @@ void UIPopupStageCountCharge::ClubStageCharge() {
                     member->stage_recharge_cnt -= 1;
                     member->stage_play_cnt += 1;
                 }
+                FirebaseLogManager::Instance().OnClubJourneyCharge(
+                    !Data().IsEnoughWealth(eWealthType::free_sapphire, cost), cost);
                 UIManager::Instance().CurrentPageInstanceRefresh();
                 Data().m_cMyInfo->UseSapphire(cost);
                 if (self) {
@@ -407,6 +410,8 @@ void UIPopupStageCountCharge::ClubRaidCharge() {
     engine::Ref<UIPopupStageCountCharge> self(this);
     Data().CheckSapphireUse(CLUB_RAID_RECHARGE_COST, [self] {
         NetworkManager::Instance().RequestPostClubBossTrial([self](const ParameterArray&) {
+            FirebaseLogManager::Instance().OnClubRaidCharge(
+                Data().m_cMyInfo->free_sapphire < CLUB_RAID_RECHARGE_COST, CLUB_RAID_RECHARGE_COST);
             auto& raid = Data().serverClubBossPlayData;
             if (!raid) {
                 raid.emplace();

@@ -7,6 +7,7 @@
 #include <boost/json.hpp>
 
 #include "core/GameManager.h"
+#include "mail/MailReceive.h"
 #include "missions_fixture.h"
 #include "tutorial/TutorialManager2.h"
 
@@ -208,6 +209,57 @@ TEST_F(MissionHub, ARefusedClaimLetsTheBannerSlideOut) {
     EXPECT_EQ(Data().achievementServerDataDic.at(11).achieved_reward_yn, "Y");
     engine.AdvanceSeconds(3.5);
     EXPECT_EQ(BannerCount(), 0u);
+}
+
+// The stand-in counts every mail received toward its mail achievements and answers with the
+// mission state: a claim that reaches the count finishes the achievement and raises its banner;
+// a ticket mail, whose cut scene plays first, hands nothing to the hub.
+TEST_F(MissionHub, AMailClaimMovesTheMailAchievementsAndATicketMailMovesNone) {
+    TableManager::AchievementTableData row;
+    row.id = 61;
+    row.group_id = 6;
+    row.category = 6;
+    row.sub_category = 1;
+    row.step = 1;
+    row.required_cnt = 2;
+    row.reward_id = 1;
+    TableManager::Instance().achievementDataDic[61] = row;
+    SetTexts({{"achievement_des_61", "Open two mails"}});
+    UserTable("user_achievement",
+              R"([{"achievement_id": 61, "category": 6, "sub_category": 1, "step": 1, "group_id": 6,
+                   "achieved_yn": "N", "achieved_reward_yn": "N", "current_cnt": 0,
+                   "accumulated_cnt": 0, "required_cnt": 2}])");
+    UserTable("user_mail",
+              R"([{"id": 71, "mail_lang_id": 1, "reward_type": 7, "wear_ticket": 1},
+                  {"id": 72, "mail_lang_id": 1, "reward_type": 1, "coin": 30},
+                  {"id": 73, "mail_lang_id": 1, "reward_type": 1, "coin": 40}])");
+    Data().achievementServerDataDic[61] = AchievementServerData{};
+    Data().achievementServerDataDic[61].achievement_id = 61;
+    Data().achievementServerDataDic[61].achieved_yn = "N";
+
+    const auto receive = [this](std::uint64_t id, int type) {
+        ServerMailItemData mail;
+        mail.id = id;
+        mail.reward_type = type;
+        bool done = false;
+        MailReceive::Receive(mail, [&done](const ParameterArray&) { done = true; });
+        return RunUntil([&done] { return done; });
+    };
+    ASSERT_TRUE(receive(71, static_cast<int>(eRewardType::WearTicket)));
+    EXPECT_EQ(Data().achievementServerDataDic.at(61).current_cnt, 0) << "a ticket mail's answer is not handed over";
+    ASSERT_TRUE(receive(72, static_cast<int>(eRewardType::Coin)));
+    EXPECT_EQ(Data().achievementServerDataDic.at(61).current_cnt, 2) << "the stand-in counted both mails";
+    EXPECT_EQ(Data().achievementServerDataDic.at(61).achieved_yn, "Y");
+    ASSERT_NE(Banner(), nullptr) << "the finished achievement raises its banner";
+    EXPECT_EQ(Shown(Banner()->clearMissionLabel), "Open two mails");
+    EXPECT_EQ(Shown(Banner()->clearCntLabel), "(2/2)");
+
+    // A receive-all with nothing left to count hands over an unchanged state: no second banner.
+    bool all = false;
+    MailReceive::ReceiveAll(false, true, [&all](const ParameterArray&) { all = true; });
+    ASSERT_TRUE(RunUntil([&all] { return all; }));
+    EXPECT_TRUE(Hub().notifyQue.empty());
+    EXPECT_EQ(BannerCount(), 1u);
 }
 
 }  // namespace

@@ -445,6 +445,15 @@ protected:
         engine.RunFrames(2);
         return UIManager::Instance().GetCurrentPageInstance<UISeasonPass>();
     }
+    // A product-map row for the store's product.
+    static void Sell(int id, const char* storeProduct, int type) {
+        TableManager::ProductMapData product;
+        product.id = id;
+        product.google_product_id = storeProduct;
+        product.apple_product_id = storeProduct;
+        product.product_type = type;
+        TableManager::Instance().productMapDataDic[product.id] = product;
+    }
     static UISeasonPassRewardSlot* Row(const UISeasonPass& page, int level) {
         for (const auto& cell : page.reuseReward->CellListData()) {
             auto* row = dynamic_cast<UISeasonPassRewardSlot*>(cell.Get());
@@ -540,12 +549,7 @@ TEST_F(SeasonPassPage, WithoutQuestsItOpensOnTheRewardsAndThePremiumPurchaseRepo
 }
 
 TEST_F(SeasonPassPage, ThePremiumPassIsOwnedOnceTheServerVerifiedTheStoresReceipt) {
-    TableManager::ProductMapData product;
-    product.id = UIPopupSeasonPassPurchase::kSeasonPassProductMapId;
-    product.google_product_id = "season_pass_premium";
-    product.apple_product_id = "season_pass_premium";
-    product.product_type = 4;
-    TableManager::Instance().productMapDataDic[product.id] = product;
+    Sell(UIPopupSeasonPassPurchase::kSeasonPassProductMapId, "season_pass_premium", 4);
     ASSERT_TRUE(EnterLobby());
     UISeasonPass* page = Open();
     ASSERT_NE(page, nullptr);
@@ -558,6 +562,39 @@ TEST_F(SeasonPassPage, ThePremiumPassIsOwnedOnceTheServerVerifiedTheStoresReceip
     EXPECT_EQ(BodyKey(Received("/v1/shop/inapp/verify")[0], "product_map_id"), "4001");
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->season_pass_purchased_yn, "Y");
     EXPECT_TRUE(page->objBuyBtnPurchased->ActiveSelf());
+}
+
+// The ambassador's pass is bought through the store and granted by the server's verification;
+// a pass the server refuses (bought already this season) grants nothing and the offer stays.
+TEST_F(SeasonPassPage, TheAmbassadorPassIsGrantedByTheVerificationAndARefusedOneGrantsNothing) {
+    Sell(UIPopupSeasonPassPurchase::kAmbassadorPassProductMapId, "ambassador_pass_premium", 14);
+    ASSERT_TRUE(EnterLobby());
+    const auto buy = [this] {
+        UIManager::Instance().AddPopup(
+            eUIPopup::UIPopupSeasonpassPurchase,
+            Utils::ToParameter(UIPopupSeasonPassPurchase::ePopupState::AmbassadorPass));
+        engine.RunFrames(2);
+        return Tap("Popup/UIPopupSeasonpassPurchase/UIPopupNormal/btnBuy");
+    };
+    DataManager::Instance().ambassadorGetData.emplace();
+    DataManager::Instance().ambassadorGetData->user_amb_data.pass_purchase_yn = "N";
+    ASSERT_TRUE(buy());
+    ASSERT_TRUE(RunUntil([] { return Popup<UIPopupSeasonPassPurchase>() == nullptr; }));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Received("/v1/shop/inapp/verify").size(), 1u);
+    EXPECT_EQ(BodyKey(Received("/v1/shop/inapp/verify")[0], "product_map_id"), "4002");
+    EXPECT_EQ(DataManager::Instance().ambassadorGetData->user_amb_data.pass_purchase_yn, "Y");
+    const boost::json::value season = game.UserValue(kMina, "amb_user_data");
+    ASSERT_TRUE(season.is_object());
+    EXPECT_EQ(season.at("pass_purchase_yn"), "Y") << "the server's season record holds the pass";
+
+    // The client is set back as if it had not seen the grant: the server refuses a second pass.
+    DataManager::Instance().ambassadorGetData->user_amb_data.pass_purchase_yn = "N";
+    ASSERT_TRUE(buy());
+    ASSERT_TRUE(RunUntil([this] { return Received("/v1/shop/inapp/verify").size() == 2u; }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(DataManager::Instance().ambassadorGetData->user_amb_data.pass_purchase_yn, "N");
+    EXPECT_EQ(Received("/v1/shop/inapp/verify").size(), 2u);
 }
 
 TEST_F(SeasonPassPage, TheSeasonsEndClosesTheOfferAndRefusesThePurchase) {

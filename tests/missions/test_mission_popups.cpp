@@ -1,6 +1,7 @@
 // The periodic-mission popup, the attendance board and the welcome-mission popup over loopback:
 // what each shows from the stores, and what a tap where it is drawn sends and changes.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <optional>
@@ -20,7 +21,9 @@
 #include "lobby/ContentsMoveManager.h"
 #include "lobby/eContentsType.h"
 #include "lobby/eMoveContents.h"
+#include "login/PlatformManager.h"
 #include "missions_fixture.h"
+#include "support/analytics_events.h"
 
 namespace missiontest {
 namespace {
@@ -77,6 +80,7 @@ protected:
 };
 
 TEST_F(DailyMissionPopup, ListsClaimableFirstLightsOtherGroupsTabsAndClaimsOneOverLoopback) {
+    PlatformManager::Instance().firebaseApp = "default";  // the analytics service is there
     ASSERT_TRUE(EnterLobby());
     UIPopupDailyMission* popup = Open();
     ASSERT_NE(popup, nullptr);
@@ -94,6 +98,13 @@ TEST_F(DailyMissionPopup, ListsClaimableFirstLightsOtherGroupsTabsAndClaimsOneOv
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 50);
     ASSERT_EQ(Received("/v1/daily_mission/reward").size(), 1u);
     EXPECT_EQ(Received("/v1/daily_mission/reward")[0].query.at("mission_id"), "3");
+    // The claim is logged once its rewards show: the id it took, then the daily quest.
+    const std::vector<std::string> names = support::AnalyticsNames();
+    const auto claim = std::find(names.begin(), names.end(), "daily_mission");
+    ASSERT_NE(claim, names.end());
+    EXPECT_EQ(support::AnalyticsNumber(static_cast<size_t>(claim - names.begin()), "mission_id"), 3.0);
+    ASSERT_LT(static_cast<size_t>(claim - names.begin()) + 1, names.size());
+    EXPECT_EQ(*(claim + 1), "PlayQuest");
 
     // The reward popup's confirm reloads and reopens the popup on the same group.
     ASSERT_TRUE(Tap("Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm"));

@@ -17,6 +17,9 @@
 #include "engine/settings_store.h"
 #include "lobby/UIHUD.h"
 #include "lobby/UIPopupLevelUp.h"
+#include "missions/AchievementEventManager.h"
+#include "missions/UIPopupMissionNotice.h"
+#include "missions/vip/UIPopupVipReward.h"
 #include "shop/offers/UIPopupPersonalShop.h"
 #include "story/contest/UIPopupStageAutoPlay.h"
 #include "story/UIChapter.h"
@@ -168,9 +171,12 @@ TEST_F(ContestTest, TheEndPanelChainsTheLevelUpTheUnlockAndTheNewTempleGirl) {
         offer.open_lv = i == 4 ? 2 : 1;
         tables.personalShopClientDIc[offer.id] = offer;
     }
-    SetRule({{"exp", 60}});
+    // The stage is the chapter's last: its win clears the chapter.
+    SetRule({{"exp", 60}, {"chapter_clear", true}});
     ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
     ASSERT_TRUE(PlayTo("end panel"));
+    EXPECT_EQ(DataManager::Instance().serverJourneyData.userChapterDataDic.at(kChapter).cleared_yn, "Y");
+    EXPECT_TRUE(DataManager::Instance().isChapterLastStageClear);
     ASSERT_NE(Popup<UIPopupLevelUp>(), nullptr);
     const ParameterArray* offerPage = UIManager::Instance().GetPopupParamInHistory(eUIPopup::UIPopupPersonalShop);
     ASSERT_NE(offerPage, nullptr) << "the level's offer waits in the page's history";
@@ -200,12 +206,86 @@ TEST_F(ContestTest, TheEndPanelChainsTheLevelUpTheUnlockAndTheNewTempleGirl) {
     ASSERT_TRUE(Tap("Popup/UIPopupPersonalShop/UIPopupNormal/button_close"));
     ASSERT_TRUE(RunUntil([] { return Popup<UIPopupPersonalShop>() == nullptr; }));
     ASSERT_TRUE(Tap("Page/UIContest/JangTalkObj/btnGirlTemple"));
+    EXPECT_FALSE(DataManager::Instance().isChapterLastStageClear) << "the temple takes the chapter's clear down";
     const auto& stack = UIManager::Instance().uiBaseInfoList;
     ASSERT_GE(stack.size(), 3u);
     EXPECT_EQ(stack[0]->pageEnum, eUIPage::UIMainLobby);
     EXPECT_EQ(stack[1]->pageEnum, eUIPage::UIGirlTemple);
     EXPECT_EQ(UIParam::GetOr<int>(stack[1]->pageParam, 0, -1), 2);
     EXPECT_EQ(stack[2]->pageEnum, eUIPage::UIGirlTempleCharacter);
+}
+
+// The stage result's mission state reaches the hub: the stage wins the stand-in counts finish the
+// first journey achievement, whose banner names it and its next step.
+TEST_F(ContestTest, AWonStageMovesTheJourneyAchievementsAndRaisesTheBanner) {
+    TableManager& tables = TableManager::Instance();
+    for (const int step : {1, 2}) {
+        TableManager::AchievementTableData row;
+        row.id = 30 + step;
+        row.group_id = 3;
+        row.category = 3;
+        row.sub_category = 1;
+        row.step = step;
+        row.required_cnt = step == 1 ? 1 : 5;
+        row.reward_id = 1;
+        tables.achievementDataDic[row.id] = row;
+    }
+    SetTexts({{"achievement_des_31", "Win a stage"}, {"achievement_des_32", "Win five stages"}});
+    ASSERT_TRUE(game.SetUserTable(
+        kMina, "user_achievement",
+        boost::json::parse(R"([{"achievement_id": 31, "category": 3, "sub_category": 1, "step": 1,
+                                "group_id": 3, "achieved_yn": "N", "achieved_reward_yn": "N",
+                                "current_cnt": 0, "required_cnt": 1},
+                               {"achievement_id": 41, "category": 4, "sub_category": 1, "step": 1,
+                                "group_id": 4, "achieved_yn": "N", "achieved_reward_yn": "N",
+                                "current_cnt": 0, "required_cnt": 1}])")
+            .as_array()));
+    AchievementServerData held;
+    held.achievement_id = 31;
+    held.achieved_yn = "N";
+    DataManager::Instance().achievementServerDataDic[31] = held;
+    AchievementEventManager::Instance().Clear();
+    SetRule({});
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("result"));
+    const auto& store = DataManager::Instance().achievementServerDataDic;
+    EXPECT_EQ(store.at(31).achieved_yn, "Y");
+    EXPECT_EQ(store.at(31).achieved_reward_yn, "Y");
+    EXPECT_FALSE(store.contains(41)) << "a crafting achievement is not a stage win";
+    engine::GameObject* layer = engine::GameObject::Find(UIManager::kMissionNotiLayer);
+    auto* banner = layer != nullptr ? layer->GetComponentInChildren<UIPopupMissionNotice>() : nullptr;
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->clearMissionLabel->Text(), "Win a stage");
+    EXPECT_EQ(banner->nextMissionLabel->Text(), "Win five stages");
+}
+
+// A win that leaves its chapter open does not raise the chapter's clear; the news of the girl that
+// a clearing win opens leads to the temple from its own button, which takes the clear down too.
+TEST_F(ContestTest, OnlyTheChapterClearingWinRaisesTheClearAndTheNewsWayToTheTempleTakesItDown) {
+    TableManager::GirlTempleStageData girl;
+    girl.id = 3;
+    girl.open_stage_id = kTagStage;
+    TableManager::Instance().girlTempleStageDic[3] = girl;
+    SetRule({{"exp", 10}});  // no level up to wait on
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("tutorial step"));
+    EXPECT_FALSE(DataManager::Instance().isChapterLastStageClear);
+    ASSERT_TRUE(Tap("Page/UIContest/JangTalkObj/gridJangBtn/btnExit"));
+    ASSERT_TRUE(RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UIChapter>() != nullptr; }));
+
+    SetRule({{"exp", 10}, {"chapter_clear", true}});
+    ASSERT_TRUE(StartStage(kTagStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("temple girl"));
+    EXPECT_TRUE(DataManager::Instance().isChapterLastStageClear);
+    auto* news = Popup<UIPopupLikeabilityUp>();
+    ASSERT_NE(news, nullptr);
+    ASSERT_TRUE(news->moveGirlTempleButton->ActiveSelf());
+    ASSERT_TRUE(Tap("Popup/UIPopupLikeabilityUp/UIPopupNormal/grid/moveGirlTempleButton"));
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
+    EXPECT_FALSE(DataManager::Instance().isChapterLastStageClear);
+    const auto& stack = UIManager::Instance().uiBaseInfoList;
+    ASSERT_FALSE(stack.empty());
+    EXPECT_EQ(stack.back()->pageEnum, eUIPage::UIGirlTemple);
 }
 
 // The first clear of the review's stage asks for a review after the unlock notice, a later win
@@ -303,6 +383,21 @@ TEST_F(ContestTest, TheTierUpShowsItsTierThenClosesItselfAfterFiveSeconds) {
     engine.AdvanceSeconds(0.6);
     engine.RunFrames(3);
     EXPECT_FALSE(live);
+    EXPECT_EQ(Popup<UIPopupVipReward>(), nullptr) << "a later tier up brings no reward";
+
+    // The first tier up hands over to the tier's reward popup, with the tier's rank-up reward.
+    TableManager::Instance().fashionAcademyTierMapDataDic[23].rank_up_reward_id = 1;
+    SetTexts({{"new_tier_reward", "Your new tier's reward"}});
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupTierLevelUp, Utils::ToParameter(23, true));
+    engine.RunFrames(2);
+    engine.AdvanceSeconds(5.1);
+    engine.RunFrames(3);
+    EXPECT_EQ(Popup<UIPopupTierLevelUp>(), nullptr);
+    auto* reward = Popup<UIPopupVipReward>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->state, UIPopupVipReward::ePopupState::TierUpReward);
+    EXPECT_EQ(reward->lbTitle->Text(), "Your new tier's reward");
+    EXPECT_EQ(reward->reuseGrid->MaxCellData(), 1) << "the five hearts of reward 1";
 }
 
 TEST_F(ContestTest, TheExitGoesBackToTheChapterMapAndReplayReopensTheDressRoom) {

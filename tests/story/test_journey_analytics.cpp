@@ -15,6 +15,7 @@
 #include "tables/WearTables.h"
 #include "tables/eItemType.h"
 #include "lobby/lobby_fixture.h"
+#include "support/analytics_events.h"
 #include "login/PlatformManager.h"
 
 namespace {
@@ -61,15 +62,7 @@ protected:
         row.stage_type = type;
         TableManager::Instance().stageDataDic[id] = row;
     }
-    static engine::AnalyticsValue Value(size_t event, const char* name) {
-        const auto& events = engine::Platform::Locals().analytics.Events();
-        for (const auto& parameter : events.at(event).parameters) {
-            if (parameter.name == name) {
-                return parameter.value;
-            }
-        }
-        return std::string("<none>");
-    }
+    static engine::AnalyticsValue Value(size_t event, const char* name) { return support::AnalyticsValue(event, name); }
     // The stage statuses of the stage events the lines logged, in order: enum values reach the
     // client's log line only.
     static std::vector<int> Statuses(const std::vector<engine::LogCapture::Line>& lines) {
@@ -83,13 +76,7 @@ protected:
         }
         return statuses;
     }
-    static std::vector<std::string> Names() {
-        std::vector<std::string> names;
-        for (const auto& event : engine::Platform::Locals().analytics.Events()) {
-            names.push_back(event.name);
-        }
-        return names;
-    }
+    static std::vector<std::string> Names() { return support::AnalyticsNames(); }
 };
 
 TEST_F(JourneyAnalytics, CategoriesFollowTheChapterTypeAndTheStoryDifficulty) {

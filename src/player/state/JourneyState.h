@@ -14,9 +14,12 @@ struct JourneyState {
     ServerJourneyRewardData serverJourneyRewardData;
     // Difficulty -> whether the country select still waits for a country of it.
     tsl::ordered_map<int, bool> difficultySelectCountryDic;
+    // Set when a stage result clears its chapter (the chapter's last stage won); the ways to the
+    // temple girl that such a clear opens take it down again.
+    bool isChapterLastStageClear = false;
 
     bool operator==(const JourneyState&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(JourneyState, (),
                       (serverJourneyData, serverJourneyContestData, serverJourneyRewardData,
-                       difficultySelectCountryDic))
+                       difficultySelectCountryDic, isChapterLastStageClear))

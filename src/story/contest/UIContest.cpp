@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "analytics/AnalyticsTool.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/eSoundID.h"
@@ -164,6 +165,7 @@ void UIContest::SetData(const ParameterArray& param) {
         case eType::journey:
         case eType::eventJourney: {
             contestResult = lost ? eResult::lose : eResult::win;
+            AnalyticsTool::Stage(!lost, _stageId);
             const bool coin = LuckyBuff(TableManager::Luckyday::eBuffType::coin);
             const bool exp = LuckyBuff(TableManager::Luckyday::eBuffType::exp);
             Show(objLuckyday, coin || exp);

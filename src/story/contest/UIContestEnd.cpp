@@ -277,6 +277,7 @@ void UIContest::OnClickMoveGirlTempleCharacter() {
     UIManager& ui = UIManager::Instance();
     ui.ClearUIBaseInfo();
     ui.uiBaseInfoList.push_back(UIBaseInfo::Make(eUIPage::UIGirlTemple, false, Utils::ToParameter(openGirlId - 1)));
+    Data().isChapterLastStageClear = false;
     const auto client = Tables().girlTempleClientDataDic.find(openGirlId);
     ui.AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIGirlTempleCharacter),
                      Utils::ToParameter(client != Tables().girlTempleClientDataDic.end() ? client->second.id : 0));

@@ -408,9 +408,15 @@ void UIContest::RequestStageResultCallBack(const ParameterArray& reply) {
         if (const boost::json::object* current = Member(*msg, "current_chapter");
             current != nullptr && held) {
             ServerUserChapterData& data = chapters[chapterId];
+            const bool wasCleared = data.cleared_yn == "Y";
             data.badges = Number(*current, "badges");
             data.chapter_id = Number(*current, "chapter_id");
             data.cleared_yn = Text(*current, "cleared_yn", data.cleared_yn);
+            // Only the win that clears the chapter counts: a replay of a cleared chapter's
+            // stage leaves the flag as it was.
+            if (!wasCleared && data.cleared_yn == "Y") {
+                Data().isChapterLastStageClear = true;
+            }
             data.current_stage_num = Number(*current, "current_stage_num");
             data.current_sub_stage_num = Number(*current, "current_sub_stage_num");
             data.is_open = Text(*current, "is_open", data.is_open);
@@ -767,6 +773,7 @@ engine::Routine UIContest::CoShowRewardEffect() {
                 Data().OnGainedReward(&events, false, true);
                 rewards.insert(rewards.end(), events.begin(), events.end());
             }
+            FirebaseLogManager::Instance().OnStyleArenaFinish(static_cast<int>(contestResult), newPoints, &rewards);
             co_await wait();
             rewardsOrEnd(rewards);
             co_return;
@@ -788,6 +795,8 @@ engine::Routine UIContest::CoShowRewardEffect() {
                 Show(WinObj, false);
                 ShowPageMoveForLoss(clearType);
                 SetJangFail();
+                FirebaseLogManager::Instance().OnClubJourneyFinish(_stageId, static_cast<int>(contestResult), nullptr,
+                                                                   serverJourneyContestData.user_final_total_point);
                 SetEndPhase();
                 co_return;
             }
@@ -796,9 +805,21 @@ engine::Routine UIContest::CoShowRewardEffect() {
             co_await wait();
             SetJangForStars(serverJourneyRewardData.clear_star);
             rewardsOrEnd(serverJourneyRewardData.rewardInfoList);
+            // Logged once the rewards are on screen, so the event follows what the player was shown.
+            FirebaseLogManager::Instance().OnClubJourneyFinish(_stageId, static_cast<int>(contestResult),
+                                                               &serverJourneyRewardData.rewardInfoList,
+                                                               serverJourneyContestData.user_final_total_point);
             co_return;
         }
         case eType::theatre: {
+            FirebaseLogManager& analytics = FirebaseLogManager::Instance();
+            if (analytics.IsContainsTentuDictionary<FirebaseLogManager::TPTheaterData>()) {
+                if (const auto stage = analytics.GetTentuDictionary<FirebaseLogManager::TPTheaterData>(true)) {
+                    analytics.OnEventTheaterStageEnd(
+                        Tables().GetStringTheatreDesignerName(stage->theaterId, stage->designerId), won,
+                        stage->chatId, stage->chatId + 1);
+                }
+            }
             Show(objFaResult, false);
             Show(WinObj, true);
             Show(ExpBarObj, false);

@@ -23,7 +23,11 @@ enum AmbassadorCode : int {
 constexpr std::int64_t kVotesPerDay = 3;
 constexpr std::int64_t kVotePrice = 10;
 
-json::object& Season(Account& player) {
+json::object& Season(Account& player) { return feature::AmbassadorSeason(player); }
+
+}  // namespace
+
+json::object& feature::AmbassadorSeason(Account& player) {
     json::value& season = player.Value("amb_user_data");
     if (!season.is_object()) {
         season = json::object{{"inv_brand_id", 0},         {"brand_ranking", 0},
@@ -35,6 +39,8 @@ json::object& Season(Account& player) {
     }
     return season.as_object();
 }
+
+namespace {
 
 json::array& Votes(Account& player) {
     json::value& votes = player.Value("amb_votes");

@@ -47,6 +47,28 @@ json::array& DispatchSlots(Account& player);
 // The periodic missions a player starts with ("user_daily_mission", "user_daily_mission_goal_
 // reward"), the first of them already done: the first visit of the lobby counts it.
 void StartMissions(Account& player);
+// ---- what the stand-in counts toward missions ----
+// The real server counts every mission itself; the stand-in counts the achievements of the user
+// table "user_achievement" for the events below, matching a row's "category" and "sub_category".
+// A row that carries "required_cnt" (the stand-in's own key) turns achieved, with its reward
+// waiting, once its count reaches it.
+struct AchievementEvent {
+    std::int64_t category = 0;
+    std::int64_t sub_category = 0;
+};
+// A journey, event-journey or theatre stage won (its result answered).
+inline constexpr AchievementEvent kStageWon{3, 1};
+// A mail received from the mail box, one count per mail.
+inline constexpr AchievementEvent kMailReceived{6, 1};
+// Counts `count` more toward every achievement of that event; the rows it changed, as they now
+// stand.
+json::array CountAchievements(Account& player, AchievementEvent event, std::int64_t count = 1);
+// The mission state an answer carries ("mission_data") for the client's mission hub: the
+// periodic missions and achievements given, and the daily goal rewards as they stand.
+json::object MissionState(Account& player, json::array dailyMissions, json::array achievements);
+// The player's brand-ambassador season record ("amb_user_data"), made with its defaults: three
+// votes, no brand, the pass not bought ("pass_purchase_yn").
+json::object& AmbassadorSeason(Account& player);
 // Gives a new account all of the above.
 void StartNewPlayer(Account& player, const std::string& now);
 // Opens the first journey at its first stage to a new account that starts in the tutorials.

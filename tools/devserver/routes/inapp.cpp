@@ -43,6 +43,8 @@ constexpr std::array<std::int64_t, 6> kVipLevelTotals{0, 100, 300, 600, 1000, 15
 
 // The product type of the season's premium pass, which marks the account record.
 constexpr std::int64_t kSeasonPassType = 4;
+// The product type of the brand ambassador's premium pass, which marks the season record.
+constexpr std::int64_t kAmbassadorPassType = 14;
 
 bool IsPackageType(std::int64_t type) {
     return type >= 5 && type <= 10;
@@ -91,6 +93,10 @@ bool WithinLimit(Account& player, const json::object& product) {
     if (Number(product, "product_type") == kSeasonPassType) {
         return TextOnly(player.Record(), "season_pass_purchased_yn") != "Y";
     }
+    // So is the ambassador's, once a season.
+    if (Number(product, "product_type") == kAmbassadorPassType) {
+        return TextOnly(feature::AmbassadorSeason(player), "pass_purchase_yn") != "Y";
+    }
     const std::int64_t limit = Number(product, "product_limit_cnt");
     const std::int64_t bought = BoughtSoFar(player, product);
     if (IsPackageType(Number(product, "product_type"))) {
@@ -126,6 +132,9 @@ void CountPurchase(Account& player, const json::object& product, const std::stri
     }
     if (type == kSeasonPassType) {
         player.Record()["season_pass_purchased_yn"] = "Y";
+    }
+    if (type == kAmbassadorPassType) {
+        feature::AmbassadorSeason(player)["pass_purchase_yn"] = "Y";
     }
     if (type == 3) {
         const std::int64_t days = Number(product, "duration_days");

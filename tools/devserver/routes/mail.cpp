@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
@@ -46,6 +47,13 @@ void Grant(Account& player, const json::object& mail, json::object& reward) {
     }
 }
 
+// The mission state of an answer that received `count` mails.
+json::object Missions(Account& player, std::int64_t count) {
+    json::array changed =
+        count > 0 ? feature::CountAchievements(player, feature::kMailReceived, count) : json::array();
+    return feature::MissionState(player, json::array(), std::move(changed));
+}
+
 void AddMailBoxRoutes(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/mailbox",
@@ -58,7 +66,8 @@ void AddMailBoxRoutes(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/mailbox/reward",
                 .query = {{"session", Json::String}, {"mail_id", Json::String}},
-                .about = "{mail_id, reward}: the mail received and gone; 9101 without it"},
+                .about = "{mail_id, reward, mission_data}: the mail received and gone, counted "
+                         "toward the achievements; 9101 without it"},
                [](Call& call) {
                    Account& player = call.Player();
                    json::array& mails = player.Table("user_mail");
@@ -68,7 +77,10 @@ void AddMailBoxRoutes(RouteRegistry& routes) {
                            json::object reward;
                            Grant(player, mail->get_object(), reward);
                            mails.erase(mail);
-                           return Ok(json::object{{"mail_id", id}, {"reward", std::move(reward)}});
+                           return Ok(json::object{
+                               {"mail_id", id},
+                               {"reward", std::move(reward)},
+                               {"mission_data", Missions(player, 1)}});
                        }
                    }
                    return Fail(kNoMail);
@@ -76,8 +88,9 @@ void AddMailBoxRoutes(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/mailbox/reward/all",
                 .query = {{"session", Json::String}, {"get_type", Json::String}},
-                .about = "{mail_ids, reward}: every friend mail (F), every system mail (N), or "
-                         "the system mails without hearts (E) received"},
+                .about = "{mail_ids, reward, mission_data}: every friend mail (F), every system "
+                         "mail (N), or the system mails without hearts (E) received and counted "
+                         "toward the achievements"},
                [](Call& call) {
                    const std::string kind = call.Text("get_type");
                    if (kind != "F" && kind != "N" && kind != "E") {
@@ -102,8 +115,10 @@ void AddMailBoxRoutes(RouteRegistry& routes) {
                        }
                    }
                    mails = std::move(kept);
+                   const auto count = static_cast<std::int64_t>(received.size());
                    return Ok(json::object{{"mail_ids", std::move(received)},
-                                          {"reward", std::move(reward)}});
+                                          {"reward", std::move(reward)},
+                                          {"mission_data", Missions(player, count)}});
                });
     routes.Add({.method = "DELETE",
                 .path = "/v1/mailbox",

@@ -2,7 +2,8 @@
 // attendance, guide missions, welcome missions, the sequential attendance, the returning-player
 // offer and the season pass. Per player: the user tables "user_daily_mission" (rows with "type"
 // and "clear_cnt" beside the fields the client reads), "user_daily_mission_goal_reward",
-// "user_achievement" (with "group_id"), "user_guideline_mission", "user_welcome_mission" (both
+// "user_achievement" (with "group_id", and "required_cnt" where the stand-in counts it: see
+// feature::CountAchievements), "user_guideline_mission", "user_welcome_mission" (both
 // with "reward_wear_id" where the mission gives a wear),
 // "user_welcome_mission_step", "user_season_pass" (its first row), "user_season_pass_quest",
 // "user_comeback" (its first row) and "user_comeback_reward"; the values "daily_goal",
@@ -37,20 +38,6 @@ constexpr std::int64_t kAttendanceDays = 28;
 constexpr std::int64_t kPassCashPrice = 100;
 constexpr std::int64_t kMakeUps = 3;
 constexpr std::int64_t kMakeUpPrice = 30;
-
-// The mission state an answer carries for the client's mission hub; a player who has been to
-// the theatre also gets its conversation missions whole.
-json::object MissionState(Account& player, json::array dailyMissions, json::array achievements) {
-    json::object state{{"achv_data", std::move(achievements)},
-                       {"daily_mission", std::move(dailyMissions)}};
-    const json::value& theatre = player.Value("theatre");
-    const json::value* missions =
-        theatre.is_object() ? theatre.get_object().if_contains("mission_prog_data") : nullptr;
-    if (missions != nullptr && missions->is_array()) {
-        state["designer_mission_data"] = *missions;
-    }
-    return state;
-}
 
 // A mission claim's reward: its coins (paid already), and the wear the mission's row names under
 // "reward_wear_id", granted here.
@@ -94,6 +81,42 @@ void feature::StartMissions(Account& player) {
         goals.push_back(
             json::object{{"step", step}, {"group_id", 1}, {"cleared_yn", "N"}, {"reward_yn", "N"}});
     }
+}
+
+// A player who has been to the theatre also gets its conversation missions whole.
+json::object feature::MissionState(Account& player, json::array dailyMissions,
+                                   json::array achievements) {
+    json::object state{{"achv_data", std::move(achievements)},
+                       {"daily_mission", std::move(dailyMissions)},
+                       {"goal_reward", player.Table("user_daily_mission_goal_reward")}};
+    const json::value& theatre = player.Value("theatre");
+    const json::value* missions =
+        theatre.is_object() ? theatre.get_object().if_contains("mission_prog_data") : nullptr;
+    if (missions != nullptr && missions->is_array()) {
+        state["designer_mission_data"] = *missions;
+    }
+    return state;
+}
+
+json::array feature::CountAchievements(Account& player, AchievementEvent event, std::int64_t count) {
+    json::array changed;
+    for (json::value& row : player.Table("user_achievement")) {
+        json::object& achievement = row.as_object();
+        if (Number(achievement, "category") != event.category ||
+            Number(achievement, "sub_category") != event.sub_category ||
+            Text(achievement, "achieved_yn") == "Y") {
+            continue;
+        }
+        const std::int64_t reached = Number(achievement, "current_cnt") + count;
+        achievement["current_cnt"] = reached;
+        achievement["accumulated_cnt"] = reached;
+        if (achievement.contains("required_cnt") && reached >= Number(achievement, "required_cnt")) {
+            achievement["achieved_yn"] = "Y";
+            achievement["achieved_reward_yn"] = "Y";
+        }
+        changed.push_back(achievement);
+    }
+    return changed;
 }
 
 namespace {
@@ -144,7 +167,7 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
             purse::Add(player, "coin", kDailyCoin * count);
             return Ok(json::object{
                 {"reward_data", json::array{json::object{{"coin", kDailyCoin * count}}}},
-                {"mission_data", MissionState(player, std::move(changed), json::array())}});
+                {"mission_data", feature::MissionState(player, std::move(changed), json::array())}});
         });
     routes.Add({.method = "GET",
                 .path = "/v1/daily_mission_goal/reward",
@@ -192,7 +215,7 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{
                        {"mission_data",
-                        MissionState(call.Player(), std::move(changed), json::array())},
+                        feature::MissionState(call.Player(), std::move(changed), json::array())},
                        {"guideline_mission", json::array()}});
                });
 }

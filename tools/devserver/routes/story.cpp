@@ -8,7 +8,8 @@
 //
 // A test steers the contests through the player's value "contest_rule" (GameApi::SetUserValue):
 // {"result": "win" or "lose", "tag_points": {"<tag row id>": points}, "training": points,
-// "clear_star": crowns, "exp": experience, "coin": coins}, each optional. The stage result grants
+// "clear_star": crowns, "exp": experience, "coin": coins, "chapter_clear": true when the stage is
+// its chapter's last}, each optional. The stage result grants
 // from the account's state: the coins and experience, the level reached on the stand-in's curve
 // (level L starts at 100 x (2^(L-1) - 1) experience and spans 100 x 2^(L-1)), five hearts per
 // level gained, and the crowns, kept at the best of the stage.
@@ -400,10 +401,12 @@ void AddStageRoutes(RouteRegistry& routes) {
         {.method = "GET",
          .path = "/v1/stage/result",
          .query = {{"session", Json::String}, {"stage_id", Json::Int}},
-         .about = "{reward, user, clear_star, open_stage, current_chapter, current_stage}: the "
-                  "won contest of that stage cleared, its coins and experience (100 and 40 unless "
-                  "the contest rule says), the level and hearts they bring, the next stage "
-                  "opened; vehicles and teammates the stage grants and the player lacks"},
+         .about = "{reward, user, clear_star, open_stage, current_chapter, current_stage, "
+                  "mission_data}: the won contest of that stage cleared, its coins and experience "
+                  "(100 and 40 unless the contest rule says), the level and hearts they bring, the "
+                  "next stage opened, the chapter cleared when the rule says chapter_clear, the "
+                  "stage wins counted toward the achievements; vehicles and teammates the stage "
+                  "grants and the player lacks"},
         [](Call& call) {
             Account& player = call.Player();
             const std::int64_t stageId = call.Int("stage_id");
@@ -448,6 +451,9 @@ void AddStageRoutes(RouteRegistry& routes) {
                 (*chapter)["current_stage_num"] = Number(*chapter, "current_stage_num") + 1;
                 (*chapter)["last_stage_id"] = stageId;
                 (*chapter)["badges"] = Number(*chapter, "badges") + crowns;
+                if (rule.contains("chapter_clear") && rule.at("chapter_clear") == true) {
+                    (*chapter)["cleared_yn"] = "Y";
+                }
                 chapterAnswer = ChapterRecord(*chapter);
             }
             const std::int64_t coins = rule.contains("coin") ? Number(rule, "coin") : 100;
@@ -463,7 +469,11 @@ void AddStageRoutes(RouteRegistry& routes) {
                                 {"clear_star", crowns},
                                 {"open_stage", std::move(opened)},
                                 {"current_chapter", std::move(chapterAnswer)},
-                                {"current_stage", StageRecord(*stage)}};
+                                {"current_stage", StageRecord(*stage)},
+                                {"mission_data",
+                                 feature::MissionState(
+                                     player, json::array(),
+                                     feature::CountAchievements(player, feature::kStageWon))}};
             GrantDispatchItems(player, stageId, answer);
             return Ok(std::move(answer));
         });
