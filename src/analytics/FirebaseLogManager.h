@@ -34,6 +34,7 @@ public:
     // The source of a gain or the target of a spending, as events carry it.
     enum class entity {
         None = 0,
+        ShopPurchase = 6,
         GetBonus = 10,
         PlayStage = 14,
         GetCurrency = 16,
@@ -43,8 +44,11 @@ public:
         GetMaterial = 21,
         GetEquipment = 22,
         GetCosmetic = 23,
+        GetRandomBox = 24,
         UseCurrency = 25,
+        UseToken = 30,
         UseConsumable = 31,
+        OpenRandomBox = 37,
         LevelUpCharacter = 49,
     };
     enum class stageType { Unknown = 0, PvP = 1, PvE = 2 };
@@ -107,6 +111,35 @@ public:
     void OnEventTheaterSewingExchange(const tsl::ordered_map<int, int>& materials,
                                       const RewardInfo& reward);
 
+    // ---- shops ----
+    // A purchase of the item shop, before the cache takes it: the price spent (unitPrice ×
+    // productCount, in the row's pay type; sapphires from the free pool when it covers the price)
+    // and the goods gained. `shopType` is the page's UIShop::eState, `payType` the row's ePayType.
+    void OnGameShopBuy(int shopType, int productId, int productCount, bool isWear, int payType,
+                       int unitPrice);
+    // A lucky-shop draw, before the answer's totals reach the cache: the free pick, the tickets
+    // or each currency spent (usages of 0 send nothing), the mileage gained, the draws as random
+    // boxes bought and opened, and the rewards, which the cache does not hold yet.
+    void OnLuckyShopBuy(int productId, int pickCount, bool isFreePick, bool isTicketPick,
+                        int ticketItemId, int coinUsage, int freeSapphireUsage,
+                        int inappSapphireUsage, int gainMileageId, int gainMileageCount,
+                        const std::vector<RewardInfo>& rewards);
+    // A vending pick, as OnLuckyShopBuy, named by the machine's tab and name; logged when its
+    // reward popup closes, so the balances sent are the cache's as they stand (the pick's price
+    // is taken already).
+    void OnVendingShopPick(int vendingId, int pickCount, bool isFreePick, bool isTicketPick,
+                           int ticketItemId, int coinUsage, int freeSapphireUsage,
+                           int inappSapphireUsage, int gainMileageId, int gainMileageCount,
+                           const std::vector<RewardInfo>& rewards);
+    // A currency top-up, before the sapphires are taken and the currency added: the sapphires
+    // spent from the pool `useInAppSapphire` names and the currency gained.
+    void OnWealthCharge(int toWealthType, int toWealthCount, int fromWealthCost,
+                        bool useInAppSapphire);
+    // A dispatch vehicle or teammate bought, after the price was taken and the record added;
+    // any other kind sends nothing.
+    void OnDispatchBuyItem(eDispatchItem dispatchItemType, int itemId, bool useInAppSapphire,
+                           int price);
+
     // "Girl level journey" and the like: the chapter's difficulty slug (story chapters only) and
     // its type slug, trimmed; the empty text for a stage or chapter without a row.
     std::string GetStageCategorySlug(int stageId) const;
@@ -130,6 +163,16 @@ public:
     void TPStash_GetToken(const std::string& item_slug, int item_quantity, entity from_entity,
                           const std::string& from_category_slug, const std::string& from_slug);
     void TPStash_UseConsumable(const std::string& item_slug, int item_quantity,
+                               entity where_to_entity, const std::string& where_to_category_slug,
+                               const std::string& where_to_slug);
+    // Each nothing below a quantity of 1 or for an empty slug; the token's total is not sent.
+    void TPStash_UseToken(const std::string& item_slug, int item_quantity,
+                          std::optional<float> item_total_quantity, entity where_to_entity,
+                          const std::string& where_to_category_slug,
+                          const std::string& where_to_slug);
+    void TPStash_GetRandombox(const std::string& item_slug, int item_quantity, entity from_entity,
+                              const std::string& from_category_slug, const std::string& from_slug);
+    void TPStash_OpenRandombox(const std::string& item_slug, int item_quantity,
                                entity where_to_entity, const std::string& where_to_category_slug,
                                const std::string& where_to_slug);
     // Nothing for a negative level.
@@ -165,6 +208,9 @@ public:
     // The cached balance of a currency, or the owned count of wear, item or prop `id` (0 without
     // an id); no value for any other kind.
     std::optional<int> TPGetInventoryTotalCount(eRewardType rewardType, std::optional<int> id) const;
+    // The cached balance of a currency (0 before the player record exists); no value for a type
+    // that is none of them.
+    std::optional<float> TPGetTotalWealth(eWealthType wealthType) const;
     eTentuItemType TPRewardIdToTentuType(eRewardType type, int id) const;
     // Equipment for a wear; an item's kind by its table row; None without a row or a kind.
     eTentuItemType TPItemWearIdToTentuType(bool isWear, int itemId) const;
@@ -273,6 +319,16 @@ private:
                      const std::string& item_slug, float item_quantity, entity from_entity,
                      const std::string& from_category_slug, const std::string& from_slug);
         int UseConsumable(const std::string& player_uuid, const std::string& character_uuid,
+                          const std::string& item_slug, float item_quantity,
+                          entity where_to_entity, const std::string& where_to_category_slug,
+                          const std::string& where_to_slug);
+        int UseToken(const std::string& player_uuid, const std::string& character_uuid,
+                     const std::string& item_slug, float item_quantity, entity where_to_entity,
+                     const std::string& where_to_category_slug, const std::string& where_to_slug);
+        int GetRandomBox(const std::string& player_uuid, const std::string& character_uuid,
+                         const std::string& item_slug, float item_quantity, entity from_entity,
+                         const std::string& from_category_slug, const std::string& from_slug);
+        int OpenRandomBox(const std::string& player_uuid, const std::string& character_uuid,
                           const std::string& item_slug, float item_quantity,
                           entity where_to_entity, const std::string& where_to_category_slug,
                           const std::string& where_to_slug);

@@ -10,6 +10,8 @@
 #include <boost/json.hpp>
 
 #include "lobby/lobby_fixture.h"
+#include "engine/object.h"
+#include "engine/widgets/label.h"
 #include "missions/AchievementEventManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
@@ -148,6 +150,14 @@ protected:
     }
     std::int64_t StandInNumber(const char* key) const {
         return game.User(kMina)->at(key).to_number<std::int64_t>();
+    }
+
+    // The toast on show, or the empty text.
+    static std::string ToastText() {
+        engine::GameObject* label =
+            engine::GameObject::Find("UI Root/TOAST/UIPopupToastMsg/sprBG/lbMsg");
+        auto* text = label != nullptr ? label->GetComponent<engine::Label>() : nullptr;
+        return text != nullptr ? text->Text() : "";
     }
 
     // The common popup in the slot (select, spend), or null.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/FirebaseLogManager.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "engine/log.h"
@@ -140,7 +141,12 @@ void UIPopupCharge::OnClickAddWealth() {
 void UIPopupCharge::RequestRechargeWealthCallBack() {
     PlayerData& me = Me();
     UIManager& ui = UIManager::Instance();
+    // The pack is paid from one pool: the in-app one when the free one falls short.
+    const bool inapp = me.free_sapphire < PackPrice();
     if (AddWealthType == eWealthType::coin && coinRechargeData) {
+        FirebaseLogManager::Instance().OnWealthCharge(static_cast<int>(eWealthType::coin),
+                                                      coinRechargeData->recharge_quantity,
+                                                      coinRechargeData->recharge_cost, inapp);
         ui.SetToastPopup(Text("common_coincharge_complete"));
         me.coin_refill_cnt += 1;
         me.UseSapphire(coinRechargeData->recharge_cost);
@@ -150,6 +156,8 @@ void UIPopupCharge::RequestRechargeWealthCallBack() {
             ui.CurrentPageInstanceRefresh();
         }
     } else if (AddWealthType == eWealthType::heart) {
+        FirebaseLogManager::Instance().OnWealthCharge(static_cast<int>(eWealthType::heart),
+                                                      RECHARGE_HEART_CNT, SAPPHIRE_COST, inapp);
         ui.SetToastPopup(Text("common_heartcharge_complete"));
         me.heart_refill_cnt += 1;
         me.UseSapphire(SAPPHIRE_COST);
