@@ -140,6 +140,16 @@ public:
     void OnDispatchBuyItem(eDispatchItem dispatchItemType, int itemId, bool useInAppSapphire,
                            int price);
 
+    // Event consumables bought with sapphires through the common buy popup, after the answer and
+    // before the sapphires leave the cache: the sapphires spent (the in-app pool when
+    // `useInAppSapphire`, or `currencyType` other than 1) and the tickets or plays gained.
+    // `cost` is one ticket's price, `quantity` the whole price.
+    void OnBrandAmbassadorBuyTicket(bool useInAppSapphire, int cost, int count);
+    void OnDiceEventBuyTicket(bool useInAppSapphire, int cost, int count);
+    // These two send their events as they are, without the wrappers' guards.
+    void OnEventTheaterGardenBuyShovel(int currencyType, int quantity, int buyCount);
+    void OnEventEventQuizBuyCount(int currencyType, int quantity, int buyCount);
+
     // "Girl level journey" and the like: the chapter's difficulty slug (story chapters only) and
     // its type slug, trimmed; the empty text for a stage or chapter without a row.
     std::string GetStageCategorySlug(int stageId) const;

@@ -1,5 +1,6 @@
 // The shops' analytics events: a purchase of the item shop, a lucky-shop draw, a vending pick,
-// a currency top-up and a dispatch vehicle or teammate bought, with the shop names they carry.
+// a currency top-up, a dispatch vehicle or teammate bought and the event consumables bought with
+// sapphires, with the shop names they carry.
 
 #include <optional>
 #include <string>
@@ -30,6 +31,16 @@ constexpr const char* kCurrencyCharge = "재화 충전";
 constexpr const char* kDispatchTeammate = "파견 팀원";
 constexpr const char* kDispatchVehicle = "파견 차량";
 constexpr const char* kVehicle = "차량";
+constexpr const char* kAmbassador = "브랜드 앰배서더";
+constexpr const char* kDice = "주사위";
+constexpr const char* kDiceEvent = "주사위 굴리기 이벤트";
+constexpr const char* kGarden = "환상의 꽃밭";
+constexpr const char* kShovelsBought = "삽 구매";
+constexpr const char* kQuiz = "마네킹노출 문답형이벤트";
+constexpr int kVoteTicketItem = 17001;
+constexpr int kShovelItem = 22007;
+// The event consumables' pay types: 1 the free pool, anything else the in-app one.
+constexpr int kFreeSapphireType = 1;
 
 // The item shop's pay types as its rows name them: the four currencies, then the items paid
 // with, a mileage or chip token or a selector consumable, whose pay type is the item's id.
@@ -234,6 +245,50 @@ void FirebaseLogManager::OnDispatchBuyItem(eDispatchItem dispatchItemType, int i
                         name);
     TPStash_GetInfrastructure(name, 1, entity::ShopPurchase,
                               teammate ? kDispatchTeammate : kVehicle, name);
+}
+
+void FirebaseLogManager::OnBrandAmbassadorBuyTicket(bool useInAppSapphire, int cost, int count) {
+    const eWealthType paid = useInAppSapphire ? eWealthType::inapp_sapphire : eWealthType::free_sapphire;
+    const std::string ticket = TPGetItemWearName(false, kVoteTicketItem);
+    TPStash_UseCurrency(TPGetCurrencyName(paid), cost * count,
+                        Minus(TPGetTotalWealth(paid), cost * count), entity::GetToken, kAmbassador,
+                        ticket);
+    TPStash_GetToken(ticket, count, entity::UseCurrency, kAmbassador, ticket);
+}
+
+void FirebaseLogManager::OnDiceEventBuyTicket(bool useInAppSapphire, int cost, int count) {
+    const eWealthType paid = useInAppSapphire ? eWealthType::inapp_sapphire : eWealthType::free_sapphire;
+    TPStash_UseCurrency(TPGetCurrencyName(paid), cost * count,
+                        Minus(TPGetTotalWealth(paid), cost * count), entity::GetToken, kDiceEvent,
+                        kDiceEvent);
+    // One dice gained, whatever the count bought: the event counts purchases, not dice.
+    TPStash_GetToken(kDice, 1, entity::UseCurrency, kDiceEvent, kDiceEvent);
+}
+
+void FirebaseLogManager::OnEventTheaterGardenBuyShovel(int currencyType, int quantity, int buyCount) {
+    const bool free = currencyType == kFreeSapphireType;
+    const eWealthType paid = free ? eWealthType::free_sapphire : eWealthType::inapp_sapphire;
+    myStashEvent.UseCurrency(
+        PlayerId(), _DUMMY_CHARACTER_ID_,
+        TPRewardIdToSlug(free ? eRewardType::FreeSapphire : eRewardType::InappSapphire, 0),
+        static_cast<float>(quantity), Minus(TPGetTotalWealth(paid), quantity), entity::UseCurrency,
+        kGarden, kShovelsBought);
+    myStashEvent.GetToken(PlayerId(), _DUMMY_CHARACTER_ID_, TPGetItemWearName(false, kShovelItem),
+                          static_cast<float>(buyCount), entity::UseCurrency, kGarden,
+                          kShovelsBought);
+}
+
+void FirebaseLogManager::OnEventEventQuizBuyCount(int currencyType, int quantity, int buyCount) {
+    const bool free = currencyType == kFreeSapphireType;
+    const eWealthType paid = free ? eWealthType::free_sapphire : eWealthType::inapp_sapphire;
+    const std::string start = TPGetString("quiz_start");
+    myStashEvent.UseCurrency(
+        PlayerId(), _DUMMY_CHARACTER_ID_,
+        TPRewardIdToSlug(free ? eRewardType::FreeSapphire : eRewardType::InappSapphire, 0),
+        static_cast<float>(quantity), Minus(TPGetTotalWealth(paid), quantity), entity::UseCurrency,
+        kQuiz, start);
+    myStashEvent.GetToken(PlayerId(), _DUMMY_CHARACTER_ID_, TPGetString("quiz_event_item_name"),
+                          static_cast<float>(buyCount), entity::UseCurrency, kQuiz, start);
 }
 
 void FirebaseLogManager::TPStash_UseToken(const std::string& item_slug, int item_quantity,

@@ -56,6 +56,16 @@ protected:
         engine.RunFrames(3);
         return UIManager::Instance().GetCurrentPopupInstance<UIPopupCharge>();
     }
+    // The analytics client ready, with the currencies' names.
+    static void LogAnalytics() {
+        PlatformManager::Instance().firebaseApp = "default";
+        FirebaseLogManager::Instance().korStringDic = {{"common_heart", "Heart"},
+                                                       {"common_coin", "Coin"},
+                                                       {"common_free_sapphire", "Free"},
+                                                       {"common_inapp_sapphire", "Paid"},
+                                                       {"item_name_17001", "Vote ticket"}};
+        engine::Platform::Locals().analytics.ClearRecords();
+    }
     // The last event of that name as "currency x quantity", or "" when none was sent.
     static std::string LastEvent(const std::string& name) {
         const auto events = engine::Platform::Locals().analytics.EventsNamed(name);
@@ -98,11 +108,7 @@ TEST_F(TopUps, AHeartAndACoinPackWithinTheVipAllowanceThenNoMore) {
          UIPopupCharge::SAPPHIRE_COST, 0, "Heart"},
         {eWealthType::coin, "coin", 2000, 20, 1, "Coin"},
     };
-    PlatformManager::Instance().firebaseApp = "default";
-    FirebaseLogManager::Instance().korStringDic = {{"common_heart", "Heart"},
-                                                   {"common_coin", "Coin"},
-                                                   {"common_free_sapphire", "Free"},
-                                                   {"common_inapp_sapphire", "Paid"}};
+    LogAnalytics();
     AtVipLevel(1);
     CopyPurseFromStandIn();  // 120 free sapphires, 300 in-app
     PlayerData& me = *DataManager::Instance().m_cMyInfo;
@@ -150,6 +156,7 @@ TEST_F(TopUps, WithoutAVipAllowanceNothingIsAskedOrSent) {
 }
 
 TEST_F(TopUps, AnEventPackIsPaidFromItsOwnPoolOnly) {
+    LogAnalytics();
     CopyPurseFromStandIn();  // 120 free, 300 in-app
     int confirmed = 0;
     UIPopupCommonBuyWealthAd::Data data;
@@ -177,6 +184,9 @@ TEST_F(TopUps, AnEventPackIsPaidFromItsOwnPoolOnly) {
     const PlayerData& me = *DataManager::Instance().m_cMyInfo;
     EXPECT_EQ(me.inapp_sapphire, StandInNumber("inapp_sapphire"));
     EXPECT_EQ(me.free_sapphire, StandInNumber("free_sapphire"));
+    // Logged as the ten in-app prices spent for one dice purchase.
+    EXPECT_EQ(LastEvent("UseCurrency"), "Paid x100");
+    EXPECT_EQ(engine::Platform::Locals().analytics.EventsNamed("GetToken").size(), 1u);
 }
 
 TEST_F(TopUps, AnAnswerForAnEventThisClientDoesNotKnowTakesNothing) {

@@ -285,6 +285,17 @@ void UIPopupCommonBuyWealthAd::OnConfirmedPurchase(int count, int payType) {
 
 void UIPopupCommonBuyWealthAd::FinishPurchase(int count, int payType) {
     UIManager& ui = UIManager::Instance();
+    // Logged before the sapphires leave the cache, at the unit price of the pool that pays.
+    const bool inapp = payType != kPayFree;
+    const int unit = inapp ? data.costInapp : data.cost;
+    FirebaseLogManager& log = FirebaseLogManager::Instance();
+    switch (data.type) {
+        case 1: log.OnEventEventQuizBuyCount(payType, count * unit, count); break;
+        case 2: log.OnDiceEventBuyTicket(inapp, unit, count); break;
+        case kAmbassadorVotes: log.OnBrandAmbassadorBuyTicket(inapp, unit, count); break;
+        case kTheatreShovels: log.OnEventTheaterGardenBuyShovel(payType, count * unit, count); break;
+        default: break;
+    }
     switch (data.type) {
         case 1: ui.SetToastPopup(Text("dice_event_buy_wealth_1")); break;
         case 2: ui.SetToastPopup(Text("dice_event_buy_wealth_2")); break;
