@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "login/login_fixture.h"
+#include "shop/shop_fixture.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
@@ -42,19 +43,9 @@ T* LivePopup() {
 class ShopRoad : public LoginTest {
 protected:
     static std::map<int, int> StandInWears(support::StandIn& standIn, const std::string& userId) {
-        std::map<int, int> counts;
-        for (const boost::json::value& row : standIn.game.UserTable(userId, "user_wear")) {
-            counts[row.at("wear_id").to_number<int>()] = row.at("cnt").to_number<int>();
-        }
-        return counts;
+        return shoptest::StandInWearCounts(standIn.game, userId);
     }
-    static std::map<int, int> ClientWears() {
-        std::map<int, int> counts;
-        for (const auto& [id, wear] : DataManager::Instance().ServerWearDataDict) {
-            counts[id] = wear.cnt;
-        }
-        return counts;
-    }
+    static std::map<int, int> ClientWears() { return shoptest::ClientWearCounts(); }
 
     // A fresh install played to the lobby, its entry popups closed and its requests settled.
     void PlayFreshToLobby(support::StandIn& standIn) {
