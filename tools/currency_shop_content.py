@@ -4,7 +4,8 @@
 The shop table (shop.json) gets a row or two for each of the six shops, which the stand-in's
 catalogue (tools/devserver/routes/shop.cpp, kShopRows) mirrors; the coin top-up its row 1; the
 items the potato-chip shop is paid in; the lucky shop's reward list its wear categories; the
-language table the texts of the shop page, its popups, the top-ups and the raffle address.
+lobby's bottom menu its entry; the language table the texts of the shop page, its popups, the
+top-ups and the raffle address.
 Rows and texts already present are kept.
 
 Run from anywhere: python3 tools/currency_shop_content.py
@@ -62,6 +63,11 @@ def tables():
         {"id": i, "large_image": "item_%d" % i, "middle_image": "item_%d" % i,
          "icon_image": "item_%d" % i, "type_text": "item_type_material"} for i in (2001, 11000)],
         folder=CLIENT)
+    # The shop category of the lobby's bottom menu gains the currency shop after the vending page.
+    merge_rows("bottom_menu.json", [
+        {"id": 21, "contents_type": 24, "category": 3, "category_sub": 4,
+         "icon_image": "icon_menu_shop", "menu_language_id": "content_name_shop",
+         "menu_lock": False}], folder=CLIENT)
     merge_rows("lucky_shop_wear_list_get.json", [
         {"lucky_wear_category": c, "lucky_shop_id": 10, "wear_id": w}
         for c, w in ((1, 501), (1, 502), (1, 504), (2, 503), (2, 601), (2, 701))],
@@ -122,7 +128,8 @@ TEXTS = {
 
 WRITTEN = [os.path.join(STATIC, name) for name in (
     "shop.json", "coin_purchase_table.json", "item_table.json")] + [
-    os.path.join(CLIENT, name) for name in ("item_uidata.json", "lucky_shop_wear_list_get.json")]
+    os.path.join(CLIENT, name) for name in ("item_uidata.json", "lucky_shop_wear_list_get.json",
+                                            "bottom_menu.json")]
 
 
 if __name__ == "__main__":

@@ -136,6 +136,16 @@ public:
     // honor_coin, upcycle_coin) holding `count`; another type sends the parameter unnamed.
     static void Goods(bool isUse, int rewardType, int count);
 
+    // ---- shops ----
+    // A purchase of the item shop in page state `shopState` (UIShop::eState 1 to 6): the
+    // state's event ("shop_buy", "mileage_shop_buy", "workshop_shop_buy", "princess_shop_buy",
+    // "honor_shop_buy", "brand_shop_buy") with "buy_id"; the count is not sent. Any other state
+    // sends nothing.
+    static void ShopBuyItem(int shopState, int itemID, int cnt);
+    // A lucky-shop draw answered: "luckyshop_free" for a free pick, else "luckyshop_cash", with
+    // "product_id"; the count is not sent.
+    static void LuckyShopBuy(bool isFreePick, int productID, int pickCnt);
+
     // ---- fashion academy ----
     // "fashionacademy_play" and "fashionacademy_recharge", without parameters (so, under the rule
     // above, the client receives none).

@@ -242,7 +242,51 @@ void LogItemGain(const char* event, const std::string& player_uuid,
     AnalyticsTool::LogCustomEvent(event, parameters);
 }
 
+// The item-use events likewise.
+void LogItemUse(const char* event, const std::string& player_uuid,
+                const std::string& character_uuid, const std::string& item_slug,
+                float item_quantity, FirebaseLogManager::entity where_to_entity,
+                const std::string& where_to_category_slug, const std::string& where_to_slug) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_quantity", item_quantity},
+        {"where_to_entity", where_to_entity},
+        {"where_to_category_slug", where_to_category_slug},
+        {"where_to_slug", where_to_slug},
+    };
+    AnalyticsTool::LogCustomEvent(event, parameters);
+}
+
 }  // namespace
+
+int FirebaseLogManager::FirebaseEvent::UseToken(
+    const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug,
+    float item_quantity, entity where_to_entity, const std::string& where_to_category_slug,
+    const std::string& where_to_slug) {
+    LogItemUse("UseToken", player_uuid, character_uuid, item_slug, item_quantity, where_to_entity,
+               where_to_category_slug, where_to_slug);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::OpenRandomBox(
+    const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug,
+    float item_quantity, entity where_to_entity, const std::string& where_to_category_slug,
+    const std::string& where_to_slug) {
+    LogItemUse("OpenRandomBox", player_uuid, character_uuid, item_slug, item_quantity,
+               where_to_entity, where_to_category_slug, where_to_slug);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::GetRandomBox(
+    const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug,
+    float item_quantity, entity from_entity, const std::string& from_category_slug,
+    const std::string& from_slug) {
+    LogItemGain("GetRandomBox", player_uuid, character_uuid, item_slug, item_quantity, from_entity,
+                from_category_slug, from_slug);
+    return 0;
+}
 
 int FirebaseLogManager::FirebaseEvent::GetEquipment(
     const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug,

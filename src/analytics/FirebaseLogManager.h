@@ -46,9 +46,11 @@ public:
         GetMaterial = 21,
         GetEquipment = 22,
         GetCosmetic = 23,
+        GetRandomBox = 24,
         UseCurrency = 25,
         UseToken = 30,
         UseConsumable = 31,
+        OpenRandomBox = 37,
         LevelUpCharacter = 49,
     };
     enum class stageType { Unknown = 0, PvP = 1, PvE = 2 };
@@ -162,6 +164,44 @@ public:
     void OnEventPassLevelForcelyComplete(int wealthType, int quantity, int passLevel);
     // The lobby's attendance step answered.
     void OnLoginFlow_AttendanceCheck();
+    // ---- shops ----
+    // A purchase of the item shop, before the cache takes it: the price spent (unitPrice ×
+    // productCount, in the row's pay type; sapphires from the free pool when it covers the price)
+    // and the goods gained. `shopType` is the page's UIShop::eState, `payType` the row's ePayType.
+    void OnGameShopBuy(int shopType, int productId, int productCount, bool isWear, int payType,
+                       int unitPrice);
+    // A lucky-shop draw, before the answer's totals reach the cache: the free pick, the tickets
+    // or each currency spent (usages of 0 send nothing), the mileage gained, the draws as random
+    // boxes bought and opened, and the rewards, which the cache does not hold yet.
+    void OnLuckyShopBuy(int productId, int pickCount, bool isFreePick, bool isTicketPick,
+                        int ticketItemId, int coinUsage, int freeSapphireUsage,
+                        int inappSapphireUsage, int gainMileageId, int gainMileageCount,
+                        const std::vector<RewardInfo>& rewards);
+    // A vending pick, as OnLuckyShopBuy, named by the machine's tab and name; logged when its
+    // reward popup closes, so the balances sent are the cache's as they stand (the pick's price
+    // is taken already).
+    void OnVendingShopPick(int vendingId, int pickCount, bool isFreePick, bool isTicketPick,
+                           int ticketItemId, int coinUsage, int freeSapphireUsage,
+                           int inappSapphireUsage, int gainMileageId, int gainMileageCount,
+                           const std::vector<RewardInfo>& rewards);
+    // A currency top-up, before the sapphires are taken and the currency added: the sapphires
+    // spent from the pool `useInAppSapphire` names and the currency gained.
+    void OnWealthCharge(int toWealthType, int toWealthCount, int fromWealthCost,
+                        bool useInAppSapphire);
+    // A dispatch vehicle or teammate bought, after the price was taken and the record added;
+    // any other kind sends nothing.
+    void OnDispatchBuyItem(eDispatchItem dispatchItemType, int itemId, bool useInAppSapphire,
+                           int price);
+
+    // Event consumables bought with sapphires through the common buy popup, after the answer and
+    // before the sapphires leave the cache: the sapphires spent (the in-app pool when
+    // `useInAppSapphire`, or `currencyType` other than 1) and the tickets or plays gained.
+    // `cost` is one ticket's price, `quantity` the whole price.
+    void OnBrandAmbassadorBuyTicket(bool useInAppSapphire, int cost, int count);
+    void OnDiceEventBuyTicket(bool useInAppSapphire, int cost, int count);
+    // These two send their events as they are, without the wrappers' guards.
+    void OnEventTheaterGardenBuyShovel(int currencyType, int quantity, int buyCount);
+    void OnEventEventQuizBuyCount(int currencyType, int quantity, int buyCount);
 
     // "Girl level journey" and the like: the chapter's difficulty slug (story chapters only) and
     // its type slug, trimmed; the empty text for a stage or chapter without a row.
@@ -186,6 +226,16 @@ public:
     void TPStash_GetToken(const std::string& item_slug, int item_quantity, entity from_entity,
                           const std::string& from_category_slug, const std::string& from_slug);
     void TPStash_UseConsumable(const std::string& item_slug, int item_quantity,
+                               entity where_to_entity, const std::string& where_to_category_slug,
+                               const std::string& where_to_slug);
+    // Each nothing below a quantity of 1 or for an empty slug; the token's total is not sent.
+    void TPStash_UseToken(const std::string& item_slug, int item_quantity,
+                          std::optional<float> item_total_quantity, entity where_to_entity,
+                          const std::string& where_to_category_slug,
+                          const std::string& where_to_slug);
+    void TPStash_GetRandombox(const std::string& item_slug, int item_quantity, entity from_entity,
+                              const std::string& from_category_slug, const std::string& from_slug);
+    void TPStash_OpenRandombox(const std::string& item_slug, int item_quantity,
                                entity where_to_entity, const std::string& where_to_category_slug,
                                const std::string& where_to_slug);
     // Nothing for a negative level.
@@ -235,6 +285,9 @@ public:
     // The cached balance of a currency, or the owned count of wear, item or prop `id` (0 without
     // an id); no value for any other kind.
     std::optional<int> TPGetInventoryTotalCount(eRewardType rewardType, std::optional<int> id) const;
+    // The cached balance of a currency (0 before the player record exists); no value for a type
+    // that is none of them.
+    std::optional<float> TPGetTotalWealth(eWealthType wealthType) const;
     eTentuItemType TPRewardIdToTentuType(eRewardType type, int id) const;
     // Equipment for a wear; an item's kind by its table row; None without a row or a kind.
     eTentuItemType TPItemWearIdToTentuType(bool isWear, int itemId) const;
@@ -350,6 +403,16 @@ private:
                      const std::string& item_slug, float item_quantity, entity from_entity,
                      const std::string& from_category_slug, const std::string& from_slug);
         int UseConsumable(const std::string& player_uuid, const std::string& character_uuid,
+                          const std::string& item_slug, float item_quantity,
+                          entity where_to_entity, const std::string& where_to_category_slug,
+                          const std::string& where_to_slug);
+        int UseToken(const std::string& player_uuid, const std::string& character_uuid,
+                     const std::string& item_slug, float item_quantity, entity where_to_entity,
+                     const std::string& where_to_category_slug, const std::string& where_to_slug);
+        int GetRandomBox(const std::string& player_uuid, const std::string& character_uuid,
+                         const std::string& item_slug, float item_quantity, entity from_entity,
+                         const std::string& from_category_slug, const std::string& from_slug);
+        int OpenRandomBox(const std::string& player_uuid, const std::string& character_uuid,
                           const std::string& item_slug, float item_quantity,
                           entity where_to_entity, const std::string& where_to_category_slug,
                           const std::string& where_to_slug);

@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "player/DataManager.h"
+#include "shop/UIShop.h"
 #include "tables/UtilsTables.h"
 #include "ui/UIManager.h"
 
@@ -562,9 +563,20 @@ void UIPopupWearSearch::SetSearchItem() {
                 OnClose();
             }
             return;
+        case eUIPage::UIShop:
+            // The shop keeps only its rows of the wears found; when it sells none of them the
+            // search stays up to be changed.
+            if (auto* page = UIManager::Instance().GetCurrentPageInstance<UIShop>()) {
+                if (page->SetSearchItem(found)) {
+                    OnClose();
+                } else {
+                    SearchWearNotFound(keyword);
+                }
+            }
+            return;
         default:
-            // The shop and design pages take the list once they list their rows; any other page
-            // has nothing to narrow.
+            // The design page takes the list once it lists its rows; any other page has nothing
+            // to narrow.
             return;
     }
 }

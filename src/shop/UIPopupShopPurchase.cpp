@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "analytics/FirebaseLogManager.h"
 #include "closet/UIClosetItemDetail.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
@@ -57,8 +58,8 @@ bool FreePoolCovers(int amount) {
 // A bought vehicle or teammate. The server's new pools are the price taken, so they are applied
 // first; one the player already holds is logged and left, the rest stored and shown.
 template <class Reply, class Store>
-void ApplyDispatchPurchase(const ParameterArray& results, eDispatchItem kind, int id,
-                           const char* what, Store store,
+void ApplyDispatchPurchase(const ParameterArray& results, eDispatchItem kind, int id, int price,
+                           bool inapp, const char* what, Store store,
                            std::vector<RewardInfo> (*rewards)(int)) {
     const auto* reply = UIParam::Get<Reply>(results, 0);
     if (reply == nullptr) {
@@ -76,6 +77,7 @@ void ApplyDispatchPurchase(const ParameterArray& results, eDispatchItem kind, in
     if (CurrentPage() == eUIPage::UIDispatch) {
         ui.CurrentPageInstanceRefresh();
     }
+    FirebaseLogManager::Instance().OnDispatchBuyItem(kind, id, inapp, price);
 }
 
 }  // namespace
@@ -433,12 +435,15 @@ void UIPopupShopPurchase::DispatchItemBuy() {
     }
     const TableManager::DispatchItem item = *dispatchData;
     const bool teammate = dispatchKind == eDispatchItem::teammate;
+    // Which pool pays, as the spend confirmation chose it: the in-app one when the free one falls
+    // short.
+    const bool inapp = DataManager::Instance().m_cMyInfo->free_sapphire < item.price;
     NetworkManager& net = NetworkManager::Instance();
     if (teammate) {
         net.RequestGetDispatchTeammate(
-            [item](const ParameterArray& results) {
+            [item, inapp](const ParameterArray& results) {
                 ApplyDispatchPurchase<RecvGetDispatchTeammate>(
-                    results, eDispatchItem::teammate, item.id, "teammate",
+                    results, eDispatchItem::teammate, item.id, item.price, inapp, "teammate",
                     [](DataManager& store, const RecvGetDispatchTeammate& reply) {
                         store.serverDispatchTeamMateDic.insert_or_assign(
                             reply.teammate.teammate_id, reply.teammate);
@@ -449,9 +454,9 @@ void UIPopupShopPurchase::DispatchItemBuy() {
         return;
     }
     net.RequestGetDispatchVehicle(
-        [item](const ParameterArray& results) {
+        [item, inapp](const ParameterArray& results) {
             ApplyDispatchPurchase<RecvGetDispatchVehicle>(
-                results, eDispatchItem::vehicle, item.id, "vehicle",
+                results, eDispatchItem::vehicle, item.id, item.price, inapp, "vehicle",
                 [](DataManager& store, const RecvGetDispatchVehicle& reply) {
                     store.serverDispatchVehicleDic.insert_or_assign(reply.vehicle.vehicle_id,
                                                                     reply.vehicle);

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "analytics/AnalyticsTool.h"
+#include "analytics/FirebaseLogManager.h"
 #include "closet/CategoryScrollView.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
@@ -217,6 +219,7 @@ void UIShopWearItemInfo::OnBuyShopItem() {
         engine::Log::Info(kTag, "dont have link : " + std::to_string(wearId));
         return;
     }
+    AnalyticsTool::ShopBuyItem(static_cast<int>(UIShop::eState::exhibition), wearId, 1);
     UIManager::Instance().SendPostDailyMissionProcess(
         TableManager::DailyMissionData::ID_OPEN_BRAND_LINK, [wearId] {
             OpenWebAddress(NetworkManager::Instance().GetBrandLink(wearId));
@@ -701,6 +704,10 @@ void UIShop::CompleteShopBuyItem(int BuyitemShoptableId, int ShopBuyitemCount,
     (void)BuyitemShoptableId;
     const TableManager::ShopData row = *curShopData;
     const int count = ShopBuyitemCount;
+    // Logged first, while the held balances still hold the price.
+    FirebaseLogManager::Instance().OnGameShopBuy(static_cast<int>(state), row.product_id, count,
+                                                 IsWearRow(row), row.pay_type, row.GetPrice());
+    AnalyticsTool::ShopBuyItem(static_cast<int>(state), row.product_id, count);
     DataManager& store = DataManager::Instance();
     auto rewards = std::make_shared<std::vector<RewardInfo>>();
     if (IsWearRow(row)) {

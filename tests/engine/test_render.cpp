@@ -17,6 +17,7 @@
 #include "engine/widgets/layers.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/text_effect.h"
 #include "engine/widgets/texture.h"
 #include "test_widget_fixture.h"
 
@@ -232,6 +233,36 @@ TEST_F(RenderTest, LabelsDrawRealGlyphsInAllFiveScriptsInsideTheirRectangle) {
         engine::Destroy(label->Owner());
         engine.RunFrames(1);
     }
+}
+
+TEST_F(RenderTest, AnOutlinedLabelRingsItsGlyphsInTheEffectColourAndNoneDrawsPlainGlyphs) {
+    // Pixels that read as the red outline rather than the white glyphs or the black ground.
+    auto reddish = [](const Image& image, PixelBox box) {
+        int count = 0;
+        for (int y = box.y; y < box.y + box.height; ++y) {
+            for (int x = box.x; x < box.x + box.width; ++x) {
+                const Rgba8 pixel = image.At(x, y);
+                count += pixel.r > 120 && pixel.g < 60 && pixel.b < 60 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    Label* label = MakeLabel(RootObject(), "Runway", {0, 0}, {400, 60}, 40);
+    const PixelBox box = OnScreen({0, 0}, {400, 60});
+    const Image plain = Renderer::Screen();
+    EXPECT_EQ(reddish(plain, box), 0);
+
+    auto* effect = label->Owner()->AddComponent<engine::TextEffect>();
+    effect->SetColor(Color{1.0f, 0.0f, 0.0f, 1.0f});
+    const Image styleNone = Renderer::Screen();
+    EXPECT_EQ(reddish(styleNone, box), 0) << "the style None draws nothing, whatever the colour";
+    EXPECT_EQ(Inked(styleNone, box), Inked(plain, box));
+
+    effect->SetStyle(engine::TextEffect::Style::Outline);
+    const Image outlined = Renderer::Screen();
+    EXPECT_GT(reddish(outlined, box), 100) << "a ring round the glyphs";
+    EXPECT_GT(Inked(outlined, box), Inked(plain, box));
+    EXPECT_EQ(Inked(outlined, {0, 0, 720, box.y - 4}), 0) << "the ring stays by the text";
 }
 
 TEST_F(RenderTest, TheTextLanguagePicksTheRegionalFormsOfChineseCharacters) {

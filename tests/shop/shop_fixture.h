@@ -10,6 +10,8 @@
 #include <boost/json.hpp>
 
 #include "lobby/lobby_fixture.h"
+#include "engine/object.h"
+#include "engine/widgets/label.h"
 #include "missions/AchievementEventManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
@@ -50,6 +52,23 @@ inline const LuckyRow kSampleRows[] = {
     {70, 7, 70, 3, 50, 1},
     {71, 7, 70, 3, 450, 10},
 };
+
+// Wear id -> copies, as an account on the stand-in holds them and as the client holds them.
+inline std::map<int, int> StandInWearCounts(const devserver::GameApi& game, const std::string& user) {
+    std::map<int, int> counts;
+    for (const boost::json::value& row : game.UserTable(user, "user_wear")) {
+        counts[static_cast<int>(row.at("wear_id").to_number<std::int64_t>())] =
+            static_cast<int>(row.at("cnt").to_number<std::int64_t>());
+    }
+    return counts;
+}
+inline std::map<int, int> ClientWearCounts() {
+    std::map<int, int> counts;
+    for (const auto& [id, wear] : DataManager::Instance().ServerWearDataDict) {
+        counts[id] = wear.cnt;
+    }
+    return counts;
+}
 
 class ShopTest : public lobbytest::LobbyTest {
 protected:
@@ -120,21 +139,8 @@ protected:
         ASSERT_TRUE(game.SetUserTable(kMina, "user_item", rows));
     }
 
-    std::map<int, int> StandInWears() const {
-        std::map<int, int> counts;
-        for (const boost::json::value& row : game.UserTable(kMina, "user_wear")) {
-            counts[static_cast<int>(row.at("wear_id").to_number<std::int64_t>())] =
-                static_cast<int>(row.at("cnt").to_number<std::int64_t>());
-        }
-        return counts;
-    }
-    static std::map<int, int> ClientWears() {
-        std::map<int, int> counts;
-        for (const auto& [id, wear] : DataManager::Instance().ServerWearDataDict) {
-            counts[id] = wear.cnt;
-        }
-        return counts;
-    }
+    std::map<int, int> StandInWears() const { return StandInWearCounts(game, kMina); }
+    static std::map<int, int> ClientWears() { return ClientWearCounts(); }
     int StandInItem(int itemId) const {
         for (const boost::json::value& row : game.UserTable(kMina, "user_item")) {
             if (row.at("item_id").to_number<std::int64_t>() == itemId) {
@@ -148,6 +154,14 @@ protected:
     }
     std::int64_t StandInNumber(const char* key) const {
         return game.User(kMina)->at(key).to_number<std::int64_t>();
+    }
+
+    // The toast on show, or the empty text.
+    static std::string ToastText() {
+        engine::GameObject* label =
+            engine::GameObject::Find("UI Root/TOAST/UIPopupToastMsg/sprBG/lbMsg");
+        auto* text = label != nullptr ? label->GetComponent<engine::Label>() : nullptr;
+        return text != nullptr ? text->Text() : "";
     }
 
     // The common popup in the slot (select, spend), or null.

@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "currency_fixture.h"
+#include "analytics/FirebaseLogManager.h"
+#include "closet/UIPopupWearSearch.h"
+#include "engine/input.h"
+#include "login/PlatformManager.h"
 #include "academy/DispatchRecords.h"
 #include "dressroom/CommonWearCellData.h"
 #include "engine/platform/platform.h"
@@ -239,6 +243,9 @@ TEST_F(CurrencyShop, ADispatchVehicleTakesTheServersPoolsAndIsStoredOnce) {
         bool rewardShown;
     };
     const Case cases[] = {{"a new vehicle", false, true}, {"one the client holds", true, false}};
+    PlatformManager::Instance().firebaseApp = "default";
+    FirebaseLogManager::Instance().korStringDic = {{"vehicle_name_2", "Van"},
+                                                   {"common_free_sapphire", "Sapphire"}};
     OpenShop(State::normal);
     int vehicle = 2;
     for (const Case& c : cases) {
@@ -251,6 +258,7 @@ TEST_F(CurrencyShop, ADispatchVehicleTakesTheServersPoolsAndIsStoredOnce) {
             held.vehicle_id = vehicle;
             data.serverDispatchVehicleDic[vehicle] = held;
         }
+        engine::Platform::Locals().analytics.ClearRecords();
         TableManager::DispatchVehicle item;
         item.id = vehicle;
         item.sell_type = 1;
@@ -268,11 +276,63 @@ TEST_F(CurrencyShop, ADispatchVehicleTakesTheServersPoolsAndIsStoredOnce) {
         EXPECT_EQ(data.serverDispatchVehicleDic.size(), 1u);
         EXPECT_EQ(engine::GameObject::Find("UI Root/" + std::string(kRewardConfirm)) != nullptr,
                   c.rewardShown);
+        // A vehicle bought is logged as gained; one already held is not.
+        const auto gained = engine::Platform::Locals().analytics.EventsNamed("GetInfrastructure");
+        EXPECT_EQ(gained.size(), c.rewardShown ? 1u : 0u);
         if (c.rewardShown) {
             ASSERT_TRUE(Tap(kRewardConfirm));
         }
         ++vehicle;
     }
+}
+
+// The closet's wear search, opened from the shop's search button, narrows the shop to its rows
+// of the wears found; a search whose wears the shop does not sell leaves the popup up.
+TEST_F(CurrencyShop, TheWearSearchNarrowsTheShopOrStaysUpWhenItSellsNoneOfTheWears) {
+    const std::string popup = "Popup/UIPopupWearSearch/UIPopupNormal/";
+    SetTexts({{"wear_name_702", "Rose gown"},
+              {"wear_name_703", "Rose shoes"},
+              {"wear_name_504", "Lilac skirt"},
+              {"wear_name_501", "Blue blouse"},
+              {"txt_cloth_error", "Nothing found"}});
+    auto search = [&](const std::string& keyword) {
+        EXPECT_TRUE(Tap("Page/UIShop/btnSearch"));
+        EXPECT_TRUE(Tap(popup + "tabs/tabName"));
+        EXPECT_TRUE(Tap(popup + "nameInfo/input"));
+        engine::Input::TypeText(keyword);
+        engine.RunFrames(2);
+        EXPECT_TRUE(Tap(popup + "objBottomBtn2/btnSearchWear"));
+    };
+    auto searchPopup = [] {
+        return UIManager::Instance().GetCurrentPopupInstance<UIPopupWearSearch>();
+    };
+    UIShop* page = OpenShop(State::normal);
+    ASSERT_NE(page, nullptr);
+    auto products = [page] {
+        std::vector<int> ids;
+        for (const auto& [id, row] : page->shopData) {
+            ids.push_back(row.product_id);
+        }
+        return ids;
+    };
+    ASSERT_EQ(products(), (std::vector<int>{501, 702, 703}));
+
+    // The skirt is sold only by the mileage shop.
+    search("lilac");
+    EXPECT_NE(searchPopup(), nullptr) << "the popup stays";
+    EXPECT_EQ(ToastText(), "Nothing found");
+    EXPECT_EQ(products(), (std::vector<int>{501, 702, 703}));
+    engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    ASSERT_TRUE(Tap(popup + "button_close"));
+    EXPECT_EQ(searchPopup(), nullptr);
+
+    search("rose");
+    EXPECT_EQ(searchPopup(), nullptr) << "handed over and closed";
+    EXPECT_EQ(products(), (std::vector<int>{702, 703}));
+    EXPECT_TRUE(page->btnUndoSearch->ActiveSelf());
+    EXPECT_FALSE(page->btnSearch->ActiveSelf());
+    ASSERT_TRUE(Tap("Page/UIShop/btnUndoSearch"));
+    EXPECT_EQ(products(), (std::vector<int>{501, 702, 703}));
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 
+#include "analytics/FirebaseLogManager.h"
+#include "engine/platform/platform.h"
+#include "login/PlatformManager.h"
 #include "shop/currency/UIPopupCharge.h"
 #include "shop_fixture.h"
 #include "ui/eUIPopup.h"
@@ -52,6 +56,33 @@ protected:
         engine.RunFrames(3);
         return UIManager::Instance().GetCurrentPopupInstance<UIPopupCharge>();
     }
+    // The analytics client ready, with the currencies' names.
+    static void LogAnalytics() {
+        PlatformManager::Instance().firebaseApp = "default";
+        FirebaseLogManager::Instance().korStringDic = {{"common_heart", "Heart"},
+                                                       {"common_coin", "Coin"},
+                                                       {"common_free_sapphire", "Free"},
+                                                       {"common_inapp_sapphire", "Paid"},
+                                                       {"item_name_17001", "Vote ticket"}};
+        engine::Platform::Locals().analytics.ClearRecords();
+    }
+    // The last event of that name as "currency x quantity", or "" when none was sent.
+    static std::string LastEvent(const std::string& name) {
+        const auto events = engine::Platform::Locals().analytics.EventsNamed(name);
+        if (events.empty()) {
+            return "";
+        }
+        std::string slug;
+        double quantity = 0.0;
+        for (const engine::AnalyticsParameter& parameter : events.back().parameters) {
+            if (parameter.name == "currency_slug") {
+                slug = std::get<std::string>(parameter.value);
+            } else if (parameter.name == "currency_quantity") {
+                quantity = std::get<double>(parameter.value);
+            }
+        }
+        return slug + " x" + std::to_string(static_cast<int>(quantity));
+    }
     void ExpectSameTotals() {
         const PlayerData& me = *DataManager::Instance().m_cMyInfo;
         EXPECT_EQ(me.free_sapphire, StandInNumber("free_sapphire"));
@@ -70,12 +101,14 @@ TEST_F(TopUps, AHeartAndACoinPackWithinTheVipAllowanceThenNoMore) {
         int amount;
         int price;
         int id;
+        const char* name;
     };
     const Case cases[] = {
         {eWealthType::heart, "heart", UIPopupCharge::RECHARGE_HEART_CNT,
-         UIPopupCharge::SAPPHIRE_COST, 0},
-        {eWealthType::coin, "coin", 2000, 20, 1},
+         UIPopupCharge::SAPPHIRE_COST, 0, "Heart"},
+        {eWealthType::coin, "coin", 2000, 20, 1, "Coin"},
     };
+    LogAnalytics();
     AtVipLevel(1);
     CopyPurseFromStandIn();  // 120 free sapphires, 300 in-app
     PlayerData& me = *DataManager::Instance().m_cMyInfo;
@@ -97,6 +130,9 @@ TEST_F(TopUps, AHeartAndACoinPackWithinTheVipAllowanceThenNoMore) {
         EXPECT_EQ(StandInNumber(c.gained) - had, c.amount);
         EXPECT_EQ(freePool - StandInNumber("free_sapphire"), c.price) << "the free pool, whole";
         ExpectSameTotals();
+        // Logged as the free sapphires spent for the currency gained.
+        EXPECT_EQ(LastEvent("UseCurrency"), "Free x" + std::to_string(c.price));
+        EXPECT_EQ(LastEvent("GetCurrency"), std::string(c.name) + " x" + std::to_string(c.amount));
 
         // The day's one top-up is spent: the next tap only says so.
         const size_t sent = Received("/v1/recharge").size();
@@ -120,6 +156,7 @@ TEST_F(TopUps, WithoutAVipAllowanceNothingIsAskedOrSent) {
 }
 
 TEST_F(TopUps, AnEventPackIsPaidFromItsOwnPoolOnly) {
+    LogAnalytics();
     CopyPurseFromStandIn();  // 120 free, 300 in-app
     int confirmed = 0;
     UIPopupCommonBuyWealthAd::Data data;
@@ -147,6 +184,9 @@ TEST_F(TopUps, AnEventPackIsPaidFromItsOwnPoolOnly) {
     const PlayerData& me = *DataManager::Instance().m_cMyInfo;
     EXPECT_EQ(me.inapp_sapphire, StandInNumber("inapp_sapphire"));
     EXPECT_EQ(me.free_sapphire, StandInNumber("free_sapphire"));
+    // Logged as the ten in-app prices spent for one dice purchase.
+    EXPECT_EQ(LastEvent("UseCurrency"), "Paid x100");
+    EXPECT_EQ(engine::Platform::Locals().analytics.EventsNamed("GetToken").size(), 1u);
 }
 
 TEST_F(TopUps, AnAnswerForAnEventThisClientDoesNotKnowTakesNothing) {

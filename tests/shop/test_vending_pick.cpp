@@ -8,10 +8,17 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <variant>
 
 #include <gtest/gtest.h>
 
+#include "analytics/FirebaseLogManager.h"
 #include "devserver/faults.h"
+#include "engine/platform/platform.h"
+#include "login/PlatformManager.h"
+#include "engine/widgets/text_effect.h"
 #include "engine/widgets/widget_tree.h"
 #include "lobby/ContentsMoveManager.h"
 #include "shop/UIPopupVendingReward.h"
@@ -152,6 +159,99 @@ TEST_F(VendingPickTest, PicksOfOneAndTenPayTheWayTheServerNamesAndLeaveBothSides
         EXPECT_EQ(ClientWears(), StandInWears());
     }
     EXPECT_EQ(StandInItem(kCapsuleTicket) >= 1, true);
+}
+
+TEST_F(VendingPickTest, APickIsLoggedWithWhatItSpentAndWhatItGave) {
+    PlatformManager::Instance().firebaseApp = "default";
+    FirebaseLogManager::Instance().korStringDic = {{"vending_tab_1", "Capsules"},
+                                                   {"vending_name_1", "Rose machine"},
+                                                   {"common_inapp_sapphire", "Paid"}};
+    const engine::LocalAnalyticsClient& analytics = engine::Platform::Locals().analytics;
+    auto text = [](const engine::AnalyticsEvent& event, const char* name) {
+        for (const engine::AnalyticsParameter& parameter : event.parameters) {
+            if (parameter.name == name) {
+                return std::visit(
+                    [](const auto& value) {
+                        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+                            return value;
+                        } else {
+                            return std::to_string(static_cast<long long>(value));
+                        }
+                    },
+                    parameter.value);
+            }
+        }
+        return std::string("<none>");
+    };
+    ASSERT_TRUE(SelectMachine(1));
+
+    // The day's free pick: a free-pick token spent on the machine's box, then the box opened.
+    engine::Platform::Locals().analytics.ClearRecords();
+    ASSERT_TRUE(Tap(kPick1));
+    SkipCutScene();
+    ConfirmCardsToSummary();
+    EXPECT_TRUE(analytics.EventsNamed("OpenRandomBox").empty()) << "logged once the popup closes";
+    ASSERT_TRUE(Tap(kDone));
+    const auto tokens = analytics.EventsNamed("UseToken");
+    ASSERT_EQ(tokens.size(), 1u);
+    EXPECT_EQ(text(tokens[0], "item_slug"), "\xEB\xAC\xB4\xEB\xA3\x8C \xEB\xBD\x91\xEA\xB8\xB0");  // free pick
+    EXPECT_EQ(text(tokens[0], "where_to_category_slug"), "Capsules");
+    EXPECT_EQ(text(tokens[0], "where_to_slug"), "Rose machine");
+    ASSERT_EQ(analytics.EventsNamed("GetRandomBox").size(), 1u);
+    ASSERT_EQ(analytics.EventsNamed("OpenRandomBox").size(), 1u);
+    EXPECT_EQ(text(analytics.EventsNamed("OpenRandomBox")[0], "item_quantity"), "1");
+    EXPECT_TRUE(analytics.EventsNamed("UseCurrency").empty());
+
+    // One for in-app sapphires: 30 of them spent, no token.
+    engine::Platform::Locals().analytics.ClearRecords();
+    ASSERT_TRUE(Tap(kPick1));
+    ASSERT_TRUE(Tap("Popup/UIPopupVendingCurrencySelect/UIPopupNormal/objBtn1"));
+    SkipCutScene();
+    ConfirmCardsToSummary();
+    ASSERT_TRUE(Tap(kDone));
+    EXPECT_TRUE(analytics.EventsNamed("UseToken").empty());
+    const auto spent = analytics.EventsNamed("UseCurrency");
+    ASSERT_EQ(spent.size(), 1u);
+    EXPECT_EQ(text(spent[0], "currency_slug"), "Paid");
+    EXPECT_EQ(text(spent[0], "currency_quantity"), "30");
+    EXPECT_EQ(text(spent[0], "currency_total_quantity"),
+              std::to_string(DataManager::Instance().m_cMyInfo->inapp_sapphire))
+        << "the balance after the pick, the price taken once";
+}
+
+TEST_F(VendingPickTest, OnlyATicketPickOutlinesItsPriceInPink) {
+    using S = GachaCtrl::ePurchaseButtonState;
+    const engine::Color pink{231.0f / 255.0f, 148.0f / 255.0f, 198.0f / 255.0f, 134.0f / 255.0f};
+    const engine::Color black{0.0f, 0.0f, 0.0f, 1.0f};
+    struct Case {
+        int machine;
+        S one, ten;  // the states the two buttons show
+        bool outlined;
+        const char* onePrice;
+        const char* tenPrice;
+    };
+    // Machine 2 is paid in the twelve tickets held; machine 1's free pick leaves the ten-pick in
+    // currency. Each switch of tab re-applies the states in full, so the outline follows both
+    // ways.
+    for (const Case c : {Case{2, S::TicketPick, S::TicketPick, true, "1", "10"},
+                         Case{1, S::FreePick, S::Normal, false, "0", "300"},
+                         Case{2, S::TicketPick, S::TicketPick, true, "1", "10"}}) {
+        SCOPED_TRACE(c.machine);
+        ASSERT_TRUE(SelectMachine(c.machine));
+        engine.AdvanceSeconds(1.1);
+        for (const auto& [button, state, price] :
+             {std::tuple{Page()->pickBtn_x1.Get(), c.one, c.onePrice},
+              std::tuple{Page()->pickBtn_x10.Get(), c.ten, c.tenPrice}}) {
+            EXPECT_EQ(button->nowBtnState, state);
+            const engine::Label& label = *button->gachaiprice;
+            EXPECT_EQ(label.Text(), price);
+            const auto* effect = label.Owner()->GetComponent<engine::TextEffect>();
+            ASSERT_NE(effect, nullptr);
+            EXPECT_EQ(effect->GetStyle(), c.outlined ? engine::TextEffect::Style::Outline
+                                                     : engine::TextEffect::Style::None);
+            EXPECT_EQ(effect->GetColor(), c.outlined ? pink : black);
+        }
+    }
 }
 
 TEST_F(VendingPickTest, ACurrencyPickGoesThroughTheChoiceOfSlotAndAShortOneOffersTheTopUp) {

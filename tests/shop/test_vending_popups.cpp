@@ -1,5 +1,5 @@
-// The vending popups on the page they open over: the probability tree built and folded where
-// its rows are drawn, the pick chances' text, the currency select's buttons, and the summary's
+// The vending popups on the page they open over: the probability tree built and folded by taps
+// where its rows are drawn, the pick chances' text, the currency select's buttons, and the summary's
 // widgets (new marks on the first of equal rewards, the pick again's price, the grade stars).
 
 #include <array>
@@ -79,6 +79,12 @@ protected:
         Walk(popup->grid.Get(), rows);
         return rows;
     }
+    // Taps the row's fold button where it is drawn.
+    bool TapFold(const Row& row) {
+        const bool tapped = TapOn(row.cell->Owner()->FindChild("objGroup/btnFold"));
+        engine.RunFrames(2);
+        return tapped;
+    }
     static float Y(const Row& row) {
         return engine::Input::ScreenPointOf(*row.cell->Owner()).y;
     }
@@ -117,19 +123,25 @@ TEST_F(VendingPopupTest, TheOrdinaryTreeListsKindsInFileOrderWithFoldedGroupsAnd
     EXPECT_FLOAT_EQ(goodsNode->height, goods.cell->lbGroup2->Height() + 10.0f);
     const float foldedGap = std::abs(Y(goods) - Y(wears));
 
-    // Unfolding "Goods" shows its three rows and moves "Wears" down; folding it again brings it
-    // back. (Through the fold's handler: a tap on the nested row's button does not reach it yet.)
-    goods.cell->OnClickFoldBtn();
-    engine.RunFrames(2);
+    // A tap on the fold of "Goods" shows its three rows and moves "Wears" down; a second tap
+    // folds it and brings it back.
+    ASSERT_TRUE(TapFold(goods));
     EXPECT_TRUE(goodsNode->opened);
+    EXPECT_TRUE(goods.cell->objOpened->ActiveSelf());
+    EXPECT_FALSE(goods.cell->objClosed->ActiveSelf());
+    for (int i = 3; i <= 5; ++i) {
+        EXPECT_TRUE(rows[i].cell->Owner()->ActiveInHierarchy()) << rows[i].text;
+    }
     EXPECT_TRUE(goods.cell->grid->Owner()->ActiveSelf());
     const float openGap = std::abs(Y(goods) - Y(Rows(popup)[6]));
     EXPECT_FLOAT_EQ(goodsNode->height, goods.cell->lbGroup2->Height() + 10.0f +
                                            3.0f * rows[3].cell->lbItemProb_name->Height());
     EXPECT_GT(openGap, foldedGap) << "the later rows moved down";
-    goods.cell->OnClickFoldBtn();
-    engine.RunFrames(2);
+    ASSERT_TRUE(TapFold(goods));
     EXPECT_FALSE(goodsNode->opened);
+    EXPECT_TRUE(goods.cell->objClosed->ActiveSelf());
+    EXPECT_FALSE(rows[3].cell->Owner()->ActiveInHierarchy()) << "the rewards folded away";
+    EXPECT_FLOAT_EQ(goodsNode->height, goods.cell->lbGroup2->Height() + 10.0f);
     EXPECT_FLOAT_EQ(std::abs(Y(goods) - Y(Rows(popup)[6])), foldedGap);
 }
 

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/assets.h"
+#include "engine/widgets/text_effect.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_metrics.h"
 
@@ -337,6 +338,8 @@ int TextPainter::Paint(const Label& label, const DeviceRect& box, double unitY, 
     const double top = box.y + (box.height - blockHeight) * (1.0 - pivotY);
 
     const Color color = label.GetColor();
+    const TextEffect* effect =
+        label.Owner() != nullptr ? label.Owner()->GetComponent<TextEffect>() : nullptr;
     cairo_set_source_rgba(cr_, color.r, color.g, color.b, alpha);
     for (int i = 0; i < drawn; ++i) {
         PangoLayoutLine* line = pango_layout_get_line_readonly(lines.layout.get(), i);
@@ -364,6 +367,18 @@ int TextPainter::Paint(const Label& label, const DeviceRect& box, double unitY, 
         const double extent = ascent + descent;
         const double baseline =
             slotTop + (extent > 0.0 ? lines.fontPx * ascent / extent : lines.fontPx);
+        if (effect != nullptr && effect->GetStyle() == TextEffect::Style::Outline) {
+            // The outline is a stroke of the glyphs' path, laid under the fill so that only its
+            // outer half shows.
+            const Color edge = effect->GetColor();
+            cairo_move_to(cr_, x - left, baseline);
+            pango_cairo_layout_line_path(cr_, line);
+            cairo_set_source_rgba(cr_, edge.r, edge.g, edge.b, alpha * edge.a);
+            cairo_set_line_width(cr_, std::max(2.0, lines.fontPx / 8.0));
+            cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr_);
+            cairo_set_source_rgba(cr_, color.r, color.g, color.b, alpha);
+        }
         cairo_move_to(cr_, x - left, baseline);
         pango_cairo_show_layout_line(cr_, line);
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/FirebaseLogManager.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "engine/log.h"
@@ -140,7 +141,12 @@ void UIPopupCharge::OnClickAddWealth() {
 void UIPopupCharge::RequestRechargeWealthCallBack() {
     PlayerData& me = Me();
     UIManager& ui = UIManager::Instance();
+    // The pack is paid from one pool: the in-app one when the free one falls short.
+    const bool inapp = me.free_sapphire < PackPrice();
     if (AddWealthType == eWealthType::coin && coinRechargeData) {
+        FirebaseLogManager::Instance().OnWealthCharge(static_cast<int>(eWealthType::coin),
+                                                      coinRechargeData->recharge_quantity,
+                                                      coinRechargeData->recharge_cost, inapp);
         ui.SetToastPopup(Text("common_coincharge_complete"));
         me.coin_refill_cnt += 1;
         me.UseSapphire(coinRechargeData->recharge_cost);
@@ -150,6 +156,8 @@ void UIPopupCharge::RequestRechargeWealthCallBack() {
             ui.CurrentPageInstanceRefresh();
         }
     } else if (AddWealthType == eWealthType::heart) {
+        FirebaseLogManager::Instance().OnWealthCharge(static_cast<int>(eWealthType::heart),
+                                                      RECHARGE_HEART_CNT, SAPPHIRE_COST, inapp);
         ui.SetToastPopup(Text("common_heartcharge_complete"));
         me.heart_refill_cnt += 1;
         me.UseSapphire(SAPPHIRE_COST);
@@ -277,6 +285,17 @@ void UIPopupCommonBuyWealthAd::OnConfirmedPurchase(int count, int payType) {
 
 void UIPopupCommonBuyWealthAd::FinishPurchase(int count, int payType) {
     UIManager& ui = UIManager::Instance();
+    // Logged before the sapphires leave the cache, at the unit price of the pool that pays.
+    const bool inapp = payType != kPayFree;
+    const int unit = inapp ? data.costInapp : data.cost;
+    FirebaseLogManager& log = FirebaseLogManager::Instance();
+    switch (data.type) {
+        case 1: log.OnEventEventQuizBuyCount(payType, count * unit, count); break;
+        case 2: log.OnDiceEventBuyTicket(inapp, unit, count); break;
+        case kAmbassadorVotes: log.OnBrandAmbassadorBuyTicket(inapp, unit, count); break;
+        case kTheatreShovels: log.OnEventTheaterGardenBuyShovel(payType, count * unit, count); break;
+        default: break;
+    }
     switch (data.type) {
         case 1: ui.SetToastPopup(Text("dice_event_buy_wealth_1")); break;
         case 2: ui.SetToastPopup(Text("dice_event_buy_wealth_2")); break;

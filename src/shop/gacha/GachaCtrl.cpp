@@ -5,6 +5,8 @@
 
 #include <boost/json.hpp>
 
+#include "analytics/AnalyticsTool.h"
+#include "analytics/FirebaseLogManager.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
@@ -365,6 +367,8 @@ void GachaCtrl::OnRecvLuckyShop(const ParameterArray& param) {
         }
     }
 
+    AnalyticsTool::LuckyShopBuy(isFreePick, rowId, row.cnt);
+
     if (row.mileage_id != 0) {
         data.ChangeNormalItemNum(row.mileage_id, row.cnt);
     }
@@ -454,18 +458,23 @@ void GachaCtrl::OnRecvLuckyShop(const ParameterArray& param) {
 
     // The server's totals replace the held ones: a draw may also grant sapphires or coins.
     const boost::json::value* finance = answer::Key(msg, "user_finance_data");
-    if (finance != nullptr && finance->is_object()) {
-        if (const std::optional<int> coin = Number(*finance, "coin")) {
-            me.SetCoin(*coin);
-        }
-        const std::optional<int> freePool = Number(*finance, "free_sapphire");
-        const std::optional<int> inappPool = Number(*finance, "inapp_sapphire");
-        if (freePool || inappPool) {
-            me.SetSapphire(inappPool.value_or(me.inapp_sapphire),
-                           freePool.value_or(me.free_sapphire));
-        }
+    const bool hasFinance = finance != nullptr && finance->is_object();
+    const std::optional<int> coin = hasFinance ? Number(*finance, "coin") : std::nullopt;
+    const std::optional<int> freePool = hasFinance ? Number(*finance, "free_sapphire") : std::nullopt;
+    const std::optional<int> inappPool =
+        hasFinance ? Number(*finance, "inapp_sapphire") : std::nullopt;
+    // What the draw cost is read against the held totals, before the server's replace them.
+    FirebaseLogManager::Instance().OnLuckyShopBuy(
+        rowId, row.cnt + (hasBonus ? 1 : 0), isFreePick, ticketDraw, row.free_pick_item_id,
+        me.coin - coin.value_or(me.coin), me.free_sapphire - freePool.value_or(me.free_sapphire),
+        me.inapp_sapphire - inappPool.value_or(me.inapp_sapphire), row.mileage_id, row.mileage_cnt,
+        luckyShopReward);
+    if (coin) {
+        me.SetCoin(*coin);
     }
-    (void)isFreePick;
+    if (freePool || inappPool) {
+        me.SetSapphire(inappPool.value_or(me.inapp_sapphire), freePool.value_or(me.free_sapphire));
+    }
 
     PlayGachaAnimation(rowId);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "analytics/FirebaseLogManager.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/platform.h"
 #include "engine/tween.h"
 #include "engine/widgets/grid.h"
+#include "engine/widgets/text_effect.h"
 #include "lobby/ContentsMoveManager.h"
 #include "lobby/CorvenaNewMarkManager.h"
 #include "lobby/UIHUD.h"
@@ -300,10 +302,18 @@ std::string VendingShopBuyBtn::TicketPrice(int rule) const {
 }
 
 void VendingShopBuyBtn::SetTicketPickPriceLabel(bool isTicketPick) {
-    priceOutline = isTicketPick;
-    priceOutlineColor = isTicketPick ? engine::Color{231.0f / 255.0f, 148.0f / 255.0f,
-                                                     198.0f / 255.0f, 134.0f / 255.0f}
-                                     : engine::Color{0.0f, 0.0f, 0.0f, 1.0f};
+    engine::Label* price = gachaiprice.Get();
+    if (price == nullptr) {
+        return;
+    }
+    auto* effect = price->Owner()->GetComponent<engine::TextEffect>();
+    if (effect == nullptr) {
+        effect = price->Owner()->AddComponent<engine::TextEffect>();
+    }
+    effect->SetStyle(isTicketPick ? engine::TextEffect::Style::Outline : engine::TextEffect::Style::None);
+    effect->SetColor(isTicketPick ? engine::Color{231.0f / 255.0f, 148.0f / 255.0f,
+                                                  198.0f / 255.0f, 134.0f / 255.0f}
+                                  : engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
 }
 
 void VendingShopBuyBtn::SetPriceIcon(bool isTicketPick) {
@@ -1105,20 +1115,17 @@ void UIVendingShop::AfterPick(const VendingPayData& pay, int pickCnt,
             rewards.insert(rewards.end(), converted.begin(), converted.end());
         }
     }
-    // What the pick spent, for the log: the price of its slot for each pick, in its currency.
+    // What the pick spent: the price of its slot for each pick, in its currency.
     const int spent = machine != nullptr ? VendingLogic().GetCost(*machine, pay.costTypeIdx) * pickCnt : 0;
-    engine::Log::Info(
-        kTag, TextFormat::Format(
-                  "vending pick {0} x{1}: free {2}, ticket {3}, coin {4}, free sapphire {5}, "
-                  "in-app sapphire {6}, mileage {7} x{8}, rewards {9}",
-                  {tab != nullptr && tab->vendingShopData ? tab->vendingShopData->id : result->vending_id,
-                   pickCnt, pay.Is(eVendingPayType::FreePick), pay.Is(eVendingPayType::Ticket),
-                   pay.Is(eVendingPayType::Coin) ? spent : 0,
-                   pay.Is(eVendingPayType::FreeSapphire) ? spent : 0,
-                   pay.Is(eVendingPayType::InappSapphire) ? spent : 0,
-                   machine != nullptr ? machine->mileage_id : 0,
-                   machine != nullptr && machine->mileage_id != 0 ? pickCnt : 0,
-                   static_cast<int>(rewards.size())}));
+    const bool ticket = pay.Is(eVendingPayType::Ticket);
+    FirebaseLogManager::Instance().OnVendingShopPick(
+        tab != nullptr && tab->vendingShopData ? tab->vendingShopData->id : result->vending_id,
+        pickCnt, pay.Is(eVendingPayType::FreePick), ticket,
+        ticket && machine != nullptr ? machine->ticket_item_id : 0,
+        pay.Is(eVendingPayType::Coin) ? spent : 0, pay.Is(eVendingPayType::FreeSapphire) ? spent : 0,
+        pay.Is(eVendingPayType::InappSapphire) ? spent : 0,
+        machine != nullptr ? machine->mileage_id : 0,
+        machine != nullptr && machine->mileage_id != 0 ? pickCnt : 0, rewards);
     RefreshPage();
     Show(touchBlock, false);
 }

@@ -85,9 +85,6 @@ public:
     bool isNewCheck = false;
     std::optional<GachaShopData2> shopData;
     int pickCnt = 1;
-    // The price label's outline: on for the ticket picks, in the pink of the pick buttons.
-    bool priceOutline = false;
-    engine::Color priceOutlineColor{0.0f, 0.0f, 0.0f, 1.0f};
 
     void OnAwake() override;
     void InitData(const std::optional<GachaShopData2>& data, int pickCount);
@@ -95,6 +92,7 @@ public:
     void SetButtonState(GachaCtrl::ePurchaseButtonState state);
     void SetPrice();
     void SetPriceIcon(bool isTicketPick);
+    // The price label's outline: on for the ticket picks, in the pink of the pick buttons.
     void SetTicketPickPriceLabel(bool isTicketPick);
     void SetNormalBtnLabel();
 

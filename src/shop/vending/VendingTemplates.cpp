@@ -399,7 +399,7 @@ GameObject* BuildProbability(GameObject* parent) {
     auto* clip = scroll->AddComponent<engine::Panel>();
     clip->SetClipping(engine::Clipping::Clip);
     clip->SetClipRegion({}, {620.0f, 780.0f});
-    clip->SetDepth(1);
+    kit::SortAboveEnclosingPanel(*clip);
     auto* view = scroll->AddComponent<UICommonScrollView>();
     view->SetMovement(UICommonScrollView::Movement::Vertical);
     popup->scrollView = view;
@@ -479,7 +479,7 @@ GameObject* BuildInfoList(GameObject* parent) {
     auto* clip = scroll->AddComponent<engine::Panel>();
     clip->SetClipping(engine::Clipping::Clip);
     clip->SetClipRegion({}, {620.0f, 840.0f});
-    clip->SetDepth(1);
+    kit::SortAboveEnclosingPanel(*clip);
     auto* view = scroll->AddComponent<UICommonScrollView>();
     view->SetMovement(UICommonScrollView::Movement::Vertical);
     popup->scrollView = view;
@@ -500,7 +500,7 @@ GameObject* BuildSetDetail(GameObject* parent) {
     auto* clip = view->AddComponent<engine::Panel>();
     clip->SetClipping(engine::Clipping::Clip);
     clip->SetClipRegion({}, {600.0f, 800.0f});
-    clip->SetDepth(1);
+    kit::SortAboveEnclosingPanel(*clip);
     popup->objSlide = kit::Object("objSlide", view);
     for (size_t i = 0; i < popup->objCharaArr.size(); ++i) {
         GameObject* character =
