@@ -9,11 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 
 #include "engine/engine.h"
+#include "frame_times.h"
 #include "lobby/GameTemplates.h"
 #include "player/DataManager.h"
 #include "player/eWearType.h"
@@ -69,11 +69,16 @@ void BM_ContestPlayback(benchmark::State& state) {
     ServerStageData stage;
     stage.stage_id = kStage;
     stage.is_open = "Y";
-    double slowest = 0.0;
+    bench::FrameTimes times;
+    long slowestFrame = 0;
+    std::string slowestStep;
     int frames = 0;
     for (auto _ : state) {
-        UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIContest),
-                                            Utils::ToParameter(eUIPage::UIJourney, stage));
+        // The page opens in the frame of the tap that starts it: that frame is the first one.
+        const auto open = [&stage] {
+            UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIContest),
+                                                Utils::ToParameter(eUIPage::UIJourney, stage));
+        };
         frames = 0;
         // The end panel runs its chain (unlock notice, tutorial step) in the frame it opens, so
         // its step is not always the last one recorded.
@@ -82,12 +87,28 @@ void BM_ContestPlayback(benchmark::State& state) {
             return page != nullptr &&
                    std::find(page->Steps().begin(), page->Steps().end(), "end panel") != page->Steps().end();
         };
+        // One 60th of a second on the manual clock a frame; the step the page was at once the
+        // slowest frame ended names it (the frame was that step's work, or what followed it).
+        const auto frame = [&world] { world.engine.RunFrames(1); };
+        const auto noteSlowest = [&slowestFrame, &slowestStep, &frames] {
+            slowestFrame = frames;
+            const UIContest* page = UIManager::Instance().GetCurrentPageInstance<UIContest>();
+            slowestStep = page == nullptr          ? "no contest page"
+                          : page->Steps().empty() ? "before its first step"
+                                                  : page->Steps().back();
+        };
+        frames = 1;
+        if (times.Time([&open, &frame] {
+                open();
+                frame();
+            })) {
+            noteSlowest();
+        }
         while (!ended() && frames < 3000) {
-            const auto start = std::chrono::steady_clock::now();
-            world.engine.RunFrames(1);  // one 60th of a second on the manual clock
-            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-            slowest = std::max(slowest, spent.count());
             ++frames;
+            if (times.Time(frame)) {
+                noteSlowest();
+            }
         }
         if (!ended()) {
             state.SkipWithError("the contest did not reach its end panel");
@@ -97,7 +118,10 @@ void BM_ContestPlayback(benchmark::State& state) {
         UIManager::Instance().PopUIBaseInfo();
     }
     state.counters["frames"] = frames;
-    state.counters["slowest_frame_ms"] = slowest;
+    state.counters["slowest_frame_ms"] = times.SlowestWallMs();
+    state.counters["slowest_frame_cpu_ms"] = times.SlowestCpuMs();
+    state.counters["slowest_cpu_frame"] = static_cast<double>(slowestFrame);
+    state.SetLabel("slowest frame by processor time at: " + slowestStep);
 }
 BENCHMARK(BM_ContestPlayback)->Unit(benchmark::kMillisecond);
 

@@ -219,6 +219,24 @@ void QueueStringFileWithEncript(std::string path, std::function<std::string()> t
         [path = std::move(path)](const std::string& error) { LogUnwritten(path, error); });
 }
 
+FileCipher::FileCipher() : key_(KeyBytes()) {}
+
+std::string FileCipher::Encrypt(std::string_view bytes) const {
+    return EncryptBytes(bytes, key_);
+}
+
+void QueueEncryptedFile(std::string path, std::string encrypted, std::function<void()> failed) {
+    std::filesystem::path file(path);
+    engine::DiskWriter::Queue(
+        std::move(file), [encrypted = std::move(encrypted)]() mutable { return std::move(encrypted); },
+        [path = std::move(path), failed = std::move(failed)](const std::string& error) {
+            LogUnwritten(path, error);
+            if (failed) {
+                failed();
+            }
+        });
+}
+
 void QueueStringFileWithEncript(std::string path, std::string text) {
     QueueStringFileWithEncript(std::move(path), [text = std::move(text)]() mutable {
         return std::move(text);

@@ -6,11 +6,28 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Utils {
 
 void QueueStringFileWithEncript(std::string path, std::string text);
 // `text` is made on the writer's thread, by a function that touches only what it captured.
 void QueueStringFileWithEncript(std::string path, std::function<std::string()> text);
+
+// Encrypt's cipher for a job that makes a file's text ahead of its write, on any thread. The key
+// is taken where the cipher is made, on the main thread: the build settings belong there.
+class FileCipher {
+public:
+    FileCipher();
+    std::string Encrypt(std::string_view bytes) const;
+
+private:
+    std::string key_;
+};
+
+// Queues `encrypted`, a FileCipher's text, as the whole file at `path`, as
+// QueueStringFileWithEncript queues its text. When the write fails, `failed` runs on the writer's
+// thread after the line is logged.
+void QueueEncryptedFile(std::string path, std::string encrypted, std::function<void()> failed = {});
 
 }  // namespace Utils

@@ -566,8 +566,6 @@ private:
     // Whether a group's local version differs from the published one; false for a group the
     // version check has not seen.
     bool IsGroupChanged(const std::string& group) const;
-    static bool CopyBannerEntry(const engine::ZipReader& reader, const engine::ZipEntryInfo& entry,
-                                const std::string& target);
 
     // The login scene's download progress and progress bar, when the login scene is live.
     void ReportDownloadedBytes(std::uint64_t bytes);

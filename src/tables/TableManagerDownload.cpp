@@ -1,13 +1,18 @@
 // Table versions, the size query, the download of changed groups and the unpacking of their
 // archives into the data folder.
 
+#include <atomic>
+#include <chrono>
 #include <charconv>
+#include <cstddef>
 #include <filesystem>
-#include <fstream>
+#include <memory>
+#include <mutex>
 #include <optional>
-#include <span>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <boost/json/object.hpp>
 #include <boost/json/string.hpp>
@@ -16,11 +21,17 @@
 #include "core/ServerLink.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
+#include "core/UtilsFileQueue.h"
 #include "engine/archive.h"
 #include "engine/data_folder.h"
+#include "engine/disk_writer.h"
+#include "engine/dispatch.h"
+#include "engine/log_capture.h"
+#include "engine/object.h"
 #include "engine/json_record.h"
 #include "engine/settings_store.h"
 #include "engine/web_request.h"
+#include "engine/workers.h"
 #include "tables/TableArchivePassword.h"
 #include "tables/TableManager.h"
 
@@ -31,6 +42,13 @@ namespace {
 constexpr std::string_view kTag = "TableManager";
 // Banner entries are copied through a buffer of this size.
 constexpr std::size_t kCopyBufferBytes = 2048;
+// How many entries past the one being stored the workers read ahead: enough to keep every worker
+// busy, and only a few tables held in memory at a time.
+constexpr std::size_t kEntriesReadAhead = 32;
+// How long an entry waits for a worker before the unpacking reads it itself, as it would without
+// workers: far longer than a worker on a busy machine takes to come to it, for an entry read here
+// costs the frame what a worker spares it.
+constexpr std::chrono::milliseconds kUnstartedAfter{250};
 
 bool IsNoticeGroup(std::string_view group) {
     return group == TableManager::NOTICE_TABLE;
@@ -335,6 +353,17 @@ engine::Routine TableManager::DownloadTables() {
             co_return;
         }
     }
+    // The unpacked files go to the disk on the engine's writer: a file that could not be written
+    // fails the download as it would have in its own frame.
+    while (engine::DiskWriter::Pending() > 0) {
+        co_await engine::NextFrame{};
+    }
+    // A failed write's report is drained at the start of the next frame.
+    co_await engine::NextFrame{};
+    if (catchedError) {
+        engine::Log::Error(kTag, "downloading table is error");
+        co_return;
+    }
     // Written only now: a download cut off before this point finds every changed group changed
     // again at the next check and fetches all of them.
     for (const std::string_view group : kGroupOrder) {
@@ -342,46 +371,255 @@ engine::Routine TableManager::DownloadTables() {
             SaveLocalVersion(std::string(group));
         }
     }
+    // The download ends with its files on the disk, as when they were written in its frames: a
+    // version file removed after it (a language change) must not come back from the queue.
+    while (engine::DiskWriter::Pending() > 0) {
+        co_await engine::NextFrame{};
+    }
 }
 
+namespace {
+
+// Entries are read, and tables encrypted, on workers ahead of their frames: a table entry's key
+// derivation alone takes longer than a frame may. Each job reads one entry through a reader of
+// its own kept in the pool here, so a reader is on one thread at a time; nothing here touches the
+// engine or the game, and an entry's lines are kept for its frame to write.
+struct ArchiveReadAhead {
+    enum class Kind { Skipped, Table, Banner };
+    struct Entry {
+        engine::ZipEntryInfo info;
+        Kind kind = Kind::Skipped;
+        std::string bytes;    // a table's encrypted text, or a banner's bytes
+        std::string failure;  // the error line of an entry that could not be read
+        std::vector<engine::LogCapture::Line> lines;
+        std::chrono::steady_clock::time_point queued;
+        std::atomic<bool> claimed{false};
+        std::atomic<bool> done{false};
+
+        // Long enough unclaimed that no worker is likely to come to it soon.
+        bool Unstarted() const {
+            return std::chrono::steady_clock::now() - queued > kUnstartedAfter;
+        }
+    };
+
+    ArchiveReadAhead(std::string path, std::string password)
+        : path(std::move(path)), password(std::move(password)) {}
+
+    // Opens the archive on a worker: its consistency checks read every entry's header. Once
+    // `opened` is set, `entries` is its listing, or `openFailure` says why there is none.
+    static void Open(const std::shared_ptr<ArchiveReadAhead>& self) {
+        engine::Workers::Run([self] {
+            {
+                engine::LogCapture capture;
+                std::string error;
+                std::unique_ptr<engine::ZipReader> reader =
+                    engine::ZipReader::Open(self->path, self->password, &error);
+                if (reader == nullptr) {
+                    self->openFailure = error;
+                } else {
+                    const std::vector<engine::ZipEntryInfo>& infos = reader->Entries();
+                    std::vector<Entry> entries(infos.size());
+                    for (std::size_t i = 0; i < infos.size(); ++i) {
+                        Entry& entry = entries[i];
+                        entry.info = infos[i];
+                        entry.kind = !IsPlainEntryName(entry.info.name)     ? Kind::Skipped
+                                     : EndsWith(entry.info.name, ".json") ? Kind::Table
+                                                                          : Kind::Banner;
+                    }
+                    self->entries.swap(entries);
+                    self->GiveBack(std::move(reader));
+                }
+                self->openLines = capture.Take();
+            }
+            self->opened.store(true, std::memory_order_release);
+        });
+    }
+
+    // Hands the entry to a worker, unless no read is wanted.
+    static void Queue(const std::shared_ptr<ArchiveReadAhead>& self, std::size_t index) {
+        Entry& entry = self->entries[index];
+        if (entry.kind == Kind::Skipped) {
+            return;
+        }
+        entry.queued = std::chrono::steady_clock::now();
+        engine::Workers::Run([self, index] {
+            Entry& entry = self->entries[index];
+            if (!self->abandoned.load() && !entry.claimed.exchange(true)) {
+                self->Read(entry);
+            }
+        });
+    }
+
+    // Reads a claimed entry on the calling thread.
+    void Read(Entry& entry) {
+        {
+            engine::LogCapture capture;
+            std::string error;
+            std::unique_ptr<engine::ZipReader> reader = TakeReader(&error);
+            if (reader == nullptr) {
+                entry.failure = "cannot read the archive entry " + entry.info.name + ": " + error;
+            } else if (entry.kind == Kind::Table) {
+                std::optional<std::string> bytes = reader->ReadEntry(entry.info.index, &error);
+                if (bytes) {
+                    entry.bytes = cipher.Encrypt(*bytes);
+                } else {
+                    entry.failure =
+                        "cannot read the archive entry " + entry.info.name + ": " + error;
+                }
+            } else {
+                ReadBanner(*reader, entry);
+            }
+            GiveBack(std::move(reader));
+            entry.lines = capture.Take();
+        }
+        entry.done.store(true, std::memory_order_release);
+    }
+
+    std::string path;
+    std::string password;
+    Utils::FileCipher cipher;  // the key is taken here, on the main thread
+    std::vector<Entry> entries;
+    std::string openFailure;
+    std::vector<engine::LogCapture::Line> openLines;
+    std::atomic<bool> opened{false};
+    std::atomic<bool> abandoned{false};  // the unpacking ended: nothing more is read
+
+    // Closes the archive: every entry has been read, and each reader given back.
+    void Close() {
+        const std::lock_guard lock(mutex_);
+        readers_.clear();
+    }
+
+private:
+    std::unique_ptr<engine::ZipReader> TakeReader(std::string* error) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (!readers_.empty()) {
+                std::unique_ptr<engine::ZipReader> reader = std::move(readers_.back());
+                readers_.pop_back();
+                return reader;
+            }
+        }
+        return engine::ZipReader::Open(path, password, error);
+    }
+
+    void GiveBack(std::unique_ptr<engine::ZipReader> reader) {
+        if (reader != nullptr) {
+            const std::lock_guard lock(mutex_);
+            readers_.push_back(std::move(reader));
+        }
+    }
+
+    // A banner is copied through a buffer of its own size, as it always was.
+    static void ReadBanner(const engine::ZipReader& reader, Entry& entry) {
+        std::string error;
+        std::unique_ptr<engine::ZipEntryReader> source = reader.OpenEntry(entry.info.index, &error);
+        if (!source) {
+            entry.failure = "cannot read the archive entry " + entry.info.name + ": " + error;
+            return;
+        }
+        entry.bytes.reserve(static_cast<std::size_t>(entry.info.size));
+        char buffer[kCopyBufferBytes];
+        while (true) {
+            const std::int64_t count = source->Read(buffer);
+            if (count == 0) {
+                return;
+            }
+            if (count < 0) {
+                entry.bytes.clear();
+                entry.failure =
+                    "cannot store the archive entry " + entry.info.name + ": " + source->Error();
+                return;
+            }
+            entry.bytes.append(buffer, static_cast<std::size_t>(count));
+        }
+    }
+
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<engine::ZipReader>> readers_;
+};
+
+}  // namespace
+
 engine::Routine TableManager::SaveZipFileData(std::string filePath) {
-    std::string error;
-    // Held by the routine's frame, so the archive is closed however the routine ends.
-    std::unique_ptr<engine::ZipReader> reader =
-        engine::ZipReader::Open(filePath, TableArchivePassword(), &error);
-    if (!reader) {
-        engine::Log::Error(kTag, "cannot open the table archive " + filePath + ": " + error);
+    auto ahead = std::make_shared<ArchiveReadAhead>(filePath, TableArchivePassword());
+    // However the routine ends, the workers read no more of it.
+    struct Abandon {
+        ArchiveReadAhead& ahead;
+        ~Abandon() { ahead.abandoned.store(true); }
+    };
+    const Abandon abandon{*ahead};
+    ArchiveReadAhead::Open(ahead);
+    while (!ahead->opened.load(std::memory_order_acquire)) {
+        co_await engine::NextFrame{};
+    }
+    engine::LogCapture::Replay(ahead->openLines);
+    if (!ahead->openFailure.empty()) {
+        engine::Log::Error(kTag,
+                           "cannot open the table archive " + filePath + ": " + ahead->openFailure);
         catchedError = true;
         co_return;
     }
+    // A file that cannot be written fails the download, which waits for its writes before it
+    // records any version.
+    const engine::Ref<TableManager> self(this);
+    const auto failed = [self] {
+        engine::Dispatcher::Post([self] {
+            if (self) {
+                self->catchedError = true;
+            }
+        });
+    };
     const std::string tableFolder = DataPath("Table");
     const std::string bannerFolder = DataPath("EventBanner");
-    for (const engine::ZipEntryInfo& entry : reader->Entries()) {
-        if (!IsPlainEntryName(entry.name)) {
-            engine::Log::Warning(kTag, "skipped the archive entry " + entry.name +
+    std::size_t queued = 0;
+    for (std::size_t next = 0; next < ahead->entries.size(); ++next) {
+        {
+            const engine::Workers::Batch batch;
+            for (; queued < ahead->entries.size() && queued <= next + kEntriesReadAhead; ++queued) {
+                ArchiveReadAhead::Queue(ahead, queued);
+            }
+        }
+        ArchiveReadAhead::Entry& entry = ahead->entries[next];
+        if (entry.kind == ArchiveReadAhead::Kind::Skipped) {
+            engine::Log::Warning(kTag, "skipped the archive entry " + entry.info.name +
                                            ": only plain file names are stored");
-        } else if (EndsWith(entry.name, ".json")) {
-            std::optional<std::string> bytes = reader->ReadEntry(entry.index, &error);
-            if (!bytes) {
-                engine::Log::Error(kTag,
-                                   "cannot read the archive entry " + entry.name + ": " + error);
-                catchedError = true;
-                co_return;
+            co_await engine::NextFrame{};
+            continue;
+        }
+        // An entry no worker has started by its second frame, and for a while, is read here after
+        // all: a machine with no core to spare unpacks at the pace it always did.
+        for (int waited = 0; !entry.done.load(std::memory_order_acquire); ++waited) {
+            if (waited > 0 && entry.Unstarted() && !entry.claimed.exchange(true)) {
+                ahead->Read(entry);
+                break;
             }
-            const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-            if (!Utils::SaveStringFileWithEncript(tableFolder + "/" + entry.name,
-                                                  std::span(data, bytes->size()))) {
-                catchedError = true;
-                co_return;
-            }
-        } else if (!EnsureFolder(bannerFolder) ||
-                   !CopyBannerEntry(*reader, entry, bannerFolder + "/" + entry.name)) {
+            co_await engine::NextFrame{};
+        }
+        engine::LogCapture::Replay(entry.lines);
+        if (!entry.failure.empty()) {
+            engine::Log::Error(kTag, entry.failure);
+            catchedError = true;
+            co_return;
+        }
+        if (entry.kind == ArchiveReadAhead::Kind::Table) {
+            Utils::QueueEncryptedFile(tableFolder + "/" + entry.info.name, std::move(entry.bytes),
+                                      failed);
+        } else if (EnsureFolder(bannerFolder)) {
+            const std::string target = bannerFolder + "/" + entry.info.name;
+            engine::DiskWriter::Queue(
+                target, [bytes = std::move(entry.bytes)]() mutable { return std::move(bytes); },
+                [target, failed](const std::string& why) {
+                    engine::Log::Error(kTag, "cannot write " + target + ": " + why);
+                    failed();
+                });
+        } else {
             catchedError = true;
             co_return;
         }
         co_await engine::NextFrame{};
     }
-    reader.reset();
+    ahead->Close();
     std::error_code removeError;
     fs::remove(filePath, removeError);
     if (removeError) {
@@ -405,45 +643,8 @@ void TableManager::SaveLocalVersion(const std::string& group) {
     if (published == dicWebVersion.end() || !published->second) {
         return;
     }
-    Utils::SaveStringFileWithEncript(Utils::PathForDocumentsFile(VersionFileName(group)),
-                                     VersionText(published->second.get()));
-}
-
-bool TableManager::CopyBannerEntry(const engine::ZipReader& reader,
-                                   const engine::ZipEntryInfo& entry, const std::string& target) {
-    std::error_code error;
-    fs::remove(target, error);
-    std::string readError;
-    std::unique_ptr<engine::ZipEntryReader> source = reader.OpenEntry(entry.index, &readError);
-    if (!source) {
-        engine::Log::Error(kTag, "cannot read the archive entry " + entry.name + ": " + readError);
-        return false;
-    }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        engine::Log::Error(kTag, "cannot write " + target);
-        return false;
-    }
-    char buffer[kCopyBufferBytes];
-    while (true) {
-        const std::int64_t count = source->Read(buffer);
-        if (count == 0) {
-            break;
-        }
-        if (count < 0 || !out.write(buffer, count)) {
-            const std::string why = count < 0 ? source->Error() : "the file cannot be written";
-            engine::Log::Error(kTag, "cannot store the archive entry " + entry.name + ": " + why);
-            out.close();
-            // A half-copied banner would show as a damaged picture: leave none.
-            fs::remove(target, error);
-            return false;
-        }
-    }
-    out.close();
-    if (!out) {
-        engine::Log::Error(kTag, "cannot write " + target);
-        fs::remove(target, error);
-        return false;
-    }
-    return true;
+    // Queued behind the download's tables, so no crash leaves a version naming tables that never
+    // reached the disk.
+    Utils::QueueStringFileWithEncript(Utils::PathForDocumentsFile(VersionFileName(group)),
+                                      VersionText(published->second.get()));
 }

@@ -24,9 +24,11 @@ constexpr std::size_t kFilesReadAhead = 256;
 // How many files' cast-off rows the pass gathers before it hands them to a worker to free: one
 // hand-over per file would cost a frame more than the freeing it saves.
 constexpr std::size_t kRetiredPerRelease = 16;
-// How long a file waits for a worker before the pass reads it itself: far longer than an idle
-// worker takes to wake, shorter than a frame of the running game.
-constexpr std::chrono::milliseconds kUnstartedAfter{1};
+// How long a file waits for a worker before the pass reads it itself: far longer than a worker
+// on a busy machine takes to come to it. A file read here costs its frame what the workers spare
+// it (the text table alone, several milliseconds), and leaves the pass's critical path on this
+// thread while the workers idle.
+constexpr std::chrono::milliseconds kUnstartedAfter{250};
 // A table text in an error line is cut to this many bytes: the whole of a large table would
 // drown the log and says nothing more.
 constexpr std::size_t kLoggedTextBytes = 512;

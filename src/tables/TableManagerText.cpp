@@ -353,6 +353,11 @@ struct TextPiece {
     int keyless = 0;
     std::size_t elements = 0;
     bool whole = false;  // read to its end without an error
+    // One of several pieces files its own texts as it reads, the first row of a repeated key
+    // kept, for FileTextRows to join in order: the filing is spread over the workers as the
+    // parse is.
+    bool filesItsTexts = false;
+    Texts filed;
     std::atomic<bool> claimed{false};
     std::atomic<bool> done{false};
 
@@ -376,6 +381,12 @@ struct TextPiece {
         whole = !error && parser.done();
         keyless = parser.handler().Keyless();
         elements = parser.handler().Elements();
+        if (whole && filesItsTexts) {
+            filed.reserve(read.size());
+            for (const TextRow& row : read) {
+                filed.try_emplace(std::string(row.key), row.text);
+            }
+        }
     }
 };
 
@@ -423,7 +434,12 @@ void FileTextRows(std::span<TextPiece> pieces, Texts& texts, KoreanTexts& korean
         });
     }
     texts.reserve(rows);
-    for (const TextPiece& piece : pieces) {
+    for (TextPiece& piece : pieces) {
+        if (piece.filesItsTexts) {
+            // Moves the piece's filed rows over whole; a key filed already keeps its first row.
+            texts.merge(piece.filed);
+            continue;
+        }
         for (const TextRow& row : piece.read) {
             texts.try_emplace(std::string(row.key), row.text);
         }
@@ -510,6 +526,7 @@ bool ReadTextRowsInPieces(std::string_view text, Utf8Check utf8, const std::stri
         piece.opensArray = i == 0;
         piece.closesArray = i + 1 == pieces->size();
         piece.utf8 = utf8;
+        piece.filesItsTexts = true;
     }
     // The others go to the workers ahead of their queue, this thread reads the first; a piece no
     // worker has taken up when this thread comes to it, it reads itself.

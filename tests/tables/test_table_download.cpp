@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "devserver/faults.h"
 #include "engine/archive.h"
+#include "engine/disk_writer.h"
 #include "host_fixture.h"
 #include "tables/TableArchivePassword.h"
 
@@ -139,6 +140,7 @@ TEST_F(Download, FailureOnTheThirdGroupWritesNoVersion) {
     ASSERT_TRUE(DownloadAll());
     EXPECT_TRUE(Tables().catchedError);
     EXPECT_TRUE(Logged("[TableManager] downloading table is error") || LoggedPart("HTTP 404"));
+    engine::DiskWriter::Flush();
     EXPECT_TRUE(fs::exists(folder / "Table" / "language_data.json"));
     EXPECT_TRUE(fs::exists(folder / "Table" / "cloth_reform.json"));
     EXPECT_FALSE(fs::exists(folder / "Table" / "notice.json"));
@@ -149,6 +151,36 @@ TEST_F(Download, FailureOnTheThirdGroupWritesNoVersion) {
     ASSERT_TRUE(Check());
     EXPECT_FALSE(Tables().catchedError);
     EXPECT_EQ(Tables().downloadFileSize, firstSize);
+}
+
+TEST_F(Download, ATableThatCannotBeWrittenFailsTheDownloadAndWritesNoVersion) {
+    PublishAll();
+    Mount();
+    ASSERT_TRUE(Check());
+    const std::uint64_t firstSize = Tables().downloadFileSize;
+    // A folder where the table's file goes: its write fails on the disk writer, after the frame
+    // that filed it.
+    fs::create_directories(folder / "Table" / "cloth_reform.json" / "in the way");
+    ASSERT_TRUE(DownloadAll());
+    EXPECT_TRUE(Tables().catchedError);
+    EXPECT_TRUE(LoggedPart("cloth_reform.json Failed."));
+    EXPECT_TRUE(Logged("[TableManager] downloading table is error"));
+    engine::DiskWriter::Flush();
+    EXPECT_EQ(Utils::ReadStringFileWithDecript("Table/constlist.json"),
+              R"([{"id": 1, "name": "max_like_cnt", "value": "10"}])");
+    for (const char* group : {"language", "static", "client", "notice"}) {
+        EXPECT_FALSE(fs::exists(folder / "Table" / (std::string(group) + "_version.json")))
+            << group;
+    }
+
+    fs::remove_all(folder / "Table" / "cloth_reform.json");
+    ASSERT_TRUE(Check());
+    EXPECT_EQ(Tables().downloadFileSize, firstSize);
+    ASSERT_TRUE(DownloadAll());
+    EXPECT_FALSE(Tables().catchedError);
+    EXPECT_EQ(Utils::ReadStringFileWithDecript("Table/cloth_reform.json"),
+              R"([{"id": 1, "wear_id": 504, "design_wear_id": 611}])");
+    EXPECT_FALSE(StoredVersion("static").empty());
 }
 
 TEST_F(Download, VersionThatCannotBeFetchedEndsTheCheck) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/archive.h"
+#include "engine/disk_writer.h"
 #include "tables/TableArchivePassword.h"
 #include "tables_fixture.h"
 
@@ -34,17 +36,35 @@ TEST_F(Unpacking, OneEntryPerFrameThenTheArchiveIsDeleted) {
     const std::string banner(3000, '\x7f');  // more than one 2048-byte copy buffer
     const fs::path archive =
         MakeArchive({{"a.json", R"([{"id": 1}])"}, {"banner_01.png", banner}, {"b.json", "[]"}});
+    const std::vector<fs::path> files = {folder / "Table" / "a.json",
+                                         folder / "EventBanner" / "banner_01.png",
+                                         folder / "Table" / "b.json"};
+    // Entries are read on workers ahead of their frames and filed one a frame, in archive order:
+    // the frame each file was filed in, as what is queued at the frame's end shows it.
+    std::vector<int> filedAt;
+    const auto noteFiled = [&](int frame) {
+        engine::DiskWriter::Flush();
+        while (filedAt.size() < files.size() && fs::exists(files[filedAt.size()])) {
+            filedAt.push_back(frame);
+        }
+        for (std::size_t later = filedAt.size(); later < files.size(); ++later) {
+            EXPECT_FALSE(fs::exists(files[later])) << files[later] << " filed before its turn";
+        }
+    };
     engine::RoutineHandle handle =
         Tables().StartRoutine(Tables().SaveZipFileData(archive.string()));
-    // The first step stored the first entry; each frame stores one more, then the routine
-    // ends at its fourth step.
-    EXPECT_TRUE(fs::exists(folder / "Table" / "a.json"));
-    EXPECT_FALSE(fs::exists(folder / "EventBanner" / "banner_01.png"));
-    engine.RunFrames(1);
-    EXPECT_TRUE(fs::exists(folder / "EventBanner" / "banner_01.png"));
-    EXPECT_FALSE(fs::exists(folder / "Table" / "b.json"));
-    engine.RunFrames(1);
-    EXPECT_TRUE(fs::exists(folder / "Table" / "b.json"));
+    int frame = 0;
+    noteFiled(frame);
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (filedAt.size() < files.size() && std::chrono::steady_clock::now() < patience) {
+        EXPECT_TRUE(handle.IsRunning());
+        engine.RunFrames(1);
+        noteFiled(++frame);
+    }
+    ASSERT_EQ(filedAt.size(), files.size());
+    EXPECT_LT(filedAt[0], filedAt[1]);
+    EXPECT_LT(filedAt[1], filedAt[2]);
+    // The archive goes in the frame after the last entry's.
     EXPECT_TRUE(handle.IsRunning());
     EXPECT_TRUE(fs::exists(archive));
     engine.RunFrames(1);
@@ -57,9 +77,32 @@ TEST_F(Unpacking, OneEntryPerFrameThenTheArchiveIsDeleted) {
     EXPECT_FALSE(Tables().catchedError);
 }
 
+TEST_F(Unpacking, EntriesBeyondTheReadAheadAreAllStoredWhole) {
+    Entries entries;
+    for (int i = 0; i < 90; ++i) {
+        const std::string id = std::to_string(i);
+        entries.emplace_back(i % 10 == 9 ? "banner_" + id + ".png" : "table_" + id + ".json",
+                             R"([{"id": )" + id + R"(, "text": ")" + std::string(100 + i, 'x') +
+                                 R"("}])");
+    }
+    const fs::path archive = MakeArchive(entries);
+    const int frames = RunToEnd(Tables().SaveZipFileData(archive.string()));
+    engine::DiskWriter::Flush();
+    EXPECT_GE(frames, static_cast<int>(entries.size()));
+    EXPECT_FALSE(Tables().catchedError);
+    for (const auto& [name, text] : entries) {
+        if (name.ends_with(".json")) {
+            EXPECT_EQ(StoredTable(name), text) << name;
+        } else {
+            EXPECT_EQ(ReadBytes(folder / "EventBanner" / name), text) << name;
+        }
+    }
+}
+
 TEST_F(Unpacking, OnlyLowerCaseJsonIsATable) {
     const fs::path archive = MakeArchive({{"notice.JSON", "{}"}, {"notice.json", "[]"}});
     RunToEnd(Tables().SaveZipFileData(archive.string()));
+    engine::DiskWriter::Flush();
     EXPECT_EQ(ReadBytes(folder / "EventBanner" / "notice.JSON"), "{}");
     EXPECT_FALSE(fs::exists(folder / "Table" / "notice.JSON"));
     EXPECT_EQ(StoredTable("notice.json"), "[]");
@@ -70,6 +113,7 @@ TEST_F(Unpacking, EntriesReplaceEarlierFiles) {
     WriteTable("stage.json", R"([{"id": 1}])");
     const fs::path archive = MakeArchive({{"banner.png", "new"}, {"stage.json", R"([{"id": 2}])"}});
     RunToEnd(Tables().SaveZipFileData(archive.string()));
+    engine::DiskWriter::Flush();
     EXPECT_EQ(ReadBytes(folder / "EventBanner" / "banner.png"), "new");
     EXPECT_EQ(StoredTable("stage.json"), R"([{"id": 2}])");
 }
@@ -77,6 +121,7 @@ TEST_F(Unpacking, EntriesReplaceEarlierFiles) {
 TEST_F(Unpacking, EmptyTableEntryGivesATableWithoutRows) {
     const fs::path archive = MakeArchive({{"stage.json", ""}});
     RunToEnd(Tables().SaveZipFileData(archive.string()));
+    engine::DiskWriter::Flush();
     EXPECT_TRUE(fs::exists(folder / "Table" / "stage.json"));
     EXPECT_TRUE(Tables().LoadLocalTableFile<TableManager::BaseData>("stage.json").empty());
 }
@@ -87,6 +132,7 @@ TEST_F(Unpacking, NamesWithFolderPartsAreSkipped) {
                                           {"..\\back.png", "x"},
                                           {"kept.json", "[]"}});
     RunToEnd(Tables().SaveZipFileData(archive.string()));
+    engine::DiskWriter::Flush();
     EXPECT_FALSE(fs::exists(folder / "escape.json"));
     EXPECT_FALSE(fs::exists(folder / "Table" / "sub"));
     EXPECT_FALSE(fs::exists(folder / "EventBanner"));
@@ -114,6 +160,7 @@ TEST_F(Unpacking, DamagedEntryKeepsWhatWasStoredAndLeavesTheArchive) {
     WriteBytes(archive, bytes);
 
     RunToEnd(Tables().SaveZipFileData(archive.string()));
+    engine::DiskWriter::Flush();
     EXPECT_TRUE(Tables().catchedError);
     EXPECT_EQ(StoredTable("first.json"), "[]");
     EXPECT_FALSE(fs::exists(folder / "Table" / "second.json"));
@@ -125,6 +172,7 @@ TEST_F(Unpacking, DamagedEntryKeepsWhatWasStoredAndLeavesTheArchive) {
 TEST_F(Unpacking, WrongPasswordOrNoArchiveEndsWithTheErrorFlag) {
     const fs::path archive = MakeArchive({{"first.json", "[]"}}, "another-password");
     RunToEnd(Tables().SaveZipFileData(archive.string()));
+    engine::DiskWriter::Flush();
     EXPECT_TRUE(Tables().catchedError);
     EXPECT_TRUE(fs::exists(archive));
     EXPECT_FALSE(fs::exists(folder / "Table" / "first.json"));
@@ -141,6 +189,7 @@ TEST_F(Unpacking, PasswordIsTheBuildSetting) {
     engine::BuildConfig::Set(kTableArchivePasswordKey, "abcde12345");
     const fs::path archive = MakeArchive({{"first.json", "[]"}}, "abcde12345");
     RunToEnd(Tables().SaveZipFileData(archive.string()));
+    engine::DiskWriter::Flush();
     EXPECT_FALSE(Tables().catchedError);
     EXPECT_EQ(StoredTable("first.json"), "[]");
 }
