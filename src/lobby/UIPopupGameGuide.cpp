@@ -4,7 +4,9 @@
 
 #include "engine/log.h"
 #include "lobby/CorvenaGuideButton.h"
+#include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -31,8 +33,16 @@ void UIPopupGameGuide::OnClickedGuide() {
 
 void UIPopupGameGuide::OnClickedJangAdvice() {
     OnClose();
-    // The advice has a topic but nothing to show for it yet.
-    engine::Log::Error("UIPopupGameGuide",
-                       "no advice to show: " +
-                           std::to_string(static_cast<int>(CorvenaGuideButton::GetJangAdvice())));
+    const eJangAdvice kind = CorvenaGuideButton::GetJangAdvice();
+    // A page whose advice has no rows in the table has nothing to show yet.
+    if (kind != eJangAdvice::none &&
+        !TableManager::Instance().jangAdviceDic.contains(static_cast<int>(kind))) {
+        engine::Log::Error("UIPopupGameGuide",
+                           "no advice to show: " + std::to_string(static_cast<int>(kind)));
+        return;
+    }
+    TutorialManager& advisor = TutorialManager::Instance();
+    if (advisor.CanProcessingJangAdvice(kind)) {
+        advisor.ActiveJangAdvice(kind);
+    }
 }

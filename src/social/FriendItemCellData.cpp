@@ -64,6 +64,9 @@ FriendItemCellData::FriendItemCellData(const boost::json::value& element) {
     if (const std::optional<std::string> date = TextOf(*object, "send_date")) {
         send_date = date->empty() ? DateTime::MinValue() : DateTime::ParseTolerant(*date);
     }
+    if (const std::optional<std::string> date = TextOf(*object, "last_login_time")) {
+        loginTime = date->empty() ? DateTime::MinValue() : DateTime::ParseTolerant(*date);
+    }
     if (Find(*object, "heart_sent_yn") != nullptr) {
         heart_sent_yn = Utils::ConvertYN(TextOf(*object, "heart_sent_yn"));
     }
@@ -73,6 +76,7 @@ FriendItemCellData::FriendItemCellData(const boost::json::value& element) {
     ReadInt(*object, "using_entitle_id", using_entitle_id);
     if (const boost::json::value* set = Find(*object, "profile_set"); set && set->is_object()) {
         profile_set.clear();
+        ReadText(set->get_object(), "description", userSetName);
         for (int type = static_cast<int>(eWearType::hair); type <= static_cast<int>(eWearType::skin);
              ++type) {
             const char* name = boost::describe::enum_to_string(static_cast<eWearType>(type), "");

@@ -23,7 +23,8 @@ public:
     // From a friend, search or recommendation element: "f_user_id" or else "user_id" as the id
     // (64-bit, blanks around allowed), and each other key only when present; numbers are read
     // leniently, "send_date" as a date (empty: the smallest date), "heart_sent_yn" as a flag,
-    // "profile_set" as an outfit by wear-type names. `status` is -1 when the element has none.
+    // "profile_set" as an outfit by wear-type names (its "description" as the look's name),
+    // "last_login_time" as a date. `status` is -1 when the element has none.
     explicit FriendItemCellData(const boost::json::value& element);
     FriendItemCellData(const FriendItemCellData&) = default;
     FriendItemCellData& operator=(const FriendItemCellData&) = default;
@@ -46,6 +47,9 @@ public:
     int using_name_tag = 0;
     int using_entitle_id = 0;
     tsl::ordered_map<eWearType, int> profile_set;
+    // The name the player gave the profile look.
+    std::string userSetName;
+    DateTime loginTime = DateTime::MinValue();
     bool isFacebookFriend = false;
 
     bool operator==(const FriendItemCellData&) const = default;

@@ -543,6 +543,31 @@ void TutorialManager::ActiveMessageBox() {
             rest.erase(0, cut + 1);
         }
         _effectParentList.push_back(rest);
+        PlaceRowEffects(row);
+    }
+}
+
+void TutorialManager::PlaceRowEffects(const TableManager::TutorialClientData& row) {
+    TutorialMessageBox* box = tutorialMessageBox.Get();
+    for (const std::string& path : _effectParentList) {
+        engine::GameObject* target = engine::GameObject::Find(path);
+        if (target == nullptr || !target->ActiveInHierarchy()) {
+            engine::Log::Debug(kTag, "objName : " + path + " targetObj is null.");
+            continue;
+        }
+        switch (static_cast<eActionType>(row.action_type)) {
+            case eActionType::Touch:
+                box->SetTouchEffect(*target, row.is_pivot_change);
+                break;
+            case eActionType::Hightlight:
+                box->SetHightlightEffect(*target, row.is_pivot_change);
+                break;
+            case eActionType::Press:
+                box->SetPressEffect(*target, row.is_pivot_change);
+                break;
+            case eActionType::None:
+                break;
+        }
     }
 }
 

@@ -167,6 +167,8 @@ private:
     // The ambassador starters: go on in `wanted`, else stop and show the lobby.
     void StartOnAmbassadorSeason(int wanted, std::function<void()> open);
     void ActiveTutorialLabyrinth_1();
+    // A row's touch, highlight or press effect on each of its objects that is shown now.
+    void PlaceRowEffects(const TableManager::TutorialClientData& row);
     void PrepareAdvicePage();
     void RestoreAdvicePage();
     void SetPlaying(bool playing) { _isTutorialPlaying = playing; }

@@ -347,16 +347,13 @@ void TutorialManager2::OnOpenPopup(int /*popup*/) {
 
 engine::Routine TutorialManager2::CheckTutorialStartOnEvt() {
     const TableManager& tables = TableManager::Instance();
-    std::vector<int> order;
+    // Every page event walks the whole table: the walk itself allocates nothing, and the table is
+    // not touched again once a start is awaited.
     for (const auto& [id, rows] : tables.tutorialClientDataDic2) {
-        order.push_back(id);
-    }
-    for (int id : order) {
-        const auto found = tables.tutorialClientDataDic2.find(id);
-        if (found == tables.tutorialClientDataDic2.end() || found->second.empty()) {
+        if (rows.empty()) {
             continue;
         }
-        const TableManager::TutorialClientData2& first = found->second.front();
+        const TableManager::TutorialClientData2& first = rows.front();
         if (MyInfo().tutorial_complete_yn == "Y" || IsCompleted(id)) {
             continue;
         }

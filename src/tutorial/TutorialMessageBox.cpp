@@ -326,9 +326,20 @@ engine::Routine TutorialMessageBox::SetActionObjTest(int /*type*/, std::string o
     }
 }
 
-void TutorialMessageBox::OnClickNext(int /*index*/) {}
+void TutorialMessageBox::OnClickNext(int /*index*/) {
+    TutorialManager& runner = TutorialManager::Instance();
+    // A box left over from an ended step has nothing to advance.
+    if (runner.IsTutorialPlaying() || runner.isJangAdvice()) {
+        runner.SetNextStep();
+    }
+}
 
-void TutorialMessageBox::OnClickSkip() {}
+void TutorialMessageBox::OnClickSkip() {
+    TutorialManager& runner = TutorialManager::Instance();
+    if (runner.isJangAdvice()) {
+        runner.InactiveJangAdvice();
+    }
+}
 
 // ---- the pulse ----
 

@@ -64,8 +64,8 @@ public:
     engine::Routine SetActionObj(int type, std::string objName, int pivotChange);
     engine::Routine SetActionObjTest(int type, std::string objName, int pivotChange);
 
-    // The box's next and skip buttons, and the second listener of every proxy. The first runner
-    // advances its rows itself, so neither does anything here.
+    // The box's next and skip buttons, and the second listener of every proxy: next shows the
+    // runner's next row while a step or an advice runs; skip ends a running advice.
     void OnClickNext(int index);
     void OnClickSkip();
 

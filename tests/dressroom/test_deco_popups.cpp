@@ -113,6 +113,16 @@ TEST_F(DecoPopupsTest, OnlyFriendsWhoAllowItOfferTheirLooksFavouritesFirst) {
     EXPECT_THAT(Listed(*popup->reuseGrid), ElementsAre(kTester));
     const auto first = popup->reuseGrid->GetCellData<DecoFriendLoadSlot::Cell>(0);
     EXPECT_TRUE(first->isSelected) << "the first friend is chosen at once";
+    EXPECT_EQ(first->userData.loginTime, DateTime::ParseTolerant("2026-12-20 10:00:00"));
+    bool drawn = false;
+    for (const auto& cell : popup->reuseGrid->CellListData()) {
+        auto* slot = dynamic_cast<DecoFriendLoadSlot*>(cell.Get());
+        if (slot != nullptr && slot->Owner()->ActiveSelf() && slot->userData) {
+            drawn = true;
+            EXPECT_EQ(slot->collectCntLabel->Text(), std::string("Look of ") + kTester) << "the cell names the friend's look";
+        }
+    }
+    EXPECT_TRUE(drawn);
 
     // The effect toggle off: the look comes back without its background object.
     ASSERT_TRUE(Tap("Popup/UIPopupDecoFriendLoad/UIPopupNormal/btnIncludeEffect"));
@@ -129,23 +139,55 @@ TEST_F(DecoPopupsTest, OnlyFriendsWhoAllowItOfferTheirLooksFavouritesFirst) {
     EXPECT_EQ(DataManager::Instance().wearCurrentDic, working) << "the friend's look stays the friend's";
 }
 
-TEST_F(DecoPopupsTest, FriendsOnThePageAreLeftOutAndFavouritesComeFirst) {
-    DataManager& data = DataManager::Instance();
-    const auto record = [](std::int64_t id, const char* favourite) {
-        FriendItemCellData row;
-        row.id = id;
-        row.status = FriendItemCellData::kFriend;
-        row.favorite_yn = favourite;
-        return row;
+TEST_F(DecoPopupsTest, FriendsOnThePageAreLeftOutFavouritesFirstEachByLatestLogin) {
+    struct Row {
+        std::int64_t id;
+        const char* favourite;
+        const char* login;  // empty: never read
     };
-    data.serverFriendData = {{1, record(1, "N")}, {2, record(2, "Y")}, {3, record(3, "N")},
-                             {4, record(4, "Y")}, {5, record(5, "Y")}};
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        std::vector<std::int64_t> order;
+    };
+    const std::vector<Case> cases = {
+        {"favourites first, each group latest login first",
+         {{1, "N", "2026-12-01 08:00:00"}, {2, "Y", "2026-12-02 08:00:00"},
+          {3, "N", "2026-12-27 08:00:00"}, {4, "Y", "2026-12-26 08:00:00"},
+          {6, "N", "2026-12-10 08:00:00"}},
+         {4, 2, 3, 6, 1}},
+        {"the same login keeps the map's order",
+         {{1, "N", "2026-12-05 08:00:00"}, {2, "N", "2026-12-05 08:00:00"},
+          {3, "Y", "2026-12-05 08:00:00"}},
+         {3, 1, 2}},
+        {"a login never read goes last in its group",
+         {{1, "Y", ""}, {2, "Y", "2026-12-05 08:00:00"}, {3, "N", ""},
+          {4, "N", "2026-11-05 08:00:00"}},
+         {2, 1, 4, 3}},
+        {"a friend on the page is left out whatever the login",
+         {{5, "Y", "2026-12-28 08:00:00"}, {1, "N", "2026-12-01 08:00:00"}},
+         {1}},
+    };
+    DataManager& data = DataManager::Instance();
     data.currentDiaryPageDetailData.styleUserIdList = {kMina, kMina, "5"};
-    std::vector<std::int64_t> order;
-    for (const FriendItemCellData& row : UIPopupDecoFriendLoad::Candidates()) {
-        order.push_back(row.id);
+    for (const Case& test : cases) {
+        data.serverFriendData.clear();
+        for (const Row& row : test.rows) {
+            FriendItemCellData record;
+            record.id = row.id;
+            record.status = FriendItemCellData::kFriend;
+            record.favorite_yn = row.favourite;
+            if (*row.login != '\0') {
+                record.loginTime = DateTime::ParseTolerant(row.login);
+            }
+            data.serverFriendData[row.id] = record;
+        }
+        std::vector<std::int64_t> order;
+        for (const FriendItemCellData& row : UIPopupDecoFriendLoad::Candidates()) {
+            order.push_back(row.id);
+        }
+        EXPECT_EQ(order, test.order) << test.name;
     }
-    EXPECT_THAT(order, ElementsAre(2, 4, 1, 3));
 }
 
 TEST_F(DecoPopupsTest, AFavouriteChangesOnlyOnceTheServerTakesIt) {

@@ -1,19 +1,28 @@
 // The first tutorial runner: its message box and effects (a proxy takes the tap through the touch
 // block and hands it to the target, the effects face the screen's middle, the proxies outlive the
 // effects), the highlight pulse, the rows of a step with their chaining and finish, the finish-all
-// rule, the advisor's refusals, and the wear-need popup asking for the box.
+// rule, the advisor's refusals, the wear-need popup asking for the box, and the sample content's
+// step and closet advice played by their taps.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <boost/json.hpp>
 
 #include "dressroom/UIPopupWearNeed.h"
 #include "engine/input.h"
 #include "engine/widgets/button.h"
 #include "engine/log.h"
+#include "engine/json_record.h"
 #include "engine/settings_store.h"
+#include "lobby/UIPopupGameGuide.h"
+#include "runway/content_dir.h"
 #include "core/TimeManager.h"
 #include "player/DataManager.h"
 #include "tutorial/TutorialManager.h"
@@ -289,6 +298,147 @@ TEST_F(LegacyTutorial, TheWearNeedPopupAsksForTheBoxOneFrameAfterItOpened) {
     engine.RunFrames(2);
     EXPECT_NE(manager().MessageBox(), nullptr);
     EXPECT_EQ(Count("out of range tutorial step list"), 1u);
+}
+
+// ---- the sample content ----
+
+boost::json::value SampleTable(const std::string& group, const std::string& file) {
+    const std::filesystem::path path = std::filesystem::path(RUNWAY_CONTENT_DIR) / "Tables" /
+                                       group / (group + "_data") / file;
+    std::ifstream in(path, std::ios::binary);
+    return boost::json::parse(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+}
+
+class LegacySample : public LegacyTutorial {
+protected:
+    LegacySample() {
+        const boost::json::value texts = SampleTable("language", "language_data.json");
+        for (const boost::json::value& entry : texts.as_array()) {
+            const boost::json::object& text = entry.as_object();
+            TableManager::Instance().languageDataDic[std::string(text.at("key").as_string())] =
+                std::string(text.at("EN").as_string());
+        }
+        TableManager::Instance().tutorialClientDataDic = Grouped("tutorial_client.json");
+        TableManager::Instance().jangAdviceDic = Grouped("jang_advice.json");
+    }
+    ~LegacySample() override { TableManager::Instance().jangAdviceDic.clear(); }
+    static tsl::ordered_map<int, std::vector<Row>> Grouped(const std::string& file) {
+        tsl::ordered_map<int, std::vector<Row>> groups;
+        const boost::json::value table = SampleTable("client", file);
+        for (const boost::json::value& json : table.as_array()) {
+            Row row;
+            EXPECT_TRUE(engine::ReadRecord(json, row)) << file;
+            groups[row.tutorial_kind].push_back(row);
+        }
+        return groups;
+    }
+    static std::string Text(const std::vector<Row>& rows, size_t index) {
+        return TableManager::Instance().GetString(rows.at(index).tutorial_script_id);
+    }
+    // The page object a row's effect names, made (with the objects above it) below the test
+    // pages, which have none of their own.
+    CustomButton* Target(const std::string& path) {
+        const std::string pages = "UI Root/Page/";
+        EXPECT_TRUE(path.starts_with(pages)) << path;
+        engine::GameObject* at = engine::GameObject::Find("UI Root/Page");
+        std::string rest = path.substr(pages.size());
+        for (size_t cut = rest.find('/'); cut != std::string::npos; cut = rest.find('/')) {
+            const std::string name = rest.substr(0, cut);
+            engine::GameObject* child = at->FindChild(name);
+            at = child != nullptr ? child : engine::GameObject::Create(name, at);
+            rest.erase(0, cut + 1);
+        }
+        CustomButton* button = UITemplateKit::Button(rest, at, {0.0f, -400.0f}, {120.0f, 80.0f});
+        button->AddEvent([this](int) { ++pageClicks; }, 0);
+        return button;
+    }
+    bool TapNext() {
+        TutorialMessageBox* box = manager().MessageBox();
+        const bool tapped = box != nullptr && box->nextButtonCollider &&
+                            engine::Input::TapObject(box->nextButtonCollider->Owner()->Path());
+        engine.RunFrames(2);
+        return tapped;
+    }
+};
+
+TEST_F(LegacySample, TheSampleStepPlaysRowByRowThroughItsTouchToItsFinish) {
+    const auto& step = TableManager::Instance().tutorialClientDataDic;
+    ASSERT_TRUE(step.contains(static_cast<int>(Step::CraftDesign_2)));
+    const std::vector<Row>& rows = step.at(static_cast<int>(Step::CraftDesign_2));
+    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows[1].action_type, static_cast<int>(TutorialManager::eActionType::Touch));
+    Target(rows[1].effect_parent);
+    auto& records = DataManager::Instance().serverTutorialDataDic;
+    records[15] = ServerTutorialData{15, "N", "N"};
+    records[1] = ServerTutorialData{1, "N", "N"};  // keeps the finish-all request unsent
+    engine.RunFrames(1);
+
+    manager().ActiveTutorial(static_cast<int>(Step::CraftDesign_2));
+    engine.RunFrames(1);
+    TutorialMessageBox* box = manager().MessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(manager().IsTutorialPlaying());
+    EXPECT_EQ(box->messageText->Text(), Text(rows, 0));
+    EXPECT_FALSE(box->skip->ActiveSelf()) << "a step has no skip";
+
+    ASSERT_TRUE(TapNext());
+    EXPECT_EQ(manager().currStepIdx(), 1);
+    EXPECT_EQ(box->messageText->Text(), Text(rows, 1));
+    ASSERT_EQ(box->parentObjList.size(), 1u) << "the touch row leads to its object";
+    EXPECT_TRUE(box->touchBlock->ActiveSelf());
+    ASSERT_TRUE(engine::Input::TapObject("UI Root/TouchObject/TouchObject"));
+    engine.RunFrames(2);
+    EXPECT_EQ(pageClicks, 1) << "the tap reaches the page";
+    EXPECT_EQ(manager().currStepIdx(), 2);
+    EXPECT_EQ(box->messageText->Text(), Text(rows, 2));
+    EXPECT_TRUE(box->parentObjList.empty());
+
+    ASSERT_TRUE(TapNext());
+    EXPECT_FALSE(manager().IsTutorialPlaying());
+    EXPECT_EQ(records[15].complete_yn, "Y");
+    EXPECT_FALSE(box->Owner()->ActiveSelf());
+    EXPECT_FALSE(TapNext()) << "an ended step's box takes no tap";
+}
+
+TEST_F(LegacySample, TheGuidesAdvisorButtonPlaysTheClosetAdviceAndASkipEndsIt) {
+    const auto& advices = TableManager::Instance().jangAdviceDic;
+    ASSERT_TRUE(advices.contains(static_cast<int>(TutorialManager::eJangAdvice::closet)));
+    const std::vector<Row>& rows = advices.at(static_cast<int>(TutorialManager::eJangAdvice::closet));
+    ASSERT_EQ(rows.size(), 3u);
+    Open(eUIPage::UICloset);
+    engine.RunFrames(1);
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "played");
+        Target(rows[1].effect_parent);
+        ui().AddPopup(eUIPopup::UIPopupGameGuide, {}, false);
+        engine.RunFrames(1);
+        auto* guide = UIManager::Instance().GetCurrentPopupInstance<UIPopupGameGuide>();
+        ASSERT_NE(guide, nullptr);
+        ASSERT_TRUE(engine::Input::TapObject(guide->lbJangAdvice->Owner()->Parent()->Path()));
+        engine.RunFrames(2);
+        ASSERT_TRUE(manager().isJangAdvice());
+        TutorialMessageBox* box = manager().MessageBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->messageText->Text(), Text(rows, 0));
+        EXPECT_TRUE(box->skip->ActiveSelf()) << "an advice can be skipped";
+        if (skip) {
+            ASSERT_TRUE(engine::Input::TapObject(box->skip->Path()));
+            engine.RunFrames(2);
+        } else {
+            ASSERT_TRUE(TapNext());
+            EXPECT_EQ(box->messageText->Text(), Text(rows, 1));
+            EXPECT_EQ(box->effectList.size(), 1u) << "the search button is highlighted";
+            ASSERT_TRUE(TapNext());
+            EXPECT_EQ(box->messageText->Text(), Text(rows, 2));
+            EXPECT_TRUE(box->effectList.empty());
+            ASSERT_TRUE(TapNext());
+        }
+        EXPECT_FALSE(manager().isJangAdvice());
+        EXPECT_FALSE(box->Owner()->ActiveSelf());
+        EXPECT_EQ(CurrentPage(), eUIPage::UICloset) << "the closet is given back";
+        EXPECT_EQ(Stack(), (std::vector<eUIPage>{eUIPage::UIMainLobby, eUIPage::UICloset}));
+    }
 }
 
 }  // namespace

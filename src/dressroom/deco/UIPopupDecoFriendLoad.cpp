@@ -38,8 +38,7 @@ void DecoFriendLoadSlot::SetData() {
     Show(selectObj, userData->isSelected);
     Show(favoriteObj, record.favorite_yn == "Y");
     Utils::SetNicknameLabel(nicknameLabel.Get(), record.nickname);
-    // The friend record does not keep its look's name.
-    Say(collectCntLabel, std::string());
+    Say(collectCntLabel, record.userSetName);
     DecoFigures::Dress(character.Get(), record.profile_set);
     if (NationalFlagTexture* flag = nationalFlag.Get()) {
         flag->Set(record.profile_country_code);
@@ -100,6 +99,11 @@ std::vector<FriendItemCellData> UIPopupDecoFriendLoad::Candidates() {
             friends.push_back(record);
         }
     }
+    // Latest login first, then the favourites lifted ahead keeping that order.
+    std::stable_sort(friends.begin(), friends.end(),
+                     [](const FriendItemCellData& left, const FriendItemCellData& right) {
+                         return right.loginTime < left.loginTime;
+                     });
     std::stable_partition(friends.begin(), friends.end(),
                           [](const FriendItemCellData& record) { return record.favorite_yn == "Y"; });
     return friends;
