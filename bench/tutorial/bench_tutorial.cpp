@@ -95,6 +95,11 @@ void BM_StartCheckOnPageEvent(benchmark::State& state) {
     const std::vector<std::string> param{"0", "0"};
     for (auto _ : state) {
         IngameEvtManager::Instance().FireEvt(eEvtType::Enter, param);
+        // Finished routines are collected at the end of a frame, as in play; without frames each
+        // check would scan every walk started before it.
+        state.PauseTiming();
+        engine.RunFrames(1);
+        state.ResumeTiming();
     }
     state.counters["tutorials"] = static_cast<double>(tables.tutorialClientDataDic2.size());
     state.counters["started"] = manager.curTutorialAction ? 1.0 : 0.0;

@@ -261,15 +261,6 @@ void LogItemUse(const char* event, const std::string& player_uuid,
 
 }  // namespace
 
-int FirebaseLogManager::FirebaseEvent::UseToken(
-    const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug,
-    float item_quantity, entity where_to_entity, const std::string& where_to_category_slug,
-    const std::string& where_to_slug) {
-    LogItemUse("UseToken", player_uuid, character_uuid, item_slug, item_quantity, where_to_entity,
-               where_to_category_slug, where_to_slug);
-    return 0;
-}
-
 int FirebaseLogManager::FirebaseEvent::OpenRandomBox(
     const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug,
     float item_quantity, entity where_to_entity, const std::string& where_to_category_slug,

@@ -240,11 +240,6 @@ public:
                                const std::string& where_to_slug);
     // Nothing for a negative level.
     void TPStash_LevelUpCharacter(int level_to);
-    // Nothing below a quantity of 1 or for an empty slug; the total is not part of the event.
-    void TPStash_UseToken(const std::string& item_slug, int item_quantity,
-                          std::optional<float> item_total_quantity, entity where_to_entity,
-                          const std::string& where_to_category_slug,
-                          const std::string& where_to_slug);
     // Each nothing for an empty slug.
     void TPStash_PlayQuest(const std::string& quest_slug, questStatus quest_status,
                            const std::string& quest_category_slug);
@@ -424,9 +419,6 @@ private:
         int GetBonus(const std::string& player_uuid, const std::string& character_uuid,
                      const std::string& bonus_slug, bool is_automated,
                      const std::string& bonus_category_slug);
-        int UseToken(const std::string& player_uuid, const std::string& character_uuid,
-                     const std::string& item_slug, float item_quantity, entity where_to_entity,
-                     const std::string& where_to_category_slug, const std::string& where_to_slug);
         int ChangeCustomAbility(const std::string& player_uuid, const std::string& character_uuid,
                                 const std::string& custom_ability_slug, int custom_ability_to,
                                 const std::string& custom_ability_category_slug,

@@ -291,19 +291,6 @@ void FirebaseLogManager::OnEventEventQuizBuyCount(int currencyType, int quantity
                           static_cast<float>(buyCount), entity::UseCurrency, kQuiz, start);
 }
 
-void FirebaseLogManager::TPStash_UseToken(const std::string& item_slug, int item_quantity,
-                                          std::optional<float> /*item_total_quantity*/,
-                                          entity where_to_entity,
-                                          const std::string& where_to_category_slug,
-                                          const std::string& where_to_slug) {
-    if (item_quantity < 1 || item_slug.empty()) {
-        return;
-    }
-    myStashEvent.UseToken(PlayerId(), _DUMMY_CHARACTER_ID_, item_slug,
-                          static_cast<float>(item_quantity), where_to_entity,
-                          where_to_category_slug, where_to_slug);
-}
-
 void FirebaseLogManager::TPStash_GetRandombox(const std::string& item_slug, int item_quantity,
                                               entity from_entity,
                                               const std::string& from_category_slug,
