@@ -152,6 +152,38 @@ int FirebaseLogManager::FirebaseEvent::LevelUpCharacter(const std::string& playe
     return 0;
 }
 
+int FirebaseLogManager::FirebaseEvent::ChangeCustomAbility(
+    const std::string& player_uuid, const std::string& character_uuid,
+    const std::string& custom_ability_slug, int custom_ability_to,
+    const std::string& custom_ability_category_slug, std::optional<int> custom_ability_from) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"custom_ability_slug", custom_ability_slug},
+        {"custom_ability_to", custom_ability_to},
+        {"custom_ability_category_slug", custom_ability_category_slug},
+        {"custom_ability_from", custom_ability_from},
+    };
+    AnalyticsTool::LogCustomEvent("ChangeCustomAbility", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::LevelUpInfrastructure(const std::string& player_uuid,
+                                                             const std::string& character_uuid,
+                                                             const std::string& item_slug,
+                                                             int item_level_to,
+                                                             std::optional<int> item_level_from) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_level_to", item_level_to},
+        {"item_level_from", item_level_from},
+    };
+    AnalyticsTool::LogCustomEvent("LevelUpInfrastructure", parameters);
+    return 0;
+}
+
 namespace {
 
 // The item-gain events share one shape and differ by name only.

@@ -254,12 +254,6 @@ protected:
         }
         return false;
     }
-    std::string ToastText() const {
-        engine::GameObject* label =
-            engine::GameObject::Find("UI Root/TOAST/UIPopupToastMsg/sprBG/lbMsg");
-        auto* text = label != nullptr ? label->GetComponent<engine::Label>() : nullptr;
-        return text != nullptr ? text->Text() : "";
-    }
 
     std::vector<std::string> lines;
 };
