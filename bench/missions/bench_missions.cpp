@@ -13,6 +13,7 @@
 #include <boost/json.hpp>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/templates.h"
 #include "lobby/GameTemplates.h"
 #include "missions/AchievementEventManager.h"
@@ -32,6 +33,8 @@ constexpr int kTableRows = 2000;
 
 struct MissionWorld {
     MissionWorld() : engine(std::make_unique<engine::ManualClock>()) {
+        // Each notice writes its debug line: the hub's own work is measured, not the terminal.
+        engine::Log::SetEnabled(false);
         GameTemplates::Register();
         UIRootLayers::Create();
         DataManager::Instance().Init();

@@ -39,9 +39,11 @@ void AchievementEventManager::Clear() {
 }
 
 void AchievementEventManager::MissionUpdate(const std::string& answer) {
-    // Every answer comes here, text that is no JSON too: that carries no missions either.
+    // Every answer comes here, text that is no JSON too: that carries no missions either. The
+    // tree lives only for this call, so it is parsed into one arena freed at once.
+    boost::json::monotonic_resource arena;
     boost::system::error_code error;
-    const boost::json::value root = boost::json::parse(answer, error);
+    const boost::json::value root = boost::json::parse(answer, error, &arena);
     MissionUpdate(root);
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,24 +27,28 @@ namespace {
 
 constexpr const char* kTag = "DataManager";
 
-// The achievement table's rows by chain and step, each list in table order: the next step of a
-// finished achievement is looked up here instead of walking the whole table for every notice.
+// The achievement table's rows by chain and step, each chain's rows in table order: the next
+// step of a finished achievement is looked up here instead of walking the whole table for every
+// notice. One sorted array, built once per answer that raises a notice.
 class NextSteps {
 public:
     explicit NextSteps(const TableManager& tables) {
+        rows_.reserve(tables.achievementDataDic.size());
         for (const auto& [id, row] : tables.achievementDataDic) {
-            rows_[Key{row.category, row.sub_category, row.step}].push_back({id, row.specific_id});
+            rows_.push_back({Key{row.category, row.sub_category, row.step}, id, row.specific_id});
         }
+        // Stable: within a chain and step the table's order decides which row comes first.
+        std::stable_sort(rows_.begin(), rows_.end(),
+                         [](const Row& a, const Row& b) { return a.key < b.key; });
     }
     // The first row in table order of that chain and step, and of `specific` unless it is 0.
     std::optional<int> Find(int category, int subCategory, int step, int specific) const {
-        const auto found = rows_.find(Key{category, subCategory, step});
-        if (found == rows_.end()) {
-            return std::nullopt;
-        }
-        for (const auto& [id, rowSpecific] : found->second) {
-            if (specific == 0 || rowSpecific == specific) {
-                return id;
+        const Key key{category, subCategory, step};
+        auto row = std::lower_bound(rows_.begin(), rows_.end(), key,
+                                    [](const Row& a, const Key& k) { return a.key < k; });
+        for (; row != rows_.end() && row->key == key; ++row) {
+            if (specific == 0 || row->specific == specific) {
+                return row->id;
             }
         }
         return std::nullopt;
@@ -53,14 +56,12 @@ public:
 
 private:
     using Key = std::tuple<int, int, int>;
-    struct KeyHash {
-        size_t operator()(const Key& key) const {
-            const auto [category, sub, step] = key;
-            return std::hash<long long>{}((static_cast<long long>(category) << 40) ^
-                                          (static_cast<long long>(sub) << 20) ^ step);
-        }
+    struct Row {
+        Key key;
+        int id = 0;
+        int specific = 0;
     };
-    std::unordered_map<Key, std::vector<std::pair<int, int>>, KeyHash> rows_;
+    std::vector<Row> rows_;
 };
 
 // The completion notice of achievement `id`, whose reference values are those given.

@@ -91,6 +91,9 @@ std::vector<std::string> ClientProblems(const std::filesystem::path& dataFolder)
     if (!RoadPlayer::LookSaved()) {
         problems.push_back("the client holds no saved look in the first slot");
     }
+    if (!RoadPlayer::StageCleared()) {
+        problems.push_back("the client holds the first stage uncleared");
+    }
     // What the records hold must be what the cache on disk says, once what is pending is written.
     data.FlushLocalCaches();
     WearCounts cached;
@@ -132,6 +135,16 @@ std::vector<std::string> StandInProblems(const devserver::GameApi& game,
     if (!saved) {
         problems.push_back("the stand-in holds no saved look in the first slot: " +
                            json::serialize(sets));
+    }
+    const json::array stages = game.UserTable(userId, "user_stage");
+    const bool cleared = std::any_of(stages.begin(), stages.end(), [](const json::value& row) {
+        const json::object* stage = row.if_object();
+        return stage != nullptr && Number(*stage, "stage_id") == road::kFirstStage &&
+               Number(*stage, "best_clear_star") > 0;
+    });
+    if (!cleared) {
+        problems.push_back("the stand-in holds the first stage uncleared: " +
+                           json::serialize(stages));
     }
     return problems;
 }

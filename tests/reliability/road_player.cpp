@@ -15,6 +15,8 @@
 #include "login/LoginScenes.h"
 #include "login/login_fixture.h"
 #include "net/NetworkManager.h"
+#include "story/UIChapter.h"
+#include "story/contest/UIContest.h"
 #include "player/DataManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
@@ -136,21 +138,82 @@ bool PlayDressRoom(RoadPlayer& player) {
     return true;
 }
 
-// The journey's category, its story entry, the first stage's info and its start: the story.
+// The journey's category, its story entry and the first stage's start; its front story skipped
+// (a stage played again may go straight to the dress room), a look that meets the stage, the
+// contest played back, and its end panel's exit back to the chapter map with the stage crowned.
 bool PlayJourney(RoadPlayer& player) {
     const std::string menu = road::kLobbyMenu;
-    const std::string spot =
-        "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_1/ChapterBG/Spots/spot1/"
-        "UIStageSpot/icon";
+    const std::string room = "UI Root/Page/UIDressRoom/";
+    const std::string grid = room + "movableObject/panelHolder/ScrollView/reuseGrid/";
     if (!player.Tap(menu + "bottomMenu1")) {
         return false;
     }
     player.Wait(0.5);
-    if (!player.Tap(menu + "bottomMenuPanel1/list/submenu_1") || !player.Tap(spot, 30000ms)) {
+    if (!player.Tap(menu + "bottomMenuPanel1/list/submenu_1") ||
+        !player.Tap(std::string(road::kFirstSpot), 30000ms)) {
         return false;
     }
     player.Wait(0.5);
     if (!player.Tap("UI Root/Popup/UIPopupStageInfo/UIPopupNormal/btnStart", 30000ms)) {
+        return false;
+    }
+    const std::string typeTab = room + "topUI/typeTabs/typeTab2";
+    if (!player.RunUntil([&] { return Shown(road::kStoryText) || Shown(typeTab); }, 30000ms)) {
+        return false;
+    }
+    if (Shown(road::kStoryText) &&
+        (!player.Tap("UI Root/Page/UIStory/bottomButtonParentObj/skipButton") ||
+         !player.Tap("UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"))) {
+        return false;
+    }
+    // The dress room opens on the wardrobe's first level, or where the dress room leg left it
+    // (the one-pieces): the clothes tab, back to its categories, tops, blouses, the rose blouse.
+    if (!player.Tap(typeTab, 30000ms)) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!Shown(grid + "UIDressRoomBaseSlot_0/btnSlot")) {
+        player.Tap(room + "bgTexture");
+    }
+    if (!player.Tap(grid + "UIDressRoomBaseSlot_0/btnSlot") ||
+        !player.Tap(grid + "UIDressRoomBaseSlot_0/btnSlot") ||
+        !player.Tap(grid + "DressRoomWearSlot_0/btnSlot")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(room + "bottomUI/btnJourney")) {
+        return false;
+    }
+    // The rounds play, then the result and the end panel. A result that did not come offers its
+    // request again after its notice, which a player confirms and takes. A notice before the
+    // contest (its start refused) breaks the leg off: the road confirms it and walks the leg
+    // again from the lobby.
+    const std::string exit = "UI Root/Page/UIContest/JangTalkObj/gridJangBtn/btnExit";
+    const std::string retry = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+    const auto inContest = [] {
+        return UIManager::Instance().GetCurrentPageInstance<UIContest>() != nullptr;
+    };
+    if (!player.RunUntil([&] { return inContest() || NoticeShown(); }, 30000ms) || !inContest()) {
+        return false;
+    }
+    for (int asked = 0; !Shown(exit); ++asked) {
+        // Left the contest (a notice's reset to the title): the road goes on from there.
+        if (asked > 6 || !player.RunUntil(
+                             [&] {
+                                 return Shown(exit) || Shown(retry) || NoticeShown() ||
+                                        !inContest();
+                             },
+                             90000ms) ||
+            !inContest()) {
+            return false;
+        }
+        if (NoticeShown()) {
+            player.ConfirmNotices();
+        } else if (Shown(retry)) {
+            player.Tap(retry);
+        }
+    }
+    if (!player.Tap(exit)) {
         return false;
     }
     return player.RunUntil(RoadPlayer::AtEnd, 30000ms);
@@ -193,7 +256,19 @@ void RoadPlayer::StartClient() {
 }
 
 bool RoadPlayer::AtEnd() {
-    return Shown(road::kStoryText);
+    return StageCleared() && Shown(road::kSecondSpot) &&
+           UIManager::Instance().GetCurrentPageInstance<UIChapter>() != nullptr &&
+           !NetworkManager::Instance().HasPendingRequest();
+}
+
+bool RoadPlayer::StageCleared() {
+    const auto& chapters = DataManager::Instance().serverJourneyData.userChapterDataDic;
+    const auto chapter = chapters.find(road::kFirstChapter);
+    if (chapter == chapters.end()) {
+        return false;
+    }
+    const auto stage = chapter->second.stageDataDic.find(road::kFirstStage);
+    return stage != chapter->second.stageDataDic.end() && stage->second.best_clear_star > 0;
 }
 
 bool RoadPlayer::LookSaved() {

@@ -1,7 +1,7 @@
 #pragma once
 // A person playing the main road from wherever the client stands: the title, the sign-up of a new
 // guest (or the stored account), the table download, the lobby's entry queue, the dress room with
-// the look saved into the first slot, and the journey up to the first stage's story. It looks at
+// the look saved into the first slot, and the journey's first stage played through its contest. It looks at
 // the screen before each move, as a person does, so it also plays on after a failure: it confirms
 // an error notice, starts again at the title after a reset, and walks a leg again from the lobby
 // when the leg was broken off.
@@ -32,6 +32,14 @@ inline constexpr const char* kTitleStart = "UI Root/Page/UIPageBeginTitle/btnSta
 inline constexpr const char* kLobbyMenu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
 inline constexpr const char* kStoryText = "UI Root/Page/UIStory/Dialog/textBoxCollider";
 inline constexpr const char* kNickname = "Runner";
+inline constexpr const char* kFirstSpot =
+    "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_1/ChapterBG/Spots/spot1/"
+    "UIStageSpot/icon";
+inline constexpr const char* kSecondSpot =
+    "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_1/ChapterBG/Spots/spot2/"
+    "UIStageSpot/icon";
+inline constexpr int kFirstChapter = 21100;
+inline constexpr int kFirstStage = 21101;
 }  // namespace road
 
 bool Shown(std::string_view path);
@@ -57,7 +65,7 @@ public:
         double clockDeadline_;
     };
 
-    // Plays on until the road's end (the story page of the first stage) or until `patience` is
+    // Plays on until the road's end (the chapter map after the first contest) or until `patience` is
     // spent; false then, with the journal saying how far it got.
     bool PlayToEnd(std::chrono::milliseconds patience);
 
@@ -68,8 +76,11 @@ public:
     void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
     std::uint64_t Frames() const { return frames_; }
 
-    // Whether the road is at its end.
+    // Whether the road is at its end: back on the chapter map after the first stage's contest,
+    // the stage crowned and the next one open.
     static bool AtEnd();
+    // The journey leg's mark on the client: the first stage cleared.
+    static bool StageCleared();
     // The dress room leg's mark on the client: the look in the first slot.
     static bool LookSaved();
 
@@ -83,6 +94,8 @@ public:
     bool Tap(std::string_view path,
              std::chrono::milliseconds patience = std::chrono::milliseconds(10000));
     void PressBack();
+    // Confirms the error notice on top, if one shows; false when none does.
+    bool ConfirmNotices();
     // Runs `seconds` of game time.
     void Wait(double seconds);
     void Note(std::string line);
@@ -90,7 +103,6 @@ public:
 private:
     // One move for what the screen shows; false when there is nothing to do this frame.
     bool Move();
-    bool ConfirmNotices();
     bool PlayLogin();
     bool PlayLobby();
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -71,10 +72,12 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/custom_set", 0, "dress room"},
     {"GET", "/v1/achievement", 1, "dress room"},
     {"GET", "/v1/daily_mission", 1, "dress room"},
-    // The journey up to the story.
+    // The journey: the chapter map, the first stage's info, then its contest and result.
     {"GET", "/v1/chapter", 1, "journey"},
     {"GET", "/v1/chapter", 2, "journey"},
     {"GET", "/v1/stage/rank", 0, "journey"},
+    {"POST", "/v1/stage", 0, "contest"},
+    {"GET", "/v1/stage/result", 0, "contest"},
 };
 
 std::string RowKey(const RoadRequest& row) {
@@ -112,7 +115,14 @@ TEST_F(RoadSweep, TheCleanRoadFinishesWholeAndSendsExactlyTheTablesRequests) {
     }
     std::sort(keys.begin(), keys.end());
     std::sort(rows.begin(), rows.end());
-    EXPECT_EQ(keys, rows) << "every request of the road has its row, and every row is sent";
+    std::vector<std::string> unlisted;
+    std::vector<std::string> unsent;
+    std::set_difference(keys.begin(), keys.end(), rows.begin(), rows.end(),
+                        std::back_inserter(unlisted));
+    std::set_difference(rows.begin(), rows.end(), keys.begin(), keys.end(),
+                        std::back_inserter(unsent));
+    EXPECT_EQ(unlisted, std::vector<std::string>{}) << "every request of the road has its row";
+    EXPECT_EQ(unsent, std::vector<std::string>{}) << "every row is sent";
 }
 
 class FailureSweep : public RoadSweep, public ::testing::WithParamInterface<RoadRequest> {};

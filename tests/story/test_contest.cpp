@@ -10,6 +10,7 @@
 #include "academy/UIPopupLikeabilityUp.h"
 #include "academy/UIPopupTierLevelUp.h"
 #include "contest_fixture.h"
+#include "devserver/faults.h"
 #include "engine/animator.h"
 #include "engine/device_clock.h"
 #include "engine/engine.h"
@@ -337,6 +338,25 @@ TEST_F(ContestTest, AFailedResultAfterAWinOffersItAgainOrTheWayBackToTheMap) {
     EXPECT_EQ(StageRequests(SentSinceStart()),
               (std::vector<std::string>{"POST /v1/stage", "GET /v1/stage/result", "GET /v1/stage/result"}));
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, 1100);
+}
+
+// The server settles the contest and its answer arrives without the player's totals or the
+// stage: the client takes nothing from it (it would hold uncleared a stage the server has
+// cleared, and pay its first-clear rewards again on a replay). The notice's confirm starts again
+// from the title, where the login brings the server's state.
+TEST_F(ContestTest, AResultWhosePayloadDoesNotReadIsNotTaken) {
+    game.Faults().FailNext("GET", "/v1/stage/result", devserver::Fault::KeysMissing, 0);
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("result request"));
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("UI Root/Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm") != nullptr; }));
+    const auto& stage = DataManager::Instance().serverJourneyData.userChapterDataDic.at(kChapter).stageDataDic.at(kStage);
+    EXPECT_EQ(stage.best_clear_star, 0);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, 1000);
+    EXPECT_FALSE(HasStep("result"));
+    const std::string userId = DataManager::Instance().m_cMyInfo->user_id;
+    EXPECT_EQ(game.User(userId)->at("coin").as_int64(), 1100) << "the server settled the contest";
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+    EXPECT_TRUE(RunUntil([] { return Contest() == nullptr; })) << "the game starts again";
 }
 
 TEST_F(ContestTest, AnAutoPlayLevelUpRunsItsPopupsInOrderThenTheResultWithItsCells) {

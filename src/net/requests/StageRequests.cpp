@@ -1,5 +1,8 @@
 // Stage and chapter requests.
 
+#include <optional>
+#include <string_view>
+
 #include "net/NetworkManager.h"
 #include "net/requests/OutfitKeys.h"
 #include "net/requests/Reply.h"
@@ -26,6 +29,23 @@ struct StageQuery {
     int stage_id = 0;
 };
 BOOST_DESCRIBE_STRUCT(StageQuery, (), (session, stage_id))
+
+// A stage result is the won contest's record on the server: without the player's totals and the
+// stage it cleared the client cannot apply it, and taking it as a success would leave the client
+// believing a stage uncleared that the server has cleared (and paying its first-clear rewards
+// again on a replay). Such a payload is unreadable: the transport's notice, whose confirm starts
+// the game again from the title with the server's state.
+std::optional<ParameterArray> StageResultRead(const Answer& answer) {
+    const boost::json::object* msg = answer.Msg().if_object();
+    const auto isObject = [msg](std::string_view key) {
+        const boost::json::value* value = msg->if_contains(key);
+        return value != nullptr && value->is_object();
+    };
+    if (msg == nullptr || !isObject("user") || !isObject("current_stage")) {
+        return std::nullopt;
+    }
+    return Whole(answer);
+}
 
 struct ChapterQuery {
     std::string session;
@@ -155,7 +175,7 @@ void NetworkManager::RequestStageResult(int id, ParamCallBack callback) {
     // A failed result still reaches the caller, as [code] after its popup: the contest page
     // waits on this answer and offers its way on when none comes.
     SendParam("/v1/stage/result" + Query(StageQuery{CurrentSession(), id}), nullptr, Method::Get,
-              Reply(Whole).OnError(CallBackWithCode), std::move(callback));
+              Reply(StageResultRead).OnError(CallBackWithCode), std::move(callback));
 }
 
 void NetworkManager::RequestChapterReward(int chapterId, ParamCallBack callback) {
