@@ -97,10 +97,17 @@ void BM_InAppListBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_InAppListBuild)->Unit(benchmark::kMillisecond);
 
-void BM_InAppCellCountdowns(benchmark::State& state) {
-    InAppWorld world(4, 5);  // daily packages: every other one sold out until tomorrow
+// A full page of daily package cells, every one sold out (`soldOut`) and counting down to its
+// reset, or none: the frame's allocations with the countdowns and without them.
+void CellFrames(benchmark::State& state, bool soldOut) {
+    InAppWorld world(4, 5);
     DataManager& data = DataManager::Instance();
+    data.serverPurchasePackageStatusDic.clear();
+    data.serverPurchaseHistoryDic.clear();
     for (const auto& [id, product] : TableManager::Instance().productMapDataDic) {
+        if (!soldOut) {
+            break;
+        }
         ServerPackageStatus status;
         status.package_id = product.product_id;
         status.purchase_cnt = 1;
@@ -130,6 +137,12 @@ void BM_InAppCellCountdowns(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
+
+void BM_InAppCellCountdowns(benchmark::State& state) { CellFrames(state, true); }
 BENCHMARK(BM_InAppCellCountdowns)->Iterations(2000);
+
+// The same page with nothing sold out: what a frame of the page costs without a countdown.
+void BM_InAppCellFramesWithoutCountdowns(benchmark::State& state) { CellFrames(state, false); }
+BENCHMARK(BM_InAppCellFramesWithoutCountdowns)->Iterations(2000);
 
 }  // namespace

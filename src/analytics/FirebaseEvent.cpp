@@ -223,6 +223,22 @@ int FirebaseLogManager::FirebaseEvent::ChangeCustomAbility(
     return 0;
 }
 
+int FirebaseLogManager::FirebaseEvent::LevelUpInfrastructure(const std::string& player_uuid,
+                                                             const std::string& character_uuid,
+                                                             const std::string& item_slug,
+                                                             int item_level_to,
+                                                             std::optional<int> item_level_from) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_level_to", item_level_to},
+        {"item_level_from", item_level_from},
+    };
+    AnalyticsTool::LogCustomEvent("LevelUpInfrastructure", parameters);
+    return 0;
+}
+
 namespace {
 
 // The item-gain events share one shape and differ by name only.

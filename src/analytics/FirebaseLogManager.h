@@ -34,6 +34,7 @@ public:
     // The source of a gain or the target of a spending, as events carry it.
     enum class entity {
         None = 0,
+        InAppPurchase = 5,
         ShopPurchase = 6,
         PlayQuest = 9,
         GetBonus = 10,
@@ -207,6 +208,16 @@ public:
     // its type slug, trimmed; the empty text for a stage or chapter without a row.
     std::string GetStageCategorySlug(int stageId) const;
 
+    // An in-app product's rewards, after they were applied: gained from the purchase, or as a
+    // bonus for a free product; then the VIP experience (`totalExp`, none at 0) and a VIP level
+    // reached above `beforeVipLevel`. `categoryType` is the product's in-app shop category, which
+    // names the events' category (empty for a category without a name). Nothing without a list.
+    void OnEventIAPGainReward(const std::string& name_language_id, int categoryType,
+                              const std::vector<RewardInfo>* rewardList, int totalExp,
+                              int beforeVipLevel, int currentVipLevel, bool isFree);
+    // The analytics name of an in-app shop category; the empty text for one without a name.
+    static std::string TPInAppCategorySlug(int categoryType);
+
     // ---- stash layer ----
     // Sends "GetCurrency" unless the quantity is below 1 or the name is empty; a negative total
     // is sent as 0, a total without a value without one.
@@ -271,6 +282,10 @@ public:
     void TPStash_GetReward(const RewardInfo& reward, entity from_entity,
                            const std::string& from_category_slug, const std::string& from_slug,
                            bool applied);
+    // VIP experience gained: nothing for 0 (a negative amount is sent as it is), else the custom
+    // ability "vip point" with the amount, and a level reached when `beforeLevel` <
+    // `currentLevel`, both 0 or more.
+    void TPStash_GetVipExp(int vipPoint, int beforeLevel, int currentLevel);
     // Each reward of the list in order; nothing for a missing list.
     void TPStash_GetRewards(const std::vector<RewardInfo>* rewards, entity from_entity,
                             const std::string& from_category_slug, const std::string& from_slug,
@@ -423,6 +438,9 @@ private:
                                 const std::string& custom_ability_slug, int custom_ability_to,
                                 const std::string& custom_ability_category_slug,
                                 std::optional<int> custom_ability_from);
+        int LevelUpInfrastructure(const std::string& player_uuid,
+                                  const std::string& character_uuid, const std::string& item_slug,
+                                  int item_level_to, std::optional<int> item_level_from);
         int GetEquipment(const std::string& player_uuid, const std::string& character_uuid,
                          const std::string& item_slug, float item_quantity, entity from_entity,
                          const std::string& from_category_slug, const std::string& from_slug);

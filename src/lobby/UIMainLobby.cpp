@@ -175,6 +175,9 @@ void UIMainLobby::OnAutoHidden() {
 void UIMainLobby::Refresh() {
     UIPage::Refresh();
     LoadingManager::Instance().Dismiss(KEY_MAINLOBBY_LOADING);
+    // The cancellation ends the load inside the call: its build is over first, so that end
+    // draws nothing into the page being rebuilt.
+    ++roomBuild_;
     roomCancel_.Cancel();
     OnAwake();
     OnStart();
@@ -182,6 +185,9 @@ void UIMainLobby::Refresh() {
 
 void UIMainLobby::OnDestroying() {
     UIPage::OnDestroying();
+    // As in Refresh: a room still loading ends without touching the page, whose widgets are
+    // already going.
+    ++roomBuild_;
     roomCancel_.Cancel();
     UIManager::Instance().ActivateAutoIdle(false);
     LoadingManager::Instance().Dismiss(KEY_MAINLOBBY_LOADING);

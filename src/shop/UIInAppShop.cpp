@@ -464,7 +464,8 @@ void UIInAppShop::OnClickedSearch() {
     SetInAppShopData();
 }
 
-void UIInAppShop::OnConfirmedSearch(const BrandSearchCellData* brand, const int* country,
+void UIInAppShop::OnConfirmedSearch(std::shared_ptr<BrandSearchCellData> brand,
+                                    std::shared_ptr<UICountrySearchSlot::Cell> country,
                                     int priceGrade) {
     UIReuseGrid* grid = _currGrid.Get();
     if (grid == nullptr) {
@@ -481,7 +482,7 @@ void UIInAppShop::OnConfirmedSearch(const BrandSearchCellData* brand, const int*
             const int wanted = brand->brand_id;
             keep = PackageHas(*cell, [wanted](int b, int) { return b != 0 && b == wanted; });
         } else if (country != nullptr) {
-            const int wanted = *country;
+            const int wanted = country->country;
             keep = PackageHas(*cell, [wanted](int, int c) { return c != 0 && c == wanted; });
         } else if (priceGrade != 0) {
             keep = cell->clientData.price_grade == priceGrade;

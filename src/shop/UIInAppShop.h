@@ -20,6 +20,7 @@
 #include "engine/widgets/texture.h"
 #include "engine/templates.h"
 #include "shop/eInAppShopCategory.h"
+#include "shop/inapp/UIPopupInappWearSearch.h"
 #include "tables/TableManager.h"
 #include "ui/TabButtonCmp.h"
 #include "ui/UIPage.h"
@@ -28,7 +29,7 @@
 class InAppCommonItemCellData;
 class BrandSearchCellData;
 
-class UIInAppShop : public UIPage {
+class UIInAppShop : public UIPage, public IInappWearSearchTarget {
 public:
     using eCategory = eInAppShopCategory;
     enum class ePackageType { Daily = 0, Weekly = 1, Monthly = 2 };
@@ -75,9 +76,12 @@ public:
 
     // Rebuilds the list of the current category and sub-tab; a search ends with it.
     void SetInAppShopData();
-    // The search popup's choice: the brand cell, the `country` of the chosen country cell and
-    // the price grade; null, null and 0 mean that nothing was chosen.
-    void OnConfirmedSearch(const BrandSearchCellData* brand, const int* country, int priceGrade);
+    // The search popup's choice: the brand cell, the chosen country cell and the price grade;
+    // null, null and 0 mean that nothing was chosen. Keeps the outfits of the current list that
+    // match; with none, a toast says so and the list stays as it was.
+    void OnConfirmedSearch(std::shared_ptr<BrandSearchCellData> brand,
+                           std::shared_ptr<UICountrySearchSlot::Cell> country,
+                           int priceGrade) override;
 
     void OnClickProductTab(int id);
     void OnClickPropTab(int id);

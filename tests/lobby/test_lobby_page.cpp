@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <string>
@@ -239,6 +240,30 @@ TEST_F(LobbyPageTest, ARoomThatFailsToLoadShowsTheErrorAndTheLobbyStillBuilds) {
     EXPECT_TRUE(Entry(C::Closet)->locked) << "the locks ran after the failure";
     EXPECT_NE(Notice(), nullptr);
     EXPECT_TRUE(Lobby()->IsBuilt());
+}
+
+TEST_F(LobbyPageTest, ALobbyLeftWhileItsRoomLoadsDrawsNothingAndShowsNoError) {
+    // The room's last answer comes late each time: the first lobby is replaced while its room
+    // loads, and the second is still loading when the test's engine is torn down.
+    const auto inventorySent = [this] {
+        const std::vector<std::string> sent = Sent();
+        return std::count(sent.begin(), sent.end(), "GET /v2/myspace/inventory");
+    };
+    game.DelayNext("GET", "/v2/myspace/inventory", 1500);
+    engine.LoadScene("MainLobby");
+    engine.RunFrames(1);
+    ASSERT_TRUE(RunUntil([&inventorySent] { return inventorySent() == 1; }));
+    ASSERT_NE(Lobby(), nullptr);
+    ASSERT_FALSE(Lobby()->IsBuilt());
+
+    game.DelayNext("GET", "/v2/myspace/inventory", 1500);
+    engine.LoadScene("MainLobby");
+    engine.RunFrames(1);
+    ASSERT_TRUE(RunUntil([&inventorySent] { return inventorySent() == 2; }));
+    EXPECT_FALSE(Logged("myspace init failed! ")) << "a cancelled room is no failure";
+    EXPECT_EQ(Notice(), nullptr);
+    ASSERT_NE(Lobby(), nullptr);
+    EXPECT_FALSE(Lobby()->IsBuilt());
 }
 
 TEST_F(LobbyPageTest, AStandAloneContentButtonUnlocksAndTellsTheLobby) {

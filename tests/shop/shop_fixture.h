@@ -9,6 +9,8 @@
 
 #include <boost/json.hpp>
 
+#include "engine/object.h"
+#include "engine/widgets/label.h"
 #include "lobby/lobby_fixture.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
@@ -151,6 +153,13 @@ protected:
     }
     static int ClientItem(int itemId) {
         return DataManager::Instance().GetHaveItemCount(itemId);
+    }
+    // The text of the toast on screen; empty without one.
+    static std::string ToastText() {
+        engine::GameObject* label =
+            engine::GameObject::Find("UI Root/TOAST/UIPopupToastMsg/sprBG/lbMsg");
+        auto* text = label != nullptr ? label->GetComponent<engine::Label>() : nullptr;
+        return text != nullptr ? text->Text() : "";
     }
     std::int64_t StandInNumber(const char* key) const {
         return game.User(kMina)->at(key).to_number<std::int64_t>();

@@ -1,6 +1,6 @@
 // The in-app shop's small popups on a page they open over: the advertisement rewards (which rows
 // fill the slots, the watch counts, an advertisement watched, skipped or failed, reported over
-// loopback only when watched) and the wear search (its tabs, its lists, one choice at a time, and
+// loopback and paid for by the stand-in only when watched) and the wear search (its tabs, its lists, one choice at a time, and
 // the country handed to the brand ambassador page).
 
 #include <gtest/gtest.h>
@@ -13,8 +13,10 @@
 #include "engine/platform/platform.h"
 #include "engine/templates.h"
 #include "exchange_fixture.h"
+#include "search_cells.h"
 #include "shop/inapp/UIPopupInappPlayAd.h"
 #include "shop/inapp/UIPopupInappWearSearch.h"
+#include "ui/UIPopupCommonReward.h"
 #include "ui/UITemplateKit.h"
 
 namespace shoptest {
@@ -94,12 +96,16 @@ TEST_F(InappPopups, OnlyInappRowsOfOneShownRewardFillTheSlotsAndTheRestAreLogged
     EXPECT_EQ(Remain(popup, 0), "1/3");
 }
 
-TEST_F(InappPopups, AWatchedAdvertisementIsReportedAndASkippedOrFailedOneIsNot) {
+TEST_F(InappPopups, AWatchedAdvertisementIsReportedAndPaidAndASkippedOrFailedOneIsNot) {
+    // The stand-in's in-app advertisements 101 (500 coins, three times) and 102 (two ribbons,
+    // twice).
     TableManager::Instance().adRewardDic.clear();
-    AdRow(1, eAdReward::inapp, 903);
-    AdRow(2, eAdReward::inapp, 902, 2);
-    Watched(1, 1);
-    Watched(2, 2);
+    AdRow(101, eAdReward::inapp, 903);
+    AdRow(102, eAdReward::inapp, 902, 2);
+    Watched(101, 1);
+    Watched(102, 2);
+    // The answer's totals are the stand-in's, which the client takes.
+    const auto coins = static_cast<int>(StandInNumber("coin"));
     UIPopupInappPlayAd* popup = OpenPlayAd();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->slots[0]->objBtnActive->ActiveSelf());
@@ -125,12 +131,26 @@ TEST_F(InappPopups, AWatchedAdvertisementIsReportedAndASkippedOrFailedOneIsNot) 
         RunFor(std::chrono::milliseconds(50));
         const auto reports = Received("/v1/ads");
         ASSERT_EQ(reports.size(), c.reports);
-        EXPECT_EQ(Remain(popup, 0), c.remain);
         if (*c.toast != '\0') {
             EXPECT_EQ(ToastText(), c.toast);
         }
+        if (c.reports == 0) {
+            EXPECT_EQ(Remain(popup, 0), c.remain);
+            EXPECT_EQ(StandInNumber("coin"), coins) << "nothing gained";
+            continue;
+        }
+        // Paid for by the stand-in, shown, and the list back with the watch counted.
+        EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 500);
+        EXPECT_EQ(StandInNumber("coin"), coins + 500);
+        ASSERT_NE(UIManager::Instance().GetCurrentPopupInstance<UIPopupCommonReward>(), nullptr);
+        ASSERT_TRUE(Tap("Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm"));
+        ASSERT_TRUE(RunUntil([] {
+            return UIManager::Instance().GetCurrentPopupInstance<UIPopupInappPlayAd>() != nullptr;
+        }));
+        popup = UIManager::Instance().GetCurrentPopupInstance<UIPopupInappPlayAd>();
+        EXPECT_EQ(Remain(popup, 0), c.remain);
     }
-    EXPECT_EQ(BodyOf(Received("/v1/ads").back()).at("ads_id"), 1);
+    EXPECT_EQ(BodyOf(Received("/v1/ads").back()).at("ads_id"), 101);
 
     // A slot watched to its limit only says so.
     ASSERT_TRUE(Tap(std::string(kPlayAd) + "slot2/btnAd"));
@@ -180,14 +200,7 @@ protected:
         return countries;
     }
     bool TapCountry(const UIPopupInappWearSearch* popup, int country) {
-        for (const auto& cell : popup->reuseCounty->CellListData()) {
-            auto* slot = dynamic_cast<UICountrySearchSlot*>(cell.Get());
-            if (slot != nullptr && slot->Owner()->ActiveInHierarchy() && slot->_cell &&
-                slot->_cell->country == country) {
-                return TapOn(slot->Owner()->FindChild("btnSlot"));
-            }
-        }
-        return false;
+        return TapOn(CountryCellButton(*popup, country));
     }
     bool TapBrand(const UIPopupInappWearSearch* popup, int brand) {
         for (const auto& cell : popup->reuseBrand->CellListData()) {

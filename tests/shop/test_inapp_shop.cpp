@@ -1,21 +1,32 @@
 // The in-app shop page over loopback, tapped where it is drawn: the sample catalogue's tabs and
 // their order, a free package claimed from the stand-in (its price label "txt_free"), a paid
-// package bought and then shown sold out until its reset, the package contents popup, the event
-// package cell's sapphire purchase, and table gaps drawn around.
+// package bought and then shown sold out until its reset, the rewards of both in the analytics,
+// the package contents popup, the wear search's choice kept by the page, the event package
+// cell's sapphire purchase at each package's price, and table gaps drawn around.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "analytics/FirebaseLogManager.h"
+#include "core/TimeManager.h"
+#include "engine/platform/platform.h"
 #include "events/EventPackageSlot.h"
 #include "inapp_fixture.h"
+#include "login/PlatformManager.h"
 #include "player/state/EventState.h"
+#include "search_cells.h"
 #include "shop/UIInAppShop.h"
 #include "shop/UIPopupInappPackageInfo.h"
 #include "shop/inapp/InAppProductSlots.h"
+#include "shop/inapp/UIPopupInappWearSearch.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIPopupCommonReward.h"
 
@@ -145,6 +156,168 @@ TEST_F(InAppShopPage, APaidPackageBoughtThroughTheStoreTurnsSoldOutUntilItsReset
     EXPECT_FALSE(daily->_canPurchase);
     EXPECT_TRUE(daily->objPurchaseBtnInactive->ActiveSelf());
     EXPECT_EQ(daily->lbPrice->Text(), "11 hours") << "the whole hours to the next day";
+
+    // The countdown redraws as the hours go by, not only where it started.
+    TimeManager& clock = TimeManager::Instance();
+    clock.StartTimer(clock.presentServerTime().AddSeconds(3600.0));
+    engine.RunFrames(2);
+    EXPECT_EQ(daily->lbPrice->Text(), "10 hours");
+}
+
+TEST_F(InAppShopPage, PackageRewardsReachTheAnalyticsAsABonusWhenFreeAndAsAPurchaseWithItsVip) {
+    PlatformManager::Instance().firebaseApp = "default";  // the analytics service is up
+    FirebaseLogManager::Instance().korStringDic = {{"cash_name_21", "Daily pack"},
+                                                   {"cash_name_22", "Daily gift"},
+                                                   {"common_coin", "Coin"},
+                                                   {"common_inapp_sapphire", "Sapphire"},
+                                                   {"common_heart", "Heart"}};
+    engine::LocalAnalyticsClient& analytics = engine::Platform::Locals().analytics;
+    analytics.ClearRecords();
+    const size_t firstLine = lines.size();
+    UIInAppShop* page = Open(Category::Package);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapOn(CellOf(page, 22)->objPurchaseBtnActive.Get()));
+    ASSERT_TRUE(Settle());
+    UIManager::Instance().RemovePopup();
+    engine.RunFrames(2);
+    ASSERT_TRUE(TapOn(CellOf(page, 21)->objPurchaseBtnActive.Get()));
+    ASSERT_TRUE(RunUntil([] { return !InAppPurchaseManager::Instance().IsBusy(); }));
+    ASSERT_TRUE(Settle());
+
+    // Each event with its texts as the platform got them and the entity, which only the debug
+    // line shows (its lines come in the events' order).
+    struct Seen {
+        std::string name;
+        int entity = -1;
+        engine::AnalyticsValue category, slug;
+    };
+    std::vector<std::string> logged;
+    for (size_t i = firstLine; i < lines.size(); ++i) {
+        if (lines[i].find("LogCustomEvent() - name = ") != std::string::npos) {
+            logged.push_back(lines[i]);
+        }
+    }
+    const auto& events = analytics.Events();
+    ASSERT_EQ(logged.size(), events.size());
+    std::vector<Seen> seen;
+    for (size_t i = 0; i < events.size(); ++i) {
+        Seen entry{events[i].name, -1, {}, {}};
+        for (const int entity : {5, 10}) {
+            if (logged[i].find("\"from_entity\":" + std::to_string(entity) + ",") !=
+                std::string::npos) {
+                entry.entity = entity;
+            }
+        }
+        for (const engine::AnalyticsParameter& parameter : events[i].parameters) {
+            if (parameter.name == "from_category_slug" ||
+                parameter.name == "custom_ability_category_slug") {
+                entry.category = parameter.value;
+            }
+            if (parameter.name == "from_slug" || parameter.name == "custom_ability_slug") {
+                entry.slug = parameter.value;
+            }
+        }
+        seen.push_back(entry);
+    }
+    const auto text = [](const char* value) { return engine::AnalyticsValue(std::string(value)); };
+    // The free gift's coins as a bonus of the package category, then the daily package's
+    // sapphires and hearts as an in-app purchase, then its 30 VIP points; the first level (100
+    // points) is not reached.
+    std::vector<std::string> bonus, bought, rest;
+    for (const Seen& entry : seen) {
+        SCOPED_TRACE(entry.name);
+        if (entry.entity == 10) {
+            bonus.push_back(entry.name);
+            EXPECT_EQ(entry.category, text("패키지"));
+            EXPECT_EQ(entry.slug, text("Daily gift"));
+        } else if (entry.entity == 5) {
+            bought.push_back(entry.name);
+            EXPECT_EQ(entry.category, text("패키지"));
+            EXPECT_EQ(entry.slug, text("Daily pack"));
+        } else if (entry.name != "goods_get") {  // the goods' own event, not the shop's
+            rest.push_back(entry.name);
+        }
+    }
+    ASSERT_FALSE(bonus.empty());
+    EXPECT_EQ(bonus.front(), "GetCurrency") << "the gift's coins";
+    EXPECT_EQ(bought, (std::vector<std::string>{"GetCurrency", "GetCurrency"}));
+    EXPECT_EQ(rest, std::vector<std::string>{"ChangeCustomAbility"});
+    EXPECT_EQ(seen.back().name, "ChangeCustomAbility");
+    EXPECT_EQ(seen.back().slug, text("vip point"));
+    EXPECT_EQ(seen.back().category, text("vip point"));
+}
+
+TEST_F(InAppShopPage, TheWearSearchHandsItsChoiceToThePageWhichKeepsTheMatchingOutfits) {
+    TableManager& tables = TableManager::Instance();
+    tables.cashshopClientDataDic[32].price_grade = 3;
+    // Outfit 31 holds wears 601 and 701 of Korea, outfit 32 wears 702 and 703 of Thailand.
+    for (const auto& [wear, country] :
+         std::vector<std::pair<int, int>>{{601, 20000}, {701, 20000}, {702, 30000}, {703, 30000}}) {
+        TableManager::WearData row;
+        row.id = wear;
+        row.country_id = country;
+        row.brand_id = 1002;
+        tables.wearDataDic[wear] = row;
+    }
+    UIInAppShop* page = Open(Category::Dress);
+    ASSERT_NE(page, nullptr);
+    constexpr const char* kSearch = "Popup/UIPopupInappWearSearch/UIPopupNormal/";
+    const auto listed = [page] {
+        std::vector<int> ids;
+        for (int i = 0; i < page->CurrentGrid()->MaxCellData(); ++i) {
+            ids.push_back(page->CurrentGrid()->GetCellData<InAppCommonItemCellData>(i)->clientData.id);
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    const auto tapCountry = [this](int country) {
+        auto* popup = UIManager::Instance().GetCurrentPopupInstance<UIPopupInappWearSearch>();
+        return popup != nullptr && TapOn(CountryCellButton(*popup, country));
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> choose;
+        std::vector<int> kept;  // empty: nothing matches
+    };
+    const Case cases[] = {
+        {"price grade 3",
+         [this] {
+             return Tap(std::string(kSearch) + "objTopButton/btnTapPrice") &&
+                    Tap(std::string(kSearch) + "objPrice/btnPrice3");
+         },
+         {32}},
+        {"Korea", [&] { return Tap(std::string(kSearch) + "objTopButton/btnTapCountry") &&
+                               tapCountry(20000); },
+         {31}},
+        {"price grade 1",
+         [this] {
+             return Tap(std::string(kSearch) + "objTopButton/btnTapPrice") &&
+                    Tap(std::string(kSearch) + "objPrice/btnPrice1");
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(listed(), (std::vector<int>{31, 32}));
+        ASSERT_TRUE(Tap("Page/UIInAppShop/objSearchBtn/btnSearch"));
+        ASSERT_NE(UIManager::Instance().GetCurrentPopupInstance<UIPopupInappWearSearch>(), nullptr);
+        ASSERT_TRUE(c.choose());
+        ASSERT_TRUE(Tap(std::string(kSearch) + "btnSearch"));
+        EXPECT_EQ(UIManager::Instance().GetCurrentPopupInstance<UIPopupInappWearSearch>(), nullptr);
+        if (c.kept.empty()) {
+            EXPECT_EQ(ToastText(), "Nothing matches that search.");
+            EXPECT_FALSE(page->IsSearchApplied());
+            EXPECT_EQ(listed(), (std::vector<int>{31, 32})) << "the list stays as it was";
+            continue;
+        }
+        EXPECT_TRUE(page->IsSearchApplied());
+        EXPECT_TRUE(page->objSearchActive->ActiveSelf());
+        EXPECT_EQ(listed(), c.kept);
+        // The button again ends the search: the whole tab comes back.
+        ASSERT_TRUE(Tap("Page/UIInAppShop/objSearchBtn/btnSearch"));
+        EXPECT_FALSE(page->IsSearchApplied());
+        EXPECT_EQ(UIManager::Instance().GetCurrentPopupInstance<UIPopupInappWearSearch>(), nullptr);
+    }
 }
 
 TEST_F(InAppShopPage, TheDetailButtonListsThePackageContentsByTheirRewardCodes) {
@@ -231,6 +404,22 @@ TEST_F(InAppShopPage, AnEventPackagePaidInSapphiresCountsForItsWholeGroup) {
     EXPECT_TRUE(DataManager::Instance().serverSystemMailItemDataDic.contains(0));
     EXPECT_EQ(EventPackageSlot::GroupPurchaseCount(tables.eventPackageProductList[1]), 1)
         << "the other package of the group shows the same count";
+
+    // Each package costs its own price on the stand-in; one it does not sell costs nothing.
+    struct Case {
+        std::uint64_t id;
+        int charged;
+    };
+    for (const Case& c : {Case{503, 250}, Case{504, 0}}) {
+        SCOPED_TRACE(c.id);
+        const std::int64_t before = StandInNumber("sapphire");
+        const size_t sent = Received("/v1/event/package").size();
+        NetworkManager::Instance().RequestPostEventPackage(2, c.id, [](const ParameterArray&) {});
+        ASSERT_TRUE(RunUntil(
+            [&] { return Received("/v1/event/package").size() == sent + 1 &&
+                         !NetworkManager::Instance().HasPendingRequest(); }));
+        EXPECT_EQ(StandInNumber("sapphire"), before - c.charged);
+    }
 }
 
 }  // namespace

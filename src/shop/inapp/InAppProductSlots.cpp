@@ -1,11 +1,15 @@
 #include "shop/inapp/InAppProductSlots.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <boost/json.hpp>
 
+#include "analytics/FirebaseLogManager.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
@@ -49,6 +53,43 @@ void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) 
         live->SetText(text);
     }
 }
+
+// What a countdown's text shows, so the text is built again only when it would read otherwise:
+// the unit and the whole count Utils::ConvertRemainTimeToString picks for the time left (days
+// past one day, then hours, minutes, seconds, each cut toward zero; nothing once a second or less
+// is left). The frames between two changes, nearly all of them, build nothing.
+class RemainShown {
+public:
+    // Whether the text for the time left until `end` differs from the last call's (the first
+    // call always does).
+    bool Changed(const DateTime& end) {
+        const double left = end.SecondsSince(TimeManager::Instance().presentServerTime());
+        const Shown now = Of(left);
+        if (_last && *_last == now) {
+            return false;
+        }
+        _last = now;
+        return true;
+    }
+
+private:
+    struct Shown {
+        int unit = 0;  // 0 nothing, then days, hours, minutes, seconds
+        std::int64_t count = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    static Shown Of(double left) {
+        constexpr double kUnits[] = {86400.0, 3600.0, 60.0, 1.0};
+        for (int unit = 0; unit < 4; ++unit) {
+            if (left / kUnits[unit] > 1.0) {
+                return {unit + 1, static_cast<std::int64_t>(std::trunc(left / kUnits[unit]))};
+            }
+        }
+        return {};
+    }
+
+    std::optional<Shown> _last;
+};
 
 void SetIcon(const engine::Ref<engine::Texture>& texture, ResourceManager::TexturePtr image) {
     if (engine::Texture* live = texture.Get()) {
@@ -327,9 +368,11 @@ void InAppCommonItemSlot::CheckUpdatePurchasableDuration() {
 }
 
 engine::Routine InAppCommonItemSlot::CoDisplayCountdown(DateTime end) {
-    while (TimeManager::Instance().presentServerTime() < end) {
-        _text = Utils::ConvertRemainTimeToString(end);
-        SetLabel(lbDeadLineRemainTime, _text);
+    for (RemainShown shown; TimeManager::Instance().presentServerTime() < end;) {
+        if (shown.Changed(end)) {
+            _text.assign(Utils::ConvertRemainTimeToString(end));
+            SetLabel(lbDeadLineRemainTime, _text);
+        }
         co_await engine::NextFrame{};
     }
     _updatePurchasableDuration = {};
@@ -359,10 +402,12 @@ void InAppCommonItemSlot::CheckUpdateDurationPackageTimer() {
 
 engine::Routine InAppCommonItemSlot::CoDurationCountdown(DateTime end) {
     const std::string bought = Text("common_complete_buying") + "\n";
-    while (TimeManager::Instance().presentServerTime() < end) {
-        _text.assign(bought);
-        _text.append(Utils::ConvertRemainTimeToString(end));
-        SetLabel(lbPrice, _text);
+    for (RemainShown shown; TimeManager::Instance().presentServerTime() < end;) {
+        if (shown.Changed(end)) {
+            _text.assign(bought);
+            _text.append(Utils::ConvertRemainTimeToString(end));
+            SetLabel(lbPrice, _text);
+        }
         if (engine::GameObject* vip = objVipPoint.Get(); vip != nullptr && vip->ActiveSelf()) {
             vip->SetActive(false);
         }
@@ -388,9 +433,11 @@ void InAppCommonItemSlot::CheckUpdateResetPackageTimer() {
 }
 
 engine::Routine InAppCommonItemSlot::CoResetCountdown(DateTime end) {
-    while (TimeManager::Instance().presentServerTime() < end) {
-        _text = Utils::ConvertRemainTimeToString(end);
-        SetLabel(lbPrice, _text);
+    for (RemainShown shown; TimeManager::Instance().presentServerTime() < end;) {
+        if (shown.Changed(end)) {
+            _text.assign(Utils::ConvertRemainTimeToString(end));
+            SetLabel(lbPrice, _text);
+        }
         co_await engine::NextFrame{};
     }
     _updateResetPackage = {};
@@ -463,8 +510,11 @@ void InAppCommonItemSlot::ClaimFree() {
                 return;
             }
             data.OnGainedReward(&rewards, true, false);
-            UIManager::Instance().SetCommonRewardPopup(
-                std::make_shared<std::vector<RewardInfo>>(std::move(rewards)));
+            auto shown = std::make_shared<std::vector<RewardInfo>>(std::move(rewards));
+            UIManager::Instance().SetCommonRewardPopup(shown);
+            FirebaseLogManager::Instance().OnEventIAPGainReward(
+                client.name_language_id, static_cast<int>(client.GetCategory()), shown.get(), 0, 0,
+                0, true);
         });
 }
 
@@ -726,9 +776,11 @@ void InAppSapphireItemSlot::Init() {
 
 engine::Routine InAppSapphireItemSlot::CoRemainTimer(DateTime end) {
     Show(timeLimitObj, true);
-    while (TimeManager::Instance().presentServerTime() < end) {
-        _text = Utils::ConvertRemainTimeToString(end);
-        SetLabel(timeLimitTimerLabel, _text);
+    for (RemainShown shown; TimeManager::Instance().presentServerTime() < end;) {
+        if (shown.Changed(end)) {
+            _text.assign(Utils::ConvertRemainTimeToString(end));
+            SetLabel(timeLimitTimerLabel, _text);
+        }
         co_await engine::NextFrame{};
     }
     _updateRemainTimer = {};

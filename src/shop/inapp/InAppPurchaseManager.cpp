@@ -1,8 +1,11 @@
 #include "shop/inapp/InAppPurchaseManager.h"
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "analytics/FirebaseLogManager.h"
 #include "engine/crypto.h"
 #include "engine/dispatch.h"
 #include "engine/log.h"
@@ -10,6 +13,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "missions/ServerVipData.h"
 #include "player/answers/MissionAnswers.h"
 #include "shop/UIInAppShop.h"
 #include "tables/TableManager.h"
@@ -123,7 +127,7 @@ void InAppPurchaseManager::Verify(const engine::PurchaseReceipt& receipt, int pr
                                   bool fromSheet, Done done) {
     NetworkManager::Instance().RequestVerifyInappPurchase(
         productMapId, receipt.receipt, receipt.signature,
-        [transaction = receipt.transactionId, fromSheet,
+        [transaction = receipt.transactionId, productMapId, fromSheet,
          done = std::move(done)](const ParameterArray& result) {
             InAppPurchaseManager& self = InAppPurchaseManager::Instance();
             if (fromSheet) {
@@ -142,7 +146,8 @@ void InAppPurchaseManager::Verify(const engine::PurchaseReceipt& receipt, int pr
                 }
                 return;
             }
-            std::vector<RewardInfo> rewards = ApplyVerified(*verified);
+            const int vipLevelBefore = DataManager::Instance().serverVipData.level;
+            auto rewards = std::make_shared<std::vector<RewardInfo>>(ApplyVerified(*verified));
             // Granted: the store may forget it now, never before.
             engine::Platform::Purchases().FinishTransaction(transaction);
             UIManager& ui = UIManager::Instance();
@@ -150,15 +155,33 @@ void InAppPurchaseManager::Verify(const engine::PurchaseReceipt& receipt, int pr
             if (ui.GetCurrentPageInstance<UIInAppShop>() != nullptr) {
                 ui.CurrentPageInstanceRefresh();
             }
-            if (fromSheet && !rewards.empty()) {
-                ui.SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(std::move(rewards)));
+            if (fromSheet && !rewards->empty()) {
+                ui.SetCommonRewardPopup(rewards);
             } else if (!fromSheet) {
                 Toast(kRestoredText);
             }
+            LogGain(productMapId, *rewards, vipLevelBefore);
             if (done) {
                 done(true);
             }
         });
+}
+
+void InAppPurchaseManager::LogGain(int productMapId, const std::vector<RewardInfo>& rewards,
+                                   int vipLevelBefore) {
+    // The product's shop row names it and its category; a product no row shows goes without.
+    std::string name;
+    int category = 0;
+    for (const auto& [id, row] : TableManager::Instance().cashshopClientDataDic) {
+        if (row.product_id == productMapId) {
+            name = row.name_language_id;
+            category = static_cast<int>(row.GetCategory());
+            break;
+        }
+    }
+    const ServerVipData& vip = DataManager::Instance().serverVipData;
+    FirebaseLogManager::Instance().OnEventIAPGainReward(name, category, &rewards, vip.total_exp,
+                                                        vipLevelBefore, vip.level, false);
 }
 
 void InAppPurchaseManager::VerifyUnfinished(Done finished) {

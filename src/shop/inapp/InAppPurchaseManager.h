@@ -55,6 +55,9 @@ private:
     void Verify(const engine::PurchaseReceipt& receipt, int productMapId, bool fromSheet,
                 Done done);
     void VerifyNext(std::vector<engine::PurchaseReceipt> left, bool anyGranted);
+    // The analytics of a granted purchase: its rewards and the VIP record after it.
+    static void LogGain(int productMapId, const std::vector<RewardInfo>& rewards,
+                        int vipLevelBefore);
 
     bool _busy = false;
     bool _verifiedUnfinished = false;

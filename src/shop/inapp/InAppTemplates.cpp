@@ -62,6 +62,14 @@ TabButtonCmp* Tab(const std::string& name, GameObject* parent, Vec2 at, Vec2 siz
     return tab;
 }
 
+// The product lists' touch panels reach under the controls above them: each such control sorts
+// above them, so its buttons take the taps drawn on them.
+void SortAboveLists(GameObject* object) {
+    auto* layer = object->AddComponent<engine::Panel>();
+    kit::SortAboveEnclosingPanel(*layer);
+    layer->SetDepth(layer->Depth() + 1);
+}
+
 GameObject* CellRoot(const std::string& name, GameObject* parent, Vec2 size) {
     GameObject* root = kit::BeginRoot(name, parent);
     auto* widget = root->AddComponent<engine::Widget>();
@@ -208,11 +216,7 @@ GameObject* BuildPage(GameObject* parent) {
     GameObject* vip = kit::Sprite("vipPanel", root, {-170.0f, 395.0f}, {340.0f, 64.0f},
                                   Color{1.0f, 0.96f, 0.85f, 1.0f})
                           ->Owner();
-    // The product lists' touch panels reach under the panel: it sorts above them, so its button
-    // takes the taps drawn on it.
-    auto* vipLayer = vip->AddComponent<engine::Panel>();
-    kit::SortAboveEnclosingPanel(*vipLayer);
-    vipLayer->SetDepth(vipLayer->Depth() + 1);
+    SortAboveLists(vip);
     page->vipTexture = kit::Texture("vipTexture", vip, {-130.0f, 0.0f}, {56.0f, 56.0f});
     engine::Sprite* track = kit::Sprite("vipExpProgress", vip, {40.0f, 0.0f}, {220.0f, 16.0f},
                                         Color{0.2f, 0.2f, 0.25f, 0.3f});
@@ -228,6 +232,7 @@ GameObject* BuildPage(GameObject* parent) {
 
     GameObject* search = kit::Object("objSearchBtn", root, {300.0f, 330.0f});
     page->objSearchBtn = search;
+    SortAboveLists(search);
     CustomButton* searchButton = kit::Button("btnSearch", search, {}, {70.0f, 56.0f});
     searchButton->Owner()->GetComponent<engine::Sprite>()->SetAlpha(0.0f);
     page->objSearchInactive = kit::Sprite("objSearchInactive", search, {}, {64.0f, 50.0f}, kGrey)->Owner();
@@ -242,6 +247,7 @@ GameObject* BuildPage(GameObject* parent) {
     GameObject* packageView = kit::Object("objViewPackage", root);
     page->objViewPackage = packageView;
     GameObject* subTabs = kit::Object("subTabs", packageView, {0.0f, 330.0f});
+    SortAboveLists(subTabs);
     const struct {
         const char* name;
         engine::Ref<TabButtonCmp>* field;

@@ -1,16 +1,23 @@
 #include "shop/inapp/UIPopupInappPlayAd.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <boost/describe/enum_to_string.hpp>
+#include <boost/json.hpp>
 
 #include "core/TextFormat.h"
+#include "core/TolerantConverters.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
+#include "net/RecvReward.h"
 #include "player/DataManager.h"
 #include "tables/eAdReward.h"
 #include "ui/UIManager.h"
+#include "ui/UIParam.h"
+#include "ui/eUIPopup.h"
 
 namespace {
 
@@ -29,6 +36,21 @@ bool ShownKind(eRewardType type) {
         case eRewardType::HonorCoin: return true;
         default: return false;
     }
+}
+
+// The reward an advertisement's answer carries under "reward_data" (new totals) as gains; none
+// for an answer without one.
+std::vector<RewardInfo> GrantedBy(const ParameterArray& result) {
+    const auto* envelope = UIParam::Get<boost::json::value>(result, 0);
+    const boost::json::object* root = envelope != nullptr ? envelope->if_object() : nullptr;
+    const boost::json::value* msg = root != nullptr ? root->if_contains("msg") : nullptr;
+    const boost::json::value* granted =
+        msg != nullptr && msg->is_object() ? msg->as_object().if_contains("reward_data") : nullptr;
+    RecvReward reward;
+    if (granted == nullptr || !ReadGameRecord(*granted, reward)) {
+        return {};
+    }
+    return RewardInfo::CreateRewardList(&reward);
 }
 
 }  // namespace
@@ -130,10 +152,22 @@ void InAppAdSlot::OnClickedSlot() {
         if (!answer.Succeeded()) {
             return;
         }
-        NetworkManager::Instance().RequestPostAds(
-            [self](const ParameterArray&) {
+        // The form of the watch report that hands back the whole answer (the roulette's): the
+        // watch is counted as for every advertisement, and the answer carries what it paid for.
+        NetworkManager::Instance().RequestPostRouletteAds(
+            [self](const ParameterArray& result) {
+                // What the watch paid for is granted whether or not the popup is still open.
+                auto rewards = std::make_shared<std::vector<RewardInfo>>(GrantedBy(result));
+                DataManager::Instance().OnGainedReward(rewards.get(), true, false);
                 if (self) {
                     self->Refresh();
+                }
+                if (!rewards->empty()) {
+                    // The reward takes the popup's place; the list comes back after it, with the
+                    // watch counted.
+                    UIManager::Instance().SetCommonRewardPopup(rewards, {}, [] {
+                        UIManager::Instance().AddPopup(eUIPopup::UIPopupInappPlayAd, {});
+                    });
                 }
             },
             adId);

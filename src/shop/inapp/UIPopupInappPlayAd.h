@@ -3,7 +3,10 @@
 // type inapp, each with its single reward and how often it was watched against its limit. An
 // active slot's button plays the advertisement through the platform's advertisement service; only
 // one watched to the end is reported to the server (POST /v1/ads), whose answer raises the watch
-// count the slot shows. A skipped or failed advertisement reports nothing.
+// count the slot shows and carries the reward the server granted for it, as new totals: that
+// reward is applied and shown in the common reward popup, after which the list opens again. A
+// skipped or failed advertisement
+// reports nothing and gains nothing.
 //
 // Template: "UI/Popup/UIPopupInappPlayAd" (InappPopupTemplates); its slots are fixed in it.
 

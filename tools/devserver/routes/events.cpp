@@ -3,8 +3,15 @@
 // "opened_contents" (opening conditions it reported met), "event_package_purchase", "lucky_color",
 // "bingo" (the board's history: {bingo_type 0, collected_bingo_id, collect_reward_id} per cell
 // and {bingo_type 2} for the all-lines reward), "event_chapter" and "event_exchange".
+//
+// The event packages on sale are the stand-in's own catalogue (the client's
+// event_package_product.json rows): each sells for its own sapphire price.
+//   501, 502  sequential attendance (2), group 7, 100 sapphires
+//   503       sequential attendance (2), group 8, 250 sapphires
+//   9000000000  sequential attendance (2), 100 sapphires
 
 #include <algorithm>
+#include <cstdint>
 
 #include "devserver/routes/exchange.h"
 #include "devserver/routes/feature_state.h"
@@ -15,7 +22,28 @@
 namespace devserver {
 namespace {
 
-constexpr int kEventPackagePrice = 100;
+constexpr int kNoSuchPackage = 43101;
+
+struct EventPackage {
+    std::int64_t id;
+    std::int64_t eventType;
+    std::int64_t price;
+};
+constexpr EventPackage kEventPackages[] = {
+    {501, 2, 100},
+    {502, 2, 100},
+    {503, 2, 250},
+    {9000000000, 2, 100},
+};
+
+const EventPackage* EventPackageOf(std::int64_t id, std::int64_t eventType) {
+    for (const EventPackage& package : kEventPackages) {
+        if (package.id == id && package.eventType == eventType) {
+            return &package;
+        }
+    }
+    return nullptr;
+}
 constexpr int kLuckyColorTaken = 43001;
 constexpr int kBingoFull = 44001;
 constexpr int kBingoAllTaken = 44002;
@@ -87,15 +115,19 @@ void AddEventRoutes(RouteRegistry& routes) {
                 .path = "/v1/event/package",
                 .body = {{"event_type", Json::Int}, {"product_id", Json::Int}},
                 .about = "{inapp_sapphire, free_sapphire (new totals), purchase_data: [the "
-                         "product's record]}: one package for 100 sapphires; 9001 when they do "
-                         "not reach"},
+                         "product's record]}: one package for its catalogue price in sapphires; "
+                         "9001 when they do not reach, 43101 for a package not on sale"},
                [](Call& call) {
                    Account& me = call.Player();
-                   if (!purse::PaySapphires(me, kEventPackagePrice)) {
-                       return Fail(purse::kNotEnough);
-                   }
                    const std::int64_t type = call.Int("event_type");
                    const std::int64_t product = call.Int("product_id");
+                   const EventPackage* package = EventPackageOf(product, type);
+                   if (package == nullptr) {
+                       return Fail(kNoSuchPackage);
+                   }
+                   if (!purse::PaySapphires(me, package->price)) {
+                       return Fail(purse::kNotEnough);
+                   }
                    json::array& bought = ArrayValue(me, "event_package_purchase");
                    json::object* record = nullptr;
                    for (json::value& entry : bought) {

@@ -6,6 +6,11 @@
 // garden reset of a player who has a theatre advertisement 6.
 // Recharges cost 10 sapphires of the pool named by pay_type (0 in-app, 1 free) per play or die
 // and restart the refill clock (600 seconds). An advertisement may be watched ten times.
+//
+// The in-app shop's advertisements pay for what the stand-in's own catalogue names, as many times
+// as its limit allows (the client's advertisement_reward.json rows of type inapp):
+//   ad 101  500 coins, 3 times     ad 102  two of item 29001, 2 times     ad 103  5 hearts, 3 times
+// Their answer carries the grant under "reward_data", as new totals.
 
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
@@ -28,6 +33,38 @@ constexpr int kGardenCells = 9;
 constexpr int kRechargePrice = 10;
 constexpr int kRefillSeconds = 600;
 constexpr int kRouletteSpinsForReward = 5;
+
+// One advertisement of the in-app shop: its limit and what one watch grants (a currency of the
+// account record, or an item).
+struct InappAd {
+    std::int64_t id;
+    std::int64_t limit;
+    const char* currency;  // null for an item
+    std::int64_t itemId;
+    std::int64_t amount;
+};
+constexpr InappAd kInappAds[] = {
+    {101, 3, "coin", 0, 500},
+    {102, 2, nullptr, 29001, 2},
+    {103, 3, "heart", 0, 5},
+};
+
+const InappAd* InappAdOf(std::int64_t id) {
+    for (const InappAd& ad : kInappAds) {
+        if (ad.id == id) {
+            return &ad;
+        }
+    }
+    return nullptr;
+}
+
+// Grants one watch of an in-app advertisement; the grant as the reward record answers it.
+json::object GrantInappAd(Account& account, const InappAd& ad) {
+    if (ad.currency != nullptr) {
+        return json::object{{ad.currency, purse::Add(account, ad.currency, ad.amount)}};
+    }
+    return json::object{{"item_reward", purse::AddItem(account, ad.itemId, ad.amount)}};
+}
 
 // The quiz plays (1) or the dice (2) of the account, made when missing.
 json::object& Goods(Call& call, std::int64_t type) {
@@ -224,17 +261,23 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/ads",
                 .body = {{"ads_id", Json::Int}},
-                .about = "{ad_id, watch_cnt}, and for the roulette's advertisement (5) also "
+                .about = "{ad_id, watch_cnt}, for an in-app advertisement (101-103, limits 3, 2, 3) its "
+                         "grant as reward_data, for the roulette's advertisement (5) also "
                          "acc_cnt and spin_result, for the garden's (6) garden_init_data: "
                          "{user_garden_data} after the reset; 48001 after ten watches"},
                [](Call& call) {
                    const std::int64_t ad = call.Int("ads_id");
+                   const InappAd* inapp = InappAdOf(ad);
                    json::object& watched = WatchRecord(call.Player(), ad);
-                   if (rows::Number(watched, "watch_cnt") >= kAdWatchLimit) {
+                   if (rows::Number(watched, "watch_cnt") >=
+                       (inapp != nullptr ? inapp->limit : kAdWatchLimit)) {
                        return Fail(kAdLimit);
                    }
                    rows::AddTo(watched, "watch_cnt", 1);
                    json::object msg{{"ad_id", ad}, {"watch_cnt", watched["watch_cnt"]}};
+                   if (inapp != nullptr) {
+                       msg["reward_data"] = GrantInappAd(call.Player(), *inapp);
+                   }
                    if (ad == kRouletteAd) {
                        json::object& spinner = ObjectValue(call.Player(), "roulette");
                        rows::AddTo(spinner, "acc_cnt", 1);
