@@ -223,6 +223,20 @@ int FirebaseLogManager::FirebaseEvent::ChangeCustomAbility(
     return 0;
 }
 
+int FirebaseLogManager::FirebaseEvent::DismissEquipment(const std::string& player_uuid,
+                                                        const std::string& character_uuid,
+                                                        const std::string& item_slug,
+                                                        float item_quantity) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_quantity", item_quantity},
+    };
+    AnalyticsTool::LogCustomEvent("DismissEquipment", parameters);
+    return 0;
+}
+
 int FirebaseLogManager::FirebaseEvent::LevelUpInfrastructure(const std::string& player_uuid,
                                                              const std::string& character_uuid,
                                                              const std::string& item_slug,
@@ -254,23 +268,6 @@ void LogItemGain(const char* event, const std::string& player_uuid,
         {"from_entity", from_entity},
         {"from_category_slug", from_category_slug},
         {"from_slug", from_slug},
-    };
-    AnalyticsTool::LogCustomEvent(event, parameters);
-}
-
-// The item-use events likewise.
-void LogItemUse(const char* event, const std::string& player_uuid,
-                const std::string& character_uuid, const std::string& item_slug,
-                float item_quantity, FirebaseLogManager::entity where_to_entity,
-                const std::string& where_to_category_slug, const std::string& where_to_slug) {
-    const std::vector<AnalyticsTool::Parameter> parameters = {
-        {"player_uuid", player_uuid},
-        {"character_uuid", character_uuid},
-        {"item_slug", item_slug},
-        {"item_quantity", item_quantity},
-        {"where_to_entity", where_to_entity},
-        {"where_to_category_slug", where_to_category_slug},
-        {"where_to_slug", where_to_slug},
     };
     AnalyticsTool::LogCustomEvent(event, parameters);
 }

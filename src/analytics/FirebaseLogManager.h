@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <tsl/ordered_map.h>
@@ -52,6 +53,7 @@ public:
         UseToken = 30,
         UseConsumable = 31,
         OpenRandomBox = 37,
+        DismissEquipment = 46,
         LevelUpCharacter = 49,
     };
     enum class stageType { Unknown = 0, PvP = 1, PvE = 2 };
@@ -291,6 +293,26 @@ public:
                             const std::string& from_category_slug, const std::string& from_slug,
                             bool applied);
 
+    // ---- the closet, its collections and the wish list (FirebaseLogManagerCloset.cpp) ----
+    // The wears in the order they were taken apart, each with its count, then the rewards.
+    void OnClosetWearDisassemble(const std::vector<std::pair<int, int>>& disassembledWears,
+                                 const std::vector<RewardInfo>& rewards, bool isBatch);
+    void OnEventCraft(const std::vector<RewardInfo>& rewards);
+    // Nothing for a missing or empty list.
+    void OnEventGetCollectionReward(int collectionSetId, int collectionBrandId,
+                                    const std::vector<RewardInfo>* rewardList);
+    // The wears handed in, in their order, each with its count.
+    void OnEventStampTourMission(int missionId,
+                                 const std::vector<std::pair<int, int>>& materialWearCount);
+    void OnWishlistOpenSlot(bool isFree, int cost, int level, int slotCount, bool useInAppSapphire);
+    void OnWishlistSlotRegisterNew(int setId);
+    void OnWishlistSlotUnregister(int setId);
+    void OnWishlistComplete(int setId);
+    // Nothing below a quantity of 1 or for an empty slug.
+    void TPStash_DismissEquipment(const std::string& item_slug, int item_quantity);
+    // Nothing for a level below 0 or an empty slug; sent without the level it came from.
+    void TPStash_LevelUpInfrastructure(const std::string& item_slug, int item_level_to);
+
     // ---- totals and kinds ----
     // The cached balance of a currency, or the owned count of wear, item or prop `id` (0 without
     // an id); no value for any other kind.
@@ -438,6 +460,8 @@ private:
                                 const std::string& custom_ability_slug, int custom_ability_to,
                                 const std::string& custom_ability_category_slug,
                                 std::optional<int> custom_ability_from);
+        int DismissEquipment(const std::string& player_uuid, const std::string& character_uuid,
+                             const std::string& item_slug, float item_quantity);
         int LevelUpInfrastructure(const std::string& player_uuid,
                                   const std::string& character_uuid, const std::string& item_slug,
                                   int item_level_to, std::optional<int> item_level_from);

@@ -1,10 +1,13 @@
 #include "closet/ClosetReplies.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include <boost/json.hpp>
 
 #include "analytics/AnalyticsTool.h"
+#include "analytics/FirebaseLogManager.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "engine/log.h"
@@ -110,6 +113,7 @@ std::vector<RewardInfo> ApplyDisassemble(const DisassembleReply& reply, bool isB
 
     const auto& wears = TableManager::Instance().wearDataDic;
     std::map<int, int> removedByGrade;
+    std::vector<std::pair<int, int>> removedWears;
     for (const DisassembleReply::Count& wear : reply.wears) {
         const ServerWearData* held = data.GetServerWearData(wear.id);
         if (held == nullptr && isBatch) {
@@ -126,11 +130,13 @@ std::vector<RewardInfo> ApplyDisassemble(const DisassembleReply& reply, bool isB
         } else {
             AnalyticsTool::WearDisassemble(grade, removed);
         }
+        removedWears.emplace_back(wear.id, removed);
         data.RefreshWearItem(record);
     }
     if (isBatch) {
         AnalyticsTool::WearBatchDisassemble(removedByGrade);
     }
+    FirebaseLogManager::Instance().OnClosetWearDisassemble(removedWears, rewards, isBatch);
     return rewards;
 }
 
@@ -211,6 +217,10 @@ std::vector<RewardInfo> ApplyCollectionReward(int setId, const boost::json::valu
     if (state != data.serverCollectionSetDataDic.end()) {
         state.value().isReward = false;
     }
+    const auto& sets = TableManager::Instance().wearSetDataDic;
+    const auto set = sets.find(setId);
+    FirebaseLogManager::Instance().OnEventGetCollectionReward(
+        setId, set != sets.end() ? set->second.brand_id : 0, &rewards);
     return rewards;
 }
 

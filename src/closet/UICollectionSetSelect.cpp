@@ -1,5 +1,7 @@
 #include "closet/UICollectionSetSelect.h"
 
+#include "analytics/FirebaseLogManager.h"
+
 #include "closet/ClosetUi.h"
 
 #include <algorithm>
@@ -401,6 +403,7 @@ void UICollectionSetSelect::RegisterWishList(int setId) {
         auto& wishes = DataManager::Instance().serverWishList;
         wishes[slotIndex + 1].slot_id = slotIndex + 1;
         wishes[slotIndex + 1].saved_set_id = setId;
+        FirebaseLogManager::Instance().OnWishlistSlotRegisterNew(setId);
         if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
             hud->UpdateHUDWishList();
         }

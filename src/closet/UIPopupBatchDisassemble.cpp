@@ -1,5 +1,6 @@
 #include "closet/UIPopupBatchDisassemble.h"
 
+#include "analytics/FirebaseLogManager.h"
 #include "closet/ClosetUi.h"
 
 #include <algorithm>
@@ -583,5 +584,8 @@ void UIPopupBatchDisassemble::GiftResult(const std::any& record) {
         read("total_activity_point", store.serverUserClubMember->total_activity_point);
         read("contribution_point", store.serverUserClubMember->contribution_point);
     }
+    const int missionId = popupData->tourMissionId;
+    const std::vector<std::pair<int, int>> handedIn(wearCntDic.begin(), wearCntDic.end());
     UIPopup::OnClose();
+    FirebaseLogManager::Instance().OnEventStampTourMission(missionId, handedIn);
 }

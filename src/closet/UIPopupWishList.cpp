@@ -1,5 +1,7 @@
 #include "closet/UIPopupWishList.h"
 
+#include "analytics/FirebaseLogManager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -211,12 +213,16 @@ void WishListSetSlot::OnClickedSlot() {
         });
 }
 
-void WishListSetSlot::OpenSlot(int /*level*/, int slotNumber, bool isFree, int price,
-                               bool /*inAppSapphire*/) {
+void WishListSetSlot::OpenSlot(int level, int slotNumber, bool isFree, int price,
+                               bool inAppSapphire) {
     engine::Ref<WishListSetSlot> self(this);
-    NetworkManager::Instance().RequestPutWishList([self, slotNumber, isFree, price](const ParameterArray&) {
+    NetworkManager::Instance().RequestPutWishList([self, level, slotNumber, isFree, price,
+                                                   inAppSapphire](const ParameterArray&) {
         DataManager& data = DataManager::Instance();
         data.serverWishList[slotNumber] = ServerWishList{0, slotNumber};
+        // Logged before the price leaves the cache, so the balance after it reads right.
+        FirebaseLogManager::Instance().OnWishlistOpenSlot(isFree, isFree ? 0 : price, level,
+                                                          slotNumber, inAppSapphire);
         if (!isFree) {
             data.m_cMyInfo->UseSapphire(price);
         }
@@ -488,6 +494,7 @@ void UIPopupWishList::OnClickedRecommendSet() {
     NetworkManager::Instance().RequestPostWishList(
         [self, setId, slotNumber](const ParameterArray&) {
             DataManager::Instance().serverWishList[slotNumber] = ServerWishList{setId, slotNumber};
+            FirebaseLogManager::Instance().OnWishlistSlotRegisterNew(setId);
             RefreshGauge();
             if (UIPopupWishList* live = self.Get()) {
                 if (WishListSetSlot* slot = live->_selectedSlot.Get()) {
@@ -512,6 +519,8 @@ void UIPopupWishList::OnClickedSetRemove() {
                 [self, slotNumber](const ParameterArray&) {
                     auto& records = DataManager::Instance().serverWishList;
                     if (auto found = records.find(slotNumber); found != records.end()) {
+                        FirebaseLogManager::Instance().OnWishlistSlotUnregister(
+                            found->second.saved_set_id);
                         found.value().saved_set_id = 0;
                     }
                     RefreshGauge();
@@ -776,6 +785,7 @@ void UIPopupWishList::OnClickedReceiveMissionReward() {
         }
         auto list = std::make_shared<std::vector<RewardInfo>>(RewardInfo::CreateRewardList2(answer->reward_data));
         DataManager::Instance().OnGainedReward(list.get(), true, false);
+        FirebaseLogManager::Instance().OnEventCraft(*list);
         DataManager::Instance().serverEventCraftHistorySet.insert(live->_eventSeason);
         live->RefreshMissionFrame();
         UIManager::Instance().AddPopupDic(eUIPopup::UIPopupWishlist,

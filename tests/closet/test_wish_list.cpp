@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "analytics/FirebaseLogManager.h"
 #include "closet/UICollectionSetDetail.h"
 #include "closet/UIPopupWishList.h"
 #include "closet_fixture.h"
 #include "lobby/ContentsMoveManager.h"
+#include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "player/PlayerData.h"
+#include "support/analytics_events.h"
 
 namespace closettest {
 namespace {
@@ -83,6 +86,14 @@ protected:
     }
 };
 
+// The analytics service up, with the texts its events name things by.
+void ReadyAnalytics() {
+    PlatformManager::Instance().firebaseApp = "default";
+    FirebaseLogManager::Instance().korStringDic = {{"common_free_sapphire", "Free sapphire"},
+                                                   {"set_name_1", "Moonlight"}};
+    engine::Platform::Locals().analytics.ClearRecords();
+}
+
 TEST_F(WishListPopup, SlotsOpenFreeFromTheirLevelOrEarlierForSapphires) {
     Slots({boost::json::object{{"slot_id", 1}, {"saved_set_id", 1}},
            boost::json::object{{"slot_id", 2}, {"saved_set_id", 0}}});
@@ -98,7 +109,12 @@ TEST_F(WishListPopup, SlotsOpenFreeFromTheirLevelOrEarlierForSapphires) {
 
     // Slot 3 below its level: its price in sapphires, after the spend popup.
     ASSERT_TRUE(TapSlot(2));
+    ReadyAnalytics();
     ASSERT_TRUE(AfterRequest("Popup/UIPopupCommonSpend/UIPopupNormal/grid/btnConfirm"));
+    // The sapphires it cost, then the wish list's third slot.
+    ASSERT_EQ(support::AnalyticsNames(),
+              (std::vector<std::string>{"UseCurrency", "LevelUpInfrastructure", "goods_use"}));
+    EXPECT_EQ(support::AnalyticsNumber(1, "item_level_to"), 3.0);
     EXPECT_EQ(server.Received().back().method, "PUT");
     EXPECT_EQ(DataManager::Instance().serverWishList.size(), 3u);
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->free_sapphire, 400);
@@ -133,8 +149,12 @@ TEST_F(WishListPopup, RecommendPinsTheOneObtainableSetAndRemoveEmptiesTheSlot) {
         route.type = 5;
         TableManager::Instance().getRouteDataDic[route.id] = route;
     }
+    ReadyAnalytics();
     ASSERT_TRUE(Tap(kPopup + "objNoneFrame/btnRecommendSet"));
     EXPECT_TRUE(RunUntil([] { return DataManager::Instance().serverWishList[1].saved_set_id == 1; }));
+    // The pinned set is a quest taken up; removed, one given up: each named by the set.
+    ASSERT_EQ(support::AnalyticsNames(), std::vector<std::string>{"PlayQuest"});
+    EXPECT_EQ(support::AnalyticsText(0, "quest_slug"), "Moonlight");
     EXPECT_EQ(game.UserTable(kMina, "user_wish_list")[0].as_object().at("saved_set_id").to_number<int>(), 1);
     EXPECT_TRUE(Shown(Popup()->objSetFrame));
     EXPECT_EQ(Popup()->GetSelectedSlot().size(), 3u);
@@ -142,6 +162,8 @@ TEST_F(WishListPopup, RecommendPinsTheOneObtainableSetAndRemoveEmptiesTheSlot) {
     ASSERT_TRUE(Tap(kPopup + "objSetFrame/objRemoveSetBtn"));
     ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
     EXPECT_TRUE(RunUntil([] { return DataManager::Instance().serverWishList[1].saved_set_id == 0; }));
+    ASSERT_EQ(support::AnalyticsNames(), (std::vector<std::string>{"PlayQuest", "PlayQuest"}));
+    EXPECT_EQ(support::AnalyticsText(1, "quest_slug"), "Moonlight");
     EXPECT_TRUE(Shown(Popup()->objNoneFrame));
     EXPECT_TRUE(Shown(SlotAt(0)->objNonSelected));
 }

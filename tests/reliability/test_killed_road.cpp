@@ -190,8 +190,8 @@ TEST(KilledRoad, ChildSpecReadsBack) {
 }
 
 // Seeds in blocks, one ctest entry a block, so the kills run side by side.
-constexpr int kSeedsPerBlock = 5;
-constexpr int kBlocks = 10;
+constexpr int kSeedsPerBlock = 3;
+constexpr int kBlocks = 17;
 
 class KilledAtAnyFrame : public ::testing::TestWithParam<int> {};
 

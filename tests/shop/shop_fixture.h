@@ -165,14 +165,6 @@ protected:
         return game.User(kMina)->at(key).to_number<std::int64_t>();
     }
 
-    // The toast on show, or the empty text.
-    static std::string ToastText() {
-        engine::GameObject* label =
-            engine::GameObject::Find("UI Root/TOAST/UIPopupToastMsg/sprBG/lbMsg");
-        auto* text = label != nullptr ? label->GetComponent<engine::Label>() : nullptr;
-        return text != nullptr ? text->Text() : "";
-    }
-
     // The common popup in the slot (select, spend), or null.
     static UIPopup* CommonPopup() { return UIManager::Instance().commonSelectPopup.Get(); }
     // Taps the named button of the common popup where it is drawn.
