@@ -374,27 +374,44 @@ int UICommonGrid2::GetRBIdx() const {
     return std::min(n - 1, last);
 }
 
+UICommonGrid2::Window UICommonGrid2::VisibleWindow() const {
+    const engine::Panel* p = panel.Get();
+    if (p == nullptr || !p->Clips() || p->Owner() == nullptr) {
+        return {};
+    }
+    // The grid's origin in the panel's units; records are laid out from it in the grid's units.
+    const engine::Vec2 g = engine::Space::WorldToLocal(*p->Owner(), Owner()->WorldPosition());
+    const engine::Rect clip = p->LocalClipRect();
+    const engine::Vec2 offset = p->ClipOffset();
+    const engine::Vec2 pos = p->Owner()->GetTransform().localPosition;
+    const float cx = clip.x + clip.width * 0.5f - offset.x;
+    const float cy = clip.y + clip.height * 0.5f - offset.y;
+    Window window;
+    window.everything = false;
+    window.left = cx - clip.width / 2.0f - pos.x - g.x;
+    window.right = cx + clip.width / 2.0f - pos.x - g.x;
+    window.top = cy + clip.height / 2.0f - pos.y - g.y;
+    window.bottom = cy - clip.height / 2.0f - pos.y - g.y;
+    return window;
+}
+
+bool UICommonGrid2::Inside(const Window& window, int index) const {
+    if (index < 0 || index >= childCount()) {
+        return false;
+    }
+    if (window.everything) {
+        return true;
+    }
+    const Data& r = *dataList[static_cast<size_t>(index)];
+    return r.position.x <= window.right && r.position.y - r.height <= window.top &&
+           r.position.x + r.width >= window.left && r.position.y >= window.bottom;
+}
+
 bool UICommonGrid2::IsNeedToVisible(int index) const {
     if (index < 0 || index >= childCount()) {
         return false;
     }
-    const engine::Panel* p = panel.Get();
-    if (p == nullptr || !p->Clips() || p->Owner() == nullptr) {
-        return true;
-    }
-    const engine::Vec2 g = engine::Space::WorldToLocal(*p->Owner(), Owner()->WorldPosition());
-    const engine::Rect clip = p->LocalClipRect();
-    const engine::Vec2 offset = p->ClipOffset();
-    const float cx = clip.x + clip.width * 0.5f - offset.x;
-    const float cy = clip.y + clip.height * 0.5f - offset.y;
-    const float cw = clip.width;
-    const float ch = clip.height;
-    const engine::Vec2 pos = p->Owner()->GetTransform().localPosition;
-    const Data& r = *dataList[static_cast<size_t>(index)];
-    return g.x + r.position.x <= cx + cw / 2.0f - pos.x &&
-           g.y + r.position.y - r.height <= cy + ch / 2.0f - pos.y &&
-           g.x + r.position.x + r.width >= cx - cw / 2.0f - pos.x &&
-           g.y + r.position.y >= cy - ch / 2.0f - pos.y;
+    return Inside(VisibleWindow(), index);
 }
 
 bool UICommonGrid2::isVisibleNow(int index) const {
@@ -525,7 +542,9 @@ void UICommonGrid2::UpdateCell(int index, bool withAnimation, bool stopScroll) {
             Show(at, *created, dataList[static_cast<size_t>(at)], withAnimation);
         }
     }
-    HideSpareCells();
+    if (passDepth_ == 0) {
+        HideSpareCells();
+    }
 }
 
 void UICommonGrid2::HideSpareCells() {
@@ -538,9 +557,10 @@ void UICommonGrid2::HideSpareCells() {
         }
         return;
     }
+    const Window window = VisibleWindow();
     for (size_t i = 0; i < cellList.size(); ++i) {
         if (UICommonGridCell2* cell = cellList[i].Get()) {
-            cell->Owner()->SetActive(IsNeedToVisible(static_cast<int>(i)));
+            cell->Owner()->SetActive(Inside(window, static_cast<int>(i)));
         }
     }
 }
@@ -553,6 +573,7 @@ void UICommonGrid2::UpdateAndApplyAllCells(bool withAnimation, bool ignoreVisibi
         HideSpareCells();
         return;
     }
+    const Pass pass(*this);
     const size_t sorted = std::min(dataList.size(), cellList.size());
     std::stable_sort(cellList.begin(), cellList.begin() + static_cast<std::ptrdiff_t>(sorted),
                      [](const auto& a, const auto& b) {
@@ -695,9 +716,12 @@ void UICommonGrid2::InvalidateOnScroll(engine::Panel* /*scrollPanel*/, bool forc
         }
         return;
     }
-    for (int i = 0; i < n; ++i) {
-        if (IsNeedToVisible(i)) {
-            UpdateCell(i, false, false);
+    {
+        const Pass pass(*this);
+        for (int i = 0; i < n; ++i) {
+            if (IsNeedToVisible(i)) {
+                UpdateCell(i, false, false);
+            }
         }
     }
     ResizeGrid();

@@ -154,9 +154,33 @@ private:
     void Renumber(int from, bool updateImmediately, bool withAnimationAfter, int animateFrom);
     engine::Vec2 ScrollPosition() const;
     engine::Vec2 WindowSize() const;
+    // The clipping panel's window in this grid's own units. Finding it walks both objects up to
+    // the root, so a pass over the cells finds it once and compares each record's own rectangle.
+    struct Window {
+        bool everything = true;  // no clipping panel: every item shows
+        float left = 0.0f;
+        float right = 0.0f;
+        float top = 0.0f;
+        float bottom = 0.0f;
+    };
+    Window VisibleWindow() const;
+    bool Inside(const Window& window, int index) const;
+    // Passes that bind many cells hide the spare ones once, at their end, instead of after each
+    // cell; nested passes (a cell's own grid) keep their own count.
+    class Pass {
+    public:
+        explicit Pass(UICommonGrid2& grid) : grid_(grid) { ++grid_.passDepth_; }
+        ~Pass() { --grid_.passDepth_; }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+
+    private:
+        UICommonGrid2& grid_;
+    };
     // Common-size cells in optimised mode form the ring; own sizes keep one cell per item.
     bool Ring() const { return optimize && isCommonSize; }
 
     engine::Ref<UICommonScrollView> hookedView_;
     int scrollListener_ = 0;
+    int passDepth_ = 0;
 };
