@@ -1,7 +1,8 @@
-// The main road's vending leg, from a fresh install: the lobby's shop category opens the draw
-// page, its vending tab gives one free pick and one pick paid in free sapphires through the
-// choice of currency, each pick's cut scene skipped, its cards confirmed and its summary closed;
-// the client then holds what the stand-in holds.
+// The main road's vending leg, from a fresh install whose player has played the forced
+// tutorials, as the road's player has by then: the lobby's shop category opens the draw page, its
+// vending tab gives one free pick and one pick paid in free sapphires through the choice of
+// currency, each pick's cut scene skipped, its cards confirmed and its summary closed; the client
+// then holds what the stand-in holds.
 
 #include <map>
 #include <string>
@@ -56,12 +57,24 @@ protected:
 TEST_F(VendingRoad, TheShopsVendingTabGivesAFreePickAndAPaidOne) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
-    standIn.game.SetNewAccountTutorialsDone(true);
+    // A new account in the tutorials, with the sample's records of them; the forced ones are
+    // marked played before the lobby reads the progress (their own road is the tutorials' test).
+    // The draw page waits for the journey's third tutorial, which the sample does not script.
+    standIn.game.SetNewAccountTutorialsDone(false);
     player.Start();
     for (const char* step : {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
         ASSERT_TRUE(player.Tap(step)) << step;
     }
     ASSERT_TRUE(player.TypeNickname("Runner"));
+    const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
+    boost::json::array tutorials = standIn.game.UserTable(userId, "user_tutorial");
+    ASSERT_FALSE(tutorials.empty());
+    for (boost::json::value& row : tutorials) {
+        if (row.at("tutorial_id").to_number<int>() <= 3) {
+            row.as_object()["complete_yn"] = "Y";
+        }
+    }
+    ASSERT_TRUE(standIn.game.SetUserTable(userId, "user_tutorial", tutorials));
     ASSERT_TRUE(player.PlayToLobby());
     ASSERT_TRUE(player.CloseLobbyEntry());
     ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
@@ -81,7 +94,6 @@ TEST_F(VendingRoad, TheShopsVendingTabGivesAFreePickAndAPaidOne) {
     ASSERT_TRUE(player.Tap(kPick1));
     ASSERT_TRUE(PlayPick()) << "the free pick";
     EXPECT_EQ(page->pickBtn_x1->nowBtnState, GachaCtrl::ePurchaseButtonState::FreePickWaiting);
-    const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
     const int freeBefore = DataManager::Instance().m_cMyInfo->free_sapphire;
 
     ASSERT_TRUE(player.Tap(kPick1));

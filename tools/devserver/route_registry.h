@@ -126,6 +126,10 @@ struct ServerSettings {
     // New accounts start with every tutorial complete (--tutorials-done): the lobby can be
     // played while the tutorials themselves are not built.
     bool newAccountTutorialsDone = false;
+    // The tutorials a new account in the tutorials has done from its start (server.json
+    // "tutorials_done_at_start"): those the sample content does not script but which stand
+    // between the forced tutorials and contents the sample plays.
+    std::vector<std::int64_t> tutorialsDoneAtStart;
     // ---- dressroom ----
     // The wears a new account owns one of each from its start (server.json "starter_wears"), so
     // a new player has something to dress in.

@@ -72,6 +72,14 @@ void ReadSettings(const json::object& file, ServerSettings& settings) {
             }
         }
     }
+    if (const json::value* done = file.if_contains("tutorials_done_at_start");
+        done && done->is_array()) {
+        for (const json::value& id : done->as_array()) {
+            if (id.is_int64()) {
+                settings.tutorialsDoneAtStart.push_back(id.get_int64());
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // "accounts.json": an array of accounts: "user", the account record, plus optional "tables"
 // (user table name → rows), "new_mark", "user_chapter_data", "maintenance_pass", "blocked",
 // "locked_contents", "restore_code". Keys a seed's record lacks are filled from the new-account
-// record. "server.json": optional "status", "app_version", "file_size".
+// record. "server.json": optional "status", "app_version", "file_size", "starter_wears",
+// "starter_goods" and "tutorials_done_at_start" (tutorial ids a new account in the tutorials
+// has done from its start).
 
 #include <filesystem>
 #include <optional>

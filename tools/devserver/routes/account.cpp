@@ -79,7 +79,7 @@ Account& FindOrCreateByPlatform(Call& call) {
     Account& account = call.CreateAccount(userId, std::move(record));
     feature::StartNewPlayer(account, call.Now());
     if (!call.game.settings.newAccountTutorialsDone) {
-        feature::StartTutorials(account);
+        feature::StartTutorials(account, call.game.settings.tutorialsDoneAtStart);
     }
     for (const std::int64_t wear : call.game.settings.starterWears) {
         purse::AddWear(account, wear, 1);

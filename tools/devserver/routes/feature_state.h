@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devserver/route_registry.h"
 #include "devserver/routes/purse.h"
@@ -73,9 +74,9 @@ json::object& AmbassadorSeason(Account& player);
 void StartNewPlayer(Account& player, const std::string& now);
 // Opens the first journey at its first stage to a new account that starts in the tutorials.
 void OpenTutorialJourney(Account& account);
-// A new account that starts in the tutorials: a record of each tutorial, none done, and the first
-// journey open.
-void StartTutorials(Account& account);
+// A new account that starts in the tutorials: a record of each tutorial, none done but those in
+// `done`, and the first journey open.
+void StartTutorials(Account& account, const std::vector<std::int64_t>& done);
 
 // The sapphire pools of the account record, as the feature answers carry them.
 inline json::object SapphireOf(json::object& user) {
