@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Generates the vending machines' sample pictures, table rows and texts.
 
-Pictures are flat shapes under content/: the machines' banner pictures (Image/Event_Gacha/) and
-the icon of the capsule ticket 29004 (Icon_Other/). The vending tables (machines, their looks,
-rewards, pity rewards, limited rewards and the probability notice with its groups) are written
-whole, as the stand-in's catalogue (tools/devserver/routes/vending_machine.cpp) mirrors them;
-the item tables and the language table get their rows added, keeping what is there.
+Pictures are flat shapes under content/: the machines' banner pictures (Image/Event_Gacha/), the
+icon of the capsule ticket 29004 and the currencies' middle icons (Icon_Other/). The vending
+tables (machines, their looks, rewards, pity rewards, limited rewards and the probability notice
+with its groups) are written whole, as the stand-in's catalogue
+(tools/devserver/routes/vending_machine.cpp) mirrors them; the item tables and the language table
+get their rows added, keeping what is there.
 
 Run from anywhere: python3 tools/vending_content.py
 """
@@ -16,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from dressroom_content import Canvas, rgb  # noqa: E402
-from missions_content import CLIENT, STATIC, merge_rows  # noqa: E402
+from missions_content import CLIENT, STATIC, coin, gem, heart, merge_rows  # noqa: E402
 import missions_content  # noqa: E402
 
 TICKET = 29004
@@ -47,6 +48,14 @@ def pictures():
     capsule_banner("Image/Event_Gacha/vending_1_2", "fff3d6", "e0a423", "ffe2a3")
     capsule_banner("Image/Event_Gacha/vending_2_1", "e3efff", "5a8dff", "c7dcff")
     ticket("Icon_Other/item_%d" % TICKET, "7fd1b9")
+    # The currencies' middle icons, which the reward cells and the choice of currency show.
+    heart("Icon_Other/common_hud_heart_middle", "ff6b8a")
+    gem("Icon_Other/common_hud_sapphire_middle", "5aa9ff")
+    gem("Icon_Other/common_hud_inapp_sapphire_middle", "2f7fe0")
+    coin("Icon_Other/common_hud_coin_middle", "ffd35a", "e0a423")
+    coin("Icon_Other/common_hud_honorCoin_middle", "c9a0ff", "8a5ad6")
+    coin("Icon_Other/common_hud_upcycleCoin_middle", "8fd694", "4f9a55")
+    coin("Icon_Other/common_hud_princessCoin_middle", "ffb3d9", "e0609f")
 
 
 def write(folder, name, rows):
