@@ -557,6 +557,9 @@ void UICommonGrid2::HideSpareCells() {
         }
         return;
     }
+    if (cellList.empty()) {
+        return;
+    }
     const Window window = VisibleWindow();
     for (size_t i = 0; i < cellList.size(); ++i) {
         if (UICommonGridCell2* cell = cellList[i].Get()) {
