@@ -26,6 +26,7 @@
 #include "shop/vending/UIVendingShop.h"
 #include "shop/vending/VendingRewardWidgets.h"
 #include "shop/vending_fixture.h"
+#include "tutorial/TutorialManager2.h"
 #include "ui/LoadingManager.h"
 #include "ui/UICommonGrid2.h"
 #include "ui/UIPopupCommonReward.h"
@@ -404,6 +405,50 @@ TEST_F(VendingPickTest, AnErrorCodeEndsThePickAfterItsNotice) {
         // The error's notice, closed where it is drawn.
         EXPECT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
     }
+}
+
+// The page's tutorial mode: until the journey's third tutorial (5) is done it offers the lucky-shop
+// tutorial's two products and no machine, whether the lucky-shop tutorial (4) is done or not.
+TEST_F(VendingPickTest, UntilTheJourneysThirdTutorialThePageOffersOnlyTheTutorialsLuckyShops) {
+    const LuckyRow tutorialRows[] = {{100, 2, 100, 3, 30, 1},
+                                     {101, 2, 100, 3, 270, 10},
+                                     {200, 1, 200, 1, 5000, 1},
+                                     {201, 1, 200, 1, 45000, 10}};
+    for (const LuckyRow& row : tutorialRows) {
+        AddRow(row);
+    }
+    TutorialManager2& tutorials = TutorialManager2::Instance();
+    PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    const std::string accountDone = me.tutorial_complete_yn;
+    auto& records = DataManager::Instance().serverTutorialDataDic;
+    const struct Case {
+        const char* lucky;
+        const char* journey;
+        std::vector<std::string> tabs;
+    } cases[] = {
+        {"N", "N", {"TabBtn_LuckyShop_100", "TabBtn_LuckyShop_200"}},
+        {"Y", "N", {"TabBtn_LuckyShop_100", "TabBtn_LuckyShop_200"}},
+        // The fixture lists no lucky shop in the page's order, so past the tutorials only the
+        // machines show.
+        {"Y", "Y", {"TabBtn_Vending_1", "TabBtn_Vending_2"}},
+    };
+    for (const Case& c : cases) {
+        me.tutorial_complete_yn = "N";
+        tutorials._tutorialDataInitialized = true;
+        records.clear();
+        records[4] = ServerTutorialData{4, c.lucky, "N"};
+        records[5] = ServerTutorialData{5, c.journey, "N"};
+        Page()->InitShopTabs();
+        std::vector<std::string> tabs;
+        for (const auto& tab : Page()->tabBtns) {
+            tabs.push_back(tab ? tab->Owner()->Name() : "");
+        }
+        EXPECT_EQ(tabs, c.tabs) << "lucky-shop tutorial " << c.lucky << ", journey's third "
+                                << c.journey;
+    }
+    tutorials._tutorialDataInitialized = false;
+    records.clear();
+    me.tutorial_complete_yn = accountDone;
 }
 
 // The answers that never reach the request's own reading: the pick still ends (these close the
