@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "app/platform_settings.h"
 #include "app/screen_printer.h"
@@ -144,10 +146,38 @@ bool Runner::Tap(const std::vector<std::string>& args) {
         engine::Input::Tap({static_cast<float>(x), static_cast<float>(y)});
     } else if (args.size() >= 2) {
         const std::string path = Rest(args, 1);
-        if (!engine::Input::TapObject(path)) {
+        engine::GameObject* target = engine::GameObject::Find(path);
+        if (target == nullptr) {
             out_ << "no live object at " << path << "\n";
             return false;
         }
+        // A live object can still miss the tap: something drawn over it, or nothing at its
+        // centre that takes touches. The press says what it reached, so the log can tell.
+        const engine::Vec2 point = engine::Input::ScreenPointOf(*target);
+        // Read at the press itself: a tap that lands often closes what it reached.
+        const engine::Ref<engine::GameObject> wanted(target);
+        std::optional<std::string> missedFor;
+        bool pressed = false;
+        const int listener = engine::Input::AddPressListener([&](engine::GameObject* object) {
+            if (pressed) {
+                return;
+            }
+            pressed = true;
+            for (const engine::GameObject* at = object; at != nullptr; at = at->Parent()) {
+                if (at == wanted.Get()) {
+                    return;
+                }
+            }
+            missedFor = object != nullptr ? object->Path() : "nothing that takes touches";
+        });
+        engine::Input::Tap(point);
+        RunFor(0.1);
+        engine::Input::RemovePressListener(listener);
+        if (missedFor) {
+            out_ << "tap on " << path << " at (" << point.x << ", " << point.y << ") reached "
+                 << *missedFor << "\n";
+        }
+        return true;
     } else {
         out_ << "usage: tap PATH | tap X Y\n";
         return false;

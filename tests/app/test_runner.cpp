@@ -112,8 +112,47 @@ TEST_F(RunnerTest, TapByPathAndByPositionClickTheButton) {
             "tap 360 440\n"  // the button's centre: screen centre (360, 640) moved down 200
             "screen\n");
     EXPECT_NE(screen.find("taps: 2"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("reached"), std::string::npos) << "both taps reached the button";
     EXPECT_NE(Run("tap UI Root/Nowhere\n").find("no live object at UI Root/Nowhere"),
               std::string::npos);
+}
+
+TEST_F(RunnerTest, ATapOnALiveObjectSaysWhatTookItWhenItMissed) {
+    // A touch blocker drawn over the button, as a popup's backdrop is.
+    GameObject* cover = GameObject::Create("cover", GameObject::Find("UI Root/UIMainLobby"));
+    cover->GetTransform().localPosition = {0.0f, -200.0f};
+    auto* blocker = cover->AddComponent<engine::Widget>();
+    blocker->SetSize({300.0f, 120.0f});
+    blocker->SetDepth(10);
+    blocker->SetHitMode(engine::HitMode::Consume);
+    runner.Frame();
+    std::string said = Run("tap UI Root/UIMainLobby/btnCount\nscreen\n");
+    EXPECT_NE(said.find("tap on UI Root/UIMainLobby/btnCount at (360, 440) reached "
+                        "UI Root/UIMainLobby/cover\n"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("taps: 0"), std::string::npos) << said;
+
+    // A label takes no touches: nothing at its centre does.
+    said = Run("tap UI Root/UIMainLobby/lbCount\n");
+    EXPECT_NE(said.find("tap on UI Root/UIMainLobby/lbCount at (360, 640) reached nothing that "
+                        "takes touches\n"),
+              std::string::npos)
+        << said;
+
+    // Once the cover is gone the tap lands, and a tap whose click closes what it reached is
+    // no miss.
+    cover->SetActive(false);
+    GameObject* button = GameObject::Find("UI Root/UIMainLobby/btnCount");
+    engine::Ref<GameObject> closing(button);
+    button->GetComponent<engine::Button>()->AddClickListener([closing] {
+        if (closing) {
+            closing->SetActive(false);
+        }
+    });
+    said = Run("tap UI Root/UIMainLobby/btnCount\nscreen\n");
+    EXPECT_EQ(said.find("reached"), std::string::npos) << said;
+    EXPECT_EQ(said.find("btnCount [button]"), std::string::npos) << "the click hid the button";
 }
 
 TEST_F(RunnerTest, WaitFramesBackAndQuit) {

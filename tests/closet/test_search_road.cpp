@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "closet/UICloset.h"
 #include "closet/UICollectionBrandSelect.h"
@@ -14,6 +15,7 @@
 #include "closet/UIPopupWishList.h"
 #include "dressroom/CommonWearCompactCellData.h"
 #include "engine/input.h"
+#include "engine/widgets/label.h"
 #include "lobby/UIMainLobby.h"
 #include "login/login_fixture.h"
 #include "player/DataManager.h"
@@ -45,6 +47,19 @@ std::vector<int> Found() {
     return ids;
 }
 
+// The names on the closet's wear cells that are shown, in grid order.
+std::vector<std::string> DrawnWears() {
+    std::vector<std::string> names;
+    const engine::GameObject* grid = engine::GameObject::Find("UI Root/Page/UICloset/wearList/ScrollView/reuseGrid");
+    for (size_t i = 0; grid != nullptr && i < grid->ChildCount(); ++i) {
+        const engine::GameObject* name = grid->Child(i)->FindChild("objItemPart/lbName");
+        if (grid->Child(i)->ActiveInHierarchy() && name != nullptr && name->ActiveInHierarchy()) {
+            names.push_back(name->GetComponent<engine::Label>()->Text());
+        }
+    }
+    return names;
+}
+
 class SearchRoad : public LoginTest {
 protected:
     void Back() {
@@ -66,6 +81,8 @@ TEST_F(SearchRoad, TheClosetSearchFindsByNameAndTwoTagsAndTheWishListPinsASet) {
     engine.AdvanceSeconds(0.5);
     ASSERT_TRUE(player.Tap(kMenu + "bottomMenuPanel2/list/submenu_1"));
     ASSERT_TRUE(player.WaitFor([] { return Current<UICloset>() != nullptr; }));
+    // A result shows within the open category, and the closet opens on the hair.
+    ASSERT_TRUE(player.Tap("UI Root/Page/UICloset/LeftItemScrollView/Grid/ClosetBaseSlot_2/btnSlot"));
     ASSERT_TRUE(player.Tap("UI Root/Page/UICloset/scopeSearchBtn"));
     ASSERT_TRUE(TapAfterGuard(kSearch + "tabs/tabName"));
     ASSERT_TRUE(player.Tap(kSearch + "nameInfo/input"));
@@ -74,6 +91,7 @@ TEST_F(SearchRoad, TheClosetSearchFindsByNameAndTwoTagsAndTheWishListPinsASet) {
     ASSERT_TRUE(player.Tap(kSearch + "objBottomBtn2/btnSearchWear"));
     ASSERT_TRUE(player.WaitFor([] { return Current<UICloset>()->isSearch; }));
     EXPECT_EQ(Found(), (std::vector<int>{501}));
+    EXPECT_EQ(DrawnWears(), (std::vector<std::string>{"Rose Blouse"}));
 
     ASSERT_TRUE(player.Tap("UI Root/Page/UICloset/scopeSearchCancelBtn"));
     ASSERT_TRUE(player.Tap("UI Root/Page/UICloset/scopeSearchBtn"));
@@ -85,6 +103,7 @@ TEST_F(SearchRoad, TheClosetSearchFindsByNameAndTwoTagsAndTheWishListPinsASet) {
     ASSERT_TRUE(player.Tap(kSearch + "objBottomBtn1/btnSearch"));
     ASSERT_TRUE(player.WaitFor([] { return Current<UICloset>()->isSearch; }));
     EXPECT_EQ(Found(), (std::vector<int>{501}));
+    EXPECT_EQ(DrawnWears(), (std::vector<std::string>{"Rose Blouse"}));
     Back();
     ASSERT_TRUE(player.WaitFor([] { return Current<UIMainLobby>() != nullptr; }, std::chrono::seconds(10)));
     engine.AdvanceSeconds(1.0);
