@@ -5,7 +5,7 @@ Pictures are flat shapes (a PNG of a few KB) under content/: the attendance rewa
 periodic-mission group icons (Icon_Other/), the reward icons the mission cells name, and the
 attendance banner (Image/Etc/). The tables get the attendance setting, the daily goals and the
 welcome missions with their point steps; the language table the missions' texts. Rows and texts
-already present are kept as they are.
+already present are kept as they are, but for the texts REWORDED names.
 
 Run from anywhere: python3 tools/missions_content.py
 """
@@ -101,11 +101,15 @@ def reward(id_, **goods):
 def tables():
     merge_rows("reward_table.json", [reward(3, coin=300), reward(4, sapphire=20), reward(5, heart=5),
                                      reward(6, wear_id=501), reward(7, wear_id=502),
-                                     reward(8, wear_id=503), reward(9, wear_id=701)])
+                                     reward(8, wear_id=503), reward(9, wear_id=701),
+                                     reward(10, coin=50)])
     merge_rows("attendance_setting.json", [
         {"id": 1, "limit_cnt": 3, "supplement_sapphire_cost": 30, "title_img": "attendance_title"}])
+    # Type 3 counts the stages cleared: the one-stage mission is the day's first contest won. Its
+    # 50 coins are what the stand-in pays for a periodic mission.
     merge_rows("daily_mission.json", [
-        {"id": 3, "clear_cnt": 1, "reward_id": 3, "type": 1, "group": 1, "clear_point": 20}])
+        {"id": 3, "clear_cnt": 1, "reward_id": 3, "type": 1, "group": 1, "clear_point": 20},
+        {"id": 4, "clear_cnt": 1, "reward_id": 10, "type": 3, "group": 1, "clear_point": 20}])
     merge_rows("daily_mission_goal.json", [
         {"id": 1, "step": 1, "require_point": 20, "reward_id": 4, "group": 1},
         {"id": 2, "step": 2, "require_point": 40, "reward_id": 3, "group": 1},
@@ -142,7 +146,8 @@ TEXTS = {
     "common_proceeding": ("In progress", "진행 중", "進行中", "进行中", "進行中"),
     "mission_type_1": ("Visit the lobby {0} time(s)", "로비 {0}회 방문", "ロビーを{0}回訪れる",
                        "访问大厅{0}次", "訪問大廳{0}次"),
-    "mission_type_3": ("Style {0} looks", "코디 {0}회", "コーデ{0}回", "搭配{0}次", "搭配{0}次"),
+    "mission_type_3": ("Clear {0} stage(s)", "스테이지 {0}회 클리어", "ステージを{0}回クリア",
+                       "通关关卡{0}次", "通關關卡{0}次"),
     "mission_type_12": ("Open a brand page {0} time(s)", "브랜드 페이지 {0}회 열기",
                         "ブランドページを{0}回開く", "打开品牌页面{0}次", "打開品牌頁面{0}次"),
     "txt_reward_complete": ("Reward received", "보상을 받았습니다", "報酬を受け取りました",
@@ -181,11 +186,20 @@ TEXTS = {
 }
 
 
-def add_texts(entries):
-    """Adds to the language table each key of `entries` (key: EN, KR, JP, SC, TC) it lacks."""
+# Keys the language table held before these missions, whose texts are rewritten as above: the
+# stage-clear mission now counts one stage too.
+REWORDED = {"mission_type_3"}
+
+
+def add_texts(entries, reworded=frozenset()):
+    """Adds to the language table each key of `entries` (key: EN, KR, JP, SC, TC) it lacks, and
+    rewrites the texts of the keys of `reworded` it holds."""
     with open(LANGUAGE, encoding="utf-8") as source:
         table = json.load(source)
     held = {row["key"] for row in table}
+    for row in table:
+        if row["key"] in reworded and row["key"] in entries:
+            row.update(zip(("EN", "KR", "JP", "SC", "TC"), entries[row["key"]]))
     for key, (en, kr, jp, sc, tc) in entries.items():
         if key not in held:
             table.append({"key": key, "EN": en, "KR": kr, "JP": jp, "SC": sc, "TC": tc})
@@ -195,7 +209,7 @@ def add_texts(entries):
 
 
 def texts():
-    add_texts(TEXTS)
+    add_texts(TEXTS, REWORDED)
 
 
 if __name__ == "__main__":

@@ -1,17 +1,22 @@
 // The main road to the lobby, played end to end against the stand-in over loopback: a fresh
 // install as a guest, the same player after the client and the stand-in restart, and a fresh
-// install whose Google sign-in finds the game account already linked to it.
+// install whose Google sign-in finds the game account already linked to it; from the lobby, a
+// look saved, and the day's mission the first contest completed claimed.
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "engine/data_folder.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "login_fixture.h"
+#include "missions/UIPopupDailyMission.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
+#include "story/UIChapter.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
@@ -195,6 +200,101 @@ TEST_F(MainRoad, AFreshGuestDressesAndSavesALookFromTheLobby) {
     EXPECT_EQ(sets[0].at("top").as_int64(), 501);
     EXPECT_EQ(sets[0].at("one_piece").as_int64(), 0);
     EXPECT_EQ(DataManager::Instance().wearUserDic.at(eWearType::top), 501);
+}
+
+// The road's first contest, then its daily mission: a fresh guest wins the first stage of the
+// journey, whose result completes the one-stage mission of the day; back in the lobby, the side
+// menu's daily missions claim that mission from its own row, with the lobby visit left waiting.
+TEST_F(MainRoad, TheDailyMissionsClaimTheMissionTheFirstContestCompleted) {
+    constexpr int kStageMission = 4;  // clear one stage
+    constexpr int kLobbyVisit = 3;
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    ASSERT_TRUE(player.PlayNewGuestToQuietLobby("Runner"));
+    const auto& missions = DataManager::Instance().serverDailyMissionData.missionDic;
+    ASSERT_TRUE(missions.contains(kStageMission));
+    EXPECT_EQ(missions.at(kStageMission).cleared_yn, "N");
+
+    // The journey's story entry, the first stage, its story skipped, the rose blouse, the start.
+    const std::string menu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
+    const std::string room = "UI Root/Page/UIDressRoom/";
+    const std::string grid = room + "movableObject/panelHolder/ScrollView/reuseGrid/";
+    ASSERT_TRUE(player.Tap(menu + "bottomMenu1"));
+    engine.AdvanceSeconds(0.5);
+    ASSERT_TRUE(player.Tap(menu + "bottomMenuPanel1/list/submenu_1"));
+    ASSERT_TRUE(player.Tap("UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_1/"
+                           "ChapterBG/Spots/spot1/UIStageSpot/icon"));
+    ASSERT_TRUE(player.Tap("UI Root/Popup/UIPopupStageInfo/UIPopupNormal/btnStart"));
+    ASSERT_TRUE(player.Tap("UI Root/Page/UIStory/bottomButtonParentObj/skipButton"));
+    ASSERT_TRUE(player.Tap("UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
+    ASSERT_TRUE(player.Tap(room + "topUI/typeTabs/typeTab2"));
+    ASSERT_TRUE(player.Tap(grid + "UIDressRoomBaseSlot_0/btnSlot"));
+    ASSERT_TRUE(player.Tap(grid + "UIDressRoomBaseSlot_0/btnSlot"));
+    ASSERT_TRUE(player.Tap(grid + "DressRoomWearSlot_0/btnSlot"));
+    ASSERT_TRUE(player.Tap(room + "bottomUI/btnJourney"));
+    const std::string exit = "UI Root/Page/UIContest/JangTalkObj/gridJangBtn/btnExit";
+    ASSERT_TRUE(player.WaitFor([&exit] { return Shown(exit); }, support::Patience::Clock(60.0)));
+    EXPECT_EQ(missions.at(kStageMission).cleared_yn, "Y") << "the result's mission state";
+    EXPECT_EQ(missions.at(kStageMission).reward_yn, "Y");
+    ASSERT_TRUE(player.Tap(exit));
+    ASSERT_TRUE(player.WaitFor([] {
+        return UIManager::Instance().GetCurrentPageInstance<UIChapter>() != nullptr &&
+               !NetworkManager::Instance().HasPendingRequest();
+    }));
+    engine::Input::PressKey(engine::Key::Escape);
+    engine.RunFrames(3);
+
+    // The side menu stands open in the lobby: its daily missions, and the stage mission's row.
+    ASSERT_TRUE(player.Tap("UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/"
+                           "sidemenuScrollview/sidemenuGrid/icon_dailymission"));
+    const auto popup = [] {
+        return UIManager::Instance().GetCurrentPopupInstance<UIPopupDailyMission>();
+    };
+    ASSERT_TRUE(player.WaitFor([&popup] { return popup() != nullptr; }));
+    EXPECT_EQ(popup()->canRewardMissionList, (std::vector<int>{kLobbyVisit, kStageMission}));
+    const auto row = [&popup](int missionId) -> DailyMissionitemSlot* {
+        for (const auto& ref : popup()->reuseGrid->CellListData()) {
+            auto* slot = dynamic_cast<DailyMissionitemSlot*>(ref.Get());
+            if (slot != nullptr && slot->cell && slot->cell->data.mission_id == missionId) {
+                return slot;
+            }
+        }
+        return nullptr;
+    };
+    DailyMissionitemSlot* stageRow = row(kStageMission);
+    ASSERT_NE(stageRow, nullptr);
+    EXPECT_EQ(stageRow->MissionTitle->Text(), "Clear 1 stage(s)");
+    const int coins = DataManager::Instance().m_cMyInfo->coin;
+    const size_t claimsBefore = standIn.Received("/v1/daily_mission/reward").size();
+    ASSERT_TRUE(player.Tap(stageRow->ReceiveButton->Path()));
+    ASSERT_TRUE(player.Tap("UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm"));
+    // The confirm reloads the missions and opens the popup again.
+    ASSERT_TRUE(player.WaitFor([&popup] {
+        return popup() != nullptr && !NetworkManager::Instance().HasPendingRequest();
+    }));
+    engine.RunFrames(2);
+
+    const auto claims = standIn.Received("/v1/daily_mission/reward");
+    ASSERT_EQ(claims.size(), claimsBefore + 1);
+    EXPECT_EQ(claims.back().query.at("mission_id"), std::to_string(kStageMission)) << "one row's claim";
+    const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
+    const PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    EXPECT_EQ(me.coin, coins + 50);
+    EXPECT_EQ(standIn.game.User(userId)->at("coin").as_int64(), me.coin);
+    const boost::json::array held = standIn.game.UserTable(userId, "user_daily_mission");
+    for (const boost::json::value& mission : held) {
+        const int id = static_cast<int>(mission.at("mission_id").as_int64());
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(missions.contains(id));
+        EXPECT_EQ(missions.at(id).cleared_yn, mission.at("cleared_yn").as_string());
+        EXPECT_EQ(missions.at(id).reward_yn, mission.at("reward_yn").as_string());
+    }
+    EXPECT_EQ(missions.at(kStageMission).reward_yn, "N") << "claimed";
+    EXPECT_EQ(missions.at(kLobbyVisit).reward_yn, "Y") << "still waiting";
+    EXPECT_EQ(popup()->canRewardMissionList, std::vector<int>{kLobbyVisit});
+    stageRow = row(kStageMission);
+    ASSERT_NE(stageRow, nullptr);
+    EXPECT_TRUE(stageRow->ReceivedButton->ActiveInHierarchy());
 }
 
 // A device whose Google account is the sample player's.

@@ -78,7 +78,7 @@ TEST_F(MissionsRoad, TheEntryQueueStampsTheDayAndTheSideMenuClaimsTheDaysMission
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 50);
     const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
     const boost::json::array held = standIn.game.UserTable(userId, "user_daily_mission");
-    ASSERT_EQ(held.size(), 3u);
+    ASSERT_EQ(held.size(), 4u);
     EXPECT_EQ(held[2].at("reward_yn").as_string(), "N") << "claimed on the stand-in";
 }
 

@@ -1,6 +1,8 @@
 // Missions, mail, attendance, tutorials, passes, the closet and the wish list over loopback: what
 // the stand-in received, what the client stored and what each caller heard.
 
+#include <vector>
+
 #include <boost/json.hpp>
 
 #include "closet/ServerWishList.h"
@@ -123,6 +125,39 @@ TEST_F(MissionRequests, AMissionRewardClaimSendsTheIdsAndHandsThemBack) {
     ASSERT_TRUE(RunUntil([&goal] { return goal.called; }));
     EXPECT_EQ(*goal.At<std::vector<int>>(0), (std::vector<int>{5, 9, 12}))
         << "slot 0 is the latest reward claim's list";
+}
+
+// The stand-in rewards only cleared missions whose reward waits, and a list holding one it refuses
+// rewards none of the list; the same list claimed once it is whole is rewarded.
+TEST_F(MissionRequests, AClaimOfAMissionNotClearedOrTakenRewardsNoneOfItsList) {
+    const char* rows =
+        R"([{"mission_id": 5, "current_cnt": 1, "clear_cnt": 1, "cleared_yn": "Y", "reward_yn": "Y"},
+            {"mission_id": 9, "current_cnt": 2, "clear_cnt": 5, "cleared_yn": "N", "reward_yn": "N"},
+            {"mission_id": 12, "current_cnt": 1, "clear_cnt": 1, "cleared_yn": "Y", "reward_yn": "N"}])";
+    Table("user_daily_mission", rows);
+    const json::array before = game.UserTable(kMina, "user_daily_mission");
+    const std::int64_t coins = game.User(kMina)->at("coin").as_int64();
+    struct Case {
+        const char* name;
+        std::vector<int> ids;
+    };
+    for (const Case& c : {Case{"in progress", {9}}, Case{"claimed already", {12}},
+                          Case{"a claimable one beside one in progress", {5, 9}},
+                          Case{"one named twice", {5, 5}}, Case{"unknown", {77}}}) {
+        SCOPED_TRACE(c.name);
+        Results claim;
+        network().RequestGetDailyMissionReward(c.ids, claim.Catch());
+        ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+        EXPECT_FALSE(claim.called);
+        EXPECT_EQ(game.UserTable(kMina, "user_daily_mission"), before);
+        EXPECT_EQ(game.User(kMina)->at("coin").as_int64(), coins);
+        ASSERT_NO_FATAL_FAILURE(ConfirmNotice());
+    }
+    Results claim;
+    network().RequestGetDailyMissionReward({5}, claim.Catch());
+    ASSERT_TRUE(RunUntil([&claim] { return claim.called; }));
+    EXPECT_EQ(game.UserTable(kMina, "user_daily_mission")[0].at("reward_yn").as_string(), "N");
+    EXPECT_EQ(game.User(kMina)->at("coin").as_int64(), coins + 50);
 }
 
 TEST_F(MissionRequests, TheLobbyMissionStepCallsBackWhicheverRequestFails) {

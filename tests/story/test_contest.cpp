@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "academy/UIPopupLikeabilityUp.h"
@@ -257,6 +258,69 @@ TEST_F(ContestTest, AWonStageMovesTheJourneyAchievementsAndRaisesTheBanner) {
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->clearMissionLabel->Text(), "Win a stage");
     EXPECT_EQ(banner->nextMissionLabel->Text(), "Win five stages");
+}
+
+// The same answer carries the periodic missions the win moved: the open stage-clear missions count
+// one more, the one-stage mission turns cleared with its reward waiting and its banner shows;
+// another kind of mission, and a stage-clear mission already claimed, stay as they were.
+TEST_F(ContestTest, AWonStageCountsTheOpenStageClearMissionsAndRaisesTheDailyBanner) {
+    TableManager& tables = TableManager::Instance();
+    for (const auto& [id, type, clearCount] :
+         {std::tuple{1, 3, 5}, std::tuple{3, 1, 1}, std::tuple{4, 3, 1}, std::tuple{6, 3, 1}}) {
+        TableManager::DailyMissionData row;
+        row.id = id;
+        row.type = type;
+        row.clear_cnt = clearCount;
+        row.reward_id = 1;
+        row.group = 1;
+        tables.dailyMissionDic[id] = row;
+    }
+    SetTexts({{"mission_type_3", "Clear {0} stage(s)"}, {"mission_type_1", "Visit the lobby"}});
+    ASSERT_TRUE(game.SetUserTable(
+        kMina, "user_daily_mission",
+        boost::json::parse(R"([
+            {"mission_id": 1, "type": 3, "clear_cnt": 5, "current_cnt": 2, "cleared_yn": "N", "reward_yn": "N"},
+            {"mission_id": 3, "type": 1, "clear_cnt": 1, "current_cnt": 0, "cleared_yn": "N", "reward_yn": "N"},
+            {"mission_id": 4, "type": 3, "clear_cnt": 1, "current_cnt": 0, "cleared_yn": "N", "reward_yn": "N"},
+            {"mission_id": 6, "type": 3, "clear_cnt": 1, "current_cnt": 1, "cleared_yn": "Y", "reward_yn": "N"}])")
+            .as_array()));
+    auto& store = DataManager::Instance().serverDailyMissionData.missionDic;
+    store.clear();
+    store[1] = ServerDailyMissionData{2, 1, "N", "N"};
+    store[3] = ServerDailyMissionData{0, 3, "N", "N"};
+    store[4] = ServerDailyMissionData{0, 4, "N", "N"};
+    store[6] = ServerDailyMissionData{1, 6, "Y", "N"};
+    AchievementEventManager::Instance().Clear();
+    SetRule({});
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("result"));
+
+    struct Held {
+        int id;
+        int count;
+        const char* cleared;
+        const char* waiting;
+    };
+    for (const Held& want : {Held{1, 3, "N", "N"}, Held{3, 0, "N", "N"}, Held{4, 1, "Y", "Y"},
+                             Held{6, 1, "Y", "N"}}) {
+        SCOPED_TRACE(want.id);
+        const ServerDailyMissionData& held = store.at(want.id);
+        EXPECT_EQ(held.current_cnt, want.count);
+        EXPECT_EQ(held.cleared_yn, want.cleared);
+        EXPECT_EQ(held.reward_yn, want.waiting);
+    }
+    const boost::json::array server = game.UserTable(kMina, "user_daily_mission");
+    ASSERT_EQ(server.size(), 4u);
+    EXPECT_EQ(server[2].at("cleared_yn").as_string(), "Y") << "the stand-in holds it cleared too";
+    EXPECT_EQ(server[3].at("current_cnt").as_int64(), 1) << "a claimed mission counts no more";
+
+    engine::GameObject* layer = engine::GameObject::Find(UIManager::kMissionNotiLayer);
+    auto* banner = layer != nullptr ? layer->GetComponentInChildren<UIPopupMissionNotice>() : nullptr;
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->dailyMissionCompleteObj->ActiveSelf());
+    EXPECT_EQ(banner->clearMissionLabel->Text(), "Clear 1 stage(s)");
+    EXPECT_EQ(banner->clearCntLabel->Text(), "(1/1)");
+    EXPECT_TRUE(AchievementEventManager::Instance().notifyQue.empty()) << "one mission turned done";
 }
 
 // A win that leaves its chapter open does not raise the chapter's clear; the news of the girl that

@@ -117,7 +117,8 @@ TEST_F(NamedTexts, StagesWithoutARowOrChapterGiveNothing) {
 
 TEST_F(NamedTexts, MissionsQuestsAndCardsFillTheirTexts) {
     TableManager& tables = Tables();
-    EXPECT_EQ(tables.GetStringDailyMissionDesc(1), "Clear 5 stages");
+    EXPECT_EQ(tables.GetStringDailyMissionDesc(1), "Clear 5 stage(s)");
+    EXPECT_EQ(tables.GetStringDailyMissionDesc(4), "Clear 1 stage(s)");
     EXPECT_EQ(tables.GetStringSeasonPassTitle(1), "Stylist");
     EXPECT_EQ(tables.GetStringSeasonPassDesc(1), "Win 10 contests");
     EXPECT_EQ(tables.GetStringCardAttribute(eSkillCardAttribute::main, 8), "Cute");

@@ -46,13 +46,20 @@ json::array& WorkshopSlots(Account& player);
 // The dispatch slots: the first open; more are bought.
 json::array& DispatchSlots(Account& player);
 // The periodic missions a player starts with ("user_daily_mission", "user_daily_mission_goal_
-// reward"), the first of them already done: the first visit of the lobby counts it.
+// reward"), the lobby visit already done: the first visit of the lobby counts it.
 void StartMissions(Account& player);
 // ---- what the stand-in counts toward missions ----
-// The real server counts every mission itself; the stand-in counts the achievements of the user
-// table "user_achievement" for the events below, matching a row's "category" and "sub_category".
-// A row that carries "required_cnt" (the stand-in's own key) turns achieved, with its reward
-// waiting, once its count reaches it.
+// The real server counts every mission itself. The stand-in counts the periodic missions of the
+// user table "user_daily_mission" by their "type" (the daily mission table's): those the client
+// reports itself, and the stages cleared. A mission turns cleared, with its reward waiting, once
+// its count reaches its "clear_cnt"; a cleared one counts no more.
+inline constexpr std::int64_t kStageClearMission = 3;
+// Counts `count` more toward every open periodic mission of that type; the rows it changed, as
+// they now stand.
+json::array CountDailyMissions(Account& player, std::int64_t type, std::int64_t count = 1);
+// It counts the achievements of the user table "user_achievement" for the events below,
+// matching a row's "category" and "sub_category". A row that carries "required_cnt" (the
+// stand-in's own key) turns achieved, with its reward waiting, once its count reaches it.
 struct AchievementEvent {
     std::int64_t category = 0;
     std::int64_t sub_category = 0;

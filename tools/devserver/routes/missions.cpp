@@ -61,21 +61,22 @@ json::object DailyMissionList(Account& player) {
 }  // namespace
 
 void feature::StartMissions(Account& player) {
-    // The rows of the sample "daily_mission.json": a count toward a look styled five times, a
-    // brand page opened once (the client reports it), and the lobby visited once, which the
-    // player's first day has done already.
+    // The rows of the sample "daily_mission.json": five stages cleared, a brand link opened once
+    // (the client reports it), the lobby visited once, which the player's first day has done
+    // already, and one stage cleared.
     json::array& missions = player.Table("user_daily_mission");
     if (!missions.empty()) {
         return;
     }
-    const auto mission = [](int id, int type, int clearCount, const char* cleared,
+    const auto mission = [](int id, std::int64_t type, int clearCount, const char* cleared,
                             const char* reward, int count) {
         return json::object{{"mission_id", id},   {"type", type},         {"clear_cnt", clearCount},
                             {"current_cnt", count}, {"cleared_yn", cleared}, {"reward_yn", reward}};
     };
-    missions.push_back(mission(1, 3, 5, "N", "N", 0));
+    missions.push_back(mission(1, kStageClearMission, 5, "N", "N", 0));
     missions.push_back(mission(2, 12, 1, "N", "N", 0));
     missions.push_back(mission(3, 1, 1, "Y", "Y", 1));
+    missions.push_back(mission(4, kStageClearMission, 1, "N", "N", 0));
     json::array& goals = player.Table("user_daily_mission_goal_reward");
     for (int step = 1; step <= 5; ++step) {
         goals.push_back(
@@ -96,6 +97,24 @@ json::object feature::MissionState(Account& player, json::array dailyMissions,
         state["designer_mission_data"] = *missions;
     }
     return state;
+}
+
+json::array feature::CountDailyMissions(Account& player, std::int64_t type, std::int64_t count) {
+    json::array changed;
+    for (json::value& row : player.Table("user_daily_mission")) {
+        json::object& mission = row.as_object();
+        if (Number(mission, "type") != type || Text(mission, "cleared_yn") == "Y") {
+            continue;
+        }
+        const std::int64_t reached = Number(mission, "current_cnt") + count;
+        mission["current_cnt"] = reached;
+        if (reached >= Number(mission, "clear_cnt", 1)) {
+            mission["cleared_yn"] = "Y";
+            mission["reward_yn"] = "Y";
+        }
+        changed.push_back(mission);
+    }
+    return changed;
 }
 
 json::array feature::CountAchievements(Account& player, AchievementEvent event, std::int64_t count) {
@@ -198,24 +217,11 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
                          "guideline_mission: []}: one more count "
                          "on the open missions of that type; cleared at their clear_cnt"},
                [](Call& call) {
-                   json::array changed;
-                   for (json::value& row : call.Player().Table("user_daily_mission")) {
-                       json::object& mission = row.as_object();
-                       if (Number(mission, "type") != call.Int("em_id") ||
-                           Text(mission, "cleared_yn") == "Y") {
-                           continue;
-                       }
-                       const std::int64_t count = Number(mission, "current_cnt") + 1;
-                       mission["current_cnt"] = count;
-                       if (count >= Number(mission, "clear_cnt", 1)) {
-                           mission["cleared_yn"] = "Y";
-                           mission["reward_yn"] = "Y";
-                       }
-                       changed.push_back(mission);
-                   }
+                   Account& player = call.Player();
+                   json::array changed = feature::CountDailyMissions(player, call.Int("em_id"));
                    return Ok(json::object{
                        {"mission_data",
-                        feature::MissionState(call.Player(), std::move(changed), json::array())},
+                        feature::MissionState(player, std::move(changed), json::array())},
                        {"guideline_mission", json::array()}});
                });
 }

@@ -405,7 +405,8 @@ void AddStageRoutes(RouteRegistry& routes) {
                   "mission_data}: the won contest of that stage cleared, its coins and experience "
                   "(100 and 40 unless the contest rule says), the level and hearts they bring, the "
                   "next stage opened, the chapter cleared when the rule says chapter_clear, the "
-                  "stage wins counted toward the achievements; vehicles and teammates the stage "
+                  "stage wins counted toward the stage-clear periodic missions and the "
+                  "achievements; vehicles and teammates the stage "
                   "grants and the player lacks"},
         [](Call& call) {
             Account& player = call.Player();
@@ -472,7 +473,9 @@ void AddStageRoutes(RouteRegistry& routes) {
                                 {"current_stage", StageRecord(*stage)},
                                 {"mission_data",
                                  feature::MissionState(
-                                     player, json::array(),
+                                     player,
+                                     feature::CountDailyMissions(player,
+                                                                 feature::kStageClearMission),
                                      feature::CountAchievements(player, feature::kStageWon))}};
             GrantDispatchItems(player, stageId, answer);
             return Ok(std::move(answer));
