@@ -151,7 +151,19 @@ bool PlayJourney(RoadPlayer& player) {
     }
     player.Wait(0.5);
     if (!player.Tap(menu + "bottomMenuPanel1/list/submenu_1") ||
-        !player.Tap(std::string(road::kFirstSpot), 30000ms)) {
+        !player.RunUntil(
+            [] { return Shown(road::kFirstSpot) && !NetworkManager::Instance().HasPendingRequest(); },
+            30000ms)) {
+        player.Note("never shown: " + std::string(road::kFirstSpot));
+        return false;
+    }
+    // A leg walked again after a reset finds the stage crowned on the map, as the server holds
+    // it: a person does not play it again.
+    if (RoadPlayer::StageCleared()) {
+        player.Note("the first stage is crowned already");
+        return true;
+    }
+    if (!player.Tap(std::string(road::kFirstSpot), 30000ms)) {
         return false;
     }
     player.Wait(0.5);
@@ -258,7 +270,8 @@ constexpr std::array<Leg, 3> kLegs = {{
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
 }};
 
-// More tries of one leg than this and the road counts as blocked.
+// More tries of one leg than this and the road counts as blocked (a reset sends the player back
+// through every leg whose mark the client no longer holds, so each leg counts its own).
 constexpr int kLegTries = 4;
 
 }  // namespace
@@ -393,7 +406,7 @@ std::string RoadPlayer::Report() const {
 
 bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
     const Patience left(engine_, patience);
-    legTries_ = 0;
+    legTries_.clear();
     std::string scene;
     while (!AtEnd()) {
         if (scene != engine_.ActiveSceneName()) {
@@ -469,8 +482,11 @@ bool RoadPlayer::PlayLobby() {
             if (leg.done()) {
                 continue;
             }
-            if (++legTries_ > kLegTries) {
-                Note(std::string("the ") + leg.name + " leg broke off too often");
+            // Once given up, the road waits out its patience; the journal says so once.
+            if (int& tries = legTries_[leg.name]; ++tries > kLegTries) {
+                if (tries == kLegTries + 1) {
+                    Note(std::string("the ") + leg.name + " leg broke off too often");
+                }
                 return false;
             }
             Note(std::string("leg: ") + leg.name);

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,7 +114,7 @@ private:
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::vector<std::string> journal_;
     int noticesConfirmed_ = 0;
-    int legTries_ = 0;
+    std::map<std::string, int> legTries_;
     double lastBackAt_ = -1.0;
 };
 
