@@ -166,6 +166,25 @@ TEST_P(DailyMissionReload, APayloadThatDoesNotReadIsTheTransportsNotice) {
         << "the game starts again";
 }
 
+// The claim itself so answered: the server has paid, so no empty reward shows and nothing is
+// taken as claimed; the notice's confirm starts again from the title, where the load tells all.
+TEST_P(DailyMissionReload, AClaimWhosePayloadDoesNotReadIsTheTransportsNotice) {
+    ASSERT_TRUE(EnterLobby());
+    ASSERT_NE(Open(), nullptr);
+    const int coins = DataManager::Instance().m_cMyInfo->coin;
+    const int served = game.User(kMina)->at("coin").to_number<int>();
+    game.Faults().FailNext("GET", "/v1/daily_mission/reward", GetParam());
+    ASSERT_TRUE(Tap("Popup/UIPopupDailyMission/UIPopupNormal/btnAllReward"));
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+    const engine::GameObject* reward = engine::GameObject::Find("UI Root/Popup/UIPopupCommonReward");
+    EXPECT_TRUE(reward == nullptr || !reward->ActiveInHierarchy()) << "no empty reward";
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins);
+    EXPECT_EQ(game.User(kMina)->at("coin").to_number<int>(), served + 50) << "the server paid";
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+    EXPECT_TRUE(RunUntil([] { return !GameManager::Instance().isLogined; }))
+        << "the game starts again";
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, DailyMissionReload,
                          ::testing::Values(devserver::Fault::KeysMissing,
                                            devserver::Fault::WrongTypes),

@@ -2,6 +2,7 @@
 
 #include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
+#include "net/RecvReward.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/answers/MissionAnswers.h"
@@ -50,6 +51,18 @@ std::optional<ParameterArray> DailyMissionListRead(const Answer& answer) {
     return Whole(answer);
 }
 
+// A claim's answer is the grant: a payload without its reward list, or one that does not read,
+// is unreadable (the transport's notice) rather than an empty reward, since the server has paid
+// what the client would never add.
+std::optional<ParameterArray> ClaimRead(const std::vector<int>& ids, const Answer& answer) {
+    const boost::json::object* msg = answer.Msg().if_object();
+    const boost::json::value* rewards = msg != nullptr ? msg->if_contains("reward_data") : nullptr;
+    if (rewards == nullptr || !rewards->is_array() || !ReadPayload<RecvRewardList>(answer)) {
+        return std::nullopt;
+    }
+    return ParameterArray{std::any(ids), std::any(answer.Root())};
+}
+
 std::any MissionIdSlot(const std::optional<std::vector<int>>& ids) {
     return ids ? std::any(*ids) : std::any();
 }
@@ -65,8 +78,9 @@ void NetworkManager::RequestGetDailyMissionReward(const std::vector<int>& missio
                                                   ParamCallBack callback) {
     m_missionID = missionidList;
     SendParam("/v1/daily_mission/reward" + Query(MissionRewardQuery{CurrentSession(), Joined(missionidList)}),
-              nullptr, Method::Get, Reply([missionidList](const Answer& answer) {
-                  return ParameterArray{std::any(missionidList), std::any(answer.Root())};
+              nullptr, Method::Get,
+              Reply([missionidList](const Answer& answer) {
+                  return ClaimRead(missionidList, answer);
               }),
               std::move(callback));
 }
