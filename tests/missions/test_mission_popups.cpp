@@ -11,6 +11,8 @@
 
 #include <boost/json.hpp>
 
+#include "core/GameManager.h"
+#include "devserver/faults.h"
 #include "engine/device_clock.h"
 #include "engine/settings_store.h"
 #include "missions/UIPopupAttendance2.h"
@@ -139,6 +141,57 @@ TEST_F(DailyMissionPopup, ReceiveAllSendsEveryClaimableMissionOfTheGroup) {
     ASSERT_EQ(Received("/v1/daily_mission/reward").size(), 1u);
     EXPECT_EQ(Received("/v1/daily_mission/reward")[0].query.at("mission_id"), "1,3");
 }
+
+// The reload after a claim, answered with the right code but a payload that does not read: the
+// store is neither emptied nor kept as if read, no popup reopens on it, and the transport's
+// notice starts the game again from the title with the server's state.
+class DailyMissionReload : public DailyMissionPopup,
+                           public ::testing::WithParamInterface<devserver::Fault> {};
+
+TEST_P(DailyMissionReload, APayloadThatDoesNotReadIsTheTransportsNotice) {
+    ASSERT_TRUE(EnterLobby());
+    UIPopupDailyMission* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Tap("Popup/UIPopupDailyMission/UIPopupNormal/btnAllReward"));
+    ASSERT_TRUE(Settle());
+    game.Faults().FailNext("GET", "/v1/daily_mission", GetParam());
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm"));
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }))
+        << "the reload's failure is told at once";
+    EXPECT_EQ(Popup<UIPopupDailyMission>(), nullptr) << "no popup reopens on the old store";
+    EXPECT_EQ(DataManager::Instance().serverDailyMissionData.missionDic.size(), 3u)
+        << "nothing read from it";
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+    EXPECT_TRUE(RunUntil([] { return !GameManager::Instance().isLogined; }))
+        << "the game starts again";
+}
+
+// The claim itself so answered: the server has paid, so no empty reward shows and nothing is
+// taken as claimed; the notice's confirm starts again from the title, where the load tells all.
+TEST_P(DailyMissionReload, AClaimWhosePayloadDoesNotReadIsTheTransportsNotice) {
+    ASSERT_TRUE(EnterLobby());
+    ASSERT_NE(Open(), nullptr);
+    const int coins = DataManager::Instance().m_cMyInfo->coin;
+    const int served = game.User(kMina)->at("coin").to_number<int>();
+    game.Faults().FailNext("GET", "/v1/daily_mission/reward", GetParam());
+    ASSERT_TRUE(Tap("Popup/UIPopupDailyMission/UIPopupNormal/btnAllReward"));
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+    const engine::GameObject* reward = engine::GameObject::Find("UI Root/Popup/UIPopupCommonReward");
+    EXPECT_TRUE(reward == nullptr || !reward->ActiveInHierarchy()) << "no empty reward";
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins);
+    EXPECT_EQ(game.User(kMina)->at("coin").to_number<int>(), served + 50) << "the server paid";
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+    EXPECT_TRUE(RunUntil([] { return !GameManager::Instance().isLogined; }))
+        << "the game starts again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DailyMissionReload,
+                         ::testing::Values(devserver::Fault::KeysMissing,
+                                           devserver::Fault::WrongTypes),
+                         [](const auto& info) {
+                             return info.param == devserver::Fault::KeysMissing ? "KeysMissing"
+                                                                                : "WrongTypes";
+                         });
 
 // ---- attendance ----
 

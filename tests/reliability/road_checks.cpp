@@ -19,7 +19,7 @@ namespace {
 
 namespace json = boost::json;
 
-using WearCounts = std::vector<std::pair<int, int>>;  // (wear id, count), sorted
+using WearCounts = std::vector<std::pair<int, int>>;  // (wear or item id, count), sorted
 
 std::string StoredUserId() {
     const std::string id = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
@@ -97,6 +97,12 @@ std::vector<std::string> ClientProblems(const std::filesystem::path& dataFolder)
     if (!RoadPlayer::MissionClaimed()) {
         problems.push_back("the client holds no daily mission claimed");
     }
+    if (!RoadPlayer::LuckyDrawn()) {
+        problems.push_back("the client holds no lucky-shop ten-draw's mileage");
+    }
+    if (!RoadPlayer::SetCollected()) {
+        problems.push_back("the client holds the sample set uncollected");
+    }
     // What the records hold must be what the cache on disk says, once what is pending is written.
     data.FlushLocalCaches();
     WearCounts cached;
@@ -161,6 +167,26 @@ std::vector<std::string> StandInProblems(const devserver::GameApi& game,
         problems.push_back("the stand-in holds no daily mission claimed: " +
                            json::serialize(missions));
     }
+    const json::array items = game.UserTable(userId, "user_item");
+    const bool drawn = std::any_of(items.begin(), items.end(), [](const json::value& row) {
+        const json::object* item = row.if_object();
+        return item != nullptr && Number(*item, "item_id") == road::kLuckyMileage &&
+               Number(*item, "cnt") >= road::kTenDrawMileage;
+    });
+    if (!drawn) {
+        problems.push_back("the stand-in holds no lucky-shop ten-draw's mileage: " +
+                           json::serialize(items));
+    }
+    const json::array collected = game.UserTable(userId, "user_set_table");
+    const bool complete = std::any_of(collected.begin(), collected.end(), [](const auto& row) {
+        const json::object* set = row.if_object();
+        return set != nullptr && Number(*set, "set_table_id") == road::kSampleSet &&
+               set->contains("set_accomplished_yn") && set->at("set_accomplished_yn") == "Y";
+    });
+    if (!complete) {
+        problems.push_back("the stand-in holds the sample set uncollected: " +
+                           json::serialize(collected));
+    }
     return problems;
 }
 
@@ -182,6 +208,26 @@ std::vector<std::string> AgreementProblems(const devserver::GameApi& game) {
     if (served != ClientWears()) {
         problems.push_back("the stand-in's wears are " + Text(served) + ", the client's " +
                            Text(ClientWears()));
+    }
+    WearCounts servedItems;
+    for (const json::value& row : game.UserTable(userId, "user_item")) {
+        const json::object* item = row.if_object();
+        if (item != nullptr && Number(*item, "cnt") > 0) {
+            servedItems.emplace_back(static_cast<int>(Number(*item, "item_id")),
+                                     static_cast<int>(Number(*item, "cnt")));
+        }
+    }
+    servedItems = Sorted(std::move(servedItems));
+    WearCounts heldItems;
+    for (const auto& [id, item] : DataManager::Instance().ServerItemDataDict) {
+        if (item.cnt > 0) {
+            heldItems.emplace_back(item.item_id, item.cnt);
+        }
+    }
+    heldItems = Sorted(std::move(heldItems));
+    if (servedItems != heldItems) {
+        problems.push_back("the stand-in's items are " + Text(servedItems) + ", the client's " +
+                           Text(heldItems));
     }
     const PlayerData& info = *DataManager::Instance().m_cMyInfo;
     for (const auto& [key, held] : {std::pair<const char*, int>{"coin", info.coin},

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "app/screen_printer.h"
+#include "closet/UIClosetItemDetail.h"
+#include "closet/UICollectionSetDetail.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/SceneBase.h"
@@ -19,6 +21,8 @@
 #include "story/UIChapter.h"
 #include "story/contest/UIContest.h"
 #include "player/DataManager.h"
+#include "player/eUserItemType.h"
+#include "shop/gacha/UIPopupGachaPurchaseAllComplete.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
 
@@ -151,7 +155,19 @@ bool PlayJourney(RoadPlayer& player) {
     }
     player.Wait(0.5);
     if (!player.Tap(menu + "bottomMenuPanel1/list/submenu_1") ||
-        !player.Tap(std::string(road::kFirstSpot), 30000ms)) {
+        !player.RunUntil(
+            [] { return Shown(road::kFirstSpot) && !NetworkManager::Instance().HasPendingRequest(); },
+            30000ms)) {
+        player.Note("never shown: " + std::string(road::kFirstSpot));
+        return false;
+    }
+    // A leg walked again after a reset finds the stage crowned on the map, as the server holds
+    // it: a person does not play it again.
+    if (RoadPlayer::StageCleared()) {
+        player.Note("the first stage is crowned already");
+        return true;
+    }
+    if (!player.Tap(std::string(road::kFirstSpot), 30000ms)) {
         return false;
     }
     player.Wait(0.5);
@@ -208,9 +224,7 @@ bool PlayJourney(RoadPlayer& player) {
             !inContest()) {
             return false;
         }
-        if (NoticeShown()) {
-            player.ConfirmNotices();
-        } else if (Shown(retry)) {
+        if (!player.ConfirmNotices() && Shown(retry)) {
             player.Tap(retry);
         }
     }
@@ -244,6 +258,107 @@ bool PlayDailyMissions(RoadPlayer& player) {
     return true;
 }
 
+// The lobby's shop category, its lucky shop: a ten-draw for the sapphires a new account starts
+// with, paid from the free pool, its result revealed cell by cell (each new wear shown on its own
+// first, and confirmed) and closed.
+bool PlayLuckyShop(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    const std::string resultConfirm =
+        "UI Root/Popup/UIPopupGachaPurchaseAllComplete/UIPopupNormal/btnConfirm";
+    if (!player.Tap(menu + "bottomMenu3")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel3/list/submenu_1") ||
+        !player.Tap("UI Root/Page/UIGachaShop/foot/Buy10Button", 15000ms) ||
+        !player.Tap("UI Root/Popup/UIPopupSapphirePurchase/UIPopupNormal/btnFreeSapphire") ||
+        !player.Tap("UI Root/Popup/UIPopupCommonSpend/UIPopupNormal/grid/btnConfirm")) {
+        return false;
+    }
+    const auto revealed = [&resultConfirm] {
+        const auto* result =
+            UIManager::Instance().GetCurrentPopupInstance<UIPopupGachaPurchaseAllComplete>();
+        return result != nullptr && result->IsRevealComplete() && Shown(resultConfirm);
+    };
+    // A refused or failed draw shows its notice instead: the road confirms it and walks the leg
+    // again from the lobby.
+    for (int cells = 0; !revealed(); ++cells) {
+        if (cells > 30 ||
+            !player.RunUntil([&] { return revealed() || Shown(reward) || NoticeShown(); },
+                             20000ms) ||
+            NoticeShown()) {
+            return false;
+        }
+        if (!revealed()) {
+            player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+            player.Tap(reward);
+        }
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    return player.Tap(resultConfirm) && RoadPlayer::LuckyDrawn();
+}
+
+// The closet from the bottom menu's wardrobe entry: a wear's detail page, then back to the lobby;
+// then the collection's entry of the journey category: the sample brand, whose set page reports
+// the set the starter wears complete, and the set's detail page.
+bool PlayCollection(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    // Back a page at a time, each press once the page it left has gone.
+    const auto backTo = [&player](const std::function<bool()>& there) {
+        for (int presses = 0; presses < 4 && !there(); ++presses) {
+            const eUIPage left = CurrentPage();
+            player.PressBack();
+            player.RunUntil([&] { return there() || CurrentPage() != left; }, 3000ms);
+            player.RunUntil(there, 300ms);
+        }
+        return there();
+    };
+    if (!player.Tap(menu + "bottomMenu2")) {
+        return false;
+    }
+    player.Wait(0.5);
+    const auto inDetail = [] {
+        return UIManager::Instance().GetCurrentPageInstance<UIClosetItemDetail>() != nullptr;
+    };
+    if (!player.Tap(menu + "bottomMenuPanel2/list/submenu_1") ||
+        !player.Tap("UI Root/Page/UICloset/wearList/ScrollView/reuseGrid/"
+                    "ClosetWearSlot_0x0/btnSlot",
+                    15000ms) ||
+        !player.RunUntil(inDetail, 10000ms) || !backTo(LobbyIdle)) {
+        return false;
+    }
+    player.Wait(1.0);
+    const std::string brand =
+        "UI Root/Page/UICollectionBrandSelect/brandList/ScrollView/reuseGrid/"
+        "UICollectionBrandSlot_0/";
+    if (!player.Tap(menu + "bottomMenu1")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel1/list/submenu_2") ||
+        !player.RunUntil([&brand] { return Shown(brand + "setCountLabel"); }, 15000ms) ||
+        !player.Tap(brand + "btnSlot") ||
+        !player.RunUntil(
+            [] {
+                return (RoadPlayer::SetCollected() &&
+                        !NetworkManager::Instance().HasPendingRequest()) ||
+                       NoticeShown();
+            },
+            15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    return player.Tap("UI Root/Page/UICollectionSetSelect/setListObj/setList/ScrollView/reuseGrid/"
+                      "UICollectionSetItemSlot_0x0/btnSlot") &&
+           player.RunUntil(
+               [] {
+                   return UIManager::Instance().GetCurrentPageInstance<UICollectionSetDetail>() !=
+                          nullptr;
+               },
+               10000ms);
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -252,13 +367,16 @@ struct Leg {
 
 // The legs played from the idle lobby, in order; each is played until its mark is on the
 // client. A feature whose road leaves the lobby adds its leg here.
-constexpr std::array<Leg, 3> kLegs = {{
+constexpr std::array<Leg, 5> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
+    {"lucky shop", &RoadPlayer::LuckyDrawn, &PlayLuckyShop},
+    {"closet and collection", &RoadPlayer::SetCollected, &PlayCollection},
 }};
 
-// More tries of one leg than this and the road counts as blocked.
+// More tries of one leg than this and the road counts as blocked (a reset sends the player back
+// through every leg whose mark the client no longer holds, so each leg counts its own).
 constexpr int kLegTries = 4;
 
 }  // namespace
@@ -282,7 +400,19 @@ void RoadPlayer::StartClient() {
 }
 
 bool RoadPlayer::AtEnd() {
-    return LookSaved() && StageCleared() && MissionClaimed() && LobbyIdle();
+    return std::all_of(kLegs.begin(), kLegs.end(), [](const Leg& leg) { return leg.done(); }) &&
+           LobbyIdle();
+}
+
+bool RoadPlayer::SetCollected() {
+    const auto& sets = DataManager::Instance().serverCollectionSetDataDic;
+    const auto set = sets.find(road::kSampleSet);
+    return set != sets.end() && set->second.isComplete;
+}
+
+bool RoadPlayer::LuckyDrawn() {
+    return DataManager::Instance().GetUserItemCount(eUserItemType::item, road::kLuckyMileage) >=
+           road::kTenDrawMileage;
 }
 
 bool RoadPlayer::MissionClaimed() {
@@ -393,7 +523,7 @@ std::string RoadPlayer::Report() const {
 
 bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
     const Patience left(engine_, patience);
-    legTries_ = 0;
+    legTries_.clear();
     std::string scene;
     while (!AtEnd()) {
         if (scene != engine_.ActiveSceneName()) {
@@ -417,6 +547,13 @@ bool RoadPlayer::Move() {
 bool RoadPlayer::ConfirmNotices() {
     engine::GameObject* popups = engine::GameObject::Find("UI Root/Popup");
     engine::GameObject* notice = FindShown(popups, "UIPopupCommonNotice");
+    // A common popup opened after the notice (a failed answer's own question) is drawn over it
+    // and takes the taps: a person answers that one first.
+    const UIPopup* latest = UIManager::Instance().commonSelectPopup.Get();
+    if (notice != nullptr && latest != nullptr && latest->Owner() != notice &&
+        latest->Owner()->ActiveInHierarchy()) {
+        notice = nullptr;
+    }
     engine::GameObject* confirm = notice != nullptr ? FindShown(notice, "btnConfirm") : nullptr;
     if (confirm == nullptr && Shown(kLoginNotice)) {
         notice = FindShown(popups, "UIPopupNotice");
@@ -469,8 +606,11 @@ bool RoadPlayer::PlayLobby() {
             if (leg.done()) {
                 continue;
             }
-            if (++legTries_ > kLegTries) {
-                Note(std::string("the ") + leg.name + " leg broke off too often");
+            // Once given up, the road waits out its patience; the journal says so once.
+            if (int& tries = legTries_[leg.name]; ++tries > kLegTries) {
+                if (tries == kLegTries + 1) {
+                    Note(std::string("the ") + leg.name + " leg broke off too often");
+                }
                 return false;
             }
             Note(std::string("leg: ") + leg.name);

@@ -1,8 +1,9 @@
 #pragma once
 // A person playing the main road from wherever the client stands: the title, the sign-up of a new
 // guest (or the stored account), the table download, the lobby's entry queue, the dress room with
-// the look saved into the first slot, the journey's first stage played through its contest, and
-// the day's missions claimed. It looks at the screen before each move, as a person does, so it
+// the look saved into the first slot, the journey's first stage played through its contest, the
+// day's missions claimed, a ten-draw of the lucky shop, and the closet with the collection's sample
+// set. It looks at the screen before each move, as a person does, so it
 // also plays on after a failure: it confirms an error notice, starts again at the title after a
 // reset, and walks a leg again from the lobby when the leg was broken off.
 //
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +40,11 @@ inline constexpr const char* kFirstSpot =
 inline constexpr const char* kSecondSpot =
     "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_1/ChapterBG/Spots/spot2/"
     "UIStageSpot/icon";
+// The sample brand's one set, which the starter wears complete.
+inline constexpr int kSampleSet = 1;
+// The lucky shop's ten-draw collects one mileage item a pick.
+inline constexpr int kLuckyMileage = 29001;
+inline constexpr int kTenDrawMileage = 10;
 inline constexpr int kFirstChapter = 21100;
 inline constexpr int kFirstStage = 21101;
 }  // namespace road
@@ -65,7 +72,7 @@ public:
         double clockDeadline_;
     };
 
-    // Plays on until the road's end (back in the lobby after the daily missions) or until `patience` is
+    // Plays on until the road's end (back in the lobby after the last leg) or until `patience` is
     // spent; false then, with the journal saying how far it got.
     bool PlayToEnd(std::chrono::milliseconds patience);
 
@@ -84,6 +91,10 @@ public:
     static bool MissionClaimed();
     // The dress room leg's mark on the client: the look in the first slot.
     static bool LookSaved();
+    // The lucky shop leg's mark on the client: the ten-draw's mileage collected.
+    static bool LuckyDrawn();
+    // The closet and collection leg's mark on the client: the sample set reported complete.
+    static bool SetCollected();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }
@@ -113,7 +124,7 @@ private:
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::vector<std::string> journal_;
     int noticesConfirmed_ = 0;
-    int legTries_ = 0;
+    std::map<std::string, int> legTries_;
     double lastBackAt_ = -1.0;
 };
 

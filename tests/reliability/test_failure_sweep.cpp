@@ -86,6 +86,17 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/achievement", 3, "missions"},
     {"GET", "/v1/daily_mission", 4, "missions"},
     {"GET", "/v1/daily_mission", 5, "missions"},
+    // The lucky shop: its page's load, a ten-draw, then the lobby's missions on the way back.
+    {"GET", "/v1/lucky_shop", 1, "lucky shop"},
+    {"POST", "/v1/lucky_shop", 0, "lucky shop"},
+    {"GET", "/v1/achievement", 4, "lucky shop"},
+    {"GET", "/v1/daily_mission", 6, "lucky shop"},
+    // The closet, back to the lobby; the collection, whose set page reports the sample set.
+    {"GET", "/v1/achievement", 5, "closet"},
+    {"GET", "/v1/daily_mission", 7, "closet"},
+    {"POST", "/v1/collection/setcomplete", 0, "collection"},
+    {"GET", "/v1/achievement", 6, "collection"},
+    {"GET", "/v1/daily_mission", 8, "collection"},
 };
 
 std::string RowKey(const RoadRequest& row) {

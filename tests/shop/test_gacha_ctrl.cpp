@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "core/TimeManager.h"
+#include "devserver/faults.h"
 #include "net/NetworkManager.h"
 #include "shop/currency/SapphirePool.h"
+#include "ui/UIPopupCommonNotice.h"
 #include "shop_fixture.h"
 
 namespace shoptest {
@@ -366,6 +369,42 @@ TEST_F(GachaFlow, TheServersTotalsReplaceThePoolsEvenWhenTheyGrow) {
     EXPECT_EQ(me.inapp_sapphire, 310);
     EXPECT_EQ(me.sapphire, 810);
 }
+
+// A draw answered with the right code but a payload that does not read: the server has taken the
+// price and handed the wears over, so the client shows no result and takes nothing as drawn; the
+// transport's notice starts the game again from the title, whose load tells the client all.
+class GachaUnreadable : public GachaFlow, public ::testing::WithParamInterface<devserver::Fault> {};
+
+TEST_P(GachaUnreadable, ADrawWhosePayloadDoesNotReadIsTheTransportsNotice) {
+    CopyPurseFromStandIn();
+    GachaCtrl::luckyShopReward.clear();
+    const int sapphires = DataManager::Instance().m_cMyInfo->inapp_sapphire;
+    const auto wears = ClientWears();
+    const int mileage = ClientItem(29001);
+    game.Faults().FailNext("POST", "/v1/lucky_shop", GetParam());
+    GachaCtrl::BuyLuckyShop(13);  // the in-app ten-draw
+    ASSERT_TRUE(TapCommon("btnConfirm"));
+    ASSERT_TRUE(RunUntil([] {
+        return dynamic_cast<UIPopupCommonNotice*>(CommonPopup()) != nullptr &&
+               !NetworkManager::Instance().HasPendingRequest();
+    }));
+    EXPECT_EQ(StandInNumber("inapp_sapphire"), sapphires - 270) << "the server drew";
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->inapp_sapphire, sapphires);
+    EXPECT_EQ(ClientWears(), wears);
+    EXPECT_EQ(ClientItem(29001), mileage) << "no mileage for a draw not read";
+    EXPECT_TRUE(GachaCtrl::luckyShopReward.empty());
+    ASSERT_TRUE(TapCommon("btnConfirm"));
+    EXPECT_TRUE(RunUntil([] { return !GameManager::Instance().isLogined; }))
+        << "the game starts again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, GachaUnreadable,
+                         ::testing::Values(devserver::Fault::KeysMissing,
+                                           devserver::Fault::WrongTypes),
+                         [](const auto& info) {
+                             return info.param == devserver::Fault::KeysMissing ? "KeysMissing"
+                                                                                : "WrongTypes";
+                         });
 
 }  // namespace
 }  // namespace shoptest

@@ -86,6 +86,23 @@ TEST_F(ContestTest, AWonStageIsPlayedBackThenItsResultIsAskedForAndPaidOut) {
     EXPECT_NE(Popup<UIPopupLevelUp>(), nullptr);
 }
 
+// The level-up popup adds the new level's reward to the client's account; the server has paid
+// it too, so after the popup both hold the same coins (the sample's level 2 pays 1,000).
+TEST_F(ContestTest, ALevelUpsRewardIsHeldAlikeByTheClientAndTheServer) {
+    TableManager::Instance().rewardDataDic[1].coin = 1000;
+    SetRule({{"exp", 60}, {"coin", 120}});
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(PlayTo("end panel"));
+    ASSERT_TRUE(RunUntil([] { return Popup<UIPopupLevelUp>() != nullptr; }));
+    engine.RunFrames(3);
+    const PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    EXPECT_EQ(me.level, 2);
+    EXPECT_EQ(me.coin, 1000 + 120 + 1000) << "the contest's coins, then the level's";
+    EXPECT_EQ(game.User(kMina)->at("coin").to_number<int>(), me.coin);
+    ASSERT_TRUE(Tap("Popup/UIPopupLevelUp/UIPopupNormal/btnConfirm"));
+    EXPECT_EQ(me.coin, 2120) << "credited once";
+}
+
 TEST_F(ContestTest, ALostStageSendsNoResultAndShowsTheFailure) {
     SetRule({{"result", "lose"}});
     ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
@@ -513,7 +530,8 @@ TEST_F(ContestTest, AResultWhosePayloadDoesNotReadIsNotTaken) {
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, 1000);
     EXPECT_FALSE(HasStep("result"));
     const std::string userId = DataManager::Instance().m_cMyInfo->user_id;
-    EXPECT_EQ(game.User(userId)->at("coin").as_int64(), 1100) << "the server settled the contest";
+    EXPECT_EQ(game.User(userId)->at("coin").as_int64(), 1000 + 100 + 1000)
+        << "the server settled the contest: its coins and those of level 2, which it reached";
     ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
     EXPECT_TRUE(RunUntil([] { return Contest() == nullptr; })) << "the game starts again";
 }

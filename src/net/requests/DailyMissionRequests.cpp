@@ -2,8 +2,10 @@
 
 #include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
+#include "net/RecvReward.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
+#include "player/answers/MissionAnswers.h"
 
 using namespace requests;
 
@@ -28,6 +30,39 @@ struct MissionProcessBody {
 };
 BOOST_DESCRIBE_STRUCT(MissionProcessBody, (), (session, em_id))
 
+// The list is the whole periodic-mission state: the popup, its bar and the side menu's marks are
+// rebuilt from it. A payload without its three parts, or whose parts do not read, is unreadable
+// (the transport's notice, whose confirm starts again from the title with the server's state):
+// taken as read it would empty the store, or leave a mission just claimed claimable.
+std::optional<ParameterArray> DailyMissionListRead(const Answer& answer) {
+    const boost::json::object* msg = answer.Msg().if_object();
+    if (msg == nullptr) {
+        return std::nullopt;
+    }
+    const auto holds = [msg](std::string_view key, bool array) {
+        const boost::json::value* value = msg->if_contains(key);
+        return value != nullptr && (array ? value->is_array() : value->is_object());
+    };
+    if (!holds("user_daily_mission", true) || !holds("user_daily_mission_goal", false) ||
+        !holds("user_daily_mission_goal_reward", true) ||
+        !ReadPayload<RecvDailyMissionList>(answer)) {
+        return std::nullopt;
+    }
+    return Whole(answer);
+}
+
+// A claim's answer is the grant: a payload without its reward list, or one that does not read,
+// is unreadable (the transport's notice) rather than an empty reward, since the server has paid
+// what the client would never add.
+std::optional<ParameterArray> ClaimRead(const std::vector<int>& ids, const Answer& answer) {
+    const boost::json::object* msg = answer.Msg().if_object();
+    const boost::json::value* rewards = msg != nullptr ? msg->if_contains("reward_data") : nullptr;
+    if (rewards == nullptr || !rewards->is_array() || !ReadPayload<RecvRewardList>(answer)) {
+        return std::nullopt;
+    }
+    return ParameterArray{std::any(ids), std::any(answer.Root())};
+}
+
 std::any MissionIdSlot(const std::optional<std::vector<int>>& ids) {
     return ids ? std::any(*ids) : std::any();
 }
@@ -36,15 +71,16 @@ std::any MissionIdSlot(const std::optional<std::vector<int>>& ids) {
 
 void NetworkManager::RequestDailyMissionList(ParamCallBack callback) {
     SendParam("/v1/daily_mission" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              Reply(Whole), std::move(callback));
+              Reply(DailyMissionListRead), std::move(callback));
 }
 
 void NetworkManager::RequestGetDailyMissionReward(const std::vector<int>& missionidList,
                                                   ParamCallBack callback) {
     m_missionID = missionidList;
     SendParam("/v1/daily_mission/reward" + Query(MissionRewardQuery{CurrentSession(), Joined(missionidList)}),
-              nullptr, Method::Get, Reply([missionidList](const Answer& answer) {
-                  return ParameterArray{std::any(missionidList), std::any(answer.Root())};
+              nullptr, Method::Get,
+              Reply([missionidList](const Answer& answer) {
+                  return ClaimRead(missionidList, answer);
               }),
               std::move(callback));
 }

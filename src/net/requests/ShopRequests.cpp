@@ -40,6 +40,33 @@ struct RaffleQuery {
 };
 BOOST_DESCRIBE_STRUCT(RaffleQuery, (), (user_id))
 
+// A draw's answer is what the picks gave and what they cost: a payload without its picks or the
+// player's new totals, or one that does not read, is unreadable (the transport's notice, whose
+// confirm starts again from the title with the server's state). Taken as read it would leave the
+// client holding the price and lacking the wears the server has handed over.
+std::optional<ParameterArray> LuckyDrawRead(const Answer& answer) {
+    boost::json::value parsed;
+    const boost::json::value* msg = &answer.Msg();
+    // The payload may come as the text of its object.
+    if (const boost::json::string* text = msg->if_string()) {
+        boost::system::error_code error;
+        parsed = boost::json::parse(*text, error);
+        if (error) {
+            return std::nullopt;
+        }
+        msg = &parsed;
+    }
+    const boost::json::object* object = msg->if_object();
+    const auto holdsObject = [object](std::string_view key) {
+        const boost::json::value* value = object->if_contains(key);
+        return value != nullptr && value->is_object();
+    };
+    if (object == nullptr || !holdsObject("collect_data") || !holdsObject("user_finance_data")) {
+        return std::nullopt;
+    }
+    return Utils::ToParameter(answer.text, answer.sent);
+}
+
 }  // namespace
 
 void NetworkManager::RequestGetinfoGachaShop(ParamCallBack callback) {
@@ -66,10 +93,8 @@ void NetworkManager::RequestPostLuckyShop(int id, int ticketid, ParamCallBack ca
         body["shop_type"] = type;
     }
     // RecvPostLuckySHop: the gacha controller reads both texts itself.
-    SendParam(
-        IsEventDraw(type) ? "/v1/lucky_shop/event" : "/v1/lucky_shop", body, Method::Post,
-        Reply([](const Answer& answer) { return Utils::ToParameter(answer.text, answer.sent); }),
-        std::move(callback));
+    SendParam(IsEventDraw(type) ? "/v1/lucky_shop/event" : "/v1/lucky_shop", body, Method::Post,
+              Reply(LuckyDrawRead), std::move(callback));
 }
 
 void NetworkManager::RequestGetLuckshopEvent(ParamCallBack callback) {

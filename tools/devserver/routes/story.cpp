@@ -12,12 +12,14 @@
 // its chapter's last}, each optional. The stage result grants
 // from the account's state: the coins and experience, the level reached on the stand-in's curve
 // (level L starts at 100 x (2^(L-1) - 1) experience and spans 100 x 2^(L-1)), five hearts per
-// level gained, and the crowns, kept at the best of the stage.
+// level gained, the reward of each level reached (kLevelRewards), and the crowns, kept at the
+// best of the stage.
 
 #include <algorithm>
 #include <string>
 
 #include "devserver/routes/feature_state.h"
+#include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 
 namespace devserver {
@@ -192,6 +194,38 @@ std::int64_t LevelStart(std::int64_t level) { return 100 * ((std::int64_t{1} << 
 std::int64_t LevelSpan(std::int64_t level) { return 100 * (std::int64_t{1} << (level - 1)); }
 constexpr std::int64_t kMaxLevel = 30;
 constexpr std::int64_t kHeartsPerLevel = 5;
+
+// What reaching a level pays, as the sample level rows' rewards say (level.json's reward_id in
+// reward_table.json); the hearts are the five above. The result's totals are those before it:
+// the client's level-up popup adds these to its own account, as the server adds them to its.
+struct LevelReward {
+    std::int64_t level;
+    std::int64_t coin;
+    std::int64_t freeSapphire;
+    std::int64_t itemId;
+    std::int64_t itemCount;
+    std::int64_t wearId;
+};
+constexpr LevelReward kLevelRewards[] = {
+    {2, 1000, 0, 0, 0, 0},
+    {3, 0, 50, 1001, 2, 501},
+};
+
+void GrantLevelRewards(Account& player, std::int64_t from, std::int64_t to) {
+    for (const LevelReward& reward : kLevelRewards) {
+        if (reward.level <= from || reward.level > to) {
+            continue;
+        }
+        purse::Add(player, "coin", reward.coin);
+        purse::Add(player, "free_sapphire", reward.freeSapphire);
+        if (reward.itemId != 0) {
+            purse::AddItem(player, reward.itemId, reward.itemCount);
+        }
+        if (reward.wearId != 0) {
+            purse::AddWear(player, reward.wearId, 1);
+        }
+    }
+}
 
 // The player's contest rule, or an empty one.
 json::object ContestRule(Account& player) {
@@ -403,11 +437,11 @@ void AddStageRoutes(RouteRegistry& routes) {
          .query = {{"session", Json::String}, {"stage_id", Json::Int}},
          .about = "{reward, user, clear_star, open_stage, current_chapter, current_stage, "
                   "mission_data}: the won contest of that stage cleared, its coins and experience "
-                  "(100 and 40 unless the contest rule says), the level and hearts they bring, the "
-                  "next stage opened, the chapter cleared when the rule says chapter_clear, the "
-                  "stage wins counted toward the stage-clear periodic missions and the "
-                  "achievements; vehicles and teammates the stage "
-                  "grants and the player lacks"},
+                  "(100 and 40 unless the contest rule says), the level they bring with its hearts "
+                  "and reward (paid after the totals the answer gives), the next stage opened, the "
+                  "chapter cleared when the rule says chapter_clear, the stage wins counted toward "
+                  "the stage-clear periodic missions and the achievements; vehicles and teammates "
+                  "the stage grants and the player lacks"},
         [](Call& call) {
             Account& player = call.Player();
             const std::int64_t stageId = call.Int("stage_id");
@@ -461,6 +495,7 @@ void AddStageRoutes(RouteRegistry& routes) {
             const std::int64_t exp = rule.contains("exp") ? Number(rule, "exp") : 40;
             purse::Add(player, "coin", coins);
             json::object& user = player.Record();
+            const std::int64_t levelBefore = std::max<std::int64_t>(Number(user, "level"), 1);
             const std::int64_t levels = GainExperience(user, exp);
             if (levels > 0) {
                 purse::Add(player, "heart", kHeartsPerLevel * levels);
@@ -478,6 +513,7 @@ void AddStageRoutes(RouteRegistry& routes) {
                                                                  feature::kStageClearMission),
                                      feature::CountAchievements(player, feature::kStageWon))}};
             GrantDispatchItems(player, stageId, answer);
+            GrantLevelRewards(player, levelBefore, levelBefore + levels);
             return Ok(std::move(answer));
         });
     routes.Add({.method = "GET",
