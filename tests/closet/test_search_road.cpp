@@ -1,12 +1,14 @@
 // The main road through the wear search and the wish list, from a fresh install: the closet's
 // search popup finds the sample rose blouse by name and the wears carrying both sample tags; the
 // top bar's wish list opens its first slot and pins the unfinished sample set through the
-// collection pages.
+// collection pages, with the wears of it the main road's player holds by then.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include <boost/json.hpp>
 
 #include "closet/UICloset.h"
 #include "closet/UICollectionBrandSelect.h"
@@ -17,8 +19,11 @@
 #include "engine/input.h"
 #include "engine/widgets/label.h"
 #include "lobby/UIMainLobby.h"
+#include "net/NetworkManager.h"
 #include "login/login_fixture.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
+#include "player/ServerWearData.h"
 #include "ui/UIManager.h"
 
 namespace closettest {
@@ -58,6 +63,25 @@ std::vector<std::string> DrawnWears() {
         }
     }
     return names;
+}
+
+// The sun blouse the main road's lucky draw has given its player by the wish list, on the
+// stand-in and in the cache alike: with the starter pumps the player then holds two of the
+// Moonlight set's wears.
+void HoldTheDrawsSunBlouse(support::StandIn& standIn) {
+    constexpr int kSunBlouse = 601;
+    const std::string user = DataManager::Instance().m_cMyInfo->user_id;
+    boost::json::array rows = standIn.game.UserTable(user, "user_wear");
+    rows.push_back(boost::json::object{{"wear_id", kSunBlouse}, {"cnt", 2}, {"user_id", user},
+                                       {"id", 6010}, {"favorite_yn", "N"}});
+    ASSERT_TRUE(standIn.game.SetUserTable(user, "user_wear", std::move(rows)));
+    ServerWearData owned;
+    owned.wear_id = kSunBlouse;
+    owned.cnt = 2;
+    owned.id = 6010;
+    owned.user_id = user;
+    owned.favorite_yn = "N";
+    DataManager::Instance().ServerWearDataDict[kSunBlouse] = owned;
 }
 
 class SearchRoad : public LoginTest {
@@ -109,6 +133,7 @@ TEST_F(SearchRoad, TheClosetSearchFindsByNameAndTwoTagsAndTheWishListPinsASet) {
     engine.AdvanceSeconds(1.0);
     engine.RunFrames(3);
 
+    ASSERT_NO_FATAL_FAILURE(HoldTheDrawsSunBlouse(standIn));
     ASSERT_TRUE(player.Tap("UI Root/HUD/UIHUD/charInfo/objWishList"));
     ASSERT_TRUE(player.WaitFor([] { return logintest::Shown(kWish + "objWishListTop/setSlot0"); }));
     ASSERT_TRUE(TapAfterGuard(kWish + "objWishListTop/setSlot0"));
@@ -120,7 +145,13 @@ TEST_F(SearchRoad, TheClosetSearchFindsByNameAndTwoTagsAndTheWishListPinsASet) {
     ASSERT_TRUE(player.WaitFor([] { return Current<UICollectionSetSelect>() != nullptr; }));
     engine.AdvanceSeconds(2.0);
     engine.RunFrames(3);
-    ASSERT_TRUE(player.Tap("UI Root/Page/UICollectionSetSelect/setListObj/setList/ScrollView/reuseGrid/UICollectionSetItemSlot_0x0/btnSlot"));
+    // Whatever the set's cell reports is answered before the pick, as in a paced run: the set
+    // still lacks a wear, so it stays open to pinning.
+    ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+    const std::string cell = "UI Root/Page/UICollectionSetSelect/setListObj/setList/ScrollView/reuseGrid/UICollectionSetItemSlot_0x0/";
+    EXPECT_EQ(engine::GameObject::Find(cell + "aquisAmtLable")->GetComponent<engine::Label>()->Text(), "2/3");
+    EXPECT_TRUE(standIn.Received("/v1/collection/setcomplete").empty());
+    ASSERT_TRUE(player.Tap(cell + "btnSlot"));
     ASSERT_TRUE(player.WaitFor([] { return DataManager::Instance().serverWishList[1].saved_set_id == 3; }));
     ASSERT_TRUE(player.WaitFor([] { return UIManager::Instance().GetCurrentPopupInstance<UIPopupWishList>() != nullptr; }));
     EXPECT_EQ(standIn.Received("/v1/wishlist").back().method, "POST");
