@@ -276,7 +276,8 @@ TEST_F(MainRoad, TheDailyMissionsClaimTheMissionTheFirstContestCompleted) {
 
     const auto claims = standIn.Received("/v1/daily_mission/reward");
     ASSERT_EQ(claims.size(), claimsBefore + 1);
-    EXPECT_EQ(claims.back().query.at("mission_id"), std::to_string(kStageMission)) << "one row's claim";
+    EXPECT_EQ(claims.back().query.at("mission_id"), std::to_string(kStageMission))
+        << "one row's claim";
     const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
     const PlayerData& me = *DataManager::Instance().m_cMyInfo;
     EXPECT_EQ(me.coin, coins + 50);
