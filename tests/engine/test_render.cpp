@@ -265,6 +265,32 @@ TEST_F(RenderTest, AnOutlinedLabelRingsItsGlyphsInTheEffectColourAndNoneDrawsPla
     EXPECT_EQ(Inked(outlined, {0, 0, 720, box.y - 4}), 0) << "the ring stays by the text";
 }
 
+TEST_F(RenderTest, AColourTagDrawsItsRunInItsColourAndTheRestInTheLabels) {
+    auto count = [](const Image& image, PixelBox box, auto&& matches) {
+        int n = 0;
+        for (int y = box.y; y < box.y + box.height; ++y) {
+            for (int x = box.x; x < box.x + box.width; ++x) {
+                n += matches(image.At(x, y)) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const auto red = [](Rgba8 p) { return p.r > 150 && p.g < 60 && p.b < 60; };
+    const auto white = [](Rgba8 p) { return p.r > 150 && p.g > 150 && p.b > 150; };
+    Label* label = MakeLabel(RootObject(), "plain [c][FF0000]RED[/c] plain", {0, 0}, {600, 60}, 40);
+    const PixelBox box = OnScreen({0, 0}, {600, 60});
+    const Image marked = Renderer::Screen();
+    EXPECT_GT(count(marked, box, red), 100) << "the tagged run";
+    EXPECT_GT(count(marked, box, white), 100) << "the untagged runs";
+
+    label->SetText("plain RED plain");
+    const Image plain = Renderer::Screen();
+    EXPECT_EQ(count(plain, box, red), 0);
+    EXPECT_GT(Inked(plain, box), 0);
+    EXPECT_NEAR(Inked(marked, box), Inked(plain, box), Inked(plain, box) / 10)
+        << "the tags themselves draw nothing";
+}
+
 TEST_F(RenderTest, TheTextLanguagePicksTheRegionalFormsOfChineseCharacters) {
     MakeLabel(RootObject(), "直骨", {0, 0}, {400, 100}, 80);
     Renderer::SetTextLanguage("zh-cn");
@@ -466,7 +492,8 @@ TEST_F(RenderTest, ANegativeScaleMirrorsTextTilesAndFills) {
         engine::Sprite* sprite = MakeSprite("red", at, {100, 100});
         sprite->SetType(engine::Sprite::Type::Filled);
         sprite->SetFillDirection(direction);
-        sprite->SetFillAmount(direction == engine::Sprite::FillDirection::Horizontal ? 0.5f : 0.25f);
+        sprite->SetFillAmount(direction == engine::Sprite::FillDirection::Horizontal ? 0.5f
+                                                                                     : 0.25f);
         return mirror(sprite);
     };
     fill({-200, 0}, engine::Sprite::FillDirection::Radial360);
@@ -591,9 +618,15 @@ TEST_F(RenderTest, AChangedLabelDrawsAsIfNewlyMade) {
     const Case cases[] = {
         {"text", nullptr, [](Label& l) { l.SetText("Runway runs on"); }},
         {"font size", nullptr, [](Label& l) { l.SetFontSize(24); }},
-        {"width", nullptr, [](Label& l) { l.SetSize({150, 120}); }},
+        {"width", nullptr,
+         [](Label& l) {
+             l.SetSize({150, 120});
+         }},
         // The same lines, stretched to another width.
-        {"justified width", justify, [](Label& l) { l.SetSize({295, 120}); }},
+        {"justified width", justify,
+         [](Label& l) {
+             l.SetSize({295, 120});
+         }},
         {"bold", nullptr, [](Label& l) { l.SetBold(true); }},
         {"justified", nullptr, justify},
     };
@@ -665,8 +698,9 @@ TEST(ImageTest, PngRoundTripsAndFailuresGiveEmptyImages) {
     Image gradient(37, 29);
     for (int y = 0; y < gradient.Height(); ++y) {
         for (int x = 0; x < gradient.Width(); ++x) {
-            gradient.Set(x, y, {static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 9),
-                                static_cast<uint8_t>(x * y), 255});
+            gradient.Set(x, y,
+                         {static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 9),
+                          static_cast<uint8_t>(x * y), 255});
         }
     }
     for (const Image* picture : {&image, &opaque, &gradient}) {

@@ -10,6 +10,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/table.h"
+#include "engine/widgets/text_markup.h"
 #include "engine/widgets/toggle.h"
 #include "engine/widgets/widget_tree.h"
 #include "test_widget_fixture.h"
@@ -145,6 +146,70 @@ TEST_F(WidgetTest, LabelRecomputesWhenItsBoxChanges) {
     label->SetSize({120, 20});
     EXPECT_EQ(label->ProcessedText(), "aaaa bbbb");
     EXPECT_TRUE(label->Fits());
+}
+
+TEST_F(WidgetTest, MarkupTagsArePrintedAsTheirRunsAndOtherBracketsAsText) {
+    struct Case {
+        std::string text;
+        std::string visible;
+        // the styled runs: their visible text, and colour (0xRRGGBB, -1 for none) or bold
+        std::vector<std::pair<std::string, int>> colored;
+        std::vector<std::string> bold;
+    };
+    const std::vector<Case> cases = {
+        {"Rare wear in [c][FF0000]50[/c] picks", "Rare wear in 50 picks", {{"50", 0xFF0000}}, {}},
+        {"[C0B27D][b]Mina[/b][-]\nHello", "Mina\nHello", {{"Mina", 0xC0B27D}}, {"Mina"}},
+        {"[FF0000]a[00FF00]b[-]c[-]d",
+         "abcd",
+         {{"a", 0xFF0000}, {"b", 0x00FF00}, {"c", 0xFF0000}},
+         {}},
+        {"[Event] [1] [-] [zz]", "[Event] [1]  [zz]", {}, {}},
+        {"[FF0000]open to the end", "open to the end", {{"open to the end", 0xFF0000}}, {}},
+        {"half [b", "half [b", {}, {}},
+        {"\xEC\x95\x88[b]\xEB\x85\x95[/b]", "\xEC\x95\x88\xEB\x85\x95", {}, {"\xEB\x85\x95"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const engine::ParsedMarkup parsed = engine::ParseMarkup(c.text);
+        EXPECT_EQ(parsed.visible, c.visible);
+        EXPECT_EQ(engine::HasMarkup(c.text), c.text != c.visible);
+        std::vector<std::pair<std::string, int>> colored;
+        std::vector<std::string> bold;
+        for (const engine::MarkupSpan& span : parsed.spans) {
+            const std::string run = parsed.visible.substr(span.begin, span.end - span.begin);
+            if (span.hasColor) {
+                const auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+                colored.emplace_back(run, byte(span.r) << 16 | byte(span.g) << 8 | byte(span.b));
+            }
+            if (span.bold) {
+                bold.push_back(run);
+            }
+        }
+        EXPECT_EQ(colored, c.colored);
+        EXPECT_EQ(bold, c.bold);
+    }
+}
+
+TEST_F(WidgetTest, ALabelWrapsItsVisibleTextAndItsRunsFollowTheWrapping) {
+    auto* label = GameObject::Create("label", RootObject())->AddComponent<Label>();
+    label->SetOverflow(Label::Overflow::ResizeHeight);
+    label->SetFontSize(20);
+    label->SetSize({60, 20});
+    label->SetText("[FF0000]aaaa[-] [b]bbbb[/b]");
+    EXPECT_EQ(label->ProcessedText(), "aaaa\nbbbb") << "the tags take no room";
+    EXPECT_EQ(label->Text(), "[FF0000]aaaa[-] [b]bbbb[/b]");
+
+    const engine::ParsedMarkup parsed = engine::ParseMarkup(label->Text());
+    const auto spans = engine::MapSpans(parsed.spans, parsed.visible, label->ProcessedText());
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(label->ProcessedText().substr(spans[0].begin, spans[0].end - spans[0].begin), "aaaa");
+    EXPECT_EQ(label->ProcessedText().substr(spans[1].begin, spans[1].end - spans[1].begin), "bbbb");
+
+    // A justified text lays its soft wraps out as line separators; a clamped one loses its end.
+    const auto justified = engine::MapSpans(parsed.spans, parsed.visible, "aaaa\u2028bbbb");
+    ASSERT_EQ(justified.size(), 2u);
+    EXPECT_EQ(justified[1].begin, 7u);
+    EXPECT_EQ(engine::MapSpans(parsed.spans, parsed.visible, "aaaa").size(), 1u);
 }
 
 // ---- layout ----

@@ -9,10 +9,12 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/assets.h"
-#include "engine/widgets/text_effect.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/text_effect.h"
+#include "engine/widgets/text_markup.h"
 #include "engine/widgets/text_metrics.h"
 
 namespace engine {
@@ -106,6 +108,8 @@ class LayoutCache {
 public:
     struct Key {
         std::string text;
+        std::string markup;  // the label's own text when it holds tags, which colour the runs
+        double markupAlpha = 1.0;
         std::string language;
         std::string family;
         int weight = 0;
@@ -166,6 +170,7 @@ private:
             const auto mix = [&h](std::size_t v) {
                 h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
             };
+            mix(std::hash<std::string>{}(key.markup));
             mix(std::hash<std::string>{}(key.language));
             mix(std::hash<std::string>{}(key.family));
             mix(std::hash<int>{}(key.weight));
@@ -203,7 +208,7 @@ struct Lines {
 class LineSetter {
 public:
     LineSetter(PangoContext* context, const Label& label, const DeviceRect& box, double unitY,
-               const std::string& language)
+               const std::string& language, double alpha)
         : context_(context),
           label_(label),
           box_(box),
@@ -214,16 +219,33 @@ public:
         const auto overflow = label.GetOverflow();
         wraps_ = overflow != Label::Overflow::ResizeFreely && box.width > 0.0;
         justified_ = wraps_ && label.GetAlignment() == Label::Alignment::Justified;
-        text_ =
-            justified_ ? MarkSoftWraps(label.Text(), label.ProcessedText()) : label.ProcessedText();
+        if (HasMarkup(label.Text())) {
+            ParsedMarkup parsed = ParseMarkup(label.Text());
+            text_ = justified_ ? MarkSoftWraps(parsed.visible, label.ProcessedText())
+                               : label.ProcessedText();
+            spans_ = MapSpans(parsed.spans, parsed.visible, text_);
+            markup_ = label.Text();
+            markupAlpha_ = alpha;
+        } else {
+            text_ = justified_ ? MarkSoftWraps(label.Text(), label.ProcessedText())
+                               : label.ProcessedText();
+        }
     }
 
     Lines Set(int fontSize) const {
         Lines lines;
         lines.fontPx = fontSize * unitY_;
-        LayoutCache::Key key{text_,        language_,    font_.family,
-                             font_.weight, font_.italic, wraps_,
-                             justified_,   lines.fontPx, wraps_ ? box_.width : 0.0};
+        LayoutCache::Key key{text_,
+                             markup_,
+                             markupAlpha_,
+                             language_,
+                             font_.family,
+                             font_.weight,
+                             font_.italic,
+                             wraps_,
+                             justified_,
+                             lines.fontPx,
+                             wraps_ ? box_.width : 0.0};
         if (const LayoutCache::Entry* kept = LayoutCache::Get().Find(key)) {
             g_object_ref(kept->layout.get());
             lines.layout.reset(kept->layout.get());
@@ -240,10 +262,13 @@ public:
         pango_font_description_set_absolute_size(desc, lines.fontPx * PANGO_SCALE);
         pango_layout_set_font_description(layout, desc);
         pango_font_description_free(desc);
-        if (!language_.empty()) {
+        if (!language_.empty() || !spans_.empty()) {
             PangoAttrList* attrs = pango_attr_list_new();
-            pango_attr_list_insert(
-                attrs, pango_attr_language_new(pango_language_from_string(language_.c_str())));
+            if (!language_.empty()) {
+                pango_attr_list_insert(
+                    attrs, pango_attr_language_new(pango_language_from_string(language_.c_str())));
+            }
+            AddSpanAttributes(attrs);
             pango_layout_set_attributes(layout, attrs);
             pango_attr_list_unref(attrs);
         }
@@ -296,6 +321,37 @@ public:
     double Spacing() const { return spacing_; }
 
 private:
+    void AddSpanAttributes(PangoAttrList* attrs) const {
+        const auto add = [attrs](PangoAttribute* attr, const MarkupSpan& span) {
+            attr->start_index = static_cast<guint>(span.begin);
+            attr->end_index = static_cast<guint>(span.end);
+            pango_attr_list_insert(attrs, attr);
+        };
+        const auto channel = [](double v) {
+            return static_cast<guint16>(std::lround(std::clamp(v, 0.0, 1.0) * 65535.0));
+        };
+        for (const MarkupSpan& span : spans_) {
+            if (span.hasColor) {
+                add(pango_attr_foreground_new(channel(span.r), channel(span.g), channel(span.b)),
+                    span);
+                // A coloured run sets its own source colour, so it carries the label's fade too.
+                add(pango_attr_foreground_alpha_new(channel(span.a * markupAlpha_)), span);
+            }
+            if (span.bold) {
+                add(pango_attr_weight_new(static_cast<PangoWeight>(kBoldWeight)), span);
+            }
+            if (span.italic) {
+                add(pango_attr_style_new(PANGO_STYLE_ITALIC), span);
+            }
+            if (span.underline) {
+                add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), span);
+            }
+            if (span.strike) {
+                add(pango_attr_strikethrough_new(TRUE), span);
+            }
+        }
+    }
+
     PangoContext* context_;
     const Label& label_;
     DeviceRect box_;
@@ -306,6 +362,9 @@ private:
     bool wraps_ = false;
     bool justified_ = false;
     std::string text_;
+    std::vector<MarkupSpan> spans_;  // on text_
+    std::string markup_;
+    double markupAlpha_ = 1.0;
 };
 
 }  // namespace
@@ -326,7 +385,7 @@ int TextPainter::Paint(const Label& label, const DeviceRect& box, double unitY, 
     if (label.ProcessedText().empty() || unitY <= 0.0) {
         return 0;
     }
-    const LineSetter setter(context_, label, box, unitY, language_);
+    const LineSetter setter(context_, label, box, unitY, language_, alpha);
     const Lines lines = setter.Fit();
     if (lines.fontPx < 0.25) {
         return 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/widgets/text_markup.h"
 #include "engine/widgets/text_metrics.h"
 
 namespace engine {
@@ -206,7 +207,9 @@ const Label::Result& Label::Processed() const {
     if (computed_ && key_ == CurrentKey()) {
         return result_;
     }
-    const std::u32string text = TextMetrics::Decode(text_);
+    // Markup tags take no room: the printed lines are of the visible text.
+    const std::u32string text =
+        TextMetrics::Decode(HasMarkup(text_) ? ParseMarkup(text_).visible : text_);
     const Vec2 box = Size();
     const size_t lineLimit = maxLineCount_ > 0 ? static_cast<size_t>(maxLineCount_) : SIZE_MAX;
     const bool wraps = overflow_ != Overflow::ResizeFreely;
