@@ -7,6 +7,8 @@
 #include "closet/UICollectionSetDetail.h"
 #include "closet/UICollectionSetSelect.h"
 #include "closet_fixture.h"
+#include "core/GameManager.h"
+#include "devserver/faults.h"
 #include "ui/UIPopupCommonReward.h"
 
 namespace closettest {
@@ -108,6 +110,26 @@ TEST_F(Collection, ASetIsCompletedFromItsCellAndItsRewardClaimedOnce) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins);
     EXPECT_NE(Notice(), nullptr) << "the error shows";
+}
+
+// A report that failed in transport drops its answer, and its notice starts the game again from
+// the title: the reset ends the report, so the set page the player comes back to sends it again
+// rather than waiting on it for good.
+TEST_F(Collection, AFailedReportEndsWhenTheGameStartsAgain) {
+    game.Faults().FailNext("POST", "/v1/collection/setcomplete", devserver::Fault::Http500);
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UICollectionBrandSelect),
+                                        Utils::ToParameter(UICollectionBrandSelect::eType::normal),
+                                        false);
+    engine.RunFrames(2);
+    ASSERT_TRUE(Tap("Page/UICollectionBrandSelect/brandList/ScrollView/reuseGrid/"
+                    "UICollectionBrandSlot_0/btnSlot"));
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+    EXPECT_FALSE(State().isComplete);
+    EXPECT_TRUE(UICollectionSetSelect::CompletionsInFlight().contains(kSet))
+        << "no answer came to end it";
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+    ASSERT_TRUE(RunUntil([] { return !GameManager::Instance().isLogined; }));
+    EXPECT_TRUE(UICollectionSetSelect::CompletionsInFlight().empty());
 }
 
 TEST_F(Collection, TheSetDetailShowsTheSetItsWearsAndNoArrowForOneSet) {
