@@ -112,11 +112,15 @@ TEST_F(Collection, ASetIsCompletedFromItsCellAndItsRewardClaimedOnce) {
     EXPECT_NE(Notice(), nullptr) << "the error shows";
 }
 
-// A report that failed in transport drops its answer, and its notice starts the game again from
-// the title: the reset ends the report, so the set page the player comes back to sends it again
-// rather than waiting on it for good.
-TEST_F(Collection, AFailedReportEndsWhenTheGameStartsAgain) {
-    game.Faults().FailNext("POST", "/v1/collection/setcomplete", devserver::Fault::Http500);
+// A report that failed (in transport, or answered without the set's record although the server
+// marked it) ends in the transport's notice, which starts the game again from the title: the
+// reset ends the report, so the set page the player comes back to does not wait on it for good,
+// and the login tells the client what the server holds.
+class CollectionReportFails : public Collection,
+                              public ::testing::WithParamInterface<devserver::Fault> {};
+
+TEST_P(CollectionReportFails, EndsInTheNoticeAndTheResetEndsTheReport) {
+    game.Faults().FailNext("POST", "/v1/collection/setcomplete", GetParam());
     UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UICollectionBrandSelect),
                                         Utils::ToParameter(UICollectionBrandSelect::eType::normal),
                                         false);
@@ -131,6 +135,15 @@ TEST_F(Collection, AFailedReportEndsWhenTheGameStartsAgain) {
     ASSERT_TRUE(RunUntil([] { return !GameManager::Instance().isLogined; }));
     EXPECT_TRUE(UICollectionSetSelect::CompletionsInFlight().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, CollectionReportFails,
+                         ::testing::Values(devserver::Fault::Http500, devserver::Fault::KeysMissing,
+                                           devserver::Fault::WrongTypes),
+                         [](const auto& info) {
+                             std::string name(devserver::FaultName(info.param));
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 TEST_F(Collection, TheSetDetailShowsTheSetItsWearsAndNoArrowForOneSet) {
     UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UICollectionSetDetail),
