@@ -307,13 +307,15 @@ bool PlayLuckyShop(RoadPlayer& player) {
 // the set the starter wears complete, and the set's detail page.
 bool PlayCollection(RoadPlayer& player) {
     const std::string menu = road::kLobbyMenu;
-    // Back a page at a time, each press once the page it left has gone.
+    // Back a page at a time, each press once the page it left has gone; a notice on the way is
+    // confirmed first, by the road, before the leg is walked again.
     const auto backTo = [&player](const std::function<bool()>& there) {
-        for (int presses = 0; presses < 4 && !there(); ++presses) {
+        for (int presses = 0; presses < 4 && !there() && !NoticeShown(); ++presses) {
             const eUIPage left = CurrentPage();
             player.PressBack();
-            player.RunUntil([&] { return there() || CurrentPage() != left; }, 3000ms);
-            player.RunUntil(there, 300ms);
+            player.RunUntil([&] { return there() || CurrentPage() != left || NoticeShown(); },
+                            3000ms);
+            player.RunUntil([&] { return there() || NoticeShown(); }, 300ms);
         }
         return there();
     };
