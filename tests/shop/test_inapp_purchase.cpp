@@ -16,6 +16,8 @@
 
 #include <boost/json.hpp>
 
+#include "core/GameManager.h"
+#include "devserver/faults.h"
 #include "engine/crypto.h"
 #include "engine/dispatch.h"
 #include "inapp_fixture.h"
@@ -122,6 +124,35 @@ TEST_F(InAppPurchase, ACancelledFailedOrPendingPurchaseSendsNothingAndGrantsNoth
     }
     EXPECT_EQ(Store().PendingPurchases().size(), 1u) << "the store keeps the pending payment";
     EXPECT_TRUE(DataManager::Instance().serverPurchaseHistoryDic.empty());
+}
+
+// The verify fails in transport: its answer never comes and its notice starts the game again
+// from the title. The reset ends the purchase under way, so the player can buy again, and the
+// next sign-in's check hands the store's unfinished sale to the server, which grants it once.
+TEST_F(InAppPurchase, AVerifyThatFailedIsGrantedByTheNextSignInsCheck) {
+    const int inapp = StandInNumber("inapp_sapphire");
+    game.Faults().FailNext("POST", "/v1/shop/inapp/verify", devserver::Fault::Http500);
+    std::optional<bool> ended;
+    InAppPurchaseFlow::Purchase(1002, [&ended](bool g) { ended = g; });
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+    EXPECT_FALSE(ended.has_value()) << "no answer ends the purchase";
+    EXPECT_TRUE(InAppPurchaseManager::Instance().IsBusy());
+    EXPECT_EQ(Store().UnfinishedTransactions().size(), 1u) << "paid, not yet granted";
+    ConfirmNotice();
+    ASSERT_TRUE(RunUntil([] { return !GameManager::Instance().isLogined; }));
+    EXPECT_FALSE(InAppPurchaseManager::Instance().IsBusy());
+
+    // Signed in again, the lobby's check.
+    SignIn(kMina);
+    std::optional<bool> granted;
+    InAppPurchaseManager::Instance().VerifyUnfinished([&granted](bool g) { granted = g; });
+    ASSERT_TRUE(RunUntil([&granted] { return granted.has_value(); }));
+    EXPECT_TRUE(*granted);
+    EXPECT_EQ(StandInNumber("inapp_sapphire"), inapp + 300);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->inapp_sapphire, inapp + 300)
+        << "the account the reset made anew holds the server's total";
+    EXPECT_TRUE(Store().UnfinishedTransactions().empty());
+    EXPECT_EQ(VerifyRequests(), 2u);
 }
 
 TEST_F(InAppPurchase, AReplayedForgedOrForeignReceiptIsRefusedWithNothingGranted) {
