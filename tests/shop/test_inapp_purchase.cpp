@@ -155,6 +155,34 @@ TEST_F(InAppPurchase, AVerifyThatFailedIsGrantedByTheNextSignInsCheck) {
     EXPECT_EQ(VerifyRequests(), 2u);
 }
 
+// The verify answered with the right code but a payload that does not read: no grant of nothing
+// is shown and the store's sale is not finished on it; the transport's notice starts the game
+// again from the title, whose load tells the client what the server granted.
+class InAppVerifyUnreadable : public InAppPurchase,
+                              public ::testing::WithParamInterface<devserver::Fault> {};
+
+TEST_P(InAppVerifyUnreadable, IsTheTransportsNoticeAndFinishesNothing) {
+    const int inapp = DataManager::Instance().m_cMyInfo->inapp_sapphire;
+    game.Faults().FailNext("POST", "/v1/shop/inapp/verify", GetParam());
+    std::optional<bool> ended;
+    InAppPurchaseFlow::Purchase(1002, [&ended](bool g) { ended = g; });
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+    EXPECT_FALSE(ended.has_value());
+    EXPECT_EQ(Popup<UIPopupCommonReward>(), nullptr);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->inapp_sapphire, inapp);
+    EXPECT_EQ(StandInNumber("inapp_sapphire"), inapp + 300) << "the server granted";
+    EXPECT_EQ(Store().UnfinishedTransactions().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, InAppVerifyUnreadable,
+                         ::testing::Values(devserver::Fault::KeysMissing,
+                                           devserver::Fault::WrongTypes),
+                         [](const auto& info) {
+                             std::string name(devserver::FaultName(info.param));
+                             std::erase(name, '-');
+                             return name;
+                         });
+
 TEST_F(InAppPurchase, AReplayedForgedOrForeignReceiptIsRefusedWithNothingGranted) {
     ASSERT_EQ(Buy(1001), true);
     const engine::PurchaseReceipt bought = Store().Purchases().at(0);
