@@ -11,6 +11,7 @@
 
 #include "closet/ClosetReplies.h"
 #include "closet/CollectionRules.h"
+#include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
@@ -71,6 +72,18 @@ std::set<int>& UICollectionSetSelect::CompletionsInFlight() {
     static std::set<int> inFlight;
     return inFlight;
 }
+
+namespace {
+
+// A report whose answer never comes back (a failed request drops its callback, and its notice
+// starts the game again from the title) would stay in flight for good: the set would never be
+// reported again while the app runs. The reset ends every report.
+const engine::Connection kEndReportsOnReset =
+    GameManager::Resetting(GameManager::eResetTurn::UI).Connect([] {
+        UICollectionSetSelect::CompletionsInFlight().clear();
+    });
+
+}  // namespace
 
 void UICollectionSetSelect::OnAwake() {
     if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {

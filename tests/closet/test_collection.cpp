@@ -7,6 +7,8 @@
 #include "closet/UICollectionSetDetail.h"
 #include "closet/UICollectionSetSelect.h"
 #include "closet_fixture.h"
+#include "core/GameManager.h"
+#include "devserver/faults.h"
 #include "ui/UIPopupCommonReward.h"
 
 namespace closettest {
@@ -109,6 +111,39 @@ TEST_F(Collection, ASetIsCompletedFromItsCellAndItsRewardClaimedOnce) {
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins);
     EXPECT_NE(Notice(), nullptr) << "the error shows";
 }
+
+// A report that failed (in transport, or answered without the set's record although the server
+// marked it) ends in the transport's notice, which starts the game again from the title: the
+// reset ends the report, so the set page the player comes back to does not wait on it for good,
+// and the login tells the client what the server holds.
+class CollectionReportFails : public Collection,
+                              public ::testing::WithParamInterface<devserver::Fault> {};
+
+TEST_P(CollectionReportFails, EndsInTheNoticeAndTheResetEndsTheReport) {
+    game.Faults().FailNext("POST", "/v1/collection/setcomplete", GetParam());
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UICollectionBrandSelect),
+                                        Utils::ToParameter(UICollectionBrandSelect::eType::normal),
+                                        false);
+    engine.RunFrames(2);
+    ASSERT_TRUE(Tap("Page/UICollectionBrandSelect/brandList/ScrollView/reuseGrid/"
+                    "UICollectionBrandSlot_0/btnSlot"));
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+    EXPECT_FALSE(State().isComplete);
+    EXPECT_TRUE(UICollectionSetSelect::CompletionsInFlight().contains(kSet))
+        << "no answer came to end it";
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+    ASSERT_TRUE(RunUntil([] { return !GameManager::Instance().isLogined; }));
+    EXPECT_TRUE(UICollectionSetSelect::CompletionsInFlight().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CollectionReportFails,
+                         ::testing::Values(devserver::Fault::Http500, devserver::Fault::KeysMissing,
+                                           devserver::Fault::WrongTypes),
+                         [](const auto& info) {
+                             std::string name(devserver::FaultName(info.param));
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 TEST_F(Collection, TheSetDetailShowsTheSetItsWearsAndNoArrowForOneSet) {
     UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UICollectionSetDetail),

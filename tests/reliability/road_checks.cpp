@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/platform/platform.h"
 #include "engine/settings_store.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -103,6 +104,15 @@ std::vector<std::string> ClientProblems(const std::filesystem::path& dataFolder)
     if (!RoadPlayer::SetCollected()) {
         problems.push_back("the client holds the sample set uncollected");
     }
+    if (!RoadPlayer::VipRaised()) {
+        problems.push_back("the client holds no VIP points of the monthly package");
+    }
+    if (!RoadPlayer::PhotoSaved()) {
+        problems.push_back("the gallery holds no photo card");
+    }
+    if (!engine::Platform::Locals().purchases.UnfinishedTransactions().empty()) {
+        problems.push_back("a store purchase is left unfinished");
+    }
     // What the records hold must be what the cache on disk says, once what is pending is written.
     data.FlushLocalCaches();
     WearCounts cached;
@@ -186,6 +196,13 @@ std::vector<std::string> StandInProblems(const devserver::GameApi& game,
     if (!complete) {
         problems.push_back("the stand-in holds the sample set uncollected: " +
                            json::serialize(collected));
+    }
+    const json::array vip = game.UserTable(userId, "user_vip_level");
+    const bool raised = !vip.empty() && vip.back().is_object() &&
+                        Number(vip.back().as_object(), "total_exp") >= road::kMonthlyVipPoints;
+    if (!raised) {
+        problems.push_back("the stand-in holds no VIP points of the monthly package: " +
+                           json::serialize(vip));
     }
     return problems;
 }

@@ -10,8 +10,11 @@
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/SceneBase.h"
+#include "dressroom/UIDressRoom.h"
 #include "dressroom/WearTemplates.h"
+#include "dressroom/deco/UIDressRoomDeco.h"
 #include "engine/input.h"
+#include "engine/platform/platform.h"
 #include "engine/widgets/label.h"
 #include "lobby/GameTemplates.h"
 #include "lobby/UIMainLobby.h"
@@ -304,13 +307,15 @@ bool PlayLuckyShop(RoadPlayer& player) {
 // the set the starter wears complete, and the set's detail page.
 bool PlayCollection(RoadPlayer& player) {
     const std::string menu = road::kLobbyMenu;
-    // Back a page at a time, each press once the page it left has gone.
+    // Back a page at a time, each press once the page it left has gone; a notice on the way is
+    // confirmed first, by the road, before the leg is walked again.
     const auto backTo = [&player](const std::function<bool()>& there) {
-        for (int presses = 0; presses < 4 && !there(); ++presses) {
+        for (int presses = 0; presses < 4 && !there() && !NoticeShown(); ++presses) {
             const eUIPage left = CurrentPage();
             player.PressBack();
-            player.RunUntil([&] { return there() || CurrentPage() != left; }, 3000ms);
-            player.RunUntil(there, 300ms);
+            player.RunUntil([&] { return there() || CurrentPage() != left || NoticeShown(); },
+                            3000ms);
+            player.RunUntil([&] { return there() || NoticeShown(); }, 300ms);
         }
         return there();
     };
@@ -359,6 +364,88 @@ bool PlayCollection(RoadPlayer& player) {
                10000ms);
 }
 
+// The top bar's add-sapphire button: the in-app shop, its VIP panel's page and back; then the
+// package tab's monthly package bought through the local store, whose receipt the stand-in
+// verifies before it grants, and its three rewards confirmed.
+bool PlayInAppShop(RoadPlayer& player) {
+    const std::string shop = "UI Root/Page/UIInAppShop/";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!player.Tap("UI Root/HUD/UIHUD/topGoods/secondWealth/addButton") ||
+        !player.Tap(shop + "vipPanel/btnVip", 15000ms) ||
+        !player.RunUntil([] { return Shown("UI Root/Page/UIVip/levelInfo/btnRightArrow"); },
+                         15000ms)) {
+        return false;
+    }
+    player.Wait(0.5);
+    player.PressBack();
+    if (!player.Tap(shop + "tabs/tabPackage", 15000ms)) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(shop + "objViewPackage/subTabs/tabPackageMonthly")) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!player.Tap(shop +
+                    "objViewPackage/ScrollView/reuseGridPackage/InAppCommonItemSlot_1/"
+                    "objCommonCmp/btnBuy")) {
+        return false;
+    }
+    // The package's rewards one after another; a failed purchase or grant shows its notice
+    // instead, which the road confirms before it walks the leg again.
+    for (int shown = 0; !(RoadPlayer::VipRaised() && !Shown(reward)); ++shown) {
+        if (shown > 6 ||
+            !player.RunUntil(
+                [&] { return Shown(reward) || NoticeShown() || RoadPlayer::VipRaised(); },
+                20000ms) ||
+            NoticeShown()) {
+            return false;
+        }
+        if (Shown(reward)) {
+            player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+            player.Tap(reward);
+        }
+    }
+    return !NetworkManager::Instance().HasPendingRequest() ||
+           player.RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); },
+                           10000ms);
+}
+
+// The dress room's photo-deco exit: the decorations load and the composer opens; the stickers
+// tab, the heart placed on the card, the frame chosen, the card completed and saved to the
+// gallery (its permission granted); then out of the composer, whose leaving asks first, and back
+// to the lobby.
+bool PlayPhotoDeco(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string deco = "UI Root/Page/UIDressRoomDeco/";
+    const std::string confirm = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+    engine::Platform::Locals().permissions.SetState(engine::Permission::GalleryWrite,
+                                                    engine::PermissionState::Granted);
+    if (!player.Tap(menu + "bottomMenu2")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel2/list/submenu_2") ||
+        !player.Tap("UI Root/Page/UIDressRoom/bottomUI/btnDeco", 15000ms) ||
+        !player.Tap(confirm) || !player.Tap(deco + "menu/categoryTab3", 15000ms) ||
+        !player.Tap(deco + "menu/ScrollView/reuseGrid/DressRoomDecoListSlot_0/btnSlot") ||
+        !player.Tap(deco + "bottomBar/btnFrameSelect") ||
+        !player.Tap(deco + "frameSelectObj/btnComplete") ||
+        !player.Tap(deco + "shareBtnObj/btnSave") || !RoadPlayer::PhotoSaved()) {
+        return false;
+    }
+    for (int presses = 0; presses < 4 && !Shown(confirm); ++presses) {
+        player.Wait(0.5);
+        player.PressBack();
+    }
+    if (!player.Tap(confirm, 3000ms)) {
+        return false;
+    }
+    return player.RunUntil(
+        [] { return UIManager::Instance().GetCurrentPageInstance<UIDressRoom>() != nullptr; },
+        10000ms);
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -367,12 +454,14 @@ struct Leg {
 
 // The legs played from the idle lobby, in order; each is played until its mark is on the
 // client. A feature whose road leaves the lobby adds its leg here.
-constexpr std::array<Leg, 5> kLegs = {{
+constexpr std::array<Leg, 7> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
     {"lucky shop", &RoadPlayer::LuckyDrawn, &PlayLuckyShop},
     {"closet and collection", &RoadPlayer::SetCollected, &PlayCollection},
+    {"VIP and in-app shop", &RoadPlayer::VipRaised, &PlayInAppShop},
+    {"photo deco", &RoadPlayer::PhotoSaved, &PlayPhotoDeco},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -402,6 +491,14 @@ void RoadPlayer::StartClient() {
 bool RoadPlayer::AtEnd() {
     return std::all_of(kLegs.begin(), kLegs.end(), [](const Leg& leg) { return leg.done(); }) &&
            LobbyIdle();
+}
+
+bool RoadPlayer::PhotoSaved() {
+    return !engine::Platform::Gallery().List(UIDressRoomDeco::kAlbum).empty();
+}
+
+bool RoadPlayer::VipRaised() {
+    return DataManager::Instance().serverVipData.total_exp >= road::kMonthlyVipPoints;
 }
 
 bool RoadPlayer::SetCollected() {

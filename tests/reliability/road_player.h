@@ -2,8 +2,8 @@
 // A person playing the main road from wherever the client stands: the title, the sign-up of a new
 // guest (or the stored account), the table download, the lobby's entry queue, the dress room with
 // the look saved into the first slot, the journey's first stage played through its contest, the
-// day's missions claimed, a ten-draw of the lucky shop, and the closet with the collection's sample
-// set. It looks at the screen before each move, as a person does, so it
+// day's missions claimed, a ten-draw of the lucky shop, the closet with the collection's sample
+// set, the VIP page with a package of the in-app shop, and a photo card. It looks at the screen before each move, as a person does, so it
 // also plays on after a failure: it confirms an error notice, starts again at the title after a
 // reset, and walks a leg again from the lobby when the leg was broken off.
 //
@@ -42,6 +42,8 @@ inline constexpr const char* kSecondSpot =
     "UIStageSpot/icon";
 // The sample brand's one set, which the starter wears complete.
 inline constexpr int kSampleSet = 1;
+// The monthly package's VIP points.
+inline constexpr int kMonthlyVipPoints = 120;
 // The lucky shop's ten-draw collects one mileage item a pick.
 inline constexpr int kLuckyMileage = 29001;
 inline constexpr int kTenDrawMileage = 10;
@@ -95,6 +97,11 @@ public:
     static bool LuckyDrawn();
     // The closet and collection leg's mark on the client: the sample set reported complete.
     static bool SetCollected();
+    // The in-app shop leg's mark on the client: the monthly package's VIP points.
+    static bool VipRaised();
+    // The photo deco leg's mark on the client (the server holds nothing of it): a card in the
+    // gallery.
+    static bool PhotoSaved();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

@@ -97,6 +97,14 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/collection/setcomplete", 0, "collection"},
     {"GET", "/v1/achievement", 6, "collection"},
     {"GET", "/v1/daily_mission", 8, "collection"},
+    // The in-app shop: the VIP page, then a package bought and verified.
+    {"POST", "/v1/shop/inapp/verify", 0, "in-app shop"},
+    {"GET", "/v1/achievement", 7, "in-app shop"},
+    {"GET", "/v1/daily_mission", 9, "in-app shop"},
+    // Photo deco: the decorations' load, a card saved to the gallery.
+    {"GET", "/v1/decoration", 0, "photo deco"},
+    {"GET", "/v1/achievement", 8, "photo deco"},
+    {"GET", "/v1/daily_mission", 10, "photo deco"},
 };
 
 std::string RowKey(const RoadRequest& row) {

@@ -16,6 +16,8 @@
 
 #include <boost/json.hpp>
 
+#include "core/GameManager.h"
+#include "devserver/faults.h"
 #include "engine/crypto.h"
 #include "engine/dispatch.h"
 #include "inapp_fixture.h"
@@ -123,6 +125,63 @@ TEST_F(InAppPurchase, ACancelledFailedOrPendingPurchaseSendsNothingAndGrantsNoth
     EXPECT_EQ(Store().PendingPurchases().size(), 1u) << "the store keeps the pending payment";
     EXPECT_TRUE(DataManager::Instance().serverPurchaseHistoryDic.empty());
 }
+
+// The verify fails in transport: its answer never comes and its notice starts the game again
+// from the title. The reset ends the purchase under way, so the player can buy again, and the
+// next sign-in's check hands the store's unfinished sale to the server, which grants it once.
+TEST_F(InAppPurchase, AVerifyThatFailedIsGrantedByTheNextSignInsCheck) {
+    const int inapp = StandInNumber("inapp_sapphire");
+    game.Faults().FailNext("POST", "/v1/shop/inapp/verify", devserver::Fault::Http500);
+    std::optional<bool> ended;
+    InAppPurchaseFlow::Purchase(1002, [&ended](bool g) { ended = g; });
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+    EXPECT_FALSE(ended.has_value()) << "no answer ends the purchase";
+    EXPECT_TRUE(InAppPurchaseManager::Instance().IsBusy());
+    EXPECT_EQ(Store().UnfinishedTransactions().size(), 1u) << "paid, not yet granted";
+    ConfirmNotice();
+    ASSERT_TRUE(RunUntil([] { return !GameManager::Instance().isLogined; }));
+    EXPECT_FALSE(InAppPurchaseManager::Instance().IsBusy());
+
+    // Signed in again, the lobby's check.
+    SignIn(kMina);
+    std::optional<bool> granted;
+    InAppPurchaseManager::Instance().VerifyUnfinished([&granted](bool g) { granted = g; });
+    ASSERT_TRUE(RunUntil([&granted] { return granted.has_value(); }));
+    EXPECT_TRUE(*granted);
+    EXPECT_EQ(StandInNumber("inapp_sapphire"), inapp + 300);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->inapp_sapphire, inapp + 300)
+        << "the account the reset made anew holds the server's total";
+    EXPECT_TRUE(Store().UnfinishedTransactions().empty());
+    EXPECT_EQ(VerifyRequests(), 2u);
+}
+
+// The verify answered with the right code but a payload that does not read: no grant of nothing
+// is shown and the store's sale is not finished on it; the transport's notice starts the game
+// again from the title, whose load tells the client what the server granted.
+class InAppVerifyUnreadable : public InAppPurchase,
+                              public ::testing::WithParamInterface<devserver::Fault> {};
+
+TEST_P(InAppVerifyUnreadable, IsTheTransportsNoticeAndFinishesNothing) {
+    const int inapp = DataManager::Instance().m_cMyInfo->inapp_sapphire;
+    game.Faults().FailNext("POST", "/v1/shop/inapp/verify", GetParam());
+    std::optional<bool> ended;
+    InAppPurchaseFlow::Purchase(1002, [&ended](bool g) { ended = g; });
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+    EXPECT_FALSE(ended.has_value());
+    EXPECT_EQ(Popup<UIPopupCommonReward>(), nullptr);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->inapp_sapphire, inapp);
+    EXPECT_EQ(StandInNumber("inapp_sapphire"), inapp + 300) << "the server granted";
+    EXPECT_EQ(Store().UnfinishedTransactions().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, InAppVerifyUnreadable,
+                         ::testing::Values(devserver::Fault::KeysMissing,
+                                           devserver::Fault::WrongTypes),
+                         [](const auto& info) {
+                             std::string name(devserver::FaultName(info.param));
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 TEST_F(InAppPurchase, AReplayedForgedOrForeignReceiptIsRefusedWithNothingGranted) {
     ASSERT_EQ(Buy(1001), true);

@@ -110,10 +110,22 @@ void NetworkManager::RequestGetCollectionReward(int set_table_id, ParamCallBack 
 void NetworkManager::RequestCollectionSetComplete(int set_table_id, ParamCallBack callback) {
     SendParam("/v1/collection/setcomplete",
               SetCompleteBody{CurrentSession(), std::to_string(set_table_id)}, Method::Post,
-              Reply([](const Answer& answer) {
+              Reply([](const Answer& answer) -> std::optional<ParameterArray> {
                   if (answer.Code() == kSetAlreadyComplete) {
                       engine::Log::Debug("NetworkManager",
                                          "RecvCollectionSetComplete : the set is already complete");
+                      return Whole(answer);
+                  }
+                  // The server has marked the set: an answer without the set's record does not
+                  // tell the client so, and is unreadable (the transport's notice) rather than a
+                  // report that changed nothing, which the next report would find refused.
+                  const boost::json::array* sets = answer.Msg().if_array();
+                  const boost::json::object* set =
+                      sets != nullptr && !sets->empty() ? (*sets)[0].if_object() : nullptr;
+                  const boost::json::value* done =
+                      set != nullptr ? set->if_contains("set_accomplished_yn") : nullptr;
+                  if (done == nullptr || !done->is_string()) {
+                      return std::nullopt;
                   }
                   return Whole(answer);
               })

@@ -19,6 +19,18 @@ struct VerifyInappBody {
 };
 BOOST_DESCRIBE_STRUCT(VerifyInappBody, (), (session, product_map_id, receipt, signature))
 
+// The verify's answer is the grant: a payload without its reward, or one that does not read, is
+// unreadable (the transport's notice) rather than a grant of nothing, after which the store's
+// sale would be finished and the server's grant unknown to the client.
+std::optional<ParameterArray> VerifyRead(const Answer& answer) {
+    const boost::json::object* msg = answer.Msg().if_object();
+    const boost::json::value* reward = msg != nullptr ? msg->if_contains("reward_result") : nullptr;
+    if (reward == nullptr || !reward->is_object()) {
+        return std::nullopt;
+    }
+    return Record<RecvInappPurchaseVerify>(answer);
+}
+
 }  // namespace
 
 void NetworkManager::RequestVerifyInappPurchase(int productMapId, const std::string& receipt,
@@ -26,6 +38,6 @@ void NetworkManager::RequestVerifyInappPurchase(int productMapId, const std::str
                                                 ParamCallBack callback) {
     SendParam("/v1/shop/inapp/verify",
               VerifyInappBody{CurrentSession(), productMapId, receipt, signature}, Method::Post,
-              Reply(Record<RecvInappPurchaseVerify>).OnError(CallBackWithCode),
+              Reply(VerifyRead).OnError(CallBackWithCode),
               std::move(callback));
 }

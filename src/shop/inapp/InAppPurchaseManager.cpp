@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analytics/FirebaseLogManager.h"
+#include "core/GameManager.h"
 #include "engine/crypto.h"
 #include "engine/dispatch.h"
 #include "engine/log.h"
@@ -21,6 +22,13 @@
 #include "ui/UIParam.h"
 
 namespace {
+
+// A sign-in's purchases end with the reset: a verify whose answer never came would otherwise
+// leave a purchase under way for good, and the next sign-in would not hand the store's
+// unfinished transactions to the server, so the player could not buy again until the app
+// started anew.
+const engine::Connection kReset =
+    GameManager::ClearOnReset<InAppPurchaseManager>(GameManager::eResetTurn::Platform);
 
 constexpr const char* kTag = "InAppPurchase";
 
