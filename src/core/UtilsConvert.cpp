@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/Utils.h"
+#include "engine/ascii.h"
 
 namespace {
 
@@ -153,22 +154,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 int HexPair(char high, char low) {
-    const int h = HexDigit(high);
-    const int l = HexDigit(low);
+    const int h = engine::Ascii::HexDigit(high);
+    const int l = engine::Ascii::HexDigit(low);
     return h < 0 || l < 0 ? -1 : h * 16 + l;
 }
 
@@ -302,7 +290,7 @@ engine::Color HexToColor(std::string_view text) {
     bool readable = true;
     if (digits.size() == 3 || digits.size() == 4) {
         for (std::size_t i = 0; i < digits.size() && readable; ++i) {
-            const int value = HexDigit(digits[i]);
+            const int value = engine::Ascii::HexDigit(digits[i]);
             readable = value >= 0;
             channels[i] = value * 17;
         }

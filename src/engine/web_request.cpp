@@ -11,8 +11,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <deque>
 #include <fstream>
@@ -208,25 +208,13 @@ std::string UrlEncode(std::string_view text, UrlEncodeOptions options) {
 }
 
 std::optional<std::string> UrlDecode(std::string_view text, bool plusIsSpace) {
-    auto hex = [](char c) {
-        if (c >= '0' && c <= '9') {
-            return c - '0';
-        }
-        if (c >= 'a' && c <= 'f') {
-            return c - 'a' + 10;
-        }
-        if (c >= 'A' && c <= 'F') {
-            return c - 'A' + 10;
-        }
-        return -1;
-    };
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '%') {
-            const int high = i + 2 < text.size() ? hex(text[i + 1]) : -1;
-            const int low = i + 2 < text.size() ? hex(text[i + 2]) : -1;
+            const int high = i + 2 < text.size() ? Ascii::HexDigit(text[i + 1]) : -1;
+            const int low = i + 2 < text.size() ? Ascii::HexDigit(text[i + 2]) : -1;
             if (high < 0 || low < 0) {
                 return std::nullopt;
             }
@@ -248,9 +236,7 @@ std::optional<std::string> UrlDecode(std::string_view text, bool plusIsSpace) {
 class WebRequest::Operation : public std::enable_shared_from_this<Operation> {
 public:
     explicit Operation(WebRequest& request)
-        : request_(&request),
-          connectTimer_(detail::IoContext()),
-          totalTimer_(detail::IoContext()) {
+        : request_(&request), connectTimer_(detail::IoContext()), totalTimer_(detail::IoContext()) {
         OneMoreInFlight();
     }
     virtual ~Operation() {
@@ -591,8 +577,7 @@ private:
     // back; the request has then not been answered, and goes again on a connection of its own.
     bool Reconnected(beast::error_code ec) {
         const bool closed = ec == http::error::end_of_stream || ec == asio::error::eof ||
-                            ec == asio::error::connection_reset ||
-                            ec == asio::error::broken_pipe ||
+                            ec == asio::error::connection_reset || ec == asio::error::broken_pipe ||
                             ec == asio::error::connection_aborted ||
                             ec == asio::ssl::error::stream_truncated;
         if (!reused_ || !closed || buffer_.size() > 0 || (parser_ && parser_->got_some())) {

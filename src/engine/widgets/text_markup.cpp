@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "engine/ascii.h"
+
 namespace engine {
 namespace {
 
@@ -17,27 +19,14 @@ struct Style {
     }
 };
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 std::optional<std::array<float, 4>> HexColor(std::string_view tag) {
     if (tag.size() != 6 && tag.size() != 8) {
         return std::nullopt;
     }
     std::array<float, 4> rgba{0.0f, 0.0f, 0.0f, 1.0f};
     for (std::size_t i = 0; i < tag.size(); i += 2) {
-        const int hi = HexDigit(tag[i]);
-        const int lo = HexDigit(tag[i + 1]);
+        const int hi = Ascii::HexDigit(tag[i]);
+        const int lo = Ascii::HexDigit(tag[i + 1]);
         if (hi < 0 || lo < 0) {
             return std::nullopt;
         }
