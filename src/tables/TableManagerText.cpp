@@ -21,6 +21,7 @@
 #include "engine/assets.h"
 #include "engine/workers.h"
 #include "tables/NameSearchIndex.h"
+#include "tables/TableLoading.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 
@@ -685,7 +686,7 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
     if (void* prepared = TakePrepared(_fileName, typeid(LanguageTable))) {
         table = std::move(*static_cast<LanguageTable*>(prepared));
     } else {
-        table = ReadLanguageTable(_fileName, CurrentLanguageCode(), tableParser_);
+        table = ReadLanguageTable(_fileName, CurrentLanguageCode(), *tableParser_);
     }
     if (table.read) {
         languageDataDic = std::move(table.texts);
