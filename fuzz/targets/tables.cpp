@@ -27,6 +27,7 @@
 #include "fuzz_target.h"
 #include "support/targets.h"
 #include "support/world.h"
+#include "tables/TableLoading.h"
 #include "tables/TableManager.h"
 
 namespace fuzz {

@@ -5,15 +5,22 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "core/Utils.h"
 #include "core/UtilsFileQueue.h"
+#include "core/UtilsLargeFile.h"
 #include "engine/build_config.h"
 #include "engine/crypto.h"
 #include "engine/data_folder.h"
 #include "engine/disk_writer.h"
+#include "engine/workers.h"
 
 namespace {
 
@@ -140,6 +147,126 @@ bool DecryptInPlace(std::string& text, Utils::Utf8Bytes bytes = Utils::Utf8Bytes
     return true;
 }
 
+// The plain text's length without its PKCS#7 padding, or nothing when the padding is wrong.
+std::optional<std::size_t> UnpaddedSize(std::string_view plain) {
+    if (plain.empty()) {
+        return std::nullopt;
+    }
+    const auto pad = static_cast<unsigned char>(plain.back());
+    if (pad < 1 || pad > engine::Aes256Cbc::kBlockSize || pad > plain.size()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i < pad; ++i) {
+        if (static_cast<unsigned char>(plain[plain.size() - 1 - i]) != pad) {
+            return std::nullopt;
+        }
+    }
+    return plain.size() - pad;
+}
+
+// A share is at least this many Base64 characters: below it, handing it to a worker and waking
+// one costs more than it saves.
+constexpr std::size_t kCharsPerShare = 192 * 1024;
+// Shares are cut at multiples of 64 characters: 48 bytes, three whole AES blocks.
+constexpr std::size_t kShareStep = 64;
+
+// One share of a long text: its characters and the bytes they decode to, in the one buffer all
+// shares write.
+struct DecryptShare {
+    std::string_view chars;
+    std::span<char> bytes;
+    std::string_view before;  // the 64 characters ahead of it, whose last block is its vector
+    std::atomic<bool> claimed{false};
+    std::atomic<bool> done{false};
+    bool decrypted = false;
+
+    void Decrypt(const std::string& key) {
+        std::array<char, engine::Aes256Cbc::kIvSize> iv{};  // the first share's: zeros
+        if (!before.empty()) {
+            std::array<char, kShareStep / 4 * 3> last{};
+            if (!engine::Base64::DecodeTo(before, last)) {
+                return;
+            }
+            std::copy(last.end() - iv.size(), last.end(), iv.begin());
+        }
+        decrypted = engine::Base64::DecodeTo(chars, bytes) &&
+                    engine::Aes256Cbc::DecryptBlocks(bytes, key,
+                                                     std::string_view(iv.data(), iv.size()));
+    }
+};
+
+// Base64 and AES of `chars` into `plain`, in shares on the workers beside this thread; false,
+// `plain` unspecified and `chars` untouched, for a text too short to share or one a share does
+// not take.
+bool DecryptInShares(std::string_view chars, std::string& plain) {
+    if (chars.size() < 2 * kCharsPerShare || chars.size() % 4 != 0) {
+        return false;
+    }
+    const std::size_t padding = chars.back() != '=' ? 0 : chars[chars.size() - 2] == '=' ? 2 : 1;
+    const std::size_t decoded = chars.size() / 4 * 3 - padding;
+    if (decoded % engine::Aes256Cbc::kBlockSize != 0) {
+        return false;
+    }
+    const std::size_t count =
+        std::min(engine::Workers::ThreadCount() + 1, chars.size() / kCharsPerShare);
+    plain.resize(decoded);
+    auto shares = std::make_shared<std::vector<DecryptShare>>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto start = [&](std::size_t at) {
+            return at == count ? chars.size() : chars.size() * at / count / kShareStep * kShareStep;
+        };
+        const std::size_t begin = start(i);
+        const std::size_t end = start(i + 1);
+        DecryptShare& share = (*shares)[i];
+        share.chars = chars.substr(begin, end - begin);
+        const std::size_t firstByte = begin / 4 * 3;
+        const std::size_t lastByte = i + 1 == count ? decoded : end / 4 * 3;
+        share.bytes = std::span<char>(plain.data() + firstByte, lastByte - firstByte);
+        if (i > 0) {
+            share.before = chars.substr(begin - kShareStep, kShareStep);
+        }
+    }
+    // The key is read here, on the reading thread, as the one-thread reader reads it.
+    const std::string key = KeyBytes();
+    for (std::size_t i = 1; i < count; ++i) {
+        engine::Workers::RunNext([shares, i, key] {
+            DecryptShare& share = (*shares)[i];
+            if (!share.claimed.exchange(true)) {
+                share.Decrypt(key);
+                share.done.store(true);
+                share.done.notify_one();
+            }
+        });
+    }
+    bool whole = true;
+    for (DecryptShare& share : *shares) {
+        if (!share.claimed.exchange(true)) {
+            share.Decrypt(key);
+        } else {
+            share.done.wait(false);
+        }
+        whole = whole && share.decrypted;
+    }
+    const std::optional<std::size_t> unpadded = whole ? UnpaddedSize(plain) : std::nullopt;
+    if (!unpadded) {
+        return false;
+    }
+    plain.erase(*unpadded);
+    return true;
+}
+
+// The read file's text decrypted over itself, on the reading thread.
+Utils::FileReadResult DecryptRead(std::string_view name, std::string& text,
+                                  Utils::Utf8Bytes bytes) {
+    if (!DecryptInPlace(text, bytes)) {
+        engine::Log::Error(kTag, "ReadStringFileWithDecript = " + std::string(name) +
+                                     " is damaged; read as empty.");
+        text.clear();
+        return Utils::FileReadResult::Damaged;
+    }
+    return Utils::FileReadResult::Ok;
+}
+
 void LogUnwritten(std::string_view path, std::string_view error) {
     engine::Log::Error(kTag, "SaveStringFileWithEncript = " + std::string(path) + " Failed. " +
                                  std::string(error));
@@ -264,13 +391,27 @@ FileReadResult ReadStringFileWithDecript(std::string_view name, std::string& tex
         text.clear();
         return FileReadResult::Missing;
     }
-    if (!DecryptInPlace(text, bytes)) {
-        engine::Log::Error(kTag, "ReadStringFileWithDecript = " + std::string(name) +
-                                     " is damaged; read as empty.");
+    return DecryptRead(name, text, bytes);
+}
+
+FileReadResult ReadStringFileWithDecriptInShares(std::string_view name, std::string& text,
+                                                 Utf8Bytes bytes) {
+    if (!ReadWholeFile(PathForDocumentsFile(name), text)) {
+        LogUnreadable(name);
         text.clear();
-        return FileReadResult::Damaged;
+        return FileReadResult::Missing;
     }
-    return FileReadResult::Ok;
+    // The thread's own buffer for the plain text, kept between files like the caller's: the two
+    // trade places, and both keep their memory.
+    thread_local std::string plain;
+    if (DecryptInShares(text, plain)) {
+        text.swap(plain);
+        if (bytes == Utf8Bytes::Mend) {
+            MendUtf8(text);
+        }
+        return FileReadResult::Ok;
+    }
+    return DecryptRead(name, text, bytes);
 }
 
 }  // namespace Utils

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "engine/log.h"
 
@@ -180,40 +181,43 @@ constexpr std::array<std::uint32_t, 256> MakeGroupValues(int place) {
 constexpr std::array<std::array<std::uint32_t, 256>, 4> kGroupValues = {
     MakeGroupValues(0), MakeGroupValues(1), MakeGroupValues(2), MakeGroupValues(3)};
 
-bool DecodeBase64Over(std::string& text, bool log) {
-    if (text.size() % 4 != 0) {
+// Decodes the `size` characters at `in` into the bytes at `out`, which may be `in` itself; the
+// decoded size, or nothing when the text breaks the strict rules. Nothing is written past the
+// decoded size, so texts cut at multiples of four decode side by side into one buffer.
+std::optional<std::size_t> DecodeBase64(const unsigned char* in, std::size_t size,
+                                        unsigned char* out, bool log) {
+    if (size % 4 != 0) {
         if (log) {
-            Log::Warning(kTag, "Base64 text of " + std::to_string(text.size()) +
+            Log::Warning(kTag, "Base64 text of " + std::to_string(size) +
                                    " characters: not a multiple of four");
         }
-        return false;
+        return std::nullopt;
     }
-    if (text.empty()) {
-        return true;
+    if (size == 0) {
+        return 0;
     }
     // Decoded here rather than by EVP_DecodeBlock, which forgives blanks, stray padding and
     // leftover bits: checking those first and decoding after took two passes, and this one pass
     // is nearly twice as fast on a table file.
     std::size_t padding = 0;
-    if (text.back() == '=') {
-        padding = text[text.size() - 2] == '=' ? 2 : 1;
+    if (in[size - 1] == '=') {
+        padding = in[size - 2] == '=' ? 2 : 1;
     }
-    const std::size_t decodedSize = text.size() / 4 * 3 - padding;
+    const std::size_t decodedSize = size / 4 * 3 - padding;
     // Each group of four is read whole before its three bytes are written, and the writes trail
     // the reads, so the text decodes over itself.
-    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    auto* out = reinterpret_cast<unsigned char*>(text.data());
     const auto value = [&](std::size_t i) -> std::uint32_t { return kBase64Values[in[i]]; };
     // Every value fits in six bits, so ORing them all finds any outsider without a branch per
     // character.
     std::uint32_t seen = 0;
-    const std::size_t wholeGroups = text.size() / 4 - (padding > 0 ? 1 : 0);
+    const std::size_t wholeGroups = size / 4 - (padding > 0 ? 1 : 0);
     std::size_t group = 0;
     if constexpr (std::endian::native == std::endian::little) {
         // Four bytes written per group, the fourth overwritten by the next group's first: it
         // still lands short of the next group's characters, which are read before any write.
+        // The last whole group goes byte by byte below, so nothing lands past the end.
         std::uint32_t outside = 0;
-        for (; group < wholeGroups; ++group, in += 4, out += 3) {
+        for (; group + 1 < wholeGroups; ++group, in += 4, out += 3) {
             const std::uint32_t word = kGroupValues[0][in[0]] | kGroupValues[1][in[1]] |
                                        kGroupValues[2][in[2]] | kGroupValues[3][in[3]];
             outside |= word;
@@ -244,15 +248,24 @@ bool DecodeBase64Over(std::string& text, bool log) {
         if (log) {
             Log::Warning(kTag, "Base64 text holds a character outside the alphabet");
         }
-        return false;
+        return std::nullopt;
     }
     if (leftover != 0) {
         if (log) {
             Log::Warning(kTag, "Base64 text has bits set past its last byte");
         }
+        return std::nullopt;
+    }
+    return decodedSize;
+}
+
+bool DecodeBase64Over(std::string& text, bool log) {
+    auto* bytes = reinterpret_cast<unsigned char*>(text.data());
+    const std::optional<std::size_t> decoded = DecodeBase64(bytes, text.size(), bytes, log);
+    if (!decoded) {
         return false;
     }
-    text.resize(decodedSize);
+    text.resize(*decoded);
     return true;
 }
 
@@ -336,6 +349,24 @@ bool Aes256Cbc::DecryptInPlace(std::string& bytes, std::string_view key, std::st
     return DecryptOver(bytes, key, iv, true);
 }
 
+bool Aes256Cbc::DecryptBlocks(std::span<char> blocks, std::string_view key, std::string_view iv) {
+    if (blocks.empty()) {
+        return true;
+    }
+    if (!CipherInputFits(blocks.size(), key, iv, false, false)) {
+        return false;
+    }
+    CipherContext context = StartCipher(key, iv, false, false);
+    if (!context) {
+        return false;
+    }
+    EVP_CIPHER_CTX_set_padding(context.get(), 0);
+    auto* data = reinterpret_cast<unsigned char*>(blocks.data());
+    const int size = static_cast<int>(blocks.size());
+    int written = 0;
+    return EVP_CipherUpdate(context.get(), data, &written, data, size) == 1 && written == size;
+}
+
 // ---- Base64 ----
 
 std::string Base64::Encode(std::string_view bytes) {
@@ -364,6 +395,20 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
 
 bool Base64::DecodeInPlace(std::string& text) {
     return DecodeBase64Over(text, true);
+}
+
+bool Base64::DecodeTo(std::string_view text, std::span<char> out) {
+    // The size the text decodes to must be the buffer's, or the decode would write past it.
+    std::size_t padding = 0;
+    if (text.size() >= 4 && text.size() % 4 == 0 && text.back() == '=') {
+        padding = text[text.size() - 2] == '=' ? 2 : 1;
+    }
+    if (text.size() % 4 != 0 || text.size() / 4 * 3 - padding != out.size()) {
+        return false;
+    }
+    const std::optional<std::size_t> decoded =
+        DecodeBase64(Bytes(text), text.size(), reinterpret_cast<unsigned char*>(out.data()), false);
+    return decoded == out.size();
 }
 
 // ---- Hash ----

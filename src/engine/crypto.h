@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,12 @@ public:
     // and the plain text after a true return (its capacity is left as it was). On false, with
     // the same checks and log line as Decrypt, its contents are unspecified.
     static bool DecryptInPlace(std::string& bytes, std::string_view key, std::string_view iv);
+    // For a long text cut into shares decrypted side by side: decrypts whole blocks over
+    // themselves and looks at no padding, which is the last share's caller's to check; a share
+    // after the first takes the cipher block before it as its vector. False, with no log line
+    // (shares may run on any thread; their caller reads the text whole again to say why), when
+    // the key or vector has the wrong size or the share is not whole blocks. Empty is true.
+    static bool DecryptBlocks(std::span<char> blocks, std::string_view key, std::string_view iv);
 };
 
 // The standard alphabet of RFC 4648 with "=" padding, no line breaks.
@@ -51,6 +58,11 @@ public:
     // is left as it was). On false, with the same rules and log line as Decode, its contents are
     // unspecified.
     static bool DecodeInPlace(std::string& text);
+    // Decode of a share of a long text, cut at a multiple of four characters, into a buffer of
+    // exactly the bytes it decodes to: shares decode side by side into one buffer, as nothing is
+    // written past `out`. The same rules as Decode (padding only at the share's end); false, with
+    // no log line, as DecryptBlocks.
+    static bool DecodeTo(std::string_view text, std::span<char> out);
 };
 
 class Hash {

@@ -16,9 +16,9 @@
 namespace engine {
 
 struct IoLoop::Impl {
-    boost::asio::io_context context{1};  // one thread polls it: Asio may skip its locking
-    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> guard =
-        boost::asio::make_work_guard(context);
+    // One thread polls it: Asio may skip its locking. No work guard: a loop with no operation
+    // pending answers a poll from its own count, where a guarded one asks epoll every time.
+    boost::asio::io_context context{1};
     std::unique_ptr<boost::asio::ssl::context> verifying;
     std::unique_ptr<boost::asio::ssl::context> trusting;
 
@@ -88,6 +88,9 @@ size_t IoLoop::Wait(double seconds) {
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
                            std::chrono::duration<double>(std::clamp(seconds, 0.0, 1e6)));
     impl.waitOver = false;
+    // Held for the wait alone: a loop with nothing pending would return from its timed run at
+    // once, and the wait would spin to its deadline instead of sleeping.
+    const auto open = boost::asio::make_work_guard(context);
     bool timed = false;
     size_t ran = 0;
     // A turn of the loop's own that is not this wait's end (an earlier wait's cancelled timer)

@@ -9,8 +9,11 @@
 //   just before `Dispatcher::Drain()`; tests drive it the same way.
 // - Poll from the main thread only. Every I/O completion handler therefore runs on the main
 //   thread, inside `Poll()`, and may touch engine state without a lock.
-// - A work guard keeps the loop from ever counting as out of work, and `Poll()` restarts it if it
-//   was stopped all the same, so polling stays safe after the loop has run dry.
+// - With nothing pending (no socket or timer operation under way, no handler queued) `Poll()`
+//   returns without a system call: most frames have no network work, and asking the kernel
+//   every frame cost a busy frame a good share of its time. Only `Wait()` holds the loop open
+//   while it is idle, so that it sleeps rather than spins. A loop that ran dry counts as stopped
+//   and `Poll()` restarts it, so polling stays safe after the loop has run dry.
 // - A handler that throws is caught and logged; the other ready handlers still run in the same
 //   poll.
 // - The loop lives until the process ends. It is never destroyed, because handlers queued at exit

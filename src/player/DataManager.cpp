@@ -7,7 +7,6 @@
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/answers/AccountAnswers.h"
-#include "tables/TableManager.h"
 
 DataManager::DataManager() = default;
 DataManager::~DataManager() = default;

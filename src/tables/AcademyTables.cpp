@@ -14,6 +14,7 @@
 #include "core/eCorvenaCountry.h"
 #include "player/DataManager.h"
 #include "tables/SeasonDates.h"
+#include "tables/TableLoading.h"
 #include "tables/TableManager.h"
 
 namespace {

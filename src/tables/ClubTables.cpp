@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tables/SeasonDates.h"
+#include "tables/TableLoading.h"
 #include "tables/TableManager.h"
 #include "tables/eClubCraftMaterialType.h"
 

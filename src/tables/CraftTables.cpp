@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tables/TableLoading.h"
 #include "tables/TableManager.h"
 #include "tables/eFriendBuff.h"
 

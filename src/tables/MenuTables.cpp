@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "tables/TableLoading.h"
 #include "tables/TableManager.h"
 
 tsl::ordered_map<eWearType, int> MenuTables::DownloadUI::GetWearData() const {

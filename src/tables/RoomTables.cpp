@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "tables/TableLoading.h"
 #include "tables/TableManager.h"
 
 eSpecialCategoryType RoomTables::MyspaceProp::GetSpecialCategoryType() const {

@@ -11,6 +11,7 @@
 #include "core/DateTime.h"
 #include "engine/log.h"
 #include "tables/SeasonDates.h"
+#include "tables/TableLoading.h"
 #include "tables/TableManager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tables/TableManager.h"
+#include "tables/SocialTables.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "tables/SeasonDates.h"
+#include "tables/TableLoading.h"
 #include "tables/TableManager.h"
 
 namespace {

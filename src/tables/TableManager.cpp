@@ -1,6 +1,7 @@
 #include "tables/TableManager.h"
 
 #include "core/GameManager.h"
+#include "engine/json_record.h"
 
 namespace {
 
@@ -9,7 +10,10 @@ const engine::Connection kReset =
 
 }  // namespace
 
-TableManager::TableManager() = default;
+TableManager::TableManager()
+    // Its texts are table files, made valid UTF-8 as they are decrypted.
+    : tableParser_(std::make_unique<engine::JsonParser>(256 * 1024,
+                                                        engine::JsonParser::Texts::ValidUtf8)) {}
 TableManager::~TableManager() = default;
 
 void TableManager::Awake() {

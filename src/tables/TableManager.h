@@ -22,6 +22,10 @@
 // freed on a worker. A frame whose file is under way waits for the next one; a file no worker has
 // started by its second frame is read in that frame, as without workers.
 //
+// What reads and files the rows, the templates the loaders are made of, is in TableLoading.h, for
+// the tables' own sources; the rest of the game reaches the manager, its containers and its
+// lookups through this header alone.
+//
 // Failures are results: a failed version check, size query, download or unpacking sets
 // `catchedError` (with a log line) and ends the step; a missing, damaged or malformed table file
 // leaves only its own table empty (with a log line) and the load goes on with the next file. A row
@@ -30,11 +34,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -42,18 +44,12 @@
 #include <tsl/ordered_map.h>
 #include <tsl/ordered_set.h>
 #include <boost/describe/class.hpp>
-#include <boost/json/value.hpp>
 
 #include "academy/eDispatchItem.h"
 #include "academy/eSkillCardAttribute.h"
 #include "core/DateTime.h"
-#include "core/JsonHelper.h"
 #include "core/MonoSingleton.h"
-#include "core/TolerantConverters.h"
-#include "engine/archive.h"
-#include "engine/json_record.h"
 #include "engine/log.h"
-#include "engine/log_capture.h"
 #include "engine/routine.h"
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
@@ -73,6 +69,10 @@
 #include "tables/TutorialTables.h"
 #include "tables/VersionData.h"
 #include "tables/WearTables.h"
+
+namespace engine {
+class JsonParser;
+}
 
 // Which making recipes use a wear; flags combine.
 enum class eUsingMakingWear : int { none = 0, craft = 1, reform = 2, workshop = 4 };
@@ -237,16 +237,9 @@ public:
     // its container and the fields it is filed by, and its loader and its read-ahead are both made
     // from them. A table with rules of its own has a Load_… of its own, named by its row.
     using Loader = engine::Routine (TableManager::*)(std::string);
-    // What a worker makes of a registered file ahead of its loader in the loading pass: the rows
-    // or the filled container the loader will take, and the lines reading it logged, which the
-    // loader writes when it takes them, so the log reads as if it had read the file itself.
-    struct PreparedTable {
-        std::string fileName;
-        std::string languageCode;  // the text table's column, taken on the main thread
-        std::vector<engine::LogCapture::Line> lines;
-        const std::type_info* rowType = nullptr;  // of *rows; null when nothing was made
-        std::shared_ptr<void> rows;
-    };
+    // What a worker makes of a registered file ahead of its loader in the loading pass
+    // (TableLoading.h).
+    struct PreparedTable;
     // Runs on a worker and fills `table` from the file alone; touches nothing else.
     using Preparer = void (*)(PreparedTable& table);
     // A file's loader, and what a worker makes of the file ahead of it (null for a loader that
@@ -339,6 +332,7 @@ public:
     void InitReconstructedTable();
     void CreateUsingMakingWearDic();
 
+    // These two and the filing templates above are defined in TableLoading.h.
     // The rows of "Table/<_fileName>": a JSON array of T, or one T. No rows (and an error line)
     // for a missing, empty, damaged or unreadable file; "[]" gives no rows quietly.
     template <class T>
@@ -572,9 +566,8 @@ private:
     void HideLoginProgressBar();
 
     // One parser for every table text, so its arena grows once to the largest table and is then
-    // reused.
-    // Its texts are table files, made valid UTF-8 as they are decrypted.
-    engine::JsonParser tableParser_{256 * 1024, engine::JsonParser::Texts::ValidUtf8};
+    // reused. Held by pointer: only the sources that read tables compile the parser's header.
+    std::unique_ptr<engine::JsonParser> tableParser_;
     // The file the loading pass has prepared for the loader it runs now.
     std::shared_ptr<PrefetchSlot> prepared_;
     // What the pass's loaders let go of, waiting to be freed on a worker.
@@ -586,157 +579,6 @@ BOOST_DESCRIBE_STRUCT(TableManager::NoticeData, (),
                       (id, big_image_link, expire_date, link, msg, notice_type, show_date,
                        show_sequence, small_image_link, target_language, touch_route,
                        touch_route_value, upload_date, appear_yn, shortcut_yn))
-
-template <class T>
-std::vector<T> TableManager::LoadLocalTableFile(const std::string& _fileName) {
-    if (void* prepared = TakePrepared(_fileName, typeid(std::vector<T>))) {
-        return std::move(*static_cast<std::vector<T>*>(prepared));
-    }
-    return ReadTableRows<T>(_fileName, tableParser_);
-}
-
-template <class T>
-std::vector<T> TableManager::ReadTableRows(const std::string& fileName,
-                                           engine::JsonParser& parser) {
-    std::string& text = TableTextBuffer();
-    if (!ReadLocalTableText(fileName, text)) {
-        return {};
-    }
-    if (JsonHelper::IsArrayJsonText(text)) {
-        std::optional<std::vector<T>> rows = JsonHelper::FromJson<T>(text, &parser);
-        if (!rows) {
-            LogUnreadableArray(text, RecordTypeName(typeid(T)));
-            return {};
-        }
-        return std::move(*rows);
-    }
-    // Anything else is one row; a text the reader cannot take as a T (an array with a blank
-    // before its bracket, a damaged text) gives none.
-    T row{};
-    if (!ReadGameRecordText(text, row, &parser)) {
-        LogNotARecord(fileName, RecordTypeName(typeid(T)));
-        return {};
-    }
-    std::vector<T> rows;
-    rows.push_back(std::move(row));
-    return rows;
-}
-
-template <class T>
-void TableManager::PrepareRows(PreparedTable& table) {
-    table.rows = std::make_shared<std::vector<T>>(ReadTableRows<T>(table.fileName, WorkerParser()));
-    table.rowType = &typeid(std::vector<T>);
-}
-
-template <TableManager::Filing How, class Row, auto Container, auto... Keys>
-void TableManager::PrepareFilled(PreparedTable& table) {
-    using Filled = std::remove_reference_t<decltype(std::declval<TableManager&>().*Container)>;
-    auto filled = std::make_shared<Filled>();
-    FileRows<How, Keys...>(table.fileName, ReadTableRows<Row>(table.fileName, WorkerParser()),
-                           *filled);
-    table.rows = std::move(filled);
-    table.rowType = &typeid(Filled);
-}
-
-template <TableManager::Filing How, class Row, auto Container, auto... Keys>
-engine::Routine TableManager::LoadFiled(std::string _fileName) {
-    auto& container = this->*Container;
-    if (!TakeFilled(_fileName, container)) {
-        container.clear();
-        FileRows<How, Keys...>(_fileName, LoadLocalTableFile<Row>(_fileName), container);
-    }
-    co_await engine::NextFrame{};
-}
-
-template <auto Own>
-engine::Routine TableManager::LoadOwnRows(std::string _fileName) {
-    std::vector<OwnRow<Own>> rows = LoadLocalTableFile<OwnRow<Own>>(_fileName);
-    co_await (this->*Own)(std::move(_fileName), std::move(rows));
-}
-
-template <class Container>
-bool TableManager::TakeFilled(const std::string& fileName, Container& container) {
-    PreparedTable* table = PreparedFor(fileName);
-    if (table == nullptr || *table->rowType != typeid(Container)) {
-        return false;
-    }
-    table->rowType = nullptr;  // handed over once
-    engine::LogCapture::Replay(table->lines);
-    container.swap(*static_cast<Container*>(table->rows.get()));
-    return true;
-}
-
-template <TableManager::Filing How, auto... Keys, class Row, class Filled>
-void TableManager::FileRows(const std::string& fileName, std::vector<Row>&& rows, Filled& filled) {
-    if constexpr (How == Filing::Listed) {
-        static_assert(sizeof...(Keys) == 0);
-        filled = std::move(rows);
-    } else if constexpr (How == Filing::Keyed) {
-        FileKeyed(fileName, std::move(rows), filled, Keys...);
-    } else if constexpr (How == Filing::Grouped) {
-        FileGrouped(std::move(rows), filled, Keys...);
-    } else if constexpr (How == Filing::Nested) {
-        FileNested(fileName, std::move(rows), filled, Keys...);
-    } else {
-        FileNestedGroups(std::move(rows), filled, Keys...);
-    }
-}
-
-template <class Row, class Map, class Key, class Owner>
-void TableManager::FileKeyed(const std::string& fileName, std::vector<Row>&& rows, Map& map,
-                             Key Owner::*key) {
-    FileKeyed(fileName, std::move(rows), map, key, static_cast<void (*)(Row&)>(nullptr));
-}
-
-template <class Row, class Map, class Key, class Owner>
-void TableManager::FileKeyed(const std::string& fileName, std::vector<Row>&& rows, Map& map,
-                             Key Owner::*key, void (*shape)(Row&)) {
-    for (Row& row : rows) {
-        if (shape != nullptr) {
-            shape(row);
-        }
-        const Key rowKey = row.*key;
-        AddRow(fileName, map, rowKey, std::move(row));
-    }
-}
-
-template <class Row, class Groups, class Key, class Owner>
-void TableManager::FileGrouped(std::vector<Row>&& rows, Groups& groups, Key Owner::*key) {
-    for (Row& row : rows) {
-        const Key rowKey = row.*key;
-        groups[rowKey].push_back(std::move(row));
-    }
-}
-
-template <class Row, class Map, class Outer, class OuterOwner, class Inner, class InnerOwner>
-void TableManager::FileNested(const std::string& fileName, std::vector<Row>&& rows, Map& map,
-                              Outer OuterOwner::*outer, Inner InnerOwner::*inner) {
-    for (Row& row : rows) {
-        const Outer outerKey = row.*outer;
-        const Inner innerKey = row.*inner;
-        AddRow(fileName, map[outerKey], innerKey, std::move(row));
-    }
-}
-
-template <class Map, class Row>
-bool TableManager::AddRow(const std::string& fileName, Map& map, typename Map::key_type key,
-                          Row&& row) {
-    if (!map.try_emplace(key, std::forward<Row>(row)).second) {
-        LogRepeatedKey(fileName, key);
-        return false;
-    }
-    return true;
-}
-
-template <class Row, class Groups, class Outer, class OuterOwner, class Inner, class InnerOwner>
-void TableManager::FileNestedGroups(std::vector<Row>&& rows, Groups& groups,
-                                    Outer OuterOwner::*outer, Inner InnerOwner::*inner) {
-    for (Row& row : rows) {
-        const Outer outerKey = row.*outer;
-        const Inner innerKey = row.*inner;
-        groups[outerKey][innerKey].push_back(std::move(row));
-    }
-}
 
 template <class Domain>
 const TableManager& ManagerOf(const Domain& domain) {

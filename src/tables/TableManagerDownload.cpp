@@ -33,6 +33,7 @@
 #include "engine/web_request.h"
 #include "engine/workers.h"
 #include "tables/TableArchivePassword.h"
+#include "tables/TableLoading.h"
 #include "tables/TableManager.h"
 
 namespace fs = std::filesystem;

@@ -11,6 +11,7 @@
 #include "engine/settings_store.h"
 #include "engine/workers.h"
 #include "tables/DT_Constants.h"
+#include "tables/TableLoading.h"
 #include "tables/TableManager.h"
 
 namespace {

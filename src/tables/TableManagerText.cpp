@@ -17,9 +17,11 @@
 #include "core/GameManager.h"
 #include "core/LocalizedText.h"
 #include "core/Utils.h"
+#include "core/UtilsLargeFile.h"
 #include "engine/assets.h"
 #include "engine/workers.h"
 #include "tables/NameSearchIndex.h"
+#include "tables/TableLoading.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 
@@ -598,7 +600,9 @@ TableManager::LanguageTable TableManager::ReadLanguageTable(const std::string& f
     // Its bytes are checked as its rows are parsed, on several workers for a large table,
     // rather than in a pass of their own first; a text the parse refuses is mended and read
     // again, and then reads as it would have mended from the start.
-    Utils::ReadStringFileWithDecript("Table/" + fileName, text, Utils::Utf8Bytes::Keep);
+    // Its Base64 and AES are shared out among the workers too: they were most of what every
+    // other table of the pass waited for.
+    Utils::ReadStringFileWithDecriptInShares("Table/" + fileName, text, Utils::Utf8Bytes::Keep);
     if (text.empty()) {
         engine::Log::Error(kTag, fileName + " file is not exist or empty.");
         return table;
@@ -682,7 +686,7 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
     if (void* prepared = TakePrepared(_fileName, typeid(LanguageTable))) {
         table = std::move(*static_cast<LanguageTable*>(prepared));
     } else {
-        table = ReadLanguageTable(_fileName, CurrentLanguageCode(), tableParser_);
+        table = ReadLanguageTable(_fileName, CurrentLanguageCode(), *tableParser_);
     }
     if (table.read) {
         languageDataDic = std::move(table.texts);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tables/DT_Constants.h"
+#include "tables/TableLoading.h"
 #include "tables/TableManager.h"
 
 namespace {

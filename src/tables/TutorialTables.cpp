@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tables/TableManager.h"
+#include "tables/TutorialTables.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "core/Utils.h"
 #include "engine/unicode.h"
 #include "tables/NameSearchIndex.h"
+#include "tables/TableLoading.h"
 #include "tables/TableManager.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Utils.h"
+#include "core/UtilsLargeFile.h"
 #include "engine/build_config.h"
 #include "engine/crypto.h"
 #include "engine/data_folder.h"
@@ -164,6 +165,62 @@ TEST_F(EncryptedFileTest, EveryTruncationOfAFileIsDamagedNotFatal) {
     std::string flipped = *engine::Base64::Decode(whole);
     flipped[15] = static_cast<char>(flipped[15] ^ 0x01);
     EXPECT_FALSE(Utils::Decrypt(engine::Base64::Encode(flipped)));
+}
+
+// A file of megabytes read in shares on the workers gives what the one-thread reader gives, its
+// text, its result and its lines, whole or damaged anywhere: in a share after the first, in the
+// padding, cut short.
+TEST_F(EncryptedFileTest, ALongFileReadInSharesReadsAsOneThreadReadsIt) {
+    std::string text;
+    for (int row = 0; text.size() < 1'500'000; ++row) {
+        text += R"({"key":"text_)" + std::to_string(row) + R"(","KR":"옷장 )" +
+                std::to_string(row * 7) + R"(","EN":"closet"},)";
+    }
+    const std::string whole = Utils::Encrypt(text);
+    const std::string withBadByte = Utils::Encrypt(text.substr(0, 900'000) + "\xC3(" + text);
+    std::string badPadding = *engine::Base64::Decode(whole);
+    badPadding.back() = static_cast<char>(badPadding.back() ^ 0x40);
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const std::vector<Case> cases = {
+        {"whole", whole},
+        {"a bad byte of UTF-8 past the first share", withBadByte},
+        {"a character outside the alphabet past the first share",
+         whole.substr(0, whole.size() * 3 / 4) + "*" + whole.substr(whole.size() * 3 / 4 + 1)},
+        {"bad padding", engine::Base64::Encode(badPadding)},
+        {"cut at a multiple of 64 characters", whole.substr(0, whole.size() / 64 * 64 - 64)},
+        {"cut at no multiple of four", whole.substr(0, whole.size() - 3)},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(folder / "long.json", c.content);
+        for (const Utils::Utf8Bytes bytes : {Utils::Utf8Bytes::Mend, Utils::Utf8Bytes::Keep}) {
+            lines.clear();
+            std::string one = "the last file's text";
+            const Utils::FileReadResult oneResult =
+                Utils::ReadStringFileWithDecript("long.json", one, bytes);
+            const std::vector<std::string> oneLines = lines;
+            lines.clear();
+            std::string shared = "the last file's text";
+            EXPECT_EQ(Utils::ReadStringFileWithDecriptInShares("long.json", shared, bytes),
+                      oneResult)
+                << c.what;
+            EXPECT_TRUE(shared == one) << c.what;
+            EXPECT_EQ(lines, oneLines) << c.what;
+        }
+    }
+    std::string shared;
+    WriteBytes(folder / "long.json", whole);
+    ASSERT_EQ(Utils::ReadStringFileWithDecriptInShares("long.json", shared),
+              Utils::FileReadResult::Ok);
+    EXPECT_TRUE(shared == text);
+    WriteBytes(folder / "long.json", cases[2].content);
+    EXPECT_EQ(Utils::ReadStringFileWithDecriptInShares("long.json", shared),
+              Utils::FileReadResult::Damaged);
+    EXPECT_EQ(shared, "");
+    EXPECT_EQ(Utils::ReadStringFileWithDecriptInShares("none.json", shared),
+              Utils::FileReadResult::Missing);
 }
 
 // A read inside a frame: the damaged file is a result the component sees, and the frame and the

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/crypto.h"
 #include "engine/log.h"
@@ -168,6 +170,48 @@ TEST_F(CryptoTest, Base64RejectsInvalidText) {
         EXPECT_FALSE(Base64::Decode(text).has_value());
     }
     EXPECT_FALSE(Base64::Decode(std::string_view("Zm\0v", 4)).has_value());
+}
+
+// A long text cut into shares at multiples of 64 characters, each decoded into its own part of
+// one buffer and decrypted there with the block before it as its vector, gives the whole text's
+// decryption before its padding; a share of the wrong size or a buffer that does not fit is
+// refused without writing past it.
+TEST_F(CryptoTest, SharesOfALongTextDecodeAndDecryptSideBySide) {
+    std::string plain;
+    for (int i = 0; plain.size() < 5000; ++i) {
+        plain += "row " + std::to_string(i) + " 옷장; ";
+    }
+    const std::string cipher = *Aes256Cbc::Encrypt(plain, kKey, kZeroIv);
+    const std::string text = Base64::Encode(cipher);
+    for (const std::size_t shares : {1u, 2u, 3u, 7u}) {
+        SCOPED_TRACE(shares);
+        std::string bytes(cipher.size(), '\0');
+        for (std::size_t i = 0; i < shares; ++i) {
+            const auto cut = [&](std::size_t at) {
+                return at == shares ? text.size() : text.size() * at / shares / 64 * 64;
+            };
+            const std::string_view chars = std::string_view(text).substr(cut(i), cut(i + 1) - cut(i));
+            const std::size_t first = cut(i) / 4 * 3;
+            const std::size_t last = i + 1 == shares ? cipher.size() : cut(i + 1) / 4 * 3;
+            const std::span<char> out(bytes.data() + first, last - first);
+            ASSERT_TRUE(Base64::DecodeTo(chars, out));
+            const std::string iv = i == 0 ? kZeroIv : cipher.substr(first - 16, 16);
+            ASSERT_TRUE(Aes256Cbc::DecryptBlocks(out, kKey, iv));
+        }
+        const std::size_t pad = static_cast<unsigned char>(bytes.back());
+        EXPECT_TRUE(bytes.substr(0, bytes.size() - pad) == plain);
+    }
+    std::string guard(52, '#');
+    const std::span<char> shortBuffer(guard.data(), 47);
+    EXPECT_FALSE(Base64::DecodeTo(std::string_view(text).substr(0, 64), shortBuffer));
+    EXPECT_FALSE(Base64::DecodeTo(std::string_view(text).substr(0, 63), shortBuffer));
+    EXPECT_FALSE(Base64::DecodeTo("Zm9v*m9v", std::span<char>(guard.data(), 6)));
+    EXPECT_EQ(guard.substr(47), "#####");
+    EXPECT_TRUE(Base64::DecodeTo(std::string_view(text).substr(0, 64), std::span<char>(guard.data(), 48)));
+    EXPECT_EQ(guard.substr(48), "####");
+    EXPECT_FALSE(Aes256Cbc::DecryptBlocks(std::span<char>(guard.data(), 20), kKey, kZeroIv));
+    EXPECT_FALSE(Aes256Cbc::DecryptBlocks(std::span<char>(guard.data(), 16), kKey, "short"));
+    EXPECT_TRUE(logLines.empty());
 }
 
 TEST_F(CryptoTest, HashesMatchPublishedVectors) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <chrono>
 #include <filesystem>
@@ -150,6 +151,19 @@ TEST(IoLoopWait, EndsAtItsDeadlineOrOnAWake) {
     EXPECT_EQ(loop.Wait(0.002), 0u);
     const auto waited = Clock::now() - start;
     EXPECT_GE(waited, std::chrono::milliseconds(2));
+
+    // With nothing pending the wait still sleeps rather than spinning to its deadline: it holds
+    // the loop open for itself.
+    const auto threadTime = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    };
+    const auto busyBefore = threadTime();
+    start = Clock::now();
+    EXPECT_EQ(loop.Wait(0.1), 0u);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_LT(threadTime() - busyBefore, std::chrono::milliseconds(50));
 
     std::thread waker([&loop] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -691,8 +691,10 @@ TEST(IoLoopTest, PollRunsWhatIsReadyAndSurvivesStopsAndThrows) {
     auto& context = engine::detail::IoContext();
     while (loop.Poll() > 0) {
     }
-    EXPECT_EQ(loop.Poll(), 0u);  // idle, and the work guard keeps it from counting as stopped
-    EXPECT_FALSE(context.stopped());
+    // Idle: Asio answers from its count of pending work, without asking the kernel, and the loop
+    // counts as stopped until a poll restarts it.
+    EXPECT_EQ(loop.Poll(), 0u);
+    EXPECT_TRUE(context.stopped());
 
     std::vector<int> ran;
     for (int i = 0; i < 3; ++i) {

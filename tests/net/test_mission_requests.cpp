@@ -6,6 +6,7 @@
 #include <boost/json.hpp>
 
 #include "closet/ServerWishList.h"
+#include "core/TolerantConverters.h"
 #include "engine/web_request.h"
 #include "missions/AchievementEventManager.h"
 #include "missions/MissionRecords.h"

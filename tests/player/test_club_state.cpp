@@ -1,6 +1,7 @@
 // The player's club state: membership and requests, the leaver's penalty, the club stage contest,
 // club craft, the weekly rank reward, and the club records' joins and hashtag questions.
 
+#include "core/TolerantConverters.h"
 #include "player_fixture.h"
 
 namespace playertest {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "tables/TableLoading.h"
 #include "tables_fixture.h"
 
 namespace tablestest {

@@ -8,6 +8,7 @@
 #include "engine/archive.h"
 #include "engine/disk_writer.h"
 #include "tables/TableArchivePassword.h"
+#include "tables/TableLoading.h"
 #include "tables_fixture.h"
 
 namespace tablestest {

@@ -10,7 +10,6 @@
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 

@@ -6,7 +6,6 @@
 #include "core/Utils.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "tables/TableManager.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "dressroom/deco/UIPopupDecoWearInfo.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 

@@ -17,7 +17,6 @@
 #include "player/DataManager.h"
 #include "social/DiaryPageDetailData.h"
 #include "social/UIDiaryMain.h"
-#include "tables/TableManager.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"

@@ -29,7 +29,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "engine/widgets/touch_listener.h"
-#include "tables/TableManager.h"
+#include "tables/ShopTables.h"
 #include "tables/ePersonalShopPageType.h"
 #include "tables/ePersonalShopType.h"
 #include "ui/UICommonGridCell.h"
