@@ -126,6 +126,9 @@ TEST_F(MissionRequests, AMissionRewardClaimSendsTheIdsAndHandsThemBack) {
     ASSERT_TRUE(RunUntil([&goal] { return goal.called; }));
     EXPECT_EQ(*goal.At<std::vector<int>>(0), (std::vector<int>{5, 9, 12}))
         << "slot 0 is the latest reward claim's list";
+    const json::object& reward = Envelope(goal, 1).at("msg").as_object();
+    EXPECT_TRUE(reward.contains("free_sapphire")) << "a goal step's answer is one reward object";
+    EXPECT_FALSE(reward.contains("reward_data"));
 }
 
 // The stand-in rewards only cleared missions whose reward waits, and a list holding one it refuses
@@ -374,7 +377,8 @@ TEST_F(MissionRequests, StateAnswersRefillThePlayerDataBeforeTheCallback) {
           R"([{"mission_id": 1, "rewarded_yn": "N", "is_enabled": 1},
               {"mission_id": 2, "rewarded_yn": "Y", "is_enabled": 1},
               {"mission_id": 3, "rewarded_yn": "N", "is_enabled": 0}])");
-    Table("user_wish_list", R"([{"saved_set_id": 0, "slot_id": 1}, {"saved_set_id": 9, "slot_id": 2}])");
+    Table("user_wish_list",
+          R"([{"saved_set_id": 0, "slot_id": 1}, {"saved_set_id": 9, "slot_id": 2}])");
     Table("user_season_pass", R"([{"id": 4, "level": 2, "quest_cnt": 1, "complete_yn": "N"}])");
     Table("user_season_pass_quest", R"([{"id": 18446744073709551000, "quest_id": 1}])");
     Data().guideMissionDataDic[99] = ServerGuideMissionData{};

@@ -191,8 +191,8 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/daily_mission_goal/reward",
                 .query = {{"session", Json::String}, {"step", Json::Int}, {"group_id", Json::Int}},
-                .about = "{reward_data: [{free_sapphire}]}: a cleared goal step rewarded with 10 "
-                         "free sapphires (the new total); 9001 otherwise"},
+                .about = "{free_sapphire}: one reward object, a cleared goal step rewarded with "
+                         "10 free sapphires (the new total); 9001 otherwise"},
                [](Call& call) {
                    Account& player = call.Player();
                    for (json::value& row : player.Table("user_daily_mission_goal_reward")) {
@@ -203,9 +203,7 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
                            goal["reward_yn"] = "N";
                            const std::int64_t total =
                                purse::Add(player, "free_sapphire", kGoalSapphire);
-                           return Ok(json::object{
-                               {"reward_data",
-                                json::array{json::object{{"free_sapphire", total}}}}});
+                           return Ok(json::object{{"free_sapphire", total}});
                        }
                    }
                    return Fail(kNotClaimable);
