@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -176,8 +175,7 @@ struct DecryptShare {
     std::string_view chars;
     std::span<char> bytes;
     std::string_view before;  // the 64 characters ahead of it, whose last block is its vector
-    std::atomic<bool> claimed{false};
-    std::atomic<bool> done{false};
+    engine::WorkerShare share;
     bool decrypted = false;
 
     void Decrypt(const std::string& key) {
@@ -189,9 +187,9 @@ struct DecryptShare {
             }
             std::copy(last.end() - iv.size(), last.end(), iv.begin());
         }
-        decrypted = engine::Base64::DecodeTo(chars, bytes) &&
-                    engine::Aes256Cbc::DecryptBlocks(bytes, key,
-                                                     std::string_view(iv.data(), iv.size()));
+        decrypted =
+            engine::Base64::DecodeTo(chars, bytes) &&
+            engine::Aes256Cbc::DecryptBlocks(bytes, key, std::string_view(iv.data(), iv.size()));
     }
 };
 
@@ -231,20 +229,12 @@ bool DecryptInShares(std::string_view chars, std::string& plain) {
     for (std::size_t i = 1; i < count; ++i) {
         engine::Workers::RunNext([shares, i, key] {
             DecryptShare& share = (*shares)[i];
-            if (!share.claimed.exchange(true)) {
-                share.Decrypt(key);
-                share.done.store(true);
-                share.done.notify_one();
-            }
+            share.share.DoOnWorker([&share, &key] { share.Decrypt(key); });
         });
     }
     bool whole = true;
     for (DecryptShare& share : *shares) {
-        if (!share.claimed.exchange(true)) {
-            share.Decrypt(key);
-        } else {
-            share.done.wait(false);
-        }
+        share.share.DoOrAwait([&share, &key] { share.Decrypt(key); });
         whole = whole && share.decrypted;
     }
     const std::optional<std::size_t> unpadded = whole ? UnpaddedSize(plain) : std::nullopt;
@@ -316,8 +306,8 @@ std::string Encrypt(std::string_view text) {
 }
 
 std::string Encrypt(std::span<const std::uint8_t> bytes) {
-    return EncryptBytes(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), KeyBytes());
+    return EncryptBytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                        KeyBytes());
 }
 
 std::optional<std::string> Decrypt(std::string_view text) {
@@ -355,7 +345,8 @@ std::string FileCipher::Encrypt(std::string_view bytes) const {
 void QueueEncryptedFile(std::string path, std::string encrypted, std::function<void()> failed) {
     std::filesystem::path file(path);
     engine::DiskWriter::Queue(
-        std::move(file), [encrypted = std::move(encrypted)]() mutable { return std::move(encrypted); },
+        std::move(file),
+        [encrypted = std::move(encrypted)]() mutable { return std::move(encrypted); },
         [path = std::move(path), failed = std::move(failed)](const std::string& error) {
             LogUnwritten(path, error);
             if (failed) {
@@ -365,9 +356,8 @@ void QueueEncryptedFile(std::string path, std::string encrypted, std::function<v
 }
 
 void QueueStringFileWithEncript(std::string path, std::string text) {
-    QueueStringFileWithEncript(std::move(path), [text = std::move(text)]() mutable {
-        return std::move(text);
-    });
+    QueueStringFileWithEncript(std::move(path),
+                               [text = std::move(text)]() mutable { return std::move(text); });
 }
 
 bool SaveStringFileWithEncript(std::string_view path, std::span<const std::uint8_t> bytes) {

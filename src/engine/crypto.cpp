@@ -84,19 +84,21 @@ void LogBadPadding() {
     Log::Warning(kTag, "AES decryption failed: bad padding or damaged text");
 }
 
-bool DecryptOver(std::string& bytes, std::string_view key, std::string_view iv, bool log) {
-    if (!CipherInputFits(bytes.size(), key, iv, false, log)) {
+// Whole blocks decrypted over themselves, their padding left in place.
+bool DecryptBlocksOver(std::span<char> blocks, std::string_view key, std::string_view iv,
+                       bool log) {
+    if (!CipherInputFits(blocks.size(), key, iv, false, log)) {
         return false;
     }
     CipherContext context = StartCipher(key, iv, false, log);
     if (!context) {
         return false;
     }
-    // The padding is checked here rather than by EVP, which holds the last block back in a
-    // buffer of its own: whole blocks alone decrypt over themselves.
+    // The padding is checked by the caller rather than by EVP, which holds the last block back
+    // in a buffer of its own: whole blocks alone decrypt over themselves.
     EVP_CIPHER_CTX_set_padding(context.get(), 0);
-    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
-    const int size = static_cast<int>(bytes.size());
+    auto* data = reinterpret_cast<unsigned char*>(blocks.data());
+    const int size = static_cast<int>(blocks.size());
     int written = 0;
     if (EVP_CipherUpdate(context.get(), data, &written, data, size) != 1 || written != size) {
         if (log) {
@@ -104,6 +106,15 @@ bool DecryptOver(std::string& bytes, std::string_view key, std::string_view iv, 
         }
         return false;
     }
+    return true;
+}
+
+bool DecryptOver(std::string& bytes, std::string_view key, std::string_view iv, bool log) {
+    if (!DecryptBlocksOver(std::span<char>(bytes.data(), bytes.size()), key, iv, log)) {
+        return false;
+    }
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const int size = static_cast<int>(bytes.size());
     const unsigned pad = data[size - 1];
     bool padded = pad >= 1 && pad <= kBlock;
     for (unsigned i = 1; padded && i < pad; ++i) {
@@ -350,21 +361,7 @@ bool Aes256Cbc::DecryptInPlace(std::string& bytes, std::string_view key, std::st
 }
 
 bool Aes256Cbc::DecryptBlocks(std::span<char> blocks, std::string_view key, std::string_view iv) {
-    if (blocks.empty()) {
-        return true;
-    }
-    if (!CipherInputFits(blocks.size(), key, iv, false, false)) {
-        return false;
-    }
-    CipherContext context = StartCipher(key, iv, false, false);
-    if (!context) {
-        return false;
-    }
-    EVP_CIPHER_CTX_set_padding(context.get(), 0);
-    auto* data = reinterpret_cast<unsigned char*>(blocks.data());
-    const int size = static_cast<int>(blocks.size());
-    int written = 0;
-    return EVP_CipherUpdate(context.get(), data, &written, data, size) == 1 && written == size;
+    return blocks.empty() || DecryptBlocksOver(blocks, key, iv, false);
 }
 
 // ---- Base64 ----

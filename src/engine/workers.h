@@ -20,6 +20,7 @@
 //   are handed over together: one lock, and one wake-up per worker that has something to do,
 //   instead of a lock and a wake-up per job. Batches nest; the outermost one hands them over.
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -51,6 +52,36 @@ public:
     // table pass, the heaviest work they get, reads most of its bytes in one text table split
     // among them while the others go on with the rest.
     static std::size_t ThreadCount();
+};
+
+// A share of a job queued with `RunNext` that the thread waiting for it may do itself: whichever
+// of the worker and that thread comes to it first does it, and the waiter never depends on a
+// worker having started (`Stop` may drop the job unstarted). Held by shared ownership, as the
+// worker's job may start after the waiter has done the share and gone on.
+class WorkerShare {
+public:
+    // From the worker's job: does the share unless the waiter took it first.
+    template <class Work>
+    void DoOnWorker(Work&& work) {
+        if (!taken_.exchange(true)) {
+            work();
+            done_.store(true);
+            done_.notify_one();
+        }
+    }
+    // From the waiting thread: does the share, or waits for the worker that took it.
+    template <class Work>
+    void DoOrAwait(Work&& work) {
+        if (!taken_.exchange(true)) {
+            work();
+        } else {
+            done_.wait(false);
+        }
+    }
+
+private:
+    std::atomic<bool> taken_{false};
+    std::atomic<bool> done_{false};
 };
 
 }  // namespace engine

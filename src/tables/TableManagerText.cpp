@@ -2,7 +2,6 @@
 // downloaded table of the lobby, and the built-in country table.
 
 #include <algorithm>
-#include <atomic>
 #include <boost/json/basic_parser_impl.hpp>
 #include <cstdint>
 #include <deque>
@@ -139,8 +138,8 @@ public:
     static constexpr std::size_t max_string_size = boost::json::string::max_size();
 
     // `text` is the whole text given to the parser; a value that lies in it is kept as a view.
-    TextRowReader(std::string_view text, std::vector<TextRow>& rows,
-                  std::deque<std::string>& store, const std::string& code)
+    TextRowReader(std::string_view text, std::vector<TextRow>& rows, std::deque<std::string>& store,
+                  const std::string& code)
         : whole_(text), rows_(rows), store_(store), code_(code) {}
 
     // Rows whose key was missing or null: they add nothing, each is worth a warning.
@@ -346,9 +345,9 @@ enum class Utf8Check { Check, Mended };
 // A run of whole rows of a text table's top array, read on its own as if it were the array; the
 // whole array is one piece.
 struct TextPiece {
-    std::string_view rows;     // from a row's first byte to its last one's end; no comma around it
-    bool opensArray = true;    // the first piece, which starts with the real bracket
-    bool closesArray = true;   // the last, which ends with it
+    std::string_view rows;    // from a row's first byte to its last one's end; no comma around it
+    bool opensArray = true;   // the first piece, which starts with the real bracket
+    bool closesArray = true;  // the last, which ends with it
     std::vector<TextRow> read;
     std::deque<std::string> store;  // what a row views that is not in the text
     Utf8Check utf8 = Utf8Check::Check;
@@ -360,8 +359,7 @@ struct TextPiece {
     // parse is.
     bool filesItsTexts = false;
     Texts filed;
-    std::atomic<bool> claimed{false};
-    std::atomic<bool> done{false};
+    engine::WorkerShare share;
 
     void Read(const std::string& code) {
         boost::json::parse_options options;
@@ -411,8 +409,7 @@ void FileTextRows(std::span<TextPiece> pieces, Texts& texts, KoreanTexts& korean
         std::span<TextPiece> pieces;
         KoreanTexts& korean;
         std::size_t rows;
-        std::atomic<bool> claimed{false};
-        std::atomic<bool> done{false};
+        engine::WorkerShare share;
         void File() {
             korean.reserve(rows);
             for (const TextPiece& piece : pieces) {
@@ -427,13 +424,7 @@ void FileTextRows(std::span<TextPiece> pieces, Texts& texts, KoreanTexts& korean
     // Shared with the job, which may start after this thread filed it and returned.
     auto filing = std::make_shared<KoreanFiling>(pieces, korean, rows);
     if (pieces.size() > 1) {
-        engine::Workers::RunNext([filing] {
-            if (!filing->claimed.exchange(true)) {
-                filing->File();
-                filing->done.store(true);
-                filing->done.notify_one();
-            }
-        });
+        engine::Workers::RunNext([filing] { filing->share.DoOnWorker([&] { filing->File(); }); });
     }
     texts.reserve(rows);
     for (TextPiece& piece : pieces) {
@@ -446,11 +437,7 @@ void FileTextRows(std::span<TextPiece> pieces, Texts& texts, KoreanTexts& korean
             texts.try_emplace(std::string(row.key), row.text);
         }
     }
-    if (!filing->claimed.exchange(true)) {
-        filing->File();
-    } else {
-        filing->done.wait(false);
-    }
+    filing->share.DoOrAwait([&] { filing->File(); });
 }
 
 // A text table that is an array, read row by row as it is parsed. False, with nothing filed,
@@ -510,8 +497,7 @@ std::vector<std::size_t> PieceStarts(std::string_view text, std::size_t pieces) 
 // its end proves the cut after it a true one, between two rows of the top array. A text cut
 // inside a text, or damaged, is read again as one.
 bool ReadTextRowsInPieces(std::string_view text, Utf8Check utf8, const std::string& code,
-                          Texts& texts, KoreanTexts& korean, int& keyless,
-                          std::size_t& elements) {
+                          Texts& texts, KoreanTexts& korean, int& keyless, std::size_t& elements) {
     const std::size_t wanted =
         std::min(engine::Workers::ThreadCount(), text.size() / kBytesPerPiece + 1);
     const std::vector<std::size_t> starts = PieceStarts(text, wanted);
@@ -535,20 +521,12 @@ bool ReadTextRowsInPieces(std::string_view text, Utf8Check utf8, const std::stri
     for (std::size_t i = 1; i < pieces->size(); ++i) {
         engine::Workers::RunNext([pieces, i, code] {
             TextPiece& piece = (*pieces)[i];
-            if (!piece.claimed.exchange(true)) {
-                piece.Read(code);
-                piece.done.store(true);
-                piece.done.notify_one();
-            }
+            piece.share.DoOnWorker([&piece, &code] { piece.Read(code); });
         });
     }
     bool whole = true;
     for (TextPiece& piece : *pieces) {
-        if (!piece.claimed.exchange(true)) {
-            piece.Read(code);
-        } else {
-            piece.done.wait(false);
-        }
+        piece.share.DoOrAwait([&piece, &code] { piece.Read(code); });
         whole = whole && piece.whole;
     }
     if (!whole) {
@@ -699,8 +677,8 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
             // known without a lookup, which in this frame would cost a cache miss or three a row.
             std::size_t place = 0;
             for (auto row = table.korean.begin(); row != table.korean.end(); ++row, ++place) {
-                const bool atItsPlace = place < korStringDic.size() &&
-                                        korStringDic.nth(place)->first == row->first;
+                const bool atItsPlace =
+                    place < korStringDic.size() && korStringDic.nth(place)->first == row->first;
                 if (!atItsPlace) {
                     korStringDic.try_emplace(row->first, std::move(row.value()));
                 }
