@@ -4,9 +4,12 @@
 #include <boost/json.hpp>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
+#include "closet/UIPopupWearSearch.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
 #include "net/NetworkManager.h"
@@ -51,6 +54,49 @@ WearCounts ClientWears() {
 std::int64_t Number(const json::object& row, std::string_view key) {
     const json::value* value = row.if_contains(key);
     return value != nullptr && value->is_int64() ? value->as_int64() : -1;
+}
+
+template <class Value>
+std::string Text(const std::map<int, Value>& entries) {
+    std::string text = "{";
+    for (const auto& [id, value] : entries) {
+        text += (text.size() > 1 ? " " : "") + std::to_string(id) + ":";
+        if constexpr (std::is_same_v<Value, std::string>) {
+            text += value;
+        } else {
+            text += std::to_string(value);
+        }
+    }
+    return text + "}";
+}
+
+// The vending machines' counters the stand-in keeps for an account: the picks counted by machine,
+// and the last free pick's time by machine.
+struct ServedVending {
+    std::map<int, int> picks;
+    std::map<int, std::string> freePicks;
+};
+
+ServedVending Served(const devserver::GameApi& game, const std::string& userId) {
+    ServedVending served;
+    const json::value picks = game.UserValue(userId, "vending");
+    for (const json::value& row : picks.is_array() ? picks.as_array() : json::array()) {
+        if (const json::object* machine = row.if_object()) {
+            served.picks[static_cast<int>(Number(*machine, "vending_id"))] =
+                static_cast<int>(Number(*machine, "cnt"));
+        }
+    }
+    const json::value free = game.UserValue(userId, "vending_free_pick");
+    for (const json::value& row : free.is_array() ? free.as_array() : json::array()) {
+        const json::object* machine = row.if_object();
+        const json::value* time = machine != nullptr ? machine->if_contains("last_free_pick_time")
+                                                     : nullptr;
+        if (time != nullptr && time->is_string() && !time->as_string().empty()) {
+            served.freePicks[static_cast<int>(Number(*machine, "vending_id"))] =
+                std::string(time->as_string());
+        }
+    }
+    return served;
 }
 
 }  // namespace
@@ -110,6 +156,17 @@ std::vector<std::string> ClientProblems(const std::filesystem::path& dataFolder)
     if (!RoadPlayer::PhotoSaved()) {
         problems.push_back("the gallery holds no photo card");
     }
+    if (!RoadPlayer::SearchSaved()) {
+        problems.push_back("the settings hold no saved search name: \"" +
+                           engine::Settings::GetString(UIPopupWearSearch::SAVED_NAME_KEY, "") +
+                           "\"");
+    }
+    if (!RoadPlayer::WishPinned()) {
+        problems.push_back("the client holds no set pinned on the wish list's first slot");
+    }
+    if (!RoadPlayer::VendingPicked()) {
+        problems.push_back("the client holds the vending machine's picks untaken");
+    }
     if (!engine::Platform::Locals().purchases.UnfinishedTransactions().empty()) {
         problems.push_back("a store purchase is left unfinished");
     }
@@ -129,6 +186,11 @@ std::vector<std::string> ClientProblems(const std::filesystem::path& dataFolder)
     }
     if (std::string problem = SettingsFileProblem(dataFolder); !problem.empty()) {
         problems.push_back(std::move(problem));
+    } else if (const engine::SettingsStore stored(dataFolder / engine::Settings::kFileName);
+               stored.GetString(UIPopupWearSearch::SAVED_NAME_KEY, "") !=
+               engine::Settings::GetString(UIPopupWearSearch::SAVED_NAME_KEY, "")) {
+        problems.push_back("the settings file's saved search names are \"" +
+                           stored.GetString(UIPopupWearSearch::SAVED_NAME_KEY, "") + "\"");
     }
     return problems;
 }
@@ -204,6 +266,24 @@ std::vector<std::string> StandInProblems(const devserver::GameApi& game,
         problems.push_back("the stand-in holds no VIP points of the monthly package: " +
                            json::serialize(vip));
     }
+    const json::array wishes = game.UserTable(userId, "user_wish_list");
+    const bool pinned = std::any_of(wishes.begin(), wishes.end(), [](const json::value& row) {
+        const json::object* slot = row.if_object();
+        return slot != nullptr && Number(*slot, "slot_id") == road::kWishSlot &&
+               Number(*slot, "saved_set_id") == road::kWishSet;
+    });
+    if (!pinned) {
+        problems.push_back("the stand-in holds no set pinned on the wish list's first slot: " +
+                           json::serialize(wishes));
+    }
+    const ServedVending vending = Served(game, userId);
+    const auto counted = vending.picks.find(road::kVendingMachine);
+    if (counted == vending.picks.end() || counted->second < road::kVendingPicks ||
+        !vending.freePicks.contains(road::kVendingMachine)) {
+        problems.push_back("the stand-in holds the vending machine's picks untaken: " +
+                           json::serialize(game.UserValue(userId, "vending")) + " " +
+                           json::serialize(game.UserValue(userId, "vending_free_pick")));
+    }
     return problems;
 }
 
@@ -245,6 +325,37 @@ std::vector<std::string> AgreementProblems(const devserver::GameApi& game) {
     if (servedItems != heldItems) {
         problems.push_back("the stand-in's items are " + Text(servedItems) + ", the client's " +
                            Text(heldItems));
+    }
+    std::map<int, int> wishes;
+    for (const json::value& row : game.UserTable(userId, "user_wish_list")) {
+        if (const json::object* slot = row.if_object()) {
+            wishes[static_cast<int>(Number(*slot, "slot_id"))] =
+                static_cast<int>(Number(*slot, "saved_set_id"));
+        }
+    }
+    std::map<int, int> heldWishes;
+    for (const auto& [slot, wish] : DataManager::Instance().serverWishList) {
+        heldWishes[slot] = wish.saved_set_id;
+    }
+    if (wishes != heldWishes) {
+        problems.push_back("the stand-in's wish list is " + Text(wishes) + ", the client's " +
+                           Text(heldWishes));
+    }
+    const ServedVending vending = Served(game, userId);
+    std::map<int, int> heldPicks;
+    for (const auto& [id, machine] : DataManager::Instance().serverVendingData) {
+        heldPicks[id] = machine.cnt;
+    }
+    std::map<int, std::string> heldFreePicks;
+    for (const auto& [id, free] : DataManager::Instance().serverVendingFreePick) {
+        if (!free.last_free_pick_time.empty()) {
+            heldFreePicks[id] = free.last_free_pick_time;
+        }
+    }
+    if (vending.picks != heldPicks || vending.freePicks != heldFreePicks) {
+        problems.push_back("the stand-in's vending picks are " + Text(vending.picks) + " " +
+                           Text(vending.freePicks) + ", the client's " + Text(heldPicks) + " " +
+                           Text(heldFreePicks));
     }
     const PlayerData& info = *DataManager::Instance().m_cMyInfo;
     for (const auto& [key, held] : {std::pair<const char*, int>{"coin", info.coin},

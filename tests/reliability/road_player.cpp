@@ -7,6 +7,7 @@
 #include "app/screen_printer.h"
 #include "closet/UIClosetItemDetail.h"
 #include "closet/UICollectionSetDetail.h"
+#include "closet/UIPopupWearSearch.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/SceneBase.h"
@@ -15,6 +16,7 @@
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "engine/input.h"
 #include "engine/platform/platform.h"
+#include "engine/settings_store.h"
 #include "engine/widgets/label.h"
 #include "lobby/GameTemplates.h"
 #include "lobby/UIMainLobby.h"
@@ -22,9 +24,11 @@
 #include "login/login_fixture.h"
 #include "net/NetworkManager.h"
 #include "story/UIChapter.h"
+#include "tables/TableManager.h"
 #include "story/contest/UIContest.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
+#include "shop/UIPopupVendingReward.h"
 #include "shop/gacha/UIPopupGachaPurchaseAllComplete.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
@@ -446,6 +450,168 @@ bool PlayPhotoDeco(RoadPlayer& player) {
         10000ms);
 }
 
+// The closet's search popup, on the closet's tops (a result is shown within the open category,
+// and the closet opens on the hair): the rose blouse found by name, the search cancelled, then
+// the wears carrying both sample tags.
+bool PlayWearSearch(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string closet = "UI Root/Page/UICloset/";
+    const std::string search = "UI Root/Popup/UIPopupWearSearch/UIPopupNormal/";
+    const std::string tags = search + "tagInfo/tagList/ScrollView/tagReuseGrid/";
+    if (!player.Tap(menu + "bottomMenu2")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel2/list/submenu_1") ||
+        !player.RunUntil([&] { return Shown(closet + "scopeSearchBtn"); }, 15000ms) ||
+        !player.Tap(closet + "LeftItemScrollView/Grid/ClosetBaseSlot_2/btnSlot")) {
+        return false;
+    }
+    player.Wait(0.5);
+    // The popup's controls take taps once it has been up a moment, as its close button does.
+    if (!player.Tap(closet + "scopeSearchBtn") ||
+        !player.RunUntil([&] { return Shown(search + "tabs/tabName"); }, 10000ms)) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    if (!player.Tap(search + "tabs/tabName") || !player.Tap(search + "nameInfo/input")) {
+        return false;
+    }
+    engine::Input::TypeText(road::kSearchName);
+    player.Wait(0.5);
+    if (!player.Tap(search + "objBottomBtn2/btnSearchWear") ||
+        !player.Tap(closet + "scopeSearchCancelBtn")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(closet + "scopeSearchBtn") ||
+        !player.RunUntil([&] { return Shown(tags + "UITagSearchSlot_0x0/btnSlot"); }, 10000ms)) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(tags + "UITagSearchSlot_0x0/btnSlot") ||
+        !player.Tap(tags + "UITagSearchSlot_1x0/btnSlot")) {
+        return false;
+    }
+    player.Wait(0.5);
+    return player.Tap(search + "objBottomBtn1/btnSearch") &&
+           player.RunUntil([&] { return Shown(closet + "scopeSearchCancelBtn"); }, 10000ms);
+}
+
+// The top bar's wish list: its first slot opened (its notice confirmed), then the Moonlight set
+// pinned on it through the collection pages, and back on the wish list with the set's needs.
+bool PlayWishList(RoadPlayer& player) {
+    const std::string wish = "UI Root/Popup/UIPopupWishlist/UIPopupNormal/";
+    const std::string notice = "UI Root/Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm";
+    const auto slotOpen = [] {
+        return DataManager::Instance().serverWishList.contains(road::kWishSlot);
+    };
+    if (!player.Tap("UI Root/HUD/UIHUD/charInfo/objWishList") ||
+        !player.RunUntil([&] { return Shown(wish + "objWishListTop/setSlot0"); }, 10000ms)) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    if (!slotOpen()) {
+        // The slot opens for free at the player's level, once its notice is confirmed; a failed
+        // opening shows the error notice instead, which the road confirms.
+        if (!player.Tap(wish + "objWishListTop/setSlot0") || !player.Tap(notice) ||
+            !player.RunUntil([&] { return slotOpen() || NoticeShown(); }, 15000ms) ||
+            NoticeShown()) {
+            return false;
+        }
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    }
+    const std::string set =
+        "UI Root/Page/UICollectionSetSelect/setListObj/setList/ScrollView/reuseGrid/"
+        "UICollectionSetItemSlot_0x0/btnSlot";
+    if (!player.Tap(wish + "objNoneFrame/btnSelectSet") ||
+        !player.Tap("UI Root/Page/UICollectionBrandSelect/brandList/ScrollView/reuseGrid/"
+                    "UICollectionBrandSlot_1/btnSlot",
+                    15000ms) ||
+        !player.RunUntil([&] { return Shown(set); }, 15000ms)) {
+        return false;
+    }
+    player.Wait(2.0);
+    if (!player.RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); },
+                         10000ms) ||
+        !player.Tap(set)) {
+        return false;
+    }
+    return player.RunUntil(
+               [&] {
+                   return (RoadPlayer::WishPinned() && Shown(wish + "objSetFrame")) ||
+                          NoticeShown();
+               },
+               15000ms) &&
+           !NoticeShown();
+}
+
+// The shop category's capsule entry: the draw page's vending tab, its free pick of the day, then
+// a pick paid in free sapphires through the choice of currency; each pick's cut scene skipped,
+// its cards confirmed and its summary closed. A leg walked again takes only the picks the
+// machine has not counted yet: the free pick is the day's once.
+bool PlayVending(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string page = "UI Root/Page/UIVendingShop/";
+    const std::string skip = "UI Root/CutScene/vending_capsule/objSkipBtn";
+    const std::string currency = "UI Root/Popup/UIPopupVendingCurrencySelect/UIPopupNormal/objBtn2";
+    const std::string card = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    const std::string done =
+        "UI Root/Popup/UIPopupVendingReward/UIPopupNormal/vendingTotalRewardComp/btnDone";
+    if (!player.Tap(menu + "bottomMenu3")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel3/list/submenu_3") ||
+        !player.Tap(page + "tabGrid/TabBtn_Vending_1/btnTab", 15000ms)) {
+        return false;
+    }
+    player.Wait(1.0);
+    const auto summary = [&done] {
+        const auto* popup = UIManager::Instance().GetCurrentPopupInstance<UIPopupVendingReward>();
+        return popup != nullptr && popup->ShowedSummary() && Shown(done);
+    };
+    for (int picks = 0; !RoadPlayer::VendingPicked(); ++picks) {
+        if (picks >= road::kVendingPicks ||
+            !player.RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); },
+                             10000ms) ||
+            !player.Tap(page + "foot/pickBtn_x1") ||
+            !player.RunUntil([&] { return Shown(skip) || Shown(currency) || NoticeShown(); },
+                             15000ms) ||
+            NoticeShown()) {
+            return false;
+        }
+        if (Shown(currency) && (!player.Tap(currency) ||
+                                !player.RunUntil([&] { return Shown(skip) || NoticeShown(); },
+                                                 15000ms) ||
+                                NoticeShown())) {
+            return false;
+        }
+        player.Wait(0.5);
+        if (!player.Tap(skip)) {
+            return false;
+        }
+        for (int cards = 0; !summary(); ++cards) {
+            if (cards > 12 ||
+                !player.RunUntil([&] { return summary() || Shown(card) || NoticeShown(); },
+                                 20000ms) ||
+                NoticeShown()) {
+                return false;
+            }
+            if (!summary()) {
+                player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+                player.Tap(card);
+            }
+        }
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        if (!player.Tap(done)) {
+            return false;
+        }
+        player.Wait(1.0);
+    }
+    return true;
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -454,7 +620,9 @@ struct Leg {
 
 // The legs played from the idle lobby, in order; each is played until its mark is on the
 // client. A feature whose road leaves the lobby adds its leg here.
-constexpr std::array<Leg, 7> kLegs = {{
+// The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
+// berry lips, and a finished set cannot be pinned.
+constexpr std::array<Leg, 10> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -462,6 +630,9 @@ constexpr std::array<Leg, 7> kLegs = {{
     {"closet and collection", &RoadPlayer::SetCollected, &PlayCollection},
     {"VIP and in-app shop", &RoadPlayer::VipRaised, &PlayInAppShop},
     {"photo deco", &RoadPlayer::PhotoSaved, &PlayPhotoDeco},
+    {"wear search", &RoadPlayer::SearchSaved, &PlayWearSearch},
+    {"wish list", &RoadPlayer::WishPinned, &PlayWishList},
+    {"vending", &RoadPlayer::VendingPicked, &PlayVending},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -476,7 +647,16 @@ bool Shown(std::string_view path) {
 }
 
 bool NoticeShown() {
-    return Shown("UI Root/Popup/UIPopupCommonNotice") || Shown(kLoginNotice);
+    if (Shown(kLoginNotice)) {
+        return true;
+    }
+    // The wish list asks before it opens a slot in the common notice too: that one is the
+    // road's own question, no failure's.
+    const engine::GameObject* notice =
+        FindShown(engine::GameObject::Find("UI Root/Popup"), "UIPopupCommonNotice");
+    const std::string question = TableManager::Instance().GetString("wishlist_expand_slot_title");
+    return notice != nullptr &&
+           (question.empty() || TextsOf(notice).find(question) == std::string::npos);
 }
 
 void RoadPlayer::StartClient() {
@@ -495,6 +675,26 @@ bool RoadPlayer::AtEnd() {
 
 bool RoadPlayer::PhotoSaved() {
     return !engine::Platform::Gallery().List(UIDressRoomDeco::kAlbum).empty();
+}
+
+bool RoadPlayer::SearchSaved() {
+    const std::string saved = engine::Settings::GetString(UIPopupWearSearch::SAVED_NAME_KEY, "");
+    return saved.find('"' + std::string(road::kSearchName) + '"') != std::string::npos;
+}
+
+bool RoadPlayer::WishPinned() {
+    const auto& slots = DataManager::Instance().serverWishList;
+    const auto slot = slots.find(road::kWishSlot);
+    return slot != slots.end() && slot->second.saved_set_id == road::kWishSet;
+}
+
+bool RoadPlayer::VendingPicked() {
+    const DataManager& data = DataManager::Instance();
+    const auto machine = data.serverVendingData.find(road::kVendingMachine);
+    const auto free = data.serverVendingFreePick.find(road::kVendingMachine);
+    return machine != data.serverVendingData.end() &&
+           machine->second.cnt >= road::kVendingPicks &&
+           free != data.serverVendingFreePick.end() && !free->second.last_free_pick_time.empty();
 }
 
 bool RoadPlayer::VipRaised() {

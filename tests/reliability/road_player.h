@@ -3,9 +3,10 @@
 // guest (or the stored account), the table download, the lobby's entry queue, the dress room with
 // the look saved into the first slot, the journey's first stage played through its contest, the
 // day's missions claimed, a ten-draw of the lucky shop, the closet with the collection's sample
-// set, the VIP page with a package of the in-app shop, and a photo card. It looks at the screen before each move, as a person does, so it
-// also plays on after a failure: it confirms an error notice, starts again at the title after a
-// reset, and walks a leg again from the lobby when the leg was broken off.
+// set, the VIP page with a package of the in-app shop, a photo card, the closet's wear search, a
+// set pinned on the wish list, and two vending picks. It looks at the screen before each move, as
+// a person does, so it also plays on after a failure: it confirms an error notice, starts again
+// at the title after a reset, and walks a leg again from the lobby when the leg was broken off.
 //
 // The legs are rows (kLegs in road_player.cpp): a later feature's road adds its leg there.
 //
@@ -47,6 +48,14 @@ inline constexpr int kMonthlyVipPoints = 120;
 // The lucky shop's ten-draw collects one mileage item a pick.
 inline constexpr int kLuckyMileage = 29001;
 inline constexpr int kTenDrawMileage = 10;
+// The wish list's first slot holds the Moonlight set, which the road leaves unfinished.
+inline constexpr int kWishSlot = 1;
+inline constexpr int kWishSet = 3;
+// The wear search's name, which the popup keeps among its saved names.
+inline constexpr const char* kSearchName = "rose";
+// The vending tab's machine, with its free pick and one paid pick.
+inline constexpr int kVendingMachine = 1;
+inline constexpr int kVendingPicks = 2;
 inline constexpr int kFirstChapter = 21100;
 inline constexpr int kFirstStage = 21101;
 }  // namespace road
@@ -102,6 +111,13 @@ public:
     // The photo deco leg's mark on the client (the server holds nothing of it): a card in the
     // gallery.
     static bool PhotoSaved();
+    // The wear search leg's mark on the client (the search asks the server nothing): its name
+    // among the popup's saved names, in the settings.
+    static bool SearchSaved();
+    // The wish list leg's mark on the client: the Moonlight set on the first slot.
+    static bool WishPinned();
+    // The vending leg's mark on the client: the machine's free pick taken and its picks counted.
+    static bool VendingPicked();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

@@ -190,10 +190,14 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
                 result.outcome = Outcome::Reset;
             } else if (const size_t count = countSent(); count > checkedUpTo) {
                 // A later request on the path is a retry only when it is the same request: the
-                // road sends some paths again with other keys.
+                // road sends some paths again with other keys. Past the bounds of a defined
+                // state it is no answer to the failure but a later leg asking again (the wish
+                // list's popup loads the list the login loaded).
+                const bool late = player.Frames() - injectedAt > kOutcomeFrames &&
+                                  std::chrono::steady_clock::now() - injectedWhen > kOutcomeRealTime;
                 for (; checkedUpTo < count; ++checkedUpTo) {
                     const auto again = SentOnPath(standIn, firstRequest, request, checkedUpTo);
-                    if (again && failed && again->target == failed->target &&
+                    if (!late && again && failed && again->target == failed->target &&
                         again->body == failed->body) {
                         result.outcome = Outcome::Retry;
                     }

@@ -105,6 +105,22 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/decoration", 0, "photo deco"},
     {"GET", "/v1/achievement", 8, "photo deco"},
     {"GET", "/v1/daily_mission", 10, "photo deco"},
+    // The wear search asks the server nothing: only the lobby's missions on the way back.
+    {"GET", "/v1/achievement", 9, "wear search"},
+    {"GET", "/v1/daily_mission", 11, "wear search"},
+    // The wish list: its popup's load, the first slot opened, the set pinned, then the lobby's
+    // missions.
+    {"GET", "/v1/wishlist", 1, "wish list"},
+    {"PUT", "/v1/wishlist", 0, "wish list"},
+    {"POST", "/v1/wishlist", 0, "wish list"},
+    {"GET", "/v1/achievement", 10, "wish list"},
+    {"GET", "/v1/daily_mission", 12, "wish list"},
+    // Vending: the machines' counters, the free pick and a paid one, then the lobby's missions.
+    {"GET", "/v2/vendingmachine", 0, "vending"},
+    {"POST", "/v2/vendingmachine/pick", 0, "vending"},
+    {"POST", "/v2/vendingmachine/pick", 1, "vending"},
+    {"GET", "/v1/achievement", 11, "vending"},
+    {"GET", "/v1/daily_mission", 13, "vending"},
 };
 
 std::string RowKey(const RoadRequest& row) {

@@ -451,12 +451,14 @@ TEST_F(VendingPickTest, UntilTheJourneysThirdTutorialThePageOffersOnlyTheTutoria
     me.tutorial_complete_yn = accountDone;
 }
 
-// The answers that never reach the request's own reading: the pick still ends (these close the
-// game on their notice's confirm, so each is a test of its own).
+// The answers that never reach the request's own reading, and payloads that do not say what the
+// pick won (the server has counted it and handed its rewards over by then): the pick still ends,
+// under the transport's notice, never as a pick that gave nothing (these close the game on their
+// notice's confirm, so each is a test of its own).
 class VendingPickFailure : public VendingPickTest,
                            public ::testing::WithParamInterface<devserver::Fault> {};
 
-TEST_P(VendingPickFailure, AnAnswerThatDoesNotReadOrNeverComesEndsThePick) {
+TEST_P(VendingPickFailure, AnAnswerThatDoesNotReadOrNeverComesEndsThePickUnderANotice) {
     ASSERT_TRUE(SelectMachine(2));
     game.Faults().FailNext("POST", "/v2/vendingmachine/pick", GetParam());
     const int tickets = ClientItem(kCapsuleTicket);
@@ -466,10 +468,14 @@ TEST_P(VendingPickFailure, AnAnswerThatDoesNotReadOrNeverComesEndsThePick) {
     EXPECT_EQ(LoadingManager::Instance().Indicator(VendingLogic::kPickLoading), nullptr);
     EXPECT_EQ(ClientItem(kCapsuleTicket), tickets);
     EXPECT_EQ(RewardPopup(), nullptr);
+    const engine::GameObject* notice =
+        engine::GameObject::Find("UI Root/Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm");
+    EXPECT_TRUE(notice != nullptr && notice->ActiveInHierarchy()) << "the transport's notice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, VendingPickFailure,
-                         ::testing::Values(devserver::Fault::NotJson, devserver::Fault::WrongTypes),
+                         ::testing::Values(devserver::Fault::NotJson, devserver::Fault::KeysMissing,
+                                           devserver::Fault::WrongTypes),
                          [](const auto& info) {
                              std::string name(devserver::FaultName(info.param));
                              std::erase(name, '-');

@@ -1,6 +1,8 @@
 // Vending machine and select-ticket requests.
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <boost/json.hpp>
 
@@ -77,6 +79,31 @@ NetworkManager::ParamCallBack CalledBackOnEveryEnding(NetworkManager::ParamCallB
     };
 }
 
+// By the time it answers, the server has counted the pick and handed over what it won: a pick
+// whose payload does not name the machine, its new count, the pay, the time and every reward won
+// is unreadable (the transport's notice), never a pick that gave nothing.
+std::optional<ParameterArray> PickRead(const Answer& answer) {
+    const boost::json::object* pick = answer.Msg().if_object();
+    if (pick == nullptr) {
+        return std::nullopt;
+    }
+    const auto number = [pick](std::string_view key) {
+        const boost::json::value* value = pick->if_contains(key);
+        return value != nullptr && value->is_int64();
+    };
+    const boost::json::value* time = pick->if_contains("pick_time");
+    const boost::json::value* rewards = pick->if_contains("reward_list");
+    const bool rewardsRead =
+        rewards != nullptr && rewards->is_array() &&
+        std::all_of(rewards->as_array().begin(), rewards->as_array().end(),
+                    [](const boost::json::value& reward) { return reward.is_int64(); });
+    if (!number("vending_id") || !number("pick_cnt") || !number("result_pick_cnt") ||
+        !number("vending_pay_type") || time == nullptr || !time->is_string() || !rewardsRead) {
+        return std::nullopt;
+    }
+    return FlaggedRecord<ServerVendingResult>(answer);
+}
+
 }  // namespace
 
 void NetworkManager::RequestSetSelectTicket(ParamCallBack callback, int ticket_id, int target_id,
@@ -116,7 +143,7 @@ void NetworkManager::RequestPickVendingMachine(int vending_id, int cnt, int vend
     SendParam("/v2/vendingmachine/pick",
               VendingPickBody{CurrentSession(), vending_id, cnt, vending_pay_type_idx},
               Method::Post,
-              Reply(FlaggedRecord<ServerVendingResult>)
+              Reply(PickRead)
                   .NoPopup()
                   .OnError([](const Answer& answer, const ParamCallBack& callBack) {
                       if (answer.Code() == kVendingCurrencyNotEnough) {
