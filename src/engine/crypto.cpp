@@ -4,6 +4,10 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -320,6 +324,113 @@ std::size_t SequenceLength(std::string_view text) {
     return length;
 }
 
+#if defined(__x86_64__)
+// UTF-8 checked 32 bytes at a time: each byte is judged with the one before it by three table
+// look-ups (the high and low half of the byte before, the high half of this one), whose bits
+// name the faults a pair can show; ANDed together, any bit left is a fault. The third and fourth
+// bytes of long sequences are found from the bytes two and three back. This keeps pace with the
+// file read; the byte-at-a-time check below cost as much as decrypting.
+constexpr std::uint8_t kTooShort = 1 << 0;      // a lead or ASCII where a continuation must be
+constexpr std::uint8_t kTooLong = 1 << 1;       // a continuation after ASCII
+constexpr std::uint8_t kOverlong3 = 1 << 2;     // E0 80..9F
+constexpr std::uint8_t kTooLarge = 1 << 3;      // past U+10FFFF
+constexpr std::uint8_t kSurrogate = 1 << 4;     // ED A0..BF
+constexpr std::uint8_t kOverlong2 = 1 << 5;     // C0, C1
+constexpr std::uint8_t kTooLarge1000 = 1 << 6;  // F5.. 80..8F
+constexpr std::uint8_t kOverlong4 = 1 << 6;     // F0 80..8F
+constexpr std::uint8_t kTwoConts = 1 << 7;      // a continuation after a continuation
+constexpr std::uint8_t kCarry = kTooShort | kTooLong | kTwoConts;
+
+// By the high half of the byte before: ASCII, continuation, two-, three- and four-byte leads.
+// clang-format off
+alignas(16) constexpr std::uint8_t kFirstHigh[16] = {
+    kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
+    kTwoConts, kTwoConts, kTwoConts, kTwoConts,
+    kTooShort | kOverlong2,
+    kTooShort,
+    kTooShort | kOverlong3 | kSurrogate,
+    kTooShort | kTooLarge | kTooLarge1000 | kOverlong4};
+// By the low half of the byte before: which of the leads (C0/C1, E0, ED, F0, F4, F5..) it is.
+alignas(16) constexpr std::uint8_t kFirstLow[16] = {
+    kCarry | kOverlong3 | kOverlong2 | kOverlong4,
+    kCarry | kOverlong2,
+    kCarry, kCarry,
+    kCarry | kTooLarge,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000 | kSurrogate,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000};
+// By the high half of this byte: ASCII, continuations 80..8F, 90..9F, A0..BF, and leads.
+alignas(16) constexpr std::uint8_t kSecondHigh[16] = {
+    kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    kTooShort, kTooShort, kTooShort, kTooShort};
+// clang-format on
+
+struct Utf8Tables {
+    __m256i firstHigh;
+    __m256i firstLow;
+    __m256i secondHigh;
+};
+
+__attribute__((target("avx2"), always_inline)) inline __m256i Utf8Faults(const Utf8Tables& tables,
+                                                                         __m256i input,
+                                                                         __m256i previous) {
+    // The 32 bytes shifted by one, two and three, the earlier block's last bytes coming in.
+    const __m256i carried = _mm256_permute2x128_si256(previous, input, 0x21);
+    const __m256i before1 = _mm256_alignr_epi8(input, carried, 15);
+    const __m256i before2 = _mm256_alignr_epi8(input, carried, 14);
+    const __m256i before3 = _mm256_alignr_epi8(input, carried, 13);
+    const __m256i low4 = _mm256_set1_epi8(0x0F);
+    const __m256i firstHigh = _mm256_shuffle_epi8(
+        tables.firstHigh, _mm256_and_si256(_mm256_srli_epi16(before1, 4), low4));
+    const __m256i firstLow = _mm256_shuffle_epi8(tables.firstLow, _mm256_and_si256(before1, low4));
+    const __m256i secondHigh =
+        _mm256_shuffle_epi8(tables.secondHigh, _mm256_and_si256(_mm256_srli_epi16(input, 4), low4));
+    const __m256i pairs = _mm256_and_si256(_mm256_and_si256(firstHigh, firstLow), secondHigh);
+    // A continuation after a continuation is right only as the third or fourth byte.
+    const __m256i third =
+        _mm256_subs_epu8(before2, _mm256_set1_epi8(static_cast<char>(0xE0 - 0x80)));
+    const __m256i fourth =
+        _mm256_subs_epu8(before3, _mm256_set1_epi8(static_cast<char>(0xF0 - 0x80)));
+    const __m256i expected =
+        _mm256_and_si256(_mm256_or_si256(third, fourth), _mm256_set1_epi8(static_cast<char>(0x80)));
+    return _mm256_xor_si256(expected, pairs);
+}
+
+__attribute__((target("avx2"))) bool IsValidUtf8Wide(const unsigned char* at, std::size_t size) {
+    const Utf8Tables tables{
+        _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(kFirstHigh))),
+        _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(kFirstLow))),
+        _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(kSecondHigh)))};
+    __m256i previous = _mm256_setzero_si256();
+    __m256i faults = _mm256_setzero_si256();
+    std::size_t done = 0;
+    for (; done + 32 <= size; done += 32) {
+        const __m256i input = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + done));
+        faults = _mm256_or_si256(faults, Utf8Faults(tables, input, previous));
+        previous = input;
+    }
+    // The rest, followed by zeros: a sequence cut off at the end meets ASCII, which is a fault
+    // the pairs show. With no rest, a block of zeros alone does the same for the last block.
+    alignas(32) unsigned char last[32] = {};
+    std::memcpy(last, at + done, size - done);
+    const __m256i input = _mm256_load_si256(reinterpret_cast<const __m256i*>(last));
+    faults = _mm256_or_si256(faults, Utf8Faults(tables, input, previous));
+    return _mm256_testz_si256(faults, faults) != 0;
+}
+
+bool WideUtf8CheckRuns() {
+    static const bool runs = __builtin_cpu_supports("avx2") != 0;
+    return runs;
+}
+#endif
+
 }  // namespace
 
 // ---- Aes256Cbc ----
@@ -442,6 +553,12 @@ std::string Hash::ToHex(std::string_view bytes) {
 
 bool Utf8::IsValid(std::string_view text) {
     const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+#if defined(__x86_64__)
+    // Short texts (names, labels) are done before the wide check would have loaded its tables.
+    if (text.size() >= 64 && WideUtf8CheckRuns()) {
+        return IsValidUtf8Wide(at, text.size());
+    }
+#endif
     const auto* const end = at + text.size();
     constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
     while (at < end) {

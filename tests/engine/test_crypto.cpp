@@ -260,31 +260,52 @@ TEST_F(CryptoTest, Utf8CountsAndValidatesTheGameLanguages) {
     }
 }
 
-// The check takes ASCII a word at a time and jumps to the first letter in a word: a sequence
-// must read the same at every place in the words around it, and at the very end of the text.
+// The check takes long texts 32 bytes at a time, each byte against the bytes before it, and
+// short ones a word at a time: a sequence must read the same at every place in the blocks
+// around it, across a block's edge, in a run of letters and at the very end of the text.
 TEST_F(CryptoTest, Utf8ValidityDoesNotDependOnWhereTheSequenceFalls) {
     struct Case {
         std::string_view sequence;
         bool valid;
     };
     const Case cases[] = {
-        {"\xEB\x9F\xB0", true},       // a Korean letter
-        {"\xC3\xA9", true},           // two bytes
-        {"\xF0\x9F\x98\x80", true},   // four bytes
-        {"\xED\xA0\x80", false},      // a surrogate, whose lead the letter path leaves out
-        {"\xE3\x82", false},          // cut off before the ASCII after it
-        {"\x80", false},              // a lone continuation byte
-        {"\xE3\x82\xC0", false},      // a bad third byte
+        {"\xEB\x9F\xB0", true},      // a Korean letter
+        {"\xC3\xA9", true},          // two bytes
+        {"\xF0\x9F\x98\x80", true},  // four bytes
+        {"\xED\xA0\x80", false},     // a surrogate, whose lead the letter path leaves out
+        {"\xE3\x82", false},         // cut off before the ASCII after it
+        {"\x80", false},             // a lone continuation byte
+        {"\xE3\x82\xC0", false},     // a bad third byte
         {"\xFF", false},
+        {"\xE0\xA0\x80", true},       // U+0800, the least three-byte form
+        {"\xE0\x9F\xBF", false},      // overlong below it
+        {"\xED\x9F\xBF", true},       // U+D7FF, just short of the surrogates
+        {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF
+        {"\xF0\x8F\xBF\xBF", false},  // overlong four bytes
+        {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+        {"\xC1\xBF", false},          // overlong two bytes
+        {"\xC3\xA9\xA9", false},      // a continuation too many
+        {"\xF0\x9F\x98", false},      // four bytes cut short
     };
     for (const auto& c : cases) {
-        for (std::size_t before = 0; before < 20; ++before) {
-            for (const std::size_t after : {std::size_t{0}, std::size_t{1}, std::size_t{9}}) {
+        for (std::size_t before = 0; before < 70; ++before) {
+            for (const std::size_t after :
+                 {std::size_t{0}, std::size_t{1}, std::size_t{9}, std::size_t{40}}) {
                 const std::string text =
                     std::string(before, 'a') + std::string(c.sequence) + std::string(after, 'z');
                 SCOPED_TRACE(testing::PrintToString(text));
                 EXPECT_EQ(Utf8::IsValid(text), c.valid);
             }
+        }
+        // Among Korean letters, as in the text tables.
+        std::string letters;
+        for (int i = 0; i < 30; ++i) {
+            letters += "\xEB\x9F\xB0";
+        }
+        for (std::size_t cut = 0; cut <= letters.size(); cut += 3) {
+            const std::string text = letters.substr(0, cut) + std::string(c.sequence) + letters;
+            SCOPED_TRACE(testing::PrintToString(text));
+            EXPECT_EQ(Utf8::IsValid(text), c.valid);
         }
     }
     // A cut-off letter at the very end of a long text.

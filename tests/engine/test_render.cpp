@@ -703,7 +703,24 @@ TEST(ImageTest, PngRoundTripsAndFailuresGiveEmptyImages) {
                           static_cast<uint8_t>(x * y), 255});
         }
     }
-    for (const Image* picture : {&image, &opaque, &gradient}) {
+    // Screen-sized pictures go out in bands of rows deflated side by side and joined into one
+    // stream: flat colours, noise and a band's edge must all come back, with alpha and without.
+    Image screen(720, 1280);
+    Image seeThrough(720, 1280);
+    uint32_t noise = 12345;
+    for (int y = 0; y < screen.Height(); ++y) {
+        for (int x = 0; x < screen.Width(); ++x) {
+            noise = noise * 1103515245u + 12345u;
+            const auto n = static_cast<uint8_t>(noise >> 24);
+            const Rgba8 colour = y % 300 < 150 ? Rgba8{40, 60, 90, 255} : Rgba8{n, 255, n, 255};
+            screen.Set(x, y, colour);
+            seeThrough.Set(x, y, {colour.r, colour.g, colour.b, static_cast<uint8_t>(x % 256)});
+        }
+    }
+    const std::string quickScreen = screen.EncodePng(Image::PngCompression::Fast);
+    EXPECT_EQ(Image::DecodePng(quickScreen).Hash(), screen.Hash());
+    EXPECT_LT(quickScreen.size(), 720u * 1280u * 3u / 2u) << "half the picture is one colour";
+    for (const Image* picture : {&image, &opaque, &gradient, &seeThrough}) {
         const std::string quick = picture->EncodePng(Image::PngCompression::Fast);
         ASSERT_FALSE(quick.empty());
         EXPECT_EQ(Image::DecodePng(quick).Hash(), Image::DecodePng(picture->EncodePng()).Hash());

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/workers.h"
 
 namespace engine {
 namespace {
@@ -80,104 +82,208 @@ Rgba8 Unpremultiply(uint32_t p) {
     return {un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), static_cast<uint8_t>(a)};
 }
 
-// A PNG chunk: length, type, data and the CRC of type and data.
-void AppendChunk(std::string& out, const char type[4], const unsigned char* data, size_t size) {
-    const auto bigEndian = [&out](uint32_t value) {
-        const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                               static_cast<char>(value >> 8), static_cast<char>(value)};
-        out.append(bytes, 4);
-    };
-    bigEndian(static_cast<uint32_t>(size));
-    out.append(type, 4);
-    out.append(reinterpret_cast<const char*>(data), size);
-    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
-    crc = crc32_z(crc, data, size);
-    bigEndian(static_cast<uint32_t>(crc));
-}
+// A shot's pixels, as the bands read them.
+struct PngPicture {
+    const unsigned char* data = nullptr;
+    int width = 0;
+    int stride = 0;
+    int channels = 3;
 
-// The picture as PNG for a shot: every row filtered by its left neighbour (flat UI colours become
-// runs of zeros) as the pixels are converted, in the same pass, and deflated at zlib's quickest
-// level matching runs only, which is where a general encoder spends most of a shot's time.
-// Pixels go out as Cairo's own writer sends them: RGB when the picture is wholly opaque, else
-// straight RGBA, so both writers decode to the same picture. False when zlib fails.
-bool EncodePngFast(cairo_surface_t* surface, std::string& out) {
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const auto pixel = [&](int x, int y) {
-        uint32_t p = 0;
-        std::memcpy(&p, data + static_cast<ptrdiff_t>(y) * stride + x * 4, 4);
-        return p;
-    };
-    bool opaque = true;
-    for (int y = 0; y < height && opaque; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if ((pixel(x, y) >> 24) != 0xFF) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    const int channels = opaque ? 3 : 4;
-    const size_t rowBytes = 1 + static_cast<size_t>(width) * channels;
-    std::vector<unsigned char> rows(rowBytes * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        unsigned char* row = rows.data() + static_cast<ptrdiff_t>(y) * rowBytes;
+    size_t RowBytes() const { return 1 + static_cast<size_t>(width) * channels; }
+};
+
+// One band of a shot's rows, filtered and deflated by itself into a piece of the one deflate
+// stream: it starts afresh (no match reaches back into the band before) and, but for the last,
+// ends on a full flush, so the pieces joined in order are a stream whose checksums the bands'
+// own combine to.
+struct PngBand {
+    int firstRow = 0;
+    int rows = 0;
+    bool last = false;
+    std::unique_ptr<unsigned char[]> packed;  // not zeroed: deflate writes every byte kept
+    size_t packedSize = 0;
+    uLong adler = 0;  // of the filtered rows
+    uLong crc = 0;    // of the packed bytes
+    bool deflated = false;
+    WorkerShare share;
+};
+
+void FilterRows(const PngPicture& picture, int firstRow, int rows, unsigned char* out) {
+    const size_t rowBytes = picture.RowBytes();
+    for (int y = firstRow; y < firstRow + rows; ++y) {
+        const unsigned char* line = picture.data + static_cast<ptrdiff_t>(y) * picture.stride;
+        unsigned char* row = out + static_cast<ptrdiff_t>(y - firstRow) * rowBytes;
         row[0] = 1;  // the filter "Sub": each byte less the same channel of the pixel to its left
-        unsigned char left[4] = {0, 0, 0, 0};
         unsigned char* at = row + 1;
-        for (int x = 0; x < width; ++x, at += channels) {
-            const uint32_t p = pixel(x, y);
-            unsigned char c[4];
-            if (opaque) {
-                c[0] = static_cast<unsigned char>(p >> 16);
-                c[1] = static_cast<unsigned char>(p >> 8);
-                c[2] = static_cast<unsigned char>(p);
-            } else {
-                const Rgba8 straight = Unpremultiply(p);
-                c[0] = straight.r;
-                c[1] = straight.g;
-                c[2] = straight.b;
-                c[3] = straight.a;
+        if (picture.channels == 3) {
+            uint32_t left = 0;
+            for (int x = 0; x < picture.width; ++x, at += 3) {
+                uint32_t p = 0;
+                std::memcpy(&p, line + static_cast<ptrdiff_t>(x) * 4, 4);
+                at[0] = static_cast<unsigned char>((p >> 16) - (left >> 16));
+                at[1] = static_cast<unsigned char>((p >> 8) - (left >> 8));
+                at[2] = static_cast<unsigned char>(p - left);
+                left = p;
             }
-            for (int i = 0; i < channels; ++i) {
+            continue;
+        }
+        unsigned char left[4] = {0, 0, 0, 0};
+        for (int x = 0; x < picture.width; ++x, at += 4) {
+            uint32_t p = 0;
+            std::memcpy(&p, line + static_cast<ptrdiff_t>(x) * 4, 4);
+            const Rgba8 straight = Unpremultiply(p);
+            const unsigned char c[4] = {straight.r, straight.g, straight.b, straight.a};
+            for (int i = 0; i < 4; ++i) {
                 at[i] = static_cast<unsigned char>(c[i] - left[i]);
                 left[i] = c[i];
             }
         }
     }
+}
 
+void DeflateBand(const PngPicture& picture, PngBand& band) {
+    const size_t size = picture.RowBytes() * static_cast<size_t>(band.rows);
+    const std::unique_ptr<unsigned char[]> rows(new unsigned char[size]);
+    FilterRows(picture, band.firstRow, band.rows, rows.get());
+    band.adler = adler32_z(adler32_z(0, nullptr, 0), rows.get(), size);
+
+    // A raw stream: the one header and checksum of the whole are written around the pieces.
     z_stream zip{};
-    if (deflateInit2(&zip, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) {
-        return false;
+    if (deflateInit2(&zip, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) {
+        return;
     }
-    std::vector<unsigned char> packed(deflateBound(&zip, static_cast<uLong>(rows.size())));
-    zip.next_in = rows.data();
-    zip.avail_in = static_cast<uInt>(rows.size());
-    zip.next_out = packed.data();
-    zip.avail_out = static_cast<uInt>(packed.size());
-    const int status = deflate(&zip, Z_FINISH);
-    const size_t packedSize = packed.size() - zip.avail_out;
+    // Room for the flush's empty block too.
+    const size_t room = deflateBound(&zip, static_cast<uLong>(size)) + 64;
+    band.packed.reset(new unsigned char[room]);
+    zip.next_in = rows.get();
+    zip.avail_in = static_cast<uInt>(size);
+    zip.next_out = band.packed.get();
+    zip.avail_out = static_cast<uInt>(room);
+    const int status = deflate(&zip, band.last ? Z_FINISH : Z_FULL_FLUSH);
+    band.packedSize = room - zip.avail_out;
     deflateEnd(&zip);
-    if (status != Z_STREAM_END) {
+    band.deflated = band.last ? status == Z_STREAM_END
+                              : status == Z_OK && zip.avail_in == 0 && zip.avail_out != 0;
+    if (band.deflated) {
+        band.crc = crc32_z(0, band.packed.get(), band.packedSize);
+    }
+}
+
+void AppendBigEndian(std::string& out, uint32_t value) {
+    const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    out.append(bytes, 4);
+}
+
+// A PNG chunk: length, type, data and the CRC of type and data.
+void AppendChunk(std::string& out, const char type[4], const unsigned char* data, size_t size) {
+    AppendBigEndian(out, static_cast<uint32_t>(size));
+    out.append(type, 4);
+    out.append(reinterpret_cast<const char*>(data), size);
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+    crc = crc32_z(crc, data, size);
+    AppendBigEndian(out, static_cast<uint32_t>(crc));
+}
+
+// A band is at least this many bytes of rows: below it, handing it to a worker costs more than
+// it saves.
+constexpr size_t kBandBytes = 256 * 1024;
+
+// The picture as PNG for a shot: every row filtered by its left neighbour (flat UI colours become
+// runs of zeros) as the pixels are converted, in the same pass, and deflated at zlib's quickest
+// level matching runs only, in bands of rows on the workers beside this thread (the encoding is
+// otherwise as long as the drawing). Pixels go out as Cairo's own writer sends them: RGB when the
+// picture is wholly opaque, else straight RGBA, so both writers decode to the same picture.
+// False when zlib fails.
+bool EncodePngFast(cairo_surface_t* surface, std::string& out) {
+    PngPicture picture;
+    picture.width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    picture.stride = cairo_image_surface_get_stride(surface);
+    picture.data = cairo_image_surface_get_data(surface);
+    uint32_t alpha = 0xFF000000u;
+    for (int y = 0; y < height && alpha == 0xFF000000u; ++y) {
+        const unsigned char* line = picture.data + static_cast<ptrdiff_t>(y) * picture.stride;
+        uint32_t row = 0xFFFFFFFFu;
+        for (int x = 0; x < picture.width; ++x) {
+            uint32_t p = 0;
+            std::memcpy(&p, line + static_cast<ptrdiff_t>(x) * 4, 4);
+            row &= p;
+        }
+        alpha &= row;
+    }
+    const bool opaque = alpha == 0xFF000000u;
+    picture.channels = opaque ? 3 : 4;
+
+    const size_t rowBytes = picture.RowBytes();
+    const size_t count = std::clamp<size_t>(
+        rowBytes * static_cast<size_t>(height) / kBandBytes, 1,
+        std::min<size_t>(2 * (Workers::ThreadCount() + 1), static_cast<size_t>(height)));
+    auto bands = std::make_shared<std::vector<PngBand>>(count);
+    for (size_t i = 0; i < count; ++i) {
+        PngBand& band = (*bands)[i];
+        band.firstRow = static_cast<int>(static_cast<size_t>(height) * i / count);
+        band.rows = static_cast<int>(static_cast<size_t>(height) * (i + 1) / count) - band.firstRow;
+        band.last = i + 1 == count;
+    }
+    // The workers read the pixels only while this thread waits for their bands.
+    for (size_t i = 1; i < count; ++i) {
+        Workers::RunNext([bands, i, picture] {
+            PngBand& band = (*bands)[i];
+            band.share.DoOnWorker([&band, &picture] { DeflateBand(picture, band); });
+        });
+    }
+    size_t packedSize = 0;
+    bool deflated = true;
+    for (PngBand& band : *bands) {
+        band.share.DoOrAwait([&band, &picture] { DeflateBand(picture, band); });
+        deflated = deflated && band.deflated;
+        packedSize += band.packedSize;
+    }
+    if (!deflated) {
         return false;
     }
 
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    out.reserve(out.size() + sizeof(kSignature) + 25 + 12 + 2 + packedSize + 4 + 12);
     out.append(reinterpret_cast<const char*>(kSignature), sizeof(kSignature));
-    const auto w = static_cast<uint32_t>(width);
+    const auto w = static_cast<uint32_t>(picture.width);
     const auto h = static_cast<uint32_t>(height);
-    const unsigned char header[13] = {
-        static_cast<unsigned char>(w >> 24), static_cast<unsigned char>(w >> 16),
-        static_cast<unsigned char>(w >> 8),  static_cast<unsigned char>(w),
-        static_cast<unsigned char>(h >> 24), static_cast<unsigned char>(h >> 16),
-        static_cast<unsigned char>(h >> 8),  static_cast<unsigned char>(h),
-        8,                                      // bits per channel
-        static_cast<unsigned char>(opaque ? 2 : 6),  // RGB or RGBA
-        0, 0, 0};                               // deflate, adaptive filters, no interlace
+    const unsigned char header[13] = {static_cast<unsigned char>(w >> 24),
+                                      static_cast<unsigned char>(w >> 16),
+                                      static_cast<unsigned char>(w >> 8),
+                                      static_cast<unsigned char>(w),
+                                      static_cast<unsigned char>(h >> 24),
+                                      static_cast<unsigned char>(h >> 16),
+                                      static_cast<unsigned char>(h >> 8),
+                                      static_cast<unsigned char>(h),
+                                      8,  // bits per channel
+                                      static_cast<unsigned char>(opaque ? 2 : 6),  // RGB or RGBA
+                                      0,
+                                      0,
+                                      0};  // deflate, adaptive filters, no interlace
     AppendChunk(out, "IHDR", header, sizeof(header));
-    AppendChunk(out, "IDAT", packed.data(), packedSize);
+
+    // One IDAT: the zlib header (deflate, 32 KB window, quickest level), the bands' pieces in
+    // order, and the Adler-32 of all the rows.
+    static constexpr unsigned char kZlibHeader[2] = {0x78, 0x01};
+    AppendBigEndian(out, static_cast<uint32_t>(2 + packedSize + 4));
+    out.append("IDAT", 4);
+    out.append(reinterpret_cast<const char*>(kZlibHeader), 2);
+    uLong crc = crc32(crc32(0, reinterpret_cast<const Bytef*>("IDAT"), 4), kZlibHeader, 2);
+    uLong adler = adler32_z(0, nullptr, 0);
+    for (const PngBand& band : *bands) {
+        out.append(reinterpret_cast<const char*>(band.packed.get()), band.packedSize);
+        crc = crc32_combine(crc, band.crc, static_cast<z_off_t>(band.packedSize));
+        adler = adler32_combine(adler, band.adler,
+                                static_cast<z_off_t>(rowBytes * static_cast<size_t>(band.rows)));
+    }
+    const unsigned char trailer[4] = {
+        static_cast<unsigned char>(adler >> 24), static_cast<unsigned char>(adler >> 16),
+        static_cast<unsigned char>(adler >> 8), static_cast<unsigned char>(adler)};
+    out.append(reinterpret_cast<const char*>(trailer), 4);
+    crc = crc32(crc, trailer, 4);
+    AppendBigEndian(out, static_cast<uint32_t>(crc));
     AppendChunk(out, "IEND", header, 0);
     return true;
 }
