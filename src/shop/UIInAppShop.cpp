@@ -18,6 +18,7 @@
 #include "player/DataManager.h"
 #include "player/state/AttendanceState.h"
 #include "shop/inapp/InAppProductSlots.h"
+#include "shop/inapp/InAppPurchaseManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -269,6 +270,9 @@ void UIInAppShop::OnAwake() {
 void UIInAppShop::OnStart() {
     UIPage::OnStart();
     SoundManager::Instance().PlayBGM(eSoundID::bgm_lobby_bgm_01, true);
+    // A player back in the shop after a purchase whose verify failed finds it granted here,
+    // rather than at the next sign-in.
+    InAppPurchaseManager::Instance().RetryUnfinished();
 }
 
 void UIInAppShop::SetData(const ParameterArray& param) {

@@ -1,5 +1,6 @@
 #include "ui/UIRootLayers.h"
 
+#include "engine/widgets/layers.h"
 #include "engine/widgets/panel.h"
 
 engine::UIRoot* UIRootLayers::Create() {
@@ -9,6 +10,12 @@ engine::UIRoot* UIRootLayers::Create() {
 }
 
 void UIRootLayers::AddLayers(engine::GameObject& root) {
+    // The interface's layer, which everything built under the root joins unless it is put on a
+    // layer of its own: the lobby's idle hide leaves this layer out of the root's view.
+    const int interface = engine::Layers::NameToLayer("UI");
+    if (root.Layer() == 0) {
+        root.SetLayer(interface);
+    }
     int order = 0;
     for (const char* name : kLayerNames) {
         engine::GameObject* layer = root.FindChild(name);

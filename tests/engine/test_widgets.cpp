@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -428,6 +429,33 @@ TEST_F(WidgetTest, CullingMaskHidesLayersFromDrawingAndTouches) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(engine::Layers::NameToLayer("CaptureUI"), 9);
     EXPECT_EQ(engine::Layers::NameToLayer("Nowhere"), -1);
+}
+
+// What is built under an object of a layer, and left on the default layer, goes with that layer:
+// leaving the interface's layer out hides its buttons too, while a child put on a layer of its
+// own stays.
+TEST_F(WidgetTest, AChildOnTheDefaultLayerIsDrawnAndTouchedWithItsParentsLayer) {
+    int hidden = 0;
+    int kept = 0;
+    GameObject* screen = GameObject::Create("screen", RootObject());
+    screen->SetLayer(engine::Layers::NameToLayer("UI"));
+    engine::Button* button = ButtonBox(screen, "ok", {0, 0}, {100, 100}, hidden);
+    engine::Button* room = ButtonBox(screen, "room", {0, 300}, {100, 100}, kept);
+    room->Owner()->SetLayer(engine::Layers::NameToLayer("Myspace"));
+    root->SetCullingMask(engine::Layers::kEverything & ~engine::Layers::Mask({"UI"}));
+    TapAt({0, 0});
+    TapAt({0, 300});
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(kept, 1);
+    const std::vector<engine::Widget*> drawn = engine::WidgetTree::DrawOrder();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), engine::Widget::On(*button->Owner())), 0);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), engine::Widget::On(*room->Owner())), 1);
+    EXPECT_TRUE(engine::WidgetTree::DrawOrder(*button->Owner()).empty())
+        << "a subtree drawn on its own takes its ancestors' layer too";
+
+    root->SetCullingMask(engine::Layers::kEverything);
+    TapAt({0, 0});
+    EXPECT_EQ(hidden, 1);
 }
 
 TEST_F(WidgetTest, AlphaMultipliesDownTheTreeAndDrawOrderFollowsDepth) {

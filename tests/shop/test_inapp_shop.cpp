@@ -17,10 +17,12 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "core/TimeManager.h"
+#include "devserver/faults.h"
 #include "engine/platform/platform.h"
 #include "events/EventPackageSlot.h"
 #include "inapp_fixture.h"
 #include "login/PlatformManager.h"
+#include "missions/vip/UIVip.h"
 #include "player/state/EventState.h"
 #include "search_cells.h"
 #include "shop/UIInAppShop.h"
@@ -65,6 +67,45 @@ protected:
             }
         }
         return nullptr;
+    }
+    // The buy button of the drawn sapphire cell showing the cash-shop row, or null.
+    static engine::GameObject* SapphireBuyButton(UIInAppShop* page, int cashShopId) {
+        for (const auto& cell : page->CurrentGrid()->CellListData()) {
+            auto* slot = dynamic_cast<InAppSapphireItemSlot*>(cell.Get());
+            if (slot != nullptr && slot->_itemCellData &&
+                slot->_itemCellData->clientData.id == cashShopId &&
+                slot->Owner()->ActiveInHierarchy()) {
+                return FindNamed(slot->Owner(), "btnBuy");
+            }
+        }
+        return nullptr;
+    }
+    // The shop's VIP button, then the VIP page built and its requests answered.
+    bool VisitVipPage() {
+        return Tap("Page/UIInAppShop/vipPanel/btnVip") &&
+               RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UIVip>(); }) &&
+               Settle();
+    }
+    // The back key, then the shop rebuilt from the page stack and started.
+    bool BackToShop() {
+        PressBack();
+        if (!RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UIInAppShop>(); })) {
+            return false;
+        }
+        engine.RunFrames(3);
+        return Settle();
+    }
+    // Confirms the reward popup's rewards one after another.
+    bool CloseRewards() {
+        for (int shown = 0; shown < 12; ++shown) {
+            if (UIManager::Instance().GetCurrentPopupInstance<UIPopupCommonReward>() == nullptr) {
+                return true;
+            }
+            if (!Tap("Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm")) {
+                return false;
+            }
+        }
+        return UIManager::Instance().GetCurrentPopupInstance<UIPopupCommonReward>() == nullptr;
     }
     static std::vector<int> ShopIds(const std::vector<std::shared_ptr<InAppCommonItemCellData>>& cells) {
         std::vector<int> ids;
@@ -162,6 +203,85 @@ TEST_F(InAppShopPage, APaidPackageBoughtThroughTheStoreTurnsSoldOutUntilItsReset
     clock.StartTimer(clock.presentServerTime().AddSeconds(3600.0));
     engine.RunFrames(2);
     EXPECT_EQ(daily->lbPrice->Text(), "10 hours");
+}
+
+// A verify answered with an error of the server's own (not a refusal of the receipt) shows the
+// common error popup and grants nothing; the store's sale stays unfinished, so the store would
+// not sell the product again. The buy button hands that same sale to the server, which grants
+// it once; the store's sale is finished and the product sells again.
+TEST_F(InAppShopPage, ASaleWhoseVerifyFailedIsHandedInAgainByItsBuyButtonAndGrantedOnce) {
+    InAppPurchaseManager::Instance().VerifyUnfinished();  // the sign-in's check, with nothing
+    PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    const int inapp = static_cast<int>(StandInNumber("inapp_sapphire"));
+    UIInAppShop* page = Open(Category::Sapphire);
+    ASSERT_NE(page, nullptr);
+    game.Faults().FailNext("POST", "/v1/shop/inapp/verify", devserver::Fault::ErrorCode);
+    ASSERT_TRUE(TapOn(SapphireBuyButton(page, 2)));
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(InAppPurchaseManager::Instance().IsBusy());
+    EXPECT_EQ(me.inapp_sapphire, inapp);
+    EXPECT_EQ(StandInNumber("inapp_sapphire"), inapp);
+    ASSERT_EQ(Store().UnfinishedTransactions().size(), 1u) << "paid, not granted";
+    ASSERT_TRUE(TapCommon("btnConfirm"));
+    EXPECT_EQ(Notice(), nullptr);
+
+    ASSERT_TRUE(TapOn(SapphireBuyButton(page, 2)));
+    ASSERT_TRUE(RunUntil([] { return !InAppPurchaseManager::Instance().IsBusy(); }));
+    ASSERT_TRUE(Settle());
+    auto sent = Received("/v1/shop/inapp/verify");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].body, sent[0].body) << "the same sale handed in again";
+    EXPECT_EQ(Store().Purchases().size(), 1u) << "the store sold nothing new";
+    EXPECT_TRUE(Store().UnfinishedTransactions().empty());
+    EXPECT_EQ(me.inapp_sapphire, inapp + 300);
+    EXPECT_EQ(StandInNumber("inapp_sapphire"), inapp + 300);
+    EXPECT_EQ(DataManager::Instance().serverPurchaseHistoryDic.at(1002), 1);
+    ASSERT_TRUE(CloseRewards());
+
+    ASSERT_TRUE(TapOn(SapphireBuyButton(page, 2)));
+    ASSERT_TRUE(RunUntil([] { return !InAppPurchaseManager::Instance().IsBusy(); }));
+    ASSERT_TRUE(Settle());
+    sent = Received("/v1/shop/inapp/verify");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_NE(sent[2].body, sent[0].body) << "a new sale";
+    EXPECT_EQ(Store().Purchases().size(), 2u);
+    EXPECT_TRUE(Store().UnfinishedTransactions().empty());
+    EXPECT_EQ(me.inapp_sapphire, inapp + 600);
+    EXPECT_EQ(StandInNumber("inapp_sapphire"), inapp + 600);
+    EXPECT_EQ(DataManager::Instance().serverPurchaseHistoryDic.at(1002), 2);
+}
+
+// The same failed verify, and the player leaves the shop for the VIP page: coming back to the
+// shop hands the sale to the server, which grants it; the shop tells so. Its next opening finds
+// nothing left to hand in.
+TEST_F(InAppShopPage, ASaleWhoseVerifyFailedIsGrantedWhenThePlayerComesBackToTheShop) {
+    InAppPurchaseManager::Instance().VerifyUnfinished();
+    PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    const int inapp = static_cast<int>(StandInNumber("inapp_sapphire"));
+    UIInAppShop* page = Open(Category::Sapphire);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(VerifyRequests(), 0u) << "nothing unfinished, nothing sent";
+    game.Faults().FailNext("POST", "/v1/shop/inapp/verify", devserver::Fault::ErrorCode);
+    ASSERT_TRUE(TapOn(SapphireBuyButton(page, 2)));
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+    ASSERT_TRUE(TapCommon("btnConfirm"));
+
+    ASSERT_TRUE(VisitVipPage());
+    EXPECT_EQ(VerifyRequests(), 1u) << "only the shop hands it in";
+    ASSERT_TRUE(BackToShop());
+    const auto sent = Received("/v1/shop/inapp/verify");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].body, sent[0].body);
+    EXPECT_TRUE(Store().UnfinishedTransactions().empty());
+    EXPECT_EQ(me.inapp_sapphire, inapp + 300);
+    EXPECT_EQ(StandInNumber("inapp_sapphire"), inapp + 300);
+    EXPECT_EQ(ToastText(), "A purchase that was waiting has arrived.");
+
+    ASSERT_TRUE(VisitVipPage());
+    ASSERT_TRUE(BackToShop());
+    EXPECT_EQ(VerifyRequests(), 2u);
+    EXPECT_EQ(StandInNumber("inapp_sapphire"), inapp + 300) << "granted once";
 }
 
 TEST_F(InAppShopPage, PackageRewardsReachTheAnalyticsAsABonusWhenFreeAndAsAPurchaseWithItsVip) {

@@ -53,7 +53,26 @@ bool MaskHas(uint32_t mask, int layer) {
     return layer >= 0 && layer < 32 && ((mask >> static_cast<unsigned>(layer)) & 1u) != 0;
 }
 
-void Collect(GameObject& object, PanelKey panel, const UIRoot* root, Walk& walk) {
+constexpr int kDefaultLayer = 0;
+
+// An object left on the default layer is drawn and touched as one of its parent's layer, as a
+// child added under an interface object joins the interface: a camera that leaves out the
+// interface's layer leaves out all of it, buttons and popups included, while what a scene puts
+// on a layer of its own (the room, a capture) keeps that layer.
+int LayerUnder(int inherited, const GameObject& object) {
+    return object.Layer() != kDefaultLayer ? object.Layer() : inherited;
+}
+
+int EffectiveLayer(const GameObject& object) {
+    for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
+        if (o->Layer() != kDefaultLayer) {
+            return o->Layer();
+        }
+    }
+    return kDefaultLayer;
+}
+
+void Collect(GameObject& object, PanelKey panel, const UIRoot* root, int inherited, Walk& walk) {
     if (!object.ActiveSelf() || object.IsDestroying()) {
         return;
     }
@@ -63,8 +82,9 @@ void Collect(GameObject& object, PanelKey panel, const UIRoot* root, Walk& walk)
     if (Panel* p = Panel::On(object); p != nullptr && p->Enabled()) {
         panel = {p->SortingOrder(), p->Depth(), walk.sequence++};
     }
-    const bool seen = walk.layerMask ? MaskHas(*walk.layerMask, object.Layer())
-                                     : root == nullptr || root->SeesLayer(object.Layer());
+    const int layer = LayerUnder(inherited, object);
+    const bool seen = walk.layerMask ? MaskHas(*walk.layerMask, layer)
+                                     : root == nullptr || root->SeesLayer(layer);
     if (seen) {
         for (Widget* w : object.GetComponents<Widget>()) {
             if (walk.forHits ? w->IsPresentInTree() : w->IsVisibleInTree()) {
@@ -73,7 +93,7 @@ void Collect(GameObject& object, PanelKey panel, const UIRoot* root, Walk& walk)
         }
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) {
-        Collect(*object.Child(i), panel, root, walk);
+        Collect(*object.Child(i), panel, root, layer, walk);
     }
 }
 
@@ -116,7 +136,7 @@ std::vector<Widget*> OrderOverRoots(Walk& walk) {
     WidgetTree::EnsureLayoutAll();
     Engine& engine = Engine::Get();
     for (size_t i = 0; i < engine.RootCount(); ++i) {
-        Collect(*engine.Root(i), PanelKey{}, nullptr, walk);
+        Collect(*engine.Root(i), PanelKey{}, nullptr, kDefaultLayer, walk);
     }
     return Sorted(walk);
 }
@@ -131,7 +151,8 @@ std::vector<Widget*> OrderUnder(GameObject& root, Walk& walk) {
     if (panel != nullptr) {
         key = {panel->SortingOrder(), panel->Depth(), 0};
     }
-    Collect(root, key, root.Parent() ? UIRoot::Above(*root.Parent()) : nullptr, walk);
+    Collect(root, key, root.Parent() ? UIRoot::Above(*root.Parent()) : nullptr,
+            root.Parent() ? EffectiveLayer(*root.Parent()) : kDefaultLayer, walk);
     return Sorted(walk);
 }
 

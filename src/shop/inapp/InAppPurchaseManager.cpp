@@ -78,6 +78,8 @@ int InAppPurchaseManager::ProductMapIdOf(const std::string& storeProductId) {
 void InAppPurchaseManager::Clear() {
     _busy = false;
     _verifiedUnfinished = false;
+    _handingUnfinished = false;
+    _verifying.clear();
     _unfinishedDone = nullptr;
 }
 
@@ -97,6 +99,23 @@ void InAppPurchaseManager::Purchase(int productMapId, Done done) {
     if (_busy) {
         engine::Log::Warning(kTag, "a purchase is under way");
         Later(std::move(done), false);
+        return;
+    }
+    // A sale of this product that the store holds unfinished was paid for and never granted:
+    // the store would refuse to sell the product again, so the buy button hands that sale to the
+    // server instead, and its grant shows as a bought one does.
+    for (const engine::PurchaseReceipt& unfinished :
+         engine::Platform::Purchases().UnfinishedTransactions()) {
+        if (unfinished.productId != row->second.google_product_id) {
+            continue;
+        }
+        if (_verifying.contains(unfinished.transactionId)) {
+            engine::Log::Warning(kTag, "the product's sale is being verified");
+            Later(std::move(done), false);
+            return;
+        }
+        _busy = true;
+        Verify(unfinished, productMapId, true, std::move(done));
         return;
     }
     _busy = true;
@@ -133,11 +152,13 @@ void InAppPurchaseManager::Purchase(int productMapId, Done done) {
 
 void InAppPurchaseManager::Verify(const engine::PurchaseReceipt& receipt, int productMapId,
                                   bool fromSheet, Done done) {
+    _verifying.insert(receipt.transactionId);
     NetworkManager::Instance().RequestVerifyInappPurchase(
         productMapId, receipt.receipt, receipt.signature,
         [transaction = receipt.transactionId, productMapId, fromSheet,
          done = std::move(done)](const ParameterArray& result) {
             InAppPurchaseManager& self = InAppPurchaseManager::Instance();
+            self._verifying.erase(transaction);
             if (fromSheet) {
                 self._busy = false;
             }
@@ -197,7 +218,20 @@ void InAppPurchaseManager::VerifyUnfinished(Done finished) {
         return;
     }
     _verifiedUnfinished = true;
+    _handingUnfinished = true;
     _unfinishedDone = std::move(finished);
+    VerifyNext(engine::Platform::Purchases().UnfinishedTransactions(), false);
+}
+
+void InAppPurchaseManager::RetryUnfinished() {
+    if (!_verifiedUnfinished) {
+        VerifyUnfinished();
+        return;
+    }
+    if (_handingUnfinished) {
+        return;
+    }
+    _handingUnfinished = true;
     VerifyNext(engine::Platform::Purchases().UnfinishedTransactions(), false);
 }
 
@@ -205,6 +239,10 @@ void InAppPurchaseManager::VerifyNext(std::vector<engine::PurchaseReceipt> left,
     while (!left.empty()) {
         engine::PurchaseReceipt receipt = std::move(left.back());
         left.pop_back();
+        if (_verifying.contains(receipt.transactionId)) {
+            // Handed in by its buy button a moment ago.
+            continue;
+        }
         const int productMapId = ProductMapIdOf(receipt.productId);
         if (productMapId == 0) {
             // A product this build does not know: kept for a build that does.
@@ -218,6 +256,7 @@ void InAppPurchaseManager::VerifyNext(std::vector<engine::PurchaseReceipt> left,
                });
         return;
     }
+    _handingUnfinished = false;
     if (Done finished = std::exchange(_unfinishedDone, nullptr)) {
         finished(anyGranted);
     }

@@ -7,11 +7,15 @@
 // Only the server's answer changes the player's state: the purchase records, the VIP record and
 // the new totals of what was granted (ApplyVerified). The store's transaction is finished after
 // that answer, or after the server refused the receipt for good; a transaction whose answer
-// never came stays unfinished for the next start.
+// never came, or was an error of the server's, stays unfinished and is handed to the server again
+// when the player opens the in-app shop or taps the product's buy button (the store would refuse
+// to sell it again while its sale is unfinished), or at the next sign-in. The server grants a
+// receipt once and refuses it after that, so handing a sale in twice never grants it twice.
 //
 // Main thread only. Cleared with the game's reset.
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,9 @@ public:
     // sign-in (a second call before the next reset does nothing); `finished` runs after the
     // last, with whether any was granted.
     void VerifyUnfinished(Done finished = {});
+    // The same within a sign-in, whenever nothing is being handed in already: the sales still
+    // unfinished, those not under way, one after another. The in-app shop calls it as it opens.
+    void RetryUnfinished();
     bool IsBusy() const { return _busy; }
 
     // The tag a receipt carries for the account it was bought for.
@@ -61,5 +68,8 @@ private:
 
     bool _busy = false;
     bool _verifiedUnfinished = false;
+    bool _handingUnfinished = false;
+    // The store transactions whose verify is on its way: never sent twice at once.
+    std::set<std::string> _verifying;
     Done _unfinishedDone;
 };
