@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -311,6 +313,82 @@ TEST_F(CryptoTest, Utf8ValidityDoesNotDependOnWhereTheSequenceFalls) {
     // A cut-off letter at the very end of a long text.
     EXPECT_FALSE(Utf8::IsValid(std::string(40, 'a') + "\xEB\x9F"));
     EXPECT_TRUE(Utf8::IsValid(std::string(40, 'a') + "\xEB\x9F\xB0"));
+}
+
+namespace {
+
+// The rules read straight from the definition of UTF-8, one code point at a time.
+bool ReferenceUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        std::uint32_t point = 0;
+        if (lead < 0x80) {
+            length = 1;
+            point = lead;
+        } else if (lead >= 0xC0 && lead < 0xE0) {
+            length = 2;
+            point = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            length = 3;
+            point = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead < 0xF8) {
+            length = 4;
+            point = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            point = (point << 6) | (next & 0x3F);
+        }
+        constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < kLeast[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Texts of every length up to a few blocks, mostly well formed with a damaged byte here and
+// there, judged as the definition judges them.
+TEST_F(CryptoTest, Utf8ValidityAgreesWithTheDefinitionOnMixedTexts) {
+    const std::string_view pieces[] = {"a", "Z", " ", "\xC3\xA9", "\xEB\x9F\xB0", "\xE3\x82\xA2",
+                                       "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF", "\xE0\xA0\x80",
+                                       "\xED\x9F\xBF"};
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    int invalid = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::string text;
+        const std::size_t target = next() % 200;
+        while (text.size() < target) {
+            text += pieces[next() % std::size(pieces)];
+        }
+        if (next() % 3 != 0 && !text.empty()) {
+            text[next() % text.size()] = static_cast<char>(next() & 0xFF);
+        }
+        const bool expected = ReferenceUtf8(text);
+        invalid += expected ? 0 : 1;
+        SCOPED_TRACE(testing::PrintToString(text));
+        ASSERT_EQ(Utf8::IsValid(text), expected);
+    }
+    // Both kinds of text were tried.
+    EXPECT_GT(invalid, 500);
+    EXPECT_LT(invalid, 3500);
 }
 
 TEST_F(CryptoTest, Utf8TruncateNeverSplitsACharacter) {
