@@ -33,10 +33,12 @@ void LocalWebView::AnswerSignInPage(ViewId id, const std::string& url) {
             return;
         }
         auto request = WebRequest::Get(url);
-        request->SetCallback([this, alive, id, request](WebRequest& done) {
+        request->SetCallback([this, alive, id](WebRequest& done) {
             if (alive.expired() || !views_.contains(id)) {
                 return;
             }
+            // Kept to the end of this call: the form post below may close the view.
+            const std::shared_ptr<WebRequest> page = std::move(views_.at(id).page);
             boost::system::error_code error;
             const boost::json::value form =
                 done.Succeeded() && done.Status() == 200 ? boost::json::parse(done.Body(), error)
@@ -55,6 +57,7 @@ void LocalWebView::AnswerSignInPage(ViewId id, const std::string& url) {
             const std::string posted = fields.contains("error") ? "error" : text("id_token");
             SimulateFormPost(id, redirect, text("state"), posted);
         });
+        views_.at(id).page = request;
         request->Send();
     });
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ public:
 // server answers it with the form the provider would post: {"redirect_uri", "state", "id_token"}
 // or {"error"}) and posts that form; Fail posts "error" as the provider does; Cancel and Never
 // post nothing (the player stays on the page or leaves it). Its delay applies.
+class WebRequest;
+
 class LocalWebView final : public WebViewService {
 public:
     ViewId Open(const std::string& url, WebViewOptions options) override;
@@ -89,6 +92,8 @@ private:
         std::vector<std::string> history;
         size_t current = 0;
         std::vector<std::string> scripts;
+        // The sign-in page's fetch, held by its view: closing the view aborts it.
+        std::shared_ptr<WebRequest> page;
     };
 
     void Show(ViewId view);
