@@ -22,9 +22,6 @@ constexpr std::string_view kTag = "TableManager";
 // no frame waits for a worker that has just been woken; all tables together are small beside
 // the game's memory, and in a first load there is nothing held twice.
 constexpr std::size_t kFilesReadAhead = 256;
-// How many files' cast-off rows the pass gathers before it hands them to a worker to free: one
-// hand-over per file would cost a frame more than the freeing it saves.
-constexpr std::size_t kRetiredPerRelease = 16;
 // How long a file waits for a worker before the pass reads it itself: far longer than a worker
 // on a busy machine takes to come to it. A file read here costs its frame what the workers spare
 // it (the text table alone, several milliseconds), and leaves the pass's critical path on this
@@ -120,18 +117,18 @@ engine::Routine TableManager::LoadTables() {
         }
         prepared_ = std::move(slots[next]);
         co_await std::move(loader);
-        // A filled container the loader swapped in left the old rows in the slot.
+        // A filled container the loader swapped in left the old rows in the slot. They are
+        // freed once the pass is done: freeing the last load's tables (the text table's alone
+        // are tens of thousands of strings) is a good share of the workers' time, and every
+        // worker is wanted for the files still to read.
         if (prepared_ != nullptr) {
             retired_.push_back(std::move(prepared_));
         }
-        if (retired_.size() >= kRetiredPerRelease) {
-            ReleaseRetired();
-        }
     }
-    ReleaseRetired();
     InitReconstructedTable();
     HideLoginProgressBar();
     isCompletedLoad = true;
+    ReleaseRetired();
 }
 
 std::shared_ptr<TableManager::PrefetchSlot> TableManager::Prefetch(
