@@ -77,7 +77,7 @@ void Work(Pool& pool) {
 
 std::size_t Workers::ThreadCount() {
     const std::size_t cores = std::max(2u, std::thread::hardware_concurrency());
-    return std::min<std::size_t>(4, cores - 1);
+    return std::min<std::size_t>(6, cores - 1);
 }
 
 namespace {

@@ -48,9 +48,10 @@ public:
         Batch* outer_;
     };
 
-    // How many threads run jobs: a few, leaving a core to the main thread. Four: the login's
+    // How many threads run jobs: a few, leaving a core to the main thread. Six: the login's
     // table pass, the heaviest work they get, reads most of its bytes in one text table split
-    // among them while the others go on with the rest.
+    // among all of them, and every other file of the pass waits while it is read; with four, that
+    // table alone was two thirds of the pass.
     static std::size_t ThreadCount();
 };
 
