@@ -148,6 +148,24 @@ Workers::Batch::~Batch() {
     }
 }
 
+namespace {
+
+std::atomic<int> g_awaiting{0};
+
+}  // namespace
+
+Workers::Awaiting::Awaiting() {
+    g_awaiting.fetch_add(1, std::memory_order_relaxed);
+}
+
+Workers::Awaiting::~Awaiting() {
+    g_awaiting.fetch_sub(1, std::memory_order_relaxed);
+}
+
+bool Workers::Awaited() {
+    return g_awaiting.load(std::memory_order_relaxed) > 0;
+}
+
 bool Workers::Busy() {
     Pool& pool = ThePool();
     std::lock_guard lock(pool.mutex);

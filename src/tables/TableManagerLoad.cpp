@@ -159,6 +159,8 @@ engine::Routine TableManager::LoadTables() {
                 slots[next]->ready = true;
                 break;
             }
+            // Until the worker's post, a frame finds nothing new here: the frame loop may sleep.
+            const engine::Workers::Awaiting awaiting;
             co_await engine::NextFrame{};
         }
         prepared_ = std::move(slots[next]);
