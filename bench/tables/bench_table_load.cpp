@@ -24,8 +24,11 @@
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "engine/data_folder.h"
+#include "engine/dispatch.h"
 #include "engine/engine.h"
+#include "engine/io_loop.h"
 #include "engine/log.h"
+#include "engine/workers.h"
 #include "openssl_reference.h"
 #include "ratio.h"
 #include "sample_tables.h"
@@ -211,9 +214,19 @@ public:
         engine::RoutineHandle pass;
         timed([&] { pass = tables_.StartRoutine(tables_.LoadTables()); });
         while (pass.IsRunning()) {
+            WaitForWork();
             timed([&] { engine_.RunFrames(1); });
         }
         return slowest;
+    }
+
+    // Between two frames: while the pass waits for a worker's file and nothing is posted yet, the
+    // thread sleeps until a worker posts (a frame's time at most), rather than spinning frames
+    // that find nothing ready on a core the workers could use.
+    static void WaitForWork() {
+        if (engine::Dispatcher::Pending() == 0 && engine::Workers::Awaited()) {
+            engine::IoLoop::Get().Wait(1.0 / 60.0);
+        }
     }
 
     // The files whose loading was under way in the pass's slowest frame, found by walking the

@@ -56,7 +56,12 @@ bool JsonHelper::IsArrayJsonText(std::string& text) {
     if (text.empty() || text.front() != '[' || text.back() != ']') {
         return false;
     }
-    text = "{\"Items\":" + text + "}";
+    // In place: a caller that reads file after file into one buffer keeps its memory, where a
+    // new string would cost an allocation of the whole text (and its first touch) every time.
+    constexpr std::string_view kOpen = "{\"Items\":";
+    text.reserve(text.size() + kOpen.size() + 1);
+    text.insert(0, kOpen);
+    text.push_back('}');
     return true;
 }
 

@@ -77,7 +77,7 @@ void Work(Pool& pool) {
 
 std::size_t Workers::ThreadCount() {
     const std::size_t cores = std::max(2u, std::thread::hardware_concurrency());
-    return std::min<std::size_t>(4, cores - 1);
+    return std::min<std::size_t>(6, cores - 1);
 }
 
 namespace {
@@ -146,6 +146,24 @@ Workers::Batch::~Batch() {
     if (!jobs_.empty()) {
         Queue(ThePool(), jobs_);
     }
+}
+
+namespace {
+
+std::atomic<int> g_awaiting{0};
+
+}  // namespace
+
+Workers::Awaiting::Awaiting() {
+    g_awaiting.fetch_add(1, std::memory_order_relaxed);
+}
+
+Workers::Awaiting::~Awaiting() {
+    g_awaiting.fetch_sub(1, std::memory_order_relaxed);
+}
+
+bool Workers::Awaited() {
+    return g_awaiting.load(std::memory_order_relaxed) > 0;
 }
 
 bool Workers::Busy() {

@@ -35,6 +35,20 @@ public:
     // Jobs queued or running (a batch still open does not count until it closes).
     static bool Busy();
 
+    // Held, on the main thread, by what can go no further until a worker posts (a routine's wait
+    // for a worker's result, across the frames it waits): a loop between frames that finds one
+    // held and nothing posted knows the next frame would find nothing new, and may sleep in
+    // `IoLoop::Wait`, which a worker's post ends, instead of running frames that spin.
+    class Awaiting {
+    public:
+        Awaiting();
+        ~Awaiting();
+        Awaiting(const Awaiting&) = delete;
+        Awaiting& operator=(const Awaiting&) = delete;
+    };
+    // Whether an Awaiting is held.
+    static bool Awaited();
+
     class Batch {
     public:
         Batch();
@@ -48,9 +62,10 @@ public:
         Batch* outer_;
     };
 
-    // How many threads run jobs: a few, leaving a core to the main thread. Four: the login's
+    // How many threads run jobs: a few, leaving a core to the main thread. Six: the login's
     // table pass, the heaviest work they get, reads most of its bytes in one text table split
-    // among them while the others go on with the rest.
+    // among all of them, and every other file of the pass waits while it is read; with four, that
+    // table alone was two thirds of the pass.
     static std::size_t ThreadCount();
 };
 

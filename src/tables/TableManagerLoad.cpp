@@ -4,7 +4,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "core/Utils.h"
 #include "engine/dispatch.h"
@@ -22,9 +27,9 @@ constexpr std::string_view kTag = "TableManager";
 // no frame waits for a worker that has just been woken; all tables together are small beside
 // the game's memory, and in a first load there is nothing held twice.
 constexpr std::size_t kFilesReadAhead = 256;
-// How many files' cast-off rows the pass gathers before it hands them to a worker to free: one
-// hand-over per file would cost a frame more than the freeing it saves.
-constexpr std::size_t kRetiredPerRelease = 16;
+// A file this large on disk is started ahead of the files queued before it: read in its turn, at
+// the end of the queue, it would keep one worker busy long after the others had run out of work.
+constexpr std::uintmax_t kStartedFirstBytes = 64 * 1024;
 // How long a file waits for a worker before the pass reads it itself: far longer than a worker
 // on a busy machine takes to come to it. A file read here costs its frame what the workers spare
 // it (the text table alone, several milliseconds), and leaves the pass's critical path on this
@@ -54,6 +59,35 @@ struct TableManager::PrefetchSlot {
 
     // Long enough unclaimed that no worker is likely to come to it soon.
     bool Unstarted() const { return std::chrono::steady_clock::now() - queued > kUnstartedAfter; }
+
+    // On a worker: reads the file unless another thread claimed it first, and has its result
+    // taken in on the main thread.
+    static void PrepareOnWorker(const std::shared_ptr<PrefetchSlot>& slot) {
+        if (slot->claimed.exchange(true)) {
+            return;
+        }
+        slot->Prepare();
+        engine::Dispatcher::Post([slot] { slot->ready = true; });
+    }
+
+    // On a worker: has the largest of `slots` read first, the largest ahead of the others; each
+    // one's own job, when a worker comes to it, finds it claimed and is done.
+    static void StartLargestFirst(const std::vector<std::shared_ptr<PrefetchSlot>>& slots) {
+        std::vector<std::pair<std::uintmax_t, std::shared_ptr<PrefetchSlot>>> large;
+        for (const std::shared_ptr<PrefetchSlot>& slot : slots) {
+            std::error_code error;
+            const std::uintmax_t bytes = std::filesystem::file_size(
+                Utils::PathForDocumentsFile("Table/" + slot->table.fileName), error);
+            if (!error && bytes >= kStartedFirstBytes) {
+                large.emplace_back(bytes, slot);
+            }
+        }
+        std::ranges::sort(large, {}, &decltype(large)::value_type::first);
+        // Each goes ahead of every job waiting, so the largest, queued last, is started first.
+        for (auto& [bytes, slot] : large) {
+            engine::Workers::RunNext([slot = std::move(slot)] { PrepareOnWorker(slot); });
+        }
+    }
 
     // Fills `table` on the calling thread, its lines captured.
     void Prepare() {
@@ -103,8 +137,17 @@ engine::Routine TableManager::LoadTables() {
         }
         {
             const engine::Workers::Batch batch;  // one wake-up for the lot, not one per file
+            std::vector<std::shared_ptr<PrefetchSlot>> fresh;
             for (; queued < names.size() && queued <= next + kFilesReadAhead; ++queued) {
                 slots[queued] = Prefetch(names[queued]);
+                if (slots[queued] != nullptr) {
+                    fresh.push_back(slots[queued]);
+                }
+            }
+            // Ahead of the batch: the sizes are looked up on a worker, not in this frame.
+            if (fresh.size() > 1) {
+                engine::Workers::RunNext(
+                    [fresh = std::move(fresh)] { PrefetchSlot::StartLargestFirst(fresh); });
             }
         }
         // A file no worker has started by its second frame, and for a while, is read here after
@@ -116,22 +159,24 @@ engine::Routine TableManager::LoadTables() {
                 slots[next]->ready = true;
                 break;
             }
+            // Until the worker's post, a frame finds nothing new here: the frame loop may sleep.
+            const engine::Workers::Awaiting awaiting;
             co_await engine::NextFrame{};
         }
         prepared_ = std::move(slots[next]);
         co_await std::move(loader);
-        // A filled container the loader swapped in left the old rows in the slot.
+        // A filled container the loader swapped in left the old rows in the slot. They are
+        // freed once the pass is done: freeing the last load's tables (the text table's alone
+        // are tens of thousands of strings) is a good share of the workers' time, and every
+        // worker is wanted for the files still to read.
         if (prepared_ != nullptr) {
             retired_.push_back(std::move(prepared_));
         }
-        if (retired_.size() >= kRetiredPerRelease) {
-            ReleaseRetired();
-        }
     }
-    ReleaseRetired();
     InitReconstructedTable();
     HideLoginProgressBar();
     isCompletedLoad = true;
+    ReleaseRetired();
 }
 
 std::shared_ptr<TableManager::PrefetchSlot> TableManager::Prefetch(
@@ -144,13 +189,7 @@ std::shared_ptr<TableManager::PrefetchSlot> TableManager::Prefetch(
     slot->table.fileName = fileName;
     slot->table.languageCode = CurrentLanguageCode();
     slot->prepare = row->read.prepare;
-    engine::Workers::Run([slot] {
-        if (slot->claimed.exchange(true)) {
-            return;  // the pass came to it first
-        }
-        slot->Prepare();
-        engine::Dispatcher::Post([slot] { slot->ready = true; });
-    });
+    engine::Workers::Run([slot] { PrefetchSlot::PrepareOnWorker(slot); });
     return slot;
 }
 

@@ -688,7 +688,11 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
         engine::Log::Info(
             kTag, "[FBLog] KR language dic loaded size : " + std::to_string(korStringDic.size()));
     }
-    engine::Workers::Run([retired = std::move(retired)] {});
+    if (prepared_ != nullptr) {
+        retired_.push_back(std::move(retired));  // the pass frees it when it is done
+    } else {
+        engine::Workers::Run([retired = std::move(retired)] {});
+    }
     co_await engine::NextFrame{};
 }
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/dispatch.h"
+#include "engine/io_loop.h"
+#include "engine/workers.h"
 #include "tables/TableLoading.h"
 #include "tables_fixture.h"
 
@@ -99,6 +103,34 @@ TEST_F(Loading, LoadersRunInRegistrationOrderOneFramePerFile) {
     EXPECT_EQ(frameOf("IntConvert Fail"), level);
     EXPECT_GT(level, frameOf("[TableManager] wear_ticket_table.json"));
     EXPECT_LT(level, frameOf("[TableManager] item_table.json"));
+}
+
+// While a frame of the pass waits for a worker's file, the frame loop may sleep until a worker
+// posts; a wait that runs out its time means the pass said it waited when nothing was coming.
+TEST_F(Loading, APassWaitingForAWorkersFileLetsTheFrameLoopSleepUntilItsPost) {
+    for (const std::string& file : AllFiles()) {
+        WriteTable(file, R"([{"id": 1}, {"id": 2}])");
+    }
+    Tables().AddUsedClientTable();
+    engine::RoutineHandle pass = Tables().StartRoutine(Tables().LoadTables());
+    // The first file is ready at the earliest in the frame after its worker's post.
+    EXPECT_TRUE(engine::Workers::Awaited());
+    constexpr std::chrono::seconds kLongest{5};
+    int sleeps = 0;
+    int ranOut = 0;
+    for (int frames = 0; pass.IsRunning() && frames < 20000; ++frames) {
+        if (engine::Dispatcher::Pending() == 0 && engine::Workers::Awaited()) {
+            ++sleeps;
+            const auto start = std::chrono::steady_clock::now();
+            engine::IoLoop::Get().Wait(std::chrono::duration<double>(kLongest).count());
+            ranOut += std::chrono::steady_clock::now() - start >= kLongest;
+        }
+        engine.RunFrames(1);
+    }
+    EXPECT_FALSE(pass.IsRunning());
+    EXPECT_GT(sleeps, 0);
+    EXPECT_EQ(ranOut, 0);
+    EXPECT_FALSE(engine::Workers::Awaited());
 }
 
 // What LoadLocalTableFile makes of a file's text.
