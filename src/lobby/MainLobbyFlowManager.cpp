@@ -7,6 +7,7 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "core/DateTime.h"
+#include "core/GameManager.h"
 #include "core/TimeManager.h"
 #include "engine/device_clock.h"
 #include "engine/log.h"
@@ -114,6 +115,10 @@ int MainLobbyFlowManager::TodayKey() {
 void MainLobbyFlowManager::Init(UIMainLobby* page) {
     mainLobby = page;
     flowDataQueue.clear();
+    if (!endOnReset.Connected()) {
+        endOnReset = GameManager::Resetting(GameManager::eResetTurn::UI).Connect(
+            [this] { flowDataQueue.clear(); });
+    }
     for (Flow flow : {Flow::TimeCheck, Flow::Tutorial, Flow::RealPrize, Flow::Attendance,
                       Flow::SequentialAttendance, Flow::Notice, Flow::NoticeWebView, Flow::Mission,
                       Flow::FashionweekRanking, Flow::FashionAcademyResult, Flow::AmbassadorResult,

@@ -7,7 +7,8 @@
 //
 // Steps whose popup belongs to a feature not built yet (no template of that name) log and move
 // on at once. A step whose request fails (non-zero code) moves on once the request layer's error
-// popup has closed, instead of leaving the queue stuck until the next build.
+// popup has closed, instead of leaving the queue stuck until the next build; when that popup's
+// confirm resets the game, the reset has emptied the queue first.
 //
 // Settings keys: "LoginDay" (day key of the last day start), the daily arms "Attendance",
 // "AttendanceFxPlay", "SequentialAttendance", "ShowNotice", "ShowNoticeWebView",
@@ -22,6 +23,7 @@
 #include <memory>
 
 #include "engine/object.h"
+#include "engine/signal.h"
 #include "tables/ePersonalShopType.h"
 #include "ui/eUIPopup.h"
 #include "core/Utils.h"
@@ -53,6 +55,11 @@ public:
         eMainLobbyFlow mainLobbyFlow = eMainLobbyFlow::TimeCheck;
         float startBuffer = 0.0f;  // no step waits
     };
+
+    MainLobbyFlowManager() = default;
+    // The reset's connection holds this queue's address.
+    MainLobbyFlowManager(const MainLobbyFlowManager&) = delete;
+    MainLobbyFlowManager& operator=(const MainLobbyFlowManager&) = delete;
 
     // Empties the queue and fills it with the sixteen steps in queue order.
     void Init(UIMainLobby* page);
@@ -110,4 +117,7 @@ private:
 
     std::deque<FlowData> flowDataQueue;
     engine::Ref<UIMainLobby> mainLobby;
+    // The game's reset empties the queue: the page lingers until the scene has changed, and a
+    // step waiting out the reset's own notice would go on without a session.
+    engine::Connection endOnReset;
 };

@@ -211,6 +211,24 @@ TEST_F(LobbyFlowTest, AFailedMissionLoadKeepsItsNoticeOnTopUntilItIsConfirmed) {
     }
 }
 
+// A step's request that fails with a reset code: the notice's confirm starts the game again, and
+// the steps left in the queue die with it. Going on, the mission step (its maps emptied by the
+// reset) asked for the achievements without a session and a second, empty notice came up over
+// the title.
+TEST_F(LobbyFlowTest, AStepsFailureThatResetsTheGameEndsTheQueue) {
+    game.Faults().FailNext("GET", "/v1/attendance", devserver::Fault::Http500);
+    const size_t before = ReceivedCount();
+    engine.LoadScene("MainLobby");
+    engine.RunFrames(1);
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+    const std::vector<std::string> underNotice = Sent(before);
+    ASSERT_EQ(underNotice.back(), "GET /v1/attendance");
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+    RunFor(std::chrono::milliseconds(300));
+    EXPECT_TRUE(GameManager::Instance().GetSession().empty()) << "the game was reset";
+    EXPECT_EQ(Sent(before), underNotice) << "nothing of the queue is sent after the reset";
+}
+
 TEST_F(LobbyFlowTest, TheWebNoticeShowsOncePerLobbyEntryUntilHiddenForToday) {
     // No address: never opened, and the queue goes on.
     CommonConstants::main_popup_url = "0";
