@@ -8,6 +8,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <deque>
 #include <fstream>
+#include <memory>
 #include <system_error>
 #include <type_traits>
 
@@ -384,8 +386,8 @@ protected:
     }
 
     void DiscardPartFile() {
-        if (file_.is_open()) {
-            file_.close();
+        if (file_ != nullptr && file_->is_open()) {
+            file_->close();
         }
         if (!partPath_.empty()) {
             std::error_code ec;
@@ -402,7 +404,9 @@ protected:
     std::string statusText_;
     Headers headers_;
     std::string body_;
-    std::ofstream file_;
+    // Made only for a download to a file: a stream's construction (its locale and buffer) costs
+    // a small request more than a tenth of its own work.
+    std::unique_ptr<std::ofstream> file_;
     std::filesystem::path partPath_;
 
 private:
@@ -520,7 +524,8 @@ public:
           verifyPeer_(verifyPeer),
           keepAlive_(message_.keep_alive()),
           resolver_(detail::IoContext()),
-          chunk_(kChunkSize) {}
+          // Read into before it is read from: no need to clear it first.
+          chunk_(std::make_unique_for_overwrite<char[]>(kChunkSize)) {}
 
     void Start() override {
         if (keepAlive_) {
@@ -652,8 +657,66 @@ private:
     }
 
     void Write() {
+        if constexpr (std::is_same_v<Stream, PlainStream>) {
+            if (WriteAtOnce()) {
+                return;
+            }
+        }
         http::async_write(*stream_, message_,
                           [self = Self()](beast::error_code ec, size_t) { self->OnWritten(ec); });
+    }
+
+    // A request is small, and a kept connection's send buffer has room for it: sent straight
+    // from here it goes out one turn of the loop sooner, and the frame waiting for the answer
+    // neither wakes for the write's end nor asks the kernel for it. The bytes are the
+    // serializer's, so the request on the wire is the same. Whatever the socket does not take
+    // at once goes the asynchronous way; false when nothing was sent and the asynchronous write
+    // should send it all.
+    bool WriteAtOnce() {
+        std::string text;
+        beast::error_code ec;
+        http::request_serializer<http::string_body> serializer{message_};
+        while (!serializer.is_done()) {
+            std::size_t taken = 0;
+            serializer.next(ec, [&text, &taken](beast::error_code&, const auto& buffers) {
+                for (const auto buffer : beast::buffers_range_ref(buffers)) {
+                    text.append(static_cast<const char*>(buffer.data()), buffer.size());
+                    taken += buffer.size();
+                }
+            });
+            if (ec) {
+                return false;
+            }
+            serializer.consume(taken);
+        }
+        tcp::socket& socket = beast::get_lowest_layer(*stream_).socket();
+        // Set once per connection: asking again would cost a system call every request.
+        if (!socket.non_blocking()) {
+            socket.non_blocking(true, ec);
+            if (ec) {
+                return false;
+            }
+        }
+        const std::size_t sent = socket.send(asio::buffer(text), 0, ec);
+        if (ec == asio::error::would_block || ec == asio::error::try_again) {
+            return false;
+        }
+        if (ec) {
+            OnWritten(ec);
+            return true;
+        }
+        if (sent == text.size()) {
+            OnWritten({});
+            return true;
+        }
+        // The rest of it, kept alive by the handler until written.
+        auto rest = std::make_shared<std::string>(text.substr(sent));
+        asio::async_write(socket, asio::buffer(*rest),
+                          [self = Self(), rest](beast::error_code ec, size_t) {
+                              rest->clear();
+                              self->OnWritten(ec);
+                          });
+        return true;
     }
 
     void OnWritten(beast::error_code ec) {
@@ -711,8 +774,8 @@ private:
 
     void ReadBody() {
         auto& body = parser_->get().body();
-        body.data = chunk_.data();
-        body.size = chunk_.size();
+        body.data = chunk_.get();
+        body.size = kChunkSize;
         // Some, not all: progress moves with every packet rather than every full buffer.
         http::async_read_some(*stream_, buffer_, *parser_,
                               [self = Self()](beast::error_code ec, size_t) { self->OnBody(ec); });
@@ -729,8 +792,8 @@ private:
             Fail(ReadError(ec));
             return;
         }
-        const size_t got = chunk_.size() - parser_->get().body().size;
-        if (got > 0 && !Consume(chunk_.data(), got)) {
+        const size_t got = kChunkSize - parser_->get().body().size;
+        if (got > 0 && !Consume(chunk_.get(), got)) {
             return;
         }
         if (parser_->is_done()) {
@@ -741,9 +804,9 @@ private:
     }
 
     bool Consume(const char* data, size_t size) {
-        if (file_.is_open()) {
-            file_.write(data, static_cast<std::streamsize>(size));
-            if (!file_) {
+        if (file_ != nullptr && file_->is_open()) {
+            file_->write(data, static_cast<std::streamsize>(size));
+            if (!*file_) {
                 Fail("writing " + partPath_.string() + " failed");
                 return false;
             }
@@ -761,8 +824,8 @@ private:
         }
         partPath_ = downloadFile_;
         partPath_ += ".part-" + std::to_string(++g_partCounter);
-        file_.open(partPath_, std::ios::binary | std::ios::trunc);
-        if (!file_.is_open()) {
+        file_ = std::make_unique<std::ofstream>(partPath_, std::ios::binary | std::ios::trunc);
+        if (!file_->is_open()) {
             Fail("cannot create " + partPath_.string());
             return false;
         }
@@ -770,9 +833,9 @@ private:
     }
 
     void Complete() {
-        if (file_.is_open()) {
-            file_.close();
-            if (!file_) {
+        if (file_ != nullptr && file_->is_open()) {
+            file_->close();
+            if (!*file_) {
                 Fail("writing " + partPath_.string() + " failed");
                 return;
             }
@@ -813,7 +876,7 @@ private:
     beast::flat_buffer buffer_;
     // One per answer read; a request sent again starts a new one.
     std::optional<http::response_parser<http::buffer_body>> parser_;
-    std::vector<char> chunk_;
+    std::unique_ptr<char[]> chunk_;
 };
 
 }  // namespace

@@ -257,6 +257,8 @@ TEST_F(WebRequestTest, MethodsCarryTheirBodies) {
     const std::vector<Case> cases = {
         {WebRequest::Method::Post, "POST", R"({"session":"s1","n":1})"},
         {WebRequest::Method::Put, "PUT", std::string(100 * 1024, 'p')},
+        // More than a socket takes at once: what the first send leaves goes out after it.
+        {WebRequest::Method::Put, "PUT", Pattern(8 << 20)},
         {WebRequest::Method::Delete, "DELETE", ""},
         {WebRequest::Method::Get, "GET", R"({"session":"s2"})"},  // a GET may carry a body
         {WebRequest::Method::Post, "POST", ""},
