@@ -10,7 +10,8 @@
 // The goals: a build that fits one 16 ms frame at scale 10 ("frame_share" is the build's mean
 // time over 16 ms, under 1 meets it), and at most 4 ms at the player's scale (the benchmark's
 // time); "error_lines" counts the error lines a build writes, which would mean it measured an
-// error path. The day start's settings write goes to the disk in the next
+// error path, but for two: the entry queue's attendance request has no server to go to here, and
+// its failure and notice land in the frame after the build. The day start's settings write goes to the disk in the next
 // frame; "save_ms" is that frame. The top bar's side menu is rebuilt from its table with its dots
 // in every build, as the lobby's top bar layout asks of it.
 
@@ -32,6 +33,7 @@
 #include "core/SceneBase.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "dressroom/WearTemplates.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -65,6 +67,11 @@ constexpr int kPlayerNotices = 300;
 
 // How many times a file's rows are repeated at `scale`.
 int RepeatsOf(const std::string& file, const std::string& text, int scale) {
+    // The bottom menu is the lobby's fixed five tabs, whatever the player holds: its copies would
+    // be tabs the menu has no place for.
+    if (file == "bottom_menu.json") {
+        return 1;
+    }
     if (scale != kPlayerScale) {
         return scale;
     }
@@ -133,7 +140,7 @@ void MakePlayer() {
     PlayerData& info = *data.m_cMyInfo;
     info.user_id = "2024030100001";
     info.nickname = "Mina";
-    info.level = 12;
+    info.level = 10;  // the sample's top level, which its heart table holds
     info.tutorial_complete_yn = "Y";
     GameManager::Instance().SetSession("bench-session");
     TimeManager::Instance().StartTimer(*DateTime::ParseExact("2030-06-01 12:00:00"));
@@ -193,6 +200,8 @@ void BM_LobbyBuild(benchmark::State& state) {
         return;
     }
     GameTemplates::Register();
+    // The lobby's figure is dressed from the content's wear templates, as in play.
+    WearTemplates::Register();
     UIRootLayers::Create();
     engine::GameObject::Create("Scene")->AddComponent<BenchScene>()->Become();
     MakePlayer();
