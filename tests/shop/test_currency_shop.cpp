@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "currency_fixture.h"
 #include "analytics/FirebaseLogManager.h"
 #include "closet/UIPopupWearSearch.h"
+#include "devserver/faults.h"
 #include "engine/input.h"
 #include "login/PlatformManager.h"
 #include "academy/DispatchRecords.h"
@@ -334,6 +336,57 @@ TEST_F(CurrencyShop, TheWearSearchNarrowsTheShopOrStaysUpWhenItSellsNoneOfTheWea
     ASSERT_TRUE(Tap("Page/UIShop/btnUndoSearch"));
     EXPECT_EQ(products(), (std::vector<int>{501, 702, 703}));
 }
+
+// Payloads that do not say what was bought (the stand-in has taken the price and handed the wear
+// over by then): the purchase ends under the transport's notice, whose confirm starts again from
+// the title with the server's state, and the client takes neither the price nor a wear record of
+// its own making (these close the game on their notice's confirm, so each is a test of its own).
+class CurrencyShopUnread : public CurrencyShop,
+                           public ::testing::WithParamInterface<devserver::Fault> {};
+
+TEST_P(CurrencyShopUnread, APurchaseThatDoesNotReadEndsUnderTheNoticeAndChangesNothingHeld) {
+    CopyPurseFromStandIn();
+    UIShop* page = OpenShop(State::normal);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->curShopData.has_value());
+    const TableManager::ShopData row = *page->curShopData;
+    ASSERT_EQ(row.product_type, 1) << "a wear";
+    const DataManager& data = DataManager::Instance();
+    const std::optional<ServerWearData> held =
+        data.ServerWearDataDict.contains(row.product_id)
+            ? std::optional(data.ServerWearDataDict.at(row.product_id))
+            : std::nullopt;
+    const int coins = data.m_cMyInfo->coin;
+
+    game.Faults().FailNext("POST", "/v1/shop", GetParam());
+    ASSERT_TRUE(Tap(kPanelBuy));
+    ASSERT_TRUE(Tap(kPurchaseBuy));
+    EXPECT_TRUE(RunUntil([] {
+        const engine::GameObject* notice = engine::GameObject::Find(
+            "UI Root/Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm");
+        return notice != nullptr && notice->ActiveInHierarchy();
+    })) << "the transport's notice";
+    ASSERT_EQ(Received("/v1/shop").size(), 1u);
+    EXPECT_EQ(engine::GameObject::Find("UI Root/" + std::string(kRewardConfirm)), nullptr);
+    EXPECT_EQ(data.m_cMyInfo->coin, coins);
+    const auto now = data.ServerWearDataDict.find(row.product_id);
+    if (held) {
+        ASSERT_NE(now, data.ServerWearDataDict.end());
+        EXPECT_EQ(now->second.id, held->id) << "the held record keeps its id";
+        EXPECT_EQ(now->second.cnt, held->cnt);
+    } else {
+        EXPECT_EQ(now, data.ServerWearDataDict.end());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CurrencyShopUnread,
+                         ::testing::Values(devserver::Fault::KeysMissing,
+                                           devserver::Fault::WrongTypes),
+                         [](const auto& info) {
+                             std::string name(devserver::FaultName(info.param));
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace shoptest
