@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -345,17 +344,22 @@ class CurrencyShopUnread : public CurrencyShop,
                            public ::testing::WithParamInterface<devserver::Fault> {};
 
 TEST_P(CurrencyShopUnread, APurchaseThatDoesNotReadEndsUnderTheNoticeAndChangesNothingHeld) {
+    // Mina holds the first row's wear already, as a new account holds the starter's blouse.
+    boost::json::array wears;
+    for (const boost::json::value& row : game.UserTable(kMina, "user_wear")) {
+        if (row.at("wear_id").to_number<std::int64_t>() != 501) {
+            wears.push_back(row);
+        }
+    }
+    wears.push_back(boost::json::object{
+        {"id", 77}, {"wear_id", 501}, {"cnt", 1}, {"user_id", kMina}, {"favorite_yn", "N"}});
+    ASSERT_TRUE(game.SetUserTable(kMina, "user_wear", wears));
     CopyPurseFromStandIn();
     UIShop* page = OpenShop(State::normal);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->curShopData.has_value());
-    const TableManager::ShopData row = *page->curShopData;
-    ASSERT_EQ(row.product_type, 1) << "a wear";
+    ASSERT_EQ(page->curShopData->product_id, 501);
     const DataManager& data = DataManager::Instance();
-    const std::optional<ServerWearData> held =
-        data.ServerWearDataDict.contains(row.product_id)
-            ? std::optional(data.ServerWearDataDict.at(row.product_id))
-            : std::nullopt;
     const int coins = data.m_cMyInfo->coin;
 
     game.Faults().FailNext("POST", "/v1/shop", GetParam());
@@ -369,14 +373,10 @@ TEST_P(CurrencyShopUnread, APurchaseThatDoesNotReadEndsUnderTheNoticeAndChangesN
     ASSERT_EQ(Received("/v1/shop").size(), 1u);
     EXPECT_EQ(engine::GameObject::Find("UI Root/" + std::string(kRewardConfirm)), nullptr);
     EXPECT_EQ(data.m_cMyInfo->coin, coins);
-    const auto now = data.ServerWearDataDict.find(row.product_id);
-    if (held) {
-        ASSERT_NE(now, data.ServerWearDataDict.end());
-        EXPECT_EQ(now->second.id, held->id) << "the held record keeps its id";
-        EXPECT_EQ(now->second.cnt, held->cnt);
-    } else {
-        EXPECT_EQ(now, data.ServerWearDataDict.end());
-    }
+    const auto held = data.ServerWearDataDict.find(501);
+    ASSERT_NE(held, data.ServerWearDataDict.end());
+    EXPECT_EQ(held->second.id, 77u) << "the held record keeps its id";
+    EXPECT_EQ(held->second.cnt, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, CurrencyShopUnread,
