@@ -168,8 +168,9 @@ std::vector<std::string> ClientProblems(const std::filesystem::path& dataFolder)
         problems.push_back("the client holds the vending machine's picks untaken");
     }
     if (!RoadPlayer::ShopBought()) {
-        problems.push_back("the client holds the currency shop's wear unbought: " +
-                           std::to_string(DataManager::Instance().GetHaveWearCount(road::kShopWear)));
+        problems.push_back(
+            "the client holds the currency shop's wear unbought: " +
+            std::to_string(DataManager::Instance().GetHaveWearCount(road::kShopWear)));
     }
     if (!engine::Platform::Locals().purchases.UnfinishedTransactions().empty()) {
         problems.push_back("a store purchase is left unfinished");

@@ -640,8 +640,8 @@ bool PlayCurrencyShop(RoadPlayer& player) {
         !player.RunUntil(firstRow, 15000ms)) {
         return false;
     }
-    const std::string account = DataManager::Instance().m_cMyInfo->user_id;
-    ShopWearBefore().try_emplace(account, DataManager::Instance().GetHaveWearCount(road::kShopWear));
+    const DataManager& data = DataManager::Instance();
+    ShopWearBefore().try_emplace(data.m_cMyInfo->user_id, data.GetHaveWearCount(road::kShopWear));
     if (!player.Tap("UI Root/Page/UIShop/UIShopWearItemInfo/btnBuy", 15000ms) ||
         !player.Tap("UI Root/Popup/UIPopupShopPurchase/UIPopupNormal/btnBuy") ||
         !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) ||
