@@ -167,6 +167,11 @@ std::vector<std::string> ClientProblems(const std::filesystem::path& dataFolder)
     if (!RoadPlayer::VendingPicked()) {
         problems.push_back("the client holds the vending machine's picks untaken");
     }
+    if (!RoadPlayer::ShopBought()) {
+        problems.push_back(
+            "the client holds the currency shop's wear unbought: " +
+            std::to_string(DataManager::Instance().GetHaveWearCount(road::kShopWear)));
+    }
     if (!engine::Platform::Locals().purchases.UnfinishedTransactions().empty()) {
         problems.push_back("a store purchase is left unfinished");
     }
@@ -283,6 +288,17 @@ std::vector<std::string> StandInProblems(const devserver::GameApi& game,
         problems.push_back("the stand-in holds the vending machine's picks untaken: " +
                            json::serialize(game.UserValue(userId, "vending")) + " " +
                            json::serialize(game.UserValue(userId, "vending_free_pick")));
+    }
+    // The new account holds the first row's wear once; the bought one makes two at least.
+    const json::array wears = game.UserTable(userId, "user_wear");
+    const bool bought = std::any_of(wears.begin(), wears.end(), [](const json::value& row) {
+        const json::object* wear = row.if_object();
+        return wear != nullptr && Number(*wear, "wear_id") == road::kShopWear &&
+               Number(*wear, "cnt") >= 2;
+    });
+    if (!bought) {
+        problems.push_back("the stand-in holds the currency shop's wear unbought: " +
+                           json::serialize(wears));
     }
     return problems;
 }

@@ -29,6 +29,7 @@
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
 #include "shop/UIPopupVendingReward.h"
+#include "shop/UIShop.h"
 #include "shop/gacha/UIPopupGachaPurchaseAllComplete.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
@@ -612,6 +613,45 @@ bool PlayVending(RoadPlayer& player) {
     return true;
 }
 
+// The wear count of the currency shop's first row when the leg first opened the shop, by
+// account: a reset (or a restart of the sweep's client) walks the leg again on the same account,
+// and the wear bought before it must not be bought twice.
+std::map<std::string, int>& ShopWearBefore() {
+    static std::map<std::string, int> before;
+    return before;
+}
+
+// The shop category's shop entry: the currency shop on its first row, a wear for coins, bought
+// through the side panel's buy button and the purchase popup, its reward confirmed. A refused or
+// failed purchase shows its notice instead, which the road confirms before it walks the leg again.
+bool PlayCurrencyShop(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!player.Tap(menu + "bottomMenu3")) {
+        return false;
+    }
+    player.Wait(0.5);
+    const auto firstRow = [] {
+        const UIShop* shop = UIManager::Instance().GetCurrentPageInstance<UIShop>();
+        return shop != nullptr && shop->curShopData.has_value() &&
+               shop->curShopData->id == road::kShopRow;
+    };
+    if (!player.Tap(menu + "bottomMenuPanel3/list/submenu_4") ||
+        !player.RunUntil(firstRow, 15000ms)) {
+        return false;
+    }
+    const DataManager& data = DataManager::Instance();
+    ShopWearBefore().try_emplace(data.m_cMyInfo->user_id, data.GetHaveWearCount(road::kShopWear));
+    if (!player.Tap("UI Root/Page/UIShop/UIShopWearItemInfo/btnBuy", 15000ms) ||
+        !player.Tap("UI Root/Popup/UIPopupShopPurchase/UIPopupNormal/btnBuy") ||
+        !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    return player.Tap(reward) && RoadPlayer::ShopBought();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -622,7 +662,7 @@ struct Leg {
 // client. A feature whose road leaves the lobby adds its leg here.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 10> kLegs = {{
+constexpr std::array<Leg, 11> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -633,6 +673,7 @@ constexpr std::array<Leg, 10> kLegs = {{
     {"wear search", &RoadPlayer::SearchSaved, &PlayWearSearch},
     {"wish list", &RoadPlayer::WishPinned, &PlayWishList},
     {"vending", &RoadPlayer::VendingPicked, &PlayVending},
+    {"currency shop", &RoadPlayer::ShopBought, &PlayCurrencyShop},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -695,6 +736,13 @@ bool RoadPlayer::VendingPicked() {
     return machine != data.serverVendingData.end() &&
            machine->second.cnt >= road::kVendingPicks &&
            free != data.serverVendingFreePick.end() && !free->second.last_free_pick_time.empty();
+}
+
+bool RoadPlayer::ShopBought() {
+    const DataManager& data = DataManager::Instance();
+    const auto before = ShopWearBefore().find(data.m_cMyInfo->user_id);
+    return before != ShopWearBefore().end() &&
+           data.GetHaveWearCount(road::kShopWear) > before->second;
 }
 
 bool RoadPlayer::VipRaised() {

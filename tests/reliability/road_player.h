@@ -4,7 +4,8 @@
 // the look saved into the first slot, the journey's first stage played through its contest, the
 // day's missions claimed, a ten-draw of the lucky shop, the closet with the collection's sample
 // set, the VIP page with a package of the in-app shop, a photo card, the closet's wear search, a
-// set pinned on the wish list, and two vending picks. It looks at the screen before each move, as
+// set pinned on the wish list, two vending picks, and the currency shop's first row bought for
+// coins. It looks at the screen before each move, as
 // a person does, so it also plays on after a failure: it confirms an error notice, starts again
 // at the title after a reset, and walks a leg again from the lobby when the leg was broken off.
 //
@@ -56,6 +57,9 @@ inline constexpr const char* kSearchName = "rose";
 // The vending tab's machine, with its free pick and one paid pick.
 inline constexpr int kVendingMachine = 1;
 inline constexpr int kVendingPicks = 2;
+// The currency shop's first row: the starter's blouse, which a new account holds once, for coins.
+inline constexpr int kShopRow = 1;
+inline constexpr int kShopWear = 501;
 inline constexpr int kFirstChapter = 21100;
 inline constexpr int kFirstStage = 21101;
 }  // namespace road
@@ -118,6 +122,9 @@ public:
     static bool WishPinned();
     // The vending leg's mark on the client: the machine's free pick taken and its picks counted.
     static bool VendingPicked();
+    // The currency shop leg's mark on the client: one more of the first row's wear than the
+    // account held when the leg first opened the shop in this process.
+    static bool ShopBought();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

@@ -121,6 +121,10 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v2/vendingmachine/pick", 1, "vending"},
     {"GET", "/v1/achievement", 11, "vending"},
     {"GET", "/v1/daily_mission", 13, "vending"},
+    // The currency shop: the first row bought for coins, then the lobby's missions.
+    {"POST", "/v1/shop", 0, "currency shop"},
+    {"GET", "/v1/achievement", 12, "currency shop"},
+    {"GET", "/v1/daily_mission", 14, "currency shop"},
 };
 
 std::string RowKey(const RoadRequest& row) {

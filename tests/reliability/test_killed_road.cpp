@@ -42,7 +42,7 @@ namespace {
 
 constexpr const char* kChildVariable = "RUNWAY_ROAD_CHILD";
 // The road takes about this many frames of the road player; kills are drawn below it.
-constexpr std::uint64_t kRoadFrames = 5000;
+constexpr std::uint64_t kRoadFrames = 5200;
 // Exit codes of the client process besides 0 (the road finished, the state whole).
 constexpr int kRoadStuck = 3;
 constexpr int kNotWhole = 4;

@@ -11,6 +11,7 @@
 #include "currency_fixture.h"
 #include "analytics/FirebaseLogManager.h"
 #include "closet/UIPopupWearSearch.h"
+#include "devserver/faults.h"
 #include "engine/input.h"
 #include "login/PlatformManager.h"
 #include "academy/DispatchRecords.h"
@@ -334,6 +335,58 @@ TEST_F(CurrencyShop, TheWearSearchNarrowsTheShopOrStaysUpWhenItSellsNoneOfTheWea
     ASSERT_TRUE(Tap("Page/UIShop/btnUndoSearch"));
     EXPECT_EQ(products(), (std::vector<int>{501, 702, 703}));
 }
+
+// Payloads that do not say what was bought (the stand-in has taken the price and handed the wear
+// over by then): the purchase ends under the transport's notice, whose confirm starts again from
+// the title with the server's state, and the client takes neither the price nor a wear record of
+// its own making (these close the game on their notice's confirm, so each is a test of its own).
+class CurrencyShopUnread : public CurrencyShop,
+                           public ::testing::WithParamInterface<devserver::Fault> {};
+
+TEST_P(CurrencyShopUnread, APurchaseThatDoesNotReadEndsUnderTheNoticeAndChangesNothingHeld) {
+    // Mina holds the first row's wear already, as a new account holds the starter's blouse.
+    boost::json::array wears;
+    for (const boost::json::value& row : game.UserTable(kMina, "user_wear")) {
+        if (row.at("wear_id").to_number<std::int64_t>() != 501) {
+            wears.push_back(row);
+        }
+    }
+    wears.push_back(boost::json::object{
+        {"id", 77}, {"wear_id", 501}, {"cnt", 1}, {"user_id", kMina}, {"favorite_yn", "N"}});
+    ASSERT_TRUE(game.SetUserTable(kMina, "user_wear", wears));
+    CopyPurseFromStandIn();
+    UIShop* page = OpenShop(State::normal);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->curShopData.has_value());
+    ASSERT_EQ(page->curShopData->product_id, 501);
+    const DataManager& data = DataManager::Instance();
+    const int coins = data.m_cMyInfo->coin;
+
+    game.Faults().FailNext("POST", "/v1/shop", GetParam());
+    ASSERT_TRUE(Tap(kPanelBuy));
+    ASSERT_TRUE(Tap(kPurchaseBuy));
+    EXPECT_TRUE(RunUntil([] {
+        const engine::GameObject* notice = engine::GameObject::Find(
+            "UI Root/Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm");
+        return notice != nullptr && notice->ActiveInHierarchy();
+    })) << "the transport's notice";
+    ASSERT_EQ(Received("/v1/shop").size(), 1u);
+    EXPECT_EQ(engine::GameObject::Find("UI Root/" + std::string(kRewardConfirm)), nullptr);
+    EXPECT_EQ(data.m_cMyInfo->coin, coins);
+    const auto held = data.ServerWearDataDict.find(501);
+    ASSERT_NE(held, data.ServerWearDataDict.end());
+    EXPECT_EQ(held->second.id, 77u) << "the held record keeps its id";
+    EXPECT_EQ(held->second.cnt, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CurrencyShopUnread,
+                         ::testing::Values(devserver::Fault::KeysMissing,
+                                           devserver::Fault::WrongTypes),
+                         [](const auto& info) {
+                             std::string name(devserver::FaultName(info.param));
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace shoptest

@@ -67,6 +67,26 @@ std::optional<ParameterArray> LuckyDrawRead(const Answer& answer) {
     return Utils::ToParameter(answer.text, answer.sent);
 }
 
+// A purchase's answer is the record of what was bought: the wear's record (its id, the wear and
+// the new count) or the item's new count. A payload without it, or one that does not read, is
+// unreadable (the transport's notice, whose confirm starts again from the title with the server's
+// state): the server has taken the price by then, and taken as read the purchase would overwrite
+// the held wear's record with one of no id.
+std::optional<ParameterArray> ShopBuyRead(const Answer& reply) {
+    const answer::Tree msg(reply.Msg());
+    const answer::Tree wear(answer::Key(msg, "purchased_wear"));
+    const answer::Tree item(answer::Key(msg, "item_reward"));
+    const bool wearRead = answer::StrictInt(wear, "id").value_or(0) > 0 &&
+                          answer::StrictInt(wear, "wear_id") && answer::StrictInt(wear, "cnt");
+    const bool itemRead = answer::StrictInt(item, "item_id") && answer::StrictInt(item, "cnt");
+    if (!wearRead && !itemRead) {
+        return std::nullopt;
+    }
+    const boost::json::value body = SentTree(reply.sent);
+    return Utils::ToParameter(answer::Int(body, "product_id"), answer::Int(body, "cnt"),
+                              reply.Root());
+}
+
 }  // namespace
 
 void NetworkManager::RequestGetinfoGachaShop(ParamCallBack callback) {
@@ -117,12 +137,7 @@ void NetworkManager::RequestShopBuyitem(int id, int count, int exhibit_type,
     SendParam("/v1/shop",
               ShopBuyBody{CurrentSession(), std::to_string(id), std::to_string(count),
                           std::to_string(exhibit_type)},
-              Method::Post, Reply([](const Answer& reply) {
-                  const boost::json::value body = SentTree(reply.sent);
-                  return Utils::ToParameter(answer::Int(body, "product_id"),
-                                            answer::Int(body, "cnt"), reply.Root());
-              }),
-              std::move(callback));
+              Method::Post, Reply(ShopBuyRead), std::move(callback));
 }
 
 void NetworkManager::RequestRechargeWealth(int rechargeType, NormalCallBack callback) {
