@@ -48,7 +48,7 @@ engine::Label* Ink(const std::string& name, GameObject* parent, Vec2 at, Vec2 si
 // ---- the side panel ----
 
 UIShopWearItemInfo* BuildItemInfo(GameObject* parent, UIShop* page) {
-    GameObject* root = kit::Sprite("UIShopWearItemInfo", parent, {180.0f, 190.0f},
+    GameObject* root = kit::Sprite("UIShopWearItemInfo", parent, {180.0f, 135.0f},
                                    {330.0f, 470.0f}, kCard)
                            ->Owner();
     auto* info = root->AddComponent<UIShopWearItemInfo>();
@@ -100,6 +100,7 @@ UIShopWearItemInfo* BuildItemInfo(GameObject* parent, UIShop* page) {
 // ---- the page ----
 
 GameObject* BuildShop(GameObject* parent) {
+    // Everything sits below the top bar, which stays over the page with the player's goods.
     GameObject* root = kit::BeginRoot("UIShop", parent);
     auto* page = root->AddComponent<UIShop>();
     kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, kPaper);
@@ -108,13 +109,13 @@ GameObject* BuildShop(GameObject* parent) {
                                            {720.0f, 1280.0f}, kStateTints[i])
                                    ->Owner();
     }
-    page->lbTitle = Ink("lbTitle", root, {-120.0f, 560.0f}, {420.0f, 44.0f}, 32);
-    page->texHasPay = kit::Texture("texHasPay", root, {190.0f, 560.0f}, {36.0f, 36.0f});
-    page->lbHasPay = Ink("lbHasPay", root, {280.0f, 560.0f}, {140.0f, 36.0f}, 24);
-    page->uiFriendBonus = Ink("uiFriendBonus", root, {280.0f, 520.0f}, {140.0f, 28.0f}, 18);
-    page->lbBrandShopDesc = Ink("lbBrandShopDesc", root, {0.0f, 515.0f}, {640.0f, 28.0f}, 16);
+    page->lbTitle = Ink("lbTitle", root, {-120.0f, 495.0f}, {420.0f, 44.0f}, 32);
+    page->texHasPay = kit::Texture("texHasPay", root, {190.0f, 495.0f}, {36.0f, 36.0f});
+    page->lbHasPay = Ink("lbHasPay", root, {280.0f, 495.0f}, {140.0f, 36.0f}, 24);
+    page->uiFriendBonus = Ink("uiFriendBonus", root, {280.0f, 460.0f}, {140.0f, 28.0f}, 18);
+    page->lbBrandShopDesc = Ink("lbBrandShopDesc", root, {0.0f, 455.0f}, {640.0f, 28.0f}, 16);
 
-    GameObject* strip = kit::Object("categoryScroll", root, {-320.0f, 470.0f});
+    GameObject* strip = kit::Object("categoryScroll", root, {-320.0f, 415.0f});
     auto* categories = strip->AddComponent<CategoryScrollView>();
     categories->categoryGrid = strip->AddComponent<engine::Grid>();
     categories->categoryGrid->SetCellSize(58.0f, 52.0f);
@@ -134,7 +135,7 @@ GameObject* BuildShop(GameObject* parent) {
     page->categoryView = categories;
 
     // The selected row: a mannequin per state (1 and 2 share one) or the item's picture.
-    GameObject* stage = kit::Sprite("showcase", root, {-180.0f, 190.0f}, {330.0f, 470.0f}, kCard)->Owner();
+    GameObject* stage = kit::Sprite("showcase", root, {-180.0f, 135.0f}, {330.0f, 470.0f}, kCard)->Owner();
     static constexpr const char* kMannequins[5] = {"MannequinShop", "MannequinPotato",
                                                    "MannequinFashionWeek",
                                                    "MannequinFashionAcademy", "MannequinExhibition"};
@@ -148,23 +149,23 @@ GameObject* BuildShop(GameObject* parent) {
     }
     page->uiClickWearInfo = BuildItemInfo(root, page);
 
-    GameObject* list = kit::Object("list", root, {0.0f, -330.0f});
+    GameObject* list = kit::Object("list", root, {0.0f, -385.0f});
     UIReuseGrid* grid = kit::ReuseGrid(list, {}, {640.0f, 500.0f}, {310.0f, 150.0f},
                                        "UI/Components/CommonWearSlot", "reuseGrid");
     grid->m_Column = 2;
     page->reuseGrid = grid;
     page->scrollBar = kit::Sprite("scrollBar", list, {330.0f, 0.0f}, {8.0f, 480.0f}, kPlum)->Owner();
-    page->purchaseFxHolder = kit::Object("purchaseFx", root, {180.0f, -10.0f});
+    page->purchaseFxHolder = kit::Object("purchaseFx", root, {180.0f, -65.0f});
 
-    CustomButton* search = kit::Button("btnSearch", root, {300.0f, 470.0f}, {70.0f, 52.0f}, "label");
+    CustomButton* search = kit::Button("btnSearch", root, {300.0f, 415.0f}, {70.0f, 52.0f}, "label");
     kit::Caption(search, "label")->SetText("?");
     kit::Bind(search, page, &UIShop::OnClickSearch);
     page->btnSearch = search->Owner();
-    CustomButton* undo = kit::Button("btnUndoSearch", root, {300.0f, 470.0f}, {70.0f, 52.0f}, "label");
+    CustomButton* undo = kit::Button("btnUndoSearch", root, {300.0f, 415.0f}, {70.0f, 52.0f}, "label");
     kit::Caption(undo, "label")->SetText("x");
     kit::Bind(undo, page, &UIShop::OnClickSearchCancel);
     page->btnUndoSearch = undo->Owner();
-    page->btnHelp = kit::Button("btnHelp", root, {-320.0f, 560.0f}, {50.0f, 50.0f})->Owner();
+    page->btnHelp = kit::Button("btnHelp", root, {-320.0f, 495.0f}, {50.0f, 50.0f})->Owner();
     return kit::Finish(root);
 }
 
