@@ -235,14 +235,16 @@ std::optional<std::string> UrlDecode(std::string_view text, bool plusIsSpace) {
 // The in-flight part. It lives as long as its handlers are queued on the I/O loop; it points back
 // at its WebRequest until that handle is destroyed. Everything here runs on the main thread.
 
-class WebRequest::Operation : public std::enable_shared_from_this<Operation> {
+class WebRequest::Operation : public std::enable_shared_from_this<Operation>,
+                               private detail::Deadline {
 public:
     explicit Operation(WebRequest& request)
-        : request_(&request), connectTimer_(detail::IoContext()), totalTimer_(detail::IoContext()) {
+        : request_(&request), connectTimer_(detail::IoContext()) {
         OneMoreInFlight();
     }
     virtual ~Operation() {
         if (!ended_) {
+            detail::RemoveDeadline(*this);
             OneLessInFlight();
         }
     }
@@ -278,19 +280,14 @@ protected:
 
     // The connect time-out runs only for a request that connects: one that goes out on a kept
     // connection has nothing to connect, and a timer armed only to be cancelled costs it two
-    // more turns of the loop.
+    // more turns of the loop. The total time-out is a deadline the loop checks, not a timer.
     void StartTimers(bool connecting) {
-        const double total = request_->timeout_;
+        total_ = request_->timeout_;
         // One reading of the clock, so equal time-outs give equal deadlines.
         const auto now = std::chrono::steady_clock::now();
-        if (total > 0) {
-            totalDeadline_ = now + ToDuration(total);
-            totalTimer_.expires_at(totalDeadline_);
-            totalTimer_.async_wait([self = shared_from_this(), total](beast::error_code ec) {
-                if (!ec) {
-                    self->OnTotalTimeout(total);
-                }
-            });
+        if (total_ > 0) {
+            totalDeadline_ = now + ToDuration(total_);
+            detail::AddDeadline(*this, totalDeadline_);
         }
         if (connecting) {
             StartConnectTimer(now);
@@ -328,7 +325,7 @@ protected:
         endState_ = state;
         errorText_ = std::move(error);
         connectTimer_.cancel();
-        totalTimer_.cancel();
+        detail::RemoveDeadline(*this);
         CloseTransport();
         if (state != State::Finished) {
             DiscardPartFile();
@@ -410,6 +407,12 @@ protected:
     std::filesystem::path partPath_;
 
 private:
+    void Expired() override {
+        // Kept alive through its end: the end may drop the handle's reference.
+        const auto self = shared_from_this();
+        OnTotalTimeout(total_);
+    }
+
     void OnTotalTimeout(double total) {
         // Equal time-outs (the usual setting) during the connect phase are a connect time-out.
         if (connecting_ && request_ != nullptr && request_->connectTimeout_ > 0 &&
@@ -426,7 +429,7 @@ private:
     State endState_ = State::InProgress;
     std::string errorText_;
     asio::steady_timer connectTimer_;
-    asio::steady_timer totalTimer_;
+    double total_ = 0;
     std::chrono::steady_clock::time_point connectDeadline_{};
     std::chrono::steady_clock::time_point totalDeadline_{};
 };
