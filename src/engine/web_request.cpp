@@ -738,21 +738,75 @@ private:
         parser_->header_limit(64 * 1024);
         // A HEAD answer announces a body it never sends.
         parser_->skip(message_.method() == http::verb::head);
+        if constexpr (std::is_same_v<Stream, PlainStream>) {
+            if (beast::get_lowest_layer(*stream_).socket().non_blocking()) {
+                AwaitAnswer();
+                return;
+            }
+        }
         http::async_read_header(
             *stream_, buffer_, *parser_,
             [self = Self()](beast::error_code ec, size_t) { self->OnHeader(ec); });
+    }
+
+    // A plain connection that the send left non-blocking is read when the socket says the
+    // answer is there, rather than by a read tried at once that fails because the server has
+    // not answered yet (a system call a request, made while the server's thread is waking).
+    // What is there is read and parsed here, header and body, until the socket has no more.
+    void AwaitAnswer() {
+        beast::get_lowest_layer(*stream_).socket().async_wait(
+            tcp::socket::wait_read, [self = Self()](beast::error_code ec) { self->OnReadable(ec); });
+    }
+
+    void OnReadable(beast::error_code ec) {
+        if (Stopped()) {
+            return;
+        }
+        if (ec) {
+            Fail(ReadError(ec));
+            return;
+        }
+        for (;;) {
+            if (!parser_->is_header_done()) {
+                http::read_header(*stream_, buffer_, *parser_, ec);
+                if (ec == asio::error::would_block || ec == asio::error::try_again) {
+                    AwaitAnswer();
+                    return;
+                }
+                if (!HeaderRead(ec)) {
+                    return;
+                }
+                continue;
+            }
+            SetBodyBuffer();
+            http::read_some(*stream_, buffer_, *parser_, ec);
+            if (ec == asio::error::would_block || ec == asio::error::try_again) {
+                AwaitAnswer();
+                return;
+            }
+            if (!BodyRead(ec)) {
+                return;
+            }
+        }
     }
 
     void OnHeader(beast::error_code ec) {
         if (Stopped()) {
             return;
         }
+        if (HeaderRead(ec)) {
+            ReadBody();
+        }
+    }
+
+    // True when the body is to be read next; false when the request went again or ended.
+    bool HeaderRead(beast::error_code ec) {
         if (ec && Reconnected(ec)) {
-            return;
+            return false;
         }
         if (ec) {
             Fail(ReadError(ec));
-            return;
+            return false;
         }
         const auto& head = parser_->get();
         status_ = static_cast<int>(head.result_int());
@@ -766,19 +820,23 @@ private:
             }
         }
         if (!downloadFile_.empty() && status_ >= 200 && status_ < 300 && !OpenPartFile()) {
-            return;
+            return false;
         }
         if (parser_->is_done()) {
             Complete();
-            return;
+            return false;
         }
-        ReadBody();
+        return true;
     }
 
-    void ReadBody() {
+    void SetBodyBuffer() {
         auto& body = parser_->get().body();
         body.data = chunk_.get();
         body.size = kChunkSize;
+    }
+
+    void ReadBody() {
+        SetBodyBuffer();
         // Some, not all: progress moves with every packet rather than every full buffer.
         http::async_read_some(*stream_, buffer_, *parser_,
                               [self = Self()](beast::error_code ec, size_t) { self->OnBody(ec); });
@@ -788,22 +846,29 @@ private:
         if (Stopped()) {
             return;
         }
+        if (BodyRead(ec)) {
+            ReadBody();
+        }
+    }
+
+    // True when there is more of the body to read.
+    bool BodyRead(beast::error_code ec) {
         if (ec == http::error::need_buffer) {
             ec = {};
         }
         if (ec) {
             Fail(ReadError(ec));
-            return;
+            return false;
         }
         const size_t got = kChunkSize - parser_->get().body().size;
         if (got > 0 && !Consume(chunk_.get(), got)) {
-            return;
+            return false;
         }
         if (parser_->is_done()) {
             Complete();
-            return;
+            return false;
         }
-        ReadBody();
+        return true;
     }
 
     bool Consume(const char* data, size_t size) {
