@@ -526,9 +526,7 @@ public:
           downloadFile_(std::move(downloadFile)),
           verifyPeer_(verifyPeer),
           keepAlive_(message_.keep_alive()),
-          resolver_(detail::IoContext()),
-          // Read into before it is read from: no need to clear it first.
-          chunk_(std::make_unique_for_overwrite<char[]>(kChunkSize)) {}
+          resolver_(detail::IoContext()) {}
 
     void Start() override {
         if (keepAlive_) {
@@ -677,6 +675,8 @@ private:
     // should send it all.
     bool WriteAtOnce() {
         std::string text;
+        // Room for a game request's header and its body: one allocation rather than several.
+        text.reserve(512 + message_.body().size());
         beast::error_code ec;
         http::request_serializer<http::string_body> serializer{message_};
         while (!serializer.is_done()) {
@@ -738,56 +738,9 @@ private:
         parser_->header_limit(64 * 1024);
         // A HEAD answer announces a body it never sends.
         parser_->skip(message_.method() == http::verb::head);
-        if constexpr (std::is_same_v<Stream, PlainStream>) {
-            if (beast::get_lowest_layer(*stream_).socket().non_blocking()) {
-                AwaitAnswer();
-                return;
-            }
-        }
         http::async_read_header(
             *stream_, buffer_, *parser_,
             [self = Self()](beast::error_code ec, size_t) { self->OnHeader(ec); });
-    }
-
-    // A plain connection that the send left non-blocking is read when the socket says the
-    // answer is there, rather than by a read tried at once that fails because the server has
-    // not answered yet (a system call a request, made while the server's thread is waking).
-    // What is there is read and parsed here, header and body, until the socket has no more.
-    void AwaitAnswer() {
-        beast::get_lowest_layer(*stream_).socket().async_wait(
-            tcp::socket::wait_read, [self = Self()](beast::error_code ec) { self->OnReadable(ec); });
-    }
-
-    void OnReadable(beast::error_code ec) {
-        if (Stopped()) {
-            return;
-        }
-        if (ec) {
-            Fail(ReadError(ec));
-            return;
-        }
-        for (;;) {
-            if (!parser_->is_header_done()) {
-                http::read_header(*stream_, buffer_, *parser_, ec);
-                if (ec == asio::error::would_block || ec == asio::error::try_again) {
-                    AwaitAnswer();
-                    return;
-                }
-                if (!HeaderRead(ec)) {
-                    return;
-                }
-                continue;
-            }
-            SetBodyBuffer();
-            http::read_some(*stream_, buffer_, *parser_, ec);
-            if (ec == asio::error::would_block || ec == asio::error::try_again) {
-                AwaitAnswer();
-                return;
-            }
-            if (!BodyRead(ec)) {
-                return;
-            }
-        }
     }
 
     void OnHeader(beast::error_code ec) {
@@ -831,8 +784,16 @@ private:
 
     void SetBodyBuffer() {
         auto& body = parser_->get().body();
+        if (chunk_ == nullptr) {
+            // Made when the body is first read, after the request has gone, and no larger than
+            // an announced body: a small answer needs no 64 KB.
+            const auto length = parser_->content_length();
+            chunkSize_ = length ? std::clamp<size_t>(*length, 1, kChunkSize) : kChunkSize;
+            // Read into before it is read from: no need to clear it first.
+            chunk_ = std::make_unique_for_overwrite<char[]>(chunkSize_);
+        }
         body.data = chunk_.get();
-        body.size = kChunkSize;
+        body.size = chunkSize_;
     }
 
     void ReadBody() {
@@ -860,7 +821,7 @@ private:
             Fail(ReadError(ec));
             return false;
         }
-        const size_t got = kChunkSize - parser_->get().body().size;
+        const size_t got = chunkSize_ - parser_->get().body().size;
         if (got > 0 && !Consume(chunk_.get(), got)) {
             return false;
         }
@@ -945,6 +906,7 @@ private:
     // One per answer read; a request sent again starts a new one.
     std::optional<http::response_parser<http::buffer_body>> parser_;
     std::unique_ptr<char[]> chunk_;
+    size_t chunkSize_ = 0;
 };
 
 }  // namespace
