@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/io_loop_internal.h"
 #include "engine/log.h"
@@ -29,6 +31,45 @@ struct IoLoop::Impl {
     bool waitOver = false;
     // One wake queued at a time, however many workers finish meanwhile.
     std::atomic<bool> wakePosted{false};
+
+    using Clock = std::chrono::steady_clock;
+    // Few at a time (the requests in flight): a vector searched whole beats a tree.
+    std::vector<std::pair<Clock::time_point, detail::Deadline*>> deadlines;
+
+    Clock::time_point Earliest() const {
+        Clock::time_point earliest = Clock::time_point::max();
+        for (const auto& [when, deadline] : deadlines) {
+            earliest = std::min(earliest, when);
+        }
+        return earliest;
+    }
+
+    // Ends the deadlines that are due, one at a time: ending one may add or remove others.
+    size_t ExpireDue() {
+        if (deadlines.empty()) {
+            return 0;
+        }
+        const Clock::time_point now = Clock::now();
+        size_t expired = 0;
+        for (;;) {
+            auto due = deadlines.end();
+            for (auto it = deadlines.begin(); it != deadlines.end(); ++it) {
+                if (it->first <= now && (due == deadlines.end() || it->first < due->first)) {
+                    due = it;
+                }
+            }
+            if (due == deadlines.end()) {
+                return expired;
+            }
+            detail::Deadline* deadline = due->second;
+            deadlines.erase(due);
+            ++expired;
+            Turn([deadline] {
+                deadline->Expired();
+                return size_t{1};
+            });
+        }
+    }
 
     // One turn of `run` (poll_one or run_one), a throwing handler caught and counted. True when
     // the handler that ran was one of the game's rather than the loop's own.
@@ -73,7 +114,14 @@ size_t IoLoop::Poll() {
         const std::uint64_t before = impl.ownTurns;
         const size_t turned = impl.Turn([&context] { return context.poll_one(); });
         if (turned == 0 && impl.ownTurns == before) {
-            return ran;
+            // After the handlers that were ready, as a timer's would have run after them; what
+            // an expiry sets off (its socket's aborted operations) runs in this poll too.
+            const size_t expired = impl.ExpireDue();
+            if (expired == 0) {
+                return ran;
+            }
+            ran += expired;
+            continue;
         }
         ran += turned;
     }
@@ -84,9 +132,11 @@ size_t IoLoop::Wait(double seconds) {
     using Clock = std::chrono::steady_clock;
     Impl& impl = *impl_;
     boost::asio::io_context& context = impl.context;
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double>(std::clamp(seconds, 0.0, 1e6)));
+    // Up to the earliest deadline at most, which then expires here: it would have been a timer's
+    // handler ending the wait.
+    const Clock::time_point deadline = std::min(
+        impl.Earliest(), Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                            std::chrono::duration<double>(std::clamp(seconds, 0.0, 1e6))));
     impl.waitOver = false;
     // Held for the wait alone: a loop with nothing pending would return from its timed run at
     // once, and the wait would spin to its deadline instead of sleeping.
@@ -126,6 +176,9 @@ size_t IoLoop::Wait(double seconds) {
     if (timed) {
         impl.waitTimer.cancel();
     }
+    if (ran == 0) {
+        ran = std::min<size_t>(impl.ExpireDue(), 1);
+    }
     return ran;
 }
 
@@ -145,6 +198,7 @@ namespace detail {
 
 struct IoLoopAccess {
     static boost::asio::io_context& Context() { return IoLoop::Get().impl_->context; }
+    static IoLoop::Impl& Impl() { return *IoLoop::Get().impl_; }
 
     static boost::asio::ssl::context& Tls(bool verifyPeer) {
         IoLoop::Impl& impl = *IoLoop::Get().impl_;
@@ -178,6 +232,22 @@ boost::asio::io_context& IoContext() {
 
 boost::asio::ssl::context& ClientTlsContext(bool verifyPeer) {
     return IoLoopAccess::Tls(verifyPeer);
+}
+
+void AddDeadline(Deadline& deadline, std::chrono::steady_clock::time_point when) {
+    auto& deadlines = IoLoopAccess::Impl().deadlines;
+    for (auto& entry : deadlines) {
+        if (entry.second == &deadline) {
+            entry.first = when;
+            return;
+        }
+    }
+    deadlines.emplace_back(when, &deadline);
+}
+
+void RemoveDeadline(Deadline& deadline) {
+    auto& deadlines = IoLoopAccess::Impl().deadlines;
+    std::erase_if(deadlines, [&deadline](const auto& entry) { return entry.second == &deadline; });
 }
 
 }  // namespace detail

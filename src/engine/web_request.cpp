@@ -235,14 +235,16 @@ std::optional<std::string> UrlDecode(std::string_view text, bool plusIsSpace) {
 // The in-flight part. It lives as long as its handlers are queued on the I/O loop; it points back
 // at its WebRequest until that handle is destroyed. Everything here runs on the main thread.
 
-class WebRequest::Operation : public std::enable_shared_from_this<Operation> {
+class WebRequest::Operation : public std::enable_shared_from_this<Operation>,
+                               private detail::Deadline {
 public:
     explicit Operation(WebRequest& request)
-        : request_(&request), connectTimer_(detail::IoContext()), totalTimer_(detail::IoContext()) {
+        : request_(&request), connectTimer_(detail::IoContext()) {
         OneMoreInFlight();
     }
     virtual ~Operation() {
         if (!ended_) {
+            detail::RemoveDeadline(*this);
             OneLessInFlight();
         }
     }
@@ -278,19 +280,14 @@ protected:
 
     // The connect time-out runs only for a request that connects: one that goes out on a kept
     // connection has nothing to connect, and a timer armed only to be cancelled costs it two
-    // more turns of the loop.
+    // more turns of the loop. The total time-out is a deadline the loop checks, not a timer.
     void StartTimers(bool connecting) {
-        const double total = request_->timeout_;
+        total_ = request_->timeout_;
         // One reading of the clock, so equal time-outs give equal deadlines.
         const auto now = std::chrono::steady_clock::now();
-        if (total > 0) {
-            totalDeadline_ = now + ToDuration(total);
-            totalTimer_.expires_at(totalDeadline_);
-            totalTimer_.async_wait([self = shared_from_this(), total](beast::error_code ec) {
-                if (!ec) {
-                    self->OnTotalTimeout(total);
-                }
-            });
+        if (total_ > 0) {
+            totalDeadline_ = now + ToDuration(total_);
+            detail::AddDeadline(*this, totalDeadline_);
         }
         if (connecting) {
             StartConnectTimer(now);
@@ -328,7 +325,7 @@ protected:
         endState_ = state;
         errorText_ = std::move(error);
         connectTimer_.cancel();
-        totalTimer_.cancel();
+        detail::RemoveDeadline(*this);
         CloseTransport();
         if (state != State::Finished) {
             DiscardPartFile();
@@ -410,6 +407,12 @@ protected:
     std::filesystem::path partPath_;
 
 private:
+    void Expired() override {
+        // Kept alive through its end: the end may drop the handle's reference.
+        const auto self = shared_from_this();
+        OnTotalTimeout(total_);
+    }
+
     void OnTotalTimeout(double total) {
         // Equal time-outs (the usual setting) during the connect phase are a connect time-out.
         if (connecting_ && request_ != nullptr && request_->connectTimeout_ > 0 &&
@@ -426,7 +429,7 @@ private:
     State endState_ = State::InProgress;
     std::string errorText_;
     asio::steady_timer connectTimer_;
-    asio::steady_timer totalTimer_;
+    double total_ = 0;
     std::chrono::steady_clock::time_point connectDeadline_{};
     std::chrono::steady_clock::time_point totalDeadline_{};
 };
@@ -523,9 +526,7 @@ public:
           downloadFile_(std::move(downloadFile)),
           verifyPeer_(verifyPeer),
           keepAlive_(message_.keep_alive()),
-          resolver_(detail::IoContext()),
-          // Read into before it is read from: no need to clear it first.
-          chunk_(std::make_unique_for_overwrite<char[]>(kChunkSize)) {}
+          resolver_(detail::IoContext()) {}
 
     void Start() override {
         if (keepAlive_) {
@@ -674,6 +675,8 @@ private:
     // should send it all.
     bool WriteAtOnce() {
         std::string text;
+        // Room for a game request's header and its body: one allocation rather than several.
+        text.reserve(512 + message_.body().size());
         beast::error_code ec;
         http::request_serializer<http::string_body> serializer{message_};
         while (!serializer.is_done()) {
@@ -744,12 +747,19 @@ private:
         if (Stopped()) {
             return;
         }
+        if (HeaderRead(ec)) {
+            ReadBody();
+        }
+    }
+
+    // True when the body is to be read next; false when the request went again or ended.
+    bool HeaderRead(beast::error_code ec) {
         if (ec && Reconnected(ec)) {
-            return;
+            return false;
         }
         if (ec) {
             Fail(ReadError(ec));
-            return;
+            return false;
         }
         const auto& head = parser_->get();
         status_ = static_cast<int>(head.result_int());
@@ -763,19 +773,31 @@ private:
             }
         }
         if (!downloadFile_.empty() && status_ >= 200 && status_ < 300 && !OpenPartFile()) {
-            return;
+            return false;
         }
         if (parser_->is_done()) {
             Complete();
-            return;
+            return false;
         }
-        ReadBody();
+        return true;
+    }
+
+    void SetBodyBuffer() {
+        auto& body = parser_->get().body();
+        if (chunk_ == nullptr) {
+            // Made when the body is first read, after the request has gone, and no larger than
+            // an announced body: a small answer needs no 64 KB.
+            const auto length = parser_->content_length();
+            chunkSize_ = length ? std::clamp<size_t>(*length, 1, kChunkSize) : kChunkSize;
+            // Read into before it is read from: no need to clear it first.
+            chunk_ = std::make_unique_for_overwrite<char[]>(chunkSize_);
+        }
+        body.data = chunk_.get();
+        body.size = chunkSize_;
     }
 
     void ReadBody() {
-        auto& body = parser_->get().body();
-        body.data = chunk_.get();
-        body.size = kChunkSize;
+        SetBodyBuffer();
         // Some, not all: progress moves with every packet rather than every full buffer.
         http::async_read_some(*stream_, buffer_, *parser_,
                               [self = Self()](beast::error_code ec, size_t) { self->OnBody(ec); });
@@ -785,22 +807,29 @@ private:
         if (Stopped()) {
             return;
         }
+        if (BodyRead(ec)) {
+            ReadBody();
+        }
+    }
+
+    // True when there is more of the body to read.
+    bool BodyRead(beast::error_code ec) {
         if (ec == http::error::need_buffer) {
             ec = {};
         }
         if (ec) {
             Fail(ReadError(ec));
-            return;
+            return false;
         }
-        const size_t got = kChunkSize - parser_->get().body().size;
+        const size_t got = chunkSize_ - parser_->get().body().size;
         if (got > 0 && !Consume(chunk_.get(), got)) {
-            return;
+            return false;
         }
         if (parser_->is_done()) {
             Complete();
-            return;
+            return false;
         }
-        ReadBody();
+        return true;
     }
 
     bool Consume(const char* data, size_t size) {
@@ -877,6 +906,7 @@ private:
     // One per answer read; a request sent again starts a new one.
     std::optional<http::response_parser<http::buffer_body>> parser_;
     std::unique_ptr<char[]> chunk_;
+    size_t chunkSize_ = 0;
 };
 
 }  // namespace

@@ -402,6 +402,31 @@ TEST_F(WebRequestTest, TotalTimeOutEndsAStalledAnswer) {
     EXPECT_EQ(request->Status(), 0);
 }
 
+// The time-out has no timer of its own: a wait between frames that would sleep past it ends at
+// it, and the request ends there rather than at the wait's end or the answer's.
+TEST_F(WebRequestTest, TotalTimeOutEndsALongerWaitBetweenFrames) {
+    // On a kept connection the request leaves from Send(): nothing else ends the wait early.
+    ASSERT_EQ(SendAndWait(WebRequest::Get(Url("/hello"))), 1);
+    auto request = WebRequest::Get(Url("/slow"));
+    request->SetTimeout(0.2);
+    int calls = 0;
+    request->SetCallback([&calls](WebRequest&) { ++calls; });
+    request->Send();
+    const auto start = std::chrono::steady_clock::now();
+    size_t ran = 0;
+    while (ran == 0 && std::chrono::steady_clock::now() - start < 2s) {
+        ran = engine::IoLoop::Get().Wait(2.0);
+    }
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(ran, 1u);
+    EXPECT_GE(waited, 150ms);
+    EXPECT_LT(waited, 1500ms);
+    ASSERT_TRUE(RunUntil([&] { return request->IsDone(); }));
+    EXPECT_EQ(request->GetState(), State::TimedOut) << request->ErrorText();
+    RunFor(5ms);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(WebRequestTest, ConnectTimeOutWhenTheServerNeverAccepts) {
     // A listener with a full backlog that never accepts: the kernel drops further SYNs, so the
     // next connect hangs. Loopback only.
