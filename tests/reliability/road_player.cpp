@@ -888,7 +888,8 @@ bool RoadPlayer::PlayTutorialStep() {
     if (Shown(kStorySkip)) {
         return Tap(kStorySkip) && Tap(kSelectConfirm);
     }
-    if (Shown(kSelectConfirm)) {
+    // In the contest the question is its result offered again, which a person takes.
+    if (Shown(kSelectConfirm) && UIManager::Instance().GetCurrentPageInstance<UIContest>() != nullptr) {
         return Tap(kSelectConfirm);
     }
     if (Shown(kRewardConfirm)) {
@@ -930,7 +931,9 @@ bool RoadPlayer::ConfirmNotices() {
     const UIPopup* latest = UIManager::Instance().commonSelectPopup.Get();
     if (notice != nullptr && latest != nullptr && latest->Owner() != notice &&
         latest->Owner()->ActiveInHierarchy()) {
-        notice = nullptr;
+        // A second notice opened over the first (a failed answer's own offer to try again) is
+        // answered first too.
+        notice = latest->Owner()->Name() == "UIPopupCommonNotice" ? latest->Owner() : nullptr;
     }
     engine::GameObject* confirm = notice != nullptr ? FindShown(notice, "btnConfirm") : nullptr;
     if (confirm == nullptr && Shown(kLoginNotice)) {
@@ -980,9 +983,15 @@ bool RoadPlayer::PlayLobby() {
         }
     }
     if (road_ == Road::Tutorials) {
-        // The guide leads between pages itself; once it is done, the road only goes back to the
-        // lobby.
-        if (!TutorialsDone() || LobbyIdle()) {
+        // The guide leads between pages itself. With none playing for a while (the tutorials
+        // done, or one ended by a failure's notice) a person makes for the lobby, where a
+        // tutorial starts again on its start page.
+        const double now = engine_.Time().realtimeSinceStartup;
+        if (TutorialManager2::Instance().IsTutorialPlaying() || !PointerPath().empty()) {
+            guideSeenAt_ = now;
+            return false;
+        }
+        if (LobbyIdle() || (!TutorialsDone() && now - guideSeenAt_ < 2.0)) {
             return false;
         }
     } else if (LobbyIdle()) {

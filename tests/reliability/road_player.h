@@ -164,6 +164,7 @@ private:
     int noticesConfirmed_ = 0;
     std::map<std::string, int> legTries_;
     double lastBackAt_ = -1.0;
+    double guideSeenAt_ = 0.0;  // when a tutorial last played, on the engine's clock
 };
 
 }  // namespace reliability
