@@ -142,6 +142,7 @@ constexpr const char* kStorySkip = "UI Root/Page/UIStory/bottomButtonParentObj/s
 constexpr const char* kSelectConfirm =
     "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
 constexpr const char* kRewardConfirm = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+constexpr const char* kLevelUpConfirm = "UI Root/Popup/UIPopupLevelUp/UIPopupNormal/btnConfirm";
 // The contest's way out at its end, which the first tutorial leaves to the player.
 constexpr const char* kContestExit = "UI Root/Page/UIContest/JangTalkObj/gridJangBtn/btnExit";
 
@@ -892,9 +893,13 @@ bool RoadPlayer::PlayTutorialStep() {
     if (Shown(kSelectConfirm) && UIManager::Instance().GetCurrentPageInstance<UIContest>() != nullptr) {
         return Tap(kSelectConfirm);
     }
-    if (Shown(kRewardConfirm)) {
-        Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
-        return Tap(kRewardConfirm, 1000ms);
+    // A stage played again after a reset may reach the next level: its popup over the contest's
+    // end.
+    for (const char* confirm : {kRewardConfirm, kLevelUpConfirm}) {
+        if (Shown(confirm)) {
+            Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+            return Tap(confirm, 1000ms);
+        }
     }
     const std::string pointer = PointerPath();
     if (pointer.empty()) {
@@ -945,6 +950,13 @@ bool RoadPlayer::ConfirmNotices() {
     }
     ++noticesConfirmed_;
     Note("notice: " + TextsOf(notice));
+    // A notice says what went wrong: the common one's body is never blank.
+    if (const engine::GameObject* body = FindShown(notice, "lbDesc")) {
+        const auto* label = body->GetComponent<engine::Label>();
+        if (label != nullptr && label->Text().empty()) {
+            blankNotices_.push_back(TextsOf(notice));
+        }
+    }
     return Tap(confirm->Path());
 }
 
@@ -983,15 +995,9 @@ bool RoadPlayer::PlayLobby() {
         }
     }
     if (road_ == Road::Tutorials) {
-        // The guide leads between pages itself. With none playing for a while (the tutorials
-        // done, or one ended by a failure's notice) a person makes for the lobby, where a
-        // tutorial starts again on its start page.
-        const double now = engine_.Time().realtimeSinceStartup;
-        if (TutorialManager2::Instance().IsTutorialPlaying() || !PointerPath().empty()) {
-            guideSeenAt_ = now;
-            return false;
-        }
-        if (LobbyIdle() || (!TutorialsDone() && now - guideSeenAt_ < 2.0)) {
+        // The guide leads between pages itself; once it is done, the road only goes back to the
+        // lobby. (A tutorial that a failure's notice ended starts again only at the next sign-in.)
+        if (!TutorialsDone() || LobbyIdle()) {
             return false;
         }
     } else if (LobbyIdle()) {

@@ -136,6 +136,8 @@ public:
     std::string Report() const;
     // Error notices confirmed so far.
     int NoticesConfirmed() const { return noticesConfirmed_; }
+    // The texts of each confirmed notice whose body was blank.
+    const std::vector<std::string>& BlankNotices() const { return blankNotices_; }
 
     // A move: taps the object once it is shown (within `patience`), then runs a few frames.
     bool Tap(std::string_view path,
@@ -162,9 +164,9 @@ private:
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::vector<std::string> journal_;
     int noticesConfirmed_ = 0;
+    std::vector<std::string> blankNotices_;
     std::map<std::string, int> legTries_;
     double lastBackAt_ = -1.0;
-    double guideSeenAt_ = 0.0;  // when a tutorial last played, on the engine's clock
 };
 
 }  // namespace reliability

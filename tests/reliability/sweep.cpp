@@ -225,6 +225,9 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
             }
         }
         result.notices = player.NoticesConfirmed();
+        for (const std::string& blank : player.BlankNotices()) {
+            result.problems.push_back("a notice without its text: " + blank);
+        }
         if (fault && result.injected && result.outcome == Outcome::None && finished) {
             result.outcome = Outcome::WentOn;
         }
