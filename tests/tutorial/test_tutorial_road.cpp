@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "devserver/faults.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/log.h"
 #include "login/login_fixture.h"
@@ -300,6 +301,30 @@ TEST_F(TutorialRoad, APlayerWhoQuitsMidTutorialResumesOnItsStartPage) {
     const auto* room = UIManager::Instance().GetCurrentPageInstance<UIDressRoom>();
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->_stageId, 10131);
+    EXPECT_EQ(Playing(), 1);
+}
+
+// The server refuses the first stage's start with an error code while the first tutorial leads
+// to it: the error's notice ends the tutorial, and its confirm starts the game again from the
+// title, where the stored account signs in and the lobby resumes the tutorial on its start page.
+TEST_F(TutorialRoad, AnErrorThatEndsAForcedTutorialResetsAndTheSignInResumesIt) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    standIn.game.SetNewAccountTutorialsDone(false);
+    ASSERT_TRUE(NewGuestInLobby());
+    ASSERT_NO_FATAL_FAILURE(PlayToFirstStart());
+    standIn.game.Faults().FailNext("POST", "/v1/stage", devserver::Fault::ErrorCode, 0);
+    ASSERT_TRUE(TapPointer());
+    const std::string confirm = "UI Root/Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm";
+    ASSERT_TRUE(player.WaitFor([&confirm] { return Shown(confirm); })) << Tail();
+    EXPECT_EQ(Playing(), TutorialManager2::NONE_TUTORIAL);
+    ASSERT_TRUE(player.Tap(confirm));
+    ASSERT_TRUE(player.WaitFor([] { return Shown(kStart); })) << "the game starts again";
+    ASSERT_TRUE(player.Tap(kStart));
+    ASSERT_TRUE(player.PlayToLobby());
+    ASSERT_TRUE(WaitPlaying(1)) << Tail();
+    EXPECT_FALSE(TutorialManager2::Instance().IsCompleted(1));
+    ASSERT_TRUE(FollowTheGuideUntil([] { return CurrentPage() == eUIPage::UIDressRoom; }));
     EXPECT_EQ(Playing(), 1);
 }
 
