@@ -149,9 +149,16 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
 void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg,
                                       std::function<void()> thenConfirm) {
     engine::Log::Error(kTag, "CommonErrorPopup : " + std::to_string(errorcode));
-    // The reset codes' confirm resets the game already: nothing may run after it.
-    const auto withThen = [&thenConfirm, errorcode](UIAction first) -> UIAction {
-        if (!thenConfirm || IsResetCode(errorcode)) {
+    // The popup ends the tutorial that plays. A forced one has no way on from there (the lobby
+    // starts it again only at the next sign-in, on its start page): its confirm resets the game,
+    // as the reset codes' does, so the sign-in follows at once.
+    const TutorialGate& tutorials = TutorialGate::Get();
+    const bool endsForcedTutorial =
+        tutorials.IsTutorialPlaying() && !tutorials.IsForceTutorialAllCompleted();
+    const bool resets = IsResetCode(errorcode) || endsForcedTutorial;
+    // A reset's confirm resets the game already: nothing may run after it.
+    const auto withThen = [&thenConfirm, resets](UIAction first) -> UIAction {
+        if (!thenConfirm || resets) {
             return first;
         }
         return [first = std::move(first), then = thenConfirm] {
@@ -163,7 +170,7 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
     };
     const std::string code = std::to_string(errorcode);
     UIAction confirm;
-    if (IsResetCode(errorcode)) {
+    if (resets) {
         // The waiting requests go with their callbacks; the one in flight keeps its handler,
         // whose answer may still come before the reset.
         currentRequest.callBack = {};
@@ -185,7 +192,7 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
     }
 
     UIManager& ui = UIManager::Instance();
-    if (sceneType == eSceneType::MainLobby) {
+    if (sceneType == eSceneType::MainLobby && !endsForcedTutorial) {
         if (UIAction own = LobbyConfirm(errorcode, ui)) {
             confirm = std::move(own);
         }

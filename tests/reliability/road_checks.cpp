@@ -17,6 +17,7 @@
 #include "player/LocalSaveData.h"
 #include "reliability/road_player.h"
 #include "tables/TableManager.h"
+#include "tutorial/TutorialManager2.h"
 
 namespace reliability {
 namespace {
@@ -372,6 +373,90 @@ std::vector<std::string> AgreementProblems(const devserver::GameApi& game) {
         problems.push_back("the stand-in's vending picks are " + Text(vending.picks) + " " +
                            Text(vending.freePicks) + ", the client's " + Text(heldPicks) + " " +
                            Text(heldFreePicks));
+    }
+    const PlayerData& info = *DataManager::Instance().m_cMyInfo;
+    for (const auto& [key, held] : {std::pair<const char*, int>{"coin", info.coin},
+                                    {"free_sapphire", info.free_sapphire},
+                                    {"inapp_sapphire", info.inapp_sapphire},
+                                    {"level", info.level}}) {
+        const std::int64_t served_value = Number(*record, key);
+        if (served_value != held) {
+            problems.push_back(std::string("the stand-in's ") + key + " is " +
+                               std::to_string(served_value) + ", the client's " +
+                               std::to_string(held));
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> TutorialsClientProblems(const std::filesystem::path& dataFolder) {
+    std::vector<std::string> problems;
+    const std::string userId = StoredUserId();
+    DataManager& data = DataManager::Instance();
+    if (userId.empty()) {
+        problems.push_back("no account stored in the settings");
+    } else if (data.m_cMyInfo->user_id != userId) {
+        problems.push_back("the settings hold " + userId + ", the record " +
+                           data.m_cMyInfo->user_id);
+    }
+    if (data.m_cMyInfo->nickname != road::kNickname) {
+        problems.push_back("the client's nickname is \"" + data.m_cMyInfo->nickname + "\"");
+    }
+    if (!TableManager::Instance().isCompletedLoad) {
+        problems.push_back("the tables are not loaded");
+    }
+    if (!RoadPlayer::TutorialsDone()) {
+        problems.push_back("the client holds the forced tutorials incomplete");
+    }
+    data.FlushLocalCaches();
+    WearCounts cached;
+    for (const auto& wear : data.localSaveData.LoadLocalUserWear(userId)) {
+        cached.emplace_back(wear.wear_id, wear.cnt);
+    }
+    cached = Sorted(std::move(cached));
+    if (cached != ClientWears()) {
+        problems.push_back("the wear cache holds " + Text(cached) + ", the records " +
+                           Text(ClientWears()));
+    }
+    if (!engine::Settings::Save()) {
+        problems.push_back("the settings cannot be saved");
+    }
+    if (std::string problem = SettingsFileProblem(dataFolder); !problem.empty()) {
+        problems.push_back(std::move(problem));
+    }
+    return problems;
+}
+
+std::vector<std::string> TutorialsAgreementProblems(const devserver::GameApi& game) {
+    const std::string userId = StoredUserId();
+    const std::optional<json::object> record = game.User(userId);
+    if (!record) {
+        return {"the stand-in has no account " + userId};
+    }
+    std::vector<std::string> problems;
+    const json::array tutorials = game.UserTable(userId, "user_tutorial");
+    for (const int id : TutorialManager2::FORCE_TUTORIAL) {
+        const bool complete = std::any_of(tutorials.begin(), tutorials.end(), [id](const auto& row) {
+            const json::object* tutorial = row.if_object();
+            return tutorial != nullptr && Number(*tutorial, "tutorial_id") == id &&
+                   tutorial->contains("complete_yn") && tutorial->at("complete_yn") == "Y";
+        });
+        if (!complete) {
+            problems.push_back("the stand-in holds forced tutorial " + std::to_string(id) +
+                               " incomplete: " + json::serialize(tutorials));
+        }
+    }
+    WearCounts served;
+    for (const json::value& row : game.UserTable(userId, "user_wear")) {
+        if (const json::object* wear = row.if_object()) {
+            served.emplace_back(static_cast<int>(Number(*wear, "wear_id")),
+                                static_cast<int>(Number(*wear, "cnt")));
+        }
+    }
+    served = Sorted(std::move(served));
+    if (served != ClientWears()) {
+        problems.push_back("the stand-in's wears are " + Text(served) + ", the client's " +
+                           Text(ClientWears()));
     }
     const PlayerData& info = *DataManager::Instance().m_cMyInfo;
     for (const auto& [key, held] : {std::pair<const char*, int>{"coin", info.coin},

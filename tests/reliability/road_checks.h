@@ -23,6 +23,11 @@ std::vector<std::string> AgreementProblems(const devserver::GameApi& game);
 // saved look. For a client that has since gone (killed, restarted).
 std::vector<std::string> StandInProblems(const devserver::GameApi& game, const std::string& userId);
 
+// The same two for the tutorials road: the account, its tables and its caches whole, the forced
+// tutorials complete on the client, and on the stand-in, whose goods agree with the client's.
+std::vector<std::string> TutorialsClientProblems(const std::filesystem::path& dataFolder);
+std::vector<std::string> TutorialsAgreementProblems(const devserver::GameApi& game);
+
 // The settings file of a data folder reads as one whole JSON object, or is absent; empty when so.
 std::string SettingsFileProblem(const std::filesystem::path& dataFolder);
 

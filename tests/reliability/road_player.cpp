@@ -26,6 +26,7 @@
 #include "story/UIChapter.h"
 #include "tables/TableManager.h"
 #include "story/contest/UIContest.h"
+#include "tutorial/TutorialManager2.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
 #include "shop/UIPopupVendingReward.h"
@@ -114,6 +115,37 @@ std::string TextsOf(const engine::GameObject* root) {
     }
     return text;
 }
+
+// ---- the tutorials road ----
+
+// The pointer the tutorial's guide shows, below `object`; empty when none is up.
+std::string FindPointer(const engine::GameObject& object) {
+    if (object.Name() == "PointingEffect" && object.ActiveInHierarchy() && !object.IsDestroying() &&
+        object.Parent() != nullptr && object.Parent()->Name() == "TutorialEffectPanel" &&
+        !object.Parent()->IsDestroying()) {
+        return object.Path();
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        if (std::string found = FindPointer(*object.Child(i)); !found.empty()) {
+            return found;
+        }
+    }
+    return {};
+}
+
+std::string PointerPath() {
+    const engine::GameObject* root = engine::GameObject::Find("UI Root");
+    return root != nullptr ? FindPointer(*root) : std::string();
+}
+
+constexpr const char* kStorySkip = "UI Root/Page/UIStory/bottomButtonParentObj/skipButton";
+// The common question's yes: the story's skip asked, or a stage result offered again.
+constexpr const char* kSelectConfirm =
+    "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+constexpr const char* kRewardConfirm = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+constexpr const char* kLevelUpConfirm = "UI Root/Popup/UIPopupLevelUp/UIPopupNormal/btnConfirm";
+// The contest's way out at its end, which the first tutorial leaves to the player.
+constexpr const char* kContestExit = "UI Root/Page/UIContest/JangTalkObj/gridJangBtn/btnExit";
 
 // ---- the legs from the lobby ----
 
@@ -714,6 +746,15 @@ bool RoadPlayer::AtEnd() {
            LobbyIdle();
 }
 
+bool RoadPlayer::TutorialsDone() {
+    const TutorialManager2& tutorials = TutorialManager2::Instance();
+    return !tutorials.IsTutorialPlaying() && tutorials.IsForceTutorialAllCompleted();
+}
+
+bool RoadPlayer::AtTutorialsEnd() {
+    return TutorialsDone() && LobbyIdle();
+}
+
 bool RoadPlayer::PhotoSaved() {
     return !engine::Platform::Gallery().List(UIDressRoomDeco::kAlbum).empty();
 }
@@ -870,7 +911,7 @@ bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
     const Patience left(engine_, patience);
     legTries_.clear();
     std::string scene;
-    while (!AtEnd()) {
+    while (road_ == Road::Tutorials ? !AtTutorialsEnd() : !AtEnd()) {
         if (scene != engine_.ActiveSceneName()) {
             scene = engine_.ActiveSceneName();
             Note("scene " + scene);
@@ -886,7 +927,53 @@ bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
 }
 
 bool RoadPlayer::Move() {
+    if (road_ == Road::Tutorials) {
+        return ConfirmNotices() || PlayLogin() || PlayTutorialStep() || PlayLobby();
+    }
     return ConfirmNotices() || PlayLogin() || PlayLobby();
+}
+
+bool RoadPlayer::PlayTutorialStep() {
+    if (Shown(kStorySkip)) {
+        return Tap(kStorySkip) && Tap(kSelectConfirm);
+    }
+    // In the contest the question is its result offered again, which a person takes.
+    if (Shown(kSelectConfirm) && UIManager::Instance().GetCurrentPageInstance<UIContest>() != nullptr) {
+        return Tap(kSelectConfirm);
+    }
+    // A stage played again after a reset may reach the next level: its popup over the contest's
+    // end.
+    for (const char* confirm : {kRewardConfirm, kLevelUpConfirm}) {
+        if (Shown(confirm)) {
+            Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+            return Tap(confirm, 1000ms);
+        }
+    }
+    const std::string pointer = PointerPath();
+    if (pointer.empty()) {
+        // The last contest's end waits for the player's exit, with no pointer on it.
+        if (Shown(kContestExit)) {
+            return Tap(kContestExit);
+        }
+        return false;
+    }
+    // A pointer put up while its page still moves in takes taps once the page stands still.
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        Frame();
+        Frame();
+        if (PointerPath() != pointer) {
+            return true;
+        }
+        if (engine::Input::TapObject(pointer)) {
+            Note("tap the pointer " + pointer);
+            for (int i = 0; i < 3; ++i) {
+                Frame();
+            }
+            return true;
+        }
+    }
+    Note("the pointer took no tap: " + pointer);
+    return true;
 }
 
 bool RoadPlayer::ConfirmNotices() {
@@ -897,7 +984,9 @@ bool RoadPlayer::ConfirmNotices() {
     const UIPopup* latest = UIManager::Instance().commonSelectPopup.Get();
     if (notice != nullptr && latest != nullptr && latest->Owner() != notice &&
         latest->Owner()->ActiveInHierarchy()) {
-        notice = nullptr;
+        // A second notice opened over the first (a failed answer's own offer to try again) is
+        // answered first too.
+        notice = latest->Owner()->Name() == "UIPopupCommonNotice" ? latest->Owner() : nullptr;
     }
     engine::GameObject* confirm = notice != nullptr ? FindShown(notice, "btnConfirm") : nullptr;
     if (confirm == nullptr && Shown(kLoginNotice)) {
@@ -909,6 +998,13 @@ bool RoadPlayer::ConfirmNotices() {
     }
     ++noticesConfirmed_;
     Note("notice: " + TextsOf(notice));
+    // A notice says what went wrong: the common one's body is never blank.
+    if (const engine::GameObject* body = FindShown(notice, "lbDesc")) {
+        const auto* label = body->GetComponent<engine::Label>();
+        if (label != nullptr && label->Text().empty()) {
+            blankNotices_.push_back(TextsOf(notice));
+        }
+    }
     return Tap(confirm->Path());
 }
 
@@ -946,7 +1042,13 @@ bool RoadPlayer::PlayLobby() {
             return Tap(close, 1000ms);
         }
     }
-    if (LobbyIdle()) {
+    if (road_ == Road::Tutorials) {
+        // The guide leads between pages itself; once it is done, the road only goes back to the
+        // lobby. (A tutorial that a failure's notice ended starts again only at the next sign-in.)
+        if (!TutorialsDone() || LobbyIdle()) {
+            return false;
+        }
+    } else if (LobbyIdle()) {
         for (const Leg& leg : kLegs) {
             if (leg.done()) {
                 continue;

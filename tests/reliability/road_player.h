@@ -68,9 +68,16 @@ bool Shown(std::string_view path);
 // An error notice over everything: the common one, or the login scene's own.
 bool NoticeShown();
 
+// The roads a player can walk: the main road, from an account past the forced tutorials through
+// every leg from the lobby; or the tutorials road, from a new account that the forced tutorials
+// lead from the sign-in to the lobby, each step played by tapping where the guide's pointer
+// points.
+enum class Road { Main, Tutorials };
+
 class RoadPlayer {
 public:
-    explicit RoadPlayer(engine::Engine& engine) : engine_(engine) {}
+    explicit RoadPlayer(engine::Engine& engine, Road road = Road::Main)
+        : engine_(engine), road_(road) {}
 
     // The game's templates and scenes, then the intro, as the app starts.
     void StartClient();
@@ -100,6 +107,11 @@ public:
 
     // Whether the road is at its end: every leg's mark on the client, and the lobby idle.
     static bool AtEnd();
+    // Whether the tutorials road is at its end: the forced tutorials complete on the client, none
+    // playing, and the lobby idle.
+    static bool AtTutorialsEnd();
+    // The tutorials road's mark on the client: every forced tutorial complete, none playing.
+    static bool TutorialsDone();
     // The journey leg's mark on the client: the first stage cleared.
     static bool StageCleared();
     // The daily missions leg's mark on the client: a cleared mission's reward taken.
@@ -131,6 +143,8 @@ public:
     std::string Report() const;
     // Error notices confirmed so far.
     int NoticesConfirmed() const { return noticesConfirmed_; }
+    // The texts of each confirmed notice whose body was blank.
+    const std::vector<std::string>& BlankNotices() const { return blankNotices_; }
 
     // A move: taps the object once it is shown (within `patience`), then runs a few frames.
     bool Tap(std::string_view path,
@@ -147,13 +161,17 @@ private:
     bool Move();
     bool PlayLogin();
     bool PlayLobby();
+    // One step of the tutorial on screen, as its guide shows it; false when it shows none.
+    bool PlayTutorialStep();
 
     engine::Engine& engine_;
+    Road road_;
     std::function<void()> frameHook_;
     std::uint64_t frames_ = 0;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::vector<std::string> journal_;
     int noticesConfirmed_ = 0;
+    std::vector<std::string> blankNotices_;
     std::map<std::string, int> legTries_;
     double lastBackAt_ = -1.0;
 };

@@ -36,8 +36,10 @@ void ShortenTimeOuts() {
 
 // One run of the client on the data folder: an engine of its own, as a start of the app is.
 struct ClientRun {
-    ClientRun(const devserver::Server& server, const std::filesystem::path& data)
-        : engine(std::make_unique<engine::ManualClock>()), errors(std::make_shared<Lines>()) {
+    ClientRun(const devserver::Server& server, const std::filesystem::path& data, Road road)
+        : engine(std::make_unique<engine::ManualClock>()),
+          errors(std::make_shared<Lines>()),
+          player(engine, road) {
         // A new engine is a fresh install: its build settings too.
         support::PointClientAt(server);
         engine::DataFolder::Set(data);
@@ -67,7 +69,7 @@ struct ClientRun {
     using Lines = std::vector<std::string>;
     engine::Engine engine;
     std::shared_ptr<Lines> errors;
-    RoadPlayer player{engine};
+    RoadPlayer player;
 };
 
 // The `index`-th request (from 0) on the row's method and path since `first`.
@@ -137,8 +139,11 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
     const auto countSent = [&] { return plan.Seen(request.method, request.path) - seenBefore; };
     const std::filesystem::path data = folder / "data";
     const auto checkWhole = [&] {
+        const bool tutorials = request.road == Road::Tutorials;
         for (std::vector<std::string> found :
-             {ClientProblems(data), AgreementProblems(standIn.game)}) {
+             {tutorials ? TutorialsClientProblems(data) : ClientProblems(data),
+              tutorials ? TutorialsAgreementProblems(standIn.game)
+                        : AgreementProblems(standIn.game)}) {
             for (std::string& problem : found) {
                 result.problems.push_back(std::move(problem));
             }
@@ -147,7 +152,7 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
 
     bool finished = false;
     {
-        ClientRun run(standIn.server, data);
+        ClientRun run(standIn.server, data, request.road);
         RoadPlayer& player = run.player;
         if (fault) {
             plan.FailNext(request.method, request.path, *fault, request.skip);
@@ -220,6 +225,9 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
             }
         }
         result.notices = player.NoticesConfirmed();
+        for (const std::string& blank : player.BlankNotices()) {
+            result.problems.push_back("a notice without its text: " + blank);
+        }
         if (fault && result.injected && result.outcome == Outcome::None && finished) {
             result.outcome = Outcome::WentOn;
         }
@@ -241,7 +249,7 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
     if (!finished) {
         // A person whose game is stuck starts it again.
         result.problems.push_back("the road did not finish without a restart");
-        ClientRun again(standIn.server, data);
+        ClientRun again(standIn.server, data, request.road);
         result.restarted = true;
         finished = again.player.PlayToEnd(kRoadPatience);
         if (finished) {

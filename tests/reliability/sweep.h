@@ -13,17 +13,19 @@
 #include <vector>
 
 #include "devserver/faults.h"
+#include "reliability/road_player.h"
 #include "support/stand_in.h"
 
 namespace reliability {
 
-// One request of the road: the `skip`-th (from 0) on its method and path, in the leg that sends
+// One request of a road: the `skip`-th (from 0) on its method and path, in the leg that sends
 // it.
 struct RoadRequest {
     const char* method;
     const char* path;
     int skip;
     const char* leg;
+    Road road = Road::Main;
 };
 inline void PrintTo(const RoadRequest& request, std::ostream* out) {
     *out << request.method << ' ' << request.path << " #" << request.skip + 1 << " (" << request.leg
@@ -64,7 +66,7 @@ struct CaseResult {
     bool Defined() const { return outcome != Outcome::None; }
 };
 
-// Plays the road on a fresh client in `folder` against `standIn` with the one failure; `fault`
+// Plays the request's road on a fresh client in `folder` against `standIn` with the one failure; `fault`
 // empty plays it clean. `sent`, when given, receives every request the road sent up to its end
 // (the logout of the quit after it left out), "METHOD path".
 CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::path& folder,

@@ -127,6 +127,60 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/daily_mission", 14, "currency shop"},
 };
 
+// The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
+// first stages to the lobby. Its rows are its requests in the order it sends them.
+constexpr Road kTut = Road::Tutorials;
+const std::vector<RoadRequest> kTutorialsRoad = {
+    // The title's checks, the sign-up and the player's data, as on the main road.
+    {"GET", "/table/manage/and_app_version/and_app_version.json", 0, "login", kTut},
+    {"GET", "/v1/status", 0, "login", kTut},
+    {"POST", "/v1/session", 0, "login", kTut},
+    {"POST", "/v1/trans", 0, "login", kTut},
+    {"POST", "/v1/profile", 0, "login", kTut},
+    {"GET", "/v1/data", 0, "login", kTut},
+    {"GET", "/v1/new_mark", 0, "login", kTut},
+    {"GET", "/v1/chapter/list", 0, "login", kTut},
+    {"GET", "/v1/chapter/list", 1, "login", kTut},
+    {"GET", "/v1/lucky_shop", 0, "login", kTut},
+    {"GET", "/v1/friend", 0, "login", kTut},
+    {"GET", "/v1/fashion_academy/season_reward/check", 0, "login", kTut},
+    {"GET", "/v1/chapter", 0, "login", kTut},
+    {"GET", "/v1/wishlist", 0, "login", kTut},
+    {"GET", "/v1/amb", 0, "login", kTut},
+    {"GET", "/v1/event/spinner", 0, "login", kTut},
+    {"GET", "/v1/welcome_mission", 0, "login", kTut},
+    {"GET", "/v1/data", 1, "login", kTut},
+    {"GET", "/table/language/version.json", 0, "tables", kTut},
+    {"GET", "/table/static/version.json", 0, "tables", kTut},
+    {"GET", "/table/client/version.json", 0, "tables", kTut},
+    {"GET", "/table/notice/notice_version.json", 0, "tables", kTut},
+    {"HEAD", "/table/language/v1.0/language_data.zip", 0, "tables", kTut},
+    {"HEAD", "/table/static/v1.0/static_data.zip", 0, "tables", kTut},
+    {"HEAD", "/table/client/v1.0/client_data.zip", 0, "tables", kTut},
+    {"HEAD", "/table/notice/EN/v.1/notice.zip", 0, "tables", kTut},
+    {"GET", "/table/language/v1.0/language_data.zip", 0, "tables", kTut},
+    {"GET", "/table/static/v1.0/static_data.zip", 0, "tables", kTut},
+    {"GET", "/table/client/v1.0/client_data.zip", 0, "tables", kTut},
+    {"GET", "/table/notice/EN/v.1/notice.zip", 0, "tables", kTut},
+    // The lobby loads the progress; the first tutorial's stage through its contest and result, the
+    // tutorial's supply, the second stage's contest, and the progress reported once the third
+    // tutorial is done.
+    {"GET", "/v1/tutorial", 0, "tutorials", kTut},
+    {"GET", "/v1/maintenance_status", 0, "tutorials", kTut},
+    {"POST", "/v1/stage", 0, "tutorials", kTut},
+    {"GET", "/v1/stage/result", 0, "tutorials", kTut},
+    {"POST", "/v1/tutorial/supply", 0, "tutorials", kTut},
+    {"POST", "/v1/stage", 1, "tutorials", kTut},
+    {"POST", "/v1/tutorial", 0, "tutorials", kTut},
+    // Back in the lobby, its entry queue.
+    {"GET", "/v2/myspace/inventory", 0, "lobby", kTut},
+    {"GET", "/v2/myspace/interior", 0, "lobby", kTut},
+    {"GET", "/v1/attendance", 0, "lobby", kTut},
+    {"GET", "/v1/achievement", 0, "lobby", kTut},
+    {"GET", "/v1/daily_mission", 0, "lobby", kTut},
+    {"GET", "/v1/welcome_mission", 1, "lobby", kTut},
+};
+
 std::string RowKey(const RoadRequest& row) {
     return std::string(row.method) + " " + row.path + " #" + std::to_string(row.skip);
 }
@@ -142,10 +196,11 @@ protected:
     support::StandIn standIn;
 };
 
-TEST_F(RoadSweep, TheCleanRoadFinishesWholeAndSendsExactlyTheTablesRequests) {
+// Plays `table`'s road clean: it finishes whole, and sends exactly the table's requests.
+void ExpectTheCleanRoadSendsExactly(support::StandIn& standIn, const std::filesystem::path& folder,
+                                    const std::vector<RoadRequest>& table) {
     std::vector<std::string> sent;
-    const CaseResult clean =
-        PlayWithFailure(standIn, folder / "clean", kRoad.front(), std::nullopt, &sent);
+    const CaseResult clean = PlayWithFailure(standIn, folder, table.front(), std::nullopt, &sent);
     ASSERT_TRUE(clean.finished) << clean.report;
     EXPECT_EQ(clean.problems, std::vector<std::string>{});
     std::cout << "the clean road: " << clean.roadFrames << " frames" << std::endl;
@@ -153,11 +208,13 @@ TEST_F(RoadSweep, TheCleanRoadFinishesWholeAndSendsExactlyTheTablesRequests) {
     // those in it: the table holds each request with its count, not their order.
     std::map<std::string, int> occurrences;
     std::vector<std::string> keys;
+    std::string inOrder;
     for (const std::string& request : sent) {
         keys.push_back(request + " #" + std::to_string(occurrences[request]++));
+        inOrder += "\n  " + keys.back();
     }
     std::vector<std::string> rows;
-    for (const RoadRequest& row : kRoad) {
+    for (const RoadRequest& row : table) {
         rows.push_back(RowKey(row));
     }
     std::sort(keys.begin(), keys.end());
@@ -168,14 +225,25 @@ TEST_F(RoadSweep, TheCleanRoadFinishesWholeAndSendsExactlyTheTablesRequests) {
                         std::back_inserter(unlisted));
     std::set_difference(rows.begin(), rows.end(), keys.begin(), keys.end(),
                         std::back_inserter(unsent));
-    EXPECT_EQ(unlisted, std::vector<std::string>{}) << "every request of the road has its row";
+    EXPECT_EQ(unlisted, std::vector<std::string>{})
+        << "every request of the road has its row; the road sent:" << inOrder;
     EXPECT_EQ(unsent, std::vector<std::string>{}) << "every row is sent";
+}
+
+TEST_F(RoadSweep, TheCleanRoadFinishesWholeAndSendsExactlyTheTablesRequests) {
+    ExpectTheCleanRoadSendsExactly(standIn, folder / "clean", kRoad);
+}
+
+TEST_F(RoadSweep, TheCleanTutorialsRoadFinishesWholeAndSendsExactlyItsTablesRequests) {
+    standIn.game.SetNewAccountTutorialsDone(false);
+    ExpectTheCleanRoadSendsExactly(standIn, folder / "clean", kTutorialsRoad);
 }
 
 class FailureSweep : public RoadSweep, public ::testing::WithParamInterface<RoadRequest> {};
 
 TEST_P(FailureSweep, EachFailureEndsInADefinedStateAndTheRoadFinishesWhole) {
     const RoadRequest& row = GetParam();
+    standIn.game.SetNewAccountTutorialsDone(row.road == Road::Main);
     int kind = 0;
     for (const Fault fault : devserver::kAllFaults) {
         const CaseResult result =
@@ -201,6 +269,7 @@ std::string RowName(const ::testing::TestParamInfo<RoadRequest>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainRoad, FailureSweep, ::testing::ValuesIn(kRoad), RowName);
+INSTANTIATE_TEST_SUITE_P(TutorialRoad, FailureSweep, ::testing::ValuesIn(kTutorialsRoad), RowName);
 
 }  // namespace
 }  // namespace reliability

@@ -536,6 +536,33 @@ TEST_F(ContestTest, AResultWhosePayloadDoesNotReadIsNotTaken) {
     EXPECT_TRUE(RunUntil([] { return Contest() == nullptr; })) << "the game starts again";
 }
 
+// The server spends the start's heart and its answer arrives without the hearts left, or with
+// them of another type: the client keeps the hearts it held rather than none (the next stage's
+// start would ask for a charge), plays no contest, and shows the transport's notice.
+class ContestStartTest : public ContestTest, public ::testing::WithParamInterface<devserver::Fault> {};
+
+TEST_P(ContestStartTest, AStartWhosePayloadDoesNotReadIsNotTaken) {
+    game.Faults().FailNext("POST", "/v1/stage", GetParam(), 0);
+    const int hearts = DataManager::Instance().m_cMyInfo->heart;
+    ASSERT_GT(hearts, 1);
+    ASSERT_TRUE(StartStage(kStage, {{eWearType::top, kBlouse}}));
+    ASSERT_TRUE(RunUntil([] {
+        return engine::GameObject::Find("UI Root/Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm") !=
+               nullptr;
+    }));
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->heart, hearts);
+    EXPECT_EQ(Contest(), nullptr);
+    EXPECT_EQ(StageRequests(SentSinceStart()), std::vector<std::string>{"POST /v1/stage"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Payloads, ContestStartTest,
+                         ::testing::Values(devserver::Fault::KeysMissing, devserver::Fault::WrongTypes),
+                         [](const auto& info) {
+                             std::string name(devserver::FaultName(info.param));
+                             std::erase(name, '-');
+                             return name;
+                         });
+
 TEST_F(ContestTest, AnAutoPlayLevelUpRunsItsPopupsInOrderThenTheResultWithItsCells) {
     SetTexts({{"txt_auto_clear_reward", "Rewards of {0} clears"}});
     UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIChapter), Utils::ToParameter(false, kChapter));

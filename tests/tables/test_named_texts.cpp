@@ -9,6 +9,7 @@
 #include "runway/content_dir.h"
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
+#include "devserver/faults.h"
 #include "tables_fixture.h"
 
 namespace tablestest {
@@ -65,6 +66,13 @@ protected:
         lines.clear();
     }
 };
+
+// The common notice's body is the text of the server's code: the stand-in's failure code, which
+// a person playing against its chaos mode meets anywhere, has one.
+TEST_F(NamedTexts, TheStandInsFailureCodeHasItsText) {
+    const int code = devserver::FaultSettings{}.errorCode;
+    EXPECT_NE(Tables().GetString("server_error_" + std::to_string(code)), "");
+}
 
 TEST_F(NamedTexts, WearsNameTheirBrandAndSet) {
     TableManager& tables = Tables();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "devserver/faults.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/log.h"
 #include "login/login_fixture.h"
@@ -302,6 +303,68 @@ TEST_F(TutorialRoad, APlayerWhoQuitsMidTutorialResumesOnItsStartPage) {
     EXPECT_EQ(room->_stageId, 10131);
     EXPECT_EQ(Playing(), 1);
 }
+
+// The server refuses the first stage's start with an error code while the first tutorial leads
+// to it: the error's notice ends the tutorial, and its confirm starts the game again from the
+// title, where the stored account signs in and the lobby resumes the tutorial on its start page.
+TEST_F(TutorialRoad, AnErrorThatEndsAForcedTutorialResetsAndTheSignInResumesIt) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    standIn.game.SetNewAccountTutorialsDone(false);
+    ASSERT_TRUE(NewGuestInLobby());
+    ASSERT_NO_FATAL_FAILURE(PlayToFirstStart());
+    standIn.game.Faults().FailNext("POST", "/v1/stage", devserver::Fault::ErrorCode, 0);
+    ASSERT_TRUE(TapPointer());
+    const std::string confirm = "UI Root/Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm";
+    ASSERT_TRUE(player.WaitFor([&confirm] { return Shown(confirm); })) << Tail();
+    EXPECT_EQ(Playing(), TutorialManager2::NONE_TUTORIAL);
+    ASSERT_TRUE(player.Tap(confirm));
+    ASSERT_TRUE(player.WaitFor([] { return Shown(kStart); })) << "the game starts again";
+    ASSERT_TRUE(player.Tap(kStart));
+    ASSERT_TRUE(player.PlayToLobby());
+    ASSERT_TRUE(WaitPlaying(1)) << Tail();
+    EXPECT_FALSE(TutorialManager2::Instance().IsCompleted(1));
+    ASSERT_TRUE(FollowTheGuideUntil([] { return CurrentPage() == eUIPage::UIDressRoom; }));
+    EXPECT_EQ(Playing(), 1);
+}
+
+// The progress answer comes without its record list, or with it of another type: the client does
+// not take it as an account with no tutorial begun (which replayed the first tutorial and never
+// started the second). Its notice comes instead; the player answers it (the retry, or the reset
+// and the sign-in again) and the lobby then leads through the first tutorial into the second.
+class TutorialProgressRoad : public TutorialRoad,
+                             public ::testing::WithParamInterface<devserver::Fault> {};
+
+TEST_P(TutorialProgressRoad, AProgressAnswerThatDoesNotReadIsNoAccountWithNothingBegun) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    standIn.game.SetNewAccountTutorialsDone(false);
+    standIn.game.Faults().FailNext("GET", "/v1/tutorial", GetParam(), 0);
+    ASSERT_TRUE(NewGuestInLobby());
+    const std::string confirm = "UI Root/Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm";
+    ASSERT_TRUE(player.WaitFor([&confirm] { return Shown(confirm); })) << Tail();
+    EXPECT_EQ(Playing(), TutorialManager2::NONE_TUTORIAL);
+    // Each notice on top answered, the title's start tapped if the game started again.
+    ASSERT_TRUE(player.WaitFor([] {
+        if (const UIPopup* top = UIManager::Instance().commonSelectPopup.Get();
+            top != nullptr && top->Owner()->ActiveInHierarchy()) {
+            engine::Input::TapObject(top->Owner()->Path() + "/UIPopupNormal/btnConfirm");
+        } else if (Shown(kStart)) {
+            engine::Input::TapObject(kStart);
+        }
+        return Playing() == 1;
+    }, std::chrono::seconds(40))) << Tail();
+    ASSERT_TRUE(FollowTheGuideUntil([] { return Playing() == 2; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Payloads, TutorialProgressRoad,
+                         ::testing::Values(devserver::Fault::KeysMissing,
+                                           devserver::Fault::WrongTypes),
+                         [](const auto& info) {
+                             std::string name(devserver::FaultName(info.param));
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace logintest

@@ -47,6 +47,28 @@ std::optional<ParameterArray> StageResultRead(const Answer& answer) {
     return Whole(answer);
 }
 
+// A stage start spends a heart on the server: its answer holds the hearts left. A payload
+// without them, or whose hearts are no number, is unreadable (the transport's notice, whose
+// confirm starts again from the title with the server's state). Taken as read, it would leave the
+// client believing the player out of hearts, and the next stage's start would ask for a charge.
+std::optional<ParameterArray> StagePlayRead(const Answer& answer) {
+    const boost::json::object* msg = answer.Msg().if_object();
+    const boost::json::value* user = msg != nullptr ? msg->if_contains("user") : nullptr;
+    const boost::json::value* heart =
+        user != nullptr && user->is_object() ? user->as_object().if_contains("heart") : nullptr;
+    const bool hearts = heart != nullptr &&
+                        (heart->is_int64() ||
+                         (heart->is_string() && answer::StrictNumber(heart->get_string())));
+    if (!hearts) {
+        return std::nullopt;
+    }
+    if (const auto play = answer::ReadMsg<RecvStagePlay>(answer.Root(), "RequestStagePlay",
+                                                         answer::LenientConverters())) {
+        DataManager::Instance().Apply(*play);
+    }
+    return Whole(answer);
+}
+
 struct ChapterQuery {
     std::string session;
     int chapter_id = 0;
@@ -161,14 +183,7 @@ void NetworkManager::RequestStagePlay(int id, ParamCallBack callback) {
     body["stage_id"] = std::to_string(id);
     body["total_wear_cnt"] = worn;
     AppendOutfitKeys(body);
-    SendParam("/v1/stage", body, Method::Post, Reply([](const Answer& answer) {
-                  if (const auto play = answer::ReadMsg<RecvStagePlay>(
-                          answer.Root(), "RequestStagePlay", answer::LenientConverters())) {
-                      DataManager::Instance().Apply(*play);
-                  }
-                  return Whole(answer);
-              }),
-              std::move(callback));
+    SendParam("/v1/stage", body, Method::Post, Reply(StagePlayRead), std::move(callback));
 }
 
 void NetworkManager::RequestStageResult(int id, ParamCallBack callback) {

@@ -1,8 +1,11 @@
 // Tutorial requests. No handler writes the player data: the tutorial managers apply the answers.
 
+#include "core/TolerantConverters.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
+#include "player/AnswerReading.h"
+#include "player/answers/AccountAnswers.h"
 
 using namespace requests;
 
@@ -23,11 +26,25 @@ struct SupplyBody {
 };
 BOOST_DESCRIBE_STRUCT(SupplyBody, (), (session, tutorial_id))
 
+// The progress answer decides which tutorial the lobby resumes and which start next: a payload
+// without its record list, or whose records do not read, is unreadable (the transport's notice,
+// and the progress asked again), never an account with no tutorial begun. Taken as that, the
+// first tutorial would play again and the next ones never start.
+std::optional<ParameterArray> TutorialProgressRead(const Answer& answer) {
+    const boost::json::value* records = answer::Key(answer.Msg(), "user_tutorial_data");
+    if (records == nullptr || !records->is_array() ||
+        !answer::ReadMsg<RecvUserTutorial>(answer.Root(), "RequestGetTutorial",
+                                           GameRowConverters())) {
+        return std::nullopt;
+    }
+    return Whole(answer);
+}
+
 }  // namespace
 
 void NetworkManager::RequestGetTutorial(ParamCallBack callback) {
     SendParam("/v1/tutorial" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              Reply(Whole), std::move(callback));
+              Reply(TutorialProgressRead), std::move(callback));
 }
 
 void NetworkManager::RequestStartTutorial(int tutorial_id, NormalCallBack callback) {
