@@ -427,8 +427,8 @@ std::vector<std::string> TutorialsClientProblems(const std::filesystem::path& da
     return problems;
 }
 
-std::vector<std::string> TutorialsAgreementProblems(const devserver::GameApi& game) {
-    const std::string userId = StoredUserId();
+std::vector<std::string> TutorialsStandInProblems(const devserver::GameApi& game,
+                                                  const std::string& userId) {
     const std::optional<json::object> record = game.User(userId);
     if (!record) {
         return {"the stand-in has no account " + userId};
@@ -446,6 +446,16 @@ std::vector<std::string> TutorialsAgreementProblems(const devserver::GameApi& ga
                                " incomplete: " + json::serialize(tutorials));
         }
     }
+    return problems;
+}
+
+std::vector<std::string> TutorialsAgreementProblems(const devserver::GameApi& game) {
+    const std::string userId = StoredUserId();
+    const std::optional<json::object> record = game.User(userId);
+    if (!record) {
+        return {"the stand-in has no account " + userId};
+    }
+    std::vector<std::string> problems = TutorialsStandInProblems(game, userId);
     WearCounts served;
     for (const json::value& row : game.UserTable(userId, "user_wear")) {
         if (const json::object* wear = row.if_object()) {

@@ -27,6 +27,10 @@ std::vector<std::string> StandInProblems(const devserver::GameApi& game, const s
 // tutorials complete on the client, and on the stand-in, whose goods agree with the client's.
 std::vector<std::string> TutorialsClientProblems(const std::filesystem::path& dataFolder);
 std::vector<std::string> TutorialsAgreementProblems(const devserver::GameApi& game);
+// The stand-in's side alone of the tutorials road, for the account `userId`: it exists with the
+// forced tutorials complete.
+std::vector<std::string> TutorialsStandInProblems(const devserver::GameApi& game,
+                                                  const std::string& userId);
 
 // The settings file of a data folder reads as one whole JSON object, or is absent; empty when so.
 std::string SettingsFileProblem(const std::filesystem::path& dataFolder);

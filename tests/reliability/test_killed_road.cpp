@@ -1,4 +1,5 @@
-// The client killed at any frame of the main road: a client process plays the road against the
+// The client killed at any frame of the main road, or of the tutorials road a new account plays
+// before it: a client process plays the road against the
 // stand-in and is killed (SIGKILL) at a frame drawn from a seed, then a new process starts on the
 // same data folder. It must come up with whatever the kill left on disk (a cache cut off mid-write
 // reads as none and is downloaded again; the settings file is the old one or the new one, whole),
@@ -41,21 +42,26 @@ namespace reliability {
 namespace {
 
 constexpr const char* kChildVariable = "RUNWAY_ROAD_CHILD";
-// The road takes about this many frames of the road player; kills are drawn below it.
+// The roads take about this many frames of the road player; kills are drawn below them.
 constexpr std::uint64_t kRoadFrames = 5200;
+constexpr std::uint64_t kTutorialsRoadFrames = 3100;
 // Exit codes of the client process besides 0 (the road finished, the state whole).
 constexpr int kRoadStuck = 3;
 constexpr int kNotWhole = 4;
 constexpr int kBadSpec = 5;
 
-// What the client process is told: where the stand-in is, its data folder, and the frame to die
-// at (0: none).
+// What the client process is told: where the stand-in is, its data folder, the frame to die at
+// (0: none), and which road it plays.
 struct ChildSpec {
     std::string server;
     std::string data;
     std::uint64_t killAt = 0;
+    Road road = Road::Main;
 
-    std::string Text() const { return server + "\n" + data + "\n" + std::to_string(killAt); }
+    std::string Text() const {
+        return server + "\n" + data + "\n" + std::to_string(killAt) +
+               (road == Road::Tutorials ? "\ntutorials" : "");
+    }
     static std::optional<ChildSpec> Parse(const std::string& text) {
         const size_t first = text.find('\n');
         const size_t second = first == std::string::npos ? first : text.find('\n', first + 1);
@@ -63,7 +69,14 @@ struct ChildSpec {
             return std::nullopt;
         }
         ChildSpec spec{text.substr(0, first), text.substr(first + 1, second - first - 1), 0};
-        const std::string frame = text.substr(second + 1);
+        std::string frame = text.substr(second + 1);
+        if (const size_t third = frame.find('\n'); third != std::string::npos) {
+            if (frame.substr(third + 1) != "tutorials") {
+                return std::nullopt;
+            }
+            spec.road = Road::Tutorials;
+            frame.resize(third);
+        }
         char* end = nullptr;
         spec.killAt = std::strtoull(frame.c_str(), &end, 10);
         if (spec.server.empty() || spec.data.empty() || frame.empty() || *end != '\0') {
@@ -81,7 +94,7 @@ int PlayAsChild(const ChildSpec& spec) {
     engine::BuildConfig::Set("server_api", spec.server);
     engine::BuildConfig::Set("server_content", spec.server + "/table");
     engine::BuildConfig::Set("server_chat", "ws" + spec.server.substr(4));
-    RoadPlayer player(engine);
+    RoadPlayer player(engine, spec.road);
     player.StartClient();
     if (spec.killAt > 0) {
         player.SetFrameHook([&player, at = spec.killAt] {
@@ -94,7 +107,9 @@ int PlayAsChild(const ChildSpec& spec) {
         std::cerr << "the road did not finish " << player.Report() << "\n";
         return kRoadStuck;
     }
-    const std::vector<std::string> problems = ClientProblems(spec.data);
+    const std::vector<std::string> problems = spec.road == Road::Tutorials
+                                                  ? TutorialsClientProblems(spec.data)
+                                                  : ClientProblems(spec.data);
     for (const std::string& problem : problems) {
         std::cerr << "not whole: " << problem << "\n";
     }
@@ -184,7 +199,14 @@ TEST(KilledRoad, ChildSpecReadsBack) {
     EXPECT_EQ(back->server, spec.server);
     EXPECT_EQ(back->data, spec.data);
     EXPECT_EQ(back->killAt, 1234u);
-    for (const char* bad : {"", "http://x\n/d", "http://x\n/d\n12x", "\n/d\n1", "http://x\n\n1"}) {
+    EXPECT_EQ(back->road, Road::Main);
+    const ChildSpec tutorials{"http://127.0.0.1:4000", "/tmp/d", 0, Road::Tutorials};
+    const std::optional<ChildSpec> tutorialsBack = ChildSpec::Parse(tutorials.Text());
+    ASSERT_TRUE(tutorialsBack);
+    EXPECT_EQ(tutorialsBack->road, Road::Tutorials);
+    EXPECT_EQ(tutorialsBack->killAt, 0u);
+    for (const char* bad : {"", "http://x\n/d", "http://x\n/d\n12x", "\n/d\n1", "http://x\n\n1",
+                            "http://x\n/d\n1\nmain", "http://x\n/d\n\ntutorials"}) {
         EXPECT_FALSE(ChildSpec::Parse(bad)) << bad;
     }
 }
@@ -193,25 +215,28 @@ TEST(KilledRoad, ChildSpecReadsBack) {
 constexpr int kSeedsPerBlock = 3;
 constexpr int kBlocks = 17;
 
-class KilledAtAnyFrame : public ::testing::TestWithParam<int> {};
+// The tutorials road is shorter, and its blocks fewer.
+constexpr int kTutorialsBlocks = 4;
 
-TEST_P(KilledAtAnyFrame, ComesUpAgainAndFinishesTheRoad) {
+// Plays the seeds of block `block` on `road`, each killed once and started again.
+void KillRunsOf(Road road, int block) {
     support::TempFolder folder("killed-road");
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(logintest::StartStandIn(standIn));
-    standIn.game.SetNewAccountTutorialsDone(true);
+    standIn.game.SetNewAccountTutorialsDone(road == Road::Main);
+    const std::uint64_t roadFrames = road == Road::Main ? kRoadFrames : kTutorialsRoadFrames;
     int runs = 0;
     int failures = 0;
     for (int i = 0; i < kSeedsPerBlock; ++i) {
-        const int seed = GetParam() * kSeedsPerBlock + i;
+        const int seed = block * kSeedsPerBlock + i;
         std::mt19937_64 draw(static_cast<std::uint64_t>(seed));
-        const std::uint64_t frame = std::uniform_int_distribution<std::uint64_t>(1, kRoadFrames)(draw);
+        const std::uint64_t frame = std::uniform_int_distribution<std::uint64_t>(1, roadFrames)(draw);
         const std::filesystem::path data = folder / ("seed" + std::to_string(seed));
         const std::filesystem::path log = folder / ("seed" + std::to_string(seed) + ".log");
         std::string line = "kill seed " + std::to_string(seed) + " at frame " + std::to_string(frame);
         std::vector<std::string> problems;
 
-        const Ended first = RunClient({standIn.server.BaseUrl(), data.string(), frame}, log);
+        const Ended first = RunClient({standIn.server.BaseUrl(), data.string(), frame, road}, log);
         ++runs;
         if (first.killed) {
             line += ": killed";
@@ -224,7 +249,7 @@ TEST_P(KilledAtAnyFrame, ComesUpAgainAndFinishesTheRoad) {
         if (std::string problem = SettingsFileProblem(data); !problem.empty()) {
             problems.push_back("after the kill: " + problem);
         }
-        const Ended second = RunClient({standIn.server.BaseUrl(), data.string(), 0}, log);
+        const Ended second = RunClient({standIn.server.BaseUrl(), data.string(), 0, road}, log);
         ++runs;
         if (second.code != 0) {
             problems.push_back("the run after the kill ended with code " +
@@ -233,7 +258,9 @@ TEST_P(KilledAtAnyFrame, ComesUpAgainAndFinishesTheRoad) {
         } else {
             line += "; came up and finished the road";
             const std::string userId = StoredUserId(data);
-            for (std::string& problem : StandInProblems(standIn.game, userId)) {
+            for (std::string& problem : road == Road::Main
+                                             ? StandInProblems(standIn.game, userId)
+                                             : TutorialsStandInProblems(standIn.game, userId)) {
                 problems.push_back(std::move(problem));
             }
         }
@@ -250,7 +277,21 @@ TEST_P(KilledAtAnyFrame, ComesUpAgainAndFinishesTheRoad) {
               << " seeds, failures: " << failures << std::endl;
 }
 
+class KilledAtAnyFrame : public ::testing::TestWithParam<int> {};
+
+TEST_P(KilledAtAnyFrame, ComesUpAgainAndFinishesTheRoad) {
+    KillRunsOf(Road::Main, GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, KilledAtAnyFrame, ::testing::Range(0, kBlocks));
+
+class KilledInTheTutorials : public ::testing::TestWithParam<int> {};
+
+TEST_P(KilledInTheTutorials, ComesUpAgainAndFinishesTheTutorials) {
+    KillRunsOf(Road::Tutorials, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KilledInTheTutorials, ::testing::Range(0, kTutorialsBlocks));
 
 }  // namespace
 }  // namespace reliability
