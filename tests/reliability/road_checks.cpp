@@ -120,10 +120,12 @@ std::string SettingsFileProblem(const std::filesystem::path& dataFolder) {
     return {};
 }
 
-std::vector<std::string> ClientProblems(const std::filesystem::path& dataFolder) {
-    std::vector<std::string> problems;
+namespace {
+
+// Either road's end on the client: the account stored and held, the road's nickname, the tables.
+void AddAccountProblems(std::vector<std::string>& problems) {
     const std::string userId = StoredUserId();
-    DataManager& data = DataManager::Instance();
+    const DataManager& data = DataManager::Instance();
     if (userId.empty()) {
         problems.push_back("no account stored in the settings");
     } else if (data.m_cMyInfo->user_id != userId) {
@@ -136,6 +138,35 @@ std::vector<std::string> ClientProblems(const std::filesystem::path& dataFolder)
     if (!TableManager::Instance().isCompletedLoad) {
         problems.push_back("the tables are not loaded");
     }
+}
+
+// Either road's end on the disk: the wear cache what the records hold, once what is pending is
+// written, and the settings saved into one whole file.
+void AddCacheProblems(std::vector<std::string>& problems, const std::filesystem::path& dataFolder) {
+    DataManager& data = DataManager::Instance();
+    data.FlushLocalCaches();
+    WearCounts cached;
+    for (const auto& wear : data.localSaveData.LoadLocalUserWear(StoredUserId())) {
+        cached.emplace_back(wear.wear_id, wear.cnt);
+    }
+    cached = Sorted(std::move(cached));
+    if (cached != ClientWears()) {
+        problems.push_back("the wear cache holds " + Text(cached) + ", the records " +
+                           Text(ClientWears()));
+    }
+    if (!engine::Settings::Save()) {
+        problems.push_back("the settings cannot be saved");
+    }
+    if (std::string problem = SettingsFileProblem(dataFolder); !problem.empty()) {
+        problems.push_back(std::move(problem));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ClientProblems(const std::filesystem::path& dataFolder) {
+    std::vector<std::string> problems;
+    AddAccountProblems(problems);
     if (!RoadPlayer::LookSaved()) {
         problems.push_back("the client holds no saved look in the first slot");
     }
@@ -176,25 +207,11 @@ std::vector<std::string> ClientProblems(const std::filesystem::path& dataFolder)
     if (!engine::Platform::Locals().purchases.UnfinishedTransactions().empty()) {
         problems.push_back("a store purchase is left unfinished");
     }
-    // What the records hold must be what the cache on disk says, once what is pending is written.
-    data.FlushLocalCaches();
-    WearCounts cached;
-    for (const auto& wear : data.localSaveData.LoadLocalUserWear(userId)) {
-        cached.emplace_back(wear.wear_id, wear.cnt);
-    }
-    cached = Sorted(std::move(cached));
-    if (cached != ClientWears()) {
-        problems.push_back("the wear cache holds " + Text(cached) + ", the records " +
-                           Text(ClientWears()));
-    }
-    if (!engine::Settings::Save()) {
-        problems.push_back("the settings cannot be saved");
-    }
-    if (std::string problem = SettingsFileProblem(dataFolder); !problem.empty()) {
-        problems.push_back(std::move(problem));
-    } else if (const engine::SettingsStore stored(dataFolder / engine::Settings::kFileName);
-               stored.GetString(UIPopupWearSearch::SAVED_NAME_KEY, "") !=
-               engine::Settings::GetString(UIPopupWearSearch::SAVED_NAME_KEY, "")) {
+    AddCacheProblems(problems, dataFolder);
+    if (const engine::SettingsStore stored(dataFolder / engine::Settings::kFileName);
+        SettingsFileProblem(dataFolder).empty() &&
+        stored.GetString(UIPopupWearSearch::SAVED_NAME_KEY, "") !=
+            engine::Settings::GetString(UIPopupWearSearch::SAVED_NAME_KEY, "")) {
         problems.push_back("the settings file's saved search names are \"" +
                            stored.GetString(UIPopupWearSearch::SAVED_NAME_KEY, "") + "\"");
     }
@@ -391,39 +408,11 @@ std::vector<std::string> AgreementProblems(const devserver::GameApi& game) {
 
 std::vector<std::string> TutorialsClientProblems(const std::filesystem::path& dataFolder) {
     std::vector<std::string> problems;
-    const std::string userId = StoredUserId();
-    DataManager& data = DataManager::Instance();
-    if (userId.empty()) {
-        problems.push_back("no account stored in the settings");
-    } else if (data.m_cMyInfo->user_id != userId) {
-        problems.push_back("the settings hold " + userId + ", the record " +
-                           data.m_cMyInfo->user_id);
-    }
-    if (data.m_cMyInfo->nickname != road::kNickname) {
-        problems.push_back("the client's nickname is \"" + data.m_cMyInfo->nickname + "\"");
-    }
-    if (!TableManager::Instance().isCompletedLoad) {
-        problems.push_back("the tables are not loaded");
-    }
+    AddAccountProblems(problems);
     if (!RoadPlayer::TutorialsDone()) {
         problems.push_back("the client holds the forced tutorials incomplete");
     }
-    data.FlushLocalCaches();
-    WearCounts cached;
-    for (const auto& wear : data.localSaveData.LoadLocalUserWear(userId)) {
-        cached.emplace_back(wear.wear_id, wear.cnt);
-    }
-    cached = Sorted(std::move(cached));
-    if (cached != ClientWears()) {
-        problems.push_back("the wear cache holds " + Text(cached) + ", the records " +
-                           Text(ClientWears()));
-    }
-    if (!engine::Settings::Save()) {
-        problems.push_back("the settings cannot be saved");
-    }
-    if (std::string problem = SettingsFileProblem(dataFolder); !problem.empty()) {
-        problems.push_back(std::move(problem));
-    }
+    AddCacheProblems(problems, dataFolder);
     return problems;
 }
 
