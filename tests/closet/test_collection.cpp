@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "devserver/faults.h"
 #include "ui/UIPopupCommonReward.h"
+#include "support/stand_in.h"
 
 namespace closettest {
 namespace {
@@ -139,11 +140,7 @@ TEST_P(CollectionReportFails, EndsInTheNoticeAndTheResetEndsTheReport) {
 INSTANTIATE_TEST_SUITE_P(Faults, CollectionReportFails,
                          ::testing::Values(devserver::Fault::Http500, devserver::Fault::KeysMissing,
                                            devserver::Fault::WrongTypes),
-                         [](const auto& info) {
-                             std::string name(devserver::FaultName(info.param));
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         [](const auto& info) { return support::FaultTestName(info.param); });
 
 TEST_F(Collection, TheSetDetailShowsTheSetItsWearsAndNoArrowForOneSet) {
     UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UICollectionSetDetail),

@@ -162,6 +162,39 @@ void AddCacheProblems(std::vector<std::string>& problems, const std::filesystem:
     }
 }
 
+// Either road's agreement: the stand-in's wears and counts are the client's.
+void AddWearProblems(std::vector<std::string>& problems, const devserver::GameApi& game,
+                     const std::string& userId) {
+    WearCounts served;
+    for (const json::value& row : game.UserTable(userId, "user_wear")) {
+        if (const json::object* wear = row.if_object()) {
+            served.emplace_back(static_cast<int>(Number(*wear, "wear_id")),
+                                static_cast<int>(Number(*wear, "cnt")));
+        }
+    }
+    served = Sorted(std::move(served));
+    if (served != ClientWears()) {
+        problems.push_back("the stand-in's wears are " + Text(served) + ", the client's " +
+                           Text(ClientWears()));
+    }
+}
+
+// Either road's agreement: the stand-in's coins, both sapphire pools and level are the client's.
+void AddGoodsProblems(std::vector<std::string>& problems, const json::object& record) {
+    const PlayerData& info = *DataManager::Instance().m_cMyInfo;
+    for (const auto& [key, held] : {std::pair<const char*, int>{"coin", info.coin},
+                                    {"free_sapphire", info.free_sapphire},
+                                    {"inapp_sapphire", info.inapp_sapphire},
+                                    {"level", info.level}}) {
+        const std::int64_t served_value = Number(record, key);
+        if (served_value != held) {
+            problems.push_back(std::string("the stand-in's ") + key + " is " +
+                               std::to_string(served_value) + ", the client's " +
+                               std::to_string(held));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> ClientProblems(const std::filesystem::path& dataFolder) {
@@ -328,18 +361,7 @@ std::vector<std::string> AgreementProblems(const devserver::GameApi& game) {
     if (!record) {
         return problems;
     }
-    WearCounts served;
-    for (const json::value& row : game.UserTable(userId, "user_wear")) {
-        if (const json::object* wear = row.if_object()) {
-            served.emplace_back(static_cast<int>(Number(*wear, "wear_id")),
-                                static_cast<int>(Number(*wear, "cnt")));
-        }
-    }
-    served = Sorted(std::move(served));
-    if (served != ClientWears()) {
-        problems.push_back("the stand-in's wears are " + Text(served) + ", the client's " +
-                           Text(ClientWears()));
-    }
+    AddWearProblems(problems, game, userId);
     WearCounts servedItems;
     for (const json::value& row : game.UserTable(userId, "user_item")) {
         const json::object* item = row.if_object();
@@ -391,18 +413,7 @@ std::vector<std::string> AgreementProblems(const devserver::GameApi& game) {
                            Text(vending.freePicks) + ", the client's " + Text(heldPicks) + " " +
                            Text(heldFreePicks));
     }
-    const PlayerData& info = *DataManager::Instance().m_cMyInfo;
-    for (const auto& [key, held] : {std::pair<const char*, int>{"coin", info.coin},
-                                    {"free_sapphire", info.free_sapphire},
-                                    {"inapp_sapphire", info.inapp_sapphire},
-                                    {"level", info.level}}) {
-        const std::int64_t served_value = Number(*record, key);
-        if (served_value != held) {
-            problems.push_back(std::string("the stand-in's ") + key + " is " +
-                               std::to_string(served_value) + ", the client's " +
-                               std::to_string(held));
-        }
-    }
+    AddGoodsProblems(problems, *record);
     return problems;
 }
 
@@ -445,30 +456,8 @@ std::vector<std::string> TutorialsAgreementProblems(const devserver::GameApi& ga
         return {"the stand-in has no account " + userId};
     }
     std::vector<std::string> problems = TutorialsStandInProblems(game, userId);
-    WearCounts served;
-    for (const json::value& row : game.UserTable(userId, "user_wear")) {
-        if (const json::object* wear = row.if_object()) {
-            served.emplace_back(static_cast<int>(Number(*wear, "wear_id")),
-                                static_cast<int>(Number(*wear, "cnt")));
-        }
-    }
-    served = Sorted(std::move(served));
-    if (served != ClientWears()) {
-        problems.push_back("the stand-in's wears are " + Text(served) + ", the client's " +
-                           Text(ClientWears()));
-    }
-    const PlayerData& info = *DataManager::Instance().m_cMyInfo;
-    for (const auto& [key, held] : {std::pair<const char*, int>{"coin", info.coin},
-                                    {"free_sapphire", info.free_sapphire},
-                                    {"inapp_sapphire", info.inapp_sapphire},
-                                    {"level", info.level}}) {
-        const std::int64_t served_value = Number(*record, key);
-        if (served_value != held) {
-            problems.push_back(std::string("the stand-in's ") + key + " is " +
-                               std::to_string(served_value) + ", the client's " +
-                               std::to_string(held));
-        }
-    }
+    AddWearProblems(problems, game, userId);
+    AddGoodsProblems(problems, *record);
     return problems;
 }
 

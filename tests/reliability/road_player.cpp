@@ -34,6 +34,7 @@
 #include "shop/gacha/UIPopupGachaPurchaseAllComplete.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
+#include "support/tutorial_pointer.h"
 
 namespace reliability {
 namespace {
@@ -117,26 +118,6 @@ std::string TextsOf(const engine::GameObject* root) {
 }
 
 // ---- the tutorials road ----
-
-// The pointer the tutorial's guide shows, below `object`; empty when none is up.
-std::string FindPointer(const engine::GameObject& object) {
-    if (object.Name() == "PointingEffect" && object.ActiveInHierarchy() && !object.IsDestroying() &&
-        object.Parent() != nullptr && object.Parent()->Name() == "TutorialEffectPanel" &&
-        !object.Parent()->IsDestroying()) {
-        return object.Path();
-    }
-    for (size_t i = 0; i < object.ChildCount(); ++i) {
-        if (std::string found = FindPointer(*object.Child(i)); !found.empty()) {
-            return found;
-        }
-    }
-    return {};
-}
-
-std::string PointerPath() {
-    const engine::GameObject* root = engine::GameObject::Find("UI Root");
-    return root != nullptr ? FindPointer(*root) : std::string();
-}
 
 constexpr const char* kStorySkip = "UI Root/Page/UIStory/bottomButtonParentObj/skipButton";
 // The common question's yes: the story's skip asked, or a stage result offered again.
@@ -949,7 +930,7 @@ bool RoadPlayer::PlayTutorialStep() {
             return Tap(confirm, 1000ms);
         }
     }
-    const std::string pointer = PointerPath();
+    const std::string pointer = support::TutorialPointerPath();
     if (pointer.empty()) {
         // The last contest's end waits for the player's exit, with no pointer on it.
         if (Shown(kContestExit)) {
@@ -961,7 +942,7 @@ bool RoadPlayer::PlayTutorialStep() {
     for (int attempt = 0; attempt < 30; ++attempt) {
         Frame();
         Frame();
-        if (PointerPath() != pointer) {
+        if (support::TutorialPointerPath() != pointer) {
             return true;
         }
         if (engine::Input::TapObject(pointer)) {

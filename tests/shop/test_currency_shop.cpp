@@ -19,6 +19,7 @@
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
 #include "ui/UIReuseGrid.h"
+#include "support/stand_in.h"
 
 namespace shoptest {
 namespace {
@@ -382,11 +383,7 @@ TEST_P(CurrencyShopUnread, APurchaseThatDoesNotReadEndsUnderTheNoticeAndChangesN
 INSTANTIATE_TEST_SUITE_P(Faults, CurrencyShopUnread,
                          ::testing::Values(devserver::Fault::KeysMissing,
                                            devserver::Fault::WrongTypes),
-                         [](const auto& info) {
-                             std::string name(devserver::FaultName(info.param));
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         [](const auto& info) { return support::FaultTestName(info.param); });
 
 }  // namespace
 }  // namespace shoptest

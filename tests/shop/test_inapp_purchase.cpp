@@ -27,6 +27,7 @@
 #include "runway/content_dir.h"
 #include "support/temp_folder.h"
 #include "ui/UIPopupCommonReward.h"
+#include "support/stand_in.h"
 
 namespace shoptest {
 namespace {
@@ -177,11 +178,7 @@ TEST_P(InAppVerifyUnreadable, IsTheTransportsNoticeAndFinishesNothing) {
 INSTANTIATE_TEST_SUITE_P(Faults, InAppVerifyUnreadable,
                          ::testing::Values(devserver::Fault::KeysMissing,
                                            devserver::Fault::WrongTypes),
-                         [](const auto& info) {
-                             std::string name(devserver::FaultName(info.param));
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         [](const auto& info) { return support::FaultTestName(info.param); });
 
 TEST_F(InAppPurchase, AReplayedForgedOrForeignReceiptIsRefusedWithNothingGranted) {
     ASSERT_EQ(Buy(1001), true);

@@ -30,6 +30,7 @@
 #include "ui/LoadingManager.h"
 #include "ui/UICommonGrid2.h"
 #include "ui/UIPopupCommonReward.h"
+#include "support/stand_in.h"
 
 namespace shoptest {
 namespace {
@@ -476,11 +477,7 @@ TEST_P(VendingPickFailure, AnAnswerThatDoesNotReadOrNeverComesEndsThePickUnderAN
 INSTANTIATE_TEST_SUITE_P(Faults, VendingPickFailure,
                          ::testing::Values(devserver::Fault::NotJson, devserver::Fault::KeysMissing,
                                            devserver::Fault::WrongTypes),
-                         [](const auto& info) {
-                             std::string name(devserver::FaultName(info.param));
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         [](const auto& info) { return support::FaultTestName(info.param); });
 
 }  // namespace
 }  // namespace shoptest

@@ -28,6 +28,7 @@
 #include "story/contest/UIPopupTagMatch.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/UIPopupCommonSelect.h"
+#include "support/stand_in.h"
 
 namespace contesttest {
 namespace {
@@ -557,11 +558,7 @@ TEST_P(ContestStartTest, AStartWhosePayloadDoesNotReadIsNotTaken) {
 
 INSTANTIATE_TEST_SUITE_P(Payloads, ContestStartTest,
                          ::testing::Values(devserver::Fault::KeysMissing, devserver::Fault::WrongTypes),
-                         [](const auto& info) {
-                             std::string name(devserver::FaultName(info.param));
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         [](const auto& info) { return support::FaultTestName(info.param); });
 
 TEST_F(ContestTest, AnAutoPlayLevelUpRunsItsPopupsInOrderThenTheResultWithItsCells) {
     SetTexts({{"txt_auto_clear_reward", "Rewards of {0} clears"}});

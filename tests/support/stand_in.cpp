@@ -38,4 +38,10 @@ size_t StandIn::CountReceived(std::string_view prefix) const {
     return count;
 }
 
+std::string FaultTestName(devserver::Fault fault) {
+    std::string name(devserver::FaultName(fault));
+    std::erase(name, '-');
+    return name;
+}
+
 }  // namespace support

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runway/content_dir.h"
+#include "devserver/faults.h"
 #include "devserver/game_api.h"
 #include "devserver/server.h"
 
@@ -44,5 +45,8 @@ public:
     devserver::Server server;
     devserver::GameApi game;
 };
+
+// A fault kind as a test parameter's name: its name without the hyphen ("keysmissing").
+std::string FaultTestName(devserver::Fault fault);
 
 }  // namespace support

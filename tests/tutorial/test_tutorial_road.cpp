@@ -22,6 +22,8 @@
 #include "tutorial/TutorialManager2.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
+#include "support/tutorial_pointer.h"
+#include "support/stand_in.h"
 
 namespace logintest {
 namespace {
@@ -30,27 +32,6 @@ const std::string kStorySkip = "UI Root/Page/UIStory/bottomButtonParentObj/skipB
 const std::string kSelectConfirm = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
 // The contest's way out at its end, which the first tutorial leaves to the player.
 const std::string kContestExit = "UI Root/Page/UIContest/JangTalkObj/gridJangBtn/btnExit";
-
-// The path of the pointer the guide shows, or empty when none is up.
-std::string FindPointer(const engine::GameObject& object) {
-    if (object.Name() == "PointingEffect" && object.ActiveInHierarchy() && !object.IsDestroying() &&
-        object.Parent() != nullptr && object.Parent()->Name() == "TutorialEffectPanel" &&
-        !object.Parent()->IsDestroying()) {
-        return object.Path();
-    }
-    for (size_t i = 0; i < object.ChildCount(); ++i) {
-        const std::string found = FindPointer(*object.Child(i));
-        if (!found.empty()) {
-            return found;
-        }
-    }
-    return {};
-}
-
-std::string PointerPath() {
-    const engine::GameObject* root = engine::GameObject::Find("UI Root");
-    return root != nullptr ? FindPointer(*root) : std::string();
-}
 
 int Playing() {
     return TutorialManager2::Instance().IsTutorialPlaying()
@@ -93,11 +74,12 @@ protected:
     std::vector<std::string> lines;
     // Waits for the pointer, then taps it where it is drawn.
     bool TapPointer() {
-        if (!player.WaitFor([] { return !PointerPath().empty(); }, std::chrono::seconds(30))) {
+        if (!player.WaitFor([] { return !support::TutorialPointerPath().empty(); },
+                            std::chrono::seconds(30))) {
             ADD_FAILURE() << "no pointer; tutorial " << Playing() << "\n" << Tail();
             return false;
         }
-        const std::string path = PointerPath();
+        const std::string path = support::TutorialPointerPath();
         engine.RunFrames(2);
         const bool tapped = engine::Input::TapObject(path);
         engine.RunFrames(3);
@@ -136,7 +118,7 @@ protected:
             "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
         for (int step = 0; step < 80; ++step) {
             if (!player.WaitFor([&] {
-                    return done() || !PointerPath().empty() || Shown(kStorySkip) ||
+                    return done() || !support::TutorialPointerPath().empty() || Shown(kStorySkip) ||
                            Shown(rewardConfirm) || Shown(kContestExit);
                 }, std::chrono::seconds(40))) {
                 ADD_FAILURE() << "stuck; tutorial " << Playing() << "\n" << Tail();
@@ -151,7 +133,7 @@ protected:
                 }
                 continue;
             }
-            if (Shown(kContestExit) && PointerPath().empty()) {
+            if (Shown(kContestExit) && support::TutorialPointerPath().empty()) {
                 taps.push_back(kContestExit);
                 if (!player.Tap(kContestExit)) {
                     return false;
@@ -165,15 +147,15 @@ protected:
                 }
                 continue;
             }
-            const std::string path = PointerPath();
+            const std::string path = support::TutorialPointerPath();
             taps.push_back(path);
             // A pointer put up while a page still moves in takes taps once it stands still.
             bool tapped = false;
             for (int attempt = 0; attempt < 30 && !tapped; ++attempt) {
                 engine.RunFrames(2);
-                tapped = PointerPath() == path && engine::Input::TapObject(path);
+                tapped = support::TutorialPointerPath() == path && engine::Input::TapObject(path);
             }
-            if (!tapped && PointerPath() == path) {
+            if (!tapped && support::TutorialPointerPath() == path) {
                 ADD_FAILURE() << "the pointer took no tap: " << path << "\n" << Tail();
                 return false;
             }
@@ -191,7 +173,7 @@ protected:
         for (int i = 0; i < 4; ++i) {
             ASSERT_TRUE(TapPointer()) << "dress room step " << i;
         }
-        ASSERT_TRUE(player.WaitFor([] { return !PointerPath().empty(); })) << Tail();
+        ASSERT_TRUE(player.WaitFor([] { return !support::TutorialPointerPath().empty(); })) << Tail();
     }
 };
 
@@ -219,7 +201,7 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughTheForcedTutorialsToTheLobby) {
                                                                      : "UI Root/HUD/UIHUD/backBtn_combo";
     ASSERT_TRUE(player.Tap(back));
     ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIMainLobby; }));
-    EXPECT_TRUE(PointerPath().empty());
+    EXPECT_TRUE(support::TutorialPointerPath().empty());
     const auto tapped = [this](const char* part) {
         return std::any_of(taps.begin(), taps.end(),
                            [part](const std::string& t) { return t.find(part) != std::string::npos; });
@@ -247,7 +229,7 @@ TEST_F(TutorialRoad, AFreshInstallIsLedByThePointerThroughTheFirstDressRoom) {
     standIn.game.SetNewAccountTutorialsDone(false);
     ASSERT_TRUE(NewGuestInLobby());
     ASSERT_NO_FATAL_FAILURE(PlayToFirstStart());
-    const std::string start = PointerPath();
+    const std::string start = support::TutorialPointerPath();
     EXPECT_NE(start.find("UIDressRoom/bottomUI/btnJourney/"), std::string::npos) << start;
     EXPECT_EQ(Playing(), 1);
     const std::vector<std::string> sent = GameRequests(standIn);
@@ -270,7 +252,7 @@ TEST_F(TutorialRoad, ASkipLeavesTheTutorialIncompleteAndUnsent) {
     ASSERT_TRUE(player.Tap("UI Root/Popup/UIPopupCommonConfirm/UIPopupNormal/grid/btnConfirm"));
     ASSERT_TRUE(player.WaitFor([] { return Playing() == TutorialManager2::NONE_TUTORIAL; }));
     EXPECT_FALSE(TutorialManager2::Instance().IsCompleted(1));
-    EXPECT_TRUE(PointerPath().empty());
+    EXPECT_TRUE(support::TutorialPointerPath().empty());
     const std::vector<std::string> sent = GameRequests(standIn);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial"), 0);
 }
@@ -360,11 +342,7 @@ TEST_P(TutorialProgressRoad, AProgressAnswerThatDoesNotReadIsNoAccountWithNothin
 INSTANTIATE_TEST_SUITE_P(Payloads, TutorialProgressRoad,
                          ::testing::Values(devserver::Fault::KeysMissing,
                                            devserver::Fault::WrongTypes),
-                         [](const auto& info) {
-                             std::string name(devserver::FaultName(info.param));
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         [](const auto& info) { return support::FaultTestName(info.param); });
 
 }  // namespace
 }  // namespace logintest
