@@ -151,14 +151,18 @@ void SortAboveEnclosingPanel(engine::Panel& panel) {
 UIReuseGrid* ReuseGrid(engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
                        engine::Vec2 cell, const std::string& cellTemplate,
                        const std::string& gridName) {
-    engine::GameObject* scroll = Object("ScrollView", parent, at);
+    // The scroll view stands on its parent's origin and its window is moved to `at`: the list
+    // reads the view's position as how far it has scrolled, and a full refresh puts the view
+    // back on that origin.
+    engine::GameObject* scroll = Object("ScrollView", parent);
     auto* panel = scroll->AddComponent<engine::Panel>();
     panel->SetClipping(engine::Clipping::Clip);
-    panel->SetClipRegion({0.0f, 0.0f}, size);
+    panel->SetClipRegion(at, size);
     SortAboveEnclosingPanel(*panel);
     auto* view = scroll->AddComponent<UIReuseScrollView>();
     view->SetMovement(UICommonScrollView::Movement::Vertical);
-    engine::GameObject* object = Object(gridName, scroll, {-size.x * 0.5f, size.y * 0.5f});
+    engine::GameObject* object =
+        Object(gridName, scroll, {at.x - size.x * 0.5f, at.y + size.y * 0.5f});
     auto* grid = object->AddComponent<UIReuseGrid>();
     grid->m_ReuseScrollView = view;
     grid->m_ScrollViewPrefab = engine::Templates::Get(cellTemplate);

@@ -11,6 +11,7 @@
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseGridTov.h"
 #include "ui/UIReuseScrollView.h"
+#include "ui/UITemplateKit.h"
 
 using engine::GameObject;
 using engine::Input;
@@ -319,6 +320,47 @@ TEST_F(ReuseGridTest, ACellTapsWhenTouchedAndScrollsWhenDragged) {
     engine.RunFrames(7);
     EXPECT_GT(Y(), 70.0f);
     EXPECT_EQ(second->clicks, 1) << "the drag was taken from the cell";
+}
+
+// Templates place a list's window away from its parent's origin (below a page's tabs, say). A
+// full refresh puts the scroll view back where it started; the window and its cells must stay
+// where the template put them, before and after a scroll.
+TEST_F(ReuseGridTest, ATemplatesListAwayFromItsParentsOriginStaysInItsWindow) {
+    RegisterSlot({400, 100});
+    grid = UITemplateKit::ReuseGrid(RootObject(), {0.0f, -180.0f}, {400.0f, 400.0f}, {400.0f, 100.0f}, kSlot);
+    view = grid->m_ReuseScrollView.Get();
+    engine.RunFrames(1);
+    Fill(50);
+    engine.RunFrames(1);
+    // The items the tap clicked.
+    auto tapped = [this](Vec2 at) {
+        std::vector<int> before;
+        for (const auto& ref : grid->CellListData()) {
+            before.push_back(dynamic_cast<const TestSlot*>(ref.Get())->clicks);
+        }
+        Input::Tap(Screen(at));
+        engine.RunFrames(2);
+        std::vector<int> values;
+        for (size_t i = 0; i < before.size(); ++i) {
+            const auto* slot = dynamic_cast<const TestSlot*>(grid->CellListData()[i].Get());
+            if (slot->clicks != before[i] && slot->shown) {
+                values.push_back(slot->shown->m_value);
+            }
+        }
+        return values;
+    };
+    // The window spans y 20 … -380: line 1 is drawn from -80 to -180.
+    EXPECT_EQ(tapped({0.0f, -130.0f}), std::vector<int>{1});
+
+    grid->UpdateAllCellData(true);
+    engine.RunFrames(1);
+    EXPECT_EQ(tapped({0.0f, -130.0f}), std::vector<int>{1}) << "after a full refresh";
+
+    view->MoveRelative({0.0f, 200.0f});
+    engine.RunFrames(1);
+    ExpectLinesFrom(2, 4, 50);
+    EXPECT_EQ(tapped({0.0f, -130.0f}), std::vector<int>{3}) << "scrolled two lines";
+    EXPECT_EQ(tapped({0.0f, 60.0f}), std::vector<int>{}) << "above the window";
 }
 
 TEST_F(ReuseGridTest, AHorizontalListGoesRightAndFollowsAScrollLeft) {
