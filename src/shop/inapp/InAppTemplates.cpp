@@ -134,12 +134,16 @@ GameObject* BuildCommonCell(GameObject* parent) {
     cell->lbVipPoint = Ink("lbVipPoint", vip, {}, {260.0f, 26.0f}, 16, Color{0.7f, 0.5f, 0.1f, 1.0f});
     cell->lbRestPurchasableCnt = Ink("lbRestPurchasableCnt", common, {20.0f, -64.0f}, {260.0f, 26.0f}, 16);
 
+    // The button's own picture is the card's colour, not transparent: its alpha would be its
+    // looks' and price's too. The looks draw the state over it.
     CustomButton* buy = kit::Button("btnBuy", common, {220.0f, -50.0f}, {170.0f, 80.0f});
-    buy->Owner()->GetComponent<engine::Sprite>()->SetAlpha(0.0f);
+    buy->Owner()->GetComponent<engine::Sprite>()->SetColor(kCard);
     cell->objPurchaseBtnActive =
         kit::Sprite("objPurchaseBtnActive", buy->Owner(), {}, {170.0f, 80.0f}, kRose)->Owner();
+    cell->objPurchaseBtnActive->GetComponent<engine::Sprite>()->SetDepth(1);
     cell->objPurchaseBtnInactive =
         kit::Sprite("objPurchaseBtnInactive", buy->Owner(), {}, {170.0f, 80.0f}, kGrey)->Owner();
+    cell->objPurchaseBtnInactive->GetComponent<engine::Sprite>()->SetDepth(1);
     cell->lbPrice = Ink("lbPrice", buy->Owner(), {}, {164.0f, 64.0f}, 20, kWhite);
     cell->lbPrice->SetDepth(2);
     kit::Bind(buy, cell, &InAppCommonItemSlot::OnClickSlot);
@@ -333,13 +337,17 @@ GameObject* BuildEventPackageCell(GameObject* parent) {
     CustomButton* info = kit::Button("btnInfo", card, {100.0f, 46.0f}, {90.0f, 36.0f}, "lbInfo");
     kit::Caption(info, "lbInfo")->SetText("i");
     kit::Bind(info, cell, &EventPackageSlot::OnClickPackageInfo);
+    // As the common cell's: a transparent button would hide its looks and price with it.
     CustomButton* buy = kit::Button("btnBuy", card, {220.0f, 0.0f}, {170.0f, 80.0f});
-    buy->Owner()->GetComponent<engine::Sprite>()->SetAlpha(0.0f);
+    buy->Owner()->GetComponent<engine::Sprite>()->SetColor(kCard);
     cell->objBuyActive = kit::Sprite("objBuyActive", buy->Owner(), {}, {170.0f, 80.0f}, kRose)->Owner();
+    cell->objBuyActive->GetComponent<engine::Sprite>()->SetDepth(1);
     cell->objBuyInactive = kit::Sprite("objBuyInactive", buy->Owner(), {}, {170.0f, 80.0f}, kGrey)->Owner();
+    cell->objBuyInactive->GetComponent<engine::Sprite>()->SetDepth(1);
     cell->objSapphire = kit::Sprite("objSapphire", buy->Owner(), {-50.0f, 0.0f}, {30.0f, 30.0f},
                                     Color{0.35f, 0.66f, 1.0f, 1.0f})
                             ->Owner();
+    cell->objSapphire->GetComponent<engine::Sprite>()->SetDepth(2);
     cell->lbPrice = Ink("lbPrice", buy->Owner(), {16.0f, 0.0f}, {110.0f, 36.0f}, 22, kWhite);
     cell->lbPrice->SetDepth(2);
     cell->objPurchased = kit::Sprite("objPurchased", card, {220.0f, 0.0f}, {170.0f, 80.0f},
