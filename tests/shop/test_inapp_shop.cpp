@@ -156,6 +156,9 @@ TEST_F(InAppShopPage, AFreePackageIsClaimedOnceFromTheStandInAndShowsFreeAsItsPr
     EXPECT_EQ(gift->lbPrice->Text(), "Free") << "the key txt_free, not a broken one";
     EXPECT_FALSE(gift->objVipPoint->ActiveSelf());
     EXPECT_EQ(gift->lbRestPurchasableCnt->Text(), "Limit 0/1");
+    // A tap lands whatever the alpha: the button must also be seen.
+    EXPECT_GT(gift->objPurchaseBtnActive->GetComponent<engine::Sprite>()->FinalAlpha(), 0.001f);
+    EXPECT_GT(gift->lbPrice->FinalAlpha(), 0.001f);
     const int coins = DataManager::Instance().m_cMyInfo->coin;
 
     ASSERT_TRUE(TapOn(gift->objPurchaseBtnActive.Get()));
@@ -196,6 +199,7 @@ TEST_F(InAppShopPage, APaidPackageBoughtThroughTheStoreTurnsSoldOutUntilItsReset
     ASSERT_NE(daily, nullptr);
     EXPECT_FALSE(daily->_canPurchase);
     EXPECT_TRUE(daily->objPurchaseBtnInactive->ActiveSelf());
+    EXPECT_GT(daily->objPurchaseBtnInactive->GetComponent<engine::Sprite>()->FinalAlpha(), 0.001f);
     EXPECT_EQ(daily->lbPrice->Text(), "11 hours") << "the whole hours to the next day";
 
     // The countdown redraws as the hours go by, not only where it started.
