@@ -273,10 +273,11 @@ GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
         page->stageAttrSlotArr.emplace_back(attribute);
     }
 
-    // The type tabs across the top: positions 0 to 10.
+    // The type tabs across the top: positions 0 to 10, hair (1) to makeup (8) first, then
+    // ground (10), the decoration row's fold tab (9) and items (11).
     GameObject* tabs = kit::Object("typeTabs", page->topUI.Get(), {0.0f, 470.0f});
     for (int i = 0; i < UIDressRoom::kTypeTabCount; ++i) {
-        const int firstCategory = i == 8 ? 10 : (i == 10 ? 11 : i + 1);
+        const int firstCategory = i == 8 ? 10 : (i == 9 ? 9 : i + 1);
         CustomButton* tab = kit::Button("typeTab" + std::to_string(firstCategory), tabs,
                                         {-335.0f + 50.0f * i, 0.0f}, {46.0f, 46.0f});
         GameObject* object = tab->Owner();

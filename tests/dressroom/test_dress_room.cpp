@@ -208,5 +208,32 @@ TEST_F(DressRoomTest, ADiaryStylePageKeepsTwoStyleUsersOrThreeWithAReferredPage)
     }
 }
 
+// One type tab per first category, hair to items, ground at position 8; the decoration tab only
+// folds its row of sub-tabs out and in.
+TEST_F(DressRoomTest, TheTypeTabsHoldEveryFirstCategoryOnceAndTheDecorationTabFoldsItsRow) {
+    constexpr int kNecklaceId = 901;
+    AddType(9, {91});
+    AddCategory(91, 9, {});
+    AddWear(kNecklaceId, eWearType::necklace, 9, 91, 0, 2);
+    Own({kHairId, kNecklaceId});
+    UIDressRoom* room = Open(Utils::ToParameter(eUIPage::UIMainLobby));
+    ASSERT_NE(room, nullptr);
+    const engine::GameObject* tabs = room->topUI->FindChild("typeTabs");
+    ASSERT_NE(tabs, nullptr);
+    std::vector<std::string> names;
+    for (size_t i = 0; i < tabs->ChildCount(); ++i) {
+        names.push_back(tabs->Child(i)->Name());
+    }
+    EXPECT_THAT(names, ElementsAre("typeTab1", "typeTab2", "typeTab3", "typeTab4", "typeTab5",
+                                   "typeTab6", "typeTab7", "typeTab8", "typeTab10", "typeTab9",
+                                   "typeTab11"));
+
+    ASSERT_FALSE(room->decoCategoryOpen);
+    ASSERT_TRUE(TapPage("topUI/typeTabs/typeTab9"));
+    EXPECT_TRUE(room->decoCategoryOpen);
+    ASSERT_TRUE(TapPage("topUI/typeTabs/typeTab9"));
+    EXPECT_FALSE(room->decoCategoryOpen);
+}
+
 }  // namespace
 }  // namespace dressroomtest
