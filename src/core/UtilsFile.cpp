@@ -327,13 +327,14 @@ bool SaveStringFileWithEncript(std::string_view path, std::string_view text) {
     return true;
 }
 
-void QueueStringFileWithEncript(std::string path, std::function<std::string()> text) {
+void QueueStringFileWithEncript(std::string path, std::function<std::string()> text,
+                                engine::AtomicWrite mode) {
     std::filesystem::path file(path);
     // The key is read here: the build settings belong to the main thread.
     engine::DiskWriter::Queue(
         std::move(file),
         [text = std::move(text), key = KeyBytes()] { return EncryptBytes(text(), key); },
-        [path = std::move(path)](const std::string& error) { LogUnwritten(path, error); });
+        [path = std::move(path)](const std::string& error) { LogUnwritten(path, error); }, mode);
 }
 
 FileCipher::FileCipher() : key_(KeyBytes()) {}
@@ -355,9 +356,9 @@ void QueueEncryptedFile(std::string path, std::string encrypted, std::function<v
         });
 }
 
-void QueueStringFileWithEncript(std::string path, std::string text) {
-    QueueStringFileWithEncript(std::move(path),
-                               [text = std::move(text)]() mutable { return std::move(text); });
+void QueueStringFileWithEncript(std::string path, std::string text, engine::AtomicWrite mode) {
+    QueueStringFileWithEncript(
+        std::move(path), [text = std::move(text)]() mutable { return std::move(text); }, mode);
 }
 
 bool SaveStringFileWithEncript(std::string_view path, std::span<const std::uint8_t> bytes) {

@@ -8,11 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data_folder.h"
+
 namespace Utils {
 
-void QueueStringFileWithEncript(std::string path, std::string text);
+// `mode`: engine::AtomicWrite::KeepSpare for a file rewritten again and again (a cache).
+void QueueStringFileWithEncript(std::string path, std::string text,
+                                engine::AtomicWrite mode = engine::AtomicWrite::Fresh);
 // `text` is made on the writer's thread, by a function that touches only what it captured.
-void QueueStringFileWithEncript(std::string path, std::function<std::string()> text);
+void QueueStringFileWithEncript(std::string path, std::function<std::string()> text,
+                                engine::AtomicWrite mode = engine::AtomicWrite::Fresh);
 
 // Encrypt's cipher for a job that makes a file's text ahead of its write, on any thread. The key
 // is taken where the cipher is made, on the main thread: the build settings belong there.

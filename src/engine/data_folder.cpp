@@ -1,6 +1,7 @@
 #include "engine/data_folder.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -141,42 +142,102 @@ std::filesystem::path AtomicWriteStagingPath(const std::filesystem::path& path) 
     return staging;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         std::string* error) {
-    // A write queued earlier lands first, or it would undo this one.
-    DiskWriter::Settle(path);
-    std::string reason;
+std::filesystem::path AtomicWriteSparePath(const std::filesystem::path& path) {
+    std::filesystem::path spare = path;
+    spare += ".spare";
+    return spare;
+}
+
+namespace {
+
+// Writes all of `bytes` to the open staging file and flushes them, then closes it. fdatasync
+// suffices: it flushes the data and the size and block map that reading it back needs, which is
+// all the swap onto the file's name relies on; the times it leaves behind are not worth a wait.
+bool FillAndClose(int fd, std::string_view bytes, bool truncate, std::string* reason) {
+    bool ok = WriteAll(fd, bytes);
+    if (!ok) {
+        *reason = ErrnoText("write");
+    } else if (truncate && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+        // A spare longer than the new content would keep its old tail.
+        ok = false;
+        *reason = ErrnoText("ftruncate");
+    } else if (::fdatasync(fd) != 0) {
+        ok = false;
+        *reason = ErrnoText("fdatasync");
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        *reason = ErrnoText("close");
+    }
+    return ok;
+}
+
+bool WriteFresh(const std::filesystem::path& path, std::string_view bytes, std::string* reason) {
     const std::filesystem::path staging = AtomicWriteStagingPath(path);
     const int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        reason = ErrnoText("open");
-    } else {
-        bool ok = WriteAll(fd, bytes);
-        if (!ok) {
-            reason = ErrnoText("write");
-        } else if (::fsync(fd) != 0) {
+        *reason = ErrnoText("open");
+        return false;
+    }
+    bool ok = FillAndClose(fd, bytes, false, reason);
+    if (ok && ::rename(staging.c_str(), path.c_str()) != 0) {
+        ok = false;
+        *reason = ErrnoText("rename");
+    }
+    if (!ok) {
+        ::unlink(staging.c_str());
+    }
+    return ok;
+}
+
+// The spare is only ever staging: the file's name points at a whole copy at every instant, since
+// the exchange of the two names is one atomic step, so a spare a crash cut off mid-write is
+// simply overwritten by the next write.
+bool WriteKeepingSpare(const std::filesystem::path& path, std::string_view bytes,
+                       std::string* reason) {
+    const std::filesystem::path spare = AtomicWriteSparePath(path);
+    // No truncation: the spare's blocks are reused as they stand, and its tail is cut after.
+    const int fd = ::open(spare.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *reason = ErrnoText("open");
+        return false;
+    }
+    bool ok = FillAndClose(fd, bytes, true, reason);
+    if (ok && ::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
+        // No file yet to trade with (its first write), or a filesystem that cannot exchange: the
+        // spare becomes the file, and the next write makes a new spare.
+        if ((errno != ENOENT && errno != EINVAL && errno != ENOSYS) ||
+            ::rename(spare.c_str(), path.c_str()) != 0) {
             ok = false;
-            reason = ErrnoText("fsync");
-        }
-        if (::close(fd) != 0 && ok) {
-            ok = false;
-            reason = ErrnoText("close");
-        }
-        if (ok && ::rename(staging.c_str(), path.c_str()) != 0) {
-            ok = false;
-            reason = ErrnoText("rename");
-        }
-        if (!ok) {
-            ::unlink(staging.c_str());
+            *reason = ErrnoText("rename");
         }
     }
-    if (!reason.empty()) {
+    if (!ok) {
+        // It holds nothing anyone needs: half a new copy at most.
+        ::unlink(spare.c_str());
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         std::string* error, AtomicWrite mode) {
+    // A write queued earlier lands first, or it would undo this one.
+    DiskWriter::Settle(path);
+    std::string reason;
+    const bool written = mode == AtomicWrite::KeepSpare ? WriteKeepingSpare(path, bytes, &reason)
+                                                        : WriteFresh(path, bytes, &reason);
+    if (!written) {
         if (error) {
             *error = reason;
         }
         return false;
     }
-    // The rename lives in the folder's entry table; without this a power cut can undo it.
+    // The rename lives in the folder's entry table; without this a power cut can undo it. With a
+    // kept spare it matters more: the next write overwrites the spare in place, and the spare is
+    // the old copy only once the exchange is on disk. Were the exchange still in the journal, a
+    // power cut could put the file's name back on the copy being overwritten.
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) {
         folder = ".";

@@ -33,18 +33,35 @@ public:
     static std::uint64_t Generation();
 };
 
+// How WriteFileAtomically stages a file.
+enum class AtomicWrite : unsigned char {
+    // The bytes go to a new "<path>.tmp", renamed over `path`: nothing is left beside the file.
+    // For a file written once or rarely.
+    Fresh,
+    // For a file rewritten again and again: the bytes overwrite a spare copy kept beside the file
+    // ("<path>.spare", AtomicWriteSparePath) whose blocks are already allocated, and the spare and
+    // the file then trade names, so the old content becomes the next write's spare. Freeing the
+    // replaced file's blocks, which a rename over it costs, never happens.
+    KeepSpare,
+};
+
 // Writes `bytes` to `path` so that a crash at any moment leaves either the old file or the new
-// one, never a mixture: the bytes go to "<path>.tmp" in the same folder, are flushed to disk,
-// and the temporary file is renamed over `path`; the folder itself is then flushed so the rename
-// survives a power cut. The parent folder must exist. On failure `path` is untouched, the
-// temporary file is removed, and `error` (when given) receives the reason.
+// one, never a mixture: the bytes go to a staging file in the same folder (see AtomicWrite), are
+// flushed to disk, and the staging file takes the place of `path`; the folder itself is then
+// flushed so the swap survives a power cut. The parent folder must exist. On failure `path` is
+// untouched, the staging file is removed, and `error` (when given) receives the reason.
+//
+// With KeepSpare, the old content stays on disk under the spare's name until the next write of
+// the file overwrites it: a reader must not keep the file open across two writes of it.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, AtomicWrite mode = AtomicWrite::Fresh);
 
 // The whole of a file's bytes; nothing when it cannot be opened or read to its end.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-// Where WriteFileAtomically stages its bytes for `path`.
+// Where WriteFileAtomically stages its bytes for `path`: the Fresh write's staging file, and
+// KeepSpare's spare.
 std::filesystem::path AtomicWriteStagingPath(const std::filesystem::path& path);
+std::filesystem::path AtomicWriteSparePath(const std::filesystem::path& path);
 
 }  // namespace engine

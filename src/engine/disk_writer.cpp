@@ -19,6 +19,7 @@ struct Write {
     std::filesystem::path path;
     DiskWriter::Bytes bytes;
     DiskWriter::Failed failed;
+    AtomicWrite mode = AtomicWrite::Fresh;
 };
 
 struct Writer {
@@ -58,7 +59,7 @@ void Perform(Write& write) {
     std::string reason;
     try {
         const std::string bytes = write.bytes();
-        WriteFileAtomically(write.path, bytes, &reason);
+        WriteFileAtomically(write.path, bytes, &reason, write.mode);
     } catch (const std::exception& e) {
         reason = std::string("the bytes could not be made: ") + e.what();
     }
@@ -107,14 +108,15 @@ bool OnWriterThread(const Writer& writer) {
 
 }  // namespace
 
-void DiskWriter::Queue(std::filesystem::path path, Bytes bytes, Failed failed) {
+void DiskWriter::Queue(std::filesystem::path path, Bytes bytes, Failed failed, AtomicWrite mode) {
     Writer& writer = TheWriter();
     std::string key = KeyOf(path);
     {
         std::lock_guard lock(writer.mutex);
         ++writer.perFile[key];
         writer.pending.fetch_add(1);
-        writer.queue.push_back({std::move(key), std::move(path), std::move(bytes), std::move(failed)});
+        writer.queue.push_back(
+            {std::move(key), std::move(path), std::move(bytes), std::move(failed), mode});
         // While a stop is under way its thread still drains the queue, or the stop starts a new
         // one at its end: two threads would write out of order.
         if (!writer.stopping && !writer.thread.joinable()) {

@@ -26,6 +26,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/data_folder.h"
+
 namespace engine {
 
 class DiskWriter {
@@ -33,7 +35,9 @@ public:
     using Bytes = std::function<std::string()>;
     using Failed = std::function<void(const std::string& reason)>;
 
-    static void Queue(std::filesystem::path path, Bytes bytes, Failed failed = {});
+    // `mode`: how WriteFileAtomically stages the file; KeepSpare for a file rewritten often.
+    static void Queue(std::filesystem::path path, Bytes bytes, Failed failed = {},
+                      AtomicWrite mode = AtomicWrite::Fresh);
     static void Settle(const std::filesystem::path& path);
     static void Flush();
     static void Stop();

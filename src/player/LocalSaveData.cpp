@@ -34,10 +34,13 @@ bool Save(const char* fileName, CacheFile<T>&& file) {
         return false;
     }
     // A cache is rewritten after every change and runs to megabytes: the frame only gathers its
-    // records, and the disk writer turns them into text, encrypts and writes them.
+    // records, and the disk writer turns them into text, encrypts and writes them, over the
+    // cache's kept spare copy so no write pays for freeing the megabytes it replaces. Its readers
+    // settle the file and read it whole on the main thread, never holding it open across a write.
     Utils::QueueStringFileWithEncript(
         LocalSaveData::FilePath(fileName),
-        [file = std::move(file)] { return engine::WriteRecordText(file); });
+        [file = std::move(file)] { return engine::WriteRecordText(file); },
+        engine::AtomicWrite::KeepSpare);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -150,6 +151,56 @@ TEST_F(DataFolderTest, AtomicWriteReplacesWholeOrLeavesTheOldFile) {
     EXPECT_FALSE(engine::WriteFileAtomically(target, "third", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(ReadFile(target), std::string("sec\0ond", 7));
+}
+
+// A file rewritten over its kept spare: each write reads back whole and new, longer or shorter
+// than the last, from the first write (no file yet) on; nothing is staged under ".tmp".
+TEST_F(DataFolderTest, RewritesOverAKeptSpareReadBackWholeAndNew) {
+    const fs::path target = dir_ / "cache.bin";
+    const std::string contents[] = {
+        std::string(300000, 'a'),        // the first write: nothing to trade places with
+        std::string(1000064, 'b'),       // the first spare is made
+        std::string("short\0tail", 10),  // shorter than the spare: no stale tail
+        std::string(),                   // empty
+        std::string(700000, 'c') + "end",
+        std::string(4096, 'd'),
+        std::string(1000064, 'e'),
+    };
+    for (const std::string& content : contents) {
+        SCOPED_TRACE(content.size());
+        std::string error;
+        ASSERT_TRUE(
+            engine::WriteFileAtomically(target, content, &error, engine::AtomicWrite::KeepSpare))
+            << error;
+        // Compared whole but not printed: a megabyte of one letter says nothing.
+        const std::string back = ReadFile(target);
+        EXPECT_EQ(back.size(), content.size());
+        EXPECT_TRUE(back == content)
+            << "the content differs at byte "
+            << std::mismatch(back.begin(), back.end(), content.begin(), content.end()).first -
+                   back.begin();
+        EXPECT_FALSE(fs::exists(engine::AtomicWriteStagingPath(target)));
+    }
+    // The last copy but one is the spare the next write overwrites.
+    EXPECT_TRUE(ReadFile(engine::AtomicWriteSparePath(target)) == contents[5]);
+}
+
+TEST_F(DataFolderTest, AKeptSpareThatCannotBeWrittenLeavesTheFileAsItWas) {
+    const fs::path target = dir_ / "cache.bin";
+    ASSERT_TRUE(
+        engine::WriteFileAtomically(target, "kept", nullptr, engine::AtomicWrite::KeepSpare));
+    fs::create_directory(engine::AtomicWriteSparePath(target));
+    std::string error;
+    EXPECT_FALSE(
+        engine::WriteFileAtomically(target, "lost", &error, engine::AtomicWrite::KeepSpare));
+    EXPECT_NE(error.find("open"), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(target), "kept");
+    EXPECT_TRUE(fs::is_directory(engine::AtomicWriteSparePath(target)));
+
+    // A folder that is not there is not made.
+    const fs::path missing = dir_ / "missing" / "cache.bin";
+    EXPECT_FALSE(engine::WriteFileAtomically(missing, "x", &error, engine::AtomicWrite::KeepSpare));
+    EXPECT_FALSE(fs::exists(missing.parent_path()));
 }
 
 using SettingsStoreTest = StorageTest;

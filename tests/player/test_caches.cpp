@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/Utils.h"
+#include "engine/data_folder.h"
 #include "player/InventoryChecksum.h"
 #include "player_fixture.h"
 
@@ -90,6 +91,9 @@ TEST_F(Caches, ChangesInOneFrameReachTheFileAtTheFramesEnd) {
     const std::vector<Wear> back = Data().localSaveData.LoadLocalUserWear(kMina);
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].cnt, 11);
+    // Rewritten over a kept spare, the first copy now: no rewrite frees the megabytes it replaces.
+    EXPECT_TRUE(std::filesystem::is_regular_file(
+        engine::AtomicWriteSparePath(LocalSaveData::FilePath(LocalSaveData::WEARDATA_FILENAME))));
 
     // An item change is written even when nothing changed.
     Data().ChangeNormalItemNum(3001, 0);
