@@ -3,7 +3,8 @@
 
 One picture (content/UI/Atlas/Common.png) and its sprite list (Common.atlas.json), holding every
 icon the sample tables name for the lobby's bottom and side menus and the wardrobe's categories
-and types, the closet's fallback icon and the grade stars in their three looks, page and popup.
+and types, the closet's fallback icon, the chapter map's two difficulties and the grade stars in
+their three looks, page and popup.
 Each icon is a few flat shapes in a 64-pixel cell; a star is 32 pixels. Icons the menus tint
 (their white parts take the tint, the dark details stay dark) are drawn white with dark details;
 the others in their own colours. The sheet is this script's alone, so it is drawn whole on every
@@ -85,6 +86,26 @@ def grade_star(look):
     elif look == 3:
         polygon(c, star_points(16, 17, 6, 2.6), rgb("9a5ae0"))
         c.rect(12, 0, 20, 4, rgb("9a5ae0"))
+    return c
+
+
+# ---- the chapter map's difficulty: a flower for the normal chapters, a crown for the hard ones ----
+
+def flower():
+    c = Canvas(CELL, CELL)
+    for i in range(5):
+        a = -math.pi / 2 + i * 2 * math.pi / 5
+        c.ellipse(int(32 + 14 * math.cos(a)), int(32 + 14 * math.sin(a)), 11, 11, rgb("f07a9a"))
+    c.ellipse(32, 32, 9, 9, rgb("ffd24a"))
+    return c
+
+
+def crown():
+    c = Canvas(CELL, CELL)
+    polygon(c, [(6, 18), (20, 34), (32, 10), (44, 34), (58, 18), (52, 52), (12, 52)], rgb("9a5ae0"))
+    c.rect(12, 46, 52, 54, rgb("6a3aa8"))
+    for x, y in ((6, 16), (32, 8), (58, 16)):
+        c.ellipse(x, y, 4, 4, rgb("ffd24a"))
     return c
 
 
@@ -389,6 +410,8 @@ def vending():
 
 DRAWINGS = {
     "common_wear_material_icon_1": material,
+    "page_icon_difficulty_1": flower,
+    "page_icon_difficulty_2": crown,
     "icon_dressroom_hair": hair,
     "icon_dressroom_clothes": clothes,
     "icon_dressroom_shoes": shoes,

@@ -214,8 +214,8 @@ GameObject* BuildChapterPage(GameObject* parent) {
     page->chapterInfoGrid = grid;
     page->chapterInfoObj = kit::Object("chapterInfoObj", info, {}, {200.0f, 40.0f});
     page->chapterInfoLabel = InkLabel("chapterInfoLabel", page->chapterInfoObj.Get(), {}, {200.0f, 36.0f});
-    page->difficultyInfoSprite = kit::Sprite("difficultyInfoSprite", page->chapterInfoObj.Get(),
-                                             {-110.0f, 0.0f}, {30.0f, 30.0f}, kRose);
+    page->difficultyInfoSprite = kit::Icon("difficultyInfoSprite", page->chapterInfoObj.Get(),
+                                           {-110.0f, 0.0f}, {30.0f, 30.0f});
     page->difficultyInfoLabel = InkLabel("difficultyInfoLabel", info, {}, {200.0f, 36.0f});
     page->brandInfoObj = kit::Object("brandInfoObj", info, {}, {200.0f, 40.0f});
     page->brandLogoSprite = kit::Sprite("brandLogoSprite", page->brandInfoObj.Get(), {-80.0f, 0.0f},
