@@ -3,12 +3,15 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/platform_settings.h"
 #include "app/screen_printer.h"
@@ -291,6 +294,21 @@ bool Runner::Shot(const std::vector<std::string>& args) {
         out_ << "  missing: " << stats.missingPictures << " pictures, " << stats.missingGlyphs
              << " characters without a font\n";
     }
+    // Each missed picture once, with how often it was drawn.
+    std::vector<std::pair<std::string, int>> missed;
+    for (const std::string& name : stats.missingPictureNames) {
+        auto it = std::find_if(missed.begin(), missed.end(),
+                               [&name](const auto& seen) { return seen.first == name; });
+        if (it == missed.end()) {
+            missed.emplace_back(name, 1);
+        } else {
+            ++it->second;
+        }
+    }
+    for (const auto& [name, times] : missed) {
+        out_ << "    " << name << (times > 1 ? " x" + std::to_string(times) : "") << "\n";
+    }
+    shotMissedPictures_ = shotMissedPictures_ || stats.missingPictures > 0;
     return true;
 }
 
@@ -369,13 +387,14 @@ bool Runner::Execute(std::string_view line) {
 }
 
 int Runner::RunScript(std::istream& in) {
+    shotMissedPictures_ = false;
     std::string line;
     while (std::getline(in, line)) {
         if (!Execute(line)) {
             break;
         }
     }
-    return 0;
+    return shotMissedPictures_ ? 1 : 0;
 }
 
 int Runner::RunInteractive(int fd) {

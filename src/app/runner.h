@@ -11,7 +11,8 @@
 //   type TEXT              types the text into the focused text field
 //   enter                  the return key (submits the focused field)
 //   shot FILE              writes the screen as it is now to FILE as a PNG picture, at the
-//                          screen's size (720 x 1280 unless the screen was set otherwise)
+//                          screen's size (720 x 1280 unless the screen was set otherwise), and
+//                          lists the pictures it drew that did not load
 //   wait SECONDS           runs frames for that long
 //   frames N               runs N frames
 //   waitfor PATH [S]       runs frames until an object at PATH is live and active (at most S
@@ -44,7 +45,8 @@ public:
 
     // Runs one command, stepping frames as it needs. Returns false once the command was "quit".
     bool Execute(std::string_view line);
-    // Runs every command of a script in turn, then stops. Returns the process exit code.
+    // Runs every command of a script in turn, then stops. Returns the process exit code: 1 when
+    // a shot drew a picture that did not load, so a road whose screens lost a picture fails.
     int RunScript(std::istream& in);
     // Reads commands from a file descriptor while frames keep running; stops at "quit" or end of
     // input. Returns the process exit code.
@@ -75,6 +77,7 @@ private:
     std::ostream& out_;
     bool paced_;
     double nextFrameAt_ = 0.0;
+    bool shotMissedPictures_ = false;
 };
 
 }  // namespace app

@@ -64,10 +64,9 @@ StarGridCtrl* Stars(GameObject* parent, Vec2 at, float size) {
     auto* stars = row->AddComponent<StarGridCtrl>();
     stars->grid = grid;
     for (int i = 0; i < 7; ++i) {
-        engine::Sprite* star = kit::Sprite("sprStar" + std::to_string(i + 1), row, {}, {size, size},
-                                           Color{1.0f, 0.78f, 0.2f, 1.0f});
+        engine::Sprite* star = kit::Icon("sprStar" + std::to_string(i + 1), row, {}, {size, size},
+                                         std::string(StarGridCtrl::PAGE_DEFAULT_NAME) + "1");
         star->SetDepth(3);
-        star->SetSpriteName("page_icon_grade_star_1");
         stars->sprStar.emplace_back(star);
     }
     return stars;
@@ -163,7 +162,7 @@ GameObject* BuildBaseSlot(GameObject* parent) {
     }, touch->GetButtonIdx());
     slot->clickedBG = kit::Sprite("clickedBG", root, Middle(size), {size.x - 4.0f, size.y - 4.0f}, kMark);
     slot->clickedBG->SetDepth(1);
-    slot->objectIcon = kit::Sprite("objectIcon", root, Middle(size), {56.0f, 56.0f}, Color{1.0f, 1.0f, 1.0f, 1.0f});
+    slot->objectIcon = kit::Icon("objectIcon", root, Middle(size), {56.0f, 56.0f});
     slot->objectIcon->SetDepth(2);
     slot->newMark = Mark("newMark", root, {88.0f, -12.0f}, {14.0f, 14.0f}, Color{0.95f, 0.2f, 0.3f, 1.0f});
     return kit::Finish(root);

@@ -105,7 +105,7 @@ GameObject* DressRoomTemplates::BuildBaseCell(GameObject* parent) {
     kit::Bind(CellButton(root, kBaseCell), slot, &UIDressRoomBaseSlot::OnClickBaseSlot);
     slot->nameLbl = kit::Label("nameLbl", root, Middle(kBaseCell), {140.0f, 40.0f}, 22);
     slot->nameLbl->SetDepth(2);
-    slot->objectIcon = kit::Sprite("objectIcon", root, {20.0f, -20.0f}, {24.0f, 24.0f}, kMark);
+    slot->objectIcon = kit::Icon("objectIcon", root, {20.0f, -20.0f}, {24.0f, 24.0f});
     slot->objectIcon->SetDepth(2);
     slot->fxPivot = Mark("fxPivot", root, {130.0f, -16.0f}, {16.0f, 16.0f}, Color{1.0f, 0.8f, 0.2f, 1.0f});
     slot->inactiveObj = Mark("inactiveObj", root, Middle(kBaseCell), kBaseCell, kCover);

@@ -447,7 +447,7 @@ engine::GameObject* UIHUDSideMenu::BuildSlotTemplate(engine::GameObject* parent)
     slot->bg_normal = kit::Sprite("bg_normal", root, {}, {110.0f, 110.0f})->Owner();
     slot->bg_touched = kit::Sprite("bg_touched", root, {}, {110.0f, 110.0f})->Owner();
     slot->bg_touched->SetActive(false);
-    slot->iconSprite = kit::Sprite("iconSprite", root, {0.0f, 10.0f}, {80.0f, 80.0f});
+    slot->iconSprite = kit::Icon("iconSprite", root, {0.0f, 10.0f}, {80.0f, 80.0f});
     slot->nameLabel = kit::Label("nameLabel", root, {0.0f, -40.0f}, {110.0f, 26.0f}, 18);
     slot->newmarkRoot = kit::Sprite("newmarkRoot", root, {40.0f, 40.0f}, {24.0f, 24.0f})->Owner();
     slot->newmarkRoot->SetActive(false);

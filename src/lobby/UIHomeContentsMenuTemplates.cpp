@@ -30,7 +30,7 @@ engine::GameObject* Look(const std::string& name, engine::GameObject* parent, en
     engine::GameObject* look = kit::Object(name, parent, {}, size);
     const engine::Vec2 iconAt = vertical ? engine::Vec2{0.0f, 12.0f} : engine::Vec2{-50.0f, 0.0f};
     const engine::Vec2 labelAt = vertical ? engine::Vec2{0.0f, -32.0f} : engine::Vec2{20.0f, 0.0f};
-    kit::Sprite("icon", look, iconAt, {44.0f, 44.0f}, iconColor)->SetDepth(2);
+    kit::Icon("icon", look, iconAt, {44.0f, 44.0f}, {}, iconColor)->SetDepth(2);
     engine::Label* label = kit::Label("label", look, labelAt, {120.0f, 26.0f}, 20);
     label->SetDepth(3);
     label->SetOverflow(engine::Label::Overflow::ResizeFreely);
@@ -102,10 +102,10 @@ CommonMenuItem* CategoryButton(int index, engine::GameObject* parent) {
                                        engine::Color{1.0f, 1.0f, 1.0f, 0.9f});
     engine::GameObject* object = base->Owner();
     auto* item = object->AddComponent<CommonMenuItem>();
-    item->spriteUnselected = kit::Sprite("spriteUnselected", object, {0.0f, 10.0f},
-                                         {50.0f, 50.0f}, engine::Color{0.7f, 0.6f, 0.65f, 1.0f});
-    item->spriteSelected = kit::Sprite("spriteSelected", object, {0.0f, 10.0f}, {56.0f, 56.0f},
-                                       engine::Color{0.95f, 0.45f, 0.6f, 1.0f});
+    item->spriteUnselected = kit::Icon("spriteUnselected", object, {0.0f, 10.0f}, {50.0f, 50.0f},
+                                       {}, engine::Color{0.7f, 0.6f, 0.65f, 1.0f});
+    item->spriteSelected = kit::Icon("spriteSelected", object, {0.0f, 10.0f}, {56.0f, 56.0f}, {},
+                                     engine::Color{0.95f, 0.45f, 0.6f, 1.0f});
     // The anchor the category's list stands on: the button's third child.
     kit::Object("anchor", object, {0.0f, 60.0f});
     item->labelUnselected = kit::Label("labelUnselected", object, {0.0f, -30.0f},

@@ -250,9 +250,9 @@ StarGridCtrl* Stars(GameObject* parent, Vec2 at) {
     auto* stars = row->AddComponent<StarGridCtrl>();
     stars->grid = grid;
     for (int i = 0; i < 5; ++i) {
-        engine::Sprite* star = kit::Sprite("sprStar" + std::to_string(i + 1), row, {}, {28.0f, 28.0f});
-        star->SetSpriteName(std::string(StarGridCtrl::POPUP_DEFAULT_NAME) + "1");
-        stars->sprStar.emplace_back(star);
+        stars->sprStar.emplace_back(kit::Icon("sprStar" + std::to_string(i + 1), row, {},
+                                              {28.0f, 28.0f},
+                                              std::string(StarGridCtrl::POPUP_DEFAULT_NAME) + "1"));
     }
     return stars;
 }

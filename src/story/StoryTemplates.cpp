@@ -214,8 +214,8 @@ GameObject* BuildChapterPage(GameObject* parent) {
     page->chapterInfoGrid = grid;
     page->chapterInfoObj = kit::Object("chapterInfoObj", info, {}, {200.0f, 40.0f});
     page->chapterInfoLabel = InkLabel("chapterInfoLabel", page->chapterInfoObj.Get(), {}, {200.0f, 36.0f});
-    page->difficultyInfoSprite = kit::Sprite("difficultyInfoSprite", page->chapterInfoObj.Get(),
-                                             {-110.0f, 0.0f}, {30.0f, 30.0f}, kRose);
+    page->difficultyInfoSprite = kit::Icon("difficultyInfoSprite", page->chapterInfoObj.Get(),
+                                           {-110.0f, 0.0f}, {30.0f, 30.0f});
     page->difficultyInfoLabel = InkLabel("difficultyInfoLabel", info, {}, {200.0f, 36.0f});
     page->brandInfoObj = kit::Object("brandInfoObj", info, {}, {200.0f, 40.0f});
     page->brandLogoSprite = kit::Sprite("brandLogoSprite", page->brandInfoObj.Get(), {-80.0f, 0.0f},
@@ -720,7 +720,7 @@ GameObject* BuildHint(GameObject* parent) {
                                       {60.0f, 290.0f - 36.0f * i}, {420.0f, 32.0f});
         auto* slot = row->AddComponent<UITagListSlot>();
         slot->categoryObj = kit::Object("categoryObj", row, {-190.0f, 0.0f});
-        slot->categorySprite = kit::Sprite("categorySprite", slot->categoryObj.Get(), {}, {28.0f, 28.0f}, kRose);
+        slot->categorySprite = kit::Icon("categorySprite", slot->categoryObj.Get(), {}, {28.0f, 28.0f});
         slot->allObj = kit::Sprite("allObj", row, {-190.0f, 0.0f}, {28.0f, 28.0f}, kGold)->Owner();
         slot->tagDescLabel = InkLabel("tagDescLabel", row, {20.0f, 0.0f}, {370.0f, 30.0f}, 18);
         popup->tagSlotArr.emplace_back(slot);

@@ -46,8 +46,9 @@ StarGridCtrl* Stars(GameObject* parent, Vec2 at) {
     auto* stars = row->AddComponent<StarGridCtrl>();
     stars->grid = grid;
     for (int i = 0; i < 5; ++i) {
-        stars->sprStar.emplace_back(
-            kit::Sprite("sprStar" + std::to_string(i + 1), row, {}, {28.0f, 28.0f}));
+        stars->sprStar.emplace_back(kit::Icon("sprStar" + std::to_string(i + 1), row, {},
+                                              {28.0f, 28.0f},
+                                              std::string(StarGridCtrl::POPUP_DEFAULT_NAME) + "1"));
     }
     return stars;
 }

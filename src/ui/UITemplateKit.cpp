@@ -49,6 +49,14 @@ engine::Sprite* Sprite(const std::string& name, engine::GameObject* parent, engi
     return sprite;
 }
 
+engine::Sprite* Icon(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                     engine::Vec2 size, const std::string& spriteName, engine::Color color) {
+    engine::Sprite* sprite = Sprite(name, parent, position, size, color);
+    sprite->SetAtlasName(kCommonAtlas);
+    sprite->SetSpriteName(spriteName);
+    return sprite;
+}
+
 engine::Texture* Texture(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                          engine::Vec2 size) {
     engine::GameObject* object = Object(name, parent, position, size);

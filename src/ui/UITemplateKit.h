@@ -35,6 +35,13 @@ engine::Label* Label(const std::string& name, engine::GameObject* parent, engine
                      engine::Vec2 size, int fontSize = 24);
 engine::Sprite* Sprite(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                        engine::Vec2 size, engine::Color color = engine::Color{});
+// The atlas of the interface's small icons: menu and category icons, grade stars.
+inline constexpr const char* kCommonAtlas = "UI/Atlas/Common";
+// A sprite cut from the common atlas, showing `spriteName` (or the name a page sets later); its
+// colour tints the picture.
+engine::Sprite* Icon(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                     engine::Vec2 size, const std::string& spriteName = {},
+                     engine::Color color = engine::Color{});
 engine::Texture* Texture(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                          engine::Vec2 size);
 // A sprite with a collider and a CustomButton; with a caption name, a label child of that name.

@@ -14,6 +14,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
 #include "lobby/GameTemplates.h"
@@ -196,6 +197,31 @@ TEST_F(RunnerTest, ShotWritesTheScreenAsAPngAPersonCanOpen) {
     EXPECT_NE(Run("shot /nonexistent/dir/x.png\n").find("cannot write /nonexistent/dir/x.png"),
               std::string::npos);
     EXPECT_NE(Run("shot\n").find("usage: shot FILE"), std::string::npos);
+}
+
+TEST_F(RunnerTest, AShotListsThePicturesThatDidNotLoadAndTheScriptThenFails) {
+    const support::TempFolder shots("screenshots");
+    const std::string shot = "shot " + (shots / "shot.png").string() + "\n";
+    std::istringstream whole(shot);
+    EXPECT_EQ(runner.RunScript(whole), 0) << "every picture of the counter scene is there";
+
+    GameObject* page = GameObject::Find("UI Root/UIMainLobby");
+    ASSERT_NE(page, nullptr);
+    for (float y : {300.0f, 400.0f}) {
+        GameObject* icon = GameObject::Create("icon", page);
+        icon->GetTransform().localPosition = {0.0f, y};
+        auto* sprite = icon->AddComponent<engine::Sprite>();
+        sprite->SetSize({40.0f, 40.0f});
+        sprite->SetAtlasName("UI/Atlas/Nowhere");
+        sprite->SetSpriteName("icon_lost");
+    }
+    out.str("");
+    std::istringstream lost(shot + "frames 1\n");
+    EXPECT_EQ(runner.RunScript(lost), 1);
+    EXPECT_NE(out.str().find("  missing: 2 pictures, 0 characters without a font\n"
+                             "    sprite icon_lost of UI/Atlas/Nowhere x2\n"),
+              std::string::npos)
+        << out.str();
 }
 
 }  // namespace

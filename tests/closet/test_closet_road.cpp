@@ -46,6 +46,8 @@ TEST_F(ClosetRoad, TheWardrobeOpensAWearAndTheCollectionShowsTheSampleBrandsSets
     ASSERT_TRUE(player.WaitFor([] { return Current<UICloset>() != nullptr; }));
     UICloset* closet = Current<UICloset>();
     EXPECT_EQ(closet->nCurrKey, 1) << "the closet opens on the hair";
+    engine.RunFrames(2);
+    EXPECT_EQ(logintest::MissingPictures(), std::vector<std::string>{}) << "the closet";
     const std::string cell = "UI Root/Page/UICloset/wearList/ScrollView/reuseGrid/ClosetWearSlot_0x0/btnSlot";
     ASSERT_TRUE(player.Tap(cell));
     ASSERT_TRUE(player.WaitFor([] { return Current<UIClosetItemDetail>() != nullptr; }));
@@ -79,6 +81,7 @@ TEST_F(ClosetRoad, TheWardrobeOpensAWearAndTheCollectionShowsTheSampleBrandsSets
     ASSERT_TRUE(player.WaitFor([] { return Current<UICollectionSetDetail>() != nullptr; }));
     EXPECT_EQ(Current<UICollectionSetDetail>()->setId, 1);
     EXPECT_TRUE(Current<UICollectionSetDetail>()->objRewardBtn->ActiveSelf());
+    EXPECT_EQ(logintest::MissingPictures(), std::vector<std::string>{}) << "the set detail";
 }
 
 }  // namespace

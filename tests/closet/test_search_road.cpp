@@ -124,10 +124,12 @@ TEST_F(SearchRoad, TheClosetSearchFindsByNameAndTwoTagsAndTheWishListPinsASet) {
     auto* popup = UIManager::Instance().GetCurrentPopupInstance<UIPopupWearSearch>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->searchTags, (std::vector<int>{11, 12}));
+    EXPECT_EQ(logintest::MissingPictures(), std::vector<std::string>{}) << "the wear search";
     ASSERT_TRUE(player.Tap(kSearch + "objBottomBtn1/btnSearch"));
     ASSERT_TRUE(player.WaitFor([] { return Current<UICloset>()->isSearch; }));
     EXPECT_EQ(Found(), (std::vector<int>{501}));
     EXPECT_EQ(DrawnWears(), (std::vector<std::string>{"Rose Blouse"}));
+    EXPECT_EQ(logintest::MissingPictures(), std::vector<std::string>{}) << "the closet's results";
     Back();
     ASSERT_TRUE(player.WaitFor([] { return Current<UIMainLobby>() != nullptr; }, std::chrono::seconds(10)));
     engine.AdvanceSeconds(1.0);
@@ -156,6 +158,7 @@ TEST_F(SearchRoad, TheClosetSearchFindsByNameAndTwoTagsAndTheWishListPinsASet) {
     ASSERT_TRUE(player.WaitFor([] { return UIManager::Instance().GetCurrentPopupInstance<UIPopupWishList>() != nullptr; }));
     EXPECT_EQ(standIn.Received("/v1/wishlist").back().method, "POST");
     EXPECT_TRUE(logintest::Shown(kWish + "objSetFrame"));
+    EXPECT_EQ(logintest::MissingPictures(), std::vector<std::string>{}) << "the wish list";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/assets.h"
 #include "engine/log.h"
@@ -395,6 +396,9 @@ TEST_F(RenderTest, SpritesDrawTheirAtlasRectangleTintedOrATintedBoxWhenMissing) 
     MakeSprite("red", {0, 0}, {100, 100})->SetColor({0.5f, 1, 1, 1});
     engine::Sprite* missing = MakeSprite("no_such_sprite", {200, 0}, {100, 100});
     missing->SetColor({0, 0, 1, 1});
+    engine::Sprite* unplaced = MakeSprite("red", {0, -300}, {100, 100});
+    unplaced->SetAtlasName("");
+    unplaced->SetColor({0, 0, 1, 1});
 
     RenderStats stats;
     const Image shot = Renderer::Screen(&stats);
@@ -402,7 +406,11 @@ TEST_F(RenderTest, SpritesDrawTheirAtlasRectangleTintedOrATintedBoxWhenMissing) 
     EXPECT_TRUE(Near(shot.At(112, 592), kRed)) << "edge pixels do not bleed the neighbour";
     EXPECT_TRUE(Near(shot.At(360, 640), {128, 0, 0, 255})) << "the colour tints the picture";
     EXPECT_TRUE(Near(shot.At(560, 640), kBlue));
-    EXPECT_EQ(stats.missingPictures, 1);
+    EXPECT_TRUE(Near(shot.At(360, 940), kBlue)) << "a sprite name without its atlas is no picture";
+    EXPECT_EQ(stats.missingPictures, 2);
+    EXPECT_EQ(stats.missingPictureNames,
+              (std::vector<std::string>{"sprite no_such_sprite of UI/Atlas/Common",
+                                        "sprite red of no atlas"}));
 }
 
 TEST_F(RenderTest, SlicedSpritesKeepTheirBordersAndTiledOnesRepeat) {
@@ -556,6 +564,7 @@ TEST_F(RenderTest, TexturesScaleTheirPictureUprightAndTheUvRectPicksAPart) {
     // A missing texture draws nothing.
     EXPECT_EQ(Inked(shot, OnScreen({0, -200}, {100, 100})), 0);
     EXPECT_EQ(stats.missingPictures, 1);
+    EXPECT_EQ(stats.missingPictureNames, std::vector<std::string>{"texture Textures/none"});
 }
 
 TEST_F(RenderTest, APictureShrunkFarAveragesItsPixelsWhereverItIsDrawn) {

@@ -27,6 +27,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
 #include "engine/settings_store.h"
 #include "login/LoginScenes.h"
 #include "login/SceneLogin.h"
@@ -123,6 +124,14 @@ inline std::vector<std::string> GameRequests(const support::StandIn& standIn) {
 inline bool Shown(std::string_view path) {
     const engine::GameObject* object = engine::GameObject::Find(path);
     return object != nullptr && object->ActiveInHierarchy();
+}
+
+// The pictures the screen draws that did not load, as a shot of it lists them: none, on a road
+// whose sample content is whole.
+inline std::vector<std::string> MissingPictures() {
+    engine::RenderStats stats;
+    engine::Renderer::Screen(&stats);
+    return stats.missingPictureNames;
 }
 
 inline bool InScene(eSceneType type) {

@@ -110,6 +110,10 @@ TEST_F(MainRoad, AFreshInstallReachesTheLobbyAsANewGuest) {
     EXPECT_TRUE(GameManager::Instance().isLogined);
     EXPECT_EQ(engine.ActiveSceneName(), "MainLobby");
     EXPECT_FALSE(Logged(GameManager::Instance().GetSession()));
+    ASSERT_TRUE(player.WaitFor([] { return Shown(kAttendanceClose); }));
+    EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the lobby's attendance board";
+    ASSERT_TRUE(player.CloseWhenShown(kAttendanceClose));
+    EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the lobby";
 }
 
 TEST(ReturningPlayer, SignsInAgainAfterTheClientAndTheStandInRestart) {
@@ -167,10 +171,12 @@ TEST_F(MainRoad, AFreshGuestDressesAndSavesALookFromTheLobby) {
     const std::string menu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
     ASSERT_TRUE(player.Tap(menu + "bottomMenu2"));
     engine.AdvanceSeconds(0.5);
+    EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the bottom menu's open list";
     ASSERT_TRUE(player.Tap(menu + "bottomMenuPanel2/list/submenu_2"));
     const std::string room = "UI Root/Page/UIDressRoom/";
     const std::string grid = room + "movableObject/panelHolder/ScrollView/reuseGrid/";
     ASSERT_TRUE(player.Tap(room + "topUI/typeTabs/typeTab2"));
+    EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the dress room's categories";
     ASSERT_TRUE(player.Tap(grid + "UIDressRoomBaseSlot_0/btnSlot"));  // tops
     ASSERT_TRUE(player.Tap(grid + "UIDressRoomBaseSlot_0/btnSlot"));  // blouses
     ASSERT_TRUE(player.Tap(grid + "DressRoomWearSlot_0/btnSlot"));
@@ -241,6 +247,7 @@ TEST_F(MainRoad, TheDailyMissionsClaimTheMissionTheFirstContestCompleted) {
         return UIManager::Instance().GetCurrentPageInstance<UIChapter>() != nullptr &&
                !NetworkManager::Instance().HasPendingRequest();
     }));
+    EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the chapter map";
     engine::Input::PressKey(engine::Key::Escape);
     engine.RunFrames(3);
 
@@ -252,6 +259,7 @@ TEST_F(MainRoad, TheDailyMissionsClaimTheMissionTheFirstContestCompleted) {
     };
     ASSERT_TRUE(player.WaitFor([&popup] { return popup() != nullptr; }));
     EXPECT_EQ(popup()->canRewardMissionList, (std::vector<int>{kLobbyVisit, kStageMission}));
+    EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the daily missions";
     const auto row = [&popup](int missionId) -> DailyMissionitemSlot* {
         for (const auto& ref : popup()->reuseGrid->CellListData()) {
             auto* slot = dynamic_cast<DailyMissionitemSlot*>(ref.Get());

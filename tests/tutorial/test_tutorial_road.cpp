@@ -172,6 +172,7 @@ protected:
         ASSERT_TRUE(SkipStory()) << Tail();
         for (int i = 0; i < 4; ++i) {
             ASSERT_TRUE(TapPointer()) << "dress room step " << i;
+            EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "dress room step " << i;
         }
         ASSERT_TRUE(player.WaitFor([] { return !support::TutorialPointerPath().empty(); })) << Tail();
     }
@@ -197,11 +198,13 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughTheForcedTutorialsToTheLobby) {
         ASSERT_TRUE(player.Tap(kContestExit));
     }
     ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIChapter; }));
+    EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the chapter map";
     const std::string back = Shown("UI Root/HUD/UIHUD/backBtn_solo") ? "UI Root/HUD/UIHUD/backBtn_solo"
                                                                      : "UI Root/HUD/UIHUD/backBtn_combo";
     ASSERT_TRUE(player.Tap(back));
     ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIMainLobby; }));
     EXPECT_TRUE(support::TutorialPointerPath().empty());
+    EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the lobby";
     const auto tapped = [this](const char* part) {
         return std::any_of(taps.begin(), taps.end(),
                            [part](const std::string& t) { return t.find(part) != std::string::npos; });

@@ -50,6 +50,9 @@ struct RenderStats {
     int labels = 0;           // labels with text drawn
     int missingGlyphs = 0;    // characters no installed font could show (drawn as boxes)
     int missingPictures = 0;  // sprites and textures whose picture did not load
+    // What each of those asked for, in drawing order: "sprite NAME of ATLAS" ("of no atlas" when
+    // it names none) or "texture NAME".
+    std::vector<std::string> missingPictureNames;
 };
 
 class Renderer {

@@ -302,6 +302,9 @@ void WidgetPainter::PaintSprite(const Sprite& sprite, const DeviceRect& box, dou
     if (region == nullptr) {
         if (!sprite.AtlasName().empty() || !sprite.SpriteName().empty()) {
             ++stats_.missingPictures;
+            stats_.missingPictureNames.push_back(
+                "sprite " + sprite.SpriteName() + " of " +
+                (sprite.AtlasName().empty() ? std::string("no atlas") : sprite.AtlasName()));
         }
         FillRect(box, sprite.GetColor(), alpha);
         return;
@@ -398,6 +401,8 @@ void WidgetPainter::PaintTexture(const Texture& texture, const DeviceRect& box, 
     if (picture == nullptr) {
         if (texture.HasContent()) {
             ++stats_.missingPictures;
+            stats_.missingPictureNames.push_back(
+                "texture " + (asset ? asset->Name() : texture.TextureName()));
         }
         return;
     }

@@ -65,7 +65,8 @@ UIShopWearItemInfo* BuildItemInfo(GameObject* parent, UIShop* page) {
     starGrid->grid->SetCellSize(26.0f, 24.0f);
     for (int i = 0; i < 7; ++i) {
         starGrid->sprStar.emplace_back(
-            kit::Sprite("star" + std::to_string(i), stars, {}, {22.0f, 22.0f}, kGold));
+            kit::Icon("star" + std::to_string(i), stars, {}, {22.0f, 22.0f},
+                      std::string(StarGridCtrl::POPUP_DEFAULT_NAME) + "1"));
     }
     info->starGrid = starGrid;
     info->lbSetName = Ink("lbSetName", details, {0.0f, 20.0f}, {300.0f, 28.0f}, 18);

@@ -134,7 +134,8 @@ GameObject* BuildPurchase(GameObject* parent) {
     starGrid->grid->SetCellSize(26.0f, 24.0f);
     for (int i = 0; i < 7; ++i) {
         starGrid->sprStar.emplace_back(
-            kit::Sprite("star" + std::to_string(i), stars, {}, {22.0f, 22.0f}, kGold));
+            kit::Icon("star" + std::to_string(i), stars, {}, {22.0f, 22.0f},
+                      std::string(StarGridCtrl::POPUP_DEFAULT_NAME) + "1"));
     }
     popup->starGrid = starGrid;
     GameObject* have = kit::Object("haveObj", wear, {170.0f, 120.0f}, {160.0f, 30.0f});

@@ -234,9 +234,9 @@ GameObject* BuildRewardCell(GameObject* parent) {
     cell->lbCount->SetDepth(2);
     GameObject* stars = kit::Object("objGradeList", root, {60.0f, -152.0f}, {110.0f, 14.0f});
     for (size_t i = 0; i < cell->objGradeList.size(); ++i) {
-        cell->objGradeList[i] = kit::Sprite("star" + std::to_string(i), stars,
-                                            {-40.0f + 16.0f * static_cast<float>(i), 0.0f},
-                                            {12.0f, 12.0f}, kGold)
+        cell->objGradeList[i] = kit::Icon("star" + std::to_string(i), stars,
+                                          {-40.0f + 16.0f * static_cast<float>(i), 0.0f},
+                                          {12.0f, 12.0f}, "popup_icon_grade_star_1")
                                     ->Owner();
     }
     cell->objWear = kit::Object("objWear", root, {60.0f, -85.0f});
@@ -428,9 +428,9 @@ GameObject* BuildInfoSlot(GameObject* parent) {
     cell->lbName->SetDepth(1);
     GameObject* stars = kit::Object("objGradeList", root, {80.0f, -186.0f}, {150.0f, 14.0f});
     for (size_t i = 0; i < cell->objGradeList.size(); ++i) {
-        cell->objGradeList[i] = kit::Sprite("star" + std::to_string(i), stars,
-                                            {-40.0f + 16.0f * static_cast<float>(i), 0.0f},
-                                            {12.0f, 12.0f}, kGold)
+        cell->objGradeList[i] = kit::Icon("star" + std::to_string(i), stars,
+                                          {-40.0f + 16.0f * static_cast<float>(i), 0.0f},
+                                          {12.0f, 12.0f}, "popup_icon_grade_star_1")
                                     ->Owner();
     }
     cell->objWear = kit::Object("objWear", root, {80.0f, -101.0f});

@@ -313,7 +313,7 @@ GameObject* BuildTagMatch(GameObject* parent) {
         GameObject* line = kit::Object("tagSlot" + std::to_string(i), tags, {0.0f, 130.0f - 60.0f * i}, {560.0f, 54.0f});
         auto* slot = line->AddComponent<UITagListSlot>();
         slot->categoryObj = kit::Object("categoryObj", line, {-200.0f, 0.0f});
-        slot->categorySprite = kit::Sprite("categorySprite", slot->categoryObj.Get(), {}, {44.0f, 44.0f}, kSky);
+        slot->categorySprite = kit::Icon("categorySprite", slot->categoryObj.Get(), {}, {44.0f, 44.0f});
         slot->allObj = kit::Sprite("allObj", line, {-200.0f, 0.0f}, {44.0f, 44.0f}, kSky)->Owner();
         slot->tagDescLabel = InkLabel("tagDescLabel", line, {20.0f, 0.0f}, {360.0f, 40.0f}, 18);
         slot->matchObj = Box("matchObj", line, {240.0f, 0.0f}, {44.0f, 44.0f}, Color{0.4f, 0.85f, 0.45f, 1.0f});
