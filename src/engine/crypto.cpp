@@ -8,6 +8,7 @@
 #include <immintrin.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -274,6 +275,65 @@ std::optional<std::size_t> DecodeBase64(const unsigned char* in, std::size_t siz
     return decodedSize;
 }
 
+// The two characters of each 12 bits, the first in the low byte: three bytes are two look-ups.
+constexpr std::array<std::uint16_t, 4096> MakeBase64Pairs() {
+    constexpr std::string_view alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::array<std::uint16_t, 4096> pairs{};
+    for (std::size_t bits = 0; bits < pairs.size(); ++bits) {
+        pairs[bits] = static_cast<std::uint16_t>(
+            static_cast<unsigned char>(alphabet[bits >> 6]) |
+            (static_cast<unsigned char>(alphabet[bits & 0x3F]) << 8));
+    }
+    return pairs;
+}
+constexpr std::array<std::uint16_t, 4096> kBase64Pairs = MakeBase64Pairs();
+
+constexpr std::size_t EncodedSize(std::size_t bytes) {
+    return (bytes + 2) / 3 * 4;
+}
+
+// The Base64 text of the `size` bytes at `in`, EncodedSize(size) characters at `out`.
+void EncodeBase64(const unsigned char* in, std::size_t size, char* out) {
+    const auto put = [&out](std::uint32_t group) {
+        const std::uint16_t first = kBase64Pairs[group >> 12];
+        const std::uint16_t second = kBase64Pairs[group & 0xFFF];
+        out[0] = static_cast<char>(first & 0xFF);
+        out[1] = static_cast<char>(first >> 8);
+        out[2] = static_cast<char>(second & 0xFF);
+        out[3] = static_cast<char>(second >> 8);
+        out += 4;
+    };
+    std::size_t done = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Six bytes from each eight-byte read, eight characters in one write.
+        for (; done + 8 <= size; done += 6, out += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, in + done, 8);
+            word = __builtin_bswap64(word);
+            const auto first = static_cast<std::uint32_t>(word >> 40);
+            const auto second = static_cast<std::uint32_t>(word >> 16) & 0xFFFFFF;
+            const std::uint64_t chars =
+                std::uint64_t{kBase64Pairs[first >> 12]} |
+                (std::uint64_t{kBase64Pairs[first & 0xFFF]} << 16) |
+                (std::uint64_t{kBase64Pairs[second >> 12]} << 32) |
+                (std::uint64_t{kBase64Pairs[second & 0xFFF]} << 48);
+            std::memcpy(out, &chars, 8);
+        }
+    }
+    for (; done + 3 <= size; done += 3) {
+        put((std::uint32_t{in[done]} << 16) | (std::uint32_t{in[done + 1]} << 8) | in[done + 2]);
+    }
+    if (const std::size_t left = size - done; left > 0) {
+        const std::uint32_t second = left == 2 ? in[done + 1] : 0;
+        put((std::uint32_t{in[done]} << 16) | (second << 8));
+        out[-1] = '=';
+        if (left == 1) {
+            out[-2] = '=';
+        }
+    }
+}
+
 bool DecodeBase64Over(std::string& text, bool log) {
     auto* bytes = reinterpret_cast<unsigned char*>(text.data());
     const std::optional<std::size_t> decoded = DecodeBase64(bytes, text.size(), bytes, log);
@@ -458,6 +518,52 @@ std::optional<std::string> Aes256Cbc::Encrypt(std::string_view plain, std::strin
     return output;
 }
 
+std::optional<std::string> Aes256Cbc::EncryptToBase64(std::string_view plain,
+                                                      std::string_view key, std::string_view iv) {
+    if (!CipherInputFits(plain.size(), key, iv, true)) {
+        return std::nullopt;
+    }
+    CipherContext context = StartCipher(key, iv, true);
+    if (!context) {
+        return std::nullopt;
+    }
+    // A piece is whole blocks and whole groups of three bytes, so the cipher holds nothing back
+    // between pieces and each piece's characters follow the last's; the cipher and characters of
+    // a piece stay in the first-level cache until they are appended.
+    constexpr std::size_t kPiece = 128 * 3 * kBlock;
+    static_assert(kPiece % 3 == 0);
+    unsigned char cipher[kPiece + kBlock];
+    char chars[EncodedSize(kPiece + kBlock)];
+    std::string text;
+    text.reserve(EncodedSize((plain.size() / kBlock + 1) * kBlock));
+    std::size_t done = 0;
+    while (true) {
+        const std::size_t piece = std::min(kPiece, plain.size() - done);
+        int written = 0;
+        if (piece > 0 && EVP_CipherUpdate(context.get(), cipher, &written, Bytes(plain) + done,
+                                          static_cast<int>(piece)) != 1) {
+            Log::Warning(kTag, "AES encryption failed");
+            return std::nullopt;
+        }
+        done += piece;
+        const bool last = done == plain.size();
+        if (last) {
+            int finalWritten = 0;
+            if (EVP_CipherFinal_ex(context.get(), cipher + written, &finalWritten) != 1) {
+                Log::Warning(kTag, "AES encryption failed");
+                return std::nullopt;
+            }
+            written += finalWritten;
+        }
+        const auto bytes = static_cast<std::size_t>(written);
+        EncodeBase64(cipher, bytes, chars);
+        text.append(chars, EncodedSize(bytes));
+        if (last) {
+            return text;
+        }
+    }
+}
+
 std::optional<std::string> Aes256Cbc::Decrypt(std::string_view cipher, std::string_view key,
                                               std::string_view iv) {
     std::string bytes(cipher);
@@ -478,18 +584,8 @@ bool Aes256Cbc::DecryptBlocks(std::span<char> blocks, std::string_view key, std:
 // ---- Base64 ----
 
 std::string Base64::Encode(std::string_view bytes) {
-    // EVP_EncodeBlock counts in int, so long inputs go through in whole groups of three bytes;
-    // it also writes a terminating zero past each piece, which the next piece overwrites.
-    constexpr std::size_t kPiece = std::size_t{3} << 20;
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    std::size_t used = 0;
-    for (std::size_t offset = 0; offset < bytes.size(); offset += kPiece) {
-        const std::string_view piece = bytes.substr(offset, kPiece);
-        used += static_cast<std::size_t>(
-            EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + used), Bytes(piece),
-                            static_cast<int>(piece.size())));
-    }
-    text.resize(used);
+    std::string text(EncodedSize(bytes.size()), '\0');
+    EncodeBase64(Bytes(bytes), bytes.size(), text.data());
     return text;
 }
 
