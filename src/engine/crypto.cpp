@@ -294,7 +294,7 @@ constexpr std::size_t EncodedSize(std::size_t bytes) {
 }
 
 // The Base64 text of the `size` bytes at `in`, EncodedSize(size) characters at `out`.
-void EncodeBase64(const unsigned char* in, std::size_t size, char* out) {
+void EncodeBase64Narrow(const unsigned char* in, std::size_t size, char* out) {
     const auto put = [&out](std::uint32_t group) {
         const std::uint16_t first = kBase64Pairs[group >> 12];
         const std::uint16_t second = kBase64Pairs[group & 0xFFF];
@@ -485,11 +485,66 @@ __attribute__((target("avx2"))) bool IsValidUtf8Wide(const unsigned char* at, st
     return _mm256_testz_si256(faults, faults) != 0;
 }
 
-bool WideUtf8CheckRuns() {
+bool Avx2Runs() {
     static const bool runs = __builtin_cpu_supports("avx2") != 0;
     return runs;
 }
+
+// Base64 of 24 bytes at a time, 12 to each half of the register: each group of three is spread
+// over a 32-bit word, its four 6-bit values moved to a byte each by two multiplies, and each
+// value turned into its character by adding the offset of its range in the alphabet. Returns
+// how many bytes it encoded, a multiple of 24; the rest is the narrow encoder's.
+__attribute__((target("avx2"))) std::size_t EncodeBase64Wide(const unsigned char* in,
+                                                             std::size_t size, char* out) {
+    // The second half is read from 12 bytes on, 16 bytes wide: 28 bytes must be there.
+    constexpr std::size_t kRead = 28;
+    constexpr std::size_t kStep = 24;
+    // clang-format off
+    const __m256i spread = _mm256_setr_epi8(
+        1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10,
+        1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+    // By range: 0 for 26..51, 1..10 for the digits, 11 '+', 12 '/', 13 for 0..25.
+    const __m256i offsets = _mm256_setr_epi8(
+        'a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+        '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0,
+        'a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+        '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+    // clang-format on
+    std::size_t done = 0;
+    for (; done + kRead <= size; done += kStep, out += 32) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done + 12));
+        const __m256i groups =
+            _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1),
+                                spread);
+        // Values a and c to the top of their 16 bits (the high half of a multiply), b and d to
+        // the bottom of the next byte (the low half).
+        const __m256i ac = _mm256_mulhi_epu16(
+            _mm256_and_si256(groups, _mm256_set1_epi32(0x0FC0FC00)), _mm256_set1_epi32(0x04000040));
+        const __m256i bd = _mm256_mullo_epi16(
+            _mm256_and_si256(groups, _mm256_set1_epi32(0x003F03F0)), _mm256_set1_epi32(0x01000010));
+        const __m256i values = _mm256_or_si256(ac, bd);
+        __m256i range = _mm256_subs_epu8(values, _mm256_set1_epi8(51));
+        const __m256i upper = _mm256_cmpgt_epi8(_mm256_set1_epi8(26), values);
+        range = _mm256_or_si256(range, _mm256_and_si256(upper, _mm256_set1_epi8(13)));
+        const __m256i chars = _mm256_add_epi8(values, _mm256_shuffle_epi8(offsets, range));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), chars);
+    }
+    return done;
+}
 #endif
+
+void EncodeBase64(const unsigned char* in, std::size_t size, char* out) {
+#if defined(__x86_64__)
+    if (size >= 64 && Avx2Runs()) {
+        const std::size_t done = EncodeBase64Wide(in, size, out);
+        in += done;
+        out += done / 3 * 4;
+        size -= done;
+    }
+#endif
+    EncodeBase64Narrow(in, size, out);
+}
 
 }  // namespace
 
@@ -651,7 +706,7 @@ bool Utf8::IsValid(std::string_view text) {
     const auto* at = reinterpret_cast<const unsigned char*>(text.data());
 #if defined(__x86_64__)
     // Short texts (names, labels) are done before the wide check would have loaded its tables.
-    if (text.size() >= 64 && WideUtf8CheckRuns()) {
+    if (text.size() >= 64 && Avx2Runs()) {
         return IsValidUtf8Wide(at, text.size());
     }
 #endif

@@ -101,31 +101,37 @@ constexpr std::array<bool, 256> MakeEscaped() {
 }
 constexpr std::array<bool, 256> kEscaped = MakeEscaped();
 
-// The first byte from `at` on that needs an escape, or `end`. Eight bytes are looked at as one
-// word: texts are mostly runs that need none.
-const char* PlainUntil(const char* at, const char* end) {
+// Copies the bytes from `from` to `at` up to the first that needs an escape, or to `end`, and
+// moves both past them. Eight bytes are looked at as one word, and copied as one when none of
+// them needs an escape: texts are mostly runs that need none.
+void CopyPlain(const char*& from, const char* end, char*& at) {
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t kOnes = 0x0101010101010101ull;
         constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-        for (; end - at >= 8; at += 8) {
+        while (end - from >= 8) {
             std::uint64_t word;
-            std::memcpy(&word, at, 8);
+            std::memcpy(&word, from, 8);
             // A byte's high bit set below 0x20, or where it equals '"' or '\'; a borrow can only
             // mark bytes above a marked one, so the lowest mark is exact.
             const std::uint64_t quote = word ^ (kOnes * '"');
             const std::uint64_t backslash = word ^ (kOnes * '\\');
-            const std::uint64_t marks = ((word - kOnes * 0x20) | (quote - kOnes) |
-                                         (backslash - kOnes)) &
-                                        ~word & kHigh;
+            const std::uint64_t marks =
+                ((word - kOnes * 0x20) | (quote - kOnes) | (backslash - kOnes)) & ~word & kHigh;
+            // The whole word fits: the room holds the text as it stands.
+            std::memcpy(at, &word, 8);
             if (marks != 0) {
-                return at + (std::countr_zero(marks) >> 3);
+                const int plain = std::countr_zero(marks) >> 3;
+                from += plain;
+                at += plain;
+                return;
             }
+            from += 8;
+            at += 8;
         }
     }
-    while (at != end && !kEscaped[static_cast<unsigned char>(*at)]) {
-        ++at;
+    while (from != end && !kEscaped[static_cast<unsigned char>(*from)]) {
+        *at++ = *from++;
     }
-    return at;
 }
 
 }  // namespace
@@ -140,19 +146,14 @@ void AppendJsonString(TextOut& out, std::string_view text) {
     char* at = out.Room(text.size() + 2);
     *at++ = '"';
     while (true) {
-        const char* const plain = PlainUntil(from, end);
-        const auto run = static_cast<std::size_t>(plain - from);
-        if (run > 0) {
-            std::memcpy(at, from, run);
-            at += run;
-        }
-        if (plain == end) {
+        CopyPlain(from, end, at);
+        if (from == end) {
             break;
         }
         out.Wrote(at);
         constexpr std::size_t kLongestEscape = 6;
-        at = out.Room(kLongestEscape + static_cast<std::size_t>(end - plain - 1) + 1);
-        const auto c = static_cast<unsigned char>(*plain);
+        at = out.Room(kLongestEscape + static_cast<std::size_t>(end - from - 1) + 1);
+        const auto c = static_cast<unsigned char>(*from);
         *at++ = '\\';
         switch (c) {
             case '"':
@@ -183,7 +184,7 @@ void AppendJsonString(TextOut& out, std::string_view text) {
                 *at++ = kHex[c >> 4];
                 *at++ = kHex[c & 15];
         }
-        from = plain + 1;
+        ++from;
     }
     *at++ = '"';
     out.Wrote(at);
