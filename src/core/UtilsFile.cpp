@@ -51,13 +51,13 @@ std::string EncryptBytes(std::string_view bytes, const std::string& key) {
     if (bytes.empty()) {
         return {};
     }
-    const std::optional<std::string> cipher = engine::Aes256Cbc::Encrypt(bytes, key, ZeroVector());
-    if (!cipher) {
+    std::optional<std::string> text = engine::Aes256Cbc::EncryptToBase64(bytes, key, ZeroVector());
+    if (!text) {
         // Only a key or vector of the wrong size fails, and both sizes are fixed above.
         engine::Log::Error(kTag, "Encrypt failed");
         return {};
     }
-    return engine::Base64::Encode(*cipher);
+    return std::move(*text);
 }
 
 // Each ill-formed sequence becomes U+FFFD, as a UTF-8 decoder that never fails would give it.

@@ -8,6 +8,7 @@
 #include <immintrin.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -274,6 +275,65 @@ std::optional<std::size_t> DecodeBase64(const unsigned char* in, std::size_t siz
     return decodedSize;
 }
 
+// The two characters of each 12 bits, the first in the low byte: three bytes are two look-ups.
+constexpr std::array<std::uint16_t, 4096> MakeBase64Pairs() {
+    constexpr std::string_view alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::array<std::uint16_t, 4096> pairs{};
+    for (std::size_t bits = 0; bits < pairs.size(); ++bits) {
+        pairs[bits] = static_cast<std::uint16_t>(
+            static_cast<unsigned char>(alphabet[bits >> 6]) |
+            (static_cast<unsigned char>(alphabet[bits & 0x3F]) << 8));
+    }
+    return pairs;
+}
+constexpr std::array<std::uint16_t, 4096> kBase64Pairs = MakeBase64Pairs();
+
+constexpr std::size_t EncodedSize(std::size_t bytes) {
+    return (bytes + 2) / 3 * 4;
+}
+
+// The Base64 text of the `size` bytes at `in`, EncodedSize(size) characters at `out`.
+void EncodeBase64Narrow(const unsigned char* in, std::size_t size, char* out) {
+    const auto put = [&out](std::uint32_t group) {
+        const std::uint16_t first = kBase64Pairs[group >> 12];
+        const std::uint16_t second = kBase64Pairs[group & 0xFFF];
+        out[0] = static_cast<char>(first & 0xFF);
+        out[1] = static_cast<char>(first >> 8);
+        out[2] = static_cast<char>(second & 0xFF);
+        out[3] = static_cast<char>(second >> 8);
+        out += 4;
+    };
+    std::size_t done = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Six bytes from each eight-byte read, eight characters in one write.
+        for (; done + 8 <= size; done += 6, out += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, in + done, 8);
+            word = __builtin_bswap64(word);
+            const auto first = static_cast<std::uint32_t>(word >> 40);
+            const auto second = static_cast<std::uint32_t>(word >> 16) & 0xFFFFFF;
+            const std::uint64_t chars =
+                std::uint64_t{kBase64Pairs[first >> 12]} |
+                (std::uint64_t{kBase64Pairs[first & 0xFFF]} << 16) |
+                (std::uint64_t{kBase64Pairs[second >> 12]} << 32) |
+                (std::uint64_t{kBase64Pairs[second & 0xFFF]} << 48);
+            std::memcpy(out, &chars, 8);
+        }
+    }
+    for (; done + 3 <= size; done += 3) {
+        put((std::uint32_t{in[done]} << 16) | (std::uint32_t{in[done + 1]} << 8) | in[done + 2]);
+    }
+    if (const std::size_t left = size - done; left > 0) {
+        const std::uint32_t second = left == 2 ? in[done + 1] : 0;
+        put((std::uint32_t{in[done]} << 16) | (second << 8));
+        out[-1] = '=';
+        if (left == 1) {
+            out[-2] = '=';
+        }
+    }
+}
+
 bool DecodeBase64Over(std::string& text, bool log) {
     auto* bytes = reinterpret_cast<unsigned char*>(text.data());
     const std::optional<std::size_t> decoded = DecodeBase64(bytes, text.size(), bytes, log);
@@ -425,11 +485,66 @@ __attribute__((target("avx2"))) bool IsValidUtf8Wide(const unsigned char* at, st
     return _mm256_testz_si256(faults, faults) != 0;
 }
 
-bool WideUtf8CheckRuns() {
+bool Avx2Runs() {
     static const bool runs = __builtin_cpu_supports("avx2") != 0;
     return runs;
 }
+
+// Base64 of 24 bytes at a time, 12 to each half of the register: each group of three is spread
+// over a 32-bit word, its four 6-bit values moved to a byte each by two multiplies, and each
+// value turned into its character by adding the offset of its range in the alphabet. Returns
+// how many bytes it encoded, a multiple of 24; the rest is the narrow encoder's.
+__attribute__((target("avx2"))) std::size_t EncodeBase64Wide(const unsigned char* in,
+                                                             std::size_t size, char* out) {
+    // The second half is read from 12 bytes on, 16 bytes wide: 28 bytes must be there.
+    constexpr std::size_t kRead = 28;
+    constexpr std::size_t kStep = 24;
+    // clang-format off
+    const __m256i spread = _mm256_setr_epi8(
+        1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10,
+        1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+    // By range: 0 for 26..51, 1..10 for the digits, 11 '+', 12 '/', 13 for 0..25.
+    const __m256i offsets = _mm256_setr_epi8(
+        'a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+        '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0,
+        'a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+        '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+    // clang-format on
+    std::size_t done = 0;
+    for (; done + kRead <= size; done += kStep, out += 32) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done + 12));
+        const __m256i groups =
+            _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1),
+                                spread);
+        // Values a and c to the top of their 16 bits (the high half of a multiply), b and d to
+        // the bottom of the next byte (the low half).
+        const __m256i ac = _mm256_mulhi_epu16(
+            _mm256_and_si256(groups, _mm256_set1_epi32(0x0FC0FC00)), _mm256_set1_epi32(0x04000040));
+        const __m256i bd = _mm256_mullo_epi16(
+            _mm256_and_si256(groups, _mm256_set1_epi32(0x003F03F0)), _mm256_set1_epi32(0x01000010));
+        const __m256i values = _mm256_or_si256(ac, bd);
+        __m256i range = _mm256_subs_epu8(values, _mm256_set1_epi8(51));
+        const __m256i upper = _mm256_cmpgt_epi8(_mm256_set1_epi8(26), values);
+        range = _mm256_or_si256(range, _mm256_and_si256(upper, _mm256_set1_epi8(13)));
+        const __m256i chars = _mm256_add_epi8(values, _mm256_shuffle_epi8(offsets, range));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), chars);
+    }
+    return done;
+}
 #endif
+
+void EncodeBase64(const unsigned char* in, std::size_t size, char* out) {
+#if defined(__x86_64__)
+    if (size >= 64 && Avx2Runs()) {
+        const std::size_t done = EncodeBase64Wide(in, size, out);
+        in += done;
+        out += done / 3 * 4;
+        size -= done;
+    }
+#endif
+    EncodeBase64Narrow(in, size, out);
+}
 
 }  // namespace
 
@@ -458,6 +573,52 @@ std::optional<std::string> Aes256Cbc::Encrypt(std::string_view plain, std::strin
     return output;
 }
 
+std::optional<std::string> Aes256Cbc::EncryptToBase64(std::string_view plain,
+                                                      std::string_view key, std::string_view iv) {
+    if (!CipherInputFits(plain.size(), key, iv, true)) {
+        return std::nullopt;
+    }
+    CipherContext context = StartCipher(key, iv, true);
+    if (!context) {
+        return std::nullopt;
+    }
+    // A piece is whole blocks and whole groups of three bytes, so the cipher holds nothing back
+    // between pieces and each piece's characters follow the last's; the cipher and characters of
+    // a piece stay in the first-level cache until they are appended.
+    constexpr std::size_t kPiece = 128 * 3 * kBlock;
+    static_assert(kPiece % 3 == 0);
+    unsigned char cipher[kPiece + kBlock];
+    char chars[EncodedSize(kPiece + kBlock)];
+    std::string text;
+    text.reserve(EncodedSize((plain.size() / kBlock + 1) * kBlock));
+    std::size_t done = 0;
+    while (true) {
+        const std::size_t piece = std::min(kPiece, plain.size() - done);
+        int written = 0;
+        if (piece > 0 && EVP_CipherUpdate(context.get(), cipher, &written, Bytes(plain) + done,
+                                          static_cast<int>(piece)) != 1) {
+            Log::Warning(kTag, "AES encryption failed");
+            return std::nullopt;
+        }
+        done += piece;
+        const bool last = done == plain.size();
+        if (last) {
+            int finalWritten = 0;
+            if (EVP_CipherFinal_ex(context.get(), cipher + written, &finalWritten) != 1) {
+                Log::Warning(kTag, "AES encryption failed");
+                return std::nullopt;
+            }
+            written += finalWritten;
+        }
+        const auto bytes = static_cast<std::size_t>(written);
+        EncodeBase64(cipher, bytes, chars);
+        text.append(chars, EncodedSize(bytes));
+        if (last) {
+            return text;
+        }
+    }
+}
+
 std::optional<std::string> Aes256Cbc::Decrypt(std::string_view cipher, std::string_view key,
                                               std::string_view iv) {
     std::string bytes(cipher);
@@ -478,18 +639,8 @@ bool Aes256Cbc::DecryptBlocks(std::span<char> blocks, std::string_view key, std:
 // ---- Base64 ----
 
 std::string Base64::Encode(std::string_view bytes) {
-    // EVP_EncodeBlock counts in int, so long inputs go through in whole groups of three bytes;
-    // it also writes a terminating zero past each piece, which the next piece overwrites.
-    constexpr std::size_t kPiece = std::size_t{3} << 20;
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    std::size_t used = 0;
-    for (std::size_t offset = 0; offset < bytes.size(); offset += kPiece) {
-        const std::string_view piece = bytes.substr(offset, kPiece);
-        used += static_cast<std::size_t>(
-            EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + used), Bytes(piece),
-                            static_cast<int>(piece.size())));
-    }
-    text.resize(used);
+    std::string text(EncodedSize(bytes.size()), '\0');
+    EncodeBase64(Bytes(bytes), bytes.size(), text.data());
     return text;
 }
 
@@ -555,7 +706,7 @@ bool Utf8::IsValid(std::string_view text) {
     const auto* at = reinterpret_cast<const unsigned char*>(text.data());
 #if defined(__x86_64__)
     // Short texts (names, labels) are done before the wide check would have loaded its tables.
-    if (text.size() >= 64 && WideUtf8CheckRuns()) {
+    if (text.size() >= 64 && Avx2Runs()) {
         return IsValidUtf8Wide(at, text.size());
     }
 #endif

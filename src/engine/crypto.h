@@ -29,6 +29,10 @@ public:
     // gives one block). Empty only when the key or vector has the wrong size.
     static std::optional<std::string> Encrypt(std::string_view plain, std::string_view key,
                                               std::string_view iv);
+    // Base64::Encode of Encrypt's result, made a cache-sized piece at a time, so the cipher is
+    // never held whole: for texts of megabytes written to files. Empty as Encrypt.
+    static std::optional<std::string> EncryptToBase64(std::string_view plain,
+                                                      std::string_view key, std::string_view iv);
 
     // Empty when the key or vector has the wrong size, the text is not a whole number of blocks
     // (an empty text included), or the padding is wrong.

@@ -1,6 +1,8 @@
 #include "engine/json_record.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <boost/json/serializer.hpp>
 #include <new>
 
@@ -80,65 +82,128 @@ double FloatForJson(float value) {
     return widened;
 }
 
-void AppendJsonString(std::string& out, std::string_view text) {
+void TextOut::Grow(std::size_t bytes) {
+    // At least doubled, so texts grown a piece at a time copy what they hold a few times only.
+    text_.resize(std::max({used_ + bytes, 2 * text_.size(), std::size_t{256}}));
+}
+
+namespace {
+
+// Which bytes a JSON string cannot hold as they stand: the control characters, '"' and '\'.
+constexpr std::array<bool, 256> MakeEscaped() {
+    std::array<bool, 256> escaped{};
+    for (std::size_t c = 0; c < 0x20; ++c) {
+        escaped[c] = true;
+    }
+    escaped['"'] = true;
+    escaped['\\'] = true;
+    return escaped;
+}
+constexpr std::array<bool, 256> kEscaped = MakeEscaped();
+
+// Copies the bytes from `from` to `at` up to the first that needs an escape, or to `end`, and
+// moves both past them. Eight bytes are looked at as one word, and copied as one when none of
+// them needs an escape: texts are mostly runs that need none.
+void CopyPlain(const char*& from, const char* end, char*& at) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+        constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+        while (end - from >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, from, 8);
+            // A byte's high bit set below 0x20, or where it equals '"' or '\'; a borrow can only
+            // mark bytes above a marked one, so the lowest mark is exact.
+            const std::uint64_t quote = word ^ (kOnes * '"');
+            const std::uint64_t backslash = word ^ (kOnes * '\\');
+            const std::uint64_t marks =
+                ((word - kOnes * 0x20) | (quote - kOnes) | (backslash - kOnes)) & ~word & kHigh;
+            // The whole word fits: the room holds the text as it stands.
+            std::memcpy(at, &word, 8);
+            if (marks != 0) {
+                const int plain = std::countr_zero(marks) >> 3;
+                from += plain;
+                at += plain;
+                return;
+            }
+            from += 8;
+            at += 8;
+        }
+    }
+    while (from != end && !kEscaped[static_cast<unsigned char>(*from)]) {
+        *at++ = *from++;
+    }
+}
+
+}  // namespace
+
+void AppendJsonString(TextOut& out, std::string_view text) {
     // boost::json's escapes: the two-letter forms where JSON has them, \u00XX (lower-case hex)
     // for the other control characters, everything else (UTF-8 included) as it stands.
     static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') {
-            continue;
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    // Room for the text as it stands and its quotes; each escape makes room again for the rest.
+    char* at = out.Room(text.size() + 2);
+    *at++ = '"';
+    while (true) {
+        CopyPlain(from, end, at);
+        if (from == end) {
+            break;
         }
-        out.append(text.data() + plain, i - plain);
-        plain = i + 1;
-        out += '\\';
+        out.Wrote(at);
+        constexpr std::size_t kLongestEscape = 6;
+        at = out.Room(kLongestEscape + static_cast<std::size_t>(end - from - 1) + 1);
+        const auto c = static_cast<unsigned char>(*from);
+        *at++ = '\\';
         switch (c) {
             case '"':
-                out += '"';
+                *at++ = '"';
                 break;
             case '\\':
-                out += '\\';
+                *at++ = '\\';
                 break;
             case '\b':
-                out += 'b';
+                *at++ = 'b';
                 break;
             case '\t':
-                out += 't';
+                *at++ = 't';
                 break;
             case '\n':
-                out += 'n';
+                *at++ = 'n';
                 break;
             case '\f':
-                out += 'f';
+                *at++ = 'f';
                 break;
             case '\r':
-                out += 'r';
+                *at++ = 'r';
                 break;
             default:
-                out += "u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 15];
+                *at++ = 'u';
+                *at++ = '0';
+                *at++ = '0';
+                *at++ = kHex[c >> 4];
+                *at++ = kHex[c & 15];
         }
+        ++from;
     }
-    out.append(text.data() + plain, text.size() - plain);
-    out += '"';
+    *at++ = '"';
+    out.Wrote(at);
 }
 
-void AppendJsonDouble(std::string& out, double value) {
+void AppendJsonDouble(TextOut& out, double value) {
     // Through boost::json's own serializer, so the digits (and the spelling of infinities) are
     // its own; a double is short enough to come out in one read.
     const boost::json::value json(value);
     // Made once per thread: a serializer costs more to make than a number to write.
     thread_local boost::json::serializer serializer;
     serializer.reset(&json);
-    char digits[64];
-    out.append(serializer.read(digits, sizeof(digits)));
+    constexpr std::size_t kLongest = 64;
+    char* at = out.Room(kLongest);
+    out.Wrote(at + serializer.read(at, kLongest).size());
 }
 
-void AppendJsonValue(std::string& out, const boost::json::value& value) {
-    out += boost::json::serialize(value);
+void AppendJsonValue(TextOut& out, const boost::json::value& value) {
+    out.Put(boost::json::serialize(value));
 }
 
 }  // namespace detail

@@ -46,10 +46,12 @@
 #include <boost/json/value.hpp>
 #include <boost/mp11.hpp>
 
+#include <array>
 #include <charconv>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -432,9 +434,52 @@ boost::json::value WriteValue(const T& in, const boost::json::storage_ptr& stora
 
 // The text form, written straight from the record without building a tree first. Byte for byte
 // what boost::json::serialize gives for WriteValue's tree, which tests hold it to.
-void AppendJsonString(std::string& out, std::string_view text);
-void AppendJsonDouble(std::string& out, double value);
-void AppendJsonValue(std::string& out, const boost::json::value& value);
+
+// The text being written. Room is made ahead of each piece, so a piece is copied in with one
+// check of the room left rather than a string append's per piece; the string is sized past what
+// is written and cut to it when the writer goes.
+class TextOut {
+public:
+    explicit TextOut(std::string& text) : text_(text), used_(text.size()) {}
+    TextOut(const TextOut&) = delete;
+    TextOut& operator=(const TextOut&) = delete;
+    ~TextOut() { text_.erase(used_); }
+
+    // At least `bytes` writable at the returned end of the text; Wrote says how far it was used.
+    char* Room(std::size_t bytes) {
+        if (text_.size() - used_ < bytes) [[unlikely]] {
+            Grow(bytes);
+        }
+        return text_.data() + used_;
+    }
+    void Wrote(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
+
+    void Put(char c) {
+        *Room(1) = c;
+        ++used_;
+    }
+    void Put(std::string_view piece) {
+        if (!piece.empty()) {
+            std::memcpy(Room(piece.size()), piece.data(), piece.size());
+            used_ += piece.size();
+        }
+    }
+
+    std::size_t Used() const { return used_; }
+    // Room for about `bytes` more made at once: a long text then grows once, not by doublings
+    // that copy it each time.
+    void Expect(std::size_t bytes) { Room(bytes); }
+
+private:
+    void Grow(std::size_t bytes);
+
+    std::string& text_;
+    std::size_t used_;
+};
+
+void AppendJsonString(TextOut& out, std::string_view text);
+void AppendJsonDouble(TextOut& out, double value);
+void AppendJsonValue(TextOut& out, const boost::json::value& value);
 
 template <class T>
 constexpr bool UniqueMemberNames() {
@@ -449,17 +494,45 @@ constexpr bool UniqueMemberNames() {
     return unique;
 }
 
+// A field's key with what comes before it, `{"name":` for the first field and `,"name":` for the
+// others, made once at compile time: a field's name is an identifier, which needs no escapes.
+template <class Member, char Before>
+struct FieldKey {
+    static constexpr std::string_view kName = Member::name;
+    static constexpr bool NeedsNoEscape() {
+        for (const char c : kName) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\') {
+                return false;
+            }
+        }
+        return true;
+    }
+    static_assert(NeedsNoEscape(), "a field's name is written as it stands");
+    static constexpr std::array<char, kName.size() + 4> kText = [] {
+        std::array<char, kName.size() + 4> text{};
+        text[0] = Before;
+        text[1] = '"';
+        for (std::size_t i = 0; i < kName.size(); ++i) {
+            text[i + 2] = kName[i];
+        }
+        text[kName.size() + 2] = '"';
+        text[kName.size() + 3] = ':';
+        return text;
+    }();
+    static constexpr std::string_view Text() { return {kText.data(), kText.size()}; }
+};
+
 template <class T>
-void AppendInteger(std::string& out, T value) {
-    char digits[24];
-    const auto written = std::to_chars(digits, digits + sizeof(digits), value);
-    out.append(digits, written.ptr);
+void AppendInteger(TextOut& out, T value) {
+    constexpr std::size_t kDigits = 24;  // a sign and the 20 digits of the widest
+    char* at = out.Room(kDigits);
+    out.Wrote(std::to_chars(at, at + kDigits, value).ptr);
 }
 
 template <class T>
-void WriteText(const T& in, std::string& out) {
+void WriteText(const T& in, TextOut& out) {
     if constexpr (std::is_same_v<T, bool>) {
-        out += in ? "true" : "false";
+        out.Put(in ? std::string_view("true") : std::string_view("false"));
     } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
         AppendInteger(out, static_cast<std::int64_t>(in));
     } else if constexpr (std::is_integral_v<T>) {
@@ -481,47 +554,54 @@ void WriteText(const T& in, std::string& out) {
         if (in) {
             WriteText(*in, out);
         } else {
-            out += "null";
+            out.Put("null");
         }
     } else if constexpr (IsVector<T>::value) {
-        out += '[';
-        bool first = true;
-        for (const auto& element : in) {
-            if (!first) {
-                out += ',';
+        out.Put('[');
+        auto element = in.begin();
+        if (element != in.end()) {
+            const std::size_t start = out.Used();
+            WriteText(static_cast<const typename T::value_type&>(*element), out);
+            if (const std::size_t rest = in.size() - 1; rest > 0) {
+                // The others guessed at the first one's length and an eighth more: rows of a
+                // list are alike, and a list of thousands then grows its text once.
+                out.Expect((out.Used() - start + 1) * rest / 8 * 9 + 1);
             }
-            first = false;
-            WriteText(static_cast<const typename T::value_type&>(element), out);
+            for (++element; element != in.end(); ++element) {
+                out.Put(',');
+                WriteText(static_cast<const typename T::value_type&>(*element), out);
+            }
         }
-        out += ']';
+        out.Put(']');
     } else if constexpr (StringKeyedMap<T>) {
-        out += '{';
+        out.Put('{');
         bool first = true;
         for (const auto& [key, value] : in) {
             if (!first) {
-                out += ',';
+                out.Put(',');
             }
             first = false;
             AppendJsonString(out, key);
-            out += ':';
+            out.Put(':');
             WriteText(value, out);
         }
-        out += '}';
+        out.Put('}');
     } else if constexpr (Described<T>) {
         // The tree keeps the first of two equal keys; text cannot drop the second as cheaply.
         static_assert(UniqueMemberNames<T>(), "a record's fields need names of their own");
-        out += '{';
-        bool first = true;
-        boost::mp11::mp_for_each<Members<T>>([&](auto member) {
-            if (!first) {
-                out += ',';
-            }
-            first = false;
-            AppendJsonString(out, member.name);
-            out += ':';
-            WriteText(in.*member.pointer, out);
-        });
-        out += '}';
+        using List = Members<T>;
+        if constexpr (boost::mp11::mp_empty<List>::value) {
+            out.Put("{}");
+        } else {
+            boost::mp11::mp_for_each<List>([&](auto member) {
+                using Member = decltype(member);
+                constexpr char kBefore =
+                    std::is_same_v<Member, boost::mp11::mp_front<List>> ? '{' : ',';
+                out.Put(FieldKey<Member, kBefore>::Text());
+                WriteText(in.*member.pointer, out);
+            });
+            out.Put('}');
+        }
     } else {
         static_assert(kUnsupported<T>, "this field type has no JSON mapping");
     }
@@ -557,7 +637,10 @@ boost::json::value WriteRecord(const T& in, boost::json::storage_ptr storage = {
 template <class T>
 std::string WriteRecordText(const T& in) {
     std::string text;
-    detail::WriteText(in, text);
+    {
+        detail::TextOut out(text);
+        detail::WriteText(in, out);
+    }
     return text;
 }
 

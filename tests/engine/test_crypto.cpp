@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -163,6 +165,73 @@ TEST_F(CryptoTest, Base64RoundTripsEveryByteValue) {
                   std::string::npos);
         EXPECT_EQ(Base64::Decode(text), bytes.substr(0, size));
     }
+}
+
+// Seeded bytes of every value, so every character of the alphabet and every tail is met.
+std::string SeededBytes(std::size_t size, std::uint32_t seed) {
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = static_cast<char>(seed >> 24);
+    }
+    return bytes;
+}
+
+std::string OpenSslBase64(std::string_view bytes) {
+    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()),
+                        static_cast<int>(bytes.size()));
+    text.resize(static_cast<std::size_t>(written));
+    return text;
+}
+
+// Our encoder against OpenSSL's over every short length (each tail, each alignment of its wide
+// loop) and a few long ones.
+TEST_F(CryptoTest, Base64EncodesAsOpenSslDoes) {
+    std::vector<std::size_t> sizes;
+    for (std::size_t size = 0; size <= 200; ++size) {
+        sizes.push_back(size);
+    }
+    for (const std::size_t size : {4095u, 65536u, 1000001u, 3u << 20}) {
+        sizes.push_back(size);
+    }
+    for (const std::size_t size : sizes) {
+        SCOPED_TRACE(size);
+        const std::string bytes = SeededBytes(size, static_cast<std::uint32_t>(size) + 7);
+        ASSERT_EQ(Base64::Encode(bytes), OpenSslBase64(bytes));
+    }
+}
+
+// The one-pass form gives what encrypting and then encoding give, around the block, the group
+// of three and its own pieces' boundaries, and fails as Encrypt does.
+TEST_F(CryptoTest, EncryptToBase64IsEncodeOfEncrypt) {
+    std::vector<std::size_t> sizes;
+    for (std::size_t size = 0; size <= 200; ++size) {
+        sizes.push_back(size);
+    }
+    constexpr std::size_t kPiece = 6144;  // the function's piece; other sizes test the same
+    for (const std::size_t around : {kPiece, 2 * kPiece, 750037 / kPiece * kPiece}) {
+        for (std::size_t size = around - 17; size <= around + 17; ++size) {
+            sizes.push_back(size);
+        }
+    }
+    sizes.push_back(750037);
+    sizes.push_back(3000001);
+    const std::string iv = SeededBytes(16, 99);
+    for (const std::size_t size : sizes) {
+        SCOPED_TRACE(size);
+        const std::string plain = SeededBytes(size, static_cast<std::uint32_t>(size));
+        const std::optional<std::string> text = Aes256Cbc::EncryptToBase64(plain, kKey, iv);
+        ASSERT_TRUE(text.has_value());
+        ASSERT_EQ(*text, OpenSslBase64(*Aes256Cbc::Encrypt(plain, kKey, iv)));
+    }
+    logLines.clear();
+    EXPECT_FALSE(Aes256Cbc::EncryptToBase64("x", kKey.substr(1), kZeroIv).has_value());
+    EXPECT_FALSE(Aes256Cbc::EncryptToBase64("x", kKey, "").has_value());
+    ASSERT_EQ(logLines.size(), 2u);
+    EXPECT_EQ(logLines[0].find(kKey.substr(1)), std::string::npos);
 }
 
 TEST_F(CryptoTest, Base64RejectsInvalidText) {

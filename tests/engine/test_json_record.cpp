@@ -3,7 +3,9 @@
 
 #include <tsl/ordered_map.h>
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -470,6 +472,60 @@ TEST(JsonRecordTest, TextIsTheTreesTextByteForByte) {
     const std::map<std::string, std::vector<std::optional<Rarity>>> nested = {
         {"a", {Rarity::Legend, std::nullopt}}, {"b", {}}};
     EXPECT_EQ(engine::WriteRecordText(nested), R"({"a":[5,null],"b":[]})");
+}
+
+// Seeded records against the tree's text: strings of every length up to 200 from pieces that
+// need escapes, control characters, UTF-8 and bytes that are not, next to runs of plain
+// letters longer than a word; integers of every width and sign; lists empty and long.
+TEST(JsonRecordTest, SeededTextIsTheTreesText) {
+    const std::string_view pieces[] = {"a", "plain run of letters", "\"", "\\", "\n", "\t",
+                                       std::string_view("\0", 1), "\x01", "\x1F", " ", "\x7F",
+                                       "옷", "\xC3\xA9", "\xFF", "/", "'"};
+    std::uint64_t seed = 2024;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return seed >> 16;
+    };
+    const auto text = [&](std::size_t size) {
+        std::string made;
+        while (made.size() < size) {
+            made += pieces[next() % std::size(pieces)];
+        }
+        made.resize(size);  // may cut a UTF-8 letter: such bytes go out as they stand
+        return made;
+    };
+    std::vector<WearRow> rows;
+    for (std::size_t size = 0; size <= 200; ++size) {
+        WearRow row;
+        row.name = text(size);
+        row.id = static_cast<std::int64_t>(next() << 16 | next());
+        row.serial = next() << 16 ^ next();
+        row.grade = static_cast<std::int8_t>(next());
+        row.stock = static_cast<std::int16_t>(next());
+        row.level = static_cast<std::int32_t>(next());
+        row.flags = static_cast<std::uint32_t>(next());
+        row.tag_ids.resize(next() % 4);
+        for (std::int32_t& tag : row.tag_ids) {
+            tag = static_cast<std::int32_t>(next());
+        }
+        row.grid.resize(next() % 3);
+        row.stats.emplace(text(size % 23), static_cast<std::int32_t>(next()));
+        SCOPED_TRACE(size);
+        ASSERT_EQ(engine::WriteRecordText(row), boost::json::serialize(engine::WriteRecord(row)));
+        rows.push_back(std::move(row));
+    }
+    // A long list whose first row is the shortest, so the text outgrows its first guess, and
+    // one whose first is the longest.
+    std::vector<WearRow> growing(3000);
+    for (std::size_t i = 0; i < growing.size(); ++i) {
+        growing[i].name = text(i % 200);
+    }
+    for (const std::vector<WearRow>& list : {rows, growing}) {
+        ASSERT_EQ(engine::WriteRecordText(list), boost::json::serialize(engine::WriteRecord(list)));
+    }
+    std::reverse(growing.begin(), growing.end());
+    ASSERT_EQ(engine::WriteRecordText(growing),
+              boost::json::serialize(engine::WriteRecord(growing)));
 }
 
 TEST(JsonParserTest, ReportsBadJsonWithItsOffset) {
