@@ -191,6 +191,10 @@ public:
         request_.set(http::field::host, "127.0.0.1:" + std::to_string(port));
         request_.set(http::field::user_agent, "Runway");
         request_.set(http::field::cache_control, "no-cache");
+        // The queue sends its empty parameters as the JSON "null", announced by its length:
+        // the same bytes, so that the stand-in does the same work for both.
+        request_.body() = "null";
+        request_.prepare_payload();
     }
     bool Ask() {
         boost::beast::error_code error;
@@ -207,7 +211,7 @@ private:
     boost::asio::io_context io_;
     boost::beast::tcp_stream stream_;
     boost::beast::flat_buffer buffer_;
-    http::request<http::empty_body> request_;
+    http::request<http::string_body> request_;
 };
 
 void RatioRequestQueue(benchmark::State& state) {

@@ -747,9 +747,33 @@ private:
         if (Stopped()) {
             return;
         }
-        if (HeaderRead(ec)) {
+        if (HeaderRead(ec) && ReadBuffered()) {
             ReadBody();
         }
+    }
+
+    // The body that came in with the header (a small answer comes whole, in one packet) is
+    // parsed in the header's turn. Handed to an asynchronous read it would cost another turn of
+    // the loop, and the frame after the wait a poll of the kernel, for bytes already read. True
+    // when more is to be read from the socket; what the parser cannot take yet is left to that
+    // read, which parses what is buffered before it reads.
+    bool ReadBuffered() {
+        while (buffer_.size() > 0 && !parser_->is_done()) {
+            SetBodyBuffer();
+            beast::error_code ec;
+            const size_t used = parser_->put(buffer_.data(), ec);
+            buffer_.consume(used);
+            if (ec == http::error::need_more) {
+                return true;
+            }
+            if (!BodyRead(ec)) {
+                return false;
+            }
+            if (used == 0) {
+                return true;
+            }
+        }
+        return true;
     }
 
     // True when the body is to be read next; false when the request went again or ended.

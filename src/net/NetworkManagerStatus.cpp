@@ -29,12 +29,16 @@ std::string TextIn(const boost::json::object* object, std::string_view key) {
     return found != nullptr ? JsonScalarText(*found).value_or("") : std::string();
 }
 
-// The status answer's "msg", which the server may send as an object or as its JSON text.
-boost::json::value StatusMsg(const boost::json::value& msg) {
+// The status answer's "msg", which the server may send as an object or as its JSON text: the
+// object itself, or the text read into `parsed`. An object is read where it is, not copied.
+const boost::json::value& StatusMsg(const boost::json::value& msg, boost::json::value& parsed) {
     if (const boost::json::string* text = msg.if_string()) {
         boost::system::error_code error;
-        boost::json::value parsed = boost::json::parse(*text, error);
-        return error ? boost::json::value() : parsed;
+        parsed = boost::json::parse(*text, error);
+        if (error) {
+            parsed = nullptr;
+        }
+        return parsed;
     }
     return msg;
 }
@@ -46,7 +50,8 @@ std::string RestoreCode(const boost::json::value& msg) {
 
 // [aos_server_status, kor_link, global_link]; the check versions go to GameManager.
 ParameterArray ServerState(const Answer& answer) {
-    const boost::json::value msg = StatusMsg(answer.Msg());
+    boost::json::value parsed;
+    const boost::json::value& msg = StatusMsg(answer.Msg(), parsed);
     const boost::json::object* status = ObjectAt(msg, "server_status");
     GameManager& game = GameManager::Instance();
     game.aosCheckVersion = Utils::IntConvert(TextIn(status, "and_check_version"));

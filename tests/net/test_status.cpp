@@ -39,6 +39,37 @@ INSTANTIATE_TEST_SUITE_P(Values, CheckVersion,
                          ::testing::Values(std::make_pair("12", 12), std::make_pair("", 0),
                                            std::make_pair("v2", 0)));
 
+// The status may come as the JSON text of its object; text that is no JSON reads as no status.
+TEST_F(Status, AStatusSentAsJsonTextReadsAsTheObject) {
+    const struct {
+        const char* body;
+        std::vector<std::string> results;
+        int checkVersion;
+    } cases[] = {
+        {R"({"code":0,"msg":"{\"server_status\":{\"aos_server_status\":\"R\",)"
+         R"(\"kor_link\":\"kr-link\",\"global_link\":\"global-link\",)"
+         R"(\"and_check_version\":\"7\",\"ios_check_version\":\"8\"}}"})",
+         {"R", "kr-link", "global-link"},
+         7},
+        {R"({"code":0,"msg":"{not json"})", {"", "", ""}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        devserver::HttpResponse answer;
+        answer.body = c.body;
+        game.FailNextHttp("GET", "/v1/status", answer);
+        GameManager::Instance().aosCheckVersion = -1;
+        Results results;
+        network().RequestServerState(results.Catch());
+        ASSERT_TRUE(RunUntil([&results] { return results.called; }));
+        EXPECT_EQ(GameManager::Instance().aosCheckVersion, c.checkVersion);
+        ASSERT_EQ(results.items.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(results.TextAt(i), c.results[i]);
+        }
+    }
+}
+
 TEST_F(Status, TheStatusIsSentUncachedOnlyWhenItGoesOutAtOnce) {
     SignIn(kMina);
     network().RequestServerState({});
