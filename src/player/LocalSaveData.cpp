@@ -93,7 +93,11 @@ bool LocalSaveData::SaveLocalUserWear(const tsl::ordered_map<int, ServerWearData
     CacheFile<WearData> file{userId, {}};
     file.Items.reserve(wears.size());
     for (const auto& [wearId, wear] : wears) {
-        file.Items.push_back(WearData{wear.id, wearId, wear.cnt, std::string(), wear.favorite_yn});
+        WearData& row = file.Items.emplace_back();
+        row.id = wear.id;
+        row.wear_id = wearId;
+        row.cnt = wear.cnt;
+        row.favorite_yn = wear.favorite_yn;
     }
     return Save(WEARDATA_FILENAME, std::move(file));
 }
