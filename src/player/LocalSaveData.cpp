@@ -1,6 +1,8 @@
 #include "player/LocalSaveData.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include <boost/json.hpp>
@@ -9,7 +11,9 @@
 #include "core/Utils.h"
 #include "core/UtilsFileQueue.h"
 #include "engine/disk_writer.h"
+#include "engine/json_record_rows.h"
 #include "engine/log.h"
+#include "engine/workers.h"
 #include "player/InventoryChecksum.h"
 
 namespace {
@@ -23,6 +27,68 @@ struct CacheFile {
     std::vector<T> Items;
     BOOST_DESCRIBE_CLASS(CacheFile, (), (user_id, Items), (), ())
 };
+
+// A share of a long cache's text is at least this many rows: below it, handing it to a worker
+// and waking one costs more than it saves, so a cache of fewer than twice as many is made on the
+// writer's thread alone.
+constexpr std::size_t kRowsPerTextShare = 2048;
+
+// One share of a long cache's rows and its text.
+struct TextShare {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    std::string text;
+    engine::WorkerShare share;
+};
+
+// The file's text, as WriteRecordText writes it. A long cache's rows are cut into shares whose
+// texts the workers make beside the writer's thread, which makes the first share and any no
+// worker has taken, and joins them in order: the text is ready sooner for the encryption after.
+template <class T>
+std::string CacheText(const CacheFile<T>& file) {
+    const std::size_t rows = file.Items.size();
+    const std::size_t count =
+        std::min(engine::Workers::ThreadCount() + 1, rows / kRowsPerTextShare);
+    if (count < 2) {
+        return engine::WriteRecordText(file);
+    }
+    // The text around the rows, from the file without them: the list is its last field, so its
+    // rows go between the `[` and the `]}` that close it.
+    std::string text = engine::WriteRecordText(CacheFile<T>{file.user_id, {}});
+    constexpr std::string_view kClose = "]}";
+    text.erase(text.size() - kClose.size());
+
+    auto shares = std::make_shared<std::vector<TextShare>>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        (*shares)[i].from = rows * i / count;
+        (*shares)[i].to = rows * (i + 1) / count;
+    }
+    const std::vector<T>& items = file.Items;
+    const auto make = [&items](TextShare& share) {
+        engine::AppendListRowsText(items, share.from, share.to, share.text);
+    };
+    // Queued last to first ahead of every waiting job, so the workers take them in order.
+    for (std::size_t i = count - 1; i > 0; --i) {
+        engine::Workers::RunNext([shares, i, make] {
+            TextShare& share = (*shares)[i];
+            share.share.DoOnWorker([&] { make(share); });
+        });
+    }
+    // The first share, no worker's, straight into the text; the others joined after it.
+    engine::AppendListRowsText(items, (*shares)[0].from, (*shares)[0].to, text);
+    std::size_t size = text.size() + kClose.size();
+    for (std::size_t i = 1; i < count; ++i) {
+        TextShare& share = (*shares)[i];
+        share.share.DoOrAwait([&] { make(share); });
+        size += share.text.size();
+    }
+    text.reserve(size);
+    for (std::size_t i = 1; i < count; ++i) {
+        text += (*shares)[i].text;
+    }
+    text += kClose;
+    return text;
+}
 
 template <class T>
 bool Save(const char* fileName, CacheFile<T>&& file) {
@@ -39,7 +105,7 @@ bool Save(const char* fileName, CacheFile<T>&& file) {
     // settle the file and read it whole on the main thread, never holding it open across a write.
     Utils::QueueStringFileWithEncript(
         LocalSaveData::FilePath(fileName),
-        [file = std::move(file)] { return engine::WriteRecordText(file); },
+        [file = std::move(file)] { return CacheText(file); },
         engine::AtomicWrite::KeepSpare);
     return true;
 }

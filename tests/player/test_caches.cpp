@@ -1,11 +1,13 @@
 // The local inventory caches: their files, their checksums, their writing at the frame's end, and
 // the login's check of them against the stand-in.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "core/Utils.h"
 #include "engine/data_folder.h"
+#include "engine/json_record.h"
 #include "player/InventoryChecksum.h"
 #include "player_fixture.h"
 
@@ -35,6 +37,70 @@ TEST_F(Caches, AWearCacheIsWrittenForItsAccountAndReadBackOnlyByIt) {
     EXPECT_TRUE(Data().localSaveData.LoadLocalUserWear(kTester).empty());
     // Nor is a file of the older shape, which named no account.
     EXPECT_TRUE(LocalSaveData::ParseWearCache(R"({"Items":[{"wear_id":1,"cnt":1}]})", kMina).empty());
+}
+
+// The file as one record, written whole on one thread: what every cache's text must be.
+template <class T>
+struct WholeFile {
+    std::string user_id;
+    std::vector<T> Items;
+};
+BOOST_DESCRIBE_STRUCT(WholeFile<Wear>, (), (user_id, Items))
+BOOST_DESCRIBE_STRUCT(WholeFile<LocalSaveData::ItemData>, (), (user_id, Items))
+
+// Where two texts of a megabyte part, rather than both of them whole.
+testing::AssertionResult SameText(const std::string& text, const std::string& expected) {
+    if (text == expected) {
+        return testing::AssertionSuccess();
+    }
+    const std::size_t at = static_cast<std::size_t>(
+        std::mismatch(text.begin(), text.end(), expected.begin(), expected.end()).first -
+        text.begin());
+    const std::size_t from = at < 40 ? 0 : at - 40;
+    return testing::AssertionFailure()
+           << "sizes " << text.size() << " and " << expected.size() << ", parting at " << at
+           << ": \"" << text.substr(from, 80) << "\" against \"" << expected.substr(from, 80)
+           << "\"";
+}
+
+TEST_F(Caches, ALongCacheIsTheTextOfTheWholeFileAtEverySize) {
+    // Rows whose texts differ in length (ids of 1 to 10 digits, marks empty, long or escaped),
+    // so no share's cut falls where a row's length could hide a lost or doubled byte.
+    const auto wearsOf = [](std::size_t count) {
+        tsl::ordered_map<int, ServerWearData> wears;
+        WholeFile<Wear> whole{kMina, {}};
+        const char* const marks[] = {"Y", "N", "", "quoted \"Y\""};
+        for (std::size_t i = 0; i < count; ++i) {
+            const int wearId = 10000 + static_cast<int>(i);
+            std::uint64_t id = 1;
+            for (std::size_t digits = 0; digits < i % 10; ++digits) {
+                id = id * 10 + digits;
+            }
+            const ServerWearData wear{wearId, static_cast<int>(i % 1000), "ignored", id,
+                                      marks[i % 4]};
+            wears[wearId] = wear;
+            whole.Items.push_back(Wear{wear.id, wearId, wear.cnt, "", wear.favorite_yn});
+        }
+        return std::pair(wears, whole);
+    };
+    for (const std::size_t count : {0u, 1u, 4095u, 4096u, 4097u, 10000u}) {
+        SCOPED_TRACE(count);
+        const auto [wears, whole] = wearsOf(count);
+        ASSERT_TRUE(Data().localSaveData.SaveLocalUserWear(wears, kMina));
+        EXPECT_TRUE(SameText(PlainText(LocalSaveData::WEARDATA_FILENAME),
+                             engine::WriteRecordText(whole)));
+        EXPECT_EQ(Data().localSaveData.LoadLocalUserWear(kMina).size(), count);
+    }
+
+    tsl::ordered_map<int, ServerItemData> items;
+    WholeFile<LocalSaveData::ItemData> whole{kMina, {}};
+    for (int i = 0; i < 10000; ++i) {
+        items[3000 + i] = ServerItemData{3000 + i, i * 37, kMina};
+        whole.Items.push_back(LocalSaveData::ItemData{3000 + i, i * 37});
+    }
+    ASSERT_TRUE(Data().localSaveData.SaveLocalUserItem(items, kMina));
+    EXPECT_TRUE(
+        SameText(PlainText(LocalSaveData::ITEMDATA_FILENAME), engine::WriteRecordText(whole)));
 }
 
 TEST_F(Caches, AMissingDamagedOrUnreadableCacheIsAnEmptyList) {
