@@ -67,7 +67,9 @@ std::string CacheText(const CacheFile<T>& file) {
     const auto make = [&items](TextShare& share) {
         engine::AppendListRowsText(items, share.from, share.to, share.text);
     };
-    // Queued last to first ahead of every waiting job, so the workers take them in order.
+    // Queued last to first ahead of every waiting job, so the workers take them in order. A job
+    // that starts after this thread has made its share and gone on finds it taken and never reads
+    // the rows, which may be gone by then; one that takes it is waited for here.
     for (std::size_t i = count - 1; i > 0; --i) {
         engine::Workers::RunNext([shares, i, make] {
             TextShare& share = (*shares)[i];
