@@ -39,6 +39,9 @@
 namespace reliability {
 namespace {
 
+// What the hidden interface shows over everything: a tap on it only wakes the interface.
+constexpr std::string_view kWakeCatcher = "collider";
+
 using namespace std::chrono_literals;
 
 constexpr const char* kPopups = "UI Root/Popup/";
@@ -849,10 +852,21 @@ bool RoadPlayer::Tap(std::string_view path, std::chrono::milliseconds patience) 
         Note("never shown: " + std::string(path));
         return false;
     }
-    const bool tapped = engine::Input::TapObject(path);
+    bool tapped = engine::Input::TapObject(path);
     Note(std::string(tapped ? "tap " : "tap missed ") + std::string(path));
     for (int i = 0; i < 3; ++i) {
         Frame();
+    }
+    // The lobby hides its interface after a while without a touch, and the first tap on the
+    // screen only wakes it, as it would for a player, who then taps again.
+    if (tapped && engine::Input::LastTouchedName() == kWakeCatcher &&
+        !path.ends_with(kWakeCatcher)) {
+        Note("the interface was hidden; the tap woke it");
+        tapped = engine::Input::TapObject(path);
+        Note(std::string(tapped ? "tap " : "tap missed ") + std::string(path));
+        for (int i = 0; i < 3; ++i) {
+            Frame();
+        }
     }
     return tapped;
 }
