@@ -405,7 +405,7 @@ TEST_F(WebRequestTest, TotalTimeOutEndsAStalledAnswer) {
 // The time-out has no timer of its own: a wait between frames that would sleep past it ends at
 // it, and the request ends there rather than at the wait's end or the answer's.
 TEST_F(WebRequestTest, TotalTimeOutEndsALongerWaitBetweenFrames) {
-    // On a kept connection the request leaves from Send(): nothing else ends the wait early.
+    // On a kept connection the request leaves from Send().
     ASSERT_EQ(SendAndWait(WebRequest::Get(Url("/hello"))), 1);
     auto request = WebRequest::Get(Url("/slow"));
     request->SetTimeout(0.2);
@@ -413,12 +413,15 @@ TEST_F(WebRequestTest, TotalTimeOutEndsALongerWaitBetweenFrames) {
     request->SetCallback([&calls](WebRequest&) { ++calls; });
     request->Send();
     const auto start = std::chrono::steady_clock::now();
-    size_t ran = 0;
-    while (ran == 0 && std::chrono::steady_clock::now() - start < 2s) {
-        ran = engine::IoLoop::Get().Wait(2.0);
+    // Other handlers may run first on a loaded machine (the write's own end, when the socket
+    // took the request only in part): the waits go on until one runs the request's end. Had a
+    // wait slept its whole 2 s, or to the answer at 3 s, the request would end too late.
+    engine.Step();
+    while (!request->IsDone() && std::chrono::steady_clock::now() - start < 2500ms) {
+        engine::IoLoop::Get().Wait(2.0);
+        engine.Step();
     }
     const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(ran, 1u);
     EXPECT_GE(waited, 150ms);
     EXPECT_LT(waited, 1500ms);
     ASSERT_TRUE(RunUntil([&] { return request->IsDone(); }));
