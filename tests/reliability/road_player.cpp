@@ -852,20 +852,21 @@ bool RoadPlayer::Tap(std::string_view path, std::chrono::milliseconds patience) 
         Note("never shown: " + std::string(path));
         return false;
     }
-    bool tapped = engine::Input::TapObject(path);
-    Note(std::string(tapped ? "tap " : "tap missed ") + std::string(path));
-    for (int i = 0; i < 3; ++i) {
-        Frame();
-    }
     // The lobby hides its interface after a while without a touch, and the first tap on the
     // screen only wakes it, as it would for a player, who then taps again.
-    if (tapped && engine::Input::LastTouchedName() == kWakeCatcher &&
-        !path.ends_with(kWakeCatcher)) {
-        Note("the interface was hidden; the tap woke it");
+    bool tapped = false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0) {
+            Note("the interface was hidden; the tap woke it");
+        }
         tapped = engine::Input::TapObject(path);
         Note(std::string(tapped ? "tap " : "tap missed ") + std::string(path));
         for (int i = 0; i < 3; ++i) {
             Frame();
+        }
+        if (!tapped || engine::Input::LastTouchedName() != kWakeCatcher ||
+            path.ends_with(kWakeCatcher)) {
+            break;
         }
     }
     return tapped;
