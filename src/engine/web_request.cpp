@@ -18,11 +18,13 @@
 #include <deque>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <type_traits>
 
 #include "engine/ascii.h"
 #include "engine/dispatch.h"
+#include "engine/http_request_text.h"
 #include "engine/io_loop_internal.h"
 #include "engine/log.h"
 #include "engine/request_activity.h"
@@ -239,7 +241,7 @@ class WebRequest::Operation : public std::enable_shared_from_this<Operation>,
                                private detail::Deadline {
 public:
     explicit Operation(WebRequest& request)
-        : request_(&request), connectTimer_(detail::IoContext()) {
+        : request_(&request) {
         OneMoreInFlight();
     }
     virtual ~Operation() {
@@ -301,8 +303,11 @@ protected:
         connecting_ = true;
         if (connect > 0) {
             connectDeadline_ = now + ToDuration(connect);
-            connectTimer_.expires_at(connectDeadline_);
-            connectTimer_.async_wait([self = shared_from_this(), connect](beast::error_code ec) {
+            if (!connectTimer_) {
+                connectTimer_.emplace(detail::IoContext());
+            }
+            connectTimer_->expires_at(connectDeadline_);
+            connectTimer_->async_wait([self = shared_from_this(), connect](beast::error_code ec) {
                 if (!ec && self->connecting_) {
                     self->End(State::ConnectionTimedOut,
                               "connecting took longer than " + Seconds(connect));
@@ -313,7 +318,13 @@ protected:
 
     void Connected() {
         connecting_ = false;
-        connectTimer_.cancel();
+        CancelConnectTimer();
+    }
+
+    void CancelConnectTimer() {
+        if (connectTimer_) {
+            connectTimer_->cancel();
+        }
     }
 
     void End(State state, std::string error) {
@@ -324,7 +335,7 @@ protected:
         OneLessInFlight();
         endState_ = state;
         errorText_ = std::move(error);
-        connectTimer_.cancel();
+        CancelConnectTimer();
         detail::RemoveDeadline(*this);
         CloseTransport();
         if (state != State::Finished) {
@@ -428,7 +439,9 @@ private:
     bool silent_ = false;
     State endState_ = State::InProgress;
     std::string errorText_;
-    asio::steady_timer connectTimer_;
+    // Made when the request connects: one that goes out on a kept connection needs none, and
+    // making a timer looks up its service under a lock.
+    std::optional<asio::steady_timer> connectTimer_;
     double total_ = 0;
     std::chrono::steady_clock::time_point connectDeadline_{};
     std::chrono::steady_clock::time_point totalDeadline_{};
@@ -525,8 +538,7 @@ public:
           message_(std::move(message)),
           downloadFile_(std::move(downloadFile)),
           verifyPeer_(verifyPeer),
-          keepAlive_(message_.keep_alive()),
-          resolver_(detail::IoContext()) {}
+          keepAlive_(message_.keep_alive()) {}
 
     void Start() override {
         if (keepAlive_) {
@@ -544,7 +556,9 @@ public:
 
 protected:
     void CloseTransport() override {
-        resolver_.cancel();
+        if (resolver_) {
+            resolver_->cancel();
+        }
         if (stream_ != nullptr) {
             beast::error_code ignored;
             beast::get_lowest_layer(*stream_).socket().close(ignored);
@@ -572,7 +586,10 @@ private:
 
     void Connect() {
         stream_ = MakeStream(verifyPeer_);
-        resolver_.async_resolve(
+        if (!resolver_) {
+            resolver_.emplace(detail::IoContext());
+        }
+        resolver_->async_resolve(
             url_.host, std::to_string(url_.port),
             [self = Self()](beast::error_code ec, tcp::resolver::results_type results) {
                 self->OnResolved(ec, std::move(results));
@@ -674,24 +691,11 @@ private:
     // at once goes the asynchronous way; false when nothing was sent and the asynchronous write
     // should send it all.
     bool WriteAtOnce() {
-        std::string text;
-        // Room for a game request's header and its body: one allocation rather than several.
-        text.reserve(512 + message_.body().size());
-        beast::error_code ec;
-        http::request_serializer<http::string_body> serializer{message_};
-        while (!serializer.is_done()) {
-            std::size_t taken = 0;
-            serializer.next(ec, [&text, &taken](beast::error_code&, const auto& buffers) {
-                for (const auto buffer : beast::buffers_range_ref(buffers)) {
-                    text.append(static_cast<const char*>(buffer.data()), buffer.size());
-                    taken += buffer.size();
-                }
-            });
-            if (ec) {
-                return false;
-            }
-            serializer.consume(taken);
+        if (message_.chunked()) {
+            return false;
         }
+        const std::string text = detail::RequestText(message_);
+        beast::error_code ec;
         tcp::socket& socket = beast::get_lowest_layer(*stream_).socket();
         // Set once per connection: asking again would cost a system call every request.
         if (!socket.non_blocking()) {
@@ -924,7 +928,7 @@ private:
     bool verifyPeer_;
     bool keepAlive_;
     bool reused_ = false;  // the connection came from the pool and has not been replaced
-    tcp::resolver resolver_;
+    std::optional<tcp::resolver> resolver_;  // made when the request connects, as its timer
     std::unique_ptr<Stream> stream_;  // handed to the pool when the answer is complete
     beast::flat_buffer buffer_;
     // One per answer read; a request sent again starts a new one.
