@@ -742,9 +742,65 @@ private:
         parser_->header_limit(64 * 1024);
         // A HEAD answer announces a body it never sends.
         parser_->skip(message_.method() == http::verb::head);
-        http::async_read_header(
-            *stream_, buffer_, *parser_,
-            [self = Self()](beast::error_code ec, size_t) { self->OnHeader(ec); });
+        if constexpr (std::is_same_v<Stream, PlainStream>) {
+            ReadHeaderBytes();
+        } else {
+            http::async_read_header(
+                *stream_, buffer_, *parser_,
+                [self = Self()](beast::error_code ec, size_t) { self->OnHeader(ec); });
+        }
+    }
+
+    // A plain connection's header is read from its socket here and parsed as it comes, as
+    // Beast's composed read does it, without that read's layers of operations, executors and
+    // stream bookkeeping: on a kept connection they cost a small answer more than its reading.
+    void ReadHeaderBytes() {
+        // What Beast reads at a time into a flat buffer: its free room, at least 512 bytes.
+        constexpr size_t kLeast = 512;
+        constexpr size_t kMost = 64 * 1024;
+        const size_t room = buffer_.capacity() - buffer_.size();
+        const size_t size = std::min(std::max(kLeast, room), kMost);
+        beast::get_lowest_layer(*stream_).socket().async_read_some(
+            buffer_.prepare(size),
+            [self = Self()](beast::error_code ec, size_t got) { self->OnHeaderBytes(ec, got); });
+    }
+
+    void OnHeaderBytes(beast::error_code ec, size_t got) {
+        if (Stopped()) {
+            return;
+        }
+        buffer_.commit(got);
+        if (ec == asio::error::eof) {
+            // A close after part of an answer is an answer cut short; before any of it, the
+            // end of the stream a reused connection reads as closed.
+            if (parser_->got_some()) {
+                ec = {};
+                parser_->put_eof(ec);
+            } else {
+                ec = http::error::end_of_stream;
+            }
+            OnHeader(ec);
+            return;
+        }
+        if (ec) {
+            OnHeader(ec);
+            return;
+        }
+        while (buffer_.size() > 0) {
+            const size_t used = parser_->put(buffer_.data(), ec);
+            buffer_.consume(used);
+            if (ec == http::error::need_more) {
+                break;
+            }
+            if (ec || parser_->is_header_done()) {
+                OnHeader(ec);
+                return;
+            }
+            if (used == 0) {
+                break;
+            }
+        }
+        ReadHeaderBytes();
     }
 
     void OnHeader(beast::error_code ec) {

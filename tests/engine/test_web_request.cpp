@@ -967,6 +967,80 @@ TEST_F(KeepAliveTest, OnlyAnUnansweredRequestOnAKeptConnectionGoesAgain) {
         << cut->ErrorText();
 }
 
+// The header comes as the server sends it: in pieces a read apart, whole with its body, cut off
+// or past the header's limit, on a connection of its own or a kept one.
+TEST_F(KeepAliveTest, AnAnswersHeaderIsReadHoweverItArrives) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> pieces;  // written apart, a few milliseconds between them
+        bool close;                       // the server closes after the pieces
+        State state;
+        const char* found;  // in the body when finished, in the error text otherwise
+    };
+    const std::string huge = "X-Filler: " + std::string(70 * 1024, 'f') + "\r\n";
+    const std::vector<Case> cases = {
+        {"in pieces",
+         {"HTTP/1.1 200 OK\r\nContent-Le", "ngth: 5\r\nX-A: 1\r", "\n\r\nhel", "lo"},
+         false,
+         State::Finished,
+         "hello"},
+        {"whole", {"HTTP/1.1 200 OK\r\nX-A: 1\r\nContent-Length: 2\r\n\r\nok"}, false, State::Finished,
+         "ok"},
+        {"cut in the header", {"HTTP/1.1 200 OK\r\nContent-Len"}, true, State::Error,
+         "partial message"},
+        {"past the limit", {"HTTP/1.1 200 OK\r\n" + huge + "\r\n"}, false, State::Error,
+         "header limit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawServer raw([&c](tcp::socket socket) -> asio::awaitable<void> {
+            beast::flat_buffer buffer;
+            for (int answered = 0; answered < 2; ++answered) {
+                http::request<http::string_body> request;
+                beast::error_code ec;
+                co_await http::async_read(socket, buffer, request,
+                                          asio::redirect_error(asio::use_awaitable, ec));
+                if (ec) {
+                    co_return;
+                }
+                // The first answer is a plain one, so that the second goes on a kept connection.
+                const std::vector<std::string> pieces =
+                    answered == 0 ? std::vector<std::string>{"HTTP/1.1 200 OK\r\n"
+                                                             "Content-Length: 2\r\n\r\nhi"}
+                                  : c.pieces;
+                for (const std::string& piece : pieces) {
+                    co_await asio::async_write(socket, asio::buffer(piece),
+                                               asio::redirect_error(asio::use_awaitable, ec));
+                    asio::steady_timer pause(socket.get_executor(), 5ms);
+                    co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+                }
+                if (answered > 0 && c.close) {
+                    socket.close();
+                    co_return;
+                }
+            }
+            // Held open until the test's requests are done with it.
+            asio::steady_timer linger(socket.get_executor(), 2s);
+            beast::error_code ignored;
+            co_await linger.async_wait(asio::redirect_error(asio::use_awaitable, ignored));
+        });
+        const std::string base = "http://127.0.0.1:" + std::to_string(raw.Port());
+        auto first = WebRequest::Get(base + "/first");
+        ASSERT_EQ(SendAndWait(first), 1);
+        ASSERT_EQ(first->GetState(), State::Finished) << first->ErrorText();
+        auto second = WebRequest::Get(base + "/second");
+        ASSERT_EQ(SendAndWait(second), 1);
+        EXPECT_EQ(second->GetState(), c.state) << second->ErrorText();
+        if (c.state == State::Finished) {
+            EXPECT_EQ(second->Body(), c.found);
+            EXPECT_EQ(second->ResponseHeader("X-A"), "1");
+        } else {
+            EXPECT_NE(second->ErrorText().find(c.found), std::string::npos)
+                << second->ErrorText();
+        }
+    }
+}
+
 // A server that was stopped closed its connections; the pool notices before sending.
 TEST_F(KeepAliveTest, AServerRestartedOnItsPortIsReachedAgain) {
     Finished("/hello");
