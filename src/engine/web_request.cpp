@@ -394,13 +394,16 @@ protected:
     }
 
     void DiscardPartFile() {
-        if (file_ != nullptr && file_->is_open()) {
-            file_->close();
+        if (part_ == nullptr) {
+            return;
         }
-        if (!partPath_.empty()) {
+        if (part_->out.is_open()) {
+            part_->out.close();
+        }
+        if (!part_->path.empty()) {
             std::error_code ec;
-            std::filesystem::remove(partPath_, ec);
-            partPath_.clear();
+            std::filesystem::remove(part_->path, ec);
+            part_->path.clear();
         }
     }
 
@@ -414,8 +417,11 @@ protected:
     std::string body_;
     // Made only for a download to a file: a stream's construction (its locale and buffer) costs
     // a small request more than a tenth of its own work.
-    std::unique_ptr<std::ofstream> file_;
-    std::filesystem::path partPath_;
+    struct PartFile {
+        std::ofstream out;
+        std::filesystem::path path;  // empty once moved to its place
+    };
+    std::unique_ptr<PartFile> part_;
 
 private:
     void Expired() override {
@@ -534,7 +540,8 @@ public:
     HttpOperation(WebRequest& request, Url url, http::request<http::string_body> message,
                   std::filesystem::path downloadFile, bool verifyPeer)
         : Operation(request),
-          url_(std::move(url)),
+          host_(std::move(url.host)),
+          port_(url.port),
           message_(std::move(message)),
           downloadFile_(std::move(downloadFile)),
           verifyPeer_(verifyPeer),
@@ -580,9 +587,9 @@ private:
         return std::static_pointer_cast<HttpOperation>(shared_from_this());
     }
 
-    ConnectionKey Key() const { return {url_.host, url_.port, verifyPeer_}; }
+    ConnectionKey Key() const { return {host_, port_, verifyPeer_}; }
 
-    std::string Where() const { return url_.host + ":" + std::to_string(url_.port); }
+    std::string Where() const { return host_ + ":" + std::to_string(port_); }
 
     void Connect() {
         stream_ = MakeStream(verifyPeer_);
@@ -590,7 +597,7 @@ private:
             resolver_.emplace(detail::IoContext());
         }
         resolver_->async_resolve(
-            url_.host, std::to_string(url_.port),
+            host_, std::to_string(port_),
             [self = Self()](beast::error_code ec, tcp::resolver::results_type results) {
                 self->OnResolved(ec, std::move(results));
             });
@@ -620,7 +627,7 @@ private:
             return;
         }
         if (ec) {
-            Fail("DNS lookup of " + url_.host + " failed: " + ec.message());
+            Fail("DNS lookup of " + host_ + " failed: " + ec.message());
             return;
         }
         beast::get_lowest_layer(*stream_).async_connect(
@@ -643,16 +650,16 @@ private:
         }
         if constexpr (std::is_same_v<Stream, TlsStream>) {
             beast::error_code parseError;
-            asio::ip::make_address(url_.host, parseError);
+            asio::ip::make_address(host_, parseError);
             const bool isAddress = !parseError;
             // Names only: SNI carries no address literals.
             if (!isAddress &&
-                !SSL_set_tlsext_host_name(stream_->native_handle(), url_.host.c_str())) {
-                Fail("TLS: cannot set the server name for " + url_.host);
+                !SSL_set_tlsext_host_name(stream_->native_handle(), host_.c_str())) {
+                Fail("TLS: cannot set the server name for " + host_);
                 return;
             }
             if (verifyPeer_) {
-                stream_->set_verify_callback(asio::ssl::host_name_verification(url_.host));
+                stream_->set_verify_callback(asio::ssl::host_name_verification(host_));
             }
             stream_->async_handshake(
                 asio::ssl::stream_base::client,
@@ -917,10 +924,10 @@ private:
     }
 
     bool Consume(const char* data, size_t size) {
-        if (file_ != nullptr && file_->is_open()) {
-            file_->write(data, static_cast<std::streamsize>(size));
-            if (!*file_) {
-                Fail("writing " + partPath_.string() + " failed");
+        if (part_ != nullptr && part_->out.is_open()) {
+            part_->out.write(data, static_cast<std::streamsize>(size));
+            if (!part_->out) {
+                Fail("writing " + part_->path.string() + " failed");
                 return false;
             }
         } else {
@@ -935,30 +942,31 @@ private:
         if (downloadFile_.has_parent_path()) {
             std::filesystem::create_directories(downloadFile_.parent_path(), ec);
         }
-        partPath_ = downloadFile_;
-        partPath_ += ".part-" + std::to_string(++g_partCounter);
-        file_ = std::make_unique<std::ofstream>(partPath_, std::ios::binary | std::ios::trunc);
-        if (!file_->is_open()) {
-            Fail("cannot create " + partPath_.string());
+        part_ = std::make_unique<PartFile>();
+        part_->path = downloadFile_;
+        part_->path += ".part-" + std::to_string(++g_partCounter);
+        part_->out.open(part_->path, std::ios::binary | std::ios::trunc);
+        if (!part_->out.is_open()) {
+            Fail("cannot create " + part_->path.string());
             return false;
         }
         return true;
     }
 
     void Complete() {
-        if (file_ != nullptr && file_->is_open()) {
-            file_->close();
-            if (!*file_) {
-                Fail("writing " + partPath_.string() + " failed");
+        if (part_ != nullptr && part_->out.is_open()) {
+            part_->out.close();
+            if (!part_->out) {
+                Fail("writing " + part_->path.string() + " failed");
                 return;
             }
             std::error_code ec;
-            std::filesystem::rename(partPath_, downloadFile_, ec);
+            std::filesystem::rename(part_->path, downloadFile_, ec);
             if (ec) {
                 Fail("cannot move the download to " + downloadFile_.string() + ": " + ec.message());
                 return;
             }
-            partPath_.clear();
+            part_->path.clear();
         }
         // Kept only when both sides want it and nothing beyond this answer came in with it.
         if (keepAlive_ && parser_->keep_alive() && buffer_.size() == 0) {
@@ -978,7 +986,10 @@ private:
         return "reading the answer from " + Where() + " failed: " + ec.message();
     }
 
-    Url url_;
+    // Only where it goes: the message holds the rest, and an operation small enough for the
+    // allocator's per-thread cache is made and freed with every request at a fraction of the cost.
+    std::string host_;
+    uint16_t port_;
     http::request<http::string_body> message_;
     std::filesystem::path downloadFile_;
     bool verifyPeer_;
