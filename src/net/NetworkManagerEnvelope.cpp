@@ -1,6 +1,7 @@
 // The response envelope and the common error popup.
 
 #include <boost/json/parse.hpp>
+#include <boost/json/parser.hpp>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -121,8 +122,14 @@ const boost::json::value& NetworkManager::Envelope::Msg() const {
 }
 
 std::optional<NetworkManager::Envelope> NetworkManager::ReadEnvelope(const std::string& answer) {
+    // One parser a thread, kept from answer to answer: what boost::json::parse sets up and takes
+    // down for every text is set up once. The tree is made in the default memory, as parse makes
+    // it, so that a handler may keep any part of it.
+    thread_local boost::json::parser parser;
     boost::system::error_code error;
-    boost::json::value root = boost::json::parse(answer, error);
+    parser.reset();
+    parser.write(answer, error);
+    boost::json::value root = error ? boost::json::value() : parser.release();
     if (error || !root.is_object()) {
         engine::Log::Error(kTag, "the answer is no JSON object");
         return std::nullopt;
@@ -133,10 +140,9 @@ std::optional<NetworkManager::Envelope> NetworkManager::ReadEnvelope(const std::
         engine::Log::Error(kTag, "the answer has no code");
         return std::nullopt;
     }
-    Envelope envelope;
-    envelope.root = std::move(root);
-    envelope.code = *number;
-    return envelope;
+    // Made around the tree rather than assigned to: assigning a value goes through a copy made
+    // with the target's memory and a swap.
+    return Envelope{.root = std::move(root), .code = *number};
 }
 
 // ---------------------------------------------------------------------------------------------
