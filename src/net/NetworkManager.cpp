@@ -233,8 +233,7 @@ void NetworkManager::SendRequest(bool disableCache) {
 
     // The address is made in one piece and handed to the request, which keeps it: the log line
     // reads it back from there.
-    const std::string& base =
-        currentRequest.apiVersion == eApiVersion::V1 ? apiUri_v1 : apiUri_v2;
+    const std::string& base = currentRequest.apiVersion == eApiVersion::V1 ? apiUri_v1 : apiUri_v2;
     std::string address;
     address.reserve(base.size() + currentRequest.protocolName.size());
     address.append(base).append(currentRequest.protocolName);
@@ -315,8 +314,8 @@ void NetworkManager::Receive(engine::WebRequest& request) {
     // off, building them would cost an answer more than reading it.
     const bool logged = engine::Log::Enabled();
     if (logged) {
-        DebugString(std::string("Receive state[") + stateName + "] " +
-                    currentRequest.protocolName + " [" + MethodText(currentRequest.method) + "]");
+        DebugString(std::string("Receive state[") + stateName + "] " + currentRequest.protocolName +
+                    " [" + MethodText(currentRequest.method) + "]");
     }
     SetNetworkBlock(false);
 
