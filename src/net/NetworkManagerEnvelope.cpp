@@ -1,7 +1,6 @@
 // The response envelope and the common error popup.
 
 #include <boost/json/parse.hpp>
-#include <boost/json/parser.hpp>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -122,14 +121,8 @@ const boost::json::value& NetworkManager::Envelope::Msg() const {
 }
 
 std::optional<NetworkManager::Envelope> NetworkManager::ReadEnvelope(const std::string& answer) {
-    // One parser a thread, kept from answer to answer: what boost::json::parse sets up and takes
-    // down for every text is set up once. The tree is made in the default memory, as parse makes
-    // it, so that a handler may keep any part of it.
-    thread_local boost::json::parser parser;
     boost::system::error_code error;
-    parser.reset();
-    parser.write(answer, error);
-    boost::json::value root = error ? boost::json::value() : parser.release();
+    boost::json::value root = boost::json::parse(answer, error);
     if (error || !root.is_object()) {
         engine::Log::Error(kTag, "the answer is no JSON object");
         return std::nullopt;
