@@ -15,6 +15,9 @@ namespace {
 struct Queue {
     std::mutex mutex;
     std::vector<std::function<void()>> calls;
+    // An emptied vector a drain hands back to `calls`, so a frame's post does not make the
+    // queue's room again every time a drain has taken it.
+    std::vector<std::function<void()>> spare;
     // The thread that drains: a call posted from any other wakes the loop the frame may be
     // waiting on, so a worker's result is not left until the wait's end.
     std::atomic<std::thread::id> drainer{};
@@ -45,6 +48,7 @@ size_t Dispatcher::Drain() {
     {
         std::lock_guard lock(q.mutex);
         ready.swap(q.calls);
+        q.calls.swap(q.spare);
     }
     for (auto& call : ready) {
         // One failing callback must not take the rest of the frame's deliveries with it.
@@ -56,7 +60,15 @@ size_t Dispatcher::Drain() {
             Log::Error("Engine", "deferred call failed with an unknown exception");
         }
     }
-    return ready.size();
+    const size_t ran = ready.size();
+    ready.clear();
+    {
+        std::lock_guard lock(q.mutex);
+        if (q.spare.capacity() < ready.capacity()) {
+            q.spare.swap(ready);
+        }
+    }
+    return ran;
 }
 
 size_t Dispatcher::Pending() {

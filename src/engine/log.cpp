@@ -2,6 +2,7 @@
 
 #include "engine/log_capture.h"
 
+#include <atomic>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -12,7 +13,9 @@ namespace {
 // The stand-in server logs from its own thread in tests, so lines and secrets share one lock.
 struct LogState {
     std::recursive_mutex mutex;
-    bool enabled = true;
+    // Read without the lock: the request path asks it several times an answer, and a lock for
+    // one flag cost more than the reading it spares.
+    std::atomic<bool> enabled = true;
     Log::Sink sink;
     std::map<std::string, std::string, std::less<>> secrets;
 };
@@ -46,8 +49,7 @@ void Log::SetEnabled(bool enabled) {
 }
 
 bool Log::Enabled() {
-    std::lock_guard lock(State().mutex);
-    return State().enabled;
+    return State().enabled.load(std::memory_order_relaxed);
 }
 
 void Log::SetSink(Sink sink) {

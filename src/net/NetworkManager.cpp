@@ -231,9 +231,14 @@ void NetworkManager::SendRequest(bool disableCache) {
         }
     }
 
-    const std::string address = BaseOf(currentRequest.apiVersion) + currentRequest.protocolName;
+    // The address is made in one piece and handed to the request, which keeps it: the log line
+    // reads it back from there.
+    const std::string& base = currentRequest.apiVersion == eApiVersion::V1 ? apiUri_v1 : apiUri_v2;
+    std::string address;
+    address.reserve(base.size() + currentRequest.protocolName.size());
+    address.append(base).append(currentRequest.protocolName);
     std::shared_ptr<engine::WebRequest> request =
-        engine::WebRequest::Create(currentRequest.method, address);
+        engine::WebRequest::Create(currentRequest.method, std::move(address));
     request->SetConnectTimeout(timeOutConnection);
     request->SetTimeout(timeOut);
     if (disableCache) {
@@ -257,8 +262,8 @@ void NetworkManager::SendRequest(bool disableCache) {
     request->SetBody(currentRequest.data);
 
     if (engine::Log::Enabled()) {
-        DebugString(std::string("Send [") + MethodText(currentRequest.method) + "] " + address +
-                    " " + currentRequest.data);
+        DebugString(std::string("Send [") + MethodText(currentRequest.method) + "] " +
+                    request->GetUrl() + " " + currentRequest.data);
     }
     SetNetworkBlock(true);
     if (RefusedByDayChange()) {
@@ -304,18 +309,19 @@ void NetworkManager::Receive(engine::WebRequest& request) {
         return;
     }
     const engine::WebRequest::State state = request.GetState();
-    const std::string stateName = engine::WebRequest::StateName(state);
+    const char* const stateName = engine::WebRequest::StateName(state);
     // The debug lines and the error text are built only where they are written: with the log
     // off, building them would cost an answer more than reading it.
-    if (engine::Log::Enabled()) {
-        DebugString("Receive state[" + stateName + "] " + currentRequest.protocolName + " [" +
-                    MethodText(currentRequest.method) + "]");
+    const bool logged = engine::Log::Enabled();
+    if (logged) {
+        DebugString(std::string("Receive state[") + stateName + "] " + currentRequest.protocolName +
+                    " [" + MethodText(currentRequest.method) + "]");
     }
     SetNetworkBlock(false);
 
-    const auto errorText = [&request, &stateName](std::vector<std::string> more) {
+    const auto errorText = [&request, stateName](std::vector<std::string> more) {
         std::vector<std::string> lines = {"uri[" + WithoutSecrets(request.GetUrl()) + "]",
-                                          "state[" + stateName + "]"};
+                                          std::string("state[") + stateName + "]"};
         lines.insert(lines.end(), more.begin(), more.end());
         if (!request.ErrorText().empty()) {
             lines.push_back(request.ErrorText());
@@ -342,7 +348,7 @@ void NetworkManager::Receive(engine::WebRequest& request) {
     }
 
     const std::string& answer = request.Body();
-    if (engine::Log::Enabled()) {
+    if (logged) {
         DebugString(WithoutSecrets(request.GetUrl()) + " " + answer);
     }
     if (answer.empty()) {
@@ -358,10 +364,12 @@ void NetworkManager::Receive(engine::WebRequest& request) {
     }
 
     // Taken out of the request before the handler runs: a reset code the handler raises drops
-    // the request's callback, which must not vanish from under the handler.
-    const ParamHandler handler = currentRequest.handler;
+    // the request's callback, and a request sent from inside it (after a reset cleared the
+    // in-flight flag) takes the current request's place; neither may vanish from under the
+    // handler. Moved, not copied: nothing reads them from the current request after this.
+    const ParamHandler handler = std::move(currentRequest.handler);
     const ParamCallBack callBack = std::exchange(currentRequest.callBack, {});
-    const std::string sent = currentRequest.data;
+    const std::string sent = std::move(currentRequest.data);
     bool read = true;
     std::string failure;
     try {

@@ -133,10 +133,9 @@ std::optional<NetworkManager::Envelope> NetworkManager::ReadEnvelope(const std::
         engine::Log::Error(kTag, "the answer has no code");
         return std::nullopt;
     }
-    Envelope envelope;
-    envelope.root = std::move(root);
-    envelope.code = *number;
-    return envelope;
+    // Made around the tree rather than assigned to: assigning a value goes through a copy made
+    // with the target's memory and a swap.
+    return Envelope{.root = std::move(root), .code = *number};
 }
 
 // ---------------------------------------------------------------------------------------------

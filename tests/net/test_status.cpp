@@ -70,6 +70,45 @@ TEST_F(Status, AStatusSentAsJsonTextReadsAsTheObject) {
     }
 }
 
+// A check version sent as a JSON number reads as its decimal text would: an integer the int
+// holds as it is, one it cannot hold as 0 with the converter's error line, a whole float as its
+// integer; null as no text, 0 without a line.
+TEST_F(Status, ACheckVersionSentAsANumberReadsAsItsText) {
+    const struct {
+        const char* version;
+        int checkVersion;
+        const char* errorLine;
+    } cases[] = {
+        {"7", 7, nullptr},
+        {"-3", -3, nullptr},
+        {"2147483647", 2147483647, nullptr},
+        {"4294967303", 0, "IntConvert Fail > _str  = 4294967303"},
+        {"2.0", 2, nullptr},
+        {"null", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        const size_t failuresBefore = CountLogged("IntConvert Fail");
+        devserver::HttpResponse answer;
+        answer.body = std::string(R"({"code":0,"msg":{"server_status":{"aos_server_status":"R",)") +
+                      R"("and_check_version":)" + c.version + R"(,"ios_check_version":5}}})";
+        game.FailNextHttp("GET", "/v1/status", answer);
+        GameManager::Instance().aosCheckVersion = -1;
+        Results results;
+        network().RequestServerState(results.Catch());
+        ASSERT_TRUE(RunUntil([&results] { return results.called; }));
+        EXPECT_EQ(GameManager::Instance().aosCheckVersion, c.checkVersion);
+        EXPECT_EQ(GameManager::Instance().iosCheckVersion, 5);
+        EXPECT_EQ(CountLogged("IntConvert Fail") - failuresBefore,
+                  c.errorLine != nullptr ? 1u : 0u);
+        if (c.errorLine != nullptr) {
+            EXPECT_TRUE(Logged(c.errorLine));
+        }
+        ASSERT_EQ(results.items.size(), 3u);
+        EXPECT_EQ(results.TextAt(0), "R");
+    }
+}
+
 TEST_F(Status, TheStatusIsSentUncachedOnlyWhenItGoesOutAtOnce) {
     SignIn(kMina);
     network().RequestServerState({});
