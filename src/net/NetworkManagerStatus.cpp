@@ -43,19 +43,6 @@ const boost::json::value& StatusMsg(const boost::json::value& msg, boost::json::
     return msg;
 }
 
-// The check version under `key` as IntConvert reads its text: a JSON integer the int holds is
-// taken as it is, which is what its decimal text reads as; anything else goes through the text,
-// with IntConvert's error line where it has one.
-int CheckVersionIn(const boost::json::object* object, std::string_view key) {
-    const boost::json::value* found = object != nullptr ? object->if_contains(key) : nullptr;
-    if (found != nullptr) {
-        if (const std::optional<int> number = JsonInteger<int>(*found)) {
-            return *number;
-        }
-    }
-    return Utils::IntConvert(TextIn(object, key));
-}
-
 // The restore code of a "msg": the text under "code"; empty when absent.
 std::string RestoreCode(const boost::json::value& msg) {
     return TextIn(msg.if_object(), "code");
@@ -67,8 +54,8 @@ ParameterArray ServerState(const Answer& answer) {
     const boost::json::value& msg = StatusMsg(answer.Msg(), parsed);
     const boost::json::object* status = ObjectAt(msg, "server_status");
     GameManager& game = GameManager::Instance();
-    game.aosCheckVersion = CheckVersionIn(status, "and_check_version");
-    game.iosCheckVersion = CheckVersionIn(status, "ios_check_version");
+    game.aosCheckVersion = Utils::IntConvert(TextIn(status, "and_check_version"));
+    game.iosCheckVersion = Utils::IntConvert(TextIn(status, "ios_check_version"));
     return Utils::ToParameter(TextIn(status, "aos_server_status"), TextIn(status, "kor_link"),
                               TextIn(status, "global_link"));
 }
