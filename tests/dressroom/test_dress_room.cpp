@@ -213,6 +213,7 @@ TEST_F(DressRoomTest, ADiaryStylePageKeepsTwoStyleUsersOrThreeWithAReferredPage)
 TEST_F(DressRoomTest, TheTypeTabsHoldEveryFirstCategoryOnceAndTheDecorationTabFoldsItsRow) {
     constexpr int kNecklaceId = 901;
     AddType(9, {91});
+    TableManager::Instance().typeDataDic[9].icon_image = "icon_dressroom_deco";
     AddCategory(91, 9, {});
     AddWear(kNecklaceId, eWearType::necklace, 9, 91, 0, 2);
     Own({kHairId, kNecklaceId});
@@ -227,6 +228,14 @@ TEST_F(DressRoomTest, TheTypeTabsHoldEveryFirstCategoryOnceAndTheDecorationTabFo
     EXPECT_THAT(names, ElementsAre("typeTab1", "typeTab2", "typeTab3", "typeTab4", "typeTab5",
                                    "typeTab6", "typeTab7", "typeTab8", "typeTab10", "typeTab9",
                                    "typeTab11"));
+    // Each tab shows its type's icon; a type without one shows the generic wear icon.
+    const auto iconOf = [tabs](const char* tab) {
+        const engine::GameObject* icon = tabs->FindChild(tab)->FindChild("icon");
+        const auto* sprite = icon != nullptr ? icon->GetComponent<engine::Sprite>() : nullptr;
+        return sprite != nullptr ? sprite->SpriteName() : std::string("(none)");
+    };
+    EXPECT_EQ(iconOf("typeTab9"), "icon_dressroom_deco");
+    EXPECT_EQ(iconOf("typeTab4"), "common_wear_material_icon_1");
 
     ASSERT_FALSE(room->decoCategoryOpen);
     ASSERT_TRUE(TapPage("topUI/typeTabs/typeTab9"));
