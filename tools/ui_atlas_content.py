@@ -3,8 +3,8 @@
 
 One picture (content/UI/Atlas/Common.png) and its sprite list (Common.atlas.json), holding every
 icon the sample tables name for the lobby's bottom and side menus and the wardrobe's categories
-and types, the closet's fallback icon, the chapter map's two difficulties and the grade stars in
-their three looks, page and popup.
+and types, the closet's fallback icon, the chapter map's two difficulties, the top bar's back and
+home buttons and the grade stars in their three looks, page and popup.
 Each icon is a few flat shapes in a 64-pixel cell; a star is 32 pixels. Icons the menus tint
 (their white parts take the tint, the dark details stay dark) are drawn white with dark details;
 the others in their own colours. The sheet is this script's alone, so it is drawn whole on every
@@ -408,6 +408,22 @@ def vending():
     return c
 
 
+# ---- the top bar's back and home buttons: white on the button's own colour ----
+
+def back_arrow():
+    c = Canvas(CELL, CELL)
+    polygon(c, [(8, 32), (30, 12), (30, 24), (56, 24), (56, 40), (30, 40), (30, 52)], WHITE)
+    return c
+
+
+def home():
+    c = Canvas(CELL, CELL)
+    polygon(c, [(6, 32), (32, 8), (58, 32)], WHITE)
+    c.rect(14, 30, 50, 56, WHITE)
+    c.rect(27, 40, 37, 56, INK)
+    return c
+
+
 DRAWINGS = {
     "common_wear_material_icon_1": material,
     "page_icon_difficulty_1": flower,
@@ -442,6 +458,8 @@ DRAWINGS = {
     "icon_menu_dailymission": tasks,
     "icon_menu_mailbox": envelope,
     "icon_menu_brandzone": tag,
+    "icon_hud_back": back_arrow,
+    "icon_hud_home": home,
 }
 for _prefix in ("page_icon_grade_star", "popup_icon_grade_star"):
     DRAWINGS[_prefix + "_1"] = lambda: grade_star(1)

@@ -533,11 +533,14 @@ engine::GameObject* UIHUD::BuildTemplate(engine::GameObject* parent) {
         kit::Button("upBtn", root, {-130.0f, 590.0f}, {140.0f, 70.0f}, "upBtnPreInfoLabel");
     hud->upBtn = up->Owner();
     hud->upBtnPreInfoLabel = kit::Caption(up, "upBtnPreInfoLabel");
+    // At the button's left, clear of a short caption.
+    kit::Icon("icon", up->Owner(), {-50.0f, 0.0f}, {30.0f, 30.0f}, "icon_hud_home")->SetDepth(1);
     kit::Bind(up, hud, &UIHUD::OnClickUp);
     hud->upBtnAnim = ClickAnimator(up->Owner());
 
     CustomButton* combo = kit::Button("backBtn_combo", root, {-280.0f, 590.0f}, {140.0f, 70.0f});
     hud->backBtn_combo = combo->Owner();
+    kit::Icon("icon", combo->Owner(), {}, {40.0f, 40.0f}, "icon_hud_back")->SetDepth(1);
     kit::Bind(combo, hud, &UIHUD::OnClickBack);
     hud->backBtn_combo->SetActive(false);
 
