@@ -134,11 +134,14 @@ void ClosetBaseSlot::Init(int key, UICloset* page) {
         bg->Owner()->SetActive(false);
     }
     if (engine::Sprite* icon = objectIcon.Get()) {
-        const auto& types = TableManager::Instance().typeDataDic;
-        const auto row = types.find(key);
-        icon->SetSpriteName(row != types.end() ? row->second.icon_image
-                                               : std::string("common_wear_material_icon_1"));
+        icon->SetSpriteName(IconName(key));
     }
+}
+
+std::string ClosetBaseSlot::IconName(int key) {
+    const auto& types = TableManager::Instance().typeDataDic;
+    const auto row = types.find(key);
+    return row != types.end() ? row->second.icon_image : "common_wear_material_icon_1";
 }
 
 void ClosetBaseSlot::OnClickBaseSlot(bool isClickCategory) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "closet/UICloset.h"
 #include "dressroom/CommonMiniWearSlot.h"
 #include "dressroom/CommonWearSlot.h"
 #include "engine/widgets/touch_listener.h"
@@ -13,7 +14,6 @@
 #include "engine/templates.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/panel.h"
-#include "tables/TableManager.h"
 #include "ui/CommonCompactWearSlot.h"
 #include "ui/UITemplateKit.h"
 
@@ -287,14 +287,8 @@ GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
             kit::Sprite("inactive", object, {}, {46.0f, 46.0f}, Color{0.97f, 0.9f, 0.93f, 1.0f})->Owner());
         page->typeDisableObjArr.emplace_back(Mark("disable", object, {}, {46.0f, 46.0f}, kCover));
         page->typeFxPivot.emplace_back(Mark("fx", object, {22.0f, 22.0f}, {12.0f, 12.0f}, Color{1, 0.8f, 0.2f, 1}));
-        // The type's own icon, as the closet's category column shows it; a type the tables do
-        // not describe shows the generic wear icon there too.
-        const auto& types = TableManager::Instance().typeDataDic;
-        const auto row = types.find(firstCategory);
-        kit::Icon("icon", object, {}, {36.0f, 36.0f},
-                  row != types.end() && !row->second.icon_image.empty()
-                      ? row->second.icon_image
-                      : std::string("common_wear_material_icon_1"))
+        // The type's own icon, as the closet's category column shows it.
+        kit::Icon("icon", object, {}, {36.0f, 36.0f}, ClosetBaseSlot::IconName(firstCategory))
             ->SetDepth(2);
         engine::Ref<UIDressRoom> weak(page);
         tab->AddEvent(

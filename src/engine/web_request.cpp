@@ -762,13 +762,10 @@ private:
     // Beast's composed read does it, without that read's layers of operations, executors and
     // stream bookkeeping: on a kept connection they cost a small answer more than its reading.
     void ReadHeaderBytes() {
-        // What Beast reads at a time into a flat buffer: its free room, at least 512 bytes.
-        constexpr size_t kLeast = 512;
+        // As much at a time as Beast's own read takes.
         constexpr size_t kMost = 64 * 1024;
-        const size_t room = buffer_.capacity() - buffer_.size();
-        const size_t size = std::min(std::max(kLeast, room), kMost);
         beast::get_lowest_layer(*stream_).socket().async_read_some(
-            buffer_.prepare(size),
+            buffer_.prepare(beast::read_size(buffer_, kMost)),
             [self = Self()](beast::error_code ec, size_t got) { self->OnHeaderBytes(ec, got); });
     }
 

@@ -181,7 +181,7 @@ void NetworkManager::InitServer(eServer value) {
     }
 }
 
-std::string NetworkManager::BaseOf(eApiVersion version) const {
+const std::string& NetworkManager::BaseOf(eApiVersion version) const {
     return version == eApiVersion::V1 ? apiUri_v1 : apiUri_v2;
 }
 
@@ -233,7 +233,7 @@ void NetworkManager::SendRequest(bool disableCache) {
 
     // The address is made in one piece and handed to the request, which keeps it: the log line
     // reads it back from there.
-    const std::string& base = currentRequest.apiVersion == eApiVersion::V1 ? apiUri_v1 : apiUri_v2;
+    const std::string& base = BaseOf(currentRequest.apiVersion);
     std::string address;
     address.reserve(base.size() + currentRequest.protocolName.size());
     address.append(base).append(currentRequest.protocolName);

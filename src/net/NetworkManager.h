@@ -1175,7 +1175,7 @@ private:
     void Receive(engine::WebRequest& request);
     // The request failed before its handler could read it: the code-500 popup and an error line.
     void ReceiveFailed(const std::string& errorText);
-    std::string BaseOf(eApiVersion version) const;
+    const std::string& BaseOf(eApiVersion version) const;
     // The lobby's day check of a request about to leave; true when it must not be sent.
     bool RefusedByDayChange();
 

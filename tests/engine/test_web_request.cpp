@@ -105,6 +105,16 @@ private:
     std::thread thread_;
 };
 
+// A raw server's read of the next request on its connection; false when the client closed it or
+// sent something else.
+asio::awaitable<bool> NextRequest(tcp::socket& socket, beast::flat_buffer& buffer) {
+    http::request<http::string_body> request;
+    beast::error_code ec;
+    co_await http::async_read(socket, buffer, request,
+                              asio::redirect_error(asio::use_awaitable, ec));
+    co_return !ec;
+}
+
 // A self-signed certificate for "localhost", made fresh for the test.
 struct SelfSigned {
     SelfSigned() {
@@ -938,13 +948,10 @@ TEST_F(KeepAliveTest, OnlyAnUnansweredRequestOnAKeptConnectionGoesAgain) {
     RawServer raw([](tcp::socket socket) -> asio::awaitable<void> {
         beast::flat_buffer buffer;
         for (int answered = 0;; ++answered) {
-            http::request<http::string_body> request;
-            beast::error_code ec;
-            co_await http::async_read(socket, buffer, request,
-                                      asio::redirect_error(asio::use_awaitable, ec));
-            if (ec) {
+            if (!co_await NextRequest(socket, buffer)) {
                 co_return;
             }
+            beast::error_code ec;
             const std::string answer =
                 answered == 0 ? "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"
                               : "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\ncut";
@@ -967,8 +974,8 @@ TEST_F(KeepAliveTest, OnlyAnUnansweredRequestOnAKeptConnectionGoesAgain) {
         << cut->ErrorText();
 }
 
-// The header comes as the server sends it: in pieces a read apart, whole with its body, cut off
-// or past the header's limit, on a connection of its own or a kept one.
+// The header of an answer on a kept connection comes as the server sends it: in pieces a read
+// apart, whole with its body, cut off or past the header's limit.
 TEST_F(KeepAliveTest, AnAnswersHeaderIsReadHoweverItArrives) {
     struct Case {
         const char* name;
@@ -996,13 +1003,10 @@ TEST_F(KeepAliveTest, AnAnswersHeaderIsReadHoweverItArrives) {
         RawServer raw([&c](tcp::socket socket) -> asio::awaitable<void> {
             beast::flat_buffer buffer;
             for (int answered = 0; answered < 2; ++answered) {
-                http::request<http::string_body> request;
-                beast::error_code ec;
-                co_await http::async_read(socket, buffer, request,
-                                          asio::redirect_error(asio::use_awaitable, ec));
-                if (ec) {
+                if (!co_await NextRequest(socket, buffer)) {
                     co_return;
                 }
+                beast::error_code ec;
                 // The first answer is a plain one, so that the second goes on a kept connection.
                 const std::vector<std::string> pieces =
                     answered == 0 ? std::vector<std::string>{"HTTP/1.1 200 OK\r\n"

@@ -6,7 +6,19 @@
 namespace nettest {
 namespace {
 
-using Status = NetTest;
+class Status : public NetTest {
+protected:
+    // Asks for the server status, answered once with `body`, the check version unset before;
+    // true when the callback came.
+    bool AskAnsweredWith(std::string body, Results& results) {
+        devserver::HttpResponse answer;
+        answer.body = std::move(body);
+        game.FailNextHttp("GET", "/v1/status", answer);
+        GameManager::Instance().aosCheckVersion = -1;
+        network().RequestServerState(results.Catch());
+        return RunUntil([&results] { return results.called; });
+    }
+};
 
 boost::json::object BodyOf(const devserver::HttpRequest& request) {
     return boost::json::parse(request.body).as_object();
@@ -55,13 +67,8 @@ TEST_F(Status, AStatusSentAsJsonTextReadsAsTheObject) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
-        devserver::HttpResponse answer;
-        answer.body = c.body;
-        game.FailNextHttp("GET", "/v1/status", answer);
-        GameManager::Instance().aosCheckVersion = -1;
         Results results;
-        network().RequestServerState(results.Catch());
-        ASSERT_TRUE(RunUntil([&results] { return results.called; }));
+        ASSERT_TRUE(AskAnsweredWith(c.body, results));
         EXPECT_EQ(GameManager::Instance().aosCheckVersion, c.checkVersion);
         ASSERT_EQ(results.items.size(), 3u);
         for (size_t i = 0; i < 3; ++i) {
@@ -89,14 +96,11 @@ TEST_F(Status, ACheckVersionSentAsANumberReadsAsItsText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
         const size_t failuresBefore = CountLogged("IntConvert Fail");
-        devserver::HttpResponse answer;
-        answer.body = std::string(R"({"code":0,"msg":{"server_status":{"aos_server_status":"R",)") +
-                      R"("and_check_version":)" + c.version + R"(,"ios_check_version":5}}})";
-        game.FailNextHttp("GET", "/v1/status", answer);
-        GameManager::Instance().aosCheckVersion = -1;
         Results results;
-        network().RequestServerState(results.Catch());
-        ASSERT_TRUE(RunUntil([&results] { return results.called; }));
+        ASSERT_TRUE(AskAnsweredWith(
+            std::string(R"({"code":0,"msg":{"server_status":{"aos_server_status":"R",)") +
+                R"("and_check_version":)" + c.version + R"(,"ios_check_version":5}}})",
+            results));
         EXPECT_EQ(GameManager::Instance().aosCheckVersion, c.checkVersion);
         EXPECT_EQ(GameManager::Instance().iosCheckVersion, 5);
         EXPECT_EQ(CountLogged("IntConvert Fail") - failuresBefore,
