@@ -140,13 +140,16 @@ json::array feature::CountAchievements(Account& player, AchievementEvent event, 
 
 namespace {
 
-void AddDailyMissionRoutes(RouteRegistry& routes) {
+void AddGetDailyMission(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/daily_mission",
                 .query = {{"session", Json::String}},
                 .about = "{user_daily_mission, user_daily_mission_goal, "
                          "user_daily_mission_goal_reward}"},
                [](Call& call) { return Ok(DailyMissionList(call.Player())); });
+}
+
+void AddGetDailyMissionReward(RouteRegistry& routes) {
     routes.Add(
         {.method = "GET",
          .path = "/v1/daily_mission/reward",
@@ -188,6 +191,9 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
                 {"reward_data", json::array{json::object{{"coin", kDailyCoin * count}}}},
                 {"mission_data", feature::MissionState(player, std::move(changed), json::array())}});
         });
+}
+
+void AddGetDailyMissionGoalReward(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/daily_mission_goal/reward",
                 .query = {{"session", Json::String}, {"step", Json::Int}, {"group_id", Json::Int}},
@@ -208,6 +214,9 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
                    }
                    return Fail(kNotClaimable);
                });
+}
+
+void AddPostDailyMissionProc(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/daily_mission/proc",
                 .body = {{"em_id", Json::Int}},
@@ -222,6 +231,13 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
                         feature::MissionState(player, std::move(changed), json::array())},
                        {"guideline_mission", json::array()}});
                });
+}
+
+void AddDailyMissionRoutes(RouteRegistry& routes) {
+    AddGetDailyMission(routes);
+    AddGetDailyMissionReward(routes);
+    AddGetDailyMissionGoalReward(routes);
+    AddPostDailyMissionProc(routes);
 }
 
 void AddAchievementRoutes(RouteRegistry& routes) {
@@ -374,7 +390,7 @@ void AddAttendanceRoutes(RouteRegistry& routes) {
                });
 }
 
-void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
+void AddGetGuidelineMission(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/guideline_mission",
                 .query = {{"session", Json::String}},
@@ -383,6 +399,9 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                    return Ok(json::object{
                        {"guideline_mission", call.Player().Table("user_guideline_mission")}});
                });
+}
+
+void AddPostGuidelineMission(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/guideline_mission",
                 .body = {{"mission_id", Json::Int}},
@@ -402,6 +421,9 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"guideline_mission", json::array{*mission}},
                                           {"reward_info", WearRewarded(player, *mission, kDailyCoin)}});
                });
+}
+
+void AddPostGuidelineMissionReward(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/guideline_mission/reward",
                 .about = "{guideline_mission_final_reward, reward_info: {free_sapphire}}: the "
@@ -422,6 +444,9 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"guideline_mission_final_reward", finalReward},
                                           {"reward_info", json::object{{"free_sapphire", total}}}});
                });
+}
+
+void AddGetWelcomeMission(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/welcome_mission",
                 .query = {{"session", Json::String}},
@@ -439,6 +464,9 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                        {"welcome_mission_info", info},
                        {"welcome_mission_step_reward", player.Table("user_welcome_mission_step")}});
                });
+}
+
+void AddPostWelcomeMission(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/welcome_mission",
                 .body = {{"mission_id", Json::Int}},
@@ -460,6 +488,9 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                                           {"welcome_mission_info", info},
                                           {"reward_info", WearRewarded(player, *mission, 30)}});
                });
+}
+
+void AddPostWelcomeMissionStep(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/welcome_mission/step",
                 .body = {{"step_reward_id", Json::Int}},
@@ -482,6 +513,15 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"welcome_mission_step_reward", *step},
                                           {"reward_info", json::object{{"coin", 100}}}});
                });
+}
+
+void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
+    AddGetGuidelineMission(routes);
+    AddPostGuidelineMission(routes);
+    AddPostGuidelineMissionReward(routes);
+    AddGetWelcomeMission(routes);
+    AddPostWelcomeMission(routes);
+    AddPostWelcomeMissionStep(routes);
 }
 
 void AddAttendanceEventRoutes(RouteRegistry& routes) {

@@ -23,6 +23,7 @@
 #include <array>
 #include <string_view>
 
+#include "devserver/routes/lent_handlers.h"
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
