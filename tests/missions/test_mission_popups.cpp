@@ -26,6 +26,7 @@
 #include "login/PlatformManager.h"
 #include "missions_fixture.h"
 #include "support/analytics_events.h"
+#include "support/sample_rewards.h"
 
 namespace missiontest {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(DailyMissionPopup, ListsClaimableFirstLightsOtherGroupsTabsAndClaimsOneOv
     engine::GameObject* first = popup->reuseGrid->CellListData()[0]->Owner();
     ASSERT_TRUE(TapOn(first->FindChild("body/ReceiveButton")));
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 50);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + support::DailyMissionReward(3));
     ASSERT_EQ(Received("/v1/daily_mission/reward").size(), 1u);
     EXPECT_EQ(Received("/v1/daily_mission/reward")[0].query.at("mission_id"), "3");
     // The claim is logged once its rewards show: the id it took, then the daily quest.
@@ -179,7 +180,8 @@ TEST_P(DailyMissionReload, AClaimWhosePayloadDoesNotReadIsTheTransportsNotice) {
     const engine::GameObject* reward = engine::GameObject::Find("UI Root/Popup/UIPopupCommonReward");
     EXPECT_TRUE(reward == nullptr || !reward->ActiveInHierarchy()) << "no empty reward";
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins);
-    EXPECT_EQ(game.User(kMina)->at("coin").to_number<int>(), served + 50) << "the server paid";
+    EXPECT_EQ(game.User(kMina)->at("coin").to_number<int>(), served + support::DailyMissionReward(3))
+        << "the server paid";
     ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
     EXPECT_TRUE(RunUntil([] { return !GameManager::Instance().isLogined; }))
         << "the game starts again";

@@ -136,6 +136,12 @@ struct ServerSettings {
     std::vector<std::int64_t> starterWears;
     // Currencies a new account starts with, by record key ("free_sapphire": 300).
     std::vector<std::pair<std::string, std::int64_t>> starterGoods;
+    // ---- missions ----
+    // The sample's own rows of what a claim pays (the seed's "tables"): the daily missions, each
+    // naming its reward row by "reward_id", and the reward rows. Without them a daily mission
+    // pays nothing.
+    json::array dailyMissionRows;
+    json::array rewardRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

@@ -9,7 +9,9 @@
 // "user_comeback" (its first row) and "user_comeback_reward"; the values "daily_goal",
 // "attendance", "welcome_mission_info" and "guide_final_reward".
 //
-// Rewards are fixed amounts; sapphires come back as the pools' new totals, coins as amounts.
+// A daily mission pays the reward row its row in the sample's tables names (ServerSettings::
+// rewardRows); the other rewards are fixed amounts. Sapphires come back as the pools' new totals,
+// coins as amounts.
 
 #include <algorithm>
 #include <string>
@@ -30,7 +32,7 @@ constexpr int kNoMakeUp = 9002;
 constexpr int kNotEnoughSapphire = 9003;
 constexpr int kNoAttendanceReward = 9004;
 
-constexpr std::int64_t kDailyCoin = 50;
+constexpr std::int64_t kGuideCoin = 50;
 constexpr std::int64_t kGoalPoint = 10;
 constexpr std::int64_t kGoalSapphire = 10;
 constexpr std::int64_t kAchievementCoin = 100;
@@ -149,48 +151,90 @@ void AddGetDailyMission(RouteRegistry& routes) {
                [](Call& call) { return Ok(DailyMissionList(call.Player())); });
 }
 
+// The reward row that the sample's row of a daily mission names, or null when the sample has no
+// row for the mission or its reward.
+const json::object* DailyRewardRow(ServerSettings& settings, std::int64_t missionId) {
+    const json::object* mission = rows::Find(settings.dailyMissionRows, "id", missionId);
+    return mission != nullptr ? rows::Find(settings.rewardRows, "id", Number(*mission, "reward_id"))
+                              : nullptr;
+}
+
+// Pays one reward row into a claim's reward, as the client reads it: coins, hearts and
+// experience as amounts (added up over the claim), sapphires as the free pool's new total, a wear
+// or an item as its owned record. The experience moves the level as a contest's does. No daily
+// mission of the sample pays tickets, props, cards or set rewards, so those are not paid.
+void PayRewardRow(Account& player, const json::object& row, json::object& reward) {
+    for (const char* currency : {"coin", "heart", "princess_coin", "honor_coin", "upcycle_coin"}) {
+        if (const std::int64_t amount = Number(row, currency); amount != 0) {
+            purse::Add(player, currency, amount);
+            reward[currency] = Number(reward, currency) + amount;
+        }
+    }
+    if (const std::int64_t sapphires = Number(row, "sapphire"); sapphires != 0) {
+        reward["free_sapphire"] = purse::Add(player, "free_sapphire", sapphires);
+    }
+    if (const std::int64_t exp = Number(row, "exp"); exp != 0) {
+        feature::AddExperience(player, exp);
+        reward["exp"] = Number(reward, "exp") + exp;
+    }
+    if (const std::int64_t wear = Number(row, "wear_id"); wear != 0) {
+        reward["wear_reward"] = purse::AddWear(player, wear, 1);
+    }
+    if (const std::int64_t item = Number(row, "item_id"); item != 0) {
+        reward["item_reward"] = purse::AddItem(player, item, Number(row, "item_cnt"));
+    }
+}
+
+// The cleared missions of the "," list claimed at once: one reward for them all.
+Reply ClaimDailyMissions(Call& call) {
+    Account& player = call.Player();
+    json::array changed;
+    json::object reward{{"coin", 0}};
+    std::int64_t count = 0;
+    std::string ids = call.Text("mission_id");
+    for (std::size_t start = 0; start <= ids.size();) {
+        const std::size_t end = std::min(ids.find(',', start), ids.size());
+        json::object* mission = rows::Find(player.Table("user_daily_mission"), "mission_id",
+                                           std::string_view(ids).substr(start, end - start));
+        // "reward_yn" is "Y" while the reward of a cleared mission waits.
+        if (mission == nullptr || Text(*mission, "cleared_yn") != "Y" ||
+            Text(*mission, "reward_yn") != "Y") {
+            return Fail(kNotClaimable);
+        }
+        (*mission)["reward_yn"] = "N";
+        if (const json::object* row =
+                DailyRewardRow(call.game.settings, Number(*mission, "mission_id"))) {
+            PayRewardRow(player, *row, reward);
+        }
+        changed.push_back(*mission);
+        ++count;
+        start = end + 1;
+    }
+    json::object& goal = rows::ObjectValue(player, "daily_goal");
+    goal["current_point"] = Number(goal, "current_point") + kGoalPoint * count;
+    for (json::value& row : player.Table("user_daily_mission_goal_reward")) {
+        json::object& step = row.as_object();
+        if (Text(step, "cleared_yn") != "Y" &&
+            Number(goal, "current_point") >= 20 * Number(step, "step")) {
+            step["cleared_yn"] = "Y";
+            step["reward_yn"] = "Y";
+        }
+    }
+    return Ok(json::object{
+        {"reward_data", json::array{std::move(reward)}},
+        {"mission_data", feature::MissionState(player, std::move(changed), json::array())}});
+}
+
 void AddGetDailyMissionReward(RouteRegistry& routes) {
     routes.Add(
         {.method = "GET",
          .path = "/v1/daily_mission/reward",
          .query = {{"session", Json::String}, {"mission_id", Json::String}},
-         .about = "{reward_data: [{coin}], mission_data}: the cleared missions of the \",\" list "
-                  "rewarded, 50 coins and 10 goal points each; 9001 when one is not claimable"},
-        [](Call& call) {
-            Account& player = call.Player();
-            json::array changed;
-            std::int64_t count = 0;
-            std::string ids = call.Text("mission_id");
-            for (std::size_t start = 0; start <= ids.size();) {
-                const std::size_t end = std::min(ids.find(',', start), ids.size());
-                json::object* mission =
-                    rows::Find(player.Table("user_daily_mission"), "mission_id",
-                               std::string_view(ids).substr(start, end - start));
-                // "reward_yn" is "Y" while the reward of a cleared mission waits.
-                if (mission == nullptr || Text(*mission, "cleared_yn") != "Y" ||
-                    Text(*mission, "reward_yn") != "Y") {
-                    return Fail(kNotClaimable);
-                }
-                (*mission)["reward_yn"] = "N";
-                changed.push_back(*mission);
-                ++count;
-                start = end + 1;
-            }
-            json::object& goal = rows::ObjectValue(player, "daily_goal");
-            goal["current_point"] = Number(goal, "current_point") + kGoalPoint * count;
-            for (json::value& row : player.Table("user_daily_mission_goal_reward")) {
-                json::object& step = row.as_object();
-                if (Text(step, "cleared_yn") != "Y" &&
-                    Number(goal, "current_point") >= 20 * Number(step, "step")) {
-                    step["cleared_yn"] = "Y";
-                    step["reward_yn"] = "Y";
-                }
-            }
-            purse::Add(player, "coin", kDailyCoin * count);
-            return Ok(json::object{
-                {"reward_data", json::array{json::object{{"coin", kDailyCoin * count}}}},
-                {"mission_data", feature::MissionState(player, std::move(changed), json::array())}});
-        });
+         .about = "{reward_data: [{coin, heart?, exp?, free_sapphire?, wear_reward?, "
+                  "item_reward?}], mission_data}: the cleared missions of the \",\" list "
+                  "rewarded, each with the reward row its daily mission row names, and 10 goal "
+                  "points each; 9001 when one is not claimable"},
+        ClaimDailyMissions);
 }
 
 void AddGetDailyMissionGoalReward(RouteRegistry& routes) {
@@ -417,9 +461,9 @@ void AddPostGuidelineMission(RouteRegistry& routes) {
                        return Fail(kNotClaimable);
                    }
                    (*mission)["rewarded_yn"] = "Y";
-                   purse::Add(player, "coin", kDailyCoin);
+                   purse::Add(player, "coin", kGuideCoin);
                    return Ok(json::object{{"guideline_mission", json::array{*mission}},
-                                          {"reward_info", WearRewarded(player, *mission, kDailyCoin)}});
+                                          {"reward_info", WearRewarded(player, *mission, kGuideCoin)}});
                });
 }
 

@@ -717,6 +717,16 @@ void OpenTutorialJourney(Account& account) {
                                                        {"recharge_cnt", 3}});
 }
 
+std::int64_t AddExperience(Account& player, std::int64_t gained) {
+    const std::int64_t levelBefore = std::max<std::int64_t>(Number(player.Record(), "level"), 1);
+    const std::int64_t levels = GainExperience(player.Record(), gained);
+    if (levels > 0) {
+        purse::Add(player, "heart", kHeartsPerLevel * levels);
+    }
+    GrantLevelRewards(player, levelBefore, levelBefore + levels);
+    return levels;
+}
+
 }  // namespace feature
 
 void AddStoryRoutes(RouteRegistry& routes) {
