@@ -175,6 +175,10 @@ bool TutorialManager2::IsClearConditionStage(int stageId) const {
     return false;
 }
 
+void TutorialManager2::ActiveMessageBox() {
+    TutorialManager::Instance().ActiveMessageBox();
+}
+
 void TutorialManager2::StopPlaying() {
     if (IsTutorialPlaying()) {
         Clear();
