@@ -159,14 +159,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(logintest::StartStandIn(standIn));
         // The shots are written where the script says, below the folder the runner runs in.
         fs::create_directories(folder / "build" / "run");
-        before = fs::current_path();
         fs::current_path(folder);
     }
     void TearDown() override { fs::current_path(before); }
 
     support::TempFolder folder{"road-scripts"};
     support::StandIn standIn;
-    fs::path before;
+    const fs::path before = fs::current_path();
 };
 
 TEST_P(RoadScripts, PlaysToItsEndWithNothingMissing) {
@@ -183,6 +182,60 @@ TEST_P(RoadScripts, PlaysToItsEndWithNothingMissing) {
     const std::vector<std::string> faults = FaultsOf(played, script);
     EXPECT_EQ(faults, std::vector<std::string>{}) << "the runner's last lines:\n"
                                                   << Tail(played.out, 40);
+}
+
+// What a play leaves, read as the test reads a real one: each kind of fault is found, and a clean
+// play with a shot has none.
+TEST(RoadScriptFaults, EachKindOfFaultIsFoundInWhatThePlayLeft) {
+    const support::TempFolder folder("road-script-faults");
+    const fs::path withShot = folder / "with_shot.txt";
+    const fs::path withoutShot = folder / "without_shot.txt";
+    std::ofstream(withShot) << "# accounts: past the tutorials\nscreen\nshot build/run/a.png\n";
+    std::ofstream(withoutShot) << "# accounts: everyone\nscreen\n# shot build/run/a.png\n";
+    const std::string wrote = "wrote build/run/a.png (720 x 1280, 40 widgets)\n";
+    struct Case {
+        const char* what;
+        Played played;
+        fs::path script;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases = {
+        {"clean", {0, wrote, {}}, withShot, {}},
+        {"missed pictures",
+         {1,
+          wrote + "  missing: 3 pictures, 0 characters without a font\n"
+                  "    sprite icon_lost of UI/Atlas/Common x2\n"
+                  "    texture bg_room\n"
+                  "scene: MainLobby\n",
+          {}},
+         withShot,
+         {"the runner's status is 1", "a shot missing: 3 pictures, 0 characters without a font",
+          "a picture that did not draw: sprite icon_lost of UI/Atlas/Common x2",
+          "a picture that did not draw: texture bg_room"}},
+        {"log errors",
+         {0, wrote,
+          {"[UIManager] template not found : UIPopupNowhere", "[TableManager] a table is bad"}},
+         withShot,
+         {"a template not built: [UIManager] template not found : UIPopupNowhere",
+          "an error line: [TableManager] a table is bad"}},
+        {"commands that did not happen",
+         {0,
+          "no live object at UI Root/Page/UIShop after 15 s\nscene MainLobby after 60 s\n"
+          "tap on UI Root/Page/x at (1, 2) reached UI Root/Popup/y\n" + wrote,
+          {}},
+         withShot,
+         {"the runner: no live object at UI Root/Page/UIShop after 15 s",
+          "the runner: scene MainLobby after 60 s",
+          "the runner: tap on UI Root/Page/x at (1, 2) reached UI Root/Popup/y"}},
+        {"no shot and a bad header",
+         {0, "", {}},
+         withoutShot,
+         {"header: unknown accounts line: # accounts: everyone",
+          "no shot: the script shows nothing of where it went"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FaultsOf(c.played, c.script), c.faults) << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, RoadScripts, ::testing::ValuesIn(ScriptNames()),
