@@ -9,6 +9,8 @@
 
 #include "app/runner.h"
 #include "core/ResourceManager.h"
+#include "devserver/server.h"
+#include "engine/web_request.h"
 #include "engine/input.h"
 #include "engine/render/image.h"
 #include "engine/templates.h"
@@ -176,6 +178,63 @@ TEST_F(RunnerTest, WaitFramesBackAndQuit) {
     Run("quit\nframes 10\n");
     EXPECT_EQ(engine.Time().frameCount, atQuit) << "nothing runs after quit";
     EXPECT_NE(Run("dance\n").find("unknown command: dance"), std::string::npos);
+}
+
+TEST_F(RunnerTest, AWaitCountsTheRunnersClockButNotTheFramesSpentOnAnAnswer) {
+    // Nothing comes: the wait gives up after its seconds of game time, however fast the frames.
+    double before = engine.Time().realtimeSinceStartup;
+    EXPECT_NE(Run("waitfor UI Root/UIMainLobby/arrived 2\n")
+                  .find("no live object at UI Root/UIMainLobby/arrived after 2 s"),
+              std::string::npos);
+    EXPECT_NEAR(engine.Time().realtimeSinceStartup - before, 2.0, 2.5 / 60.0);
+
+    // An answer that takes longer in real time than the wait's seconds: the frames that wait on
+    // it count nothing, so the wait sees it.
+    devserver::Server server;
+    server.Route("GET", "/late", [](const devserver::HttpRequest&) {
+        devserver::HttpResponse answer;
+        answer.body = "late";
+        answer.delay_ms = 400;
+        return answer;
+    });
+    ASSERT_TRUE(server.Start());
+    const auto request = engine::WebRequest::Get(server.BaseUrl() + "/late");
+    request->SetCallback([](engine::WebRequest&) {
+        GameObject::Create("arrived", GameObject::Find("UI Root/UIMainLobby"));
+    });
+    request->Send();
+    before = engine.Time().realtimeSinceStartup;
+    const std::string said = Run("waitfor UI Root/UIMainLobby/arrived 0.2\n");
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(request->GetState(), engine::WebRequest::State::Finished);
+    // Game time still ran while it waited, a frame's time a frame at most.
+    EXPECT_GT(engine.Time().realtimeSinceStartup - before, 0.0);
+}
+
+TEST(ScriptHeader, ReadsHowAccountsStartAndWhatTheScriptContinues) {
+    struct Case {
+        const char* text;
+        bool tutorialsDone;
+        const char* after;
+        size_t problems;
+    };
+    const Case cases[] = {
+        {"# accounts: past the tutorials\n# a road\nscreen\n", true, "", 0},
+        {"# a road\n# accounts: new, with the tutorials\nscreen\n", false, "", 0},
+        {"# a road without the line\nscreen\n", false, "", 0},
+        {"# accounts: past the tutorials  \r\n# after: main_road.txt\r\n", true, "main_road.txt", 0},
+        // Only the comments before the first command are the header.
+        {"screen\n# accounts: past the tutorials\n", false, "", 0},
+        {"# accounts: skipped\n# after:\n", false, "", 2},
+        {"", false, "", 0},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.text);
+        const app::ScriptHeader header = app::ReadScriptHeader(in);
+        EXPECT_EQ(header.tutorialsDone, c.tutorialsDone) << c.text;
+        EXPECT_EQ(header.after, c.after) << c.text;
+        EXPECT_EQ(header.problems.size(), c.problems) << c.text;
+    }
 }
 
 TEST_F(RunnerTest, ShotWritesTheScreenAsAPngAPersonCanOpen) {
