@@ -36,6 +36,9 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr const char* kFirstScene = "Intro";
 // How long "waitfor" and "waitscene" wait by default, in seconds of the runner's clock.
 constexpr double kDefaultWaitSeconds = 20.0;
+// How many frames a tap on a path waits for its object to take the touch: twenty seconds of
+// the runner's clock, as long as a "waitfor" waits by default.
+constexpr int kTapWaitFrames = 20 * 60;
 
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
@@ -68,6 +71,23 @@ std::string Rest(const std::vector<std::string>& words, size_t from, size_t drop
         joined += words[i];
     }
     return joined;
+}
+
+// Whether a press at the object's centre would go to it or to one of its children: not while it
+// is inactive, under a touch block or a popup's backdrop, or a button not enabled yet (a disabled
+// button lets touches through to what lies below it).
+bool Tappable(engine::GameObject& target) {
+    if (!target.ActiveInHierarchy()) {
+        return false;
+    }
+    for (const engine::GameObject* at =
+             engine::Input::TouchedAt(engine::Input::ScreenPointOf(target));
+         at != nullptr; at = at->Parent()) {
+        if (at == &target) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -190,7 +210,7 @@ bool Runner::Tap(const std::vector<std::string>& args) {
         engine::Input::Tap({static_cast<float>(x), static_cast<float>(y)});
     } else if (args.size() >= 2) {
         const std::string path = Rest(args, 1);
-        engine::GameObject* target = engine::GameObject::Find(path);
+        engine::GameObject* target = AwaitTappable(path);
         if (target == nullptr) {
             out_ << "no live object at " << path << "\n";
             return false;
@@ -228,6 +248,20 @@ bool Runner::Tap(const std::vector<std::string>& args) {
     }
     RunFor(0.1);
     return true;
+}
+
+engine::GameObject* Runner::AwaitTappable(const std::string& path) {
+    for (int frame = 0;; ++frame) {
+        engine::GameObject* target = engine::GameObject::Find(path);
+        if ((target != nullptr && Tappable(*target)) || frame == kTapWaitFrames ||
+            engine_.QuitRequested()) {
+            return target;
+        }
+        Frame();
+        if (!paced_) {
+            WaitForWork();
+        }
+    }
 }
 
 bool Runner::Drag(const std::vector<std::string>& args) {

@@ -4,7 +4,9 @@
 //
 // Commands:
 //   screen                 the live scene and the UI tree: pages, popups, labels, buttons
-//   tap PATH | tap X Y     a tap on an object's centre, or at a screen position (720 x 1280)
+//   tap PATH | tap X Y     a tap on an object's centre, or at a screen position (720 x 1280);
+//                          on a path it first runs frames until the object is live and a press
+//                          at its centre would reach it (at most 1,200 frames, 20 seconds)
 //   drag X1 Y1 X2 Y2 [S]   a press at one point dragged to another over S seconds (default 0.3)
 //   drag PATH DX DY [S]    the same, starting at an object's centre
 //   back                   the back key
@@ -89,6 +91,9 @@ private:
     bool RunUntil(const std::function<bool()>& done, double seconds);
     bool WaitFor(const std::vector<std::string>& args);
     bool Tap(const std::vector<std::string>& args);
+    // Frames, as many as the tap's wait allows, until the object at `path` would take a tap at
+    // its centre. The object at the path then, tappable or not; null when there is none.
+    engine::GameObject* AwaitTappable(const std::string& path);
     bool Drag(const std::vector<std::string>& args);
     bool Shot(const std::vector<std::string>& args);
 

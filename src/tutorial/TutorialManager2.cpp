@@ -96,7 +96,8 @@ void TutorialManager2::Clear() {
         StopRoutine(handle);
     }
     m_routines.clear();
-    InactiveTouchBlock();
+    // The touch block is the guide's: a reset before any guide was built, or after the scene
+    // took it away, has none to hide.
     if (TutorialGuideObj* guide = PeekGuideObj()) {
         guide->InactiveMessageBox();
         guide->InactiveTouchBlock();
@@ -425,7 +426,7 @@ engine::Routine TutorialManager2::StartTutorial(int tutorialId) {
         engine::WaitUntil startAnswered{[answered] { return *answered; }};
         co_await startAnswered;
     }
-    engine::Log::Error(kTag, "Tutorial start : " + std::to_string(tutorialId));
+    engine::Log::Info(kTag, "Tutorial start : " + std::to_string(tutorialId));
 
     auto result = std::make_shared<TutorialAction::PlayResult>();
     co_await action->Play(result);
@@ -457,7 +458,7 @@ engine::Routine TutorialManager2::StartTutorial(int tutorialId) {
     } else {
         markComplete();
     }
-    engine::Log::Error(kTag, "Tutorial finish : " + std::to_string(tutorialId));
+    engine::Log::Info(kTag, "Tutorial finish : " + std::to_string(tutorialId));
     TutorialFinished(tutorialId);
     Run(CheckTutorialStartOnEvt());
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -156,6 +157,83 @@ TEST_F(RunnerTest, ATapOnALiveObjectSaysWhatTookItWhenItMissed) {
     said = Run("tap UI Root/UIMainLobby/btnCount\nscreen\n");
     EXPECT_EQ(said.find("reached"), std::string::npos) << said;
     EXPECT_EQ(said.find("btnCount [button]"), std::string::npos) << "the click hid the button";
+}
+
+// Runs a change to the scene once, that many frames after it wakes: what a page's building, a
+// popup's entrance or an answer from the server does to the object a script taps.
+class AfterFrames : public engine::Component {
+public:
+    int frames = 0;
+    std::function<void()> change;
+    void Update() override {
+        if (change && --frames == 0) {
+            change();
+            change = nullptr;
+        }
+    }
+};
+
+// A tap on an object that is not yet there for a finger waits for it, frame by frame, and then
+// lands once; the wait is on the runner's clock.
+TEST_F(RunnerTest, ATapWaitsUntilItsObjectTakesTheTouch) {
+    struct Case {
+        const char* name;
+        std::function<std::function<void()>(GameObject& page, GameObject& button)> arrange;
+    };
+    const Case cases[] = {
+        {"not yet active",
+         [](GameObject&, GameObject& button) {
+             button.SetActive(false);
+             return [&button] { button.SetActive(true); };
+         }},
+        {"under a touch block",
+         [](GameObject& page, GameObject&) {
+             GameObject* block = GameObject::Create("block", &page);
+             auto* widget = block->AddComponent<engine::Widget>();
+             widget->SetSize({720.0f, 1280.0f});
+             widget->SetDepth(50);
+             widget->SetHitMode(engine::HitMode::Consume);
+             return [block] { engine::Destroy(block); };
+         }},
+        {"its button not yet enabled",
+         [](GameObject&, GameObject& button) {
+             engine::Button* press = button.GetComponent<engine::Button>();
+             press->SetIsEnabled(false);
+             return [press] { press->SetIsEnabled(true); };
+         }},
+    };
+    int expectedTaps = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* page = GameObject::Find("UI Root/UIMainLobby");
+        GameObject* button = GameObject::Find("UI Root/UIMainLobby/btnCount");
+        ASSERT_NE(button, nullptr);
+        auto* later = page->AddComponent<AfterFrames>();
+        later->frames = 45;
+        later->change = c.arrange(*page, *button);
+        runner.Frame();
+        const double before = engine.Time().realtimeSinceStartup;
+        const std::string said = Run("tap UI Root/UIMainLobby/btnCount\nscreen\n");
+        ++expectedTaps;
+        EXPECT_NE(said.find("taps: " + std::to_string(expectedTaps)), std::string::npos) << said;
+        EXPECT_EQ(said.find("reached"), std::string::npos) << said;
+        EXPECT_EQ(said.find("no live object"), std::string::npos) << said;
+        EXPECT_GE(engine.Time().realtimeSinceStartup - before, 40.0 / 60.0);
+        engine::Destroy(later);
+    }
+}
+
+// What never becomes tappable fails as a tap always did, once the wait is over: nothing to tap,
+// or a tap that says what took it.
+TEST_F(RunnerTest, ATapOnWhatNeverBecomesTappableFailsAfterItsWait) {
+    const double before = engine.Time().realtimeSinceStartup;
+    EXPECT_NE(Run("tap UI Root/UIMainLobby/btnLater\n")
+                  .find("no live object at UI Root/UIMainLobby/btnLater"),
+              std::string::npos);
+    EXPECT_GE(engine.Time().realtimeSinceStartup - before, 19.9);
+    EXPECT_LT(engine.Time().realtimeSinceStartup - before, 21.0);
+    EXPECT_NE(Run("tap UI Root/UIMainLobby/btnLocked\n").find("reached nothing that takes touches"),
+              std::string::npos);
 }
 
 TEST_F(RunnerTest, WaitFramesBackAndQuit) {
