@@ -526,8 +526,8 @@ void TutorialManager2::CheckTutorialAllClear() {
             return;
         }
     }
-    engine::Log::Error(kTag,
-                       "---------------------------Clear All Tutorial!!!---------------------------");
+    engine::Log::Info(kTag,
+                      "---------------------------Clear All Tutorial!!!---------------------------");
     NetworkManager::Instance().RequestFinishAllTutorial(
         [] { MyInfo().tutorial_complete_yn = "Y"; });
 }
