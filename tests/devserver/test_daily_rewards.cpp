@@ -1,5 +1,6 @@
-// A claimed daily mission pays the reward row its row in the sample tables names, as the client's
-// own copy of those tables shows it: the expected amounts are read here from the same files.
+// A claimed daily mission or daily goal step pays the reward row its row in the sample tables
+// names, and a claimed mission adds its row's goal points, as the client's own copy of those
+// tables shows it: the expected figures are read here from the same files.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -44,6 +45,17 @@ json::object SampleReward(std::int64_t missionId) {
     return RowById(rewards, RowById(missions, missionId).at("reward_id").as_int64());
 }
 
+// The sample's daily goal rows of the daily group, in table order.
+std::vector<json::object> SampleDailyGoals() {
+    std::vector<json::object> goals;
+    for (const json::value& row : SampleRows("daily_mission_goal.json")) {
+        if (row.at("group").as_int64() == 1) {
+            goals.push_back(row.as_object());
+        }
+    }
+    return goals;
+}
+
 class DailyRewards : public devtest::SeededApi {
 protected:
     void SetUp() override {
@@ -76,6 +88,35 @@ protected:
     }
 
     std::int64_t Held(const char* key) const { return api.User(userId)->at(key).as_int64(); }
+
+    // The daily goal's steps, each cleared with its reward waiting as `waiting` says.
+    void GoalSteps(bool waiting) {
+        json::array steps;
+        for (const json::object& goal : SampleDailyGoals()) {
+            steps.push_back(json::object{{"step", goal.at("step")},
+                                         {"group_id", 1},
+                                         {"cleared_yn", waiting ? "Y" : "N"},
+                                         {"reward_yn", waiting ? "Y" : "N"}});
+        }
+        api.SetUserTable(userId, "user_daily_mission_goal_reward", steps);
+    }
+
+    // The goal points as the mission list answers them.
+    std::int64_t GoalPoints() {
+        const json::object list = Answer("GET", "/v1/daily_mission?session=" + session);
+        return list.at("msg").at("user_daily_mission_goal").at("current_point").as_int64();
+    }
+
+    // The steps the stand-in holds cleared with their reward waiting.
+    std::vector<std::int64_t> WaitingSteps() const {
+        std::vector<std::int64_t> steps;
+        for (const json::value& step : api.UserTable(userId, "user_daily_mission_goal_reward")) {
+            if (step.at("cleared_yn") == "Y" && step.at("reward_yn") == "Y") {
+                steps.push_back(step.at("step").as_int64());
+            }
+        }
+        return steps;
+    }
 
     std::string session;
     std::string userId;
@@ -132,6 +173,82 @@ TEST_F(DailyRewards, MissionsClaimedTogetherAddTheirRowsUp) {
     EXPECT_EQ(Held("coin") - coins, paid);
 }
 
+// Each claimed mission adds its own row's "clear_point" to the goal, a mission the sample has no
+// row for adds none, and a step is cleared once the points reach its row's "require_point".
+TEST_F(DailyRewards, ClaimedMissionsAddTheirRowsPointsAndClearTheStepsTheyReach) {
+    constexpr std::int64_t kNoRow = 99;
+    const json::array missions = SampleRows("daily_mission.json");
+    const auto pointsOf = [&missions](std::int64_t id) {
+        return id == kNoRow ? 0 : RowById(missions, id).at("clear_point").as_int64();
+    };
+    ASSERT_NE(pointsOf(2), 10) << "the sample no longer tells apart";
+    GoalSteps(false);
+    const std::int64_t start = GoalPoints();
+    std::int64_t points = start;
+    const std::vector<std::vector<std::int64_t>> claims{{2}, {1, 3, kNoRow}, {4}};
+    for (const std::vector<std::int64_t>& claim : claims) {
+        std::string ids;
+        for (const std::int64_t id : claim) {
+            ids += (ids.empty() ? "" : ",") + std::to_string(id);
+            points += pointsOf(id);
+        }
+        SCOPED_TRACE(ids);
+        Cleared(claim);
+        ASSERT_EQ(Claim(ids).at("code"), 0);
+        EXPECT_EQ(GoalPoints(), points);
+        std::vector<std::int64_t> reached;
+        for (const json::object& goal : SampleDailyGoals()) {
+            if (points >= goal.at("require_point").as_int64()) {
+                reached.push_back(goal.at("step").as_int64());
+            }
+        }
+        EXPECT_EQ(WaitingSteps(), reached);
+    }
+    EXPECT_GT(points - start, 0);
+}
+
+// A cleared goal step pays the reward row its goal row names, once: sapphires as the free pool's
+// new total, coins and hearts as amounts, as the answer's one reward object.
+TEST_F(DailyRewards, EachSampleGoalStepPaysItsOwnRewardRowOnce) {
+    const json::array rewards = SampleRows("reward_table.json");
+    const std::vector<json::object> goals = SampleDailyGoals();
+    ASSERT_FALSE(goals.empty());
+    GoalSteps(true);
+    bool anyNotSapphires = false;
+    for (const json::object& goal : goals) {
+        const std::int64_t step = goal.at("step").as_int64();
+        SCOPED_TRACE(step);
+        const json::object& row = RowById(rewards, goal.at("reward_id").as_int64());
+        anyNotSapphires = anyNotSapphires || row.at("sapphire").as_int64() != 10;
+        const std::int64_t coins = Held("coin");
+        const std::int64_t hearts = Held("heart");
+        const std::int64_t sapphires = Held("free_sapphire");
+        const std::string target = "/v1/daily_mission_goal/reward?session=" + session +
+                                   "&step=" + std::to_string(step) + "&group_id=1";
+
+        const json::object answer = Answer("GET", target);
+        ASSERT_EQ(answer.at("code"), 0) << json::serialize(answer);
+        const json::object& reward = answer.at("msg").as_object();
+        EXPECT_EQ(Held("coin") - coins, row.at("coin").as_int64());
+        EXPECT_EQ(Held("heart") - hearts, row.at("heart").as_int64());
+        EXPECT_EQ(Held("free_sapphire") - sapphires, row.at("sapphire").as_int64());
+        const std::vector<std::pair<const char*, std::int64_t>> shown{
+            {"coin", row.at("coin").as_int64()},
+            {"heart", row.at("heart").as_int64()},
+            {"free_sapphire", row.at("sapphire").as_int64() != 0 ? Held("free_sapphire") : 0}};
+        for (const auto& [key, value] : shown) {
+            EXPECT_EQ(reward.contains(key), value != 0) << key << " in " << json::serialize(reward);
+            if (value != 0 && reward.contains(key)) {
+                EXPECT_EQ(reward.at(key).as_int64(), value) << key;
+            }
+        }
+        EXPECT_EQ(Answer("GET", target).at("code"), 9001) << "claimed already";
+        EXPECT_EQ(Held("coin") - coins, row.at("coin").as_int64());
+    }
+    EXPECT_TRUE(anyNotSapphires) << "the sample no longer tells apart";
+    EXPECT_TRUE(WaitingSteps().empty());
+}
+
 // A seed that names a table folder without the rows fails to load, naming the file.
 TEST(DailyRewardSeed, ATableFolderWithoutTheRowsIsRefused) {
     std::string pattern = (fs::temp_directory_path() / "devserver-seed-XXXXXX").string();
@@ -141,6 +258,7 @@ TEST(DailyRewardSeed, ATableFolderWithoutTheRowsIsRefused) {
     std::ofstream(folder / "accounts.json") << "[]";
     std::ofstream(folder / "server.json") << R"({"tables": "tables"})";
     std::ofstream(folder / "tables" / "daily_mission.json") << "[]";
+    std::ofstream(folder / "tables" / "daily_mission_goal.json") << "[]";
     std::ofstream(folder / "tables" / "reward_table.json") << R"({"id": 1})";
 
     devserver::GameApi api;

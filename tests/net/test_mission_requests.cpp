@@ -123,15 +123,20 @@ TEST_F(MissionRequests, AMissionRewardClaimSendsTheIdsAndHandsThemBack) {
                   support::DailyMissionReward(4))
         << "the three missions' reward rows in one reward";
 
+    // The sample's first daily step pays sapphires, answered as the free pool's new total.
+    ASSERT_NE(support::DailyGoalReward(1, "sapphire"), 0);
     Table("user_daily_mission_goal_reward",
-          R"([{"step": 1, "group_id": 2, "cleared_yn": "Y", "reward_yn": "Y"}])");
+          R"([{"step": 1, "group_id": 1, "cleared_yn": "Y", "reward_yn": "Y"}])");
+    const std::int64_t sapphires = game.User(kMina)->at("free_sapphire").as_int64();
     Results goal;
-    network().RequestDailyMissionGoalGetItem(1, 2, goal.Catch());
+    network().RequestDailyMissionGoalGetItem(1, 1, goal.Catch());
     ASSERT_TRUE(RunUntil([&goal] { return goal.called; }));
     EXPECT_EQ(*goal.At<std::vector<int>>(0), (std::vector<int>{1, 3, 4}))
         << "slot 0 is the latest reward claim's list";
     const json::object& reward = Envelope(goal, 1).at("msg").as_object();
-    EXPECT_TRUE(reward.contains("free_sapphire")) << "a goal step's answer is one reward object";
+    ASSERT_TRUE(reward.contains("free_sapphire")) << "a goal step's answer is one reward object";
+    EXPECT_EQ(reward.at("free_sapphire").as_int64(),
+              sapphires + support::DailyGoalReward(1, "sapphire"));
     EXPECT_FALSE(reward.contains("reward_data"));
 }
 

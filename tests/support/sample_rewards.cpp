@@ -32,18 +32,32 @@ const json::object* RowById(const json::array& rows, std::int64_t id) {
     return nullptr;
 }
 
+// The `key` of the reward row that `row` names by "reward_id"; 0 without either row.
+std::int64_t RewardOf(const json::object* row, std::string_view key) {
+    if (row == nullptr) {
+        return 0;
+    }
+    const json::array rewards = SampleRows("reward_table.json");
+    const json::object* reward = RowById(rewards, row->at("reward_id").as_int64());
+    const json::value* amount = reward != nullptr ? reward->if_contains(key) : nullptr;
+    return amount != nullptr && amount->is_int64() ? amount->get_int64() : 0;
+}
+
 }  // namespace
 
 std::int64_t DailyMissionReward(int missionId, std::string_view key) {
     const json::array missions = SampleRows("daily_mission.json");
-    const json::object* mission = RowById(missions, missionId);
-    if (mission == nullptr) {
-        return 0;
+    return RewardOf(RowById(missions, missionId), key);
+}
+
+std::int64_t DailyGoalReward(int step, std::string_view key) {
+    for (const json::value& row : SampleRows("daily_mission_goal.json")) {
+        const json::object& goal = row.as_object();
+        if (goal.at("step").as_int64() == step && goal.at("group").as_int64() == 1) {
+            return RewardOf(&goal, key);
+        }
     }
-    const json::array rewards = SampleRows("reward_table.json");
-    const json::object* reward = RowById(rewards, mission->at("reward_id").as_int64());
-    const json::value* amount = reward != nullptr ? reward->if_contains(key) : nullptr;
-    return amount != nullptr && amount->is_int64() ? amount->get_int64() : 0;
+    return 0;
 }
 
 }  // namespace support

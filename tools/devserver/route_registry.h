@@ -138,9 +138,11 @@ struct ServerSettings {
     std::vector<std::pair<std::string, std::int64_t>> starterGoods;
     // ---- missions ----
     // The sample's own rows of what a claim pays (the seed's "tables"): the daily missions, each
-    // naming its reward row by "reward_id", and the reward rows. Without them a daily mission
-    // pays nothing.
+    // naming its reward row by "reward_id" and its goal points by "clear_point", the daily goal's
+    // steps ("step", "group", "require_point", "reward_id"), and the reward rows. Without them a
+    // daily mission pays nothing and no goal step is reached.
     json::array dailyMissionRows;
+    json::array dailyGoalRows;
     json::array rewardRows;
 };
 

@@ -105,6 +105,7 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
     }
     const fs::path tables = seedFolder / folder;
     return ReadTableRows(tables / "daily_mission.json", settings.dailyMissionRows, error) &&
+           ReadTableRows(tables / "daily_mission_goal.json", settings.dailyGoalRows, error) &&
            ReadTableRows(tables / "reward_table.json", settings.rewardRows, error);
 }
 
