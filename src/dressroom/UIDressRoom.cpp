@@ -285,8 +285,9 @@ void UIDressRoom::OpenForFashionWeek(const ParameterArray& param) {
     if (IsInvolved) {
         Say(fashionWeekBtnLbl, Text("fw_style_change"));
         Show(fashionWeekPointObj, true);
-        Say(fashionWeekPointLabel, TextFormat::Format(Text("txt_fasionweweek_count"),
-                                                      {data.ServerFashionWeekData_.collected_vote}));
+        Say(fashionWeekPointLabel,
+            TextFormat::Format(Text("txt_fasionweweek_count"),
+                               {data.ServerFashionWeekData_.collected_vote}));
     } else {
         Say(fashionWeekBtnLbl, Text("fw_attend"));
     }

@@ -37,7 +37,9 @@ void CancelPlaying() {
     }
 }
 
-void LogStart(const char* name) { engine::Log::Info(kTag, std::string("Tutorial manager ") + name); }
+void LogStart(const char* name) {
+    engine::Log::Info(kTag, std::string("Tutorial manager ") + name);
+}
 
 // The start pages that are more than a chapter page over the lobby.
 void StayInLobby(TutorialManager2&) { LobbyUnlessCurrent(); }
