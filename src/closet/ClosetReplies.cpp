@@ -140,13 +140,11 @@ std::vector<RewardInfo> ApplyDisassemble(const DisassembleReply& reply, bool isB
     return rewards;
 }
 
-std::vector<RewardInfo> ApplyCollectionReward(int setId, const boost::json::value& envelope) {
+namespace {
+
+// The set's wears, each counted as what the server's total adds to the owned count.
+void TakeSetWears(const boost::json::object& msg, std::vector<RewardInfo>& rewards) {
     DataManager& data = DataManager::Instance();
-    PlayerData& account = *data.m_cMyInfo;
-    std::vector<RewardInfo> rewards;
-    static const boost::json::object kEmpty;
-    const boost::json::object* msgPtr = Msg(envelope);
-    const boost::json::object& msg = msgPtr != nullptr ? *msgPtr : kEmpty;
     if (const boost::json::value* wears = msg.if_contains("set_reward"); wears && wears->is_array()) {
         for (const boost::json::value& entry : wears->get_array()) {
             if (!entry.is_object()) {
@@ -171,6 +169,11 @@ std::vector<RewardInfo> ApplyCollectionReward(int setId, const boost::json::valu
             rewards.push_back(reward);
         }
     }
+}
+
+// The set's items, added to the inventory by what the server's total adds.
+void TakeSetItems(const boost::json::object& msg, std::vector<RewardInfo>& rewards) {
+    DataManager& data = DataManager::Instance();
     if (const boost::json::value* items = msg.if_contains("item_reward"); items && items->is_array()) {
         for (const boost::json::value& entry : items->get_array()) {
             if (!entry.is_object()) {
@@ -183,6 +186,19 @@ std::vector<RewardInfo> ApplyCollectionReward(int setId, const boost::json::valu
             data.ChangeNormalItemNum(itemId, gained);
         }
     }
+}
+
+}  // namespace
+
+std::vector<RewardInfo> ApplyCollectionReward(int setId, const boost::json::value& envelope) {
+    DataManager& data = DataManager::Instance();
+    PlayerData& account = *data.m_cMyInfo;
+    std::vector<RewardInfo> rewards;
+    static const boost::json::object kEmpty;
+    const boost::json::object* msgPtr = Msg(envelope);
+    const boost::json::object& msg = msgPtr != nullptr ? *msgPtr : kEmpty;
+    TakeSetWears(msg, rewards);
+    TakeSetItems(msg, rewards);
     if (msg.contains("coin")) {
         const int coin = Number(msg, "coin");
         rewards.emplace_back(eRewardType::Coin, coin, coin, false);

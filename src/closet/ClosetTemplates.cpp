@@ -212,28 +212,8 @@ std::function<void()> Toggle(UICloset* page, void (UICloset::*method)()) {
     };
 }
 
-}  // namespace
-
-GameObject* BuildCloset(GameObject* parent) {
-    GameObject* root = kit::BeginRoot("UICloset", parent);
-    auto* page = root->AddComponent<UICloset>();
-    kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, Color{0.98f, 0.94f, 0.95f, 1.0f});
-    page->baseSlot = engine::Templates::Get("UI/Components/ClosetBaseSlot");
-    page->closetTitleLbl = kit::Label("closetTitleLbl", root, {0.0f, 545.0f}, {400.0f, 40.0f}, 28);
-
-    // The category column: ten wear categories in its grid, the items button under it.
-    GameObject* column = kit::Object("LeftItemScrollView", root, {-350.0f, 500.0f});
-    GameObject* grid = kit::Object("Grid", column);
-    auto* layout = grid->AddComponent<engine::Grid>();
-    layout->SetArrangement(engine::Grid::Arrangement::Horizontal);
-    layout->SetMaxPerLine(1);
-    layout->SetCellSize(100.0f, 88.0f);
-    GameObject* items = engine::Templates::Instantiate("UI/Components/ClosetBaseSlot", column);
-    items->SetName("itemSlot");
-    items->GetTransform().localPosition = {0.0f, -890.0f};
-    page->itemSlot = items->GetComponent<ClosetBaseSlot>();
-
-    // The filter bar of the wear categories.
+// The filter bar of the wear categories.
+void AddClosetFilterBar(GameObject* root, UICloset* page) {
     page->dropDownObj = kit::Object("dropDownObj", root, {60.0f, 480.0f});
     GameObject* bar = page->dropDownObj.Get();
     page->wholeSearchBtn = DropDown(bar, "wholeSearchBtn", {-180.0f, 0.0f},
@@ -265,8 +245,10 @@ GameObject* BuildCloset(GameObject* parent) {
     kit::Caption(cancel, "Label")->SetText("x");
     page->scopeSearchCancelBtn = cancel->Owner();
     kit::Bind(cancel, page, &UICloset::OnClickScopeSearchCancelBtn);
+}
 
-    // The item-family drop-down of the items tab.
+// The item-family drop-down of the items tab.
+void AddItemFamilyDropDown(GameObject* root, UICloset* page) {
     CustomButton* family = kit::Button("ItemSortDropDownObj", root, {60.0f, 480.0f}, {220.0f, 50.0f});
     page->ItemSortDropDownObj = family->Owner();
     kit::Bind(family, page, &UICloset::OnClickItemDropDownBtn);
@@ -288,6 +270,31 @@ GameObject* BuildCloset(GameObject* parent) {
             }
         }, option->GetButtonIdx());
     }
+}
+
+}  // namespace
+
+GameObject* BuildCloset(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UICloset", parent);
+    auto* page = root->AddComponent<UICloset>();
+    kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, Color{0.98f, 0.94f, 0.95f, 1.0f});
+    page->baseSlot = engine::Templates::Get("UI/Components/ClosetBaseSlot");
+    page->closetTitleLbl = kit::Label("closetTitleLbl", root, {0.0f, 545.0f}, {400.0f, 40.0f}, 28);
+
+    // The category column: ten wear categories in its grid, the items button under it.
+    GameObject* column = kit::Object("LeftItemScrollView", root, {-350.0f, 500.0f});
+    GameObject* grid = kit::Object("Grid", column);
+    auto* layout = grid->AddComponent<engine::Grid>();
+    layout->SetArrangement(engine::Grid::Arrangement::Horizontal);
+    layout->SetMaxPerLine(1);
+    layout->SetCellSize(100.0f, 88.0f);
+    GameObject* items = engine::Templates::Instantiate("UI/Components/ClosetBaseSlot", column);
+    items->SetName("itemSlot");
+    items->GetTransform().localPosition = {0.0f, -890.0f};
+    page->itemSlot = items->GetComponent<ClosetBaseSlot>();
+
+    AddClosetFilterBar(root, page);
+    AddItemFamilyDropDown(root, page);
 
     // The wear grid: rows of four cells.
     GameObject* list = kit::Object("wearList", root, {60.0f, -30.0f});
@@ -336,35 +343,8 @@ GameObject* Tab(UIClosetItemDetail* page, GameObject* parent, const std::string&
     return tab->Owner();
 }
 
-}  // namespace
-
-GameObject* BuildItemDetail(GameObject* parent) {
-    GameObject* root = kit::BeginRoot("UIClosetItemDetail", parent);
-    auto* page = root->AddComponent<UIClosetItemDetail>();
-    kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, Color{0.98f, 0.94f, 0.95f, 1.0f});
-    page->titleLbl = kit::Label("titleLbl", root, {0.0f, 545.0f}, {400.0f, 40.0f}, 28);
-
-    // The picture: the mannequin for a wear, the icon for an item.
-    GameObject* picture = kit::Object("picture", root, {0.0f, 300.0f});
-    GameObject* box = kit::Object("Manequin", picture, {}, {300.0f, 360.0f});
-    page->Manequin = box->AddComponent<MannequinBox>();
-    page->itemIconObj = kit::Texture("itemIconObj", picture, {}, {200.0f, 200.0f});
-    page->nameLbl = kit::Label("nameLbl", root, {0.0f, 90.0f}, {600.0f, 40.0f}, 28);
-    GameObject* holdRow = kit::Object("holdRow", root, {0.0f, 50.0f});
-    page->holdDescLabel = kit::Label("holdDescLabel", holdRow, {-60.0f, 0.0f}, {160.0f, 30.0f}, 20);
-    page->countLbl = kit::Label("countLbl", holdRow, {60.0f, 0.0f}, {100.0f, 30.0f}, 22);
-    page->starGrid = Stars(root, {-200.0f, 140.0f}, 22.0f);
-    engine::Sprite* flag = kit::Sprite("nationalFlag", root, {250.0f, 140.0f}, {48.0f, 32.0f});
-    auto* flagCmp = flag->Owner()->AddComponent<NationalFlagSprite>();
-    flagCmp->target = flag;
-    page->nationalFlag = flagCmp;
-    CustomButton* favorite = kit::Button("favoriteObj", root, {280.0f, 380.0f}, {70.0f, 70.0f}, "favoriteLabel");
-    page->favoriteObj = favorite->Owner();
-    page->favoriteLabel = kit::Caption(favorite, "favoriteLabel");
-    page->favoriteActiveObj = Mark("favoriteActiveObj", favorite->Owner(), {0.0f, 20.0f}, {30.0f, 30.0f}, kMark);
-    kit::Bind(favorite, page, &UIClosetItemDetail::OnClickFavorite);
-
-    // The three information tabs and their panels.
+// The three information tabs and their panels.
+void AddItemDetailTabs(GameObject* root, UIClosetItemDetail* page) {
     GameObject* tabs = kit::Object("tabs", root, {0.0f, 0.0f});
     page->basicInfoBtn = Tab(page, tabs, "basicInfoBtn", -210.0f, &UIClosetItemDetail::OnClickBasicInfoBtn, page->defaultInfoLabel);
     page->detailInfoBtn = Tab(page, tabs, "detailInfoBtn", 0.0f, &UIClosetItemDetail::OnClickDetailInfoBtn, page->detailInfoLabel);
@@ -408,6 +388,37 @@ GameObject* BuildItemDetail(GameObject* parent) {
     kit::Caption(view, "label")->SetText("www");
     page->viewBtnSprite = view->Owner()->GetComponent<engine::Sprite>();
     kit::Bind(view, page, &UIClosetItemDetail::OnClickViewOnlineButton);
+}
+
+}  // namespace
+
+GameObject* BuildItemDetail(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIClosetItemDetail", parent);
+    auto* page = root->AddComponent<UIClosetItemDetail>();
+    kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, Color{0.98f, 0.94f, 0.95f, 1.0f});
+    page->titleLbl = kit::Label("titleLbl", root, {0.0f, 545.0f}, {400.0f, 40.0f}, 28);
+
+    // The picture: the mannequin for a wear, the icon for an item.
+    GameObject* picture = kit::Object("picture", root, {0.0f, 300.0f});
+    GameObject* box = kit::Object("Manequin", picture, {}, {300.0f, 360.0f});
+    page->Manequin = box->AddComponent<MannequinBox>();
+    page->itemIconObj = kit::Texture("itemIconObj", picture, {}, {200.0f, 200.0f});
+    page->nameLbl = kit::Label("nameLbl", root, {0.0f, 90.0f}, {600.0f, 40.0f}, 28);
+    GameObject* holdRow = kit::Object("holdRow", root, {0.0f, 50.0f});
+    page->holdDescLabel = kit::Label("holdDescLabel", holdRow, {-60.0f, 0.0f}, {160.0f, 30.0f}, 20);
+    page->countLbl = kit::Label("countLbl", holdRow, {60.0f, 0.0f}, {100.0f, 30.0f}, 22);
+    page->starGrid = Stars(root, {-200.0f, 140.0f}, 22.0f);
+    engine::Sprite* flag = kit::Sprite("nationalFlag", root, {250.0f, 140.0f}, {48.0f, 32.0f});
+    auto* flagCmp = flag->Owner()->AddComponent<NationalFlagSprite>();
+    flagCmp->target = flag;
+    page->nationalFlag = flagCmp;
+    CustomButton* favorite = kit::Button("favoriteObj", root, {280.0f, 380.0f}, {70.0f, 70.0f}, "favoriteLabel");
+    page->favoriteObj = favorite->Owner();
+    page->favoriteLabel = kit::Caption(favorite, "favoriteLabel");
+    page->favoriteActiveObj = Mark("favoriteActiveObj", favorite->Owner(), {0.0f, 20.0f}, {30.0f, 30.0f}, kMark);
+    kit::Bind(favorite, page, &UIClosetItemDetail::OnClickFavorite);
+
+    AddItemDetailTabs(root, page);
 
     // The action buttons.
     GameObject* actions = kit::Object("actions", root, {0.0f, -370.0f});

@@ -126,6 +126,33 @@ engine::InputField* InputBox(GameObject* parent, Vec2 at, Vec2 size) {
     return field;
 }
 
+// Section 3: the keyword and the kept keywords, newest first.
+void AddKeywordSection(GameObject* window, UIPopupWearSearch* popup) {
+    GameObject* name = kit::Object("nameInfo", window, {0.0f, 370.0f});
+    popup->m_Input = InputBox(name, {}, {580.0f, 68.0f});
+    popup->m_Input->SetPlaceholder("");
+    GameObject* saved = kit::Object("gridSavedName", name, {0.0f, -90.0f});
+    popup->gridSavedName = saved->AddComponent<engine::Grid>();
+    popup->gridSavedName->SetArrangement(engine::Grid::Arrangement::Vertical);
+    popup->gridSavedName->SetCellSize(580.0f, 64.0f);
+    popup->gridSavedName->SetHideInactive(true);
+    for (int i = 0; i < UIPopupWearSearch::SAVED_NAME_MAX; ++i) {
+        GameObject* row = kit::Object("savedName" + std::to_string(i), saved);
+        auto* slot = row->AddComponent<WearSearchSavedNameSlot>();
+        CustomButton* pick = kit::Button("btnSlot", row, {-40.0f, 0.0f}, {500.0f, 56.0f});
+        pick->Owner()->GetComponent<engine::Sprite>()->SetColor(kCell);
+        slot->lbText = kit::Label("lbText", row, {-40.0f, 0.0f}, {480.0f, 40.0f}, 22);
+        slot->lbText->SetDepth(2);
+        kit::Bind(pick, slot, &WearSearchSavedNameSlot::OnClickedSlot);
+        CustomButton* remove = kit::Button("btnDelete", row, {250.0f, 0.0f}, {56.0f, 56.0f}, "label");
+        kit::Caption(remove, "label")->SetText("x");
+        kit::Bind(remove, slot, &WearSearchSavedNameSlot::OnClickedClose);
+        row->SetActive(false);
+        popup->savedNameSlots.emplace_back(slot);
+    }
+    popup->tabInfoList.emplace_back(name);
+}
+
 GameObject* BuildWearSearch(GameObject* parent) {
     const Vec2 size{680.0f, 1160.0f};
     GameObject* root = kit::BeginRoot("UIPopupWearSearch", parent);
@@ -168,30 +195,7 @@ GameObject* BuildWearSearch(GameObject* parent) {
     popup->brandReuseGrid = brandGrid;
     popup->tabInfoList.emplace_back(brands);
 
-    // Section 3: the keyword and the kept keywords, newest first.
-    GameObject* name = kit::Object("nameInfo", window, {0.0f, 370.0f});
-    popup->m_Input = InputBox(name, {}, {580.0f, 68.0f});
-    popup->m_Input->SetPlaceholder("");
-    GameObject* saved = kit::Object("gridSavedName", name, {0.0f, -90.0f});
-    popup->gridSavedName = saved->AddComponent<engine::Grid>();
-    popup->gridSavedName->SetArrangement(engine::Grid::Arrangement::Vertical);
-    popup->gridSavedName->SetCellSize(580.0f, 64.0f);
-    popup->gridSavedName->SetHideInactive(true);
-    for (int i = 0; i < UIPopupWearSearch::SAVED_NAME_MAX; ++i) {
-        GameObject* row = kit::Object("savedName" + std::to_string(i), saved);
-        auto* slot = row->AddComponent<WearSearchSavedNameSlot>();
-        CustomButton* pick = kit::Button("btnSlot", row, {-40.0f, 0.0f}, {500.0f, 56.0f});
-        pick->Owner()->GetComponent<engine::Sprite>()->SetColor(kCell);
-        slot->lbText = kit::Label("lbText", row, {-40.0f, 0.0f}, {480.0f, 40.0f}, 22);
-        slot->lbText->SetDepth(2);
-        kit::Bind(pick, slot, &WearSearchSavedNameSlot::OnClickedSlot);
-        CustomButton* remove = kit::Button("btnDelete", row, {250.0f, 0.0f}, {56.0f, 56.0f}, "label");
-        kit::Caption(remove, "label")->SetText("x");
-        kit::Bind(remove, slot, &WearSearchSavedNameSlot::OnClickedClose);
-        row->SetActive(false);
-        popup->savedNameSlots.emplace_back(slot);
-    }
-    popup->tabInfoList.emplace_back(name);
+    AddKeywordSection(window, popup);
 
     // The foot: one search button on the common tab, wear and set searches on the others.
     const float footY = -size.y * 0.5f + 60.0f;

@@ -119,99 +119,118 @@ void UIClosetItemDetail::SetData(const ParameterArray& param) {
 }
 
 void UIClosetItemDetail::SetInformation(int id) {
-    const TableManager& tables = TableManager::Instance();
-    const DataManager& data = DataManager::Instance();
     if (userItemType == eUserItemType::item) {
-        Show(detailInfoBtn, false);
-        Show(brandInfoBtn, false);
-        SetLabel(titleLbl, Text("wardrobe_item_info"));
-        const auto ui = tables.itemUIDataDic.find(id);
-        if (ui == tables.itemUIDataDic.end()) {
+        // An item with no row leaves the page as it was.
+        if (!ShowItemInformation(id)) {
             return;
         }
-        SetLabel(nameLbl, Text("item_name_" + std::to_string(ui->second.id)));
-        SetLabel(countLbl, std::to_string(data.GetUserItemCount(eUserItemType::item, id)));
-        SetLabel(wearDescLbl, Text("item_des_" + std::to_string(id)));
-        if (engine::Label* brand = brandLbl.Get()) {
-            brand->Owner()->SetActive(false);
-        }
-        if (NationalFlagSprite* flag = nationalFlag.Get()) {
-            flag->Set(0);
-        }
-        if (MannequinBox* mannequin = Manequin.Get()) {
-            mannequin->Owner()->SetActive(false);
-        }
-        if (engine::Texture* icon = itemIconObj.Get()) {
-            icon->Owner()->SetActive(true);
-            const auto item = tables.itemDataDic.find(id);
-            const bool soul = item != tables.itemDataDic.end() &&
-                              item->second.GetItemType() == eItemType::soul_brand;
-            icon->SetImage(ResourceManager::Instance().GetOtherIconTexture(
-                soul ? ui->second.large_image : ui->second.middle_image, true));
-            icon->MakePixelPerfect();
-        }
-        if (StarGridCtrl* stars = starGrid.Get()) {
-            stars->Set(0);
-        }
     } else {
-        Show(detailInfoBtn, true);
-        Show(brandInfoBtn, true);
-        SetLabel(titleLbl, Text("wear_Information"));
-        const auto wear = tables.wearDataDic.find(id);
-        const auto ui = tables.wearUIDataDic.find(id);
-        const std::string link = ui != tables.wearUIDataDic.end() ? ui->second.brand_link : "";
-        if (engine::Sprite* view = viewBtnSprite.Get()) {
-            view->SetColor(link == "0" ? Utils::HexToColor("cccccc") : engine::Color{1, 1, 1, 1});
-        }
-        if (wear != tables.wearDataDic.end()) {
-            const TableManager::WearData& row = wear->second;
-            if (engine::Sprite* logo = brandIconObj.Get()) {
-                logo->SetSpriteName(tables.GetStringBrandLogoSpriteName(row.brand_id));
-            }
-            if (MannequinBox* mannequin = Manequin.Get()) {
-                mannequin->Owner()->SetActive(true);
-                mannequin->SetSelectItem(id);
-            }
-            if (engine::Texture* icon = itemIconObj.Get()) {
-                icon->Owner()->SetActive(false);
-            }
-            SetLabel(nameLbl, Text("wear_name_" + std::to_string(id)));
-            SetLabel(countLbl, std::to_string(data.GetUserItemCount(eUserItemType::wear, id)));
-            SetLabel(wearDescLbl, Text("wear_des_" + std::to_string(id)));
-            if (engine::Label* brand = brandLbl.Get()) {
-                brand->Owner()->SetActive(true);
-                brand->SetText(Text("brand_name_" + std::to_string(row.brand_id)));
-            }
-            if (NationalFlagSprite* flag = nationalFlag.Get()) {
-                flag->Set(row.country_id);
-            }
-            SetLabel(brandDescLbl, Text("wardrobe_brandlink_des"));
-            if (StarGridCtrl* stars = starGrid.Get()) {
-                stars->Set(row.rank);
-            }
-            const int attributes[5] = {row.attribute_1, row.attribute_2, row.attribute_3,
-                                       row.attribute_4, row.attribute_5};
-            const auto& colours = data.eTypeColor;
-            for (size_t k = 0; k < 5 && k < propertyLbl.size(); ++k) {
-                const int attribute = attributes[k];
-                SetLabel(propertyLbl[k], Text(Utils::GetAttributeName(attribute)));
-                if (engine::Label* label = propertyLbl[k].Get()) {
-                    if (auto* bg = label->Owner()->Parent()->GetComponent<engine::Sprite>();
-                        bg != nullptr && attribute >= 1 && static_cast<size_t>(attribute) <= colours.size()) {
-                        bg->SetColor(colours[static_cast<size_t>(attribute - 1)]);
-                    }
-                }
-                if (k < propertyRankLbl.size()) {
-                    SetLabel(propertyRankLbl[k], attribute >= 1 && attribute <= 10
-                                                     ? Utils::GetAttributeRank(GetAttributeRank(row, attribute))
-                                                     : std::string());
-                }
-            }
-            SetTag(id);
-        }
-        Show(favoriteActiveObj, IsFavorite());
+        ShowWearInformation(id);
     }
     SetSellBtnState();
+}
+
+bool UIClosetItemDetail::ShowItemInformation(int id) {
+    const TableManager& tables = TableManager::Instance();
+    Show(detailInfoBtn, false);
+    Show(brandInfoBtn, false);
+    SetLabel(titleLbl, Text("wardrobe_item_info"));
+    const auto ui = tables.itemUIDataDic.find(id);
+    if (ui == tables.itemUIDataDic.end()) {
+        return false;
+    }
+    SetLabel(nameLbl, Text("item_name_" + std::to_string(ui->second.id)));
+    SetLabel(countLbl,
+             std::to_string(DataManager::Instance().GetUserItemCount(eUserItemType::item, id)));
+    SetLabel(wearDescLbl, Text("item_des_" + std::to_string(id)));
+    if (engine::Label* brand = brandLbl.Get()) {
+        brand->Owner()->SetActive(false);
+    }
+    if (NationalFlagSprite* flag = nationalFlag.Get()) {
+        flag->Set(0);
+    }
+    if (MannequinBox* mannequin = Manequin.Get()) {
+        mannequin->Owner()->SetActive(false);
+    }
+    if (engine::Texture* icon = itemIconObj.Get()) {
+        icon->Owner()->SetActive(true);
+        const auto item = tables.itemDataDic.find(id);
+        const bool soul = item != tables.itemDataDic.end() &&
+                          item->second.GetItemType() == eItemType::soul_brand;
+        icon->SetImage(ResourceManager::Instance().GetOtherIconTexture(
+            soul ? ui->second.large_image : ui->second.middle_image, true));
+        icon->MakePixelPerfect();
+    }
+    if (StarGridCtrl* stars = starGrid.Get()) {
+        stars->Set(0);
+    }
+    return true;
+}
+
+void UIClosetItemDetail::ShowWearInformation(int id) {
+    const TableManager& tables = TableManager::Instance();
+    Show(detailInfoBtn, true);
+    Show(brandInfoBtn, true);
+    SetLabel(titleLbl, Text("wear_Information"));
+    const auto wear = tables.wearDataDic.find(id);
+    const auto ui = tables.wearUIDataDic.find(id);
+    const std::string link = ui != tables.wearUIDataDic.end() ? ui->second.brand_link : "";
+    if (engine::Sprite* view = viewBtnSprite.Get()) {
+        view->SetColor(link == "0" ? Utils::HexToColor("cccccc") : engine::Color{1, 1, 1, 1});
+    }
+    if (wear != tables.wearDataDic.end()) {
+        const TableManager::WearData& row = wear->second;
+        if (engine::Sprite* logo = brandIconObj.Get()) {
+            logo->SetSpriteName(tables.GetStringBrandLogoSpriteName(row.brand_id));
+        }
+        if (MannequinBox* mannequin = Manequin.Get()) {
+            mannequin->Owner()->SetActive(true);
+            mannequin->SetSelectItem(id);
+        }
+        if (engine::Texture* icon = itemIconObj.Get()) {
+            icon->Owner()->SetActive(false);
+        }
+        SetLabel(nameLbl, Text("wear_name_" + std::to_string(id)));
+        SetLabel(countLbl,
+                 std::to_string(DataManager::Instance().GetUserItemCount(eUserItemType::wear, id)));
+        SetLabel(wearDescLbl, Text("wear_des_" + std::to_string(id)));
+        if (engine::Label* brand = brandLbl.Get()) {
+            brand->Owner()->SetActive(true);
+            brand->SetText(Text("brand_name_" + std::to_string(row.brand_id)));
+        }
+        if (NationalFlagSprite* flag = nationalFlag.Get()) {
+            flag->Set(row.country_id);
+        }
+        SetLabel(brandDescLbl, Text("wardrobe_brandlink_des"));
+        if (StarGridCtrl* stars = starGrid.Get()) {
+            stars->Set(row.rank);
+        }
+        ShowWearAttributes(row);
+        SetTag(id);
+    }
+    Show(favoriteActiveObj, IsFavorite());
+}
+
+// The wear's five attributes, each on its attribute's colour, with the wear's grade in it.
+void UIClosetItemDetail::ShowWearAttributes(const TableManager::WearData& row) {
+    const int attributes[5] = {row.attribute_1, row.attribute_2, row.attribute_3,
+                               row.attribute_4, row.attribute_5};
+    const auto& colours = DataManager::Instance().eTypeColor;
+    for (size_t k = 0; k < 5 && k < propertyLbl.size(); ++k) {
+        const int attribute = attributes[k];
+        SetLabel(propertyLbl[k], Text(Utils::GetAttributeName(attribute)));
+        if (engine::Label* label = propertyLbl[k].Get()) {
+            if (auto* bg = label->Owner()->Parent()->GetComponent<engine::Sprite>();
+                bg != nullptr && attribute >= 1 && static_cast<size_t>(attribute) <= colours.size()) {
+                bg->SetColor(colours[static_cast<size_t>(attribute - 1)]);
+            }
+        }
+        if (k < propertyRankLbl.size()) {
+            SetLabel(propertyRankLbl[k], attribute >= 1 && attribute <= 10
+                                             ? Utils::GetAttributeRank(GetAttributeRank(row, attribute))
+                                             : std::string());
+        }
+    }
 }
 
 void UIClosetItemDetail::SetTag(int wearId) {

@@ -94,6 +94,9 @@ public:
 
 private:
     void SetInformation(int id);
+    bool ShowItemInformation(int id);
+    void ShowWearInformation(int id);
+    void ShowWearAttributes(const TableManager::WearData& row);
     void SetSellBtnState();
     void OnOpenBottomGrid_Wear();
     void SetBottomGridFirstPosition();

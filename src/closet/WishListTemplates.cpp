@@ -62,22 +62,8 @@ WishListSetSlot* Slot(GameObject* parent, int index) {
     return slot;
 }
 
-GameObject* BuildWishList(GameObject* parent) {
-    const Vec2 size{680.0f, 1200.0f};
-    GameObject* root = kit::BeginRoot("UIPopupWishlist", parent);
-    auto* popup = root->AddComponent<UIPopupWishList>();
-    GameObject* window = kit::PopupWindow(root, size);
-    kit::CloseButton(window, size);
-    popup->lbTitle = kit::PopupTitle(window, size);
-
-    popup->objWishListTop = kit::Object("objWishListTop", window, {0.0f, 430.0f});
-    for (int i = 0; i < UIPopupWishList::SLOT_MAX; ++i) {
-        popup->setSlots.emplace_back(Slot(popup->objWishListTop.Get(), i));
-    }
-    popup->objEventCraftTop = kit::Object("objEventCraftTop", window, {0.0f, 430.0f});
-    popup->objHelpBtn = kit::Object("objHelpBtn", window, {-290.0f, 540.0f});
-
-    // The set view: the model at the left, the set's name, buttons and wears at the right.
+// The set view: the model at the left, the set's name, buttons and wears at the right.
+void AddSetView(GameObject* window, UIPopupWishList* popup) {
     popup->objSetFrame = kit::Object("objSetFrame", window, {0.0f, 0.0f});
     GameObject* setFrame = popup->objSetFrame.Get();
     popup->uiModel = Model(setFrame, {-200.0f, 40.0f}, 0.4f);
@@ -109,19 +95,10 @@ GameObject* BuildWishList(GameObject* parent) {
                                         "UI/Components/ClosetWearSlot", "reuseMaterial");
     needs->m_Column = 4;
     popup->reuseMaterial = needs;
+}
 
-    // The empty slot.
-    popup->objNoneFrame = kit::Object("objNoneFrame", window, {0.0f, 0.0f});
-    GameObject* none = popup->objNoneFrame.Get();
-    popup->lbNoneMsg = kit::Label("lbNoneMsg", none, {0.0f, 100.0f}, {560.0f, 60.0f}, 24);
-    CustomButton* select = kit::Button("btnSelectSet", none, {-150.0f, -40.0f}, {260.0f, 72.0f}, "lbSelectSetBtn");
-    popup->lbSelectSetBtn = kit::Caption(select, "lbSelectSetBtn");
-    kit::Bind(select, popup, &UIPopupWishList::OnClickedSelectSet);
-    CustomButton* recommend = kit::Button("btnRecommendSet", none, {150.0f, -40.0f}, {260.0f, 72.0f}, "lbRecommendSetBtn");
-    popup->lbRecommendSetBtn = kit::Caption(recommend, "lbRecommendSetBtn");
-    kit::Bind(recommend, popup, &UIPopupWishList::OnClickedRecommendSet);
-
-    // The craft event's mission area, across the foot.
+// The craft event's mission area, across the foot.
+void AddMissionArea(GameObject* window, UIPopupWishList* popup) {
     popup->objMissionFrame = kit::Object("objMissionFrame", window, {0.0f, -500.0f});
     GameObject* mission = popup->objMissionFrame.Get();
     popup->lbMissionTitle = kit::Label("lbMissionTitle", mission, {-80.0f, 60.0f}, {440.0f, 32.0f}, 22);
@@ -144,6 +121,37 @@ GameObject* BuildWishList(GameObject* parent) {
     kit::Bind(receive, popup, &UIPopupWishList::OnClickedReceiveMissionReward);
     popup->objMissionReceiveBtn = receive->Owner();
     popup->objMissionFinishBtn = missionButton("objMissionFinishBtn", popup->lbMissionFinishBtn)->Owner();
+}
+
+GameObject* BuildWishList(GameObject* parent) {
+    const Vec2 size{680.0f, 1200.0f};
+    GameObject* root = kit::BeginRoot("UIPopupWishlist", parent);
+    auto* popup = root->AddComponent<UIPopupWishList>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
+
+    popup->objWishListTop = kit::Object("objWishListTop", window, {0.0f, 430.0f});
+    for (int i = 0; i < UIPopupWishList::SLOT_MAX; ++i) {
+        popup->setSlots.emplace_back(Slot(popup->objWishListTop.Get(), i));
+    }
+    popup->objEventCraftTop = kit::Object("objEventCraftTop", window, {0.0f, 430.0f});
+    popup->objHelpBtn = kit::Object("objHelpBtn", window, {-290.0f, 540.0f});
+
+    AddSetView(window, popup);
+
+    // The empty slot.
+    popup->objNoneFrame = kit::Object("objNoneFrame", window, {0.0f, 0.0f});
+    GameObject* none = popup->objNoneFrame.Get();
+    popup->lbNoneMsg = kit::Label("lbNoneMsg", none, {0.0f, 100.0f}, {560.0f, 60.0f}, 24);
+    CustomButton* select = kit::Button("btnSelectSet", none, {-150.0f, -40.0f}, {260.0f, 72.0f}, "lbSelectSetBtn");
+    popup->lbSelectSetBtn = kit::Caption(select, "lbSelectSetBtn");
+    kit::Bind(select, popup, &UIPopupWishList::OnClickedSelectSet);
+    CustomButton* recommend = kit::Button("btnRecommendSet", none, {150.0f, -40.0f}, {260.0f, 72.0f}, "lbRecommendSetBtn");
+    popup->lbRecommendSetBtn = kit::Caption(recommend, "lbRecommendSetBtn");
+    kit::Bind(recommend, popup, &UIPopupWishList::OnClickedRecommendSet);
+
+    AddMissionArea(window, popup);
     return kit::Finish(root);
 }
 

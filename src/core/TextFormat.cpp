@@ -538,36 +538,76 @@ PatternShape ShapeOf(std::string_view section) {
     return shape;
 }
 
-std::string ApplySection(std::string_view section, Digits number, bool writeSign,
-                         const NumberLocale& locale) {
-    const PatternShape shape = ShapeOf(section);
+// The integer and fraction digits of a number for a section's shape, the number scaled by its per
+// cent signs and trailing commas and rounded to its placeholders, the digits padded to its zeros.
+void SectionDigits(const PatternShape& shape, Digits& number, std::string& integer,
+                   std::string& fraction) {
     if (!number.IsZero()) {
         number.exponent += 2 * shape.percent - 3 * shape.scaleThousands;
     }
     RoundAtPlace(number, shape.fractionPlaceholders);
-
-    std::string integer = IntegerPart(number);
+    integer = IntegerPart(number);
     const int minInteger =
         shape.integerZerosFrom < 0 ? 0 : shape.integerPlaceholders - shape.integerZerosFrom;
     if (static_cast<int>(integer.size()) < minInteger) {
         integer.insert(0, static_cast<std::size_t>(minInteger) - integer.size(), '0');
     }
-    std::string fraction = FractionPart(number, shape.fractionPlaceholders);
+    fraction = FractionPart(number, shape.fractionPlaceholders);
     while (static_cast<int>(fraction.size()) > shape.fractionZeros && !fraction.empty() &&
            fraction.back() == '0') {
         fraction.pop_back();
     }
+}
+
+// Where a section's digit placeholders have got to, and what they write.
+struct PlaceholderWalk {
+    const PatternShape& shape;
+    const std::string& integer;
+    const std::string& fraction;
+    const std::string& groupedInteger;
+    int integerSeen = 0;
+    int fractionSeen = 0;
+    bool afterPoint = false;
+
+    // Integer digits beyond the placeholders go out at the first one; grouped digits go out
+    // whole there, since separators fall between digits, not where the pattern has commas.
+    void Put(std::string& out) {
+        if (afterPoint) {
+            if (fractionSeen < static_cast<int>(fraction.size())) {
+                out.push_back(fraction[static_cast<std::size_t>(fractionSeen)]);
+            }
+            ++fractionSeen;
+        } else if (shape.grouping) {
+            if (integerSeen == 0) {
+                out += groupedInteger;
+            }
+            ++integerSeen;
+        } else {
+            const int remaining = shape.integerPlaceholders - integerSeen;
+            const int size = static_cast<int>(integer.size());
+            if (integerSeen == 0 && size > remaining) {
+                out += integer.substr(0, static_cast<std::size_t>(size - remaining + 1));
+            } else if (size >= remaining) {
+                out.push_back(integer[static_cast<std::size_t>(size - remaining)]);
+            }
+            ++integerSeen;
+        }
+    }
+};
+
+std::string ApplySection(std::string_view section, Digits number, bool writeSign,
+                         const NumberLocale& locale) {
+    const PatternShape shape = ShapeOf(section);
+    std::string integer;
+    std::string fraction;
+    SectionDigits(shape, number, integer, fraction);
 
     std::string out;
     if (writeSign && number.negative && !number.IsZero()) {
         out += "-";
     }
-    // Integer digits beyond the placeholders go out at the first one; grouped digits go out
-    // whole there, since separators fall between digits, not where the pattern has commas.
     const std::string groupedInteger = shape.grouping ? Group(integer, locale) : "";
-    int integerSeen = 0;
-    int fractionSeen = 0;
-    bool afterPoint = false;
+    PlaceholderWalk walk{shape, integer, fraction, groupedInteger};
     char quote = 0;
     for (std::size_t i = 0; i < section.size(); ++i) {
         const char c = section[i];
@@ -591,30 +631,11 @@ std::string ApplySection(std::string_view section, Digits number, bool writeSign
                 break;
             case '0':
             case '#':
-                if (afterPoint) {
-                    if (fractionSeen < static_cast<int>(fraction.size())) {
-                        out.push_back(fraction[static_cast<std::size_t>(fractionSeen)]);
-                    }
-                    ++fractionSeen;
-                } else if (shape.grouping) {
-                    if (integerSeen == 0) {
-                        out += groupedInteger;
-                    }
-                    ++integerSeen;
-                } else {
-                    const int remaining = shape.integerPlaceholders - integerSeen;
-                    const int size = static_cast<int>(integer.size());
-                    if (integerSeen == 0 && size > remaining) {
-                        out += integer.substr(0, static_cast<std::size_t>(size - remaining + 1));
-                    } else if (size >= remaining) {
-                        out.push_back(integer[static_cast<std::size_t>(size - remaining)]);
-                    }
-                    ++integerSeen;
-                }
+                walk.Put(out);
                 break;
             case '.':
-                if (!afterPoint) {
-                    afterPoint = true;
+                if (!walk.afterPoint) {
+                    walk.afterPoint = true;
                     // Without integer placeholders the integer digits stand at the point.
                     if (shape.integerPlaceholders == 0) {
                         out += integer;

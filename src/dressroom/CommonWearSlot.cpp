@@ -189,6 +189,80 @@ void CommonWearSlot::FillReward(int rewardId, bool forExchange) {
     Say(lbName, ui.name);
 }
 
+void CommonWearSlot::FillReform() {
+    const bool canMake = data_->canMake;
+    SetWearIconNameRank(data_->dataID);
+    std::shared_ptr<const engine::TextureAsset> icon;
+    if (data_->cost1Type == 2) {
+        icon = Resources().GetOtherIconTexture("common_hud_coin_small", true);
+    } else if (data_->cost1Type == 1) {
+        icon = Resources().GetOtherIconTexture("common_hud_sapphire_small", true);
+    }
+    SinglePrice(icon, data_->cost1, canMake);
+    MakeEffect(true, canMake);
+}
+
+void CommonWearSlot::FillClubExchange() {
+    const TableManager& tables = TableManager::Instance();
+    if (const auto* row = Row(tables.clubExchangeDataDic, data_->dataID)) {
+        FillReward(row->reward_id, false);
+    }
+    Show(objPrice, false);
+    Show(objDualPrice, true);
+    Picture(texPriceIcon1, Resources().GetItemIcon(data_->cost1Type, eIconSize::small));
+    Say(lbPrice1, TextFormat::ToString(data_->cost1, "N0"));
+    Show(objSecondPrice, data_->cost2Type != 0);
+    if (data_->cost2Type != 0) {
+        Picture(texPriceIcon2, Resources().GetItemIcon(data_->cost2Type, eIconSize::small));
+        Say(lbPrice2, TextFormat::ToString(data_->cost2, "N0"));
+    }
+    Show(objInactive, !data_->canBuy);
+    Say(lbInactive, data_->clubInactiveDesc);
+}
+
+void CommonWearSlot::FillClubCraft() {
+    const TableManager& tables = TableManager::Instance();
+    const bool canMake = data_->canMake;
+    if (const auto* craft = Row(tables.clubCraftDataDic, data_->dataID)) {
+        SetWearIconNameRank(craft->reward_wear_id);
+    }
+    if (const auto* mats = Row(tables.clubCraftMatDataListDic, data_->dataID)) {
+        for (const auto& mat : *mats) {
+            if (mat.material_type != 6 && mat.material_type != 7) {
+                SinglePrice(Resources().GetWealthIcon(mat.ConvertMatTypeToWealthType(),
+                                                      eIconSize::small),
+                            mat.material_cnt, canMake);
+                break;
+            }
+        }
+    }
+    MakeEffect(true, canMake);
+}
+
+void CommonWearSlot::FillTheatreSewing() {
+    const TableManager& tables = TableManager::Instance();
+    const bool canMake = data_->canMake;
+    SetWearIconNameRank(data_->id);
+    Show(objPrice, false);
+    Show(objDualPrice, true);
+    Show(objSecondPrice, true);
+    if (const auto* rows = Row(tables.theatreSewingDic, data_->dataID)) {
+        for (const auto& row : *rows) {
+            if (row.result_wear_id != data_->id) {
+                continue;
+            }
+            Picture(texPriceIcon1, Resources().GetItemIcon(row.material_1_id, eIconSize::small));
+            Picture(texPriceIcon2, Resources().GetItemIcon(row.material_2_id, eIconSize::small));
+            Say(lbPrice1, TextFormat::ToString(row.material_1_cnt, "N0"));
+            Say(lbPrice2, TextFormat::ToString(row.material_2_cnt, "N0"));
+            break;
+        }
+    }
+    Show(objInactive, !data_->canBuy);
+    Say(lbInactive, Text("theatre_sewing_des"));
+    MakeEffect(true, canMake);
+}
+
 void CommonWearSlot::Init() {
     SetCount();
     const TableManager& tables = TableManager::Instance();
@@ -224,18 +298,9 @@ void CommonWearSlot::Init() {
             SinglePrice(Resources().GetItemIcon(data_->cost1Type, eIconSize::small), data_->cost1,
                         true);
             break;
-        case State::reform: {
-            SetWearIconNameRank(data_->dataID);
-            std::shared_ptr<const engine::TextureAsset> icon;
-            if (data_->cost1Type == 2) {
-                icon = Resources().GetOtherIconTexture("common_hud_coin_small", true);
-            } else if (data_->cost1Type == 1) {
-                icon = Resources().GetOtherIconTexture("common_hud_sapphire_small", true);
-            }
-            SinglePrice(icon, data_->cost1, canMake);
-            MakeEffect(true, canMake);
+        case State::reform:
+            FillReform();
             break;
-        }
         case State::upcycle:
             if (const auto* row = Row(tables.upcycleDataDic, data_->dataID)) {
                 SetWearIconNameRank(row->design_wear_id);
@@ -253,60 +318,14 @@ void CommonWearSlot::Init() {
             MakeEffect(true, canMake);
             break;
         case State::clubExchange:
-            if (const auto* row = Row(tables.clubExchangeDataDic, data_->dataID)) {
-                FillReward(row->reward_id, false);
-            }
-            Show(objPrice, false);
-            Show(objDualPrice, true);
-            Picture(texPriceIcon1, Resources().GetItemIcon(data_->cost1Type, eIconSize::small));
-            Say(lbPrice1, TextFormat::ToString(data_->cost1, "N0"));
-            Show(objSecondPrice, data_->cost2Type != 0);
-            if (data_->cost2Type != 0) {
-                Picture(texPriceIcon2, Resources().GetItemIcon(data_->cost2Type, eIconSize::small));
-                Say(lbPrice2, TextFormat::ToString(data_->cost2, "N0"));
-            }
-            Show(objInactive, !data_->canBuy);
-            Say(lbInactive, data_->clubInactiveDesc);
+            FillClubExchange();
             break;
-        case State::clubCraft: {
-            if (const auto* craft = Row(tables.clubCraftDataDic, data_->dataID)) {
-                SetWearIconNameRank(craft->reward_wear_id);
-            }
-            if (const auto* mats = Row(tables.clubCraftMatDataListDic, data_->dataID)) {
-                for (const auto& mat : *mats) {
-                    if (mat.material_type != 6 && mat.material_type != 7) {
-                        SinglePrice(Resources().GetWealthIcon(mat.ConvertMatTypeToWealthType(),
-                                                              eIconSize::small),
-                                    mat.material_cnt, canMake);
-                        break;
-                    }
-                }
-            }
-            MakeEffect(true, canMake);
+        case State::clubCraft:
+            FillClubCraft();
             break;
-        }
-        case State::theatreSewing: {
-            SetWearIconNameRank(data_->id);
-            Show(objPrice, false);
-            Show(objDualPrice, true);
-            Show(objSecondPrice, true);
-            if (const auto* rows = Row(tables.theatreSewingDic, data_->dataID)) {
-                for (const auto& row : *rows) {
-                    if (row.result_wear_id != data_->id) {
-                        continue;
-                    }
-                    Picture(texPriceIcon1, Resources().GetItemIcon(row.material_1_id, eIconSize::small));
-                    Picture(texPriceIcon2, Resources().GetItemIcon(row.material_2_id, eIconSize::small));
-                    Say(lbPrice1, TextFormat::ToString(row.material_1_cnt, "N0"));
-                    Say(lbPrice2, TextFormat::ToString(row.material_2_cnt, "N0"));
-                    break;
-                }
-            }
-            Show(objInactive, !data_->canBuy);
-            Say(lbInactive, Text("theatre_sewing_des"));
-            MakeEffect(true, canMake);
+        case State::theatreSewing:
+            FillTheatreSewing();
             break;
-        }
     }
 }
 

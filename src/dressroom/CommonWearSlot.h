@@ -78,6 +78,10 @@ private:
     void SinglePrice(std::shared_ptr<const engine::TextureAsset> icon, int price, bool dark);
     void MakeEffect(bool design, bool on);
     void FillShop(bool exhibition);
+    void FillReform();
+    void FillClubExchange();
+    void FillClubCraft();
+    void FillTheatreSewing();
     void FillReward(int rewardId, bool forExchange);
 
     std::shared_ptr<CommonWearCellData> data_;

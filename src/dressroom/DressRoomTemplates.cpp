@@ -234,19 +234,10 @@ static engine::Label* FootButton(GameObject* parent, const std::string& name, Ve
     return kit::Caption(button, "label");
 }
 
-GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
-    GameObject* root = kit::BeginRoot("UIDressRoom", parent);
-    auto* page = root->AddComponent<UIDressRoom>();
-    page->slotSize = kWearCell;
-    page->baseSlotSize = kBaseCell;
-    page->itemSlot = engine::Templates::Get("UI/Components/DressRoomWearSlot");
-    page->baseSlot = engine::Templates::Get("UI/Components/UIDressRoomBaseSlot");
-    page->setSlot = engine::Templates::Get("UI/Components/UIDressRoomSetSlot");
-    page->skinSlot = engine::Templates::Get("UI/Components/UIDressRoomSkinSlot");
-    page->bgSlot = engine::Templates::Get("UI/Components/UIDressRoomBgSlot");
-    page->userSetSlot = engine::Templates::Get("UI/Components/UIDressRoomUserSetSlot");
+namespace {
 
-    // The backdrop takes the background taps that step the menu back.
+// The backdrop takes the background taps that step the menu back.
+void AddBackdrop(GameObject* root, UIDressRoom* page) {
     engine::Texture* backdrop = kit::Texture("bgTexture", root, {}, {720.0f, 1280.0f});
     backdrop->Owner()->AddComponent<Collider2D>();
     auto* tap = backdrop->Owner()->AddComponent<CustomButton>();
@@ -254,7 +245,9 @@ GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
     page->bgTexture = backdrop;
     page->backgroundTexture = backdrop;
     page->bottomTr = kit::Object("bottomTr", root, {360.0f, -640.0f});
+}
 
+void AddCharacterAndInfo(GameObject* root, UIDressRoom* page) {
     page->multiRoleCharacterObj = kit::Object("multiRoleCharacterObj", root, {-81.0f, -2.0f});
     page->character = Character(page->multiRoleCharacterObj.Get(), {}, 1.0f);
 
@@ -273,9 +266,11 @@ GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
         attribute->attrLabel->SetDepth(1);
         page->stageAttrSlotArr.emplace_back(attribute);
     }
+}
 
-    // The type tabs across the top: positions 0 to 10, hair (1) to makeup (8) first, then
-    // ground (10), the decoration row's fold tab (9) and items (11).
+// The type tabs across the top: positions 0 to 10, hair (1) to makeup (8) first, then
+// ground (10), the decoration row's fold tab (9) and items (11).
+void AddTypeTabs(UIDressRoom* page) {
     GameObject* tabs = kit::Object("typeTabs", page->topUI.Get(), {0.0f, 470.0f});
     for (int i = 0; i < UIDressRoom::kTypeTabCount; ++i) {
         const int firstCategory = i == 8 ? 10 : (i == 9 ? 9 : i + 1);
@@ -299,8 +294,10 @@ GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
             },
             tab->GetButtonIdx());
     }
+}
 
-    // The sub-button bar down the left side.
+// The sub-button bar down the left side.
+void AddSubButtonBar(UIDressRoom* page) {
     GameObject* bar = kit::Object("subButtonBar", page->topUI.Get(), {-318.0f, -20.0f});
     for (int i = 0; i < UIDressRoom::kSubButtonCount; ++i) {
         GameObject* button = SubButton(page, bar, i, {0.0f, 350.0f - 78.0f * i});
@@ -310,8 +307,10 @@ GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
             page->objUndoRedo = Mark("objUndoRedo", button, {0.0f, 12.0f}, {20.0f, 20.0f}, Color{0.4f, 0.6f, 0.9f, 1});
         }
     }
+}
 
-    // The wear menu: the grid column on the right, which slides out and back.
+// The wear menu: the grid column on the right, which slides out and back.
+void AddWearMenu(GameObject* root, UIDressRoom* page) {
     page->movableObject = kit::Object("movableObject", root, {290.0f, -70.0f});
     GameObject* menu = page->movableObject.Get();
     page->menuTitleLabel = kit::Label("menuTitleLabel", menu, {0.0f, 520.0f}, {160.0f, 30.0f}, 18);
@@ -336,8 +335,10 @@ GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
     }
     page->currentSortNotiIcon = Mark("currentSortNotiIcon", page->wearSortButtonObj.Get(), {-40.0f, -22.0f}, {60.0f, 4.0f}, kMark);
     page->sortDecoBar = kit::Object("sortDecoBar", menu, {-80.0f, 0.0f});
+}
 
-    // The worn-wear cell of the open wear type, under the character.
+// The worn-wear cell of the open wear type, under the character.
+void AddEquippedWear(GameObject* root, UIDressRoom* page) {
     GameObject* equipped = kit::Object("equipedWear", root, {-300.0f, -420.0f});
     page->objNoneEquipedWearSlot = Mark("objNoneEquipedWearSlot", equipped, {}, {110.0f, 110.0f}, Color{0.9f, 0.88f, 0.9f, 1.0f});
     GameObject* cell = engine::Templates::Instantiate("UI/Components/DressRoomWearSlot", equipped);
@@ -346,15 +347,20 @@ GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
     cell->GetTransform().localScale = {0.75f, 0.75f};
     page->objEquipedWear = cell;
     page->slotEquipedWear = cell->GetComponent<CommonCompactWearSlot>();
+}
 
-    // The pose button of a collection set.
+// The pose button of a collection set.
+void AddPoseButton(GameObject* root, UIDressRoom* page) {
     CustomButton* pose = kit::Button("poseButton", root, {-81.0f, -480.0f}, {160.0f, 50.0f}, "poseStateButtonLabel");
     page->poseStateButtonLabel = kit::Caption(pose, "poseStateButtonLabel");
     page->specialPoseObj = Mark("specialPoseObj", pose->Owner(), {-70.0f, 0.0f}, {14.0f, 14.0f}, kMark);
     page->defaultPoseObj = Mark("defaultPoseObj", pose->Owner(), {-70.0f, 0.0f}, {14.0f, 14.0f}, kCover);
     kit::Bind(pose, page, &UIDressRoom::OnClickPoseChangeButton);
+}
 
-    // The foot: the finishing control of the mode and its needed-wear badge.
+// The foot: the finishing control of the mode and its needed-wear badge.
+void AddFoot(GameObject* root, UIDressRoom* page) {
+    GameObject* menu = page->movableObject.Get();
     page->bottomUI = kit::Object("bottomUI", root, {0.0f, -590.0f});
     GameObject* foot = page->bottomUI.Get();
     page->saveBtnLbl = FootButton(foot, "btnSave", {-81.0f, 0.0f}, {220.0f, 70.0f}, page->saveBtnObj);
@@ -388,8 +394,10 @@ GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
     kit::Bind(page->stageBestBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickStageBestBtn);
     page->fashionWeekPointObj = kit::Object("fashionWeekPointObj", foot, {-81.0f, 60.0f});
     page->fashionWeekPointLabel = kit::Label("label", page->fashionWeekPointObj.Get(), {}, {200.0f, 30.0f}, 18);
+}
 
-    // Share mode.
+// Share mode.
+void AddShareAndMirror(GameObject* root, UIDressRoom* page) {
     page->shareUI = kit::Object("shareUI", root, {0.0f, -560.0f});
     page->snsShareBtnLabel = kit::Caption(kit::Button("btnSnsShare", page->shareUI.Get(), {-120.0f, 0.0f}, {200.0f, 70.0f}, "label"), "label");
     kit::Bind(page->snsShareBtnLabel->Owner()->Parent()->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickSNSShare);
@@ -404,6 +412,31 @@ GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
     page->attrSearchObj = kit::Object("attrSearchObj", page->topUI.Get(), {-100.0f, 380.0f});
     page->tagSearchObj = kit::Object("tagSearchObj", page->topUI.Get(), {-100.0f, 380.0f});
     page->gridSearch = kit::Object("gridSearch", page->topUI.Get(), {-100.0f, 380.0f});
+}
+
+}  // namespace
+
+GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIDressRoom", parent);
+    auto* page = root->AddComponent<UIDressRoom>();
+    page->slotSize = kWearCell;
+    page->baseSlotSize = kBaseCell;
+    page->itemSlot = engine::Templates::Get("UI/Components/DressRoomWearSlot");
+    page->baseSlot = engine::Templates::Get("UI/Components/UIDressRoomBaseSlot");
+    page->setSlot = engine::Templates::Get("UI/Components/UIDressRoomSetSlot");
+    page->skinSlot = engine::Templates::Get("UI/Components/UIDressRoomSkinSlot");
+    page->bgSlot = engine::Templates::Get("UI/Components/UIDressRoomBgSlot");
+    page->userSetSlot = engine::Templates::Get("UI/Components/UIDressRoomUserSetSlot");
+
+    AddBackdrop(root, page);
+    AddCharacterAndInfo(root, page);
+    AddTypeTabs(page);
+    AddSubButtonBar(page);
+    AddWearMenu(root, page);
+    AddEquippedWear(root, page);
+    AddPoseButton(root, page);
+    AddFoot(root, page);
+    AddShareAndMirror(root, page);
     return kit::Finish(root);
 }
 

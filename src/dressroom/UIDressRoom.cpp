@@ -1,7 +1,9 @@
 #include "dressroom/UIDressRoom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
@@ -194,316 +196,358 @@ void UIDressRoom::ApplySkinOfLook(const WearLook& look, bool storedFirst) {
 }
 
 void UIDressRoom::SetCallerData(const ParameterArray& param) {
+    using Opener = void (UIDressRoom::*)(const ParameterArray&);
+    // Each caller opens the room its own way; a caller not listed keeps the room as it is.
+    static constexpr std::pair<eUIPage, Opener> kOpeners[] = {
+        {eUIPage::UIMainLobby, &UIDressRoom::OpenFromLobby},
+        {eUIPage::UIFashionWeekReady, &UIDressRoom::OpenForFashionWeek},
+        {eUIPage::UIFashionAcademyReady, &UIDressRoom::OpenForFashionAcademy},
+        {eUIPage::UIJourney, &UIDressRoom::OpenForJourney},
+        {eUIPage::UIEventJourney, &UIDressRoom::OpenForJourney},
+        {eUIPage::UIDiaryQnA, &UIDressRoom::OpenForDiary},
+        {eUIPage::UIClubMain, &UIDressRoom::OpenForClub},
+        {eUIPage::UIBrandAmbassador, &UIDressRoom::OpenForAmbassador},
+        {eUIPage::UIClubRaid, &UIDressRoom::OpenForClubRaid},
+        {eUIPage::UICreationTheaterMessenger, &UIDressRoom::OpenForTheatre},
+        {eUIPage::UIBrandZoneCollection, &UIDressRoom::OpenForBrandZone},
+    };
     previewPage = CallerOf(param).value_or(eUIPage::UIMainLobby);
-    if (static_cast<size_t>(eSubBtn::bg) < subButtonObjArr.size()) {
-        Show(subButtonObjArr[static_cast<size_t>(eSubBtn::bg)], true);
-    }
+    ShowSubButton(eSubBtn::bg, true);
     Show(waterMark, false);
-    DataManager& data = DataManager::Instance();
-    UIMultiRoleCharacter* figure = Character();
-    const auto showShortcuts = [this](bool shown) {
-        Show(atelierBtnObj, shown);
-        Show(shopBtnObj, shown);
-        Show(trainingBtnObj, shown);
-    };
-    // A stage's look starts empty (a theatre stage from its default hair) and its needed wear is
-    // read before the skin goes on.
-    const auto openStage = [&](bool resetFigureWear, int startHair) {
-        Show(hintBtnObj, true);
-        Show(journeyBtnObj, true);
-        EmptyLook();
-        if (startHair != 0) {
-            data.wearCurrentDic[eWearType::hair] = startHair;
-        }
-        if (figure != nullptr) {
-            if (resetFigureWear) {
-                figure->ResetCharacterWear();
-            }
-            figure->Initialize(eCharacterDataType::NONE);
-        }
-        showShortcuts(true);
-        if (param.size() > 3) {
-            SetHasParam(param);
-        }
-        ReadNeedWear();
-        SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
-    };
-    switch (previewPage) {
-        case eUIPage::UIMainLobby: {
-            Show(saveBtnObj, true);
-            Show(decoBtnObj, true);
-            ApplySkinOfLook(data.wearUserDic, false);
-            if (param.size() > 1) {
-                data.wearCurrentDic = LookAt(param, 1);
-            } else if (!data.userSetDataList.empty() && data.userSetDataList[0].has_value()) {
-                data.wearCurrentDic = WearLook(data.userSetDataList[0]->userSetDic);
-            } else {
-                EmptyLook();
-            }
-            if (figure != nullptr) {
-                figure->Initialize(eCharacterDataType::NONE);
-            }
-            showShortcuts(true);
-            break;
-        }
-        case eUIPage::UIFashionWeekReady: {
-            Show(fashionWeekBtnObj, true);
-            ShowInfo(Text("fw_topic_" + std::to_string(data.ServerFashionWeekData_.season)));
-            IsInvolved = UIParam::GetOr<bool>(param, 1, false);
-            if (IsInvolved) {
-                Say(fashionWeekBtnLbl, Text("fw_style_change"));
-                Show(fashionWeekPointObj, true);
-                Say(fashionWeekPointLabel,
-                    TextFormat::Format(Text("txt_fasionweweek_count"),
-                                       {data.ServerFashionWeekData_.collected_vote}));
-            } else {
-                Say(fashionWeekBtnLbl, Text("fw_attend"));
-            }
-            if (figure != nullptr) {
-                figure->Initialize(eCharacterDataType::WearDefaultDic);
-            }
-            ApplySkinOfLook(data.wearCurrentDic, false);
-            break;
-        }
-        case eUIPage::UIFashionAcademyReady:
-            ShowInfo(UIParam::Text(param, 1));
-            Show(hintBtnObj, true);
-            Show(fashionAcademyBtnObj, true);
-            showShortcuts(true);
-            if (figure != nullptr) {
-                figure->Initialize(eCharacterDataType::NONE);
-            }
-            ApplySkinOfLook(data.wearCurrentDic, false);
-            break;
-        case eUIPage::UIJourney:
-        case eUIPage::UIEventJourney: {
-            if (const auto* stories = UIParam::Get<std::vector<TableManager::StoryData>>(param, 1)) {
-                storyDataList = *stories;
-            }
-            if (const auto* stage = UIParam::Get<ServerStageData>(param, 2)) {
-                serverStageData = *stage;
-            }
-            _stageId = serverStageData.stage_id;
-            ShowInfo(TableManager::Instance().GetStringStageName(_stageId));
-            openStage(true, 0);
-            break;
-        }
-        case eUIPage::UIDiaryQnA: {
-            Show(diaryBtnObj, true);
-            Show(bottomUI, true);
-            Show(shareUI, false);
-            Show(goDressroomInfo, true);
-            ActiveAllSubButton(false);
-            isDiaryStyle = UIParam::GetOr<bool>(param, 1, false);
-            isDiaryEdit = UIParam::GetOr<bool>(param, 2, false);
-            const TableManager& tables = TableManager::Instance();
-            if (isDiaryStyle) {
-                const int frame = data.currentDiaryPageDetailData.frameID;
-                const auto title = tables.diaryStyleTitleDic.find(frame);
-                if (frame != -1 && title != tables.diaryStyleTitleDic.end()) {
-                    ShowInfo(Text(title->second.style_txt));
-                } else {
-                    Show(goDressroomInfo, false);
-                }
-                isDiaryWearParts = false;
-                // The author and one friend, and the referred page's owner when there is one.
-                auto& styleUsers = data.currentDiaryPageDetailData.styleUserIdList;
-                const size_t kept = data.currentDiaryPageDetailData.refPageId != 0 ? 3 : 2;
-                if (styleUsers.size() > kept) {
-                    styleUsers.resize(kept);
-                }
-                const auto& looks = data.currentDiaryPageDetailData.wearDicList;
-                if (isDiaryEdit && !looks.empty()) {
-                    data.wearCurrentDic = WearLook(looks.front());
-                } else {
-                    EmptyLook();
-                }
-                if (figure != nullptr) {
-                    figure->Initialize(eCharacterDataType::NONE);
-                    for (const auto& [type, wearId] : LookAt(param, 3)) {
-                        if (wearId == 0) {
-                            continue;
-                        }
-                        if (type == eWearType::skin) {
-                            figure->SetSkinByPrefab(wearId, true);
-                        } else {
-                            figure->SetWearByPrefab(
-                                wearId, true, data.IsHaveUserItem(eUserItemType::wear, wearId));
-                        }
-                    }
-                }
-                Say(diaryBtnLabel, Text("txt_create"));
-            } else {
-                diaryLayoutID = UIParam::GetOr<int>(param, 3, 0);
-                diaryProgressNum = UIParam::GetOr<int>(param, 4, 0);
-                const auto layout = tables.diaryPageLayoutDic.find(diaryLayoutID);
-                const TableManager::DiaryPageData* step = nullptr;
-                int steps = 0;
-                int answers = 0;
-                if (layout != tables.diaryPageLayoutDic.end()) {
-                    const auto& ids = layout->second.pageDataIDList;
-                    steps = static_cast<int>(ids.size());
-                    for (int i = 0; i < diaryProgressNum && i < steps; ++i) {
-                        const auto row = tables.diaryPageDataDic.find(ids[static_cast<size_t>(i)]);
-                        if (row != tables.diaryPageDataDic.end() && row->second.page_type == 1) {
-                            ++answers;
-                        }
-                    }
-                    if (diaryProgressNum >= 1 && diaryProgressNum <= steps) {
-                        const auto row = tables.diaryPageDataDic.find(
-                            ids[static_cast<size_t>(diaryProgressNum - 1)]);
-                        step = row != tables.diaryPageDataDic.end() ? &row->second : nullptr;
-                    }
-                }
-                if (step != nullptr && step->type_value == 1) {
-                    isDiaryWearParts = false;
-                    const auto& looks = data.currentDiaryPageDetailData.wearDicList;
-                    const int k = diaryProgressNum - answers;
-                    if (isDiaryEdit) {
-                        if (k >= 1 && k <= static_cast<int>(looks.size())) {
-                            data.wearCurrentDic = WearLook(looks[static_cast<size_t>(k - 1)]);
-                        }
-                        Say(diaryBtnLabel, Text("txt_edit_complete"));
-                    } else {
-                        EmptyLook();
-                        Say(diaryBtnLabel, diaryProgressNum == steps
-                                               ? Text("txt_create")
-                                               : TextFormat::Format(Text("txt_next"),
-                                                                    {diaryProgressNum, steps}));
-                    }
-                    if (figure != nullptr) {
-                        figure->Initialize(eCharacterDataType::NONE);
-                    }
-                } else if (step != nullptr) {
-                    isDiaryWearParts = true;
-                    Show(wearPartsMirrorObj, true);
-                    diaryCategoryID = step->answerList.empty()
-                                          ? 0
-                                          : Utils::IntConvert(step->answerList.front());
-                    Show(multiRoleCharacterObj, false);
-                }
-                if (step != nullptr) {
-                    ShowInfo(Text(step->question_key));
-                }
-            }
-            for (eSubBtn shown : {eSubBtn::search, eSubBtn::reset, eSubBtn::bg, eSubBtn::set,
-                                  eSubBtn::load, eSubBtn::skin}) {
-                if (static_cast<size_t>(shown) < subButtonObjArr.size()) {
-                    Show(subButtonObjArr[static_cast<size_t>(shown)], true);
-                }
-            }
-            ApplySkinOfLook(data.wearCurrentDic, false);
-            break;
-        }
-        case eUIPage::UIClubMain:
-            ShowInfo(UIParam::Text(param, 1));
-            Show(hintBtnObj, true);
-            showShortcuts(true);
-            EmptyLook();
-            if (figure != nullptr) {
-                figure->SetDefaultWear();
-            }
-            _stageId = UIParam::GetOr<int>(param, 2, 0);
-            if (param.size() > 3) {
-                SetHasParam(param);
-            }
-            ReadNeedWear();
-            Show(journeyBtnObj, true);
-            SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
-            break;
-        case eUIPage::UIBrandAmbassador:
-            isDiaryStyle = true;
-            hasAmbPage = UIParam::GetOr<bool>(param, 1, false);
-            selectBrandId = UIParam::GetOr<int>(param, 2, 0);
-            isDiaryEdit = UIParam::GetOr<bool>(param, 3, false);
-            if (!hasAmbPage) {
-                UIManager::Instance().SetCommonNoticePopup(Text("ambassador_feed_registrate"),
-                                                           Text("ambassador_feed_info"),
-                                                           Text("common_confirm"), {});
-            }
-            Show(diaryBtnObj, true);
-            Show(bottomUI, true);
-            ActiveAllSubButton(false);
-            if (static_cast<size_t>(eSubBtn::share) < subButtonObjArr.size()) {
-                Show(subButtonObjArr[static_cast<size_t>(eSubBtn::share)], false);
-            }
-            Show(goDressroomInfo, false);
-            isDiaryWearParts = false;
-            EmptyLook();
-            if (param.size() > 4) {
-                data.wearCurrentDic = LookAt(param, 4);
-            }
-            if (figure != nullptr) {
-                figure->Initialize(eCharacterDataType::NONE);
-            }
-            Say(diaryBtnLabel, Text("txt_create"));
-            if (needWearCountLabel) {
-                needWearCountLabel->Owner()->SetActive(false);
-            }
-            ApplySkinOfLook(data.wearCurrentDic, false);
-            SetAmbassadorNeedWearHighlight();
-            CheckNeedWear();
-            break;
-        case eUIPage::UIClubRaid:
-            if (static_cast<size_t>(eSubBtn::load) < subButtonObjArr.size()) {
-                Show(subButtonObjArr[static_cast<size_t>(eSubBtn::load)], false);
-            }
-            isNeedWear = false;
-            ShowInfo(Text("contentname_UIClubRaid"));
-            Show(hintBtnObj, true);
-            Show(journeyBtnObj, true);
-            EmptyLook();
-            if (figure != nullptr) {
-                figure->ResetCharacterWear();
-                figure->Initialize(eCharacterDataType::NONE);
-            }
-            showShortcuts(true);
-            if (param.size() > 3) {
-                SetHasParam(param);
-            }
-            SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
-            break;
-        case eUIPage::UICreationTheaterMessenger:
-            if (const auto* chapter = UIParam::Get<TableManager::TheatreChapter>(param, 1)) {
-                _theatreChapter = *chapter;
-            } else {
-                _theatreChapter.reset();
-            }
-            _stageId = UIParam::GetOr<int>(param, 2, 0);
-            ShowInfo(Text("contentname_UICreationTheaterMain"));
-            openStage(false, 101001);
-            break;
-        case eUIPage::UIBrandZoneCollection: {
-            Show(saveBtnObj, false);
-            Show(decoBtnObj, false);
-            if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-                hud->SetHelpBtnActive(false);
-            }
-            Show(objHelpBtn, false);
-            ApplySkinOfLook(data.wearUserDic, false);
-            selectBrandId = UIParam::GetOr<int>(param, 1, 0);
-            EmptyLook();
-            if (figure != nullptr) {
-                figure->Initialize(eCharacterDataType::NONE);
-            }
-            showShortcuts(false);
-            for (const auto& button : subButtonObjArr) {
-                Show(button, false);
-            }
-            isSearch = true;
-            searchWearDataList.clear();
-            for (const auto& [id, wear] : TableManager::Instance().wearDataDic) {
-                if (wear.brand_id == selectBrandId) {
-                    searchWearDataList.push_back(wear);
-                }
-            }
-            break;
-        }
-        default:
-            engine::Log::Debug(kTag, "check preview page : " + UIPageName(previewPage));
-            break;
+    const auto opener = std::find_if(std::begin(kOpeners), std::end(kOpeners),
+                                     [this](const auto& row) { return row.first == previewPage; });
+    if (opener != std::end(kOpeners)) {
+        (this->*(opener->second))(param);
+    } else {
+        engine::Log::Debug(kTag, "check preview page : " + UIPageName(previewPage));
     }
-    // The backdrop, for every mode.
+    ShowStoredBackground();
+}
+
+void UIDressRoom::ShowSubButton(eSubBtn button, bool shown) {
+    if (static_cast<size_t>(button) < subButtonObjArr.size()) {
+        Show(subButtonObjArr[static_cast<size_t>(button)], shown);
+    }
+}
+
+void UIDressRoom::ShowShortcuts(bool shown) {
+    Show(atelierBtnObj, shown);
+    Show(shopBtnObj, shown);
+    Show(trainingBtnObj, shown);
+}
+
+// A stage's look starts empty (a theatre stage from its default hair) and its needed wear is
+// read before the skin goes on.
+void UIDressRoom::OpenStage(const ParameterArray& param, bool resetFigureWear, int startHair) {
+    Show(hintBtnObj, true);
+    Show(journeyBtnObj, true);
+    EmptyLook();
+    if (startHair != 0) {
+        DataManager::Instance().wearCurrentDic[eWearType::hair] = startHair;
+    }
+    if (UIMultiRoleCharacter* figure = Character()) {
+        if (resetFigureWear) {
+            figure->ResetCharacterWear();
+        }
+        figure->Initialize(eCharacterDataType::NONE);
+    }
+    ShowShortcuts(true);
+    if (param.size() > 3) {
+        SetHasParam(param);
+    }
+    ReadNeedWear();
+    SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
+}
+
+void UIDressRoom::OpenFromLobby(const ParameterArray& param) {
+    DataManager& data = DataManager::Instance();
+    Show(saveBtnObj, true);
+    Show(decoBtnObj, true);
+    ApplySkinOfLook(data.wearUserDic, false);
+    if (param.size() > 1) {
+        data.wearCurrentDic = LookAt(param, 1);
+    } else if (!data.userSetDataList.empty() && data.userSetDataList[0].has_value()) {
+        data.wearCurrentDic = WearLook(data.userSetDataList[0]->userSetDic);
+    } else {
+        EmptyLook();
+    }
+    if (UIMultiRoleCharacter* figure = Character()) {
+        figure->Initialize(eCharacterDataType::NONE);
+    }
+    ShowShortcuts(true);
+}
+
+void UIDressRoom::OpenForFashionWeek(const ParameterArray& param) {
+    DataManager& data = DataManager::Instance();
+    Show(fashionWeekBtnObj, true);
+    ShowInfo(Text("fw_topic_" + std::to_string(data.ServerFashionWeekData_.season)));
+    IsInvolved = UIParam::GetOr<bool>(param, 1, false);
+    if (IsInvolved) {
+        Say(fashionWeekBtnLbl, Text("fw_style_change"));
+        Show(fashionWeekPointObj, true);
+        Say(fashionWeekPointLabel,
+            TextFormat::Format(Text("txt_fasionweweek_count"),
+                               {data.ServerFashionWeekData_.collected_vote}));
+    } else {
+        Say(fashionWeekBtnLbl, Text("fw_attend"));
+    }
+    if (UIMultiRoleCharacter* figure = Character()) {
+        figure->Initialize(eCharacterDataType::WearDefaultDic);
+    }
+    ApplySkinOfLook(data.wearCurrentDic, false);
+}
+
+void UIDressRoom::OpenForFashionAcademy(const ParameterArray& param) {
+    ShowInfo(UIParam::Text(param, 1));
+    Show(hintBtnObj, true);
+    Show(fashionAcademyBtnObj, true);
+    ShowShortcuts(true);
+    if (UIMultiRoleCharacter* figure = Character()) {
+        figure->Initialize(eCharacterDataType::NONE);
+    }
+    ApplySkinOfLook(DataManager::Instance().wearCurrentDic, false);
+}
+
+void UIDressRoom::OpenForJourney(const ParameterArray& param) {
+    if (const auto* stories = UIParam::Get<std::vector<TableManager::StoryData>>(param, 1)) {
+        storyDataList = *stories;
+    }
+    if (const auto* stage = UIParam::Get<ServerStageData>(param, 2)) {
+        serverStageData = *stage;
+    }
+    _stageId = serverStageData.stage_id;
+    ShowInfo(TableManager::Instance().GetStringStageName(_stageId));
+    OpenStage(param, true, 0);
+}
+
+void UIDressRoom::OpenForDiary(const ParameterArray& param) {
+    Show(diaryBtnObj, true);
+    Show(bottomUI, true);
+    Show(shareUI, false);
+    Show(goDressroomInfo, true);
+    ActiveAllSubButton(false);
+    isDiaryStyle = UIParam::GetOr<bool>(param, 1, false);
+    isDiaryEdit = UIParam::GetOr<bool>(param, 2, false);
+    if (isDiaryStyle) {
+        OpenDiaryStyle(param);
+    } else {
+        OpenDiaryStep(param);
+    }
+    for (eSubBtn shown : {eSubBtn::search, eSubBtn::reset, eSubBtn::bg, eSubBtn::set,
+                          eSubBtn::load, eSubBtn::skin}) {
+        ShowSubButton(shown, true);
+    }
+    ApplySkinOfLook(DataManager::Instance().wearCurrentDic, false);
+}
+
+void UIDressRoom::OpenDiaryStyle(const ParameterArray& param) {
+    DataManager& data = DataManager::Instance();
+    const TableManager& tables = TableManager::Instance();
+    const int frame = data.currentDiaryPageDetailData.frameID;
+    const auto title = tables.diaryStyleTitleDic.find(frame);
+    if (frame != -1 && title != tables.diaryStyleTitleDic.end()) {
+        ShowInfo(Text(title->second.style_txt));
+    } else {
+        Show(goDressroomInfo, false);
+    }
+    isDiaryWearParts = false;
+    // The author and one friend, and the referred page's owner when there is one.
+    auto& styleUsers = data.currentDiaryPageDetailData.styleUserIdList;
+    const size_t kept = data.currentDiaryPageDetailData.refPageId != 0 ? 3 : 2;
+    if (styleUsers.size() > kept) {
+        styleUsers.resize(kept);
+    }
+    const auto& looks = data.currentDiaryPageDetailData.wearDicList;
+    if (isDiaryEdit && !looks.empty()) {
+        data.wearCurrentDic = WearLook(looks.front());
+    } else {
+        EmptyLook();
+    }
+    if (UIMultiRoleCharacter* figure = Character()) {
+        figure->Initialize(eCharacterDataType::NONE);
+        for (const auto& [type, wearId] : LookAt(param, 3)) {
+            if (wearId == 0) {
+                continue;
+            }
+            if (type == eWearType::skin) {
+                figure->SetSkinByPrefab(wearId, true);
+            } else {
+                figure->SetWearByPrefab(wearId, true,
+                                        data.IsHaveUserItem(eUserItemType::wear, wearId));
+            }
+        }
+    }
+    Say(diaryBtnLabel, Text("txt_create"));
+}
+
+void UIDressRoom::OpenDiaryStep(const ParameterArray& param) {
+    diaryLayoutID = UIParam::GetOr<int>(param, 3, 0);
+    diaryProgressNum = UIParam::GetOr<int>(param, 4, 0);
+    const TableManager& tables = TableManager::Instance();
+    const auto layout = tables.diaryPageLayoutDic.find(diaryLayoutID);
+    const TableManager::DiaryPageData* step = nullptr;
+    int steps = 0;
+    int answers = 0;
+    if (layout != tables.diaryPageLayoutDic.end()) {
+        const auto& ids = layout->second.pageDataIDList;
+        steps = static_cast<int>(ids.size());
+        for (int i = 0; i < diaryProgressNum && i < steps; ++i) {
+            const auto row = tables.diaryPageDataDic.find(ids[static_cast<size_t>(i)]);
+            if (row != tables.diaryPageDataDic.end() && row->second.page_type == 1) {
+                ++answers;
+            }
+        }
+        if (diaryProgressNum >= 1 && diaryProgressNum <= steps) {
+            const auto row =
+                tables.diaryPageDataDic.find(ids[static_cast<size_t>(diaryProgressNum - 1)]);
+            step = row != tables.diaryPageDataDic.end() ? &row->second : nullptr;
+        }
+    }
+    if (step == nullptr) {
+        return;
+    }
+    if (step->type_value == 1) {
+        OpenDiaryLookStep(steps, answers);
+    } else {
+        isDiaryWearParts = true;
+        Show(wearPartsMirrorObj, true);
+        diaryCategoryID =
+            step->answerList.empty() ? 0 : Utils::IntConvert(step->answerList.front());
+        Show(multiRoleCharacterObj, false);
+    }
+    ShowInfo(Text(step->question_key));
+}
+
+// A step that asks for a whole look: an edit starts from the look that answered it, a new page
+// from nothing, and the button says how far along the page is.
+void UIDressRoom::OpenDiaryLookStep(int steps, int answers) {
+    DataManager& data = DataManager::Instance();
+    isDiaryWearParts = false;
+    const auto& looks = data.currentDiaryPageDetailData.wearDicList;
+    const int k = diaryProgressNum - answers;
+    if (isDiaryEdit) {
+        if (k >= 1 && k <= static_cast<int>(looks.size())) {
+            data.wearCurrentDic = WearLook(looks[static_cast<size_t>(k - 1)]);
+        }
+        Say(diaryBtnLabel, Text("txt_edit_complete"));
+    } else {
+        EmptyLook();
+        Say(diaryBtnLabel, diaryProgressNum == steps
+                               ? Text("txt_create")
+                               : TextFormat::Format(Text("txt_next"), {diaryProgressNum, steps}));
+    }
+    if (UIMultiRoleCharacter* figure = Character()) {
+        figure->Initialize(eCharacterDataType::NONE);
+    }
+}
+
+void UIDressRoom::OpenForClub(const ParameterArray& param) {
+    ShowInfo(UIParam::Text(param, 1));
+    Show(hintBtnObj, true);
+    ShowShortcuts(true);
+    EmptyLook();
+    if (UIMultiRoleCharacter* figure = Character()) {
+        figure->SetDefaultWear();
+    }
+    _stageId = UIParam::GetOr<int>(param, 2, 0);
+    if (param.size() > 3) {
+        SetHasParam(param);
+    }
+    ReadNeedWear();
+    Show(journeyBtnObj, true);
+    SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
+}
+
+void UIDressRoom::OpenForAmbassador(const ParameterArray& param) {
+    DataManager& data = DataManager::Instance();
+    isDiaryStyle = true;
+    hasAmbPage = UIParam::GetOr<bool>(param, 1, false);
+    selectBrandId = UIParam::GetOr<int>(param, 2, 0);
+    isDiaryEdit = UIParam::GetOr<bool>(param, 3, false);
+    if (!hasAmbPage) {
+        UIManager::Instance().SetCommonNoticePopup(Text("ambassador_feed_registrate"),
+                                                   Text("ambassador_feed_info"),
+                                                   Text("common_confirm"), {});
+    }
+    Show(diaryBtnObj, true);
+    Show(bottomUI, true);
+    ActiveAllSubButton(false);
+    ShowSubButton(eSubBtn::share, false);
+    Show(goDressroomInfo, false);
+    isDiaryWearParts = false;
+    EmptyLook();
+    if (param.size() > 4) {
+        data.wearCurrentDic = LookAt(param, 4);
+    }
+    if (UIMultiRoleCharacter* figure = Character()) {
+        figure->Initialize(eCharacterDataType::NONE);
+    }
+    Say(diaryBtnLabel, Text("txt_create"));
+    if (needWearCountLabel) {
+        needWearCountLabel->Owner()->SetActive(false);
+    }
+    ApplySkinOfLook(data.wearCurrentDic, false);
+    SetAmbassadorNeedWearHighlight();
+    CheckNeedWear();
+}
+
+void UIDressRoom::OpenForClubRaid(const ParameterArray& param) {
+    ShowSubButton(eSubBtn::load, false);
+    isNeedWear = false;
+    ShowInfo(Text("contentname_UIClubRaid"));
+    Show(hintBtnObj, true);
+    Show(journeyBtnObj, true);
+    EmptyLook();
+    if (UIMultiRoleCharacter* figure = Character()) {
+        figure->ResetCharacterWear();
+        figure->Initialize(eCharacterDataType::NONE);
+    }
+    ShowShortcuts(true);
+    if (param.size() > 3) {
+        SetHasParam(param);
+    }
+    SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
+}
+
+void UIDressRoom::OpenForTheatre(const ParameterArray& param) {
+    if (const auto* chapter = UIParam::Get<TableManager::TheatreChapter>(param, 1)) {
+        _theatreChapter = *chapter;
+    } else {
+        _theatreChapter.reset();
+    }
+    _stageId = UIParam::GetOr<int>(param, 2, 0);
+    ShowInfo(Text("contentname_UICreationTheaterMain"));
+    OpenStage(param, false, 101001);
+}
+
+void UIDressRoom::OpenForBrandZone(const ParameterArray& param) {
+    Show(saveBtnObj, false);
+    Show(decoBtnObj, false);
+    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+        hud->SetHelpBtnActive(false);
+    }
+    Show(objHelpBtn, false);
+    ApplySkinOfLook(DataManager::Instance().wearUserDic, false);
+    selectBrandId = UIParam::GetOr<int>(param, 1, 0);
+    EmptyLook();
+    if (UIMultiRoleCharacter* figure = Character()) {
+        figure->Initialize(eCharacterDataType::NONE);
+    }
+    ShowShortcuts(false);
+    for (const auto& button : subButtonObjArr) {
+        Show(button, false);
+    }
+    isSearch = true;
+    searchWearDataList.clear();
+    for (const auto& [id, wear] : TableManager::Instance().wearDataDic) {
+        if (wear.brand_id == selectBrandId) {
+            searchWearDataList.push_back(wear);
+        }
+    }
+}
+
+// The backdrop, for every mode.
+void UIDressRoom::ShowStoredBackground() {
     const TableManager& tables = TableManager::Instance();
     std::string background = kDefaultBackground;
     if (engine::Settings::HasKey(kBackgroundKey)) {

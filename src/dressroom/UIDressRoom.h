@@ -244,6 +244,23 @@ public:
 
     // ---- callers and page state ----
     void SetCallerData(const ParameterArray& param);
+    void OpenFromLobby(const ParameterArray& param);
+    void OpenForFashionWeek(const ParameterArray& param);
+    void OpenForFashionAcademy(const ParameterArray& param);
+    void OpenForJourney(const ParameterArray& param);
+    void OpenForDiary(const ParameterArray& param);
+    void OpenDiaryStyle(const ParameterArray& param);
+    void OpenDiaryStep(const ParameterArray& param);
+    void OpenDiaryLookStep(int steps, int answers);
+    void OpenForClub(const ParameterArray& param);
+    void OpenForAmbassador(const ParameterArray& param);
+    void OpenForClubRaid(const ParameterArray& param);
+    void OpenForTheatre(const ParameterArray& param);
+    void OpenForBrandZone(const ParameterArray& param);
+    void OpenStage(const ParameterArray& param, bool resetFigureWear, int startHair);
+    void ShowShortcuts(bool shown);
+    void ShowSubButton(eSubBtn button, bool shown);
+    void ShowStoredBackground();
     void SetHasParam(const ParameterArray& param);
     void SaveParam();
     void SetStageAttribute();
@@ -309,6 +326,7 @@ public:
     void UpdateUndoData(int setId);
     void UpdateUndoData(int wearType, int id);
     void OnClickedUndo();
+    void RefreshGridAfterUndo(const WearLook& target, const std::vector<eWearType>& changed);
     void OnClickResetBtn();
     void SetDefaultState();
     void OnClickDressroomBackGround();
@@ -335,6 +353,8 @@ public:
 
     // ---- tools ----
     void OnClickSubBtn(int nBtnIdx);
+    void ResetSearchTitle();
+    void OpenSubMenu(eSubBtn button);
     void OnClickSubMenuOpen();
     void OnClickSearchBtn();
     bool CanOpenFavoriteGrid() const;

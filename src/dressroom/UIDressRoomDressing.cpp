@@ -2,6 +2,7 @@
 // item detail, the one-step undo and redo, reset, the background tap that steps the menu back, and
 // the pose of a collection set.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,44 @@ int At(const WearLook& look, eWearType type) {
 
 bool InStep(DressRoomStep::eStep step) {
     return step == DressRoomStep::eStep::hint || step == DressRoomStep::eStep::need_wear;
+}
+
+// A wear the undo puts on, or takes off.
+struct UndoMark {
+    eWearType type;
+    int wearId;
+    bool putOn;
+};
+
+// What differs between the worn look and the target, the skin aside. A one-piece taken off for
+// a top or bottom put on goes with them, so it is not taken off again.
+std::vector<UndoMark> UndoMarks(const WearLook& worn, const WearLook& target) {
+    std::vector<UndoMark> marks;
+    for (const auto& [type, wearId] : worn) {
+        if (type == eWearType::skin) {
+            continue;
+        }
+        const int wanted = At(target, type);
+        if (wanted == wearId) {
+            continue;
+        }
+        marks.push_back(wanted != 0 ? UndoMark{type, wanted, true} : UndoMark{type, wearId, false});
+    }
+    const auto marked = [&marks](eWearType type, bool putOn) {
+        for (const UndoMark& mark : marks) {
+            if (mark.type == type && mark.putOn == putOn) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (marked(eWearType::one_piece, false) &&
+        (marked(eWearType::top, true) || marked(eWearType::bottom, true))) {
+        std::erase_if(marks, [](const UndoMark& mark) {
+            return mark.type == eWearType::one_piece && !mark.putOn;
+        });
+    }
+    return marks;
 }
 
 }  // namespace
@@ -383,39 +422,9 @@ void UIDressRoom::OnClickedUndo() {
     const bool toBefore = _undoType == 1;
     const WearLook target = _undoData[toBefore ? 0 : 1];
     _undoType = toBefore ? 0 : 1;
-    struct Mark {
-        eWearType type;
-        int wearId;
-        bool putOn;
-    };
-    std::vector<Mark> marks;
-    DataManager& data = DataManager::Instance();
-    for (const auto& [type, wearId] : data.wearCurrentDic) {
-        if (type == eWearType::skin) {
-            continue;
-        }
-        const int wanted = At(target, type);
-        if (wanted == wearId) {
-            continue;
-        }
-        marks.push_back(wanted != 0 ? Mark{type, wanted, true} : Mark{type, wearId, false});
-    }
-    const auto marked = [&marks](eWearType type, bool putOn) {
-        for (const Mark& mark : marks) {
-            if (mark.type == type && mark.putOn == putOn) {
-                return true;
-            }
-        }
-        return false;
-    };
-    if (marked(eWearType::one_piece, false) &&
-        (marked(eWearType::top, true) || marked(eWearType::bottom, true))) {
-        std::erase_if(marks, [](const Mark& mark) {
-            return mark.type == eWearType::one_piece && !mark.putOn;
-        });
-    }
+    const std::vector<UndoMark> marks = UndoMarks(DataManager::Instance().wearCurrentDic, target);
     if (UIMultiRoleCharacter* figure = Character()) {
-        for (const Mark& mark : marks) {
+        for (const UndoMark& mark : marks) {
             if (mark.putOn) {
                 figure->SetWearByPrefab(mark.wearId, true, true);
             } else {
@@ -423,47 +432,55 @@ void UIDressRoom::OnClickedUndo() {
             }
         }
     }
-    if (UIReuseGrid* grid = reuseGrid.Get()) {
-        if (auto first = grid->GetCellData<CommonWearCompactCellData>(0)) {
-            if (!InStep(currStep)) {
-                const auto type = static_cast<eWearType>(TypeOf(first->id));
-                bool touched = false;
-                for (const Mark& mark : marks) {
-                    touched = touched || mark.type == type;
-                }
-                if (touched) {
-                    const int wanted = At(target, type);
-                    for (int i = 0; i < grid->MaxCellData(); ++i) {
-                        if (auto cell = grid->GetCellData<CommonWearCompactCellData>(i)) {
-                            cell->isPutOn = cell->id == wanted && wanted != 0;
-                        }
-                    }
-                    RefreshGridKeepingPosition();
-                    SetEquipedWearUI(wanted);
-                }
-            } else {
+    std::vector<eWearType> changed;
+    for (const UndoMark& mark : marks) {
+        changed.push_back(mark.type);
+    }
+    RefreshGridAfterUndo(target, changed);
+    CheckNeedWear();
+    RefreshUndo();
+}
+
+// The open grid's worn marks follow the undone look; a set grid loses its selection.
+void UIDressRoom::RefreshGridAfterUndo(const WearLook& target,
+                                       const std::vector<eWearType>& changed) {
+    UIReuseGrid* grid = reuseGrid.Get();
+    if (grid == nullptr) {
+        return;
+    }
+    if (auto first = grid->GetCellData<CommonWearCompactCellData>(0)) {
+        if (!InStep(currStep)) {
+            const auto type = static_cast<eWearType>(TypeOf(first->id));
+            if (std::find(changed.begin(), changed.end(), type) != changed.end()) {
+                const int wanted = At(target, type);
                 for (int i = 0; i < grid->MaxCellData(); ++i) {
                     if (auto cell = grid->GetCellData<CommonWearCompactCellData>(i)) {
-                        bool worn = false;
-                        for (const auto& [type, wearId] : target) {
-                            worn = worn || (wearId != 0 && wearId == cell->id);
-                        }
-                        cell->isPutOn = worn;
+                        cell->isPutOn = cell->id == wanted && wanted != 0;
                     }
                 }
                 RefreshGridKeepingPosition();
+                SetEquipedWearUI(wanted);
             }
-        } else if (grid->GetCellData<DressRoomSetCellData>(0)) {
+        } else {
             for (int i = 0; i < grid->MaxCellData(); ++i) {
-                if (auto cell = grid->GetCellData<DressRoomSetCellData>(i)) {
-                    cell->isSelected = false;
+                if (auto cell = grid->GetCellData<CommonWearCompactCellData>(i)) {
+                    bool worn = false;
+                    for (const auto& [type, wearId] : target) {
+                        worn = worn || (wearId != 0 && wearId == cell->id);
+                    }
+                    cell->isPutOn = worn;
                 }
             }
             RefreshGridKeepingPosition();
         }
+    } else if (grid->GetCellData<DressRoomSetCellData>(0)) {
+        for (int i = 0; i < grid->MaxCellData(); ++i) {
+            if (auto cell = grid->GetCellData<DressRoomSetCellData>(i)) {
+                cell->isSelected = false;
+            }
+        }
+        RefreshGridKeepingPosition();
     }
-    CheckNeedWear();
-    RefreshUndo();
 }
 
 void UIDressRoom::OnClickResetBtn() {

@@ -68,15 +68,10 @@ void UIDressRoom::OnClickSubBtn(int nBtnIdx) {
             live->SetDefaultMenu();
         }
     };
-    const auto searchTitle = [this] {
-        if (!subButtonLabelArr.empty() && subButtonLabelArr[0]) {
-            subButtonLabelArr[0]->SetText(Text("dressroom_search"));
-        }
-    };
     const Step step = GetSubButtonStep(button);
     if (step == currStep) {
         isSearch = false;
-        searchTitle();
+        ResetSearchTitle();
         SetHasWearTypeCategory(false);
         ActiveAllSubButton(false);
         currStep = Step::none;
@@ -90,7 +85,7 @@ void UIDressRoom::OnClickSubBtn(int nBtnIdx) {
         ActiveAllSubButton(false);
         currStep = Step::none;
         SetHasWearTypeCategory(false);
-        searchTitle();
+        ResetSearchTitle();
         OnClickSearchBtn();
         CoMenuMove(backToDefault);
         return;
@@ -107,8 +102,19 @@ void UIDressRoom::OnClickSubBtn(int nBtnIdx) {
         UIManager::Instance().SetToastPopup(Text("txt_stage_dressroom_collection_error"));
         return;
     }
+    OpenSubMenu(button);
+}
+
+void UIDressRoom::ResetSearchTitle() {
+    if (!subButtonLabelArr.empty() && subButtonLabelArr[0]) {
+        subButtonLabelArr[0]->SetText(Text("dressroom_search"));
+    }
+}
+
+// The menu moves out and comes back with the sub-button's own grid.
+void UIDressRoom::OpenSubMenu(eSubBtn button) {
     isSearch = false;
-    searchTitle();
+    ResetSearchTitle();
     Show(attrSearchObj, false);
     Show(tagSearchObj, false);
     SetHasWearTypeCategory(button == eSubBtn::favorite);
@@ -116,8 +122,9 @@ void UIDressRoom::OnClickSubBtn(int nBtnIdx) {
     DecoCategoryButtonReset();
     SetHasWearTypeUI();
     SetHasWearDecoCategoryUI();
-    SetMenuTitle(eMenuTitleType::SubButton, nBtnIdx);
+    SetMenuTitle(eMenuTitleType::SubButton, static_cast<int>(button));
     ActiveSubButton(button);
+    engine::Ref<UIDressRoom> self(this);
     CoMenuMove([self, button] {
         UIDressRoom* live = self.Get();
         if (live == nullptr) {

@@ -488,6 +488,68 @@ void UIMultiRoleCharacter::ApplyPoseSkin(ePoseType part, ePoseType group,
     skinCtrl->CreatePoseSkin(country, poseName, part);
 }
 
+// A one-piece and a top or bottom are never worn together.
+void UIMultiRoleCharacter::WriteLook(eWearType type, int wearId, bool onePieceShown) {
+    auto& look = DataManager::Instance().wearCurrentDic;
+    look[type] = wearId;
+    if (type == eWearType::one_piece) {
+        look[eWearType::top] = 0;
+        look[eWearType::bottom] = 0;
+    } else if (type == eWearType::top || type == eWearType::bottom) {
+        const auto worn = look.find(eWearType::one_piece);
+        if (onePieceShown || (worn != look.end() && worn->second != 0)) {
+            look[eWearType::one_piece] = 0;
+        }
+    }
+}
+
+void UIMultiRoleCharacter::DressPivot(eWearType type, const std::string& prefab,
+                                      int uiType, int country) {
+    switch (type) {
+        case eWearType::makeup:
+            if (skinCtrl) {
+                skinCtrl->BaseFaceActive(uiType == 0);
+            }
+            break;
+        case eWearType::one_piece:
+            RemovePivotPrefab(eWearType::top);
+            RemovePivotPrefab(eWearType::bottom);
+            ApplyPoseSkin(ePoseType::onepiece, ePoseType::up_parts, prefab, uiType,
+                          country);
+            break;
+        case eWearType::outer:
+            ApplyPoseSkin(ePoseType::outer, ePoseType::up_parts, prefab, uiType,
+                          country);
+            break;
+        case eWearType::gloves:
+            ApplyPoseSkin(ePoseType::gloves, ePoseType::up_parts, prefab, uiType,
+                          country);
+            break;
+        case eWearType::shoes:
+            ApplyPoseSkin(ePoseType::shoes, ePoseType::down_parts, prefab,
+                          uiType, country);
+            break;
+        case eWearType::top:
+        case eWearType::bottom: {
+            const bool isTop = type == eWearType::top;
+            if (PivotHolds(eWearType::one_piece)) {
+                RemovePivotPrefab(eWearType::one_piece);
+                if (isTop) {
+                    SetDefaultWearByPrefab(eWearType::bottom, kDefaultBottom);
+                } else {
+                    SetDefaultWearByPrefab(eWearType::top, kDefaultTop);
+                }
+            }
+            ApplyPoseSkin(isTop ? ePoseType::top : ePoseType::bottom,
+                          isTop ? ePoseType::up_parts : ePoseType::down_parts, prefab,
+                          uiType, country);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 void UIMultiRoleCharacter::SetWearByPrefab(int nWearUIIdx, bool modified, bool bHave) {
     poseName.clear();
     if (nWearUIIdx == 0) {
@@ -514,17 +576,7 @@ void UIMultiRoleCharacter::SetWearByPrefab(int nWearUIIdx, bool modified, bool b
     const bool onePieceShown = PivotHolds(eWearType::one_piece);
     if (modified) {
         // The look changes as one unit, whatever the template load below finds.
-        auto& look = DataManager::Instance().wearCurrentDic;
-        look[type] = wear->id;
-        if (type == eWearType::one_piece) {
-            look[eWearType::top] = 0;
-            look[eWearType::bottom] = 0;
-        } else if (type == eWearType::top || type == eWearType::bottom) {
-            const auto worn = look.find(eWearType::one_piece);
-            if (onePieceShown || (worn != look.end() && worn->second != 0)) {
-                look[eWearType::one_piece] = 0;
-            }
-        }
+        WriteLook(type, wear->id, onePieceShown);
     }
     const engine::Template wearTemplate = ResourceManager::Instance().LoadAssetWearObj(
         static_cast<eCorvenaCountry>(wear->country_id), ui->wear_prefab);
@@ -537,49 +589,7 @@ void UIMultiRoleCharacter::SetWearByPrefab(int nWearUIIdx, bool modified, bool b
         return;
     }
     RemovePivotPrefab(type);
-    switch (type) {
-        case eWearType::makeup:
-            if (skinCtrl) {
-                skinCtrl->BaseFaceActive(ui->wear_type == 0);
-            }
-            break;
-        case eWearType::one_piece:
-            RemovePivotPrefab(eWearType::top);
-            RemovePivotPrefab(eWearType::bottom);
-            ApplyPoseSkin(ePoseType::onepiece, ePoseType::up_parts, ui->wear_prefab, ui->wear_type,
-                          wear->country_id);
-            break;
-        case eWearType::outer:
-            ApplyPoseSkin(ePoseType::outer, ePoseType::up_parts, ui->wear_prefab, ui->wear_type,
-                          wear->country_id);
-            break;
-        case eWearType::gloves:
-            ApplyPoseSkin(ePoseType::gloves, ePoseType::up_parts, ui->wear_prefab, ui->wear_type,
-                          wear->country_id);
-            break;
-        case eWearType::shoes:
-            ApplyPoseSkin(ePoseType::shoes, ePoseType::down_parts, ui->wear_prefab,
-                          ui->wear_type, wear->country_id);
-            break;
-        case eWearType::top:
-        case eWearType::bottom: {
-            const bool isTop = type == eWearType::top;
-            if (PivotHolds(eWearType::one_piece)) {
-                RemovePivotPrefab(eWearType::one_piece);
-                if (isTop) {
-                    SetDefaultWearByPrefab(eWearType::bottom, kDefaultBottom);
-                } else {
-                    SetDefaultWearByPrefab(eWearType::top, kDefaultTop);
-                }
-            }
-            ApplyPoseSkin(isTop ? ePoseType::top : ePoseType::bottom,
-                          isTop ? ePoseType::up_parts : ePoseType::down_parts, ui->wear_prefab,
-                          ui->wear_type, wear->country_id);
-            break;
-        }
-        default:
-            break;
-    }
+    DressPivot(type, ui->wear_prefab, ui->wear_type, wear->country_id);
     engine::GameObject* copy = SetPivotPrefab(type, wear->id, wearTemplate);
     if (copy == nullptr) {
         return;

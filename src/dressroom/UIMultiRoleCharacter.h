@@ -94,6 +94,8 @@ private:
     engine::GameObject* SetPivotPrefab(eWearType wearTypeId, int wearId,
                                        const engine::Template& wear);
     void RemovePivotPrefab(eWearType wearTypeId);
+    void WriteLook(eWearType type, int wearId, bool onePieceShown);
+    void DressPivot(eWearType type, const std::string& prefab, int uiType, int country);
     void ClearPivotPrefab();
     void CreateWearFx(eWearType pivot, const std::string& fxName);
     void SetEarColor();

@@ -153,6 +153,58 @@ std::string RsaJwkToPem(std::string_view n, std::string_view e) {
     return size > 0 ? std::string(data, static_cast<size_t>(size)) : std::string();
 }
 
+namespace {
+
+// The PEM of the published RSA key the token's header names, into `pem`; or the refusal, when the
+// header is unreadable or not RS256, or the key set unreadable or without that key. The header is
+// read only to pick the key and refuse other algorithms before anything is believed; the claims
+// come from the verified token.
+const char* SigningKey(std::string_view headerPart, std::string_view keySetJson, std::string& pem) {
+    std::string headerText;
+    if (!Base64UrlDecode(headerPart, headerText)) {
+        return "unreadable header";
+    }
+    boost::system::error_code parseError;
+    const boost::json::value header = boost::json::parse(headerText, parseError);
+    if (parseError || TextOf(Member(header, "alg")) != "RS256") {
+        return "not an RS256 token";
+    }
+    const std::string kid = TextOf(Member(header, "kid"));
+    const boost::json::value keySet = boost::json::parse(keySetJson, parseError);
+    const boost::json::value* keys = parseError ? nullptr : Member(keySet, "keys");
+    if (keys == nullptr || !keys->is_array()) {
+        return "unreadable key set";
+    }
+    for (const boost::json::value& key : keys->as_array()) {
+        if (TextOf(Member(key, "kid")) == kid && TextOf(Member(key, "kty")) == "RSA") {
+            pem = RsaJwkToPem(TextOf(Member(key, "n")), TextOf(Member(key, "e")));
+            break;
+        }
+    }
+    return pem.empty() ? "no published key for the token" : nullptr;
+}
+
+// The audience claim, a single text or a list, names the expected audience.
+bool AudienceMatches(jwt_t* jwt, const std::string& expected) {
+    if (const char* audience = jwt_get_grant(jwt, "aud")) {
+        return !expected.empty() && expected == audience;
+    }
+    bool matches = false;
+    if (char* list = jwt_get_grants_json(jwt, "aud")) {
+        boost::system::error_code parseError;
+        const boost::json::value audiences = boost::json::parse(list, parseError);
+        free(list);
+        if (!parseError && audiences.is_array()) {
+            for (const boost::json::value& one : audiences.as_array()) {
+                matches = matches || (one.is_string() && one.get_string() == expected);
+            }
+        }
+    }
+    return matches;
+}
+
+}  // namespace
+
 IdTokenResult VerifyIdToken(std::string_view token, std::string_view keySetJson,
                             const IdTokenExpectations& expected) {
     // Checked before anything is decoded: the decoder works on the stack, part by part.
@@ -170,32 +222,9 @@ IdTokenResult VerifyIdToken(std::string_view token, std::string_view keySetJson,
         !CanonicalPart(token.substr(secondDot + 1))) {
         return Refused("not base64url");
     }
-    // The header is read only to pick the key and refuse other algorithms before anything is
-    // believed; the claims come from the verified token below.
-    std::string headerText;
-    if (!Base64UrlDecode(token.substr(0, firstDot), headerText)) {
-        return Refused("unreadable header");
-    }
-    boost::system::error_code parseError;
-    const boost::json::value header = boost::json::parse(headerText, parseError);
-    if (parseError || TextOf(Member(header, "alg")) != "RS256") {
-        return Refused("not an RS256 token");
-    }
-    const std::string kid = TextOf(Member(header, "kid"));
-    const boost::json::value keySet = boost::json::parse(keySetJson, parseError);
-    const boost::json::value* keys = parseError ? nullptr : Member(keySet, "keys");
-    if (keys == nullptr || !keys->is_array()) {
-        return Refused("unreadable key set");
-    }
     std::string pem;
-    for (const boost::json::value& key : keys->as_array()) {
-        if (TextOf(Member(key, "kid")) == kid && TextOf(Member(key, "kty")) == "RSA") {
-            pem = RsaJwkToPem(TextOf(Member(key, "n")), TextOf(Member(key, "e")));
-            break;
-        }
-    }
-    if (pem.empty()) {
-        return Refused("no published key for the token");
+    if (const char* refusal = SigningKey(token.substr(0, firstDot), keySetJson, pem)) {
+        return Refused(refusal);
     }
     const std::string text(token);
     jwt_t* raw = nullptr;
@@ -212,19 +241,7 @@ IdTokenResult VerifyIdToken(std::string_view token, std::string_view keySetJson,
     if (issuer == nullptr || expected.issuer.empty() || expected.issuer != issuer) {
         return Refused("wrong issuer");
     }
-    bool audienceOk = false;
-    if (const char* audience = jwt_get_grant(jwt.get(), "aud")) {
-        audienceOk = !expected.audience.empty() && expected.audience == audience;
-    } else if (char* list = jwt_get_grants_json(jwt.get(), "aud")) {
-        const boost::json::value audiences = boost::json::parse(list, parseError);
-        free(list);
-        if (!parseError && audiences.is_array()) {
-            for (const boost::json::value& one : audiences.as_array()) {
-                audienceOk = audienceOk || (one.is_string() && one.get_string() == expected.audience);
-            }
-        }
-    }
-    if (!audienceOk) {
+    if (!AudienceMatches(jwt.get(), expected.audience)) {
         return Refused("wrong audience");
     }
     errno = 0;

@@ -119,6 +119,8 @@ private:
     using Follower = std::function<void(GetRouteManager&, const GetRouteData&, int)>;
     using FollowTable = tsl::ordered_map<int, Follower>;
     static const FollowTable& Followers();
+    static void AddPageFollowers(FollowTable& rows);
+    static void AddContentFollowers(FollowTable& rows);
     void FollowRoute(const GetRouteData& route, int needCount);
     void FollowStage(const GetRouteData& route, int needCount);
     void FollowEventJourneyChapter(const GetRouteData& route, int needCount);

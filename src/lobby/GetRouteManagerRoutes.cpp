@@ -115,6 +115,22 @@ void RefreshSideMenuNewMarks() {
     }
 }
 
+using RouteData = GetRouteManager::GetRouteData;
+using RouteFollower = std::function<void(GetRouteManager&, const RouteData&, int)>;
+
+RouteFollower Member(void (GetRouteManager::*follow)(const RouteData&, int)) {
+    return [follow](GetRouteManager& routes, const RouteData& route, int need) {
+        (routes.*follow)(route, need);
+    };
+}
+
+// The pay type a mileage or potato-chip shop route names through its shop row.
+int PayTypeOf(int shopId) {
+    const auto& shops = Tables().shopDataDic;
+    const auto found = shops.find(shopId);
+    return found != shops.end() ? found->second.pay_type : 0;
+}
+
 }  // namespace
 
 void GetRouteManager::CheckAbleContents(int id, int needCount) {
@@ -193,32 +209,35 @@ void GetRouteManager::GatedRoutePage(eLimitedContents content, eUIPage page,
 }
 
 const GetRouteManager::FollowTable& GetRouteManager::Followers() {
+    // Built once; 21, 34 and every number outside the route types lead nowhere.
+    static const FollowTable table = [] {
+        FollowTable rows;
+        AddPageFollowers(rows);
+        AddContentFollowers(rows);
+        return rows;
+    }();
+    return table;
+}
+
+// The route types up to 17: the stages, the shops and the craft pages.
+void GetRouteManager::AddPageFollowers(FollowTable& rows) {
     using G = GetRouteManager;
     using R = const GetRouteData&;
     using S = UIShop::eState;
     using D = eDesignPageState;
     using L = eLimitedContents;
-    // The pay type a mileage or potato-chip shop route names through its shop row.
-    auto payType = [](int shopId) {
-        const auto& shops = Tables().shopDataDic;
-        const auto found = shops.find(shopId);
-        return found != shops.end() ? found->second.pay_type : 0;
-    };
-    auto member = [](void (G::*follow)(R, int)) -> Follower {
-        return [follow](G& routes, R route, int need) { (routes.*follow)(route, need); };
-    };
-    // Built once; 21, 34 and every number outside the route types lead nowhere.
-    static const FollowTable table = {
+    rows.insert({
         {1, [](G& routes, R, int) { routes.SetToastPopup(); }},
-        {2, member(&G::FollowStage)},
-        {3, member(&G::FollowEventJourneyChapter)},
-        {4, member(&G::FollowLabyrinthStage)},
+        {2, Member(&G::FollowStage)},
+        {3, Member(&G::FollowEventJourneyChapter)},
+        {4, Member(&G::FollowLabyrinthStage)},
         {5, [](G& routes, R, int need) {
              routes.RoutePage(eUIPage::UIShop, Utils::ToParameter(S::normal), need);
          }},
-        {6, [payType](G& routes, R route, int need) {
+        {6, [](G& routes, R route, int need) {
+             const int payType = PayTypeOf(route.type_value);
              routes.GatedRoutePage(L::Gachashop, eUIPage::UIShop,
-                                   Utils::ToParameter(S::mileage, payType(route.type_value)), need);
+                                   Utils::ToParameter(S::mileage, payType), need);
          }},
         {7, [](G& routes, R, int need) {
              routes.GatedRoutePage(L::Fashionweek, eUIPage::UIShop,
@@ -228,13 +247,14 @@ const GetRouteManager::FollowTable& GetRouteManager::Followers() {
              routes.GatedRoutePage(L::FashionAcademy, eUIPage::UIShop,
                                    Utils::ToParameter(S::fashionAcademy), need);
          }},
-        {9, [payType](G& routes, R route, int need) {
+        {9, [](G& routes, R route, int need) {
+             const int payType = PayTypeOf(route.type_value);
              routes.GatedRoutePage(L::DesignJang, eUIPage::UIShop,
-                                   Utils::ToParameter(S::potato, payType(route.type_value)), need);
+                                   Utils::ToParameter(S::potato, payType), need);
          }},
-        {10, member(&G::FollowEventJourneyExchange)},
+        {10, Member(&G::FollowEventJourneyExchange)},
         {11, [](G& routes, R, int) { routes.JoinCheck(L::Gachashop); }},
-        {12, member(&G::FollowLuckyShopEvent)},
+        {12, Member(&G::FollowLuckyShopEvent)},
         {13, [](G& routes, R, int need) {
              routes.GatedRoutePage(L::DesignCraft, eUIPage::UIDesign,
                                    Utils::ToParameter(D::DesignCraft), need);
@@ -256,6 +276,15 @@ const GetRouteManager::FollowTable& GetRouteManager::Followers() {
              routes.GatedRoutePage(L::CraftSoul, eUIPage::UIDesign,
                                    Utils::ToParameter(D::SoulRealization), need);
          }},
+    });
+}
+
+// The route types from 18 on: the closet, the in-app shop and the events.
+void GetRouteManager::AddContentFollowers(FollowTable& rows) {
+    using G = GetRouteManager;
+    using R = const GetRouteData&;
+    using L = eLimitedContents;
+    rows.insert({
         {18, [](G& routes, R, int) { routes.RoutePage(eUIPage::UICloset, {}, 1); }},
         // A route entry that never cuts the history and needs no focus.
         {19, [](G& routes, R route, int) {
@@ -265,22 +294,22 @@ const GetRouteManager::FollowTable& GetRouteManager::Followers() {
              routes.OpenRoutePage(eUIPage::UIInAppShop, Utils::ToParameter(category));
          }},
         {20, [](G& routes, R, int) { routes.RoutePage(eUIPage::UIVip, {}, 1); }},
-        {22, member(&G::FollowBingo)},
-        {23, member(&G::FollowAttendance)},
+        {22, Member(&G::FollowBingo)},
+        {23, Member(&G::FollowAttendance)},
         {24, [](G& routes, R route, int) {
              routes.OpenRoutePage(
                  eUIPage::UICollectionSetDetail,
                  Utils::ToParameter(route.type_value, std::vector<int>{route.type_value}));
              routes.CheckGetRouteUIBaseInfoList();
          }},
-        {25, member(&G::FollowDailyMission)},
-        {26, member(&G::FollowSeasonPass)},
-        {27, member(&G::FollowEventCharge)},
-        {28, member(&G::FollowEventQuiz)},
-        {29, member(&G::FollowEventDice)},
-        {30, member(&G::FollowItemSelect)},
+        {25, Member(&G::FollowDailyMission)},
+        {26, Member(&G::FollowSeasonPass)},
+        {27, Member(&G::FollowEventCharge)},
+        {28, Member(&G::FollowEventQuiz)},
+        {29, Member(&G::FollowEventDice)},
+        {30, Member(&G::FollowItemSelect)},
         {31, [](G& routes, R, int) { routes.JoinCheck(L::Fashionweek); }},
-        {32, member(&G::FollowFashionWeekEvent)},
+        {32, Member(&G::FollowFashionWeekEvent)},
         {33, [](G& routes, R route, int need) {
              if (!Data().serverUserClubMember) {
                  routes.Toast("club_craft_get_route_error");
@@ -288,16 +317,15 @@ const GetRouteManager::FollowTable& GetRouteManager::Followers() {
              }
              routes.FollowClubCraft(route, need);
          }},
-        {35, member(&G::FollowSecretLab)},
-        {36, member(&G::FollowWelcomeMission)},
-        {37, member(&G::FollowStyleArenaEvent)},
+        {35, Member(&G::FollowSecretLab)},
+        {36, Member(&G::FollowWelcomeMission)},
+        {37, Member(&G::FollowStyleArenaEvent)},
         {38, [](G&, R route, int) {
              ContentsMoveManager::Instance().MoveContents(route.type_value == 0
                                                               ? eMoveContents::TheatreGarden
                                                               : eMoveContents::Theatre);
          }},
-    };
-    return table;
+    });
 }
 
 void GetRouteManager::FollowRoute(const GetRouteData& route, int needCount) {

@@ -106,6 +106,28 @@ std::chrono::system_clock::time_point AsUtc(const DateTime& time) {
     return std::chrono::time_point_cast<std::chrono::system_clock::duration>(time.ToTimePoint());
 }
 
+// The last season's reward waits: the current season is not in play, an hour has passed since
+// the last one ended, and the player's record of the last season holds its reward.
+bool AmbassadorRewardDue() {
+    const int id = AmbassadorSeasonId();
+    const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
+    if (!seasons.contains(id)) {
+        engine::Log::Error(kTag, "can not found season : " + std::to_string(id));
+        return false;
+    }
+    const auto before = seasons.find(id - 1);
+    if (AmbassadorSeasonInPlay(id) || before == seasons.end() ||
+        before->second.GetEndDate().AddHours(1) > Now()) {
+        return false;
+    }
+    for (const AmbUserData& record : DataManager::Instance().serverAmbassadorSaesonDataList) {
+        if (record.season_reward_yn == "Y" && record.reward_season + 1 == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int MainLobbyFlowManager::TodayKey() {
@@ -180,25 +202,8 @@ bool MainLobbyFlowManager::CheckCondition(eMainLobbyFlow flow) {
         case Flow::FashionAcademyResult:
             return data.GetFashionAcademyState().seasonState != eSeasonContentsState::Calculate &&
                    data.serverAcademyData.can_reward;
-        case Flow::AmbassadorResult: {
-            const int id = AmbassadorSeasonId();
-            const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
-            if (!seasons.contains(id)) {
-                engine::Log::Error(kTag, "can not found season : " + std::to_string(id));
-                return false;
-            }
-            const auto before = seasons.find(id - 1);
-            if (AmbassadorSeasonInPlay(id) || before == seasons.end() ||
-                before->second.GetEndDate().AddHours(1) > Now()) {
-                return false;
-            }
-            for (const AmbUserData& record : data.serverAmbassadorSaesonDataList) {
-                if (record.season_reward_yn == "Y" && record.reward_season + 1 == id) {
-                    return true;
-                }
-            }
-            return false;
-        }
+        case Flow::AmbassadorResult:
+            return AmbassadorRewardDue();
         case Flow::ClubTourResult:
             return data.clubTourSeasonRewardData.has_value();
         case Flow::ComebackUser: {

@@ -256,6 +256,26 @@ void UIHomeContentsMenu::BuildDial(BottomMenuData& data, const Rows& rows) {
     RestartOffSpin();
 }
 
+// The list stands on the category button's anchor (its third child): the first category's
+// list leans right, the fourth's left, the others are centred on it.
+void UIHomeContentsMenu::PlaceList(BottomMenuData& data, engine::GameObject* panel,
+                                   float widest) {
+    CommonMenuItem* button = data.bottomMenu.Get();
+    if (panel == nullptr || button == nullptr || button->Owner()->ChildCount() < 3 ||
+        panel->Parent() == nullptr) {
+        return;
+    }
+    const engine::Vec2 anchor = button->Owner()->Child(2)->WorldPosition();
+    const engine::Vec2 base = panel->Parent()->WorldPosition();
+    float lean = 0.0f;
+    if (data.UiIndex() == 0) {
+        lean = 0.25f * widest;
+    } else if (data.UiIndex() == 3) {
+        lean = -0.25f * widest;
+    }
+    panel->GetTransform().localPosition = {anchor.x - base.x + lean, anchor.y - base.y};
+}
+
 void UIHomeContentsMenu::BuildList(BottomMenuData& data, UICommonGrid& list, const Rows& rows) {
     if (list.childCount() >= static_cast<int>(rows.size()) - 1) {
         return;
@@ -319,23 +339,7 @@ void UIHomeContentsMenu::BuildList(BottomMenuData& data, UICommonGrid& list, con
                                 ? 0.0f
                                 : cells.front()->Widget()->Height() / 2.0f;
     list.Owner()->GetTransform().localPosition = {0.0f, height - firstHalf};
-
-    // The list stands on the category button's anchor (its third child): the first category's
-    // list leans right, the fourth's left, the others are centred on it.
-    CommonMenuItem* button = data.bottomMenu.Get();
-    if (panel == nullptr || button == nullptr || button->Owner()->ChildCount() < 3 ||
-        panel->Parent() == nullptr) {
-        return;
-    }
-    const engine::Vec2 anchor = button->Owner()->Child(2)->WorldPosition();
-    const engine::Vec2 base = panel->Parent()->WorldPosition();
-    float lean = 0.0f;
-    if (data.UiIndex() == 0) {
-        lean = 0.25f * widest;
-    } else if (data.UiIndex() == 3) {
-        lean = -0.25f * widest;
-    }
-    panel->GetTransform().localPosition = {anchor.x - base.x + lean, anchor.y - base.y};
+    PlaceList(data, panel, widest);
 }
 
 void UIHomeContentsMenu::BindCategoryButton(BottomMenuData& data) {

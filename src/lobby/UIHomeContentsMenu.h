@@ -104,6 +104,7 @@ private:
                    const tsl::ordered_map<int, TableManager::BottomMenu>& rows);
     void BuildList(BottomMenuData& data, UICommonGrid& list,
                    const tsl::ordered_map<int, TableManager::BottomMenu>& rows);
+    void PlaceList(BottomMenuData& data, engine::GameObject* panel, float widest);
     void BindCategoryButton(BottomMenuData& data);
     void ShowCatcher(bool shown);
     void CloseEverything();

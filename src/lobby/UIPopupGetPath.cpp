@@ -101,67 +101,18 @@ void UIPopupGetPath::SetData(const ParameterArray& param) {
     engine::Log::Debug(kTag, "item id : " + std::to_string(itemId));
 
     const TableManager& tables = TableManager::Instance();
-    DataManager& data = DataManager::Instance();
     int rank = 0;
     switch (userItemType) {
-        case eUserItemType::prop: {
-            const auto prop = tables.myspacePropDic.find(itemId);
-            if (prop != tables.myspacePropDic.end()) {
-                const auto kind = static_cast<ePropType>(prop->second.prop_type);
-                // The characters of a room are no things to obtain.
-                if (kind == ePropType::OwnerCharacter || kind == ePropType::OtherCharacter) {
-                    return;
-                }
-            }
-            ShowIcon(true);
-            ShowCounts("prop_name_" + std::to_string(itemId),
-                       data.GetUserItemCount(eUserItemType::prop, itemId));
-            if (engine::Texture* icon = itemIconObj.Get()) {
-                icon->SetImage(ResourceManager::Instance().GetMyspacePropIcon(itemId));
-                icon->MakePixelPerfect();
-            }
-            break;
-        }
-        case eUserItemType::item: {
-            const auto ui = tables.itemUIDataDic.find(itemId);
-            if (ui == tables.itemUIDataDic.end()) {
-                engine::Log::Warning(kTag, "uiitemdata is null");
+        case eUserItemType::prop:
+            if (!ShowProp()) {
                 return;
             }
-            ShowCounts("item_name_" + std::to_string(ui->second.id),
-                       data.GetUserItemCount(eUserItemType::item, itemId));
-            const auto item = tables.itemDataDic.find(itemId);
-            const eItemType kind =
-                item != tables.itemDataDic.end() ? item->second.GetItemType() : eItemType::none;
-            if (kind == eItemType::design_paper) {
-                const WearTables::WearData* made =
-                    Manequin ? tables.GetResultWearByCraft(itemId) : nullptr;
-                if (Manequin) {
-                    ShowIcon(false);
-                    ShowMannequin(true);
-                    Manequin->SetSelectItemWithDesign(itemId);
-                }
-                if (made == nullptr) {
-                    OnOpenGetPathGrid();
-                    return;
-                }
-                rank = made->rank;
-                break;
-            }
-            ShowIcon(true);
-            ShowMannequin(false);
-            const std::string& image =
-                kind == eItemType::soul_brand ? ui->second.large_image : ui->second.middle_image;
-            auto texture = ResourceManager::Instance().GetOtherIconTexture(image, true);
-            if (!texture) {
-                engine::Log::Warning(kTag, "no icon texture : " + image);
-            }
-            if (engine::Texture* icon = itemIconObj.Get()) {
-                icon->SetImage(std::move(texture));
-                icon->MakePixelPerfect();
+            break;
+        case eUserItemType::item:
+            if (!ShowItem(rank)) {
+                return;
             }
             break;
-        }
         case eUserItemType::wear: {
             ShowMannequin(true);
             if (MannequinBox* box = Manequin.Get()) {
@@ -169,7 +120,7 @@ void UIPopupGetPath::SetData(const ParameterArray& param) {
             }
             ShowIcon(false);
             ShowCounts("wear_name_" + std::to_string(itemId),
-                       data.GetUserItemCount(eUserItemType::wear, itemId));
+                       DataManager::Instance().GetUserItemCount(eUserItemType::wear, itemId));
             const auto wear = tables.wearDataDic.find(itemId);
             rank = wear != tables.wearDataDic.end() ? wear->second.rank : 0;
             break;
@@ -182,6 +133,69 @@ void UIPopupGetPath::SetData(const ParameterArray& param) {
         stars->Set(rank);
     }
     OnOpenGetPathGrid();
+}
+
+// False for a room's character, which is no thing to obtain.
+bool UIPopupGetPath::ShowProp() {
+    const auto& props = TableManager::Instance().myspacePropDic;
+    const auto prop = props.find(itemId);
+    if (prop != props.end()) {
+        const auto kind = static_cast<ePropType>(prop->second.prop_type);
+        if (kind == ePropType::OwnerCharacter || kind == ePropType::OtherCharacter) {
+            return false;
+        }
+    }
+    ShowIcon(true);
+    ShowCounts("prop_name_" + std::to_string(itemId),
+               DataManager::Instance().GetUserItemCount(eUserItemType::prop, itemId));
+    if (engine::Texture* icon = itemIconObj.Get()) {
+        icon->SetImage(ResourceManager::Instance().GetMyspacePropIcon(itemId));
+        icon->MakePixelPerfect();
+    }
+    return true;
+}
+
+// A design shows the wear it makes, with that wear's rank; false when the page is done with
+// already: an item without its row, or a design that makes no wear (its routes are listed).
+bool UIPopupGetPath::ShowItem(int& rank) {
+    const TableManager& tables = TableManager::Instance();
+    const auto ui = tables.itemUIDataDic.find(itemId);
+    if (ui == tables.itemUIDataDic.end()) {
+        engine::Log::Warning(kTag, "uiitemdata is null");
+        return false;
+    }
+    ShowCounts("item_name_" + std::to_string(ui->second.id),
+               DataManager::Instance().GetUserItemCount(eUserItemType::item, itemId));
+    const auto item = tables.itemDataDic.find(itemId);
+    const eItemType kind =
+        item != tables.itemDataDic.end() ? item->second.GetItemType() : eItemType::none;
+    if (kind == eItemType::design_paper) {
+        const WearTables::WearData* made = Manequin ? tables.GetResultWearByCraft(itemId) : nullptr;
+        if (Manequin) {
+            ShowIcon(false);
+            ShowMannequin(true);
+            Manequin->SetSelectItemWithDesign(itemId);
+        }
+        if (made == nullptr) {
+            OnOpenGetPathGrid();
+            return false;
+        }
+        rank = made->rank;
+        return true;
+    }
+    ShowIcon(true);
+    ShowMannequin(false);
+    const std::string& image =
+        kind == eItemType::soul_brand ? ui->second.large_image : ui->second.middle_image;
+    auto texture = ResourceManager::Instance().GetOtherIconTexture(image, true);
+    if (!texture) {
+        engine::Log::Warning(kTag, "no icon texture : " + image);
+    }
+    if (engine::Texture* icon = itemIconObj.Get()) {
+        icon->SetImage(std::move(texture));
+        icon->MakePixelPerfect();
+    }
+    return true;
 }
 
 void UIPopupGetPath::OnOpenGetPathGrid() {

@@ -76,5 +76,7 @@ private:
     // Name, owned count and owned mark.
     void ShowCounts(const std::string& nameKey, int owned);
     void ShowIcon(bool show);
+    bool ShowProp();
+    bool ShowItem(int& rank);
     void ShowMannequin(bool show);
 };

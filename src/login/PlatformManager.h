@@ -11,6 +11,7 @@
 // Its destruction hook only detaches its own handlers and skips the base's: destroying it runs no
 // Clear.
 
+#include <any>
 #include <functional>
 #include <string>
 #include <vector>
@@ -142,6 +143,8 @@ protected:
 private:
     void SignInWith(int provider, SignInCallback callback);
     void OnLinkSignIn(bool success, const std::string& id);
+    void OnLinkSyncAnswer(const std::vector<std::any>& results);
+    void LinkCurrentAccount();
     void SwitchDeviceAccount(const std::string& targetUserId);
     engine::Routine WaitForToken(std::function<void(bool)> callback);
     engine::Routine CoTranslate(std::string sourceText,

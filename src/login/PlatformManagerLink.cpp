@@ -93,76 +93,80 @@ void PlatformManager::OnLinkSignIn(bool success, const std::string& id) {
     engine::Ref<PlatformManager> weak(this);
     NetworkManager::Instance().RequestGetSync(
         platformId, static_cast<int>(platform), [weak](const ParameterArray& results) {
-            PlatformManager* live = weak.Get();
-            if (live == nullptr) {
-                return;
+            if (PlatformManager* live = weak.Get()) {
+                live->OnLinkSyncAnswer(results);
             }
-            UIManager& ui = UIManager::Instance();
-            live->prevPage = ui.GetCurrentPageInstance<UIPage>();
-            live->prevPopup = ui.GetCurrentPopupInstance<UIPopup>();
-            live->prevPopupWasConfiguration_ =
-                ui.GetCurrentPopupInstance<UIPopupConfiguration>() != nullptr;
-            const boost::json::object* linked = LinkedAccount(results);
-            const PlayerData& account = *DataManager::Instance().m_cMyInfo;
-            const std::string name = PlatformName(live->platform);
-            if (live->_reloginFB) {
-                // The friends page's re-login: that page is not part of this build, so the
-                // answer is only logged.
-                engine::Log::Debug(kTag, linked != nullptr ? "facebook re-login found an account"
-                                                           : "facebook re-login found no account");
-                return;
+        });
+}
+
+// An account already linked to the platform account is offered to switch to; otherwise linking
+// the current account is offered.
+void PlatformManager::OnLinkSyncAnswer(const ParameterArray& results) {
+    UIManager& ui = UIManager::Instance();
+    prevPage = ui.GetCurrentPageInstance<UIPage>();
+    prevPopup = ui.GetCurrentPopupInstance<UIPopup>();
+    prevPopupWasConfiguration_ = ui.GetCurrentPopupInstance<UIPopupConfiguration>() != nullptr;
+    const boost::json::object* linked = LinkedAccount(results);
+    const PlayerData& account = *DataManager::Instance().m_cMyInfo;
+    const std::string name = PlatformName(platform);
+    if (_reloginFB) {
+        // The friends page's re-login: that page is not part of this build, so the answer is
+        // only logged.
+        engine::Log::Debug(kTag, linked != nullptr ? "facebook re-login found an account"
+                                                   : "facebook re-login found no account");
+        return;
+    }
+    engine::Ref<PlatformManager> weak(this);
+    if (linked != nullptr) {
+        const bool guest = account.google_sync_yn != "Y" && account.apple_sync_yn != "Y" &&
+                           account.facebook_sync_yn != "Y";
+        const std::string target = TextOf(*linked, "user_id");
+        ui.SetCommonSelectPopup(
+            Text("common_noti"),
+            Utils::CreateStringBuilderStrFormat(
+                Text(guest ? "setting_account_link_guest_to_account"
+                           : "setting_account_link_account_to_account"),
+                {name, TextOf(*linked, "nickname")}),
+            [weak, target] {
+                if (PlatformManager* again = weak.Get()) again->SwitchDeviceAccount(target);
+            });
+        return;
+    }
+    ui.SetCommonSelectPopup(
+        Text("common_noti"),
+        Utils::CreateStringBuilderStrFormat(Text("setting_account_link_account_YN"),
+                                            {name, account.nickname}),
+        [weak] {
+            if (PlatformManager* again = weak.Get()) {
+                again->LinkCurrentAccount();
             }
-            if (linked != nullptr) {
-                const bool guest = account.google_sync_yn != "Y" && account.apple_sync_yn != "Y" &&
-                                   account.facebook_sync_yn != "Y";
-                const std::string target = TextOf(*linked, "user_id");
-                ui.SetCommonSelectPopup(
-                    Text("common_noti"),
-                    Utils::CreateStringBuilderStrFormat(
-                        Text(guest ? "setting_account_link_guest_to_account"
-                                   : "setting_account_link_account_to_account"),
-                        {name, TextOf(*linked, "nickname")}),
-                    [weak, target] {
-                        if (PlatformManager* again = weak.Get()) again->SwitchDeviceAccount(target);
-                    });
-                return;
-            }
-            ui.SetCommonSelectPopup(
-                Text("common_noti"),
-                Utils::CreateStringBuilderStrFormat(Text("setting_account_link_account_YN"),
-                                                    {name, account.nickname}),
-                [weak] {
-                    PlatformManager* again = weak.Get();
-                    if (again == nullptr) {
-                        return;
+        });
+}
+
+void PlatformManager::LinkCurrentAccount() {
+    engine::Ref<PlatformManager> weak(this);
+    const EPlatform linkedPlatform = platform;
+    NetworkManager::Instance().RequestPostSync(
+        platformId, DataManager::Instance().m_cMyInfo->user_id, static_cast<int>(linkedPlatform),
+        [weak, linkedPlatform] {
+            DataManager::Instance().m_cMyInfo->AddConnectedPlatform(linkedPlatform);
+            if (PlatformManager* done = weak.Get()) {
+                done->AddConnectedPlatform(linkedPlatform);
+                // ---- settings ----
+                if (auto* settings = dynamic_cast<UIPopupConfiguration*>(done->prevPopup.Get());
+                    settings != nullptr && settings->Owner()->ActiveInHierarchy()) {
+                    if (ConfigurationAccountSetting* account = settings->accountSetting.Get()) {
+                        account->SetAccountState();
                     }
-                    const EPlatform linkedPlatform = again->platform;
-                    NetworkManager::Instance().RequestPostSync(
-                        again->platformId, DataManager::Instance().m_cMyInfo->user_id,
-                        static_cast<int>(linkedPlatform), [weak, linkedPlatform] {
-                            DataManager::Instance().m_cMyInfo->AddConnectedPlatform(linkedPlatform);
-                            if (PlatformManager* done = weak.Get()) {
-                                done->AddConnectedPlatform(linkedPlatform);
-                                // ---- settings ----
-                                if (auto* settings = dynamic_cast<UIPopupConfiguration*>(
-                                        done->prevPopup.Get());
-                                    settings != nullptr &&
-                                    settings->Owner()->ActiveInHierarchy()) {
-                                    if (ConfigurationAccountSetting* account =
-                                            settings->accountSetting.Get()) {
-                                        account->SetAccountState();
-                                    }
-                                }
-                            }
-                            UIManager::Instance().SetCommonNoticePopup(
-                                Text("common_noti"),
-                                Utils::CreateStringBuilderStrFormat(
-                                    Text("setting_account_link_account"),
-                                    {std::string(PlatformName(linkedPlatform)),
-                                     DataManager::Instance().m_cMyInfo->nickname}),
-                                Text("common_confirm"), {});
-                        });
-                });
+                }
+            }
+            UIManager::Instance().SetCommonNoticePopup(
+                Text("common_noti"),
+                Utils::CreateStringBuilderStrFormat(
+                    Text("setting_account_link_account"),
+                    {std::string(PlatformName(linkedPlatform)),
+                     DataManager::Instance().m_cMyInfo->nickname}),
+                Text("common_confirm"), {});
         });
 }
 

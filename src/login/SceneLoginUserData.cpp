@@ -3,6 +3,8 @@
 // checked against the server and fetched in full where they differ. An empty queue starts the
 // game-data check.
 
+#include <functional>
+
 #include <boost/json/value.hpp>
 
 #include "core/TimeManager.h"
@@ -112,6 +114,132 @@ bool WelcomeMissionRunning(const DateTime& start) {
     return end > TimeManager::Instance().presentServerTime();
 }
 
+// The steps of the user-data load that need nothing of the scene; each answer goes on with
+// `next`.
+using Next = std::function<void()>;
+
+// The red-dot flags' server part.
+void RequestNewMarkData(const Next& next) {
+    Network().RequestNewMarkData([next](const ParameterArray& results) {
+        if (const boost::json::value* answer = AnswerOf(results)) {
+            CorvenaNewMarkManager::Instance().InitServerNewMarkData(*answer);
+        }
+        next();
+    });
+}
+
+// The second chapter type is asked for at once, and the queue goes on without waiting for it (it
+// answers before the next step's request, queued behind it).
+void RequestChapterList(const Next& next) {
+    Network().RequestChapterList(1, [next](const ParameterArray& results) {
+        if (const boost::json::value* answer = AnswerOf(results)) {
+            DataManager::Instance().InitServerChapterList(*answer);
+        }
+        Network().RequestChapterList(2, [](const ParameterArray& second) {
+            if (const boost::json::value* answer = AnswerOf(second)) {
+                DataManager::Instance().InitServerChapterList(*answer);
+            }
+        });
+        next();
+    });
+}
+
+// The left picks start empty, since an answer without them keeps the map.
+void RequestGachaShop(const Next& next) {
+    Network().RequestGetinfoGachaShop([next](const ParameterArray& results) {
+        if (const boost::json::value* answer = AnswerOf(results)) {
+            DataManager& data = DataManager::Instance();
+            data.leftPickDataDic.clear();
+            data.InitServerGachaShopData(*answer);
+        }
+        next();
+    });
+}
+
+void RequestGetFriendList(const Next& next) {
+    Network().RequestGetFriendList([next](const ParameterArray& results) {
+        if (const boost::json::value* answer = AnswerOf(results)) {
+            DataManager::Instance().SetFriendData(*answer);
+        }
+        next();
+    });
+}
+
+void RequestFashionAcademyData(const Next& next) {
+    Network().RequestFashionAcademyRewardCheck([next](const ParameterArray& results) {
+        if (const boost::json::value* answer = AnswerOf(results)) {
+            DataManager::Instance().InitAcademySeasonReward(*answer);
+        }
+        next();
+    });
+}
+
+void RequestLabyrinthGardenStageData(const Next& next) {
+    const int chapterId = TableManager::GetLabyrinthGardenChapterId();
+    Network().RequestChapterData(chapterId, [next, chapterId](const ParameterArray& results) {
+        if (const boost::json::value* answer = AnswerOf(results)) {
+            const boost::json::value* msg =
+                answer->is_object() ? answer->as_object().if_contains("msg") : nullptr;
+            if (msg != nullptr) {
+                DataManager::Instance().InitServerChapterData(*msg, false, chapterId);
+            }
+        }
+        next();
+    });
+}
+
+// The network service fills the wish list itself.
+void RequestWishList(const Next& next) {
+    Network().RequestGetWishList([next](const ParameterArray&) { next(); });
+}
+
+// Returning players only.
+void RequestComebackUserData(const Next& next) {
+    if (!Utils::ConvertYN(DataManager::Instance().m_cMyInfo->comeback_user_yn)) {
+        next();
+        return;
+    }
+    Network().RequestGetComebackUser([next](const ParameterArray&) { next(); });
+}
+
+// The network service stores the ambassador state and hands the answer to the mission update.
+void RequestAmbassadorData(const Next& next) {
+    Network().RequestGetAmbassador(true, [next](const ParameterArray&) { next(); });
+}
+
+void RequestEventRoulette(const Next& next) {
+    Network().RequestGetRoulette([next](const ParameterArray& results) {
+        const ServerRouletteData* record = UIParam::Get<ServerRouletteData>(results, 0);
+        DataManager::Instance().serverRouletteData =
+            record != nullptr ? std::optional<ServerRouletteData>(*record) : std::nullopt;
+        next();
+    });
+}
+
+// Only while the programme can still run. Its record is emptied at every login, so without one
+// the period is taken from the account's creation, where the programme of a new player starts.
+void RequestWelcomeMission(const Next& next) {
+    DataManager& data = DataManager::Instance();
+    const auto& info = data.welcomeMissionInfo;
+    const DateTime start =
+        info ? DateTime::ParseTolerant(info->start_date) : data.m_cMyInfo->join_time;
+    if (!WelcomeMissionRunning(start)) {
+        next();
+        return;
+    }
+    Network().RequestGetWelcomeMission([next](const ParameterArray&) { next(); });
+}
+
+// The user tables come first and the local user data is checked between these two runs.
+constexpr void (*kStepsBeforeLocalCheck[])(const Next&) = {
+    RequestNewMarkData,        RequestChapterList,    RequestGachaShop,
+    RequestGetFriendList,      RequestFashionAcademyData, RequestLabyrinthGardenStageData,
+    RequestWishList,
+};
+constexpr void (*kStepsAfterLocalCheck[])(const Next&) = {
+    RequestComebackUserData, RequestAmbassadorData, RequestEventRoulette, RequestWelcomeMission,
+};
+
 }  // namespace
 
 void SceneLogin::RequestUserData() {
@@ -136,11 +264,9 @@ void SceneLogin::ProcessUserDataLoadQ() {
 void SceneLogin::EnqueueUserDataSteps() {
     engine::Ref<SceneLogin> weak(this);
     // Each step's answer goes on with the next step; a scene gone by then (a reset) ends the load.
-    auto next = [weak] {
+    const Next next = [weak] {
         if (SceneLogin* live = weak.Get()) live->ProcessUserDataLoadQ();
     };
-
-    // RequestUserTable
     userDataLoadQ.emplace_back([weak, next] {
         std::vector<std::string> names(std::begin(kUserTables), std::end(kUserTables));
         Network().RequestUserTable(names, [weak, next](const ParameterArray& results) {
@@ -153,129 +279,15 @@ void SceneLogin::EnqueueUserDataSteps() {
             next();
         });
     });
-
-    // RequestNewMarkData: the red-dot flags' server part.
-    userDataLoadQ.emplace_back([next] {
-        Network().RequestNewMarkData([next](const ParameterArray& results) {
-            if (const boost::json::value* answer = AnswerOf(results)) {
-                CorvenaNewMarkManager::Instance().InitServerNewMarkData(*answer);
-            }
-            next();
-        });
-    });
-
-    // RequestChapterList: the second chapter type is asked for at once, and the queue goes on
-    // without waiting for it (it answers before the next step's request, queued behind it).
-    userDataLoadQ.emplace_back([next] {
-        Network().RequestChapterList(1, [next](const ParameterArray& results) {
-            if (const boost::json::value* answer = AnswerOf(results)) {
-                DataManager::Instance().InitServerChapterList(*answer);
-            }
-            Network().RequestChapterList(2, [](const ParameterArray& second) {
-                if (const boost::json::value* answer = AnswerOf(second)) {
-                    DataManager::Instance().InitServerChapterList(*answer);
-                }
-            });
-            next();
-        });
-    });
-
-    // RequestGachaShop: the left picks start empty, since an answer without them keeps the map.
-    userDataLoadQ.emplace_back([next] {
-        Network().RequestGetinfoGachaShop([next](const ParameterArray& results) {
-            if (const boost::json::value* answer = AnswerOf(results)) {
-                DataManager& data = DataManager::Instance();
-                data.leftPickDataDic.clear();
-                data.InitServerGachaShopData(*answer);
-            }
-            next();
-        });
-    });
-
-    // RequestGetFriendList
-    userDataLoadQ.emplace_back([next] {
-        Network().RequestGetFriendList([next](const ParameterArray& results) {
-            if (const boost::json::value* answer = AnswerOf(results)) {
-                DataManager::Instance().SetFriendData(*answer);
-            }
-            next();
-        });
-    });
-
-    // RequestFashionAcademyData
-    userDataLoadQ.emplace_back([next] {
-        Network().RequestFashionAcademyRewardCheck([next](const ParameterArray& results) {
-            if (const boost::json::value* answer = AnswerOf(results)) {
-                DataManager::Instance().InitAcademySeasonReward(*answer);
-            }
-            next();
-        });
-    });
-
-    // RequestLabyrinthGardenStageData
-    userDataLoadQ.emplace_back([next] {
-        const int chapterId = TableManager::GetLabyrinthGardenChapterId();
-        Network().RequestChapterData(chapterId, [next, chapterId](const ParameterArray& results) {
-            if (const boost::json::value* answer = AnswerOf(results)) {
-                const boost::json::value* msg =
-                    answer->is_object() ? answer->as_object().if_contains("msg") : nullptr;
-                if (msg != nullptr) {
-                    DataManager::Instance().InitServerChapterData(*msg, false, chapterId);
-                }
-            }
-            next();
-        });
-    });
-
-    // RequestWishList: the network service fills the wish list itself.
-    userDataLoadQ.emplace_back([next] {
-        Network().RequestGetWishList([next](const ParameterArray&) { next(); });
-    });
-
-    // BeginCheckLocalUserData
+    for (const auto step : kStepsBeforeLocalCheck) {
+        userDataLoadQ.emplace_back([step, next] { step(next); });
+    }
     userDataLoadQ.emplace_back([weak] {
         if (SceneLogin* live = weak.Get()) live->BeginCheckLocalUserData();
     });
-
-    // RequestComebackUserData: returning players only.
-    userDataLoadQ.emplace_back([next] {
-        if (!Utils::ConvertYN(DataManager::Instance().m_cMyInfo->comeback_user_yn)) {
-            next();
-            return;
-        }
-        Network().RequestGetComebackUser([next](const ParameterArray&) { next(); });
-    });
-
-    // RequestAmbassadorData: the network service stores the ambassador state and hands the
-    // answer to the mission update.
-    userDataLoadQ.emplace_back([next] {
-        Network().RequestGetAmbassador(true, [next](const ParameterArray&) { next(); });
-    });
-
-    // RequestEventRoulette
-    userDataLoadQ.emplace_back([next] {
-        Network().RequestGetRoulette([next](const ParameterArray& results) {
-            const ServerRouletteData* record = UIParam::Get<ServerRouletteData>(results, 0);
-            DataManager::Instance().serverRouletteData =
-                record != nullptr ? std::optional<ServerRouletteData>(*record) : std::nullopt;
-            next();
-        });
-    });
-
-    // RequestWelcomeMission, only while the programme can still run. Its record is emptied at
-    // every login, so without one the period is taken from the account's creation, where the
-    // programme of a new player starts.
-    userDataLoadQ.emplace_back([next] {
-        DataManager& data = DataManager::Instance();
-        const auto& info = data.welcomeMissionInfo;
-        const DateTime start =
-            info ? DateTime::ParseTolerant(info->start_date) : data.m_cMyInfo->join_time;
-        if (!WelcomeMissionRunning(start)) {
-            next();
-            return;
-        }
-        Network().RequestGetWelcomeMission([next](const ParameterArray&) { next(); });
-    });
+    for (const auto step : kStepsAfterLocalCheck) {
+        userDataLoadQ.emplace_back([step, next] { step(next); });
+    }
 }
 
 void SceneLogin::OnUserTable(const boost::json::value& answer) {

@@ -135,16 +135,10 @@ void UIPopupAccountSelect::OnClose() {
     UIPopup::OnClose();
 }
 
-engine::GameObject* UIPopupAccountSelect::BuildTemplate(engine::GameObject* parent) {
+// The two account cards, the previous account's above the current one's.
+void UIPopupAccountSelect::AddAccountCards(engine::GameObject* window,
+                                           UIPopupAccountSelect* popup) {
     namespace kit = UITemplateKit;
-    const engine::Vec2 size{640.0f, 980.0f};
-    engine::GameObject* root = kit::BeginRoot("UIPopupAccountSelect", parent);
-    auto* popup = root->AddComponent<UIPopupAccountSelect>();
-    engine::GameObject* window = kit::PopupWindow(root, size);
-    popup->titleLabel = kit::PopupTitle(window, size);
-    popup->descriptionLabel =
-        kit::Label("descriptionLabel", window, {0.0f, 380.0f}, {580.0f, 60.0f}, 22);
-
     using Field = engine::Ref<engine::Label> UIPopupAccountSelect::*;
     struct Card {
         const char* name;
@@ -215,6 +209,19 @@ engine::GameObject* UIPopupAccountSelect::BuildTemplate(engine::GameObject* pare
         dim->SetActive(false);
         popup->*(card.dim) = dim;
     }
+}
+
+engine::GameObject* UIPopupAccountSelect::BuildTemplate(engine::GameObject* parent) {
+    namespace kit = UITemplateKit;
+    const engine::Vec2 size{640.0f, 980.0f};
+    engine::GameObject* root = kit::BeginRoot("UIPopupAccountSelect", parent);
+    auto* popup = root->AddComponent<UIPopupAccountSelect>();
+    engine::GameObject* window = kit::PopupWindow(root, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    popup->descriptionLabel =
+        kit::Label("descriptionLabel", window, {0.0f, 380.0f}, {580.0f, 60.0f}, 22);
+
+    AddAccountCards(window, popup);
     popup->descriptionWarningLabel =
         kit::Label("descriptionWarningLabel", window, {0.0f, -330.0f}, {580.0f, 50.0f}, 20);
     const kit::ButtonRow row = kit::TwoButtonRow(

@@ -81,6 +81,7 @@ public:
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
 private:
+    static void AddAccountCards(engine::GameObject* window, UIPopupAccountSelect* popup);
     void SetUI();
     std::string ChosenUserId() const;
     std::string ChosenNickname() const;

@@ -126,6 +126,24 @@ void BlankQuerySessions(std::string& text) {
     }
 }
 
+// The error popup's text: the address without its secrets, the state, what was wrong and the
+// transport's own words.
+std::string FailureText(const engine::WebRequest& request, const char* stateName,
+                        std::vector<std::string> more) {
+    std::vector<std::string> lines = {
+        "uri[" + NetworkManager::WithoutSecrets(request.GetUrl()) + "]",
+        std::string("state[") + stateName + "]"};
+    lines.insert(lines.end(), more.begin(), more.end());
+    if (!request.ErrorText().empty()) {
+        lines.push_back(request.ErrorText());
+    }
+    std::string text;
+    for (const std::string& line : lines) {
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    return text;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -319,20 +337,6 @@ void NetworkManager::Receive(engine::WebRequest& request) {
     }
     SetNetworkBlock(false);
 
-    const auto errorText = [&request, stateName](std::vector<std::string> more) {
-        std::vector<std::string> lines = {"uri[" + WithoutSecrets(request.GetUrl()) + "]",
-                                          std::string("state[") + stateName + "]"};
-        lines.insert(lines.end(), more.begin(), more.end());
-        if (!request.ErrorText().empty()) {
-            lines.push_back(request.ErrorText());
-        }
-        std::string text;
-        for (const std::string& line : lines) {
-            text += (text.empty() ? "" : "\n") + line;
-        }
-        return text;
-    };
-
     switch (state) {
         case engine::WebRequest::State::Finished:
             break;
@@ -341,7 +345,7 @@ void NetworkManager::Receive(engine::WebRequest& request) {
         case engine::WebRequest::State::ConnectionTimedOut:
         case engine::WebRequest::State::TimedOut:
             isWaitReceive = false;
-            ReceiveFailed(errorText({}));
+            ReceiveFailed(FailureText(request, stateName, {}));
             return;
         default:
             return;
@@ -353,13 +357,14 @@ void NetworkManager::Receive(engine::WebRequest& request) {
     }
     if (answer.empty()) {
         // The flag stays set: the popup's confirm resets the game.
-        ReceiveFailed(errorText({"error[msg is empty]"}));
+        ReceiveFailed(FailureText(request, stateName, {"error[msg is empty]"}));
         return;
     }
     if (request.Status() >= 400) {
         // 404 included: only logging it would leave the flag set and every later request
         // waiting behind it.
-        ReceiveFailed(errorText({"statusCode[" + std::to_string(request.Status()) + "]"}));
+        ReceiveFailed(FailureText(request, stateName,
+                                  {"statusCode[" + std::to_string(request.Status()) + "]"}));
         return;
     }
 
@@ -383,8 +388,9 @@ void NetworkManager::Receive(engine::WebRequest& request) {
     }
     isWaitReceive = false;
     if (!read) {
-        ReceiveFailed(
-            errorText({"error[" + (failure.empty() ? "unreadable answer" : failure) + "]"}));
+        ReceiveFailed(FailureText(
+            request, stateName,
+            {"error[" + (failure.empty() ? "unreadable answer" : failure) + "]"}));
     }
     if (!sendQ.empty()) {
         SendRequest(false);

@@ -160,16 +160,9 @@ int PlayerData::RemainCoinChargeCount() const {
     return row != nullptr ? row->coin_recharge_cnt - coin_refill_cnt : 0;
 }
 
-bool PlayerData::Init(const std::string& text) {
-    engine::Log::Debug(kTag, "UserData Init");
-    boost::system::error_code error;
-    const boost::json::value json = boost::json::parse(text, error);
-    if (error || !json.is_object()) {
-        engine::Log::Error(kTag, "UserData Init : the user record is no JSON object");
-        return false;
-    }
-    PlayerData next = *this;
-    UserReader read(json.as_object());
+namespace {
+
+void ReadAccountFields(UserReader& read, PlayerData& next) {
     read.Text("user_id", next.user_id);
     read.Int("heart", next.heart);
     read.Int("heart_remain_time", next.heart_remain_time);
@@ -199,17 +192,9 @@ bool PlayerData::Init(const std::string& text) {
     read.Int("user_set_cnt", next.user_set_cnt);
     read.Int("last_stage_difficulty", next.last_stage_difficulty);
     read.Text("journey_difficulty_open_yn", next.journey_difficulty_open_yn);
-    // Read like the others; it starts the clock only once the whole record is in.
-    std::string loginText;
-    read.Text("last_login_time", loginText);
-    std::optional<DateTime> login;
-    if (!loginText.empty() && !read.Failed()) {
-        login = DateTime::ParseExact(loginText);
-        if (!login) {
-            read.failedKey = "last_login_time";
-            read.failure = "\"last_login_time\" is no date-time";
-        }
-    }
+}
+
+void ReadProgressFields(UserReader& read, PlayerData& next) {
     read.Int("coin", next.coin);
     read.Text("nickname", next.nickname);
     read.Text("device_id", next.device_id);
@@ -244,6 +229,33 @@ bool PlayerData::Init(const std::string& text) {
     read.StrictInt("using_entitle_id", next.using_entitle_id);
     read.StrictInt("using_name_tag", next.using_name_tag);
     read.StrictInt("daily_chat_cnt", next.daily_chat_cnt);
+}
+
+}  // namespace
+
+bool PlayerData::Init(const std::string& text) {
+    engine::Log::Debug(kTag, "UserData Init");
+    boost::system::error_code error;
+    const boost::json::value json = boost::json::parse(text, error);
+    if (error || !json.is_object()) {
+        engine::Log::Error(kTag, "UserData Init : the user record is no JSON object");
+        return false;
+    }
+    PlayerData next = *this;
+    UserReader read(json.as_object());
+    ReadAccountFields(read, next);
+    // Read like the others; it starts the clock only once the whole record is in.
+    std::string loginText;
+    read.Text("last_login_time", loginText);
+    std::optional<DateTime> login;
+    if (!loginText.empty() && !read.Failed()) {
+        login = DateTime::ParseExact(loginText);
+        if (!login) {
+            read.failedKey = "last_login_time";
+            read.failure = "\"last_login_time\" is no date-time";
+        }
+    }
+    ReadProgressFields(read, next);
     if (read.Failed()) {
         // A half-read record would mix two accounts; the old one stays whole.
         engine::Log::Error(kTag, "UserData Init : " + read.failure + "; the account is not read");

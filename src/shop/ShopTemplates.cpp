@@ -65,13 +65,8 @@ GameObject* BuildBuyButton(GameObject* parent, const std::string& name, Vec2 at,
     return root;
 }
 
-GameObject* BuildGachaShop(GameObject* parent) {
-    GameObject* root = kit::BeginRoot("UIGachaShop", parent);
-    auto* page = root->AddComponent<UIGachaShop>();
-    kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, kPaper);
-    page->titlelabel = Ink("titlelabel", root, {0.0f, 540.0f}, {600.0f, 44.0f}, 32);
-
-    // The product tabs.
+// The product tabs.
+void AddProductTabs(GameObject* root, UIGachaShop* page) {
     GameObject* tabs = kit::Object("gridCountryBtn", root, {0.0f, 470.0f}, {700.0f, 70.0f});
     page->gridCountryBtn = tabs;
     for (int i = 0; i < 6; ++i) {
@@ -100,8 +95,10 @@ GameObject* BuildGachaShop(GameObject* parent) {
         page->countrybuttonlist.emplace_back(nation);
         owner->SetActive(false);
     }
+}
 
-    // The carousel: the centre picture and its neighbours, the arrows and the page dots.
+// The carousel: the centre picture and its neighbours, the arrows and the page dots.
+void AddCarousel(GameObject* root, UIGachaShop* page) {
     GameObject* view = kit::Object("trImageView", root, {0.0f, 160.0f}, {720.0f, 520.0f});
     const float xs[3] = {-560.0f, 0.0f, 560.0f};
     for (size_t i = 0; i < 3; ++i) {
@@ -121,7 +118,9 @@ GameObject* BuildGachaShop(GameObject* parent) {
                         {-60.0f + 30.0f * static_cast<float>(i), -260.0f}, {16.0f, 16.0f}, kPlum)
                 ->Owner());
     }
+}
 
+void AddProductInfo(GameObject* root, UIGachaShop* page) {
     page->lbCountry = Ink("lbCountry", root, {-250.0f, 410.0f}, {200.0f, 30.0f}, 20);
     page->productNameLabel = Ink("productNameLabel", root, {0.0f, -130.0f}, {640.0f, 40.0f}, 30);
     page->productDescLabel = Ink("productDescLabel", root, {0.0f, -180.0f}, {640.0f, 60.0f}, 20);
@@ -149,8 +148,10 @@ GameObject* BuildGachaShop(GameObject* parent) {
     page->lbRealPrizeCount = Ink("lbRealPrizeCount", prize, {20.0f, -14.0f}, {150.0f, 24.0f}, 20);
     CustomButton* refresh = kit::Button("btnRefreshRealPrize", prize, {100.0f, 0.0f}, {40.0f, 40.0f});
     kit::Bind(refresh, page, &UIGachaShop::OnClickedRefreshRealPrize);
+}
 
-    // The foot: tickets, the mileage shop, the lists and the two buy buttons.
+// The foot: tickets, the mileage shop, the lists and the two buy buttons.
+void AddFoot(GameObject* root, UIGachaShop* page) {
     GameObject* foot = kit::Object("foot", root, {0.0f, -420.0f}, {720.0f, 300.0f});
     GameObject* ticket = kit::Object("objTicketBtn", foot, {-260.0f, 0.0f}, {140.0f, 110.0f});
     page->objTicketBtn = ticket;
@@ -177,6 +178,18 @@ GameObject* BuildGachaShop(GameObject* parent) {
     page->mileageShopTexture =
         kit::Texture("mileageShopTexture", mileage->Owner(), {-80.0f, 0.0f}, {32.0f, 32.0f});
     kit::Bind(mileage, page, &UIGachaShop::OnClickMileageShop);
+}
+
+GameObject* BuildGachaShop(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIGachaShop", parent);
+    auto* page = root->AddComponent<UIGachaShop>();
+    kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, kPaper);
+    page->titlelabel = Ink("titlelabel", root, {0.0f, 540.0f}, {600.0f, 44.0f}, 32);
+
+    AddProductTabs(root, page);
+    AddCarousel(root, page);
+    AddProductInfo(root, page);
+    AddFoot(root, page);
     return kit::Finish(root);
 }
 

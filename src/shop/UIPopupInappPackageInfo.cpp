@@ -87,6 +87,26 @@ void AddItem(std::vector<EntryPtr>& list, int itemId, int count) {
     }
 }
 
+std::vector<TableManager::CashPackageData> PackageRows(int contentId) {
+    std::vector<TableManager::CashPackageData> rows;
+    for (const auto& [id, row] : TableManager::Instance().cashPackageDataDic) {
+        if (row.package_product_id == contentId) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::vector<TableManager::CashPackageData> RewardPackageRows(int packageId) {
+    std::vector<TableManager::CashPackageData> rows;
+    for (const TableManager::RewardPackageData& row : TableManager::Instance().rewardPackageList) {
+        if (row.package_id == packageId) {
+            rows.emplace_back(row);
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 std::vector<EntryPtr> UIPopupInappPackageInfo::EntriesOf(
@@ -214,98 +234,89 @@ void UIPopupInappPackageInfo::SetData(const ParameterArray& param) {
         return;
     }
     _type = *kind;
-    const TableManager& tables = TableManager::Instance();
-    const auto title = [this](const std::string& text) {
-        if (engine::Label* label = titleLabel.Get()) {
-            label->SetText(text);
-        }
-    };
-    const auto packageRows = [&tables](int contentId) {
-        std::vector<TableManager::CashPackageData> rows;
-        for (const auto& [id, row] : tables.cashPackageDataDic) {
-            if (row.package_product_id == contentId) {
-                rows.push_back(row);
-            }
-        }
-        return rows;
-    };
-    const auto rewardPackageRows = [&tables](int packageId) {
-        std::vector<TableManager::CashPackageData> rows;
-        for (const TableManager::RewardPackageData& row : tables.rewardPackageList) {
-            if (row.package_id == packageId) {
-                rows.emplace_back(row);
-            }
-        }
-        return rows;
-    };
     switch (_type) {
-        case eType::package: {
-            const int shopId = UIParam::GetOr<int>(param, 1, 0);
-            const auto shop = tables.cashshopClientDataDic.find(shopId);
-            if (shop == tables.cashshopClientDataDic.end()) {
-                engine::Log::Error(kTag, "can not found cash shop id : " + std::to_string(shopId));
-                return;
-            }
-            title(Text(shop->second.name_language_id));
-            const auto product = tables.productMapDataDic.find(shop->second.product_id);
-            if (product == tables.productMapDataDic.end()) {
-                engine::Log::Error(kTag, "can not found product id : " +
-                                             std::to_string(shop->second.product_id));
-                return;
-            }
-            AddReuseGridData(EntriesOf(packageRows(product->second.product_id)));
+        case eType::package:
+            ShowPackage(UIParam::GetOr<int>(param, 1, 0));
             break;
-        }
         case eType::rewards:
-            title(Text("common_rewardlist"));
+            SetTitle(Text("common_rewardlist"));
             AddReuseGridData(RewardEntriesOf(UIParam::GetOr<int>(param, 1, 0)));
             break;
-        case eType::comebackUser: {
-            const int rowId = UIParam::GetOr<int>(param, 1, 0);
-            const auto row = tables.comebackDailyRewardDataDic.find(rowId);
-            if (row == tables.comebackDailyRewardDataDic.end()) {
-                engine::Log::Error(kTag, "can not found comeback reward id : " + std::to_string(rowId));
-                return;
-            }
-            title(Utils::CreateStringBuilderStrFormat(Text("comeback_reward_free_title"),
-                                                      {row->second.day_num}));
-            std::vector<EntryPtr> list;
-            for (const TableManager::RewardPackageData& reward : tables.rewardPackageList) {
-                if (reward.package_id != row->second.reward_package_id) {
-                    continue;
-                }
-                auto entry = std::make_shared<Entry>();
-                entry->type = kRewardEntry;
-                entry->itemId = reward.reward_value;
-                entry->rewardType = reward.reward_type;
-                entry->count = reward.reward_cnt;
-                list.push_back(entry);
-            }
-            AddReuseGridData(list);
+        case eType::comebackUser:
+            ShowComebackReward(UIParam::GetOr<int>(param, 1, 0));
             break;
-        }
-        case eType::eventPackage: {
-            const auto* package = UIParam::Get<TableManager::EventPackageProduct>(param, 1);
-            if (package == nullptr) {
-                return;
-            }
-            title(Text(package->name_language_id));
-            if (package->pay_type == 1) {
-                const auto product = tables.productMapDataDic.find(package->product_map_id);
-                if (product == tables.productMapDataDic.end()) {
-                    engine::Log::Error(kTag, "can not found product id : " +
-                                                 std::to_string(package->product_map_id));
-                    return;
-                }
-                AddReuseGridData(EntriesOf(packageRows(product->second.product_id)));
-            } else {
-                AddReuseGridData(EntriesOf(rewardPackageRows(package->reward_package_id)));
+        case eType::eventPackage:
+            if (const auto* package = UIParam::Get<TableManager::EventPackageProduct>(param, 1)) {
+                ShowEventPackage(*package);
             }
             break;
-        }
         default:
             break;
     }
+}
+
+void UIPopupInappPackageInfo::SetTitle(const std::string& text) {
+    if (engine::Label* label = titleLabel.Get()) {
+        label->SetText(text);
+    }
+}
+
+void UIPopupInappPackageInfo::ShowPackage(int shopId) {
+    const TableManager& tables = TableManager::Instance();
+    const auto shop = tables.cashshopClientDataDic.find(shopId);
+    if (shop == tables.cashshopClientDataDic.end()) {
+        engine::Log::Error(kTag, "can not found cash shop id : " + std::to_string(shopId));
+        return;
+    }
+    SetTitle(Text(shop->second.name_language_id));
+    const auto product = tables.productMapDataDic.find(shop->second.product_id);
+    if (product == tables.productMapDataDic.end()) {
+        engine::Log::Error(kTag, "can not found product id : " +
+                                     std::to_string(shop->second.product_id));
+        return;
+    }
+    AddReuseGridData(EntriesOf(PackageRows(product->second.product_id)));
+}
+
+void UIPopupInappPackageInfo::ShowComebackReward(int rowId) {
+    const TableManager& tables = TableManager::Instance();
+    const auto row = tables.comebackDailyRewardDataDic.find(rowId);
+    if (row == tables.comebackDailyRewardDataDic.end()) {
+        engine::Log::Error(kTag, "can not found comeback reward id : " + std::to_string(rowId));
+        return;
+    }
+    SetTitle(Utils::CreateStringBuilderStrFormat(Text("comeback_reward_free_title"),
+                                                 {row->second.day_num}));
+    std::vector<EntryPtr> list;
+    for (const TableManager::RewardPackageData& reward : tables.rewardPackageList) {
+        if (reward.package_id != row->second.reward_package_id) {
+            continue;
+        }
+        auto entry = std::make_shared<Entry>();
+        entry->type = kRewardEntry;
+        entry->itemId = reward.reward_value;
+        entry->rewardType = reward.reward_type;
+        entry->count = reward.reward_cnt;
+        list.push_back(entry);
+    }
+    AddReuseGridData(list);
+}
+
+// A package paid in money lists its product's rows; one paid otherwise its reward package.
+void UIPopupInappPackageInfo::ShowEventPackage(const TableManager::EventPackageProduct& package) {
+    SetTitle(Text(package.name_language_id));
+    if (package.pay_type != 1) {
+        AddReuseGridData(EntriesOf(RewardPackageRows(package.reward_package_id)));
+        return;
+    }
+    const auto& products = TableManager::Instance().productMapDataDic;
+    const auto product = products.find(package.product_map_id);
+    if (product == products.end()) {
+        engine::Log::Error(kTag, "can not found product id : " +
+                                     std::to_string(package.product_map_id));
+        return;
+    }
+    AddReuseGridData(EntriesOf(PackageRows(product->second.product_id)));
 }
 
 // ---- the sample player ----

@@ -61,6 +61,10 @@ public:
 
 private:
     void AddReuseGridData(const std::vector<std::shared_ptr<InAppPackageInfoItemCellData>>& list);
+    void SetTitle(const std::string& text);
+    void ShowPackage(int shopId);
+    void ShowComebackReward(int rowId);
+    void ShowEventPackage(const TableManager::EventPackageProduct& package);
 };
 
 class JukeboxSamplePlayer : public engine::Component {

@@ -175,16 +175,9 @@ GameObject* BuildEffect(GameObject* parent, const std::string& name, Color colou
 
 // ---- the chapter page ----
 
-GameObject* BuildChapterPage(GameObject* parent) {
-    GameObject* root = kit::BeginRoot("UIChapter", parent);
-    auto* page = root->AddComponent<UIChapter>();
-    page->stageSpotObject = engine::Templates::Get("UI/Components/UIStageSpot");
-    GameObject* journey = kit::Object("journeyObj", root, {}, {720.0f, 1280.0f});
-    page->journeyObj = journey;
-    GameObject* scroll = kit::Object("ScrollPanel", journey, {}, {720.0f, 1280.0f});
-    scroll->AddComponent<engine::Panel>()->SetClipping(engine::Clipping::Clip);
-    page->ScrollPanel = scroll;
-    // The header over the map.
+// The header over the map.
+void AddChapterHeader(UIChapter* page) {
+    GameObject* journey = page->journeyObj.Get();
     GameObject* header = kit::Object("header", journey, {0.0f, 470.0f}, {720.0f, 150.0f});
     kit::Sprite("headerBg", header, {}, {680.0f, 130.0f}, Color{1.0f, 1.0f, 1.0f, 0.85f});
     page->TitleLabel = InkLabel("TitleLabel", header, {0.0f, 30.0f}, {600.0f, 50.0f}, 38);
@@ -212,7 +205,11 @@ GameObject* BuildChapterPage(GameObject* parent) {
     page->eventExchangeTextLabel =
         InkLabel("eventExchangeTextLabel", page->eventExchangeObject.Get(), {20.0f, 0.0f},
                  {100.0f, 30.0f}, 20);
-    // The buttons along the foot of the map.
+}
+
+// The buttons along the foot of the map.
+void AddChapterButtons(UIChapter* page) {
+    GameObject* journey = page->journeyObj.Get();
     GameObject* buttons = kit::Object("buttons", journey, {0.0f, -560.0f}, {720.0f, 100.0f});
     struct Entry {
         const char* name;
@@ -265,7 +262,10 @@ GameObject* BuildChapterPage(GameObject* parent) {
         kit::Sprite("guidemissionNewMarkObj", guide->Owner(), {48.0f, 24.0f}, {18.0f, 18.0f}, kRose)
             ->Owner();
     kit::Bind(guide, page, &UIChapter::OnClickGuideMission);
-    // The club layout.
+}
+
+// The club layout.
+void AddClubLayout(GameObject* root, UIChapter* page) {
     GameObject* club = kit::Object("clubObj", root, {}, {720.0f, 1280.0f});
     page->clubObj = club;
     page->clubTitleLabel = InkLabel("clubTitleLabel", club, {0.0f, 470.0f}, {600.0f, 50.0f}, 36);
@@ -286,6 +286,20 @@ GameObject* BuildChapterPage(GameObject* parent) {
                                               {600.0f, 130.0f}, "UI/Components/ClubJourneyStageSlot",
                                               "clubStageReuseGrid");
     club->SetActive(false);
+}
+
+GameObject* BuildChapterPage(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIChapter", parent);
+    auto* page = root->AddComponent<UIChapter>();
+    page->stageSpotObject = engine::Templates::Get("UI/Components/UIStageSpot");
+    GameObject* journey = kit::Object("journeyObj", root, {}, {720.0f, 1280.0f});
+    page->journeyObj = journey;
+    GameObject* scroll = kit::Object("ScrollPanel", journey, {}, {720.0f, 1280.0f});
+    scroll->AddComponent<engine::Panel>()->SetClipping(engine::Clipping::Clip);
+    page->ScrollPanel = scroll;
+    AddChapterHeader(page);
+    AddChapterButtons(page);
+    AddClubLayout(root, page);
     return kit::Finish(root);
 }
 
@@ -337,25 +351,8 @@ GameObject* BuildCutScene(GameObject* parent, const std::string& name, float len
 
 // ---- the story page ----
 
-GameObject* BuildStory(GameObject* parent) {
-    GameObject* root = kit::BeginRoot("UIStory", parent);
-    auto* story = root->AddComponent<UIStory>();
-    story->Background = kit::Texture("Background", root, {}, {720.0f, 1280.0f});
-    story->bottomTr = kit::Object("bottomTr", root, {360.0f, -640.0f});
-    GameObject* left = kit::Object("LeftPanel", root, {-170.0f, -40.0f}, {340.0f, 800.0f});
-    GameObject* right = kit::Object("RightPanel", root, {170.0f, -40.0f}, {340.0f, 800.0f});
-    auto* swap = root->AddComponent<CharacterPanelSwap>();
-    swap->leftPanel = left->AddComponent<engine::Panel>();
-    swap->rightPanel = right->AddComponent<engine::Panel>();
-    story->panelSwap = swap;
-    story->LeftChara = kit::Object("LeftChara", left);
-    story->RightChara = kit::Object("RightChara", right);
-    story->SubImage = kit::Object("SubImage", root, {0.0f, 200.0f});
-    GameObject* title = kit::Object("TitleObj", root, {0.0f, 520.0f}, {600.0f, 60.0f});
-    kit::Sprite("titleBg", title, {}, {560.0f, 56.0f}, Color{1.0f, 1.0f, 1.0f, 0.8f});
-    InkLabel("lbTitle", title, {}, {540.0f, 50.0f}, 30);
-    story->TitleObj = title;
-    // The text box.
+// The text box.
+void AddStoryDialog(GameObject* root, UIStory* story) {
     GameObject* dialog = kit::Object("Dialog", root, {0.0f, -430.0f}, {680.0f, 300.0f});
     story->Dialog = dialog;
     const Color boxes[] = {{1.0f, 1.0f, 1.0f, 0.95f}, {0.98f, 0.94f, 0.96f, 0.95f},
@@ -380,7 +377,10 @@ GameObject* BuildStory(GameObject* parent) {
         kit::Label("lbName", nameBox, {}, {190.0f, 44.0f}, 26)->SetColor(kWhite);
         *slot = nameBox;
     }
-    // The choices.
+}
+
+// The choices.
+void AddStoryChoices(GameObject* root, UIStory* story) {
     GameObject* choices = kit::Object("choiceSlotGrid", root, {0.0f, -120.0f}, {560.0f, 300.0f});
     story->choiceSlotGrid = choices;
     auto* animator = choices->AddComponent<engine::Animator>();
@@ -403,7 +403,10 @@ GameObject* BuildStory(GameObject* parent) {
                          choice->GetButtonIdx());
         choice->Owner()->SetActive(false);
     }
-    // The bottom bar.
+}
+
+// The bottom bar.
+void AddStoryBottomBar(GameObject* root, UIStory* story) {
     GameObject* bar = kit::Object("bottomButtonParentObj", root, {0.0f, 580.0f}, {720.0f, 80.0f});
     story->bottomButtonParentObj = bar;
     CustomButton* replay = kit::Button("replayButton", bar, {40.0f, 0.0f}, {130.0f, 56.0f},
@@ -428,6 +431,29 @@ GameObject* BuildStory(GameObject* parent) {
     story->skipButtonLabel = kit::Caption(skip, "skipButtonLabel");
     kit::Bind(skip, story, &UIStory::Skip);
     story->testSkipButton = kit::Object("testSkipButton", bar, {-300.0f, 0.0f});
+}
+
+GameObject* BuildStory(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIStory", parent);
+    auto* story = root->AddComponent<UIStory>();
+    story->Background = kit::Texture("Background", root, {}, {720.0f, 1280.0f});
+    story->bottomTr = kit::Object("bottomTr", root, {360.0f, -640.0f});
+    GameObject* left = kit::Object("LeftPanel", root, {-170.0f, -40.0f}, {340.0f, 800.0f});
+    GameObject* right = kit::Object("RightPanel", root, {170.0f, -40.0f}, {340.0f, 800.0f});
+    auto* swap = root->AddComponent<CharacterPanelSwap>();
+    swap->leftPanel = left->AddComponent<engine::Panel>();
+    swap->rightPanel = right->AddComponent<engine::Panel>();
+    story->panelSwap = swap;
+    story->LeftChara = kit::Object("LeftChara", left);
+    story->RightChara = kit::Object("RightChara", right);
+    story->SubImage = kit::Object("SubImage", root, {0.0f, 200.0f});
+    GameObject* title = kit::Object("TitleObj", root, {0.0f, 520.0f}, {600.0f, 60.0f});
+    kit::Sprite("titleBg", title, {}, {560.0f, 56.0f}, Color{1.0f, 1.0f, 1.0f, 0.8f});
+    InkLabel("lbTitle", title, {}, {540.0f, 50.0f}, 30);
+    story->TitleObj = title;
+    AddStoryDialog(root, story);
+    AddStoryChoices(root, story);
+    AddStoryBottomBar(root, story);
     // The cut scene's place and its skip button.
     story->cutsceneParant = kit::Object("cutsceneParant", root, {}, {720.0f, 1280.0f});
     CustomButton* cutSkip = kit::Button("cutsceneSkipObj", root, {280.0f, 500.0f}, {130.0f, 60.0f},
@@ -440,13 +466,7 @@ GameObject* BuildStory(GameObject* parent) {
 
 // ---- stage popups ----
 
-GameObject* BuildStageInfo(GameObject* parent) {
-    const Vec2 size{660.0f, 1040.0f};
-    GameObject* root = kit::BeginRoot("UIPopupStageInfo", parent);
-    auto* popup = root->AddComponent<UIPopupStageInfo>();
-    GameObject* window = kit::PopupWindow(root, size);
-    kit::CloseButton(window, size);
-    popup->lbTitle = kit::PopupTitle(window, size);
+void AddStageInfoBody(GameObject* window, UIPopupStageInfo* popup) {
     popup->npcImagePivotTr = kit::Object("npcImagePivotTr", window, {-190.0f, 300.0f});
     popup->lbStageName = InkLabel("lbStageName", window, {90.0f, 400.0f}, {420.0f, 44.0f}, 30);
     popup->lbStageNameWithBrand =
@@ -500,6 +520,16 @@ GameObject* BuildStageInfo(GameObject* parent) {
         InkLabel("lbClubStageProgressCnt", popup->objClubStage.Get(), {0.0f, -40.0f}, {200.0f, 30.0f});
     popup->lbClubClearReward =
         InkLabel("lbClubClearReward", popup->objClubStage.Get(), {0.0f, -80.0f}, {200.0f, 30.0f});
+}
+
+GameObject* BuildStageInfo(GameObject* parent) {
+    const Vec2 size{660.0f, 1040.0f};
+    GameObject* root = kit::BeginRoot("UIPopupStageInfo", parent);
+    auto* popup = root->AddComponent<UIPopupStageInfo>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
+    AddStageInfoBody(window, popup);
     // The foot: hint, auto play, start.
     const float foot = -size.y * 0.5f + 70.0f;
     CustomButton* hint = kit::Button("hintButton", window, {-230.0f, foot}, {150.0f, 70.0f}, "lbHint");
@@ -647,28 +677,7 @@ GameObject* BuildChapterReward(GameObject* parent) {
 
 // ---- hint, mission accept and review ----
 
-GameObject* BuildHint(GameObject* parent) {
-    const Vec2 size{660.0f, 1040.0f};
-    GameObject* root = kit::BeginRoot("UIPopupHint", parent);
-    auto* popup = root->AddComponent<UIPopupHint>();
-    GameObject* window = kit::PopupWindow(root, size);
-    kit::CloseButton(window, size);
-    popup->titleLabel = kit::PopupTitle(window, size);
-    // The two tab buttons, each with the face it shows while the other tab is open.
-    const auto tab = [&](const char* name, float x, int index, engine::Ref<engine::Label>& caption,
-                         engine::Ref<GameObject>& inactive) {
-        CustomButton* button = kit::Button(name, window, {x, 410.0f}, {260.0f, 64.0f}, "lbTab");
-        caption = kit::Caption(button, "lbTab");
-        inactive = kit::Sprite("inactive", button->Owner(), {}, {260.0f, 64.0f}, kGrey)->Owner();
-        engine::Ref<UIPopupHint> weak(popup);
-        button->AddEvent([weak, index](int) { if (weak) weak->SetHint(index); },
-                         button->GetButtonIdx());
-    };
-    tab("storyHintButton", -135.0f, 0, popup->storyHintButtonLabel, popup->storyHintButtonInactive);
-    tab("wearHintButton", 135.0f, 1, popup->wearHintButtonLabel, popup->wearHintButtonInactive);
-    popup->wearHintLock =
-        kit::Sprite("wearHintLock", window, {240.0f, 410.0f}, {30.0f, 30.0f}, kInk)->Owner();
-
+void AddHintStoryPanel(GameObject* window, UIPopupHint* popup) {
     GameObject* story = kit::Object("storyObj", window, {}, {600.0f, 760.0f});
     popup->storyObj = story;
     popup->storyTweenAlpha = story->AddComponent<engine::TweenAlpha>();
@@ -678,7 +687,9 @@ GameObject* BuildHint(GameObject* parent) {
     popup->dialogLabel = InkLabel("dialogLabel", story, {0.0f, 330.0f}, {560.0f, 36.0f}, 24);
     popup->textList = InkLabel("textList", story, {0.0f, -20.0f}, {560.0f, 640.0f}, 20);
     popup->textList->SetMaxLineCount(0);
+}
 
+void AddHintWearPanel(GameObject* window, UIPopupHint* popup) {
     GameObject* wear = kit::Object("wearObj", window, {}, {600.0f, 760.0f});
     popup->wearObj = wear;
     popup->wearTweenAlpha = wear->AddComponent<engine::TweenAlpha>();
@@ -727,6 +738,32 @@ GameObject* BuildHint(GameObject* parent) {
     popup->wearDetailAnim = animator;
     popup->eventListener = wear->AddComponent<AnimatorEventListener>();
     popup->descriptionLabel = InkLabel("descriptionLabel", wear, {0.0f, -360.0f}, {560.0f, 30.0f}, 16);
+}
+
+GameObject* BuildHint(GameObject* parent) {
+    const Vec2 size{660.0f, 1040.0f};
+    GameObject* root = kit::BeginRoot("UIPopupHint", parent);
+    auto* popup = root->AddComponent<UIPopupHint>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    // The two tab buttons, each with the face it shows while the other tab is open.
+    const auto tab = [&](const char* name, float x, int index, engine::Ref<engine::Label>& caption,
+                         engine::Ref<GameObject>& inactive) {
+        CustomButton* button = kit::Button(name, window, {x, 410.0f}, {260.0f, 64.0f}, "lbTab");
+        caption = kit::Caption(button, "lbTab");
+        inactive = kit::Sprite("inactive", button->Owner(), {}, {260.0f, 64.0f}, kGrey)->Owner();
+        engine::Ref<UIPopupHint> weak(popup);
+        button->AddEvent([weak, index](int) { if (weak) weak->SetHint(index); },
+                         button->GetButtonIdx());
+    };
+    tab("storyHintButton", -135.0f, 0, popup->storyHintButtonLabel, popup->storyHintButtonInactive);
+    tab("wearHintButton", 135.0f, 1, popup->wearHintButtonLabel, popup->wearHintButtonInactive);
+    popup->wearHintLock =
+        kit::Sprite("wearHintLock", window, {240.0f, 410.0f}, {30.0f, 30.0f}, kInk)->Owner();
+
+    AddHintStoryPanel(window, popup);
+    AddHintWearPanel(window, popup);
     popup->warningLabel = InkLabel("warningLabel", window, {0.0f, -440.0f}, {560.0f, 30.0f}, 16);
     popup->promiseLabel = InkLabel("promiseLabel", window, {0.0f, 370.0f}, {560.0f, 24.0f}, 16);
     CustomButton* narrow = kit::Button("wearHintAutoObj", window, {200.0f, -485.0f}, {220.0f, 56.0f},

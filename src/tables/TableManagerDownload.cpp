@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -540,6 +541,46 @@ private:
     std::vector<std::unique_ptr<engine::ZipReader>> readers_;
 };
 
+// The next entries up to the read-ahead window, handed to the workers in one batch.
+void QueueReadAhead(const std::shared_ptr<ArchiveReadAhead>& ahead, std::size_t& queued,
+                    std::size_t next) {
+    const engine::Workers::Batch batch;
+    for (; queued < ahead->entries.size() && queued <= next + kEntriesReadAhead; ++queued) {
+        ArchiveReadAhead::Queue(ahead, queued);
+    }
+}
+
+// A table goes to the table folder encrypted, a banner to its own folder as it is; false when the
+// banner folder cannot be made.
+bool StoreArchiveEntry(ArchiveReadAhead::Entry& entry, const std::string& tableFolder,
+                       const std::string& bannerFolder, const std::function<void()>& failed) {
+    if (entry.kind == ArchiveReadAhead::Kind::Table) {
+        Utils::QueueEncryptedFile(tableFolder + "/" + entry.info.name, std::move(entry.bytes),
+                                  failed);
+        return true;
+    }
+    if (!EnsureFolder(bannerFolder)) {
+        return false;
+    }
+    const std::string target = bannerFolder + "/" + entry.info.name;
+    engine::DiskWriter::Queue(
+        target, [bytes = std::move(entry.bytes)]() mutable { return std::move(bytes); },
+        [target, failed](const std::string& why) {
+            engine::Log::Error(kTag, "cannot write " + target + ": " + why);
+            failed();
+        });
+    return true;
+}
+
+void RemoveArchive(const std::string& filePath) {
+    std::error_code removeError;
+    fs::remove(filePath, removeError);
+    if (removeError) {
+        engine::Log::Warning(
+            kTag, "cannot delete the table archive " + filePath + ": " + removeError.message());
+    }
+}
+
 }  // namespace
 
 engine::Routine TableManager::SaveZipFileData(std::string filePath) {
@@ -564,7 +605,7 @@ engine::Routine TableManager::SaveZipFileData(std::string filePath) {
     // A file that cannot be written fails the download, which waits for its writes before it
     // records any version.
     const engine::Ref<TableManager> self(this);
-    const auto failed = [self] {
+    const std::function<void()> failed = [self] {
         engine::Dispatcher::Post([self] {
             if (self) {
                 self->catchedError = true;
@@ -575,12 +616,7 @@ engine::Routine TableManager::SaveZipFileData(std::string filePath) {
     const std::string bannerFolder = DataPath("EventBanner");
     std::size_t queued = 0;
     for (std::size_t next = 0; next < ahead->entries.size(); ++next) {
-        {
-            const engine::Workers::Batch batch;
-            for (; queued < ahead->entries.size() && queued <= next + kEntriesReadAhead; ++queued) {
-                ArchiveReadAhead::Queue(ahead, queued);
-            }
-        }
+        QueueReadAhead(ahead, queued, next);
         ArchiveReadAhead::Entry& entry = ahead->entries[next];
         if (entry.kind == ArchiveReadAhead::Kind::Skipped) {
             engine::Log::Warning(kTag, "skipped the archive entry " + entry.info.name +
@@ -603,30 +639,14 @@ engine::Routine TableManager::SaveZipFileData(std::string filePath) {
             catchedError = true;
             co_return;
         }
-        if (entry.kind == ArchiveReadAhead::Kind::Table) {
-            Utils::QueueEncryptedFile(tableFolder + "/" + entry.info.name, std::move(entry.bytes),
-                                      failed);
-        } else if (EnsureFolder(bannerFolder)) {
-            const std::string target = bannerFolder + "/" + entry.info.name;
-            engine::DiskWriter::Queue(
-                target, [bytes = std::move(entry.bytes)]() mutable { return std::move(bytes); },
-                [target, failed](const std::string& why) {
-                    engine::Log::Error(kTag, "cannot write " + target + ": " + why);
-                    failed();
-                });
-        } else {
+        if (!StoreArchiveEntry(entry, tableFolder, bannerFolder, failed)) {
             catchedError = true;
             co_return;
         }
         co_await engine::NextFrame{};
     }
     ahead->Close();
-    std::error_code removeError;
-    fs::remove(filePath, removeError);
-    if (removeError) {
-        engine::Log::Warning(
-            kTag, "cannot delete the table archive " + filePath + ": " + removeError.message());
-    }
+    RemoveArchive(filePath);
 }
 
 bool TableManager::IsGroupChanged(const std::string& group) const {

@@ -119,50 +119,65 @@ std::vector<T*> LiveCells(UIReuseGrid& grid) {
     return cells;
 }
 
+// The index of the wear's row in the grid's data, or -1.
+int WearDataIndex(const UIReuseGrid& grid, int wearId) {
+    if (!grid.m_listData) {
+        return -1;
+    }
+    for (size_t i = 0; i < grid.m_listData->size(); ++i) {
+        const auto* data = dynamic_cast<const CommonWearCompactCellData*>((*grid.m_listData)[i].get());
+        if (data != nullptr && data->id == wearId) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// Scrolls the row into view, no further than the content's end.
+void ScrollToRow(UIReuseGrid& grid, int dataIndex) {
+    if (!grid.m_ScrollView) {
+        return;
+    }
+    engine::ScrollView& view = *grid.m_ScrollView;
+    const engine::Bounds bounds = view.ContentBounds();
+    const engine::Panel* panel = view.GetPanel();
+    const float contentHeight = bounds.max.y - bounds.min.y;
+    const float clipHeight = panel ? panel->ClipSize().y : 0.0f;
+    const float move = std::min(contentHeight - clipHeight,
+                                static_cast<float>(dataIndex) * static_cast<float>(grid.m_cellHeight));
+    if (move > 0.0f) {
+        view.MoveRelative({0.0f, move});
+    }
+}
+
+// The live cell of the current dress room's grid that shows the wear.
+CommonCompactWearSlot* LiveWearSlot(int wearId) {
+    auto* room = UIManager::Instance().GetCurrentPageInstance<UIDressRoom>();
+    if (room == nullptr || !room->reuseGrid) {
+        return nullptr;
+    }
+    for (CommonCompactWearSlot* cell : LiveCells<CommonCompactWearSlot>(*room->reuseGrid)) {
+        if (cell->Data() && cell->Data()->id == wearId) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
 engine::Routine CoGuideToWearSlot(TutorialCmplSrc src, int wearId, bool longTouch) {
     auto* room = UIManager::Instance().GetCurrentPageInstance<UIDressRoom>();
     if (room == nullptr || !room->reuseGrid) {
         src->TrySetException("ui base info is not UIDressRoom");
         co_return;
     }
-    UIReuseGrid& grid = *room->reuseGrid;
-    int dataIndex = -1;
-    if (grid.m_listData) {
-        for (size_t i = 0; i < grid.m_listData->size(); ++i) {
-            const auto* data = dynamic_cast<const CommonWearCompactCellData*>((*grid.m_listData)[i].get());
-            if (data != nullptr && data->id == wearId) {
-                dataIndex = static_cast<int>(i);
-                break;
-            }
-        }
-    }
+    const int dataIndex = WearDataIndex(*room->reuseGrid, wearId);
     if (dataIndex < 0) {
         src->TrySetCanceled();
         co_return;
     }
-    if (grid.m_ScrollView) {
-        engine::ScrollView& view = *grid.m_ScrollView;
-        const engine::Bounds bounds = view.ContentBounds();
-        const engine::Panel* panel = view.GetPanel();
-        const float contentHeight = bounds.max.y - bounds.min.y;
-        const float clipHeight = panel ? panel->ClipSize().y : 0.0f;
-        const float move = std::min(contentHeight - clipHeight,
-                                    static_cast<float>(dataIndex) * static_cast<float>(grid.m_cellHeight));
-        if (move > 0.0f) {
-            view.MoveRelative({0.0f, move});
-        }
-    }
+    ScrollToRow(*room->reuseGrid, dataIndex);
     co_await engine::WaitForSeconds{kWearSlotWaitSeconds};
-    room = UIManager::Instance().GetCurrentPageInstance<UIDressRoom>();
-    CommonCompactWearSlot* slot = nullptr;
-    if (room != nullptr && room->reuseGrid) {
-        for (CommonCompactWearSlot* cell : LiveCells<CommonCompactWearSlot>(*room->reuseGrid)) {
-            if (cell->Data() && cell->Data()->id == wearId) {
-                slot = cell;
-                break;
-            }
-        }
-    }
+    CommonCompactWearSlot* slot = LiveWearSlot(wearId);
     if (slot == nullptr) {
         if (longTouch) {
             src->TrySetException("wear slot not found. id : " + std::to_string(wearId));

@@ -45,6 +45,35 @@ bool LobbyIsCurrent() {
     return current && current->pageEnum == eUIPage::UIMainLobby;
 }
 
+// The chapter whose page a step starts on, or 0 for a step that starts elsewhere.
+int StarterChapter(Step step) {
+    switch (step) {
+        case Step::Shop:
+        case Step::LuckyShop:
+        case Step::MoveCountryJourney:
+        case Step::Likeability:
+            return TutorialManager::CHAPTER_JANG;
+        case Step::CraftReform_1:
+        case Step::FashionAcademy:
+        case Step::FashionWeek:
+        case Step::DailyMission:
+            return TutorialManager::CHAPTER_GIRL_1;
+        case Step::CraftDesign_1:
+        case Step::Goddess:
+        case Step::Labyrinth_4:
+        case Step::Closet_1:
+            return TutorialManager::CHAPTER_GIRL_2;
+        case Step::CraftSoul_1:
+        case Step::Dispatch:
+            return TutorialManager::CHAPTER_GOD_1;
+        case Step::Club:
+        case Step::SecretLab:
+            return TutorialManager::CHAPTER_GIRL_3;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 TutorialManager::TutorialManager()
@@ -228,6 +257,45 @@ void TutorialManager::ActiveTutorialLabyrinth_1() {
     });
 }
 
+void TutorialManager::PlayIntroCutScene() {
+    SoundManager::Instance().PlayBGM(eSoundID::bgm_cutscene_corvena_intro_01, true);
+    const std::string cutName = "Corvena_Intro";
+    engine::Template cut = ResourceManager::Instance().LoadAssetBundleCutScene(0, 0, cutName);
+    engine::GameObject* layer = engine::GameObject::Find("UI Root/CutScene");
+    engine::GameObject* made = layer != nullptr ? cut.Instantiate(layer) : nullptr;
+    if (made == nullptr) {
+        engine::Log::Error(kTag, "can not found cut scene : " + cutName);
+        ActiveTutorialLabyrinth_1();
+        return;
+    }
+    made->SetLayer(engine::Layers::NameToLayer("UI"));
+    made->GetTransform().localPosition = {};
+    made->GetTransform().localScale = {1.0f, 1.0f};
+    if (auto* script = made->GetComponent<CommonCutSceneScript>()) {
+        script->SetText(CommonCutSceneScript::GatherTexts("corvena_intro"));
+        script->AddCloseCutSceneEvent(
+            [] { TutorialManager::Instance().ActiveTutorialLabyrinth_1(); });
+    }
+}
+
+void TutorialManager::StartAmbassadorStep(eTutorialStep step) {
+    using State = UIBrandAmbassador::eAmbassadorSeasonState;
+    if (step == Step::BrandAmbbassador_1) {
+        StartOnAmbassadorSeason(static_cast<int>(State::openBrand),
+                                [] { Open(eUIPage::UIBrandAmbassador); });
+    } else if (step == Step::BrandAmbbassador_2) {
+        StartOnAmbassadorSeason(static_cast<int>(State::openRegistration), [] {
+            Open(eUIPage::UIDressRoom,
+                 Utils::ToParameter(eUIPage::UIBrandAmbassador, false,
+                                    DataManager::Instance().currentDiaryPageDetailData.brand_id,
+                                    false));
+        });
+    } else {
+        StartOnAmbassadorSeason(static_cast<int>(State::openFeed),
+                                [] { Open(eUIPage::UIBrandAmbassador); });
+    }
+}
+
 void TutorialManager::RunStarter(eTutorialStep step) {
     const int number = static_cast<int>(step);
     if (number < 1 || number > 34) {
@@ -236,34 +304,13 @@ void TutorialManager::RunStarter(eTutorialStep step) {
     const std::string name = step == Step::Likeability ? "ActiveTutorialLakeability"
                                                         : "ActiveTutorial" + StepName(step);
     engine::Log::Debug(kTag, "Tutorial manager " + name);
-    using State = UIBrandAmbassador::eAmbassadorSeasonState;
+    if (const int chapterId = StarterChapter(step); chapterId != 0) {
+        StartOnChapterPage(chapterId);
+        return;
+    }
     switch (step) {
-        case Step::Labyrinth_1: {
-            SoundManager::Instance().PlayBGM(eSoundID::bgm_cutscene_corvena_intro_01, true);
-            const std::string cutName = "Corvena_Intro";
-            engine::Template cut = ResourceManager::Instance().LoadAssetBundleCutScene(0, 0, cutName);
-            engine::GameObject* layer = engine::GameObject::Find("UI Root/CutScene");
-            engine::GameObject* made = layer != nullptr ? cut.Instantiate(layer) : nullptr;
-            if (made == nullptr) {
-                engine::Log::Error(kTag, "can not found cut scene : " + cutName);
-                ActiveTutorialLabyrinth_1();
-                return;
-            }
-            made->SetLayer(engine::Layers::NameToLayer("UI"));
-            made->GetTransform().localPosition = {};
-            made->GetTransform().localScale = {1.0f, 1.0f};
-            if (auto* script = made->GetComponent<CommonCutSceneScript>()) {
-                script->SetText(CommonCutSceneScript::GatherTexts("corvena_intro"));
-                script->AddCloseCutSceneEvent(
-                    [] { TutorialManager::Instance().ActiveTutorialLabyrinth_1(); });
-            }
-            return;
-        }
-        case Step::Shop:
-        case Step::LuckyShop:
-        case Step::MoveCountryJourney:
-        case Step::Likeability:
-            StartOnChapterPage(CHAPTER_JANG);
+        case Step::Labyrinth_1:
+            PlayIntroCutScene();
             return;
         case Step::Labyrinth_2:
             StartOnStageDressRoom(10102, CHAPTER_JANG);
@@ -285,12 +332,6 @@ void TutorialManager::RunStarter(eTutorialStep step) {
                 TutorialManager::Instance().ActiveMessageBox();
             });
             return;
-        case Step::CraftReform_1:
-        case Step::FashionAcademy:
-        case Step::FashionWeek:
-        case Step::DailyMission:
-            StartOnChapterPage(CHAPTER_GIRL_1);
-            return;
         case Step::SetProfile:
             LobbyUnlessCurrent();
             NetworkManager::Instance().RequestGetProfile(
@@ -300,12 +341,6 @@ void TutorialManager::RunStarter(eTutorialStep step) {
                         Utils::ToParameter(results.empty() ? std::any() : results[0], 0), true);
                     TutorialManager::Instance().ActiveMessageBox();
                 });
-            return;
-        case Step::CraftDesign_1:
-        case Step::Goddess:
-        case Step::Labyrinth_4:
-        case Step::Closet_1:
-            StartOnChapterPage(CHAPTER_GIRL_2);
             return;
         case Step::Tag:
             StartOnStageDressRoom(21203, CHAPTER_GIRL_2);
@@ -320,36 +355,16 @@ void TutorialManager::RunStarter(eTutorialStep step) {
             Open(eUIPage::UIGirlTempleCharacter, Utils::ToParameter(1));
             ActiveMessageBox();
             return;
-        case Step::CraftSoul_1:
-        case Step::Dispatch:
-            StartOnChapterPage(CHAPTER_GOD_1);
-            return;
         case Step::Bingo:
             PutUnder(eUIPage::UIMainLobby);
             OpenBingoPage([] { TutorialManager::Instance().ActiveMessageBox(); });
             return;
-        case Step::Club:
-        case Step::SecretLab:
-            StartOnChapterPage(CHAPTER_GIRL_3);
-            return;
         case Step::BrandAmbbassador_1:
-            StartOnAmbassadorSeason(static_cast<int>(State::openBrand),
-                                    [] { Open(eUIPage::UIBrandAmbassador); });
-            return;
         case Step::BrandAmbbassador_2:
-            StartOnAmbassadorSeason(static_cast<int>(State::openRegistration), [] {
-                Open(eUIPage::UIDressRoom,
-                     Utils::ToParameter(eUIPage::UIBrandAmbassador, false,
-                                        DataManager::Instance().currentDiaryPageDetailData.brand_id,
-                                        false));
-            });
-            return;
         case Step::BrandAmbbassador_3:
-            StartOnAmbassadorSeason(static_cast<int>(State::openFeed),
-                                    [] { Open(eUIPage::UIBrandAmbassador); });
+            StartAmbassadorStep(step);
             return;
-        case Step::None:
-        case Step::END:
+        default:
             return;
     }
 }

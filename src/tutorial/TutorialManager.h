@@ -160,6 +160,8 @@ public:
 private:
     // The starter of each step, named after it; a number outside 1 to 34 has none.
     void RunStarter(eTutorialStep step);
+    void PlayIntroCutScene();
+    void StartAmbassadorStep(eTutorialStep step);
     // The three starter shapes.
     void StartOnChapterPage(int chapterId);
     void StartOnLobby();

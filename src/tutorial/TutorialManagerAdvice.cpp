@@ -65,6 +65,50 @@ void RestoreInto(UIBaseInfo& record, const ParameterArray& param,
     }
 }
 
+// The temple pages over the chapter, which the chapter's own reopening replaces.
+void PopGirlTemplePages() {
+    if (CurrentPage() == eUIPage::UIGirlTemple) {
+        PopIf(eUIPage::UIGirlTemple);
+    } else if (CurrentPage() == eUIPage::UIGirlTempleCharacter) {
+        PopIf(eUIPage::UIGirlTempleCharacter);
+        PopIf(eUIPage::UIGirlTemple);
+    }
+}
+
+void ReopenCloset() {
+    if (CurrentPage() == eUIPage::UIClosetItemDetail) {
+        PopIf(eUIPage::UIClosetItemDetail);
+        PopIf(eUIPage::UICloset);
+    } else {
+        PopIf(eUIPage::UICloset);
+    }
+    Open(eUIPage::UICloset);
+}
+
+void ReopenMagazine() {
+    if (CurrentPage() == eUIPage::UIDressRoomDeco) {
+        PopIf(eUIPage::UIDressRoomDeco);
+        PopIf(eUIPage::UIDressRoom);
+    } else {
+        PopIf(eUIPage::UIDressRoom);
+    }
+    PopIf(eUIPage::UIDiaryMain);
+    ContentsMoveManager::Instance().MoveContents(eMoveContents::Magazine);
+}
+
+void ReopenTheatre() {
+    if (CurrentPage() == eUIPage::UIExchangeShop) {
+        PopIf(eUIPage::UIExchangeShop);
+        PopIf(eUIPage::UICreationTheaterMessenger);
+    } else if (CurrentPage() == eUIPage::UICreationTheaterMessenger) {
+        PopIf(eUIPage::UICreationTheaterMessenger);
+    } else {
+        PopIf(eUIPage::UICreationTheaterField);
+    }
+    PopIf(eUIPage::UICreationTheaterMain);
+    ContentsMoveManager::Instance().MoveContents(eMoveContents::Theatre);
+}
+
 }  // namespace
 
 bool TutorialManager::CanProcessingJangAdvice(eJangAdvice kind) {
@@ -221,12 +265,7 @@ void TutorialManager::RestoreAdvicePage() {
             }
             return;
         case Advice::jangJourney:
-            if (CurrentPage() == eUIPage::UIGirlTemple) {
-                PopIf(eUIPage::UIGirlTemple);
-            } else if (CurrentPage() == eUIPage::UIGirlTempleCharacter) {
-                PopIf(eUIPage::UIGirlTempleCharacter);
-                PopIf(eUIPage::UIGirlTemple);
-            }
+            PopGirlTemplePages();
             PopIf(eUIPage::UIChapter);
             reopen(eUIPage::UIChapter);
             return;
@@ -247,13 +286,7 @@ void TutorialManager::RestoreAdvicePage() {
             }
             return;
         case Advice::closet:
-            if (CurrentPage() == eUIPage::UIClosetItemDetail) {
-                PopIf(eUIPage::UIClosetItemDetail);
-                PopIf(eUIPage::UICloset);
-            } else {
-                PopIf(eUIPage::UICloset);
-            }
-            Open(eUIPage::UICloset);
+            ReopenCloset();
             return;
         case Advice::collection:
             if (CurrentPage() == eUIPage::UICollectionSetSelect) {
@@ -266,26 +299,10 @@ void TutorialManager::RestoreAdvicePage() {
             ContentsMoveManager::Instance().MoveContents(eMoveContents::Diary);
             return;
         case Advice::magazine:
-            if (CurrentPage() == eUIPage::UIDressRoomDeco) {
-                PopIf(eUIPage::UIDressRoomDeco);
-                PopIf(eUIPage::UIDressRoom);
-            } else {
-                PopIf(eUIPage::UIDressRoom);
-            }
-            PopIf(eUIPage::UIDiaryMain);
-            ContentsMoveManager::Instance().MoveContents(eMoveContents::Magazine);
+            ReopenMagazine();
             return;
         case Advice::theatre:
-            if (CurrentPage() == eUIPage::UIExchangeShop) {
-                PopIf(eUIPage::UIExchangeShop);
-                PopIf(eUIPage::UICreationTheaterMessenger);
-            } else if (CurrentPage() == eUIPage::UICreationTheaterMessenger) {
-                PopIf(eUIPage::UICreationTheaterMessenger);
-            } else {
-                PopIf(eUIPage::UICreationTheaterField);
-            }
-            PopIf(eUIPage::UICreationTheaterMain);
-            ContentsMoveManager::Instance().MoveContents(eMoveContents::Theatre);
+            ReopenTheatre();
             return;
         default:
             return;

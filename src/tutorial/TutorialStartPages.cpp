@@ -1,6 +1,8 @@
 // The lobby entry of the tutorials: the progress request, the resume of the tutorial in progress
 // or of the first unfinished forced one, and the start page each tutorial begins on.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "brandzone/UIBrandAmbassador.h"
@@ -33,6 +35,194 @@ void CancelPlaying() {
     if (TutorialManager2::Instance().curTutorialAction) {
         TutorialManager2::Instance().curTutorialAction->Cancel();
     }
+}
+
+void LogStart(const char* name) {
+    engine::Log::Info(kTag, std::string("Tutorial manager ") + name);
+}
+
+// The start pages that are more than a chapter page over the lobby.
+void StayInLobby(TutorialManager2&) { LobbyUnlessCurrent(); }
+
+void OverLobby(TutorialManager2&) { PutUnder(eUIPage::UIMainLobby); }
+
+void ShopStart(TutorialManager2& manager) {
+    PutUnder(eUIPage::UIMainLobby);
+    manager.UpdateChapterData(TutorialManager2::CHAPTER_JANG, [] {
+        OpenChapterPage(TutorialManager2::CHAPTER_JANG);
+        OpenDressRoomForStage(FirstRowStage(2, 10102), TutorialManager2::CHAPTER_JANG);
+    });
+}
+
+void LabyrinthSecondStart(TutorialManager2& manager) {
+    PutUnder(eUIPage::UIMainLobby);
+    PutUnder(eUIPage::UIChapter, ChapterPage(TutorialManager2::CHAPTER_JANG));
+    PutUnder(eUIPage::UIStory);
+    manager.UpdateChapterData(TutorialManager2::CHAPTER_JANG, [] {
+        OpenDressRoomForStage(FirstRowStage(3, 10102), TutorialManager2::CHAPTER_JANG);
+    });
+}
+
+void LuckyShopStart(TutorialManager2& manager) {
+    PutUnder(eUIPage::UIMainLobby);
+    manager.UpdateChapterData(TutorialManager2::CHAPTER_JANG, [] {
+        OpenChapterPage(TutorialManager2::CHAPTER_JANG);
+        UIManager::Instance().AddPopup(
+            eUIPopup::UIPopupStageInfo,
+            Utils::ToParameter(eChapterState::LabyrinthGarden, TutorialManager2::CHAPTER_JANG,
+                               10103),
+            false);
+    });
+}
+
+void GetRouteStart(TutorialManager2& manager) {
+    PutUnder(eUIPage::UIMainLobby);
+    PutUnder(eUIPage::UIChapter, ChapterPage(TutorialManager2::CHAPTER_GIRL_1));
+    manager.UpdateChapterData(TutorialManager2::CHAPTER_GIRL_1, [] {
+        OpenDressRoomForStage(21102, TutorialManager2::CHAPTER_GIRL_1);
+    });
+}
+
+void ReformStart(TutorialManager2&) {
+    const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
+    if (!current || current->pageEnum != eUIPage::UIDesign) {
+        Open(eUIPage::UIDesign, Utils::ToParameter(eDesignPageState::Reform));
+    }
+}
+
+void ProfileStart(TutorialManager2&) {
+    LobbyUnlessCurrent();
+    NetworkManager::Instance().RequestGetProfile(
+        DataManager::Instance().m_cMyInfo->user_id, [](const ParameterArray& results) {
+            UIManager::Instance().AddPopup(
+                eUIPopup::UIPopupProfile,
+                Utils::ToParameter(results.empty() ? std::any() : results[0], 0), true);
+        });
+}
+
+void DesignCraftStart(TutorialManager2&) {
+    LobbyUnlessCurrent();
+    Open(eUIPage::UIDesign, Utils::ToParameter(eDesignPageState::DesignCraft));
+}
+
+void TagStart(TutorialManager2& manager) {
+    PutUnder(eUIPage::UIMainLobby);
+    PutUnder(eUIPage::UIChapter, ChapterPage(TutorialManager2::CHAPTER_GIRL_2));
+    PutUnder(eUIPage::UIStory);
+    manager.UpdateChapterData(TutorialManager2::CHAPTER_GIRL_2, [] {
+        OpenDressRoomForStage(21203, TutorialManager2::CHAPTER_GIRL_2);
+    });
+}
+
+void DiaryStart(TutorialManager2&) {
+    LobbyUnlessCurrent();
+    Open(eUIPage::UIDiaryMain, Utils::ToParameter(UIDiaryMain::DiaryState{.isPage = true}));
+}
+
+void WorkshopStart(TutorialManager2&) {
+    PutUnder(eUIPage::UIMainLobby);
+    Open(eUIPage::UIDesign, Utils::ToParameter(eDesignPageState::JangWorkshop));
+}
+
+void BingoStart(TutorialManager2&) {
+    PutUnder(eUIPage::UIMainLobby);
+    OpenBingoPage({});
+}
+
+// A row with no opener puts its chapter's page over the lobby; a tutorial with no row starts on
+// the page it is on.
+struct StartPage {
+    eTutorialId id;
+    const char* name;
+    int chapter;
+    void (*open)(TutorialManager2&);
+};
+
+constexpr int kJang = TutorialManager2::CHAPTER_JANG;
+constexpr int kGirl1 = TutorialManager2::CHAPTER_GIRL_1;
+constexpr int kGirl2 = TutorialManager2::CHAPTER_GIRL_2;
+constexpr int kGirl3 = TutorialManager2::CHAPTER_GIRL_3;
+constexpr int kGod1 = TutorialManager2::CHAPTER_GOD_1;
+
+constexpr StartPage kStartPages[] = {
+    {eTutorialId::Shop, "ActiveTutorialShop", 0, ShopStart},
+    {eTutorialId::JangsJourney1_2, "ActiveTutorialLabyrinth_2", 0, LabyrinthSecondStart},
+    {eTutorialId::LuckyShop, "ActiveTutorialLuckyShop", 0, LuckyShopStart},
+    {eTutorialId::JangsJourney1_3, "ActiveTutorialLabyrinth_3", 0, StayInLobby},
+    {eTutorialId::GoToLobby, "ActiveTutorialMoveCountryJourney", kJang, nullptr},
+    {eTutorialId::GetRoute, "ActiveTutorialGetRoute", 0, GetRouteStart},
+    {eTutorialId::CraftReform_1, "ActiveTutorialCraftReform_1", kGirl1, nullptr},
+    {eTutorialId::CraftReform_2, "ActiveTutorialCraftReform_2", 0, ReformStart},
+    {eTutorialId::CraftReform_3, "ActiveTutorialCraftReform_3", 0, StayInLobby},
+    {eTutorialId::FashionAcademy, "ActiveTutorialFashionAcademy", kGirl1, nullptr},
+    {eTutorialId::SetProfile, "ActiveTutorialSetProfile", 0, ProfileStart},
+    {eTutorialId::FashionWeek, "ActiveTutorialFashionWeek", kGirl1, nullptr},
+    {eTutorialId::CraftDesign_1, "ActiveTutorialCraftDesign_1", kGirl2, nullptr},
+    {eTutorialId::CraftDesign_2, "ActiveTutorialCraftDesign_2", 0, DesignCraftStart},
+    {eTutorialId::Tag, "ActiveTutorialTag", 0, TagStart},
+    {eTutorialId::Diary, "ActiveTutorialDiary", 0, DiaryStart},
+    {eTutorialId::Goddess, "ActiveTutorialGoddess", kGirl2, nullptr},
+    {eTutorialId::Labyrinth_4, "ActiveTutorialLabyrinth_4", kGirl2, nullptr},
+    {eTutorialId::Likeability, "ActiveTutorialLakeability", kJang, nullptr},
+    {eTutorialId::CraftWorkshop_1, "ActiveTutorialCraftWorkshop_1", 0, OverLobby},
+    {eTutorialId::CraftWorkshop_2, "ActiveTutorialCraftWorkshop_2", 0, WorkshopStart},
+    {eTutorialId::CraftSoul_1, "ActiveTutorialCraftSoul_1", kGod1, nullptr},
+    {eTutorialId::CraftSoul_2, "ActiveTutorialCraftSoul_2", 0, StayInLobby},
+    {eTutorialId::Bingo, "ActiveTutorialBingo", 0, BingoStart},
+    {eTutorialId::Club, "ActiveTutorialClub", kGirl3, nullptr},
+    {eTutorialId::Dispatch, "ActiveTutorialDispatch", kGod1, nullptr},
+    {eTutorialId::DailyMission, "ActiveTutorialDailyMission", kGirl1, nullptr},
+    {eTutorialId::Closet_1, "ActiveTutorialCloset_1", kGirl2, nullptr},
+    {eTutorialId::Closet_2, "ActiveTutorialCloset_2", 0, StayInLobby},
+    {eTutorialId::SecretLab, "ActiveTutorialSecretLab", kGirl3, nullptr},
+};
+
+using Season = UIBrandAmbassador::eAmbassadorSeasonState;
+
+// Whether the season's phase lets an ambassador tutorial start; the brand phase not on its last
+// day.
+bool InWantedPhase(Season state, Season wanted) {
+    if (state != wanted) {
+        return false;
+    }
+    if (wanted != Season::openBrand) {
+        return true;
+    }
+    const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
+    const auto season = seasons.find(UIBrandAmbassador::GetSeasonId());
+    return season != seasons.end() && TimeManager::Instance().presentServerTime().Day() !=
+                                          season->second.GetEndDate().Day();
+}
+
+// The ambassador tutorials start only in their season phase. A phase known at once decides
+// here; one that comes later from the server cancels the tutorial begun meanwhile.
+bool StartInSeason(const char* name, Season wanted, void (*open)()) {
+    LogStart(name);
+    auto decided = std::make_shared<int>(-1);
+    auto answeredAtOnce = std::make_shared<bool>(true);
+    UIBrandAmbassador::CheckSeasonState([decided, answeredAtOnce, wanted, open](Season state) {
+        const bool go = InWantedPhase(state, wanted);
+        *decided = go ? 1 : 0;
+        if (go) {
+            PutUnder(eUIPage::UIMainLobby);
+            open();
+            return;
+        }
+        if (!*answeredAtOnce) {
+            CancelPlaying();
+        }
+        LobbyUnlessCurrent();
+    });
+    *answeredAtOnce = false;
+    return *decided != 0;
+}
+
+void OpenAmbassadorPage() { Open(eUIPage::UIBrandAmbassador); }
+
+void OpenAmbassadorDressRoom() {
+    Open(eUIPage::UIDressRoom,
+         Utils::ToParameter(eUIPage::UIBrandAmbassador, false,
+                            DataManager::Instance().currentDiaryPageDetailData.brand_id, false));
 }
 
 }  // namespace
@@ -174,202 +364,33 @@ std::vector<TableManager::StoryData> TutorialManager2::GetCurrentStoryDataList(i
 
 bool TutorialManager2::GoToStartPage(int tutorialId) {
     UIManager::Instance().ClearCurrentBaseInfoPopupDictionary(true);
-    const auto logName = [](const char* name) {
-        engine::Log::Info(kTag, std::string("Tutorial manager ") + name);
-    };
-    const auto chapterUnderLobby = [this, &logName](const char* name, int chapterId) {
-        logName(name);
-        PutUnder(eUIPage::UIMainLobby);
-        UpdateChapterData(chapterId, [chapterId] { OpenChapterPage(chapterId); });
-    };
-    // The ambassador tutorials start only in their season phase. A phase known at once decides
-    // here; one that comes later from the server cancels the tutorial begun meanwhile.
-    const auto ambassador = [](const char* name, UIBrandAmbassador::eAmbassadorSeasonState wanted,
-                               std::function<void()> open) {
-        engine::Log::Info(kTag, std::string("Tutorial manager ") + name);
-        auto decided = std::make_shared<int>(-1);
-        auto answeredAtOnce = std::make_shared<bool>(true);
-        UIBrandAmbassador::CheckSeasonState(
-            [decided, answeredAtOnce, wanted, open](UIBrandAmbassador::eAmbassadorSeasonState state) {
-                bool go = state == wanted;
-                if (go && wanted == UIBrandAmbassador::eAmbassadorSeasonState::openBrand) {
-                    const auto season = TableManager::Instance().ambassadorSeasonDic.find(
-                        UIBrandAmbassador::GetSeasonId());
-                    go = season != TableManager::Instance().ambassadorSeasonDic.end() &&
-                         TimeManager::Instance().presentServerTime().Day() !=
-                             season->second.GetEndDate().Day();
-                }
-                *decided = go ? 1 : 0;
-                if (go) {
-                    PutUnder(eUIPage::UIMainLobby);
-                    open();
-                    return;
-                }
-                if (!*answeredAtOnce) {
-                    CancelPlaying();
-                }
-                LobbyUnlessCurrent();
-            });
-        *answeredAtOnce = false;
-        return *decided != 0;
-    };
-    using Season = UIBrandAmbassador::eAmbassadorSeasonState;
     switch (static_cast<eTutorialId>(tutorialId)) {
-        case eTutorialId::JangsJourney1_1:
-            return true;
-        case eTutorialId::Shop:
-            logName("ActiveTutorialShop");
-            PutUnder(eUIPage::UIMainLobby);
-            UpdateChapterData(CHAPTER_JANG, [] {
-                OpenChapterPage(CHAPTER_JANG);
-                OpenDressRoomForStage(FirstRowStage(2, 10102), CHAPTER_JANG);
-            });
-            return true;
-        case eTutorialId::JangsJourney1_2:
-            logName("ActiveTutorialLabyrinth_2");
-            PutUnder(eUIPage::UIMainLobby);
-            PutUnder(eUIPage::UIChapter, ChapterPage(CHAPTER_JANG));
-            PutUnder(eUIPage::UIStory);
-            UpdateChapterData(CHAPTER_JANG,
-                              [] { OpenDressRoomForStage(FirstRowStage(3, 10102), CHAPTER_JANG); });
-            return true;
-        case eTutorialId::LuckyShop:
-            logName("ActiveTutorialLuckyShop");
-            PutUnder(eUIPage::UIMainLobby);
-            UpdateChapterData(CHAPTER_JANG, [] {
-                OpenChapterPage(CHAPTER_JANG);
-                UIManager::Instance().AddPopup(
-                    eUIPopup::UIPopupStageInfo,
-                    Utils::ToParameter(eChapterState::LabyrinthGarden, CHAPTER_JANG, 10103), false);
-            });
-            return true;
-        case eTutorialId::JangsJourney1_3:
-            logName("ActiveTutorialLabyrinth_3");
-            LobbyUnlessCurrent();
-            return true;
-        case eTutorialId::GoToLobby:
-            chapterUnderLobby("ActiveTutorialMoveCountryJourney", CHAPTER_JANG);
-            return true;
-        case eTutorialId::GetRoute:
-            logName("ActiveTutorialGetRoute");
-            PutUnder(eUIPage::UIMainLobby);
-            PutUnder(eUIPage::UIChapter, ChapterPage(CHAPTER_GIRL_1));
-            UpdateChapterData(CHAPTER_GIRL_1, [] { OpenDressRoomForStage(21102, CHAPTER_GIRL_1); });
-            return true;
-        case eTutorialId::CraftReform_1:
-            chapterUnderLobby("ActiveTutorialCraftReform_1", CHAPTER_GIRL_1);
-            return true;
-        case eTutorialId::CraftReform_2: {
-            logName("ActiveTutorialCraftReform_2");
-            const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
-            if (!current || current->pageEnum != eUIPage::UIDesign) {
-                Open(eUIPage::UIDesign, Utils::ToParameter(eDesignPageState::Reform));
-            }
-            return true;
-        }
-        case eTutorialId::CraftReform_3:
-            logName("ActiveTutorialCraftReform_3");
-            LobbyUnlessCurrent();
-            return true;
-        case eTutorialId::FashionAcademy:
-            chapterUnderLobby("ActiveTutorialFashionAcademy", CHAPTER_GIRL_1);
-            return true;
-        case eTutorialId::SetProfile: {
-            logName("ActiveTutorialSetProfile");
-            LobbyUnlessCurrent();
-            NetworkManager::Instance().RequestGetProfile(
-                DataManager::Instance().m_cMyInfo->user_id, [](const ParameterArray& results) {
-                    UIManager::Instance().AddPopup(
-                        eUIPopup::UIPopupProfile,
-                        Utils::ToParameter(results.empty() ? std::any() : results[0], 0), true);
-                });
-            return true;
-        }
-        case eTutorialId::FashionWeek:
-            chapterUnderLobby("ActiveTutorialFashionWeek", CHAPTER_GIRL_1);
-            return true;
-        case eTutorialId::CraftDesign_1:
-            chapterUnderLobby("ActiveTutorialCraftDesign_1", CHAPTER_GIRL_2);
-            return true;
-        case eTutorialId::CraftDesign_2:
-            logName("ActiveTutorialCraftDesign_2");
-            LobbyUnlessCurrent();
-            Open(eUIPage::UIDesign, Utils::ToParameter(eDesignPageState::DesignCraft));
-            return true;
-        case eTutorialId::Tag:
-            logName("ActiveTutorialTag");
-            PutUnder(eUIPage::UIMainLobby);
-            PutUnder(eUIPage::UIChapter, ChapterPage(CHAPTER_GIRL_2));
-            PutUnder(eUIPage::UIStory);
-            UpdateChapterData(CHAPTER_GIRL_2, [] { OpenDressRoomForStage(21203, CHAPTER_GIRL_2); });
-            return true;
-        case eTutorialId::Diary:
-            logName("ActiveTutorialDiary");
-            LobbyUnlessCurrent();
-            Open(eUIPage::UIDiaryMain, Utils::ToParameter(UIDiaryMain::DiaryState{.isPage = true}));
-            return true;
-        case eTutorialId::Goddess:
-            chapterUnderLobby("ActiveTutorialGoddess", CHAPTER_GIRL_2);
-            return true;
-        case eTutorialId::Labyrinth_4:
-            chapterUnderLobby("ActiveTutorialLabyrinth_4", CHAPTER_GIRL_2);
-            return true;
-        case eTutorialId::Likeability:
-            chapterUnderLobby("ActiveTutorialLakeability", CHAPTER_JANG);
-            return true;
-        case eTutorialId::CraftWorkshop_1:
-            logName("ActiveTutorialCraftWorkshop_1");
-            PutUnder(eUIPage::UIMainLobby);
-            return true;
-        case eTutorialId::CraftWorkshop_2:
-            logName("ActiveTutorialCraftWorkshop_2");
-            PutUnder(eUIPage::UIMainLobby);
-            Open(eUIPage::UIDesign, Utils::ToParameter(eDesignPageState::JangWorkshop));
-            return true;
-        case eTutorialId::CraftSoul_1:
-            chapterUnderLobby("ActiveTutorialCraftSoul_1", CHAPTER_GOD_1);
-            return true;
-        case eTutorialId::CraftSoul_2:
-            logName("ActiveTutorialCraftSoul_2");
-            LobbyUnlessCurrent();
-            return true;
-        case eTutorialId::Bingo:
-            logName("ActiveTutorialBingo");
-            PutUnder(eUIPage::UIMainLobby);
-            OpenBingoPage({});
-            return true;
-        case eTutorialId::Club:
-            chapterUnderLobby("ActiveTutorialClub", CHAPTER_GIRL_3);
-            return true;
-        case eTutorialId::Dispatch:
-            chapterUnderLobby("ActiveTutorialDispatch", CHAPTER_GOD_1);
-            return true;
-        case eTutorialId::DailyMission:
-            chapterUnderLobby("ActiveTutorialDailyMission", CHAPTER_GIRL_1);
-            return true;
-        case eTutorialId::Closet_1:
-            chapterUnderLobby("ActiveTutorialCloset_1", CHAPTER_GIRL_2);
-            return true;
-        case eTutorialId::Closet_2:
-            logName("ActiveTutorialCloset_2");
-            LobbyUnlessCurrent();
-            return true;
         case eTutorialId::BrandAmbbassador_1:
-            return ambassador("ActiveTutorialBrandAmbbassador_1", Season::openBrand,
-                              [] { Open(eUIPage::UIBrandAmbassador); });
+            return StartInSeason("ActiveTutorialBrandAmbbassador_1", Season::openBrand,
+                                 OpenAmbassadorPage);
         case eTutorialId::BrandAmbbassador_2:
-            return ambassador("ActiveTutorialBrandAmbbassador_2", Season::openRegistration, [] {
-                Open(eUIPage::UIDressRoom,
-                     Utils::ToParameter(eUIPage::UIBrandAmbassador, false,
-                                        DataManager::Instance().currentDiaryPageDetailData.brand_id,
-                                        false));
-            });
+            return StartInSeason("ActiveTutorialBrandAmbbassador_2", Season::openRegistration,
+                                 OpenAmbassadorDressRoom);
         case eTutorialId::BrandAmbbassador_3:
-            return ambassador("ActiveTutorialBrandAmbbassador_3", Season::openFeed,
-                              [] { Open(eUIPage::UIBrandAmbassador); });
-        case eTutorialId::SecretLab:
-            chapterUnderLobby("ActiveTutorialSecretLab", CHAPTER_GIRL_3);
-            return true;
+            return StartInSeason("ActiveTutorialBrandAmbbassador_3", Season::openFeed,
+                                 OpenAmbassadorPage);
+        default:
+            break;
     }
+    const auto row = std::find_if(std::begin(kStartPages), std::end(kStartPages),
+                                  [tutorialId](const StartPage& page) {
+                                      return static_cast<int>(page.id) == tutorialId;
+                                  });
+    if (row == std::end(kStartPages)) {
+        return true;
+    }
+    LogStart(row->name);
+    if (row->open != nullptr) {
+        row->open(*this);
+        return true;
+    }
+    const int chapterId = row->chapter;
+    PutUnder(eUIPage::UIMainLobby);
+    UpdateChapterData(chapterId, [chapterId] { OpenChapterPage(chapterId); });
     return true;
 }

@@ -277,71 +277,113 @@ void CommonCompactWearSlot::FillDispatch() {
     }
 }
 
+void CommonCompactWearSlot::FillStageState() {
+    SetStageCrownReward(data_->isTripleCrown, data_->isFirstTripleCrown);
+    if (data_->rewardType == eRewardType::Item) {
+        SetStar(0);
+        const auto& rows = TableManager::Instance().itemUIDataDic;
+        if (const auto row = rows.find(data_->id); row != rows.end() && texIcon) {
+            texIcon->SetImage(ResourceManager::Instance().GetOtherIconTexture(
+                row->second.icon_image, true));
+        }
+        Say(lbName, Text("item_name_" + std::to_string(data_->id)));
+    } else if (data_->rewardType == eRewardType::Wear) {
+        FillWear(data_->id);
+    } else {
+        const RewardInfo::UIData ui =
+            RewardInfo::GetRewardUIData(data_->rewardType, 0, eIconSize::icon);
+        if (texIcon) {
+            texIcon->SetImage(ui.texture);
+        }
+        Say(lbName, ui.name);
+        SetStar(0);
+    }
+    SetCount(Grouped(data_->count), data_->count >= 1);
+}
+
+void CommonCompactWearSlot::FillDressroomState() {
+    const auto& wears = TableManager::Instance().wearDataDic;
+    if (const auto wear = wears.find(data_->id); wear != wears.end()) {
+        SetAttribute(wear->second.attribute_1, wear->second.attribute_2);
+    }
+    Show(objNew, data_->newMark);
+    FillWear(data_->id);
+    Show(objPutOn, data_->isPutOn);
+    SetSpecialIcon(data_->id);
+}
+
+void CommonCompactWearSlot::FillDisposeState() {
+    const DataManager& data = DataManager::Instance();
+    const int owned = data.GetUserItemCount(eUserItemType::wear, data_->id);
+    SetCount(Grouped(owned), true);
+    Show(objNotOwned, false);
+    Show(objPutOn, data_->isPutOn);
+    FillWear(data_->id);
+    if (UICountController* stepper = countController.Get()) {
+        stepper->Owner()->SetActive(data_->isPutOn);
+        engine::Ref<CommonCompactWearSlot> weak(this);
+        stepper->Init(
+            data_->isPutOn,
+            [weak](int count) {
+                if (CommonCompactWearSlot* live = weak.Get()) {
+                    live->DisposeCountChange(count);
+                }
+            },
+            data_->count, 0, owned - 1);
+    }
+}
+
+void CommonCompactWearSlot::FillWishlistState() {
+    FillOther();
+    if (data_->count > 0) {
+        Show(objShortCut, false);
+    } else {
+        Say(lbShortCut, Text("common_making"));
+        Show(objShortCut, data_->isHold);
+        Show(objShortCutTouch, data_->isHold);
+    }
+}
+
+void CommonCompactWearSlot::FillMaterialState() {
+    const DataManager& data = DataManager::Instance();
+    CommonFill();
+    int owned = 0;
+    const PlayerData& account = *data.m_cMyInfo;
+    switch (data_->rewardType) {
+        case eRewardType::FreeSapphire: owned = account.free_sapphire; break;
+        case eRewardType::Coin: owned = account.coin; break;
+        case eRewardType::InappSapphire: owned = account.inapp_sapphire; break;
+        case eRewardType::UpcycleCoin: owned = account.upcycle_coin; break;
+        case eRewardType::Wear:
+            owned = data.GetUserItemCount(eUserItemType::wear, data_->id);
+            break;
+        case eRewardType::Item:
+            owned = data.GetUserItemCount(eUserItemType::item, data_->id);
+            break;
+        default: break;
+    }
+    SetCount(Grouped(owned) + "/" + Grouped(data_->count), true);
+}
+
 void CommonCompactWearSlot::Init() {
     if (!data_) {
         return;
     }
     Show(objItemPart, true);
     Show(objNamePart, false);
-    const DataManager& data = DataManager::Instance();
     switch (data_->slotState) {
         case State::stage:
-            SetStageCrownReward(data_->isTripleCrown, data_->isFirstTripleCrown);
-            if (data_->rewardType == eRewardType::Item) {
-                SetStar(0);
-                const auto& rows = TableManager::Instance().itemUIDataDic;
-                if (const auto row = rows.find(data_->id); row != rows.end() && texIcon) {
-                    texIcon->SetImage(ResourceManager::Instance().GetOtherIconTexture(
-                        row->second.icon_image, true));
-                }
-                Say(lbName, Text("item_name_" + std::to_string(data_->id)));
-            } else if (data_->rewardType == eRewardType::Wear) {
-                FillWear(data_->id);
-            } else {
-                const RewardInfo::UIData ui =
-                    RewardInfo::GetRewardUIData(data_->rewardType, 0, eIconSize::icon);
-                if (texIcon) {
-                    texIcon->SetImage(ui.texture);
-                }
-                Say(lbName, ui.name);
-                SetStar(0);
-            }
-            SetCount(Grouped(data_->count), data_->count >= 1);
+            FillStageState();
             break;
-        case State::dressroom: {
-            const auto& wears = TableManager::Instance().wearDataDic;
-            if (const auto wear = wears.find(data_->id); wear != wears.end()) {
-                SetAttribute(wear->second.attribute_1, wear->second.attribute_2);
-            }
-            Show(objNew, data_->newMark);
-            FillWear(data_->id);
-            Show(objPutOn, data_->isPutOn);
-            SetSpecialIcon(data_->id);
+        case State::dressroom:
+            FillDressroomState();
             break;
-        }
         case State::other:
             FillOther();
             break;
-        case State::dispose: {
-            const int owned = data.GetUserItemCount(eUserItemType::wear, data_->id);
-            SetCount(Grouped(owned), true);
-            Show(objNotOwned, false);
-            Show(objPutOn, data_->isPutOn);
-            FillWear(data_->id);
-            if (UICountController* stepper = countController.Get()) {
-                stepper->Owner()->SetActive(data_->isPutOn);
-                engine::Ref<CommonCompactWearSlot> weak(this);
-                stepper->Init(
-                    data_->isPutOn,
-                    [weak](int count) {
-                        if (CommonCompactWearSlot* live = weak.Get()) {
-                            live->DisposeCountChange(count);
-                        }
-                    },
-                    data_->count, 0, owned - 1);
-            }
+        case State::dispose:
+            FillDisposeState();
             break;
-        }
         case State::item:
             FillItemState();
             break;
@@ -356,39 +398,15 @@ void CommonCompactWearSlot::Init() {
             }
             break;
         case State::wishlist:
-            FillOther();
-            if (data_->count > 0) {
-                Show(objShortCut, false);
-            } else {
-                Say(lbShortCut, Text("common_making"));
-                Show(objShortCut, data_->isHold);
-                Show(objShortCutTouch, data_->isHold);
-            }
+            FillWishlistState();
             break;
         case State::itemselect:
             FillOther();
             Show(objHeld, data_->isHold);
             break;
-        case State::wishlistMaterial: {
-            CommonFill();
-            int owned = 0;
-            const PlayerData& account = *data.m_cMyInfo;
-            switch (data_->rewardType) {
-                case eRewardType::FreeSapphire: owned = account.free_sapphire; break;
-                case eRewardType::Coin: owned = account.coin; break;
-                case eRewardType::InappSapphire: owned = account.inapp_sapphire; break;
-                case eRewardType::UpcycleCoin: owned = account.upcycle_coin; break;
-                case eRewardType::Wear:
-                    owned = data.GetUserItemCount(eUserItemType::wear, data_->id);
-                    break;
-                case eRewardType::Item:
-                    owned = data.GetUserItemCount(eUserItemType::item, data_->id);
-                    break;
-                default: break;
-            }
-            SetCount(Grouped(owned) + "/" + Grouped(data_->count), true);
+        case State::wishlistMaterial:
+            FillMaterialState();
             break;
-        }
         case State::reward:
             CommonFill();
             SetCount(Grouped(data_->count), data_->count >= 1);

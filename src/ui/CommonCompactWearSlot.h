@@ -105,6 +105,11 @@ private:
     void FillOther();
     void FillItemState();
     void FillDispatch();
+    void FillStageState();
+    void FillDressroomState();
+    void FillDisposeState();
+    void FillWishlistState();
+    void FillMaterialState();
 
     std::shared_ptr<CommonWearCompactCellData> data_;
 };

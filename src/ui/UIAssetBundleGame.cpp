@@ -17,6 +17,54 @@ namespace {
 
 namespace kit = UITemplateKit;
 
+// The gallery's two layers, the back one transparent to start with; none of them takes a touch.
+void AddGalleryLayers(engine::GameObject* object, UIMiniGameCollection* show) {
+    const engine::Vec2 full{720.0f, 1280.0f};
+    show->backBgTexture = kit::Texture("backBgTexture", object, {}, full);
+    show->backCharacterTexture = kit::Texture("backCharacterTexture", object, {}, {});
+    show->backTitleTexture = kit::Texture("backTitleTexture", object, {0.0f, 400.0f}, {});
+    show->frontBgTexture = kit::Texture("frontBgTexture", object, {}, full);
+    show->frontCharacterTexture = kit::Texture("frontCharacterTexture", object, {}, {});
+    show->frontTitleTexture = kit::Texture("frontTitleTexture", object, {0.0f, 400.0f}, {});
+    int depth = 1;
+    for (const auto& texture :
+         {show->backBgTexture, show->backCharacterTexture, show->backTitleTexture,
+          show->frontBgTexture, show->frontCharacterTexture, show->frontTitleTexture}) {
+        texture->SetDepth(depth++);
+        texture->SetHitMode(engine::HitMode::Invisible);
+    }
+    for (const auto& texture :
+         {show->backBgTexture, show->backCharacterTexture, show->backTitleTexture}) {
+        texture->SetAlpha(0.0f);
+    }
+}
+
+void AddArrows(engine::GameObject* object, UIMiniGameCollection* show) {
+    engine::Ref<UIMiniGameCollection> weak(show);
+    CustomButton* left =
+        kit::Button("leftArrowObj", object, {-300.0f, 0.0f}, {80.0f, 120.0f}, "lbLeft");
+    kit::Caption(left, "lbLeft")->SetText("<");
+    CustomButton* right =
+        kit::Button("rightArrowObj", object, {300.0f, 0.0f}, {80.0f, 120.0f}, "lbRight");
+    kit::Caption(right, "lbRight")->SetText(">");
+    show->leftArrowObj = left->Owner();
+    show->rightArrowObj = right->Owner();
+    left->AddEvent(
+        [weak](int) {
+            if (weak) {
+                weak->OnClickArrow(false);
+            }
+        },
+        left->GetButtonIdx());
+    right->AddEvent(
+        [weak](int) {
+            if (weak) {
+                weak->OnClickArrow(true);
+            }
+        },
+        right->GetButtonIdx());
+}
+
 // The slide show (shown with its screen): three cut-scene pictures (the first one showing), the
 // gallery's two layers over a swipe area, its indicators, arrows and anchors at the top and right
 // edges.
@@ -51,24 +99,7 @@ UIMiniGameCollection* BuildMiniGame(engine::GameObject* parent) {
         picture->SetHitMode(engine::HitMode::Invisible);
     }
 
-    const engine::Vec2 full{720.0f, 1280.0f};
-    show->backBgTexture = kit::Texture("backBgTexture", object, {}, full);
-    show->backCharacterTexture = kit::Texture("backCharacterTexture", object, {}, {});
-    show->backTitleTexture = kit::Texture("backTitleTexture", object, {0.0f, 400.0f}, {});
-    show->frontBgTexture = kit::Texture("frontBgTexture", object, {}, full);
-    show->frontCharacterTexture = kit::Texture("frontCharacterTexture", object, {}, {});
-    show->frontTitleTexture = kit::Texture("frontTitleTexture", object, {0.0f, 400.0f}, {});
-    int depth = 1;
-    for (const auto& texture :
-         {show->backBgTexture, show->backCharacterTexture, show->backTitleTexture,
-          show->frontBgTexture, show->frontCharacterTexture, show->frontTitleTexture}) {
-        texture->SetDepth(depth++);
-        texture->SetHitMode(engine::HitMode::Invisible);
-    }
-    for (const auto& texture :
-         {show->backBgTexture, show->backCharacterTexture, show->backTitleTexture}) {
-        texture->SetAlpha(0.0f);
-    }
+    AddGalleryLayers(object, show);
 
     engine::GameObject* dots = kit::Object("indicatorGrid", object, {0.0f, -560.0f});
     show->indicatorGrid = dots->AddComponent<engine::Grid>();
@@ -76,28 +107,7 @@ UIMiniGameCollection* BuildMiniGame(engine::GameObject* parent) {
     show->indicatorParentTr = dots;
     show->indicatorPrefab = GachaPageIndicator::MakeTemplate("indicator");
 
-    CustomButton* left =
-        kit::Button("leftArrowObj", object, {-300.0f, 0.0f}, {80.0f, 120.0f}, "lbLeft");
-    kit::Caption(left, "lbLeft")->SetText("<");
-    CustomButton* right =
-        kit::Button("rightArrowObj", object, {300.0f, 0.0f}, {80.0f, 120.0f}, "lbRight");
-    kit::Caption(right, "lbRight")->SetText(">");
-    show->leftArrowObj = left->Owner();
-    show->rightArrowObj = right->Owner();
-    left->AddEvent(
-        [weak](int) {
-            if (weak) {
-                weak->OnClickArrow(false);
-            }
-        },
-        left->GetButtonIdx());
-    right->AddEvent(
-        [weak](int) {
-            if (weak) {
-                weak->OnClickArrow(true);
-            }
-        },
-        right->GetButtonIdx());
+    AddArrows(object, show);
     show->setNameLabel = kit::Label("setNameLabel", object, {0.0f, -500.0f}, {600.0f, 40.0f}, 24);
     show->textureCount = 1;
     return show;

@@ -175,9 +175,6 @@ void UIPopupCommonReward::ShowEntry(int index) {
         return;
     }
     RewardInfo& entry = (*rewardList)[static_cast<size_t>(index)];
-    const TableManager& tables = TableManager::Instance();
-    ResourceManager& resources = ResourceManager::Instance();
-    const std::string id = std::to_string(entry.Id);
 
     ShowEffects();
     SetActive(objWearInfo, entry.rewardType == eRewardType::Wear);
@@ -192,105 +189,21 @@ void UIPopupCommonReward::ShowEntry(int index) {
         DestroyChildren(texItem->Owner());
     }
 
+    // An entry whose row is missing shows no count.
     switch (entry.rewardType) {
-        case eRewardType::Entitle: {
-            SetActive(objItemBox, true);
-            if (texItem) {
-                texItem->SetEnabled(false);
-                engine::Template slot =
-                    resources.CreateUIObject(eUIType::Components, "ChatAppellationSlot");
-                if (engine::GameObject* copy =
-                        slot ? slot.Instantiate(texItem->Owner()) : nullptr) {
-                    if (auto* title = copy->GetComponent<AppellactionSlotCmp>()) {
-                        title->Set(entry.Id);
-                    }
-                    copy->GetTransform().localScale = {1.5f, 1.5f};
-                }
-            }
-            SetTexts("entitle_name_" + id, "entitle_desc_" + id);
+        case eRewardType::Entitle:
+            ShowTitleEntry(entry);
             break;
-        }
-        case eRewardType::Wear: {
-            const auto wear = tables.wearDataDic.find(entry.Id);
-            if (wear == tables.wearDataDic.end()) {
-                engine::Log::Error(kTag, "can not found wear id : " + id);
+        case eRewardType::Wear:
+            if (!ShowWearEntry(entry)) {
                 return;
             }
-            SetWearInfo(wear->second);
-            if (mannequin) {
-                mannequin->SetSelectItem(entry.Id);
-            }
-            SetTexts("wear_name_" + id, "wear_des_" + id);
-            SetActive(objNew, entry.isNew);
             break;
-        }
-        default: {
-            SetActive(objNew, false);
-            if (mannequin) {
-                mannequin->Owner()->SetActive(false);
+        default:
+            if (!ShowOtherEntry(entry)) {
+                return;
             }
-            HideWearInfo();
-            std::shared_ptr<const engine::TextureAsset> picture;
-            if (const RewardCurrencyRow* currency = RewardCurrencyRow::Find(entry.rewardType)) {
-                picture = resources.GetOtherIconTexture(std::string(currency->icon), true);
-                SetTexts(std::string(currency->nameKey), std::string(currency->descKey));
-            } else if (entry.rewardType == eRewardType::Item) {
-                const auto ui = tables.itemUIDataDic.find(entry.Id);
-                if (ui == tables.itemUIDataDic.end()) {
-                    engine::Log::Error(kTag, "itemUIData Not Exist : " + id);
-                    return;
-                }
-                const auto item = tables.itemDataDic.find(entry.Id);
-                if (item == tables.itemDataDic.end()) {
-                    engine::Log::Error(kTag, "can not found item id : " + id);
-                    return;
-                }
-                if (item->second.type == kItemTypeLargeImage) {
-                    picture = resources.GetItemIcon(entry.Id, eIconSize::small);
-                } else if (item->second.type == kItemTypeDesign) {
-                    if (const WearTables::WearData* made =
-                            TableManager::Instance().GetResultWearByCraft(entry.Id)) {
-                        SetActive(objWearInfo, true);
-                        SetWearInfo(*made);
-                    }
-                    if (mannequin) {
-                        mannequin->Owner()->SetActive(true);
-                        mannequin->SetSelectItemWithDesign(entry.Id);
-                    }
-                } else {
-                    picture = resources.GetItemIcon(entry.Id, eIconSize::middle);
-                }
-                SetTexts("item_name_" + id, "item_des_" + id);
-            } else if (entry.rewardType == eRewardType::DispatchVehicle ||
-                       entry.rewardType == eRewardType::DispatchTeammate) {
-                const eDispatchItem kind = entry.rewardType == eRewardType::DispatchVehicle
-                                               ? eDispatchItem::vehicle
-                                               : eDispatchItem::teammate;
-                picture = resources.GetDispatchItemIcon(kind, entry.Id, eIconSize::middle);
-                if (lbName) {
-                    lbName->SetText(tables.GetStringDispatchItemName(kind, entry.Id));
-                }
-                if (lbDesc) {
-                    lbDesc->SetText(tables.GetStringDispatchItemDesc(kind, entry.Id));
-                }
-                entry.Count = 0;
-            } else if (entry.rewardType == eRewardType::ChatEmoticon) {
-                picture = resources.GetChatEmoticon(entry.Id);
-                SetTexts("chat_emoticon_common_name", "chat_emoticon_common_des");
-                entry.Count = 0;
-            } else if (entry.rewardType == eRewardType::Prop) {
-                picture = resources.GetMyspacePropIcon(entry.Id);
-                if (lbName) {
-                    lbName->SetText(TextFormat::Format(Text("prop_name_{0}"), {id}));
-                }
-                if (lbDesc) {
-                    lbDesc->SetText(TextFormat::Format(Text("prop_des_{0}"), {id}));
-                }
-                entry.Count = 0;
-            }
-            SetPicture(std::move(picture));
             break;
-        }
     }
 
     if (lbCount) {
@@ -300,6 +213,124 @@ void UIPopupCommonReward::ShowEntry(int index) {
             lbCount->SetText(TextFormat::ToString(entry.Count, "N0"));
         }
     }
+}
+
+void UIPopupCommonReward::ShowTitleEntry(const RewardInfo& entry) {
+    const std::string id = std::to_string(entry.Id);
+    SetActive(objItemBox, true);
+    if (texItem) {
+        texItem->SetEnabled(false);
+        engine::Template slot =
+            ResourceManager::Instance().CreateUIObject(eUIType::Components, "ChatAppellationSlot");
+        if (engine::GameObject* copy = slot ? slot.Instantiate(texItem->Owner()) : nullptr) {
+            if (auto* title = copy->GetComponent<AppellactionSlotCmp>()) {
+                title->Set(entry.Id);
+            }
+            copy->GetTransform().localScale = {1.5f, 1.5f};
+        }
+    }
+    SetTexts("entitle_name_" + id, "entitle_desc_" + id);
+}
+
+bool UIPopupCommonReward::ShowWearEntry(const RewardInfo& entry) {
+    const TableManager& tables = TableManager::Instance();
+    const std::string id = std::to_string(entry.Id);
+    const auto wear = tables.wearDataDic.find(entry.Id);
+    if (wear == tables.wearDataDic.end()) {
+        engine::Log::Error(kTag, "can not found wear id : " + id);
+        return false;
+    }
+    SetWearInfo(wear->second);
+    if (mannequin) {
+        mannequin->SetSelectItem(entry.Id);
+    }
+    SetTexts("wear_name_" + id, "wear_des_" + id);
+    SetActive(objNew, entry.isNew);
+    return true;
+}
+
+// A currency, an item or one of the other kinds, shown by its picture; kinds that have no count
+// of their own have it cleared.
+bool UIPopupCommonReward::ShowOtherEntry(RewardInfo& entry) {
+    const TableManager& tables = TableManager::Instance();
+    ResourceManager& resources = ResourceManager::Instance();
+    const std::string id = std::to_string(entry.Id);
+    SetActive(objNew, false);
+    if (mannequin) {
+        mannequin->Owner()->SetActive(false);
+    }
+    HideWearInfo();
+    std::shared_ptr<const engine::TextureAsset> picture;
+    if (const RewardCurrencyRow* currency = RewardCurrencyRow::Find(entry.rewardType)) {
+        picture = resources.GetOtherIconTexture(std::string(currency->icon), true);
+        SetTexts(std::string(currency->nameKey), std::string(currency->descKey));
+    } else if (entry.rewardType == eRewardType::Item) {
+        if (!ShowItemEntry(entry, picture)) {
+            return false;
+        }
+    } else if (entry.rewardType == eRewardType::DispatchVehicle ||
+               entry.rewardType == eRewardType::DispatchTeammate) {
+        const eDispatchItem kind = entry.rewardType == eRewardType::DispatchVehicle
+                                       ? eDispatchItem::vehicle
+                                       : eDispatchItem::teammate;
+        picture = resources.GetDispatchItemIcon(kind, entry.Id, eIconSize::middle);
+        if (lbName) {
+            lbName->SetText(tables.GetStringDispatchItemName(kind, entry.Id));
+        }
+        if (lbDesc) {
+            lbDesc->SetText(tables.GetStringDispatchItemDesc(kind, entry.Id));
+        }
+        entry.Count = 0;
+    } else if (entry.rewardType == eRewardType::ChatEmoticon) {
+        picture = resources.GetChatEmoticon(entry.Id);
+        SetTexts("chat_emoticon_common_name", "chat_emoticon_common_des");
+        entry.Count = 0;
+    } else if (entry.rewardType == eRewardType::Prop) {
+        picture = resources.GetMyspacePropIcon(entry.Id);
+        if (lbName) {
+            lbName->SetText(TextFormat::Format(Text("prop_name_{0}"), {id}));
+        }
+        if (lbDesc) {
+            lbDesc->SetText(TextFormat::Format(Text("prop_des_{0}"), {id}));
+        }
+        entry.Count = 0;
+    }
+    SetPicture(std::move(picture));
+    return true;
+}
+
+// A design shows the wear it makes on the mannequin instead of a picture.
+bool UIPopupCommonReward::ShowItemEntry(const RewardInfo& entry,
+                                        std::shared_ptr<const engine::TextureAsset>& picture) {
+    const TableManager& tables = TableManager::Instance();
+    ResourceManager& resources = ResourceManager::Instance();
+    const std::string id = std::to_string(entry.Id);
+    const auto ui = tables.itemUIDataDic.find(entry.Id);
+    if (ui == tables.itemUIDataDic.end()) {
+        engine::Log::Error(kTag, "itemUIData Not Exist : " + id);
+        return false;
+    }
+    const auto item = tables.itemDataDic.find(entry.Id);
+    if (item == tables.itemDataDic.end()) {
+        engine::Log::Error(kTag, "can not found item id : " + id);
+        return false;
+    }
+    if (item->second.type == kItemTypeLargeImage) {
+        picture = resources.GetItemIcon(entry.Id, eIconSize::small);
+    } else if (item->second.type == kItemTypeDesign) {
+        if (const WearTables::WearData* made = tables.GetResultWearByCraft(entry.Id)) {
+            SetActive(objWearInfo, true);
+            SetWearInfo(*made);
+        }
+        if (mannequin) {
+            mannequin->Owner()->SetActive(true);
+            mannequin->SetSelectItemWithDesign(entry.Id);
+        }
+    } else {
+        picture = resources.GetItemIcon(entry.Id, eIconSize::middle);
+    }
+    SetTexts("item_name_" + id, "item_des_" + id);
+    return true;
 }
 
 void UIPopupCommonReward::ClosePopup() {

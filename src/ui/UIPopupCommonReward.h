@@ -78,6 +78,11 @@ public:
 
 private:
     void ShowEntry(int index);
+    void ShowTitleEntry(const RewardInfo& entry);
+    bool ShowWearEntry(const RewardInfo& entry);
+    bool ShowOtherEntry(RewardInfo& entry);
+    bool ShowItemEntry(const RewardInfo& entry,
+                       std::shared_ptr<const engine::TextureAsset>& picture);
     void ShowEffects();
     // Fills the wear-information group from a wear row.
     void SetWearInfo(const WearTables::WearData& wear);

@@ -189,6 +189,65 @@ void AppendChunk(std::string& out, const char type[4], const unsigned char* data
 // it saves.
 constexpr size_t kBandBytes = 256 * 1024;
 
+// Whether every pixel's alpha is full.
+bool IsOpaque(const PngPicture& picture, int height) {
+    uint32_t alpha = 0xFF000000u;
+    for (int y = 0; y < height && alpha == 0xFF000000u; ++y) {
+        const unsigned char* line = picture.data + static_cast<ptrdiff_t>(y) * picture.stride;
+        uint32_t row = 0xFFFFFFFFu;
+        for (int x = 0; x < picture.width; ++x) {
+            uint32_t p = 0;
+            std::memcpy(&p, line + static_cast<ptrdiff_t>(x) * 4, 4);
+            row &= p;
+        }
+        alpha &= row;
+    }
+    return alpha == 0xFF000000u;
+}
+
+void AppendHeader(std::string& out, int width, int height, bool opaque) {
+    const auto w = static_cast<uint32_t>(width);
+    const auto h = static_cast<uint32_t>(height);
+    const unsigned char header[13] = {static_cast<unsigned char>(w >> 24),
+                                      static_cast<unsigned char>(w >> 16),
+                                      static_cast<unsigned char>(w >> 8),
+                                      static_cast<unsigned char>(w),
+                                      static_cast<unsigned char>(h >> 24),
+                                      static_cast<unsigned char>(h >> 16),
+                                      static_cast<unsigned char>(h >> 8),
+                                      static_cast<unsigned char>(h),
+                                      8,  // bits per channel
+                                      static_cast<unsigned char>(opaque ? 2 : 6),  // RGB or RGBA
+                                      0,
+                                      0,
+                                      0};  // deflate, adaptive filters, no interlace
+    AppendChunk(out, "IHDR", header, sizeof(header));
+}
+
+// One IDAT: the zlib header (deflate, 32 KB window, quickest level), the bands' pieces in order,
+// and the Adler-32 of all the rows.
+void AppendImageData(std::string& out, const std::vector<PngBand>& bands, size_t rowBytes,
+                     size_t packedSize) {
+    static constexpr unsigned char kZlibHeader[2] = {0x78, 0x01};
+    AppendBigEndian(out, static_cast<uint32_t>(2 + packedSize + 4));
+    out.append("IDAT", 4);
+    out.append(reinterpret_cast<const char*>(kZlibHeader), 2);
+    uLong crc = crc32(crc32(0, reinterpret_cast<const Bytef*>("IDAT"), 4), kZlibHeader, 2);
+    uLong adler = adler32_z(0, nullptr, 0);
+    for (const PngBand& band : bands) {
+        out.append(reinterpret_cast<const char*>(band.packed.get()), band.packedSize);
+        crc = crc32_combine(crc, band.crc, static_cast<z_off_t>(band.packedSize));
+        adler = adler32_combine(adler, band.adler,
+                                static_cast<z_off_t>(rowBytes * static_cast<size_t>(band.rows)));
+    }
+    const unsigned char trailer[4] = {
+        static_cast<unsigned char>(adler >> 24), static_cast<unsigned char>(adler >> 16),
+        static_cast<unsigned char>(adler >> 8), static_cast<unsigned char>(adler)};
+    out.append(reinterpret_cast<const char*>(trailer), 4);
+    crc = crc32(crc, trailer, 4);
+    AppendBigEndian(out, static_cast<uint32_t>(crc));
+}
+
 // The picture as PNG for a shot: every row filtered by its left neighbour (flat UI colours become
 // runs of zeros) as the pixels are converted, in the same pass, and deflated at zlib's quickest
 // level matching runs only, in bands of rows on the workers beside this thread (the encoding is
@@ -201,18 +260,7 @@ bool EncodePngFast(cairo_surface_t* surface, std::string& out) {
     const int height = cairo_image_surface_get_height(surface);
     picture.stride = cairo_image_surface_get_stride(surface);
     picture.data = cairo_image_surface_get_data(surface);
-    uint32_t alpha = 0xFF000000u;
-    for (int y = 0; y < height && alpha == 0xFF000000u; ++y) {
-        const unsigned char* line = picture.data + static_cast<ptrdiff_t>(y) * picture.stride;
-        uint32_t row = 0xFFFFFFFFu;
-        for (int x = 0; x < picture.width; ++x) {
-            uint32_t p = 0;
-            std::memcpy(&p, line + static_cast<ptrdiff_t>(x) * 4, 4);
-            row &= p;
-        }
-        alpha &= row;
-    }
-    const bool opaque = alpha == 0xFF000000u;
+    const bool opaque = IsOpaque(picture, height);
     picture.channels = opaque ? 3 : 4;
 
     const size_t rowBytes = picture.RowBytes();
@@ -247,44 +295,10 @@ bool EncodePngFast(cairo_surface_t* surface, std::string& out) {
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     out.reserve(out.size() + sizeof(kSignature) + 25 + 12 + 2 + packedSize + 4 + 12);
     out.append(reinterpret_cast<const char*>(kSignature), sizeof(kSignature));
-    const auto w = static_cast<uint32_t>(picture.width);
-    const auto h = static_cast<uint32_t>(height);
-    const unsigned char header[13] = {static_cast<unsigned char>(w >> 24),
-                                      static_cast<unsigned char>(w >> 16),
-                                      static_cast<unsigned char>(w >> 8),
-                                      static_cast<unsigned char>(w),
-                                      static_cast<unsigned char>(h >> 24),
-                                      static_cast<unsigned char>(h >> 16),
-                                      static_cast<unsigned char>(h >> 8),
-                                      static_cast<unsigned char>(h),
-                                      8,  // bits per channel
-                                      static_cast<unsigned char>(opaque ? 2 : 6),  // RGB or RGBA
-                                      0,
-                                      0,
-                                      0};  // deflate, adaptive filters, no interlace
-    AppendChunk(out, "IHDR", header, sizeof(header));
-
-    // One IDAT: the zlib header (deflate, 32 KB window, quickest level), the bands' pieces in
-    // order, and the Adler-32 of all the rows.
-    static constexpr unsigned char kZlibHeader[2] = {0x78, 0x01};
-    AppendBigEndian(out, static_cast<uint32_t>(2 + packedSize + 4));
-    out.append("IDAT", 4);
-    out.append(reinterpret_cast<const char*>(kZlibHeader), 2);
-    uLong crc = crc32(crc32(0, reinterpret_cast<const Bytef*>("IDAT"), 4), kZlibHeader, 2);
-    uLong adler = adler32_z(0, nullptr, 0);
-    for (const PngBand& band : *bands) {
-        out.append(reinterpret_cast<const char*>(band.packed.get()), band.packedSize);
-        crc = crc32_combine(crc, band.crc, static_cast<z_off_t>(band.packedSize));
-        adler = adler32_combine(adler, band.adler,
-                                static_cast<z_off_t>(rowBytes * static_cast<size_t>(band.rows)));
-    }
-    const unsigned char trailer[4] = {
-        static_cast<unsigned char>(adler >> 24), static_cast<unsigned char>(adler >> 16),
-        static_cast<unsigned char>(adler >> 8), static_cast<unsigned char>(adler)};
-    out.append(reinterpret_cast<const char*>(trailer), 4);
-    crc = crc32(crc, trailer, 4);
-    AppendBigEndian(out, static_cast<uint32_t>(crc));
-    AppendChunk(out, "IEND", header, 0);
+    AppendHeader(out, picture.width, height, opaque);
+    AppendImageData(out, *bands, rowBytes, packedSize);
+    static constexpr unsigned char kNoData[1] = {0};
+    AppendChunk(out, "IEND", kNoData, 0);
     return true;
 }
 

@@ -307,6 +307,158 @@ void GachaCtrl::SendRequestLuckyShopWrapper(int luckyShopId, int ticketId) {
 // ---------------------------------------------------------------------------------------------
 // The answer
 
+namespace {
+
+using DrawResult = tsl::ordered_map<int, GachaResponseData>;
+
+// A raffle ticket is taken from the count only when one was won; the server's own count, when it
+// sends one, is the truth.
+void CountRaffleTickets(const boost::json::value& msg) {
+    DataManager& data = DataManager::Instance();
+    GachaCtrl::hasRealPrize = false;
+    if (const std::optional<std::string> raffle = answer::ScalarText(msg, "raffle_yn")) {
+        GachaCtrl::hasRealPrize = Utils::ConvertYN(*raffle);
+        if (GachaCtrl::hasRealPrize) {
+            data.leftGoldTicketCount = std::max(0, data.leftGoldTicketCount - 1);
+        }
+    }
+    if (const std::optional<int> raffleCount = Number(msg, "raffle_cnt")) {
+        data.leftGoldTicketCount = std::max(0, *raffleCount);
+    }
+}
+
+// Whether the draw used the row's free pick, which it then takes from the count.
+bool SpendFreePick(int rowId, const TableManager::LuckyShopData& row) {
+    DataManager& data = DataManager::Instance();
+    auto pick = data.freePickDataDic.find(rowId);
+    if (pick == data.freePickDataDic.end() || pick->second.currentPickCount <= 0) {
+        return false;
+    }
+    pick.value().currentPickCount -= 1;
+    pick.value().lastPickTime = TimeManager::Instance().presentServerTime();
+    pick.value().updateData = false;
+    if (rowId == GachaCtrl::NOTIFIED_FREE_PICK_ROW) {
+        PlatformManager::Instance().AddLocalPushLuckyShop(static_cast<float>(row.free_pick_delay));
+    }
+    return true;
+}
+
+void NoteNewWear(int wearId) {
+    auto& newWears = GachaCtrl::luckyShopNewWears;
+    if (std::find(newWears.begin(), newWears.end(), wearId) == newWears.end() &&
+        !DataManager::Instance().IsHaveUserItem(eUserItemType::wear, wearId)) {
+        newWears.push_back(wearId);
+    }
+}
+
+void ReadWearDraw(const boost::json::value* collect, const boost::json::array* picked,
+                  const boost::json::value* bonusValue, DrawResult& result) {
+    for (const boost::json::value& pick : picked != nullptr ? *picked : boost::json::array()) {
+        const int wearId = answer::Int(pick, "wear_id");
+        GachaResponseData& entry = result[wearId];
+        entry.wear_id = wearId;
+        entry.isWear = true;
+        entry.cnt += answer::Int(pick, "cnt");
+        NoteNewWear(wearId);
+    }
+    if (const boost::json::array* owned = answer::Array(answer::Key(collect, "wear_list"))) {
+        for (const boost::json::value& wear : *owned) {
+            auto entry = result.find(answer::Int(wear, "wear_id"));
+            if (entry != result.end()) {
+                entry.value().id = static_cast<std::uint64_t>(answer::Int64(wear, "id"));
+            }
+        }
+    }
+    if (bonusValue == nullptr) {
+        return;
+    }
+    const int wearId = answer::Int(FirstOf(*bonusValue, "pick_up_result"), "wear_id");
+    auto entry = result.find(wearId);
+    if (entry != result.end()) {
+        entry.value().cnt += 1;
+        return;
+    }
+    GachaResponseData bonus;
+    bonus.id = static_cast<std::uint64_t>(answer::Int64(FirstOf(*bonusValue, "wear_list"), "id"));
+    bonus.wear_id = wearId;
+    bonus.cnt = 1;
+    bonus.isWear = true;
+    result[wearId] = bonus;
+    NoteNewWear(wearId);
+}
+
+// Item draws show every picked item (and the bonus) as wears are shown; the items go into the
+// inventory now, as nothing else stores them.
+void ReadItemDraw(const boost::json::array* picked, const boost::json::value* bonusValue,
+                  DrawResult& result) {
+    DataManager& data = DataManager::Instance();
+    for (const boost::json::value& pick : picked != nullptr ? *picked : boost::json::array()) {
+        const int itemId = answer::Int(pick, "item_id");
+        const int count = answer::Int(pick, "cnt");
+        GachaResponseData& entry = result[itemId];
+        entry.item_id = itemId;
+        entry.cnt += count;
+        data.ChangeNormalItemNum(itemId, count);
+    }
+    if (bonusValue != nullptr) {
+        const int itemId = answer::Int(FirstOf(*bonusValue, "pick_up_result"), "item_id");
+        GachaResponseData& entry = result[itemId];
+        entry.item_id = itemId;
+        entry.cnt += 1;
+        data.ChangeNormalItemNum(itemId, 1);
+    }
+}
+
+// Every drawn wear is stored now, once, as its owned count before the draw plus what the draw
+// gave, so that neither the reveal nor a won raffle ticket can leave a wear unstored.
+void StoreDrawnWears(const DrawResult& result) {
+    DataManager& data = DataManager::Instance();
+    for (const auto& [wearId, entry] : result) {
+        if (!entry.isWear) {
+            continue;
+        }
+        ServerWearData record;
+        record.id = entry.id;
+        record.wear_id = wearId;
+        record.cnt = data.GetHaveWearCount(wearId) + entry.cnt;
+        data.RefreshWearItem(record);
+    }
+}
+
+struct DrawSummary {
+    int rowId = 0;
+    bool ticketDraw = false;
+    bool isFreePick = false;
+    bool hasBonus = false;
+};
+
+// The server's totals replace the held ones: a draw may also grant sapphires or coins.
+void ApplyDrawFinance(const boost::json::value& msg, const TableManager::LuckyShopData& row,
+                      const DrawSummary& draw) {
+    PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    const boost::json::value* finance = answer::Key(msg, "user_finance_data");
+    const bool hasFinance = finance != nullptr && finance->is_object();
+    const std::optional<int> coin = hasFinance ? Number(*finance, "coin") : std::nullopt;
+    const std::optional<int> freePool = hasFinance ? Number(*finance, "free_sapphire") : std::nullopt;
+    const std::optional<int> inappPool =
+        hasFinance ? Number(*finance, "inapp_sapphire") : std::nullopt;
+    // What the draw cost is read against the held totals, before the server's replace them.
+    FirebaseLogManager::Instance().OnLuckyShopBuy(
+        draw.rowId, row.cnt + (draw.hasBonus ? 1 : 0), draw.isFreePick, draw.ticketDraw,
+        row.free_pick_item_id, me.coin - coin.value_or(me.coin),
+        me.free_sapphire - freePool.value_or(me.free_sapphire),
+        me.inapp_sapphire - inappPool.value_or(me.inapp_sapphire), row.mileage_id, row.mileage_cnt,
+        GachaCtrl::luckyShopReward);
+    if (coin) {
+        me.SetCoin(*coin);
+    }
+    if (freePool || inappPool) {
+        me.SetSapphire(inappPool.value_or(me.inapp_sapphire), freePool.value_or(me.free_sapphire));
+    }
+}
+
+}  // namespace
+
 void GachaCtrl::OnRecvLuckyShop(const ParameterArray& param) {
     const std::string answerText = UIParam::Text(param, 0);
     const std::string sentText = UIParam::Text(param, 1);
@@ -316,11 +468,12 @@ void GachaCtrl::OnRecvLuckyShop(const ParameterArray& param) {
         engine::Log::Error(kTag, "the sent draw does not read");
         return;
     }
-    const int rowId = answer::Int(sent, "product_id");
-    const bool ticketDraw = answer::Key(sent, "ticket_id") != nullptr;
-    const TableManager::LuckyShopData* found = Row(rowId);
+    DrawSummary draw;
+    draw.rowId = answer::Int(sent, "product_id");
+    draw.ticketDraw = answer::Key(sent, "ticket_id") != nullptr;
+    const TableManager::LuckyShopData* found = Row(draw.rowId);
     if (found == nullptr) {
-        engine::Log::Error(kTag, "can not found lucky shop id : " + std::to_string(rowId));
+        engine::Log::Error(kTag, "can not found lucky shop id : " + std::to_string(draw.rowId));
         return;
     }
     const TableManager::LuckyShopData row = *found;
@@ -334,148 +487,33 @@ void GachaCtrl::OnRecvLuckyShop(const ParameterArray& param) {
     }
     const boost::json::value msg = MsgOf(root);
     DataManager& data = DataManager::Instance();
-    PlayerData& me = *data.m_cMyInfo;
-
-    // A raffle ticket is taken from the count only when one was won; the server's own count,
-    // when it sends one, is the truth.
-    hasRealPrize = false;
-    if (const std::optional<std::string> raffle = answer::ScalarText(msg, "raffle_yn")) {
-        hasRealPrize = Utils::ConvertYN(*raffle);
-        if (hasRealPrize) {
-            data.leftGoldTicketCount = std::max(0, data.leftGoldTicketCount - 1);
-        }
-    }
-    if (const std::optional<int> raffleCount = Number(msg, "raffle_cnt")) {
-        data.leftGoldTicketCount = std::max(0, *raffleCount);
-    }
-
+    CountRaffleTickets(msg);
     data.SetLeftPickData(answer::Key(msg, "pick_left"));
-
-    bool isFreePick = false;
-    if (!ticketDraw) {
-        auto pick = data.freePickDataDic.find(rowId);
-        if (pick != data.freePickDataDic.end() && pick->second.currentPickCount > 0) {
-            pick.value().currentPickCount -= 1;
-            pick.value().lastPickTime = TimeManager::Instance().presentServerTime();
-            pick.value().updateData = false;
-            isFreePick = true;
-            if (rowId == NOTIFIED_FREE_PICK_ROW) {
-                PlatformManager::Instance().AddLocalPushLuckyShop(
-                    static_cast<float>(row.free_pick_delay));
-            }
-        }
-    }
-
-    AnalyticsTool::LuckyShopBuy(isFreePick, rowId, row.cnt);
-
+    draw.isFreePick = !draw.ticketDraw && SpendFreePick(draw.rowId, row);
+    AnalyticsTool::LuckyShopBuy(draw.isFreePick, draw.rowId, row.cnt);
     if (row.mileage_id != 0) {
         data.ChangeNormalItemNum(row.mileage_id, row.cnt);
     }
-    if (ticketDraw) {
+    if (draw.ticketDraw) {
         data.ChangeNormalItemNum(row.free_pick_item_id, -row.free_pick_item_cnt);
     }
 
     luckyShopNewWears.clear();
-    tsl::ordered_map<int, GachaResponseData> result;
+    DrawResult result;
     const boost::json::value* collect = answer::Key(msg, "collect_data");
     const boost::json::array* picked = answer::Array(answer::Key(collect, "pick_up_result"));
     const boost::json::value* bonusValue = answer::Key(msg, "addtional_result");
-    const bool hasBonus = bonusValue != nullptr && bonusValue->is_object();
-    auto noteNew = [&data](int wearId) {
-        if (std::find(luckyShopNewWears.begin(), luckyShopNewWears.end(), wearId) ==
-                luckyShopNewWears.end() &&
-            !data.IsHaveUserItem(eUserItemType::wear, wearId)) {
-            luckyShopNewWears.push_back(wearId);
-        }
-    };
+    draw.hasBonus = bonusValue != nullptr && bonusValue->is_object();
+    const boost::json::value* bonus = draw.hasBonus ? bonusValue : nullptr;
     if (row.ticket_type == kWearTicketType) {
-        for (const boost::json::value& pick : picked != nullptr ? *picked : boost::json::array()) {
-            const int wearId = answer::Int(pick, "wear_id");
-            GachaResponseData& entry = result[wearId];
-            entry.wear_id = wearId;
-            entry.isWear = true;
-            entry.cnt += answer::Int(pick, "cnt");
-            noteNew(wearId);
-        }
-        if (const boost::json::array* owned = answer::Array(answer::Key(collect, "wear_list"))) {
-            for (const boost::json::value& wear : *owned) {
-                auto entry = result.find(answer::Int(wear, "wear_id"));
-                if (entry != result.end()) {
-                    entry.value().id = static_cast<std::uint64_t>(answer::Int64(wear, "id"));
-                }
-            }
-        }
-        if (hasBonus) {
-            const int wearId = answer::Int(FirstOf(*bonusValue, "pick_up_result"), "wear_id");
-            auto entry = result.find(wearId);
-            if (entry != result.end()) {
-                entry.value().cnt += 1;
-            } else {
-                GachaResponseData bonus;
-                bonus.id = static_cast<std::uint64_t>(
-                    answer::Int64(FirstOf(*bonusValue, "wear_list"), "id"));
-                bonus.wear_id = wearId;
-                bonus.cnt = 1;
-                bonus.isWear = true;
-                result[wearId] = bonus;
-                noteNew(wearId);
-            }
-        }
+        ReadWearDraw(collect, picked, bonus, result);
     } else {
-        // Item draws show every picked item (and the bonus) as wears are shown; the items go
-        // into the inventory now, as nothing else stores them.
-        for (const boost::json::value& pick : picked != nullptr ? *picked : boost::json::array()) {
-            const int itemId = answer::Int(pick, "item_id");
-            const int count = answer::Int(pick, "cnt");
-            GachaResponseData& entry = result[itemId];
-            entry.item_id = itemId;
-            entry.cnt += count;
-            data.ChangeNormalItemNum(itemId, count);
-        }
-        if (hasBonus) {
-            const int itemId = answer::Int(FirstOf(*bonusValue, "pick_up_result"), "item_id");
-            GachaResponseData& entry = result[itemId];
-            entry.item_id = itemId;
-            entry.cnt += 1;
-            data.ChangeNormalItemNum(itemId, 1);
-        }
+        ReadItemDraw(picked, bonus, result);
     }
     luckyShopReward = RewardInfo::CreateRewardListByGacha(result);
-
-    // Every drawn wear is stored now, once, as its owned count before the draw plus what the
-    // draw gave, so that neither the reveal nor a won raffle ticket can leave a wear unstored.
-    for (const auto& [wearId, entry] : result) {
-        if (!entry.isWear) {
-            continue;
-        }
-        ServerWearData record;
-        record.id = entry.id;
-        record.wear_id = wearId;
-        record.cnt = data.GetHaveWearCount(wearId) + entry.cnt;
-        data.RefreshWearItem(record);
-    }
-
-    // The server's totals replace the held ones: a draw may also grant sapphires or coins.
-    const boost::json::value* finance = answer::Key(msg, "user_finance_data");
-    const bool hasFinance = finance != nullptr && finance->is_object();
-    const std::optional<int> coin = hasFinance ? Number(*finance, "coin") : std::nullopt;
-    const std::optional<int> freePool = hasFinance ? Number(*finance, "free_sapphire") : std::nullopt;
-    const std::optional<int> inappPool =
-        hasFinance ? Number(*finance, "inapp_sapphire") : std::nullopt;
-    // What the draw cost is read against the held totals, before the server's replace them.
-    FirebaseLogManager::Instance().OnLuckyShopBuy(
-        rowId, row.cnt + (hasBonus ? 1 : 0), isFreePick, ticketDraw, row.free_pick_item_id,
-        me.coin - coin.value_or(me.coin), me.free_sapphire - freePool.value_or(me.free_sapphire),
-        me.inapp_sapphire - inappPool.value_or(me.inapp_sapphire), row.mileage_id, row.mileage_cnt,
-        luckyShopReward);
-    if (coin) {
-        me.SetCoin(*coin);
-    }
-    if (freePool || inappPool) {
-        me.SetSapphire(inappPool.value_or(me.inapp_sapphire), freePool.value_or(me.free_sapphire));
-    }
-
-    PlayGachaAnimation(rowId);
+    StoreDrawnWears(result);
+    ApplyDrawFinance(msg, row, draw);
+    PlayGachaAnimation(draw.rowId);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -259,27 +259,8 @@ void InAppCommonItemSlot::Init() {
     }
     Show(objCommonCmp, true);
     Show(objInactiveCmp, false);
-    const TableManager::ProductMapData& product = cell.productData;
-    if (product.IsFree()) {
-        SetLabel(lbPrice, Text("txt_free"));
-        Show(objVipPoint, false);
-    } else {
-        Show(objVipPoint, true);
-        SetLabel(lbVipPoint, VipPoints(product.vip_exp));
-        SetLabel(lbPrice, InAppPurchaseRules::StorePrice(product));
-    }
+    ShowPriceAndPicture(cell);
     const eInAppShopCategory category = cell.clientData.GetCategory();
-    const bool dress = category == eInAppShopCategory::Dress;
-    Show(objNonUseInWear, !dress);
-    ResourceManager& resources = ResourceManager::Instance();
-    if (!dress) {
-        SetLabel(lbTitle, Text(cell.clientData.name_language_id));
-        SetIcon(texProduct, resources.GetOtherIconTexture(cell.clientData.icon_image, true));
-        PlaceTimeLimit(trTimeLimitPivotDefault.Get());
-    } else {
-        SetIcon(texWearCmpItem, resources.GetInAppProductIconImage(cell.clientData.icon_image));
-        PlaceTimeLimit(trTimeLimitPivotWear.Get());
-    }
     _canPurchase = CanPurchase();
     SetPurchaseLimitCount();
     Show(objDetailBtn, false);
@@ -321,6 +302,31 @@ void InAppCommonItemSlot::Init() {
             return;
     }
     SetActivePurchaseState(_canPurchase);
+}
+
+// The price (free, or the store's with its VIP points) and the product's picture: a dress card
+// shows its wear's, the others their icon and title.
+void InAppCommonItemSlot::ShowPriceAndPicture(const InAppCommonItemCellData& cell) {
+    const TableManager::ProductMapData& product = cell.productData;
+    if (product.IsFree()) {
+        SetLabel(lbPrice, Text("txt_free"));
+        Show(objVipPoint, false);
+    } else {
+        Show(objVipPoint, true);
+        SetLabel(lbVipPoint, VipPoints(product.vip_exp));
+        SetLabel(lbPrice, InAppPurchaseRules::StorePrice(product));
+    }
+    const bool dress = cell.clientData.GetCategory() == eInAppShopCategory::Dress;
+    Show(objNonUseInWear, !dress);
+    ResourceManager& resources = ResourceManager::Instance();
+    if (!dress) {
+        SetLabel(lbTitle, Text(cell.clientData.name_language_id));
+        SetIcon(texProduct, resources.GetOtherIconTexture(cell.clientData.icon_image, true));
+        PlaceTimeLimit(trTimeLimitPivotDefault.Get());
+    } else {
+        SetIcon(texWearCmpItem, resources.GetInAppProductIconImage(cell.clientData.icon_image));
+        PlaceTimeLimit(trTimeLimitPivotWear.Get());
+    }
 }
 
 void InAppCommonItemSlot::SetWearBrand() {

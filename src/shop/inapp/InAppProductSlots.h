@@ -140,6 +140,7 @@ private:
     void ClaimFree();
     void PlaceTimeLimit(engine::GameObject* pivot);
     void SetWearBrand();
+    void ShowPriceAndPicture(const InAppCommonItemCellData& cell);
     std::string _text;  // the countdown label's text, kept for the cell's life
 };
 

@@ -79,28 +79,8 @@ GameObject* CellRoot(const std::string& name, GameObject* parent, Vec2 size) {
 
 // ---- the product cells ----
 
-GameObject* BuildCommonCell(GameObject* parent) {
-    GameObject* root = CellRoot("InAppCommonItemSlot", parent, kCommonCell);
-    auto* cell = root->AddComponent<InAppCommonItemSlot>();
-    const float cx = kCommonCell.x / 2.0f;
-    const float cy = -kCommonCell.y / 2.0f;
-
-    cell->objInactiveCmp =
-        kit::Sprite("objInactiveCmp", root, {cx, cy}, {640.0f, 214.0f}, Color{0.93f, 0.9f, 0.92f, 1.0f})
-            ->Owner();
-    GameObject* common = kit::Sprite("objCommonCmp", root, {cx, cy}, {640.0f, 214.0f}, kCard)->Owner();
-    cell->objCommonCmp = common;
-
-    GameObject* nonWear = kit::Object("objNonUseInWear", common);
-    cell->objNonUseInWear = nonWear;
-    cell->texProduct = kit::Texture("texProduct", nonWear, {-230.0f, 10.0f}, {96.0f, 96.0f});
-    cell->lbTitle = Ink("lbTitle", nonWear, {20.0f, 72.0f}, {380.0f, 34.0f}, 24);
-    cell->trTimeLimitPivotDefault = kit::Object("trTimeLimitPivotDefault", nonWear, {-230.0f, -70.0f});
-
-    GameObject* desc = kit::Object("objCommonDesc", common, {20.0f, 20.0f});
-    cell->objCommonDesc = desc;
-    cell->lbCommonDesc = Ink("lbCommonDesc", desc, {}, {380.0f, 56.0f}, 17);
-
+// The wear card's parts and the monthly and package lines.
+void AddWearAndPackageParts(GameObject* common, InAppCommonItemSlot* cell) {
     GameObject* wear = kit::Object("objWearCmp", common);
     cell->objWearCmp = wear;
     cell->texWearCmpItem = kit::Texture("texWearCmpItem", wear, {-200.0f, 0.0f}, {96.0f, 96.0f});
@@ -123,18 +103,11 @@ GameObject* BuildCommonCell(GameObject* parent) {
     GameObject* package = kit::Object("objPackageCmp", common);
     cell->objPackageCmp = package;
     cell->lbPackageCmpDesc = Ink("lbPackageCmpDesc", package, {20.0f, 0.0f}, {300.0f, 26.0f}, 16);
+}
 
-    GameObject* limit = kit::Sprite("objTimeLimit", common, {-230.0f, -70.0f}, {150.0f, 32.0f}, kPlum)->Owner();
-    cell->objTimeLimit = limit;
-    cell->lbDeadLineRemainTime = Ink("lbDeadLineRemainTime", limit, {}, {146.0f, 26.0f}, 15, kWhite);
-
-    GameObject* vip = kit::Object("objVipPoint", common, {20.0f, -30.0f});
-    cell->objVipPoint = vip;
-    cell->lbVipPoint = Ink("lbVipPoint", vip, {}, {260.0f, 26.0f}, 16, Color{0.7f, 0.5f, 0.1f, 1.0f});
-    cell->lbRestPurchasableCnt = Ink("lbRestPurchasableCnt", common, {20.0f, -64.0f}, {260.0f, 26.0f}, 16);
-
-    // The button's own picture is the card's colour, not transparent: its alpha would be its
-    // looks' and price's too. The looks draw the state over it.
+// The button's own picture is the card's colour, not transparent: its alpha would be its
+// looks' and price's too. The looks draw the state over it.
+void AddBuyButtonAndMarks(GameObject* common, InAppCommonItemSlot* cell) {
     CustomButton* buy = kit::Button("btnBuy", common, {220.0f, -50.0f}, {170.0f, 80.0f});
     buy->Owner()->GetComponent<engine::Sprite>()->SetColor(kCard);
     cell->objPurchaseBtnActive =
@@ -165,6 +138,42 @@ GameObject* BuildCommonCell(GameObject* parent) {
     GameObject* sale = kit::Sprite("objOnSale", common, {-290.0f, 88.0f}, {70.0f, 30.0f}, kRed)->Owner();
     cell->objOnSale = sale;
     Ink("lbSale", sale, {}, {66.0f, 24.0f}, 15, kWhite)->SetText("SALE");
+}
+
+GameObject* BuildCommonCell(GameObject* parent) {
+    GameObject* root = CellRoot("InAppCommonItemSlot", parent, kCommonCell);
+    auto* cell = root->AddComponent<InAppCommonItemSlot>();
+    const float cx = kCommonCell.x / 2.0f;
+    const float cy = -kCommonCell.y / 2.0f;
+
+    cell->objInactiveCmp =
+        kit::Sprite("objInactiveCmp", root, {cx, cy}, {640.0f, 214.0f}, Color{0.93f, 0.9f, 0.92f, 1.0f})
+            ->Owner();
+    GameObject* common = kit::Sprite("objCommonCmp", root, {cx, cy}, {640.0f, 214.0f}, kCard)->Owner();
+    cell->objCommonCmp = common;
+
+    GameObject* nonWear = kit::Object("objNonUseInWear", common);
+    cell->objNonUseInWear = nonWear;
+    cell->texProduct = kit::Texture("texProduct", nonWear, {-230.0f, 10.0f}, {96.0f, 96.0f});
+    cell->lbTitle = Ink("lbTitle", nonWear, {20.0f, 72.0f}, {380.0f, 34.0f}, 24);
+    cell->trTimeLimitPivotDefault = kit::Object("trTimeLimitPivotDefault", nonWear, {-230.0f, -70.0f});
+
+    GameObject* desc = kit::Object("objCommonDesc", common, {20.0f, 20.0f});
+    cell->objCommonDesc = desc;
+    cell->lbCommonDesc = Ink("lbCommonDesc", desc, {}, {380.0f, 56.0f}, 17);
+
+    AddWearAndPackageParts(common, cell);
+
+    GameObject* limit = kit::Sprite("objTimeLimit", common, {-230.0f, -70.0f}, {150.0f, 32.0f}, kPlum)->Owner();
+    cell->objTimeLimit = limit;
+    cell->lbDeadLineRemainTime = Ink("lbDeadLineRemainTime", limit, {}, {146.0f, 26.0f}, 15, kWhite);
+
+    GameObject* vip = kit::Object("objVipPoint", common, {20.0f, -30.0f});
+    cell->objVipPoint = vip;
+    cell->lbVipPoint = Ink("lbVipPoint", vip, {}, {260.0f, 26.0f}, 16, Color{0.7f, 0.5f, 0.1f, 1.0f});
+    cell->lbRestPurchasableCnt = Ink("lbRestPurchasableCnt", common, {20.0f, -64.0f}, {260.0f, 26.0f}, 16);
+
+    AddBuyButtonAndMarks(common, cell);
     return kit::Finish(root);
 }
 

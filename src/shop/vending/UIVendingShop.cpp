@@ -119,6 +119,29 @@ engine::Color ColorOf(const std::array<int, 3>& rgb) {
             static_cast<float>(rgb[2]) / 255.0f, 1.0f};
 }
 
+GachaShopData2 LuckyTab(const TableManager::LuckyShopData& row) {
+    GachaShopData2 data;
+    data.luckyShopData = row;
+    return data;
+}
+
+// The tab's banner pictures, in their order.
+std::vector<std::string> BannerImages(const GachaShopData2& tab) {
+    std::vector<TableManager::LuckyShopEventImageData> rows;
+    for (const auto& image : TableManager::Instance().luckyShopEventImgList) {
+        if (tab.luckyShopData && image.lucky_shop_id == tab.luckyShopData->id) {
+            rows.push_back(image);
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.img_order < b.img_order; });
+    std::vector<std::string> images;
+    for (const auto& row : rows) {
+        images.push_back(row.img_name);
+    }
+    return images;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -525,92 +548,12 @@ void UIVendingShop::InitShopTabs() {
             engine::Destroy(tabGrid->Child(i));
         }
     }
-    const TableManager& tables = TableManager::Instance();
-    const DateTime now = TimeManager::Instance().presentServerTime();
-    engine::Ref<UIVendingShop> self(this);
-    auto onSelect = [self](int index) {
-        if (self) {
-            self->OnSelectTab(index);
-        }
-    };
-    auto add = [&](GachaShopData2 data, const std::string& name) -> UIVendingTabBtn* {
-        engine::GameObject* made = tabGrid ? tabPrefab.Instantiate(tabGrid.Get()) : nullptr;
-        auto* tab = made != nullptr ? made->GetComponent<UIVendingTabBtn>() : nullptr;
-        if (tab == nullptr) {
-            engine::Log::Error(kTag, "no tab template");
-            if (made != nullptr) {
-                engine::Destroy(made);
-            }
-            return nullptr;
-        }
-        made->SetName(name);
-        data.tabIdx = static_cast<int>(tabBtns.size());
-        data.onSelect = onSelect;
-        tab->Set(data);
-        tabBtns.emplace_back(tab);
-        return tab;
-    };
-    auto luckyTab = [](const TableManager::LuckyShopData& row) {
-        GachaShopData2 data;
-        data.luckyShopData = row;
-        return data;
-    };
     if (InTutorialMode()) {
-        for (int id : kTutorialRows) {
-            if (const TableManager::LuckyShopData* row = LuckyRow(id)) {
-                if (UIVendingTabBtn* tab = add(luckyTab(*row), "TabBtn_LuckyShop_" + std::to_string(id))) {
-                    tab->SetNewMark(false);
-                }
-            } else {
-                engine::Log::Error(kTag, "can not found lucky shop id : " + std::to_string(id));
-            }
-        }
+        AddTutorialTabs();
     } else {
-        const CorvenaNewMarkManager& news = CorvenaNewMarkManager::Instance();
-        for (const auto& [order, row] : tables.luckyShopListOrderDic) {
-            if (row.alltime_shop == 1 && (now < row.GetStartTime() || now > row.GetEndTime())) {
-                continue;
-            }
-            const TableManager::LuckyShopData* shop = LuckyRow(row.lucky_shop_id);
-            if (shop == nullptr || !tables.luckyShopProductDic.contains(shop->product_id)) {
-                engine::Log::Error(kTag, "can not found lucky shop id : " +
-                                             std::to_string(shop == nullptr ? row.lucky_shop_id
-                                                                            : shop->product_id));
-                continue;
-            }
-            UIVendingTabBtn* tab = add(luckyTab(*shop), "TabBtn_LuckyShop_" + std::to_string(shop->id));
-            if (tab == nullptr) {
-                continue;
-            }
-            bool mark = false;
-            if (Utils::ConvertYN(shop->free_pick_yn) &&
-                news.CheckFreeGachaNewMarkButton(shop->product_id)) {
-                mark = true;
-            } else if (shop->type != 1 && shop->type != 2) {
-                mark = news.CheckLuckyShopEventNewMarkButton(shop->product_id);
-            }
-            tab->SetNewMark(mark);
-        }
-        std::vector<const TableManager::Vending*> machines;
-        for (const auto& [id, vending] : tables.vendingDic) {
-            if (VendingLogic::FindVendingUI(id) == nullptr) {
-                engine::Log::Error(kTag, "can not found vending ui id : " + std::to_string(id));
-                continue;
-            }
-            if (vending.StartDate() < now && now < vending.EndDate()) {
-                machines.push_back(&vending);
-            }
-        }
-        std::stable_sort(machines.begin(), machines.end(), [](const auto* a, const auto* b) {
-            return VendingLogic::FindVendingUI(a->id)->sequence <
-                   VendingLogic::FindVendingUI(b->id)->sequence;
-        });
-        for (const TableManager::Vending* vending : machines) {
-            GachaShopData2 data;
-            data.isVendingShop = true;
-            data.vendingShopData = *vending;
-            add(data, "TabBtn_Vending_" + std::to_string(vending->id));
-        }
+        const DateTime now = TimeManager::Instance().presentServerTime();
+        AddLuckyShopTabs(now);
+        AddVendingTabs(now);
     }
     if (tabGrid) {
         if (auto* grid = tabGrid->GetComponent<engine::Grid>()) {
@@ -621,6 +564,94 @@ void UIVendingShop::InitShopTabs() {
         if (tab && tab->data) {
             tab->SetColor(tab->data->tabIdx);
         }
+    }
+}
+
+UIVendingTabBtn* UIVendingShop::AddTab(GachaShopData2 data, const std::string& name) {
+    engine::GameObject* made = tabGrid ? tabPrefab.Instantiate(tabGrid.Get()) : nullptr;
+    auto* tab = made != nullptr ? made->GetComponent<UIVendingTabBtn>() : nullptr;
+    if (tab == nullptr) {
+        engine::Log::Error(kTag, "no tab template");
+        if (made != nullptr) {
+            engine::Destroy(made);
+        }
+        return nullptr;
+    }
+    made->SetName(name);
+    data.tabIdx = static_cast<int>(tabBtns.size());
+    engine::Ref<UIVendingShop> self(this);
+    data.onSelect = [self](int index) {
+        if (self) {
+            self->OnSelectTab(index);
+        }
+    };
+    tab->Set(data);
+    tabBtns.emplace_back(tab);
+    return tab;
+}
+
+void UIVendingShop::AddTutorialTabs() {
+    for (int id : kTutorialRows) {
+        if (const TableManager::LuckyShopData* row = LuckyRow(id)) {
+            if (UIVendingTabBtn* tab = AddTab(LuckyTab(*row), "TabBtn_LuckyShop_" + std::to_string(id))) {
+                tab->SetNewMark(false);
+            }
+        } else {
+            engine::Log::Error(kTag, "can not found lucky shop id : " + std::to_string(id));
+        }
+    }
+}
+
+void UIVendingShop::AddLuckyShopTabs(const DateTime& now) {
+    const TableManager& tables = TableManager::Instance();
+    const CorvenaNewMarkManager& news = CorvenaNewMarkManager::Instance();
+    for (const auto& [order, row] : tables.luckyShopListOrderDic) {
+        if (row.alltime_shop == 1 && (now < row.GetStartTime() || now > row.GetEndTime())) {
+            continue;
+        }
+        const TableManager::LuckyShopData* shop = LuckyRow(row.lucky_shop_id);
+        if (shop == nullptr || !tables.luckyShopProductDic.contains(shop->product_id)) {
+            engine::Log::Error(kTag, "can not found lucky shop id : " +
+                                         std::to_string(shop == nullptr ? row.lucky_shop_id
+                                                                        : shop->product_id));
+            continue;
+        }
+        UIVendingTabBtn* tab = AddTab(LuckyTab(*shop), "TabBtn_LuckyShop_" + std::to_string(shop->id));
+        if (tab == nullptr) {
+            continue;
+        }
+        bool mark = false;
+        if (Utils::ConvertYN(shop->free_pick_yn) &&
+            news.CheckFreeGachaNewMarkButton(shop->product_id)) {
+            mark = true;
+        } else if (shop->type != 1 && shop->type != 2) {
+            mark = news.CheckLuckyShopEventNewMarkButton(shop->product_id);
+        }
+        tab->SetNewMark(mark);
+    }
+}
+
+// The machines on sale now, in their interface rows' order.
+void UIVendingShop::AddVendingTabs(const DateTime& now) {
+    std::vector<const TableManager::Vending*> machines;
+    for (const auto& [id, vending] : TableManager::Instance().vendingDic) {
+        if (VendingLogic::FindVendingUI(id) == nullptr) {
+            engine::Log::Error(kTag, "can not found vending ui id : " + std::to_string(id));
+            continue;
+        }
+        if (vending.StartDate() < now && now < vending.EndDate()) {
+            machines.push_back(&vending);
+        }
+    }
+    std::stable_sort(machines.begin(), machines.end(), [](const auto* a, const auto* b) {
+        return VendingLogic::FindVendingUI(a->id)->sequence <
+               VendingLogic::FindVendingUI(b->id)->sequence;
+    });
+    for (const TableManager::Vending* vending : machines) {
+        GachaShopData2 data;
+        data.isVendingShop = true;
+        data.vendingShopData = *vending;
+        AddTab(data, "TabBtn_Vending_" + std::to_string(vending->id));
     }
 }
 
@@ -846,44 +877,10 @@ void UIVendingShop::RefreshLuckyShop(const GachaShopData2& tab) {
         SetText(lbProductDesc, Text(productRow->second.lucky_hold_language_id));
     }
     if (one && one->type != 1 && one->type != 2) {
-        CorvenaNewMarkManager& news = CorvenaNewMarkManager::Instance();
-        news.UnMarkNewEventLuckyShop(one->product_id);
-        for (const auto& other : tabBtns) {
-            if (other && other->data && other->data->luckyShopData &&
-                other->data->luckyShopData->product_id == one->product_id) {
-                other->SetNewMark(Utils::ConvertYN(one->free_pick_yn) &&
-                                  news.CheckFreeGachaNewMarkButton(one->product_id));
-                break;
-            }
-        }
+        UnmarkEventShop(*one);
     }
-    std::vector<TableManager::LuckyShopEventImageData> rows;
-    for (const auto& image : tables.luckyShopEventImgList) {
-        if (tab.luckyShopData && image.lucky_shop_id == tab.luckyShopData->id) {
-            rows.push_back(image);
-        }
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a.img_order < b.img_order; });
-    std::vector<std::string> images;
-    for (const auto& row : rows) {
-        images.push_back(row.img_name);
-    }
-    BuildBanner(images);
-    int listed = 0;
-    int owned = 0;
-    for (const auto& wear : tables.luckyShopLimitedWearDataList) {
-        if (wear.lucky_shop_id == GachaCtrl::selectedProductId) {
-            ++listed;
-            owned += data.IsHaveUserItem(eUserItemType::wear, wear.wear_id) ? 1 : 0;
-        }
-    }
-    if (lbLimitedCnt && lbLimitedCnt->Owner()->Parent() != nullptr) {
-        lbLimitedCnt->Owner()->Parent()->SetActive(listed > 0);
-    }
-    if (listed > 0) {
-        SetText(lbLimitedCnt, TextFormat::Format("{0}/{1}", {owned, listed}));
-    }
+    BuildBanner(BannerImages(tab));
+    ShowLimitedWearCount();
     const bool ticket = one && one->free_pick_item_id != 0;
     Show(objTicket, ticket);
     PlaceButtons(ticket);
@@ -895,6 +892,40 @@ void UIVendingShop::RefreshLuckyShop(const GachaShopData2& tab) {
             }
         }
         SetText(lbTicketCnt, TextFormat::ToString(data.GetHaveItemCount(one->free_pick_item_id), "N0"));
+    }
+}
+
+// An event shop seen is no longer new; its tab keeps a mark only for a free pick waiting.
+void UIVendingShop::UnmarkEventShop(const TableManager::LuckyShopData& one) {
+    CorvenaNewMarkManager& news = CorvenaNewMarkManager::Instance();
+    news.UnMarkNewEventLuckyShop(one.product_id);
+    for (const auto& other : tabBtns) {
+        if (other && other->data && other->data->luckyShopData &&
+            other->data->luckyShopData->product_id == one.product_id) {
+            other->SetNewMark(Utils::ConvertYN(one.free_pick_yn) &&
+                              news.CheckFreeGachaNewMarkButton(one.product_id));
+            break;
+        }
+    }
+}
+
+// How many of the shop's limited wears the player owns, shown only for a shop that has some.
+void UIVendingShop::ShowLimitedWearCount() {
+    int listed = 0;
+    int owned = 0;
+    for (const auto& wear : TableManager::Instance().luckyShopLimitedWearDataList) {
+        if (wear.lucky_shop_id == GachaCtrl::selectedProductId) {
+            ++listed;
+            if (DataManager::Instance().IsHaveUserItem(eUserItemType::wear, wear.wear_id)) {
+                ++owned;
+            }
+        }
+    }
+    if (lbLimitedCnt && lbLimitedCnt->Owner()->Parent() != nullptr) {
+        lbLimitedCnt->Owner()->Parent()->SetActive(listed > 0);
+    }
+    if (listed > 0) {
+        SetText(lbLimitedCnt, TextFormat::Format("{0}/{1}", {owned, listed}));
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/AsyncTask.h"
+#include "core/DateTime.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/templates.h"
@@ -162,6 +163,10 @@ public:
     void OnSelectTab(int tabIdx);
     void RefreshPage();
     void InitShopTabs();
+    UIVendingTabBtn* AddTab(GachaShopData2 data, const std::string& name);
+    void AddTutorialTabs();
+    void AddLuckyShopTabs(const DateTime& now);
+    void AddVendingTabs(const DateTime& now);
     void RefreshSlide();
     void TimeTick();
 
@@ -192,6 +197,8 @@ private:
     void Set(int tab);
     void RefreshVending(const TableManager::Vending& vending);
     void RefreshLuckyShop(const GachaShopData2& tab);
+    void UnmarkEventShop(const TableManager::LuckyShopData& one);
+    void ShowLimitedWearCount();
     void BuildBanner(const std::vector<std::string>& images);
     void PlaceButtons(bool ticketBox);
     void MoveSlide(bool right);

@@ -108,24 +108,8 @@ GameObject* BuildBuyButton(GameObject* parent, const std::string& name, Vec2 at,
     return root;
 }
 
-GameObject* BuildPage(GameObject* parent) {
-    GameObject* root = kit::BeginRoot("UIVendingShop", parent);
-    auto* page = root->AddComponent<UIVendingShop>();
-    kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, kPaper);
-    GameObject* title = kit::Object("objTitle", root, {0.0f, 560.0f}, {600.0f, 44.0f});
-    page->objTitle = title;
-    page->lbTopTitle = Ink("lbTopTitle", title, {}, {600.0f, 44.0f}, 30);
-
-    GameObject* tabs = kit::Object("tabGrid", root, {-290.0f, 490.0f}, {700.0f, 70.0f});
-    auto* tabLayout = tabs->AddComponent<engine::Grid>();
-    tabLayout->SetArrangement(engine::Grid::Arrangement::Horizontal);
-    tabLayout->SetCellSize(120.0f, 70.0f);
-    page->tabGrid = tabs;
-    page->tabPrefab = engine::Templates::Get(kTab);
-    page->slideImagePrefab = engine::Templates::Get(kSlide);
-    page->indicatorPrefab = GachaPageIndicator::MakeTemplate("VendingPageIndicator");
-
-    // The banner: its pictures side by side on a strip that slides under a clipped window.
+// The banner: its pictures side by side on a strip that slides under a clipped window.
+void AddBanner(GameObject* root, UIVendingShop* page) {
     GameObject* view = kit::Object("bannerView", root, {0.0f, 180.0f}, {520.0f, 480.0f});
     auto* clip = view->AddComponent<engine::Panel>();
     clip->SetClipping(engine::Clipping::Clip);
@@ -145,14 +129,18 @@ GameObject* BuildPage(GameObject* parent) {
     dotLayout->SetArrangement(engine::Grid::Arrangement::Horizontal);
     dotLayout->SetCellSize(28.0f, 24.0f);
     page->indicatorGrid = dots;
+}
 
+void AddProductInfo(GameObject* root, UIVendingShop* page) {
     page->lbProductName = Ink("lbProductName", root, {0.0f, -125.0f}, {640.0f, 40.0f}, 30);
     page->lbProductDesc = Ink("lbProductDesc", root, {0.0f, -170.0f}, {640.0f, 50.0f}, 19);
     GameObject* limited = kit::Object("objLimited", root, {250.0f, 430.0f}, {160.0f, 36.0f});
     kit::Sprite("bg", limited, {}, {160.0f, 36.0f}, kWhite);
     page->lbLimitedCnt = Ink("lbLimitedCnt", limited, {}, {150.0f, 30.0f}, 20);
     page->lbLimitedCnt->SetDepth(1);
+}
 
+void AddPity(GameObject* root, UIVendingShop* page) {
     GameObject* pity = kit::Object("objPity", root, {-60.0f, -240.0f}, {480.0f, 80.0f});
     page->objPity = pity;
     page->lbPityCount = Ink("lbPityCount", pity, {0.0f, 22.0f}, {460.0f, 30.0f}, 20);
@@ -169,18 +157,9 @@ GameObject* BuildPage(GameObject* parent) {
     kit::Caption(pityProb, "lbPityProb")->SetText("?");
     page->objPityProbBtn = pityProb->Owner();
     kit::Bind(pityProb, page, &UIVendingShop::OnClickShowPityProb);
+}
 
-    CustomButton* set = kit::Button("objBannerSetDetail", root, {250.0f, 360.0f}, {160.0f, 50.0f});
-    page->objBannerSetDetail = set->Owner();
-    kit::Bind(set, page, &UIVendingShop::OnClickBannerDetail);
-
-    GameObject* prize = kit::Object("objRealPrize", root, {-230.0f, 430.0f}, {220.0f, 60.0f});
-    page->objRealPrize = prize;
-    page->lbRealPrizeName = Ink("lbRealPrizeName", prize, {0.0f, 12.0f}, {150.0f, 24.0f}, 18);
-    page->lbRealPrizeCount = Ink("lbRealPrizeCount", prize, {0.0f, -14.0f}, {150.0f, 24.0f}, 20);
-    CustomButton* refresh = kit::Button("btnRefreshRealPrize", prize, {100.0f, 0.0f}, {40.0f, 40.0f});
-    kit::Bind(refresh, page, &UIVendingShop::OnClickedRefreshRealPrize);
-
+void AddFoot(GameObject* root, UIVendingShop* page) {
     GameObject* foot = kit::Object("foot", root, {0.0f, -430.0f}, {720.0f, 300.0f});
     GameObject* ticket = kit::Object("objTicket", foot, {-250.0f, 0.0f}, {140.0f, 110.0f});
     page->objTicket = ticket;
@@ -206,6 +185,41 @@ GameObject* BuildPage(GameObject* parent) {
     page->texMileageShopBtn =
         kit::Texture("texMileageShopBtn", mileage->Owner(), {-80.0f, 0.0f}, {32.0f, 32.0f});
     kit::Bind(mileage, page, &UIVendingShop::OnClickExchangeShop);
+}
+
+GameObject* BuildPage(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIVendingShop", parent);
+    auto* page = root->AddComponent<UIVendingShop>();
+    kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, kPaper);
+    GameObject* title = kit::Object("objTitle", root, {0.0f, 560.0f}, {600.0f, 44.0f});
+    page->objTitle = title;
+    page->lbTopTitle = Ink("lbTopTitle", title, {}, {600.0f, 44.0f}, 30);
+
+    GameObject* tabs = kit::Object("tabGrid", root, {-290.0f, 490.0f}, {700.0f, 70.0f});
+    auto* tabLayout = tabs->AddComponent<engine::Grid>();
+    tabLayout->SetArrangement(engine::Grid::Arrangement::Horizontal);
+    tabLayout->SetCellSize(120.0f, 70.0f);
+    page->tabGrid = tabs;
+    page->tabPrefab = engine::Templates::Get(kTab);
+    page->slideImagePrefab = engine::Templates::Get(kSlide);
+    page->indicatorPrefab = GachaPageIndicator::MakeTemplate("VendingPageIndicator");
+
+    AddBanner(root, page);
+    AddProductInfo(root, page);
+    AddPity(root, page);
+
+    CustomButton* set = kit::Button("objBannerSetDetail", root, {250.0f, 360.0f}, {160.0f, 50.0f});
+    page->objBannerSetDetail = set->Owner();
+    kit::Bind(set, page, &UIVendingShop::OnClickBannerDetail);
+
+    GameObject* prize = kit::Object("objRealPrize", root, {-230.0f, 430.0f}, {220.0f, 60.0f});
+    page->objRealPrize = prize;
+    page->lbRealPrizeName = Ink("lbRealPrizeName", prize, {0.0f, 12.0f}, {150.0f, 24.0f}, 18);
+    page->lbRealPrizeCount = Ink("lbRealPrizeCount", prize, {0.0f, -14.0f}, {150.0f, 24.0f}, 20);
+    CustomButton* refresh = kit::Button("btnRefreshRealPrize", prize, {100.0f, 0.0f}, {40.0f, 40.0f});
+    kit::Bind(refresh, page, &UIVendingShop::OnClickedRefreshRealPrize);
+
+    AddFoot(root, page);
 
     // Over everything, from the pick's tap until its reward popup has closed.
     GameObject* block = kit::Object("touchBlock", root, {}, {720.0f, 1280.0f});

@@ -92,16 +92,8 @@ engine::Ref<engine::Label> ButtonIn(GameObject* parent, const std::string& name,
     return engine::Ref<engine::Label>(kit::Caption(button, caption));
 }
 
-GameObject* BuildContest(GameObject* parent) {
-    GameObject* root = kit::BeginRoot("UIContest", parent);
-    auto* page = root->AddComponent<UIContest>();
-    auto* animator = root->AddComponent<engine::Animator>();
-    animator->AddState({UIContest::kMatchClip, kMatchClipSeconds, false, {}});
-    animator->AddState({"Match", kMatchClipSeconds, false, {}});
-    animator->AddState({"MatchEnemy", kMatchClipSeconds, false, {}});
-    page->animator = animator;
-
-    // The stage: the tinted curtain and its spotlight.
+// The stage: the tinted curtain and its spotlight.
+void AddStage(GameObject* root, UIContest* page) {
     GameObject* curtain = kit::Object("curtainBackground", root, {}, {720.0f, 1280.0f});
     auto* stage = curtain->AddComponent<UICurtainBackground>();
     stage->bgRenderer = kit::Sprite("bgRenderer", curtain, {}, {720.0f, 1280.0f}, Color{0.1f, 0.1f, 0.15f, 1.0f});
@@ -109,8 +101,10 @@ GameObject* BuildContest(GameObject* parent) {
     stage->spotLightCtrl = stage->spotLightObject->AddComponent<engine::Animator>();
     kit::Sprite("floor", curtain, {0.0f, -380.0f}, {720.0f, 160.0f}, Color{0.55f, 0.15f, 0.3f, 1.0f});
     page->curtainBackground = stage;
+}
 
-    // The player's side, the opponent's side, and the "VS" between them.
+// The player's side, the opponent's side, and the "VS" between them.
+void AddSides(GameObject* root, UIContest* page) {
     page->Player = engine::Ref<GameObject>(kit::Object("Player", root, {-180.0f, 0.0f}, {360.0f, 900.0f}));
     GameObject* character = engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", page->Player.Get());
     if (character != nullptr) {
@@ -130,8 +124,10 @@ GameObject* BuildContest(GameObject* parent) {
     }
     page->VSObj = Box("VSObj", root, {0.0f, 120.0f}, {90.0f, 90.0f}, kGold);
     InkLabel("lbVS", page->VSObj.Get(), {}, {80.0f, 60.0f}, 40)->SetText("VS");
+}
 
-    // The two names and score boards at the top.
+// The two names and score boards at the top.
+void AddScoreBoards(GameObject* root, UIContest* page) {
     page->objPlayerName = Box("objPlayerName", root, {-180.0f, 560.0f}, {320.0f, 50.0f}, kPanel);
     page->lbPlayerName = InkLabel("lbPlayerName", page->objPlayerName.Get(), {20.0f, 0.0f}, {260.0f, 44.0f}, 24);
     page->playerNationalFlag =
@@ -152,8 +148,10 @@ GameObject* BuildContest(GameObject* parent) {
     page->totalScoreLabel = {
         engine::Ref<engine::Label>(InkLabel("totalScoreLabel0", page->objPlayerScoreBoard.Get(), {0.0f, 110.0f}, {300.0f, 26.0f}, 18)),
         engine::Ref<engine::Label>(InkLabel("totalScoreLabel1", page->objNPCScoreBoard.Get(), {0.0f, 110.0f}, {300.0f, 26.0f}, 18))};
+}
 
-    // The verdict: the effects with their score, and the result panel.
+// The verdict: the effects with their score, and the result panel.
+void AddVerdict(GameObject* root, UIContest* page) {
     page->WinEffect = Box("WinEffect", root, {0.0f, 300.0f}, {400.0f, 120.0f}, kGold);
     InkLabel("Score", page->WinEffect.Get(), {}, {380.0f, 80.0f}, 48);
     page->LoseEffect = Box("LoseEffect", root, {0.0f, 300.0f}, {400.0f, 120.0f}, Color{0.5f, 0.5f, 0.6f, 1.0f});
@@ -164,7 +162,9 @@ GameObject* BuildContest(GameObject* parent) {
     InkLabel("lbWin", page->ResultWin.Get(), {}, {340.0f, 80.0f}, 48)->SetText("WIN");
     page->ResultLose = Box("ResultLose", page->ResultObj.Get(), {0.0f, 520.0f}, {360.0f, 90.0f}, Color{0.55f, 0.55f, 0.65f, 1.0f});
     InkLabel("lbLose", page->ResultLose.Get(), {}, {340.0f, 80.0f}, 48)->SetText("LOSE");
+}
 
+void AddWinPanel(GameObject* root, UIContest* page) {
     page->WinObj = Box("WinObj", root, {0.0f, 260.0f}, {420.0f, 300.0f}, kPanel);
     GameObject* win = page->WinObj.Get();
     GameObject* stars = kit::Object("Stars", win, {0.0f, 110.0f}, {240.0f, 60.0f});
@@ -194,8 +194,10 @@ GameObject* BuildContest(GameObject* parent) {
 
     page->objLuckyday = Box("objLuckyday", root, {0.0f, 470.0f}, {420.0f, 40.0f}, Color{1.0f, 0.9f, 0.5f, 1.0f});
     page->lbLuckyday = InkLabel("lbLuckyday", page->objLuckyday.Get(), {}, {400.0f, 34.0f}, 20);
+}
 
-    // The end panel: the advisor's picture and words, the exit and replay buttons.
+// The end panel: the advisor's picture and words, the exit and replay buttons.
+void AddEndPanel(GameObject* root, UIContest* page) {
     page->JangTalkObj = engine::Ref<GameObject>(kit::Object("JangTalkObj", root, {0.0f, -430.0f}, {700.0f, 340.0f}));
     GameObject* talk = page->JangTalkObj.Get();
     page->Jangbackground = Box("Jangbackground", talk, {0.0f, 40.0f}, {680.0f, 200.0f}, kPanel);
@@ -212,8 +214,10 @@ GameObject* BuildContest(GameObject* parent) {
                                  &UIContest::OnClickReplayButton, &page->ReplayBtn);
     ButtonIn(talk, "btnGirlTemple", {300.0f, 150.0f}, {60.0f, 60.0f}, "lbGirl", page,
              &UIContest::OnClickMoveGirlTempleCharacter)->SetText(">");
+}
 
-    // The ranking change.
+// The ranking change.
+void AddRankChange(GameObject* root, UIContest* page) {
     page->rankChangeObj = Box("rankChangeObj", root, {0.0f, -150.0f}, {560.0f, 140.0f}, kPanel);
     page->targetRankSlot = InkLabel("targetRankSlot", page->rankChangeObj.Get(), {0.0f, -30.0f}, {520.0f, 40.0f}, 22);
     page->myRankSlot = InkLabel("myRankSlot", page->rankChangeObj.Get(), {0.0f, 30.0f}, {520.0f, 40.0f}, 22);
@@ -226,8 +230,10 @@ GameObject* BuildContest(GameObject* parent) {
     });
     auto* rankAnimation = page->rankChangeObj->AddComponent<engine::Animator>();
     rankAnimation->AddState({"rank_change", 1.2f, false, {{1.2f, "OnFinishedAnimationClip"}}});
+}
 
-    // The academy's panels.
+// The academy's panels.
+void AddAcademy(GameObject* root, UIContest* page) {
     page->objFaResult = engine::Ref<GameObject>(kit::Object("objFaResult", root));
     GameObject* academy = page->objFaResult.Get();
     GameObject* title = Box("FashionAcademyTitle", academy, {0.0f, 480.0f}, {500.0f, 50.0f}, kPanel).Get();
@@ -277,6 +283,25 @@ GameObject* BuildContest(GameObject* parent) {
     page->lbGainPrincessCoin = InkLabel("lbGainPrincessCoin", score, {120.0f, -20.0f}, {200.0f, 36.0f}, 24);
     page->lbFaExitButton = ButtonIn(academy, "objFaExitButton", {0.0f, -520.0f}, {240.0f, 70.0f}, "lbFaExitButton",
                                     page, &UIContest::OnClickExitButton, &page->objFaExitButton);
+}
+
+GameObject* BuildContest(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIContest", parent);
+    auto* page = root->AddComponent<UIContest>();
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->AddState({UIContest::kMatchClip, kMatchClipSeconds, false, {}});
+    animator->AddState({"Match", kMatchClipSeconds, false, {}});
+    animator->AddState({"MatchEnemy", kMatchClipSeconds, false, {}});
+    page->animator = animator;
+
+    AddStage(root, page);
+    AddSides(root, page);
+    AddScoreBoards(root, page);
+    AddVerdict(root, page);
+    AddWinPanel(root, page);
+    AddEndPanel(root, page);
+    AddRankChange(root, page);
+    AddAcademy(root, page);
     return kit::Finish(root);
 }
 

@@ -101,31 +101,8 @@ void UIContest::OnAwake() {
     }
 }
 
-void UIContest::SetData(const ParameterArray& param) {
-    previewPage = UIParam::GetOr<eUIPage>(param, 0, eUIPage::UIMainLobby);
-    // The callers and what each one's contest is.
-    struct Entry {
-        eUIPage page;
-        eType type;
-        eBeginPhase phase;
-    };
-    static constexpr Entry kEntries[] = {
-        {eUIPage::UIFashionAcademyReady, eType::fashionAcademy, eBeginPhase::contest},
-        {eUIPage::UIStory, eType::journey, eBeginPhase::reward},
-        {eUIPage::UIEventJourney, eType::eventJourney, eBeginPhase::contest},
-        {eUIPage::UIEventJourneyStory, eType::eventJourney, eBeginPhase::reward},
-        {eUIPage::UIJourney, eType::journey, eBeginPhase::contest},
-        {eUIPage::UIClubMain, eType::clubJourney, eBeginPhase::contest},
-        {eUIPage::UICreationTheaterMessenger, eType::theatre, eBeginPhase::contest},
-    };
-    const auto entry = std::find_if(std::begin(kEntries), std::end(kEntries),
-                                    [this](const Entry& e) { return e.page == previewPage; });
-    if (entry != std::end(kEntries)) {
-        type = entry->type;
-        beginPhase = entry->phase;
-    } else {
-        engine::Log::Error(kTag, "Wrong entry point : " + UIPageName(previewPage));
-    }
+// What the caller hands over: the stage, or the academy's contest.
+void UIContest::TakeContestData(const ParameterArray& param) {
     if (beginPhase == eBeginPhase::reward) {
         if (UIHUD* hud = Hud()) {
             hud->SetHUDState(UIHUD::eHUDState::DISABLE);
@@ -159,6 +136,9 @@ void UIContest::SetData(const ParameterArray& param) {
             serverJourneyContestData = Data().serverJourneyContestData;
         }
     }
+}
+
+void UIContest::DecideContestResult() {
     const bool lost = serverJourneyContestData.result == "fail";
     switch (type) {
         case eType::journey:
@@ -189,6 +169,35 @@ void UIContest::SetData(const ParameterArray& param) {
             break;
         }
     }
+}
+
+void UIContest::SetData(const ParameterArray& param) {
+    previewPage = UIParam::GetOr<eUIPage>(param, 0, eUIPage::UIMainLobby);
+    // The callers and what each one's contest is.
+    struct Entry {
+        eUIPage page;
+        eType type;
+        eBeginPhase phase;
+    };
+    static constexpr Entry kEntries[] = {
+        {eUIPage::UIFashionAcademyReady, eType::fashionAcademy, eBeginPhase::contest},
+        {eUIPage::UIStory, eType::journey, eBeginPhase::reward},
+        {eUIPage::UIEventJourney, eType::eventJourney, eBeginPhase::contest},
+        {eUIPage::UIEventJourneyStory, eType::eventJourney, eBeginPhase::reward},
+        {eUIPage::UIJourney, eType::journey, eBeginPhase::contest},
+        {eUIPage::UIClubMain, eType::clubJourney, eBeginPhase::contest},
+        {eUIPage::UICreationTheaterMessenger, eType::theatre, eBeginPhase::contest},
+    };
+    const auto entry = std::find_if(std::begin(kEntries), std::end(kEntries),
+                                    [this](const Entry& e) { return e.page == previewPage; });
+    if (entry != std::end(kEntries)) {
+        type = entry->type;
+        beginPhase = entry->phase;
+    } else {
+        engine::Log::Error(kTag, "Wrong entry point : " + UIPageName(previewPage));
+    }
+    TakeContestData(param);
+    DecideContestResult();
 }
 
 void UIContest::OnStart() {
@@ -239,6 +248,64 @@ void UIContest::InitContestPlayer() {
     }
 }
 
+void UIContest::ShowTheatreOpponent() {
+    const int theatreId = _theatreChapter ? _theatreChapter->theatre_id : 0;
+    const int designerId = _theatreChapter ? _theatreChapter->designer_id : 0;
+    SetText(lbNPCName, Tables().GetStringTheatreDesignerName(theatreId, designerId));
+    if (npcNationalFlag) {
+        npcNationalFlag->Set("");
+    }
+    if (enemyCharacter) {
+        enemyCharacter->SetDefaultWear();
+        const int setId = _theatreChapter ? _theatreChapter->wear_set_id : 0;
+        const auto set = Tables().wearSetDataDic.find(setId);
+        if (set == Tables().wearSetDataDic.end()) {
+            engine::Log::Error(kTag, "can not found set id : " + std::to_string(setId));
+        } else {
+            for (const auto& [slot, wearId] : set->second.GetWearSetDic()) {
+                if (slot != eWearType::foregroundobject && slot != eWearType::backgroundobject &&
+                    wearId != 0) {
+                    enemyCharacter->SetWearByPrefab(wearId, false, true);
+                }
+            }
+        }
+    }
+}
+
+void UIContest::ShowAcademyOpponent() {
+    SetText(lbNPCName, OpponentName());
+    if (npcNationalFlag) {
+        npcNationalFlag->Set(OpponentCountry());
+    }
+    if (enemyCharacter) {
+        enemyCharacter->SetDefaultWear();
+        for (const auto& [slot, wearId] : serverAcademyData.GetOpponent().opponentWearDic) {
+            if (slot == eWearType::skin) {
+                enemyCharacter->SetSkinByPrefab(wearId, false);
+            } else if (wearId != 0) {
+                enemyCharacter->SetWearByPrefab(wearId, false, true);
+            }
+        }
+    }
+    const auto subject = Tables().fashionAcademySubjectDataDic.find(serverAcademyData.tag_set_id);
+    SetText(lbFaTitle, subject != Tables().fashionAcademySubjectDataDic.end()
+                           ? Text(subject->second.subject_language_id)
+                           : "");
+    Show(objFaResult, true);
+    if (objFaResult) {
+        if (engine::GameObject* title = objFaResult->FindChild("FashionAcademyTitle")) {
+            title->SetActive(true);
+        }
+    }
+    for (const auto* list : {&objFaUserResult, &objFaEnemyResult}) {
+        for (const auto& object : *list) {
+            Show(object, false);
+        }
+    }
+    Show(objFaContestResult, false);
+    Show(objFaScoreResult, false);
+}
+
 void UIContest::InitUI() {
     if (curtainBackground) {
         if (type == eType::journey || type == eType::eventJourney) {
@@ -263,64 +330,12 @@ void UIContest::InitUI() {
         playerNationalFlag->Set(account != nullptr ? account->profile_country_code : "");
     }
     switch (type) {
-        case eType::theatre: {
-            const int theatreId = _theatreChapter ? _theatreChapter->theatre_id : 0;
-            const int designerId = _theatreChapter ? _theatreChapter->designer_id : 0;
-            SetText(lbNPCName, Tables().GetStringTheatreDesignerName(theatreId, designerId));
-            if (npcNationalFlag) {
-                npcNationalFlag->Set("");
-            }
-            if (enemyCharacter) {
-                enemyCharacter->SetDefaultWear();
-                const int setId = _theatreChapter ? _theatreChapter->wear_set_id : 0;
-                const auto set = Tables().wearSetDataDic.find(setId);
-                if (set == Tables().wearSetDataDic.end()) {
-                    engine::Log::Error(kTag, "can not found set id : " + std::to_string(setId));
-                } else {
-                    for (const auto& [slot, wearId] : set->second.GetWearSetDic()) {
-                        if (slot != eWearType::foregroundobject && slot != eWearType::backgroundobject &&
-                            wearId != 0) {
-                            enemyCharacter->SetWearByPrefab(wearId, false, true);
-                        }
-                    }
-                }
-            }
+        case eType::theatre:
+            ShowTheatreOpponent();
             break;
-        }
-        case eType::fashionAcademy: {
-            SetText(lbNPCName, OpponentName());
-            if (npcNationalFlag) {
-                npcNationalFlag->Set(OpponentCountry());
-            }
-            if (enemyCharacter) {
-                enemyCharacter->SetDefaultWear();
-                for (const auto& [slot, wearId] : serverAcademyData.GetOpponent().opponentWearDic) {
-                    if (slot == eWearType::skin) {
-                        enemyCharacter->SetSkinByPrefab(wearId, false);
-                    } else if (wearId != 0) {
-                        enemyCharacter->SetWearByPrefab(wearId, false, true);
-                    }
-                }
-            }
-            const auto subject = Tables().fashionAcademySubjectDataDic.find(serverAcademyData.tag_set_id);
-            SetText(lbFaTitle, subject != Tables().fashionAcademySubjectDataDic.end()
-                                   ? Text(subject->second.subject_language_id)
-                                   : "");
-            Show(objFaResult, true);
-            if (objFaResult) {
-                if (engine::GameObject* title = objFaResult->FindChild("FashionAcademyTitle")) {
-                    title->SetActive(true);
-                }
-            }
-            for (const auto* list : {&objFaUserResult, &objFaEnemyResult}) {
-                for (const auto& object : *list) {
-                    Show(object, false);
-                }
-            }
-            Show(objFaContestResult, false);
-            Show(objFaScoreResult, false);
+        case eType::fashionAcademy:
+            ShowAcademyOpponent();
             break;
-        }
         default: SetEnemyNPC(_stageId); break;
     }
 }

@@ -118,6 +118,10 @@ public:
 
     // ---- playback ----
     void InitUI();
+    void TakeContestData(const ParameterArray& param);
+    void DecideContestResult();
+    void ShowTheatreOpponent();
+    void ShowAcademyOpponent();
     void InitContestPlayer();
     void SetEnemyNPC(int stageId);
     std::string OpponentName() const;
@@ -132,6 +136,8 @@ public:
 
     // ---- verdict and result ----
     void ShowContestResult();
+    void ShowAcademyVerdict();
+    void ShowJourneyVerdict();
     void OnFinishedShowContestResult();
     void OnClickedNextInFaContestResult();
     bool HasBackStory() const;
@@ -181,6 +187,12 @@ private:
     engine::Routine CoSlidePlayer();
     engine::Routine CoWaitThenBackStory();
     engine::Routine CoShowRewardEffect();
+    engine::Routine CoHoldForReward();
+    void ShowRewardsOrEnd(const std::vector<RewardInfo>& rewards);
+    std::vector<RewardInfo> SettleAcademyContest();
+    bool ShowClubJourneyOutcome(bool won);
+    bool ShowTheatreOutcome(bool won);
+    bool ShowJourneyOutcome(bool won);
 
     engine::RoutineHandle playback_;
     std::vector<std::string> steps_;

@@ -107,88 +107,96 @@ void RescheduleHeartPush() {
 
 }  // namespace
 
+void UIContest::ShowAcademyVerdict() {
+    for (const auto* hidden : {&objPlayerGem, &objNPCScoreBoard, &objNPCName, &objNPCGem}) {
+        Show(*hidden, false);
+    }
+    SetText(lbFaUserName, Account().nickname);
+    SetText(lbFaEnemyName, OpponentName());
+    const auto& totals = serverAcademyContestData.user_total;
+    const ServerContestData mine = !totals.empty() ? totals[0] : ServerContestData{};
+    const ServerContestData theirs = totals.size() > 1 ? totals[1] : ServerContestData{};
+    SetText(lbFaUserScore, Whole(mine.user_final_total_score));
+    SetText(lbFaEnemyScore, Whole(theirs.user_final_total_score));
+    Show(objFaUserBonusScore, mine.user_total_b_score != 0);
+    SetText(lbFaUserBonusScore, Whole(mine.user_total_b_score));
+    Show(objFaEnemyBonusScore, theirs.user_total_b_score != 0);
+    SetText(lbFaEnemyBonusScore, Whole(theirs.user_total_b_score));
+    if (lbTrainingBonus) {
+        lbTrainingBonus->Owner()->SetActive(mine.user_total_t_score != 0);
+        SetText(lbTrainingBonus, Text("txt_training_bonus") + " " +
+                                     Utils::CreateStringBuilderStrFormat("{0:N0}", {mine.user_total_t_score}));
+    }
+    const int percent = contestrules::CollectionPercent(Data().ServerWearDataDict.size(),
+                                                        Tables().wearDataDic.size());
+    SetText(lbFaUserWearCollectValue, std::to_string(percent) + "%");
+    const ServerOpponentData opponent = serverAcademyData.GetOpponent();
+    SetText(lbFaEnemyWearCollectValue, std::to_string(opponent.opponent_collect_percent) + "%");
+    const auto rankText = [](int rank) { return rank == 0 ? std::string("-") : std::to_string(rank); };
+    SetText(lbFaUserRankingValue, rankText(serverAcademyData.my_ranking));
+    SetText(lbFaEnemyRankingValue, rankText(opponent.opponent_rank));
+    const auto& best = serverAcademyData.playTagSetHighScoreDic;
+    const auto held = best.find(serverAcademyData.tag_set_id);
+    const bool newBest = held == best.end() || held->second < mine.user_final_total_score;
+    Show(objFaBestScore, newBest);
+    SetText(lbFaUserBestScoreValue,
+            Utils::CreateStringBuilderStrFormat(
+                "{0:N0}", {newBest ? mine.user_final_total_score : held->second}));
+    Show(objFaContestResult, true);
+    const auto mark = [](const std::vector<engine::Ref<engine::GameObject>>& list, size_t index) {
+        if (index < list.size()) {
+            Show(list[index], true);
+        }
+    };
+    switch (contestResult) {
+        case eResult::win: mark(objFaUserResult, 0); mark(objFaEnemyResult, 1); break;
+        case eResult::lose: mark(objFaUserResult, 1); mark(objFaEnemyResult, 0); break;
+        case eResult::draw: mark(objFaUserResult, 2); mark(objFaEnemyResult, 2); break;
+    }
+}
+
+void UIContest::ShowJourneyVerdict() {
+    Show(NPC, false);
+    const int training = serverJourneyContestData.user_total_t_point;
+    if (lbTrainingBonus) {
+        lbTrainingBonus->Owner()->SetActive(training != 0);
+        SetText(lbTrainingBonus,
+                Text("txt_training_bonus") + " " + Utils::CreateStringBuilderStrFormat("{0:N0}", {training}));
+    }
+    const bool won = contestResult != eResult::lose;
+    const engine::Ref<engine::GameObject>& effect = won ? WinEffect : LoseEffect;
+    Show(effect, true);
+    if (effect) {
+        if (engine::GameObject* score = effect->FindChild("Score")) {
+            if (auto* label = score->GetComponent<engine::Label>()) {
+                label->SetText(Whole(FinalScore()));
+            }
+        }
+    }
+    if (won) {
+        AddWinEfx();
+    } else {
+        AddLoseEfx();
+    }
+    if (beginPhase == eBeginPhase::reward) {
+        if (Player) {
+            Player->GetTransform().localPosition = {};
+        }
+        OnFinishedShowContestResult();
+    } else {
+        StartRoutine(CoSlidePlayer());
+    }
+}
+
 void UIContest::ShowContestResult() {
     Step("verdict");
     for (const auto* hidden : {&VSObj, &objPlayerScoreBoard, &objPlayerName}) {
         Show(*hidden, false);
     }
     if (type == eType::fashionAcademy) {
-        for (const auto* hidden : {&objPlayerGem, &objNPCScoreBoard, &objNPCName, &objNPCGem}) {
-            Show(*hidden, false);
-        }
-        SetText(lbFaUserName, Account().nickname);
-        SetText(lbFaEnemyName, OpponentName());
-        const auto& totals = serverAcademyContestData.user_total;
-        const ServerContestData mine = !totals.empty() ? totals[0] : ServerContestData{};
-        const ServerContestData theirs = totals.size() > 1 ? totals[1] : ServerContestData{};
-        SetText(lbFaUserScore, Whole(mine.user_final_total_score));
-        SetText(lbFaEnemyScore, Whole(theirs.user_final_total_score));
-        Show(objFaUserBonusScore, mine.user_total_b_score != 0);
-        SetText(lbFaUserBonusScore, Whole(mine.user_total_b_score));
-        Show(objFaEnemyBonusScore, theirs.user_total_b_score != 0);
-        SetText(lbFaEnemyBonusScore, Whole(theirs.user_total_b_score));
-        if (lbTrainingBonus) {
-            lbTrainingBonus->Owner()->SetActive(mine.user_total_t_score != 0);
-            SetText(lbTrainingBonus, Text("txt_training_bonus") + " " +
-                                         Utils::CreateStringBuilderStrFormat("{0:N0}", {mine.user_total_t_score}));
-        }
-        const int percent = contestrules::CollectionPercent(Data().ServerWearDataDict.size(),
-                                                            Tables().wearDataDic.size());
-        SetText(lbFaUserWearCollectValue, std::to_string(percent) + "%");
-        const ServerOpponentData opponent = serverAcademyData.GetOpponent();
-        SetText(lbFaEnemyWearCollectValue, std::to_string(opponent.opponent_collect_percent) + "%");
-        const auto rankText = [](int rank) { return rank == 0 ? std::string("-") : std::to_string(rank); };
-        SetText(lbFaUserRankingValue, rankText(serverAcademyData.my_ranking));
-        SetText(lbFaEnemyRankingValue, rankText(opponent.opponent_rank));
-        const auto& best = serverAcademyData.playTagSetHighScoreDic;
-        const auto held = best.find(serverAcademyData.tag_set_id);
-        const bool newBest = held == best.end() || held->second < mine.user_final_total_score;
-        Show(objFaBestScore, newBest);
-        SetText(lbFaUserBestScoreValue,
-                Utils::CreateStringBuilderStrFormat(
-                    "{0:N0}", {newBest ? mine.user_final_total_score : held->second}));
-        Show(objFaContestResult, true);
-        const auto mark = [](const std::vector<engine::Ref<engine::GameObject>>& list, size_t index) {
-            if (index < list.size()) {
-                Show(list[index], true);
-            }
-        };
-        switch (contestResult) {
-            case eResult::win: mark(objFaUserResult, 0); mark(objFaEnemyResult, 1); break;
-            case eResult::lose: mark(objFaUserResult, 1); mark(objFaEnemyResult, 0); break;
-            case eResult::draw: mark(objFaUserResult, 2); mark(objFaEnemyResult, 2); break;
-        }
+        ShowAcademyVerdict();
     } else {
-        Show(NPC, false);
-        const int training = serverJourneyContestData.user_total_t_point;
-        if (lbTrainingBonus) {
-            lbTrainingBonus->Owner()->SetActive(training != 0);
-            SetText(lbTrainingBonus,
-                    Text("txt_training_bonus") + " " + Utils::CreateStringBuilderStrFormat("{0:N0}", {training}));
-        }
-        const bool won = contestResult != eResult::lose;
-        const engine::Ref<engine::GameObject>& effect = won ? WinEffect : LoseEffect;
-        Show(effect, true);
-        if (effect) {
-            if (engine::GameObject* score = effect->FindChild("Score")) {
-                if (auto* label = score->GetComponent<engine::Label>()) {
-                    label->SetText(Whole(FinalScore()));
-                }
-            }
-        }
-        if (won) {
-            AddWinEfx();
-        } else {
-            AddLoseEfx();
-        }
-        if (beginPhase == eBeginPhase::reward) {
-            if (Player) {
-                Player->GetTransform().localPosition = {};
-            }
-            OnFinishedShowContestResult();
-        } else {
-            StartRoutine(CoSlidePlayer());
-        }
+        ShowJourneyVerdict();
     }
     if (beginPhase == eBeginPhase::contest) {
         if (contestResult == eResult::lose) {
@@ -712,139 +720,136 @@ void UIContest::ApplyLevelChange(const ServerJourneyRewardData& reward) {
     RescheduleHeartPush();
 }
 
-engine::Routine UIContest::CoShowRewardEffect() {
-    const auto wait = [this]() -> engine::Routine {
-        if (UIHUD* hud = Hud()) {
-            hud->SetTouchBlock(true);
-        }
-        co_await engine::WaitForSecondsRealtime{kRewardWaitSeconds};
-        if (UIHUD* hud = Hud()) {
-            hud->SetTouchBlock(false);
-        }
-        if (exitNotiPopup) {
-            engine::Engine::Get().SetTimeScale(1.0f);
-            exitNotiPopup->OnClose();
-            exitNotiPopup = {};
-        }
-    };
-    const auto rewardsOrEnd = [this](const std::vector<RewardInfo>& rewards) {
-        if (rewards.empty()) {
-            SetEndPhase();
-            return;
-        }
-        engine::Ref<UIContest> self(this);
-        UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(rewards), "", [self] {
-            if (self) {
-                self->SetEndPhase();
-            }
-        });
-    };
-    const bool won = contestResult != eResult::lose;
-    switch (type) {
-        case eType::fashionAcademy: {
-            Show(objFaContestResult, false);
-            Show(objFaExitButton, false);
-            Show(JangTalkObj, false);
-            Show(objFaScoreResult, true);
-            PlayerData& account = Account();
-            const int newPoints = serverAcademyContestData.result_point;
-            const int coinGain = serverAcademyContestData.coin - account.coin;
-            const int honorGain = serverAcademyContestData.honor_coin - account.honor_coin;
-            ServerAcademyData& season = Data().GetServerAcademyData();
-            const int previous = season.my_point;
-            isLevelUp = contestrules::IsTierUp(previous, newPoints);
-            SetText(lbPointTotal, Utils::CreateStringBuilderStrFormat("{0:N0}", {newPoints}));
-            SetText(lbPointVariation, Utils::CreateStringBuilderStrFormat("{0:N0}", {newPoints - previous}));
-            SetText(lbGainCoin, Utils::CreateStringBuilderStrFormat("{0:N0}", {coinGain}));
-            SetText(lbGainPrincessCoin, Utils::CreateStringBuilderStrFormat("{0:N0}", {honorGain}));
-            account.SetHonorCoin(account.honor_coin + honorGain);
-            account.SetCoin(account.coin + coinGain);
-            season.my_point = newPoints;
-            serverAcademyData.my_point = newPoints;
-            std::vector<RewardInfo> rewards;
-            if (coinGain > 0) {
-                rewards.emplace_back(eRewardType::Coin, coinGain, 0, false);
-            }
-            if (honorGain > 0) {
-                rewards.emplace_back(eRewardType::HonorCoin, honorGain, 0, false);
-            }
-            std::vector<RewardInfo> events = RewardInfo::CreateRewardList2(&serverAcademyContestData.event_reward);
-            if (!events.empty()) {
-                Data().OnGainedReward(&events, false, true);
-                rewards.insert(rewards.end(), events.begin(), events.end());
-            }
-            FirebaseLogManager::Instance().OnStyleArenaFinish(static_cast<int>(contestResult), newPoints, &rewards);
-            co_await wait();
-            rewardsOrEnd(rewards);
-            co_return;
-        }
-        case eType::clubJourney: {
-            isContestFinish = true;
-            Show(clubStageProgressPointObj, true);
-            Show(objFaResult, false);
-            Show(WinObj, true);
-            Show(ExpBarObj, false);
-            SetBonusScoreLine(serverJourneyContestData.user_total_b_point);
-            const int divider = Tables().clubData.stage_score_divider;
-            SetText(clubStageProgressPointLabel,
-                    Utils::CreateStringBuilderStrFormat("{0:N0}", {divider > 0 ? FinalScore() / divider : 0}));
-            const auto clubStage = Tables().clubStageDataDic.find(_stageId);
-            const int clearType = clubStage != Tables().clubStageDataDic.end() ? clubStage->second.clear_type : 0;
-            if (!won) {
-                Show(ResultLose, true);
-                Show(WinObj, false);
-                ShowPageMoveForLoss(clearType);
-                SetJangFail();
-                FirebaseLogManager::Instance().OnClubJourneyFinish(_stageId, static_cast<int>(contestResult), nullptr,
-                                                                   serverJourneyContestData.user_final_total_point);
-                SetEndPhase();
-                co_return;
-            }
-            Show(ResultWin, true);
-            SetClearStars(serverJourneyRewardData.clear_star);
-            co_await wait();
-            SetJangForStars(serverJourneyRewardData.clear_star);
-            rewardsOrEnd(serverJourneyRewardData.rewardInfoList);
-            // Logged once the rewards are on screen, so the event follows what the player was shown.
-            FirebaseLogManager::Instance().OnClubJourneyFinish(_stageId, static_cast<int>(contestResult),
-                                                               &serverJourneyRewardData.rewardInfoList,
-                                                               serverJourneyContestData.user_final_total_point);
-            co_return;
-        }
-        case eType::theatre: {
-            FirebaseLogManager& analytics = FirebaseLogManager::Instance();
-            if (analytics.IsContainsTentuDictionary<FirebaseLogManager::TPTheaterData>()) {
-                if (const auto stage = analytics.GetTentuDictionary<FirebaseLogManager::TPTheaterData>(true)) {
-                    analytics.OnEventTheaterStageEnd(
-                        Tables().GetStringTheatreDesignerName(stage->theaterId, stage->designerId), won,
-                        stage->chatId, stage->chatId + 1);
-                }
-            }
-            Show(objFaResult, false);
-            Show(WinObj, true);
-            Show(ExpBarObj, false);
-            for (const auto& star : Stars) {
-                Show(star, false);
-            }
-            SetBonusScoreLine(serverJourneyContestData.user_total_b_point);
-            const TableManager::StageData* stage = Stage();
-            if (!won) {
-                Show(ResultLose, true);
-                isContestFinish = true;
-                Show(WinObj, false);
-                ShowPageMoveForLoss(stage != nullptr ? stage->clear_type : 0);
-                SetJangFail();
-                SetEndPhase();
-                co_return;
-            }
-            Show(ResultWin, true);
-            co_await wait();
-            SetJangForStars(serverJourneyRewardData.clear_star);
-            rewardsOrEnd(serverJourneyRewardData.rewardInfoList);
-            co_return;
-        }
-        default: break;
+// The touch stays blocked while the reward is shown, and the exit notice the player opened
+// meanwhile closes with it.
+engine::Routine UIContest::CoHoldForReward() {
+    if (UIHUD* hud = Hud()) {
+        hud->SetTouchBlock(true);
     }
+    co_await engine::WaitForSecondsRealtime{kRewardWaitSeconds};
+    if (UIHUD* hud = Hud()) {
+        hud->SetTouchBlock(false);
+    }
+    if (exitNotiPopup) {
+        engine::Engine::Get().SetTimeScale(1.0f);
+        exitNotiPopup->OnClose();
+        exitNotiPopup = {};
+    }
+}
+
+void UIContest::ShowRewardsOrEnd(const std::vector<RewardInfo>& rewards) {
+    if (rewards.empty()) {
+        SetEndPhase();
+        return;
+    }
+    engine::Ref<UIContest> self(this);
+    UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(rewards), "", [self] {
+        if (self) {
+            self->SetEndPhase();
+        }
+    });
+}
+
+// The academy's points, coins and honour coins are shown and credited; the rewards to pop up
+// are returned.
+std::vector<RewardInfo> UIContest::SettleAcademyContest() {
+    Show(objFaContestResult, false);
+    Show(objFaExitButton, false);
+    Show(JangTalkObj, false);
+    Show(objFaScoreResult, true);
+    PlayerData& account = Account();
+    const int newPoints = serverAcademyContestData.result_point;
+    const int coinGain = serverAcademyContestData.coin - account.coin;
+    const int honorGain = serverAcademyContestData.honor_coin - account.honor_coin;
+    ServerAcademyData& season = Data().GetServerAcademyData();
+    const int previous = season.my_point;
+    isLevelUp = contestrules::IsTierUp(previous, newPoints);
+    SetText(lbPointTotal, Utils::CreateStringBuilderStrFormat("{0:N0}", {newPoints}));
+    SetText(lbPointVariation, Utils::CreateStringBuilderStrFormat("{0:N0}", {newPoints - previous}));
+    SetText(lbGainCoin, Utils::CreateStringBuilderStrFormat("{0:N0}", {coinGain}));
+    SetText(lbGainPrincessCoin, Utils::CreateStringBuilderStrFormat("{0:N0}", {honorGain}));
+    account.SetHonorCoin(account.honor_coin + honorGain);
+    account.SetCoin(account.coin + coinGain);
+    season.my_point = newPoints;
+    serverAcademyData.my_point = newPoints;
+    std::vector<RewardInfo> rewards;
+    if (coinGain > 0) {
+        rewards.emplace_back(eRewardType::Coin, coinGain, 0, false);
+    }
+    if (honorGain > 0) {
+        rewards.emplace_back(eRewardType::HonorCoin, honorGain, 0, false);
+    }
+    std::vector<RewardInfo> events = RewardInfo::CreateRewardList2(&serverAcademyContestData.event_reward);
+    if (!events.empty()) {
+        Data().OnGainedReward(&events, false, true);
+        rewards.insert(rewards.end(), events.begin(), events.end());
+    }
+    FirebaseLogManager::Instance().OnStyleArenaFinish(static_cast<int>(contestResult), newPoints, &rewards);
+    return rewards;
+}
+
+// False when the club stage was lost, which ends the contest at once.
+bool UIContest::ShowClubJourneyOutcome(bool won) {
+    isContestFinish = true;
+    Show(clubStageProgressPointObj, true);
+    Show(objFaResult, false);
+    Show(WinObj, true);
+    Show(ExpBarObj, false);
+    SetBonusScoreLine(serverJourneyContestData.user_total_b_point);
+    const int divider = Tables().clubData.stage_score_divider;
+    SetText(clubStageProgressPointLabel,
+            Utils::CreateStringBuilderStrFormat("{0:N0}", {divider > 0 ? FinalScore() / divider : 0}));
+    const auto clubStage = Tables().clubStageDataDic.find(_stageId);
+    const int clearType = clubStage != Tables().clubStageDataDic.end() ? clubStage->second.clear_type : 0;
+    if (!won) {
+        Show(ResultLose, true);
+        Show(WinObj, false);
+        ShowPageMoveForLoss(clearType);
+        SetJangFail();
+        FirebaseLogManager::Instance().OnClubJourneyFinish(_stageId, static_cast<int>(contestResult), nullptr,
+                                                           serverJourneyContestData.user_final_total_point);
+        SetEndPhase();
+        return false;
+    }
+    Show(ResultWin, true);
+    SetClearStars(serverJourneyRewardData.clear_star);
+    return true;
+}
+
+// False when the theatre stage was lost, which ends the contest at once.
+bool UIContest::ShowTheatreOutcome(bool won) {
+    FirebaseLogManager& analytics = FirebaseLogManager::Instance();
+    if (analytics.IsContainsTentuDictionary<FirebaseLogManager::TPTheaterData>()) {
+        if (const auto stage = analytics.GetTentuDictionary<FirebaseLogManager::TPTheaterData>(true)) {
+            analytics.OnEventTheaterStageEnd(
+                Tables().GetStringTheatreDesignerName(stage->theaterId, stage->designerId), won,
+                stage->chatId, stage->chatId + 1);
+        }
+    }
+    Show(objFaResult, false);
+    Show(WinObj, true);
+    Show(ExpBarObj, false);
+    for (const auto& star : Stars) {
+        Show(star, false);
+    }
+    SetBonusScoreLine(serverJourneyContestData.user_total_b_point);
+    const TableManager::StageData* stage = Stage();
+    if (!won) {
+        Show(ResultLose, true);
+        isContestFinish = true;
+        Show(WinObj, false);
+        ShowPageMoveForLoss(stage != nullptr ? stage->clear_type : 0);
+        SetJangFail();
+        SetEndPhase();
+        return false;
+    }
+    Show(ResultWin, true);
+    return true;
+}
+
+// False when the stage was lost, which ends the contest at once; a win shows and credits the
+// coins and experience.
+bool UIContest::ShowJourneyOutcome(bool won) {
     Show(objFaResult, false);
     Show(WinObj, true);
     Show(ExpBarObj, true);
@@ -857,7 +862,7 @@ engine::Routine UIContest::CoShowRewardEffect() {
         Show(WinObj, false);
         SetJangFail();
         SetEndPhase();
-        co_return;
+        return false;
     }
     Show(ResultWin, true);
     const ServerJourneyRewardData& reward = serverJourneyRewardData;
@@ -872,7 +877,44 @@ engine::Routine UIContest::CoShowRewardEffect() {
                                                                   {Whole(reward.target_exp - reward.current_exp)}));
     Account().SetCoin(reward.user_coin);
     ApplyLevelChange(reward);
-    co_await wait();
-    SetJangForStars(reward.clear_star);
-    rewardsOrEnd(reward.rewardInfoList);
+    return true;
+}
+
+engine::Routine UIContest::CoShowRewardEffect() {
+    const bool won = contestResult != eResult::lose;
+    switch (type) {
+        case eType::fashionAcademy: {
+            const std::vector<RewardInfo> rewards = SettleAcademyContest();
+            co_await CoHoldForReward();
+            ShowRewardsOrEnd(rewards);
+            co_return;
+        }
+        case eType::clubJourney:
+            if (!ShowClubJourneyOutcome(won)) {
+                co_return;
+            }
+            co_await CoHoldForReward();
+            SetJangForStars(serverJourneyRewardData.clear_star);
+            ShowRewardsOrEnd(serverJourneyRewardData.rewardInfoList);
+            // Logged once the rewards are on screen, so the event follows what the player was shown.
+            FirebaseLogManager::Instance().OnClubJourneyFinish(_stageId, static_cast<int>(contestResult),
+                                                               &serverJourneyRewardData.rewardInfoList,
+                                                               serverJourneyContestData.user_final_total_point);
+            co_return;
+        case eType::theatre:
+            if (!ShowTheatreOutcome(won)) {
+                co_return;
+            }
+            co_await CoHoldForReward();
+            SetJangForStars(serverJourneyRewardData.clear_star);
+            ShowRewardsOrEnd(serverJourneyRewardData.rewardInfoList);
+            co_return;
+        default: break;
+    }
+    if (!ShowJourneyOutcome(won)) {
+        co_return;
+    }
+    co_await CoHoldForReward();
+    SetJangForStars(serverJourneyRewardData.clear_star);
+    ShowRewardsOrEnd(serverJourneyRewardData.rewardInfoList);
 }
