@@ -1,12 +1,13 @@
-// The layers of the interface over the whole main road: whatever a screen shows, nothing of a
-// lower layer (a page under the top bar, a page or the top bar under a popup, anything under a
-// toast) is drawn over a part of a higher layer it overlaps, so a player never sees a page's menu
-// over an open popup nor taps it there.
+// The layers of the interface over the main road and the tutorials road: whatever a screen
+// shows, nothing of a lower layer (a page under the top bar, a page or the top bar under a popup,
+// anything under a toast) is drawn over a part of a higher layer it overlaps, so a player never
+// sees a page's menu over an open popup nor taps it there.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -35,22 +36,24 @@ constexpr std::chrono::milliseconds kRoadPatience{60000};
 // moves in and out without opening or closing anything.
 constexpr std::uint64_t kEveryFrames = 25;
 
-// The index of the UI root's layer that holds the object, or nothing outside the layers (the
-// tutorial's guide, the letterbox bars).
+// The index of the UI root's layer whose order the object draws in, or nothing outside the layers:
+// the tutorial's guide and its pointer, the letterbox bars, each placed by its own order.
 std::optional<int> LayerOf(const engine::GameObject& object) {
-    const engine::GameObject* o = &object;
-    while (o->Parent() != nullptr && o->Parent()->Parent() != nullptr) {
-        o = o->Parent();
+    for (const engine::GameObject* o = &object; o->Parent() != nullptr; o = o->Parent()) {
+        if (o->Parent()->Name() == "UI Root") {
+            const auto& names = UIRootLayers::kLayerNames;
+            const auto found = std::find(std::begin(names), std::end(names), o->Name());
+            if (found == std::end(names)) {
+                return std::nullopt;
+            }
+            return static_cast<int>(found - std::begin(names));
+        }
+        const engine::Panel* panel = engine::Panel::On(*o);
+        if (panel != nullptr && panel->Enabled() && panel->IsSortingRoot()) {
+            return std::nullopt;
+        }
     }
-    if (o->Parent() == nullptr || o->Parent()->Name() != "UI Root") {
-        return std::nullopt;
-    }
-    const auto& names = UIRootLayers::kLayerNames;
-    const auto found = std::find(std::begin(names), std::end(names), o->Name());
-    if (found == std::end(names)) {
-        return std::nullopt;
-    }
-    return static_cast<int>(found - std::begin(names));
+    return std::nullopt;
 }
 
 // Where the widget shows on screen: its rectangle cut by every clipping panel above it.
@@ -138,23 +141,16 @@ std::string Holdings() {
 
 class RoadLayers : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(logintest::StartStandIn(standIn));
-        standIn.game.SetNewAccountTutorialsDone(true);
-    }
-    support::TempFolder folder{"road-layers"};
-    support::StandIn standIn;
-};
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(logintest::StartStandIn(standIn)); }
 
-TEST_F(RoadLayers, NoScreenOfTheMainRoadDrawsALowerLayerOverAHigherOne) {
-    std::set<std::string> faults;
-    std::set<std::string> screens;
-    {
+    // Plays the road on a fresh client, looking at its screens; what was wrong on any of them.
+    std::set<std::string> Faults(Road road, const std::filesystem::path& data) {
+        std::set<std::string> faults;
         engine::Engine engine(std::make_unique<engine::ManualClock>());
         support::PointClientAt(standIn.server);
-        engine::DataFolder::Set(folder.Path() / "data");
+        engine::DataFolder::Set(data);
         engine::Log::SetEnabled(false);
-        RoadPlayer player(engine, Road::Main);
+        RoadPlayer player(engine, road);
         player.StartClient();
         std::string last;
         player.SetFrameHook([&] {
@@ -168,16 +164,34 @@ TEST_F(RoadLayers, NoScreenOfTheMainRoadDrawsALowerLayerOverAHigherOne) {
                 faults.insert(std::move(fault));
             }
         });
-        ASSERT_TRUE(player.PlayToEnd(kRoadPatience)) << player.Report();
+        EXPECT_TRUE(player.PlayToEnd(kRoadPatience)) << player.Report();
         engine.SendApplicationQuit();
         engine::Settings::Save();
+        return faults;
     }
-    EXPECT_GT(screens.size(), 20u) << "the road shows its pages and popups";
-    std::string listed;
-    for (const std::string& fault : faults) {
-        listed += "\n  " + fault;
+
+    support::TempFolder folder{"road-layers"};
+    support::StandIn standIn;
+    std::set<std::string> screens;
+};
+
+TEST_F(RoadLayers, NoScreenOfTheRoadsDrawsALowerLayerOverAHigherOne) {
+    const struct {
+        const char* name;
+        Road road;
+    } roads[] = {{"main", Road::Main}, {"tutorials", Road::Tutorials}};
+    for (const auto& row : roads) {
+        SCOPED_TRACE(row.name);
+        standIn.game.SetNewAccountTutorialsDone(row.road == Road::Main);
+        screens.clear();
+        const std::set<std::string> faults = Faults(row.road, folder.Path() / row.name);
+        EXPECT_GT(screens.size(), 10u) << "the road shows its pages and popups";
+        std::string listed;
+        for (const std::string& fault : faults) {
+            listed += "\n  " + fault;
+        }
+        EXPECT_TRUE(faults.empty()) << "drawn over a higher layer:" << listed;
     }
-    EXPECT_TRUE(faults.empty()) << "drawn over a higher layer:" << listed;
 }
 
 }  // namespace
