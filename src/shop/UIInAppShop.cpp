@@ -112,26 +112,111 @@ bool UIInAppShop::CompareByPurchased(const CellPtr& a, const CellPtr& b) {
     return !a->sortsAsBought && b->sortsAsBought;
 }
 
-std::vector<CellPtr> UIInAppShop::BuildCells(eCategory category, ePackageType packageTab,
-                                             std::mt19937& random) {
-    const TableManager& tables = TableManager::Instance();
-    std::vector<CellPtr> cells;
-    // One walk of each table instead of one per product: the rows of a package in table order,
-    // and the first product-map row of each content.
+namespace {
+
+// One walk of each table instead of one per product: the rows of a package in table order, and
+// the first product-map row of each content.
+struct CellTables {
     std::unordered_map<int, std::vector<const TableManager::CashPackageData*>> packages;
+    std::unordered_map<int, int> firstOfContent;
+};
+
+CellTables IndexTables(const TableManager& tables, eCategory category) {
+    CellTables index;
     const bool withPackages = category == eCategory::Event || category == eCategory::Package ||
                               category == eCategory::Dress;
     if (withPackages) {
         for (const auto& [rowId, row] : tables.cashPackageDataDic) {
-            packages[row.package_product_id].push_back(&row);
+            index.packages[row.package_product_id].push_back(&row);
         }
     }
-    std::unordered_map<int, int> firstOfContent;
     if (category == eCategory::Dress) {
         for (const auto& [id, row] : tables.productMapDataDic) {
-            firstOfContent.try_emplace(row.product_id, id);
+            index.firstOfContent.try_emplace(row.product_id, id);
         }
     }
+    return index;
+}
+
+// What the category's cell needs beyond its product: the monthly row, the sapphire row, or the
+// package's contents. False, with an error line, when the row is missing.
+bool FillCategory(InAppCommonItemCellData& cell, eCategory category, const TableManager& tables,
+                  const CellTables& index) {
+    const int productId = cell.clientData.product_id;
+    switch (category) {
+        case eCategory::Monthly: {
+            const auto duration = std::find_if(
+                tables.cashDurationProductDataDic.begin(), tables.cashDurationProductDataDic.end(),
+                [productId](const auto& row) { return row.second.product_id == productId; });
+            if (duration == tables.cashDurationProductDataDic.end()) {
+                engine::Log::Error(kTag, "can not found product id : " + std::to_string(productId));
+                return false;
+            }
+            cell.durationData = duration->second;
+            return true;
+        }
+        case eCategory::Sapphire: {
+            const auto sapphire = tables.cashProductDataDic.find(cell.clientData.slot_number);
+            if (sapphire == tables.cashProductDataDic.end()) {
+                engine::Log::Error(kTag, "can not found slot number : " +
+                                             std::to_string(cell.clientData.slot_number));
+                return false;
+            }
+            cell.sapphireData = sapphire->second;
+            return true;
+        }
+        case eCategory::Event:
+        case eCategory::Package:
+        case eCategory::Dress:
+            if (const auto rows = index.packages.find(cell.productData.product_id);
+                rows != index.packages.end()) {
+                cell.packageData.reserve(rows->second.size());
+                for (const TableManager::CashPackageData* row : rows->second) {
+                    cell.packageData.push_back(*row);
+                }
+            }
+            if (cell.packageData.empty()) {
+                engine::Log::Error(kTag, "can not found product id : " +
+                                             std::to_string(cell.productData.product_id));
+                return false;
+            }
+            cell.isPurchased = UIInAppShop::IsPurchasedWear(cell.productData.id);
+            if (category == eCategory::Dress) {
+                cell.sortsAsBought = SortsAsBought(cell.productData, index.firstOfContent);
+            }
+            return true;
+        default:
+            return true;
+    }
+}
+
+// Outfits in a shuffled order, bought ones last; everything else free first, then by slot.
+void SortCells(std::vector<CellPtr>& cells, eCategory category, std::mt19937& random) {
+    if (category == eCategory::Dress) {
+        for (size_t i = cells.size(); i > 1; --i) {
+            std::uniform_int_distribution<size_t> pick(0, i - 1);
+            std::swap(cells[i - 1], cells[pick(random)]);
+        }
+        std::stable_sort(cells.begin(), cells.end(), UIInAppShop::CompareByPurchased);
+        return;
+    }
+    std::stable_sort(cells.begin(), cells.end(), [](const CellPtr& a, const CellPtr& b) {
+        const bool freeA = a->productData.IsFree();
+        const bool freeB = b->productData.IsFree();
+        if (freeA != freeB) {
+            return freeA;
+        }
+        return a->clientData.slot_number < b->clientData.slot_number;
+    });
+}
+
+}  // namespace
+
+std::vector<CellPtr> UIInAppShop::BuildCells(eCategory category, ePackageType packageTab,
+                                             std::mt19937& random) {
+    const TableManager& tables = TableManager::Instance();
+    const CellTables index = IndexTables(tables, category);
+    std::vector<CellPtr> cells;
     for (const auto& [id, client] : tables.cashshopClientDataDic) {
         const auto product = tables.productMapDataDic.find(client.product_id);
         if (product == tables.productMapDataDic.end()) {
@@ -149,72 +234,11 @@ std::vector<CellPtr> UIInAppShop::BuildCells(eCategory category, ePackageType pa
         auto cell = std::make_shared<InAppCommonItemCellData>();
         cell->productData = product->second;
         cell->clientData = client;
-        switch (category) {
-            case eCategory::Monthly: {
-                const auto duration = std::find_if(
-                    tables.cashDurationProductDataDic.begin(), tables.cashDurationProductDataDic.end(),
-                    [productId = client.product_id](const auto& row) {
-                        return row.second.product_id == productId;
-                    });
-                if (duration == tables.cashDurationProductDataDic.end()) {
-                    engine::Log::Error(kTag, "can not found product id : " +
-                                                 std::to_string(client.product_id));
-                    continue;
-                }
-                cell->durationData = duration->second;
-                break;
-            }
-            case eCategory::Sapphire: {
-                const auto sapphire = tables.cashProductDataDic.find(client.slot_number);
-                if (sapphire == tables.cashProductDataDic.end()) {
-                    engine::Log::Error(kTag, "can not found slot number : " +
-                                                 std::to_string(client.slot_number));
-                    continue;
-                }
-                cell->sapphireData = sapphire->second;
-                break;
-            }
-            case eCategory::Event:
-            case eCategory::Package:
-            case eCategory::Dress:
-                if (const auto rows = packages.find(product->second.product_id);
-                    rows != packages.end()) {
-                    cell->packageData.reserve(rows->second.size());
-                    for (const TableManager::CashPackageData* row : rows->second) {
-                        cell->packageData.push_back(*row);
-                    }
-                }
-                if (cell->packageData.empty()) {
-                    engine::Log::Error(kTag, "can not found product id : " +
-                                                 std::to_string(product->second.product_id));
-                    continue;
-                }
-                cell->isPurchased = IsPurchasedWear(product->second.id);
-                if (category == eCategory::Dress) {
-                    cell->sortsAsBought = SortsAsBought(product->second, firstOfContent);
-                }
-                break;
-            default:
-                break;
+        if (FillCategory(*cell, category, tables, index)) {
+            cells.push_back(std::move(cell));
         }
-        cells.push_back(std::move(cell));
     }
-    if (category == eCategory::Dress) {
-        for (size_t i = cells.size(); i > 1; --i) {
-            std::uniform_int_distribution<size_t> pick(0, i - 1);
-            std::swap(cells[i - 1], cells[pick(random)]);
-        }
-        std::stable_sort(cells.begin(), cells.end(), CompareByPurchased);
-    } else {
-        std::stable_sort(cells.begin(), cells.end(), [](const CellPtr& a, const CellPtr& b) {
-            const bool freeA = a->productData.IsFree();
-            const bool freeB = b->productData.IsFree();
-            if (freeA != freeB) {
-                return freeA;
-            }
-            return a->clientData.slot_number < b->clientData.slot_number;
-        });
-    }
+    SortCells(cells, category, random);
     return cells;
 }
 

@@ -168,6 +168,9 @@ engine::GameObject* TutorialGuideObj::SetPointingEffect(engine::Widget& target,
     auto* panel = panelObject->AddComponent<engine::Panel>();
     panel->SetSortingOrder(kPointerOrder);
     panel->SetDepth(kPointerOrder);
+    // The pointer lives under its target, in whichever layer that is, yet must draw above the
+    // guide's block over every layer.
+    panel->SetSortingRoot(true);
     pointingPanel = panelObject;
     panelObject->SetParent(target.Owner());
     engine::GameObject* effect = pointingEffectPrefab.Instantiate(panelObject);

@@ -242,7 +242,7 @@ public:
     // Shows or hides the interface layer on the UI root (the screen's camera); nothing, with an
     // error line, without a UI root.
     void ShowUI(bool show);
-    // The top bar's panel fully opaque or fully transparent.
+    // The top bar's panel fully opaque or fully transparent; transparent, it takes no taps.
     void SetUIVisible(bool visible);
     bool IsAutoIdleActivated() const { return _autoIdleActivated; }
 

@@ -357,6 +357,8 @@ void UIManager::SetUIVisible(bool visible) {
         panel = hud->Owner()->AddComponent<engine::Panel>();
     }
     panel->SetAlpha(visible ? 1.0f : 0.0f);
+    // A bar the player cannot see must not swallow taps meant for the page under it.
+    panel->SetTakesTouches(visible);
 }
 
 // ---- captures ----

@@ -27,6 +27,9 @@ void UIRootLayers::AddLayers(engine::GameObject& root) {
             panel = layer->AddComponent<engine::Panel>();
         }
         panel->SetSortingOrder(order);
+        // Each layer draws whole above the ones before it, whatever orders a page or popup gives
+        // its own parts.
+        panel->SetSortingRoot(true);
         order += kSortingStep;
     }
 }

@@ -33,6 +33,14 @@ protected:
         page = GameObject::Create("Page", RootObject());
         return page;
     }
+    // A panel that is a sorting root, of the given sorting order.
+    static GameObject* Root(GameObject* parent, const char* name, int order) {
+        GameObject* object = GameObject::Create(name, parent);
+        auto* panel = object->AddComponent<Panel>();
+        panel->SetSortingOrder(order);
+        panel->SetSortingRoot(true);
+        return object;
+    }
     GameObject* page = nullptr;
 };
 
@@ -81,6 +89,40 @@ TEST_F(InputTest, TapGoesToTheTopmostOfOverlappingButtons) {
              ButtonBox(second, "b", {0, 0}, {100, 100}, b);
          },
          true},
+        {"the higher sorting root wins, whatever orders lie inside the lower one",
+         [this](GameObject* p, int& a, int& b) {
+             GameObject* low = Root(p, "low", 0);
+             GameObject* menu = GameObject::Create("menu", low);
+             menu->AddComponent<Panel>()->SetSortingOrder(3000);
+             ButtonBox(menu, "b", {0, 0}, {100, 100}, b, 50);
+             ButtonBox(Root(p, "high", 200), "a", {0, 0}, {100, 100}, a);
+         },
+         true},
+        {"a plain panel outside every root is placed among the roots by its order",
+         [this](GameObject* p, int& a, int& b) {
+             GameObject* top = GameObject::Create("top", p);
+             top->AddComponent<Panel>()->SetSortingOrder(300);
+             ButtonBox(top, "a", {0, 0}, {100, 100}, a);
+             GameObject* inner = GameObject::Create("inner", Root(p, "layer", 200));
+             inner->AddComponent<Panel>()->SetSortingOrder(5000);
+             ButtonBox(inner, "b", {0, 0}, {100, 100}, b);
+         },
+         true},
+        {"a root inside a root leaves the outer one's order",
+         [this](GameObject* p, int& a, int& b) {
+             ButtonBox(Root(Root(p, "page", 0), "pointer", 12000), "a", {0, 0}, {100, 100}, a);
+             ButtonBox(Root(p, "popup", 200), "b", {0, 0}, {100, 100}, b);
+         },
+         true},
+        {"inside a root its parts keep their own order",
+         [this](GameObject* p, int& a, int& b) {
+             GameObject* layer = Root(p, "layer", 200);
+             GameObject* high = GameObject::Create("high", layer);
+             high->AddComponent<Panel>()->SetSortingOrder(3000);
+             ButtonBox(high, "a", {0, 0}, {100, 100}, a);
+             ButtonBox(layer, "b", {0, 0}, {100, 100}, b, 100);
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,6 +132,14 @@ TEST_F(InputTest, TapGoesToTheTopmostOfOverlappingButtons) {
         TapAt({10, 10});
         EXPECT_EQ(a, c.aWins ? 1 : 0);
         EXPECT_EQ(b, c.aWins ? 0 : 1);
+        // What takes the tap is what is drawn on top.
+        const std::vector<engine::Widget*> drawn = engine::WidgetTree::DrawOrder();
+        const auto at = [&drawn](const char* name) {
+            return std::find_if(drawn.begin(), drawn.end(),
+                                [name](const engine::Widget* w) { return w->Owner()->Name() == name; }) -
+                   drawn.begin();
+        };
+        EXPECT_EQ(at("a") > at("b"), c.aWins);
     }
 }
 
@@ -170,6 +220,31 @@ TEST_F(InputTest, ATransparentTouchAreaTakesTapsInItsDepthOrder) {
         engine.RunFrames(2);
         EXPECT_EQ(area, 2) << "a tap by path finds it too";
     }
+}
+
+// A bar faded out by hand must not catch taps, though a transparent touch area does: the panel's
+// switch, not its alpha, takes its subtree out of the hit test, and drawing is left to the alpha.
+TEST_F(InputTest, APanelThatTakesNoTouchesLetsTapsThroughToWhatIsBelow) {
+    GameObject* p = NewPage();
+    int below = 0;
+    int bar = 0;
+    ButtonBox(p, "below", {0, 0}, {400, 400}, below);
+    GameObject* hud = GameObject::Create("hud", p);
+    auto* panel = hud->AddComponent<Panel>();
+    panel->SetDepth(5);
+    Button* barButton = ButtonBox(hud, "bar", {0, 0}, {200, 200}, bar);
+    panel->SetTakesTouches(false);
+    TapAt({0, 0});
+    EXPECT_EQ(bar, 0);
+    EXPECT_EQ(below, 1);
+    const std::vector<engine::Widget*> drawn = engine::WidgetTree::DrawOrder();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), engine::Widget::On(*barButton->Owner())),
+              drawn.end())
+        << "it still draws";
+    panel->SetTakesTouches(true);
+    TapAt({0, 0});
+    EXPECT_EQ(bar, 1);
+    EXPECT_EQ(below, 1);
 }
 
 TEST_F(InputTest, ClippingHidesChildrenOutsideThePanelFromTouches) {

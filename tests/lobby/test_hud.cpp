@@ -419,6 +419,21 @@ TEST_F(HudTest, TheBackAndHomeButtonsPlayTheirClickWhenTapped) {
     EXPECT_EQ(hud->backBtnAnim->CurrentState()->name, "Click");
 }
 
+TEST_F(HudTest, AHiddenBarTakesNoTapsUntilShownAgain) {
+    Open(eUIPage::UICloset);
+    Open(eUIPage::UIShop);
+    hud->SetHUDState(State::BOTH_BACK_HOME_BTN);
+    ui().SetUIVisible(false);
+    ASSERT_TRUE(Tap("HUD/UIHUD/upBtn"));
+    EXPECT_EQ(hud->upBtnAnim->CurrentState(), nullptr) << "the tap where it is drawn misses it";
+    EXPECT_EQ(ui().GetCurrentUIBaseInfo()->pageEnum, eUIPage::UIShop);
+
+    ui().SetUIVisible(true);
+    ASSERT_TRUE(Tap("HUD/UIHUD/upBtn"));
+    ASSERT_NE(hud->upBtnAnim->CurrentState(), nullptr);
+    EXPECT_EQ(hud->upBtnAnim->CurrentState()->name, "Click");
+}
+
 TEST_F(HudTest, PlusButtonsLeadToWhereTheCurrencyIsHad) {
     Open(eUIPage::UIMainLobby);
     hud->SetHUDState(State::BACK_BUTTON_WITH_WEALTH);

@@ -216,9 +216,11 @@ GameObject* DecoTemplates::BuildCard(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* DecoTemplates::BuildComposer(GameObject* parent) {
-    GameObject* root = kit::BeginRoot("UIDressRoomDeco", parent);
-    auto* page = root->AddComponent<UIDressRoomDeco>();
+namespace {
+
+// The backdrop and the anchors the page lays its steps out against, and where it creates the
+// placed objects, the frame and the card.
+void ComposerStage(GameObject* root, UIDressRoomDeco* page) {
     page->controllerPrefab = engine::Templates::Get(DressRoomDecoController::kTemplate);
     page->topAnchorTr = kit::Object("topAnchor", root, {0.0f, 640.0f});
     page->rightAnchorTr = kit::Object("rightAnchor", root, {360.0f, 0.0f});
@@ -231,8 +233,10 @@ GameObject* DecoTemplates::BuildComposer(GameObject* parent) {
     page->frameCreatePos = MenuLayer("frameCreatePos", root, {});
     page->frameCreatePos->GetComponent<engine::Panel>()->SetSortingOrder(2500);
     page->cardCreatePos = kit::Object("cardCreatePos", root);
+}
 
-    // The Decoration step's menu: five tabs and the list, on the right.
+// The Decoration step's menu: five tabs and the list, on the right.
+void DecorationMenu(GameObject* root, UIDressRoomDeco* page) {
     GameObject* menu = MenuLayer("menu", root, {280.0f, 0.0f});
     const Vec2 tab{150.0f, 50.0f};
     for (int i = 0; i < 5; ++i) {
@@ -249,8 +253,10 @@ GameObject* DecoTemplates::BuildComposer(GameObject* parent) {
         page->categoryBtnLabelArr.emplace_back(kit::Caption(button, "label"));
     }
     page->reuseGrid = MenuGrid(menu, {0.0f, -120.0f}, {150.0f, 720.0f}, "reuseGrid");
+}
 
-    // The bottom bar of the Decoration step.
+// The bottom bar of the Decoration step.
+void DecorationBar(GameObject* root, UIDressRoomDeco* page) {
     GameObject* bar = MenuLayer("bottomBar", root, {0.0f, -590.0f});
     kit::Sprite("bg", bar, {}, {720.0f, 100.0f}, kBar);
     page->layerUpBtnLabel.emplace_back(PageButton(bar, "btnLayerUp", {-290.0f, 0.0f}, {120.0f, 60.0f}, page,
@@ -268,9 +274,11 @@ GameObject* DecoTemplates::BuildComposer(GameObject* parent) {
                &page->resetBtnObj);
     page->frameBtnLabel = PageButton(bar, "btnFrameSelect", {270.0f, 0.0f}, {150.0f, 60.0f}, page,
                                      &UIDressRoomDeco::OnClickFrameSelectBtn, &page->frameSelectBtnObj);
+}
 
-    // The FreameSelect step: the preview, the frame and card tabs, their list and the complete
-    // button.
+// The FreameSelect step: the preview, the frame and card tabs, their list and the complete
+// button, then the card and its magazine tags.
+void FrameSelectStep(GameObject* root, UIDressRoomDeco* page) {
     page->previewObj = MenuLayer("previewObj", root, {0.0f, 120.0f});
     page->preViewBgTexture = kit::Texture("preViewBgTexture", page->previewObj.Get(), {}, {360.0f, 640.0f});
     page->previewDecoTexture = kit::Texture("previewDecoTexture", page->previewObj.Get(), {}, {360.0f, 640.0f});
@@ -306,8 +314,10 @@ GameObject* DecoTemplates::BuildComposer(GameObject* parent) {
     page->tag2Label = kit::Label("tag2Label", page->magazineAttrObj.Get(), {120.0f, 0.0f}, {200.0f, 30.0f}, 18);
     PageButton(page->magazineAttrObj.Get(), "btnTag", {0.0f, -50.0f}, {160.0f, 44.0f}, page,
                &UIDressRoomDeco::OnClickTagSetting);
+}
 
-    // The Share step.
+// The Share step.
+void ShareStep(GameObject* root, UIDressRoomDeco* page) {
     page->shareBtnObj = MenuLayer("shareBtnObj", root, {0.0f, -560.0f});
     page->saveBtnLabel = PageButton(page->shareBtnObj.Get(), "btnSave", {-120.0f, 0.0f}, {200.0f, 70.0f}, page,
                                     &UIDressRoomDeco::OnClickSaveBtn);
@@ -321,6 +331,18 @@ GameObject* DecoTemplates::BuildComposer(GameObject* parent) {
     page->screenChangeBtnObj = engine::Ref<GameObject>(
         kit::Button("btnScreenChange", page->shareBtnObj.Get(), {-290.0f, 0.0f}, {80.0f, 70.0f})->Owner());
     kit::Bind(page->screenChangeBtnObj->GetComponent<CustomButton>(), page, &UIDressRoomDeco::OnClickScreenChange);
+}
+
+}  // namespace
+
+GameObject* DecoTemplates::BuildComposer(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIDressRoomDeco", parent);
+    auto* page = root->AddComponent<UIDressRoomDeco>();
+    ComposerStage(root, page);
+    DecorationMenu(root, page);
+    DecorationBar(root, page);
+    FrameSelectStep(root, page);
+    ShareStep(root, page);
     page->cardScreenChangeBtnObj = kit::Object("cardScreenChangeBtnObj", root);
     for (GameObject* hidden : {page->previewObj.Get(), page->frameSelectObj.Get(), page->cardObj.Get(),
                                page->magazineAttrObj.Get(), page->shareBtnObj.Get(),

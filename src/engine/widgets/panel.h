@@ -10,6 +10,15 @@
 // the opposite way, so the window stays put on screen while the content slides under it.
 //
 // A panel whose component is disabled or whose `visible` is off hides its whole subtree.
+//
+// A sorting root is a layer of drawing: its sorting order and depth place it, with everything
+// below it, among the panels of the whole tree, while the panels below it are ordered only among
+// themselves (a root below a root is again placed among the whole tree's panels, and its parts
+// leave the outer root's order). Without roots every panel is placed in the whole tree.
+//
+// A panel that takes no touches keeps drawing, but nothing in its subtree is hit: a touch goes
+// through to what lies below. Alpha alone never does this, since a transparent touch area is
+// meant to catch taps.
 
 #include "engine/math.h"
 #include "engine/object.h"
@@ -34,6 +43,12 @@ public:
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
+
+    bool IsSortingRoot() const { return sortingRoot_; }
+    void SetSortingRoot(bool root) { sortingRoot_ = root; }
+
+    bool TakesTouches() const { return takesTouches_; }
+    void SetTakesTouches(bool takes) { takesTouches_ = takes; }
 
     Clipping GetClipping() const { return clipping_; }
     void SetClipping(Clipping clipping) { clipping_ = clipping; }
@@ -66,6 +81,8 @@ private:
     int sortingOrder_ = 0;
     float alpha_ = 1.0f;
     bool visible_ = true;
+    bool sortingRoot_ = false;
+    bool takesTouches_ = true;
     Clipping clipping_ = Clipping::None;
     Vec2 clipCenter_;
     Vec2 clipSize_;

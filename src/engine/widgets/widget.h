@@ -12,7 +12,9 @@
 // sorting order, then depth, then tree order; widgets inside one panel by depth, then tree order,
 // later siblings and children on top of earlier ones. A panel's depth therefore lifts all of its
 // widgets, as in the original toolkit, and a nested panel competes with every other panel by its
-// own depth.
+// own depth, except under a sorting root (see panel.h): the root takes its place among the panels
+// of the whole tree with everything below it, and the panels below it compete only with each
+// other, so no order given inside one root lifts anything above another root.
 //
 // Presence and visibility: a widget is present while its component is enabled, its object is active
 // in the hierarchy, and no widget or panel on its object or above has `visible` switched off or is

@@ -33,9 +33,17 @@ struct PanelKey {
     long sequence = -1;  // the implicit bottom panel comes before every real one of equal depth
 };
 
+// Where a widget sorts: the sorting root it lies under (or, outside every root, its own panel),
+// then its own panel within that root.
+struct Sorting {
+    PanelKey root;
+    PanelKey panel;
+    bool underRoot = false;
+};
+
 struct Item {
     Widget* widget;
-    PanelKey panel;
+    Sorting sorting;
     int depth;
     long sequence;
 };
@@ -72,7 +80,16 @@ int EffectiveLayer(const GameObject& object) {
     return kDefaultLayer;
 }
 
-void Collect(GameObject& object, PanelKey panel, const UIRoot* root, int inherited, Walk& walk) {
+bool UnderSortingRoot(const GameObject* object) {
+    for (const GameObject* o = object; o != nullptr; o = o->Parent()) {
+        if (const Panel* p = Panel::On(*o); p != nullptr && p->Enabled() && p->IsSortingRoot()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Collect(GameObject& object, Sorting sorting, const UIRoot* root, int inherited, Walk& walk) {
     if (!object.ActiveSelf() || object.IsDestroying()) {
         return;
     }
@@ -80,7 +97,15 @@ void Collect(GameObject& object, PanelKey panel, const UIRoot* root, int inherit
         root = own;
     }
     if (Panel* p = Panel::On(object); p != nullptr && p->Enabled()) {
-        panel = {p->SortingOrder(), p->Depth(), walk.sequence++};
+        if (walk.forHits && !p->TakesTouches()) {
+            return;
+        }
+        const PanelKey key{p->SortingOrder(), p->Depth(), walk.sequence++};
+        if (p->IsSortingRoot() || !sorting.underRoot) {
+            sorting.root = key;
+        }
+        sorting.underRoot = sorting.underRoot || p->IsSortingRoot();
+        sorting.panel = key;
     }
     const int layer = LayerUnder(inherited, object);
     const bool seen = walk.layerMask ? MaskHas(*walk.layerMask, layer)
@@ -88,21 +113,23 @@ void Collect(GameObject& object, PanelKey panel, const UIRoot* root, int inherit
     if (seen) {
         for (Widget* w : object.GetComponents<Widget>()) {
             if (walk.forHits ? w->IsPresentInTree() : w->IsVisibleInTree()) {
-                walk.items.push_back({w, panel, w->Depth(), walk.sequence++});
+                walk.items.push_back({w, sorting, w->Depth(), walk.sequence++});
             }
         }
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) {
-        Collect(*object.Child(i), panel, root, layer, walk);
+        Collect(*object.Child(i), sorting, root, layer, walk);
     }
 }
 
 std::vector<Widget*> Sorted(Walk& walk) {
-    std::stable_sort(walk.items.begin(), walk.items.end(), [](const Item& a, const Item& b) {
-        return std::tie(a.panel.sortingOrder, a.panel.depth, a.panel.sequence, a.depth,
-                        a.sequence) <
-               std::tie(b.panel.sortingOrder, b.panel.depth, b.panel.sequence, b.depth, b.sequence);
-    });
+    const auto key = [](const Item& item) {
+        const Sorting& s = item.sorting;
+        return std::tie(s.root.sortingOrder, s.root.depth, s.root.sequence, s.panel.sortingOrder,
+                        s.panel.depth, s.panel.sequence, item.depth, item.sequence);
+    };
+    std::stable_sort(walk.items.begin(), walk.items.end(),
+                     [&key](const Item& a, const Item& b) { return key(a) < key(b); });
     std::vector<Widget*> out;
     out.reserve(walk.items.size());
     for (const Item& item : walk.items) {
@@ -136,7 +163,7 @@ std::vector<Widget*> OrderOverRoots(Walk& walk) {
     WidgetTree::EnsureLayoutAll();
     Engine& engine = Engine::Get();
     for (size_t i = 0; i < engine.RootCount(); ++i) {
-        Collect(*engine.Root(i), PanelKey{}, nullptr, kDefaultLayer, walk);
+        Collect(*engine.Root(i), Sorting{}, nullptr, kDefaultLayer, walk);
     }
     return Sorted(walk);
 }
@@ -147,11 +174,13 @@ std::vector<Widget*> OrderUnder(GameObject& root, Walk& walk) {
     }
     WidgetTree::EnsureLayout(root);
     const Panel* panel = root.Parent() ? Panel::Above(*root.Parent()) : nullptr;
-    PanelKey key;
+    // Only the order inside the subtree matters here, so whatever lies above it is one key.
+    Sorting sorting;
     if (panel != nullptr) {
-        key = {panel->SortingOrder(), panel->Depth(), 0};
+        sorting.root = sorting.panel = {panel->SortingOrder(), panel->Depth(), 0};
     }
-    Collect(root, key, root.Parent() ? UIRoot::Above(*root.Parent()) : nullptr,
+    sorting.underRoot = UnderSortingRoot(root.Parent());
+    Collect(root, sorting, root.Parent() ? UIRoot::Above(*root.Parent()) : nullptr,
             root.Parent() ? EffectiveLayer(*root.Parent()) : kDefaultLayer, walk);
     return Sorted(walk);
 }

@@ -32,9 +32,9 @@ public:
     // The widgets a touch at this world (screen) point reaches, topmost first: every PassThrough
     // widget above the first Consume one, then that one. Widgets are taken in drawing order, but a
     // widget is hit when it is present (see widget.h: enabled, active, not hidden; its alpha does
-    // not matter), on a layer its UI root sees, not Invisible, its world rectangle holds the point,
-    // and every clipping panel at or above it holds the point too. Empty when nothing there takes
-    // touches.
+    // not matter), on a layer its UI root sees, not Invisible, under no panel that takes no
+    // touches, its world rectangle holds the point, and every clipping panel at or above it holds
+    // the point too. Empty when nothing there takes touches.
     static std::vector<Widget*> HitTest(Vec2 point);
 
     // Whether every clipping panel at or above the widget holds the world point.
