@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 
+#include "app/GameStartup.h"
 #include "app/runner.h"
 #include "core/ResourceManager.h"
 #include "engine/input.h"
@@ -17,7 +18,6 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
-#include "lobby/GameTemplates.h"
 #include "support/engine_harness.h"
 
 namespace {
@@ -85,7 +85,7 @@ TEST_F(RunnerTest, StartGameRegistersTheFontTemplates) {
 TEST_F(RunnerTest, StartGameRegistersTheGamesTemplateList) {
     engine::Templates::Clear();
     runner.StartGame();
-    for (const UITemplateRow& row : GameTemplates::Rows()) {
+    for (const UITemplateRow& row : GameStartup::TemplateRows()) {
         EXPECT_TRUE(engine::Templates::Has(row.name)) << row.name;
     }
     EXPECT_FALSE(Logged("UITemplateList"));

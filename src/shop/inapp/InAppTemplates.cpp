@@ -367,8 +367,8 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Components/InAppSapphireItemSlot", BuildSapphireCell},
         {"UI/Components/InAppPackageInfoSlot", BuildInfoCell},
         {"UI/Components/EventPackageSlot", BuildEventPackageCell},
-        {"UI/Page/UIInAppShop", BuildPage},
-        {"UI/Popup/UIPopupInappPackageInfo", BuildPackageInfo},
+        UITemplateRow::Page(eUIPage::UIInAppShop, BuildPage),
+        UITemplateRow::Popup(eUIPopup::UIPopupInappPackageInfo, BuildPackageInfo),
     };
 }
 
