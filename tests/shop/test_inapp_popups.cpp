@@ -128,12 +128,16 @@ TEST_F(InappPopups, AWatchedAdvertisementIsReportedAndPaidAndASkippedOrFailedOne
         engine::Platform::Locals().advertisements.Behaviour().Set(c.platform);
         ASSERT_TRUE(Tap(std::string(kPlayAd) + "slot1/btnAd"));
         RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); });
+        // Read as soon as it shows: the toast lasts two seconds of the game's clock, and the wait
+        // below runs frames as fast as the machine allows.
+        if (*c.toast != '\0') {
+            EXPECT_TRUE(RunUntil([&] { return ToastText() == c.toast; },
+                                 support::Patience::Clock(1.0)))
+                << ToastText();
+        }
         RunFor(std::chrono::milliseconds(50));
         const auto reports = Received("/v1/ads");
         ASSERT_EQ(reports.size(), c.reports);
-        if (*c.toast != '\0') {
-            EXPECT_EQ(ToastText(), c.toast);
-        }
         if (c.reports == 0) {
             EXPECT_EQ(Remain(popup, 0), c.remain);
             EXPECT_EQ(StandInNumber("coin"), coins) << "nothing gained";
