@@ -7,12 +7,12 @@
 
 #include <memory>
 
+#include "app/GameStartup.h"
 #include "closet/UICloset.h"
 #include "closet/UIPopupBatchDisassemble.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "engine/widgets/ui_root.h"
-#include "lobby/GameTemplates.h"
 #include "lobby/GetRouteManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
@@ -32,7 +32,7 @@ constexpr int kOwned = 10000;
 class Wardrobe {
 public:
     Wardrobe() : engine_(std::make_unique<engine::ManualClock>()) {
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         DataManager& data = DataManager::Instance();
         data.Init();
         TableManager& tables = TableManager::Instance();

@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "app/GameStartup.h"
 #include "engine/engine.h"
 #include "frame_times.h"
-#include "lobby/GameTemplates.h"
 #include "player/DataManager.h"
 #include "player/eWearType.h"
 #include "story/contest/ContestRules.h"
@@ -31,7 +31,7 @@ constexpr int kStage = 21101;
 
 struct ContestWorld {
     ContestWorld() : engine(std::make_unique<engine::ManualClock>()) {
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         UIRootLayers::Create();
         DataManager::Instance().Init();
         TableManager& tables = TableManager::Instance();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameStartup.h"
 #include "dressroom/WearTemplates.h"
 #include "dressroom/deco/DressRoomDecoController.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
@@ -16,7 +17,6 @@
 #include "engine/render/renderer.h"
 #include "engine/templates.h"
 #include "engine/widgets/ui_root.h"
-#include "lobby/GameTemplates.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 
@@ -29,7 +29,7 @@ public:
     Composer() : engine_(std::make_unique<engine::ManualClock>()) {
         WearTemplates::Register();
         WearTemplates::Register("Templates/deco_templates");
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         DataManager::Instance().Init();
         TableManager& tables = TableManager::Instance();
         int id = 1;

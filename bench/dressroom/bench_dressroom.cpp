@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "app/GameStartup.h"
 #include "dressroom/DressRoomCells.h"
-#include "lobby/GameTemplates.h"
 #include "dressroom/UIDressRoom.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "dressroom/WearTemplates.h"
@@ -94,7 +94,7 @@ BENCHMARK(CharacterInitialize)->Unit(benchmark::kMillisecond);
 void SetGridScroll(benchmark::State& state) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());
     Prepare();
-    GameTemplates::Register();
+    GameStartup::RegisterTemplates();
     TableManager& tables = TableManager::Instance();
     for (int set = 1; set <= 100; ++set) {
         const int top = 20000 + set * 2;
@@ -154,7 +154,7 @@ class BigWardrobe {
 public:
     BigWardrobe() : engine_(std::make_unique<engine::ManualClock>()) {
         Prepare();
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         TableManager& tables = TableManager::Instance();
         TableManager::TypeData type;
         type.id = 2;

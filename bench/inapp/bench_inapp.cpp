@@ -10,10 +10,10 @@
 #include <string>
 
 #include "alloc_count.h"
+#include "app/GameStartup.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
 #include "engine/engine.h"
-#include "lobby/GameTemplates.h"
 #include "player/DataManager.h"
 #include "shop/UIInAppShop.h"
 #include "shop/inapp/InAppProductSlots.h"
@@ -30,7 +30,7 @@ constexpr int kPackagesPerProduct = 5;
 
 struct InAppWorld {
     explicit InAppWorld(int menu, int productType) : engine(std::make_unique<engine::ManualClock>()) {
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         UIRootLayers::Create();
         DataManager::Instance().Init();
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));

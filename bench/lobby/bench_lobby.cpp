@@ -28,6 +28,7 @@
 
 #include <boost/json.hpp>
 
+#include "app/GameStartup.h"
 #include "core/DateTime.h"
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
@@ -39,18 +40,17 @@
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/templates.h"
-#include "lobby/GameTemplates.h"
+#include "lobby/MainLobbyFlowManager.h"
 #include "lobby/UIHUD.h"
 #include "lobby/UIHUDSideMenu.h"
-#include "lobby/MainLobbyFlowManager.h"
 #include "lobby/UIMainLobby.h"
 #include "net/NetworkManager.h"
 #include "openssl_reference.h"
 #include "player/DataManager.h"
+#include "sample_tables.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
-#include "sample_tables.h"
 
 namespace {
 
@@ -199,7 +199,7 @@ void BM_LobbyBuild(benchmark::State& state) {
         state.SkipWithError("the sample tables did not load");
         return;
     }
-    GameTemplates::Register();
+    GameStartup::RegisterTemplates();
     // The lobby's figure is dressed from the content's wear templates, as in play.
     WearTemplates::Register();
     UIRootLayers::Create();

@@ -26,9 +26,8 @@
 #include <string>
 #include <thread>
 
+#include "app/GameStartup.h"
 #include "app/runner.h"
-#include "lobby/GameTemplates.h"
-#include "runway/content_dir.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "engine/build_config.h"
@@ -36,10 +35,11 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/settings_store.h"
 #include "engine/request_activity.h"
+#include "engine/settings_store.h"
 #include "login/LoginScenes.h"
 #include "login/SceneLogin.h"
+#include "runway/content_dir.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ Road PlayRoad(const fs::path& data, const std::string& base,
     engine::BuildConfig::Set("server_api", base);
     engine::BuildConfig::Set("server_content", base + "/table");
     ResourceManager::RegisterFontTemplates();
-    GameTemplates::Register();
+    GameStartup::RegisterTemplates();
     LoginScenes::Register();
     engine.LoadScene("Intro");
     std::ostringstream ignored;

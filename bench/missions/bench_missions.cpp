@@ -12,10 +12,10 @@
 
 #include <boost/json.hpp>
 
+#include "app/GameStartup.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/templates.h"
-#include "lobby/GameTemplates.h"
 #include "missions/AchievementEventManager.h"
 #include "missions/UIPopupMissionNotice.h"
 #include "player/DataManager.h"
@@ -35,7 +35,7 @@ struct MissionWorld {
     MissionWorld() : engine(std::make_unique<engine::ManualClock>()) {
         // Each notice writes its debug line: the hub's own work is measured, not the terminal.
         engine::Log::SetEnabled(false);
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         UIRootLayers::Create();
         DataManager::Instance().Init();
         TableManager& tables = TableManager::Instance();

@@ -10,20 +10,20 @@
 #include <utility>
 
 #include "alloc_count.h"
+#include "app/GameStartup.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
-#include "lobby/GameTemplates.h"
 #include "player/DataManager.h"
 #include "shop/UIShop.h"
 #include "shop/gacha/GachaCtrl.h"
 #include "shop/gacha/UIGachaShop.h"
 #include "tables/TableManager.h"
-#include "ui/eUIPage.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
+#include "ui/eUIPage.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr int kListRows = 1000;
 
 struct ShopWorld {
     ShopWorld() : engine(std::make_unique<engine::ManualClock>()) {
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         UIRootLayers::Create();
         DataManager::Instance().Init();
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "analytics/FirebaseLogManager.h"
+#include "app/GameStartup.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
-#include "lobby/GameTemplates.h"
 #include "player/DataManager.h"
 #include "story/CommonCutSceneScript.h"
 #include "story/StoryMapWidgets.h"
@@ -52,7 +52,7 @@ engine::GameObject* BuildBenchMap(engine::GameObject* parent) {
 
 struct StoryWorld {
     StoryWorld() : engine(std::make_unique<engine::ManualClock>()) {
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         engine::Templates::Register("JourneyMap/JourneyMap_Bench", BuildBenchMap);
         UIRootLayers::Create();
         TableManager& tables = TableManager::Instance();

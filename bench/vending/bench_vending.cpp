@@ -10,9 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "app/GameStartup.h"
 #include "engine/engine.h"
 #include "engine/object.h"
-#include "lobby/GameTemplates.h"
+#include "engine/templates.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "shop/vending/UIPopupProbability.h"
@@ -22,7 +23,6 @@
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
 #include "ui/eUIPopup.h"
-#include "engine/templates.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ constexpr int kGroups = 10;
 
 struct VendingWorld {
     VendingWorld() : engine(std::make_unique<engine::ManualClock>()) {
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         UIRootLayers::Create();
         DataManager::Instance().Init();
         TableManager& tables = TableManager::Instance();

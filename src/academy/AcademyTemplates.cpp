@@ -78,8 +78,8 @@ namespace AcademyTemplates {
 
 std::vector<UITemplateRow> Rows() {
     return {
-        {"UI/Popup/UIPopupTierLevelUp", BuildTierLevelUp},
-        {"UI/Popup/UIPopupLikeabilityUp", BuildLikeabilityUp},
+        UITemplateRow::Popup(eUIPopup::UIPopupTierLevelUp, BuildTierLevelUp),
+        UITemplateRow::Popup(eUIPopup::UIPopupLikeabilityUp, BuildLikeabilityUp),
     };
 }
 

@@ -16,28 +16,6 @@
 
 namespace {
 
-// A sign-up and the account record's goods changes become events from the program's start.
-const engine::Connection kSignUp = NetworkManager::SignedUp().Connect(
-    [](const std::string& platform, const std::string& userId) {
-        AnalyticsTool::SignUp(platform, userId);
-    });
-const engine::Connection kRequestEvents =
-    RequestEvents::Succeeded().Connect([](eRequestEvent event) {
-        switch (event) {
-            case eRequestEvent::FashionAcademyPlay:
-                AnalyticsTool::FashionAcademyPlay();
-                break;
-            case eRequestEvent::FashionAcademyRecharge:
-                AnalyticsTool::FashionAcademyRecharge();
-                break;
-            case eRequestEvent::BingoAllCompleteReward:
-                AnalyticsTool::BingoAllCompleteReward();
-                break;
-        }
-    });
-const engine::Connection kGoods = PlayerData::GoodsChanged().Connect(
-    [](bool spent, int rewardType, int count) { AnalyticsTool::Goods(spent, rewardType, count); });
-
 void AppendJsonString(std::string& out, std::string_view text) {
     out += boost::json::serialize(boost::json::value(boost::json::string_view(text)));
 }

@@ -9,15 +9,6 @@
 
 namespace {
 
-const engine::Connection kReset =
-    GameManager::ClearOnReset<FirebaseLogManager>(GameManager::eResetTurn::FirebaseLog);
-const engine::Connection kHeart = GameManager::HeartRegenerated().Connect(
-    [] { FirebaseLogManager::Instance().OnRechargeHeart(1); });
-const engine::Connection kInstantFinish = RequestEvents::InstantFinishPaid().Connect(
-    [](eInstantFinish kind, int freeSapphire, int inappSapphire) {
-        FirebaseLogManager::Instance().CheckInstantFinishPaid(kind, freeSapphire, inappSapphire);
-    });
-
 // The pools kept before an instant finish of this kind, taken out of the context dictionary.
 template <class Before>
 std::optional<Before> TakeBefore(FirebaseLogManager& analytics) {

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameStartup.h"
 #include "app/platform_settings.h"
 #include "app/screen_printer.h"
-#include "core/ResourceManager.h"
 #include "engine/disk_writer.h"
 #include "engine/dispatch.h"
 #include "engine/input.h"
@@ -25,9 +25,6 @@
 #include "engine/request_activity.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/workers.h"
-#include "dressroom/WearTemplates.h"
-#include "lobby/GameTemplates.h"
-#include "login/LoginScenes.h"
 
 namespace app {
 namespace {
@@ -127,13 +124,7 @@ Runner::Runner(engine::Engine& engine, std::ostream& out, bool paced)
     : engine_(engine), out_(out), paced_(paced) {}
 
 void Runner::StartGame() {
-    // Built-in content: the fonts are there before any scene asks for one.
-    ResourceManager::RegisterFontTemplates();
-    GameTemplates::Register();
-    // The wear, body and pose-skin templates are content, not rows: they come from its file.
-    WearTemplates::Register();
-    WearTemplates::Register("Templates/deco_templates");
-    LoginScenes::Register();
+    GameStartup::RegisterGame();
     if (const std::string problems = ApplyPlatformSettings(); !problems.empty()) {
         out_ << problems;
     }

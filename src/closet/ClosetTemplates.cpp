@@ -671,13 +671,13 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Components/ClosetWearSlot", BuildWearCell},
         {"UI/Components/ClosetBaseSlot", BuildBaseSlot},
         {"UI/Components/CommonTagSlot", BuildTagSlot},
-        {"UI/Page/UICloset", BuildCloset},
-        {"UI/Page/UIClosetItemDetail", BuildItemDetail},
-        {"UI/Popup/UIPopupClosetItemSell", BuildSell},
-        {"UI/Popup/UIPopupBatchDisassemble", BuildBatch},
-        {"UI/Popup/UIPopupItemSelect", BuildItemSelect},
+        UITemplateRow::Page(eUIPage::UICloset, BuildCloset),
+        UITemplateRow::Page(eUIPage::UIClosetItemDetail, BuildItemDetail),
+        UITemplateRow::Popup(eUIPopup::UIPopupClosetItemSell, BuildSell),
+        UITemplateRow::Popup(eUIPopup::UIPopupBatchDisassemble, BuildBatch),
+        UITemplateRow::Popup(eUIPopup::UIPopupItemSelect, BuildItemSelect),
         {"UI/Components/SetSelectTicketSlot", BuildSetTicketSlot},
-        {"UI/Popup/UIPopupSetSelect", BuildSetSelect},
+        UITemplateRow::Popup(eUIPopup::UIPopupSetSelect, BuildSetSelect),
     };
     AddCollectionRows(rows);
     AddSearchRows(rows);

@@ -386,11 +386,11 @@ GameObject* BuildRewardInfo(GameObject* parent) {
 void AddCollectionRows(std::vector<UITemplateRow>& rows) {
     rows.push_back({"UI/Components/UICollectionBrandSlot", BuildBrandSlot});
     rows.push_back({"UI/Components/UICollectionSetItemSlot", BuildSetSlot});
-    rows.push_back({"UI/Page/UICollectionBrandSelect", BuildBrandPage});
-    rows.push_back({"UI/Page/UICollectionSetSelect", BuildSetPage});
-    rows.push_back({"UI/Page/UICollectionSetDetail", BuildSetDetail});
+    rows.push_back(UITemplateRow::Page(eUIPage::UICollectionBrandSelect, BuildBrandPage));
+    rows.push_back(UITemplateRow::Page(eUIPage::UICollectionSetSelect, BuildSetPage));
+    rows.push_back(UITemplateRow::Page(eUIPage::UICollectionSetDetail, BuildSetDetail));
     rows.push_back({"UI/Components/UIPopupCollectionRewardInfoSlot", BuildRewardInfoSlot});
-    rows.push_back({"UI/Popup/UIPopupCollectionRewardInfo", BuildRewardInfo});
+    rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupCollectionRewardInfo, BuildRewardInfo));
 }
 
 }  // namespace ClosetTemplates

@@ -234,8 +234,8 @@ void AddSearchRows(std::vector<UITemplateRow>& rows) {
     rows.push_back({"UI/Components/UITagSearchSlot", BuildTagSearchSlot});
     rows.push_back({"UI/Components/UIBrandSearchSlot", BuildBrandSearchSlot});
     rows.push_back({"UI/Components/DecoBrandSearchSlot", BuildDecoBrandSearchSlot});
-    rows.push_back({"UI/Popup/UIPopupWearSearch", BuildWearSearch});
-    rows.push_back({"UI/Popup/UIPopupCollectionSearch", BuildCollectionSearch});
+    rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupWearSearch, BuildWearSearch));
+    rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupCollectionSearch, BuildCollectionSearch));
 }
 
 }  // namespace ClosetTemplates

@@ -72,18 +72,6 @@ std::set<int>& UICollectionSetSelect::CompletionsInFlight() {
     return inFlight;
 }
 
-namespace {
-
-// A report whose answer never comes back (a failed request drops its callback, and its notice
-// starts the game again from the title) would stay in flight for good: the set would never be
-// reported again while the app runs. The reset ends every report.
-const engine::Connection kEndReportsOnReset =
-    GameManager::Resetting(GameManager::eResetTurn::UI).Connect([] {
-        UICollectionSetSelect::CompletionsInFlight().clear();
-    });
-
-}  // namespace
-
 void UICollectionSetSelect::OnAwake() {
     if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
         hud->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);

@@ -158,7 +158,7 @@ GameObject* BuildWishList(GameObject* parent) {
 }  // namespace
 
 void AddWishListRows(std::vector<UITemplateRow>& rows) {
-    rows.push_back({"UI/Popup/UIPopupWishlist", BuildWishList});
+    rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupWishlist, BuildWishList));
 }
 
 }  // namespace ClosetTemplates

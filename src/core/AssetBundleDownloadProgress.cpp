@@ -4,7 +4,7 @@ namespace {
 
 using CurrentPageOf = engine::Component* (*)();
 
-// A function's own static, so a registration made while the libraries load finds it ready.
+// A function's own static, ready whenever the start-up registers.
 CurrentPageOf& Registered() {
     static CurrentPageOf currentPage = nullptr;
     return currentPage;

@@ -122,7 +122,7 @@ public:
     };
     void ResetGame();
     // Announced by ResetGame, each turn once, in the order above. Class-wide, so a listener
-    // connects as the program loads, before any manager is made.
+    // connects at the game's start-up, before any manager is made.
     static engine::Signal<>& Resetting(eResetTurn turn);
     // The usual listener: clears the manager when it exists (a reset makes none).
     template <class Manager>

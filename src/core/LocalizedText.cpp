@@ -4,7 +4,7 @@ namespace {
 
 using Lookup = std::string (*)(const std::string& key);
 
-// A function's own static, so a registration made while the libraries load finds it ready.
+// A function's own static, ready whenever the start-up registers.
 Lookup& Registered() {
     static Lookup lookup = nullptr;
     return lookup;

@@ -47,7 +47,7 @@ public:
 
     // Announced before the engine is asked for the next scene, once the scene being left has
     // cleared itself: the page stack empties itself. A function's own static: the page stack
-    // connects while the libraries load.
+    // connects at the game's start-up.
     static engine::Signal<>& Leaving();
 
 protected:

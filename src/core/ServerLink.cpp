@@ -20,7 +20,7 @@ struct Registration {
     ServerLink* (*existing)() = nullptr;
 };
 
-// A function's own static, so a registration made while the libraries load finds it ready.
+// A function's own static, ready whenever the start-up registers.
 Registration& Registered() {
     static Registration registration;
     return registration;

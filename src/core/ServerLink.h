@@ -3,7 +3,7 @@
 // addresses, whether requests are still on their way or one blocks the screen, and the few
 // requests that the application's lifecycle and the package download send themselves.
 //
-// The request layer registers itself as the program loads. Get() then reaches it as its own
+// The request layer registers itself at the game's start-up. Get() then reaches it as its own
 // Instance() would, creating it on first use; Existing() only when it has been made. Without a
 // registration (a build without the request layer) there is no server: every address is empty,
 // nothing is pending, and a request is dropped without its callback.

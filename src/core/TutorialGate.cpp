@@ -19,7 +19,7 @@ public:
 
 using Instance = TutorialGate& (*)();
 
-// A function's own static, so a registration made while the libraries load finds it ready.
+// A function's own static, ready whenever the start-up registers.
 Instance& Registered() {
     static Instance instance = nullptr;
     return instance;

@@ -5,7 +5,7 @@
 // the advice mode is on, which tutorials are done, which chapter and stage a tutorial still
 // waits on, and whether the first runner's tutorial plays.
 //
-// The tutorial manager registers itself as the program loads; Get() then reaches it as its own
+// The tutorial manager registers itself at the game's start-up; Get() then reaches it as its own
 // Instance() would, creating it on first use. Without a registration (a build without the
 // tutorials) no tutorial plays and none is done.
 

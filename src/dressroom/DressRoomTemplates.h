@@ -1,7 +1,7 @@
 #pragma once
 // The builders of the dress room's templates: the page, its cells, the save popups, the
 // needed-wear popup, the shared priced and mini wear cells and the stand-alone styled character.
-// The game's template list (lobby/GameTemplates.cpp) registers each under its resource path.
+// The folder's rows (dressroom/DressRoomRows.cpp) list each under its resource path.
 
 namespace engine {
 class GameObject;

@@ -137,115 +137,140 @@ void ContentsMoveManager::MoveContents(eMoveContents contents, MoveParam param) 
     (this->*handler)(param);
 }
 
+namespace {
+
+using MoveParam = ContentsMoveManager::MoveParam;
+
+// The menu entries' moves, each made of a handler of the hub (a member pointer, so these need no
+// access of their own).
+// The handler with the caller's parameters.
+template <class Handler>
+auto Plain(Handler handler) {
+    return [handler](auto& hub, const MoveParam& param) { (hub.*handler)(param); };
+}
+
+// The same, with the menu's default where the caller gives none.
+template <class Handler>
+auto ByDefault(Handler handler, ParameterArray fallback) {
+    return [handler, fallback](auto& hub, const MoveParam& param) {
+        (hub.*handler)(param ? param : MoveParam(fallback));
+    };
+}
+
+// The handler with parameters of its own, made when the entry runs, whatever the caller asked.
+template <class Handler, class Make>
+auto Fixed(Handler handler, Make make) {
+    return [handler, make](auto& hub, const MoveParam&) { (hub.*handler)(MoveParam(make())); };
+}
+
+// The handler only with the caller's parameters; without them, the error line and nothing.
+template <class Handler>
+auto Required(Handler handler, const char* missing) {
+    return [handler, missing](auto& hub, const MoveParam& param) {
+        if (!param) {
+            engine::Log::Error(kTag, missing);
+            return;
+        }
+        (hub.*handler)(param);
+    };
+}
+
+// A popup of the hub's opener (a member pointer too), with the caller's parameters or none.
+template <class Opener>
+auto Popup(Opener open, eUIPopup popup, bool withParam) {
+    return [open, popup, withParam](auto& hub, const MoveParam& param) {
+        (hub.*open)(popup, withParam ? param.value_or(ParameterArray{}) : ParameterArray{}, false);
+    };
+}
+
+// The hall of fame is ranked on the live server's players only.
+template <class Entry>
+auto OnLiveServerOnly(Entry entry) {
+    return [entry](auto& hub, const MoveParam& param) {
+        if (NetworkManager::Instance().Server() == eServer::LIVE) {
+            entry(hub, param);
+        } else {
+            engine::Log::Warning(kTag, "LIVE에서만 입장 가능!");
+        }
+    };
+}
+
+ParameterArray StoryChapter() {
+    return Utils::ToParameter(DataManager::Instance().serverJourneyData.lastChapterData.chapter_id);
+}
+
+}  // namespace
+
 const ContentsMoveManager::MenuTable& ContentsMoveManager::MenuEntries() {
     using T = eContentsType;
     using C = ContentsMoveManager;
-    // A menu entry's move: its handler with the caller's parameters.
-    auto plain = [](Handler handler) -> MenuEntry {
-        return [handler](C& hub, const MoveParam& param) { (hub.*handler)(param); };
-    };
-    // The same, with the menu's default where the caller gives none.
-    auto byDefault = [](Handler handler, ParameterArray fallback) -> MenuEntry {
-        return [handler, fallback](C& hub, const MoveParam& param) {
-            (hub.*handler)(param ? param : MoveParam(fallback));
-        };
-    };
     // Built once; none has no entry and is logged, like any number outside the menu.
     static const MenuTable table = {
-        {T::CraftSoul, plain(&C::MoveSoulRealization)},
-        {T::Diary, plain(&C::MoveDiary)},
-        {T::LuckyShop, byDefault(&C::MoveLuckyShop, {})},
-        {T::FashionWeek, plain(&C::MoveFashionWeek)},
-        {T::StyleArena, plain(&C::MoveStyleArena)},
+        {T::CraftSoul, Plain(&C::MoveSoulRealization)},
+        {T::Diary, Plain(&C::MoveDiary)},
+        {T::LuckyShop, ByDefault(&C::MoveLuckyShop, {})},
+        {T::FashionWeek, Plain(&C::MoveFashionWeek)},
+        {T::StyleArena, Plain(&C::MoveStyleArena)},
         {T::SkillCard, [](C&, const MoveParam&) {}},
-        {T::Club, plain(&C::MoveClub)},
-        {T::DesignCraft, plain(&C::MoveDesignCraft)},
-        {T::DesignReform, plain(&C::MoveClothReform)},
-        {T::DesignUpcycle, plain(&C::MoveUpcycle)},
-        {T::JangsWorkshop, plain(&C::MoveJangWorkshop)},
-        {T::Closet, plain(&C::MoveCloset)},
-        {T::Collection, plain(&C::MoveCollection)},
-        {T::Friends, plain(&C::MoveFriends)},
+        {T::Club, Plain(&C::MoveClub)},
+        {T::DesignCraft, Plain(&C::MoveDesignCraft)},
+        {T::DesignReform, Plain(&C::MoveClothReform)},
+        {T::DesignUpcycle, Plain(&C::MoveUpcycle)},
+        {T::JangsWorkshop, Plain(&C::MoveJangWorkshop)},
+        {T::Closet, Plain(&C::MoveCloset)},
+        {T::Collection, Plain(&C::MoveCollection)},
+        {T::Friends, Plain(&C::MoveFriends)},
         // Always the chapter the player's story is at, whatever the caller asked.
-        {T::Journey,
-         [](C& hub, const MoveParam&) {
-             hub.MoveJourney(Utils::ToParameter(
-                 DataManager::Instance().serverJourneyData.lastChapterData.chapter_id));
-         }},
-        {T::Achievement, byDefault(&C::MoveAchievement, Utils::ToParameter(false))},
-        {T::DailyMission, byDefault(&C::MoveDailyMission, Utils::ToParameter(false))},
-        {T::SecretLab, plain(&C::MoveSecretLab)},
-        {T::JangsJourney, plain(&C::MoveJangsJourney)},
-        {T::BrandZone, byDefault(&C::MoveBrandZoneMain, ParameterArray{std::any()})},
-        {T::CreationTheatre, plain(&C::MoveTheatre)},
-        {T::Ambassador, plain(&C::MoveAmbassador)},
-        // The hall of fame is ranked on the live server's players only.
+        {T::Journey, Fixed(&C::MoveJourney, &StoryChapter)},
+        {T::Achievement, ByDefault(&C::MoveAchievement, Utils::ToParameter(false))},
+        {T::DailyMission, ByDefault(&C::MoveDailyMission, Utils::ToParameter(false))},
+        {T::SecretLab, Plain(&C::MoveSecretLab)},
+        {T::JangsJourney, Plain(&C::MoveJangsJourney)},
+        {T::BrandZone, ByDefault(&C::MoveBrandZoneMain, ParameterArray{std::any()})},
+        {T::CreationTheatre, Plain(&C::MoveTheatre)},
+        {T::Ambassador, Plain(&C::MoveAmbassador)},
         {T::AmbassadorTopRank,
-         [](C& hub, const MoveParam&) {
-             if (NetworkManager::Instance().Server() == eServer::LIVE) {
-                 hub.MoveAmbassadorTopRank(Utils::ToParameter(0));
-             } else {
-                 engine::Log::Warning(kTag, "LIVE에서만 입장 가능!");
-             }
-         }},
-        {T::Shop, plain(&C::MoveShop)},
-        {T::BrandExhibition, plain(&C::MoveExhibitionShop)},
-        {T::InAppShop, byDefault(&C::MoveInappShop, Utils::ToParameter(1))},
-        {T::Interior, plain(&C::MoveMyspaceInterior)},
-        {T::PropInventory, plain(&C::MoveMyspaceInventory)},
-        {T::Inventory, plain(&C::MoveMainLobbyDressRoom)},
-        {T::MyspaceGuestbook, [](C& hub, const MoveParam& param) { hub.EnterGuestbook(param); }},
-        {T::Training, plain(&C::MoveTraining)},
+         OnLiveServerOnly(Fixed(&C::MoveAmbassadorTopRank, [] { return Utils::ToParameter(0); }))},
+        {T::Shop, Plain(&C::MoveShop)},
+        {T::BrandExhibition, Plain(&C::MoveExhibitionShop)},
+        {T::InAppShop, ByDefault(&C::MoveInappShop, Utils::ToParameter(1))},
+        {T::Interior, Plain(&C::MoveMyspaceInterior)},
+        {T::PropInventory, Plain(&C::MoveMyspaceInventory)},
+        {T::Inventory, Plain(&C::MoveMainLobbyDressRoom)},
+        {T::MyspaceGuestbook, Plain(&C::EnterGuestbook)},
+        {T::Training, Plain(&C::MoveTraining)},
         {T::MailBox,
-         byDefault(&C::MoveMailBox, Utils::ToParameter(MailBoxState::SYSTEM, 0.0f, true))},
-        {T::Event_Notice, plain(&C::MoveEventPage)},
-        {T::Event_LuckyShop,
-         [](C& hub, const MoveParam& param) { hub.EnterEventLuckyShop(param); }},
-        {T::Event_JourneyExchange,
-         [](C& hub, const MoveParam& param) { hub.EnterExchangeShop(param); }},
-        {T::Event_Quiz, plain(&C::MoveEventQuiz)},
-        {T::Event_Marble, plain(&C::MoveEventDice)},
-        {T::Event_SuperKWeek, plain(&C::MoveFashionWeekEvent)},
-        {T::Roulette, plain(&C::MoveRoulette)},
-        {T::SeasonPass, plain(&C::MoveSeasonPass)},
-        {T::Bingo, plain(&C::MoveBingo)},
-        {T::WelcomeMission, plain(&C::MoveWelcomeMission)},
-        {T::Event_AraneStadium, plain(&C::MoveStyleArenaEvent)},
-        {T::Attendance, plain(&C::MoveAttendance)},
-        {T::Event_LuckyDay,
-         [](C& hub, const MoveParam& param) {
-             hub.OpenPopup(eUIPopup::UIPopupEventLuckyday, param.value_or(ParameterArray{}),
-                           false);
-         }},
+         ByDefault(&C::MoveMailBox, Utils::ToParameter(MailBoxState::SYSTEM, 0.0f, true))},
+        {T::Event_Notice, Plain(&C::MoveEventPage)},
+        {T::Event_LuckyShop, Plain(&C::EnterEventLuckyShop)},
+        {T::Event_JourneyExchange, Plain(&C::EnterExchangeShop)},
+        {T::Event_Quiz, Plain(&C::MoveEventQuiz)},
+        {T::Event_Marble, Plain(&C::MoveEventDice)},
+        {T::Event_SuperKWeek, Plain(&C::MoveFashionWeekEvent)},
+        {T::Roulette, Plain(&C::MoveRoulette)},
+        {T::SeasonPass, Plain(&C::MoveSeasonPass)},
+        {T::Bingo, Plain(&C::MoveBingo)},
+        {T::WelcomeMission, Plain(&C::MoveWelcomeMission)},
+        {T::Event_AraneStadium, Plain(&C::MoveStyleArenaEvent)},
+        {T::Attendance, Plain(&C::MoveAttendance)},
+        {T::Event_LuckyDay, Popup(&C::OpenPopup, eUIPopup::UIPopupEventLuckyday, true)},
         // The caller's parameters are dropped: the popup takes none.
-        {T::Event_Return,
-         [](C& hub, const MoveParam&) {
-             hub.OpenPopup(eUIPopup::UIPopupAttendanceReturn, {}, false);
-         }},
-        {T::Event_SequentialAttendance, plain(&C::MoveSequentialEvent)},
-        {T::Event_Recharge, plain(&C::MoveEventRecharge)},
-        {T::DressRoom, plain(&C::MoveDressroom)},
-        {T::WishList, plain(&C::MoveWishList)},
+        {T::Event_Return, Popup(&C::OpenPopup, eUIPopup::UIPopupAttendanceReturn, false)},
+        {T::Event_SequentialAttendance, Plain(&C::MoveSequentialEvent)},
+        {T::Event_Recharge, Plain(&C::MoveEventRecharge)},
+        {T::DressRoom, Plain(&C::MoveDressroom)},
+        {T::WishList, Plain(&C::MoveWishList)},
         // Always the lobby channel 1, whatever the caller asked.
-        {T::Chat,
-         [](C& hub, const MoveParam&) {
-             hub.MoveChat(Utils::ToParameter(UIChat::eType::lobby, 1));
-         }},
-        {T::GuideMission, plain(&C::MoveGuideMission)},
-        {T::MyspaceVisitRoom,
-         [](C& hub, const MoveParam& param) {
-             if (!param) {
-                 engine::Log::Error(kTag, "MyspaceVisitRoom page:: param is null! Must give "
-                                          "param{ownerUserId, pageData}!");
-                 return;
-             }
-             hub.MoveMyspaceVisitRoom(param);
-         }},
-        {T::Magazine, plain(&C::MoveMagazine)},
-        {T::StyleArenaShop, plain(&C::MoveHonorCoinShop)},
-        {T::FashionWeekShop, plain(&C::MovePrincessCoinShop)},
-        {T::EventJourney, plain(&C::MoveEventJourney)},
-        {T::VendingShop, plain(&C::MoveVendingShop)},
+        {T::Chat, Fixed(&C::MoveChat, [] { return Utils::ToParameter(UIChat::eType::lobby, 1); })},
+        {T::GuideMission, Plain(&C::MoveGuideMission)},
+        {T::MyspaceVisitRoom, Required(&C::MoveMyspaceVisitRoom,
+                                       "MyspaceVisitRoom page:: param is null! Must give "
+                                       "param{ownerUserId, pageData}!")},
+        {T::Magazine, Plain(&C::MoveMagazine)},
+        {T::StyleArenaShop, Plain(&C::MoveHonorCoinShop)},
+        {T::FashionWeekShop, Plain(&C::MovePrincessCoinShop)},
+        {T::EventJourney, Plain(&C::MoveEventJourney)},
+        {T::VendingShop, Plain(&C::MoveVendingShop)},
     };
     return table;
 }

@@ -15,29 +15,6 @@ namespace {
 
 constexpr const char* kTag = "CorvenaNewMarkManager";
 
-// The dots the player's state earns are kept from the program's start.
-const engine::Connection kEarned =
-    DataManager::NewMarkEarned().Connect([](eNewMark mark, int id) {
-        CorvenaNewMarkManager& marks = CorvenaNewMarkManager::Instance();
-        switch (mark) {
-            case eNewMark::ProfileNametag:
-                marks.SetProfileNametag();
-                break;
-            case eNewMark::ProfileFrame:
-                marks.SetProfileFrame();
-                break;
-            case eNewMark::ClosetItem:
-                marks.SetClosetItemNewMark(id, true);
-                break;
-            case eNewMark::Wear:
-                marks.SetWearNewMark(id, true);
-                break;
-            case eNewMark::StyleArenaEvent:
-                marks.SetStypeArenaEvent(true);
-                break;
-        }
-    });
-
 std::string Key(std::string_view prefix, int id) {
     std::string key(prefix);
     key += std::to_string(id);

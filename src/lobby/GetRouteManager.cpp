@@ -18,14 +18,7 @@
 
 namespace {
 
-const engine::Connection kReset =
-    GameManager::ClearOnReset<GetRouteManager>(GameManager::eResetTurn::GetRoute);
-
 constexpr const char* kTag = "GetRouteManager";
-
-// Every page's up button goes through the routes, from the program's start.
-const engine::Connection kMoveUp = UIPage::MoveUpRequested().Connect(
-    [] { GetRouteManager::Instance().DeleteToPreGetRouteBaseInfo(); });
 
 int SetKindOf(eUserItemType kind) {
     switch (kind) {

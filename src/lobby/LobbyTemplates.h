@@ -1,6 +1,6 @@
 #pragma once
 // The builders of the main lobby's page and of the lobby's own popups (notice, web notice,
-// level-up); the game's template list (lobby/GameTemplates.cpp) registers each under its
+// level-up); the folder's rows (lobby/LobbyRows.cpp) list each under its
 // resource path.
 
 namespace engine {

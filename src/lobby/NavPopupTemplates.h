@@ -1,6 +1,6 @@
 #pragma once
 // The builders of the navigation popups: content unlock, sub contents, game guide and page move
-// with its row; the game's template list (lobby/GameTemplates.cpp) registers each under its
+// with its row; the folder's rows (lobby/LobbyRows.cpp) list each under its
 // resource path.
 
 namespace engine {

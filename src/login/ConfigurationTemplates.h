@@ -1,7 +1,7 @@
 #pragma once
 // The builders of the settings popup and the popups it leads to: "UI/Popup/UIPopupConfiguration",
 // "UI/Popup/UIPopupFAQ" with its slot "UI/Components/FAQAnswerSlot", and
-// "UI/Popup/UIPopupLanguageSelect"; the game's template list (lobby/GameTemplates.cpp) registers
+// "UI/Popup/UIPopupLanguageSelect"; the folder's rows (login/LoginRows.cpp) list
 // them.
 
 namespace engine {

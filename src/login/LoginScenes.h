@@ -1,6 +1,6 @@
 #pragma once
 // The start-up scenes: "Intro" and "Login" with their layouts, and the lobby scene the login
-// ends in. The app and the tests register them, after the game's templates (lobby/GameTemplates.h)
+// ends in. The app and the tests register them, after the game's templates (app/GameStartup.h)
 // that their parts use, before loading "Intro".
 
 namespace LoginScenes {

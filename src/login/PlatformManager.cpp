@@ -13,22 +13,7 @@
 
 namespace {
 
-const engine::Connection kReset =
-    GameManager::ClearOnReset<PlatformManager>(GameManager::eResetTurn::Platform);
-
 constexpr const char* kTag = "PlatformManager";
-
-// The account record's heart count keeps the heart-full notification in step, from the program's
-// start.
-const engine::Connection kHeartsFull =
-    PlayerData::HeartsFullIn().Connect([](std::optional<float> seconds) {
-        PlatformManager& platform = PlatformManager::Instance();
-        if (seconds) {
-            platform.AddLocalPushHeart(*seconds);
-        } else {
-            platform.RemoveLocalPushHeart();
-        }
-    });
 
 }  // namespace
 

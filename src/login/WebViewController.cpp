@@ -17,18 +17,6 @@
 
 namespace {
 
-// The back key closes an open view before anything else.
-[[maybe_unused]] const bool kBackKeyRegistered = [] {
-    UIManager::SetBackKeyFirst([] {
-        if (!WebViewController::instance) {
-            return false;
-        }
-        WebViewController::DestroyWebView();
-        return true;
-    });
-    return true;
-}();
-
 constexpr const char* kTag = "WebViewController";
 constexpr double kKeysTimeoutSeconds = 10.0;
 

@@ -11,20 +11,6 @@
 #include "player/answers/MissionAnswers.h"
 #include "ui/UIManager.h"
 
-namespace {
-
-const engine::Connection kReset =
-    GameManager::ClearOnReset<AchievementEventManager>(GameManager::eResetTurn::AchievementEvent);
-
-// Every answer's mission state reaches the hub, from the program's start.
-const engine::Connection kMissionAnswers = NetworkManager::MissionAnswered().Connect(
-    [](const std::string& answer) { AchievementEventManager::Instance().MissionUpdate(answer); });
-// And so does every mission the player's state finds done.
-const engine::Connection kMissionNotices = DataManager::MissionNoticed().Connect(
-    [](const MissionData& notice) { AchievementEventManager::Instance().AddNotiData(notice); });
-
-}  // namespace
-
 void AchievementEventManager::AddNotiData(MissionData data) {
     // A tutorial owns the screen; its own steps say what was achieved.
     if (TutorialGate::Get().IsTutorialPlaying()) {

@@ -18,7 +18,6 @@
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/templates.h"
-#include "net/NetworkServerLink.h"
 #include "net/ServerAddress.h"
 #include "tables/TableText.h"
 #include "ui/LoadingManager.h"
@@ -29,16 +28,6 @@ NetworkManager::NetworkManager() = default;
 NetworkManager::~NetworkManager() = default;
 
 namespace {
-
-[[maybe_unused]] const bool kServerLinkRegistered = (RegisterNetworkServerLink(), true);
-
-// The request layer starts over rather than clearing: the reset leaves it ready to send.
-const engine::Connection kReset =
-    GameManager::Resetting(GameManager::eResetTurn::Network).Connect([] {
-        if (NetworkManager* network = NetworkManager::IsExist()) {
-            network->Init();
-        }
-    });
 
 constexpr const char* kTag = "NetworkManager";
 constexpr size_t kLogPiece = 3000;

@@ -218,7 +218,7 @@ public:
     // load.
     static engine::Signal<const std::string&, const std::string&>& SignedUp();
     // An answer whose mission state the mission hub takes, as its text. A function's own static:
-    // the hub connects while the libraries load.
+    // the hub connects at the game's start-up.
     static engine::Signal<const std::string&>& MissionAnswered();
 
     // ---- session, logout, user tables and push ----

@@ -1,6 +1,6 @@
 #pragma once
 // What a request's own handler tells the analytics when it succeeds, without naming them: the
-// analytics connect as the program loads, and each event is announced on the main thread in the
+// analytics connect at the game's start-up, and each event is announced on the main thread in the
 // handler, where the call to the analytics stood.
 
 #include "engine/signal.h"

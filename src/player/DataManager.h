@@ -79,10 +79,10 @@ public:
     // goal's dot.
     static inline engine::Signal<> guideMissionChanged{"guideMissionChanged"};
     // A red dot earned, with its item or wear id (0 when it has none). A function's own static:
-    // the lobby's new-mark manager connects while the libraries load.
+    // the lobby's new-mark manager connects at the game's start-up.
     static engine::Signal<eNewMark, int>& NewMarkEarned();
     // A mission turned done, as its banner notice. A function's own static: the mission hub
-    // connects while the libraries load.
+    // connects at the game's start-up.
     static engine::Signal<const MissionData&>& MissionNoticed();
     // Fills the account record from the text of the session answer's "user" object; false, with
     // the record unchanged, when the object misses a key or holds a malformed strict value.

@@ -154,7 +154,7 @@ struct PlayerData : UserData {
     void AddConnectedPlatform(EPlatform platform);
 
     // ---- announcements ----
-    // The record's own: the analytics and the sign-in manager connect while the libraries load.
+    // The record's own: the analytics and the sign-in manager connect at the game's start-up.
     // A goods change: spent (or granted), the goods event's reward type and the amount.
     static engine::Signal<bool, int, int>& GoodsChanged();
     // The heart-full notification: its delay in seconds while hearts are missing, none once the

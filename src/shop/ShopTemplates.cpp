@@ -564,14 +564,14 @@ GameObject* BuildPersonalShop(GameObject* parent) {
 
 std::vector<UITemplateRow> Rows() {
     std::vector<UITemplateRow> rows = {
-        {"UI/Page/UIGachaShop", BuildGachaShop},
-        {"UI/Popup/UIPopupGachaPurchaseAllComplete", BuildAllComplete},
-        {"UI/Popup/UIPopupSapphirePurchase", BuildSapphirePurchase},
-        {"UI/Popup/UIPopupEventLuckyShop", BuildEventLuckyShop},
-        {"UI/Popup/UIPopupGachaRewardList", BuildRewardList},
-        {"UI/Popup/UIPopupGachaRewardInfo", BuildRewardInfo},
-        {"UI/Popup/UIPopupGachaAddressInput", BuildAddressInput},
-        {"UI/Popup/UIPopupPersonalShop", BuildPersonalShop},
+        UITemplateRow::Page(eUIPage::UIGachaShop, BuildGachaShop),
+        UITemplateRow::Popup(eUIPopup::UIPopupGachaPurchaseAllComplete, BuildAllComplete),
+        UITemplateRow::Popup(eUIPopup::UIPopupSapphirePurchase, BuildSapphirePurchase),
+        UITemplateRow::Popup(eUIPopup::UIPopupEventLuckyShop, BuildEventLuckyShop),
+        UITemplateRow::Popup(eUIPopup::UIPopupGachaRewardList, BuildRewardList),
+        UITemplateRow::Popup(eUIPopup::UIPopupGachaRewardInfo, BuildRewardInfo),
+        UITemplateRow::Popup(eUIPopup::UIPopupGachaAddressInput, BuildAddressInput),
+        UITemplateRow::Popup(eUIPopup::UIPopupPersonalShop, BuildPersonalShop),
         CutScene("luckyshop_iris", Color{0.6f, 0.45f, 0.95f, 1.0f}),
         CutScene("lucky_globalpickup_normal", kRose),
         CutScene("lucky_globalpickup_rare", kGold),

@@ -21,6 +21,7 @@
 #include "story/UIPopupReview.h"
 #include "story/UIPopupStageCountCharge.h"
 #include "story/UIPopupStageInfo.h"
+#include "story/UIResourceDownload.h"
 #include "story/UIStory.h"
 #include "ui/AnimatorEventListener.h"
 #include "ui/CommonAttribute.h"
@@ -894,19 +895,23 @@ std::vector<UITemplateRow> Rows() {
             return BuildEffect(parent, effect, tint);
         }});
     }
-    rows.push_back(UITemplateRow{"UI/Page/UIChapter", BuildChapterPage});
-    rows.push_back(UITemplateRow{"UI/Page/UIStory", BuildStory});
-    rows.push_back(UITemplateRow{"UI/Page/UICountrySelect", BuildCountrySelect});
-    rows.push_back(UITemplateRow{"UI/Popup/UIPopupStageInfo", BuildStageInfo});
-    rows.push_back(UITemplateRow{"UI/Popup/UIPopupStageCountCharge", BuildCountCharge});
-    rows.push_back(UITemplateRow{"UI/Popup/UIPopupStageDifficultyNotice", BuildDifficultyNotice});
-    rows.push_back(UITemplateRow{"UI/Popup/UIPopupCountrySelect", BuildCountrySelectPopup});
-    rows.push_back(UITemplateRow{"UI/Popup/UIPopupChapterList", BuildChapterList});
-    rows.push_back(UITemplateRow{"UI/Popup/UIPopupChapterUnlock", BuildChapterUnlock});
-    rows.push_back(UITemplateRow{"UI/Popup/UIPopupChapterReward", BuildChapterReward});
-    rows.push_back(UITemplateRow{"UI/Popup/UIPopupHint", BuildHint});
-    rows.push_back(UITemplateRow{"UI/Popup/UIPopupMissionAccept", BuildMissionAccept});
-    rows.push_back(UITemplateRow{"UI/Popup/UIPopupReview", BuildReview});
+    rows.push_back(UITemplateRow::Page(eUIPage::UIChapter, BuildChapterPage));
+    // The chapter download screen.
+    rows.push_back(
+        UITemplateRow::Page(eUIPage::UIResourceDownload, UIResourceDownload::BuildTemplate));
+    rows.push_back(UITemplateRow::Page(eUIPage::UIStory, BuildStory));
+    rows.push_back(UITemplateRow::Page(eUIPage::UICountrySelect, BuildCountrySelect));
+    rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupStageInfo, BuildStageInfo));
+    rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupStageCountCharge, BuildCountCharge));
+    rows.push_back(
+        UITemplateRow::Popup(eUIPopup::UIPopupStageDifficultyNotice, BuildDifficultyNotice));
+    rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupCountrySelect, BuildCountrySelectPopup));
+    rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupChapterList, BuildChapterList));
+    rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupChapterUnlock, BuildChapterUnlock));
+    rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupChapterReward, BuildChapterReward));
+    rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupHint, BuildHint));
+    rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupMissionAccept, BuildMissionAccept));
+    rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupReview, BuildReview));
     rows.push_back(UITemplateRow{"Character/standing/Standing_Jiwoo", [](GameObject* parent) {
         return BuildStanding(parent, "Standing_Jiwoo", Color{0.95f, 0.55f, 0.65f, 1.0f});
     }});

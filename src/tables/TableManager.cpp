@@ -1,14 +1,6 @@
 #include "tables/TableManager.h"
 
-#include "core/GameManager.h"
 #include "engine/json_record.h"
-
-namespace {
-
-const engine::Connection kReset =
-    GameManager::ClearOnReset<TableManager>(GameManager::eResetTurn::Table);
-
-}  // namespace
 
 TableManager::TableManager()
     // Its texts are table files, made valid UTF-8 as they are decrypted.

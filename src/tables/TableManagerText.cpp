@@ -15,7 +15,6 @@
 #include "analytics/FirebaseLogManager.h"
 #include "core/GameManager.h"
 #include "core/JsonHelper.h"
-#include "core/LocalizedText.h"
 #include "core/Utils.h"
 #include "core/UtilsLargeFile.h"
 #include "engine/assets.h"
@@ -733,13 +732,3 @@ std::string TableManager::GetString(const std::string& key) const {
 std::string TableText::GetString(const std::string& key) {
     return TableManager::Instance().GetString(key);
 }
-
-namespace {
-
-// The floors below the tables look texts up through the same lookup.
-[[maybe_unused]] const bool kTextRegistered = [] {
-    LocalizedText::Register(&TableText::GetString);
-    return true;
-}();
-
-}  // namespace

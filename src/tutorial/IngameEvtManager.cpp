@@ -7,13 +7,6 @@
 #include "lobby/UIHUD.h"
 #include "ui/UIManager.h"
 
-namespace {
-
-const engine::Connection kReset =
-    GameManager::ClearOnReset<IngameEvtManager>(GameManager::eResetTurn::IngameEvt);
-
-}  // namespace
-
 void IngameEvtManager::Awake() {
     MonoSingleton::Awake();
     UIManager::IngameEvent().Connect(

@@ -24,15 +24,6 @@ namespace {
 constexpr const char* kTag = "Tutorial";
 constexpr const char* kTriggerKey = "TUTORIAL_TRIGGER";
 
-const engine::Connection kReset =
-    GameManager::ClearOnReset<TutorialManager2>(GameManager::eResetTurn::Tutorial);
-
-// The floors below reach the manager through the gate, registered as the library loads.
-[[maybe_unused]] const bool kGateRegistered = [] {
-    TutorialGate::Register([]() -> TutorialGate& { return TutorialManager2::Instance(); });
-    return true;
-}();
-
 bool IsFlag(const std::string& flag, char letter) {
     return flag.size() == 1 &&
            std::toupper(static_cast<unsigned char>(flag[0])) == letter;

@@ -1,6 +1,6 @@
 #pragma once
-// The builders of the UI framework's own pages, popups and overlays; the game's template list
-// (lobby/GameTemplates.cpp) registers each under its resource path:
+// The builders of the UI framework's own pages, popups and overlays; the folder's rows
+// (ui/UIFrameworkRows.cpp) list each under its resource path:
 //   UI/Popup/UIPopupToastMsg, UIPopupCommonNotice, UIPopupCommonSelect, UIPopupCommonSpend,
 //     UIPopupCommonCount, UIPopupCommonInput, UIPopupCommonConfirm, UILoading
 //   UI/UIPrefabs/CommonLoadingPrefab, TextLoadingPrefab

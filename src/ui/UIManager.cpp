@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "core/AssetBundleDownloadProgress.h"
 #include "core/GameManager.h"
-#include "core/PermissionChecker.h"
 #include "core/ResourceManager.h"
 #include "core/SceneBase.h"
 #include "core/ServerLink.h"
@@ -12,8 +10,6 @@
 #include "core/TutorialGate.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/platform/photo_gallery.h"
-#include "engine/platform/platform.h"
 #include "tables/TableText.h"
 #include "ui/ITopBar.h"
 
@@ -24,16 +20,11 @@ namespace {
 
 constexpr const char* kTag = "UIManager";
 
-// A scene switch empties the page stack, from the program's start; so does the game's reset.
-const engine::Connection kSceneLeaving =
-    SceneBase::Leaving().Connect([] { UIManager::Instance().Clear(); });
-const engine::Connection kReset = GameManager::ClearOnReset<UIManager>(GameManager::eResetTurn::UI);
-
 std::string Text(const char* key) {
     return TableText::GetString(key);
 }
 
-// A function's own static, so a registration made while the libraries load finds it ready.
+// A function's own static, ready whenever the start-up registers.
 bool (*&BackKeyFirst())() {
     static bool (*closeOpen)() = nullptr;
     return closeOpen;
@@ -44,26 +35,6 @@ void DestroyObjectOf(engine::Component* component) {
         engine::Destroy(component->Owner());
     }
 }
-
-[[maybe_unused]] const bool kCurrentPageRegistered = [] {
-    AssetBundleDownloadProgress::RegisterCurrentPage([]() -> engine::Component* {
-        return UIManager::Instance().GetCurrentPageInstance<engine::Component>();
-    });
-    return true;
-}();
-
-// The common select popup, its confirm opening the settings where the device has them.
-const engine::Connection kPermissionRefused = PermissionChecker::WriteRefused().Connect([] {
-    UIManager::Instance().SetCommonSelectPopup(
-        Text("common_noti"), Text("txt_terms_error2"),
-        [] {
-            engine::PhotoGallery& service = engine::Platform::Gallery();
-            if (service.CanOpenSettings()) {
-                service.OpenAppSettings();
-            }
-        },
-        [] {});
-});
 
 }  // namespace
 

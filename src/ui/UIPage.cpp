@@ -11,7 +11,7 @@ void UIPage::OnMoveUp() {
 }
 
 engine::Signal<>& UIPage::MoveUpRequested() {
-    // A function's own static: the route manager connects while the libraries load.
+    // A function's own static: the route manager connects at the game's start-up.
     static engine::Signal<> moveUp{"moveUpRequested"};
     return moveUp;
 }

@@ -12,7 +12,7 @@ public:
     void OnDestroying() override {}
     // Asks the page stack to close this page and rebuild the previous one.
     void OnClose() override;
-    // Announces MoveUpRequested: the route manager, which listens from the program's start,
+    // Announces MoveUpRequested: the route manager, which listens from the game's start-up,
     // empties the page stack and opens a fresh main lobby. Pages that must confirm or tidy up
     // before leaving override it.
     void OnMoveUp() override;

@@ -1,6 +1,6 @@
 #pragma once
-// The builders of the reward and item-detail popups and their cells; the game's template list
-// (lobby/GameTemplates.cpp) registers each under its resource path:
+// The builders of the reward and item-detail popups and their cells; the folder's rows
+// (ui/UIFrameworkRows.cpp) list each under its resource path:
 //   UI/Popup/UIPopupCommonReward, UIPopupCommonItemDetail, UIPopupCommonRewardList,
 //     UIPopupCompactRewardList
 //   UI/Components/UIRewardListRankSlot, UIRewardListDiarySlot, UIRewardListClubSlot (the reward

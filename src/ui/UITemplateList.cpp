@@ -2,8 +2,22 @@
 
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "engine/log.h"
+
+// The paths the page stack loads a page or popup of that id from (ResourceManager's UI objects).
+UITemplateRow UITemplateRow::Page(eUIPage id, engine::TemplateBuilder build) {
+    UITemplateRow row("UI/Page/" + UIPageName(id), std::move(build));
+    row.page = id;
+    return row;
+}
+
+UITemplateRow UITemplateRow::Popup(eUIPopup id, engine::TemplateBuilder build) {
+    UITemplateRow row("UI/Popup/" + UIPopupName(id), std::move(build));
+    row.popup = id;
+    return row;
+}
 
 namespace UITemplateList {
 

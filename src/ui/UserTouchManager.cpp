@@ -1,6 +1,5 @@
 #include "ui/UserTouchManager.h"
 
-#include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/YieldReturnManager.h"
 #include "engine/input.h"
@@ -11,14 +10,6 @@
 #include "ui/ObjectTag.h"
 
 namespace {
-
-const engine::Connection kReset =
-    GameManager::ClearOnReset<UserTouchManager>(GameManager::eResetTurn::UserTouch);
-// The touch routine runs from the start of the game on.
-const engine::Connection kAwoken = GameManager::Awoken().Connect([] {
-    UserTouchManager& touch = UserTouchManager::Instance();
-    touch.StartRoutine(touch.ProcessNone());
-});
 
 void SetLayerRecursively(engine::GameObject& object, int layer) {
     object.SetLayer(layer);

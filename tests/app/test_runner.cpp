@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "app/GameStartup.h"
 #include "app/runner.h"
 #include "core/ResourceManager.h"
 #include "devserver/server.h"
@@ -20,7 +21,6 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
-#include "lobby/GameTemplates.h"
 #include "support/engine_harness.h"
 
 namespace {
@@ -88,7 +88,7 @@ TEST_F(RunnerTest, StartGameRegistersTheFontTemplates) {
 TEST_F(RunnerTest, StartGameRegistersTheGamesTemplateList) {
     engine::Templates::Clear();
     runner.StartGame();
-    for (const UITemplateRow& row : GameTemplates::Rows()) {
+    for (const UITemplateRow& row : GameStartup::TemplateRows()) {
         EXPECT_TRUE(engine::Templates::Has(row.name)) << row.name;
     }
     EXPECT_FALSE(Logged("UITemplateList"));

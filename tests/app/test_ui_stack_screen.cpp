@@ -6,11 +6,11 @@
 #include <memory>
 #include <sstream>
 
+#include "app/GameStartup.h"
 #include "app/runner.h"
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
 #include "engine/templates.h"
-#include "lobby/GameTemplates.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
@@ -40,7 +40,7 @@ void RegisterPage(eUIPage page) {
 class UIStackScreenTest : public support::EngineTest {
 protected:
     UIStackScreenTest() {
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         RegisterPage(eUIPage::UIMainLobby);
         RegisterPage(eUIPage::UIDressRoom);
         engine.RegisterScene("MainLobby", [] {

@@ -9,12 +9,12 @@
 #include <functional>
 #include <string>
 
-#include "lobby/GameTemplates.h"
-#include "runway/content_dir.h"
+#include "app/GameStartup.h"
 #include "core/AssetBundleTypes.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "net/NetworkManager.h"
+#include "runway/content_dir.h"
 #include "support/engine_harness.h"
 #include "support/stand_in.h"
 #include "ui/UIRootLayers.h"
@@ -36,7 +36,7 @@ protected:
         standIn.server.ServeFolder("/table/assetbundle", folder / "host");
         ASSERT_NO_FATAL_FAILURE(standIn.Start(folder / "seed"));
 
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         UIRootLayers::Create();
 
         ResourceManager& resources = ResourceManager::Instance();

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/GameStartup.h"
 #include "core/AutoRestorePoolObject.h"
 #include "core/CommonType.h"
 #include "core/GameManager.h"
@@ -23,7 +24,6 @@
 #include "engine/platform/platform.h"
 #include "engine/templates.h"
 #include "engine/widgets/ui_root.h"
-#include "lobby/GameTemplates.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
@@ -46,7 +46,7 @@ public:
 class RuntimeComponentTest : public support::EngineTest {
 protected:
     RuntimeComponentTest() {
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         uiRoot = UIRootLayers::Create();
     }
 

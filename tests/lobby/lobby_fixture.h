@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStartup.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
 #include "engine/settings_store.h"
-#include "lobby/GameTemplates.h"
 #include "lobby/SceneMainLobby.h"
 #include "lobby/UIMainLobby.h"
 #include "net/net_fixture.h"
@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         nettest::NetTest::SetUp();
         // The net tests' recording lobby page gives way to the real one.
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         SceneMainLobby::Register();
         DataManager::Instance().Init();
         PlayerData& info = *DataManager::Instance().m_cMyInfo;

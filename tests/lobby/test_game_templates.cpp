@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameStartup.h"
 #include "engine/object.h"
 #include "engine/templates.h"
-#include "lobby/GameTemplates.h"
 #include "support/engine_harness.h"
 #include "ui/UIRootLayers.h"
 
@@ -242,7 +242,7 @@ const std::vector<std::string> kGameTemplates{
 class GameTemplatesTest : public support::EngineTest {};
 
 TEST_F(GameTemplatesTest, TheListRegistersEveryTemplateOfTheGameOnce) {
-    const std::vector<UITemplateRow>& rows = GameTemplates::Rows();
+    const std::vector<UITemplateRow> rows = GameStartup::TemplateRows();
     std::multiset<std::string> listed;
     for (const UITemplateRow& row : rows) {
         listed.insert(row.name);
@@ -250,7 +250,7 @@ TEST_F(GameTemplatesTest, TheListRegistersEveryTemplateOfTheGameOnce) {
     for (const std::string& name : listed) {
         EXPECT_EQ(listed.count(name), 1u) << name << " stands in more than one row";
     }
-    EXPECT_TRUE(GameTemplates::Register());
+    EXPECT_TRUE(GameStartup::RegisterTemplates());
     EXPECT_EQ(engine::Templates::Names(), kGameTemplates);
 }
 
@@ -258,10 +258,10 @@ TEST_F(GameTemplatesTest, TheListRegistersEveryTemplateOfTheGameOnce) {
 // neighbour's builder unseen. The web view's root keeps the name the platform gives its view.
 TEST_F(GameTemplatesTest, EveryRowBuildsItsOwnTemplate) {
     const std::map<std::string, std::string> otherRoots{{"UI/Prefabs/WebView", "DefaultWebView"}};
-    ASSERT_TRUE(GameTemplates::Register());
+    ASSERT_TRUE(GameStartup::RegisterTemplates());
     UIRootLayers::Create();
     engine::GameObject* parent = engine::GameObject::Create("Built");
-    for (const UITemplateRow& row : GameTemplates::Rows()) {
+    for (const UITemplateRow& row : GameStartup::TemplateRows()) {
         SCOPED_TRACE(row.name);
         engine::GameObject* root = engine::Templates::Instantiate(row.name, parent);
         ASSERT_NE(root, nullptr);
@@ -269,6 +269,24 @@ TEST_F(GameTemplatesTest, EveryRowBuildsItsOwnTemplate) {
         EXPECT_EQ(root->Name(), other != otherRoots.end()
                                     ? other->second
                                     : row.name.substr(row.name.rfind('/') + 1));
+    }
+}
+
+// The page stack opens a page or popup by its id at the path the id names: a page's or popup's
+// row carries its id, and only such a row stands under those paths.
+TEST_F(GameTemplatesTest, EveryPageAndPopupRowNamesItsId) {
+    for (const UITemplateRow& row : GameStartup::TemplateRows()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(row.page && row.popup);
+        if (row.name.starts_with("UI/Page/")) {
+            ASSERT_TRUE(row.page.has_value());
+            EXPECT_EQ(row.name, "UI/Page/" + UIPageName(*row.page));
+        } else if (row.name.starts_with("UI/Popup/")) {
+            ASSERT_TRUE(row.popup.has_value());
+            EXPECT_EQ(row.name, "UI/Popup/" + UIPopupName(*row.popup));
+        } else {
+            EXPECT_FALSE(row.page || row.popup);
+        }
     }
 }
 

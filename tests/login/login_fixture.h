@@ -15,13 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dressroom/WearTemplates.h"
-#include "lobby/GameTemplates.h"
-#include "lobby/UIMainLobby.h"
-#include "runway/content_dir.h"
+#include "app/GameStartup.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "devserver/content_host.h"
+#include "dressroom/WearTemplates.h"
 #include "engine/build_config.h"
 #include "engine/data_folder.h"
 #include "engine/input.h"
@@ -29,9 +27,11 @@
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/settings_store.h"
+#include "lobby/UIMainLobby.h"
 #include "login/LoginScenes.h"
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
+#include "runway/content_dir.h"
 #include "support/engine_harness.h"
 #include "support/stand_in.h"
 #include "tables/TableArchivePassword.h"
@@ -146,11 +146,7 @@ public:
 
     // The templates and scenes of the game, then the intro, as the app starts.
     void Start() {
-        ResourceManager::RegisterFontTemplates();
-        GameTemplates::Register();
-        WearTemplates::Register();
-        WearTemplates::Register("Templates/deco_templates");
-        LoginScenes::Register();
+        GameStartup::RegisterGame();
         engine_.LoadScene("Intro");
         engine_.RunFrames(1);
     }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStartup.h"
 #include "club/UIClubSetting.h"
-#include "lobby/GameTemplates.h"
 #include "login/PlatformManager.h"
 #include "login/UIPopupAccountSelect.h"
 #include "login/UIPopupNationSelectList.h"
@@ -26,7 +26,7 @@ using nettest::kTester;
 class ServerChoice : public support::EngineTest {
 protected:
     void SetUp() override {
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         UIRootLayers::Create();
         popup = UIPopupSelectServer::Create(engine::GameObject::Find(UIManager::kPopupLayer));
     }

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStartup.h"
 #include "core/DateTime.h"
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
 #include "core/TimeManager.h"
 #include "engine/object.h"
-#include "lobby/GameTemplates.h"
 #include "login/UIGameInspectionNotice.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
@@ -36,7 +36,7 @@ constexpr double kFrame = 0.25;
 class MaintenanceBanner : public support::EngineTest {
 protected:
     void SetUp() override {
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         UIRootLayers::Create();
         engine::GameObject::Create("Scene")->AddComponent<LobbyScene>()->Become();
         TableManager& tables = TableManager::Instance();

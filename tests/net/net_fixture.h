@@ -16,6 +16,7 @@
 
 #include <boost/json.hpp>
 
+#include "app/GameStartup.h"
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
 #include "devserver/game_api.h"
@@ -27,7 +28,6 @@
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/ui_root.h"
-#include "lobby/GameTemplates.h"
 #include "login/SceneLogin.h"
 #include "login/UIGameInspectionNotice.h"
 #include "login/UIPopupTermsInfo.h"
@@ -118,7 +118,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(Start());
 
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         RegisterPage<RecordingPage>(eUIPage::UIMainLobby);
         RegisterPage<RecordingPage>(eUIPage::UIShop);
         uiRoot = UIRootLayers::Create();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/GameStartup.h"
 #include "app/runner.h"
 #include "app/screen_printer.h"
 #include "closet/UIClosetItemDetail.h"
@@ -18,23 +19,22 @@
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
 #include "engine/widgets/label.h"
-#include "lobby/GameTemplates.h"
 #include "lobby/UIMainLobby.h"
 #include "login/LoginScenes.h"
 #include "login/login_fixture.h"
 #include "net/NetworkManager.h"
-#include "story/UIChapter.h"
-#include "tables/TableManager.h"
-#include "story/contest/UIContest.h"
-#include "tutorial/TutorialManager2.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
 #include "shop/UIPopupVendingReward.h"
 #include "shop/UIShop.h"
 #include "shop/gacha/UIPopupGachaPurchaseAllComplete.h"
+#include "story/UIChapter.h"
+#include "story/contest/UIContest.h"
+#include "support/tutorial_pointer.h"
+#include "tables/TableManager.h"
+#include "tutorial/TutorialManager2.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
-#include "support/tutorial_pointer.h"
 
 namespace reliability {
 namespace {
@@ -717,10 +717,7 @@ bool NoticeShown() {
 }
 
 void RoadPlayer::StartClient() {
-    ResourceManager::RegisterFontTemplates();
-    GameTemplates::Register();
-    WearTemplates::Register();
-    LoginScenes::Register();
+    GameStartup::RegisterGame();
     engine_.LoadScene("Intro");
     Frame();
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/GameStartup.h"
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
 #include "engine/device_clock.h"
@@ -18,7 +19,6 @@
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/ui_root.h"
-#include "lobby/GameTemplates.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
 #include "ui/Collider2D.h"
@@ -89,7 +89,7 @@ inline void RegisterTestPopup(eUIPopup popup, const std::string& closeName = "bu
 class UITest : public support::EngineTest {
 protected:
     UITest() {
-        GameTemplates::Register();
+        GameStartup::RegisterTemplates();
         for (eUIPage page : {eUIPage::UIMainLobby, eUIPage::UIDressRoom, eUIPage::UICloset,
                              eUIPage::UIShop, eUIPage::UIAchievement}) {
             RegisterTestPage(page);

@@ -1,8 +1,8 @@
 #pragma once
 // The builders of the photo-deco templates: the composer page, its placed-object controller, its
 // list cell, the name card, the decoration purchase popup, and the friend-look, wear-info, tag,
-// together-list and permission popups with their cells. The game's template list
-// (lobby/GameTemplates.cpp) registers each under its resource path.
+// together-list and permission popups with their cells. The folder's rows
+// (dressroom/DressRoomRows.cpp) list each under its resource path.
 
 namespace engine {
 class GameObject;

@@ -337,13 +337,13 @@ GameObject* BuildBoxOpen(GameObject* parent) {
 
 std::vector<UITemplateRow> Rows() {
     return {
-        {"UI/Page/UIShop", BuildShop},
-        {"UI/Popup/UIPopupShop", BuildShopHub},
-        {"UI/Popup/UIPopupShopPurchase", BuildShopPurchase},
-        {"UI/Popup/UIPopupCharge", BuildCharge},
-        {"UI/Popup/UIPopupCommonBuyWealthAd", BuildBuyWealthAd},
-        {"UI/Popup/UIPopupCommonPlayAd", BuildPlayAd},
-        {"UI/Popup/UIPopupBoxOpen", BuildBoxOpen},
+        UITemplateRow::Page(eUIPage::UIShop, BuildShop),
+        UITemplateRow::Popup(eUIPopup::UIPopupShop, BuildShopHub),
+        UITemplateRow::Popup(eUIPopup::UIPopupShopPurchase, BuildShopPurchase),
+        UITemplateRow::Popup(eUIPopup::UIPopupCharge, BuildCharge),
+        UITemplateRow::Popup(eUIPopup::UIPopupCommonBuyWealthAd, BuildBuyWealthAd),
+        UITemplateRow::Popup(eUIPopup::UIPopupCommonPlayAd, BuildPlayAd),
+        UITemplateRow::Popup(eUIPopup::UIPopupBoxOpen, BuildBoxOpen),
     };
 }
 

@@ -168,8 +168,8 @@ GameObject* BuildPurchase(GameObject* parent) {
 
 std::vector<UITemplateRow> Rows() {
     return {
-        {"UI/Page/UIExchangeShop", BuildExchangeShop},
-        {"UI/Popup/UIPopupExchangeShopPurchase", BuildPurchase},
+        UITemplateRow::Page(eUIPage::UIExchangeShop, BuildExchangeShop),
+        UITemplateRow::Popup(eUIPopup::UIPopupExchangeShopPurchase, BuildPurchase),
     };
 }
 

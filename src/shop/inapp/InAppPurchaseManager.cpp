@@ -23,13 +23,6 @@
 
 namespace {
 
-// A sign-in's purchases end with the reset: a verify whose answer never came would otherwise
-// leave a purchase under way for good, and the next sign-in would not hand the store's
-// unfinished transactions to the server, so the player could not buy again until the app
-// started anew.
-const engine::Connection kReset =
-    GameManager::ClearOnReset<InAppPurchaseManager>(GameManager::eResetTurn::Platform);
-
 constexpr const char* kTag = "InAppPurchase";
 
 // The server's refusals of a receipt itself: no product of that id, a receipt the store did not

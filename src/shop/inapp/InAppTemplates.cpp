@@ -338,8 +338,8 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Components/InAppCommonItemSlot", BuildCommonCell},
         {"UI/Components/InAppSapphireItemSlot", BuildSapphireCell},
         {"UI/Components/InAppPackageInfoSlot", BuildInfoCell},
-        {"UI/Page/UIInAppShop", BuildPage},
-        {"UI/Popup/UIPopupInappPackageInfo", BuildPackageInfo},
+        UITemplateRow::Page(eUIPage::UIInAppShop, BuildPage),
+        UITemplateRow::Popup(eUIPopup::UIPopupInappPackageInfo, BuildPackageInfo),
     };
 }
 

@@ -170,9 +170,9 @@ GameObject* BuildWearSearch(GameObject* parent) {
 std::vector<UITemplateRow> Rows() {
     return {
         {"UI/Components/InAppAdSlot", BuildAdSlot},
-        {"UI/Popup/UIPopupInappPlayAd", BuildPlayAd},
+        UITemplateRow::Popup(eUIPopup::UIPopupInappPlayAd, BuildPlayAd),
         {"UI/Components/UICountrySearchSlot", BuildCountrySlot},
-        {"UI/Popup/UIPopupInappWearSearch", BuildWearSearch},
+        UITemplateRow::Popup(eUIPopup::UIPopupInappWearSearch, BuildWearSearch),
     };
 }
 

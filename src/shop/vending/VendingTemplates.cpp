@@ -540,18 +540,18 @@ std::vector<UITemplateRow> Rows() {
     return {
         {kTab, BuildTab},
         {kSlide, BuildSlide},
-        {"UI/Page/UIVendingShop", BuildPage},
+        UITemplateRow::Page(eUIPage::UIVendingShop, BuildPage),
         {kRewardCell, BuildRewardCell},
         {kPityFx, BuildPityFx},
         {kPityCard, BuildPityCard},
-        {"UI/Popup/UIPopupVendingReward", BuildRewardPopup},
-        {"UI/Popup/UIPopupVendingCurrencySelect", BuildCurrencySelect},
+        UITemplateRow::Popup(eUIPopup::UIPopupVendingReward, BuildRewardPopup),
+        UITemplateRow::Popup(eUIPopup::UIPopupVendingCurrencySelect, BuildCurrencySelect),
         {kProbRow, BuildProbRow},
-        {"UI/Popup/UIPopupProbability", BuildProbability},
+        UITemplateRow::Popup(eUIPopup::UIPopupProbability, BuildProbability),
         {kInfoSlot, BuildInfoSlot},
         {kInfoGroup, BuildInfoGroup},
-        {"UI/Popup/UIPopupVendingRewardInfoList", BuildInfoList},
-        {"UI/Popup/UIPopupVendingSetDetail", BuildSetDetail},
+        UITemplateRow::Popup(eUIPopup::UIPopupVendingRewardInfoList, BuildInfoList),
+        UITemplateRow::Popup(eUIPopup::UIPopupVendingSetDetail, BuildSetDetail),
     };
 }
 

@@ -398,10 +398,10 @@ namespace ContestTemplates {
 
 std::vector<UITemplateRow> Rows() {
     std::vector<UITemplateRow> rows;
-    rows.push_back(UITemplateRow{"UI/Page/UIContest", BuildContest});
-    rows.push_back(UITemplateRow{"UI/Popup/UIPopupTagMatch", BuildTagMatch});
+    rows.push_back(UITemplateRow::Page(eUIPage::UIContest, BuildContest));
+    rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupTagMatch, BuildTagMatch));
     rows.push_back(UITemplateRow{"UI/Components/TagMatchWearSlot", BuildTagMatchCell});
-    rows.push_back(UITemplateRow{"UI/Popup/UIPopupStageAutoPlay", BuildStageAutoPlay});
+    rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupStageAutoPlay, BuildStageAutoPlay));
     rows.push_back(UITemplateRow{"Fx/Fx_UIFashionAcademyWin", [](GameObject* parent) {
         return BuildEffect(parent, "Fx_UIFashionAcademyWin", Color{1.0f, 0.85f, 0.3f, 0.5f});
     }});
