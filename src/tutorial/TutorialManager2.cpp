@@ -370,24 +370,12 @@ engine::Routine TutorialManager2::CheckTutorialStartOnEvt() {
     }
 }
 
-engine::Routine TutorialManager2::StartTutorial(int tutorialId) {
-    const TableManager& tables = TableManager::Instance();
-    const auto found = tables.tutorialClientDataDic2.find(tutorialId);
-    if (found == tables.tutorialClientDataDic2.end() || found->second.empty()) {
-        engine::Log::Error(kTag, "wrong tutorial data");
-        co_return;
-    }
-    // The lobby's resume and a page event can both ask for the same tutorial; one runner plays.
-    if (curTutorialAction) {
-        engine::Log::Warning(kTag, "tutorial already playing - " + std::to_string(tutorialId));
-        co_return;
-    }
-    const std::vector<TableManager::TutorialClientData2> rows = found->second;
-    ActiveTouchBlock();
-    UIManager::Instance().ActivateAutoIdle(false);
-    TutorialAction::sStride = 0;
-    MyInfo().inprogress_tutorial = tutorialId;
+namespace {
 
+// The tutorial's steps as its rows give them; a row that cleans the guide's effect first gets a
+// removal step of its own, joined to what came before, and then runs joined to that removal.
+std::shared_ptr<TutorialAction> BuildTutorial(
+    int tutorialId, const std::vector<TableManager::TutorialClientData2>& rows) {
     TutorialBuilder builder;
     builder.Create(tutorialId);
     for (const TableManager::TutorialClientData2& row : rows) {
@@ -408,7 +396,30 @@ engine::Routine TutorialManager2::StartTutorial(int tutorialId) {
         own.clean_effect = false;
         builder.Append(own, own.action, own.ParamStrArr());
     }
-    curTutorialAction = builder.Build();
+    return builder.Build();
+}
+
+}  // namespace
+
+engine::Routine TutorialManager2::StartTutorial(int tutorialId) {
+    const TableManager& tables = TableManager::Instance();
+    const auto found = tables.tutorialClientDataDic2.find(tutorialId);
+    if (found == tables.tutorialClientDataDic2.end() || found->second.empty()) {
+        engine::Log::Error(kTag, "wrong tutorial data");
+        co_return;
+    }
+    // The lobby's resume and a page event can both ask for the same tutorial; one runner plays.
+    if (curTutorialAction) {
+        engine::Log::Warning(kTag, "tutorial already playing - " + std::to_string(tutorialId));
+        co_return;
+    }
+    const std::vector<TableManager::TutorialClientData2> rows = found->second;
+    ActiveTouchBlock();
+    UIManager::Instance().ActivateAutoIdle(false);
+    TutorialAction::sStride = 0;
+    MyInfo().inprogress_tutorial = tutorialId;
+
+    curTutorialAction = BuildTutorial(tutorialId, rows);
     const std::shared_ptr<TutorialAction> action = curTutorialAction;
 
     if (SEND_START().contains(tutorialId)) {
