@@ -13,6 +13,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/ui_root.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "lobby/GetRouteManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
@@ -33,6 +34,7 @@ class Wardrobe {
 public:
     Wardrobe() : engine_(std::make_unique<engine::ManualClock>()) {
         GameTemplates::Register();
+        LobbyServices::Register();
         DataManager& data = DataManager::Instance();
         data.Init();
         TableManager& tables = TableManager::Instance();

@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "frame_times.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "player/DataManager.h"
 #include "player/eWearType.h"
 #include "story/contest/ContestRules.h"
@@ -32,6 +33,7 @@ constexpr int kStage = 21101;
 struct ContestWorld {
     ContestWorld() : engine(std::make_unique<engine::ManualClock>()) {
         GameTemplates::Register();
+        LobbyServices::Register();
         UIRootLayers::Create();
         DataManager::Instance().Init();
         TableManager& tables = TableManager::Instance();

@@ -17,6 +17,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/ui_root.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 
@@ -30,6 +31,7 @@ public:
         WearTemplates::Register();
         WearTemplates::Register("Templates/deco_templates");
         GameTemplates::Register();
+        LobbyServices::Register();
         DataManager::Instance().Init();
         TableManager& tables = TableManager::Instance();
         int id = 1;

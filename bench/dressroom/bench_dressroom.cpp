@@ -10,6 +10,7 @@
 
 #include "dressroom/DressRoomCells.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "dressroom/UIDressRoom.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "dressroom/WearTemplates.h"
@@ -95,6 +96,7 @@ void SetGridScroll(benchmark::State& state) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());
     Prepare();
     GameTemplates::Register();
+    LobbyServices::Register();
     TableManager& tables = TableManager::Instance();
     for (int set = 1; set <= 100; ++set) {
         const int top = 20000 + set * 2;
@@ -155,6 +157,7 @@ public:
     BigWardrobe() : engine_(std::make_unique<engine::ManualClock>()) {
         Prepare();
         GameTemplates::Register();
+        LobbyServices::Register();
         TableManager& tables = TableManager::Instance();
         TableManager::TypeData type;
         type.id = 2;

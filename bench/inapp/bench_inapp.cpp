@@ -14,6 +14,7 @@
 #include "core/TimeManager.h"
 #include "engine/engine.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "player/DataManager.h"
 #include "shop/UIInAppShop.h"
 #include "shop/inapp/InAppProductSlots.h"
@@ -31,6 +32,7 @@ constexpr int kPackagesPerProduct = 5;
 struct InAppWorld {
     explicit InAppWorld(int menu, int productType) : engine(std::make_unique<engine::ManualClock>()) {
         GameTemplates::Register();
+        LobbyServices::Register();
         UIRootLayers::Create();
         DataManager::Instance().Init();
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));

@@ -40,6 +40,7 @@
 #include "engine/settings_store.h"
 #include "engine/templates.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "lobby/UIHUD.h"
 #include "lobby/UIHUDSideMenu.h"
 #include "lobby/MainLobbyFlowManager.h"
@@ -200,6 +201,7 @@ void BM_LobbyBuild(benchmark::State& state) {
         return;
     }
     GameTemplates::Register();
+    LobbyServices::Register();
     // The lobby's figure is dressed from the content's wear templates, as in play.
     WearTemplates::Register();
     UIRootLayers::Create();

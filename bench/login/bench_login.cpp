@@ -28,6 +28,7 @@
 
 #include "app/runner.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "runway/content_dir.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
@@ -132,6 +133,7 @@ Road PlayRoad(const fs::path& data, const std::string& base,
     engine::BuildConfig::Set("server_content", base + "/table");
     ResourceManager::RegisterFontTemplates();
     GameTemplates::Register();
+    LobbyServices::Register();
     LoginScenes::Register();
     engine.LoadScene("Intro");
     std::ostringstream ignored;

@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/templates.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "missions/AchievementEventManager.h"
 #include "missions/UIPopupMissionNotice.h"
 #include "player/DataManager.h"
@@ -36,6 +37,7 @@ struct MissionWorld {
         // Each notice writes its debug line: the hub's own work is measured, not the terminal.
         engine::Log::SetEnabled(false);
         GameTemplates::Register();
+        LobbyServices::Register();
         UIRootLayers::Create();
         DataManager::Instance().Init();
         TableManager& tables = TableManager::Instance();

@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "player/DataManager.h"
 #include "shop/UIShop.h"
 #include "shop/gacha/GachaCtrl.h"
@@ -32,6 +33,7 @@ constexpr int kListRows = 1000;
 struct ShopWorld {
     ShopWorld() : engine(std::make_unique<engine::ManualClock>()) {
         GameTemplates::Register();
+        LobbyServices::Register();
         UIRootLayers::Create();
         DataManager::Instance().Init();
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));

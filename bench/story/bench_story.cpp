@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "player/DataManager.h"
 #include "story/CommonCutSceneScript.h"
 #include "story/StoryMapWidgets.h"
@@ -53,6 +54,7 @@ engine::GameObject* BuildBenchMap(engine::GameObject* parent) {
 struct StoryWorld {
     StoryWorld() : engine(std::make_unique<engine::ManualClock>()) {
         GameTemplates::Register();
+        LobbyServices::Register();
         engine::Templates::Register("JourneyMap/JourneyMap_Bench", BuildBenchMap);
         UIRootLayers::Create();
         TableManager& tables = TableManager::Instance();

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "shop/vending/UIPopupProbability.h"
@@ -33,6 +34,7 @@ constexpr int kGroups = 10;
 struct VendingWorld {
     VendingWorld() : engine(std::make_unique<engine::ManualClock>()) {
         GameTemplates::Register();
+        LobbyServices::Register();
         UIRootLayers::Create();
         DataManager::Instance().Init();
         TableManager& tables = TableManager::Instance();

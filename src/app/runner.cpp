@@ -26,6 +26,7 @@
 #include "engine/workers.h"
 #include "dressroom/WearTemplates.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "login/LoginScenes.h"
 
 namespace app {
@@ -82,6 +83,7 @@ void Runner::StartGame() {
     WearTemplates::Register();
     WearTemplates::Register("Templates/deco_templates");
     LoginScenes::Register();
+    LobbyServices::Register();
     if (const std::string problems = ApplyPlatformSettings(); !problems.empty()) {
         out_ << problems;
     }

@@ -7,11 +7,11 @@
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "engine/log.h"
-#include "lobby/UIHUD.h"
 #include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -281,12 +281,12 @@ void UIPopupClosetItemSell::OnClickConfirmBtn() {
 }
 
 engine::Routine UIPopupClosetItemSell::CoWaitTime() {
-    UIHUD* hud = UIManager::Instance().UserInformationUI();
+    ITopBar* hud = UIManager::Instance().TopBar();
     if (hud != nullptr) {
         hud->SetTouchBlock(true);
     }
     co_await engine::WaitForSeconds{1.5f};
-    if (UIHUD* live = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* live = UIManager::Instance().TopBar()) {
         live->SetTouchBlock(false);
     }
     EndDisassembleAnimation();

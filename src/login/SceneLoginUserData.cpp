@@ -8,14 +8,14 @@
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/log.h"
-#include "tables/TableManager.h"
-#include "lobby/CorvenaNewMarkManager.h"
 #include "login/SceneLogin.h"
 #include "login/UIPopupNicknameSetting.h"
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "player/answers/InventoryAnswers.h"
+#include "tables/TableManager.h"
+#include "ui/INewMarks.h"
 #include "ui/UIParam.h"
 
 namespace {
@@ -158,7 +158,7 @@ void SceneLogin::EnqueueUserDataSteps() {
     userDataLoadQ.emplace_back([next] {
         Network().RequestNewMarkData([next](const ParameterArray& results) {
             if (const boost::json::value* answer = AnswerOf(results)) {
-                CorvenaNewMarkManager::Instance().InitServerNewMarkData(*answer);
+                INewMarks::Get().InitServerNewMarkData(*answer);
             }
             next();
         });

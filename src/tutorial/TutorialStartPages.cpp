@@ -9,7 +9,6 @@
 #include "core/TimeManager.h"
 #include "craft/UIDesign.h"
 #include "engine/log.h"
-#include "lobby/SceneMainLobby.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "social/UIDiaryMain.h"
@@ -18,6 +17,7 @@
 #include "tables/TableManager.h"
 #include "tutorial/TutorialManager2.h"
 #include "tutorial/TutorialPageMoves.h"
+#include "ui/ICoveredScene.h"
 #include "ui/UIManager.h"
 
 using namespace TutorialPageMoves;
@@ -94,7 +94,7 @@ void TutorialManager2::RequestGetTutorialCallBack(const ParameterArray& results)
         DataManager::Instance().InitServerTutorialData(*envelope);
     }
     _tutorialDataInitialized = true;
-    if (auto* scene = dynamic_cast<SceneMainLobby*>(GameManager::Instance().GetCurScene())) {
+    if (auto* scene = dynamic_cast<ICoveredScene*>(GameManager::Instance().GetCurScene())) {
         scene->SetActiveCover(false);
     }
     Run(CheckCurrentProgressingTutorialOnLogin());

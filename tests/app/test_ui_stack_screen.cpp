@@ -11,6 +11,7 @@
 #include "core/SceneBase.h"
 #include "engine/templates.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
@@ -41,6 +42,7 @@ class UIStackScreenTest : public support::EngineTest {
 protected:
     UIStackScreenTest() {
         GameTemplates::Register();
+        LobbyServices::Register();
         RegisterPage(eUIPage::UIMainLobby);
         RegisterPage(eUIPage::UIDressRoom);
         engine.RegisterScene("MainLobby", [] {

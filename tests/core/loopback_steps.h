@@ -10,6 +10,7 @@
 #include <string>
 
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "runway/content_dir.h"
 #include "core/AssetBundleTypes.h"
 #include "core/GameManager.h"
@@ -37,6 +38,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(standIn.Start(folder / "seed"));
 
         GameTemplates::Register();
+        LobbyServices::Register();
         UIRootLayers::Create();
 
         ResourceManager& resources = ResourceManager::Instance();

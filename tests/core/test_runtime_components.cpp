@@ -24,6 +24,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/ui_root.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
@@ -47,6 +48,7 @@ class RuntimeComponentTest : public support::EngineTest {
 protected:
     RuntimeComponentTest() {
         GameTemplates::Register();
+        LobbyServices::Register();
         uiRoot = UIRootLayers::Create();
     }
 

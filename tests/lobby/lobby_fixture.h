@@ -10,6 +10,7 @@
 #include "core/TimeManager.h"
 #include "engine/settings_store.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "lobby/SceneMainLobby.h"
 #include "lobby/UIMainLobby.h"
 #include "net/net_fixture.h"
@@ -27,7 +28,7 @@ protected:
         nettest::NetTest::SetUp();
         // The net tests' recording lobby page gives way to the real one.
         GameTemplates::Register();
-        SceneMainLobby::Register();
+        LobbyServices::Register();
         DataManager::Instance().Init();
         PlayerData& info = *DataManager::Instance().m_cMyInfo;
         info.user_id = kMina;

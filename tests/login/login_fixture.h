@@ -17,6 +17,7 @@
 
 #include "dressroom/WearTemplates.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "lobby/UIMainLobby.h"
 #include "runway/content_dir.h"
 #include "core/GameManager.h"
@@ -148,6 +149,7 @@ public:
     void Start() {
         ResourceManager::RegisterFontTemplates();
         GameTemplates::Register();
+        LobbyServices::Register();
         WearTemplates::Register();
         WearTemplates::Register("Templates/deco_templates");
         LoginScenes::Register();

@@ -8,6 +8,7 @@
 
 #include "club/UIClubSetting.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "login/PlatformManager.h"
 #include "login/UIPopupAccountSelect.h"
 #include "login/UIPopupNationSelectList.h"
@@ -27,6 +28,7 @@ class ServerChoice : public support::EngineTest {
 protected:
     void SetUp() override {
         GameTemplates::Register();
+        LobbyServices::Register();
         UIRootLayers::Create();
         popup = UIPopupSelectServer::Create(engine::GameObject::Find(UIManager::kPopupLayer));
     }

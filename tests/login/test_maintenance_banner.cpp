@@ -12,6 +12,7 @@
 #include "core/TimeManager.h"
 #include "engine/object.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "login/UIGameInspectionNotice.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
@@ -37,6 +38,7 @@ class MaintenanceBanner : public support::EngineTest {
 protected:
     void SetUp() override {
         GameTemplates::Register();
+        LobbyServices::Register();
         UIRootLayers::Create();
         engine::GameObject::Create("Scene")->AddComponent<LobbyScene>()->Become();
         TableManager& tables = TableManager::Instance();

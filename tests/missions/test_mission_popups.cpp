@@ -15,17 +15,17 @@
 #include "devserver/faults.h"
 #include "engine/device_clock.h"
 #include "engine/settings_store.h"
+#include "lobby/ContentsMoveManager.h"
+#include "login/PlatformManager.h"
 #include "missions/UIPopupAttendance2.h"
 #include "missions/UIPopupAttendanceReturn.h"
 #include "missions/UIPopupDailyMission.h"
 #include "missions/UIPopupSequentialAttendance.h"
 #include "missions/UIPopupWelcomeMission.h"
-#include "lobby/ContentsMoveManager.h"
-#include "lobby/eContentsType.h"
-#include "lobby/eMoveContents.h"
-#include "login/PlatformManager.h"
 #include "missions_fixture.h"
 #include "support/analytics_events.h"
+#include "ui/eContentsType.h"
+#include "ui/eMoveContents.h"
 
 namespace missiontest {
 namespace {

@@ -28,6 +28,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/ui_root.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "login/SceneLogin.h"
 #include "login/UIGameInspectionNotice.h"
 #include "login/UIPopupTermsInfo.h"
@@ -119,6 +120,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Start());
 
         GameTemplates::Register();
+        LobbyServices::Register();
         RegisterPage<RecordingPage>(eUIPage::UIMainLobby);
         RegisterPage<RecordingPage>(eUIPage::UIShop);
         uiRoot = UIRootLayers::Create();

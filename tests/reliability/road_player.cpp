@@ -19,6 +19,7 @@
 #include "engine/settings_store.h"
 #include "engine/widgets/label.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "lobby/UIMainLobby.h"
 #include "login/LoginScenes.h"
 #include "login/login_fixture.h"
@@ -719,6 +720,7 @@ bool NoticeShown() {
 void RoadPlayer::StartClient() {
     ResourceManager::RegisterFontTemplates();
     GameTemplates::Register();
+    LobbyServices::Register();
     WearTemplates::Register();
     LoginScenes::Register();
     engine_.LoadScene("Intro");

@@ -19,6 +19,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/ui_root.h"
 #include "lobby/GameTemplates.h"
+#include "lobby/LobbyServices.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
 #include "ui/Collider2D.h"
@@ -90,6 +91,7 @@ class UITest : public support::EngineTest {
 protected:
     UITest() {
         GameTemplates::Register();
+        LobbyServices::Register();
         for (eUIPage page : {eUIPage::UIMainLobby, eUIPage::UIDressRoom, eUIPage::UICloset,
                              eUIPage::UIShop, eUIPage::UIAchievement}) {
             RegisterTestPage(page);

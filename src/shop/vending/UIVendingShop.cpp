@@ -17,9 +17,6 @@
 #include "engine/tween.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/text_effect.h"
-#include "lobby/ContentsMoveManager.h"
-#include "lobby/CorvenaNewMarkManager.h"
-#include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
@@ -27,6 +24,9 @@
 #include "shop/gacha/UIGachaShop.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/GachaPageIndicator.h"
+#include "ui/IContentsMove.h"
+#include "ui/INewMarks.h"
+#include "ui/ITopBar.h"
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -469,8 +469,8 @@ void VendingShopBuyBtn::TimeTick(GachaCtrl::ePurchaseButtonState state) {
 void UIVendingShop::SetData(const ParameterArray& param) {
     UIPage::SetData(param);
     Show(touchBlock, false);
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
     Set(UIParam::GetOr(param, 0, 0));
 }
@@ -566,7 +566,7 @@ void UIVendingShop::InitShopTabs() {
             }
         }
     } else {
-        const CorvenaNewMarkManager& news = CorvenaNewMarkManager::Instance();
+        const INewMarks& news = INewMarks::Get();
         for (const auto& [order, row] : tables.luckyShopListOrderDic) {
             if (row.alltime_shop == 1 && (now < row.GetStartTime() || now > row.GetEndTime())) {
                 continue;
@@ -726,7 +726,7 @@ void UIVendingShop::RefreshPage() {
             other->SetNewMark(VendingLogic::IsFreePickDueByServerClock(*other->data->vendingShopData));
         } else if (other->data->luckyShopData &&
                    Utils::ConvertYN(other->data->luckyShopData->free_pick_yn)) {
-            other->SetNewMark(CorvenaNewMarkManager::Instance().CheckFreeGachaNewMarkButton(
+            other->SetNewMark(INewMarks::Get().CheckFreeGachaNewMarkButton(
                 other->data->luckyShopData->product_id));
         }
     }
@@ -748,7 +748,7 @@ void UIVendingShop::RefreshVending(const TableManager::Vending& vending) {
         texMileageShopBtn->SetImage(resources.GetItemIcon(vending.mileage_id, eIconSize::small));
     }
     Show(objRealPrize, false);
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetWealthBox(1, eWealthType::heart);
         hud->SetWealthBox(2, eWealthType::inapp_sapphire);
         const std::optional<VendingPayData> shown =
@@ -835,7 +835,7 @@ void UIVendingShop::RefreshLuckyShop(const GachaShopData2& tab) {
         SetText(lbRealPrizeName, tables.GetStringName(eUserItemType::item, GachaCtrl::GOLD_TICKET_ID));
         SetText(lbRealPrizeCount, std::to_string(data.leftGoldTicketCount));
     }
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetWealthBox(1, eWealthType::heart);
         hud->SetWealthBox(2, eWealthType::inapp_sapphire);
         hud->SetWealthBox(3, one && one->type == 1 ? eWealthType::coin : eWealthType::free_sapphire);
@@ -846,7 +846,7 @@ void UIVendingShop::RefreshLuckyShop(const GachaShopData2& tab) {
         SetText(lbProductDesc, Text(productRow->second.lucky_hold_language_id));
     }
     if (one && one->type != 1 && one->type != 2) {
-        CorvenaNewMarkManager& news = CorvenaNewMarkManager::Instance();
+        INewMarks& news = INewMarks::Get();
         news.UnMarkNewEventLuckyShop(one->product_id);
         for (const auto& other : tabBtns) {
             if (other && other->data && other->data->luckyShopData &&
@@ -1189,7 +1189,7 @@ void UIVendingShop::OnClickExchangeShop() {
         mileage = GachaCtrl::selectedOneGachaData->mileage_id;
     }
     UIManager::Instance().SetCurrentBasePageParam(Utils::ToParameter(selectedTabIdx));
-    ContentsMoveManager::Instance().MoveContents(eMoveContents::MileageShop,
+    IContentsMove::Get().MoveContents(eMoveContents::MileageShop,
                                                  Utils::ToParameter(mileage));
 }
 
