@@ -135,8 +135,7 @@ def main():
     rows = [{"id": i, "deco_name": n, "deco_type": t, "sell_type": s, "deco_price": p, "req_vip_level": v}
             for i, n, t, s, p, v in ROWS]
     table = os.path.join(ROOT, "Tables", "static", "static_data", "decoration_item.json")
-    # No newline after the closing bracket: the table reader takes a text as rows only when it
-    # ends with "]".
+    # As the table files stand: no line break after the closing bracket.
     with open(table, "w") as out:
         json.dump(rows, out, indent=1)
 

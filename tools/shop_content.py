@@ -44,6 +44,8 @@ def pictures():
     product_picture("Image/Event_Gacha/gacha_20_1", "fff3d6", "ffe2a3", "e0a423")
     product_picture("Image/Event_Gacha/gacha_30_1", "e3efff", "c7dcff", "5a8dff")
     product_picture("Image/Event_Gacha/gacha_70_1", "fff6c9", "ffe98a", "d9a400")
+    product_picture("Image/Event_Gacha/gacha_100_1", "e6f7ec", "c4ebd2", "3fae6a")
+    product_picture("Image/Event_Gacha/gacha_200_1", "f1e6ff", "dcc7ff", "8a5cd6")
     ticket("Icon_Other/item_29001", "b9a6ff")
     ticket("Icon_Other/item_29002", "ff9fb8")
     ticket("Icon_Other/item_29003", "9fc8ff")
@@ -60,6 +62,12 @@ def tables():
          "end_date": "2099-12-31 23:59:59", "alltime_shop": 0, "lucky_shop_name": "luckyshop_tab_30"},
         {"lucky_shop_id": 70, "list_order": 4, "start_date": "2026-01-01 00:00:00",
          "end_date": "2099-12-31 23:59:59", "alltime_shop": 1, "lucky_shop_name": "luckyshop_tab_70"},
+        # The two products the lucky-shop tutorial offers, whatever their period: over long ago,
+        # so the shop shows them only while that tutorial runs.
+        {"lucky_shop_id": 100, "list_order": 5, "start_date": "2020-01-01 00:00:00",
+         "end_date": "2020-01-31 23:59:59", "alltime_shop": 1, "lucky_shop_name": "luckyshop_tab_100"},
+        {"lucky_shop_id": 200, "list_order": 6, "start_date": "2020-01-01 00:00:00",
+         "end_date": "2020-01-31 23:59:59", "alltime_shop": 1, "lucky_shop_name": "luckyshop_tab_200"},
     ], key="lucky_shop_id", folder=CLIENT)
 
     def product(pid):
@@ -68,16 +76,26 @@ def tables():
                 "lucky_product_language_id": "luckyshop_name_%d" % pid,
                 "lucky_hold_language_id": "luckyshop_desc_%d" % pid,
                 "url_prob_language_id": "luckyshop_prob_url"}
-    merge_rows("lucky_shop_product.json", [product(p) for p in (10, 20, 30, 50, 70)],
+    merge_rows("lucky_shop_product.json", [product(p) for p in (10, 20, 30, 50, 70, 100, 200)],
                key="product_id", folder=CLIENT)
     images = [(10, 1, "gacha_10_1"), (10, 2, "gacha_10_2"), (20, 1, "gacha_20_1"),
-              (30, 1, "gacha_30_1"), (70, 1, "gacha_70_1")]
+              (30, 1, "gacha_30_1"), (70, 1, "gacha_70_1"), (100, 1, "gacha_100_1"),
+              (200, 1, "gacha_200_1")]
     merge_rows("lucky_shop_event_img.json",
                [{"lucky_shop_id": s, "img_order": o, "img_name": n} for s, o, n in images],
                key="img_name", folder=CLIENT)
     merge_rows("lucky_shop_wear_list.json",
                [{"lucky_shop_id": 10, "wear_id": w} for w in (501, 502, 503, 504, 601, 701)],
                key="wear_id", folder=CLIENT)
+    # Their single draws, as the stand-in's catalogue sells them: 100 like the garden draw for
+    # 30 sapphires, 200 like the coin draw for 5,000 coins; the tutorial's own draw is row 1.
+    def draw(rid, kind, cost_type, cost):
+        return {"id": rid, "type": kind, "product_id": rid, "ticket_id": 0, "cost_type": cost_type,
+                "cost": cost, "cnt": 1, "free_pick_yn": "N", "free_pick_delay": 0,
+                "free_pick_max_cnt": 0, "hold_pick_yn": "N", "hold_pick_ticket_id": 0,
+                "dc_start_time": "", "dc_end_time": "", "dc_rate": 0, "ticket_type": 1,
+                "mileage_cnt": 0, "mileage_id": 0, "free_pick_item_cnt": 0, "free_pick_item_id": 0}
+    merge_rows("lucky_shop.json", [draw(100, 2, 3, 30), draw(200, 1, 1, 5000)])
     merge_rows("item_table.json",
                [{"id": i, "return_coin": 0, "type": 1} for i in (29001, 29002, 29003, 29013)])
     merge_rows("item_uidata.json",
@@ -107,6 +125,16 @@ TEXTS = {
     "luckyshop_desc_70": ("Win a raffle ticket for a real prize.", "실물 경품 응모권을 노려보세요.",
                           "景品の応募券が当たる。", "赢取实物奖品抽奖券。", "贏取實物獎品抽獎券。"),
     "luckyshop_phrase_70": ("Ends in", "종료까지", "終了まで", "距结束", "距結束"),
+    "luckyshop_tab_100": ("First", "첫 뽑기", "はじめて", "首抽", "首抽"),
+    "luckyshop_tab_200": ("Coins", "코인", "コイン", "金币", "金幣"),
+    "luckyshop_name_100": ("Your first draw", "첫 번째 뽑기", "はじめてのガチャ", "你的首次抽奖", "你的首次抽獎"),
+    "luckyshop_desc_100": ("A wear to start your closet.", "옷장을 채울 첫 의상.", "クローゼット最初の一着。",
+                           "衣柜的第一件服装。", "衣櫃的第一件服裝。"),
+    "luckyshop_phrase_100": ("Welcome draw", "환영 뽑기", "ウェルカムガチャ", "欢迎抽奖", "歡迎抽獎"),
+    "luckyshop_name_200": ("Coin draw", "코인 뽑기", "コインガチャ", "金币抽奖", "金幣抽獎"),
+    "luckyshop_desc_200": ("Everyday wears for coins.", "코인으로 데일리 의상.", "コインで普段着。",
+                           "用金币抽日常服装。", "用金幣抽日常服裝。"),
+    "luckyshop_phrase_200": ("Welcome draw", "환영 뽑기", "ウェルカムガチャ", "欢迎抽奖", "歡迎抽獎"),
     "luckyshop_prob_url": ("https://example.invalid/prob", "https://example.invalid/prob",
                            "https://example.invalid/prob", "https://example.invalid/prob",
                            "https://example.invalid/prob"),
@@ -138,8 +166,8 @@ TEXTS = {
 }
 
 
-# The table reader takes a file that ends at its closing bracket.
-WRITTEN = [os.path.join(STATIC, "item_table.json")] + [
+# As the table files stand: they end at the closing bracket.
+WRITTEN = [os.path.join(STATIC, name) for name in ("item_table.json", "lucky_shop.json")] + [
     os.path.join(CLIENT, name) for name in (
         "item_uidata.json", "lucky_shop_list_order.json", "lucky_shop_product.json",
         "lucky_shop_event_img.json", "lucky_shop_wear_list.json")]

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TutorialGate.h"
 #include "core/Utils.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -10,7 +11,6 @@
 #include "player/DataManager.h"
 #include "player/ServerMailItemData.h"
 #include "tables/TableManager.h"
-#include "tutorial/TutorialManager2.h"
 #include "ui/AnimatorEventListener.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -91,7 +91,7 @@ void UIPopupLikeabilityUp::SetData(const ParameterArray& param) {
         appearanceInfo->SetActive(isOpend);
     }
     if (moveGirlTempleButton) {
-        TutorialManager2& tutorials = TutorialManager2::Instance();
+        TutorialGate& tutorials = TutorialGate::Get();
         const bool templeReachable =
             tutorials.IsClearPrecedingTutorialBeforeJourney() || tutorials.IsCompleted(kTempleTutorial);
         moveGirlTempleButton->SetActive(isOpend && templeReachable);

@@ -7,9 +7,9 @@
 #include <tsl/ordered_map.h>
 #include <boost/json/serialize.hpp>
 
+#include "analytics/AnalyticsReadiness.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
-#include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "net/RequestEvents.h"
 #include "player/PlayerData.h"
@@ -120,8 +120,7 @@ void AnalyticsTool::Object::AppendJson(std::string& out) const {
 
 void AnalyticsTool::LogCustomEvent(const std::string& eventName,
                                    const std::vector<Parameter>& parameters) {
-    const PlatformManager* platform = PlatformManager::IsExist();
-    if (platform == nullptr || platform->firebaseApp.empty()) {
+    if (!AnalyticsReadiness::Ready()) {
         engine::Log::Error(
             "AnalyticsTool",
             "LogCustomEvent : the analytics service does not exist, " + eventName + " is not sent");

@@ -3,13 +3,12 @@
 
 #include <cstdio>
 
+#include "analytics/AnalyticsReadiness.h"
 #include "analytics/AnalyticsTool.h"
 #include "engine/platform/platform.h"
-#include "login/PlatformManager.h"
 
 void AnalyticsTool::LoginFlow(int step) {
-    const PlatformManager* platform = PlatformManager::IsExist();
-    if (platform == nullptr || platform->firebaseApp.empty()) {
+    if (!AnalyticsReadiness::Ready()) {
         return;
     }
     const char* name = nullptr;
@@ -33,8 +32,7 @@ void AnalyticsTool::LoginFlow(int step) {
 }
 
 void AnalyticsTool::TutorialComplete(int tutorialID) {
-    const PlatformManager* platform = PlatformManager::IsExist();
-    if (platform == nullptr || platform->firebaseApp.empty()) {
+    if (!AnalyticsReadiness::Ready()) {
         return;
     }
     char name[48];

@@ -1,7 +1,7 @@
 // The login's two analytics moments: a new account, and an existing account signed in.
 
 #include "analytics/FirebaseLogManager.h"
-#include "login/SceneLogin.h"
+#include "core/CommonType.h"
 #include "player/DataManager.h"
 
 void FirebaseLogManager::OnEventJoin() {
@@ -13,6 +13,6 @@ void FirebaseLogManager::OnEventJoin() {
 
 void FirebaseLogManager::OnEventLoginApp() {
     const std::string& userId = DataManager::Instance().m_cMyInfo->user_id;
-    myStashEvent.LoginApp(userId, SceneLogin::AppVersion());
+    myStashEvent.LoginApp(userId, CommonType::APP_VERSION());
     myStashEvent.LoginAsCharacter(userId, _DUMMY_CHARACTER_ID_);
 }

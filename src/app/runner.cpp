@@ -16,6 +16,7 @@
 #include "app/platform_settings.h"
 #include "app/screen_printer.h"
 #include "core/ResourceManager.h"
+#include "engine/disk_writer.h"
 #include "engine/dispatch.h"
 #include "engine/input.h"
 #include "engine/io_loop.h"
@@ -34,8 +35,11 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr const char* kFirstScene = "Intro";
-// How long "waitfor" and "waitscene" wait by default, in real seconds.
+// How long "waitfor" and "waitscene" wait by default, in seconds of the runner's clock.
 constexpr double kDefaultWaitSeconds = 20.0;
+// How many frames a tap on a path waits for its object to take the touch: twenty seconds of
+// the runner's clock, as long as a "waitfor" waits by default.
+constexpr int kTapWaitFrames = 20 * 60;
 
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
@@ -70,7 +74,55 @@ std::string Rest(const std::vector<std::string>& words, size_t from, size_t drop
     return joined;
 }
 
+// Whether a press at the object's centre would go to it or to one of its children: not while it
+// is inactive, under a touch block or a popup's backdrop, or a button not enabled yet (a disabled
+// button lets touches through to what lies below it).
+bool Tappable(engine::GameObject& target) {
+    if (!target.ActiveInHierarchy()) {
+        return false;
+    }
+    for (const engine::GameObject* at =
+             engine::Input::TouchedAt(engine::Input::ScreenPointOf(target));
+         at != nullptr; at = at->Parent()) {
+        if (at == &target) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+ScriptHeader ReadScriptHeader(std::istream& in) {
+    constexpr std::string_view kAccounts = "# accounts:";
+    constexpr std::string_view kAfter = "# after:";
+    ScriptHeader header;
+    std::string line;
+    while (std::getline(in, line) && line.starts_with('#')) {
+        const auto value = [&line](std::string_view key) {
+            std::string rest = line.substr(key.size());
+            rest.erase(0, rest.find_first_not_of(' '));
+            rest.erase(rest.find_last_not_of(" \r") + 1);
+            return rest;
+        };
+        if (line.starts_with(kAccounts)) {
+            const std::string accounts = value(kAccounts);
+            if (accounts == "past the tutorials") {
+                header.tutorialsDone = true;
+            } else if (accounts == "new, with the tutorials") {
+                header.tutorialsDone = false;
+            } else {
+                header.problems.push_back("unknown accounts line: " + line);
+            }
+        } else if (line.starts_with(kAfter)) {
+            header.after = value(kAfter);
+            if (header.after.empty()) {
+                header.problems.push_back("an after line without its script: " + line);
+            }
+        }
+    }
+    return header;
+}
 
 Runner::Runner(engine::Engine& engine, std::ostream& out, bool paced)
     : engine_(engine), out_(out), paced_(paced) {}
@@ -91,13 +143,18 @@ void Runner::StartGame() {
     Frame();
 }
 
-bool Runner::RunUntil(const std::function<bool()>& done, double realSeconds) {
-    const double deadline = NowSeconds() + realSeconds;
+bool Runner::RunUntil(const std::function<bool()>& done, double seconds) {
+    double waited = 0.0;
     while (!done()) {
-        if (NowSeconds() > deadline || engine_.QuitRequested()) {
+        if (waited > seconds || engine_.QuitRequested()) {
             return false;
         }
+        const bool counts = !WorkUnderWay();
+        const double before = engine_.Time().realtimeSinceStartup;
         Frame();
+        if (counts) {
+            waited += engine_.Time().realtimeSinceStartup - before;
+        }
         if (!paced_) {
             WaitForWork();
         }
@@ -113,16 +170,20 @@ void Runner::WaitOnSockets(double until) {
     }
 }
 
+bool Runner::WorkUnderWay() {
+    return engine::RequestActivity::InFlight() > 0 || engine::Workers::Busy() ||
+           engine::DiskWriter::Pending() > 0;
+}
+
 void Runner::WaitForWork() {
     // The next frame has something to deliver, or nothing it could wait for is under way: it
     // runs at once.
-    if (engine::Dispatcher::Pending() > 0 ||
-        (engine::RequestActivity::InFlight() == 0 && !engine::Workers::Busy())) {
+    if (engine::Dispatcher::Pending() > 0 || !WorkUnderWay()) {
         return;
     }
-    // An answer or a worker's result comes in real time; the wait ends the moment a socket has
-    // something or a worker posts. A frame's time at most, so game time never runs slower than
-    // in a paced run.
+    // An answer, a worker's result or a write comes in real time; the wait ends the moment a
+    // socket has something, a worker posts or a write lands. A frame's time at most, so game time
+    // never runs slower than in a paced run.
     engine::IoLoop::Get().Wait(kFrameSeconds);
 }
 
@@ -151,7 +212,7 @@ bool Runner::Tap(const std::vector<std::string>& args) {
         engine::Input::Tap({static_cast<float>(x), static_cast<float>(y)});
     } else if (args.size() >= 2) {
         const std::string path = Rest(args, 1);
-        engine::GameObject* target = engine::GameObject::Find(path);
+        engine::GameObject* target = AwaitTappable(path);
         if (target == nullptr) {
             out_ << "no live object at " << path << "\n";
             return false;
@@ -189,6 +250,20 @@ bool Runner::Tap(const std::vector<std::string>& args) {
     }
     RunFor(0.1);
     return true;
+}
+
+engine::GameObject* Runner::AwaitTappable(const std::string& path) {
+    for (int frame = 0;; ++frame) {
+        engine::GameObject* target = engine::GameObject::Find(path);
+        if ((target != nullptr && Tappable(*target)) || frame == kTapWaitFrames ||
+            engine_.QuitRequested()) {
+            return target;
+        }
+        Frame();
+        if (!paced_) {
+            WaitForWork();
+        }
+    }
 }
 
 bool Runner::Drag(const std::vector<std::string>& args) {

@@ -4,7 +4,9 @@
 //
 // Commands:
 //   screen                 the live scene and the UI tree: pages, popups, labels, buttons
-//   tap PATH | tap X Y     a tap on an object's centre, or at a screen position (720 x 1280)
+//   tap PATH | tap X Y     a tap on an object's centre, or at a screen position (720 x 1280);
+//                          on a path it first runs frames until the object is live and a press
+//                          at its centre would reach it (at most 1,200 frames, 20 seconds)
 //   drag X1 Y1 X2 Y2 [S]   a press at one point dragged to another over S seconds (default 0.3)
 //   drag PATH DX DY [S]    the same, starting at an object's centre
 //   back                   the back key
@@ -16,8 +18,8 @@
 //   wait SECONDS           runs frames for that long
 //   frames N               runs N frames
 //   waitfor PATH [S]       runs frames until an object at PATH is live and active (at most S
-//                          real seconds, 20 by default)
-//   waitscene NAME [S]     runs frames until the scene NAME is loaded
+//                          seconds of the runner's clock, 20 by default; see RunUntil)
+//   waitscene NAME [S]     runs frames until the scene NAME is loaded (the same)
 //   platform SERVICE MODE [DELAY]
 //                          how a local platform service answers (app/platform_settings.h)
 //   notifications          the scheduled local notifications and the device clock
@@ -33,6 +35,19 @@
 #include "engine/engine.h"
 
 namespace app {
+
+// What a script's first comment lines say about the install it plays on:
+//   # accounts: past the tutorials       new accounts start past the forced tutorials
+//   # accounts: new, with the tutorials  new accounts play them (also a script without the line)
+//   # after: FILE                        the script continues the install FILE (beside it) left
+// Only the comment lines before the first command count.
+struct ScriptHeader {
+    bool tutorialsDone = false;
+    std::string after;
+    // A header line that starts as one of these and says something else, one line each.
+    std::vector<std::string> problems;
+};
+ScriptHeader ReadScriptHeader(std::istream& in);
 
 class Runner {
 public:
@@ -58,18 +73,27 @@ public:
     // Until `until` (seconds of NowSeconds), the time between two frames: spent waiting on the
     // sockets rather than asleep.
     void WaitOnSockets(double until);
-    // Between two unpaced frames: no time at all when nothing is under way, else until an
-    // answer or a worker's result is ready.
-    void WaitForWork();
+    // Between two unpaced frames: no time at all when nothing is under way (WorkUnderWay), else
+    // until an answer, a worker's result or a write is ready (a frame's time at most).
+    static void WaitForWork();
+    // Whether an answer, a worker's result or a disk write is still to come: what the next
+    // frames depend on that comes in real time.
+    static bool WorkUnderWay();
     // One frame, paced when the runner is.
     void Frame();
 
 private:
     void RunFor(double seconds);
-    // Frames until `done`, at most `realSeconds` of real time; false when it timed out.
-    bool RunUntil(const std::function<bool()>& done, double realSeconds);
+    // Frames until `done`, at most `seconds` on the runner's clock; false when it timed out. A
+    // frame that starts with work under way (WorkUnderWay) counts nothing: that time is the
+    // server's or the machine's, which a loaded machine stretches, and the request's own time-out
+    // bounds it. So a wait ends the same way at any load; only its wall time differs.
+    bool RunUntil(const std::function<bool()>& done, double seconds);
     bool WaitFor(const std::vector<std::string>& args);
     bool Tap(const std::vector<std::string>& args);
+    // Frames, as many as the tap's wait allows, until the object at `path` would take a tap at
+    // its centre. The object at the path then, tappable or not; null when there is none.
+    engine::GameObject* AwaitTappable(const std::string& path);
     bool Drag(const std::vector<std::string>& args);
     bool Shot(const std::vector<std::string>& args);
 

@@ -1,5 +1,5 @@
 // The wear search's templates: the search popup with its three tabs, the tag and brand cells of
-// its lists, and the collection search popup.
+// its lists (and the photo-deco search's brand cell), and the collection search popup.
 
 #include <string>
 #include <vector>
@@ -57,6 +57,22 @@ GameObject* BuildBrandSearchSlot(GameObject* parent) {
     slot->brandNameLabel->SetDepth(2);
     slot->fxPivot = Mark("fxPivot", root, {size.x - 16.0f, -14.0f}, {14.0f, 14.0f}, Color{1.0f, 0.78f, 0.2f, 1.0f});
     slot->selectedObj = Mark("selectedObj", root, {size.x * 0.5f, -size.y + 8.0f}, {size.x - 24.0f, 6.0f}, kMark);
+    return kit::Finish(root);
+}
+
+// The photo-deco search's brand cell: the same cell, smaller, with its name under the logo.
+GameObject* BuildDecoBrandSearchSlot(GameObject* parent) {
+    const Vec2 size{132.0f, 144.0f};
+    GameObject* root = CellRoot("DecoBrandSearchSlot", parent, size);
+    auto* slot = root->AddComponent<UIBrandSearchSlot>();
+    CustomButton* tap = kit::Button("btnSlot", root, Middle(size), {size.x - 8.0f, size.y - 8.0f});
+    tap->Owner()->GetComponent<engine::Sprite>()->SetColor(kCell);
+    kit::Bind(tap, slot, &UIBrandSearchSlot::OnClickBaseSlot);
+    slot->objectIcon = kit::Sprite("objectIcon", root, {66.0f, -55.0f}, {90.0f, 72.0f}, Color{0.9f, 0.82f, 0.9f, 1.0f});
+    slot->objectIcon->SetDepth(2);
+    slot->brandNameLabel = kit::Label("brandNameLabel", root, {66.0f, -120.0f}, {124.0f, 26.0f}, 15);
+    slot->brandNameLabel->SetDepth(2);
+    slot->selectedObj = Mark("selectedObj", root, {66.0f, -138.0f}, {110.0f, 5.0f}, kMark);
     return kit::Finish(root);
 }
 
@@ -213,6 +229,7 @@ GameObject* BuildCollectionSearch(GameObject* parent) {
 void AddSearchRows(std::vector<UITemplateRow>& rows) {
     rows.push_back({"UI/Components/UITagSearchSlot", BuildTagSearchSlot});
     rows.push_back({"UI/Components/UIBrandSearchSlot", BuildBrandSearchSlot});
+    rows.push_back({"UI/Components/DecoBrandSearchSlot", BuildDecoBrandSearchSlot});
     rows.push_back({"UI/Popup/UIPopupWearSearch", BuildWearSearch});
     rows.push_back({"UI/Popup/UIPopupCollectionSearch", BuildCollectionSearch});
 }

@@ -3,21 +3,12 @@
 // brand's logo and name, a selection mark and an optional highlight effect. The cell only reports
 // taps; the list's owner decides what is selected.
 
-#include <functional>
 #include <memory>
 
+#include "closet/BrandSearchCellData.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
-
-class BrandSearchCellData : public ItemCellData {
-public:
-    int brand_id = 0;
-    bool isSelected = false;
-    bool fxOn = false;
-    std::function<void(const std::shared_ptr<BrandSearchCellData>&)> OnClicked;
-};
 
 class UIBrandSearchSlot : public UIReuseScrollViewCell {
 public:

@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"
+#include "tables/UtilsTables.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -134,14 +135,8 @@ void ClosetBaseSlot::Init(int key, UICloset* page) {
         bg->Owner()->SetActive(false);
     }
     if (engine::Sprite* icon = objectIcon.Get()) {
-        icon->SetSpriteName(IconName(key));
+        icon->SetSpriteName(Utils::GetTypeIconName(key));
     }
-}
-
-std::string ClosetBaseSlot::IconName(int key) {
-    const auto& types = TableManager::Instance().typeDataDic;
-    const auto row = types.find(key);
-    return row != types.end() ? row->second.icon_image : "common_wear_material_icon_1";
 }
 
 void ClosetBaseSlot::OnClickBaseSlot(bool isClickCategory) {

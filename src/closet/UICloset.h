@@ -37,8 +37,6 @@ public:
     engine::Ref<UICloset> uiCloset;
 
     void Init(int key, UICloset* page);
-    // The icon of a category key: its type row's icon, or the generic wear icon without a row.
-    static std::string IconName(int key);
     void OnClickBaseSlot(bool isClickCategory);
     void OnClickBaseSlot() { OnClickBaseSlot(true); }
 };

@@ -11,7 +11,6 @@
 #include "core/PermissionChecker.h"
 #include "core/SoundManager.h"
 #include "dressroom/CommonWearCompactCellData.h"
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "ui/ITopBar.h"
@@ -362,7 +361,7 @@ void UICollectionSetDetail::OnClickRewadBtn() {
             Show(live->objRewardBtn, false);
             Show(live->infoRewardIcon, true);
         }
-        AchievementEventManager::Instance().MissionUpdate(boost::json::serialize(*reply));
+        NetworkManager::MissionAnswered().Emit(boost::json::serialize(*reply));
     });
 }
 

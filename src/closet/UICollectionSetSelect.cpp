@@ -15,7 +15,6 @@
 #include "core/SoundManager.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
@@ -347,7 +346,7 @@ void UICollectionSetSelect::SlotRewardGet(int setId) {
                 live->SetList();
             }
         }
-        AchievementEventManager::Instance().MissionUpdate(boost::json::serialize(*reply));
+        NetworkManager::MissionAnswered().Emit(boost::json::serialize(*reply));
     });
 }
 

@@ -13,7 +13,7 @@
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "player/DataManager.h"
-#include "shop/UIShop.h"
+#include "shop/eShopState.h"
 #include "ui/Collider2D.h"
 #include "ui/UIManager.h"
 
@@ -353,7 +353,7 @@ void UICollectionSetSelect::OnClickBrandShop() {
         ui.SetToastPopup(Text("server_error_21002"));
         return;
     }
-    ui.AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIShop), Utils::ToParameter(UIShop::eState::exhibition), false);
+    ui.AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIShop), Utils::ToParameter(eShopState::exhibition), false);
 }
 
 void UICollectionSetSelect::OnClickOfficialLink(int kind) {

@@ -15,7 +15,6 @@
 #include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
@@ -560,7 +559,7 @@ void UIPopupBatchDisassemble::RequestBatchDisposeCallBack(const std::string& rep
     if (UICloset* closet = UIManager::Instance().GetCurrentPageInstance<UICloset>()) {
         closet->DisAssembleResult(reply, true);
     }
-    AchievementEventManager::Instance().MissionUpdate(reply);
+    NetworkManager::MissionAnswered().Emit(reply);
 }
 
 void UIPopupBatchDisassemble::GiftResult(const std::any& record) {

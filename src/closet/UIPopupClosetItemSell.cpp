@@ -7,7 +7,6 @@
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "engine/log.h"
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
@@ -36,14 +35,14 @@ void ApplySale(const std::string& reply, bool allSell) {
     if (auto* page = UIManager::Instance().GetCurrentPageInstance<UIClosetItemDetail>()) {
         page->ItemSellResult(reply, allSell);
     }
-    AchievementEventManager::Instance().MissionUpdate(reply);
+    NetworkManager::MissionAnswered().Emit(reply);
 }
 
 void ApplyDispose(const std::string& reply) {
     if (auto* page = UIManager::Instance().GetCurrentPageInstance<UIClosetItemDetail>()) {
         page->DisAssembleResult(reply, true);
     }
-    AchievementEventManager::Instance().MissionUpdate(reply);
+    NetworkManager::MissionAnswered().Emit(reply);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "closet/UICloset.h"
 #include "closet/SearchKeyword.h"
 #include "closet/UITagSearchSlot.h"
+#include "closet/WearSearchTarget.h"
 #include "core/SoundManager.h"
 #include "core/Utils.h"
 #include "dressroom/UIDressRoom.h"
@@ -18,7 +19,6 @@
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "player/DataManager.h"
-#include "shop/UIShop.h"
 #include "tables/UtilsTables.h"
 #include "ui/UIManager.h"
 
@@ -566,7 +566,7 @@ void UIPopupWearSearch::SetSearchItem() {
         case eUIPage::UIShop:
             // The shop keeps only its rows of the wears found; when it sells none of them the
             // search stays up to be changed.
-            if (auto* page = UIManager::Instance().GetCurrentPageInstance<UIShop>()) {
+            if (auto* page = UIManager::Instance().GetCurrentPageInstance<WearSearchTarget>()) {
                 if (page->SetSearchItem(found)) {
                     OnClose();
                 } else {

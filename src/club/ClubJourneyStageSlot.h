@@ -5,16 +5,13 @@
 
 #include <memory>
 
+#include "club/ClubJourneyStageData.h"
 #include "engine/widgets/label.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class ClubJourneyStageSlot : public UIReuseScrollViewCell {
 public:
-    class Cell : public ItemCellData {
-    public:
-        int stage_id = 0;
-    };
+    using Cell = ClubJourneyStageCellData;
 
     engine::Ref<engine::Label> stageNumLabel, pointLabel;
     engine::Ref<engine::GameObject> lockObj, clearObj;

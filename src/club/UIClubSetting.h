@@ -1,14 +1,9 @@
 #pragma once
 // The club settings page (eUIPage::UIClubSetting).
 
-#include <string>
-
+#include "login/UIPopupNationSelectList.h"
 #include "ui/UIPage.h"
 
-class UIClubSetting : public UIPage {
-public:
-    // ---- login-popups ----
-    // The country the club country list chose; the list calls it only while this page is the
-    // current page. The page itself is not built yet: this is the one call the list needs.
-    virtual void OnSelectedCountry(const std::string& countryCode) = 0;
-};
+// The page itself is not built yet: what it has is the one call the club country list needs,
+// the country it chose, which the list makes only while this page is the current page.
+class UIClubSetting : public UIPage, public NationSelectTarget {};

@@ -10,6 +10,8 @@ public:
     static inline const std::string APP_STORE_URL;
     // The community page link, a build setting ("cafe_url").
     static std::string CAFE_URL();
+    // The app's own version, a build setting ("app_version").
+    static std::string APP_VERSION();
 
     static inline const std::string ASSET_PATH_UI = "Assets/AssetBundleResources/UI/";
     static inline const std::string ASSET_PATH_FX = "Assets/AssetBundleResources/Fx/";

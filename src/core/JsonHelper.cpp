@@ -65,6 +65,11 @@ bool JsonHelper::IsArrayJsonText(std::string& text) {
     return true;
 }
 
+void JsonHelper::DropTrailingWhiteSpace(std::string& text) {
+    const std::size_t last = text.find_last_not_of(" \t\n\r");
+    text.erase(last == std::string::npos ? 0 : last + 1);
+}
+
 std::string JsonHelper::PrettyPrint(const boost::json::value& json) {
     std::string out;
     Pretty(json, out, 0);

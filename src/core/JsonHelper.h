@@ -58,6 +58,9 @@ public:
     // A text that starts with "[" and ends with "]" becomes {"Items":<text>} and true is returned;
     // any other text (blanks around the brackets included) is left as it is, and false returned.
     static bool IsArrayJsonText(std::string& text);
+    // Drops the JSON white space (blank, tab, line feed, carriage return) after a text's value,
+    // so a file that an editor ended with a line feed still ends with its value's last character.
+    static void DropTrailingWhiteSpace(std::string& text);
 
     static std::string PrettyPrint(const boost::json::value& json);
 };

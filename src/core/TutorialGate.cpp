@@ -9,8 +9,12 @@ public:
     bool IsForceTutorialAllCompleted() const override { return false; }
     bool IsClearPrecedingTutorialBeforeJourney() const override { return false; }
     bool IsCompleted(int /*tutorialId*/) const override { return false; }
+    int CurrentTutorialId() const override { return NONE_TUTORIAL; }
+    int HookingChapterId(int chapterId) const override { return chapterId; }
+    bool IsClearConditionStage(int /*stageId*/) const override { return false; }
     bool IsFirstRunnerPlaying() const override { return false; }
     void StopPlaying() override {}
+    void ActiveMessageBox() override {}
 };
 
 using Instance = TutorialGate& (*)();

@@ -3,7 +3,6 @@
 #include <string>
 #include <tuple>
 
-#include "closet/UICloset.h"
 #include "dressroom/CommonMiniWearSlot.h"
 #include "dressroom/CommonWearSlot.h"
 #include "engine/widgets/touch_listener.h"
@@ -14,6 +13,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/panel.h"
+#include "tables/UtilsTables.h"
 #include "ui/CommonCompactWearSlot.h"
 #include "ui/UITemplateKit.h"
 
@@ -288,7 +288,7 @@ GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
         page->typeDisableObjArr.emplace_back(Mark("disable", object, {}, {46.0f, 46.0f}, kCover));
         page->typeFxPivot.emplace_back(Mark("fx", object, {22.0f, 22.0f}, {12.0f, 12.0f}, Color{1, 0.8f, 0.2f, 1}));
         // The type's own icon, as the closet's category column shows it.
-        kit::Icon("icon", object, {}, {36.0f, 36.0f}, ClosetBaseSlot::IconName(firstCategory))
+        kit::Icon("icon", object, {}, {36.0f, 36.0f}, Utils::GetTypeIconName(firstCategory))
             ->SetDepth(2);
         engine::Ref<UIDressRoom> weak(page);
         tab->AddEvent(

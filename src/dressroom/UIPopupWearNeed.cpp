@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/TutorialGate.h"
 #include "dressroom/CommonWearCompactCellData.h"
 #include "dressroom/UIDressRoom.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -111,5 +111,5 @@ void UIPopupWearNeed::SearchWearNotFound() {
 
 engine::Routine UIPopupWearNeed::CoOpenAnimationComplete() {
     co_await engine::NextFrame{};
-    TutorialManager::Instance().ActiveMessageBox();
+    TutorialGate::Get().ActiveMessageBox();
 }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/data_folder.h"
+#include "engine/io_loop.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -99,6 +100,9 @@ void Run(Writer& writer) {
             writer.pending.fetch_sub(1);
         }
         writer.done.notify_all();
+        // A loop sleeping between frames until the writes are done (an unpaced runner's) hears
+        // of each one as it lands.
+        IoLoop::Get().Wake();
     }
 }
 

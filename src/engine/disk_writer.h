@@ -41,7 +41,8 @@ public:
     static void Settle(const std::filesystem::path& path);
     static void Flush();
     static void Stop();
-    // Writes queued or under way.
+    // Writes queued or under way. Each write that ends wakes the I/O loop (IoLoop::Wake), so a
+    // wait between frames for the writes ends as they land.
     static std::size_t Pending();
 };
 

@@ -21,6 +21,14 @@
 namespace engine {
 namespace {
 
+// The object a press with these hits goes to: the one that consumes it, else the topmost hit.
+GameObject* TouchedOf(const std::vector<Widget*>& hits) {
+    if (hits.empty()) {
+        return nullptr;
+    }
+    return (hits.back()->GetHitMode() == HitMode::Consume ? hits.back() : hits.front())->Owner();
+}
+
 struct Event {
     enum class Kind { Press, Move, Release, KeyDown, KeyUp, Text };
     explicit Event(Kind k) : kind(k) {}
@@ -164,7 +172,7 @@ void DeliverPress(const Event& e) {
             }
         }
     }
-    GameObject* touched = consumer ? consumer : (hits.empty() ? nullptr : hits.front()->Owner());
+    GameObject* touched = TouchedOf(hits);
 
     if (InputField* focused = InputField::Focused();
         focused != nullptr && focused->Owner() != consumer) {
@@ -401,6 +409,10 @@ void Input::Drag(Vec2 from, Vec2 to, int frames, int touchId) {
         Enqueue(TouchAt(Event::Kind::Move, from + (to - from) * t, touchId), true);
     }
     Enqueue(TouchAt(Event::Kind::Release, to, touchId), true);
+}
+
+GameObject* Input::TouchedAt(Vec2 screen) {
+    return TouchedOf(WidgetTree::HitTest(screen));
 }
 
 Vec2 Input::ScreenPointOf(const GameObject& object) {

@@ -70,6 +70,9 @@ public:
     static bool DragObject(std::string_view path, Vec2 screenDelta, int frames, int touchId = 0);
     static std::optional<Vec2> ScreenPointOf(std::string_view path);
     static Vec2 ScreenPointOf(const GameObject& object);
+    // The object a press at this point would go to now (as LastTouchedObject then names it), or
+    // null when nothing there takes touches.
+    static GameObject* TouchedAt(Vec2 screen);
 
     static void PressKey(Key key);
     static void KeyDown(Key key);

@@ -3,27 +3,16 @@
 // row, its chance as a whole percentage with a low- or normal-rate mark) and a lucky-draw wear
 // (its chance with up to two decimals, or "already gained" once the wear has left the draw).
 //
-// Template: "UI/Components/BingoRewardPercentageSlot" (the shops' gacha templates, which use it
-// first).
+// Template: "UI/Components/BingoRewardPercentageSlot" (events/EventTemplates.h; the shops' gacha
+// lists use it too).
 
 #include <memory>
 
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "ui/IReuseCellData.h"
+#include "events/BingoRewardPercentageSlotData.h"
 #include "ui/UIReuseScrollViewCell.h"
-
-class BingoRewardPercentageSlotData : public ItemCellData {
-public:
-    enum class eType { bingo = 0, luckyShop = 1 };
-    // The bingo kind's chance below which the low-rate mark shows.
-    static constexpr int kLowRateBelow = 1100;
-
-    eType type = eType::bingo;
-    int rewardID = 0;  // a reward-table id (bingo), a wear id (lucky draw)
-    int prob = 0;      // hundredths of a percent; 0 for a lucky-draw wear already won
-};
 
 class BingoRewardPercentageSlot : public UIReuseScrollViewCell {
 public:

@@ -5,7 +5,7 @@
 // player confirms, the purchase is reported to the server and the contents go to the mailbox.
 // Packages of one event type and product group share one purchase count.
 //
-// Template: "UI/Components/EventPackageSlot" (shop/inapp/InAppTemplates.h).
+// Template: "UI/Components/EventPackageSlot" (events/EventTemplates.h).
 
 #include <memory>
 

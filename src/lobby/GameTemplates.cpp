@@ -4,8 +4,10 @@
 
 #include "academy/AcademyTemplates.h"
 #include "closet/ClosetTemplates.h"
+#include "club/ClubTemplates.h"
 #include "dressroom/DressRoomTemplates.h"
 #include "dressroom/deco/DecoTemplates.h"
+#include "events/EventTemplates.h"
 #include "lobby/LobbyTemplates.h"
 #include "lobby/NavPopupTemplates.h"
 #include "lobby/UIHUD.h"
@@ -149,7 +151,6 @@ const std::vector<UITemplateRow>& Rows() {
         {"UI/Popup/UIPopupDecoFriendLoad", DecoTemplates::BuildFriendLoad},
         {Component("DecoFriendWearInfoSlot"), DecoTemplates::BuildWearInfoSlot},
         {"UI/Popup/UIPopupDecoWearInfo", DecoTemplates::BuildWearInfo},
-        {Component("DecoBrandSearchSlot"), DecoTemplates::BuildBrandSearchSlot},
         {Component("DecoSearchIntroduceSlot"), DecoTemplates::BuildSearchIntroduceSlot},
         {"UI/Popup/UIPopupDecoSearch", DecoTemplates::BuildSearch},
         {Component("DecoTogetherSlot"), DecoTemplates::BuildTogetherSlot},
@@ -171,10 +172,12 @@ bool Register() {
     const std::vector<UITemplateRow> inappPopups = InappPopupTemplates::Rows();
     const std::vector<UITemplateRow> academy = AcademyTemplates::Rows();
     const std::vector<UITemplateRow> inapp = InAppTemplates::Rows();
+    const std::vector<UITemplateRow> events = EventTemplates::Rows();
+    const std::vector<UITemplateRow> club = ClubTemplates::Rows();
     bool registered = UITemplateList::Register(Rows());
     for (const std::vector<UITemplateRow>* rows :
          {&story, &contest, &missions, &shops, &closet, &vending, &exchange, &inappPopups,
-          &academy, &inapp}) {
+          &academy, &inapp, &events, &club}) {
         registered = UITemplateList::Register(*rows) && registered;
     }
     return registered;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "analytics/AnalyticsReadiness.h"
 #include "core/GameManager.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
@@ -33,6 +34,10 @@ const engine::Connection kHeartsFull =
 
 void PlatformManager::Awake() {
     MonoSingleton::Awake();
+    AnalyticsReadiness::Register([] {
+        const PlatformManager* live = IsExist();
+        return live != nullptr && !live->firebaseApp.empty();
+    });
 }
 
 void PlatformManager::OnDestroy() {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "analytics/AnalyticsManager.h"
+#include "core/CommonType.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
@@ -60,7 +61,7 @@ std::string SceneLogin::StoreUrl() {
 }
 
 std::string SceneLogin::AppVersion() {
-    return engine::BuildConfig::GetString("app_version", "1.0.0");
+    return CommonType::APP_VERSION();
 }
 
 // ---- start ----

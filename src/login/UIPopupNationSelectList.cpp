@@ -1,6 +1,5 @@
 #include "login/UIPopupNationSelectList.h"
 
-#include "club/UIClubSetting.h"
 #include "core/SoundManager.h"
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
@@ -140,7 +139,7 @@ void UIPopupNationSelectList::OnClickedChange() {
         return;
     }
     UIPopup::OnClose();
-    if (auto* page = UIManager::Instance().GetCurrentPageInstance<UIClubSetting>()) {
+    if (auto* page = UIManager::Instance().GetCurrentPageInstance<NationSelectTarget>()) {
         page->OnSelectedCountry(code);
     }
 }

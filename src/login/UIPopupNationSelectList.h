@@ -57,6 +57,14 @@ private:
     std::shared_ptr<Cell> cell_;
 };
 
+// The page that asks the list for a club country (the club settings): the list hands it the
+// choice while it is the current page.
+class NationSelectTarget {
+public:
+    virtual ~NationSelectTarget() = default;
+    virtual void OnSelectedCountry(const std::string& countryCode) = 0;
+};
+
 class UIPopupNationSelectList : public UIPopup {
 public:
     enum class eType { profile = 0, club = 1 };

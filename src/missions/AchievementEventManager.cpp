@@ -3,12 +3,12 @@
 #include <boost/json.hpp>
 
 #include "core/GameManager.h"
+#include "core/TutorialGate.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "player/answers/MissionAnswers.h"
-#include "tutorial/TutorialManager2.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -27,7 +27,7 @@ const engine::Connection kMissionNotices = DataManager::MissionNoticed().Connect
 
 void AchievementEventManager::AddNotiData(MissionData data) {
     // A tutorial owns the screen; its own steps say what was achieved.
-    if (TutorialManager2::Instance().IsTutorialPlaying()) {
+    if (TutorialGate::Get().IsTutorialPlaying()) {
         return;
     }
     notifyQue.push_back(std::move(data));

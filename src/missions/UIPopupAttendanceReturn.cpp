@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "missions/MissionSideMenu.h"
 #include "player/DataManager.h"
+#include "shop/inapp/InAppProductSlots.h"
 #include "tables/TableManager.h"
 #include "ui/IMainLobbyPage.h"
 #include "ui/UIManager.h"
@@ -111,6 +112,17 @@ std::array<bool, UIPopupAttendanceReturn::kDays> UIPopupAttendanceReturn::Unclai
         flags[i] = !Utils::ConvertYN(entries[i].rewarded_yn);
     }
     return flags;
+}
+
+void UIPopupAttendanceReturn::OnAwake() {
+    UIPopup::OnAwake();
+    // The shop's comeback cell claims the rewards this popup lists; only the popup on screen
+    // redraws.
+    InAppCommonItemSlot::ComebackRewardClaimed().Connect(*this, [this] {
+        if (UIManager::Instance().GetCurrentPopupInstance<UIPopupAttendanceReturn>() == this) {
+            CheckNewMark();
+        }
+    });
 }
 
 void UIPopupAttendanceReturn::SetData(const ParameterArray& param) {

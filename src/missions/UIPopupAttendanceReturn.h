@@ -63,6 +63,9 @@ public:
     // standing for day i; entries past the seventh are left out.
     static std::array<bool, kDays> UnclaimedFlags();
 
+protected:
+    void OnAwake() override;
+
 private:
     void SetButtonArr();
     void SetComebackUserRewardSlot(int cell, int rowId);

@@ -10,6 +10,7 @@
 #include "analytics/FirebaseLogManager.h"
 #include "closet/UICloset.h"
 #include "core/TextFormat.h"
+#include "core/TutorialGate.h"
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "missions/MissionRewards.h"
@@ -21,7 +22,6 @@
 #include "story/UIChapter.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
-#include "tutorial/TutorialManager2.h"
 #include "ui/IContentsMove.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -95,7 +95,7 @@ void MoveStage(int stage) {
         return;
     }
     const int chapter = row->second.chapter_id;
-    if (!TutorialManager2::Instance().IsClearPrecedingTutorialBeforeJourney()) {
+    if (!TutorialGate::Get().IsClearPrecedingTutorialBeforeJourney()) {
         // Before the journey's tutorial only its own chapter is open.
         int first = 0;
         for (const auto& [id, data] : tables.chapterDataDic) {

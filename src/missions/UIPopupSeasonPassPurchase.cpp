@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "brandzone/UIBrandAmbassador.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
 #include "shop/InAppPurchaseFlow.h"
@@ -20,6 +19,12 @@ constexpr const char* kTag = "UIPopupSeasonPassPurchase";
 
 std::string Text(const char* key) {
     return TableText::GetString(key);
+}
+
+// The ambassador page is the one on screen, built: it takes the pass at once.
+bool AmbassadorPageIsCurrent() {
+    const auto& current = UIManager::Instance().currentUIBaseInfo;
+    return current && current->pageEnum == eUIPage::UIBrandAmbassador && current->pageInstance;
 }
 
 }  // namespace
@@ -136,7 +141,7 @@ void UIPopupSeasonPassPurchase::OnPurchasedPremium() {
     const ePopupState mode = popupState;
     UIPopup::OnClose();
     if (mode == ePopupState::AmbassadorPass) {
-        if (UIManager::Instance().GetCurrentPageInstance<UIBrandAmbassador>() != nullptr) {
+        if (AmbassadorPageIsCurrent()) {
             AmbassadorPassPurchased().Emit();
         } else {
             // The page reads the pass from the season record when it next opens.

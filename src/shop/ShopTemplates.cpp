@@ -8,7 +8,6 @@
 #include "shop/currency/CurrencyTemplates.h"
 #include "shop/currency/UIPopupSapphirePurchase.h"
 #include "shop/gacha/UIGachaShop.h"
-#include "events/BingoRewardPercentageSlot.h"
 #include "shop/gacha/UIPopupEventLuckyShop.h"
 #include "shop/gacha/UIPopupGachaPurchaseAllComplete.h"
 #include "shop/gacha/UIPopupGachaRewardList.h"
@@ -354,23 +353,6 @@ GameObject* BuildRewardList(GameObject* parent) {
     return kit::Finish(root);
 }
 
-GameObject* BuildPercentageCell(GameObject* parent) {
-    GameObject* root = kit::BeginRoot("BingoRewardPercentageSlot", parent);
-    auto* widget = root->AddComponent<engine::Widget>();
-    widget->SetSize({600.0f, 120.0f});
-    widget->SetPivot({0.0f, 1.0f});
-    auto* cell = root->AddComponent<BingoRewardPercentageSlot>();
-    kit::Sprite("bg", root, {300.0f, -60.0f}, {590.0f, 112.0f}, Color{1.0f, 0.98f, 0.99f, 1.0f});
-    cell->rewardIconTexture = kit::Texture("rewardIconTexture", root, {60.0f, -60.0f}, {96.0f, 96.0f});
-    cell->rewardCntLabel = Ink("rewardCntLabel", root, {90.0f, -95.0f}, {60.0f, 22.0f}, 16);
-    cell->nameLabel = Ink("nameLabel", root, {280.0f, -60.0f}, {260.0f, 30.0f}, 20);
-    cell->lowRateObj = kit::Sprite("lowRateObj", root, {470.0f, -60.0f}, {120.0f, 44.0f}, Color{0.85f, 0.85f, 0.9f, 1.0f})->Owner();
-    cell->normalRateObj = kit::Sprite("normalRateObj", root, {470.0f, -60.0f}, {120.0f, 44.0f}, kGold)->Owner();
-    cell->probLabel = Ink("probLabel", root, {520.0f, -60.0f}, {140.0f, 30.0f}, 20);
-    cell->probLabel->SetDepth(2);
-    return kit::Finish(root);
-}
-
 GameObject* BuildRewardInfo(GameObject* parent) {
     const Vec2 size{660.0f, 1000.0f};
     GameObject* root = kit::BeginRoot("UIPopupGachaRewardInfo", parent);
@@ -576,7 +558,6 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Popup/UIPopupGachaRewardList", BuildRewardList},
         {"UI/Popup/UIPopupGachaRewardInfo", BuildRewardInfo},
         {"UI/Popup/UIPopupGachaAddressInput", BuildAddressInput},
-        {"UI/Components/BingoRewardPercentageSlot", BuildPercentageCell},
         {"UI/Popup/UIPopupPersonalShop", BuildPersonalShop},
         CutScene("luckyshop_iris", Color{0.6f, 0.45f, 0.95f, 1.0f}),
         CutScene("lucky_globalpickup_normal", kRose),

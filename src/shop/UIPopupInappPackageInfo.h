@@ -20,6 +20,7 @@
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
+#include "shop/eInappPackageInfoType.h"
 #include "tables/TableManager.h"
 #include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
@@ -41,13 +42,7 @@ public:
 
 class UIPopupInappPackageInfo : public UIPopup {
 public:
-    enum class eType {
-        package = 0,
-        rewards = 1,
-        comebackUser = 2,
-        eventPackage = 3,
-        setSelect = 4
-    };
+    using eType = eInappPackageInfoType;
 
     eType _type = eType::package;
     engine::Ref<engine::Label> titleLabel;

@@ -10,7 +10,6 @@
 #include "core/TextFormat.h"
 #include "core/Utils.h"
 #include "engine/log.h"
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "academy/DispatchRecords.h"
 #include "club/ClubRecords.h"
@@ -422,7 +421,7 @@ void UIPopupShopPurchase::RequestShopBuyitemCallBack(const ParameterArray& param
     if (reply == nullptr) {
         return;
     }
-    AchievementEventManager::Instance().MissionUpdate(boost::json::serialize(*reply));
+    NetworkManager::MissionAnswered().Emit(boost::json::serialize(*reply));
     if (UIShop* shop = UIManager::Instance().GetCurrentPageInstance<UIShop>()) {
         shop->CompleteShopBuyItem(UIParam::GetOr<int>(param, 0, 0), UIParam::GetOr<int>(param, 1, 0),
                                   *reply);

@@ -18,10 +18,12 @@
 #include <boost/json/value.hpp>
 #include <tsl/ordered_map.h>
 
+#include "closet/WearSearchTarget.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
+#include "shop/eShopState.h"
 #include "tables/TableManager.h"
 #include "ui/CustomButton.h"
 #include "ui/UIBase.h"
@@ -74,18 +76,11 @@ private:
     void ShowWearDetails(bool shown);
 };
 
-class UIShop : public UIPage {
+class UIShop : public UIPage, public WearSearchTarget {
 public:
     // The value equals the shop table's exhibit_type of the rows the state sells; mileage is
     // followed by the mileage shop's pay item, potato by the potato-chip shop's.
-    enum class eState {
-        normal = 1,
-        mileage = 2,
-        potato = 3,
-        fashionWeek = 4,
-        fashionAcademy = 5,
-        exhibition = 6,
-    };
+    using eState = eShopState;
     static constexpr int kCategoryCount = 11;
     static constexpr int kFirstState = 1;
     static constexpr int kLastState = 6;
@@ -123,7 +118,7 @@ public:
     void SetData(const ParameterArray& param) override;
     void SetShopItem(int targetId, bool isWear, int count);
     void InitByGetRouteManager(int key, int count);
-    bool SetSearchItem(const std::vector<TableManager::WearData>& wears);
+    bool SetSearchItem(const std::vector<TableManager::WearData>& wears) override;
     void UndoSearchItem();
     void OnClickSearchCancel();
     void OnClickSearch();

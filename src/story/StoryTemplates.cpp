@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "closet/UITagListSlot.h"
-#include "club/ClubJourneyStageSlot.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/animator.h"
 #include "engine/templates.h"
@@ -98,25 +97,6 @@ GameObject* BuildStageMove(GameObject* parent) {
     engine::Ref<StageMove> weak(arrows);
     previous->AddEvent([weak](int) { if (weak) weak->OnClickPrevChapter(); }, previous->GetButtonIdx());
     next->AddEvent([weak](int) { if (weak) weak->OnClickNextChapter(); }, next->GetButtonIdx());
-    return kit::Finish(root);
-}
-
-GameObject* BuildClubStageSlot(GameObject* parent) {
-    const Vec2 size{600.0f, 130.0f};
-    GameObject* root = kit::BeginRoot("ClubJourneyStageSlot", parent);
-    // A list cell hangs from its top-left corner; its parts stand around its middle.
-    auto* widget = root->AddComponent<engine::Widget>();
-    widget->SetSize(size);
-    widget->SetPivot({0.0f, 1.0f});
-    GameObject* body = kit::Object("body", root, {size.x * 0.5f, -size.y * 0.5f}, size);
-    auto* slot = root->AddComponent<ClubJourneyStageSlot>();
-    CustomButton* face = kit::Button("btnSlot", body, {}, {580.0f, 116.0f});
-    face->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{0.99f, 0.9f, 0.93f, 1.0f});
-    kit::Bind(face, slot, &ClubJourneyStageSlot::OnClickSlot);
-    slot->stageNumLabel = InkLabel("stageNumLabel", body, {-220.0f, 0.0f}, {100.0f, 60.0f}, 40);
-    slot->pointLabel = InkLabel("pointLabel", body, {60.0f, 0.0f}, {260.0f, 40.0f}, 26);
-    slot->lockObj = kit::Sprite("lockObj", body, {240.0f, 0.0f}, {44.0f, 44.0f}, kGrey)->Owner();
-    slot->clearObj = kit::Sprite("clearObj", body, {240.0f, 0.0f}, {44.0f, 44.0f}, kGold)->Owner();
     return kit::Finish(root);
 }
 
@@ -853,7 +833,6 @@ std::vector<UITemplateRow> Rows() {
     std::vector<UITemplateRow> rows;
     rows.push_back(UITemplateRow{"UI/Components/UIStageSpot", BuildStageSpot});
     rows.push_back(UITemplateRow{"UI/UIPrefabs/StageMove", BuildStageMove});
-    rows.push_back(UITemplateRow{"UI/Components/ClubJourneyStageSlot", BuildClubStageSlot});
     const std::vector<MapShape> maps = {
         {"JourneyMap_Korea_1", Color{0.8f, 0.92f, 0.78f, 1.0f}, Color{0.95f, 0.6f, 0.7f, 1.0f},
          Zigzag(6), {{-330.0f, -140.0f}, {-330.0f, 60.0f}}},

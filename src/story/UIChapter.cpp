@@ -7,7 +7,7 @@
 #include <boost/json.hpp>
 
 #include "closet/BrandInfo.h"
-#include "club/ClubJourneyStageSlot.h"
+#include "club/ClubJourneyStageData.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/eSoundID.h"
@@ -862,7 +862,7 @@ void UIChapter::SetClubJourney(int chapterId) {
         if (row.chapter_id != chapterId) {
             continue;
         }
-        auto cell = std::make_shared<ClubJourneyStageSlot::Cell>();
+        auto cell = std::make_shared<ClubJourneyStageCellData>();
         cell->stage_id = row.id;
         grid->AddItem(cell, false);
     }

@@ -19,7 +19,6 @@
 #include "story/UIChapter.h"
 #include "story/UIPopupStageCountCharge.h"
 #include "tables/TableManager.h"
-#include "tutorial/IngameEvtManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UITemplateKit.h"
@@ -115,8 +114,8 @@ void UIPopupStageInfo::SetData(const ParameterArray& param) {
     SetStageCrown();
     SetRankData(false);
     SetStageReward();
-    IngameEvtManager::Instance().FireEvt(eEvtType::OpenPopup,
-                                         Utils::ToIngameEvtParameter(std::string("48"), std::to_string(stageID)));
+    UIManager::IngameEvent().Emit(
+        eEvtType::OpenPopup, Utils::ToIngameEvtParameter(std::string("48"), std::to_string(stageID)));
 }
 
 void UIPopupStageInfo::SetStageNpc() {

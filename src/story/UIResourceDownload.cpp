@@ -16,7 +16,7 @@
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "player/answers/JourneyAnswers.h"
-#include "shop/UIPopupInappPackageInfo.h"
+#include "shop/eInappPackageInfoType.h"
 #include "story/DownloadResourceBtn.h"
 #include "tables/TableManager.h"
 #include "ui/AnimatorEventListener.h"
@@ -320,7 +320,7 @@ void UIResourceDownload::OnClickedDownload() {
                     mails.emplace(0, ServerMailItemData{});
                 }
                 ui.AddPopup(eUIPopup::UIPopupInappPackageInfo,
-                            Utils::ToParameter(UIPopupInappPackageInfo::eType::rewards, _rewardId),
+                            Utils::ToParameter(eInappPackageInfoType::rewards, _rewardId),
                             false);
             }
             return;

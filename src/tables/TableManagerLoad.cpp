@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/JsonHelper.h"
 #include "core/Utils.h"
 #include "engine/dispatch.h"
 #include "engine/settings_store.h"
@@ -274,6 +275,8 @@ void TableManager::CreateUsingMakingWearDic() {
 
 bool TableManager::ReadLocalTableText(const std::string& fileName, std::string& text) {
     Utils::ReadStringFileWithDecript("Table/" + fileName, text);
+    // White space after the value is allowed; the array test then sees the closing bracket.
+    JsonHelper::DropTrailingWhiteSpace(text);
     if (text.empty()) {
         engine::Log::Error(kTag, fileName + " file is not exist or empty.");
         return false;

@@ -14,6 +14,7 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "core/GameManager.h"
+#include "core/JsonHelper.h"
 #include "core/LocalizedText.h"
 #include "core/Utils.h"
 #include "core/UtilsLargeFile.h"
@@ -581,6 +582,7 @@ TableManager::LanguageTable TableManager::ReadLanguageTable(const std::string& f
     // Its Base64 and AES are shared out among the workers too: they were most of what every
     // other table of the pass waited for.
     Utils::ReadStringFileWithDecriptInShares("Table/" + fileName, text, Utils::Utf8Bytes::Keep);
+    JsonHelper::DropTrailingWhiteSpace(text);
     if (text.empty()) {
         engine::Log::Error(kTag, fileName + " file is not exist or empty.");
         return table;

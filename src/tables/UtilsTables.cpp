@@ -113,4 +113,10 @@ RewardTextureCount GetRewardTextureCount(int rewardId) {
     return shown;
 }
 
+std::string GetTypeIconName(int typeId) {
+    const auto& types = TableManager::Instance().typeDataDic;
+    const auto row = types.find(typeId);
+    return row != types.end() ? row->second.icon_image : "common_wear_material_icon_1";
+}
+
 }  // namespace Utils

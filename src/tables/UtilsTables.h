@@ -3,6 +3,7 @@
 // reward row shows. Kept apart from core/Utils.h because they need the table records.
 // Main thread only.
 
+#include <string>
 #include <vector>
 
 #include <tsl/ordered_set.h>
@@ -25,5 +26,8 @@ std::vector<TableManager::TagData> GetStageTagList(int stageId);
 // item_ticket (no icon, count 1), heart (its icon and count). An empty record for a row with
 // none of these or an unknown id.
 RewardTextureCount GetRewardTextureCount(int rewardId);
+// The icon of a wear type (a closet category key): its type row's icon, or the generic wear icon
+// without a row.
+std::string GetTypeIconName(int typeId);
 
 }  // namespace Utils

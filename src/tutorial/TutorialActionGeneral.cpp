@@ -127,8 +127,18 @@ void TutorialAction::MoveToJangsJourney(const TutorialCmplSrc& src, const Params
     TutorialManager2::Instance().UpdateChapterData(chapterId, [src, stageId, chapterId] {
         const ServerStageData stage = TutorialPageMoves::StageRecord(stageId, chapterId);
         TutorialManager2::Instance().InactiveTouchBlock();
-        UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIStory),
-                                            Utils::ToParameter(eUIPage::UIJourney, stage, false));
+        // A player reaches a stage's story from the lobby through the chapter map, and the
+        // contest's exit takes the entries off down to that map's: the stack reads so here too,
+        // where a new player's story opens with no page behind it.
+        UIManager& ui = UIManager::Instance();
+        if (ui.uiBaseInfoList.empty()) {
+            TutorialPageMoves::PutUnder(eUIPage::UIMainLobby);
+        }
+        if (ui.uiBaseInfoList.back()->pageEnum != eUIPage::UIChapter) {
+            TutorialPageMoves::PutUnder(eUIPage::UIChapter, TutorialPageMoves::ChapterPage(chapterId));
+        }
+        ui.AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIStory),
+                         Utils::ToParameter(eUIPage::UIJourney, stage, false));
         src->TrySetResult();
     });
 }

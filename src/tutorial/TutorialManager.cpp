@@ -751,7 +751,7 @@ void TutorialManager::CheckTutorialAllClear() {
     if (complete != records.size()) {
         return;
     }
-    engine::Log::Error(kTag, "---------------------------Clear All Tutorial!!!---------------------------");
+    engine::Log::Info(kTag, "---------------------------Clear All Tutorial!!!---------------------------");
     NetworkManager::Instance().RequestFinishAllTutorial([] { Me().tutorial_complete_yn = "Y"; });
 }
 

@@ -96,7 +96,8 @@ void TutorialManager2::Clear() {
         StopRoutine(handle);
     }
     m_routines.clear();
-    InactiveTouchBlock();
+    // The touch block is the guide's: a reset before any guide was built, or after the scene
+    // took it away, has none to hide.
     if (TutorialGuideObj* guide = PeekGuideObj()) {
         guide->InactiveMessageBox();
         guide->InactiveTouchBlock();
@@ -173,6 +174,10 @@ bool TutorialManager2::IsClearConditionStage(int stageId) const {
         }
     }
     return false;
+}
+
+void TutorialManager2::ActiveMessageBox() {
+    TutorialManager::Instance().ActiveMessageBox();
 }
 
 void TutorialManager2::StopPlaying() {
@@ -421,7 +426,7 @@ engine::Routine TutorialManager2::StartTutorial(int tutorialId) {
         engine::WaitUntil startAnswered{[answered] { return *answered; }};
         co_await startAnswered;
     }
-    engine::Log::Error(kTag, "Tutorial start : " + std::to_string(tutorialId));
+    engine::Log::Info(kTag, "Tutorial start : " + std::to_string(tutorialId));
 
     auto result = std::make_shared<TutorialAction::PlayResult>();
     co_await action->Play(result);
@@ -453,7 +458,7 @@ engine::Routine TutorialManager2::StartTutorial(int tutorialId) {
     } else {
         markComplete();
     }
-    engine::Log::Error(kTag, "Tutorial finish : " + std::to_string(tutorialId));
+    engine::Log::Info(kTag, "Tutorial finish : " + std::to_string(tutorialId));
     TutorialFinished(tutorialId);
     Run(CheckTutorialStartOnEvt());
 }
@@ -521,8 +526,8 @@ void TutorialManager2::CheckTutorialAllClear() {
             return;
         }
     }
-    engine::Log::Error(kTag,
-                       "---------------------------Clear All Tutorial!!!---------------------------");
+    engine::Log::Info(kTag,
+                      "---------------------------Clear All Tutorial!!!---------------------------");
     NetworkManager::Instance().RequestFinishAllTutorial(
         [] { MyInfo().tutorial_complete_yn = "Y"; });
 }

@@ -57,7 +57,6 @@ public:
     static constexpr int CHAPTER_GIRL_2 = 21200;
     static constexpr int CHAPTER_GOD_1 = 22100;
     static constexpr int CHAPTER_GIRL_3 = 51100;
-    static constexpr int NONE_TUTORIAL = -1;
     // Frames between preparing a resumed tutorial's start page and starting it.
     static constexpr int RESUME_WAIT_FRAMES = 60;
 
@@ -80,12 +79,14 @@ public:
     // the list whose record is missing or reads "N" ignoring case.
     bool IsForceTutorialAllCompleted() const override;
     bool IsClearPrecedingTutorialBeforeJourney() const override;
-    int HookingChapterId(int chapterId) const;
-    bool IsClearConditionStage(int stageId) const;
+    int HookingChapterId(int chapterId) const override;
+    bool IsClearConditionStage(int stageId) const override;
     void StopPlaying() override;
+    // The first runner's box: the popups below the tutorials ask for it through the gate.
+    void ActiveMessageBox() override;
 
     // The tutorial being built or played (the runner's process-wide id), NONE_TUTORIAL for none.
-    int CurrentTutorialId() const { return TutorialAction::sTutorialId; }
+    int CurrentTutorialId() const override { return TutorialAction::sTutorialId; }
     void SetCurrentTutorialId(int tutorialId) { TutorialAction::sTutorialId = tutorialId; }
     void SetTutorialPlaying(bool playing) { m_heldPlaying = playing; }
     void SetJangsAdvice(bool advice) { TutorialAction::sJangsAdviceId = advice ? 0 : -1; }

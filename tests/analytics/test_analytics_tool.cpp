@@ -68,6 +68,25 @@ TEST_F(AnalyticsToolTest, NothingIsSentBeforeTheServiceIsReady) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), refusal), 2);
 }
 
+// The readiness is the live manager's: one that is gone takes its ready service with it, and a
+// fresh one is ready only once its own start-up check passes.
+TEST_F(AnalyticsToolTest, AManagerThatIsGoneLeavesTheServiceNotReady) {
+    const Parameters parameters = {{"player_uuid", "p1"}};
+    Ready();
+    AnalyticsTool::LogCustomEvent("Join", parameters);
+    ASSERT_EQ(Sent().size(), 1u);
+
+    engine::Destroy(PlatformManager::Instance().Owner());
+    engine.RunFrames(1);
+    AnalyticsTool::LogCustomEvent("Join", parameters);
+    PlatformManager::Instance();
+    AnalyticsTool::LogCustomEvent("Join", parameters);
+    EXPECT_EQ(Sent().size(), 1u);
+    Ready();
+    AnalyticsTool::LogCustomEvent("Join", parameters);
+    EXPECT_EQ(Sent().size(), 2u);
+}
+
 TEST_F(AnalyticsToolTest, ValuesAreSentByTheirRunTimeKindAndAllShowInTheLine) {
     Ready();
     const std::vector<std::string> texts = {"x", "y\"z"};

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -10,9 +11,11 @@
 #include "app/runner.h"
 #include "core/ResourceManager.h"
 #include "core/SceneBase.h"
+#include "devserver/server.h"
 #include "engine/input.h"
 #include "engine/render/image.h"
 #include "engine/templates.h"
+#include "engine/web_request.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -180,6 +183,83 @@ TEST_F(RunnerTest, ATapOnALiveObjectSaysWhatTookItWhenItMissed) {
     EXPECT_EQ(said.find("btnCount [button]"), std::string::npos) << "the click hid the button";
 }
 
+// Runs a change to the scene once, that many frames after it wakes: what a page's building, a
+// popup's entrance or an answer from the server does to the object a script taps.
+class AfterFrames : public engine::Component {
+public:
+    int frames = 0;
+    std::function<void()> change;
+    void Update() override {
+        if (change && --frames == 0) {
+            change();
+            change = nullptr;
+        }
+    }
+};
+
+// A tap on an object that is not yet there for a finger waits for it, frame by frame, and then
+// lands once; the wait is on the runner's clock.
+TEST_F(RunnerTest, ATapWaitsUntilItsObjectTakesTheTouch) {
+    struct Case {
+        const char* name;
+        std::function<std::function<void()>(GameObject& page, GameObject& button)> arrange;
+    };
+    const Case cases[] = {
+        {"not yet active",
+         [](GameObject&, GameObject& button) {
+             button.SetActive(false);
+             return [&button] { button.SetActive(true); };
+         }},
+        {"under a touch block",
+         [](GameObject& page, GameObject&) {
+             GameObject* block = GameObject::Create("block", &page);
+             auto* widget = block->AddComponent<engine::Widget>();
+             widget->SetSize({720.0f, 1280.0f});
+             widget->SetDepth(50);
+             widget->SetHitMode(engine::HitMode::Consume);
+             return [block] { engine::Destroy(block); };
+         }},
+        {"its button not yet enabled",
+         [](GameObject&, GameObject& button) {
+             engine::Button* press = button.GetComponent<engine::Button>();
+             press->SetIsEnabled(false);
+             return [press] { press->SetIsEnabled(true); };
+         }},
+    };
+    int expectedTaps = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* page = GameObject::Find("UI Root/UIMainLobby");
+        GameObject* button = GameObject::Find("UI Root/UIMainLobby/btnCount");
+        ASSERT_NE(button, nullptr);
+        auto* later = page->AddComponent<AfterFrames>();
+        later->frames = 45;
+        later->change = c.arrange(*page, *button);
+        runner.Frame();
+        const double before = engine.Time().realtimeSinceStartup;
+        const std::string said = Run("tap UI Root/UIMainLobby/btnCount\nscreen\n");
+        ++expectedTaps;
+        EXPECT_NE(said.find("taps: " + std::to_string(expectedTaps)), std::string::npos) << said;
+        EXPECT_EQ(said.find("reached"), std::string::npos) << said;
+        EXPECT_EQ(said.find("no live object"), std::string::npos) << said;
+        EXPECT_GE(engine.Time().realtimeSinceStartup - before, 40.0 / 60.0);
+        engine::Destroy(later);
+    }
+}
+
+// What never becomes tappable fails as a tap always did, once the wait is over: nothing to tap,
+// or a tap that says what took it.
+TEST_F(RunnerTest, ATapOnWhatNeverBecomesTappableFailsAfterItsWait) {
+    const double before = engine.Time().realtimeSinceStartup;
+    EXPECT_NE(Run("tap UI Root/UIMainLobby/btnLater\n")
+                  .find("no live object at UI Root/UIMainLobby/btnLater"),
+              std::string::npos);
+    EXPECT_GE(engine.Time().realtimeSinceStartup - before, 19.9);
+    EXPECT_LT(engine.Time().realtimeSinceStartup - before, 21.0);
+    EXPECT_NE(Run("tap UI Root/UIMainLobby/btnLocked\n").find("reached nothing that takes touches"),
+              std::string::npos);
+}
+
 TEST_F(RunnerTest, WaitFramesBackAndQuit) {
     const double before = engine.Time().realtimeSinceStartup;
     Run("wait 2\n");
@@ -200,6 +280,63 @@ TEST_F(RunnerTest, WaitFramesBackAndQuit) {
     Run("quit\nframes 10\n");
     EXPECT_EQ(engine.Time().frameCount, atQuit) << "nothing runs after quit";
     EXPECT_NE(Run("dance\n").find("unknown command: dance"), std::string::npos);
+}
+
+TEST_F(RunnerTest, AWaitCountsTheRunnersClockButNotTheFramesSpentOnAnAnswer) {
+    // Nothing comes: the wait gives up after its seconds of game time, however fast the frames.
+    double before = engine.Time().realtimeSinceStartup;
+    EXPECT_NE(Run("waitfor UI Root/UIMainLobby/arrived 2\n")
+                  .find("no live object at UI Root/UIMainLobby/arrived after 2 s"),
+              std::string::npos);
+    EXPECT_NEAR(engine.Time().realtimeSinceStartup - before, 2.0, 2.5 / 60.0);
+
+    // An answer that takes longer in real time than the wait's seconds: the frames that wait on
+    // it count nothing, so the wait sees it.
+    devserver::Server server;
+    server.Route("GET", "/late", [](const devserver::HttpRequest&) {
+        devserver::HttpResponse answer;
+        answer.body = "late";
+        answer.delay_ms = 400;
+        return answer;
+    });
+    ASSERT_TRUE(server.Start());
+    const auto request = engine::WebRequest::Get(server.BaseUrl() + "/late");
+    request->SetCallback([](engine::WebRequest&) {
+        GameObject::Create("arrived", GameObject::Find("UI Root/UIMainLobby"));
+    });
+    request->Send();
+    before = engine.Time().realtimeSinceStartup;
+    const std::string said = Run("waitfor UI Root/UIMainLobby/arrived 0.2\n");
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(request->GetState(), engine::WebRequest::State::Finished);
+    // Game time still ran while it waited, a frame's time a frame at most.
+    EXPECT_GT(engine.Time().realtimeSinceStartup - before, 0.0);
+}
+
+TEST(ScriptHeader, ReadsHowAccountsStartAndWhatTheScriptContinues) {
+    struct Case {
+        const char* text;
+        bool tutorialsDone;
+        const char* after;
+        size_t problems;
+    };
+    const Case cases[] = {
+        {"# accounts: past the tutorials\n# a road\nscreen\n", true, "", 0},
+        {"# a road\n# accounts: new, with the tutorials\nscreen\n", false, "", 0},
+        {"# a road without the line\nscreen\n", false, "", 0},
+        {"# accounts: past the tutorials  \r\n# after: main_road.txt\r\n", true, "main_road.txt", 0},
+        // Only the comments before the first command are the header.
+        {"screen\n# accounts: past the tutorials\n", false, "", 0},
+        {"# accounts: skipped\n# after:\n", false, "", 2},
+        {"", false, "", 0},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.text);
+        const app::ScriptHeader header = app::ReadScriptHeader(in);
+        EXPECT_EQ(header.tutorialsDone, c.tutorialsDone) << c.text;
+        EXPECT_EQ(header.after, c.after) << c.text;
+        EXPECT_EQ(header.problems.size(), c.problems) << c.text;
+    }
 }
 
 TEST_F(RunnerTest, ShotWritesTheScreenAsAPngAPersonCanOpen) {

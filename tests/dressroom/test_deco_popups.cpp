@@ -10,6 +10,7 @@
 
 #include <boost/json.hpp>
 
+#include "closet/UIBrandSearchSlot.h"
 #include "core/TimeManager.h"
 #include "deco_fixture.h"
 #include "dressroom/deco/StyleCreateTime.h"

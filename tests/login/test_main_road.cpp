@@ -17,6 +17,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "story/UIChapter.h"
+#include "support/sample_rewards.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
@@ -288,7 +289,7 @@ TEST_F(MainRoad, TheDailyMissionsClaimTheMissionTheFirstContestCompleted) {
         << "one row's claim";
     const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
     const PlayerData& me = *DataManager::Instance().m_cMyInfo;
-    EXPECT_EQ(me.coin, coins + 50);
+    EXPECT_EQ(me.coin, coins + support::DailyMissionReward(kStageMission));
     EXPECT_EQ(standIn.game.User(userId)->at("coin").as_int64(), me.coin);
     const boost::json::array held = standIn.game.UserTable(userId, "user_daily_mission");
     for (const boost::json::value& mission : held) {

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "mail/MailReceive.h"
 #include "missions_fixture.h"
+#include "support/sample_rewards.h"
 #include "tutorial/TutorialManager2.h"
 
 namespace missiontest {
@@ -189,7 +190,7 @@ TEST_F(MissionHub, TheBannersClaimTakesThePeriodicRewardAndMovesOn) {
     ASSERT_TRUE(Settle());
     engine.RunFrames(2);
     EXPECT_EQ(Data().serverDailyMissionData.missionDic.at(3).reward_yn, "N");
-    EXPECT_EQ(Data().m_cMyInfo->coin, coins + 50);
+    EXPECT_EQ(Data().m_cMyInfo->coin, coins + support::DailyMissionReward(3));
     EXPECT_TRUE(Hub().notifyQue.empty()) << "the claim moved on to the next notice";
     ASSERT_EQ(Received("/v1/daily_mission/reward").size(), 1u);
     EXPECT_EQ(Received("/v1/daily_mission/reward")[0].query.at("mission_id"), "3");

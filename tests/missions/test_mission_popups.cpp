@@ -15,6 +15,7 @@
 #include "devserver/faults.h"
 #include "engine/device_clock.h"
 #include "engine/settings_store.h"
+#include "engine/templates.h"
 #include "lobby/ContentsMoveManager.h"
 #include "login/PlatformManager.h"
 #include "missions/UIPopupAttendance2.h"
@@ -23,7 +24,9 @@
 #include "missions/UIPopupSequentialAttendance.h"
 #include "missions/UIPopupWelcomeMission.h"
 #include "missions_fixture.h"
+#include "shop/inapp/InAppProductSlots.h"
 #include "support/analytics_events.h"
+#include "support/sample_rewards.h"
 #include "ui/eContentsType.h"
 #include "ui/eMoveContents.h"
 
@@ -97,7 +100,7 @@ TEST_F(DailyMissionPopup, ListsClaimableFirstLightsOtherGroupsTabsAndClaimsOneOv
     engine::GameObject* first = popup->reuseGrid->CellListData()[0]->Owner();
     ASSERT_TRUE(TapOn(first->FindChild("body/ReceiveButton")));
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 50);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + support::DailyMissionReward(3));
     ASSERT_EQ(Received("/v1/daily_mission/reward").size(), 1u);
     EXPECT_EQ(Received("/v1/daily_mission/reward")[0].query.at("mission_id"), "3");
     // The claim is logged once its rewards show: the id it took, then the daily quest.
@@ -179,7 +182,8 @@ TEST_P(DailyMissionReload, AClaimWhosePayloadDoesNotReadIsTheTransportsNotice) {
     const engine::GameObject* reward = engine::GameObject::Find("UI Root/Popup/UIPopupCommonReward");
     EXPECT_TRUE(reward == nullptr || !reward->ActiveInHierarchy()) << "no empty reward";
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins);
-    EXPECT_EQ(game.User(kMina)->at("coin").to_number<int>(), served + 50) << "the server paid";
+    EXPECT_EQ(game.User(kMina)->at("coin").to_number<int>(), served + support::DailyMissionReward(3))
+        << "the server paid";
     ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
     EXPECT_TRUE(RunUntil([] { return !GameManager::Instance().isLogined; }))
         << "the game starts again";
@@ -458,6 +462,41 @@ TEST_F(ComebackBoard, FlagsFollowTheRewardsSortedAndNeverIndexPastTheSevenDays) 
         DataManager::Instance().serverComebackUserData.user_comeback_reward = json::parse(c.rewards);
         EXPECT_EQ(UIPopupAttendanceReturn::UnclaimedFlags(), c.flags) << c.name;
     }
+}
+
+// A free day claimed from the shop's comeback cell: the stand-in grants it, the cell marks the
+// day taken and the board on screen redraws that day's red dot.
+TEST_F(ComebackBoard, AFreeDayClaimedFromTheShopsCellClearsItsRedDotOnTheBoard) {
+    UserTable("user_comeback", R"([{"current_day_num": 3, "comeback_end_date": "2027-01-03"}])");
+    ServerComebackData period;
+    period.current_day_num = 3;
+    DataManager::Instance().serverComebackUserData.user_comeback = period;
+    DataManager::Instance().serverComebackUserData.user_comeback_reward =
+        json::parse(R"([{"comeback_tid": 1, "rewarded_yn": "Y"}, {"comeback_tid": 2, "rewarded_yn": "N"}])");
+    TableManager::ComebackDailyRewardData free;
+    free.id = 2;
+    free.day_num = 2;
+    free.pay_type = 0;
+    TableManager::Instance().comebackDailyRewardDataDic = {{2, free}};
+    ASSERT_TRUE(EnterLobby());
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupAttendanceReturn, {}, false);
+    engine.RunFrames(2);
+    auto* board = Popup<UIPopupAttendanceReturn>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->buttonArr[1]->newMarkObj->ActiveSelf());
+
+    engine::GameObject* shown =
+        engine::Templates::Instantiate("UI/Components/InAppCommonItemSlot", board->Owner());
+    ASSERT_NE(shown, nullptr);
+    auto* cell = shown->GetComponent<InAppCommonItemSlot>();
+    cell->SetComebackUserRewardSlot(2);
+    const size_t before = ReceivedCount();
+    cell->OnClickComebackReward();
+    ASSERT_TRUE(RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+
+    EXPECT_EQ(Sent(before), std::vector<std::string>{"POST /v1/comeback_user"});
+    EXPECT_FALSE(board->buttonArr[1]->newMarkObj->ActiveSelf());
+    EXPECT_FALSE(board->buttonArr[0]->newMarkObj->ActiveSelf()) << "day 1 was taken before";
 }
 
 TEST_F(ComebackBoard, OpensOnTheCurrentDayAndClampsADayFromOutside) {

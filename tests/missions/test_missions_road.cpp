@@ -10,6 +10,7 @@
 #include "missions/UIPopupWelcomeMission.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "support/sample_rewards.h"
 #include "tables/TableManager.h"
 #include "engine/settings_store.h"
 #include "ui/UIManager.h"
@@ -75,7 +76,7 @@ TEST_F(MissionsRoad, TheEntryQueueStampsTheDayAndTheSideMenuClaimsTheDaysMission
     engine::GameObject* cell = missions->reuseGrid->CellListData()[0]->Owner();
     ASSERT_TRUE(player.Tap(cell->FindChild("body/ReceiveButton")->Path()));
     ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
-    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 50);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + support::DailyMissionReward(3));
     const std::string userId = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
     const boost::json::array held = standIn.game.UserTable(userId, "user_daily_mission");
     ASSERT_EQ(held.size(), 4u);

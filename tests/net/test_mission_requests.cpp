@@ -13,6 +13,7 @@
 #include "net_fixture.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "support/sample_rewards.h"
 #include "ui/UIManager.h"
 
 namespace nettest {
@@ -104,30 +105,38 @@ TEST_F(MissionRequests, AFailedReportStopsWithoutTheCallersAction) {
 
 TEST_F(MissionRequests, AMissionRewardClaimSendsTheIdsAndHandsThemBack) {
     Table("user_daily_mission",
-          R"([{"mission_id": 5, "cleared_yn": "Y", "reward_yn": "Y"},
-              {"mission_id": 9, "cleared_yn": "Y", "reward_yn": "Y"},
-              {"mission_id": 12, "cleared_yn": "Y", "reward_yn": "Y"}])");
+          R"([{"mission_id": 1, "cleared_yn": "Y", "reward_yn": "Y"},
+              {"mission_id": 3, "cleared_yn": "Y", "reward_yn": "Y"},
+              {"mission_id": 4, "cleared_yn": "Y", "reward_yn": "Y"}])");
     Results goalFirst;
     network().RequestDailyMissionGoalGetItem(1, 2, goalFirst.Catch());
     ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; })) << "no goal step is cleared";
     Results claim;
-    network().RequestGetDailyMissionReward({5, 9, 12}, claim.Catch());
+    network().RequestGetDailyMissionReward({1, 3, 4}, claim.Catch());
     ASSERT_TRUE(RunUntil([&claim] { return claim.called; }));
     EXPECT_EQ(Received("/v1/daily_mission/reward")[0].target,
-              "/v1/daily_mission/reward?session=" + token + "&mission_id=5,9,12");
+              "/v1/daily_mission/reward?session=" + token + "&mission_id=1,3,4");
     ASSERT_NE(claim.At<std::vector<int>>(0), nullptr);
-    EXPECT_EQ(*claim.At<std::vector<int>>(0), (std::vector<int>{5, 9, 12}));
-    EXPECT_EQ(Envelope(claim, 1).at("msg").at("reward_data").at(0).at("coin").as_int64(), 150);
+    EXPECT_EQ(*claim.At<std::vector<int>>(0), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(Envelope(claim, 1).at("msg").at("reward_data").at(0).at("coin").as_int64(),
+              support::DailyMissionReward(1) + support::DailyMissionReward(3) +
+                  support::DailyMissionReward(4))
+        << "the three missions' reward rows in one reward";
 
+    // The sample's first daily step pays sapphires, answered as the free pool's new total.
+    ASSERT_NE(support::DailyGoalReward(1, "sapphire"), 0);
     Table("user_daily_mission_goal_reward",
-          R"([{"step": 1, "group_id": 2, "cleared_yn": "Y", "reward_yn": "Y"}])");
+          R"([{"step": 1, "group_id": 1, "cleared_yn": "Y", "reward_yn": "Y"}])");
+    const std::int64_t sapphires = game.User(kMina)->at("free_sapphire").as_int64();
     Results goal;
-    network().RequestDailyMissionGoalGetItem(1, 2, goal.Catch());
+    network().RequestDailyMissionGoalGetItem(1, 1, goal.Catch());
     ASSERT_TRUE(RunUntil([&goal] { return goal.called; }));
-    EXPECT_EQ(*goal.At<std::vector<int>>(0), (std::vector<int>{5, 9, 12}))
+    EXPECT_EQ(*goal.At<std::vector<int>>(0), (std::vector<int>{1, 3, 4}))
         << "slot 0 is the latest reward claim's list";
     const json::object& reward = Envelope(goal, 1).at("msg").as_object();
-    EXPECT_TRUE(reward.contains("free_sapphire")) << "a goal step's answer is one reward object";
+    ASSERT_TRUE(reward.contains("free_sapphire")) << "a goal step's answer is one reward object";
+    EXPECT_EQ(reward.at("free_sapphire").as_int64(),
+              sapphires + support::DailyGoalReward(1, "sapphire"));
     EXPECT_FALSE(reward.contains("reward_data"));
 }
 
@@ -135,7 +144,7 @@ TEST_F(MissionRequests, AMissionRewardClaimSendsTheIdsAndHandsThemBack) {
 // rewards none of the list; the same list claimed once it is whole is rewarded.
 TEST_F(MissionRequests, AClaimOfAMissionNotClearedOrTakenRewardsNoneOfItsList) {
     const char* rows =
-        R"([{"mission_id": 5, "current_cnt": 1, "clear_cnt": 1, "cleared_yn": "Y", "reward_yn": "Y"},
+        R"([{"mission_id": 3, "current_cnt": 1, "clear_cnt": 1, "cleared_yn": "Y", "reward_yn": "Y"},
             {"mission_id": 9, "current_cnt": 2, "clear_cnt": 5, "cleared_yn": "N", "reward_yn": "N"},
             {"mission_id": 12, "current_cnt": 1, "clear_cnt": 1, "cleared_yn": "Y", "reward_yn": "N"}])";
     Table("user_daily_mission", rows);
@@ -146,8 +155,8 @@ TEST_F(MissionRequests, AClaimOfAMissionNotClearedOrTakenRewardsNoneOfItsList) {
         std::vector<int> ids;
     };
     for (const Case& c : {Case{"in progress", {9}}, Case{"claimed already", {12}},
-                          Case{"a claimable one beside one in progress", {5, 9}},
-                          Case{"one named twice", {5, 5}}, Case{"unknown", {77}}}) {
+                          Case{"a claimable one beside one in progress", {3, 9}},
+                          Case{"one named twice", {3, 3}}, Case{"unknown", {77}}}) {
         SCOPED_TRACE(c.name);
         Results claim;
         network().RequestGetDailyMissionReward(c.ids, claim.Catch());
@@ -158,10 +167,10 @@ TEST_F(MissionRequests, AClaimOfAMissionNotClearedOrTakenRewardsNoneOfItsList) {
         ASSERT_NO_FATAL_FAILURE(ConfirmNotice());
     }
     Results claim;
-    network().RequestGetDailyMissionReward({5}, claim.Catch());
+    network().RequestGetDailyMissionReward({3}, claim.Catch());
     ASSERT_TRUE(RunUntil([&claim] { return claim.called; }));
     EXPECT_EQ(game.UserTable(kMina, "user_daily_mission")[0].at("reward_yn").as_string(), "N");
-    EXPECT_EQ(game.User(kMina)->at("coin").as_int64(), coins + 50);
+    EXPECT_EQ(game.User(kMina)->at("coin").as_int64(), coins + support::DailyMissionReward(3));
 }
 
 TEST_F(MissionRequests, TheLobbyMissionStepCallsBackWhicheverRequestFails) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <thread>
 
+#include "app/runner.h"
 #include "app/screen_printer.h"
 #include "closet/UIClosetItemDetail.h"
 #include "closet/UICollectionSetDetail.h"
@@ -817,29 +817,32 @@ bool RoadPlayer::LookSaved() {
 }
 
 void RoadPlayer::Frame() {
+    const bool settled = !app::Runner::WorkUnderWay();
+    const double before = engine_.Time().realtimeSinceStartup;
     engine_.RunFrames(1);
     ++frames_;
+    if (settled) {
+        ++settledFrames_;
+        settledSeconds_ += engine_.Time().realtimeSinceStartup - before;
+    }
     // The stand-in answers on its own thread and the client's time-outs run on the real clock:
-    // a frame gives them a moment.
-    std::this_thread::sleep_for(300us);
+    // what is on its way is waited for here, between frames, as the runner waits.
+    app::Runner::WaitForWork();
     if (frameHook_) {
         frameHook_();
     }
 }
 
-RoadPlayer::Patience::Patience(const engine::Engine& engine, std::chrono::milliseconds span)
-    : engine_(engine),
-      realDeadline_(std::chrono::steady_clock::now() + span),
-      clockDeadline_(engine.Time().realtimeSinceStartup +
-                     std::chrono::duration<double>(span).count()) {}
+RoadPlayer::Patience::Patience(const RoadPlayer& player, std::chrono::milliseconds span)
+    : player_(player),
+      deadline_(player.SettledSeconds() + std::chrono::duration<double>(span).count()) {}
 
 bool RoadPlayer::Patience::Spent() const {
-    return std::chrono::steady_clock::now() > realDeadline_ &&
-           engine_.Time().realtimeSinceStartup > clockDeadline_;
+    return player_.SettledSeconds() > deadline_;
 }
 
 bool RoadPlayer::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds patience) {
-    const Patience left(engine_, patience);
+    const Patience left(*this, patience);
     while (!done()) {
         if (left.Spent()) {
             return false;
@@ -906,7 +909,7 @@ std::string RoadPlayer::Report() const {
 }
 
 bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
-    const Patience left(engine_, patience);
+    const Patience left(*this, patience);
     legTries_.clear();
     std::string scene;
     while (road_ == Road::Tutorials ? !AtTutorialsEnd() : !AtEnd()) {

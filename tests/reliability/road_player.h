@@ -11,12 +11,15 @@
 //
 // The legs are rows (kLegs in road_player.cpp): a later feature's road adds its leg there.
 //
-// Every frame goes through Frame(), paced a little in real time, so the stand-in's thread and the
-// client's real-time time-outs move along with the frames.
+// Every frame goes through Frame(), which advances the client's clock by a frame's time, as the
+// runner's --fast does: frames run as fast as the machine allows, except while an answer or a
+// worker's result is on its way, when each waits for it (a frame's time at most), so the
+// client's real-time time-outs come at no fewer frames than they would in a paced run.
 //
-// Patience runs out only once it is spent on both clocks, the frames' and the real one: on a
-// machine busy with other work the frames crawl and the real clock alone would give up on a road
-// that is only slow, while frames that run fast must still leave the stand-in its real time.
+// Patience is game time, counted in frames, and only in the frames that start with nothing on
+// its way: the time an answer takes is the stand-in's and the machine's, which a loaded machine
+// stretches, and the request's own time-out bounds it. So a wait gives the same verdict at any
+// load; only its wall time differs.
 
 #include <chrono>
 #include <cstdint>
@@ -82,16 +85,15 @@ public:
     // The game's templates and scenes, then the intro, as the app starts.
     void StartClient();
 
-    // How long a wait may go on: `span` on the frames' clock and on the real one.
+    // How long a wait may go on: `span` of the player's settled time (SettledSeconds).
     class Patience {
     public:
-        Patience(const engine::Engine& engine, std::chrono::milliseconds span);
+        Patience(const RoadPlayer& player, std::chrono::milliseconds span);
         bool Spent() const;
 
     private:
-        const engine::Engine& engine_;
-        std::chrono::steady_clock::time_point realDeadline_;
-        double clockDeadline_;
+        const RoadPlayer& player_;
+        double deadline_;
     };
 
     // Plays on until the road's end (back in the lobby after the last leg) or until `patience` is
@@ -104,6 +106,10 @@ public:
     bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds patience);
     void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
     std::uint64_t Frames() const { return frames_; }
+    // The frames, and the client's time over them, that started with nothing on its way: the
+    // clock every patience of the road and the sweep reads.
+    std::uint64_t SettledFrames() const { return settledFrames_; }
+    double SettledSeconds() const { return settledSeconds_; }
 
     // Whether the road is at its end: every leg's mark on the client, and the lobby idle.
     static bool AtEnd();
@@ -168,6 +174,8 @@ private:
     Road road_;
     std::function<void()> frameHook_;
     std::uint64_t frames_ = 0;
+    std::uint64_t settledFrames_ = 0;
+    double settledSeconds_ = 0.0;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::vector<std::string> journal_;
     int noticesConfirmed_ = 0;

@@ -16,7 +16,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::chrono::milliseconds kRoadPatience{60000};
+// Game time: the clean main road takes about 75 seconds of it (4,400 frames), a failure's notices,
+// retries and legs walked again some more.
+constexpr std::chrono::milliseconds kRoadPatience{300000};
 
 bool BlockShown() {
     if (!NetworkManager::IsExist()) {
@@ -114,8 +116,8 @@ std::string CaseResult::Line(const RoadRequest& request, devserver::Fault fault)
     }
     line += OutcomeName(outcome);
     if (outcome != Outcome::WentOn && outcome != Outcome::None) {
-        line += " in " + std::to_string(frames) + " frames (" + std::to_string(took.count()) +
-                " ms)";
+        line += " in " + std::to_string(frames) + " frames (" + std::to_string(settledFrames) +
+                " settled, " + std::to_string(took.count()) + " ms)";
     }
     line += finished ? (restarted ? "; finished after a restart" : "; finished") : "; NOT finished";
     if (notices > 0) {
@@ -158,6 +160,7 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
             plan.FailNext(request.method, request.path, *fault, request.skip);
         }
         std::uint64_t injectedAt = 0;
+        std::uint64_t injectedAtSettled = 0;
         std::chrono::steady_clock::time_point injectedWhen;
         std::optional<devserver::HttpRequest> failed;
         size_t checkedUpTo = static_cast<size_t>(request.skip) + 1;
@@ -168,10 +171,10 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
             // The touch block may stand while a request is on its way, never for longer.
             if (BlockShown() && !NoticeShown()) {
                 if (!blockLeft) {
-                    blockLeft.emplace(run.engine, kBlockPatience);
+                    blockLeft.emplace(player, kBlockPatience);
                 } else if (blockLeft->Spent()) {
                     result.problems.push_back("the touch block stayed up with no notice over it");
-                    blockLeft.emplace(run.engine, kBlockPatience);
+                    blockLeft.emplace(player, kBlockPatience);
                 }
             } else {
                 blockLeft.reset();
@@ -183,6 +186,7 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
                 if (countSent() > static_cast<size_t>(request.skip)) {
                     result.injected = true;
                     injectedAt = player.Frames();
+                    injectedAtSettled = player.SettledFrames();
                     injectedWhen = std::chrono::steady_clock::now();
                     sceneAtInjection = run.engine.ActiveSceneName();
                     failed = SentOnPath(standIn, firstRequest, request, request.skip);
@@ -198,8 +202,7 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
                 // road sends some paths again with other keys. Past the bounds of a defined
                 // state it is no answer to the failure but a later leg asking again (the wish
                 // list's popup loads the list the login loaded).
-                const bool late = player.Frames() - injectedAt > kOutcomeFrames &&
-                                  std::chrono::steady_clock::now() - injectedWhen > kOutcomeRealTime;
+                const bool late = player.SettledFrames() - injectedAtSettled > kOutcomeFrames;
                 for (; checkedUpTo < count; ++checkedUpTo) {
                     const auto again = SentOnPath(standIn, firstRequest, request, checkedUpTo);
                     if (!late && again && failed && again->target == failed->target &&
@@ -210,6 +213,7 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
             }
             if (result.outcome != Outcome::None) {
                 result.frames = player.Frames() - injectedAt;
+                result.settledFrames = player.SettledFrames() - injectedAtSettled;
                 result.took = std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::steady_clock::now() - injectedWhen);
             }
@@ -231,11 +235,11 @@ CaseResult PlayWithFailure(support::StandIn& standIn, const std::filesystem::pat
         if (fault && result.injected && result.outcome == Outcome::None && finished) {
             result.outcome = Outcome::WentOn;
         }
-        if (result.outcome != Outcome::WentOn && result.frames > kOutcomeFrames &&
-            result.took > kOutcomeRealTime) {
-            result.problems.push_back("the defined state took " + std::to_string(result.frames) +
-                                      " frames and " + std::to_string(result.took.count()) +
-                                      " ms");
+        if (result.outcome != Outcome::WentOn && result.settledFrames > kOutcomeFrames) {
+            result.problems.push_back("the defined state took " +
+                                      std::to_string(result.settledFrames) + " settled frames (" +
+                                      std::to_string(result.frames) + " in all, " +
+                                      std::to_string(result.took.count()) + " ms)");
         }
         if (finished) {
             checkWhole();

@@ -36,14 +36,13 @@ inline void PrintTo(const RoadRequest& request, std::ostream* out) {
 // (longer, so the client gives up first where it has a time-out at all).
 inline constexpr double kClientTimeOutSeconds = 2.5;
 inline constexpr int kNoAnswerMs = 5000;
-// The most frames from the failed request's arrival to a defined state. A request without a
+// The most settled frames (RoadPlayer::SettledFrames) from the failed request's arrival to a
+// defined state. The frames spent waiting on an answer do not count: a request without a
 // time-out of its own (the table files) hears the stand-in's close after kNoAnswerMs of real
-// time, whatever number of frames a machine runs meanwhile: a defined state is late only once
-// past both bounds.
+// time, whatever number of frames a machine runs meanwhile.
 inline constexpr std::uint64_t kOutcomeFrames = 4000;
-inline constexpr std::chrono::milliseconds kOutcomeRealTime{kNoAnswerMs + 4000};
-// The most time the touch block may stay up without a notice over it (on both clocks, as the
-// road player's patience).
+// The most time the touch block may stay up without a notice over it, on the same clock as the
+// road player's patience.
 inline constexpr std::chrono::milliseconds kBlockPatience{8000};
 
 enum class Outcome { None, Notice, Retry, Reset, WentOn };
@@ -53,6 +52,7 @@ struct CaseResult {
     bool injected = false;  // the failed request was sent at all
     Outcome outcome = Outcome::None;
     std::uint64_t frames = 0;  // from the failed request's arrival to the outcome
+    std::uint64_t settledFrames = 0;  // the same, of those that count (kOutcomeFrames)
     std::chrono::milliseconds took{0};  // the same on the real clock
     std::uint64_t roadFrames = 0;  // the whole first play's, from the intro
     bool finished = false;

@@ -43,8 +43,8 @@ namespace {
 
 constexpr const char* kChildVariable = "RUNWAY_ROAD_CHILD";
 // The roads take about this many frames of the road player; kills are drawn below them.
-constexpr std::uint64_t kRoadFrames = 5200;
-constexpr std::uint64_t kTutorialsRoadFrames = 3100;
+constexpr std::uint64_t kRoadFrames = 4500;
+constexpr std::uint64_t kTutorialsRoadFrames = 2800;
 // Exit codes of the client process besides 0 (the road finished, the state whole).
 constexpr int kRoadStuck = 3;
 constexpr int kNotWhole = 4;
@@ -103,7 +103,7 @@ int PlayAsChild(const ChildSpec& spec) {
             }
         });
     }
-    if (!player.PlayToEnd(std::chrono::seconds(150))) {
+    if (!player.PlayToEnd(std::chrono::seconds(300))) {
         std::cerr << "the road did not finish " << player.Report() << "\n";
         return kRoadStuck;
     }

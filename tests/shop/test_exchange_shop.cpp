@@ -146,9 +146,11 @@ TEST_F(ExchangeShop, WithoutEnoughOfAPriceTheTradeIsNotSentAndThePriceShowsRed) 
     EXPECT_EQ(popup->cost1CountLabel->GetColor(), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
     EXPECT_FALSE(popup->cost2Obj->ActiveSelf()) << "the event's one price";
     ASSERT_TRUE(Tap(kExchangeButton));
+    // Read at once: the toast fades within two seconds of frames, which a wait in real time can
+    // outrun on a quick machine.
+    EXPECT_EQ(ToastText(), "Not enough items.");
     RunFor(std::chrono::milliseconds(50));
     EXPECT_TRUE(Received("/v1/event/exchange").empty());
-    EXPECT_EQ(ToastText(), "Not enough items.");
     EXPECT_NE(Purchase(), nullptr) << "the popup stays";
 
     // Row 2 costs three: owning more than enough draws the price in the plain colour; so does
@@ -270,9 +272,9 @@ TEST_F(ExchangeShop, ASewingWithoutItsPatternWearToastsAndOneWithoutMaterialsIsR
     ASSERT_TRUE(TapCell(0));
     ASSERT_NE(Purchase(), nullptr) << "missing materials do not block the popup";
     ASSERT_TRUE(Tap(kExchangeButton));
+    EXPECT_EQ(ToastText(), "Not enough items.");
     RunFor(std::chrono::milliseconds(50));
     EXPECT_TRUE(Received("/v1/theatre/sewing").empty());
-    EXPECT_EQ(ToastText(), "Not enough items.");
 }
 
 TEST_F(ExchangeShop, APressHeldHalfASecondOpensTheDetailInsteadOfTheTrade) {

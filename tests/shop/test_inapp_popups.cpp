@@ -128,11 +128,21 @@ TEST_F(InappPopups, AWatchedAdvertisementIsReportedAndPaidAndASkippedOrFailedOne
         engine::Platform::Locals().advertisements.Behaviour().Set(c.platform);
         ASSERT_TRUE(Tap(std::string(kPlayAd) + "slot1/btnAd"));
         RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); });
-        RunFor(std::chrono::milliseconds(50));
+        // The first toast of the wait: it fades within two seconds of frames, which the wait in
+        // real time can outrun on a quick machine.
+        std::string toast;
+        RunUntil(
+            [&toast] {
+                if (toast.empty()) {
+                    toast = ToastText();
+                }
+                return false;
+            },
+            std::chrono::milliseconds(50));
         const auto reports = Received("/v1/ads");
         ASSERT_EQ(reports.size(), c.reports);
         if (*c.toast != '\0') {
-            EXPECT_EQ(ToastText(), c.toast);
+            EXPECT_EQ(toast, c.toast);
         }
         if (c.reports == 0) {
             EXPECT_EQ(Remain(popup, 0), c.remain);

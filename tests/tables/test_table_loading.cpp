@@ -167,7 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"Array", R"([{"id": 1}, {"id": 2}, {"id": 3}])", 3, nullptr},
         FileCase{"BlankBeforeBracketIsNoArray", R"( [{"id": 1}])", 0,
                  "cloth_reform.json is not a record of TableManager::ClothReformData"},
-        FileCase{"BlankAfterBracketIsNoArray", R"([{"id": 1}] )", 0, "is not a record of"},
+        // An editor's last line feed, or any white space, may follow the value; nothing else.
+        FileCase{"LineFeedAfterBracket", "[{\"id\": 1}]\n", 1, nullptr},
+        FileCase{"WhiteSpaceAfterBracket", "[{\"id\": 1}, {\"id\": 2}]\r\n  \t", 2, nullptr},
+        FileCase{"LineFeedAfterObject", "{\"id\": 7}\n", 1, nullptr},
+        FileCase{"StrayCharacterAfterBracket", "[{\"id\": 1}]\nx", 0, "is not a record of"},
+        FileCase{"OnlyWhiteSpace", " \n", 0, "cloth_reform.json file is not exist or empty."},
         FileCase{"BrokenArray", R"([{"id": 1},])", 0, "?? : {\"Items\":[{\"id\": 1},]}"},
         FileCase{"NotJson", "id=1", 0, "is not a record of"}),
     [](const auto& info) { return std::string(info.param.name); });

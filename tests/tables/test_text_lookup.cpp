@@ -257,6 +257,13 @@ TEST_F(TextLookup, ReloadKeepsKnownKoreanTextsAndAddsNewOnes) {
     EXPECT_TRUE(Logged("[TableManager] [FBLog] KR language dic loaded size : 4"));
 }
 
+TEST_F(TextLookup, WhiteSpaceAfterTheArrayIsAllowed) {
+    UseLanguage(eLanguageType::EN);
+    LoadLanguageTable("[{\"key\": \"a\", \"EN\": \"A\"}]\r\n  ");
+    EXPECT_EQ(Tables().languageDataDic.at("a"), "A");
+    EXPECT_FALSE(Logged("[TableManager] language_data.json Parsing Error."));
+}
+
 TEST_F(TextLookup, SingleRowFileReportsItsEmptyText) {
     UseLanguage(eLanguageType::JP);
     LoadLanguageTable(R"({"key": "only", "EN": "English only"})");
@@ -268,6 +275,11 @@ TEST_F(TextLookup, UnreadableTablesLeaveTheTableEmpty) {
     UseLanguage(eLanguageType::EN);
     Tables().languageDataDic = {{"stale", "from the last load"}};
     LoadLanguageTable(" [{\"key\": \"a\", \"EN\": \"A\"}]");
+    EXPECT_TRUE(Tables().languageDataDic.empty());
+    EXPECT_TRUE(Logged("[TableManager] language_data.json Parsing Error."));
+
+    lines.clear();
+    LoadLanguageTable("[{\"key\": \"a\", \"EN\": \"A\"}]\n;");
     EXPECT_TRUE(Tables().languageDataDic.empty());
     EXPECT_TRUE(Logged("[TableManager] language_data.json Parsing Error."));
 

@@ -47,8 +47,11 @@ eUIPage CurrentPage() {
 class TutorialRoad : public LoginTest {
 protected:
     TutorialRoad() {
-        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             lines.emplace_back(line);
+            if (level == engine::LogLevel::Error) {
+                errors.emplace_back(line);
+            }
         });
     }
     ~TutorialRoad() override { engine::Log::SetSink({}); }
@@ -72,6 +75,7 @@ protected:
         return out;
     }
     std::vector<std::string> lines;
+    std::vector<std::string> errors;
     // Waits for the pointer, then taps it where it is drawn.
     bool TapPointer() {
         if (!player.WaitFor([] { return !support::TutorialPointerPath().empty(); },
@@ -205,6 +209,9 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughTheForcedTutorialsToTheLobby) {
     ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIMainLobby; }));
     EXPECT_TRUE(support::TutorialPointerPath().empty());
     EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the lobby";
+    // Nothing failed on the way: the tutorials' starts and ends are no errors, every contest's
+    // exit finds the stack it takes its entries off, and every stage its opponent.
+    EXPECT_EQ(errors, std::vector<std::string>{});
     const auto tapped = [this](const char* part) {
         return std::any_of(taps.begin(), taps.end(),
                            [part](const std::string& t) { return t.find(part) != std::string::npos; });

@@ -14,76 +14,69 @@ std::optional<CommandLine> Fail(std::string* error, std::string message) {
     return std::nullopt;
 }
 
-}  // namespace
+// A whole number or fraction that is all of `text`.
+template <typename Number>
+bool ReadAll(std::string_view text, Number& number) {
+    const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return code == std::errc() && end == text.data() + text.size();
+}
 
-std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args,
-                                            std::string* error) {
-    CommandLine options;
-    bool have_port = false;
-    bool have_rate = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string_view name = args[i];
-        if (name == "--routes") {
-            options.list_routes = true;
-            continue;
+// What the option `name` sets from its value; the message when the value does not read or the
+// option is unknown, "" when it is set.
+std::string SetOption(CommandLine& options, std::string_view name, std::string_view value,
+                      bool& have_port, bool& have_rate) {
+    if (name == "--port") {
+        unsigned parsed = 0;
+        if (!ReadAll(value, parsed) || parsed > 65535) {
+            return "bad port: " + std::string(value);
         }
-        if (name == "--qa") {
-            options.qa = true;
-            continue;
+        options.port = static_cast<uint16_t>(parsed);
+        have_port = true;
+    } else if (name == "--content") {
+        options.content = value;
+    } else if (name == "--host") {
+        options.host = value;
+    } else if (name == "--port-file") {
+        options.port_file = value;
+    } else if (name == "--db") {
+        options.db = value;
+    } else if (name == "--chaos") {
+        std::uint64_t seed = 0;
+        if (!ReadAll(value, seed)) {
+            return "bad chaos seed: " + std::string(value);
         }
-        if (name == "--tutorials-done") {
-            options.tutorialsDone = true;
-            continue;
+        options.chaosSeed = seed;
+    } else if (name == "--chaos-rate") {
+        double rate = 0.0;
+        if (!ReadAll(value, rate) || !(rate >= 0.0 && rate <= 1.0)) {
+            return "bad chaos rate: " + std::string(value);
         }
-        std::string_view value;
-        if (const size_t eq = name.find('='); eq != std::string_view::npos) {
-            value = name.substr(eq + 1);
-            name = name.substr(0, eq);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            return Fail(error, std::string(name) + " needs a value");
-        }
-        if (name == "--port") {
-            unsigned parsed = 0;
-            const auto [end, code] =
-                std::from_chars(value.data(), value.data() + value.size(), parsed);
-            if (code != std::errc() || end != value.data() + value.size() || parsed > 65535) {
-                return Fail(error, "bad port: " + std::string(value));
-            }
-            options.port = static_cast<uint16_t>(parsed);
-            have_port = true;
-        } else if (name == "--content") {
-            options.content = value;
-        } else if (name == "--host") {
-            options.host = value;
-        } else if (name == "--port-file") {
-            options.port_file = value;
-        } else if (name == "--db") {
-            options.db = value;
-        } else if (name == "--chaos") {
-            std::uint64_t seed = 0;
-            const auto [end, code] = std::from_chars(value.data(), value.data() + value.size(), seed);
-            if (code != std::errc() || end != value.data() + value.size()) {
-                return Fail(error, "bad chaos seed: " + std::string(value));
-            }
-            options.chaosSeed = seed;
-        } else if (name == "--chaos-rate") {
-            double rate = 0.0;
-            const auto [end, code] = std::from_chars(value.data(), value.data() + value.size(), rate);
-            if (code != std::errc() || end != value.data() + value.size() ||
-                !(rate >= 0.0 && rate <= 1.0)) {
-                return Fail(error, "bad chaos rate: " + std::string(value));
-            }
-            options.chaosRate = rate;
-            have_rate = true;
-        } else {
-            return Fail(error, "unknown option: " + std::string(name));
-        }
-        if (value.empty()) {
-            return Fail(error, std::string(name) + " needs a value");
-        }
+        options.chaosRate = rate;
+        have_rate = true;
+    } else {
+        return "unknown option: " + std::string(name);
     }
+    return "";
+}
+
+// The options that take no value; false for any other.
+bool SetFlag(CommandLine& options, std::string_view name) {
+    if (name == "--routes") {
+        options.list_routes = true;
+    } else if (name == "--qa") {
+        options.qa = true;
+    } else if (name == "--tutorials-done") {
+        options.tutorialsDone = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// What a server run needs besides the options that read: a port, the content folder, and a seed
+// for a chaos rate.
+std::optional<CommandLine> Complete(CommandLine options, bool have_port, bool have_rate,
+                                    std::string* error) {
     if (options.list_routes) {
         return options;
     }
@@ -101,6 +94,38 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
         return Fail(error, "no such folder: " + options.content.string());
     }
     return options;
+}
+
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args,
+                                            std::string* error) {
+    CommandLine options;
+    bool have_port = false;
+    bool have_rate = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view name = args[i];
+        if (SetFlag(options, name)) {
+            continue;
+        }
+        std::string_view value;
+        if (const size_t eq = name.find('='); eq != std::string_view::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return Fail(error, std::string(name) + " needs a value");
+        }
+        if (std::string refused = SetOption(options, name, value, have_port, have_rate);
+            !refused.empty()) {
+            return Fail(error, std::move(refused));
+        }
+        if (value.empty()) {
+            return Fail(error, std::string(name) + " needs a value");
+        }
+    }
+    return Complete(std::move(options), have_port, have_rate, error);
 }
 
 }  // namespace devserver

@@ -136,6 +136,14 @@ struct ServerSettings {
     std::vector<std::int64_t> starterWears;
     // Currencies a new account starts with, by record key ("free_sapphire": 300).
     std::vector<std::pair<std::string, std::int64_t>> starterGoods;
+    // ---- missions ----
+    // The sample's own rows of what a claim pays (the seed's "tables"): the daily missions, each
+    // naming its reward row by "reward_id" and its goal points by "clear_point", the daily goal's
+    // steps ("step", "group", "require_point", "reward_id"), and the reward rows. Without them a
+    // daily mission pays nothing and no goal step is reached.
+    json::array dailyMissionRows;
+    json::array dailyGoalRows;
+    json::array rewardRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

@@ -82,6 +82,33 @@ void ReadSettings(const json::object& file, ServerSettings& settings) {
     }
 }
 
+// The rows of one of the client's static tables, an array in `file`.
+bool ReadTableRows(const fs::path& file, json::array& rows, std::string& error) {
+    std::optional<json::value> table = ReadJsonFile(file, error);
+    if (table && !table->is_array()) {
+        error = file.string() + " is no array";
+    }
+    if (!table || !table->is_array()) {
+        return false;
+    }
+    rows = std::move(table->as_array());
+    return true;
+}
+
+// The table rows the stand-in pays from, from the folder server.json's "tables" names (relative
+// to the seed's); none when it names none.
+bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
+                    ServerSettings& settings, std::string& error) {
+    const std::string folder = Text(server, "tables");
+    if (folder.empty()) {
+        return true;
+    }
+    const fs::path tables = seedFolder / folder;
+    return ReadTableRows(tables / "daily_mission.json", settings.dailyMissionRows, error) &&
+           ReadTableRows(tables / "daily_mission_goal.json", settings.dailyGoalRows, error) &&
+           ReadTableRows(tables / "reward_table.json", settings.rewardRows, error);
+}
+
 }  // namespace
 
 json::object NewAccountRecord() {
@@ -192,6 +219,9 @@ std::optional<Seed> ReadSeed(const fs::path& folder, std::string& error) {
     seed.accounts = std::move(accounts->as_array());
     if (const json::object* settings = server->if_object()) {
         ReadSettings(*settings, seed.settings);
+        if (!ReadPaidTables(folder, *settings, seed.settings, error)) {
+            return std::nullopt;
+        }
     }
     if (std::ifstream key(folder / "signin_key.pem"); key) {
         seed.settings.signInKeyPem.assign(std::istreambuf_iterator<char>(key), {});

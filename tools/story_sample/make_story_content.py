@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
 """Writes the story's sample content: the chapter and stage tables of the first Korean chapters
 and the labyrinth garden, their map entries, the front story of the first stages with its
-characters and choices, play counts, the texts those rows name, and the story backgrounds
-(flat generated pictures). Run from the repository root; it rewrites its own tables and adds only the texts the language table lacks."""
+characters and choices, play counts, the texts those rows name, the story backgrounds and the
+judge's star marks of the contest's end and the Korean flag (flat generated pictures). Run from the repository root; it rewrites its own tables and adds only the texts the language table lacks."""
 
 import json
+import math
 import os
 import struct
+import sys
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from dressroom_content import Canvas, rgb  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
 STATIC = os.path.join(ROOT, "Tables", "static", "static_data")
@@ -27,7 +32,7 @@ def write(folder, name, rows):
                 kept = []
         rows = rows + kept
     with open(path, "w", encoding="utf-8") as out:
-        # The table reader takes a text that ends with its closing bracket, no line feed after.
+        # As the table files stand: no line feed after the closing bracket.
         json.dump(rows, out, ensure_ascii=False, indent=1)
 
 
@@ -111,6 +116,15 @@ CHOICES = [
 
 STAGE_CHARACTERS = [{"id": n, "stage_id": 21100 + n, "vs_character_id": 2, "vs_emotion_id": 1,
                      "character_image": 2, "character_emotion": 1} for n in range(1, 7)]
+
+
+def stage_characters(stage_ids):
+    """Every other stage of the stage table meets the same rival: a contest on a stage without
+    its row shows no opponent (the forced tutorials play the labyrinth garden's)."""
+    others = [sid for sid in stage_ids if sid not in range(21101, 21107)]
+    return STAGE_CHARACTERS + [
+        {"id": len(STAGE_CHARACTERS) + n, "stage_id": sid, "vs_character_id": 2, "vs_emotion_id": 1,
+         "character_image": 2, "character_emotion": 1} for n, sid in enumerate(others, start=1)]
 
 TEXTS = {
     "chapter_name_21100": "Seoul Debut",
@@ -273,6 +287,63 @@ def png(path, width, height, top, bottom):
                   chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
+def star(canvas, cx, cy, outer, color):
+    """A five-pointed star, point up, filled where a pixel's centre falls inside it."""
+    corners = []
+    for i in range(10):
+        radius = outer if i % 2 == 0 else outer * 0.42
+        angle = -math.pi / 2 + i * math.pi / 5
+        corners.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+    for y in range(int(cy - outer), int(cy + outer) + 1):
+        for x in range(int(cx - outer), int(cx + outer) + 1):
+            px, py = x + 0.5, y + 0.5
+            inside = False
+            for (x0, y0), (x1, y1) in zip(corners, corners[1:] + corners[:1]):
+                if (y0 > py) != (y1 > py) and px < x0 + (py - y0) * (x1 - x0) / (y1 - y0):
+                    inside = not inside
+            if inside:
+                canvas.put(x, y, color)
+
+
+def jang_pictures():
+    """The judge's mark at the contest's end (Character/popup/stage_jang_*): three star places on
+    a card, as many lit as the stars won; a lost contest's card crosses its dimmed stars out."""
+    gold, dim = rgb("f2b705"), rgb("c9c3cf")
+    places = [(32, 100, 24), (80, 84, 30), (128, 100, 24)]
+
+    def card(name, lit, crossed=False):
+        c = Canvas(160, 190)
+        c.rect(0, 0, 160, 190, rgb("7a5c99"))
+        c.rect(6, 6, 154, 184, rgb("fbf3ff"))
+        for index, (x, y, size) in enumerate(places):
+            star(c, x, y, size, gold if index < lit else dim)
+        if crossed:
+            for t in range(-4, 5):
+                for i in range(30, 131):
+                    c.put(i, 40 + (i - 30) + t, rgb("d64545"))
+                    c.put(i, 140 - (i - 30) + t, rgb("d64545"))
+        c.save(os.path.join("Character", "popup", name))
+
+    for stars in range(4):
+        card("stage_jang_%dstar" % stars, stars)
+    card("stage_jang_fail", 0, crossed=True)
+
+
+def flag_picture():
+    """The Korean chapters' flag (Icon_Other/Icon_Country/country_kr), beside the rival's name in
+    the contest: a white field, a red and blue disc and a dark bar in each corner."""
+    c = Canvas(32, 22)
+    c.rect(0, 0, 32, 22, rgb("ffffff"))
+    c.ellipse(16, 11, 6, 6, rgb("1f4fa8"))
+    for y in range(5, 11):  # the disc's upper half is red
+        for x in range(10, 23):
+            if (x + 0.5 - 16) ** 2 + (y + 0.5 - 11) ** 2 <= 36:
+                c.put(x, y, rgb("cd2e3a"))
+    for x0, y0 in ((3, 3), (24, 3), (3, 16), (24, 16)):
+        c.rect(x0, y0, x0 + 5, y0 + 3, rgb("222222"))
+    c.save(os.path.join("Icon_Other", "Icon_Country", "country_kr"))
+
+
 def main():
     write(STATIC, "chapter.json", CHAPTERS)
     write(STATIC, "stage.json", STAGES)
@@ -291,7 +362,9 @@ def main():
     write(CLIENT, "character_data.json", NPCS)
     write(CLIENT, "stage_story_f_data.json", STORY)
     write(CLIENT, "stage_story_select.json", CHOICES)
-    write(CLIENT, "stage_character_uidata.json", STAGE_CHARACTERS)
+    with open(os.path.join(STATIC, "stage.json"), encoding="utf-8") as source:
+        stage_ids = [row["id"] for row in json.load(source)]
+    write(CLIENT, "stage_character_uidata.json", stage_characters(stage_ids))
     write(CLIENT, "stage_hint.json", HINTS)
     write(STATIC, "tag_table.json", STAGE_TAGS)
 
@@ -312,6 +385,8 @@ def main():
     folder = os.path.join(ROOT, "BG")
     os.makedirs(folder, exist_ok=True)
     png(os.path.join(folder, "bg_korea_street.png"), 96, 160, (250, 214, 222), (140, 170, 214))
+    jang_pictures()
+    flag_picture()
 
 
 if __name__ == "__main__":

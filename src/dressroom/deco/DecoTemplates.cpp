@@ -442,21 +442,6 @@ GameObject* DecoTemplates::BuildWearInfo(GameObject* parent) {
 
 // ---- tags, together list, permissions ----
 
-GameObject* DecoTemplates::BuildBrandSearchSlot(GameObject* parent) {
-    const Vec2 size{132.0f, 144.0f};
-    GameObject* root = CellRoot("DecoBrandSearchSlot", parent, size);
-    auto* slot = root->AddComponent<UIBrandSearchSlot>();
-    CustomButton* tap = kit::Button("btnSlot", root, Middle(size), {size.x - 8.0f, size.y - 8.0f});
-    tap->Owner()->GetComponent<engine::Sprite>()->SetColor(kCell);
-    kit::Bind(tap, slot, &UIBrandSearchSlot::OnClickBaseSlot);
-    slot->objectIcon = kit::Sprite("objectIcon", root, {66.0f, -55.0f}, {90.0f, 72.0f}, Color{0.9f, 0.82f, 0.9f, 1.0f});
-    slot->objectIcon->SetDepth(2);
-    slot->brandNameLabel = kit::Label("brandNameLabel", root, {66.0f, -120.0f}, {124.0f, 26.0f}, 15);
-    slot->brandNameLabel->SetDepth(2);
-    slot->selectedObj = Mark("selectedObj", root, {66.0f, -138.0f}, {110.0f, 5.0f}, kMark);
-    return kit::Finish(root);
-}
-
 GameObject* DecoTemplates::BuildSearchIntroduceSlot(GameObject* parent) {
     const Vec2 size{132.0f, 54.0f};
     GameObject* root = CellRoot("DecoSearchIntroduceSlot", parent, size);

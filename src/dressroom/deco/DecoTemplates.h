@@ -19,7 +19,6 @@ engine::GameObject* BuildFriendLoadSlot(engine::GameObject* parent);
 engine::GameObject* BuildFriendLoad(engine::GameObject* parent);
 engine::GameObject* BuildWearInfoSlot(engine::GameObject* parent);
 engine::GameObject* BuildWearInfo(engine::GameObject* parent);
-engine::GameObject* BuildBrandSearchSlot(engine::GameObject* parent);
 engine::GameObject* BuildSearchIntroduceSlot(engine::GameObject* parent);
 engine::GameObject* BuildSearch(engine::GameObject* parent);
 engine::GameObject* BuildTogetherSlot(engine::GameObject* parent);

@@ -21,12 +21,11 @@
 #include "engine/settings_store.h"
 #include "engine/widgets/layers.h"
 #include "engine/widgets/ui_root.h"
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "social/DiaryHubData.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
-#include "social/UIDiaryMain.h"
 #include "ui/UIBaseInfo.h"
 
 namespace {
@@ -264,7 +263,7 @@ void UIDressRoomDeco::OnDiaryCreated(const std::string& replyText) {
     page.createDate = TimeManager::Instance().presentServerTime();
     data.serverUserDiaryData.createCount = std::min(data.serverUserDiaryData.createCount + 1, kDiaryCreateLimit);
     engine::Settings::SetString(page.type != 0 ? kStyleCreateTimeKey : kPageCreateTimeKey, ServerTicks());
-    AchievementEventManager::Instance().MissionUpdate(replyText);
+    NetworkManager::MissionAnswered().Emit(replyText);
     // Back to the diary hub on the player's own log, skipping the dress room.
     UIManager& ui = UIManager::Instance();
     ui.PopUIBaseInfo(eUIPage::UIDressRoomDeco);
@@ -272,7 +271,7 @@ void UIDressRoomDeco::OnDiaryCreated(const std::string& replyText) {
     if (room) {
         if (!ui.uiBaseInfoList.empty()) {
             // The diary hub below comes back on the player's own log, its page view off.
-            ui.uiBaseInfoList.back()->pageParam = {UIDiaryMain::DiaryState{}};
+            ui.uiBaseInfoList.back()->pageParam = {DiaryHubState{}};
         }
         ui.uiBaseInfoList.push_back(room);
     }

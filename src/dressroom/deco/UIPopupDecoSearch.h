@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "closet/UIBrandSearchSlot.h"
+#include "closet/BrandSearchCellData.h"
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
 #include "ui/IReuseCellData.h"

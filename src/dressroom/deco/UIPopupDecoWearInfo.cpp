@@ -13,10 +13,11 @@
 #include "dressroom/CommonWearCompactCellData.h"
 #include "dressroom/deco/DecoFigures.h"
 #include "dressroom/deco/StyleCreateTime.h"
+#include "dressroom/deco/UIDressRoomDeco.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "social/DiaryHubData.h"
 #include "social/DiaryPageDetailData.h"
-#include "social/UIDiaryMain.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -74,7 +75,7 @@ void DecoFriendWearInfoSlot::OnClickWithFriend() {
         ui.SetToastPopup(Text("diary_cooltime_error"));
         return;
     }
-    if (DataManager::Instance().serverUserDiaryData.createCount < UIDiaryMain::DIARY_CREATE_LIMIT) {
+    if (DataManager::Instance().serverUserDiaryData.createCount < UIDressRoomDeco::kDiaryCreateLimit) {
         CreatePageFnc();
         return;
     }
@@ -331,7 +332,7 @@ void UIPopupDecoWearInfo::JumpToUserDiary(const std::string& userId, int shownPa
     }
     const auto page = ui.PopUIBaseInfo();
     const auto hub = ui.PopUIBaseInfo();
-    using DiaryState = UIDiaryMain::DiaryState;
+    using DiaryState = DiaryHubState;
     const DiaryState before = UIParam::GetOr<DiaryState>(hub->pageParam, 0, DiaryState{});
     DiaryState current = before;
     current.scrollPosition = 0.0f;

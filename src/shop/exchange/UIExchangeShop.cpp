@@ -10,6 +10,7 @@
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
+#include "core/TutorialGate.h"
 #include "core/Utils.h"
 #include "dressroom/CommonWearCellData.h"
 #include "dressroom/UIDressRoom.h"
@@ -27,7 +28,6 @@
 #include "player/eUserItemType.h"
 #include "shop/exchange/UIPopupExchangeShopPurchase.h"
 #include "story/UIChapter.h"
-#include "tutorial/TutorialManager2.h"
 #include "ui/Collider2D.h"
 #include "ui/ITopBar.h"
 #include "ui/UIBaseInfo.h"
@@ -693,7 +693,7 @@ void UIExchangeShop::OnClickMoveEventJourney() {
     engine::Ref<UIExchangeShop> self(this);
     switch (eventJourneyData->event_type) {
         case kStoryJourney: {
-            const int chapter = TutorialManager2::Instance().HookingChapterId(
+            const int chapter = TutorialGate::Get().HookingChapterId(
                 Data().serverJourneyData.lastChapterData.chapter_id);
             if (UIChapter::HasChapterData(chapter)) {
                 MoveToChapter(chapter);

@@ -14,7 +14,6 @@
 #include "core/Utils.h"
 #include "craft/TheatreRecords.h"
 #include "engine/log.h"
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
@@ -392,7 +391,7 @@ void UIPopupExchangeShopPurchase::RequestEventExchangeCallBack(const ParameterAr
         ShowRewards(std::move(rewards));
     }
     FirebaseLogManager::Instance().OnEventExchangeShop(cost1Id, cost1, logged);
-    AchievementEventManager::Instance().MissionUpdate(*answer);
+    NetworkManager::MissionAnswered().Emit(boost::json::serialize(*answer));
 }
 
 void UIPopupExchangeShopPurchase::ClubExchangeCallback(const ParameterArray& result) {

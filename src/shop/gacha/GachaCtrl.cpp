@@ -11,12 +11,12 @@
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
+#include "core/TutorialGate.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/templates.h"
 #include "engine/widgets/layers.h"
 #include "login/PlatformManager.h"
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
@@ -24,7 +24,6 @@
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
 #include "story/CommonCutSceneScript.h"
-#include "tutorial/TutorialManager2.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/eUIPage.h"
@@ -326,7 +325,7 @@ void GachaCtrl::OnRecvLuckyShop(const ParameterArray& param) {
     }
     const TableManager::LuckyShopData row = *found;
 
-    AchievementEventManager::Instance().MissionUpdate(answerText);
+    NetworkManager::MissionAnswered().Emit(answerText);
 
     const boost::json::value root = boost::json::parse(answerText, error);
     if (error) {
@@ -584,7 +583,7 @@ void GachaCtrl::PlayGachaResult(const TableManager::LuckyShopData& row) {
             std::make_shared<std::vector<RewardInfo>>(std::move(shown)),
             "common_complete_buying",
             [] {
-                if (hasRealPrize && !TutorialManager2::Instance().IsTutorialPlaying()) {
+                if (hasRealPrize && !TutorialGate::Get().IsTutorialPlaying()) {
                     UIManager::Instance().AddPopup(eUIPopup::UIPopupGachaAddressInput, {});
                 }
             },

@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
+#include "core/TutorialGate.h"
 #include "engine/log.h"
 #include "engine/platform/external_apps.h"
 #include "engine/platform/platform.h"
@@ -17,7 +18,6 @@
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
 #include "shop/ShopLinks.h"
-#include "tutorial/TutorialManager2.h"
 #include "ui/CustomButton.h"
 #include "ui/IContentsMove.h"
 #include "ui/INewMarks.h"
@@ -49,7 +49,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 bool InLuckyShopTutorial() {
-    const TutorialManager2& tutorial = TutorialManager2::Instance();
+    const TutorialGate& tutorial = TutorialGate::Get();
     return tutorial.IsTutorialPlaying() && tutorial.CurrentTutorialId() == kLuckyShopTutorial;
 }
 

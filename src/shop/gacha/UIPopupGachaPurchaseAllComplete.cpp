@@ -6,13 +6,13 @@
 
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
+#include "core/TutorialGate.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
 #include "player/DataManager.h"
 #include "player/eWealthType.h"
 #include "shop/gacha/GachaCtrl.h"
-#include "tutorial/TutorialManager2.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/eUIPage.h"
@@ -243,7 +243,7 @@ void UIPopupGachaPurchaseAllComplete::ShowComplete() {
                 1, RewardInfo(eRewardType::Item, 1, GachaCtrl::GOLD_TICKET_ID, false)),
             {},
             [] {
-                if (!TutorialManager2::Instance().IsTutorialPlaying()) {
+                if (!TutorialGate::Get().IsTutorialPlaying()) {
                     UIManager::Instance().AddPopup(eUIPopup::UIPopupGachaAddressInput, {});
                 }
             },

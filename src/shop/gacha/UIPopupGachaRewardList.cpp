@@ -7,7 +7,7 @@
 #include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
-#include "events/BingoRewardPercentageSlot.h"
+#include "events/BingoRewardPercentageSlotData.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
 #include "shop/gacha/GachaCtrl.h"

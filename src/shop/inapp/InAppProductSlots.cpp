@@ -16,7 +16,6 @@
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
-#include "missions/UIPopupAttendanceReturn.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
@@ -706,13 +705,15 @@ void InAppCommonItemSlot::OnClickComebackReward() {
                 live->SetActiveComebackUserPurchaseState(false);
                 SetLabel(live->lbPrice, Text("common_receive_complete"));
             }
-            if (auto* popup =
-                    UIManager::Instance().GetCurrentPopupInstance<UIPopupAttendanceReturn>()) {
-                popup->CheckNewMark();
-            }
+            ComebackRewardClaimed().Emit();
             UIManager::Instance().SetToastPopup(Text("common_send_item_mailbox"));
         },
         day.day_num);
+}
+
+engine::Signal<>& InAppCommonItemSlot::ComebackRewardClaimed() {
+    static engine::Signal<> claimed{"comebackRewardClaimed"};
+    return claimed;
 }
 
 void InAppCommonItemSlot::OnClickComebackRewardList() {

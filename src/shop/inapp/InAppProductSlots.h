@@ -21,6 +21,7 @@
 #include "core/DateTime.h"
 #include "engine/object.h"
 #include "engine/routine.h"
+#include "engine/signal.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
@@ -116,6 +117,9 @@ public:
     void OnClickRewardList();
 
     // ---- comeback mode ----
+    // A free comeback reward was claimed: the attendance popup that lists the period redraws its
+    // red dots. A function's own static.
+    static engine::Signal<>& ComebackRewardClaimed();
     void SetComebackUserRewardSlot(int rewardId);
     void RefreshComebackUserSlotState();
     void SetActiveComebackUserPurchaseState(bool canPurchase);

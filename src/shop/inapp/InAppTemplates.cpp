@@ -7,7 +7,6 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/widget.h"
-#include "events/EventPackageSlot.h"
 #include "shop/UIInAppShop.h"
 #include "shop/UIPopupInappPackageInfo.h"
 #include "shop/inapp/InAppProductSlots.h"
@@ -322,42 +321,6 @@ GameObject* BuildPackageInfo(GameObject* parent) {
     return kit::Finish(root);
 }
 
-// ---- the event package cell ----
-
-GameObject* BuildEventPackageCell(GameObject* parent) {
-    GameObject* root = CellRoot("EventPackageSlot", parent, kSapphireCell);
-    auto* cell = root->AddComponent<EventPackageSlot>();
-    const float cx = kSapphireCell.x / 2.0f;
-    const float cy = -kSapphireCell.y / 2.0f;
-    GameObject* card = kit::Sprite("bg", root, {cx, cy}, {640.0f, 136.0f}, kCard)->Owner();
-    cell->texIcon = kit::Texture("texIcon", card, {-250.0f, 0.0f}, {96.0f, 96.0f});
-    cell->lbName = Ink("lbName", card, {-40.0f, 36.0f}, {300.0f, 32.0f}, 22);
-    cell->lbDesc = Ink("lbDesc", card, {-40.0f, -4.0f}, {300.0f, 40.0f}, 16);
-    cell->lbLimitCount = Ink("lbLimitCount", card, {-40.0f, -46.0f}, {300.0f, 24.0f}, 15);
-    CustomButton* info = kit::Button("btnInfo", card, {100.0f, 46.0f}, {90.0f, 36.0f}, "lbInfo");
-    kit::Caption(info, "lbInfo")->SetText("i");
-    kit::Bind(info, cell, &EventPackageSlot::OnClickPackageInfo);
-    // As the common cell's: a transparent button would hide its looks and price with it.
-    CustomButton* buy = kit::Button("btnBuy", card, {220.0f, 0.0f}, {170.0f, 80.0f});
-    buy->Owner()->GetComponent<engine::Sprite>()->SetColor(kCard);
-    cell->objBuyActive = kit::Sprite("objBuyActive", buy->Owner(), {}, {170.0f, 80.0f}, kRose)->Owner();
-    cell->objBuyActive->GetComponent<engine::Sprite>()->SetDepth(1);
-    cell->objBuyInactive = kit::Sprite("objBuyInactive", buy->Owner(), {}, {170.0f, 80.0f}, kGrey)->Owner();
-    cell->objBuyInactive->GetComponent<engine::Sprite>()->SetDepth(1);
-    cell->objSapphire = kit::Sprite("objSapphire", buy->Owner(), {-50.0f, 0.0f}, {30.0f, 30.0f},
-                                    Color{0.35f, 0.66f, 1.0f, 1.0f})
-                            ->Owner();
-    cell->objSapphire->GetComponent<engine::Sprite>()->SetDepth(2);
-    cell->lbPrice = Ink("lbPrice", buy->Owner(), {16.0f, 0.0f}, {110.0f, 36.0f}, 22, kWhite);
-    cell->lbPrice->SetDepth(2);
-    cell->objPurchased = kit::Sprite("objPurchased", card, {220.0f, 0.0f}, {170.0f, 80.0f},
-                                     Color{0.3f, 0.3f, 0.32f, 0.45f})
-                             ->Owner();
-    cell->objPurchased->GetComponent<engine::Sprite>()->SetDepth(3);
-    kit::Bind(buy, cell, &EventPackageSlot::OnClickPurchase);
-    return kit::Finish(root);
-}
-
 }  // namespace
 
 std::vector<UITemplateRow> Rows() {
@@ -366,7 +329,6 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Components/InAppCommonItemSlot", BuildCommonCell},
         {"UI/Components/InAppSapphireItemSlot", BuildSapphireCell},
         {"UI/Components/InAppPackageInfoSlot", BuildInfoCell},
-        {"UI/Components/EventPackageSlot", BuildEventPackageCell},
         {"UI/Page/UIInAppShop", BuildPage},
         {"UI/Popup/UIPopupInappPackageInfo", BuildPackageInfo},
     };

@@ -1,7 +1,7 @@
 #pragma once
 // The templates of the in-app shop: its page with the category and package tabs, the VIP panel
-// and the two lists; the product and sapphire cells; the package contents popup and its cell;
-// and the event package cell.
+// and the two lists; the product and sapphire cells; the package contents popup and its cell.
+// The event package cell its lists also show is the events' (events/EventTemplates.h).
 
 #include <vector>
 

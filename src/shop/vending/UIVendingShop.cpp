@@ -10,6 +10,7 @@
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
+#include "core/TutorialGate.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/external_apps.h"
@@ -22,7 +23,6 @@
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
 #include "shop/gacha/UIGachaShop.h"
-#include "tutorial/TutorialManager2.h"
 #include "ui/GachaPageIndicator.h"
 #include "ui/IContentsMove.h"
 #include "ui/INewMarks.h"
@@ -59,7 +59,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 bool InTutorialMode() {
-    return !TutorialManager2::Instance().IsCompleted(kJourneyTutorial);
+    return !TutorialGate::Get().IsCompleted(kJourneyTutorial);
 }
 
 const TableManager::LuckyShopData* LuckyRow(int id) {

@@ -20,7 +20,6 @@
 #include "story/StoryMapWidgets.h"
 #include "story/StoryUI.h"
 #include "story/contest/UIPopupTagMatch.h"
-#include "tutorial/IngameEvtManager.h"
 #include "ui/ITopBar.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIManager.h"
@@ -491,7 +490,7 @@ engine::Routine UIContest::PlayAttributeScoreAnimation() {
                     }
                 }
             }
-            IngameEvtManager::Instance().FireEvt(eEvtType::Tutorial1_ContestAnimationPaused, {});
+            UIManager::IngameEvent().Emit(eEvtType::Tutorial1_ContestAnimationPaused, {});
             co_await engine::WaitUntil{[this] { return !tutorialStopAnim; }};
             if (animator) {
                 animator->SetEnabled(true);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/TimeManager.h"
+#include "core/TutorialGate.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
@@ -14,7 +15,6 @@
 #include "story/contest/ContestRules.h"
 #include "story/contest/UIContest.h"
 #include "story/contest/UIPopupStageAutoPlay.h"
-#include "tutorial/TutorialManager2.h"
 #include "ui/ContentUnlockNotice.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
@@ -132,8 +132,8 @@ void UIContest::CheckReview() {
 
 void UIContest::CheckTutorial() {
     Step("tutorial step");
-    TutorialManager2& tutorials = TutorialManager2::Instance();
-    const int playing = tutorials.IsTutorialPlaying() ? tutorials.CurrentTutorialId() : TutorialManager2::NONE_TUTORIAL;
+    TutorialGate& tutorials = TutorialGate::Get();
+    const int playing = tutorials.IsTutorialPlaying() ? tutorials.CurrentTutorialId() : TutorialGate::NONE_TUTORIAL;
     if (playing == 1 || playing == 3) {
         if (texJang) {
             texJang->Owner()->SetActive(false);

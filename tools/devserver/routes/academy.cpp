@@ -108,7 +108,9 @@ void Remember(json::array& list, std::int64_t tagSet, const json::object& look,
 
 }  // namespace
 
-void AddAcademyRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddGetFashionAcademy(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_academy",
                 .about = "{season_date, user_fashion_academy_data, user_fashion_academy_play_data, "
@@ -137,7 +139,9 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                        {"opponent_user_data", Opponents(Number(academy, "tag_set_id"))},
                        {"exam_result", academy["exam_result"]}});
                });
+}
 
+void AddPostFashionAcademy(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_academy",
                 .body = {{"tag_set_id", Json::Int}, {"diff", Json::Int}},
@@ -168,7 +172,9 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                                                   SideScores(theirs, tagSet, 0)}},
                        {"exam_result", academy["exam_result"]}});
                });
+}
 
+void AddPostFashionAcademyEnd(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_academy/end",
                 .body = {{"end_status", Json::Int},
@@ -207,7 +213,9 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                                     {"next_opp_data", Opponents(Number(academy, "tag_set_id"))},
                                     {"exam_result", exam}});
                });
+}
 
+void AddPostFashionAcademyRecharging(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_academy/recharging",
                 .about = "{play_recharge_cnt, free_sapphire, inapp_sapphire}: one more play for "
@@ -225,7 +233,9 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                                           {"free_sapphire", user["free_sapphire"]},
                                           {"inapp_sapphire", user["inapp_sapphire"]}});
                });
+}
 
+void AddPostFashionAcademyPointReward(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_academy/point_reward",
                 .about = "{honor_coin}: the week's points as honor coins"},
@@ -234,7 +244,9 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                    purse::Add(call.Player(), "honor_coin", reward);
                    return Ok(json::object{{"honor_coin", reward}});
                });
+}
 
+void AddGetFashionAcademyTopRanking(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_academy/top_ranking",
                 .about = "{ranking_list: [{user_id, nickname, point}], own_data: {point, "
@@ -258,12 +270,16 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                        {"own_data", json::object{{"point", academy["point"]},
                                                  {"ranking", academy["ranking"]}}}});
                });
+}
 
+void AddGetFashionAcademySeasonRewardCheck(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_academy/season_reward/check",
                 .about = "{reward_yn}: whether a season reward waits"},
                [](Call& call) { return Ok(json::object{{"reward_yn", Academy(call)["reward_yn"]}}); });
+}
 
+void AddPostFashionAcademySeasonReward(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_academy/season_reward",
                 .about = "{reward_data: []}: the waiting season reward claimed"},
@@ -271,7 +287,9 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                    Academy(call)["reward_yn"] = "N";
                    return Ok(json::object{{"reward_data", json::array()}});
                });
+}
 
+void AddGetFashionAcademySeasonHistory(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_academy/season_history",
                 .about = "{season_id, ranking_list: []}: a past season (season_id optional)"},
@@ -279,12 +297,16 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"season_id", call.Int("season_id")},
                                           {"ranking_list", json::array()}});
                });
+}
 
+void AddPostFashionAcademyEventMission(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_academy/event_mission",
                 .about = "{event_wear_reward: []}: the stadium event-mission reward"},
                [](Call&) { return Ok(json::object{{"event_wear_reward", json::array()}}); });
+}
 
+void AddGetFriendRanking(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/friend/ranking",
                 .query = {{"mode", Json::Int}},
@@ -301,6 +323,9 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                                     {"nickname", TextOnly(call.Player().Record(), "nickname")}});
                    return Ok(json::object{{"mode", mode}, {"ranking_list", std::move(list)}});
                });
+}
+
+void AddGetFashionAcademySeasonReward(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_academy/season_reward",
                 .query = {{"session", Json::String}},
@@ -312,6 +337,23 @@ void AddAcademyRoutes(RouteRegistry& routes) {
                                           {"winning_crown", academy["winning_crown"]},
                                           {"reward_yn", academy["reward_yn"]}});
                });
+}
+
+}  // namespace
+
+void AddAcademyRoutes(RouteRegistry& routes) {
+    AddGetFashionAcademy(routes);
+    AddPostFashionAcademy(routes);
+    AddPostFashionAcademyEnd(routes);
+    AddPostFashionAcademyRecharging(routes);
+    AddPostFashionAcademyPointReward(routes);
+    AddGetFashionAcademyTopRanking(routes);
+    AddGetFashionAcademySeasonRewardCheck(routes);
+    AddPostFashionAcademySeasonReward(routes);
+    AddGetFashionAcademySeasonHistory(routes);
+    AddPostFashionAcademyEventMission(routes);
+    AddGetFriendRanking(routes);
+    AddGetFashionAcademySeasonReward(routes);
 }
 
 }  // namespace devserver

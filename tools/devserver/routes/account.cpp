@@ -113,7 +113,9 @@ Reply LoginReply(Call& call, Account& account, const std::string& token) {
 
 }  // namespace
 
-void AddAccountRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddPostSession(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/session",
                 .session = false,
@@ -146,7 +148,9 @@ void AddAccountRoutes(RouteRegistry& routes) {
                    call.game.store.OpenSession(account->Id(), token);
                    return LoginReply(call, *account, token);
                });
+}
 
+void AddDeleteSession(RouteRegistry& routes) {
     routes.Add({.method = "DELETE",
                 .path = "/v1/session",
                 .body = {{"total_play_time", Json::Int}},
@@ -159,14 +163,18 @@ void AddAccountRoutes(RouteRegistry& routes) {
                    call.game.store.EndSession(call.Session());
                    return Ok();
                });
+}
 
+void AddGetTrans(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/trans",
                 .session = false,
                 .query = {{"user_id", Json::String}},
                 .about = "{agr_data: {trans_agr_date, user_id, id}}, blank until agreed"},
                [](Call& call) { return Ok(AgreeData(call.FindAccount(call.Text("user_id")))); });
+}
 
+void AddPostTrans(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/trans",
                 .session = false,
@@ -182,13 +190,18 @@ void AddAccountRoutes(RouteRegistry& routes) {
                    }
                    return Ok(AgreeData(account));
                });
+}
 
+void AddGetTranscode(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/transcode",
                 .about = "{code}: the account's restore code, \"\" when it holds none"},
                [](Call& call) {
                    return Ok(json::object{{"code", call.Player().TextValue("restore_code")}});
                });
+}
+
+void AddPostTranscode(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/transcode",
                 .about = "{code, user_id}: a new restore code for the account"},
@@ -198,13 +211,18 @@ void AddAccountRoutes(RouteRegistry& routes) {
                    account.Value("restore_code") = code;
                    return Ok(json::object{{"code", code}, {"user_id", account.Id()}});
                });
+}
+
+void AddDeleteTranscode(RouteRegistry& routes) {
     routes.Add(
         {.method = "DELETE", .path = "/v1/transcode", .about = "{}: the restore code dropped"},
         [](Call& call) {
             call.Player().Value("restore_code") = nullptr;
             return Ok();
         });
+}
 
+void AddPostAcctrans(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/acctrans",
                 .body = {{"code", Json::String}},
@@ -223,7 +241,9 @@ void AddAccountRoutes(RouteRegistry& routes) {
                    call.game.store.MoveSession(call.Session(), restored->Id());
                    return Ok(json::object{{"user_id", restored->Id()}});
                });
+}
 
+void AddDeleteUserUserId(RouteRegistry& routes) {
     routes.Add({.method = "DELETE",
                 .path = "/v1/user/{user_id}",
                 .about = "{}: the account withdrawn; 25005 for another player's id"},
@@ -235,7 +255,9 @@ void AddAccountRoutes(RouteRegistry& routes) {
                    account.Withdraw();
                    return Ok();
                });
+}
 
+void AddPostPush(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/push",
                 .body = {{"os_type", Json::String},
@@ -250,6 +272,9 @@ void AddAccountRoutes(RouteRegistry& routes) {
                    account.Record()[night ? "night_push_allowed_yn" : "push_allowed_yn"] = "Y";
                    return Ok();
                });
+}
+
+void AddDeletePush(RouteRegistry& routes) {
     routes.Add({.method = "DELETE",
                 .path = "/v1/push",
                 .body = {{"os_type", Json::String}, {"push_type", Json::String}},
@@ -262,6 +287,22 @@ void AddAccountRoutes(RouteRegistry& routes) {
                    user["night_push_allowed_yn"] = "N";
                    return Ok();
                });
+}
+
+}  // namespace
+
+void AddAccountRoutes(RouteRegistry& routes) {
+    AddPostSession(routes);
+    AddDeleteSession(routes);
+    AddGetTrans(routes);
+    AddPostTrans(routes);
+    AddGetTranscode(routes);
+    AddPostTranscode(routes);
+    AddDeleteTranscode(routes);
+    AddPostAcctrans(routes);
+    AddDeleteUserUserId(routes);
+    AddPostPush(routes);
+    AddDeletePush(routes);
 }
 
 }  // namespace devserver

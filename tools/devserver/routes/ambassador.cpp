@@ -112,7 +112,9 @@ json::object FeedOf(Call& call, std::int64_t feed_day, std::int64_t feed_id,
 
 }  // namespace
 
-void AddAmbassadorRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddGetAmb(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb",
                 .query = {{"is_login", Json::Int}},
@@ -126,7 +128,9 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                                           {"pass_data", json::object()},
                                           {"pass_reward_data", json::array()}});
                });
+}
 
+void AddPostAmbFeed(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/amb/feed",
                 .body = {{"style_list", Json::Array}, {"brand_id", Json::Int}},
@@ -144,7 +148,9 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                    call.Player().Value("amb_feed") = FeedOf(call, 1, id, call.Int("brand_id"));
                    return Ok(json::object{{"amb_achv_data", json::array()}});
                });
+}
 
+void AddPutAmbFeed(RouteRegistry& routes) {
     routes.Add({.method = "PUT",
                 .path = "/v1/amb/feed",
                 .body = {{"style_list", Json::Array},
@@ -166,7 +172,9 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                    feed = FeedOf(call, call.Int("feed_day"), call.Int("feed_id"), brand);
                    return Ok(call.Int("feed_id"));
                });
+}
 
+void AddPostAmbVote(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/amb/vote",
                 .body = {{"vote_to", Json::String}, {"unselected", Json::String}},
@@ -193,7 +201,9 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                                           {"selected_point", selected},
                                           {"unselected_point", 0}});
                });
+}
 
+void AddPostAmbVoteBuy(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/amb/vote/buy",
                 .body = {{"cnt", Json::Int}, {"pay_type", Json::Int}},
@@ -212,7 +222,9 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                                           {"free_sapphire", record["free_sapphire"]},
                                           {"inapp_sapphire", record["inapp_sapphire"]}});
                });
+}
 
+void AddGetAmbCatalogue(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb/catalogue",
                 .about = "{model_cloth_detail, model_cloth_obj_detail, model_list: the feed "
@@ -228,7 +240,9 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                                           {"model_cloth_obj_detail", json::array()},
                                           {"model_list", std::move(models)}});
                });
+}
 
+void AddGetAmbReward(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb/reward",
                 .query = {{"r_type", Json::Int}, {"user_reward_id", Json::Int}},
@@ -238,7 +252,9 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                                           {"user_reward_id", call.Int("user_reward_id")},
                                           {"coin", 0}});
                });
+}
 
+void AddGetAmbRanking(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb/ranking",
                 .about = "{all_ranking, brand_ranking, own_data}"},
@@ -247,7 +263,9 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                                           {"brand_ranking", json::array()},
                                           {"own_data", Season(call.Player())}});
                });
+}
 
+void AddGetAmbFeed(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb/feed",
                 .query = {{"rem_uid_list", Json::String}},
@@ -274,7 +292,9 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                                           {"user_set_data", json::array()},
                                           {"user_data", std::move(users)}});
                });
+}
 
+void AddGetAmbFeedMy(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb/feed/my",
                 .about = "{feed_cloth, feed_cloth_object, feed_data: the player's feed post}"},
@@ -284,7 +304,9 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                                           {"feed_cloth_object", json::array()},
                                           {"feed_data", feed.is_object() ? feed : json::object()}});
                });
+}
 
+void AddGetAmbCeleb(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb/celeb",
                 .about = "{cloth_data, obj_data, feed_data, user_data, user_profile_data, "
@@ -298,13 +320,17 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                                           {"user_set_data", json::array()},
                                           {"celeb_data", json::array()}});
                });
+}
 
+void AddPostAmbCeleb(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/amb/celeb",
                 .body = {{"feed_id", Json::Int}},
                 .about = "{reward_data: {coin: 0}}"},
                [](Call&) { return Ok(json::object{{"reward_data", json::object{{"coin", 0}}}}); });
+}
 
+void AddPostAmbMini(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/amb/mini",
                 .body = {{"ans_type", Json::String}},
@@ -318,6 +344,24 @@ void AddAmbassadorRoutes(RouteRegistry& routes) {
                    season["season_minigame_yn"] = "Y";
                    return Ok(json::object{{"reward_data", json::object{{"coin", 0}}}});
                });
+}
+
+}  // namespace
+
+void AddAmbassadorRoutes(RouteRegistry& routes) {
+    AddGetAmb(routes);
+    AddPostAmbFeed(routes);
+    AddPutAmbFeed(routes);
+    AddPostAmbVote(routes);
+    AddPostAmbVoteBuy(routes);
+    AddGetAmbCatalogue(routes);
+    AddGetAmbReward(routes);
+    AddGetAmbRanking(routes);
+    AddGetAmbFeed(routes);
+    AddGetAmbFeedMy(routes);
+    AddGetAmbCeleb(routes);
+    AddPostAmbCeleb(routes);
+    AddPostAmbMini(routes);
 }
 
 }  // namespace devserver

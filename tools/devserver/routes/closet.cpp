@@ -56,7 +56,9 @@ json::object Disposed(Account& player, json::array changed, bool batch) {
 
 }  // namespace
 
-void AddClosetRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddPostDisposePackage(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/dispose/package",
                 .body = {{"dispose_list", Json::Array}},
@@ -75,6 +77,9 @@ void AddClosetRoutes(RouteRegistry& routes) {
                    }
                    return Ok(Disposed(player, std::move(changed), true));
                });
+}
+
+void AddPostDispose(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/dispose",
                 .body = {{"target_wear_id", Json::Int}, {"dispose_quantity", Json::Int}},
@@ -89,6 +94,9 @@ void AddClosetRoutes(RouteRegistry& routes) {
                    }
                    return Ok(Disposed(player, std::move(changed), false));
                });
+}
+
+void AddPostSell(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/sell",
                 .body = {{"item_id", Json::Int}, {"cnt", Json::Int}},
@@ -107,6 +115,9 @@ void AddClosetRoutes(RouteRegistry& routes) {
                                           {"cnt", item->at("cnt")},
                                           {"coin", kItemCoin * count}});
                });
+}
+
+void AddGetCollectionReward(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/collection/reward",
                 .query = {{"session", Json::String}, {"set_table_id", Json::Int}},
@@ -129,6 +140,9 @@ void AddClosetRoutes(RouteRegistry& routes) {
                        {"item_reward", json::array{json::object{{"item_id", kMaterial},
                                                                 {"cnt", item.at("cnt")}}}}});
                });
+}
+
+void AddPostCollectionSetcomplete(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/collection/setcomplete",
                 .body = {{"set_table_id", Json::IntText}},
@@ -148,6 +162,9 @@ void AddClosetRoutes(RouteRegistry& routes) {
                    (*set)["set_reward_yn"] = "Y";
                    return Ok(json::array{*set});
                });
+}
+
+void AddGetBrandFollow(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/brand/follow",
                 .query = {{"session", Json::String}},
@@ -156,6 +173,9 @@ void AddClosetRoutes(RouteRegistry& routes) {
                    return Ok(json::object{
                        {"following_brand", call.Player().Table("user_brand_follow")}});
                });
+}
+
+void AddGetCollection(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/collection",
                 .query = {{"session", Json::String}},
@@ -165,6 +185,9 @@ void AddClosetRoutes(RouteRegistry& routes) {
                    return Ok(json::object{
                        {"user_set_table", call.Player().Table("user_set_table")}});
                });
+}
+
+void AddPostBrandFollow(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/brand/follow",
                 .body = {{"brand_id", Json::IntText}},
@@ -177,6 +200,9 @@ void AddClosetRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"brand_id", brand}});
                });
+}
+
+void AddDeleteBrandFollow(RouteRegistry& routes) {
     routes.Add({.method = "DELETE",
                 .path = "/v1/brand/follow",
                 .body = {{"brand_id", Json::IntText}},
@@ -192,6 +218,20 @@ void AddClosetRoutes(RouteRegistry& routes) {
                    }
                    return Fail(kNotFollowed);
                });
+}
+
+}  // namespace
+
+void AddClosetRoutes(RouteRegistry& routes) {
+    AddPostDisposePackage(routes);
+    AddPostDispose(routes);
+    AddPostSell(routes);
+    AddGetCollectionReward(routes);
+    AddPostCollectionSetcomplete(routes);
+    AddGetBrandFollow(routes);
+    AddGetCollection(routes);
+    AddPostBrandFollow(routes);
+    AddDeleteBrandFollow(routes);
 }
 
 }  // namespace devserver

@@ -404,8 +404,7 @@ void AddClubFindRoutes(RouteRegistry& routes) {
                });
 }
 
-// A club founded, changed, deleted, and its notice.
-void AddClubItselfRoutes(RouteRegistry& routes) {
+void AddPostClub(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club",
                 .body = {{"club_name", Json::String},
@@ -449,7 +448,9 @@ void AddClubItselfRoutes(RouteRegistry& routes) {
                    clubs.Save();
                    return Ok(std::move(answer));
                });
+}
 
+void AddPutClub(RouteRegistry& routes) {
     routes.Add({.method = "PUT",
                 .path = "/v1/club",
                 .body = {{"m_mode", Json::Int}, {"club_id", Json::Int}},
@@ -480,7 +481,9 @@ void AddClubItselfRoutes(RouteRegistry& routes) {
                        return Ok("");
                    });
                });
+}
 
+void AddDeleteClub(RouteRegistry& routes) {
     routes.Add({.method = "DELETE",
                 .path = "/v1/club",
                 .body = {{"club_id", Json::Int}},
@@ -504,7 +507,9 @@ void AddClubItselfRoutes(RouteRegistry& routes) {
                        return Ok("");
                    });
                });
+}
 
+void AddPostClubNotice(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/notice",
                 .body = {{"notice", Json::String}, {"club_id", Json::Int}},
@@ -524,8 +529,15 @@ void AddClubItselfRoutes(RouteRegistry& routes) {
                });
 }
 
-// Joining, the member list and its changes.
-void AddMembershipRoutes(RouteRegistry& routes) {
+// A club founded, changed, deleted, and its notice.
+void AddClubItselfRoutes(RouteRegistry& routes) {
+    AddPostClub(routes);
+    AddPutClub(routes);
+    AddDeleteClub(routes);
+    AddPostClubNotice(routes);
+}
+
+void AddPostClubJoin(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/join",
                 .body = {{"club_id", Json::Int}, {"join_type", Json::Int}},
@@ -570,7 +582,9 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                        return Ok(json::object());
                    });
                });
+}
 
+void AddPutClubMember(RouteRegistry& routes) {
     routes.Add(
         {.method = "PUT",
          .path = "/v1/club/member",
@@ -599,7 +613,9 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                 return Ok("");
             });
         });
+}
 
+void AddGetClubMember(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/member",
                 .query = {{"club_id", Json::Int}},
@@ -622,6 +638,13 @@ void AddMembershipRoutes(RouteRegistry& routes) {
                                               {"member_profile_set", json::array()}});
                    });
                });
+}
+
+// Joining, the member list and its changes.
+void AddMembershipRoutes(RouteRegistry& routes) {
+    AddPostClubJoin(routes);
+    AddPutClubMember(routes);
+    AddGetClubMember(routes);
 }
 
 // What the club page shows besides its members: emblems, the mascot, the daily reward, the board.
@@ -698,7 +721,7 @@ void AddClubPageRoutes(RouteRegistry& routes) {
                });
 }
 
-void AddRaidRoutes(RouteRegistry& routes) {
+void AddGetClubBoss(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/boss",
                 .about = "{user_club_boss_data: {boss_try_cnt, boss_try_recharge_cnt, "
@@ -716,7 +739,9 @@ void AddRaidRoutes(RouteRegistry& routes) {
                         json::array{json::object{{"id", 1}, {"boss_id", 1}, {"feeling", 2}}}},
                        {"user_club_data", DataOf(*club)}});
                });
+}
 
+void AddPostClubBossTrial(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/boss/trial",
                 .about = "\"\": one more try for 500 sapphires of one pool; 35009 once a try "
@@ -733,7 +758,9 @@ void AddRaidRoutes(RouteRegistry& routes) {
                    raid["boss_try_cnt"] = Number(raid, "boss_try_cnt") + 1;
                    return Ok("");
                });
+}
 
+void AddPostClubBoss(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/boss",
                 .body = {{"trial", Json::Int}},
@@ -755,10 +782,14 @@ void AddRaidRoutes(RouteRegistry& routes) {
                        {"boss_conditional_add", json::array{json::array{}}},
                        {"all_total_point", point}});
                });
+}
 
+void AddPostClubBossEnd(RouteRegistry& routes) {
     routes.Add({.method = "POST", .path = "/v1/club/boss/end", .about = "\"\""},
                [](Call&) { return Ok(""); });
+}
 
+void AddPostClubBossReward(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/boss/reward",
                 .body = {{"r_type", Json::Int}},
@@ -782,7 +813,9 @@ void AddRaidRoutes(RouteRegistry& routes) {
                    (*membership)[flag] = "N";
                    return Ok("");
                });
+}
 
+void AddGetClubChapter(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/chapter",
                 .query = {{"club_id", Json::Int}, {"chapter_id", Json::Int}},
@@ -793,7 +826,9 @@ void AddRaidRoutes(RouteRegistry& routes) {
                                                           {"chapter_id", call.Int("chapter_id")}}},
                        {"user_club_stage", json::array()}});
                });
+}
 
+void AddGetClubChapterList(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/chapter/list",
                 .query = {{"club_id", Json::Int}},
@@ -810,7 +845,9 @@ void AddRaidRoutes(RouteRegistry& routes) {
                        return Ok(std::move(chapters));
                    });
                });
+}
 
+void AddPostClubStage(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/stage",
                 .body = {{"stage_id", Json::Int}, {"total_wear_cnt", Json::Int}},
@@ -840,7 +877,9 @@ void AddRaidRoutes(RouteRegistry& routes) {
                    }
                    return Ok(std::move(msg));
                });
+}
 
+void AddGetClubStageResult(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/stage/result",
                 .query = {{"stage_id", Json::Int}},
@@ -848,7 +887,9 @@ void AddRaidRoutes(RouteRegistry& routes) {
                [](Call& call) {
                    return Ok(json::object{{"stage_id", call.Int("stage_id")}, {"coin", 0}});
                });
+}
 
+void AddPostClubStageAuto(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/stage/auto",
                 .body = {{"stage_id", Json::Int}, {"play_cnt", Json::Int}},
@@ -865,7 +906,9 @@ void AddRaidRoutes(RouteRegistry& routes) {
                    (*membership)["stage_play_cnt"] = Number(*membership, "stage_play_cnt") - plays;
                    return Ok(json::object{{"stage_id", call.Int("stage_id")}, {"play_cnt", plays}});
                });
+}
 
+void AddPostClubStagePlayCnt(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/stage/play_cnt",
                 .body = {{"club_id", Json::Int}},
@@ -884,7 +927,9 @@ void AddRaidRoutes(RouteRegistry& routes) {
                    (*membership)["stage_play_cnt"] = kStagePlays;
                    return Ok("");
                });
+}
 
+void AddPostClubStageExchange(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/stage/exchange",
                 .body = {{"club_id", Json::Int}, {"exchange_id", Json::Int}},
@@ -896,6 +941,21 @@ void AddRaidRoutes(RouteRegistry& routes) {
                    }
                    return exchange::ClubExchange(call);
                });
+}
+
+void AddRaidRoutes(RouteRegistry& routes) {
+    AddGetClubBoss(routes);
+    AddPostClubBossTrial(routes);
+    AddPostClubBoss(routes);
+    AddPostClubBossEnd(routes);
+    AddPostClubBossReward(routes);
+    AddGetClubChapter(routes);
+    AddGetClubChapterList(routes);
+    AddPostClubStage(routes);
+    AddGetClubStageResult(routes);
+    AddPostClubStageAuto(routes);
+    AddPostClubStagePlayCnt(routes);
+    AddPostClubStageExchange(routes);
 }
 
 // The club's stamp tour: mission id -> copies given, per mission.
@@ -923,7 +983,7 @@ json::object& CraftProgress(Account& player) {
     return progress.as_object();
 }
 
-void AddClubActivityRoutes(RouteRegistry& routes) {
+void AddGetClubRankWeekly(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/rank/weekly",
                 .query = {{"club_id", Json::Int}},
@@ -948,7 +1008,9 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                            {"club_weekly_ranking", std::move(ranking)}});
                    });
                });
+}
 
+void AddPostClubRankWeekly(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/rank/weekly",
                 .body = {{"club_id", Json::Int}},
@@ -966,7 +1028,9 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"reward_entitle", 0},
                                           {"reward_info", json::object{{"coin", coin}}}});
                });
+}
 
+void AddGetClubRankTotal(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/rank/total",
                 .query = {{"club_id", Json::Int}},
@@ -979,7 +1043,9 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                            {"club_total_ranking", json::array()}});
                    });
                });
+}
 
+void AddGetClubActivity(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/activity",
                 .query = {{"club_id", Json::Int}},
@@ -991,7 +1057,9 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                                               {"weekly_ranking", club["members"]}});
                    });
                });
+}
 
+void AddGetClubStampTour(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/stamp_tour",
                 .query = {{"club_id", Json::Int}},
@@ -1002,7 +1070,9 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                        return Ok(json::object{{"club_stamp_tour_info", StampTour(club)}});
                    });
                });
+}
 
+void AddPostClubStampTour(RouteRegistry& routes) {
     routes.Add(
         {.method = "POST",
          .path = "/v1/club/stamp_tour",
@@ -1046,7 +1116,9 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
             clubs.Save();
             return Ok(std::move(answer));
         });
+}
 
+void AddGetClubStampTourRank(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/stamp_tour/rank",
                 .query = {{"club_id", Json::Int}},
@@ -1064,7 +1136,9 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"rank_info", std::move(ranking)}});
                });
+}
 
+void AddPostClubStampTourRank(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/stamp_tour/rank",
                 .about = "{final_rank}: the finished season's reward of the user table "
@@ -1080,7 +1154,9 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                    }
                    return Fail(kNoRank);
                });
+}
 
+void AddGetClubCraft(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/craft",
                 .about = "{club_craft_dev_data, club_craft_dev_like_data, "
@@ -1110,7 +1186,9 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                                           {"club_level_data",
                                            json::object{{"level", DataOf(*club)["level"]}}}});
                });
+}
 
+void AddPostClubCraftDev(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/craft/dev",
                 .body = {{"cnt", Json::Int},
@@ -1139,7 +1217,26 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                        {"club_weekly_activity_data", json::object()},
                        {"consume_cnt", count}});
                });
+}
 
+void AddPostClubCraft(RouteRegistry& routes) {
+    routes.Add({.method = "POST",
+                .path = "/v1/club/craft",
+                .body = {{"craft_id", Json::Int}, {"cnt", Json::Int}},
+                .about = "{wear_result: the crafted wear's record (wear id = craft_id)}"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   const std::int64_t wearId = call.Int("craft_id");
+                   const std::int64_t count = call.Int("cnt");
+                   if (count <= 0) {
+                       return Fail(kBadRequest);
+                   }
+                   return Ok(json::object{{"wear_result", purse::AddWear(player, wearId, count)}});
+               });
+}
+
+// Liking a development and taking the like back share one path, told apart by the method.
+void AddClubCraftLike(RouteRegistry& routes) {
     for (const char* method : {"POST", "DELETE"}) {
         const bool like = std::string_view(method) == "POST";
         routes.Add({.method = method,
@@ -1164,20 +1261,21 @@ void AddClubActivityRoutes(RouteRegistry& routes) {
                        return Ok("");
                    });
     }
+}
 
-    routes.Add({.method = "POST",
-                .path = "/v1/club/craft",
-                .body = {{"craft_id", Json::Int}, {"cnt", Json::Int}},
-                .about = "{wear_result: the crafted wear's record (wear id = craft_id)}"},
-               [](Call& call) {
-                   Account& player = call.Player();
-                   const std::int64_t wearId = call.Int("craft_id");
-                   const std::int64_t count = call.Int("cnt");
-                   if (count <= 0) {
-                       return Fail(kBadRequest);
-                   }
-                   return Ok(json::object{{"wear_result", purse::AddWear(player, wearId, count)}});
-               });
+void AddClubActivityRoutes(RouteRegistry& routes) {
+    AddGetClubRankWeekly(routes);
+    AddPostClubRankWeekly(routes);
+    AddGetClubRankTotal(routes);
+    AddGetClubActivity(routes);
+    AddGetClubStampTour(routes);
+    AddPostClubStampTour(routes);
+    AddGetClubStampTourRank(routes);
+    AddPostClubStampTourRank(routes);
+    AddGetClubCraft(routes);
+    AddPostClubCraftDev(routes);
+    AddClubCraftLike(routes);
+    AddPostClubCraft(routes);
 }
 
 void AddBoardPostRoute(RouteRegistry& routes) {

@@ -33,7 +33,9 @@ std::int64_t PositiveCount(Call& call, const char* key) {
 
 }  // namespace
 
-void AddCraftRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddPostCraft(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/craft",
                 .body = {{"design_id", Json::IntText}, {"cnt", Json::IntText}},
@@ -46,7 +48,9 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    return Ok(json::object{
                        {"wear", purse::AddWear(call.Player(), call.Int("design_id"), count)}});
                });
+}
 
+void AddPostProcessDesign(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/process_design",
                 .body = {{"process_id", Json::IntText}, {"cnt", Json::IntText}},
@@ -58,7 +62,9 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    }
                    return Ok(purse::AddWear(call.Player(), call.Int("process_id"), count));
                });
+}
 
+void AddPostReform(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/reform",
                 .body = {{"reform_id", Json::IntText}, {"cnt", Json::IntText}},
@@ -72,7 +78,9 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"reform_id", id},
                                           {"wear", purse::AddWear(call.Player(), id, count)}});
                });
+}
 
+void AddPostCraftSoul(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/craft_soul",
                 .body = {{"design_wear_id", Json::IntText}, {"cnt", Json::Int}},
@@ -85,7 +93,9 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    return Ok(json::object{
                        {"wear", purse::AddWear(call.Player(), call.Int("design_wear_id"), count)}});
                });
+}
 
+void AddPostWorkshop(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/workshop",
                 .body = {{"target_slot_id", Json::Int},
@@ -118,7 +128,9 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"mission_data", json::object()},
                                           {"workshop_data", json::array{*slot}}});
                });
+}
 
+void AddPostWorkshopSlot(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/workshop/slot",
                 .body = {{"target_slot_num", Json::Int}},
@@ -141,7 +153,9 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    (*slot)["open_yn"] = "Y";
                    return Ok(*slot);
                });
+}
 
+void AddPostWorkshopSapphire(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/workshop/sapphire",
                 .body = {{"target_slot_id", Json::Int}},
@@ -164,7 +178,9 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"inapp_sapphire", user["inapp_sapphire"]},
                                           {"free_sapphire", user["free_sapphire"]}});
                });
+}
 
+void AddPostWorkshopComplete(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/workshop/complete",
                 .body = {{"target_slot_id", Json::Int}},
@@ -184,11 +200,28 @@ void AddCraftRoutes(RouteRegistry& routes) {
                    return Ok(json::object{
                        {"result", 1}, {"result_value", purse::AddWear(call.Player(), wearId, 1)}});
                });
+}
+
+void AddGetWorkshop(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/workshop",
                 .query = {{"session", Json::String}},
                 .about = "{workshop_data: [the slots]}: the player's workshop slots"},
                [](Call& call) { return Ok(json::object{{"workshop_data", WorkshopSlots(call.Player())}}); });
+}
+
+}  // namespace
+
+void AddCraftRoutes(RouteRegistry& routes) {
+    AddPostCraft(routes);
+    AddPostProcessDesign(routes);
+    AddPostReform(routes);
+    AddPostCraftSoul(routes);
+    AddPostWorkshop(routes);
+    AddPostWorkshopSlot(routes);
+    AddPostWorkshopSapphire(routes);
+    AddPostWorkshopComplete(routes);
+    AddGetWorkshop(routes);
 }
 
 }  // namespace devserver

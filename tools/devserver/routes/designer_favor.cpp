@@ -1,6 +1,7 @@
 // The brand designers' favour, read by the brand-zone test page: the account's user table
 // "user_designer_favor", answered only to testers (--qa).
 
+#include "devserver/routes/lent_handlers.h"
 #include "devserver/routes/routes.h"
 
 namespace devserver {

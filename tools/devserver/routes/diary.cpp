@@ -254,7 +254,9 @@ Reply OtherDiary(Call& call) {
 
 }  // namespace
 
-void AddDiaryRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddGetDiary(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/diary",
                 .query = {{"target_user_id", Json::String},
@@ -278,14 +280,18 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                        {"result_data", Feed(call, call.game.store.UserIds(), call.Int("d_type"))}};
                    return Ok(std::move(payload));
                });
+}
 
+void AddGetDiaryUser(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/diary/user",
                 .query = {{"target_user_id", Json::String}, {"d_type", Json::Int}, {"at", Json::Int}},
                 .about = "another player's diary payload, as /v1/diary without trend_diary; "
                          "25001 for an unknown player"},
                OtherDiary);
+}
 
+void AddGetDiarySearch(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/diary/search",
                 .query = {{"search_type", Json::String}, {"d_type", Json::Int}},
@@ -317,7 +323,9 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"result_data", Feed(call, authors, call.Int("d_type"))}});
                });
+}
 
+void AddGetDiaryFollow(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/diary/follow",
                 .query = {{"mode", Json::Int}},
@@ -334,7 +342,9 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                    return Ok(json::object{
                        {"user_follow_list", json::object{{"user_detail", std::move(users)}}}});
                });
+}
 
+void AddPostDiaryFollow(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/diary/follow",
                 .body = {{"f_mode", Json::Int}, {"target_user_id", Json::Int}},
@@ -360,7 +370,9 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                    }
                    return Ok();
                });
+}
 
+void AddGetDiaryFollowCheck(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/diary/follow/check",
                 .query = {{"target_user_id", Json::String}},
@@ -372,7 +384,9 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                                  json::value(call.Text("target_user_id"))) != following.end();
                    return Ok(json::object{{"follow_yn", follows ? "Y" : "N"}});
                });
+}
 
+void AddPostDiary(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/diary",
                 .body = Then(kLayoutKeys, {{"ref_page", Json::Int},
@@ -401,7 +415,9 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                    ArrayValue(call.Player(), "diary_pages").push_back(std::move(page));
                    return Ok(json::object{{"created_page_id", id}});
                });
+}
 
+void AddPutDiary(RouteRegistry& routes) {
     routes.Add({.method = "PUT",
                 .path = "/v1/diary",
                 .body = Then(With(kLayoutKeys, {{"page_id", Json::IntText}}),
@@ -417,7 +433,9 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                    WriteContent(*page, call.body);
                    return Ok();
                });
+}
 
+void AddDeleteDiary(RouteRegistry& routes) {
     routes.Add({.method = "DELETE",
                 .path = "/v1/diary",
                 .body = {{"page_id", Json::IntText}, {"d_type", Json::IntText}},
@@ -434,7 +452,9 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                    pages.erase(found);
                    return Ok();
                });
+}
 
+void AddPostDiaryTrend(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/diary/trend",
                 .body = {{"page_id", Json::IntText}, {"d_type", Json::Int}},
@@ -453,7 +473,9 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"page_id", id}, {"page_favorite_cnt", (*page)["like_cnt"]}});
                });
+}
 
+void AddPostDiaryReward(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/diary/reward",
                 .body = {{"user_reward_id", Json::IntText}, {"r_type", Json::IntText}},
@@ -462,7 +484,9 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                    purse::Add(call.Player(), "coin", 50);
                    return Ok(json::object{{"reward_data", json::object{{"coin", 50}}}});
                });
+}
 
+void AddGetDiaryLoadCheck(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/diary/load_check",
                 .query = {{"target_user_id_list", Json::String}},
@@ -488,7 +512,9 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"user_data_list", std::move(users)}});
                });
+}
 
+void AddGetDiaryLog(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/diary/log",
                 .query = {{"ref_page", Json::Int}},
@@ -531,7 +557,9 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"user_data_list", std::move(users)},
                                           {"user_ref_data_list", std::move(looks)}});
                });
+}
 
+void AddPostDiarySetLoad(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/diary/set_load",
                 .body = {{"style_load", Json::String}, {"f_style_load", Json::String}},
@@ -542,7 +570,9 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                    record["friend_style_load_yn"] = call.body.at("f_style_load");
                    return Ok();
                });
+}
 
+void AddPostDiarySetFavorite(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/diary/set_favorite",
                 .body = {{"f_user_id", Json::String}, {"set_type", Json::String}},
@@ -557,6 +587,26 @@ void AddDiaryRoutes(RouteRegistry& routes) {
                    }
                    return Ok();
                });
+}
+
+}  // namespace
+
+void AddDiaryRoutes(RouteRegistry& routes) {
+    AddGetDiary(routes);
+    AddGetDiaryUser(routes);
+    AddGetDiarySearch(routes);
+    AddGetDiaryFollow(routes);
+    AddPostDiaryFollow(routes);
+    AddGetDiaryFollowCheck(routes);
+    AddPostDiary(routes);
+    AddPutDiary(routes);
+    AddDeleteDiary(routes);
+    AddPostDiaryTrend(routes);
+    AddPostDiaryReward(routes);
+    AddGetDiaryLoadCheck(routes);
+    AddGetDiaryLog(routes);
+    AddPostDiarySetLoad(routes);
+    AddPostDiarySetFavorite(routes);
 }
 
 }  // namespace devserver

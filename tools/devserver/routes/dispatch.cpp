@@ -72,7 +72,9 @@ Reply Buy(Call& call, const char* table, const char* key, std::int64_t id, std::
 
 }  // namespace
 
-void AddDispatchRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddGetDispatch(RouteRegistry& routes) {
     routes.Add(
         {.method = "GET",
          .path = "/v1/dispatch",
@@ -83,7 +85,9 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                                    {"vehicles", call.Player().Table("user_dispatch_vehicle")},
                                    {"teammates", call.Player().Table("user_dispatch_teammate")}});
         });
+}
 
+void AddPostDispatch(RouteRegistry& routes) {
     routes.Add(
         {.method = "POST",
          .path = "/v1/dispatch",
@@ -160,7 +164,9 @@ void AddDispatchRoutes(RouteRegistry& routes) {
             }
             return Ok(std::move(answer));
         });
+}
 
+void AddPutDispatch(RouteRegistry& routes) {
     routes.Add({.method = "PUT",
                 .path = "/v1/dispatch",
                 .body = {{"slot_num", Json::Int}},
@@ -205,7 +211,9 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                    }
                    return Ok(std::move(answer));
                });
+}
 
+void AddPostDispatchSlot(RouteRegistry& routes) {
     routes.Add(
         {.method = "POST",
          .path = "/v1/dispatch/slot",
@@ -230,7 +238,9 @@ void AddDispatchRoutes(RouteRegistry& routes) {
             (*vehicle)["dispatch_end_time"] = call.Now();
             return Ok(json::object{{"sapphire", SapphireOf(user)}, {"vehicle", *vehicle}});
         });
+}
 
+void AddGetDispatchSlot(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/dispatch/slot",
                 .about = "{sapphire}: the next slot opened for sapphires"},
@@ -250,7 +260,9 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                                                 {"vehicle_id", 0}});
                    return Ok(json::object{{"sapphire", SapphireOf(user)}});
                });
+}
 
+void AddGetDispatchVehicle(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/dispatch/vehicle",
                 .query = {{"vehicle_id", Json::Int}},
@@ -267,7 +279,9 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                                            {"new_mark", "Y"},
                                            {"stage_id", 0}});
                });
+}
 
+void AddGetDispatchTeammate(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/dispatch/teammate",
                 .query = {{"teammate_id", Json::Int}},
@@ -281,7 +295,9 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                                            {"prev_vehicle_id", 0},
                                            {"new_mark", "Y"}});
                });
+}
 
+void AddPostDispatchTeammate(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/dispatch/teammate",
                 .about = "{teammate: [the teammates, new marks cleared]}"},
@@ -292,15 +308,24 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"teammate", mates}});
                });
+}
 
+// The ten attributes a training's mod_idx Y may set: attr_1 to attr_10.
+std::vector<Key> TrainingAttributeKeys() {
     std::vector<Key> attributes;
     for (int i = 1; i <= 10; ++i) {
         attributes.push_back({"attr_" + std::to_string(i), Json::Int});
     }
+    return attributes;
+}
+
+void AddPostTraining(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/training",
-                .body = {{"t_type", Json::Int}, {"p_type", Json::String}, {"mod_idx", Json::String}},
-                .optional = attributes,
+                .body = {{"t_type", Json::Int},
+                         {"p_type", Json::String},
+                         {"mod_idx", Json::String}},
+                .optional = TrainingAttributeKeys(),
                 .about = "{user_training: attr_1..attr_10, coin, free_sapphire, inapp_sapphire}: "
                          "a running (1) or pilates (2) training paid with coins (C), sapphires "
                          "(S) or the training item (I); with mod_idx Y the ten attributes "
@@ -345,6 +370,20 @@ void AddDispatchRoutes(RouteRegistry& routes) {
                                           {"free_sapphire", user["free_sapphire"]},
                                           {"inapp_sapphire", user["inapp_sapphire"]}});
                });
+}
+
+}  // namespace
+
+void AddDispatchRoutes(RouteRegistry& routes) {
+    AddGetDispatch(routes);
+    AddPostDispatch(routes);
+    AddPutDispatch(routes);
+    AddPostDispatchSlot(routes);
+    AddGetDispatchSlot(routes);
+    AddGetDispatchVehicle(routes);
+    AddGetDispatchTeammate(routes);
+    AddPostDispatchTeammate(routes);
+    AddPostTraining(routes);
 }
 
 }  // namespace devserver

@@ -59,7 +59,9 @@ json::array& ArrayValue(Account& account, std::string_view name) {
 
 }  // namespace
 
-void AddEventRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddPostContents(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/contents",
                 .body = {{"contents_type", Json::IntText}},
@@ -75,7 +77,9 @@ void AddEventRoutes(RouteRegistry& routes) {
                                    });
                    return isLocked ? Fail(kContentLocked) : Ok();
                });
+}
 
+void AddPutContents(RouteRegistry& routes) {
     routes.Add({.method = "PUT",
                 .path = "/v1/contents",
                 .body = {{"condition", Json::IntText}},
@@ -93,7 +97,9 @@ void AddEventRoutes(RouteRegistry& routes) {
                    }
                    return Ok();
                });
+}
 
+void AddGetEventPackage(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/event/package",
                 .query = {{"event_type", Json::Int}},
@@ -110,7 +116,9 @@ void AddEventRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"purchase_data", std::move(list)}});
                });
+}
 
+void AddPostEventPackage(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/event/package",
                 .body = {{"event_type", Json::Int}, {"product_id", Json::Int}},
@@ -150,7 +158,9 @@ void AddEventRoutes(RouteRegistry& routes) {
                                     {"free_sapphire", rows::Number(me.Record(), "free_sapphire")},
                                     {"purchase_data", json::array{*record}}});
                });
+}
 
+void AddGetSnackLuckyColor(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/snack/lucky_color",
                 .about = "{lucky_color_data: the day's colour {id, brand_id, wear_id_1..10, "
@@ -159,7 +169,9 @@ void AddEventRoutes(RouteRegistry& routes) {
                    return Ok(json::object{
                        {"lucky_color_data", feature::LuckyColor(call.Player(), call.Now())}});
                });
+}
 
+void AddPostSnackLuckyColor(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/snack/lucky_color",
                 .about = "{reward_data: {coin: 100}, take_cnt, color_reward_uptime}: the day's "
@@ -181,7 +193,9 @@ void AddEventRoutes(RouteRegistry& routes) {
                                           {"take_cnt", taken},
                                           {"color_reward_uptime", call.Now()}});
                });
+}
 
+void AddGetEventBingo(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/event/bingo",
                 .query = {{"init_yn", Json::String}},
@@ -194,7 +208,9 @@ void AddEventRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"user_bingo_data", board}});
                });
+}
 
+void AddPostEventBingoReward(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/event/bingo/reward",
                 .body = {{"event_id", Json::Int}},
@@ -215,7 +231,9 @@ void AddEventRoutes(RouteRegistry& routes) {
                                                 {"collect_reward_id", call.Int("event_id") * 100 + cell}});
                    return Ok(json::object{{"user_bingo_data", board}, {"collected_bingo_id", cell}});
                });
+}
 
+void AddPostEventBingoComplete(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/event/bingo/complete",
                 .body = {{"target_reward_id", Json::Int}},
@@ -230,7 +248,9 @@ void AddEventRoutes(RouteRegistry& routes) {
                    board.push_back(json::object{{"bingo_type", 2}});
                    return Ok(json::object{{"target_reward_id", call.Int("target_reward_id")}});
                });
+}
 
+void AddGetEventChapter(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/event/chapter",
                 .about = "{event_chapter_data: the value \"event_chapter\" ([] when unset)}"},
@@ -238,13 +258,18 @@ void AddEventRoutes(RouteRegistry& routes) {
                    return Ok(json::object{
                        {"event_chapter_data", ArrayValue(call.Player(), "event_chapter")}});
                });
+}
 
+void AddPostEventExchange(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/event/exchange",
                 .body = {{"event_journey_exchange_id", Json::Int}},
                 .about = "{wear_reward | item_reward | coin | free_sapphire, inapp_sapphire}: one "
                          "trade of the stand-in's exchange catalogue (exchange.h), its token taken"},
                exchange::EventExchange);
+}
+
+void AddGetContents(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/contents",
                 .query = {{"session", Json::String}},
@@ -255,6 +280,23 @@ void AddEventRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"opened_contents", ArrayValue(me, "opened_contents")},
                                           {"locked_contents", ArrayValue(me, "locked_contents")}});
                });
+}
+
+}  // namespace
+
+void AddEventRoutes(RouteRegistry& routes) {
+    AddPostContents(routes);
+    AddPutContents(routes);
+    AddGetEventPackage(routes);
+    AddPostEventPackage(routes);
+    AddGetSnackLuckyColor(routes);
+    AddPostSnackLuckyColor(routes);
+    AddGetEventBingo(routes);
+    AddPostEventBingoReward(routes);
+    AddPostEventBingoComplete(routes);
+    AddGetEventChapter(routes);
+    AddPostEventExchange(routes);
+    AddGetContents(routes);
 }
 
 }  // namespace devserver

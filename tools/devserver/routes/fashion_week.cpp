@@ -63,7 +63,9 @@ json::object LookOf(Account& account, std::string_view name) {
 
 }  // namespace
 
-void AddFashionWeekRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddGetFashionWeek(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_week",
                 .about = "{season_data, fashion_week_data, user_wear_data}: the season, the "
@@ -73,7 +75,9 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                                           {"fashion_week_data", Entry(call)},
                                           {"user_wear_data", LookOf(call.Player(), "fashion_week_look")}});
                });
+}
 
+void AddPostFashionWeekRegist(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_week/regist",
                 .body = {{"skin", Json::Int}},
@@ -85,7 +89,9 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                    entry["involved_yn"] = "Y";
                    return Ok(json::object{{"fashion_week_data", entry}});
                });
+}
 
+void AddPostFashionWeekStyle(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_week/style",
                 .body = {{"skin", Json::Int}, {"mode", Json::Int}},
@@ -105,7 +111,9 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                        look;
                    return Ok(json::object{{"mode", mode}, {"user_wear_data", look}});
                });
+}
 
+void AddGetFashionWeekMark(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_week/mark",
                 .about = "{voting_list: [{user_id, nickname, look}]}: two other players' looks"},
@@ -126,7 +134,9 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"voting_list", std::move(list)}});
                });
+}
 
+void AddPostFashionWeekMark(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_week/mark",
                 .body = {{"vote_taker_id", Json::String}, {"vote_non_taker_id", Json::String}},
@@ -154,7 +164,9 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"daily_vote_cnt", entry["daily_vote_cnt"]},
                                           {"season_vote_cnt", entry["season_vote_cnt"]}});
                });
+}
 
+void AddGetFashionWeekTopRanking(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_week/top_ranking",
                 .about = "{ranking_list: [], own_data: {season_data, fashion_week_data}}"},
@@ -164,7 +176,9 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                        {"own_data", json::object{{"season_data", Season()},
                                                  {"fashion_week_data", Entry(call)}}}});
                });
+}
 
+void AddPostFashionWeekCoinReward(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_week/coin_reward",
                 .about = "{coin}: coins for the votes the look collected"},
@@ -173,7 +187,9 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                    purse::Add(call.Player(), "coin", coin);
                    return Ok(json::object{{"coin", coin}});
                });
+}
 
+void AddGetFashionWeekSeasonHistory(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_week/season_history",
                 .about = "{season_id, ranking_list: []}: a past season (season_id optional)"},
@@ -181,7 +197,9 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"season_id", call.Int("season_id")},
                                           {"ranking_list", json::array()}});
                });
+}
 
+void AddGetFashionWeekSeasonReward(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_week/season_reward",
                 .about = "{percentile, ranking, reward_yn}: the player's season result"},
@@ -191,7 +209,9 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                                           {"ranking", entry["ranking"]},
                                           {"reward_yn", entry["reward_yn"]}});
                });
+}
 
+void AddPostFashionWeekSeasonReward(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_week/season_reward",
                 .about = "{reward_data: []}: the season reward claimed"},
@@ -199,7 +219,9 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                    Entry(call)["reward_yn"] = "N";
                    return Ok(json::object{{"reward_data", json::array()}});
                });
+}
 
+void AddGetFashionWeekReserve(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_week/reserve",
                 .about = "{reserve_data: {res_involved_yn, the 29 wear keys}}: the look "
@@ -212,7 +234,9 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"reserve_data", std::move(data)}});
                });
+}
 
+void AddGetFashionWeekEventReward(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_week/event/reward",
                 .query = {{"season_id", Json::Int}},
@@ -221,7 +245,9 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"season_id", call.Int("season_id")},
                                           {"reward_list", json::array()}});
                });
+}
 
+void AddPostFashionWeekEventReward(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_week/event/reward",
                 .body = {{"group_id", Json::Int}},
@@ -230,7 +256,9 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"group_id", call.Int("group_id")},
                                           {"reward_data", json::array()}});
                });
+}
 
+void AddPostFashionWeekEventCraft(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_week/event/craft",
                 .body = {{"group_id", Json::Int}, {"target_wear_id", Json::Int}},
@@ -242,6 +270,25 @@ void AddFashionWeekRoutes(RouteRegistry& routes) {
                        {"group_id", call.Int("group_id")},
                        {"wear", json::object{{"wear_id", wearId}, {"cnt", 1}}}});
                });
+}
+
+}  // namespace
+
+void AddFashionWeekRoutes(RouteRegistry& routes) {
+    AddGetFashionWeek(routes);
+    AddPostFashionWeekRegist(routes);
+    AddPostFashionWeekStyle(routes);
+    AddGetFashionWeekMark(routes);
+    AddPostFashionWeekMark(routes);
+    AddGetFashionWeekTopRanking(routes);
+    AddPostFashionWeekCoinReward(routes);
+    AddGetFashionWeekSeasonHistory(routes);
+    AddGetFashionWeekSeasonReward(routes);
+    AddPostFashionWeekSeasonReward(routes);
+    AddGetFashionWeekReserve(routes);
+    AddGetFashionWeekEventReward(routes);
+    AddPostFashionWeekEventReward(routes);
+    AddPostFashionWeekEventCraft(routes);
 }
 
 }  // namespace devserver

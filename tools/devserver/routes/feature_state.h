@@ -74,6 +74,9 @@ json::array CountAchievements(Account& player, AchievementEvent event, std::int6
 // The mission state an answer carries ("mission_data") for the client's mission hub: the
 // periodic missions and achievements given, and the daily goal rewards as they stand.
 json::object MissionState(Account& player, json::array dailyMissions, json::array achievements);
+// Adds experience to the account record along the stand-in's level curve (the contests'); each
+// level it reaches brings its hearts and its reward, as a contest's does. The levels gained.
+std::int64_t AddExperience(Account& player, std::int64_t gained);
 // The player's brand-ambassador season record ("amb_user_data"), made with its defaults: three
 // votes, no brand, the pass not bought ("pass_purchase_yn").
 json::object& AmbassadorSeason(Account& player);

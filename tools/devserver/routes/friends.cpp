@@ -153,7 +153,9 @@ std::optional<std::vector<std::string>> SetIds(const json::value& ids) {
 
 }  // namespace
 
-void AddFriendRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddGetFriend(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/friend",
                 .about = "{friend_data: [the account's relations], heart_sent_data: [{sent_to, "
@@ -172,7 +174,9 @@ void AddFriendRoutes(RouteRegistry& routes) {
                                           {"heart_rec_data", ArrayValue(me, "heart_rec")},
                                           {"sent_list", std::move(today)}});
                });
+}
 
+void AddGetFriendFacebook(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/friend/facebook",
                 .query = {{"facebook_id_list", Json::String}},
@@ -194,7 +198,9 @@ void AddFriendRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"search_result", std::move(found)}});
                });
+}
 
+void AddGetFriendSearch(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/friend/search",
                 .query = {{"search_nickname", Json::String}},
@@ -214,7 +220,9 @@ void AddFriendRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"search_result", std::move(found)}});
                });
+}
 
+void AddGetFriendRec(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/friend/rec",
                 .about = "{rec_list: [up to five players the account has no relation with]}"},
@@ -232,7 +240,9 @@ void AddFriendRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"rec_list", std::move(found)}});
                });
+}
 
+void AddPostFriend(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/friend",
                 .body = {{"friend_user_id", Json::Int}},
@@ -255,7 +265,9 @@ void AddFriendRoutes(RouteRegistry& routes) {
                    SetRelation(*target, me.Id(), 0);
                    return Ok(json::object{{"friend_user_id", call.Int("friend_user_id")}});
                });
+}
 
+void AddPostFriendSet(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/friend/set",
                 .body = {{"acceptance", Json::Int}},
@@ -298,7 +310,9 @@ void AddFriendRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"friend_data", FriendCells(call)}});
                });
+}
 
+void AddGetFriendInfo(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/friend/info",
                 .query = {{"friend_user_id", Json::Int}},
@@ -315,7 +329,9 @@ void AddFriendRoutes(RouteRegistry& routes) {
                        {"user_profile_data",
                         Cell(*target, relation != nullptr ? StatusOf(*relation) : -1)}});
                });
+}
 
+void AddPostFriendHeart(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/friend/heart",
                 .body = {{"user_id_list", Json::Array}},
@@ -368,6 +384,19 @@ void AddFriendRoutes(RouteRegistry& routes) {
                    me.Value("heart_today") = std::move(today);
                    return Ok();
                });
+}
+
+}  // namespace
+
+void AddFriendRoutes(RouteRegistry& routes) {
+    AddGetFriend(routes);
+    AddGetFriendFacebook(routes);
+    AddGetFriendSearch(routes);
+    AddGetFriendRec(routes);
+    AddPostFriend(routes);
+    AddPostFriendSet(routes);
+    AddGetFriendInfo(routes);
+    AddPostFriendHeart(routes);
 }
 
 }  // namespace devserver

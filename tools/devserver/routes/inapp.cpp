@@ -19,6 +19,7 @@
 #include <string>
 
 #include "devserver/routes/feature_state.h"
+#include "devserver/routes/lent_handlers.h"
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
@@ -236,9 +237,15 @@ std::optional<Reply> ClaimCatalogueFreePackage(Call& call) {
         {"mission_data", json::object{{"achv_data", player.Table("user_achievement")}}}});
 }
 
+namespace {
+
+// The tag a store receipt carries for the account it was bought for: the client's purchase
+// manager makes it the same way, so a receipt bought for another account is told apart.
 std::string InappAccountTag(const std::string& userId) {
     return engine::Hash::Sha256Hex("runway account\n" + userId);
 }
+
+}  // namespace
 
 void AddInappRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "devserver/routes/feature_state.h"
+#include "devserver/routes/lent_handlers.h"
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
@@ -54,7 +55,7 @@ json::object Missions(Account& player, std::int64_t count) {
     return feature::MissionState(player, json::array(), std::move(changed));
 }
 
-void AddMailBoxRoutes(RouteRegistry& routes) {
+void AddGetMailbox(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/mailbox",
                 .query = {{"session", Json::String}},
@@ -63,6 +64,9 @@ void AddMailBoxRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"mail_data", call.Player().Table("user_mail")},
                                           {"in_app_box_data", call.Player().Table("in_app_box")}});
                });
+}
+
+void AddGetMailboxReward(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/mailbox/reward",
                 .query = {{"session", Json::String}, {"mail_id", Json::String}},
@@ -85,6 +89,9 @@ void AddMailBoxRoutes(RouteRegistry& routes) {
                    }
                    return Fail(kNoMail);
                });
+}
+
+void AddGetMailboxRewardAll(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/mailbox/reward/all",
                 .query = {{"session", Json::String}, {"get_type", Json::String}},
@@ -120,6 +127,9 @@ void AddMailBoxRoutes(RouteRegistry& routes) {
                                           {"reward", std::move(reward)},
                                           {"mission_data", Missions(player, count)}});
                });
+}
+
+void AddDeleteMailbox(RouteRegistry& routes) {
     routes.Add({.method = "DELETE",
                 .path = "/v1/mailbox",
                 .body = {{"mail_id", Json::Int}},
@@ -135,6 +145,13 @@ void AddMailBoxRoutes(RouteRegistry& routes) {
                    }
                    return Fail(kNoMail);
                });
+}
+
+void AddMailBoxRoutes(RouteRegistry& routes) {
+    AddGetMailbox(routes);
+    AddGetMailboxReward(routes);
+    AddGetMailboxRewardAll(routes);
+    AddDeleteMailbox(routes);
 }
 
 void AddProductRoutes(RouteRegistry& routes) {

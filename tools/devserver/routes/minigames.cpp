@@ -107,7 +107,9 @@ json::object& WatchRecord(Account& account, std::int64_t ad) {
 
 }  // namespace
 
-void AddMiniGameRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddGetEventQuiz(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/event/quiz",
                 .about = "{user_quiz_data: {gather_point}, event_consume_data: the quiz plays "
@@ -119,7 +121,9 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                         json::object{{"gather_point", rows::Number(quiz, "gather_point")}}},
                        {"event_consume_data", Consume(Goods(call, 1))}});
                });
+}
 
+void AddPostEventQuiz(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/event/quiz",
                 .body = {{"question_id", Json::Int}, {"answer_id", Json::Int}},
@@ -140,7 +144,9 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                                           {"gather_point", rows::Number(quiz, "gather_point")},
                                           {"event_consume_data", Consume(goods)}});
                });
+}
 
+void AddGetEventMarble(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/event/marble",
                 .about = "{event_data: {complete_reward_step, current_season, current_slot_id, "
@@ -155,7 +161,9 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"event_data", std::move(data)},
                                           {"event_consume_data", Consume(Goods(call, 2))}});
                });
+}
 
+void AddPostEventMarble(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/event/marble",
                 .body = {{"cnt", Json::Int}},
@@ -197,7 +205,9 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                                           {"dice_result", std::move(results)},
                                           {"complete_result", json::array()}});
                });
+}
 
+void AddGetEventSpinner(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/event/spinner",
                 .about = "{current_season_id, acc_cnt, acc_rewarded_yn, last_weekday, "
@@ -213,7 +223,9 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                        {"last_weekday", rows::Number(spinner, "last_weekday")},
                        {"last_play_date", played != nullptr ? *played : json::value("")}});
                });
+}
 
+void AddPostEventSpinner(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/event/spinner",
                 .about = "{reward_data: {coin: 500}}: the reward of five spins, once; 47001 "
@@ -229,7 +241,9 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                    purse::Add(call.Player(), "coin", 500);
                    return Ok(json::object{{"reward_data", json::object{{"coin", 500}}}});
                });
+}
 
+void AddPostRechargeEvent(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/recharge/event",
                 .body = {{"event_type", Json::Int}, {"cnt", Json::Int}, {"pay_type", Json::Int}},
@@ -257,7 +271,9 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                                     {"inapp_sapphire", rows::Number(record, "inapp_sapphire")},
                                     {"free_sapphire", rows::Number(record, "free_sapphire")}});
                });
+}
 
+void AddPostAds(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/ads",
                 .body = {{"ads_id", Json::Int}},
@@ -298,6 +314,9 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                    }
                    return Ok(std::move(msg));
                });
+}
+
+void AddGetAds(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/ads",
                 .query = {{"session", Json::String}, {"ads_id", Json::Int}},
@@ -310,6 +329,20 @@ void AddMiniGameRoutes(RouteRegistry& routes) {
                                           {"watch_cnt", watched["watch_cnt"]},
                                           {"watch_limit", kAdWatchLimit}});
                });
+}
+
+}  // namespace
+
+void AddMiniGameRoutes(RouteRegistry& routes) {
+    AddGetEventQuiz(routes);
+    AddPostEventQuiz(routes);
+    AddGetEventMarble(routes);
+    AddPostEventMarble(routes);
+    AddGetEventSpinner(routes);
+    AddPostEventSpinner(routes);
+    AddPostRechargeEvent(routes);
+    AddPostAds(routes);
+    AddGetAds(routes);
 }
 
 }  // namespace devserver

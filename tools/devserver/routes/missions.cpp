@@ -9,7 +9,10 @@
 // "user_comeback" (its first row) and "user_comeback_reward"; the values "daily_goal",
 // "attendance", "welcome_mission_info" and "guide_final_reward".
 //
-// Rewards are fixed amounts; sapphires come back as the pools' new totals, coins as amounts.
+// A daily mission and a step of the daily goal pay the reward row their rows in the sample's tables
+// name (ServerSettings::rewardRows), and a claimed mission adds its row's "clear_point" to the
+// goal; the other rewards are fixed amounts. Sapphires come back as the pools' new totals, coins
+// as amounts.
 
 #include <algorithm>
 #include <string>
@@ -30,9 +33,7 @@ constexpr int kNoMakeUp = 9002;
 constexpr int kNotEnoughSapphire = 9003;
 constexpr int kNoAttendanceReward = 9004;
 
-constexpr std::int64_t kDailyCoin = 50;
-constexpr std::int64_t kGoalPoint = 10;
-constexpr std::int64_t kGoalSapphire = 10;
+constexpr std::int64_t kGuideCoin = 50;
 constexpr std::int64_t kAchievementCoin = 100;
 constexpr std::int64_t kAttendanceDays = 28;
 constexpr std::int64_t kPassCashPrice = 100;
@@ -140,74 +141,155 @@ json::array feature::CountAchievements(Account& player, AchievementEvent event, 
 
 namespace {
 
-void AddDailyMissionRoutes(RouteRegistry& routes) {
+void AddGetDailyMission(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/daily_mission",
                 .query = {{"session", Json::String}},
                 .about = "{user_daily_mission, user_daily_mission_goal, "
                          "user_daily_mission_goal_reward}"},
                [](Call& call) { return Ok(DailyMissionList(call.Player())); });
-    routes.Add(
-        {.method = "GET",
-         .path = "/v1/daily_mission/reward",
-         .query = {{"session", Json::String}, {"mission_id", Json::String}},
-         .about = "{reward_data: [{coin}], mission_data}: the cleared missions of the \",\" list "
-                  "rewarded, 50 coins and 10 goal points each; 9001 when one is not claimable"},
-        [](Call& call) {
-            Account& player = call.Player();
-            json::array changed;
-            std::int64_t count = 0;
-            std::string ids = call.Text("mission_id");
-            for (std::size_t start = 0; start <= ids.size();) {
-                const std::size_t end = std::min(ids.find(',', start), ids.size());
-                json::object* mission =
-                    rows::Find(player.Table("user_daily_mission"), "mission_id",
-                               std::string_view(ids).substr(start, end - start));
-                // "reward_yn" is "Y" while the reward of a cleared mission waits.
-                if (mission == nullptr || Text(*mission, "cleared_yn") != "Y" ||
-                    Text(*mission, "reward_yn") != "Y") {
-                    return Fail(kNotClaimable);
-                }
-                (*mission)["reward_yn"] = "N";
-                changed.push_back(*mission);
-                ++count;
-                start = end + 1;
-            }
-            json::object& goal = rows::ObjectValue(player, "daily_goal");
-            goal["current_point"] = Number(goal, "current_point") + kGoalPoint * count;
-            for (json::value& row : player.Table("user_daily_mission_goal_reward")) {
-                json::object& step = row.as_object();
-                if (Text(step, "cleared_yn") != "Y" &&
-                    Number(goal, "current_point") >= 20 * Number(step, "step")) {
-                    step["cleared_yn"] = "Y";
-                    step["reward_yn"] = "Y";
-                }
-            }
-            purse::Add(player, "coin", kDailyCoin * count);
-            return Ok(json::object{
-                {"reward_data", json::array{json::object{{"coin", kDailyCoin * count}}}},
-                {"mission_data", feature::MissionState(player, std::move(changed), json::array())}});
-        });
+}
+
+// The sample's row of a daily goal step: its points to reach ("require_point") and its reward.
+const json::object* DailyGoalRow(const ServerSettings& settings, std::int64_t step,
+                                 std::int64_t group) {
+    for (const json::value& row : settings.dailyGoalRows) {
+        const json::object* goal = row.if_object();
+        if (goal != nullptr && Number(*goal, "step") == step && Number(*goal, "group") == group) {
+            return goal;
+        }
+    }
+    return nullptr;
+}
+
+// The reward row that a sample row (a daily mission's or a goal step's) names by "reward_id", or
+// null when there is no such row or it names none the sample has.
+const json::object* RewardRowOf(ServerSettings& settings, const json::object* row) {
+    return row != nullptr ? rows::Find(settings.rewardRows, "id", Number(*row, "reward_id"))
+                          : nullptr;
+}
+
+// Pays one reward row into a claim's reward, as the client reads it: coins, hearts and
+// experience as amounts (added up over the claim), sapphires as the free pool's new total, a wear
+// or an item as its owned record. The experience moves the level as a contest's does. No daily
+// mission or goal step of the sample pays tickets, props, cards or set rewards, so those are not
+// paid.
+void PayRewardRow(Account& player, const json::object& row, json::object& reward) {
+    for (const char* currency : {"coin", "heart", "princess_coin", "honor_coin", "upcycle_coin"}) {
+        if (const std::int64_t amount = Number(row, currency); amount != 0) {
+            purse::Add(player, currency, amount);
+            reward[currency] = Number(reward, currency) + amount;
+        }
+    }
+    if (const std::int64_t sapphires = Number(row, "sapphire"); sapphires != 0) {
+        reward["free_sapphire"] = purse::Add(player, "free_sapphire", sapphires);
+    }
+    if (const std::int64_t exp = Number(row, "exp"); exp != 0) {
+        feature::AddExperience(player, exp);
+        reward["exp"] = Number(reward, "exp") + exp;
+    }
+    if (const std::int64_t wear = Number(row, "wear_id"); wear != 0) {
+        reward["wear_reward"] = purse::AddWear(player, wear, 1);
+    }
+    if (const std::int64_t item = Number(row, "item_id"); item != 0) {
+        reward["item_reward"] = purse::AddItem(player, item, Number(row, "item_cnt"));
+    }
+}
+
+// The cleared missions of the "," list claimed at once: one reward for them all.
+Reply ClaimDailyMissions(Call& call) {
+    Account& player = call.Player();
+    ServerSettings& settings = call.game.settings;
+    json::array changed;
+    json::object reward{{"coin", 0}};
+    std::int64_t points = 0;
+    std::string ids = call.Text("mission_id");
+    for (std::size_t start = 0; start <= ids.size();) {
+        const std::size_t end = std::min(ids.find(',', start), ids.size());
+        json::object* mission = rows::Find(player.Table("user_daily_mission"), "mission_id",
+                                           std::string_view(ids).substr(start, end - start));
+        // "reward_yn" is "Y" while the reward of a cleared mission waits.
+        if (mission == nullptr || Text(*mission, "cleared_yn") != "Y" ||
+            Text(*mission, "reward_yn") != "Y") {
+            return Fail(kNotClaimable);
+        }
+        (*mission)["reward_yn"] = "N";
+        const json::object* row =
+            rows::Find(settings.dailyMissionRows, "id", Number(*mission, "mission_id"));
+        if (const json::object* paid = RewardRowOf(settings, row)) {
+            PayRewardRow(player, *paid, reward);
+        }
+        points += row != nullptr ? Number(*row, "clear_point") : 0;
+        changed.push_back(*mission);
+        start = end + 1;
+    }
+    json::object& goal = rows::ObjectValue(player, "daily_goal");
+    goal["current_point"] = Number(goal, "current_point") + points;
+    // A step the sample has no row for has no points to reach, so it is never cleared.
+    for (json::value& row : player.Table("user_daily_mission_goal_reward")) {
+        json::object& step = row.as_object();
+        const json::object* goalRow =
+            DailyGoalRow(settings, Number(step, "step"), Number(step, "group_id"));
+        if (Text(step, "cleared_yn") != "Y" && goalRow != nullptr &&
+            Number(goal, "current_point") >= Number(*goalRow, "require_point")) {
+            step["cleared_yn"] = "Y";
+            step["reward_yn"] = "Y";
+        }
+    }
+    return Ok(json::object{
+        {"reward_data", json::array{std::move(reward)}},
+        {"mission_data", feature::MissionState(player, std::move(changed), json::array())}});
+}
+
+void AddGetDailyMissionReward(RouteRegistry& routes) {
+    routes.Add({.method = "GET",
+                .path = "/v1/daily_mission/reward",
+                .query = {{"session", Json::String}, {"mission_id", Json::String}},
+                .about = "{reward_data: [{coin, heart?, exp?, free_sapphire?, wear_reward?, "
+                         "item_reward?}], mission_data}: the cleared missions of the \",\" list "
+                         "rewarded, each with the reward row and the goal points (\"clear_point\") "
+                         "its daily mission row names; 9001 when one is not claimable"},
+               ClaimDailyMissions);
+}
+
+// A cleared goal step whose reward waits pays the reward row its row in the sample names, as one
+// reward object; a step the sample has no row for pays nothing.
+Reply ClaimDailyGoal(Call& call) {
+    Account& player = call.Player();
+    const std::int64_t step = call.Int("step");
+    const std::int64_t group = call.Int("group_id");
+    json::object* claimed = nullptr;
+    for (json::value& row : player.Table("user_daily_mission_goal_reward")) {
+        json::object& goal = row.as_object();
+        if (Number(goal, "step") == step && Number(goal, "group_id") == group &&
+            Text(goal, "cleared_yn") == "Y" && Text(goal, "reward_yn") == "Y") {
+            claimed = &goal;
+            break;
+        }
+    }
+    if (claimed == nullptr) {
+        return Fail(kNotClaimable);
+    }
+    (*claimed)["reward_yn"] = "N";
+    json::object reward;
+    ServerSettings& settings = call.game.settings;
+    if (const json::object* paid = RewardRowOf(settings, DailyGoalRow(settings, step, group))) {
+        PayRewardRow(player, *paid, reward);
+    }
+    return Ok(std::move(reward));
+}
+
+void AddGetDailyMissionGoalReward(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/daily_mission_goal/reward",
                 .query = {{"session", Json::String}, {"step", Json::Int}, {"group_id", Json::Int}},
-                .about = "{free_sapphire}: one reward object, a cleared goal step rewarded with "
-                         "10 free sapphires (the new total); 9001 otherwise"},
-               [](Call& call) {
-                   Account& player = call.Player();
-                   for (json::value& row : player.Table("user_daily_mission_goal_reward")) {
-                       json::object& goal = row.as_object();
-                       if (Number(goal, "step") == call.Int("step") &&
-                           Number(goal, "group_id") == call.Int("group_id") &&
-                           Text(goal, "cleared_yn") == "Y" && Text(goal, "reward_yn") == "Y") {
-                           goal["reward_yn"] = "N";
-                           const std::int64_t total =
-                               purse::Add(player, "free_sapphire", kGoalSapphire);
-                           return Ok(json::object{{"free_sapphire", total}});
-                       }
-                   }
-                   return Fail(kNotClaimable);
-               });
+                .about = "{coin?, heart?, exp?, free_sapphire?, wear_reward?, item_reward?}: one "
+                         "reward object, a cleared goal step rewarded with the reward row its "
+                         "daily goal row names; 9001 otherwise"},
+               ClaimDailyGoal);
+}
+
+void AddPostDailyMissionProc(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/daily_mission/proc",
                 .body = {{"em_id", Json::Int}},
@@ -222,6 +304,13 @@ void AddDailyMissionRoutes(RouteRegistry& routes) {
                         feature::MissionState(player, std::move(changed), json::array())},
                        {"guideline_mission", json::array()}});
                });
+}
+
+void AddDailyMissionRoutes(RouteRegistry& routes) {
+    AddGetDailyMission(routes);
+    AddGetDailyMissionReward(routes);
+    AddGetDailyMissionGoalReward(routes);
+    AddPostDailyMissionProc(routes);
 }
 
 void AddAchievementRoutes(RouteRegistry& routes) {
@@ -374,7 +463,7 @@ void AddAttendanceRoutes(RouteRegistry& routes) {
                });
 }
 
-void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
+void AddGetGuidelineMission(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/guideline_mission",
                 .query = {{"session", Json::String}},
@@ -383,6 +472,9 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                    return Ok(json::object{
                        {"guideline_mission", call.Player().Table("user_guideline_mission")}});
                });
+}
+
+void AddPostGuidelineMission(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/guideline_mission",
                 .body = {{"mission_id", Json::Int}},
@@ -398,10 +490,13 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                        return Fail(kNotClaimable);
                    }
                    (*mission)["rewarded_yn"] = "Y";
-                   purse::Add(player, "coin", kDailyCoin);
+                   purse::Add(player, "coin", kGuideCoin);
                    return Ok(json::object{{"guideline_mission", json::array{*mission}},
-                                          {"reward_info", WearRewarded(player, *mission, kDailyCoin)}});
+                                          {"reward_info", WearRewarded(player, *mission, kGuideCoin)}});
                });
+}
+
+void AddPostGuidelineMissionReward(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/guideline_mission/reward",
                 .about = "{guideline_mission_final_reward, reward_info: {free_sapphire}}: the "
@@ -422,6 +517,9 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"guideline_mission_final_reward", finalReward},
                                           {"reward_info", json::object{{"free_sapphire", total}}}});
                });
+}
+
+void AddGetWelcomeMission(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/welcome_mission",
                 .query = {{"session", Json::String}},
@@ -439,6 +537,9 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                        {"welcome_mission_info", info},
                        {"welcome_mission_step_reward", player.Table("user_welcome_mission_step")}});
                });
+}
+
+void AddPostWelcomeMission(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/welcome_mission",
                 .body = {{"mission_id", Json::Int}},
@@ -460,6 +561,9 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                                           {"welcome_mission_info", info},
                                           {"reward_info", WearRewarded(player, *mission, 30)}});
                });
+}
+
+void AddPostWelcomeMissionStep(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/welcome_mission/step",
                 .body = {{"step_reward_id", Json::Int}},
@@ -482,6 +586,15 @@ void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"welcome_mission_step_reward", *step},
                                           {"reward_info", json::object{{"coin", 100}}}});
                });
+}
+
+void AddGuideAndWelcomeRoutes(RouteRegistry& routes) {
+    AddGetGuidelineMission(routes);
+    AddPostGuidelineMission(routes);
+    AddPostGuidelineMissionReward(routes);
+    AddGetWelcomeMission(routes);
+    AddPostWelcomeMission(routes);
+    AddPostWelcomeMissionStep(routes);
 }
 
 void AddAttendanceEventRoutes(RouteRegistry& routes) {

@@ -121,18 +121,24 @@ json::object Article(std::int64_t ridx, const std::string& writer, const json::o
 
 }  // namespace
 
-void AddMyspaceRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddGetV2MyspaceInventory(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v2/myspace/inventory",
                 .about = "{inventory_prop_list: [{prop_id, count}], inventory_lv}"},
                [](Call& call) { return Ok(Inventory(call.Player())); });
+}
 
+void AddGetV2MyspaceInterior(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v2/myspace/interior",
                 .about = "{placed_prop_list, space_lv, vote_recv_total, vote_daily_cnt, "
                          "vote_daily_recent, vote_dest_data}"},
                [](Call& call) { return Ok(Interior(call.Player())); });
+}
 
+void AddPostV2MyspaceInterior(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v2/myspace/interior",
                 .body = {{"proplist", Json::Array}},
@@ -152,7 +158,9 @@ void AddMyspaceRoutes(RouteRegistry& routes) {
                    Interior(call.Player())["placed_prop_list"] = std::move(placed);
                    return Ok("");
                });
+}
 
+void AddPostV2MyspaceSellprop(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v2/myspace/sellprop",
                 .body = {{"prop_id", Json::Int}, {"count", Json::Int}},
@@ -177,7 +185,9 @@ void AddMyspaceRoutes(RouteRegistry& routes) {
                    }
                    return Fail(kNotEnoughProps);
                });
+}
 
+void AddPostV2MyspaceSpacelvup(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v2/myspace/spacelvup",
                 .about = "{coin, space_lv, sapphire, inapp_sapphire, free_sapphire}: one level for "
@@ -195,7 +205,9 @@ void AddMyspaceRoutes(RouteRegistry& routes) {
                                           {"inapp_sapphire", Number(record, "inapp_sapphire")},
                                           {"free_sapphire", Number(record, "free_sapphire")}});
                });
+}
 
+void AddGetV2MyspaceVisitOwner(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v2/myspace/visit/{owner}",
                 .about = "{user_id, nick, isFriend, score, placed_prop_list}: the room of a user id "
@@ -212,7 +224,9 @@ void AddMyspaceRoutes(RouteRegistry& routes) {
                                           {"score", Number(interior, "vote_recv_total")},
                                           {"placed_prop_list", interior["placed_prop_list"]}});
                });
+}
 
+void AddGetV2MyspaceTimelineOwner(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v2/myspace/timeline/{owner}",
                 .about = "{user_id, articlelist}: the owner's guestbook"},
@@ -224,7 +238,9 @@ void AddMyspaceRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"user_id", owner->Id()},
                                           {"articlelist", Timeline(*owner)}});
                });
+}
 
+void AddPostV2MyspaceTimeline(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v2/myspace/timeline",
                 .body = {{"dest_userid", Json::String},
@@ -249,7 +265,9 @@ void AddMyspaceRoutes(RouteRegistry& routes) {
                                           {"post_ridx", ridx},
                                           {"articlelist", timeline}});
                });
+}
 
+void AddDeleteV2MyspaceTimeline(RouteRegistry& routes) {
     routes.Add({.method = "DELETE",
                 .path = "/v2/myspace/timeline",
                 .body = {{"dest_ridx", Json::Int}},
@@ -274,7 +292,9 @@ void AddMyspaceRoutes(RouteRegistry& routes) {
                    }
                    return Fail(kNoArticle);
                });
+}
 
+void AddPostV2MyspaceTimelineReport(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v2/myspace/timeline/report",
                 .body = {{"dest_ridx", Json::Int}, {"comments", Json::String}},
@@ -288,7 +308,9 @@ void AddMyspaceRoutes(RouteRegistry& routes) {
                        {"dest_ridx", call.Int("dest_ridx")}, {"comments", call.Text("comments")}});
                    return Ok("");
                });
+}
 
+void AddPostV2MyspaceVote(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v2/myspace/vote",
                 .body = {{"dest_user_id", Json::Int}},
@@ -326,6 +348,22 @@ void AddMyspaceRoutes(RouteRegistry& routes) {
                                           {"vote_daily_recent", mine["vote_daily_recent"]},
                                           {"vote_dest_data", mine["vote_dest_data"]}});
                });
+}
+
+}  // namespace
+
+void AddMyspaceRoutes(RouteRegistry& routes) {
+    AddGetV2MyspaceInventory(routes);
+    AddGetV2MyspaceInterior(routes);
+    AddPostV2MyspaceInterior(routes);
+    AddPostV2MyspaceSellprop(routes);
+    AddPostV2MyspaceSpacelvup(routes);
+    AddGetV2MyspaceVisitOwner(routes);
+    AddGetV2MyspaceTimelineOwner(routes);
+    AddPostV2MyspaceTimeline(routes);
+    AddDeleteV2MyspaceTimeline(routes);
+    AddPostV2MyspaceTimelineReport(routes);
+    AddPostV2MyspaceVote(routes);
 }
 
 }  // namespace devserver

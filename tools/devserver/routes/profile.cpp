@@ -2,6 +2,7 @@
 // tag, and the profile country.
 
 #include "devserver/routes/feature_state.h"
+#include "devserver/routes/lent_handlers.h"
 #include "devserver/routes/routes.h"
 
 namespace devserver {

@@ -2,7 +2,6 @@
 // Every feature area's routes, one file each under routes/; GameApi::Mount adds them all. A new
 // feature file declares its Add...Routes here and joins AddAllRoutes.
 
-#include <optional>
 #include <string>
 
 #include "devserver/route_registry.h"
@@ -64,29 +63,14 @@ void AddFriendRoutes(RouteRegistry& routes);
 void AddShopRoutes(RouteRegistry& routes);
 // Store receipts verified and granted: the in-app shop's purchases.
 void AddInappRoutes(RouteRegistry& routes);
-// A free product of the store catalogue claimed (POST /v1/shop/free_package): its contents
-// granted while its package count is below its limit (9206 after); none for another product.
-std::optional<Reply> ClaimCatalogueFreePackage(Call& call);
-// The tag a store receipt carries for the account it was bought for.
-std::string InappAccountTag(const std::string& userId);
 void AddDiaryRoutes(RouteRegistry& routes);
 // The select tickets.
 void AddVendingRoutes(RouteRegistry& routes);
 // The vending machines: their counters and picks.
 void AddVendingMachineRoutes(RouteRegistry& routes);
 void AddMiniGameRoutes(RouteRegistry& routes);
-// PUT /v1/user/{user_id} without a profile key: one currency key of the own account set to its
-// number, answered only when the stand-in runs with --qa (ServerSettings::qaTools).
-Reply ChangeWealthForTesters(Call& call);
 // ---- designer favour (test tools) ----
 void AddDesignerFavorRoutes(RouteRegistry& routes);
-// What a testers-only route answers when the stand-in runs without --qa.
-inline constexpr int kQaToolsOff = 9900;
-
-inline constexpr const char* kChangeWealthAbout =
-    "testers only (--qa): one currency key of the own account set to its number, \"sapphire\" "
-    "through the free pool: {that key: the value}; 9900 without --qa, 25005 for another account";
-
 inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefix) {
     AddStatusRoutes(routes, content_prefix);
     AddAccountRoutes(routes);

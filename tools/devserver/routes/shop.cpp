@@ -7,7 +7,8 @@
 //                20 / 21: one / ten picks for 5,000 / 45,000 coins; 30 / 31: one / ten item picks
 //                for 1 / 10 tickets 29003 only; 50: an event draw (shop_type 5) of ten picks for
 //                270 sapphires or one ticket 50001; 70: one real-prize pick for 50 sapphires that may win a raffle
-//                ticket while the account's "raffle_cnt" lasts.
+//                ticket while the account's "raffle_cnt" lasts; 100 / 200: the single draws
+//                the lucky-shop tutorial shows, for 30 sapphires / 5,000 coins.
 //   shop         the rows of the sample shop.json (kShopRows): each row's exhibit type is its
 //                shop, its pay type the currency (0 coin, 1 princess coin, 2 sapphires from one
 //                pool, 3 honor coin) or, above 3, the item that pays; the brand exhibition shop
@@ -23,6 +24,7 @@
 #include <array>
 #include <string_view>
 
+#include "devserver/routes/lent_handlers.h"
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
@@ -47,7 +49,7 @@ struct LuckyProduct {
     int freePickDelay;  // seconds; 0: no free pick
     std::int64_t mileageItem = 0;  // collected, one per pick, with each buy
 };
-constexpr std::array<LuckyProduct, 12> kLuckyProducts{{
+constexpr std::array<LuckyProduct, 14> kLuckyProducts{{
     {1, 1, "sapphire", 300, 0, 0, 0, false, false, 86400},
     {10, 1, "sapphire", 30, 0, 29002, 1, false, false, 86400, 29001},
     {11, 10, "sapphire", 270, 0, 29002, 10, false, false, 0, 29001},
@@ -60,6 +62,8 @@ constexpr std::array<LuckyProduct, 12> kLuckyProducts{{
     {50, 10, "sapphire", 270, 5, 50001, 1, false, false, 0},
     {70, 1, "sapphire", 50, 0, 0, 0, false, true, 0},
     {71, 10, "sapphire", 450, 0, 0, 0, false, true, 0},
+    {100, 1, "sapphire", 30, 0, 0, 0, false, false, 0},
+    {200, 1, "coin", 5000, 0, 0, 0, false, false, 0},
 }};
 constexpr std::array<std::int64_t, 6> kWearPool{501, 502, 503, 504, 601, 701};
 constexpr std::array<std::int64_t, 2> kItemPool{1001, 4000};

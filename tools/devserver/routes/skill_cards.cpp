@@ -57,7 +57,9 @@ std::int64_t NextCardId(Call& call) {
 
 }  // namespace
 
-void AddSkillCardRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddPostSkillSlot(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/skill/slot",
                 .about = "{slot_cnt, free_sapphire, inapp_sapphire}: one card slot more"},
@@ -72,7 +74,9 @@ void AddSkillCardRoutes(RouteRegistry& routes) {
                                           {"free_sapphire", user["free_sapphire"]},
                                           {"inapp_sapphire", user["inapp_sapphire"]}});
                });
+}
 
+void AddPostSkillCombine(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/skill/combine",
                 .body = {{"combine_card_list", Json::Array}, {"combine_grade", Json::Int}},
@@ -92,7 +96,9 @@ void AddSkillCardRoutes(RouteRegistry& routes) {
                    call.Player().Table("user_skill_card").push_back(card);
                    return Ok(json::object{{"result", "S"}, {"card_result", card}});
                });
+}
 
+void AddPostSkillLevelUp(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/skill/level_up",
                 .body = {{"target_card_id", Json::Int}},
@@ -117,7 +123,9 @@ void AddSkillCardRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"target_card_id", target}, {"level", level}});
                });
+}
 
+void AddPostSkillSell(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/skill/sell",
                 .body = {{"sell_target_list", Json::Array}},
@@ -133,7 +141,9 @@ void AddSkillCardRoutes(RouteRegistry& routes) {
                    purse::Add(call.Player(), "coin", coins);
                    return Ok(json::object{{"coin", coins}});
                });
+}
 
+void AddPostSkillDeploy(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/skill/deploy",
                 .body = {{"user_card_id", Json::Int}},
@@ -148,7 +158,9 @@ void AddSkillCardRoutes(RouteRegistry& routes) {
                    equipped = off ? 0 : id;
                    return Ok(json::object{{"user_card_id", id}, {"deploy_yn", off ? "N" : "Y"}});
                });
+}
 
+void AddPostTemplePresent(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/temple/present",
                 .body = {{"temple_girl_id", Json::Int},
@@ -178,6 +190,9 @@ void AddSkillCardRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"temple_girl_id", call.Int("temple_girl_id")},
                                           {"items", std::move(after)}});
                });
+}
+
+void AddGetTemple(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/temple",
                 .query = {{"session", Json::String}},
@@ -186,6 +201,18 @@ void AddSkillCardRoutes(RouteRegistry& routes) {
                    return Ok(json::object{
                        {"user_temple_girl", call.Player().Table("user_temple_girl")}});
                });
+}
+
+}  // namespace
+
+void AddSkillCardRoutes(RouteRegistry& routes) {
+    AddPostSkillSlot(routes);
+    AddPostSkillCombine(routes);
+    AddPostSkillLevelUp(routes);
+    AddPostSkillSell(routes);
+    AddPostSkillDeploy(routes);
+    AddPostTemplePresent(routes);
+    AddGetTemple(routes);
 }
 
 }  // namespace devserver

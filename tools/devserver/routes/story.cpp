@@ -348,16 +348,12 @@ void AddChapterRoutes(RouteRegistry& routes) {
                ChapterAnswer);
 }
 
-void AddStageRoutes(RouteRegistry& routes) {
-    std::vector<Key> outfit;
-    for (const char* type : feature::kWearKeys) {
-        outfit.push_back({type, Json::Int});
-    }
+void AddPostStage(RouteRegistry& routes) {
     routes.Add(
         {.method = "POST",
          .path = "/v1/stage",
          .body = {{"stage_id", Json::IntText}, {"total_wear_cnt", Json::Int}},
-         .optional = outfit,
+         .optional = feature::OutfitKeys(),
          .about = "{user: {heart, heart_remain_time}, result, final_point, stage1..stage5}: one "
                   "heart and one play spent; won (\"success\") when the look wears anything"},
         [](Call& call) {
@@ -431,6 +427,83 @@ void AddStageRoutes(RouteRegistry& routes) {
                 json::object{{"stage_id", stageId}, {"won", won}, {"score", total}};
             return Ok(std::move(answer));
         });
+}
+
+Reply ClearStage(Call& call) {
+    Account& player = call.Player();
+    const std::int64_t stageId = call.Int("stage_id");
+    json::value& last = player.Value("last_stage_play");
+    if (!last.is_object() || Number(last.as_object(), "stage_id") != stageId ||
+        !last.as_object()["won"].is_bool() || !last.as_object()["won"].get_bool()) {
+        return Fail(kNoContest);
+    }
+    const std::int64_t score = Number(last.as_object(), "score");
+    last = nullptr;
+    json::object* stage = StageOf(player, stageId);
+    if (stage == nullptr) {
+        return Fail(kNoContest);
+    }
+    const json::object rule = ContestRule(player);
+    const std::int64_t crowns = std::clamp<std::int64_t>(
+        rule.contains("clear_star") ? Number(rule, "clear_star") : 3, 0, 3);
+    (*stage)["stage_point"] = std::max(score, Number(*stage, "stage_point"));
+    (*stage)["best_clear_star"] = std::max(crowns, Number(*stage, "best_clear_star"));
+    (*stage)["played_yn"] = "Y";
+    const std::int64_t chapterId = Number(*stage, "chapter_id");
+    json::array opened;
+    json::array& stages = player.Table("user_stage");
+    json::object* next = StageOf(player, stageId + 1);
+    if (next == nullptr) {
+        // A new stage comes with the day's plays, which a limited stage needs to start.
+        stages.push_back(json::object{{"chapter_id", chapterId},
+                                      {"stage_id", stageId + 1},
+                                      {"play_cnt", kPlaysPerCharge},
+                                      {"recharge_cnt", 3}});
+        next = &stages.back().as_object();
+        stage = StageOf(player, stageId);
+    }
+    if ((*next)["is_open"] != "Y") {
+        (*next)["is_open"] = "Y";
+        opened.push_back(StageRecord(*next));
+    }
+    json::object* chapter =
+        FindById(ListValue(player, "user_chapter_data"), "chapter_id", chapterId);
+    json::object chapterAnswer;
+    if (chapter != nullptr) {
+        (*chapter)["current_stage_num"] = Number(*chapter, "current_stage_num") + 1;
+        (*chapter)["last_stage_id"] = stageId;
+        (*chapter)["badges"] = Number(*chapter, "badges") + crowns;
+        if (rule.contains("chapter_clear") && rule.at("chapter_clear") == true) {
+            (*chapter)["cleared_yn"] = "Y";
+        }
+        chapterAnswer = ChapterRecord(*chapter);
+    }
+    const std::int64_t coins = rule.contains("coin") ? Number(rule, "coin") : 100;
+    const std::int64_t exp = rule.contains("exp") ? Number(rule, "exp") : 40;
+    purse::Add(player, "coin", coins);
+    json::object& user = player.Record();
+    const std::int64_t levelBefore = std::max<std::int64_t>(Number(user, "level"), 1);
+    const std::int64_t levels = GainExperience(user, exp);
+    if (levels > 0) {
+        purse::Add(player, "heart", kHeartsPerLevel * levels);
+    }
+    json::object answer{
+        {"reward", json::object{{"coin", coins}, {"exp", exp}}},
+        {"user", UserPart(player)},
+        {"clear_star", crowns},
+        {"open_stage", std::move(opened)},
+        {"current_chapter", std::move(chapterAnswer)},
+        {"current_stage", StageRecord(*stage)},
+        {"mission_data",
+         feature::MissionState(player,
+                               feature::CountDailyMissions(player, feature::kStageClearMission),
+                               feature::CountAchievements(player, feature::kStageWon))}};
+    GrantDispatchItems(player, stageId, answer);
+    GrantLevelRewards(player, levelBefore, levelBefore + levels);
+    return Ok(std::move(answer));
+}
+
+void AddGetStageResult(RouteRegistry& routes) {
     routes.Add(
         {.method = "GET",
          .path = "/v1/stage/result",
@@ -442,80 +515,10 @@ void AddStageRoutes(RouteRegistry& routes) {
                   "chapter cleared when the rule says chapter_clear, the stage wins counted toward "
                   "the stage-clear periodic missions and the achievements; vehicles and teammates "
                   "the stage grants and the player lacks"},
-        [](Call& call) {
-            Account& player = call.Player();
-            const std::int64_t stageId = call.Int("stage_id");
-            json::value& last = player.Value("last_stage_play");
-            if (!last.is_object() || Number(last.as_object(), "stage_id") != stageId ||
-                !last.as_object()["won"].is_bool() || !last.as_object()["won"].get_bool()) {
-                return Fail(kNoContest);
-            }
-            const std::int64_t score = Number(last.as_object(), "score");
-            last = nullptr;
-            json::object* stage = StageOf(player, stageId);
-            if (stage == nullptr) {
-                return Fail(kNoContest);
-            }
-            const json::object rule = ContestRule(player);
-            const std::int64_t crowns = std::clamp<std::int64_t>(
-                rule.contains("clear_star") ? Number(rule, "clear_star") : 3, 0, 3);
-            (*stage)["stage_point"] = std::max(score, Number(*stage, "stage_point"));
-            (*stage)["best_clear_star"] = std::max(crowns, Number(*stage, "best_clear_star"));
-            (*stage)["played_yn"] = "Y";
-            const std::int64_t chapterId = Number(*stage, "chapter_id");
-            json::array opened;
-            json::array& stages = player.Table("user_stage");
-            json::object* next = StageOf(player, stageId + 1);
-            if (next == nullptr) {
-                // A new stage comes with the day's plays, which a limited stage needs to start.
-                stages.push_back(json::object{{"chapter_id", chapterId},
-                                              {"stage_id", stageId + 1},
-                                              {"play_cnt", kPlaysPerCharge},
-                                              {"recharge_cnt", 3}});
-                next = &stages.back().as_object();
-                stage = StageOf(player, stageId);
-            }
-            if ((*next)["is_open"] != "Y") {
-                (*next)["is_open"] = "Y";
-                opened.push_back(StageRecord(*next));
-            }
-            json::object* chapter =
-                FindById(ListValue(player, "user_chapter_data"), "chapter_id", chapterId);
-            json::object chapterAnswer;
-            if (chapter != nullptr) {
-                (*chapter)["current_stage_num"] = Number(*chapter, "current_stage_num") + 1;
-                (*chapter)["last_stage_id"] = stageId;
-                (*chapter)["badges"] = Number(*chapter, "badges") + crowns;
-                if (rule.contains("chapter_clear") && rule.at("chapter_clear") == true) {
-                    (*chapter)["cleared_yn"] = "Y";
-                }
-                chapterAnswer = ChapterRecord(*chapter);
-            }
-            const std::int64_t coins = rule.contains("coin") ? Number(rule, "coin") : 100;
-            const std::int64_t exp = rule.contains("exp") ? Number(rule, "exp") : 40;
-            purse::Add(player, "coin", coins);
-            json::object& user = player.Record();
-            const std::int64_t levelBefore = std::max<std::int64_t>(Number(user, "level"), 1);
-            const std::int64_t levels = GainExperience(user, exp);
-            if (levels > 0) {
-                purse::Add(player, "heart", kHeartsPerLevel * levels);
-            }
-            json::object answer{{"reward", json::object{{"coin", coins}, {"exp", exp}}},
-                                {"user", UserPart(player)},
-                                {"clear_star", crowns},
-                                {"open_stage", std::move(opened)},
-                                {"current_chapter", std::move(chapterAnswer)},
-                                {"current_stage", StageRecord(*stage)},
-                                {"mission_data",
-                                 feature::MissionState(
-                                     player,
-                                     feature::CountDailyMissions(player,
-                                                                 feature::kStageClearMission),
-                                     feature::CountAchievements(player, feature::kStageWon))}};
-            GrantDispatchItems(player, stageId, answer);
-            GrantLevelRewards(player, levelBefore, levelBefore + levels);
-            return Ok(std::move(answer));
-        });
+        ClearStage);
+}
+
+void AddGetStageRank(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/stage/rank",
                 .query = {{"session", Json::String}, {"stage_id", Json::Int}},
@@ -536,20 +539,9 @@ void AddStageRoutes(RouteRegistry& routes) {
                                                     {"stage_point", json::array()},
                                                     {"user_data", json::array()}}}});
                });
-    for (const char* path : {"/v1/stage/recent", "/v1/stage/best"}) {
-        routes.Add({.method = "GET",
-                    .path = path,
-                    .query = {{"session", Json::String}, {"stage_id", Json::Int}},
-                    .about = "{hair, top, ...}: the look last worn on that stage"},
-                   [](Call& call) {
-                       json::value& looks = call.Player().Value("stage_looks");
-                       const json::value* look =
-                           looks.is_object()
-                               ? looks.as_object().if_contains(std::to_string(call.Int("stage_id")))
-                               : nullptr;
-                       return Ok(look != nullptr ? *look : json::object());
-                   });
-    }
+}
+
+void AddPostStagePlayCnt(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/stage/play_cnt",
                 .body = {{"stage_id", Json::IntText}, {"refill_type", Json::IntText}},
@@ -600,6 +592,9 @@ void AddStageRoutes(RouteRegistry& routes) {
                                     {"free_sapphire", Number(user, "free_sapphire")}};
                    return Ok(std::move(answer));
                });
+}
+
+void AddPostStageAuto(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/stage/auto",
                 .body = {{"stage_id", Json::IntText}, {"play_cnt", Json::IntText}},
@@ -630,6 +625,9 @@ void AddStageRoutes(RouteRegistry& routes) {
                        {"reward", json::object{{"coin", 10 * count}, {"exp", 10 * count}}},
                        {"user", std::move(part)}});
                });
+}
+
+void AddGetStageHint(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/stage/hint",
                 .query = {{"session", Json::String}, {"stage_id", Json::Int}},
@@ -651,6 +649,9 @@ void AddStageRoutes(RouteRegistry& routes) {
                    }
                    return Ok(json::object{{"stage_id", id}, {"hint_list", std::move(hints)}});
                });
+}
+
+void AddGetCountry(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/country",
                 .query = {{"session", Json::String}, {"country_id", Json::Int}},
@@ -660,6 +661,35 @@ void AddStageRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"country_id", id},
                                           {"stage_list", StagesOf(call.Player(), id)}});
                });
+}
+
+// The recent and the best look of a stage are the same record here: the look last worn on it.
+void AddGetStageLooks(RouteRegistry& routes) {
+    for (const char* path : {"/v1/stage/recent", "/v1/stage/best"}) {
+        routes.Add({.method = "GET",
+                    .path = path,
+                    .query = {{"session", Json::String}, {"stage_id", Json::Int}},
+                    .about = "{hair, top, ...}: the look last worn on that stage"},
+                   [](Call& call) {
+                       json::value& looks = call.Player().Value("stage_looks");
+                       const json::value* look =
+                           looks.is_object()
+                               ? looks.as_object().if_contains(std::to_string(call.Int("stage_id")))
+                               : nullptr;
+                       return Ok(look != nullptr ? *look : json::object());
+                   });
+    }
+}
+
+void AddStageRoutes(RouteRegistry& routes) {
+    AddPostStage(routes);
+    AddGetStageResult(routes);
+    AddGetStageRank(routes);
+    AddGetStageLooks(routes);
+    AddPostStagePlayCnt(routes);
+    AddPostStageAuto(routes);
+    AddGetStageHint(routes);
+    AddGetCountry(routes);
 }
 
 }  // namespace
@@ -685,6 +715,16 @@ void OpenTutorialJourney(Account& account) {
                                                        {"is_open", "Y"},
                                                        {"play_cnt", 5},
                                                        {"recharge_cnt", 3}});
+}
+
+std::int64_t AddExperience(Account& player, std::int64_t gained) {
+    const std::int64_t levelBefore = std::max<std::int64_t>(Number(player.Record(), "level"), 1);
+    const std::int64_t levels = GainExperience(player.Record(), gained);
+    if (levels > 0) {
+        purse::Add(player, "heart", kHeartsPerLevel * levels);
+    }
+    GrantLevelRewards(player, levelBefore, levelBefore + levels);
+    return levels;
 }
 
 }  // namespace feature

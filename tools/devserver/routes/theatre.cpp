@@ -43,18 +43,25 @@ Reply Exchange(Call& call) {
 
 }  // namespace
 
-void AddTheatreRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddPostSoulExchange(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/soul_exchange",
                 .body = {{"exchange_id", Json::Int}, {"request_cnt", Json::Int}},
                 .about = "{reward_data: [{coin}]}: souls exchanged, 10 coins each"},
                Exchange);
+}
+
+void AddPostDesireExchange(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/desire_exchange",
                 .body = {{"exchange_id", Json::Int}, {"request_cnt", Json::Int}},
                 .about = "{reward_data: [{coin}]}: desires exchanged, 10 coins each"},
                Exchange);
+}
 
+void AddPostSecretLabPotion(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/secret_lab/potion",
                 .body = {{"goods_list", Json::Array}},
@@ -77,7 +84,9 @@ void AddTheatreRoutes(RouteRegistry& routes) {
                                           {"upcycle_coin", user["upcycle_coin"]},
                                           {"reward_info", json::object{{"potion_cnt", goods}}}});
                });
+}
 
+void AddPostSecretLabMaterial(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/secret_lab/material",
                 .body = {{"recipe_id", Json::Int}, {"cnt", Json::Int}},
@@ -95,13 +104,17 @@ void AddTheatreRoutes(RouteRegistry& routes) {
                        {"reward_info", json::object{{"recipe_id", call.Int("recipe_id")},
                                                     {"cnt", call.Int("cnt")}}}});
                });
+}
 
+void AddGetTheatre(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/theatre",
                 .about = "{shovel_data, user_conv_data, garden_data, mission_prog_data, "
                          "dig_history}: the player's theatre"},
                [](Call& call) { return Ok(Theatre(call)); });
+}
 
+void AddPostTheatre(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/theatre",
                 .body = {{"designer_id", Json::Int}, {"ans", Json::Int}},
@@ -135,7 +148,9 @@ void AddTheatreRoutes(RouteRegistry& routes) {
                    return Ok(json::object{{"user_mission_prog_data", missions},
                                           {"reward_data", CoinReward(0)}});
                });
+}
 
+void AddPostTheatreGarden(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/theatre/garden",
                 .body = {{"dig_id", Json::Int}},
@@ -166,7 +181,9 @@ void AddTheatreRoutes(RouteRegistry& routes) {
                         won ? json::object{{"item_ticket", Number(garden, "winning_reward_ticket")}}
                             : json::object()}});
                });
+}
 
+void AddPutTheatreGarden(RouteRegistry& routes) {
     routes.Add({.method = "PUT",
                 .path = "/v1/theatre/garden",
                 .about = "{user_garden_data, user_sapphire_data}: the garden reset for 30 "
@@ -186,7 +203,9 @@ void AddTheatreRoutes(RouteRegistry& routes) {
                        {"user_sapphire_data", json::object{{"free_sapphire", user["free_sapphire"]},
                                                            {"inapp_sapphire", user["inapp_sapphire"]}}}});
                });
+}
 
+void AddPostTheatreShovel(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/theatre/shovel",
                 .body = {{"recharge_type", Json::Int}, {"cnt", Json::Int}},
@@ -218,13 +237,30 @@ void AddTheatreRoutes(RouteRegistry& routes) {
                                           {"free_sapphire", user["free_sapphire"]},
                                           {"inapp_sapphire", user["inapp_sapphire"]}});
                });
+}
 
+void AddPostTheatreSewing(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/theatre/sewing",
                 .body = {{"sewing_id", Json::Int}},
                 .about = "{reward_data: the wear made, as its owned record}: wear 10000 + "
                          "sewing_id of two 22001 and one 22002 (exchange.h)"},
                exchange::TheatreSewing);
+}
+
+}  // namespace
+
+void AddTheatreRoutes(RouteRegistry& routes) {
+    AddPostSoulExchange(routes);
+    AddPostDesireExchange(routes);
+    AddPostSecretLabPotion(routes);
+    AddPostSecretLabMaterial(routes);
+    AddGetTheatre(routes);
+    AddPostTheatre(routes);
+    AddPostTheatreGarden(routes);
+    AddPutTheatreGarden(routes);
+    AddPostTheatreShovel(routes);
+    AddPostTheatreSewing(routes);
 }
 
 }  // namespace devserver

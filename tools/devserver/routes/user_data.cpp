@@ -33,7 +33,9 @@ json::array TableOf(Call& call, const std::string& name) {
 
 }  // namespace
 
-void AddUserDataRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddGetData(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/data",
                 .query = {{"request_list", Json::String}},
@@ -56,7 +58,9 @@ void AddUserDataRoutes(RouteRegistry& routes) {
                    }
                    return Ok(std::move(msg));
                });
+}
 
+void AddGetNewMark(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/new_mark",
                 .about = "the account's red-dot flags: {\"1\" ... \"8\": \"Y\" or \"N\"}"},
@@ -75,13 +79,17 @@ void AddUserDataRoutes(RouteRegistry& routes) {
                    }
                    return Ok(std::move(flags));
                });
+}
 
+void AddGetFileSize(RouteRegistry& routes) {
     // The client sends the session in the body of a GET.
     routes.Add({.method = "GET",
                 .path = "/v1/file_size",
                 .about = "the asset-package sizes: [{id, d_type, f_type, size}]"},
                [](Call& call) { return Ok(call.game.settings.fileSizes); });
+}
 
+void AddGetProfile(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/profile",
                 .query = {{"target_user_id", Json::String}},
@@ -110,6 +118,9 @@ void AddUserDataRoutes(RouteRegistry& routes) {
                                           {"badge_list", json::array()},
                                           {"amb_feed_data", json::object()}});
                });
+}
+
+void AddPostHeart(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/heart",
                 .about = "{heart}: the player's hearts as the server counts them"},
@@ -117,11 +128,25 @@ void AddUserDataRoutes(RouteRegistry& routes) {
                    const json::value* heart = call.Player().Record().if_contains("heart");
                    return Ok(json::object{{"heart", heart != nullptr ? *heart : json::value(0)}});
                });
+}
+
+void AddGetTimesync(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/timesync",
                 .query = {{"session", Json::String}},
                 .about = "{server_time: \"yyyy-MM-dd HH:mm:ss\"}: the server's clock"},
                [](Call& call) { return Ok(json::object{{"server_time", call.Now()}}); });
+}
+
+}  // namespace
+
+void AddUserDataRoutes(RouteRegistry& routes) {
+    AddGetData(routes);
+    AddGetNewMark(routes);
+    AddGetFileSize(routes);
+    AddGetProfile(routes);
+    AddPostHeart(routes);
+    AddGetTimesync(routes);
 }
 
 }  // namespace devserver

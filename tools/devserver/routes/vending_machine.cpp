@@ -164,7 +164,9 @@ const char* CurrencyOf(int type) {
 
 }  // namespace
 
-void AddVendingMachineRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddGetV2Vendingmachine(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v2/vendingmachine",
                 .about = "{user_vending_list: [{vending_id, cnt, last_updated_at}], "
@@ -175,7 +177,77 @@ void AddVendingMachineRoutes(RouteRegistry& routes) {
                        {"user_vending_list", ArrayValue(me, "vending")},
                        {"user_vending_free_pick_list", ArrayValue(me, "vending_free_pick")}});
                });
+}
 
+Reply PickFromMachine(Call& call) {
+    const Machine* machine = FindMachine(call.Int("vending_id"));
+    if (machine == nullptr) {
+        return Fail(kNoSuchMachine);
+    }
+    const std::int64_t count = call.Int("cnt");
+    const std::int64_t slot = call.Int("vending_pay_type_idx");
+    if (count < 1 || count > 10 || slot < 0 || slot > 3 ||
+        (slot == 0 && (count != 1 || machine->freePickHours == 0))) {
+        return Fail(kNoSuchPaySlot);
+    }
+    Account& me = call.Player();
+    const std::string now = call.Now();
+    std::int64_t usage = 0;
+    int payType = kFree;
+    if (slot == 0) {
+        json::object& free = MachineEntry(ArrayValue(me, "vending_free_pick"), machine->id);
+        const std::optional<std::chrono::sys_seconds> last =
+            SecondsOf(rows::Text(free, "last_free_pick_time"));
+        const std::optional<std::chrono::sys_seconds> at = SecondsOf(now);
+        if (last && at && *last + std::chrono::hours(machine->freePickHours) > *at) {
+            return Fail(kFreePickTaken);
+        }
+        free["last_free_pick_time"] = now;
+    } else {
+        const PaySlot& pay = machine->slots[static_cast<size_t>(slot - 1)];
+        if (pay.type != kInapp && pay.type != kFreeSapphire && pay.type != kCoin &&
+            pay.type != kTicket) {
+            return Fail(kNoSuchPaySlot);
+        }
+        usage = pay.price * count;
+        const bool paid = pay.type == kTicket
+                              ? purse::TakeItem(me, machine->ticketItem, usage).has_value()
+                              : purse::Pay(me, CurrencyOf(pay.type), usage);
+        if (!paid) {
+            return Fail(kVendingCurrencyNotEnough);
+        }
+        payType = pay.type;
+    }
+    size_t poolSize = 0;
+    while (poolSize < machine->pool.size() && machine->pool[poolSize] != 0) {
+        ++poolSize;
+    }
+    json::object& entry = MachineEntry(ArrayValue(me, "vending"), machine->id);
+    std::int64_t picks = rows::Number(entry, "cnt");
+    json::array rewards;
+    for (std::int64_t pick = 0; pick < count; ++pick) {
+        std::int64_t won = machine->pool[Roll(me, poolSize)];
+        ++picks;
+        if (machine->pity > 0 && picks >= machine->pity) {
+            won = machine->pityReward;
+            picks = 0;
+        }
+        Grant(me, *FindReward(won));
+        rewards.push_back(won);
+    }
+    entry["cnt"] = picks;
+    entry["last_updated_at"] = now;
+    return Ok(json::object{{"vending_id", machine->id},
+                           {"pick_cnt", count},
+                           {"result_pick_cnt", picks},
+                           {"vending_pay_type", payType},
+                           {"vending_currency_usage", usage},
+                           {"reward_list", std::move(rewards)},
+                           {"complete_achievement_list", json::array()},
+                           {"pick_time", now}});
+}
+
+void AddPostV2VendingmachinePick(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v2/vendingmachine/pick",
                 .body = {{"vending_id", Json::Int},
@@ -186,75 +258,14 @@ void AddVendingMachineRoutes(RouteRegistry& routes) {
                          "pick_time}; 40008 when the slot's currency or tickets do not reach, "
                          "40009 for a free pick before its delay, 40010 for a slot the machine "
                          "has not (or a free pick of more than one), 40011 for no such machine"},
-               [](Call& call) {
-                   const Machine* machine = FindMachine(call.Int("vending_id"));
-                   if (machine == nullptr) {
-                       return Fail(kNoSuchMachine);
-                   }
-                   const std::int64_t count = call.Int("cnt");
-                   const std::int64_t slot = call.Int("vending_pay_type_idx");
-                   if (count < 1 || count > 10 || slot < 0 || slot > 3 ||
-                       (slot == 0 && (count != 1 || machine->freePickHours == 0))) {
-                       return Fail(kNoSuchPaySlot);
-                   }
-                   Account& me = call.Player();
-                   const std::string now = call.Now();
-                   std::int64_t usage = 0;
-                   int payType = kFree;
-                   if (slot == 0) {
-                       json::object& free =
-                           MachineEntry(ArrayValue(me, "vending_free_pick"), machine->id);
-                       const std::optional<std::chrono::sys_seconds> last =
-                           SecondsOf(rows::Text(free, "last_free_pick_time"));
-                       const std::optional<std::chrono::sys_seconds> at = SecondsOf(now);
-                       if (last && at && *last + std::chrono::hours(machine->freePickHours) > *at) {
-                           return Fail(kFreePickTaken);
-                       }
-                       free["last_free_pick_time"] = now;
-                   } else {
-                       const PaySlot& pay = machine->slots[static_cast<size_t>(slot - 1)];
-                       if (pay.type != kInapp && pay.type != kFreeSapphire && pay.type != kCoin &&
-                           pay.type != kTicket) {
-                           return Fail(kNoSuchPaySlot);
-                       }
-                       usage = pay.price * count;
-                       const bool paid =
-                           pay.type == kTicket
-                               ? purse::TakeItem(me, machine->ticketItem, usage).has_value()
-                               : purse::Pay(me, CurrencyOf(pay.type), usage);
-                       if (!paid) {
-                           return Fail(kVendingCurrencyNotEnough);
-                       }
-                       payType = pay.type;
-                   }
-                   size_t poolSize = 0;
-                   while (poolSize < machine->pool.size() && machine->pool[poolSize] != 0) {
-                       ++poolSize;
-                   }
-                   json::object& entry = MachineEntry(ArrayValue(me, "vending"), machine->id);
-                   std::int64_t picks = rows::Number(entry, "cnt");
-                   json::array rewards;
-                   for (std::int64_t pick = 0; pick < count; ++pick) {
-                       std::int64_t won = machine->pool[Roll(me, poolSize)];
-                       ++picks;
-                       if (machine->pity > 0 && picks >= machine->pity) {
-                           won = machine->pityReward;
-                           picks = 0;
-                       }
-                       Grant(me, *FindReward(won));
-                       rewards.push_back(won);
-                   }
-                   entry["cnt"] = picks;
-                   entry["last_updated_at"] = now;
-                   return Ok(json::object{{"vending_id", machine->id},
-                                          {"pick_cnt", count},
-                                          {"result_pick_cnt", picks},
-                                          {"vending_pay_type", payType},
-                                          {"vending_currency_usage", usage},
-                                          {"reward_list", std::move(rewards)},
-                                          {"complete_achievement_list", json::array()},
-                                          {"pick_time", now}});
-               });
+               PickFromMachine);
+}
+
+}  // namespace
+
+void AddVendingMachineRoutes(RouteRegistry& routes) {
+    AddGetV2Vendingmachine(routes);
+    AddPostV2VendingmachinePick(routes);
 }
 
 }  // namespace devserver

@@ -33,7 +33,9 @@ bool ClaimOnce(Account& player, std::string_view table, std::int64_t id) {
 
 }  // namespace
 
-void AddWishListRoutes(RouteRegistry& routes) {
+namespace {
+
+void AddGetWishlist(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/wishlist",
                 .query = {{"session", Json::String}},
@@ -41,6 +43,9 @@ void AddWishListRoutes(RouteRegistry& routes) {
                [](Call& call) {
                    return Ok(json::object{{"wish_list_data", call.Player().Table("user_wish_list")}});
                });
+}
+
+void AddPutWishlist(RouteRegistry& routes) {
     routes.Add({.method = "PUT",
                 .path = "/v1/wishlist",
                 .about = "\"\": the next slot opened, empty; 9201 when all five are open"},
@@ -53,6 +58,9 @@ void AddWishListRoutes(RouteRegistry& routes) {
                    slots.push_back(json::object{{"saved_set_id", 0}, {"slot_id", next}});
                    return Ok("");
                });
+}
+
+void AddPostWishlist(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/wishlist",
                 .body = {{"target_set_id", Json::Int}, {"target_slot", Json::Int}},
@@ -67,6 +75,9 @@ void AddWishListRoutes(RouteRegistry& routes) {
                    (*slot)["saved_set_id"] = call.Int("target_set_id");
                    return Ok("");
                });
+}
+
+void AddPostCraftEvent(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/craft_event",
                 .about = "{reward_data: [{coin}]}: the craft-event mission reward once, 100 "
@@ -78,6 +89,9 @@ void AddWishListRoutes(RouteRegistry& routes) {
                    purse::Add(call.Player(), "coin", 100);
                    return Ok(json::object{{"reward_data", json::array{json::object{{"coin", 100}}}}});
                });
+}
+
+void AddGetChatEmoticon(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/chat/emoticon",
                 .query = {{"session", Json::String}},
@@ -85,6 +99,9 @@ void AddWishListRoutes(RouteRegistry& routes) {
                [](Call& call) {
                    return Ok(json::object{{"emoticon", call.Player().Table("user_emoticon")}});
                });
+}
+
+void AddPostChatEmoticon(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/chat/emoticon",
                 .body = {{"emoticon_id", Json::Int}},
@@ -114,6 +131,9 @@ void AddWishListRoutes(RouteRegistry& routes) {
                                                  {"free_sapphire", Number(user, "free_sapphire")},
                                                  {"season_collect_sapphire", 0}}}});
                });
+}
+
+void AddPostCountrySelect(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/country/select",
                 .body = {{"country_code", Json::String}},
@@ -122,6 +142,9 @@ void AddWishListRoutes(RouteRegistry& routes) {
                    call.Player().Record()["country_code"] = call.Text("country_code");
                    return Ok("");
                });
+}
+
+void AddPostDownloadReward(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/download_reward",
                 .body = {{"index_id", Json::Int}},
@@ -134,6 +157,19 @@ void AddWishListRoutes(RouteRegistry& routes) {
                    purse::Add(call.Player(), "free_sapphire", 50);
                    return Ok("");
                });
+}
+
+}  // namespace
+
+void AddWishListRoutes(RouteRegistry& routes) {
+    AddGetWishlist(routes);
+    AddPutWishlist(routes);
+    AddPostWishlist(routes);
+    AddPostCraftEvent(routes);
+    AddGetChatEmoticon(routes);
+    AddPostChatEmoticon(routes);
+    AddPostCountrySelect(routes);
+    AddPostDownloadReward(routes);
 }
 
 }  // namespace devserver

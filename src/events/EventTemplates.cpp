@@ -1,0 +1,108 @@
+#include "events/EventTemplates.h"
+
+#include <string>
+
+#include "engine/widgets/widget.h"
+#include "events/BingoRewardPercentageSlot.h"
+#include "events/EventPackageSlot.h"
+#include "ui/CustomButton.h"
+#include "ui/UITemplateKit.h"
+
+namespace EventTemplates {
+namespace {
+
+namespace kit = UITemplateKit;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+const Color kCard{1.0f, 0.99f, 0.99f, 1.0f};
+const Color kRose{0.93f, 0.55f, 0.7f, 1.0f};
+const Color kPlum{0.42f, 0.2f, 0.38f, 1.0f};
+const Color kGold{0.98f, 0.8f, 0.35f, 1.0f};
+const Color kGrey{0.72f, 0.7f, 0.72f, 1.0f};
+const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The package cell is as wide and high as the in-app shop's sapphire cells, whose lists it joins.
+constexpr Vec2 kPackageCell{660.0f, 150.0f};
+
+engine::Label* Ink(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, int font,
+                   Color color = kPlum) {
+    engine::Label* label = kit::Label(name, parent, at, size, font);
+    label->SetColor(color);
+    return label;
+}
+
+GameObject* CellRoot(const std::string& name, GameObject* parent, Vec2 size) {
+    GameObject* root = kit::BeginRoot(name, parent);
+    auto* widget = root->AddComponent<engine::Widget>();
+    widget->SetSize(size);
+    widget->SetPivot({0.0f, 1.0f});
+    return root;
+}
+
+// ---- the reward-chance cell ----
+
+GameObject* BuildPercentageCell(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("BingoRewardPercentageSlot", parent);
+    auto* widget = root->AddComponent<engine::Widget>();
+    widget->SetSize({600.0f, 120.0f});
+    widget->SetPivot({0.0f, 1.0f});
+    auto* cell = root->AddComponent<BingoRewardPercentageSlot>();
+    kit::Sprite("bg", root, {300.0f, -60.0f}, {590.0f, 112.0f}, Color{1.0f, 0.98f, 0.99f, 1.0f});
+    cell->rewardIconTexture = kit::Texture("rewardIconTexture", root, {60.0f, -60.0f}, {96.0f, 96.0f});
+    cell->rewardCntLabel = Ink("rewardCntLabel", root, {90.0f, -95.0f}, {60.0f, 22.0f}, 16);
+    cell->nameLabel = Ink("nameLabel", root, {280.0f, -60.0f}, {260.0f, 30.0f}, 20);
+    cell->lowRateObj = kit::Sprite("lowRateObj", root, {470.0f, -60.0f}, {120.0f, 44.0f}, Color{0.85f, 0.85f, 0.9f, 1.0f})->Owner();
+    cell->normalRateObj = kit::Sprite("normalRateObj", root, {470.0f, -60.0f}, {120.0f, 44.0f}, kGold)->Owner();
+    cell->probLabel = Ink("probLabel", root, {520.0f, -60.0f}, {140.0f, 30.0f}, 20);
+    cell->probLabel->SetDepth(2);
+    return kit::Finish(root);
+}
+
+// ---- the event package cell ----
+
+GameObject* BuildEventPackageCell(GameObject* parent) {
+    GameObject* root = CellRoot("EventPackageSlot", parent, kPackageCell);
+    auto* cell = root->AddComponent<EventPackageSlot>();
+    const float cx = kPackageCell.x / 2.0f;
+    const float cy = -kPackageCell.y / 2.0f;
+    GameObject* card = kit::Sprite("bg", root, {cx, cy}, {640.0f, 136.0f}, kCard)->Owner();
+    cell->texIcon = kit::Texture("texIcon", card, {-250.0f, 0.0f}, {96.0f, 96.0f});
+    cell->lbName = Ink("lbName", card, {-40.0f, 36.0f}, {300.0f, 32.0f}, 22);
+    cell->lbDesc = Ink("lbDesc", card, {-40.0f, -4.0f}, {300.0f, 40.0f}, 16);
+    cell->lbLimitCount = Ink("lbLimitCount", card, {-40.0f, -46.0f}, {300.0f, 24.0f}, 15);
+    CustomButton* info = kit::Button("btnInfo", card, {100.0f, 46.0f}, {90.0f, 36.0f}, "lbInfo");
+    kit::Caption(info, "lbInfo")->SetText("i");
+    kit::Bind(info, cell, &EventPackageSlot::OnClickPackageInfo);
+    // As the common cell's: a transparent button would hide its looks and price with it.
+    CustomButton* buy = kit::Button("btnBuy", card, {220.0f, 0.0f}, {170.0f, 80.0f});
+    buy->Owner()->GetComponent<engine::Sprite>()->SetColor(kCard);
+    cell->objBuyActive = kit::Sprite("objBuyActive", buy->Owner(), {}, {170.0f, 80.0f}, kRose)->Owner();
+    cell->objBuyActive->GetComponent<engine::Sprite>()->SetDepth(1);
+    cell->objBuyInactive = kit::Sprite("objBuyInactive", buy->Owner(), {}, {170.0f, 80.0f}, kGrey)->Owner();
+    cell->objBuyInactive->GetComponent<engine::Sprite>()->SetDepth(1);
+    cell->objSapphire = kit::Sprite("objSapphire", buy->Owner(), {-50.0f, 0.0f}, {30.0f, 30.0f},
+                                    Color{0.35f, 0.66f, 1.0f, 1.0f})
+                            ->Owner();
+    cell->objSapphire->GetComponent<engine::Sprite>()->SetDepth(2);
+    cell->lbPrice = Ink("lbPrice", buy->Owner(), {16.0f, 0.0f}, {110.0f, 36.0f}, 22, kWhite);
+    cell->lbPrice->SetDepth(2);
+    cell->objPurchased = kit::Sprite("objPurchased", card, {220.0f, 0.0f}, {170.0f, 80.0f},
+                                     Color{0.3f, 0.3f, 0.32f, 0.45f})
+                             ->Owner();
+    cell->objPurchased->GetComponent<engine::Sprite>()->SetDepth(3);
+    kit::Bind(buy, cell, &EventPackageSlot::OnClickPurchase);
+    return kit::Finish(root);
+}
+
+}  // namespace
+
+std::vector<UITemplateRow> Rows() {
+    return {
+        {"UI/Components/BingoRewardPercentageSlot", BuildPercentageCell},
+        {"UI/Components/EventPackageSlot", BuildEventPackageCell},
+    };
+}
+
+}  // namespace EventTemplates

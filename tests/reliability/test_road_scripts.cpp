@@ -1,0 +1,252 @@
+// Every road script under content/Scripts/ played to its end as `scripts/run --fast --script`
+// plays it: the runner on a fresh install against the stand-in, new accounts past the tutorials
+// when the script's header says so, a script whose header names another played after that one
+// on the same install. A script fails on any error line of the log (a template that was not
+// built among them), a picture that a shot drew without loading it, a command the runner could
+// not carry out (a wait that ran out, a tap on nothing), a status other than 0, and on having
+// no shot at all: a road that shows nothing proves nothing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/runner.h"
+#include "engine/build_config.h"
+#include "engine/data_folder.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/settings_store.h"
+#include "login/login_fixture.h"
+#include "support/temp_folder.h"
+
+namespace reliability {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScripts = fs::path(RUNWAY_CONTENT_DIR) / "Scripts";
+
+std::vector<std::string> ScriptNames() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kScripts)) {
+        if (entry.path().extension() == ".txt") {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+app::ScriptHeader HeaderOf(const fs::path& script) {
+    std::ifstream in(script);
+    return app::ReadScriptHeader(in);
+}
+
+// What the runner printed and logged while it played one script.
+struct Played {
+    int status = 0;
+    std::string out;
+    std::vector<std::string> errors;
+};
+
+// The settings scripts/run writes into the runner's build settings file.
+void PointRunnerAt(const devserver::Server& server) {
+    support::PointClientAt(server);
+    const std::string base = server.BaseUrl();
+    engine::BuildConfig::Set("apple_authorize_url", base + "/auth/apple/authorize");
+    engine::BuildConfig::Set("apple_service_id", "com.runway.signin");
+    engine::BuildConfig::Set("apple_callback_url", "https://runway.test/auth/callback");
+    engine::BuildConfig::Set("apple_keys_url", base + "/auth/keys");
+    engine::BuildConfig::Set("apple_issuer", "https://signin.standin.test");
+    engine::BuildConfig::Set("translate_url", base);
+    engine::BuildConfig::Set("translate_key", "standin-translate-key");
+}
+
+// One start of the runner, as main.cpp makes it with --fast, on the data folder.
+Played PlayScript(support::StandIn& standIn, const fs::path& data, const fs::path& script) {
+    standIn.game.SetNewAccountTutorialsDone(HeaderOf(script).tutorialsDone);
+    Played played;
+    auto errors = std::make_shared<std::vector<std::string>>();
+    {
+        engine::Engine engine(std::make_unique<engine::ManualClock>());
+        engine::Log::SetEnabled(false);
+        engine::Log::SetSink([errors](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) {
+                errors->emplace_back(line);
+            }
+        });
+        engine::DataFolder::Set(data);
+        PointRunnerAt(standIn.server);
+        std::ostringstream out;
+        app::Runner runner(engine, out, /*paced=*/false);
+        runner.StartGame();
+        std::ifstream in(script);
+        played.status = runner.RunScript(in);
+        engine.SendApplicationQuit();
+        engine::Settings::Save();
+        played.out = out.str();
+    }
+    played.errors = *errors;
+    return played;
+}
+
+// The runner's own words for a command it could not carry out, or a shot that lost something.
+constexpr std::string_view kRunnerComplaints[] = {
+    "no live object at ", "scene ", "usage: ", "unknown command: ", "cannot write ", "tap on ",
+};
+
+// Everything that fails the script, one line each.
+std::vector<std::string> FaultsOf(const Played& played, const fs::path& script) {
+    std::vector<std::string> faults;
+    for (const std::string& problem : HeaderOf(script).problems) {
+        faults.push_back("header: " + problem);
+    }
+    if (played.status != 0) {
+        faults.push_back("the runner's status is " + std::to_string(played.status));
+    }
+    for (const std::string& error : played.errors) {
+        const bool notBuilt = error.starts_with("[UIManager] template");
+        faults.push_back((notBuilt ? "a template not built: " : "an error line: ") + error);
+    }
+    std::istringstream out(played.out);
+    bool inMissed = false;
+    for (std::string line; std::getline(out, line);) {
+        if (line.starts_with("  missing: ")) {
+            inMissed = true;
+            faults.push_back("a shot " + line.substr(2));
+            continue;
+        }
+        if (inMissed && line.starts_with("    ")) {
+            faults.push_back("a picture that did not draw: " + line.substr(4));
+            continue;
+        }
+        inMissed = false;
+        for (const std::string_view complaint : kRunnerComplaints) {
+            if (line.starts_with(complaint)) {
+                faults.push_back("the runner: " + line);
+            }
+        }
+    }
+    std::ifstream in(script);
+    bool shot = false;
+    for (std::string line; std::getline(in, line) && !shot;) {
+        shot = line.starts_with("shot ");
+    }
+    if (!shot) {
+        faults.push_back("no shot: the script shows nothing of where it went");
+    }
+    return faults;
+}
+
+std::string Tail(const std::string& text, size_t lines) {
+    size_t at = text.size();
+    for (size_t seen = 0; at > 0 && seen <= lines; --at) {
+        seen += text[at - 1] == '\n' ? 1 : 0;
+    }
+    return text.substr(at);
+}
+
+class RoadScripts : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(logintest::StartStandIn(standIn));
+        // The shots are written where the script says, below the folder the runner runs in.
+        fs::create_directories(folder / "build" / "run");
+        fs::current_path(folder);
+    }
+    void TearDown() override { fs::current_path(before); }
+
+    support::TempFolder folder{"road-scripts"};
+    support::StandIn standIn;
+    const fs::path before = fs::current_path();
+};
+
+TEST_P(RoadScripts, PlaysToItsEndWithNothingMissing) {
+    const fs::path script = kScripts / (GetParam() + ".txt");
+    const fs::path data = folder / "data";
+    // The install a script continues is made first, as a person plays it by hand; its own faults
+    // fail its own test.
+    if (const std::string after = HeaderOf(script).after; !after.empty()) {
+        ASSERT_TRUE(fs::exists(kScripts / after)) << "the header names " << after;
+        const Played first = PlayScript(standIn, data, kScripts / after);
+        ASSERT_EQ(first.status, 0) << after << " first:\n" << Tail(first.out, 40);
+    }
+    const Played played = PlayScript(standIn, data, script);
+    const std::vector<std::string> faults = FaultsOf(played, script);
+    EXPECT_EQ(faults, std::vector<std::string>{}) << "the runner's last lines:\n"
+                                                  << Tail(played.out, 40);
+}
+
+// What a play leaves, read as the test reads a real one: each kind of fault is found, and a clean
+// play with a shot has none.
+TEST(RoadScriptFaults, EachKindOfFaultIsFoundInWhatThePlayLeft) {
+    const support::TempFolder folder("road-script-faults");
+    const fs::path withShot = folder / "with_shot.txt";
+    const fs::path withoutShot = folder / "without_shot.txt";
+    std::ofstream(withShot) << "# accounts: past the tutorials\nscreen\nshot build/run/a.png\n";
+    std::ofstream(withoutShot) << "# accounts: everyone\nscreen\n# shot build/run/a.png\n";
+    const std::string wrote = "wrote build/run/a.png (720 x 1280, 40 widgets)\n";
+    struct Case {
+        const char* what;
+        Played played;
+        fs::path script;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases = {
+        {"clean", {0, wrote, {}}, withShot, {}},
+        {"missed pictures",
+         {1,
+          wrote + "  missing: 3 pictures, 0 characters without a font\n"
+                  "    sprite icon_lost of UI/Atlas/Common x2\n"
+                  "    texture bg_room\n"
+                  "scene: MainLobby\n",
+          {}},
+         withShot,
+         {"the runner's status is 1", "a shot missing: 3 pictures, 0 characters without a font",
+          "a picture that did not draw: sprite icon_lost of UI/Atlas/Common x2",
+          "a picture that did not draw: texture bg_room"}},
+        {"log errors",
+         {0, wrote,
+          {"[UIManager] template not found : UIPopupNowhere", "[TableManager] a table is bad"}},
+         withShot,
+         {"a template not built: [UIManager] template not found : UIPopupNowhere",
+          "an error line: [TableManager] a table is bad"}},
+        {"commands that did not happen",
+         {0,
+          "no live object at UI Root/Page/UIShop after 15 s\nscene MainLobby after 60 s\n"
+          "tap on UI Root/Page/x at (1, 2) reached UI Root/Popup/y\n" + wrote,
+          {}},
+         withShot,
+         {"the runner: no live object at UI Root/Page/UIShop after 15 s",
+          "the runner: scene MainLobby after 60 s",
+          "the runner: tap on UI Root/Page/x at (1, 2) reached UI Root/Popup/y"}},
+        {"no shot and a bad header",
+         {0, "", {}},
+         withoutShot,
+         {"header: unknown accounts line: # accounts: everyone",
+          "no shot: the script shows nothing of where it went"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FaultsOf(c.played, c.script), c.faults) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RoadScripts, ::testing::ValuesIn(ScriptNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; },
+                                 '_');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace reliability

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The stand-in's route include check, shown on small route folders made to keep or break it.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+script="$here/../../scripts/route_includes"
+failures=0
+
+# tree <file>=<include>[,<include>...] ...   (files under tools/devserver/routes/; every shared
+# helper the check names is there, empty)
+tree() {
+    work=$(mktemp -d)
+    routes="$work/tools/devserver/routes"
+    mkdir -p "$work/scripts" "$routes"
+    cp "$script" "$work/scripts/route_includes"
+    local helper spec file incs inc
+    for helper in routes.h row_helpers.h purse.h feature_state.h exchange.h lent_handlers.h; do
+        : > "$routes/$helper"
+    done
+    for spec in "$@"; do
+        file=${spec%%=*}
+        incs=${spec#*=}
+        : > "$routes/$file"
+        IFS=, read -ra list <<< "$incs"
+        for inc in "${list[@]}"; do
+            if [[ "$inc" == \<* ]]; then
+                echo "#include $inc" >> "$routes/$file"
+            elif [[ -n "$inc" ]]; then
+                echo "#include \"$inc\"" >> "$routes/$file"
+            fi
+        done
+    done
+}
+
+# expect <name> <pass|fail> [<text the output must hold>]
+expect() {
+    local name=$1 want=$2 text=${3:-} out rc
+    out=$(bash "$work/scripts/route_includes" 2>&1)
+    rc=$?
+    if [[ "$want" == pass && $rc -ne 0 ]] || [[ "$want" == fail && $rc -eq 0 ]]; then
+        echo "FAIL $name: wanted $want, got exit $rc: $out"
+        failures=$((failures + 1))
+    elif [[ -n "$text" && "$out" != *"$text"* ]]; then
+        echo "FAIL $name: output lacks \"$text\": $out"
+        failures=$((failures + 1))
+    else
+        echo "ok   $name"
+    fi
+    rm -rf "$work"
+}
+
+base=(chat.h='<string>,devserver/server.h'
+      chat.cpp=devserver/routes/chat.h,devserver/routes/routes.h
+      club.cpp='<vector>,devserver/routes/exchange.h,devserver/routes/purse.h,devserver/store.h'
+      exchange.cpp=devserver/routes/exchange.h,devserver/routes/row_helpers.h
+      mail.cpp=devserver/routes/lent_handlers.h,devserver/routes/feature_state.h)
+
+tree "${base[@]}"
+expect "own headers, shared helpers and the stand-in's own headers pass" pass
+
+tree "${base[@]}" story.cpp=devserver/routes/routes.h,devserver/routes/chat.h
+expect "a route including another route's header is refused" fail \
+    'routes/story.cpp:2: includes "devserver/routes/chat.h": another route'"'"'s header'
+
+tree "${base[@]}" story.h= club.cpp=exchange.h,story.h
+expect "nor when it names the header from beside it" fail \
+    'routes/club.cpp:2: includes "story.h"'
+
+tree "${base[@]}"
+rm "$routes/lent_handlers.h"
+expect "a shared helper that is gone fails" fail 'lent_handlers.h is listed but no longer exists'
+
+[[ $failures -eq 0 ]] && echo "all rules hold" || echo "$failures failed"
+exit $((failures > 0))

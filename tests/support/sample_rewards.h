@@ -1,0 +1,17 @@
+#pragma once
+// What the sample content pays, read from its own table rows as the stand-in reads them: for the
+// tests whose expectations follow the sample rather than a number of their own.
+
+#include <cstdint>
+#include <string_view>
+
+namespace support {
+
+// The `key` ("coin", "heart", "exp", ...) of the reward row that the sample's daily mission row
+// names; 0 for a mission the sample has no row for.
+std::int64_t DailyMissionReward(int missionId, std::string_view key = "coin");
+// The `key` of the reward row that the sample's goal row of `step` of the daily group names; 0
+// for a step the sample has no row for.
+std::int64_t DailyGoalReward(int step, std::string_view key);
+
+}  // namespace support
