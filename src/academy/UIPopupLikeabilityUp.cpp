@@ -8,12 +8,11 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/widgets/texture.h"
-#include "lobby/UIHUD.h"
-#include "lobby/UIHUDSideMenu.h"
 #include "player/DataManager.h"
 #include "player/ServerMailItemData.h"
 #include "tables/TableManager.h"
 #include "ui/AnimatorEventListener.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -48,7 +47,7 @@ int SapphireOf(int rewardId) {
 
 void UIPopupLikeabilityUp::OnAwake() {
     UIPopup::OnAwake();
-    if (UIHUD* hud = UIManager::Instance().PeekUserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().PeekTopBar()) {
         hud->SetTouchBlock(true);
     }
     if (ani) {
@@ -133,11 +132,8 @@ void UIPopupLikeabilityUp::SetData(const ParameterArray& param) {
     if (const int reward = levels.at(newLevel).reward_id; reward > 0) {
         sapphires += SapphireOf(reward);
         EnsureMailMark();
-        UIHUD* hud = UIManager::Instance().PeekUserInformationUI();
-        if (auto* menu = hud != nullptr && hud->sideMenuObj
-                             ? hud->sideMenuObj->GetComponentInChildren<UIHUDSideMenu>(true)
-                             : nullptr) {
-            menu->UpdateNewMarkAll();
+        if (ITopBar* hud = UIManager::Instance().PeekTopBar()) {
+            hud->UpdateSideMenuNewMarkAll();
         }
     }
     SetText(lbReward, Utils::CreateStringBuilderStrFormat(Text("common_gift_sapphire_mailbox"),
@@ -145,7 +141,7 @@ void UIPopupLikeabilityUp::SetData(const ParameterArray& param) {
 }
 
 void UIPopupLikeabilityUp::OnFinishedAnimation() {
-    if (UIHUD* hud = UIManager::Instance().PeekUserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().PeekTopBar()) {
         hud->SetTouchBlock(false);
     }
 }

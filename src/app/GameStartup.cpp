@@ -15,6 +15,7 @@
 #include "events/EventTemplates.h"
 #include "lobby/LobbyListeners.h"
 #include "lobby/LobbyRows.h"
+#include "lobby/LobbyServices.h"
 #include "login/LoginListeners.h"
 #include "login/LoginRows.h"
 #include "login/LoginScenes.h"
@@ -93,7 +94,11 @@ std::vector<UITemplateRow> TemplateRows() {
 
 bool RegisterTemplates() {
     Listen();
-    return UITemplateList::Register(TemplateRows());
+    const bool registered = UITemplateList::Register(TemplateRows());
+    // The lobby lends its hub, red dots, routes and scene to the floors below it; what it lends
+    // builds its pages from these rows.
+    LobbyServices::Register();
+    return registered;
 }
 
 void RegisterGame() {

@@ -11,7 +11,8 @@
 //   listeners as they are rather than connecting them twice.
 // - RegisterTemplates registers every folder's template rows (TemplateRows, in one list: a new
 //   subsystem adds its folder's rows there, touching no other folder) with the engine's
-//   registry, which goes with the engine: it is called once per engine, and listens first.
+//   registry, which goes with the engine: it is called once per engine, and listens first; then
+//   the lobby lends the floors below it its services and its scene (lobby/LobbyServices.h).
 // - RegisterGame is the app's whole start-up: the listeners, the fonts, the rows, the wear and
 //   decoration templates of the content and the login scenes.
 //

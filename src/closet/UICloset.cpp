@@ -13,10 +13,10 @@
 #include "core/eCorvenaCountry.h"
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
-#include "lobby/CorvenaNewMarkManager.h"
-#include "lobby/UIHUD.h"
 #include "player/DataManager.h"
 #include "tables/UtilsTables.h"
+#include "ui/INewMarks.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIReuseScrollView.h"
 
@@ -150,8 +150,8 @@ void ClosetBaseSlot::OnClickBaseSlot(bool isClickCategory) {
 // ---- UICloset ----
 
 void UICloset::OnAwake() {
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
     Show(itemDropDownSubObj, false);
 }
@@ -249,7 +249,7 @@ void UICloset::OnOpenTypeGrid() {
         }
         if (ClosetBaseSlot* items = itemSlot.Get()) {
             items->Init(kItemKey, this);
-            Show(items->newMark, CorvenaNewMarkManager::Instance().CheckClosetNewMark());
+            Show(items->newMark, INewMarks::Get().CheckClosetNewMark());
             categoryBtnSlotList.emplace_back(items);
         }
     }
@@ -415,7 +415,7 @@ void UICloset::FillItemCells(CellList& cells) const {
             continue;
         }
         const bool ticket = row->second.GetItemType() == eItemType::item_select_ticket;
-        const bool mark = ticket && CorvenaNewMarkManager::Instance().CheckItemNewMark(id);
+        const bool mark = ticket && INewMarks::Get().CheckItemNewMark(id);
         cells.push_back(const_cast<UICloset*>(this)->MakeCell(id, eRewardType::Item, record.cnt, mark));
     }
 }
@@ -573,7 +573,7 @@ void UICloset::OnOpenCategoryGrid(int key, eHaveType have, eOrderType order, eDe
         if (ClosetBaseSlot* items = itemSlot.Get()) {
             Show(items->newMark, false);
         }
-        CorvenaNewMarkManager::Instance().ReleaseClosetItemNewMark();
+        INewMarks::Get().ReleaseClosetItemNewMark();
     }
     if (key != kItemKey) {
         SetCollectionBars(key);

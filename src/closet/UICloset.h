@@ -19,9 +19,9 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
-#include "lobby/GetRouteTargets.h"
 #include "tables/TableManager.h"
 #include "ui/CorvenaScrollBar.h"
+#include "ui/GetRouteTargets.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 

@@ -17,12 +17,12 @@
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/widgets/panel.h"
-#include "lobby/UIHUD.h"
 #include "login/WebViewController.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/UtilsTables.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIReuseScrollView.h"
 
@@ -84,8 +84,8 @@ float UIClosetItemDetail::StripOffset(int count, int shown) {
 }
 
 void UIClosetItemDetail::OnAwake() {
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
     SoundManager::Instance().PlayBGM(eSoundID::bgm_lobby_bgm_01, true);
     SetLabel(defaultInfoLabel, Text("default_Information"));

@@ -11,10 +11,10 @@
 #include "core/TextFormat.h"
 #include "core/eCorvenaCountry.h"
 #include "engine/log.h"
-#include "lobby/CorvenaNewMarkManager.h"
-#include "lobby/UIHUD.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/INewMarks.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -39,8 +39,8 @@ bool IsNoBrandCountry(int countryId) { return countryId == static_cast<int>(eCor
 
 void UICollectionBrandSelect::OnAwake() {
     _buttonCountry = {{0, 0}, {8, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}};
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
     const DataManager& data = DataManager::Instance();
     const auto& sets = TableManager::Instance().wearSetDataDic;
@@ -61,7 +61,7 @@ void UICollectionBrandSelect::OnAwake() {
     }
     // The tabs: all countries, the lab's own country under the lab brand's name, then the
     // countries in ascending order.
-    const CorvenaNewMarkManager& marks = CorvenaNewMarkManager::Instance();
+    const INewMarks& marks = INewMarks::Get();
     std::array<int, kTabCount> countries{0, 80000, 20000, 30000, 40000, 50000, 60000, 70000};
     bool anyMark = false;
     for (int tab = 0; tab < kTabCount; ++tab) {
@@ -208,7 +208,7 @@ void UICollectionBrandSlot::Init() {
     if (engine::Slider* slider = progressSlider.Get()) {
         slider->SetValue(CollectionRules::Share(complete, total));
     }
-    Show(newMark, CorvenaNewMarkManager::Instance().CheckCollectionRewardNewMarkByBrand(brandInfo.Id));
+    Show(newMark, INewMarks::Get().CheckCollectionRewardNewMarkByBrand(brandInfo.Id));
 }
 
 void UICollectionBrandSlot::ShowInfo() {

@@ -11,9 +11,9 @@
 #include "core/PermissionChecker.h"
 #include "core/SoundManager.h"
 #include "dressroom/CommonWearCompactCellData.h"
-#include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -35,8 +35,8 @@ void UICollectionSetDetail::OnAwake() {
     SetLabel(completenessLabel, Text("collection_complete2"));
     SetLabel(lbSNSShare, Text("txt_sns_share"));
     SetLabel(lbCapture, Text("txt_save_photo"));
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
     SoundManager::Instance().PlayBGM(eSoundID::bgm_lobby_bgm_01, true);
 }
@@ -255,8 +255,8 @@ void UICollectionSetDetail::ShowFullScreen() {
     if (!Shown(objEnableShareBtn)) {
         return;
     }
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::DISABLE);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::DISABLE);
     }
     Show(objShareBtn, false);
     Show(objShareUI, true);
@@ -288,8 +288,8 @@ void UICollectionSetDetail::ShowFullScreen() {
 
 void UICollectionSetDetail::UnShowFullScreen() {
     Touch();
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
     Show(objShareBtn, true);
     Show(objShareUI, false);

@@ -15,10 +15,10 @@
 #include "core/SoundManager.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -73,8 +73,8 @@ std::set<int>& UICollectionSetSelect::CompletionsInFlight() {
 }
 
 void UICollectionSetSelect::OnAwake() {
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
     SetLabel(completeLabels, Text("wardrobe_output_have"));
     SetLabel(inCompleteLabels, Text("wardrobe_output_nothave"));
@@ -404,7 +404,7 @@ void UICollectionSetSelect::RegisterWishList(int setId) {
         wishes[slotIndex + 1].slot_id = slotIndex + 1;
         wishes[slotIndex + 1].saved_set_id = setId;
         FirebaseLogManager::Instance().OnWishlistSlotRegisterNew(setId);
-        if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+        if (ITopBar* hud = UIManager::Instance().TopBar()) {
             hud->UpdateHUDWishList();
         }
         if (UICollectionSetSelect* live = self.Get()) {

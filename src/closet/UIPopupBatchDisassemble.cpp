@@ -10,17 +10,17 @@
 #include "closet/UICloset.h"
 #include "club/ClubRecords.h"
 #include "core/SoundManager.h"
-#include "core/TolerantConverters.h"
 #include "core/TextFormat.h"
+#include "core/TolerantConverters.h"
 #include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "lobby/GetRouteManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "tables/UtilsTables.h"
 #include "ui/CommonCompactWearSlot.h"
+#include "ui/IGetRoutes.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -168,7 +168,7 @@ bool UIPopupBatchDisassemble::CheckTourWear(int missionId, int wearId) {
 
 void UIPopupBatchDisassemble::RefreshList() {
     const TableManager& tables = TableManager::Instance();
-    const auto& routes = GetRouteManager::Instance().WearRouteDic();
+    const auto& routes = IGetRoutes::Get().WearRouteDic();
     for (const auto& [wearId, record] : DataManager::Instance().ServerWearDataDict) {
         bool listed = !IsGift() || CheckTourWear(popupData->tourMissionId, wearId);
         if (const auto uses = tables.usingMakingWearDic.find(wearId);

@@ -7,10 +7,10 @@
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "engine/log.h"
-#include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -280,12 +280,12 @@ void UIPopupClosetItemSell::OnClickConfirmBtn() {
 }
 
 engine::Routine UIPopupClosetItemSell::CoWaitTime() {
-    UIHUD* hud = UIManager::Instance().UserInformationUI();
+    ITopBar* hud = UIManager::Instance().TopBar();
     if (hud != nullptr) {
         hud->SetTouchBlock(true);
     }
     co_await engine::WaitForSeconds{1.5f};
-    if (UIHUD* live = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* live = UIManager::Instance().TopBar()) {
         live->SetTouchBlock(false);
     }
     EndDisassembleAnimation();

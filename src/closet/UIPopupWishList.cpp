@@ -18,16 +18,16 @@
 #include "core/Utils.h"
 #include "dressroom/CommonWearCompactCellData.h"
 #include "dressroom/UIMultiRoleCharacter.h"
-#include "events/RecvCraftEvent.h"
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
-#include "lobby/GetRouteManager.h"
-#include "lobby/UIHUD.h"
+#include "events/RecvCraftEvent.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "ui/IGetRoutes.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -94,10 +94,10 @@ void ScaleAfterFirst(UIReuseGrid* grid) {
     }
 }
 
-UIHUD* Hud() { return UIManager::Instance().PeekUserInformationUI(); }
+ITopBar* Hud() { return UIManager::Instance().PeekTopBar(); }
 
 void RefreshGauge() {
-    if (UIHUD* hud = Hud()) {
+    if (ITopBar* hud = Hud()) {
         hud->UpdateHUDWishList();
     }
 }
@@ -442,11 +442,11 @@ void UIPopupWishList::OnClickedSetWearSlotShortCut(int idx) {
     }
     RecordState();
     // A copy: following a route looks routes up again, which refills the manager's list.
-    const std::vector<GetRouteManager::GetRouteData> routes =
-        GetRouteManager::Instance().GetCurrentRouteData(eUserItemType::wear, cell->id);
+    const std::vector<IGetRoutes::GetRouteData> routes =
+        IGetRoutes::Get().GetCurrentRouteData(eUserItemType::wear, cell->id);
     for (const auto& route : routes) {
         if (IsMakingRoute(route.type)) {
-            GetRouteManager::Instance().CheckAbleContents(route.id, 1);
+            IGetRoutes::Get().CheckAbleContents(route.id, 1);
             return;
         }
     }
@@ -468,7 +468,7 @@ void UIPopupWishList::OnClickedRecommendSet() {
         }
     }
     std::vector<int> candidates;
-    GetRouteManager& routes = GetRouteManager::Instance();
+    IGetRoutes& routes = IGetRoutes::Get();
     for (const auto& [id, set] : TableManager::Instance().wearSetDataDic) {
         const ServerWearSetData* collection = CollectionOf(id);
         if ((collection != nullptr && collection->isComplete) ||

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "engine/log.h"
-#include "lobby/GetRouteManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/IGetRoutes.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ bool ApplyRecipe(int type, int wearId, Recipe& recipe) {
     }
 }
 
-void AddBaseWear(int wearId, int count, const std::vector<GetRouteManager::GetRouteData>& routes,
+void AddBaseWear(int wearId, int count, const std::vector<IGetRoutes::GetRouteData>& routes,
                  MaterialMap& needs) {
     const TableManager& tables = TableManager::Instance();
     const std::string id = std::to_string(wearId);
@@ -166,8 +166,8 @@ void WishListMaterials::Walk(int wearId, int count, MaterialMap& needs, Material
                              std::vector<int>& path) {
     // The route list is the manager's own and the next lookup refills it: the recursion below
     // makes that lookup, so the rows are copied first.
-    const std::vector<GetRouteManager::GetRouteData> routes =
-        GetRouteManager::Instance().GetCurrentRouteData(eUserItemType::wear, wearId);
+    const std::vector<IGetRoutes::GetRouteData> routes =
+        IGetRoutes::Get().GetCurrentRouteData(eUserItemType::wear, wearId);
     const bool makeable =
         std::any_of(routes.begin(), routes.end(), [](const auto& row) { return IsMaking(row.type); });
     // A recipe cycle in the table data would make the walk recurse without end: a wear already

@@ -1,8 +1,8 @@
 #pragma once
 // Mappings between enums of different subsystems.
 
-#include "lobby/eContentsType.h"
-#include "lobby/eSideMenuType.h"
+#include "ui/eContentsType.h"
+#include "ui/eSideMenuType.h"
 
 class EnumExtension {
 public:

@@ -10,8 +10,8 @@
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/widgets/panel.h"
-#include "lobby/UIHUD.h"
 #include "player/DataManager.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
@@ -108,8 +108,8 @@ void UIDressRoom::OnAwake() {
     }
     Show(attrSearchObj, false);
     Show(tagSearchObj, false);
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::ONLY_BACK_BUTTON);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
     }
     for (int i = 0; i < kSubButtonCount && i < static_cast<int>(subButtonLabelArr.size()); ++i) {
         Say(subButtonLabelArr[static_cast<size_t>(i)],

@@ -12,8 +12,8 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/settings_store.h"
-#include "lobby/CorvenaNewMarkManager.h"
 #include "player/DataManager.h"
+#include "ui/INewMarks.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -137,7 +137,7 @@ void UIDressRoom::OnClickSlot(int index) {
         if (figure != nullptr) {
             figure->SetWearByPrefab(cell->id, true, true);
         }
-        CorvenaNewMarkManager::Instance().SetWearNewMark(cell->id, false);
+        INewMarks::Get().SetWearNewMark(cell->id, false);
         cell->newMark = false;
         for (int i = 0; i < grid->MaxCellData(); ++i) {
             auto other = grid->GetCellData<CommonWearCompactCellData>(i);

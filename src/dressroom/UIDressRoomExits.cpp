@@ -9,10 +9,10 @@
 #include "dressroom/DecorationData.h"
 #include "dressroom/UIDressRoom.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
-#include "lobby/ContentsMoveManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/IContentsMove.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
 #include "ui/eUIPopup.h"
@@ -125,7 +125,7 @@ void UIDressRoom::OnClickAtelier() {
 
 void UIDressRoom::OnClickShop() {
     SaveParam();
-    ContentsMoveManager::Instance().MoveContents(eMoveContents::InappShop);
+    IContentsMove::Get().MoveContents(eMoveContents::InappShop);
 }
 
 void UIDressRoom::OnClickTraining() {

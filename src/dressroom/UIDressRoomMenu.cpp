@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "closet/TagCellData.h"
 #include "dressroom/DressRoomCells.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/tween.h"
 #include "engine/widgets/panel.h"
-#include "lobby/CorvenaNewMarkManager.h"
 #include "player/DataManager.h"
-#include "closet/TagCellData.h"
+#include "ui/INewMarks.h"
 
 namespace {
 
@@ -339,7 +339,7 @@ std::shared_ptr<CommonWearCompactCellData> UIDressRoom::MakeWearCell(int wearId)
     cell->id = wearId;
     cell->rewardType = eRewardType::Wear;
     cell->newMark = previewPage != eUIPage::UIBrandZoneCollection &&
-                    CorvenaNewMarkManager::Instance().CheckDressroomWearNewMark(wearId);
+                    INewMarks::Get().CheckDressroomWearNewMark(wearId);
     const auto& wears = TableManager::Instance().wearDataDic;
     if (const auto wear = wears.find(wearId); wear != wears.end()) {
         const auto& look = DataManager::Instance().wearCurrentDic;

@@ -13,10 +13,10 @@
 #include "dressroom/UIDressRoom.h"
 #include "engine/settings_store.h"
 #include "engine/tween.h"
-#include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "ui/Collider2D.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -354,7 +354,7 @@ void UIDressRoom::OnClickShareBtn() {
     Show(topUI, false);
     Show(bottomUI, false);
     Show(movableObject, false);
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetBackButtonPreInfo();
     }
     if (engine::GameObject* holder = multiRoleCharacterObj.Get()) {
@@ -374,14 +374,14 @@ void UIDressRoom::OnFinishedActiveShareAni() { SetBackgroundCollider(bgTexture.G
 
 void UIDressRoom::InactiveShareUI() {
     Show(shareUI, false);
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::ONLY_BACK_BUTTON);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
     }
     Show(topUI, true);
     Show(bottomUI, true);
     Show(movableObject, true);
     SetBackgroundCollider(bgTexture.Get(), false);
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetBackButtonPreInfo();
     }
     if (engine::GameObject* holder = multiRoleCharacterObj.Get()) {

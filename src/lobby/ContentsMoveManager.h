@@ -29,17 +29,18 @@
 #include "core/MonoSingleton.h"
 #include "core/Utils.h"
 #include "engine/routine.h"
-#include "lobby/eContentsType.h"
-#include "lobby/eMoveContents.h"
 #include "player/eLimitedContents.h"
+#include "ui/IContentsMove.h"
+#include "ui/eContentsType.h"
+#include "ui/eMoveContents.h"
 #include "ui/eUIPage.h"
 #include "ui/eUIPopup.h"
 
-class ContentsMoveManager : public MonoSingleton<ContentsMoveManager> {
+class ContentsMoveManager : public MonoSingleton<ContentsMoveManager>, public IContentsMove {
 public:
     // A move's parameters: positional like every page's, or none at all (a null array), which
     // several targets tell apart from an empty one.
-    using MoveParam = std::optional<ParameterArray>;
+    using MoveParam = IContentsMove::MoveParam;
 
     // The loading indicator of the own-room move, and the vending shop's, each up for at most
     // LOADING_TIMEOUT seconds.
@@ -54,16 +55,16 @@ public:
 
     // A menu entry: nothing when the content's bottom-menu row is locked; otherwise the content's
     // handler with the menu's default parameters where the caller gives none.
-    void EnterContents(eContentsType contents, MoveParam param = std::nullopt);
+    void EnterContents(eContentsType contents, MoveParam param = std::nullopt) override;
     // A jump: the value's handler with `param` unchanged; a value without one logs
     // "CannotFound MoveContents function".
-    void MoveContents(eMoveContents contents, MoveParam param = std::nullopt);
+    void MoveContents(eMoveContents contents, MoveParam param = std::nullopt) override;
     // The unlock gate: a content still locked for the player toasts "contents_limit_txt_<id>";
     // one whose contents-limit row has a non-zero limit_condition asks the server first (never the
     // shops and bingo, 10000 to 10003); `callback` runs only when the gate passes.
-    void ContentsJoinCheck(eLimitedContents type, std::function<void()> callback);
+    void ContentsJoinCheck(eLimitedContents type, std::function<void()> callback) override;
     // The page stack reset to one main-lobby entry, and the lobby page opened.
-    void MoveMainLobby();
+    void MoveMainLobby() override;
 
     // ---- guide-mission jump ----
     // How long, once no request is outstanding, the jump waits for its page to be live. A move
@@ -80,7 +81,7 @@ public:
     // entered, or GUIDE_MISSION_WAIT_SECONDS of real time after the network went idle. The first
     // step runs at once, so a page opened by the move in the same call gets its popup in the same
     // frame. Each call runs its own wait.
-    void GuideMissionWait(eMoveContents contents, int target, int count);
+    void GuideMissionWait(eMoveContents contents, int target, int count) override;
 
 protected:
     void OnDestroy() override;

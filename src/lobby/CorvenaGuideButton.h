@@ -11,7 +11,7 @@
 
 #include "engine/object.h"
 #include "engine/widgets/label.h"
-#include "lobby/eGuideContents.h"
+#include "ui/eGuideContents.h"
 
 class CorvenaGuideButton : public engine::Component {
 public:

@@ -29,8 +29,9 @@
 
 #include "core/MonoSingleton.h"
 #include "tables/StoryTables.h"
+#include "ui/INewMarks.h"
 
-class CorvenaNewMarkManager : public MonoSingleton<CorvenaNewMarkManager> {
+class CorvenaNewMarkManager : public MonoSingleton<CorvenaNewMarkManager>, public INewMarks {
 public:
     // The server's red-dot flags, by the keys "1" to "8" of the new-mark answer.
     enum class eNewMarkContents {
@@ -72,11 +73,11 @@ public:
     // ---- login ----
     // Refills the flags from the whole new-mark answer (the envelope): a flag is set exactly
     // when "msg" holds its key with the text "Y" ("y" is not set).
-    void InitServerNewMarkData(const boost::json::value& reply);
+    void InitServerNewMarkData(const boost::json::value& reply) override;
     bool GetServerFlag(eNewMarkContents type) const;
 
     // ---- server flags, lowered locally only ----
-    void UnMarkNewEventJourney();
+    void UnMarkNewEventJourney() override;
     void ReleaseFashionAcademySeasonNewMark();
     void ReleaseDiaryNewMark();
     void ReleaseMailBoxNewMark();
@@ -85,7 +86,7 @@ public:
 
     // ---- cached server records ----
     // A temple girl's new_mark to "Y" or "N"; an unknown girl changes nothing.
-    void SetGirlOpenState(int girlNum, bool isActive);
+    void SetGirlOpenState(int girlNum, bool isActive) override;
     void ReleasedClubStageNewmark();
     // Marks every marked friend "N" and tells the server once (type 3); `endAction` runs after
     // the server accepted. False, with nothing sent, when no friend was marked.
@@ -93,26 +94,26 @@ public:
 
     // ---- stored keys ----
     // "wear_new_mark_<id>": the wear is new in the dress room.
-    void SetWearNewMark(int wearId, bool isActive);
+    void SetWearNewMark(int wearId, bool isActive) override;
     // "item_new_mark_<id>": a select ticket is new in the closet.
     void SetClosetItemNewMark(int itemId, bool isActive);
     // 0 for every select-ticket row of the item table.
-    void ReleaseClosetItemNewMark();
+    void ReleaseClosetItemNewMark() override;
     // Every exhibition wear of a wear type is seen.
-    void ReleasExhibitionCategory(int type);
+    void ReleasExhibitionCategory(int type) override;
     void ReleasExhibitionItem(int itemId);
     // Every in-app shop row of a menu, or of a package sub-tab, is seen.
-    void ReleasInappMainCategory(int category);
-    void ReleasInappSubCategory(int subCategory);
+    void ReleasInappMainCategory(int category) override;
+    void ReleasInappSubCategory(int subCategory) override;
     void ReleasInappItem(int itemId);
     // Remembers the lucky shop of the first in-play event of that id, under its event type.
-    void UnMarkNewEventLuckyShop(int id);
+    void UnMarkNewEventLuckyShop(int id) override;
     static std::string GetEventLuckyShopKey(int type);
     void ReleasEventRechargeNewSeason();
     void ReleaseLuckyday();
     // "profileFrame_newmark" and "profileNametag_newmark": a new frame or name tag was gained.
     void SetProfileFrame();
-    void SetProfileEntitle();
+    void SetProfileEntitle() override;
     void SetProfileNametag();
     void ReleaseProfileNewmark();
     void SetAmbassadorSeason();
@@ -129,13 +130,13 @@ public:
 
     // ---- checks: story, temple girls and dispatch ----
     bool CheckJourneyNewMarkMainLobby() const;
-    bool CheckGirlOpenState() const;
+    bool CheckGirlOpenState() const override;
     bool CheckGirlOpenState(int templeGirlId) const;
-    bool GetCanChapterClear() const;
-    bool GetCanChapterClear(int chapter_id) const;
+    bool GetCanChapterClear() const override;
+    bool GetCanChapterClear(int chapter_id) const override;
     bool CheckChapterClearData(const StoryTables::ChapterClearData& clearData) const;
-    bool CheckLabyrinthGardenNewStage() const;
-    bool CheckDispath() const;
+    bool CheckLabyrinthGardenNewStage() const override;
+    bool CheckDispath() const override;
     bool CheckNewEventJourney() const;
 
     // ---- checks: brand ambassador ----
@@ -156,33 +157,33 @@ public:
     // ---- checks: diary and magazine ----
     bool CheckDiaryLikeRewardMainLobby() const;
     bool CheckDiaryFollowMainLobby() const;
-    bool CheckDiaryLikeReward() const;
-    bool CheckMagazineLikeReward() const;
+    bool CheckDiaryLikeReward() const override;
+    bool CheckMagazineLikeReward() const override;
     bool CheckDiaryNewPage(bool isPage) const;
     bool CheckDiaryNewLayout() const;
     bool CheckDiaryNewStyle() const;
 
     // ---- checks: collections, closet, dress room ----
     bool CheckCollectRewardNewMarkMainLobby() const;
-    bool CheckCollectionRewardNewMarkByCountry(int countryId) const;
-    bool CheckCollectionRewardNewMarkByBrand(int brandId) const;
-    bool CheckClosetNewMark() const;
-    bool CheckItemNewMark(int itemId) const;
-    bool CheckDressroomWearNewMark(int wearId) const;
+    bool CheckCollectionRewardNewMarkByCountry(int countryId) const override;
+    bool CheckCollectionRewardNewMarkByBrand(int brandId) const override;
+    bool CheckClosetNewMark() const override;
+    bool CheckItemNewMark(int itemId) const override;
+    bool CheckDressroomWearNewMark(int wearId) const override;
     bool CheckFirstNewWear(int wearId) const;
 
     // ---- checks: shops ----
     bool CheckLuckyShopNewMark() const;
-    bool CheckFreeGachaNewMarkButton(int productId) const;
-    bool CheckLuckyShopEventNewMarkButton(int id) const;
+    bool CheckFreeGachaNewMarkButton(int productId) const override;
+    bool CheckLuckyShopEventNewMarkButton(int id) const override;
     // One entry per wear type 0 (none) to 10 (hat).
-    std::array<bool, 11> CheckNewExhibition() const;
+    std::array<bool, 11> CheckNewExhibition() const override;
     bool CheckNewExhibitionItem(int itemId) const;
-    bool CheckMainLobbyExhibitionShop() const;
+    bool CheckMainLobbyExhibitionShop() const override;
     // Menus 1 to 5 at entries 0 to 4, menu 10 (props) at entry 5.
-    std::array<bool, 6> CheckNewInappItemAllCategory() const;
+    std::array<bool, 6> CheckNewInappItemAllCategory() const override;
     // Daily, weekly and monthly package tabs.
-    std::array<bool, 3> CheckNewInappPackageSubCategory();
+    std::array<bool, 3> CheckNewInappPackageSubCategory() override;
     bool CheckNewInappItem(int itemId) const;
     // May add an empty package status for the product (the only write of a check).
     bool CheckInappFreeOrder(int id);
@@ -199,7 +200,7 @@ public:
     // ---- checks: missions and season pass ----
     bool CheckAchievementNewMark() const;
     bool CheckDailyMissionNewMark() const;
-    bool CheckGuideMission() const;
+    bool CheckGuideMission() const override;
     bool CheckWelcomeMissionNewMark() const;
     bool CheckWelcomeMissionDayMissionComplete(const std::unordered_set<int>& dayMissionIdHash) const;
     bool CheckWelcomeMissionStepRward() const;

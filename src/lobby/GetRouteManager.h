@@ -33,33 +33,14 @@
 #include "player/eLimitedContents.h"
 #include "player/eUserItemType.h"
 #include "tables/MenuTables.h"
+#include "ui/IGetRoutes.h"
+#include "ui/eBatchDisassembleRoute.h"
 #include "ui/eUIPage.h"
 #include "ui/eUIPopup.h"
 
 class UIBaseInfo;
 
-// The route kinds of a wear or a prop, as bits; the batch disassembly filters by them.
-enum class eBatchDisassembleRoute : int {
-    none = 0,
-    girlstage = 1,
-    goddessstage = 2,
-    shop = 4,
-    fashionweekshop = 8,
-    design = 16,
-    reform = 32,
-    upcycle = 64,
-    soul = 128,
-    workshop = 256,
-    fashionweekevent = 512,
-};
-constexpr eBatchDisassembleRoute operator|(eBatchDisassembleRoute a, eBatchDisassembleRoute b) {
-    return static_cast<eBatchDisassembleRoute>(static_cast<int>(a) | static_cast<int>(b));
-}
-constexpr eBatchDisassembleRoute operator&(eBatchDisassembleRoute a, eBatchDisassembleRoute b) {
-    return static_cast<eBatchDisassembleRoute>(static_cast<int>(a) & static_cast<int>(b));
-}
-
-class GetRouteManager : public MonoSingleton<GetRouteManager> {
+class GetRouteManager : public MonoSingleton<GetRouteManager>, public IGetRoutes {
 public:
     using GetRouteData = MenuTables::GetRouteData;
 
@@ -71,15 +52,15 @@ public:
     // ---- routes of a thing ----
     // The rows of the thing (kind and id) in table order: the manager's own list, refilled by the
     // next call.
-    const std::vector<GetRouteData>& GetCurrentRouteData(eUserItemType userItemType, int itemId);
+    const std::vector<GetRouteData>& GetCurrentRouteData(eUserItemType userItemType, int itemId) override;
     // The caption of route `id`; empty for a route not in the table.
     std::string GetRouteButtonText(int id);
     // Follows route `id` for a thing of which the player still needs `needCount`.
-    void CheckAbleContents(int id, int needCount);
+    void CheckAbleContents(int id, int needCount) override;
     // Wear or prop id -> the bits of its route kinds.
-    const tsl::ordered_map<int, eBatchDisassembleRoute>& WearRouteDic();
+    const tsl::ordered_map<int, eBatchDisassembleRoute>& WearRouteDic() override;
     // The wear has a route of the kinds the wish list recommends (stages, shops, making).
-    bool IsRecommendSetWear(int wearId);
+    bool IsRecommendSetWear(int wearId) override;
 
     // ---- the three refusals ----
     // The route's own message: "route_type_msg_type" + the route type (type 1: + "_" + value).

@@ -16,7 +16,6 @@
 #include "engine/log.h"
 #include "lobby/ContentsMoveManager.h"
 #include "lobby/GetRouteManager.h"
-#include "lobby/GetRouteTargets.h"
 #include "lobby/UIHUD.h"
 #include "lobby/UIHUDSideMenu.h"
 #include "missions/AchievementEventManager.h"
@@ -29,6 +28,7 @@
 #include "shop/UIPopupShopPurchase.h"
 #include "shop/UIShop.h"
 #include "tables/TableManager.h"
+#include "ui/GetRouteTargets.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 

@@ -9,8 +9,9 @@
 
 #include "core/SceneBase.h"
 #include "engine/object.h"
+#include "ui/ICoveredScene.h"
 
-class SceneMainLobby : public SceneBase {
+class SceneMainLobby : public SceneBase, public ICoveredScene {
 public:
     // The cover over the whole scene; shown by Initialize, hidden by SetActiveCover(false).
     engine::Ref<engine::GameObject> objCover;
@@ -18,7 +19,7 @@ public:
     void Initialize() override;
     // Runs the tutorial manager's start-up check to its end.
     engine::Routine CoInitialize() override;
-    void SetActiveCover(bool active);
+    void SetActiveCover(bool active) override;
 
     static void Register();
 };

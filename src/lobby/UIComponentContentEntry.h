@@ -9,7 +9,7 @@
 #include "engine/object.h"
 #include "engine/widgets/touch_listener.h"
 #include "engine/widgets/widget.h"
-#include "lobby/IContentEntry.h"
+#include "ui/IContentEntry.h"
 
 class UIComponentContentEntry : public engine::Component, public IContentEntry {
 public:

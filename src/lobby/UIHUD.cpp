@@ -23,6 +23,7 @@
 #include "social/RecvGetProfile.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/UICommonGrid.h"
 #include "ui/UIManager.h"
 #include "ui/UIRefs.h"
 #include "ui/UITemplateKit.h"
@@ -281,6 +282,56 @@ void UIHUD::SetBackBtn(bool shown) {
     SetShown(backBtn_solo, shown);
     SetShown(backBtn_combo, false);
     SetShown(upBtn, false);
+}
+
+bool UIHUD::HasPageGuide() const {
+    return CorvenaGuideButton::GetPageGuide() != eGuideContents::None;
+}
+
+void UIHUD::UpdateSideMenuNewMarkAll() {
+    if (!sideMenuObj) {
+        return;
+    }
+    if (auto* menu = sideMenuObj->GetComponentInChildren<UIHUDSideMenu>(true)) {
+        menu->UpdateNewMarkAll();
+    }
+}
+
+void UIHUD::UpdateSideMenuNewMark(eSideMenuType menu) {
+    if (!sideMenuObj) {
+        return;
+    }
+    if (auto* side = sideMenuObj->GetComponentInChildren<UIHUDSideMenu>(true)) {
+        side->UpdateNewMark(menu);
+    }
+}
+
+engine::GameObject* UIHUD::ShownBackButton() const {
+    return backBtn_solo && backBtn_solo->ActiveInHierarchy() ? backBtn_solo.Get()
+                                                             : backBtn_combo.Get();
+}
+
+engine::GameObject* UIHUD::HomeBackButton() const {
+    return backBtn_combo.Get();
+}
+
+engine::GameObject* UIHUD::HelpButton() const {
+    return objHelp.Get();
+}
+
+engine::GameObject* UIHUD::SideMenuSlot(int menuType) const {
+    const UIHUDSideMenu* side = sideMenuInstance.Get();
+    engine::GameObject* grid = side && side->sidemenuGrid ? side->sidemenuGrid->Owner() : nullptr;
+    if (grid == nullptr) {
+        return nullptr;
+    }
+    for (size_t i = 0; i < grid->ChildCount(); ++i) {
+        auto* slot = grid->Child(i)->GetComponent<UIHUDSidemenuSlot>();
+        if (slot != nullptr && static_cast<int>(slot->sidemenuType) == menuType) {
+            return slot->Owner();
+        }
+    }
+    return nullptr;
 }
 
 void UIHUD::OverrideBackButtonLabel(eUIPage page) {

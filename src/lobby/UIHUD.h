@@ -32,6 +32,7 @@
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIBase.h"
 #include "ui/UINewNotice.h"
+#include "ui/eHUDState.h"
 #include "ui/eUIPage.h"
 
 class UIHUD : public UIBase, public ITopBar {
@@ -40,14 +41,7 @@ public:
     static constexpr int defaultDepth = 190;
 
     // The layouts a page picks when it opens.
-    enum class eHUDState {
-        CHAR_INFO = 0,
-        BACK_BUTTON_WITH_WEALTH = 1,
-        ONLY_BACK_BUTTON = 2,
-        SIDE_MENU = 3,
-        DISABLE = 4,
-        BOTH_BACK_HOME_BTN = 5,
-    };
+    using eHUDState = ::eHUDState;
 
     // The wealth bar holding the three boxes.
     engine::Ref<engine::GameObject> topGoods;
@@ -104,35 +98,35 @@ public:
     // DISABLE hides all five. CHAR_INFO also sets the side menu up, recomputes the wish-list gauge
     // and refreshes the personal offers; SIDE_MENU sets the side menu up. A value outside the six
     // changes no part and still redraws.
-    void SetHUDState(eHUDState state);
+    void SetHUDState(eHUDState state) override;
     // Box 1 hearts, box 2 in-app sapphires, box 3 coins, each with its panel closed.
     void SetDefaultWealthBox();
     // Shows a currency in box 1, 2 or 3; any other position logs an error and changes nothing.
-    void SetWealthBox(int position, eWealthType type);
+    void SetWealthBox(int position, eWealthType type) override;
     // Redraws the character card and the three boxes from the account record. A level of 1 or
     // less is stored as 1 in the record and shown so. The experience ring with a target of 0
     // shows 0; its fill is kept within 0..1.
-    void UpdateHud();
+    void UpdateHud() override;
     // Dresses the profile thumbnail's character in the player's own look (wearUserDic).
     void UpdataHUDCharacter();
     // The wish-list gauge: owned / all wears of the saved sets (a wear in two sets counts twice);
     // 0 when there are none. A set id the set table lacks is logged and skipped.
-    void UpdateHUDWishList();
+    void UpdateHUDWishList() override;
     // Only while the bar is active in the scene: redraws the heart countdown of the three boxes.
     void UpdateHeartRemainTime();
 
     // Personal offers: rebuilds the live list of one kind in DataManager::myPersonalShopItems and
     // answers whether an offer of that kind is live and not yet bought. Any other kind: false,
     // nothing changed.
-    bool CheckPersonalShop(ePersonalShopType type);
+    bool CheckPersonalShop(ePersonalShopType type) override;
     // Hides both offer buttons, checks both kinds and shows each live kind's button counting down
     // from the largest remainder of its rows; newbie at (88, -180), common below it or in its
     // place when no newbie offer is live.
-    void RefreshPersonalShop();
+    void RefreshPersonalShop() override;
 
     // Shows or hides the touch block and sets the back-key switch to the opposite.
     void SetTouchBlock(bool block) override;
-    bool IsTouchBlocked() const;
+    bool IsTouchBlocked() const override;
     // The back caption: the page that going back would open (GetRouteManager).
     void SetBackButtonPreInfo() override;
     // The up caption: the main lobby's name.
@@ -140,12 +134,21 @@ public:
     // Shows the help button, at its own depth, when the current page has a guide
     // (CorvenaGuideButton::GetPageGuide); hides it otherwise.
     void SetHelpBtn() override;
-    void SetHelpBtnActive(bool active);
+    void SetHelpBtnActive(bool active) override;
     // 0 puts the help button back at its own depth (SetHelpBtn); any other order sets its
     // panel's depth to order / 10 and its sorting order to the order.
     void SetHelpBtnSortOrder(int order);
     // Shows or hides the lone back button and hides the paired one (story cut-ins).
-    void SetBackBtn(bool shown);
+    void SetBackBtn(bool shown) override;
+    // CorvenaGuideButton::GetPageGuide names a guide.
+    bool HasPageGuide() const override;
+    // Through the side menu under sideMenuObj, as built or not.
+    void UpdateSideMenuNewMarkAll() override;
+    void UpdateSideMenuNewMark(eSideMenuType menu) override;
+    engine::GameObject* ShownBackButton() const override;
+    engine::GameObject* HomeBackButton() const override;
+    engine::GameObject* HelpButton() const override;
+    engine::GameObject* SideMenuSlot(int menuType) const override;
 
     // The back button: the page's close while a tutorial's touch pointer ("TouchObject") is in
     // the scene, else the same action as the back key.
@@ -154,8 +157,8 @@ public:
     void OnClickUp();
 
     // Captions with the name of a page ("contentname_" + the page's name) or with a text.
-    void OverrideBackButtonLabel(eUIPage page);
-    void OverrideBackButtonLabel(const std::string& text);
+    void OverrideBackButtonLabel(eUIPage page) override;
+    void OverrideBackButtonLabel(const std::string& text) override;
     void OverrideUpButtonLabel(eUIPage page);
 
     // The profile button: the own profile from the server, then the profile popup on its info

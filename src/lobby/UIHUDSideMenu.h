@@ -21,9 +21,9 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "lobby/UIComponentContentEntry.h"
-#include "lobby/eSideMenuType.h"
 #include "ui/UIBase.h"
 #include "ui/UICommonGridCell.h"
+#include "ui/eSideMenuType.h"
 
 class UICommonGrid;
 class UICommonScrollView;

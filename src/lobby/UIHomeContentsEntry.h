@@ -7,7 +7,7 @@
 
 #include "engine/object.h"
 #include "engine/routine.h"
-#include "lobby/IContentEntry.h"
+#include "ui/IContentEntry.h"
 #include "ui/UICommonGridCell.h"
 
 class UIHomeContentsEntry : public UICommonGridCell, public IContentEntry {

@@ -27,7 +27,7 @@
 #include "engine/routine.h"
 #include "engine/tween.h"
 #include "lobby/CommonMenuItem.h"
-#include "lobby/IContentEntry.h"
+#include "ui/IContentEntry.h"
 #include "lobby/UICircularLayout.h"
 #include "lobby/UIHomeContentsSubmenuCell.h"
 #include "tables/TableManager.h"

@@ -1,5 +1,6 @@
 #include "lobby/UIMainLobby.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,75 @@ void UIMainLobby::MainLobbyFlowNextOnTutorial() {
 void UIMainLobby::RefreshMainlobbyFlow() {
     mainLobbyFlow.Init(this);
     MainLobbyFlowNext();
+}
+
+// ---- what the tutorials open and point at ----
+
+void UIMainLobby::OpenContent(eLimitedContents content) {
+    nowOpenContents = content;
+    ContentsOpen();
+}
+
+bool UIMainLobby::HasBottomMenu() const {
+    return static_cast<bool>(uiHomeContentsMenu);
+}
+
+engine::GameObject* UIMainLobby::BottomMenuButton(int mainCategory, int& uiIndex) const {
+    const UIHomeContentsMenu* menu = uiHomeContentsMenu.Get();
+    if (menu == nullptr) {
+        return nullptr;
+    }
+    for (const auto& entry : menu->bottomMenuArr) {
+        if (entry.mainCt == mainCategory && entry.bottomMenu) {
+            uiIndex = entry.UiIndex();
+            return entry.bottomMenu->Owner();
+        }
+    }
+    return nullptr;
+}
+
+void UIMainLobby::ClickBottomMenu(int uiIndex) {
+    if (UIHomeContentsMenu* menu = uiHomeContentsMenu.Get()) {
+        menu->OnClickMenuItem(uiIndex);
+    }
+}
+
+void UIMainLobby::CloseAllSubmenu() {
+    if (UIHomeContentsMenu* menu = uiHomeContentsMenu.Get()) {
+        menu->CloseAllSubmenu();
+    }
+}
+
+engine::GameObject* UIMainLobby::OpenSubmenuCell(int category, std::string& failure) const {
+    failure.clear();
+    const UIHomeContentsMenu* menu = uiHomeContentsMenu.Get();
+    if (menu == nullptr) {
+        return nullptr;
+    }
+    int openIndex = -1;
+    for (size_t i = 0; i < menu->bottomMenuArr.size(); ++i) {
+        const auto& panel = menu->bottomMenuArr[i].bottomMenuPanel;
+        if (panel && panel->ActiveInHierarchy()) {
+            openIndex = static_cast<int>(i);
+            break;
+        }
+    }
+    if (openIndex < 0) {
+        return nullptr;
+    }
+    const auto entry = std::find_if(menu->bottomMenuArr.begin(), menu->bottomMenuArr.end(),
+                                    [openIndex](const auto& m) { return m.UiIndex() == openIndex; });
+    if (entry == menu->bottomMenuArr.end()) {
+        failure = "opened main menu not found ::TutorialAction";
+        return nullptr;
+    }
+    for (const auto& item : entry->submenuList) {
+        if (item.submenuItemData.category_sub == category && item.cell) {
+            return item.cell->Owner();
+        }
+    }
+    failure = "target submenu not found : " + std::to_string(category) + " ::TutorialAction";
+    return nullptr;
 }
 
 // ---- locks and unlocks ----

@@ -15,22 +15,24 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include <tsl/ordered_map.h>
 
 #include "core/AsyncTask.h"
 #include "engine/object.h"
-#include "lobby/IContentEntry.h"
 #include "lobby/MainLobbyFlowManager.h"
 #include "lobby/UIHomeContentsMenu.h"
-#include "lobby/eContentsType.h"
 #include "player/eLimitedContents.h"
 #include "room/MyspacePageData.h"
 #include "room/UIMyspaceSpaceWidget.h"
+#include "ui/IContentEntry.h"
+#include "ui/IMainLobbyPage.h"
 #include "ui/UIPage.h"
+#include "ui/eContentsType.h"
 
-class UIMainLobby : public UIPage {
+class UIMainLobby : public UIPage, public IMainLobbyPage {
 public:
     engine::Ref<UIMyspaceSpaceWidget> space;
     std::shared_ptr<UIMyspacePageData::InteriorData::OwnSpace> _pageData =
@@ -51,9 +53,18 @@ public:
 
     // ---- entry queue ----
     // Only when no tutorial plays and the forced tutorials are all complete.
-    void MainLobbyFlowNext();
-    void MainLobbyFlowNextOnTutorial();
-    void RefreshMainlobbyFlow();
+    void MainLobbyFlowNext() override;
+    void MainLobbyFlowNextOnTutorial() override;
+    void RefreshMainlobbyFlow() override;
+
+    // ---- what the tutorials open and point at (uiHomeContentsMenu's) ----
+    // nowOpenContents, then ContentsOpen.
+    void OpenContent(eLimitedContents content) override;
+    bool HasBottomMenu() const override;
+    engine::GameObject* BottomMenuButton(int mainCategory, int& uiIndex) const override;
+    void ClickBottomMenu(int uiIndex) override;
+    void CloseAllSubmenu() override;
+    engine::GameObject* OpenSubmenuCell(int category, std::string& failure) const override;
 
     // ---- locks and unlocks ----
     void SetContentsLimit();

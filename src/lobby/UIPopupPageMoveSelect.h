@@ -20,6 +20,7 @@
 #include "engine/widgets/texture.h"
 #include "player/eLimitedContents.h"
 #include "ui/IReuseCellData.h"
+#include "ui/PageMoveSelectData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"
@@ -58,13 +59,7 @@ public:
 class UIPopupPageMoveSelect : public UIPopup {
 public:
     // The popup's one parameter.
-    struct PopupData {
-        enum class ePopupState { currency = 0, stageLose = 1, tagstageLose = 2 };
-
-        ePopupState popupState = ePopupState::currency;
-        std::string descStr;                         // the text shown (currency only)
-        std::vector<eLimitedContents> contentsList;  // the contents offered, in this order
-    };
+    using PopupData = PageMoveSelectData;
 
     engine::Ref<engine::Label> titleLabel;
     engine::Ref<engine::Label> descLabel;

@@ -6,11 +6,11 @@
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "engine/settings_store.h"
-#include "lobby/UIHUD.h"
 #include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableText.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIRefs.h"
 
@@ -138,7 +138,7 @@ void ConfigurationGameSetting::OnClickSFXOffButton() {
 // ---- push ----
 
 void ConfigurationGameSetting::SetBlocks(bool block) {
-    if (UIHUD* hud = UIManager::Instance().PeekUserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().PeekTopBar()) {
         hud->SetTouchBlock(block);
     }
     NetworkManager::Instance().SetNetworkBlock(block);

@@ -6,7 +6,6 @@
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "engine/widgets/slider.h"
-#include "lobby/SceneMainLobby.h"
 #include "login/SceneIntro.h"
 #include "login/SceneLogin.h"
 #include "login/UIPopupCardMinigame.h"
@@ -157,7 +156,6 @@ void Register() {
     engine::Engine& engine = engine::Engine::Get();
     engine.RegisterScene(SceneBase::SceneName(eSceneType::Intro), BuildIntro);
     engine.RegisterScene(SceneBase::SceneName(eSceneType::Login), BuildLogin);
-    SceneMainLobby::Register();
 }
 
 }  // namespace LoginScenes

@@ -17,11 +17,11 @@
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/templates.h"
-#include "lobby/ContentsMoveManager.h"
 #include "login/UIPopupCardMinigame.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableText.h"
+#include "ui/IContentsMove.h"
 #include "ui/LoadingManager.h"
 #include "ui/UIParam.h"
 
@@ -83,7 +83,7 @@ void SceneLogin::Initialize() {
     if (AnalyticsManager::IsExist() == nullptr) {
         AnalyticsManager::Instance().Init();
     }
-    ContentsMoveManager::Instance().Init();
+    IContentsMove::Get().Init();
     if (UIPageBeginTitle* title = uiPageBeginTitle.Get()) {
         title->Owner()->SetActive(true);
         title->AddServerType(server);

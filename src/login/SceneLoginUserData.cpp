@@ -10,14 +10,14 @@
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/log.h"
-#include "tables/TableManager.h"
-#include "lobby/CorvenaNewMarkManager.h"
 #include "login/SceneLogin.h"
 #include "login/UIPopupNicknameSetting.h"
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "player/answers/InventoryAnswers.h"
+#include "tables/TableManager.h"
+#include "ui/INewMarks.h"
 #include "ui/UIParam.h"
 
 namespace {

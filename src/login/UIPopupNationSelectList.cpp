@@ -3,11 +3,11 @@
 #include "core/SoundManager.h"
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
-#include "lobby/UIHUD.h"
 #include "login/UIPopupNationSelect.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableText.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
@@ -148,7 +148,7 @@ void UIPopupNationSelectList::SaveProfileCountry(const std::string& code) {
     engine::Ref<UIPopupNationSelectList> weak(this);
     NetworkManager::Instance().RequestPutProfileCountry(code, [weak, code](const ParameterArray&) {
         DataManager::Instance().m_cMyInfo->profile_country_code = code;
-        if (UIHUD* hud = UIManager::Instance().PeekUserInformationUI()) {
+        if (ITopBar* hud = UIManager::Instance().PeekTopBar()) {
             hud->UpdateHud();
         }
         UIManager& ui = UIManager::Instance();

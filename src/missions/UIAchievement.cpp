@@ -9,13 +9,13 @@
 #include "core/TextFormat.h"
 #include "core/Utils.h"
 #include "engine/log.h"
-#include "lobby/UIHUD.h"
 #include "missions/MissionRewards.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "shop/UIPopupInappPackageInfo.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
@@ -44,9 +44,9 @@ AchievementServerData* Stored(int id) {
 }
 
 void Hud(bool setState) {
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         if (setState) {
-            hud->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);
+            hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
         }
         hud->SetBackButtonPreInfo();
     }

@@ -12,13 +12,13 @@
 #include "engine/routine.h"
 #include "engine/settings_store.h"
 #include "engine/templates.h"
-#include "lobby/UIMainLobby.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/IMainLobbyPage.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
@@ -504,7 +504,7 @@ void UIPopupAttendance2::OnClickSlot(UIAttendanceSlot2* cell) {
 
 void UIPopupAttendance2::OnClose() {
     UIPopup::OnClose();
-    if (UIMainLobby* lobby = UIManager::Instance().GetCurrentPageInstance<UIMainLobby>()) {
+    if (IMainLobbyPage* lobby = UIManager::Instance().GetCurrentPageInstance<IMainLobbyPage>()) {
         lobby->MainLobbyFlowNext();
     }
 }

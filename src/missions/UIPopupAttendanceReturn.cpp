@@ -7,15 +7,15 @@
 
 #include "core/Utils.h"
 #include "engine/log.h"
-#include "lobby/UIMainLobby.h"
-#include "lobby/eSideMenuType.h"
 #include "missions/MissionSideMenu.h"
 #include "player/DataManager.h"
 #include "shop/inapp/InAppProductSlots.h"
 #include "tables/TableManager.h"
+#include "ui/IMainLobbyPage.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
+#include "ui/eSideMenuType.h"
 
 using UIRefs::SetShown;
 using UIRefs::SetText;
@@ -195,7 +195,7 @@ void UIPopupAttendanceReturn::CheckNewMark() {
 
 void UIPopupAttendanceReturn::OnClose() {
     UIPopup::OnClose();
-    if (UIMainLobby* lobby = UIManager::Instance().GetCurrentPageInstance<UIMainLobby>()) {
+    if (IMainLobbyPage* lobby = UIManager::Instance().GetCurrentPageInstance<IMainLobbyPage>()) {
         lobby->MainLobbyFlowNext();
     }
 }

@@ -7,15 +7,12 @@
 
 #include <boost/json.hpp>
 
-#include "closet/UICloset.h"
 #include "analytics/FirebaseLogManager.h"
+#include "closet/UICloset.h"
 #include "core/TextFormat.h"
 #include "core/TutorialGate.h"
 #include "core/Utils.h"
 #include "engine/log.h"
-#include "lobby/ContentsMoveManager.h"
-#include "lobby/eMoveContents.h"
-#include "lobby/eSideMenuType.h"
 #include "missions/MissionRewards.h"
 #include "missions/MissionSideMenu.h"
 #include "net/NetworkManager.h"
@@ -25,9 +22,12 @@
 #include "story/UIChapter.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/IContentsMove.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
+#include "ui/eMoveContents.h"
+#include "ui/eSideMenuType.h"
 
 using UIRefs::SetShown;
 using UIRefs::SetText;
@@ -58,8 +58,8 @@ void SetSlider(const engine::Ref<engine::Slider>& slider, int count, int goal) {
     }
 }
 
-void Move(M to, ContentsMoveManager::MoveParam param = std::nullopt) {
-    ContentsMoveManager::Instance().MoveContents(to, std::move(param));
+void Move(M to, IContentsMove::MoveParam param = std::nullopt) {
+    IContentsMove::Get().MoveContents(to, std::move(param));
 }
 
 void Toast(const char* key) {
@@ -110,7 +110,7 @@ void MoveStage(int stage) {
         }
     }
     Move(M::Journey, Utils::ToParameter(chapter));
-    ContentsMoveManager::Instance().GuideMissionWait(M::Journey, stage, 1);
+    IContentsMove::Get().GuideMissionWait(M::Journey, stage, 1);
 }
 
 void MoveHardJourney() {
@@ -143,7 +143,7 @@ void MoveShopSelecting(M shop, int target, bool isWear, int count) {
 
 void MoveWaiting(M to, int target, int count) {
     Move(to);
-    ContentsMoveManager::Instance().GuideMissionWait(to, target, count);
+    IContentsMove::Get().GuideMissionWait(to, target, count);
 }
 
 void ShowRewards(const std::vector<RewardInfo>& gains) {

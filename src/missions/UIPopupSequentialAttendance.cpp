@@ -7,17 +7,17 @@
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/log.h"
-#include "lobby/UIMainLobby.h"
-#include "lobby/eSideMenuType.h"
 #include "missions/MissionSideMenu.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/IMainLobbyPage.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
+#include "ui/eSideMenuType.h"
 
 using UIRefs::SetShown;
 using UIRefs::SetText;
@@ -246,7 +246,7 @@ void UIPopupSequentialAttendance::SaveParam() {
 
 void UIPopupSequentialAttendance::OnClose() {
     UIPopup::OnClose();
-    if (UIMainLobby* lobby = UIManager::Instance().GetCurrentPageInstance<UIMainLobby>()) {
+    if (IMainLobbyPage* lobby = UIManager::Instance().GetCurrentPageInstance<IMainLobbyPage>()) {
         lobby->MainLobbyFlowNext();
     }
 }

@@ -11,18 +11,18 @@
 #include "core/Utils.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
-#include "lobby/ContentsMoveManager.h"
-#include "lobby/UIMainLobby.h"
-#include "lobby/eMoveContents.h"
 #include "missions/MissionRewards.h"
 #include "missions/MissionSideMenu.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "tables/TableText.h"
+#include "ui/IContentsMove.h"
+#include "ui/IMainLobbyPage.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
+#include "ui/eMoveContents.h"
 
 using UIRefs::SetShown;
 using UIRefs::SetText;
@@ -163,8 +163,8 @@ void WelcomeMissionMissionSlot::OnClickContentsMove(int missionId) {
         return;
     }
     using M = eMoveContents;
-    ContentsMoveManager& moves = ContentsMoveManager::Instance();
-    const auto move = [&moves](M to, ContentsMoveManager::MoveParam param = std::nullopt) {
+    IContentsMove& moves = IContentsMove::Get();
+    const auto move = [&moves](M to, IContentsMove::MoveParam param = std::nullopt) {
         moves.MoveContents(to, std::move(param));
     };
     switch (row->second.mission_type) {
@@ -438,7 +438,7 @@ void UIPopupWelcomeMission::OnClose() {
     if (!flow) {
         return;
     }
-    if (UIMainLobby* lobby = UIManager::Instance().GetCurrentPageInstance<UIMainLobby>()) {
+    if (IMainLobbyPage* lobby = UIManager::Instance().GetCurrentPageInstance<IMainLobbyPage>()) {
         lobby->MainLobbyFlowNext();
     }
 }

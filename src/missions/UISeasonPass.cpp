@@ -9,13 +9,13 @@
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/log.h"
-#include "lobby/UIHUD.h"
 #include "missions/MissionSideMenu.h"
 #include "missions/UIPopupSeasonPassPurchase.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/ServerMailItemData.h"
 #include "tables/TableText.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
@@ -251,8 +251,8 @@ void UISeasonPassCompactSlot::UpdateData(const std::shared_ptr<IReuseCellData>& 
 // ---- the page ----
 
 void UISeasonPass::OnAwake() {
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
     SetText(lbBuyBtnNormal, Text("seasonpass_purchase_btn"));
     SetText(lbBuyBtnInactive, Text("seasonpass_purchase_btn"));

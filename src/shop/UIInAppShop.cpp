@@ -13,12 +13,12 @@
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "engine/log.h"
-#include "lobby/CorvenaNewMarkManager.h"
-#include "lobby/UIHUD.h"
 #include "player/DataManager.h"
 #include "player/state/AttendanceState.h"
 #include "shop/inapp/InAppProductSlots.h"
 #include "shop/inapp/InAppPurchaseManager.h"
+#include "ui/INewMarks.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -249,8 +249,8 @@ std::vector<TabButtonCmp*> UIInAppShop::CategoryTabs() const {
 
 void UIInAppShop::OnAwake() {
     UIPage::OnAwake();
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
     if (titleLabel) {
         titleLabel->SetText(Text("contentname_UIInAppShop"));
@@ -302,7 +302,7 @@ void UIInAppShop::OnStart() {
 void UIInAppShop::SetData(const ParameterArray& param) {
     _currCategory = eCategory::Event;
     const int requested = UIParam::GetOr<int>(param, 0, 1);
-    CorvenaNewMarkManager& marks = CorvenaNewMarkManager::Instance();
+    INewMarks& marks = INewMarks::Get();
     marks.ReleasInappMainCategory(requested);
     marks.ReleasInappSubCategory(static_cast<int>(ePackageType::Daily));
     if (const auto category = CategoryOf(requested)) {
@@ -374,7 +374,7 @@ void UIInAppShop::ChangeCategory(int id) {
     }
     UIManager::Instance().SetCurrentBasePageParam(Utils::ToParameter(id));
     _currCategory = *category;
-    CorvenaNewMarkManager& marks = CorvenaNewMarkManager::Instance();
+    INewMarks& marks = INewMarks::Get();
     if (_currCategory == eCategory::Package) {
         marks.ReleasInappSubCategory(static_cast<int>(_currPackageTab));
     } else {
@@ -407,7 +407,7 @@ void UIInAppShop::OnClickedPackageTab(int id) {
     if (tab == _currPackageTab) {
         return;
     }
-    CorvenaNewMarkManager::Instance().ReleasInappSubCategory(id);
+    INewMarks::Get().ReleasInappSubCategory(id);
     SetNewMark();
     _currPackageTab = tab;
     SetPackageSubTap();
@@ -418,7 +418,7 @@ void UIInAppShop::SetNewMark() {
     for (const auto& mark : objMainCatNewMarkArr) {
         if (mark) mark->SetActive(false);
     }
-    CorvenaNewMarkManager& marks = CorvenaNewMarkManager::Instance();
+    INewMarks& marks = INewMarks::Get();
     const std::array<bool, 6> main = marks.CheckNewInappItemAllCategory();
     const std::array<bool, 3> sub = marks.CheckNewInappPackageSubCategory();
     const bool anySub = sub[0] || sub[1] || sub[2];

@@ -16,10 +16,6 @@
 #include "dressroom/CommonWearCellData.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
-#include "lobby/ContentsMoveManager.h"
-#include "lobby/CorvenaGuideButton.h"
-#include "lobby/CorvenaNewMarkManager.h"
-#include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
@@ -31,6 +27,9 @@
 #include "shop/UIPopupShopPurchase.h"
 #include "tables/eItemType.h"
 #include "ui/Collider2D.h"
+#include "ui/IContentsMove.h"
+#include "ui/INewMarks.h"
+#include "ui/ITopBar.h"
 #include "ui/MannequinBox.h"
 #include "ui/NationalFlagSprite.h"
 #include "ui/StarGridCtrl.h"
@@ -256,8 +255,8 @@ std::optional<int> UIShop::CategoryOf(const TableManager::ShopData& row) {
 
 void UIShop::OnAwake() {
     UIPage::OnAwake();
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
     if (purchaseFxHolder) {
         ResourceManager::Instance().LoadAssetFxObj({}, "Fx_UIShopPurchase").Instantiate(
@@ -276,13 +275,14 @@ void UIShop::SetData(const ParameterArray& param) {
     for (const engine::Ref<engine::GameObject>& background : backgrounds) {
         Show(background, false);
     }
-    Show(btnHelp, CorvenaGuideButton::GetPageGuide() != eGuideContents::None);
+    const ITopBar* bar = UIManager::Instance().TopBar();
+    Show(btnHelp, bar != nullptr && bar->HasPageGuide());
 
     const size_t slot = StateSlot(state);
     Show(backgrounds[slot], true);
     targetMannequin = mannequins[slot];
     targetItemImage = itemImages[slot];
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         if (state == eState::fashionWeek) {
             hud->SetWealthBox(3, eWealthType::princess_coin);
         } else if (state == eState::fashionAcademy) {
@@ -318,7 +318,7 @@ void UIShop::SetData(const ParameterArray& param) {
     ResetSearchButtons(false);
 
     if (state == eState::exhibition && categoryView) {
-        const std::array<bool, 11> marks = CorvenaNewMarkManager::Instance().CheckNewExhibition();
+        const std::array<bool, 11> marks = INewMarks::Get().CheckNewExhibition();
         for (size_t i = 0; i < marks.size(); ++i) {
             categoryView->SetNotice(static_cast<int>(i), marks[i]);
         }
@@ -399,7 +399,7 @@ void UIShop::SetCategoryData(int value) {
     }
     isInitCategory = true;
     if (state == eState::exhibition) {
-        CorvenaNewMarkManager::Instance().ReleasExhibitionCategory(value);
+        INewMarks::Get().ReleasExhibitionCategory(value);
         if (categoryView) {
             categoryView->SetNotice(value, false);
         }
@@ -800,7 +800,7 @@ void UIShop::RefreshHasPayType() {
 
 void UIPopupShop::OnAwake() {
     UIPopup::OnAwake();
-    Show(newExhibition, CorvenaNewMarkManager::Instance().CheckMainLobbyExhibitionShop());
+    Show(newExhibition, INewMarks::Get().CheckMainLobbyExhibitionShop());
 }
 
 void UIPopupShop::OnStart() {
@@ -816,7 +816,7 @@ void UIPopupShop::SetData(const ParameterArray& param) {
     Show(objShopGroup, shops);
     Show(objDiaryGroup, !shops);
     if (!shops) {
-        const CorvenaNewMarkManager& marks = CorvenaNewMarkManager::Instance();
+        const INewMarks& marks = INewMarks::Get();
         Show(newDiary, marks.CheckDiaryLikeReward());
         Show(newMagazine, marks.CheckMagazineLikeReward());
     }
@@ -825,19 +825,19 @@ void UIPopupShop::SetData(const ParameterArray& param) {
 void UIPopupShop::OnClickedNormalShop() {
     OnClose();
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
-    ContentsMoveManager::Instance().MoveContents(eMoveContents::Shop);
+    IContentsMove::Get().MoveContents(eMoveContents::Shop);
 }
 
 void UIPopupShop::OnClickedExhibitionShop() {
     OnClose();
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
-    ContentsMoveManager::Instance().MoveContents(eMoveContents::ExhibitionShop);
+    IContentsMove::Get().MoveContents(eMoveContents::ExhibitionShop);
 }
 
 void UIPopupShop::OnClickDiary() {
-    ContentsMoveManager::Instance().MoveContents(eMoveContents::Diary);
+    IContentsMove::Get().MoveContents(eMoveContents::Diary);
 }
 
 void UIPopupShop::OnClickMagazine() {
-    ContentsMoveManager::Instance().MoveContents(eMoveContents::Magazine);
+    IContentsMove::Get().MoveContents(eMoveContents::Magazine);
 }

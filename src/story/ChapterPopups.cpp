@@ -5,7 +5,6 @@
 #include <boost/json.hpp>
 
 #include "engine/log.h"
-#include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/ServerMailItemData.h"
@@ -13,6 +12,7 @@
 #include "story/StoryUI.h"
 #include "story/UIChapter.h"
 #include "tables/TableManager.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UITemplateKit.h"
@@ -285,7 +285,7 @@ void UIPopupChapterUnlock::OnClickUnlock() {
         if (self) {
             Show(self->objUnlockFx, true);
         }
-        if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+        if (ITopBar* hud = UIManager::Instance().TopBar()) {
             hud->SetTouchBlock(true);
         }
         auto& chapters = Data().serverJourneyData.userChapterDataDic;
@@ -333,7 +333,7 @@ void UIPopupChapterUnlock::OnAnimationEnd() {
         }
     }
     UIManager::Instance().RemovePopup();
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetTouchBlock(false);
     }
     if (auto* map = UIManager::Instance().GetCurrentPageInstance<UIChapter>(); map && next != 0) {

@@ -7,12 +7,12 @@
 #include "engine/log.h"
 #include "engine/templates.h"
 #include "engine/widgets/texture.h"
-#include "lobby/CorvenaNewMarkManager.h"
 #include "story/JourneyRules.h"
 #include "story/StoryUI.h"
 #include "story/UIChapter.h"
 #include "story/UICountrySelect.h"
 #include "tables/TableManager.h"
+#include "ui/INewMarks.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -321,7 +321,7 @@ void UICountryBGs::CrateStageMoveObject(const StoryTables::ChapterData& chapterD
     Show(_stageMove->prevStageBtnObj, chapterData.chapter_num != 1);
     Show(_stageMove->nextStageBtnObj, JourneyRules::HasNextChapter(chapterData.id));
     Show(_stageMove->nextStageNewMark,
-         CorvenaNewMarkManager::Instance().GetCanChapterClear(chapterData.id));
+         INewMarks::Get().GetCanChapterClear(chapterData.id));
     _stageMove->SetButtonAction(std::move(onClickedNext), std::move(onClickedPrev));
 }
 

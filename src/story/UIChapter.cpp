@@ -14,9 +14,6 @@
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/widgets/ui_root.h"
-#include "lobby/ContentsMoveManager.h"
-#include "lobby/CorvenaNewMarkManager.h"
-#include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
@@ -24,6 +21,9 @@
 #include "story/StoryUI.h"
 #include "story/UIPopupStageCountCharge.h"
 #include "tables/TableManager.h"
+#include "ui/IContentsMove.h"
+#include "ui/INewMarks.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
@@ -48,7 +48,7 @@ const StoryTables::StageData* StageRow(int stageId) {
     return found != Tables().stageDataDic.end() ? &found->second : nullptr;
 }
 
-UIHUD* Hud() { return UIManager::Instance().UserInformationUI(); }
+ITopBar* Hud() { return UIManager::Instance().TopBar(); }
 
 // The msg of a chapter answer's envelope, or null.
 const boost::json::value* Msg(const ParameterArray& results) {
@@ -214,15 +214,15 @@ void UIChapter::SetJourney(int chapterId) {
     SetStageBrand();
     SetNewMark();
     if (chapterState == eChapterState::EventJourney) {
-        CorvenaNewMarkManager::Instance().UnMarkNewEventJourney();
+        INewMarks::Get().UnMarkNewEventJourney();
     }
     SetStageSelect(serverUserChapterData.last_stage_id);
 }
 
 void UIChapter::SetChapterObject() {
-    UIHUD* hud = Hud();
+    ITopBar* hud = Hud();
     if (hud != nullptr) {
-        hud->SetHUDState(UIHUD::eHUDState::SIDE_MENU);
+        hud->SetHUDState(eHUDState::SIDE_MENU);
     }
     const bool journey = chapterState == eChapterState::Journey;
     const bool garden = chapterState == eChapterState::LabyrinthGarden;
@@ -598,7 +598,7 @@ void UIChapter::SetStageBrand() {
 }
 
 void UIChapter::SetGuideMission() {
-    Show(guidemissionNewMarkObj, CorvenaNewMarkManager::Instance().CheckGuideMission());
+    Show(guidemissionNewMarkObj, INewMarks::Get().CheckGuideMission());
     const auto& goal = Data().guideMissionGoalRewardData;
     const bool taken = goal.has_value() && goal->rewarded_yn == "Y";
     Show(guidemissionBtnObj, !taken);
@@ -608,7 +608,7 @@ void UIChapter::SetGuideMission() {
 }
 
 void UIChapter::SetNewMark() {
-    CorvenaNewMarkManager& marks = CorvenaNewMarkManager::Instance();
+    INewMarks& marks = INewMarks::Get();
     Show(chapterListNewMarkObj, marks.GetCanChapterClear());
     Show(labyrinthGardenNewMarkObj,
          marks.CheckGirlOpenState() || marks.CheckLabyrinthGardenNewStage());
@@ -832,7 +832,7 @@ void UIChapter::OnClickGuideMission() {
 }
 
 void UIChapter::OnClickedDispatch() {
-    ContentsMoveManager::Instance().MoveContents(eMoveContents::Dispatch);
+    IContentsMove::Get().MoveContents(eMoveContents::Dispatch);
 }
 
 void UIChapter::OnClickExchangeShop() {

@@ -6,10 +6,10 @@
 #include <boost/json.hpp>
 
 #include "engine/log.h"
-#include "lobby/UIHUD.h"
 #include "player/DataManager.h"
 #include "story/StoryUI.h"
 #include "tables/TableManager.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
@@ -59,8 +59,8 @@ int SlotCountry(const UIChapterCountrySlot& slot) {
 
 void UICountrySelect::OnAwake() {
     SetText(titleLabel, Text("txt_chapter_select_popup"));
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::ONLY_BACK_BUTTON);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
     }
 }
 

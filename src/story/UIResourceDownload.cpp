@@ -12,7 +12,6 @@
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/animator.h"
 #include "engine/log.h"
-#include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
@@ -22,6 +21,7 @@
 #include "tables/TableManager.h"
 #include "ui/AnimatorEventListener.h"
 #include "ui/GachaPageIndicator.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopupAssetBundleDownloadInGame.h"
 #include "ui/UIRefs.h"
@@ -33,14 +33,14 @@ namespace {
 
 constexpr const char* kTag = "UIResourceDownload";
 
-void SetHUD(UIHUD::eHUDState state) {
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+void SetHUD(eHUDState state) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetHUDState(state);
     }
 }
 
 void SetTouchBlock(bool block) {
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetTouchBlock(block);
     }
 }
@@ -67,7 +67,7 @@ std::string Text(const std::string& key) {
 // Browsing
 
 void UIResourceDownload::SetData(const ParameterArray& param) {
-    SetHUD(UIHUD::eHUDState::ONLY_BACK_BUTTON);
+    SetHUD(eHUDState::ONLY_BACK_BUTTON);
     if (aniListener) {
         engine::Ref<UIResourceDownload> self(this);
         aniListener->onFinished = [self] {
@@ -332,7 +332,7 @@ void UIResourceDownload::OnClickedDownload() {
 }
 
 void UIResourceDownload::OnClickedDownloadAsset() {
-    SetHUD(UIHUD::eHUDState::DISABLE);
+    SetHUD(eHUDState::DISABLE);
     UIManager::Instance().isEnableAndroidBackButton = false;
     _state = eState::download;
     RefreshDownloadStateUI();

@@ -12,12 +12,12 @@
 #include "engine/tween.h"
 #include "engine/widgets/layers.h"
 #include "engine/widgets/layout_group.h"
-#include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
 #include "story/CommonCutSceneScript.h"
 #include "story/StoryMapWidgets.h"
 #include "story/StoryUI.h"
 #include "tables/TableManager.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
@@ -49,7 +49,7 @@ engine::Label* LabelIn(const engine::Ref<engine::GameObject>& box) {
     return box ? box->GetComponentInChildren<engine::Label>(true) : nullptr;
 }
 
-UIHUD* Hud() { return UIManager::Instance().UserInformationUI(); }
+ITopBar* Hud() { return UIManager::Instance().TopBar(); }
 
 // Every line feed of a table text as the two characters backslash and "n", as the rows keep it.
 std::string StoredLine(std::string text) {
@@ -146,7 +146,7 @@ void UIStory::SetData(const ParameterArray& param) {
 
 void UIStory::SetStory() {
     storyDataList.clear();
-    UIHUD* hud = Hud();
+    ITopBar* hud = Hud();
     if (!isBackStory) {
         if (TitleObj) {
             TitleObj->SetActive(true);
@@ -155,12 +155,12 @@ void UIStory::SetStory() {
             }
         }
         if (hud != nullptr) {
-            hud->SetHUDState(UIHUD::eHUDState::ONLY_BACK_BUTTON);
+            hud->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
         }
     } else {
         Show(TitleObj, false);
         if (hud != nullptr) {
-            hud->SetHUDState(UIHUD::eHUDState::DISABLE);
+            hud->SetHUDState(eHUDState::DISABLE);
         }
     }
     const auto copy = [this](const auto& row) {
@@ -562,7 +562,7 @@ void UIStory::ShowCutIn() {
     }
     Show(LeftChara, false);
     Show(RightChara, false);
-    if (UIHUD* hud = Hud()) {
+    if (ITopBar* hud = Hud()) {
         hud->SetBackBtn(false);
     }
     if (copy->GetComponentInChildren<engine::AudioSource>(true) != nullptr) {
@@ -602,7 +602,7 @@ void UIStory::EndCutScene() {
     Show(RightChara, true);
     Show(cutsceneParant, false);
     Show(cutsceneSkipObj, false);
-    if (UIHUD* hud = Hud()) {
+    if (ITopBar* hud = Hud()) {
         hud->SetBackBtn(true);
     }
     CheckBGM();
@@ -713,7 +713,7 @@ void UIStory::GoDressRoom() {
 }
 
 void UIStory::OnClose() {
-    if (UIHUD* hud = Hud()) {
+    if (ITopBar* hud = Hud()) {
         hud->SetBackBtn(true);
     }
     if (isBackStory) {

@@ -4,7 +4,7 @@
 
 #include "core/GameManager.h"
 #include "engine/input.h"
-#include "lobby/UIHUD.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
 void IngameEvtManager::Awake() {
@@ -39,7 +39,7 @@ void IngameEvtManager::OnTouchEvt(engine::GameObject* clicked) {
         return;
     }
     // Clicks made while a page is being built or a request is under way are not the player's.
-    if (const UIHUD* hud = UIManager::Instance().PeekUserInformationUI();
+    if (const ITopBar* hud = UIManager::Instance().PeekTopBar();
         hud != nullptr && hud->IsTouchBlocked()) {
         return;
     }

@@ -29,7 +29,6 @@
 #include "tutorial/TutorialCompletionSource.h"
 
 class UIDressRoom;
-class UIMainLobby;
 
 class TutorialAction {
 public:

@@ -5,24 +5,24 @@
 #include <string>
 
 #include "core/DateTime.h"
-#include "core/TolerantConverters.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
+#include "core/TolerantConverters.h"
+#include "dressroom/UIDressRoom.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "lobby/UIMainLobby.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "story/CommonCutSceneScript.h"
 #include "story/StoryTypes.h"
 #include "story/UIChapter.h"
-#include "dressroom/UIDressRoom.h"
 #include "tutorial/IngameEvtManager.h"
 #include "tutorial/TutorialAction.h"
 #include "tutorial/TutorialActionSupport.h"
 #include "tutorial/TutorialGuideObj.h"
 #include "tutorial/TutorialManager2.h"
 #include "tutorial/TutorialPageMoves.h"
+#include "ui/IMainLobbyPage.h"
 #include "ui/UIManager.h"
 
 using namespace tutorial_support;
@@ -210,13 +210,12 @@ void TutorialAction::SetNoticePopup(const TutorialCmplSrc& src, const Params& pa
 
 void TutorialAction::ContentsOpen(const TutorialCmplSrc& src, const Params& param) {
     const int content = ParamInt(param, 0);
-    auto* lobby = UIManager::Instance().GetCurrentPageInstance<UIMainLobby>();
+    auto* lobby = UIManager::Instance().GetCurrentPageInstance<IMainLobbyPage>();
     if (lobby == nullptr) {
         src->TrySetException("ui base info is not UIMainLobby");
         return;
     }
-    lobby->nowOpenContents = static_cast<eLimitedContents>(content);
-    lobby->ContentsOpen();
+    lobby->OpenContent(static_cast<eLimitedContents>(content));
     src->TrySetResult();
 }
 

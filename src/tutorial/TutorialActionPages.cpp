@@ -12,9 +12,6 @@
 #include "dressroom/UIDressRoom.h"
 #include "engine/log.h"
 #include "engine/widgets/scroll_view.h"
-#include "lobby/UIHUD.h"
-#include "lobby/UIHUDSideMenu.h"
-#include "lobby/UIMainLobby.h"
 #include "player/eRewardType.h"
 #include "shop/offers/UIPopupPersonalShop.h"
 #include "story/StoryMapWidgets.h"
@@ -27,6 +24,9 @@
 #include "tutorial/TutorialGuideObj.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/CommonCompactWearSlot.h"
+#include "ui/IContentEntry.h"
+#include "ui/IMainLobbyPage.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopupCommonSelect.h"
 #include "ui/UIPopupCommonSpend.h"
@@ -66,43 +66,27 @@ UIContest* Contest(const TutorialCmplSrc& src) {
     return contest;
 }
 
-UIHomeContentsMenu* LobbyMenu(const TutorialCmplSrc& src) {
-    auto* lobby = UIManager::Instance().GetCurrentPageInstance<UIMainLobby>();
-    if (lobby == nullptr || !lobby->uiHomeContentsMenu) {
+IMainLobbyPage* LobbyMenu(const TutorialCmplSrc& src) {
+    auto* lobby = UIManager::Instance().GetCurrentPageInstance<IMainLobbyPage>();
+    if (lobby == nullptr || !lobby->HasBottomMenu()) {
         src->TrySetCanceled();
         return nullptr;
     }
-    return lobby->uiHomeContentsMenu.Get();
+    return lobby;
 }
 
 // The cell object of the open bottom menu's sub-menu of that category; null with the step ended.
-engine::GameObject* OpenSubmenuCell(const TutorialCmplSrc& src, UIHomeContentsMenu& menu,
+engine::GameObject* OpenSubmenuCell(const TutorialCmplSrc& src, const IMainLobbyPage& lobby,
                                     int category) {
-    int openIndex = -1;
-    for (size_t i = 0; i < menu.bottomMenuArr.size(); ++i) {
-        const auto& panel = menu.bottomMenuArr[i].bottomMenuPanel;
-        if (panel && panel->ActiveInHierarchy()) {
-            openIndex = static_cast<int>(i);
-            break;
-        }
+    std::string failure;
+    if (engine::GameObject* cell = lobby.OpenSubmenuCell(category, failure)) {
+        return cell;
     }
-    if (openIndex < 0) {
+    if (failure.empty()) {
         src->TrySetCanceled();
-        return nullptr;
+    } else {
+        src->TrySetException(failure);
     }
-    const auto entry = std::find_if(menu.bottomMenuArr.begin(), menu.bottomMenuArr.end(),
-                                    [openIndex](const auto& m) { return m.UiIndex() == openIndex; });
-    if (entry == menu.bottomMenuArr.end()) {
-        src->TrySetException("opened main menu not found ::TutorialAction");
-        return nullptr;
-    }
-    for (const auto& item : entry->submenuList) {
-        if (item.submenuItemData.category_sub == category && item.cell) {
-            return item.cell->Owner();
-        }
-    }
-    src->TrySetException("target submenu not found : " + std::to_string(category) +
-                         " ::TutorialAction");
     return nullptr;
 }
 
@@ -369,14 +353,12 @@ void TutorialAction::UIChapter_GuideToTouchStageStart(const TutorialCmplSrc& src
 }
 
 void TutorialAction::UIHUD_GuideToTouchBackBtn(const TutorialCmplSrc& src, const Params&) {
-    UIHUD* hud = UIManager::Instance().UserInformationUI();
+    ITopBar* hud = UIManager::Instance().TopBar();
     if (hud == nullptr) {
         src->TrySetException("top bar not found");
         return;
     }
-    engine::GameObject* back = hud->backBtn_solo && hud->backBtn_solo->ActiveInHierarchy()
-                                   ? hud->backBtn_solo.Get()
-                                   : hud->backBtn_combo.Get();
+    engine::GameObject* back = hud->ShownBackButton();
     engine::GameObject* child = ChildAt(back, 2);
     if (child == nullptr) {
         child = back;
@@ -393,8 +375,8 @@ void TutorialAction::UIHUD_GuideToTouchBackBtn(const TutorialCmplSrc& src, const
 }
 
 void TutorialAction::UIHUD_GuideToTouchLobbyBtn(const TutorialCmplSrc& src, const Params&) {
-    UIHUD* hud = UIManager::Instance().UserInformationUI();
-    engine::GameObject* combo = hud ? hud->backBtn_combo.Get() : nullptr;
+    ITopBar* hud = UIManager::Instance().TopBar();
+    engine::GameObject* combo = hud ? hud->HomeBackButton() : nullptr;
     engine::GameObject* child = ChildAt(combo, 3);
     if (child == nullptr) {
         child = combo;
@@ -411,10 +393,10 @@ void TutorialAction::UIHUD_GuideToTouchLobbyBtn(const TutorialCmplSrc& src, cons
 }
 
 void TutorialAction::UIHUD_HighlightJagnsAdvice(const TutorialCmplSrc& src, const Params&) {
-    UIHUD* hud = UIManager::Instance().UserInformationUI();
-    engine::GameObject* child = hud ? ChildAt(hud->objHelp.Get(), 0) : nullptr;
+    ITopBar* hud = UIManager::Instance().TopBar();
+    engine::GameObject* child = hud ? ChildAt(hud->HelpButton(), 0) : nullptr;
     if (child == nullptr && hud != nullptr) {
-        child = hud->objHelp.Get();
+        child = hud->HelpButton();
     }
     if (child != nullptr) {
         Highlight(*WidgetOrMarker(*child));
@@ -424,19 +406,16 @@ void TutorialAction::UIHUD_HighlightJagnsAdvice(const TutorialCmplSrc& src, cons
 
 void TutorialAction::UIMainLobby_GuideToTouchBottomMenu(const TutorialCmplSrc& src, const Params& param) {
     const int number = ParamInt(param, 0);
-    UIHomeContentsMenu* menu = LobbyMenu(src);
-    if (menu == nullptr) {
+    IMainLobbyPage* lobby = LobbyMenu(src);
+    if (lobby == nullptr) {
         return;
     }
-    for (const auto& entry : menu->bottomMenuArr) {
-        if (entry.mainCt != number || !entry.bottomMenu) {
-            continue;
-        }
-        engine::Ref<UIHomeContentsMenu> weak(menu);
-        const int index = entry.UiIndex();
-        Point(src, *WidgetOrMarker(*entry.bottomMenu->Owner()), [weak, index] {
-            if (weak) {
-                weak->OnClickMenuItem(index);
+    int index = 0;
+    if (engine::GameObject* button = lobby->BottomMenuButton(number, index)) {
+        engine::Ref<engine::Component> weak(dynamic_cast<engine::Component*>(lobby));
+        Point(src, *WidgetOrMarker(*button), [weak, index] {
+            if (auto* live = dynamic_cast<IMainLobbyPage*>(weak.Get())) {
+                live->ClickBottomMenu(index);
             }
         });
         return;
@@ -448,11 +427,11 @@ void TutorialAction::UIMainLobby_GuideToTouchBottomMenu(const TutorialCmplSrc& s
 void TutorialAction::UIMainLobby_GuideToTouchBottomSubMenu(const TutorialCmplSrc& src,
                                                            const Params& param) {
     const int category = ParamInt(param, 0);
-    UIHomeContentsMenu* menu = LobbyMenu(src);
-    if (menu == nullptr) {
+    IMainLobbyPage* lobby = LobbyMenu(src);
+    if (lobby == nullptr) {
         return;
     }
-    engine::GameObject* cell = OpenSubmenuCell(src, *menu, category);
+    engine::GameObject* cell = OpenSubmenuCell(src, *lobby, category);
     if (cell == nullptr) {
         return;
     }
@@ -472,8 +451,8 @@ void TutorialAction::UIMainLobby_GuideToTouchBottomSubMenu(const TutorialCmplSrc
 
 void TutorialAction::UIMainLobby_OpenBottomMenu(const TutorialCmplSrc& src, const Params& param) {
     const int index = ParamInt(param, 0);
-    if (UIHomeContentsMenu* menu = LobbyMenu(src)) {
-        menu->OnClickMenuItem(index);
+    if (IMainLobbyPage* lobby = LobbyMenu(src)) {
+        lobby->ClickBottomMenu(index);
         src->TrySetResult();
     }
 }
@@ -481,25 +460,25 @@ void TutorialAction::UIMainLobby_OpenBottomMenu(const TutorialCmplSrc& src, cons
 void TutorialAction::UIMainLobby_HighlightBottomSubMenu(const TutorialCmplSrc& src,
                                                         const Params& param) {
     const int category = ParamInt(param, 0);
-    UIHomeContentsMenu* menu = LobbyMenu(src);
-    if (menu == nullptr) {
+    IMainLobbyPage* lobby = LobbyMenu(src);
+    if (lobby == nullptr) {
         return;
     }
-    if (engine::GameObject* cell = OpenSubmenuCell(src, *menu, category)) {
+    if (engine::GameObject* cell = OpenSubmenuCell(src, *lobby, category)) {
         Highlight(*WidgetOrMarker(*cell));
         src->TrySetResult();
     }
 }
 
 void TutorialAction::UIMainLobby_CloseAllMenu(const TutorialCmplSrc& src, const Params&) {
-    if (UIHomeContentsMenu* menu = LobbyMenu(src)) {
-        menu->CloseAllSubmenu();
+    if (IMainLobbyPage* lobby = LobbyMenu(src)) {
+        lobby->CloseAllSubmenu();
         src->TrySetResult();
     }
 }
 
 void TutorialAction::UIMainLobby_NextFlow(const TutorialCmplSrc& src, const Params&) {
-    auto* lobby = UIManager::Instance().GetCurrentPageInstance<UIMainLobby>();
+    auto* lobby = UIManager::Instance().GetCurrentPageInstance<IMainLobbyPage>();
     if (lobby == nullptr) {
         src->TrySetCanceled();
         return;
@@ -593,26 +572,18 @@ void TutorialAction::StageInfo_GuideToTouchCloseBtn(const TutorialCmplSrc& src, 
 
 void TutorialAction::UIHUDSIdemenu_GuideToTouchBtn(const TutorialCmplSrc& src, const Params& param) {
     const int type = ParamInt(param, 0);
-    UIHUD* hud = UIManager::Instance().UserInformationUI();
-    UIHUDSideMenu* side = hud ? hud->sideMenuInstance.Get() : nullptr;
-    engine::GameObject* grid = side && side->sidemenuGrid ? side->sidemenuGrid->Owner() : nullptr;
-    if (grid != nullptr) {
-        for (size_t i = 0; i < grid->ChildCount(); ++i) {
-            auto* slot = grid->Child(i)->GetComponent<UIHUDSidemenuSlot>();
-            if (slot == nullptr || static_cast<int>(slot->sidemenuType) != type) {
-                continue;
+    ITopBar* hud = UIManager::Instance().TopBar();
+    if (engine::GameObject* slot = hud ? hud->SideMenuSlot(type) : nullptr) {
+        engine::Ref<engine::GameObject> weak(slot);
+        Point(src, *WidgetOrMarker(*slot), [weak] {
+            if (!weak) {
+                return;
             }
-            engine::Ref<engine::GameObject> weak(slot->Owner());
-            Point(src, *WidgetOrMarker(*slot->Owner()), [weak] {
-                if (!weak) {
-                    return;
-                }
-                if (auto* entry = weak->GetComponent<UIComponentContentEntry>()) {
-                    entry->Enter({});
-                }
-            });
-            return;
-        }
+            if (auto* entry = weak->GetComponent<IContentEntry>()) {
+                entry->Enter({});
+            }
+        });
+        return;
     }
     src->TrySetException("sidemenu not found");
 }
@@ -621,7 +592,7 @@ void TutorialAction::UIChapter_OpenPersonalShop(const TutorialCmplSrc& src, cons
     if (UIManager::Instance().GetCurrentPageInstance<UIChapter>() == nullptr) {
         src->TrySetCanceled();
     }
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->RefreshPersonalShop();
     }
     UIManager::Instance().AddPopup(eUIPopup::UIPopupPersonalShop,

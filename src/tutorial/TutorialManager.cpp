@@ -10,8 +10,6 @@
 #include "core/TimeManager.h"
 #include "engine/log.h"
 #include "engine/widgets/layers.h"
-#include "lobby/SceneMainLobby.h"
-#include "lobby/UIMainLobby.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "story/CommonCutSceneScript.h"
@@ -20,6 +18,8 @@
 #include "tutorial/TutorialManager2.h"
 #include "tutorial/TutorialMessageBox.h"
 #include "tutorial/TutorialPageMoves.h"
+#include "ui/ICoveredScene.h"
+#include "ui/IMainLobbyPage.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
 
@@ -177,7 +177,7 @@ void TutorialManager::CheckCurrentProgressingTutorial() {
 }
 
 void TutorialManager::ActiveTutorial(int step) {
-    if (auto* scene = dynamic_cast<SceneMainLobby*>(GameManager::Instance().GetCurScene())) {
+    if (auto* scene = dynamic_cast<ICoveredScene*>(GameManager::Instance().GetCurScene())) {
         scene->SetActiveCover(false);
     }
     engine::Log::Debug(kTag, "ActiveProgressingTutorial - currentTutorialStep : " + std::to_string(step));
@@ -747,11 +747,9 @@ void TutorialManager::OnFinishedTutorial() {
     _isTutorialPlaying = false;
     InactiveMessageBox();
     if (_currTutorialStep == Step::MoveCountryJourney) {
-        if (auto* lobby = UIManager::Instance().GetCurrentPageInstance<UIMainLobby>()) {
+        if (auto* lobby = UIManager::Instance().GetCurrentPageInstance<IMainLobbyPage>()) {
             lobby->RefreshMainlobbyFlow();
-            if (UIHomeContentsMenu* menu = lobby->uiHomeContentsMenu.Get()) {
-                menu->CloseAllSubmenu();
-            }
+            lobby->CloseAllSubmenu();
         }
     }
 }

@@ -22,8 +22,8 @@
 #include "core/MonoSingleton.h"
 #include "core/Utils.h"
 #include "engine/routine.h"
-#include "lobby/eGuideContents.h"
 #include "tables/TableManager.h"
+#include "ui/eGuideContents.h"
 #include "ui/eUIPopup.h"
 
 class TutorialMessageBox;

@@ -4,20 +4,20 @@
 #include <cmath>
 #include <string>
 
+#include "brandzone/UIBrandAmbassador.h"
 #include "closet/UICloset.h"
 #include "closet/UICollectionBrandSelect.h"
-#include "brandzone/UIBrandAmbassador.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "lobby/ContentsMoveManager.h"
 #include "player/DataManager.h"
 #include "story/UIChapter.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialMessageBox.h"
 #include "tutorial/TutorialPageMoves.h"
+#include "ui/IContentsMove.h"
 #include "ui/UIManager.h"
 
 using namespace TutorialPageMoves;
@@ -296,7 +296,7 @@ void TutorialManager::RestoreAdvicePage() {
         case Advice::diary:
             PopIf(eUIPage::UIDiaryQnA);
             PopIf(eUIPage::UIDiaryMain);
-            ContentsMoveManager::Instance().MoveContents(eMoveContents::Diary);
+            IContentsMove::Get().MoveContents(eMoveContents::Diary);
             return;
         case Advice::magazine:
             ReopenMagazine();

@@ -11,7 +11,6 @@
 #include "core/TimeManager.h"
 #include "craft/UIDesign.h"
 #include "engine/log.h"
-#include "lobby/SceneMainLobby.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "social/UIDiaryMain.h"
@@ -20,6 +19,7 @@
 #include "tables/TableManager.h"
 #include "tutorial/TutorialManager2.h"
 #include "tutorial/TutorialPageMoves.h"
+#include "ui/ICoveredScene.h"
 #include "ui/UIManager.h"
 
 using namespace TutorialPageMoves;
@@ -284,7 +284,7 @@ void TutorialManager2::RequestGetTutorialCallBack(const ParameterArray& results)
         DataManager::Instance().InitServerTutorialData(*envelope);
     }
     _tutorialDataInitialized = true;
-    if (auto* scene = dynamic_cast<SceneMainLobby*>(GameManager::Instance().GetCurScene())) {
+    if (auto* scene = dynamic_cast<ICoveredScene*>(GameManager::Instance().GetCurScene())) {
         scene->SetActiveCover(false);
     }
     Run(CheckCurrentProgressingTutorialOnLogin());

@@ -85,8 +85,8 @@ public:
     ITopBar* TopBar();
     // The top bar when it has been built; never builds it.
     ITopBar* PeekTopBar() const;
-    // The same as the lobby's own class, for the features that use the bar's own methods;
-    // defined beside that class (lobby/UIHUD.cpp).
+    // The same as the lobby's own class, for the lobby's own code that uses the bar's parts; the
+    // contents drive the bar through TopBar(). Defined beside that class (lobby/UIHUD.cpp).
     UIHUD* UserInformationUI();
     UIHUD* PeekUserInformationUI() const;
     // Lifts the top bar's touch block, building the bar on first use; false when there is no

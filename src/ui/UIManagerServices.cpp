@@ -24,7 +24,6 @@
 #include "engine/widgets/touch_listener.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
-#include "lobby/UIPopupPageMoveSelect.h"
 #include "missions/AchievementEventManager.h"
 #include "missions/UIPopupMissionNotice.h"
 #include "net/NetworkManager.h"
@@ -35,6 +34,7 @@
 #include "tables/TableManager.h"
 #include "ui/Collider2D.h"
 #include "ui/ITopBar.h"
+#include "ui/PageMoveSelectData.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -170,8 +170,8 @@ void UIManager::ShowShortagePopup(eWealthType type) {
 }
 
 void UIManager::ShowPageMovePopup(int currencyType, const char* textKey) {
-    UIPopupPageMoveSelect::PopupData data;
-    data.popupState = UIPopupPageMoveSelect::PopupData::ePopupState::currency;
+    PageMoveSelectData data;
+    data.popupState = PageMoveSelectData::ePopupState::currency;
     data.descStr = Text(textKey);
     for (const TableManager::PageMoveData& row : TableManager::Instance().pageMoveDataList) {
         if (row.currency_type == currencyType) {

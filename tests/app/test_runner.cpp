@@ -11,17 +11,24 @@
 #include "app/GameStartup.h"
 #include "app/runner.h"
 #include "core/ResourceManager.h"
+#include "core/SceneBase.h"
 #include "devserver/server.h"
-#include "engine/web_request.h"
 #include "engine/input.h"
 #include "engine/render/image.h"
 #include "engine/templates.h"
+#include "engine/web_request.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
+#include "lobby/ContentsMoveManager.h"
+#include "lobby/CorvenaNewMarkManager.h"
+#include "lobby/GetRouteManager.h"
 #include "support/engine_harness.h"
+#include "ui/IContentsMove.h"
+#include "ui/IGetRoutes.h"
+#include "ui/INewMarks.h"
 
 namespace {
 
@@ -92,6 +99,23 @@ TEST_F(RunnerTest, StartGameRegistersTheGamesTemplateList) {
         EXPECT_TRUE(engine::Templates::Has(row.name)) << row.name;
     }
     EXPECT_FALSE(Logged("UITemplateList"));
+    engine::Templates::Clear();
+}
+
+// The contents reach the lobby only through what the start-up registers: without it a content's
+// move, red dot or route would quietly do nothing in the app while every fixture, which registers
+// on its own, still passed.
+TEST_F(RunnerTest, StartGameLendsTheLobbyToTheContents) {
+    IContentsMove::Register(nullptr);
+    INewMarks::Register(nullptr);
+    IGetRoutes::Register(nullptr);
+    ASSERT_EQ(dynamic_cast<ContentsMoveManager*>(&IContentsMove::Get()), nullptr);
+    engine::Templates::Clear();
+    runner.StartGame();
+    EXPECT_EQ(&IContentsMove::Get(), &ContentsMoveManager::Instance());
+    EXPECT_EQ(&INewMarks::Get(), &CorvenaNewMarkManager::Instance());
+    EXPECT_EQ(&IGetRoutes::Get(), &GetRouteManager::Instance());
+    EXPECT_TRUE(engine.HasScene(SceneBase::SceneName(eSceneType::MainLobby)));
     engine::Templates::Clear();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "closet/WishListMaterials.h"
+#include "lobby/LobbyServices.h"
 #include "search_fixture.h"
 
 namespace searchtest {
@@ -17,6 +18,11 @@ constexpr int kCoinCost = 2;  // cost_type of a coin price
 
 class WishListMaterialsTest : public SearchTablesTest {
 protected:
+    // The walk reads the routes from the lobby's route keeper, registered as the start-up does.
+    void SetUp() override {
+        SearchTablesTest::SetUp();
+        LobbyServices::Register();
+    }
     void Route(int wearId, int type) {
         TableManager::GetRouteData row;
         row.id = ++routeId_;

@@ -27,7 +27,6 @@ protected:
         nettest::NetTest::SetUp();
         // The net tests' recording lobby page gives way to the real one.
         GameStartup::RegisterTemplates();
-        SceneMainLobby::Register();
         DataManager::Instance().Init();
         PlayerData& info = *DataManager::Instance().m_cMyInfo;
         info.user_id = kMina;

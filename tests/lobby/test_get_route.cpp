@@ -16,7 +16,6 @@
 #include "craft/UIDesign.h"
 #include "engine/input.h"
 #include "lobby/GetRouteManager.h"
-#include "lobby/GetRouteTargets.h"
 #include "lobby/UIHUD.h"
 #include "lobby/UIPopupGetPath.h"
 #include "lobby_net_fixture.h"
@@ -25,6 +24,7 @@
 #include "shop/UIPopupShopPurchase.h"
 #include "shop/UIShop.h"
 #include "tables/TableManager.h"
+#include "ui/GetRouteTargets.h"
 #include "ui/UIParam.h"
 
 namespace {

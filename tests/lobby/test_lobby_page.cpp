@@ -16,7 +16,7 @@
 #include "engine/platform/platform.h"
 #include "login/PlatformManager.h"
 #include "engine/templates.h"
-#include "lobby/IContentEntry.h"
+#include "ui/IContentEntry.h"
 #include "lobby/UIMainLobbyContent.h"
 #include "lobby/UIPopupLevelUp.h"
 #include "lobby/UIPopupNoticeContents.h"

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "app/GameStartup.h"
+#include "lobby/UIMainLobby.h"
+#include "runway/content_dir.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "devserver/content_host.h"

@@ -8,7 +8,6 @@
 #include <boost/json.hpp>
 
 #include "lobby/ContentsMoveManager.h"
-#include "lobby/eMoveContents.h"
 #include "missions/UIAchievement.h"
 #include "missions/UIPopupGuideMission.h"
 #include "missions/UIPopupGuideStory.h"
@@ -16,6 +15,7 @@
 #include "missions/UISeasonPass.h"
 #include "missions_fixture.h"
 #include "ui/UIPopupCommonReward.h"
+#include "ui/eMoveContents.h"
 
 namespace missiontest {
 namespace {

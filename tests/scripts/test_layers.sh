@@ -85,6 +85,16 @@ expect "nor through a cycle of records" fail 'includes "lobby/AData.h"'
 tree "${base[@]}" lobby/UIShopData.h='<string>' core/Shop.cpp=lobby/UIShopData.h
 expect "a page's data named UI* is no plain header" fail 'rule floor'
 
+tree "${base[@]}" story/Story.h= shop/Shop.h= shop/Shop.cpp=shop/Shop.h,story/Story.h \
+    story/Story.cpp=story/Story.h,shop/Shop.h
+expect "two feature folders in a circle: the one below may not include upward" fail \
+    'src/story/Story.cpp:2: includes "shop/Shop.h": rule floor (story is below shop' 'src/shop/Shop.cpp'
+
+tree "${base[@]}" ui/ITopBar.h= lobby/UIHUD.h=ui/ITopBar.h closet/UICloset.cpp=lobby/UIHUD.h,ui/ITopBar.h
+expect "a feature may not include the lobby, only its interface below" fail \
+    'src/closet/UICloset.cpp:1: includes "lobby/UIHUD.h": rule floor (closet is below lobby' \
+    'src/closet/UICloset.cpp:2'
+
 tree "${base[@]}" player/Data.cpp=ui/UIManager.h
 echo "player/Data.cpp ui/UIManager.h  # the top bar, until it listens" > "$work/scripts/layers.allow"
 expect "an allowed include with its reason passes" pass

@@ -11,9 +11,9 @@
 #include "engine/settings_store.h"
 #include "engine/widgets/layers.h"
 #include "engine/widgets/ui_root.h"
-#include "lobby/UIHUD.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/eUIPopup.h"
 
@@ -51,8 +51,8 @@ int OrderAt(size_t index) { return 101 + 11 * static_cast<int>(index); }
 // ---- page life ----
 
 void UIDressRoomDeco::OnAwake() {
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::ONLY_BACK_BUTTON);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
     }
     Say(completeBtnLabel, Text("common_complete_do"));
     for (const auto& label : layerUpBtnLabel) {
@@ -225,7 +225,7 @@ void UIDressRoomDeco::SetDecoUI(bool playAnim) {
             // animation.
             (void)playAnim;
             Fire(eAnim::FrameClose);
-            if (UIHUD* hud = UIManager::Instance().PeekUserInformationUI()) {
+            if (ITopBar* hud = UIManager::Instance().PeekTopBar()) {
                 hud->OverrideBackButtonLabel(Text("dressroom_deco_frameselect"));
             }
             Show(magazineAttrObj, false);
@@ -245,7 +245,7 @@ void UIDressRoomDeco::SetDecoUI(bool playAnim) {
             if (DressRoomDecoController* selected = selectedCtrl.Get()) {
                 selected->SelectControl(false);
             }
-            if (UIHUD* hud = UIManager::Instance().PeekUserInformationUI()) {
+            if (ITopBar* hud = UIManager::Instance().PeekTopBar()) {
                 hud->OverrideBackButtonLabel(eUIPage::UIDressRoomDeco);
             }
             Show(magazineAttrObj, joinType == eDecoJoinType::Magazine);
@@ -1019,7 +1019,7 @@ void UIDressRoomDeco::MoveToLayer(bool isDecoUI) {
 }
 
 void UIDressRoomDeco::TellBackCaption(bool /*toPreviousPage*/) {
-    if (UIHUD* hud = UIManager::Instance().PeekUserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().PeekTopBar()) {
         hud->SetBackButtonPreInfo();
     }
 }

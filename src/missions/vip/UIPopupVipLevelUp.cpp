@@ -8,11 +8,11 @@
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "engine/log.h"
-#include "lobby/UIHUD.h"
 #include "missions/vip/UIPopupVipReward.h"
 #include "missions/vip/UIVip.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
@@ -48,7 +48,7 @@ void UIPopupVipLevelUp::SetData(const ParameterArray& param) {
     const ServerVipData& vip = DataManager::Instance().serverVipData;
 
     GameManager::Instance().MaxHeartCountUpdate();
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->UpdateHud();
     }
     for (int level = before + 1; level <= vip.level; ++level) {

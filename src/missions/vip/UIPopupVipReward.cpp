@@ -6,12 +6,12 @@
 #include "core/TextFormat.h"
 #include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log.h"
-#include "lobby/CorvenaNewMarkManager.h"
-#include "lobby/UIMainLobby.h"
 #include "missions/vip/VipRewardCells.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/IMainLobbyPage.h"
+#include "ui/INewMarks.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
@@ -134,7 +134,7 @@ void UIPopupVipReward::SetAmbassadorSeasonReward(int ranking, int season, int br
     }
     if (found->reward_entitle > 0) {
         AddCell(Cell(eRewardType::Entitle, found->reward_entitle, kNoCount, State::item));
-        CorvenaNewMarkManager::Instance().SetProfileEntitle();
+        INewMarks::Get().SetProfileEntitle();
     }
     if (found->reward_nametag > 0) {
         AddCell(Cell(eRewardType::Item, found->reward_nametag, kNoCount, State::item));
@@ -151,7 +151,7 @@ void UIPopupVipReward::OnClose() {
     UIManager& ui = UIManager::Instance();
     switch (closing) {
         case ePopupState::AmbassadorSeasonReward:
-            if (UIMainLobby* lobby = ui.GetCurrentPageInstance<UIMainLobby>()) {
+            if (IMainLobbyPage* lobby = ui.GetCurrentPageInstance<IMainLobbyPage>()) {
                 lobby->MainLobbyFlowNext();
             }
             break;

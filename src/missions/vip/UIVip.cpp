@@ -10,12 +10,12 @@
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "lobby/UIHUD.h"
 #include "missions/ServerVipData.h"
 #include "missions/vip/VipRewardCells.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/ITopBar.h"
 #include "ui/MannequinBox.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
@@ -62,8 +62,8 @@ void VipAdvantageSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellDat
 
 void UIVip::OnAwake() {
     UIPage::OnAwake();
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::ONLY_BACK_BUTTON);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
     }
     SetText(lbTitle, "VIP");
     SetText(lbCharge, Text("common_charge2"));

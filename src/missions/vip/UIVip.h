@@ -16,7 +16,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
-#include "lobby/GetRouteTargets.h"
+#include "ui/GetRouteTargets.h"
 #include "ui/IReuseCellData.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"

@@ -20,7 +20,6 @@
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/tween.h"
-#include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
@@ -30,10 +29,11 @@
 #include "shop/exchange/UIPopupExchangeShopPurchase.h"
 #include "story/UIChapter.h"
 #include "ui/Collider2D.h"
+#include "ui/ITopBar.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
-#include "ui/UIRefs.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/eUIPage.h"
 #include "ui/eUIPopup.h"
@@ -111,8 +111,8 @@ void ExchangeItemCnt::RefreshCnt() {
 
 void UIExchangeShop::OnAwake() {
     UIPage::OnAwake();
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::ONLY_BACK_BUTTON);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
     }
 }
 

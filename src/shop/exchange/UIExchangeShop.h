@@ -23,8 +23,8 @@
 #include "engine/widgets/grid.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "lobby/GetRouteTargets.h"
 #include "tables/TableManager.h"
+#include "ui/GetRouteTargets.h"
 #include "ui/UIPage.h"
 
 class Collider2D;

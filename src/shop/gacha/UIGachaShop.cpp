@@ -13,15 +13,15 @@
 #include "engine/log.h"
 #include "engine/platform/external_apps.h"
 #include "engine/platform/platform.h"
-#include "lobby/ContentsMoveManager.h"
-#include "lobby/CorvenaNewMarkManager.h"
-#include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
 #include "shop/ShopLinks.h"
 #include "ui/CustomButton.h"
+#include "ui/IContentsMove.h"
+#include "ui/INewMarks.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/eUIPopup.h"
@@ -309,8 +309,8 @@ void UIGachaShop::SetData(const ParameterArray& param) {
             engine::Log::Warning(kTag, "not opened gacha : " + std::to_string(*asked));
         }
     }
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
     SetText(titlelabel, Text("content_name_luckyshop"));
     SetText(mileageShopBtnLabel, Text("content_name_mileageshop_name"));
@@ -363,7 +363,7 @@ void UIGachaShop::SetGachaNationButtons() {
         button.Set(product->second, order);
         bool mark = false;
         if (marks) {
-            const CorvenaNewMarkManager& news = CorvenaNewMarkManager::Instance();
+            const INewMarks& news = INewMarks::Get();
             if (Utils::ConvertYN(shop->free_pick_yn)) {
                 mark = news.CheckFreeGachaNewMarkButton(shop->product_id);
             } else if (shop->type != 1 && shop->type != 2) {
@@ -419,7 +419,7 @@ void UIGachaShop::ShowGachaCategory() {
         RefreshRealPrizeCount();
     }
     if (one && one->type != 1 && one->type != 2) {
-        CorvenaNewMarkManager& news = CorvenaNewMarkManager::Instance();
+        INewMarks& news = INewMarks::Get();
         news.UnMarkNewEventLuckyShop(one->product_id);
         for (const auto& button : countrybuttonlist) {
             if (button && button->_productData && button->ProductId() == product) {
@@ -433,7 +433,7 @@ void UIGachaShop::ShowGachaCategory() {
         SetText(productDescLabel, Text(productRow->second.lucky_hold_language_id));
         SetText(productNameLabel, Text(productRow->second.lucky_product_language_id));
     }
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetWealthBox(1, eWealthType::heart);
         hud->SetWealthBox(2, eWealthType::inapp_sapphire);
         hud->SetWealthBox(3, one && one->type == 1 ? eWealthType::coin : eWealthType::free_sapphire);
@@ -676,7 +676,7 @@ void UIGachaShop::OnClickMileageShop() {
         return;
     }
     UIManager::Instance().SetCurrentBasePageParam(Utils::ToParameter(GachaCtrl::selectedProductId));
-    ContentsMoveManager::Instance().MoveContents(eMoveContents::MileageShop,
+    IContentsMove::Get().MoveContents(eMoveContents::MileageShop,
                                                  Utils::ToParameter(one->mileage_id));
 }
 

@@ -10,15 +10,14 @@
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "engine/log.h"
-#include "lobby/UIHUD.h"
-#include "lobby/UIHUDSideMenu.h"
-#include "lobby/UIMainLobby.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/eUserItemType.h"
 #include "shop/ShopLinks.h"
 #include "shop/gacha/GachaCtrl.h"
+#include "ui/IMainLobbyPage.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/eUIPage.h"
@@ -48,10 +47,8 @@ std::optional<TableManager::LuckyShopData> RowOf(int id) {
 // The event lucky shop
 
 void UIPopupEventLuckyShop::SetData(const ParameterArray& param) {
-    if (UIHUD* hud = UIManager::Instance().PeekUserInformationUI()) {
-        if (UIHUDSideMenu* menu = hud->sideMenuInstance.Get()) {
-            menu->UpdateNewMarkAll();
-        }
+    if (ITopBar* hud = UIManager::Instance().PeekTopBar()) {
+        hud->UpdateSideMenuNewMarkAll();
     }
     const int productId = UIParam::GetOr<int>(param, 0, 0);
     GachaCtrl::selectedProductId = productId;
@@ -289,7 +286,7 @@ void UIPopupGachaAddressInput::OnClose() {
     UIManager& ui = UIManager::Instance();
     const auto info = ui.GetCurrentUIBaseInfo();
     if (info && info->pageEnum == eUIPage::UIMainLobby) {
-        if (UIMainLobby* lobby = ui.GetCurrentPageInstance<UIMainLobby>()) {
+        if (IMainLobbyPage* lobby = ui.GetCurrentPageInstance<IMainLobbyPage>()) {
             lobby->MainLobbyFlowNext();
         }
         DataManager::Instance().m_cMyInfo->raffle_to_regist = false;

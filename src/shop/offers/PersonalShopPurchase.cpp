@@ -1,8 +1,8 @@
 // The personal offers' purchase: the store's sheet, then the game server's verification.
 
-#include "lobby/UIHUD.h"
 #include "shop/InAppPurchaseFlow.h"
 #include "shop/offers/UIPopupPersonalShop.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
 void UIPopupPersonalShop::Purchase(int productMapId) {
@@ -16,7 +16,7 @@ void UIPopupPersonalShop::Purchase(int productMapId) {
         }
         // The granted goods' popup took the offers' place (they come back from the page's popup
         // history, drawn anew); the top bar still drops a kind with nothing left to buy.
-        if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+        if (ITopBar* hud = UIManager::Instance().TopBar()) {
             hud->RefreshPersonalShop();
         }
     });

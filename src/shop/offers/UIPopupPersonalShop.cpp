@@ -9,11 +9,11 @@
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
-#include "lobby/UIHUD.h"
-#include "lobby/UIMainLobby.h"
 #include "player/DataManager.h"
 #include "shop/UIPopupInappPackageInfo.h"
 #include "tables/TableText.h"
+#include "ui/IMainLobbyPage.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
@@ -309,7 +309,7 @@ void UIPopupPersonalShop::PlaySlide(bool fromLeft) {
 }
 
 void UIPopupPersonalShop::Refresh() {
-    UIHUD* hud = UIManager::Instance().UserInformationUI();
+    ITopBar* hud = UIManager::Instance().TopBar();
     bool anyLeft = false;
     for (const PersonalShopPage& page : shopPageList) {
         if (hud != nullptr && hud->CheckPersonalShop(KindOfPage(page))) {
@@ -332,7 +332,7 @@ void UIPopupPersonalShop::OnClose() {
     UIPopup::OnClose();
     const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
     if (current && current->pageEnum == eUIPage::UIMainLobby) {
-        if (UIMainLobby* lobby = UIManager::Instance().GetCurrentPageInstance<UIMainLobby>()) {
+        if (IMainLobbyPage* lobby = UIManager::Instance().GetCurrentPageInstance<IMainLobbyPage>()) {
             lobby->MainLobbyFlowNext();
         }
     }

@@ -18,15 +18,15 @@
 #include "engine/tween.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/text_effect.h"
-#include "lobby/ContentsMoveManager.h"
-#include "lobby/CorvenaNewMarkManager.h"
-#include "lobby/UIHUD.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
 #include "shop/gacha/UIGachaShop.h"
 #include "ui/GachaPageIndicator.h"
+#include "ui/IContentsMove.h"
+#include "ui/INewMarks.h"
+#include "ui/ITopBar.h"
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -492,8 +492,8 @@ void VendingShopBuyBtn::TimeTick(GachaCtrl::ePurchaseButtonState state) {
 void UIVendingShop::SetData(const ParameterArray& param) {
     UIPage::SetData(param);
     Show(touchBlock, false);
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
-        hud->SetHUDState(UIHUD::eHUDState::BACK_BUTTON_WITH_WEALTH);
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
+        hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
     Set(UIParam::GetOr(param, 0, 0));
 }
@@ -757,7 +757,7 @@ void UIVendingShop::RefreshPage() {
             other->SetNewMark(VendingLogic::IsFreePickDueByServerClock(*other->data->vendingShopData));
         } else if (other->data->luckyShopData &&
                    Utils::ConvertYN(other->data->luckyShopData->free_pick_yn)) {
-            other->SetNewMark(CorvenaNewMarkManager::Instance().CheckFreeGachaNewMarkButton(
+            other->SetNewMark(INewMarks::Get().CheckFreeGachaNewMarkButton(
                 other->data->luckyShopData->product_id));
         }
     }
@@ -779,7 +779,7 @@ void UIVendingShop::RefreshVending(const TableManager::Vending& vending) {
         texMileageShopBtn->SetImage(resources.GetItemIcon(vending.mileage_id, eIconSize::small));
     }
     Show(objRealPrize, false);
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetWealthBox(1, eWealthType::heart);
         hud->SetWealthBox(2, eWealthType::inapp_sapphire);
         const std::optional<VendingPayData> shown =
@@ -866,7 +866,7 @@ void UIVendingShop::RefreshLuckyShop(const GachaShopData2& tab) {
         SetText(lbRealPrizeName, tables.GetStringName(eUserItemType::item, GachaCtrl::GOLD_TICKET_ID));
         SetText(lbRealPrizeCount, std::to_string(data.leftGoldTicketCount));
     }
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetWealthBox(1, eWealthType::heart);
         hud->SetWealthBox(2, eWealthType::inapp_sapphire);
         hud->SetWealthBox(3, one && one->type == 1 ? eWealthType::coin : eWealthType::free_sapphire);
@@ -1220,7 +1220,7 @@ void UIVendingShop::OnClickExchangeShop() {
         mileage = GachaCtrl::selectedOneGachaData->mileage_id;
     }
     UIManager::Instance().SetCurrentBasePageParam(Utils::ToParameter(selectedTabIdx));
-    ContentsMoveManager::Instance().MoveContents(eMoveContents::MileageShop,
+    IContentsMove::Get().MoveContents(eMoveContents::MileageShop,
                                                  Utils::ToParameter(mileage));
 }
 

@@ -22,10 +22,10 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
-#include "lobby/GetRouteTargets.h"
 #include "shop/gacha/GachaCtrl.h"
 #include "shop/vending/VendingLogic.h"
 #include "tables/TableManager.h"
+#include "ui/GetRouteTargets.h"
 #include "ui/UIBase.h"
 #include "ui/UIPage.h"
 

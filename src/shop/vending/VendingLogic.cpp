@@ -14,13 +14,13 @@
 #include "engine/object.h"
 #include "engine/templates.h"
 #include "engine/widgets/layers.h"
-#include "lobby/UIHUD.h"
 #include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/eUserItemType.h"
 #include "story/CommonCutSceneScript.h"
+#include "ui/ITopBar.h"
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -333,7 +333,7 @@ void VendingLogic::PickVending(int vending_id, int pickCnt, int costTypeIdx,
                 }
             }
             DataManager& data = DataManager::Instance();
-            if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+            if (ITopBar* hud = UIManager::Instance().TopBar()) {
                 hud->UpdateHud();
             }
             data.UpdateServerVendingData(result);

@@ -15,12 +15,12 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/particle_system.h"
-#include "lobby/UIHUD.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "story/StoryMapWidgets.h"
 #include "story/StoryUI.h"
 #include "story/contest/UIPopupTagMatch.h"
+#include "ui/ITopBar.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopupCommonSelect.h"
@@ -35,7 +35,7 @@ using storyui::SetText;
 using storyui::Show;
 using storyui::Text;
 
-UIHUD* Hud() { return UIManager::Instance().UserInformationUI(); }
+ITopBar* Hud() { return UIManager::Instance().TopBar(); }
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
 
@@ -67,8 +67,8 @@ const TableManager::ChapterData* UIContest::StageChapter() const {
 
 void UIContest::OnAwake() {
     UIPage::OnAwake();
-    if (UIHUD* hud = Hud()) {
-        hud->SetHUDState(UIHUD::eHUDState::ONLY_BACK_BUTTON);
+    if (ITopBar* hud = Hud()) {
+        hud->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
     }
     Show(clubStageProgressPointObj, false);
     tutorialStopAnim = false;
@@ -104,8 +104,8 @@ void UIContest::OnAwake() {
 // What the caller hands over: the stage, or the academy's contest.
 void UIContest::TakeContestData(const ParameterArray& param) {
     if (beginPhase == eBeginPhase::reward) {
-        if (UIHUD* hud = Hud()) {
-            hud->SetHUDState(UIHUD::eHUDState::DISABLE);
+        if (ITopBar* hud = Hud()) {
+            hud->SetHUDState(eHUDState::DISABLE);
         }
         if (const auto* stage = UIParam::Get<ServerStageData>(param, 1)) {
             serverStageData = *stage;
@@ -217,7 +217,7 @@ void UIContest::OnStart() {
         case eUIPage::UIEventJourneyStory:
         case eUIPage::UIJourney:
         case eUIPage::UICreationTheaterMessenger:
-            if (UIHUD* hud = Hud()) {
+            if (ITopBar* hud = Hud()) {
                 hud->OverrideBackButtonLabel(eUIPage::UIDressRoom);
             }
             break;

@@ -9,15 +9,15 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "lobby/CorvenaNewMarkManager.h"
-#include "lobby/UIHUD.h"
-#include "lobby/UIMainLobby.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "story/StoryUI.h"
 #include "story/contest/ContestRules.h"
 #include "story/contest/UIContest.h"
 #include "story/contest/UIPopupStageAutoPlay.h"
+#include "ui/ContentUnlockNotice.h"
+#include "ui/INewMarks.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/eUIPopup.h"
 
@@ -88,7 +88,7 @@ void UIContest::SetEndPhase() {
                                                                  }
                                                              }),
                                                              beforeLevel));
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->RefreshPersonalShop();
     }
     AutoPlayLevelUpProcess::RecordPersonalShop(beforeLevel);
@@ -109,7 +109,7 @@ void UIContest::SetBonusSoulData() {
 void UIContest::CheckContentsOpen() {
     Step("content unlock");
     engine::Ref<UIContest> self(this);
-    UIMainLobby::SetNotifyOpeningContent(contestResult != eResult::lose, _stageId, [self] {
+    ContentUnlockNotice::SetNotifyOpeningContent(contestResult != eResult::lose, _stageId, [self] {
         if (self) {
             self->CheckReview();
         }
@@ -167,7 +167,7 @@ void UIContest::CheckTutorial() {
     if (girl != girls.end() && girl->second.is_open) {
         return;
     }
-    CorvenaNewMarkManager::Instance().SetGirlOpenState(openGirlId, true);
+    INewMarks::Get().SetGirlOpenState(openGirlId, true);
     ServerTempleGirlData& record = girls[openGirlId];
     record.temple_girl_id = openGirlId;
     record.is_open = true;

@@ -10,6 +10,7 @@
 #include <boost/json/value.hpp>
 
 #include "analytics/FirebaseLogManager.h"
+#include "club/ClubRecords.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
@@ -19,19 +20,18 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "lobby/UIHUD.h"
-#include "lobby/UIPopupPageMoveSelect.h"
 #include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
-#include "club/ClubRecords.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
-#include "player/ServerClubData.h"
 #include "player/PlayerData.h"
+#include "player/ServerClubData.h"
 #include "story/StoryUI.h"
 #include "story/contest/ContestRules.h"
 #include "story/contest/UIContest.h"
 #include "story/contest/UIPopupStageAutoPlay.h"
+#include "ui/ITopBar.h"
+#include "ui/PageMoveSelectData.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopupCommonSelect.h"
 #include "ui/eUIPopup.h"
@@ -45,7 +45,7 @@ using storyui::SetText;
 using storyui::Show;
 using storyui::Text;
 
-UIHUD* Hud() { return UIManager::Instance().UserInformationUI(); }
+ITopBar* Hud() { return UIManager::Instance().TopBar(); }
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
 PlayerData& Account() { return *DataManager::Instance().m_cMyInfo; }
@@ -242,8 +242,8 @@ void UIContest::AddLoseEfx() {
 
 void UIContest::OnFinishedShowContestResult() {
     engine::Log::Debug(kTag, "OnFinishedShowContestResult");
-    if (UIHUD* hud = Hud()) {
-        hud->SetHUDState(UIHUD::eHUDState::DISABLE);
+    if (ITopBar* hud = Hud()) {
+        hud->SetHUDState(eHUDState::DISABLE);
     }
     if (type == eType::fashionAcademy) {
         ShowContestReward();
@@ -619,7 +619,7 @@ void UIContest::CheckRankUp() {
     Show(rankChangeObj, true);
     SetText(myRankSlot, std::to_string(entry.rank) + ". " + entry.nickName + "  " + Whole(entry.score));
     SetText(targetRankSlot, std::to_string(passed->rank) + ". " + passed->nickName + "  " + Whole(passed->score));
-    if (UIHUD* hud = Hud()) {
+    if (ITopBar* hud = Hud()) {
         hud->SetTouchBlock(true);
     }
     Step("rank change");
@@ -632,7 +632,7 @@ void UIContest::CheckRankUp() {
 }
 
 void UIContest::RankFxEnd() {
-    if (UIHUD* hud = Hud()) {
+    if (ITopBar* hud = Hud()) {
         hud->SetTouchBlock(false);
     }
     Show(rankChangeObj, false);
@@ -688,9 +688,9 @@ void UIContest::SetJangFail() {
 }
 
 void UIContest::ShowPageMoveForLoss(int clearType) {
-    UIPopupPageMoveSelect::PopupData data;
-    data.popupState = clearType == 2 ? UIPopupPageMoveSelect::PopupData::ePopupState::tagstageLose
-                                     : UIPopupPageMoveSelect::PopupData::ePopupState::stageLose;
+    PageMoveSelectData data;
+    data.popupState = clearType == 2 ? PageMoveSelectData::ePopupState::tagstageLose
+                                     : PageMoveSelectData::ePopupState::stageLose;
     UIManager::Instance().AddPopup(eUIPopup::UIPopupPageMoveSelect, Utils::ToParameter(data));
 }
 

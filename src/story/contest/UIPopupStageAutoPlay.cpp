@@ -9,13 +9,13 @@
 #include "core/eSoundID.h"
 #include "dressroom/CommonWearCompactCellData.h"
 #include "engine/settings_store.h"
-#include "lobby/UIHUD.h"
-#include "lobby/UIMainLobby.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "story/JourneyRules.h"
 #include "story/StoryUI.h"
 #include "story/UIChapter.h"
+#include "ui/ContentUnlockNotice.h"
+#include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/eUIPopup.h"
 
@@ -274,7 +274,7 @@ void AutoPlayLevelUpProcess::LevelUpProcess() {
     StoreLevelUpTime(beforeLevel);
     UIManager::Instance().AddPopup(eUIPopup::UIPopupLevelUp,
                                    Utils::ToParameter(UIAction([] { CheckContentsOpen(); }), beforeLevel));
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->RefreshPersonalShop();
     }
     RecordPersonalShop(beforeLevel);
@@ -282,7 +282,7 @@ void AutoPlayLevelUpProcess::LevelUpProcess() {
 
 void AutoPlayLevelUpProcess::CheckContentsOpen() {
     Data().LimitContentsStageClear(stageID);
-    UIMainLobby::SetNotifyOpeningContent(true, stageID, [] { ShowAutoPlayResultPopup(); });
+    ContentUnlockNotice::SetNotifyOpeningContent(true, stageID, [] { ShowAutoPlayResultPopup(); });
 }
 
 void AutoPlayLevelUpProcess::ShowAutoPlayResultPopup() {

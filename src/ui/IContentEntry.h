@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "core/Utils.h"
-#include "lobby/eContentsType.h"
+#include "ui/eContentsType.h"
 
 class IContentEntry {
 public:

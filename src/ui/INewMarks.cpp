@@ -1,0 +1,57 @@
+#include "ui/INewMarks.h"
+
+namespace {
+
+class NoNewMarks final : public INewMarks {
+public:
+    void InitServerNewMarkData(const boost::json::value& /*reply*/) override {}
+    void UnMarkNewEventJourney() override {}
+    void SetGirlOpenState(int /*girlNum*/, bool /*isActive*/) override {}
+    void SetWearNewMark(int /*wearId*/, bool /*isActive*/) override {}
+    void ReleaseClosetItemNewMark() override {}
+    void ReleasExhibitionCategory(int /*type*/) override {}
+    void ReleasInappMainCategory(int /*category*/) override {}
+    void ReleasInappSubCategory(int /*subCategory*/) override {}
+    void UnMarkNewEventLuckyShop(int /*id*/) override {}
+    void SetProfileEntitle() override {}
+    bool CheckGirlOpenState() const override { return {}; }
+    bool GetCanChapterClear() const override { return {}; }
+    bool GetCanChapterClear(int /*chapter_id*/) const override { return {}; }
+    bool CheckLabyrinthGardenNewStage() const override { return {}; }
+    bool CheckDispath() const override { return {}; }
+    bool CheckDiaryLikeReward() const override { return {}; }
+    bool CheckMagazineLikeReward() const override { return {}; }
+    bool CheckCollectionRewardNewMarkByCountry(int /*countryId*/) const override { return {}; }
+    bool CheckCollectionRewardNewMarkByBrand(int /*brandId*/) const override { return {}; }
+    bool CheckClosetNewMark() const override { return {}; }
+    bool CheckItemNewMark(int /*itemId*/) const override { return {}; }
+    bool CheckDressroomWearNewMark(int /*wearId*/) const override { return {}; }
+    bool CheckFreeGachaNewMarkButton(int /*productId*/) const override { return {}; }
+    bool CheckLuckyShopEventNewMarkButton(int /*id*/) const override { return {}; }
+    std::array<bool, 11> CheckNewExhibition() const override { return {}; }
+    bool CheckMainLobbyExhibitionShop() const override { return {}; }
+    std::array<bool, 6> CheckNewInappItemAllCategory() const override { return {}; }
+    std::array<bool, 3> CheckNewInappPackageSubCategory() override { return {}; }
+    bool CheckGuideMission() const override { return {}; }
+};
+
+using Instance = INewMarks& (*)();
+
+Instance& Registered() {
+    static Instance instance = nullptr;
+    return instance;
+}
+
+}  // namespace
+
+INewMarks& INewMarks::Get() {
+    if (const Instance instance = Registered()) {
+        return instance();
+    }
+    static NoNewMarks none;
+    return none;
+}
+
+void INewMarks::Register(INewMarks& (*instance)()) {
+    Registered() = instance;
+}

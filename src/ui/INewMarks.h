@@ -1,0 +1,55 @@
+#pragma once
+// The red dots as the contents' pages read and release them, without knowing the lobby's keeper
+// of them (CorvenaNewMarkManager, which implements this and says what each one means). The lobby
+// registers its keeper from the start-up (LobbyServices::Register); Get() then reaches it as its
+// own Instance() would, creating it on first use. Without a registration (a build without the
+// lobby) no dot shows and a release records nothing.
+//
+// Main thread only.
+
+#include <array>
+
+#include <boost/json/fwd.hpp>
+
+class INewMarks {
+public:
+    virtual ~INewMarks() = default;
+
+    // ---- the login's refill of the server's flags from the whole new-mark answer (the envelope) ----
+    virtual void InitServerNewMarkData(const boost::json::value& reply) = 0;
+
+    // ---- what a page records as seen or changed ----
+    virtual void UnMarkNewEventJourney() = 0;
+    virtual void SetGirlOpenState(int girlNum, bool isActive) = 0;
+    virtual void SetWearNewMark(int wearId, bool isActive) = 0;
+    virtual void ReleaseClosetItemNewMark() = 0;
+    virtual void ReleasExhibitionCategory(int type) = 0;
+    virtual void ReleasInappMainCategory(int category) = 0;
+    virtual void ReleasInappSubCategory(int subCategory) = 0;
+    virtual void UnMarkNewEventLuckyShop(int id) = 0;
+    virtual void SetProfileEntitle() = 0;
+
+    // ---- the checks a page draws its dots with ----
+    virtual bool CheckGirlOpenState() const = 0;
+    virtual bool GetCanChapterClear() const = 0;
+    virtual bool GetCanChapterClear(int chapter_id) const = 0;
+    virtual bool CheckLabyrinthGardenNewStage() const = 0;
+    virtual bool CheckDispath() const = 0;
+    virtual bool CheckDiaryLikeReward() const = 0;
+    virtual bool CheckMagazineLikeReward() const = 0;
+    virtual bool CheckCollectionRewardNewMarkByCountry(int countryId) const = 0;
+    virtual bool CheckCollectionRewardNewMarkByBrand(int brandId) const = 0;
+    virtual bool CheckClosetNewMark() const = 0;
+    virtual bool CheckItemNewMark(int itemId) const = 0;
+    virtual bool CheckDressroomWearNewMark(int wearId) const = 0;
+    virtual bool CheckFreeGachaNewMarkButton(int productId) const = 0;
+    virtual bool CheckLuckyShopEventNewMarkButton(int id) const = 0;
+    virtual std::array<bool, 11> CheckNewExhibition() const = 0;
+    virtual bool CheckMainLobbyExhibitionShop() const = 0;
+    virtual std::array<bool, 6> CheckNewInappItemAllCategory() const = 0;
+    virtual std::array<bool, 3> CheckNewInappPackageSubCategory() = 0;
+    virtual bool CheckGuideMission() const = 0;
+
+    static INewMarks& Get();
+    static void Register(INewMarks& (*instance)());
+};
