@@ -523,7 +523,7 @@ void UIDressRoom::OpenForTheatre(const ParameterArray& param) {
 void UIDressRoom::OpenForBrandZone(const ParameterArray& param) {
     Show(saveBtnObj, false);
     Show(decoBtnObj, false);
-    if (UIHUD* hud = UIManager::Instance().UserInformationUI()) {
+    if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetHelpBtnActive(false);
     }
     Show(objHelpBtn, false);

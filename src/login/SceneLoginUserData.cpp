@@ -122,7 +122,7 @@ using Next = std::function<void()>;
 void RequestNewMarkData(const Next& next) {
     Network().RequestNewMarkData([next](const ParameterArray& results) {
         if (const boost::json::value* answer = AnswerOf(results)) {
-            CorvenaNewMarkManager::Instance().InitServerNewMarkData(*answer);
+            INewMarks::Get().InitServerNewMarkData(*answer);
         }
         next();
     });

@@ -93,7 +93,7 @@ void ReopenMagazine() {
         PopIf(eUIPage::UIDressRoom);
     }
     PopIf(eUIPage::UIDiaryMain);
-    ContentsMoveManager::Instance().MoveContents(eMoveContents::Magazine);
+    IContentsMove::Get().MoveContents(eMoveContents::Magazine);
 }
 
 void ReopenTheatre() {
@@ -106,7 +106,7 @@ void ReopenTheatre() {
         PopIf(eUIPage::UICreationTheaterField);
     }
     PopIf(eUIPage::UICreationTheaterMain);
-    ContentsMoveManager::Instance().MoveContents(eMoveContents::Theatre);
+    IContentsMove::Get().MoveContents(eMoveContents::Theatre);
 }
 
 }  // namespace

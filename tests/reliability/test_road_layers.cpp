@@ -31,7 +31,8 @@
 namespace reliability {
 namespace {
 
-constexpr std::chrono::milliseconds kRoadPatience{60000};
+// Game time, as the road player counts it: the clean main road takes about 75 s of it.
+constexpr std::chrono::milliseconds kRoadPatience{300000};
 // Besides every change of what the layers hold, the screen is looked at this often, for what
 // moves in and out without opening or closing anything.
 constexpr std::uint64_t kEveryFrames = 25;

@@ -604,7 +604,7 @@ void UIVendingShop::AddTutorialTabs() {
 
 void UIVendingShop::AddLuckyShopTabs(const DateTime& now) {
     const TableManager& tables = TableManager::Instance();
-    const CorvenaNewMarkManager& news = CorvenaNewMarkManager::Instance();
+    const INewMarks& news = INewMarks::Get();
     for (const auto& [order, row] : tables.luckyShopListOrderDic) {
         if (row.alltime_shop == 1 && (now < row.GetStartTime() || now > row.GetEndTime())) {
             continue;
@@ -897,7 +897,7 @@ void UIVendingShop::RefreshLuckyShop(const GachaShopData2& tab) {
 
 // An event shop seen is no longer new; its tab keeps a mark only for a free pick waiting.
 void UIVendingShop::UnmarkEventShop(const TableManager::LuckyShopData& one) {
-    CorvenaNewMarkManager& news = CorvenaNewMarkManager::Instance();
+    INewMarks& news = INewMarks::Get();
     news.UnMarkNewEventLuckyShop(one.product_id);
     for (const auto& other : tabBtns) {
         if (other && other->data && other->data->luckyShopData &&

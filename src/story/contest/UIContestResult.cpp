@@ -723,11 +723,11 @@ void UIContest::ApplyLevelChange(const ServerJourneyRewardData& reward) {
 // The touch stays blocked while the reward is shown, and the exit notice the player opened
 // meanwhile closes with it.
 engine::Routine UIContest::CoHoldForReward() {
-    if (UIHUD* hud = Hud()) {
+    if (ITopBar* hud = Hud()) {
         hud->SetTouchBlock(true);
     }
     co_await engine::WaitForSecondsRealtime{kRewardWaitSeconds};
-    if (UIHUD* hud = Hud()) {
+    if (ITopBar* hud = Hud()) {
         hud->SetTouchBlock(false);
     }
     if (exitNotiPopup) {
