@@ -568,11 +568,12 @@ UIHUDPersonalOffer* OfferButton(const std::string& name, engine::GameObject* par
 
 }  // namespace
 
-engine::GameObject* UIHUD::BuildTemplate(engine::GameObject* parent) {
-    namespace kit = UITemplateKit;
-    engine::GameObject* root = kit::BeginRoot("UIHUD", parent);
-    auto* hud = root->AddComponent<UIHUD>();
+namespace {
 
+namespace kit = UITemplateKit;
+
+// The back, up and combined back buttons at the bar's left.
+void BuildNavigation(UIHUD* hud, engine::GameObject* root) {
     CustomButton* back = kit::Button("backBtn_solo", root, {-280.0f, 590.0f}, {140.0f, 70.0f},
                                      "backBtnPreInfoLabel");
     hud->backBtn_solo = back->Owner();
@@ -594,9 +595,10 @@ engine::GameObject* UIHUD::BuildTemplate(engine::GameObject* parent) {
     kit::Icon("icon", combo->Owner(), {}, {40.0f, 40.0f}, "icon_hud_back")->SetDepth(1);
     kit::Bind(combo, hud, &UIHUD::OnClickBack);
     hud->backBtn_combo->SetActive(false);
+}
 
-    engine::GameObject* card = kit::Object("charInfo", root, {-230.0f, 590.0f});
-    hud->charInfo = card;
+// The profile button: the player's framed thumbnail, the level ring and the profile's red dot.
+void BuildProfileThumbnail(UIHUD* hud, engine::GameObject* card) {
     CustomButton* profile = kit::Button("userProfileCmp", card, {-80.0f, 0.0f}, {70.0f, 70.0f});
     kit::Bind(profile, hud, &UIHUD::OnClickProfile);
     hud->userProfileCmp = profile->Owner()->AddComponent<UserProfileCmp>();
@@ -627,6 +629,14 @@ engine::GameObject* UIHUD::BuildTemplate(engine::GameObject* parent) {
     dot->SetDepth(2);
     hud->profileNewNotice = dot->Owner()->AddComponent<UINewNotice>();
     dot->Owner()->SetActive(false);
+}
+
+// The lobby's card: the thumbnail, the name and levels, the wish list, the shortcut grid and the
+// personal offers; hidden until a page asks for it.
+void BuildCharacterCard(UIHUD* hud, engine::GameObject* root) {
+    engine::GameObject* card = kit::Object("charInfo", root, {-230.0f, 590.0f});
+    hud->charInfo = card;
+    BuildProfileThumbnail(hud, card);
     hud->nickName = kit::Label("nickName", card, {20.0f, 15.0f}, {160.0f, 30.0f}, 22);
     hud->level_lb = kit::Label("level_lb", card, {-20.0f, -15.0f}, {40.0f, 26.0f}, 18);
     hud->level = kit::Label("level", card, {20.0f, -15.0f}, {40.0f, 26.0f}, 18);
@@ -667,7 +677,10 @@ engine::GameObject* UIHUD::BuildTemplate(engine::GameObject* parent) {
     kit::Bind(hud->personalOffer->Owner()->GetComponent<CustomButton>(), hud,
               &UIHUD::OnClickPersonalOffer);
     card->SetActive(false);
+}
 
+// The currency boxes, the side menu, the help button and the touch block.
+void BuildGoodsAndMenus(UIHUD* hud, engine::GameObject* root) {
     engine::GameObject* goods = kit::Object("topGoods", root, {60.0f, 590.0f});
     hud->topGoods = goods;
     hud->firstWealth = WealthBox("firstWealth", goods, {-90.0f, 0.0f});
@@ -685,8 +698,8 @@ engine::GameObject* UIHUD::BuildTemplate(engine::GameObject* parent) {
     hud->objHelp = help->Owner();
     kit::Bind(help, hud, &UIHUD::OnClickedHelp);
     auto* helpPanel = help->Owner()->AddComponent<engine::Panel>();
-    helpPanel->SetDepth(defaultDepth);
-    helpPanel->SetSortingOrder(defaultDepth * 10);
+    helpPanel->SetDepth(UIHUD::defaultDepth);
+    helpPanel->SetSortingOrder(UIHUD::defaultDepth * 10);
     hud->objHelp->SetActive(false);
 
     // Over the whole screen, above everything of the bar, taking every touch while up; it
@@ -696,5 +709,15 @@ engine::GameObject* UIHUD::BuildTemplate(engine::GameObject* parent) {
     block->SetDepth(1000);
     hud->touchBlock = block->Owner();
     hud->touchBlock->SetActive(false);
+}
+
+}  // namespace
+
+engine::GameObject* UIHUD::BuildTemplate(engine::GameObject* parent) {
+    engine::GameObject* root = kit::BeginRoot("UIHUD", parent);
+    auto* hud = root->AddComponent<UIHUD>();
+    BuildNavigation(hud, root);
+    BuildCharacterCard(hud, root);
+    BuildGoodsAndMenus(hud, root);
     return kit::Finish(root);
 }
