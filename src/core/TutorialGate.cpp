@@ -1,5 +1,7 @@
 #include "core/TutorialGate.h"
 
+#include "core/RegisteredInstance.h"
+
 namespace {
 
 class NoTutorials final : public TutorialGate {
@@ -17,24 +19,14 @@ public:
     void ActiveMessageBox() override {}
 };
 
-using Instance = TutorialGate& (*)();
-
-// A function's own static, ready whenever the start-up registers.
-Instance& Registered() {
-    static Instance instance = nullptr;
-    return instance;
-}
+using Slot = RegisteredInstance<TutorialGate, NoTutorials>;
 
 }  // namespace
 
 TutorialGate& TutorialGate::Get() {
-    if (const Instance instance = Registered()) {
-        return instance();
-    }
-    static NoTutorials none;
-    return none;
+    return Slot::Get();
 }
 
 void TutorialGate::Register(TutorialGate& (*instance)()) {
-    Registered() = instance;
+    Slot::Register(instance);
 }

@@ -1,5 +1,7 @@
 #include "ui/IContentsMove.h"
 
+#include "core/RegisteredInstance.h"
+
 namespace {
 
 class NoContentsMove final : public IContentsMove {
@@ -12,23 +14,14 @@ public:
     void GuideMissionWait(eMoveContents /*contents*/, int /*target*/, int /*count*/) override {}
 };
 
-using Instance = IContentsMove& (*)();
-
-Instance& Registered() {
-    static Instance instance = nullptr;
-    return instance;
-}
+using Slot = RegisteredInstance<IContentsMove, NoContentsMove>;
 
 }  // namespace
 
 IContentsMove& IContentsMove::Get() {
-    if (const Instance instance = Registered()) {
-        return instance();
-    }
-    static NoContentsMove none;
-    return none;
+    return Slot::Get();
 }
 
 void IContentsMove::Register(IContentsMove& (*instance)()) {
-    Registered() = instance;
+    Slot::Register(instance);
 }

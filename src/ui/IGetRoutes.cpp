@@ -1,5 +1,7 @@
 #include "ui/IGetRoutes.h"
 
+#include "core/RegisteredInstance.h"
+
 namespace {
 
 class NoGetRoutes final : public IGetRoutes {
@@ -17,23 +19,14 @@ private:
     tsl::ordered_map<int, eBatchDisassembleRoute> kinds_;
 };
 
-using Instance = IGetRoutes& (*)();
-
-Instance& Registered() {
-    static Instance instance = nullptr;
-    return instance;
-}
+using Slot = RegisteredInstance<IGetRoutes, NoGetRoutes>;
 
 }  // namespace
 
 IGetRoutes& IGetRoutes::Get() {
-    if (const Instance instance = Registered()) {
-        return instance();
-    }
-    static NoGetRoutes none;
-    return none;
+    return Slot::Get();
 }
 
 void IGetRoutes::Register(IGetRoutes& (*instance)()) {
-    Registered() = instance;
+    Slot::Register(instance);
 }

@@ -1,5 +1,7 @@
 #include "ui/INewMarks.h"
 
+#include "core/RegisteredInstance.h"
+
 namespace {
 
 class NoNewMarks final : public INewMarks {
@@ -35,23 +37,14 @@ public:
     bool CheckGuideMission() const override { return {}; }
 };
 
-using Instance = INewMarks& (*)();
-
-Instance& Registered() {
-    static Instance instance = nullptr;
-    return instance;
-}
+using Slot = RegisteredInstance<INewMarks, NoNewMarks>;
 
 }  // namespace
 
 INewMarks& INewMarks::Get() {
-    if (const Instance instance = Registered()) {
-        return instance();
-    }
-    static NoNewMarks none;
-    return none;
+    return Slot::Get();
 }
 
 void INewMarks::Register(INewMarks& (*instance)()) {
-    Registered() = instance;
+    Slot::Register(instance);
 }
