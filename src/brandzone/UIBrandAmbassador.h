@@ -4,7 +4,9 @@
 // bottom buttons that read the mark come with the brand zone's own work.
 
 #include <functional>
+#include <utility>
 
+#include "brandzone/AmbassadorSeason.h"
 #include "shop/inapp/UIPopupInappWearSearch.h"
 #include "ui/UIPage.h"
 
@@ -20,14 +22,12 @@ public:
     int BrandCountry() const { return brandCountry; }
 
     // ---- content moves ----
-    enum class eAmbassadorSeasonState { ready = 0, openBrand = 1, openRegistration = 2, openFeed = 3 };
-    // The season the contest is about: the first season row in play (when its number is not 0),
-    // else the first row in table order that starts later than the server time, else 0.
-    static int GetSeasonId();
-    // Works the season's phase out from the season table and, past the start, from the season
-    // answer (and the feed answer for the feed phase), and reports it once. A request that fails
-    // shows its error popup and never reports.
-    static void CheckSeasonState(std::function<void(eAmbassadorSeasonState)> onFinished);
+    // The season's queries live in AmbassadorSeason, which the content hub asks without the page.
+    using eAmbassadorSeasonState = ::eAmbassadorSeasonState;
+    static int GetSeasonId() { return AmbassadorSeason::GetSeasonId(); }
+    static void CheckSeasonState(std::function<void(eAmbassadorSeasonState)> onFinished) {
+        AmbassadorSeason::CheckSeasonState(std::move(onFinished));
+    }
 
 private:
     bool canVote = true;

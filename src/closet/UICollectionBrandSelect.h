@@ -10,6 +10,7 @@
 #include <string>
 
 #include "closet/BrandInfo.h"
+#include "closet/eCollectionBrandSelectType.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
@@ -21,7 +22,7 @@
 
 class UICollectionBrandSelect : public UIPage {
 public:
-    enum class eType { normal = 0, wishList = 1 };
+    using eType = eCollectionBrandSelectType;
     static constexpr int kTabCount = 8;
 
     eType _type = eType::normal;

@@ -14,6 +14,7 @@
 #include <tsl/ordered_map.h>
 
 #include "closet/WishListMaterials.h"
+#include "closet/eWishListType.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -56,7 +57,7 @@ private:
 
 class UIPopupWishList : public UIPopup {
 public:
-    enum class eType { wishList = 0, eventCraft = 1 };
+    using eType = eWishListType;
     using MaterialInfo = ::MaterialInfo;
     using WearSet = std::unordered_set<int>;
 

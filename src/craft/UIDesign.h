@@ -2,19 +2,11 @@
 // The design page. So far what its openers pass: the page state first, and for the secret lab the
 // tab; the page itself comes with the crafting pages.
 
+#include "craft/eDesignPageState.h"
+#include "ui/IDesignPage.h"
 #include "ui/UIPage.h"
 
-enum class eDesignPageState {
-    DesignCraft = 0,
-    Reform = 1,
-    Upcycle = 2,
-    JangWorkshop = 3,
-    SoulRealization = 4,
-    ClubCraft = 5,
-    SecretLab = 6,
-};
-
-class UIDesign : public UIPage {
+class UIDesign : public UIPage, public IDesignPage {
 public:
     enum class eSecretLabTab { potion = 0, study = 1 };
 
@@ -26,11 +18,11 @@ public:
 
     void SetData(const ParameterArray& param) override;
     // Switches the page to a wear category (the category lists come with the crafting pages).
-    void onClickCategory(int cat);
+    void onClickCategory(int cat) override;
     // With `isGetPath` the index is a wear id: saves the page's re-entry parameters [state,
     // category] and opens the state's crafting popup for that wear with the needed count, kept in
     // the page's popup history (the workshop's popup with the wear alone; the secret lab opens
     // nothing). A grid row (`isGetPath` false) needs the page's lists, which are not built yet:
     // logged, nothing opens.
-    void OpenIteminfoPopup(int index, bool isGetPath, int needCnt);
+    void OpenIteminfoPopup(int index, bool isGetPath, int needCnt) override;
 };

@@ -9,8 +9,8 @@
 #include "lobby/UIHUDSideMenu.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "social/UIChat.h"
-#include "social/UIPopupMailBox.h"
+#include "social/eChatType.h"
+#include "social/eMailBoxState.h"
 #include "tables/TableManager.h"
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
@@ -261,7 +261,7 @@ const ContentsMoveManager::MenuTable& ContentsMoveManager::MenuEntries() {
         {T::DressRoom, Plain(&C::MoveDressroom)},
         {T::WishList, Plain(&C::MoveWishList)},
         // Always the lobby channel 1, whatever the caller asked.
-        {T::Chat, Fixed(&C::MoveChat, [] { return Utils::ToParameter(UIChat::eType::lobby, 1); })},
+        {T::Chat, Fixed(&C::MoveChat, [] { return Utils::ToParameter(eChatType::lobby, 1); })},
         {T::GuideMission, Plain(&C::MoveGuideMission)},
         {T::MyspaceVisitRoom, Required(&C::MoveMyspaceVisitRoom,
                                        "MyspaceVisitRoom page:: param is null! Must give "

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "craft/UIDesign.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "lobby/ContentsMoveManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "story/UIChapter.h"
 #include "tables/TableManager.h"
 #include "tutorial/IngameEvtManager.h"
+#include "ui/IChapterPage.h"
+#include "ui/IDesignPage.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -103,7 +103,7 @@ engine::Routine ContentsMoveManager::CoGuideMissionWait(eMoveContents contents, 
 
     if (design) {
         // Gone stale first: a design page the player came to later is not the move's.
-        while (givenUp() || ui.GetCurrentPageInstance<UIDesign>() == nullptr) {
+        while (givenUp() || ui.GetCurrentPageInstance<IDesignPage>() == nullptr) {
             if (givenUp()) {
                 engine::Log::Warning(
                     kTag, "guide mission: no design page came for wear " + std::to_string(target));
@@ -111,7 +111,7 @@ engine::Routine ContentsMoveManager::CoGuideMissionWait(eMoveContents contents, 
             }
             co_await engine::NextFrame{};
         }
-        UIDesign* page = ui.GetCurrentPageInstance<UIDesign>();
+        IDesignPage* page = ui.GetCurrentPageInstance<IDesignPage>();
         const auto& wears = TableManager::Instance().wearDataDic;
         const auto wear = wears.find(target);
         page->onClickCategory(wear != wears.end() ? wear->second.type : 0);
@@ -136,7 +136,7 @@ engine::Routine ContentsMoveManager::CoGuideMissionWait(eMoveContents contents, 
         }
         co_await engine::NextFrame{};
     }
-    if (UIChapter* page = ui.GetCurrentPageInstance<UIChapter>()) {
+    if (IChapterPage* page = ui.GetCurrentPageInstance<IChapterPage>()) {
         page->ShowInfoPopup(target);
     }
 }

@@ -9,28 +9,29 @@
 
 #include <boost/json.hpp>
 
-#include "brandzone/UIBrandAmbassador.h"
-#include "closet/UICollectionBrandSelect.h"
-#include "closet/UIPopupWishList.h"
-#include "club/UIClubList.h"
+#include "brandzone/AmbassadorSeason.h"
+#include "closet/eCollectionBrandSelectType.h"
+#include "closet/eWishListType.h"
+#include "club/eClubListTab.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
-#include "craft/UIDesign.h"
+#include "craft/eDesignPageState.h"
 #include "engine/log.h"
 #include "lobby/CorvenaNewMarkManager.h"
 #include "lobby/ContentsMoveManager.h"
 #include "lobby/UIHUD.h"
 #include "missions/AchievementEventManager.h"
-#include "missions/UIPopupWelcomeMission.h"
+#include "missions/WelcomeMissionData.h"
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
-#include "shop/UIShop.h"
-#include "social/UIChat.h"
-#include "social/UIDiaryMain.h"
-#include "story/UIChapter.h"
+#include "shop/eShopState.h"
+#include "social/DiaryHubData.h"
+#include "social/eChatType.h"
+#include "story/JourneyRules.h"
 #include "tables/TableManager.h"
 #include "tutorial/TutorialManager2.h"
+#include "ui/IChapterPage.h"
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -129,23 +130,23 @@ void ContentsMoveManager::MoveInappShop(const MoveParam& param) {
 }
 
 void ContentsMoveManager::MoveShop(const MoveParam&) {
-    OpenPage(eUIPage::UIShop, Utils::ToParameter(UIShop::eState::normal));
+    OpenPage(eUIPage::UIShop, Utils::ToParameter(eShopState::normal));
 }
 
 void ContentsMoveManager::MoveExhibitionShop(const MoveParam&) {
-    OpenPage(eUIPage::UIShop, Utils::ToParameter(UIShop::eState::exhibition));
+    OpenPage(eUIPage::UIShop, Utils::ToParameter(eShopState::exhibition));
 }
 
 void ContentsMoveManager::MoveHonorCoinShop(const MoveParam&) {
-    OpenPage(eUIPage::UIShop, Utils::ToParameter(UIShop::eState::fashionAcademy));
+    OpenPage(eUIPage::UIShop, Utils::ToParameter(eShopState::fashionAcademy));
 }
 
 void ContentsMoveManager::MovePrincessCoinShop(const MoveParam&) {
-    OpenPage(eUIPage::UIShop, Utils::ToParameter(UIShop::eState::fashionWeek));
+    OpenPage(eUIPage::UIShop, Utils::ToParameter(eShopState::fashionWeek));
 }
 
 void ContentsMoveManager::MovePotatoChipShop(const MoveParam&) {
-    OpenPage(eUIPage::UIShop, Utils::ToParameter(UIShop::eState::potato, kPotatoChipShopPayType));
+    OpenPage(eUIPage::UIShop, Utils::ToParameter(eShopState::potato, kPotatoChipShopPayType));
 }
 
 void ContentsMoveManager::MoveMileageShop(const MoveParam& param) {
@@ -154,7 +155,7 @@ void ContentsMoveManager::MoveMileageShop(const MoveParam& param) {
         engine::Log::Error(kTag, "MoveMileageShop without a pay type");
         return;
     }
-    OpenPage(eUIPage::UIShop, ParameterArray{std::any(UIShop::eState::mileage), param->front()});
+    OpenPage(eUIPage::UIShop, ParameterArray{std::any(eShopState::mileage), param->front()});
 }
 
 void ContentsMoveManager::MoveShopSelect(const MoveParam&) {
@@ -254,7 +255,7 @@ void ContentsMoveManager::MoveCollection(const MoveParam&) {
         Data().InitColletionBrandData();
         Data().InitColletionData();
         OpenPage(eUIPage::UICollectionBrandSelect,
-                 Utils::ToParameter(UICollectionBrandSelect::eType::normal));
+                 Utils::ToParameter(eCollectionBrandSelectType::normal));
     });
 }
 
@@ -344,7 +345,7 @@ void ContentsMoveManager::GetDiaryData(bool isDiary) {
                                                           "result_data"));
         data.InitDiarySearchUserData(trend, false);
         data.InitDiaryPageDataList(trend, false);
-        UIDiaryMain::DiaryState state;
+        DiaryHubState state;
         state.isPage = isDiary;
         OpenPage(eUIPage::UIDiaryMain, Utils::ToParameter(state));
     });
@@ -372,7 +373,7 @@ void ContentsMoveManager::MoveClub(const MoveParam&) {
                                  Utils::ToParameter(search ? search->mergedData
                                                            : RecvGetClubSearch{}.mergedData));
                     },
-                    UIClubList::eTab::recommend, "");
+                    eClubListTab::recommend, "");
             });
     });
 }
@@ -381,7 +382,7 @@ void ContentsMoveManager::MoveJourney(const MoveParam& param) {
     const int asked = param ? UIParam::GetOr<int>(*param, 0, 0) : 0;
     ContentsJoinCheck(eLimitedContents::Journey, [this, asked] {
         const int chapterId = TutorialManager2::Instance().HookingChapterId(asked);
-        if (UIChapter::HasChapterData(chapterId)) {
+        if (JourneyRules::HasChapterData(chapterId)) {
             OpenPage(eUIPage::UIChapter, Utils::ToParameter(false, chapterId));
             return;
         }
@@ -416,10 +417,10 @@ void ContentsMoveManager::MoveJangsJourney(const MoveParam&) {
 }
 
 void ContentsMoveManager::MoveEventJourney(const MoveParam&) {
-    if (UIChapter::GetCurrChapterEvent(kEventJourneyType)) {
+    if (JourneyRules::GetCurrChapterEvent(kEventJourneyType)) {
         const int chapterId = TutorialManager2::Instance().HookingChapterId(
             Data().serverJourneyData.lastChapterData.chapter_id);
-        if (UIChapter::HasChapterData(chapterId)) {
+        if (JourneyRules::HasChapterData(chapterId)) {
             OpenPage(eUIPage::UIChapter, Utils::ToParameter(false, chapterId));
             return;
         }
@@ -451,12 +452,13 @@ void ContentsMoveManager::MoveEventExchange(const MoveParam&) {
         return;
     }
     eUIPage back = eUIPage::UIMainLobby;
-    if (const UIChapter* chapter = UIManager::Instance().GetCurrentPageInstance<UIChapter>()) {
-        using S = UIChapter::eChapterState;
-        switch (chapter->chapterState) {
+    const auto* chapter = UIManager::Instance().GetCurrentPageInstance<IChapterPage>();
+    if (chapter != nullptr) {
+        using S = eChapterState;
+        switch (chapter->ChapterState()) {
         case S::Journey:
         case S::LabyrinthGarden:
-            if (UIChapter::GetCurrChapterEvent(kEventJourneyType)) {
+            if (JourneyRules::GetCurrChapterEvent(kEventJourneyType)) {
                 back = eUIPage::UIEventJourney;
             }
             break;
@@ -515,7 +517,7 @@ void ContentsMoveManager::MoveGuideMission(const MoveParam&) {
 void ContentsMoveManager::MoveWelcomeMission(const MoveParam&) {
     Net().RequestGetWelcomeMission([this](const ParameterArray&) {
         OpenPopup(eUIPopup::UIPopupWelcomeMission,
-                  Utils::ToParameter(UIPopupWelcomeMission::PopupData{}), true);
+                  Utils::ToParameter(WelcomeMissionPopupData{}), true);
     });
 }
 
@@ -538,7 +540,7 @@ void ContentsMoveManager::MoveRoulette(const MoveParam&) {
 void ContentsMoveManager::MoveWishList(const MoveParam&) {
     Net().RequestGetWishList([this](const ParameterArray&) {
         OpenPopup(eUIPopup::UIPopupWishlist,
-                  Utils::ToParameter(UIPopupWishList::eType::wishList, 0), true);
+                  Utils::ToParameter(eWishListType::wishList, 0), true);
     });
 }
 
@@ -600,7 +602,7 @@ void ContentsMoveManager::MoveChat(const MoveParam& param) {
         hud->SetTouchBlock(true);
     }
     // The lobby channel is always 1, whatever the caller names.
-    Net().OpenWebSocket(static_cast<int>(UIChat::eType::lobby), 1,
+    Net().OpenWebSocket(static_cast<int>(eChatType::lobby), 1,
                         [this, given = Given(param)](bool opened) {
                             UIManager& ui = UIManager::Instance();
                             if (UIHUD* hud = ui.UserInformationUI()) {
@@ -618,8 +620,8 @@ void ContentsMoveManager::MoveChat(const MoveParam& param) {
 }
 
 void ContentsMoveManager::MoveAmbassador(const MoveParam&) {
-    UIBrandAmbassador::CheckSeasonState([this](UIBrandAmbassador::eAmbassadorSeasonState state) {
-        using S = UIBrandAmbassador::eAmbassadorSeasonState;
+    AmbassadorSeason::CheckSeasonState([this](eAmbassadorSeasonState state) {
+        using S = eAmbassadorSeasonState;
         switch (state) {
         case S::ready: Toast("amb_season_ready"); return;
         case S::openBrand:
@@ -634,7 +636,7 @@ void ContentsMoveManager::MoveAmbassador(const MoveParam&) {
 }
 
 void ContentsMoveManager::MoveAmbassadorTopRank(const MoveParam& param) {
-    const int season = UIBrandAmbassador::GetSeasonId();
+    const int season = AmbassadorSeason::GetSeasonId();
     const auto& seasons = Tables().ambassadorSeasonDic;
     bool ready = season != 1;
     if (ready) {
@@ -813,7 +815,7 @@ void ContentsMoveManager::MoveEventCraft(const MoveParam&) {
         return;
     }
     OpenPopup(eUIPopup::UIPopupWishlist,
-              Utils::ToParameter(UIPopupWishList::eType::eventCraft, 0), true);
+              Utils::ToParameter(eWishListType::eventCraft, 0), true);
 }
 
 void ContentsMoveManager::MoveSequentialEvent(const MoveParam&) {

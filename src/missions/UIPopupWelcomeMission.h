@@ -21,6 +21,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
 #include "missions/MissionRecords.h"
+#include "missions/WelcomeMissionData.h"
 #include "tables/TableManager.h"
 #include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
@@ -79,11 +80,7 @@ public:
 
 class UIPopupWelcomeMission : public UIPopup {
 public:
-    // The popup's parameter, kept across the reopenings that follow claims.
-    struct PopupData {
-        int currDay = -1;  // -1: the current day
-        bool isMainlobbyFlow = false;
-    };
+    using PopupData = WelcomeMissionPopupData;
     static constexpr int kDays = 7;
 
     engine::Ref<engine::Label> titleLabel;

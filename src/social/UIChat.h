@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "social/eChatType.h"
 #include "ui/UIPage.h"
 
 class UIChat : public UIPage {
 public:
-    // The chat kind: the first number of the chat socket's path.
-    enum class eType { lobby = 0, club = 1 };
+    using eType = eChatType;
 
     // Hears the chat socket's events while the page lives.
     void OnAwake() override;

@@ -63,6 +63,32 @@ int CrownedStages(int chapterId, Counts counts) {
 
 }  // namespace
 
+bool HasChapterData(int chapterId) {
+    const auto& chapters = DataManager::Instance().serverJourneyData.userChapterDataDic;
+    const auto chapter = chapters.find(chapterId);
+    if (chapter == chapters.end()) {
+        return false;
+    }
+    int mainStages = 0;
+    for (const auto& [stageId, stage] : chapter->second.stageDataDic) {
+        const StoryTables::StageData* row = Stage(stageId);
+        if (row != nullptr && row->stage_type == StoryTables::StageData::kMainStageType) {
+            ++mainStages;
+        }
+    }
+    return mainStages >= chapter->second.current_stage_num;
+}
+
+std::optional<StoryTables::EventJourneyData> GetCurrChapterEvent(int eventType) {
+    std::optional<StoryTables::EventJourneyData> running;
+    for (const auto& [id, row] : TableManager::Instance().eventJourneyDataDic) {
+        if (row.event_type == eventType && row.isPlaySeason()) {
+            running = row;  // the last such row in table order
+        }
+    }
+    return running;
+}
+
 int FindNeighbourChapter(int chapterId, int step) {
     const StoryTables::ChapterData* chapter = Chapter(chapterId);
     if (chapter == nullptr) {

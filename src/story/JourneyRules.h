@@ -4,11 +4,19 @@
 // or an auto play may run, the ranking of a stage's list. They read the chapter and stage tables
 // and the player's journey records and change nothing.
 
+#include <optional>
 #include <vector>
 
 #include "player/ServerJourneyData.h"
+#include "tables/StoryTables.h"
 
 namespace JourneyRules {
+
+// The player's record of the chapter holds as many main stages as its current stage number, so
+// the map can be drawn from the cache.
+bool HasChapterData(int chapterId);
+// The last event-journey row in table order of that event type whose season is running.
+std::optional<StoryTables::EventJourneyData> GetCurrChapterEvent(int eventType);
 
 // Some chapter row has `chapter_num` one higher with the same difficulty and chapter type.
 bool HasNextChapter(int chapterId);

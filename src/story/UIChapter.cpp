@@ -78,32 +78,10 @@ std::optional<StoryTables::EventJourneyData> RunningEventJourney() {
 
 // ---- static queries ----
 
-bool UIChapter::HasChapterData(int chapterId) {
-    const auto& chapters = Data().serverJourneyData.userChapterDataDic;
-    const auto chapter = chapters.find(chapterId);
-    if (chapter == chapters.end()) {
-        return false;
-    }
-    int mainStages = 0;
-    for (const auto& [stageId, stage] : chapter->second.stageDataDic) {
-        const StoryTables::StageData* row = StageRow(stageId);
-        if (row != nullptr && row->stage_type == StoryTables::StageData::kMainStageType) {
-            ++mainStages;
-        }
-    }
-    return mainStages >= chapter->second.current_stage_num;
-}
-
+bool UIChapter::HasChapterData(int chapterId) { return JourneyRules::HasChapterData(chapterId); }
 std::optional<StoryTables::EventJourneyData> UIChapter::GetCurrChapterEvent(int eventType) {
-    std::optional<StoryTables::EventJourneyData> running;
-    for (const auto& [id, row] : Tables().eventJourneyDataDic) {
-        if (row.event_type == eventType && row.isPlaySeason()) {
-            running = row;  // the last such row in table order
-        }
-    }
-    return running;
+    return JourneyRules::GetCurrChapterEvent(eventType);
 }
-
 bool UIChapter::HasNextChapter(int chapterId) { return JourneyRules::HasNextChapter(chapterId); }
 bool UIChapter::CheckChapterAllClear(int chapterId) {
     return JourneyRules::CheckChapterAllClear(chapterId);

@@ -21,10 +21,11 @@
 #include "story/StoryMapWidgets.h"
 #include "story/StoryTypes.h"
 #include "tables/StoryTables.h"
+#include "ui/IChapterPage.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 
-class UIChapter : public UIPage {
+class UIChapter : public UIPage, public IChapterPage {
 public:
     using eChapterState = ::eChapterState;
 
@@ -47,6 +48,7 @@ public:
 
     // ---- state ----
     eChapterState chapterState = eChapterState::Journey;
+    eChapterState ChapterState() const override { return chapterState; }
     ServerUserChapterData serverUserChapterData;
     StoryTables::ChapterData chapterData;
     std::vector<StoryTables::StageData> normalStageDataList;
@@ -76,7 +78,7 @@ public:
     void Refresh() override;
 
     // ---- called by other parts ----
-    void ShowInfoPopup(int stageId);
+    void ShowInfoPopup(int stageId) override;
     void ChapterChange(int chapterId);
     void SetStageFoucsByStageId(int spotStageId);
     void SetGuideMission();

@@ -20,6 +20,7 @@
 #include "shop/UIShop.h"
 #include "social/UIChat.h"
 #include "social/UIDiaryMain.h"
+#include "story/UIChapter.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/LoadingManager.h"
 #include "ui/UIParam.h"
@@ -600,6 +601,16 @@ TEST_F(ContentsMoveTest, MovesIntoRunningEventsAndSeasons) {
         EXPECT_EQ(NoticeText(), "<no notice>") << "no error on the way";
         ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
     }
+
+    // From the event journey's own map the exchange shop leads back to the event journey.
+    ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIChapter), {}, false);
+    UIChapter* chapter = ui().GetCurrentPageInstance<UIChapter>();
+    ASSERT_NE(chapter, nullptr);
+    chapter->chapterState = eChapterState::EventJourney;
+    hub().MoveContents(Move::EventExchange);
+    EXPECT_EQ(TopPage(), eUIPage::UIExchangeShop);
+    EXPECT_TRUE(FirstIs(eUIPage::UIEventJourney)(TopPageParam()));
+    ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
 
     // The server's own word on the dice season counts too.
     ASSERT_TRUE(

@@ -1,8 +1,9 @@
+#include "brandzone/AmbassadorSeason.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "brandzone/UIBrandAmbassador.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/log.h"
@@ -37,7 +38,9 @@ bool IsEmptyFeed(const RecvAmbOtherUserFeedData& feed) {
 
 }  // namespace
 
-int UIBrandAmbassador::GetSeasonId() {
+namespace AmbassadorSeason {
+
+int GetSeasonId() {
     const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
     for (const auto& [id, row] : seasons) {
         if (row.IsPlaySeason() && row.season != 0) {
@@ -53,7 +56,7 @@ int UIBrandAmbassador::GetSeasonId() {
     return 0;
 }
 
-void UIBrandAmbassador::CheckSeasonState(std::function<void(eAmbassadorSeasonState)> onFinished) {
+void CheckSeasonState(std::function<void(eAmbassadorSeasonState)> onFinished) {
     auto report = [onFinished](eAmbassadorSeasonState state) {
         if (onFinished) {
             onFinished(state);
@@ -110,3 +113,5 @@ void UIBrandAmbassador::CheckSeasonState(std::function<void(eAmbassadorSeasonSta
             report(eAmbassadorSeasonState::openRegistration);
         });
 }
+
+}  // namespace AmbassadorSeason

@@ -1,0 +1,4 @@
+#pragma once
+// The mail box's tab, the first item of its parameters.
+
+enum class MailBoxState { SYSTEM = 0 };

@@ -1,0 +1,314 @@
+// Every content the sample tables offer, entered as a player enters it, against the stand-in
+// with the sample tables downloaded and loaded: each must end on its own page or popup, on the
+// logged absence of exactly that page's template, or on its refusal, never half-way.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "devserver/content_host.h"
+#include "engine/settings_store.h"
+#include "lobby/ContentsMoveManager.h"
+#include "lobby_net_fixture.h"
+#include "net/NetworkManager.h"
+#include "runway/content_dir.h"
+#include "tables/TableArchivePassword.h"
+#include "tables/TableManager.h"
+#include "ui/LoadingManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopup.h"
+#include "ui/eContentsType.h"
+#include "ui/eMoveContents.h"
+
+namespace {
+
+using Move = eMoveContents;
+using Menu = eContentsType;
+using MoveParam = ContentsMoveManager::MoveParam;
+
+// How a move ended, as one line a failure prints whole.
+std::string OpensPage(eUIPage page) {
+    return "page " + UIPageName(page);
+}
+std::string OpensPopup(eUIPopup popup) {
+    return "popup " + UIPopupName(popup);
+}
+std::string MissesTemplate(eUIPage page) {
+    return "missing " + UIPageName(page);
+}
+std::string MissesTemplate(eUIPopup popup) {
+    return "missing " + UIPopupName(popup);
+}
+std::string Toasts(const std::string& key) {
+    return "toast " + key;
+}
+const std::string kNothing = "nothing";
+
+// The refusals a move can toast, each shown as its own key so the outcome names it.
+const std::vector<std::string> kRefusalKeys = {
+    "event_exchange_expired", "route_type_msg_type1",       "route_type_msg_type1_2",
+    "txt_event_finish",       "halloffame_error_ready",     "amb_season_ready",
+    "server_error_20004",     "contents_limit_txt_dispatch"};
+
+// Where one content must end; `logged`: a line fragment the move must log on its way.
+struct Expected {
+    std::string outcome;
+    const char* logged = nullptr;
+    MoveParam param = std::nullopt;
+};
+
+class ContentsWalkTest : public lobbytest::SignedInTest {
+protected:
+    void SetUp() override {
+        SignedInTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(LoadSampleTables());
+        TableManager& tables = TableManager::Instance();
+        for (const std::string& key : kRefusalKeys) {
+            tables.languageDataDic[key] = "toast:" + key;
+        }
+        for (const auto& [limited, row] : tables.contentsLimitDataDic) {
+            const std::string key = "contents_limit_txt_" + std::to_string(limited);
+            tables.languageDataDic[key] = "toast:" + key;
+        }
+        // Mina holds the story's first chapter, so the story's moves land on it instead of ending
+        // on the server's "not open".
+        ASSERT_TRUE(
+            game.SetUserValue(nettest::kMina, "user_chapter_data",
+                              boost::json::array{boost::json::object{{"chapter_id", 21100},
+                                                                     {"chapter_num", 1},
+                                                                     {"is_open", "Y"},
+                                                                     {"cleared_yn", "N"}}}));
+        ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
+    }
+
+    // The sample tables as a new install downloads them from the stand-in and loads them.
+    void LoadSampleTables() {
+        std::string error;
+        ASSERT_TRUE(devserver::MountTableContent(
+            server, std::filesystem::path(RUNWAY_CONTENT_DIR) / "Tables", TableArchivePassword(),
+            "/table", &error))
+            << error;
+        engine::Settings::SetInt("LanguageID", static_cast<int>(eLanguageType::KR));
+        GameManager::Instance().language = eLanguageType::KR;
+        TableManager& tables = TableManager::Instance();
+        for (auto step : {&TableManager::CheckTable, &TableManager::DownloadTables,
+                          &TableManager::LoadTables}) {
+            engine::RoutineHandle handle = tables.StartRoutine((tables.*step)());
+            ASSERT_TRUE(
+                RunUntil([&handle] { return !handle.IsRunning(); }, std::chrono::seconds(60)));
+        }
+        ASSERT_TRUE(tables.isCompletedLoad);
+        ASSERT_FALSE(tables.bottomMenuDic_Contents.empty());
+    }
+
+    static UIManager& ui() { return UIManager::Instance(); }
+
+    // Runs one move from a bare lobby to its end and says how it ended: the live popup, else the
+    // live page above the lobby, else the templates found missing on the way, else the toast.
+    std::string Walk(const std::function<void()>& move) {
+        ui().ClearCurrentBaseInfoPopupDictionary(true);
+        ContentsMoveManager::Instance().MoveMainLobby();
+        ui().SetToastPopup("");
+        engine.RunFrames(2);
+        from_ = lines.size();
+        move();
+        // The chat's socket is not a request: its opening is waited for on its own.
+        const bool settled =
+            Settle() && RunUntil([] {
+                return NetworkManager::Instance().GetWebSocketState() !=
+                       static_cast<int>(NetworkManager::eWebSocketState::Connecting);
+            });
+        if (!settled) {
+            return "still waiting";
+        }
+        engine.RunFrames(2);
+        if (Notice() != nullptr) {
+            const std::string text = NoticeText();
+            ConfirmNotice();
+            return "error notice " + text;
+        }
+        LoadingManager& loading = LoadingManager::Instance();
+        if (loading.Indicator(ContentsMoveManager::LOADING_TAG) != nullptr ||
+            loading.Indicator(ContentsMoveManager::VENDING_LOADING_TAG) != nullptr) {
+            return "loading indicator left up";
+        }
+        std::vector<std::string> missing;
+        for (size_t i = from_; i < lines.size(); ++i) {
+            const std::string mark = "template not found : ";
+            if (const size_t at = lines[i].find(mark); at != std::string::npos) {
+                missing.push_back(lines[i].substr(at + mark.size()));
+            }
+        }
+        const UIManager::BaseInfoPtr top = ui().GetCurrentUIBaseInfo();
+        const auto* popup = top ? dynamic_cast<UIPopup*>(top->popupInstance.Get()) : nullptr;
+        if (popup != nullptr) {
+            return OpensPopup(popup->popupEnum());
+        }
+        if (top && top->pageEnum != eUIPage::UIMainLobby && top->pageInstance) {
+            return OpensPage(top->pageEnum);
+        }
+        if (!missing.empty()) {
+            std::string outcome = "missing";
+            for (const std::string& name : missing) {
+                outcome += " " + name;
+            }
+            return outcome;
+        }
+        if (top && top->pageEnum != eUIPage::UIMainLobby) {
+            return "unbuilt " + UIPageName(top->pageEnum) + " without its line";
+        }
+        const std::string toast = ToastText();
+        if (!toast.empty()) {
+            return toast.starts_with("toast:") ? Toasts(toast.substr(6)) : "toast text " + toast;
+        }
+        return kNothing;
+    }
+
+    bool LoggedSinceMove(std::string_view fragment) const {
+        for (size_t i = from_; i < lines.size(); ++i) {
+            if (lines[i].find(fragment) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Check(const std::string& got, const Expected& expected) {
+        EXPECT_EQ(got, expected.outcome);
+        if (expected.logged != nullptr) {
+            EXPECT_TRUE(LoggedSinceMove(expected.logged)) << expected.logged;
+        }
+    }
+
+    std::string ToastText() const {
+        engine::GameObject* label = uiRoot->Owner()->FindChild("TOAST/UIPopupToastMsg/sprBG/lbMsg");
+        auto* text = label != nullptr ? label->GetComponent<engine::Label>() : nullptr;
+        return text != nullptr ? text->Text() : "";
+    }
+
+    size_t from_ = 0;
+};
+
+// Every content the sample's bottom menu offers, entered from the menu.
+TEST_F(ContentsWalkTest, EveryMenuContentOfTheSampleEndsWhereItsHandlerSends) {
+    const std::map<Menu, Expected> expected = {
+        {Menu::Diary, {MissesTemplate(eUIPage::UIDiaryMain)}},
+        {Menu::LuckyShop, {OpensPage(eUIPage::UIGachaShop)}},
+        {Menu::Club, {MissesTemplate(eUIPage::UIClubList)}},
+        {Menu::DesignCraft, {MissesTemplate(eUIPage::UIDesign)}},
+        {Menu::Closet, {OpensPage(eUIPage::UICloset)}},
+        {Menu::Collection, {OpensPage(eUIPage::UICollectionBrandSelect)}},
+        {Menu::Friends, {MissesTemplate(eUIPage::UIFriend)}},
+        {Menu::Journey, {OpensPage(eUIPage::UIChapter)}},
+        {Menu::Achievement, {OpensPage(eUIPage::UIAchievement)}},
+        {Menu::DailyMission, {OpensPopup(eUIPopup::UIPopupDailyMission)}},
+        {Menu::BrandZone, {MissesTemplate(eUIPage::UIBrandZoneMain)}},
+        {Menu::Shop, {OpensPage(eUIPage::UIShop)}},
+        // The sample locks its in-app shop row: the menu enters nothing.
+        {Menu::InAppShop, {kNothing}},
+        {Menu::MailBox, {MissesTemplate(eUIPopup::UIPopupMailBox)}},
+        {Menu::DressRoom, {OpensPage(eUIPage::UIDressRoom)}},
+        {Menu::VendingShop, {OpensPage(eUIPage::UIVendingShop)}},
+    };
+    for (const auto& [type, row] : TableManager::Instance().bottomMenuDic_Contents) {
+        const Menu menu = static_cast<Menu>(type);
+        SCOPED_TRACE("menu content " + std::to_string(type));
+        const auto line = expected.find(menu);
+        ASSERT_NE(line, expected.end()) << "the sample offers a content this walk does not know";
+        const std::string got =
+            Walk([menu] { ContentsMoveManager::Instance().EnterContents(menu); });
+        Check(got, line->second);
+    }
+}
+
+// Every value a page can jump to.
+TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
+    const std::map<Move, Expected> expected = {
+        {Move::MainLobbyDressRoom, {OpensPage(eUIPage::UIDressRoom)}},
+        {Move::InappShop, {OpensPage(eUIPage::UIInAppShop)}},
+        {Move::LuckyShop, {OpensPage(eUIPage::UIGachaShop)}},
+        {Move::StyleArena, {MissesTemplate(eUIPage::UIFashionAcademyReady)}},
+        {Move::HonorCoinShop, {OpensPage(eUIPage::UIShop)}},
+        // Skill cards have no content to move to.
+        {Move::SkillCard, {kNothing}},
+        {Move::FashionWeek, {MissesTemplate(eUIPage::UIFashionWeekReady)}},
+        {Move::PrincessCoinShop, {OpensPage(eUIPage::UIShop)}},
+        {Move::ShopSelect, {OpensPopup(eUIPopup::UIPopupShop)}},
+        {Move::Shop, {OpensPage(eUIPage::UIShop)}},
+        {Move::ExhibitionShop, {OpensPage(eUIPage::UIShop)}},
+        {Move::PotatoChipShop, {OpensPage(eUIPage::UIShop)}},
+        {Move::Atelier, {MissesTemplate(eUIPopup::UIPopupAtelier)}},
+        {Move::DesignCraft, {MissesTemplate(eUIPage::UIDesign)}},
+        {Move::ClothReform, {MissesTemplate(eUIPage::UIDesign)}},
+        {Move::Upcycle, {MissesTemplate(eUIPage::UIDesign)}},
+        {Move::SoulRealization, {MissesTemplate(eUIPage::UIDesign)}},
+        {Move::JangWorkshop, {MissesTemplate(eUIPage::UIDesign)}},
+        {Move::SecretLab, {MissesTemplate(eUIPage::UIDesign)}},
+        {Move::StyleRecord, {OpensPopup(eUIPopup::UIPopupShop)}},
+        {Move::Diary, {MissesTemplate(eUIPage::UIDiaryMain)}},
+        {Move::Magazine, {MissesTemplate(eUIPage::UIDiaryMain)}},
+        {Move::Club, {MissesTemplate(eUIPage::UIClubList)}},
+        {Move::Journey, {OpensPage(eUIPage::UIChapter), nullptr, Utils::ToParameter(21100)}},
+        {Move::EventJourney, {OpensPage(eUIPage::UIChapter)}},
+        {Move::EventExchange, {Toasts("route_type_msg_type1"), "can not found exchangeshop data"}},
+        {Move::Closet, {OpensPage(eUIPage::UICloset)}},
+        {Move::Collection, {OpensPage(eUIPage::UICollectionBrandSelect)}},
+        {Move::Friends, {MissesTemplate(eUIPage::UIFriend)}},
+        {Move::Ambassador, {MissesTemplate(eUIPage::UIBrandAmbassador)}},
+        {Move::Chat, {MissesTemplate(eUIPage::UIChat)}},
+        {Move::MailBox, {MissesTemplate(eUIPopup::UIPopupMailBox)}},
+        {Move::Bingo, {MissesTemplate(eUIPage::UIEventBingo)}},
+        {Move::Achievement, {OpensPage(eUIPage::UIAchievement)}},
+        {Move::JangFriendDiary, {MissesTemplate(eUIPage::UIGirlTemple)}},
+        // The sample's quiz, dice, fashion-week, recharge and craft seasons are over on the
+        // server's today.
+        {Move::EventQuiz, {Toasts("event_exchange_expired")}},
+        {Move::EventDice, {Toasts("event_exchange_expired")}},
+        {Move::DailyMission, {OpensPopup(eUIPopup::UIPopupDailyMission)}},
+        {Move::EventPage, {OpensPopup(eUIPopup::UIPopupNoticeList)}},
+        {Move::EventLuckyShop, {OpensPopup(eUIPopup::UIPopupEventLuckyShop)}},
+        {Move::Roulette, {MissesTemplate(eUIPopup::UIPopupEventRoulette)}},
+        {Move::FashionWeekEvent, {Toasts("event_exchange_expired")}},
+        {Move::SeasonPass, {Toasts("txt_event_finish")}},
+        {Move::EventRecharge, {Toasts("event_exchange_expired")}},
+        {Move::WishList, {OpensPopup(eUIPopup::UIPopupWishlist)}},
+        {Move::EventCraft, {Toasts("event_exchange_expired")}},
+        {Move::GuideMission, {OpensPopup(eUIPopup::UIPopupGuideMission)}},
+        {Move::VIP, {OpensPage(eUIPage::UIVip)}},
+        {Move::TempleTower, {kNothing, "CannotFound MoveContents function : 48"}},
+        {Move::BeginningAttendance, {MissesTemplate(eUIPopup::UIPopupAttendanceNew)}},
+        {Move::Attendance, {OpensPopup(eUIPopup::UIPopupAttendance2)}},
+        {Move::MileageShop, {OpensPage(eUIPage::UIShop), nullptr, Utils::ToParameter(7)}},
+        {Move::Dispatch, {MissesTemplate(eUIPage::UIDispatch)}},
+        {Move::AmbassadorTopRank, {Toasts("halloffame_error_ready")}},
+        {Move::AmbassadorTopRankList, {MissesTemplate(eUIPage::UIBrandAmbassadorTopRank)}},
+        {Move::AmbassadorTopRankDetail, {MissesTemplate(eUIPage::UIAmbassadorTopRankDetail)}},
+        {Move::Training, {MissesTemplate(eUIPage::UITraining)}},
+        {Move::StyleArenaEvent, {Toasts("route_type_msg_type1_2"), "can not found season"}},
+        {Move::Theatre, {MissesTemplate(eUIPage::UICreationTheaterMain)}},
+        {Move::TheatreGarden, {MissesTemplate(eUIPage::UICreationTheaterField)}},
+        {Move::MyspaceInterior, {MissesTemplate(eUIPage::UIMyspaceInterior)}},
+        {Move::MyspaceInventory, {MissesTemplate(eUIPage::UIMyspaceInventory)}},
+        {Move::MyspaceVisitRoom, {MissesTemplate(eUIPage::UIMyspaceVisitRoom)}},
+    };
+    for (int value = 0; value <= static_cast<int>(Move::MyspaceVisitRoom); ++value) {
+        const Move move = static_cast<Move>(value);
+        SCOPED_TRACE("move " + std::to_string(value));
+        const auto line = expected.find(move);
+        ASSERT_NE(line, expected.end());
+        const MoveParam param = line->second.param;
+        const std::string got =
+            Walk([move, param] { ContentsMoveManager::Instance().MoveContents(move, param); });
+        Check(got, line->second);
+    }
+}
+
+}  // namespace
