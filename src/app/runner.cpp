@@ -33,9 +33,6 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr const char* kFirstScene = "Intro";
 // How long "waitfor" and "waitscene" wait by default, in seconds of the runner's clock.
 constexpr double kDefaultWaitSeconds = 20.0;
-// How many frames a tap on a path waits for its object to take the touch: twenty seconds of
-// the runner's clock, as long as a "waitfor" waits by default.
-constexpr int kTapWaitFrames = 20 * 60;
 
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
@@ -242,17 +239,14 @@ bool Runner::Tap(const std::vector<std::string>& args) {
 }
 
 engine::GameObject* Runner::AwaitTappable(const std::string& path) {
-    for (int frame = 0;; ++frame) {
-        engine::GameObject* target = engine::GameObject::Find(path);
-        if ((target != nullptr && Tappable(*target)) || frame == kTapWaitFrames ||
-            engine_.QuitRequested()) {
-            return target;
-        }
-        Frame();
-        if (!paced_) {
-            WaitForWork();
-        }
-    }
+    // As long as a "waitfor" waits by default, counted the same way.
+    RunUntil(
+        [&path] {
+            engine::GameObject* target = engine::GameObject::Find(path);
+            return target != nullptr && Tappable(*target);
+        },
+        kDefaultWaitSeconds);
+    return engine::GameObject::Find(path);
 }
 
 bool Runner::Drag(const std::vector<std::string>& args) {
