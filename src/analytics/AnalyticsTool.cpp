@@ -10,9 +10,6 @@
 #include "analytics/AnalyticsReadiness.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
-#include "net/NetworkManager.h"
-#include "net/RequestEvents.h"
-#include "player/PlayerData.h"
 
 namespace {
 

@@ -102,7 +102,6 @@ bool RegisterTemplates() {
 }
 
 void RegisterGame() {
-    Listen();
     // Built-in content: the fonts are there before any scene asks for one.
     ResourceManager::RegisterFontTemplates();
     RegisterTemplates();

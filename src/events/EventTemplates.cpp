@@ -44,10 +44,7 @@ GameObject* CellRoot(const std::string& name, GameObject* parent, Vec2 size) {
 // ---- the reward-chance cell ----
 
 GameObject* BuildPercentageCell(GameObject* parent) {
-    GameObject* root = kit::BeginRoot("BingoRewardPercentageSlot", parent);
-    auto* widget = root->AddComponent<engine::Widget>();
-    widget->SetSize({600.0f, 120.0f});
-    widget->SetPivot({0.0f, 1.0f});
+    GameObject* root = CellRoot("BingoRewardPercentageSlot", parent, {600.0f, 120.0f});
     auto* cell = root->AddComponent<BingoRewardPercentageSlot>();
     kit::Sprite("bg", root, {300.0f, -60.0f}, {590.0f, 112.0f}, Color{1.0f, 0.98f, 0.99f, 1.0f});
     cell->rewardIconTexture = kit::Texture("rewardIconTexture", root, {60.0f, -60.0f}, {96.0f, 96.0f});

@@ -8,7 +8,7 @@
 
 #include "core/GameManager.h"
 #include "core/TextFormat.h"
-#include "craft/UIDesign.h"
+#include "craft/eDesignPageState.h"
 #include "engine/log.h"
 #include "tables/TableManager.h"
 #include "ui/GetRouteTargets.h"

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "analytics/AnalyticsReadiness.h"
 #include "analytics/AnalyticsTool.h"
 #include "core/GameManager.h"
 #include "login/PlatformManager.h"
@@ -49,4 +50,9 @@ void RegisterLoginListeners(std::vector<engine::Connection>& kept) {
     kept.push_back(PlayerData::HeartsFullIn().Connect(&KeepHeartsFullInStep));
     UIManager::SetBackKeyFirst(&CloseOpenWebView);
     kept.push_back(UIPopupCommonItemDetail::ViewOnlineRequested().Connect(&OpenBrandLink));
+    // Looked up at every call: a manager gone reads as not ready, a new one as its own check says.
+    AnalyticsReadiness::Register([] {
+        const PlatformManager* live = PlatformManager::IsExist();
+        return live != nullptr && !live->firebaseApp.empty();
+    });
 }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "analytics/AnalyticsReadiness.h"
 #include "core/GameManager.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
@@ -19,10 +18,6 @@ constexpr const char* kTag = "PlatformManager";
 
 void PlatformManager::Awake() {
     MonoSingleton::Awake();
-    AnalyticsReadiness::Register([] {
-        const PlatformManager* live = IsExist();
-        return live != nullptr && !live->firebaseApp.empty();
-    });
 }
 
 void PlatformManager::OnDestroy() {

@@ -8,6 +8,8 @@
 //
 // Main thread only, like every page.
 
+#include "ui/IDesignPage.h"
+
 // The chapter map (UIChapter) of stage routes.
 class IGetRouteChapterTarget {
 public:
@@ -46,14 +48,11 @@ public:
 };
 
 // The design page (UIDesign) of the making routes and the club craft.
-class IGetRouteDesignTarget {
+// Its category and craft popup are what the guide-mission jump asks of it too (IDesignPage).
+class IGetRouteDesignTarget : public IDesignPage {
 public:
-    virtual ~IGetRouteDesignTarget() = default;
     // The page's isDevState: the club-craft development list (true) or the design list.
     virtual void SetDevState(bool isDevState) = 0;
-    virtual void onClickCategory(int category) = 0;
-    // With the get-path flag the index is a wear id: the craft popup of that wear for the count.
-    virtual void OpenIteminfoPopup(int index, bool isGetPath, int needCount) = 0;
     virtual void ClubCraftDesignFocus(int designId) = 0;
 };
 

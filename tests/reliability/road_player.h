@@ -77,6 +77,10 @@ bool NoticeShown();
 // points.
 enum class Road { Main, Tutorials };
 
+// How long a whole road may take, in game time: the clean main road takes about 75 seconds of it
+// (4,400 frames), a failure's notices, retries and legs walked again some more.
+inline constexpr std::chrono::milliseconds kRoadPatience{300000};
+
 class RoadPlayer {
 public:
     explicit RoadPlayer(engine::Engine& engine, Road road = Road::Main)

@@ -16,9 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Game time: the clean main road takes about 75 seconds of it (4,400 frames), a failure's notices,
-// retries and legs walked again some more.
-constexpr std::chrono::milliseconds kRoadPatience{300000};
 
 bool BlockShown() {
     if (!NetworkManager::IsExist()) {

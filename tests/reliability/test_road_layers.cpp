@@ -31,8 +31,6 @@
 namespace reliability {
 namespace {
 
-// Game time, as the road player counts it: the clean main road takes about 75 s of it.
-constexpr std::chrono::milliseconds kRoadPatience{300000};
 // Besides every change of what the layers hold, the screen is looked at this often, for what
 // moves in and out without opening or closing anything.
 constexpr std::uint64_t kEveryFrames = 25;
@@ -83,14 +81,6 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return w > 1.0f && h > 1.0f;
 }
 
-std::string PathOf(const engine::GameObject& object) {
-    std::string path = object.Name();
-    for (const engine::GameObject* o = object.Parent(); o != nullptr; o = o->Parent()) {
-        path = o->Name() + "/" + path;
-    }
-    return path;
-}
-
 // Each widget drawn over a widget of a higher layer that it overlaps: "lower over higher".
 std::vector<std::string> LayerFaults() {
     struct Drawn {
@@ -111,8 +101,8 @@ std::vector<std::string> LayerFaults() {
         }
         for (const Drawn& earlier : below) {
             if (earlier.layer > *layer && Overlap(earlier.rect, rect)) {
-                faults.push_back(PathOf(*widget->Owner()) + " over " +
-                                 PathOf(*earlier.widget->Owner()));
+                faults.push_back(widget->Owner()->Path() + " over " +
+                                 earlier.widget->Owner()->Path());
                 break;
             }
         }
