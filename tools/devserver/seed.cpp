@@ -82,7 +82,7 @@ void ReadSettings(const json::object& file, ServerSettings& settings) {
     }
 }
 
-// The rows of one of the client's static tables, an array in `file`.
+// The rows of a file that holds one array: a seed file, or one of the client's static tables.
 bool ReadTableRows(const fs::path& file, json::array& rows, std::string& error) {
     std::optional<json::value> table = ReadJsonFile(file, error);
     if (table && !table->is_array()) {
@@ -181,15 +181,11 @@ json::object NewAccountRecord() {
 }
 
 std::optional<Seed> ReadSeed(const fs::path& folder, std::string& error) {
-    std::optional<json::value> accounts = ReadJsonFile(folder / "accounts.json", error);
-    if (!accounts) {
+    json::array accounts;
+    if (!ReadTableRows(folder / "accounts.json", accounts, error)) {
         return std::nullopt;
     }
-    if (!accounts->is_array()) {
-        error = (folder / "accounts.json").string() + " is no array";
-        return std::nullopt;
-    }
-    for (const json::value& entry : accounts->as_array()) {
+    for (const json::value& entry : accounts) {
         const json::object* seed = entry.if_object();
         const json::value* user = seed != nullptr ? seed->if_contains("user") : nullptr;
         if (user == nullptr || !user->is_object() || Text(user->as_object(), "user_id").empty()) {
@@ -216,7 +212,7 @@ std::optional<Seed> ReadSeed(const fs::path& folder, std::string& error) {
         return std::nullopt;
     }
     Seed seed;
-    seed.accounts = std::move(accounts->as_array());
+    seed.accounts = std::move(accounts);
     if (const json::object* settings = server->if_object()) {
         ReadSettings(*settings, seed.settings);
         if (!ReadPaidTables(folder, *settings, seed.settings, error)) {
@@ -229,15 +225,9 @@ std::optional<Seed> ReadSeed(const fs::path& folder, std::string& error) {
     if (std::ifstream key(folder / "store_key.pub.pem"); key) {
         seed.settings.storeKeyPublicPem.assign(std::istreambuf_iterator<char>(key), {});
     }
-    if (std::filesystem::exists(folder / "inapp_products.json")) {
-        std::optional<json::value> products = ReadJsonFile(folder / "inapp_products.json", error);
-        if (!products || !products->is_array()) {
-            if (products) {
-                error = (folder / "inapp_products.json").string() + " is no array";
-            }
-            return std::nullopt;
-        }
-        seed.settings.inappProducts = std::move(products->as_array());
+    if (std::filesystem::exists(folder / "inapp_products.json") &&
+        !ReadTableRows(folder / "inapp_products.json", seed.settings.inappProducts, error)) {
+        return std::nullopt;
     }
     return seed;
 }

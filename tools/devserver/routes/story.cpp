@@ -429,6 +429,15 @@ void AddPostStage(RouteRegistry& routes) {
         });
 }
 
+// The experience gained, with a level's hearts for each level it makes; the levels made.
+std::int64_t GainLevels(Account& player, std::int64_t gained) {
+    const std::int64_t levels = GainExperience(player.Record(), gained);
+    if (levels > 0) {
+        purse::Add(player, "heart", kHeartsPerLevel * levels);
+    }
+    return levels;
+}
+
 Reply ClearStage(Call& call) {
     Account& player = call.Player();
     const std::int64_t stageId = call.Int("stage_id");
@@ -481,12 +490,8 @@ Reply ClearStage(Call& call) {
     const std::int64_t coins = rule.contains("coin") ? Number(rule, "coin") : 100;
     const std::int64_t exp = rule.contains("exp") ? Number(rule, "exp") : 40;
     purse::Add(player, "coin", coins);
-    json::object& user = player.Record();
-    const std::int64_t levelBefore = std::max<std::int64_t>(Number(user, "level"), 1);
-    const std::int64_t levels = GainExperience(user, exp);
-    if (levels > 0) {
-        purse::Add(player, "heart", kHeartsPerLevel * levels);
-    }
+    const std::int64_t levelBefore = std::max<std::int64_t>(Number(player.Record(), "level"), 1);
+    const std::int64_t levels = GainLevels(player, exp);
     json::object answer{
         {"reward", json::object{{"coin", coins}, {"exp", exp}}},
         {"user", UserPart(player)},
@@ -719,10 +724,7 @@ void OpenTutorialJourney(Account& account) {
 
 std::int64_t AddExperience(Account& player, std::int64_t gained) {
     const std::int64_t levelBefore = std::max<std::int64_t>(Number(player.Record(), "level"), 1);
-    const std::int64_t levels = GainExperience(player.Record(), gained);
-    if (levels > 0) {
-        purse::Add(player, "heart", kHeartsPerLevel * levels);
-    }
+    const std::int64_t levels = GainLevels(player, gained);
     GrantLevelRewards(player, levelBefore, levelBefore + levels);
     return levels;
 }
