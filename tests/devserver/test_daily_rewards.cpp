@@ -15,23 +15,18 @@
 #include "runway/content_dir.h"
 #include "devserver/game_api.h"
 #include "seeded_api.h"
+#include "support/sample_rewards.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace json = boost::json;
 
-json::array SampleRows(const char* table) {
-    std::ifstream in(fs::path(RUNWAY_CONTENT_DIR) / "Tables/static/static_data" / table);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return json::parse(text).as_array();
-}
+using support::SampleRows;
 
 const json::object& RowById(const json::array& rows, std::int64_t id) {
-    for (const json::value& row : rows) {
-        if (row.at("id").as_int64() == id) {
-            return row.as_object();
-        }
+    if (const json::object* row = support::SampleRowById(rows, id)) {
+        return *row;
     }
     ADD_FAILURE() << "no row " << id;
     static const json::object none;
@@ -40,9 +35,8 @@ const json::object& RowById(const json::array& rows, std::int64_t id) {
 
 // The sample's reward row of a daily mission.
 json::object SampleReward(std::int64_t missionId) {
-    const json::array missions = SampleRows("daily_mission.json");
-    const json::array rewards = SampleRows("reward_table.json");
-    return RowById(rewards, RowById(missions, missionId).at("reward_id").as_int64());
+    return RowById(SampleRows("reward_table.json"),
+                   RowById(SampleRows("daily_mission.json"), missionId).at("reward_id").as_int64());
 }
 
 // The sample's daily goal rows of the daily group, in table order.
@@ -177,7 +171,7 @@ TEST_F(DailyRewards, MissionsClaimedTogetherAddTheirRowsUp) {
 // row for adds none, and a step is cleared once the points reach its row's "require_point".
 TEST_F(DailyRewards, ClaimedMissionsAddTheirRowsPointsAndClearTheStepsTheyReach) {
     constexpr std::int64_t kNoRow = 99;
-    const json::array missions = SampleRows("daily_mission.json");
+    const json::array& missions = SampleRows("daily_mission.json");
     const auto pointsOf = [&missions](std::int64_t id) {
         return id == kNoRow ? 0 : RowById(missions, id).at("clear_point").as_int64();
     };
@@ -210,7 +204,7 @@ TEST_F(DailyRewards, ClaimedMissionsAddTheirRowsPointsAndClearTheStepsTheyReach)
 // A cleared goal step pays the reward row its goal row names, once: sapphires as the free pool's
 // new total, coins and hearts as amounts, as the answer's one reward object.
 TEST_F(DailyRewards, EachSampleGoalStepPaysItsOwnRewardRowOnce) {
-    const json::array rewards = SampleRows("reward_table.json");
+    const json::array& rewards = SampleRows("reward_table.json");
     const std::vector<json::object> goals = SampleDailyGoals();
     ASSERT_FALSE(goals.empty());
     GoalSteps(true);

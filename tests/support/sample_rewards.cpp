@@ -4,24 +4,32 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "runway/content_dir.h"
 
 namespace support {
-namespace {
 
 namespace json = boost::json;
 
-json::array SampleRows(const char* table) {
-    std::ifstream in(std::filesystem::path(RUNWAY_CONTENT_DIR) / "Tables/static/static_data" /
-                     table);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    json::value rows = json::parse(text);
-    return rows.is_array() ? rows.as_array() : json::array();
+const json::array& SampleRows(const char* table) {
+    static std::map<std::string, json::array> read;
+    auto [at, added] = read.try_emplace(table);
+    if (added) {
+        std::ifstream in(std::filesystem::path(RUNWAY_CONTENT_DIR) /
+                         "Tables/static/static_data" / table);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        json::value rows = json::parse(text);
+        if (rows.is_array()) {
+            at->second = std::move(rows.as_array());
+        }
+    }
+    return at->second;
 }
 
-const json::object* RowById(const json::array& rows, std::int64_t id) {
+const json::object* SampleRowById(const json::array& rows, std::int64_t id) {
     for (const json::value& row : rows) {
         const json::object* object = row.if_object();
         const json::value* rowId = object != nullptr ? object->if_contains("id") : nullptr;
@@ -32,13 +40,15 @@ const json::object* RowById(const json::array& rows, std::int64_t id) {
     return nullptr;
 }
 
+namespace {
+
 // The `key` of the reward row that `row` names by "reward_id"; 0 without either row.
 std::int64_t RewardOf(const json::object* row, std::string_view key) {
     if (row == nullptr) {
         return 0;
     }
-    const json::array rewards = SampleRows("reward_table.json");
-    const json::object* reward = RowById(rewards, row->at("reward_id").as_int64());
+    const json::object* reward =
+        SampleRowById(SampleRows("reward_table.json"), row->at("reward_id").as_int64());
     const json::value* amount = reward != nullptr ? reward->if_contains(key) : nullptr;
     return amount != nullptr && amount->is_int64() ? amount->get_int64() : 0;
 }
@@ -46,8 +56,7 @@ std::int64_t RewardOf(const json::object* row, std::string_view key) {
 }  // namespace
 
 std::int64_t DailyMissionReward(int missionId, std::string_view key) {
-    const json::array missions = SampleRows("daily_mission.json");
-    return RewardOf(RowById(missions, missionId), key);
+    return RewardOf(SampleRowById(SampleRows("daily_mission.json"), missionId), key);
 }
 
 std::int64_t DailyGoalReward(int step, std::string_view key) {

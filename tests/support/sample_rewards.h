@@ -5,7 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include <boost/json.hpp>
+
 namespace support {
+
+// The rows of one of the sample's static tables ("daily_mission.json"), read once in a run.
+const boost::json::array& SampleRows(const char* table);
+// The row of `rows` whose "id" is `id`; null when none is.
+const boost::json::object* SampleRowById(const boost::json::array& rows, std::int64_t id);
 
 // The `key` ("coin", "heart", "exp", ...) of the reward row that the sample's daily mission row
 // names; 0 for a mission the sample has no row for.
