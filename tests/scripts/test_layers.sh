@@ -3,7 +3,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 script="$here/../../scripts/layers"
-failures=0
+source "$here/check_harness.sh"
 
 # tree <file>=<include>[,<include>...] ...   (an empty include list makes an empty file)
 tree() {
@@ -11,20 +11,12 @@ tree() {
     mkdir -p "$work/scripts" "$work/src"
     cp "$script" "$work/scripts/layers"
     : > "$work/scripts/layers.allow"
-    local spec file incs inc
+    local spec file incs
     for spec in "$@"; do
         file=${spec%%=*}
         incs=${spec#*=}
         mkdir -p "$work/src/$(dirname "$file")"
-        : > "$work/src/$file"
-        IFS=, read -ra list <<< "$incs"
-        for inc in "${list[@]}"; do
-            if [[ "$inc" == \<* ]]; then
-                echo "#include $inc" >> "$work/src/$file"
-            elif [[ -n "$inc" ]]; then
-                echo "#include \"$inc\"" >> "$work/src/$file"
-            fi
-        done
+        write_includes "$work/src/$file" "$incs"
     done
 }
 
@@ -33,18 +25,7 @@ expect() {
     local name=$1 want=$2 text=${3:-} absent=${4:-} out rc
     out=$(bash "$work/scripts/layers" 2>&1)
     rc=$?
-    if [[ "$want" == pass && $rc -ne 0 ]] || [[ "$want" == fail && $rc -eq 0 ]]; then
-        echo "FAIL $name: wanted $want, got exit $rc: $out"
-        failures=$((failures + 1))
-    elif [[ -n "$text" && "$out" != *"$text"* ]]; then
-        echo "FAIL $name: output lacks \"$text\": $out"
-        failures=$((failures + 1))
-    elif [[ -n "$absent" && "$out" == *"$absent"* ]]; then
-        echo "FAIL $name: output holds \"$absent\": $out"
-        failures=$((failures + 1))
-    else
-        echo "ok   $name"
-    fi
+    verdict "$name" "$want" "$rc" "$out" "$text" "$absent"
     rm -rf "$work"
 }
 
@@ -107,5 +88,4 @@ tree "${base[@]}"
 echo "player/Data.cpp ui/UIManager.h  # gone since" > "$work/scripts/layers.allow"
 expect "an allow-list line that allows nothing fails" fail 'allows no upward include any more'
 
-[[ $failures -eq 0 ]] && echo "all rules hold" || echo "$failures failed"
-exit $((failures > 0))
+finish

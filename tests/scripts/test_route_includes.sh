@@ -3,7 +3,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 script="$here/../../scripts/route_includes"
-failures=0
+source "$here/check_harness.sh"
 
 # tree <file>=<include>[,<include>...] ...   (files under tools/devserver/routes/; every shared
 # helper the check names is there, empty)
@@ -12,22 +12,14 @@ tree() {
     routes="$work/tools/devserver/routes"
     mkdir -p "$work/scripts" "$routes"
     cp "$script" "$work/scripts/route_includes"
-    local helper spec file incs inc
+    local helper spec file incs
     for helper in routes.h row_helpers.h purse.h feature_state.h exchange.h lent_handlers.h; do
         : > "$routes/$helper"
     done
     for spec in "$@"; do
         file=${spec%%=*}
         incs=${spec#*=}
-        : > "$routes/$file"
-        IFS=, read -ra list <<< "$incs"
-        for inc in "${list[@]}"; do
-            if [[ "$inc" == \<* ]]; then
-                echo "#include $inc" >> "$routes/$file"
-            elif [[ -n "$inc" ]]; then
-                echo "#include \"$inc\"" >> "$routes/$file"
-            fi
-        done
+        write_includes "$routes/$file" "$incs"
     done
 }
 
@@ -36,15 +28,7 @@ expect() {
     local name=$1 want=$2 text=${3:-} out rc
     out=$(bash "$work/scripts/route_includes" 2>&1)
     rc=$?
-    if [[ "$want" == pass && $rc -ne 0 ]] || [[ "$want" == fail && $rc -eq 0 ]]; then
-        echo "FAIL $name: wanted $want, got exit $rc: $out"
-        failures=$((failures + 1))
-    elif [[ -n "$text" && "$out" != *"$text"* ]]; then
-        echo "FAIL $name: output lacks \"$text\": $out"
-        failures=$((failures + 1))
-    else
-        echo "ok   $name"
-    fi
+    verdict "$name" "$want" "$rc" "$out" "$text"
     rm -rf "$work"
 }
 
@@ -69,5 +53,4 @@ tree "${base[@]}"
 rm "$routes/lent_handlers.h"
 expect "a shared helper that is gone fails" fail 'lent_handlers.h is listed but no longer exists'
 
-[[ $failures -eq 0 ]] && echo "all rules hold" || echo "$failures failed"
-exit $((failures > 0))
+finish

@@ -3,7 +3,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 script="$here/../../scripts/static-registrations"
-failures=0
+source "$here/check_harness.sh"
 
 # expect <name> <pass|fail> <file under src/> <its code> [<text the output must hold>]
 expect() {
@@ -13,15 +13,7 @@ expect() {
     printf '%s\n' "$code" > "$work/src/$file"
     out=$(python3 "$script" "$work" 2>&1)
     rc=$?
-    if [[ "$want" == pass && $rc -ne 0 ]] || [[ "$want" == fail && $rc -eq 0 ]]; then
-        echo "FAIL $name: wanted $want, got exit $rc: $out"
-        failures=$((failures + 1))
-    elif [[ -n "$text" && "$out" != *"$text"* ]]; then
-        echo "FAIL $name: output lacks \"$text\": $out"
-        failures=$((failures + 1))
-    else
-        echo "ok   $name"
-    fi
+    verdict "$name" "$want" "$rc" "$out" "$text"
     rm -rf "$work"
 }
 
@@ -85,5 +77,4 @@ expect "a header's inline object" fail ui/Header.h \
 expect "a static object at file scope" fail ui/A.cpp \
     'static const engine::Connection kListen = Signal().Connect([] {});' 'src/ui/A.cpp:1:'
 
-[[ $failures -eq 0 ]] && echo "all rules hold" || echo "$failures failed"
-exit $((failures > 0))
+finish
