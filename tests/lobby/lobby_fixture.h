@@ -76,12 +76,15 @@ protected:
         });
     }
 
-    // The game requests since `from`, "METHOD path".
+    // The game requests since `from`, "METHOD path". The maintenance poll is left out: it goes
+    // out beside everything else on a clock of its own, so a loaded machine can send one in the
+    // middle of any test.
     std::vector<std::string> Sent(size_t from = 0) const {
         std::vector<std::string> sent;
         const auto received = server.Received();
         for (size_t i = from; i < received.size(); ++i) {
-            if (!received[i].path.starts_with("/table")) {
+            if (!received[i].path.starts_with("/table") &&
+                received[i].path != "/v1/maintenance_status") {
                 sent.push_back(received[i].method + " " + received[i].path);
             }
         }

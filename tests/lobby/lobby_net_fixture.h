@@ -47,12 +47,12 @@ protected:
     }
 
     // The game requests the stand-in received since `received_` was last set, as "METHOD path"
-    // (table downloads left out).
+    // (table downloads left out, and the maintenance poll, which keeps a clock of its own).
     std::vector<std::string> Sent() const {
         std::vector<std::string> sent;
         const auto all = server.Received();
         for (size_t i = received_; i < all.size(); ++i) {
-            if (!all[i].path.starts_with("/table")) {
+            if (!all[i].path.starts_with("/table") && all[i].path != "/v1/maintenance_status") {
                 sent.push_back(all[i].method + " " + all[i].path);
             }
         }

@@ -285,9 +285,7 @@ TEST_F(LobbyFlowTest, UnfinishedTutorialsFetchTheirStateFirstAndHoldTheQueue) {
                        !NetworkManager::Instance().HasPendingRequest();
             }));
         }
-        // The maintenance poll goes out beside the request queue, in its own time.
-        std::vector<std::string> sent = Sent(before);
-        std::erase(sent, "POST /v1/maintenance_status");
+        const std::vector<std::string> sent = Sent(before);
         const auto asked = std::find(sent.begin(), sent.end(), "GET /v1/tutorial");
         EXPECT_EQ(asked != sent.end(), c.asksTutorials);
         if (asked != sent.end()) {

@@ -30,8 +30,10 @@ TEST_F(LobbyTest, AMaintenanceTheServerAnnouncesShowsItsBannerInTheLobby) {
     EXPECT_EQ(banner->InspectionTime().ToString(), "2026-05-10 13:30:00");
     EXPECT_EQ(banner->lbMsg->Text(), "Scheduled maintenance begins in 1h 29m.");
     EXPECT_FALSE(GameManager::Instance().maintenanceRoutine.IsRunning());
-    const auto sent = Sent();
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "GET /v1/maintenance_status"), 1);
+    const auto received = server.Received();
+    EXPECT_EQ(std::count_if(received.begin(), received.end(),
+                            [](const auto& r) { return r.path == "/v1/maintenance_status"; }),
+              1);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ const std::vector<std::string> kLoadWithoutCaches = {
 std::vector<std::string> LoginRequests(const support::StandIn& standIn) {
     std::vector<std::string> sent = GameRequests(standIn);
     const auto lobby = std::find_if(sent.begin(), sent.end(), [](const std::string& request) {
-        return request == "GET /v1/tutorial" || request == "POST /v1/maintenance_status";
+        return request == "GET /v1/tutorial" || request == "GET /v1/maintenance_status";
     });
     sent.erase(lobby, sent.end());
     return sent;
