@@ -410,6 +410,16 @@ def vending():
 
 # ---- the top bar's back and home buttons: white on the button's own colour ----
 
+def bingo_card():
+    c = Canvas(CELL, CELL)
+    c.rect(10, 10, 54, 54, WHITE)
+    for row in range(3):
+        for col in range(3):
+            x, y = 15 + col * 12, 15 + row * 12
+            c.rect(x, y, x + 9, y + 9, rgb("e0607e") if (row + col) % 2 == 0 else SOFT)
+    return c
+
+
 def back_arrow():
     c = Canvas(CELL, CELL)
     polygon(c, [(8, 32), (30, 12), (30, 24), (56, 24), (56, 40), (30, 40), (30, 52)], WHITE)
@@ -460,6 +470,7 @@ DRAWINGS = {
     "icon_menu_brandzone": tag,
     "icon_hud_back": back_arrow,
     "icon_hud_home": home,
+    "icon_bingo": bingo_card,
 }
 for _prefix in ("page_icon_grade_star", "popup_icon_grade_star"):
     DRAWINGS[_prefix + "_1"] = lambda: grade_star(1)

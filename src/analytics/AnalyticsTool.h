@@ -174,4 +174,6 @@ public:
     // ---- events ----
     // The all-lines bingo reward was answered: "bingo_all" without parameters. Not ready: nothing.
     static void BingoAllCompleteReward();
+    // A bingo pick answered: "bingo" with "bingo_detail_id" = the board's event id.
+    static void Bingo(int eventId);
 };

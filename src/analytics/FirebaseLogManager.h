@@ -308,6 +308,26 @@ public:
     void OnWishlistSlotRegisterNew(int setId);
     void OnWishlistSlotUnregister(int setId);
     void OnWishlistComplete(int setId);
+
+    // ---- the bingo board and the roulette (FirebaseLogManagerEvents.cpp) ----
+    static constexpr const char* slug_bingo = "빙고";
+    static constexpr const char* slug_gacha = "뽑기";
+    static constexpr const char* slug_complete = "완성";
+    static constexpr const char* slug_bingo_all_complete = "ALL 빙고 완성";
+    static constexpr const char* slug_bingo_all_complete_reward = "ALL 빙고 완성 보상";
+    static constexpr const char* slug_roulette = "빙글빙글 돌림판";
+    static constexpr const char* slug_roulette_gacha = "빙글빙글 돌림판 뽑기";
+    static constexpr const char* slug_free_pick = "무료 뽑기";
+    // A pick paid with `pickCount` of item `ticketId`, its rewards already in the cache.
+    void OnBingoPick(int ticketId, int pickCount, const std::vector<RewardInfo>& rewards);
+    // Dimension 0 a row, 1 a column, 2 the left diagonal, 3 the right one; `line` 0 to 4.
+    void OnBingoCompleteLine(int horizontalVerticalDimension, int line);
+    void OnBingoAllComplete();
+    void OnBingoAllCompleteRewardSelect(const std::vector<RewardInfo>& rewards);
+    // A spin (free when `sapphireUsage` is below 1) or the accumulated reward; `applied` when the
+    // cache already holds the rewards and the spin's cost.
+    void OnRoulettePlay(bool useinAppSapphire, int sapphireUsage,
+                        const std::vector<RewardInfo>& rewards, bool applied);
     // Nothing below a quantity of 1 or for an empty slug.
     void TPStash_DismissEquipment(const std::string& item_slug, int item_quantity);
     // Nothing for a level below 0 or an empty slug; sent without the level it came from.

@@ -87,24 +87,35 @@ TEST_F(Events, TheBingoBoardFillsAndItsAllLinesRewardIsCountedOnEveryAnswer) {
     SignIn(kMina);
     PlatformManager::Instance().firebaseApp = "default";
     const engine::LocalAnalyticsClient& analytics = engine::Platform::Locals().analytics;
+    std::vector<int> drawn;
     for (int cell = 0; cell < 2; ++cell) {
         Results reward;
         network().RequestBingoGetReward(4, reward.Catch());
         ASSERT_TRUE(RunUntil([&reward] { return reward.called; }));
-        Data().InitBingoData(reward.At<json::value>(0)->at("msg").at("user_bingo_data"));
+        const json::value& msg = reward.At<json::value>(0)->at("msg");
+        Data().InitBingoData(msg.at("user_bingo_data"));
+        drawn.push_back(static_cast<int>(msg.at("bingo_result").at(0).at("collected_bingo_id").as_int64()));
+        EXPECT_EQ(Data().serverBingoData.rewardDic.at(drawn.back()), msg.at("reward").at(0).as_int64());
     }
-    EXPECT_EQ(Data().serverBingoData.collectBingoNumList, (std::vector<int>{1, 2}));
-    EXPECT_EQ(Data().serverBingoData.rewardDic.at(2), 402);
+    // The server chooses the cells: two different ones.
+    EXPECT_EQ(Data().serverBingoData.collectBingoNumList, drawn);
+    EXPECT_NE(drawn[0], drawn[1]);
 
+    // The all-lines reward once every cell is open: the sample's first all-lines row.
+    json::array full;
+    for (int number = 1; number <= 25; ++number) {
+        full.push_back(json::object{{"bingo_type", 0}, {"collected_bingo_id", number}, {"collect_reward_id", 6101}});
+    }
+    ASSERT_TRUE(game.SetUserValue(kMina, "bingo", full));
     bool completed = false;
-    network().RequestAllBingoReward(3, [&completed] { completed = true; });
+    network().RequestAllBingoReward(21, [&completed] { completed = true; });
     ASSERT_TRUE(RunUntil([&completed] { return completed; }));
-    EXPECT_EQ(BodyOf(Received("/v1/event/bingo/complete")[0]).at("target_reward_id").as_int64(), 3);
+    EXPECT_EQ(BodyOf(Received("/v1/event/bingo/complete")[0]).at("target_reward_id").as_int64(), 21);
     EXPECT_EQ(analytics.EventsNamed("bingo_all").size(), 1u);
 
     game.FailNext("POST", "/v1/event/bingo/complete", 500);
     bool failed = false;
-    network().RequestAllBingoReward(3, [&failed] { failed = true; });
+    network().RequestAllBingoReward(21, [&failed] { failed = true; });
     ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
     EXPECT_FALSE(failed);
     EXPECT_EQ(analytics.EventsNamed("bingo_all").size(), 2u) << "an error answer counts too";

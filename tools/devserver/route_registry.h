@@ -136,6 +136,8 @@ struct ServerSettings {
     std::vector<std::int64_t> starterWears;
     // Currencies a new account starts with, by record key ("free_sapphire": 300).
     std::vector<std::pair<std::string, std::int64_t>> starterGoods;
+    // Items a new account starts with, by item id (server.json "starter_items": {"29101": 30}).
+    std::vector<std::pair<std::int64_t, std::int64_t>> starterItems;
     // ---- missions ----
     // The sample's own rows of what a claim pays (the seed's "tables"): the daily missions, each
     // naming its reward row by "reward_id" and its goal points by "clear_point", the daily goal's
@@ -144,6 +146,13 @@ struct ServerSettings {
     json::array dailyMissionRows;
     json::array dailyGoalRows;
     json::array rewardRows;
+    // ---- events ----
+    // The sample's bingo rows (the seed's "tables"): the board's exchange item and its price per
+    // pick (bingo_detail.json's first row), what a cell, a line and the whole board can pay
+    // (bingo_reward.json) and the line-count rewards (bingo_line_reward.json).
+    json::array bingoDetailRows;
+    json::array bingoRewardRows;
+    json::array bingoLineRewardRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

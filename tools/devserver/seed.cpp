@@ -1,5 +1,6 @@
 #include "devserver/seed.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,6 +66,14 @@ void ReadSettings(const json::object& file, ServerSettings& settings) {
             }
         }
     }
+    if (const json::value* items = file.if_contains("starter_items"); items && items->is_object()) {
+        for (const auto& entry : items->as_object()) {
+            const std::int64_t id = std::strtoll(std::string(entry.key()).c_str(), nullptr, 10);
+            if (entry.value().is_int64() && id != 0) {
+                settings.starterItems.emplace_back(id, entry.value().get_int64());
+            }
+        }
+    }
     if (const json::value* wears = file.if_contains("starter_wears"); wears && wears->is_array()) {
         for (const json::value& wear : wears->as_array()) {
             if (wear.is_int64()) {
@@ -106,7 +115,10 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
     const fs::path tables = seedFolder / folder;
     return ReadTableRows(tables / "daily_mission.json", settings.dailyMissionRows, error) &&
            ReadTableRows(tables / "daily_mission_goal.json", settings.dailyGoalRows, error) &&
-           ReadTableRows(tables / "reward_table.json", settings.rewardRows, error);
+           ReadTableRows(tables / "reward_table.json", settings.rewardRows, error) &&
+           ReadTableRows(tables / "bingo_detail.json", settings.bingoDetailRows, error) &&
+           ReadTableRows(tables / "bingo_reward.json", settings.bingoRewardRows, error) &&
+           ReadTableRows(tables / "bingo_line_reward.json", settings.bingoLineRewardRows, error);
 }
 
 }  // namespace
