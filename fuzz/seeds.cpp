@@ -25,6 +25,8 @@
 #include "engine/archive.h"
 #include "engine/json_record.h"
 #include "engine/settings_store.h"
+#include "engine/web_request.h"
+#include "devserver/server.h"
 #include "net/NetworkManager.h"
 #include "player/LocalSaveData.h"
 #include "support/world.h"
@@ -273,6 +275,39 @@ void Secrets(devserver::GameApi& api) {
 
 }  // namespace
 
+// The stand-in's own answers to bingo picks, over loopback: a sample player's board picked to its
+// end (every cell, the lines and the board completing on the way), then the all-lines reward.
+void BingoPicks(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    api.SetUserTable(userId, "user_item",
+                     boost::json::array{boost::json::object{
+                         {"item_id", 29101}, {"cnt", 30}, {"user_id", userId}}});
+    const std::string session = api.OpenSession(userId);
+    const auto post = [&](const std::string& path, boost::json::object body) {
+        body["session"] = session;
+        auto request = engine::WebRequest::Post(server.BaseUrl() + path,
+                                                boost::json::serialize(body), "application/json");
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        return request->Body();
+    };
+    for (int pick = 0; pick < 25; ++pick) {
+        Seed("bingo_pick", "pick-" + std::to_string(pick),
+             post("/v1/event/bingo/reward", {{"event_id", 1}}));
+    }
+    Seed("bingo_pick", "board-full", post("/v1/event/bingo/reward", {{"event_id", 1}}));
+    Seed("bingo_pick", "all-lines", post("/v1/event/bingo/complete", {{"target_reward_id", 21}}));
+    server.Stop();
+}
+
 int main(int argc, char** argv) {
     const fs::path source =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUNWAY_CONTENT_DIR).parent_path();
@@ -285,6 +320,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Answers(api);
+    BingoPicks(api);
     Tables(source);
     Formats();
     Archives(source);

@@ -668,6 +668,35 @@ bool PlayCurrencyShop(RoadPlayer& player) {
     return player.Tap(reward) && RoadPlayer::ShopBought();
 }
 
+// The side menu's bingo: the board loaded and opened, one pick paid with a ticket a new account
+// starts with, its rewards confirmed one by one. A board the server already holds a cell of (a
+// leg walked again after a reset) is not picked again.
+bool PlayBingo(RoadPlayer& player) {
+    const std::string page = "UI Root/Page/UIEventBingo/";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!player.Tap("UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview/"
+                    "sidemenuGrid/icon_bingo") ||
+        !player.RunUntil([&page] { return Shown(page + "bingoPickBtnObj/btnPick") || NoticeShown(); },
+                         15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (RoadPlayer::BingoPicked()) {
+        return true;
+    }
+    if (!player.Tap(page + "bingoPickBtnObj/btnPick") ||
+        !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    for (int shown = 0; shown < 8 && Shown(reward); ++shown) {
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        player.Tap(reward);
+        player.Wait(0.5);
+    }
+    return RoadPlayer::BingoPicked();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -678,7 +707,7 @@ struct Leg {
 // client. A feature whose road leaves the lobby adds its leg here.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 11> kLegs = {{
+constexpr std::array<Leg, 12> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -690,6 +719,7 @@ constexpr std::array<Leg, 11> kLegs = {{
     {"wish list", &RoadPlayer::WishPinned, &PlayWishList},
     {"vending", &RoadPlayer::VendingPicked, &PlayVending},
     {"currency shop", &RoadPlayer::ShopBought, &PlayCurrencyShop},
+    {"bingo", &RoadPlayer::BingoPicked, &PlayBingo},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -765,6 +795,10 @@ bool RoadPlayer::ShopBought() {
     const auto before = ShopWearBefore().find(data.m_cMyInfo->user_id);
     return before != ShopWearBefore().end() &&
            data.GetHaveWearCount(road::kShopWear) > before->second;
+}
+
+bool RoadPlayer::BingoPicked() {
+    return !DataManager::Instance().serverBingoData.collectBingoNumList.empty();
 }
 
 bool RoadPlayer::VipRaised() {

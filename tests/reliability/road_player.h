@@ -147,6 +147,8 @@ public:
     // The currency shop leg's mark on the client: one more of the first row's wear than the
     // account held when the leg first opened the shop in this process.
     static bool ShopBought();
+    // The bingo leg's mark on the client: a cell of the board opened.
+    static bool BingoPicked();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

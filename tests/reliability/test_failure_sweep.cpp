@@ -125,6 +125,11 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/shop", 0, "currency shop"},
     {"GET", "/v1/achievement", 12, "currency shop"},
     {"GET", "/v1/daily_mission", 14, "currency shop"},
+    // The bingo: the board's load, a pick, then the lobby's missions.
+    {"GET", "/v1/event/bingo", 0, "bingo"},
+    {"POST", "/v1/event/bingo/reward", 0, "bingo"},
+    {"GET", "/v1/achievement", 13, "bingo"},
+    {"GET", "/v1/daily_mission", 15, "bingo"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
