@@ -265,7 +265,7 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::Ambassador, {MissesTemplate(eUIPage::UIBrandAmbassador)}},
         {Move::Chat, {MissesTemplate(eUIPage::UIChat)}},
         {Move::MailBox, {MissesTemplate(eUIPopup::UIPopupMailBox)}},
-        {Move::Bingo, {MissesTemplate(eUIPage::UIEventBingo)}},
+        {Move::Bingo, {OpensPage(eUIPage::UIEventBingo)}},
         {Move::Achievement, {OpensPage(eUIPage::UIAchievement)}},
         {Move::JangFriendDiary, {MissesTemplate(eUIPage::UIGirlTemple)}},
         // The sample's quiz, dice, fashion-week, recharge and craft seasons are over on the

@@ -87,6 +87,10 @@ TEST_F(Events, TheBingoBoardFillsAndItsAllLinesRewardIsCountedOnEveryAnswer) {
     SignIn(kMina);
     PlatformManager::Instance().firebaseApp = "default";
     const engine::LocalAnalyticsClient& analytics = engine::Platform::Locals().analytics;
+    // Mina's bingo tickets: a pick costs one.
+    ASSERT_TRUE(game.SetUserTable(
+        kMina, "user_item",
+        json::array{json::object{{"item_id", 29101}, {"cnt", 2}, {"user_id", kMina}}}));
     std::vector<int> drawn;
     for (int cell = 0; cell < 2; ++cell) {
         Results reward;
