@@ -104,6 +104,8 @@ struct BingoWorld {
             }
         }
         page->StopAllRoutines();
+        // The stopped routines leave the scheduler at the next frame, as they do in play.
+        engine.RunFrames(1);
         page->ResetBingoSlot();
         page->SetBingoInfo();
     }
