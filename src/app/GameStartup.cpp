@@ -110,6 +110,7 @@ void RegisterGame() {
     // The wear, body and pose-skin templates are content, not rows: they come from its file.
     WearTemplates::Register();
     WearTemplates::Register("Templates/deco_templates");
+    WearTemplates::Register("Templates/brandzone_templates");
     LoginScenes::Register();
 }
 
