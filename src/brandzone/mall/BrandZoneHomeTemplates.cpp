@@ -26,9 +26,11 @@ void AddHomeMenu(GameObject* root, UIBrandZoneHome* page) {
     const char* names[] = {"btnDesigner", "btnShop", "btnExhibition", "btnCollection", "btnStory"};
     for (size_t i = 0; i < page->menuBtn.size(); ++i) {
         CustomButton* button = Button(names[i], menu, {-288.0f + 144.0f * static_cast<float>(i), -180.0f}, {132.0f, 80.0f});
+        button->Owner()->GetComponent<engine::Sprite>()->SetDepth(10);
         auto* item = button->Owner()->AddComponent<UIBrandZoneHomeMenuBtn>();
         item->lbText = Caption(button);
         item->lbText->SetFontSize(18);
+        item->lbText->SetDepth(11);
         kit::Bind(button, item, &UIBrandZoneHomeMenuBtn::OnClickBtn);
         page->menuBtn[i] = item;
     }

@@ -56,6 +56,7 @@ engine::Label* Ink(const std::string& name, GameObject* parent, Vec2 at, Vec2 si
     engine::Label* label = kit::Label(name, parent, at, size, fontSize);
     label->SetColor(color);
     label->SetDepth(4);
+    label->SetHitMode(engine::HitMode::Invisible);
     return label;
 }
 
@@ -63,6 +64,7 @@ engine::Sprite* Logo(const std::string& name, GameObject* parent, Vec2 at, Vec2 
     engine::Sprite* logo = kit::Sprite(name, parent, at, size);
     logo->SetAtlasName(kAtlas);
     logo->SetDepth(3);
+    logo->SetHitMode(engine::HitMode::Invisible);
     return logo;
 }
 
@@ -106,10 +108,13 @@ GameObject* BuildDropdownItem(GameObject* parent) {
     auto* widget = root->AddComponent<engine::Widget>();
     widget->SetSize({220.0f, 50.0f});
     widget->SetDepth(6);
-    kit::Sprite("bg", root, {}, {216.0f, 46.0f}, kCell)->SetDepth(6);
+    engine::Sprite* back = kit::Sprite("bg", root, {}, {216.0f, 46.0f}, kCell);
+    back->SetDepth(6);
+    back->SetHitMode(engine::HitMode::Invisible);
     auto* item = root->AddComponent<CommonDropdownItem>();
     item->label = Ink("label", root, {}, {200.0f, 40.0f}, 20);
     item->label->SetDepth(7);
+    item->label->SetHitMode(engine::HitMode::Invisible);
     root->AddComponent<Collider2D>();
     engine::TouchListener::Get(*root);
     return kit::Finish(root);
@@ -117,16 +122,26 @@ GameObject* BuildDropdownItem(GameObject* parent) {
 
 CommonDropdown* Dropdown(GameObject* parent, const std::string& name, Vec2 at) {
     GameObject* root = kit::Object(name, parent, at, {220.0f, 50.0f});
+    // Its open list lies over the page's lists, whose panels sort above the page itself.
+    auto* panel = root->AddComponent<engine::Panel>();
+    kit::SortAboveEnclosingPanel(*panel);
+    panel->SetSortingOrder(panel->SortingOrder() + 10);
     auto* dropdown = root->AddComponent<CommonDropdown>();
-    engine::TouchListener* head = TouchArea("bg", root, {}, {220.0f, 50.0f});
-    kit::Sprite("look", head->Owner(), {}, {220.0f, 50.0f}, kAccent)->SetDepth(5);
-    dropdown->bg = head->Owner()->GetComponent<engine::Widget>();
+    engine::TouchListener* head = TouchArea("btnHead", root, {}, {220.0f, 50.0f});
+    engine::Sprite* look = kit::Sprite("look", head->Owner(), {}, {220.0f, 50.0f}, kAccent);
+    look->SetDepth(5);
+    look->SetHitMode(engine::HitMode::Invisible);
     dropdown->dropdownBgListener = head;
     dropdown->lbCurSelected = Ink("lbCurSelected", head->Owner(), {}, {200.0f, 40.0f}, 20, kCell);
     dropdown->lbCurSelected->SetDepth(6);
     dropdown->objNormal = kit::Object("objNormal", root);
     GameObject* opened = kit::Object("objOpened", root);
     dropdown->objOpened = opened;
+    // The open list's backdrop, which the dropdown sizes to its items; it takes no touch.
+    engine::Sprite* back = kit::Sprite("bg", opened, {0.0f, -25.0f}, {220.0f, 50.0f}, kBar);
+    back->SetDepth(4);
+    back->SetHitMode(engine::HitMode::Invisible);
+    dropdown->bg = back;
     GameObject* items = kit::Object("items", opened, {0.0f, -50.0f});
     auto* grid = items->AddComponent<engine::Grid>();
     grid->SetCellSize(220.0f, 50.0f);
@@ -150,6 +165,7 @@ UIMultiRoleCharacter* Figure(GameObject* parent, Vec2 at, float scale) {
 GameObject* Mark(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, engine::Color color) {
     engine::Sprite* sprite = UITemplateKit::Sprite(name, parent, at, size, color);
     sprite->SetDepth(5);
+    sprite->SetHitMode(engine::HitMode::Invisible);
     return sprite->Owner();
 }
 

@@ -33,15 +33,15 @@ constexpr const char* kFavoriteCell = "UI/Components/UIFavoriteBrandCell";
 // ---- the main list ----
 
 GameObject* BuildBookmarkCell(GameObject* parent) {
-    const Vec2 size{220.0f, 180.0f};
+    const Vec2 size{334.0f, 180.0f};
     GameObject* root = CellRoot("UIBrandZoneBookmarkCell", parent, size);
     auto* cell = root->AddComponent<UIBrandZoneBookmarkCell>();
-    CustomButton* tap = kit::Button("btnLogo", root, {110.0f, -90.0f}, {210.0f, 170.0f});
+    CustomButton* tap = kit::Button("btnLogo", root, {167.0f, -90.0f}, {324.0f, 170.0f});
     tap->Owner()->GetComponent<engine::Sprite>()->SetColor(kCell);
     cell->dragViewArr.emplace_back(tap->Owner()->AddComponent<UICommonDragView>());
     kit::Bind(tap, cell, &UIBrandZoneBookmarkCell::OnClick);
-    cell->logo = Logo("logo", root, {110.0f, -90.0f}, {180.0f, 120.0f});
-    CustomButton* mark = kit::Button("btnBookmark", root, {185.0f, -30.0f}, {44.0f, 44.0f});
+    cell->logo = Logo("logo", root, {150.0f, -90.0f}, {200.0f, 120.0f});
+    CustomButton* mark = kit::Button("btnBookmark", root, {295.0f, -30.0f}, {48.0f, 48.0f});
     mark->Owner()->GetComponent<engine::Sprite>()->SetColor(kBar);
     mark->Owner()->GetComponent<engine::Sprite>()->SetDepth(6);
     cell->objSelected = Mark("objSelected", mark->Owner(), {}, {30.0f, 30.0f}, kMark);
@@ -56,7 +56,7 @@ GameObject* BuildMain(GameObject* parent) {
     page->banner = Banner(root, "banner", {0.0f, 360.0f}, {680.0f, 300.0f});
     page->lbAllBrand = Ink("lbAllBrand", root, {-200.0f, 170.0f}, {260.0f, 40.0f}, 28);
     UICommonScrollView* view = nullptr;
-    page->allBrandGrid = Grid(root, "allBrand", {{0.0f, -260.0f}, {680.0f, 780.0f}, {226.0f, 186.0f}, 3},
+    page->allBrandGrid = Grid(root, "allBrand", {{0.0f, -260.0f}, {680.0f, 780.0f}, {340.0f, 186.0f}, 2},
                               kBookmarkCell, &view);
     page->allBrandScrollView = view;
     // Drawn last, so its open list lies over the grid.

@@ -128,6 +128,7 @@ void UIBrandZoneBrandExhibition::LoadShopData() {
             _selectedTabId = tab;
         }
     }
+    tabs->ResizeGrid();
     tabs->UpdateAndApplyAllCells(false, false);
 }
 
@@ -138,6 +139,7 @@ void UIBrandZoneBrandExhibition::RefreshWearList(int tabIdx) {
                 cell->active = cell->tabIdx == tabIdx;
             }
         }
+        tabs->ResizeGrid();
         tabs->UpdateAndApplyAllCells(false, false);
     }
     UICommonGrid2* grid = clothesGrid.Get();
@@ -158,6 +160,7 @@ void UIBrandZoneBrandExhibition::RefreshWearList(int tabIdx) {
     if (clothesScrollView) {
         clothesScrollView->SetDragAmount(0.0f, 0.0f, false);
     }
+    grid->ResizeGrid();
     grid->UpdateAndApplyAllCells(false, false);
     if (lbEmptyResult) {
         lbEmptyResult->Owner()->SetActive(grid->dataList.empty());

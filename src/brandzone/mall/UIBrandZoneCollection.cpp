@@ -175,6 +175,7 @@ void UIBrandZoneCollection::SetGrid() {
             };
             grid->AddItem(cell, false);
         }
+        grid->ResizeGrid();
         grid->UpdateAndApplyAllCells(false, false);
     }
     RefreshWearList(0);
@@ -255,6 +256,7 @@ void UIBrandZoneCollection::RefreshWearList(int tabIdx) {
             };
             grid->AddItem(cell, false);
         }
+        grid->ResizeGrid();
         grid->UpdateAndApplyAllCells(false, false);
     }
     Show(objEmptyList, grid == nullptr || grid->dataList.empty());

@@ -130,6 +130,7 @@ void UIBrandZoneCorvenaSelection::SetUI() {
     }
     for (const auto& grid : {seasonalGrid, ordinaryGrid}) {
         if (grid) {
+            grid->ResizeGrid();
             grid->UpdateAndApplyAllCells(false, false);
         }
     }
@@ -246,6 +247,7 @@ engine::Routine UIBrandZoneCorvenaSelection::UpdatePurchasableDuration() {
 void UIBrandZoneCorvenaSelection::Refresh() {
     if (_selectedTab == 1) {
         if (ordinaryGrid) {
+            ordinaryGrid->ResizeGrid();
             ordinaryGrid->UpdateAndApplyAllCells(false, false);
         }
     } else {

@@ -96,6 +96,7 @@ void UIBrandZoneMain::InitAllBrandList() {
         cell->bookmarked = std::find(bookmarks.begin(), bookmarks.end(), row.id) != bookmarks.end();
         grid->AddItem(cell, false);
     }
+    grid->ResizeGrid();
     grid->UpdateAndApplyAllCells(false, false);
 }
 
@@ -270,6 +271,7 @@ void UIPopupSelectBrand::InitGrid() {
         cell->selected = selectedBrandIdSet.contains(row.id);
         cells->AddItem(cell, false);
     }
+    cells->ResizeGrid();
     cells->UpdateAndApplyAllCells(false, false);
 }
 
@@ -306,6 +308,7 @@ void UIPopupSelectBrand::OnClickReset() {
             cell->selected = false;
         }
     }
+    grid->ResizeGrid();
     grid->UpdateAndApplyAllCells(false, false);
 }
 

@@ -50,6 +50,7 @@ void UIBrandZoneStory::SetStoryList() {
             cells->AddItem(cell, false);
             any = true;
         }
+        cells->ResizeGrid();
         cells->UpdateAndApplyAllCells(false, false);
     }
     if (objEmpty) {
