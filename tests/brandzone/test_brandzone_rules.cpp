@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "brandzone/mall/BrandZoneRules.h"
+#include "closet/ClosetReplies.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
+
+#include <boost/json.hpp>
 #include "story/CommonCutSceneScript.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
@@ -175,6 +179,36 @@ TEST_F(BrandZoneTables, FreePackagesCountByTheirPackageAndOthersByTheirProduct) 
     const auto counts = BrandZoneRules::GetPurchaseLimitCount(unlimited);
     EXPECT_EQ(counts.bought, 0);
     EXPECT_EQ(counts.limit, 0);
+}
+
+TEST_F(BrandZoneTables, ASetRewardAssignsTheSapphireTotalsAndShowsOnlyTheirRise) {
+    DataManager& data = DataManager::Instance();
+    data.Init();
+    PlayerData& me = *data.m_cMyInfo;
+    const auto apply = [&](const char* msg) {
+        me.SetSapphire(50, 70);
+        return ClosetReplies::ApplyCollectionReward(1, boost::json::parse(std::string(R"({"code":0,"msg":)") + msg + "}"));
+    };
+    const auto sapphires = [](const std::vector<RewardInfo>& rewards) {
+        int shown = 0;
+        for (const RewardInfo& reward : rewards) {
+            shown += reward.rewardType == eRewardType::FreeSapphire ? reward.Count : 0;
+        }
+        return shown;
+    };
+    // Both pools rise: one reward for the sum.
+    EXPECT_EQ(sapphires(apply(R"({"free_sapphire":80,"inapp_sapphire":55})")), 15);
+    EXPECT_EQ(me.free_sapphire, 80);
+    EXPECT_EQ(me.inapp_sapphire, 55);
+    // A lower total reaches the cache, and a fall is no reward.
+    EXPECT_EQ(sapphires(apply(R"({"free_sapphire":60,"inapp_sapphire":52})")), 0);
+    EXPECT_EQ(me.free_sapphire, 60);
+    EXPECT_EQ(me.inapp_sapphire, 52);
+    EXPECT_EQ(me.sapphire, 112);
+    // A key left out keeps its pool.
+    apply(R"({"free_sapphire":20})");
+    EXPECT_EQ(me.free_sapphire, 20);
+    EXPECT_EQ(me.inapp_sapphire, 50);
 }
 
 TEST(CutSceneTexts, AScenesKeysAreItsNameThenTheSeparatorInTheTablesOrder) {

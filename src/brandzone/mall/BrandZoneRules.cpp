@@ -4,6 +4,8 @@
 #include <array>
 #include <unordered_map>
 
+#include <boost/json.hpp>
+
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "engine/unicode.h"
@@ -288,6 +290,24 @@ bool CanPurchase(const TableManager::ProductMapData& product) {
     const auto history = data.serverPurchaseHistoryDic.find(product.id);
     return history == data.serverPurchaseHistoryDic.end() || product.product_limit_cnt == 0 ||
            history->second < product.product_limit_cnt;
+}
+
+// ---- answers ----
+
+bool SetCompleteAccepted(const boost::json::value& answer) {
+    const boost::json::object* root = answer.if_object();
+    const boost::json::value* code = root != nullptr ? root->if_contains("code") : nullptr;
+    if (code == nullptr || !code->is_int64() || code->get_int64() != 0) {
+        return false;
+    }
+    const boost::json::value* msg = root->if_contains("msg");
+    const boost::json::array* list = msg != nullptr ? msg->if_array() : nullptr;
+    const boost::json::object* first = list != nullptr && !list->empty() ? (*list)[0].if_object() : nullptr;
+    const auto yes = [first](const char* key) {
+        const boost::json::value* value = first != nullptr ? first->if_contains(key) : nullptr;
+        return value != nullptr && value->is_string() && value->get_string() == "Y";
+    };
+    return yes("set_reward_yn") && yes("set_accomplished_yn");
 }
 
 }  // namespace BrandZoneRules

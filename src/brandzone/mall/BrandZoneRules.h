@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/json/value.hpp>
+
 #include "core/DateTime.h"
 #include "tables/TableManager.h"
 
@@ -80,5 +82,11 @@ bool CanPurchase(const TableManager::ProductMapData& product);
 // The catalogue and product rows of a brand-page shop row; null when either is missing.
 const TableManager::CashShopClientData* CatalogueOf(const TableManager::BrandPageShop& row);
 const TableManager::ProductMapData* ProductOf(const TableManager::BrandPageShop& row);
+
+// ---- answers ----
+// Whether a set-complete answer (the whole envelope) marks the set complete with its reward
+// waiting: code 0 and the first element of "msg" holding "Y" for both flags. Anything else, 7002
+// (already complete) among it, leaves the cached set as it is.
+bool SetCompleteAccepted(const boost::json::value& answer);
 
 }  // namespace BrandZoneRules

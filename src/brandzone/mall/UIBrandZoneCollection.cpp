@@ -394,24 +394,10 @@ void UIBrandZoneCollectionSetItemSlot::LoadAndSetData() {
             return;
         }
         const boost::json::value* answer = UIParam::Get<boost::json::value>(result, 0);
-        if (answer != nullptr) {
-            const boost::json::object* root = answer->if_object();
-            const boost::json::value* code = root != nullptr ? root->if_contains("code") : nullptr;
-            const boost::json::array* msg = nullptr;
-            if (root != nullptr && root->contains("msg")) {
-                msg = root->at("msg").if_array();
-            }
-            const boost::json::object* first = msg != nullptr && !msg->empty() ? (*msg)[0].if_object() : nullptr;
-            const auto yes = [first](const char* key) {
-                const boost::json::value* value = first != nullptr ? first->if_contains(key) : nullptr;
-                return value != nullptr && value->is_string() && value->get_string() == "Y";
-            };
-            if (code != nullptr && code->is_int64() && code->get_int64() == 0 && yes("set_reward_yn") &&
-                yes("set_accomplished_yn")) {
-                DataManager::Instance().UpdateServerCollectionData(setId);
-                record->setData.isComplete = true;
-                record->setData.isReward = true;
-            }
+        if (answer != nullptr && BrandZoneRules::SetCompleteAccepted(*answer)) {
+            DataManager::Instance().UpdateServerCollectionData(setId);
+            record->setData.isComplete = true;
+            record->setData.isReward = true;
         }
         // A refused completion (any other code) is drawn as the set stands: not complete.
         record->state = eState::Done;
