@@ -37,11 +37,18 @@ def logo_canvas(fill, back):
     return c
 
 
+TAB_ICONS = ["hair", "top", "bottom", "onepiece", "outer", "socks", "shoes", "makeup", "ear", "effect"]
+
+
+def tab_icon(c, x0, y0, n):
+    """A wear category's icon: a rounded tile with a mark of its own in one of the corners."""
+    c.ellipse(x0 + 32, y0 + 32, 28, 28, rgb("8c5ca0"))
+    c.rect(x0 + 16, y0 + 16 + (n % 5) * 6, x0 + 48, y0 + 22 + (n % 5) * 6, rgb("ffffff"))
+    c.ellipse(x0 + 20 + (n // 5) * 24, y0 + 44, 6, 6, rgb("ffffff"))
+
+
 def atlas():
-    names = []
-    for brand in BRANDS:
-        names += ["logo_brand_%d" % brand, "brand_logo_%d" % brand]
-    sheet = Canvas(LOGO[0] * 2, LOGO[1] * len(BRANDS))
+    sheet = Canvas(LOGO[0] * 2, LOGO[1] * len(BRANDS) + 64 * 2)
     sprites = []
     for row, (brand, (fill, back)) in enumerate(BRANDS.items()):
         piece = logo_canvas(fill, back)
@@ -50,6 +57,11 @@ def atlas():
             for y in range(LOGO[1]):
                 sheet.rows[y0 + y][x0 * 4:(x0 + LOGO[0]) * 4] = piece.rows[y]
             sprites.append({"name": name, "x": x0, "y": y0, "width": LOGO[0], "height": LOGO[1]})
+    top = LOGO[1] * len(BRANDS)
+    for n, name in enumerate(TAB_ICONS):
+        x0, y0 = (n % 6) * 64, top + (n // 6) * 64
+        tab_icon(sheet, x0, y0, n)
+        sprites.append({"name": "page_icon_category_%s_1" % name, "x": x0, "y": y0, "width": 64, "height": 64})
     sheet.save(ATLAS)
     with open(os.path.join(ROOT, ATLAS + ".atlas.json"), "w", encoding="utf-8") as out:
         json.dump({"texture": ATLAS, "sprites": sprites}, out, indent=1)
@@ -95,6 +107,9 @@ def pictures():
         backdrop("BG/bg_brand_%d" % brand, back, fill)
     for wear, fill in ((501, "e8789c"), (601, "c9a0ff"), (702, "5aa9ff"), (703, "ffb3d9")):
         banner("Image/Brand/product_%d" % wear, fill, "ffffff", 280, 180)
+    # The material a set's reward gives (item 1001), in the three sizes the reward cells ask for.
+    for size in ("l", "m", "s"):
+        package("Icon_Other/item_1001_%s" % size, "c9a0ff")
     for n, fill in ((1, "e8789c"), (2, "5aa9ff"), (3, "2f9e8f")):
         package("Icon_Other/icon_bz_package_%d" % n, fill)
         package("Icon_Other/Icon_Inapp/icon_bz_package_%d" % n, fill)
@@ -214,9 +229,11 @@ def tables():
     story_tables()
 
 
-def line(id_, type_id, text, teller=1, **extra):
+def line(id_, type_id, text, teller=0, **extra):
+    # Narration over the brand's background: the story stage belongs to no chapter, whose folder
+    # would hold standing characters.
     row = {"id": id_, "stage_id": 801701, "type_id": type_id, "animation_id": "0",
-           "background_image": "bg_brand_17", "character_1_id": 1, "character_2_id": 2,
+           "background_image": "bg_brand_17", "character_1_id": 0, "character_2_id": 0,
            "character_1_emotion_id": 1, "character_2_emotion_id": 1, "teller_id": teller, "popup_image": "0",
            "script_language_id": text, "bgm_sound": "", "effect_sound": "", "textbox_type": 1}
     row.update(extra)
@@ -224,15 +241,25 @@ def line(id_, type_id, text, teller=1, **extra):
 
 
 def story_tables():
+    # The story's stage, in a chapter of its own that no journey lists (type 9, no difficulty).
+    merge_rows("chapter.json", [
+        {"id": 801700, "country_id": 0, "chapter_num": 1, "chapter_type": 9, "difficulty": 0, "require_heart": 0,
+         "num_of_stage": 1, "num_of_sub": 0, "sub_open_cnt": 0, "labyrinth_open_stage_id": 0}])
+    stage = dict(json.load(open(os.path.join(STATIC, "stage.json"), encoding="utf-8"))[0])
+    stage.update(id=801701, chapter_id=801700, stage_num=1, brand_id=17)
+    merge_rows("stage.json", [stage])
+    merge_rows("stage_character_uidata.json", [
+        {"id": 801701, "stage_id": 801701, "vs_character_id": 2, "vs_emotion_id": 1, "character_image": 2,
+         "character_emotion": 1}], folder=CLIENT)
     merge_rows("stage_story_f_data.json", [
         line(8017011, 1, "bz_story_801701_1"),
-        line(8017012, 1, "bz_story_801701_2", teller=2),
+        line(8017012, 1, "bz_story_801701_2"),
         line(8017013, 3, "0"),
         line(8017014, 1, "bz_story_801701_3"),
-        line(8017015, 1, "bz_story_801701_4", teller=2, textbox_type=3)], folder=CLIENT)
+        line(8017015, 1, "bz_story_801701_4", textbox_type=3)], folder=CLIENT)
     merge_rows("stage_story_b_data.json", [
         line(8017021, 1, "bz_story_801701_b1"),
-        line(8017022, 1, "bz_story_801701_b2", teller=2)], folder=CLIENT)
+        line(8017022, 1, "bz_story_801701_b2")], folder=CLIENT)
     merge_rows("stage_story_select.json", [
         {"id": 801, "select_group": 8017013, "select_order": 1, "language_id": "bz_story_select_1"},
         {"id": 802, "select_group": 8017013, "select_order": 2, "language_id": "bz_story_select_2"}],

@@ -37,9 +37,9 @@ UICommonWearTab* WearTab(GameObject* parent, Vec2 at) {
     auto* tab = object->AddComponent<UICommonWearTab>();
     tab->objActive = Mark("objActive", object, {}, {64.0f, 64.0f}, kAccent);
     tab->objInactive = Mark("objInactive", object, {}, {64.0f, 64.0f}, kBar);
-    tab->activeIcon = kit::Icon("activeIcon", tab->objActive.Get(), {}, {48.0f, 48.0f});
+    tab->activeIcon = Logo("activeIcon", tab->objActive.Get(), {}, {48.0f, 48.0f});
     tab->activeIcon->SetDepth(6);
-    tab->inactiveIcon = kit::Icon("inactiveIcon", tab->objInactive.Get(), {}, {48.0f, 48.0f});
+    tab->inactiveIcon = Logo("inactiveIcon", tab->objInactive.Get(), {}, {48.0f, 48.0f});
     tab->inactiveIcon->SetDepth(6);
     return tab;
 }

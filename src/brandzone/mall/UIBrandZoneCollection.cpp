@@ -144,6 +144,11 @@ void UIBrandZoneCollection::SetData(const ParameterArray& param) {
 }
 
 void UIBrandZoneCollection::LoadServerWearSetData() {
+    // The set states over the whole set table, as the collection's own entry builds them: a new
+    // player's server knows no set yet, and each set still has its flags from the login.
+    DataManager& data = DataManager::Instance();
+    data.InitColletionBrandData();
+    data.InitColletionData();
     serverWearSetDataList_All.clear();
     serverWearSetDataList_CurBrand.clear();
     const auto& sets = TableManager::Instance().wearSetDataDic;
