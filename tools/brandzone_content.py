@@ -179,7 +179,7 @@ def tables():
         {"id": 1, "brand_id": 17, "stage_id": 801701, "stage_name": "bz_story_name_801701",
          "stage_desc": "bz_story_desc_801701"}], folder=CLIENT)
     merge_rows("cash_shop.json", [
-        {"id": 900 + n, "menu_id": 3, "slot_number": n, "product_id": 9900 + n, "product_id_first": 0,
+        {"id": 900 + n, "menu_id": 7, "slot_number": n, "product_id": 9900 + n, "product_id_first": 0,
          "product_id_date": 0, "icon_image": "icon_bz_package_%d" % min(n, 3),
          "name_language_id": "bz_package_name_%d" % n, "txt_language_id": "bz_package_txt_%d" % n,
          "price_grade": 0, "is_sale": 0} for n in (1, 2, 3, 4)], folder=CLIENT)

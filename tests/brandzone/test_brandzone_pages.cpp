@@ -161,6 +161,10 @@ TEST_F(BrandZonePages, ASetCompletesItselfOnceAndPaysItsRewardOnce) {
     ASSERT_EQ(ids, (std::vector<int>{1}));
     engine::GameObject* cell = CellOf(page->collectionGrid.Get(), 0);
     ASSERT_NE(cell, nullptr);
+    // Drawn: the set's name and figure, no placeholder, and the reward waiting.
+    EXPECT_EQ(cell->FindChild("lbName")->GetComponent<engine::Label>()->Text(), "Rose Garden Set");
+    EXPECT_FALSE(cell->FindChild("objPreview")->ActiveSelf());
+    EXPECT_FALSE(cell->FindChild("objNotOwn")->ActiveSelf());
     ASSERT_TRUE(cell->FindChild("objReward")->ActiveSelf());
     EXPECT_TRUE(cell->FindChild("newMark")->ActiveSelf());
     const int coins = DataManager::Instance().m_cMyInfo->coin;

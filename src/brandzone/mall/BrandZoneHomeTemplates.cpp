@@ -44,13 +44,13 @@ GameObject* BuildHome(GameObject* parent) {
     GameObject* figure = kit::Object("trChara", root, {0.0f, static_cast<float>(page->CHARA_UP_POS_Y)});
     figure->GetTransform().localScale = {page->CHARA_UP_SCALE, page->CHARA_UP_SCALE};
     page->trChara = figure;
-    page->chara = Figure(figure, {0.0f, 600.0f}, 0.55f);
-    page->brandLabel = Ink("brandLabel", root, {0.0f, 560.0f}, {600.0f, 50.0f}, 34);
+    page->chara = Figure(figure, {0.0f, 450.0f}, 0.55f);
+    page->brandLabel = Ink("brandLabel", root, {0.0f, 500.0f}, {600.0f, 50.0f}, 34);
     GameObject* banner = kit::Object("trBanner", root, {0.0f, static_cast<float>(page->BANNER_UP_POS_Y)});
     page->trBanner = banner;
     page->autoSlideBanner = Banner(banner, "autoSlideBanner", {0.0f, 380.0f}, {640.0f, 200.0f});
     AddHomeMenu(root, page);
-    CustomButton* topRank = Button("btnAmbassadorTopRank", root, {300.0f, 480.0f}, {80.0f, 60.0f}, "★");
+    CustomButton* topRank = Button("btnAmbassadorTopRank", root, {300.0f, 220.0f}, {80.0f, 60.0f}, "★");
     kit::Bind(topRank, page, &UIBrandZoneHome::OnClickAmbassadorTopRankBtn);
     GameObject* cover = kit::Object("objLoadingCover", root);
     page->objLoadingCover = cover;

@@ -143,6 +143,10 @@ GameObject* BuildSetSlot(GameObject* parent) {
     cell->objReward = reward->Owner();
     kit::Bind(reward, cell, &UIBrandZoneCollectionSetItemSlot::OnClickSetReward);
     cell->newMark = Mark("newMark", root, {200.0f, -20.0f}, {16.0f, 16.0f}, engine::Color{0.95f, 0.2f, 0.3f, 1.0f});
+    // Shown once the set is drawn, as its state says.
+    for (const auto& part : {cell->objReward, cell->newMark, cell->objSpecialPos, cell->objNotOwn}) {
+        part->SetActive(false);
+    }
     return kit::Finish(root);
 }
 
@@ -198,7 +202,7 @@ void AddCollectionTabs(GameObject* view, UIBrandZoneCollection* page) {
 GameObject* BuildCollection(GameObject* parent) {
     GameObject* root = PageRoot("UIBrandZoneCollection", parent);
     auto* page = root->AddComponent<UIBrandZoneCollection>();
-    GameObject* figures = kit::Object("objCompletion", root, {0.0f, 480.0f});
+    GameObject* figures = kit::Object("objCompletion", root, {0.0f, 400.0f});
     page->objCompletion = figures;
     page->lbCompletionValue = Ink("lbCompletionValue", figures, {-220.0f, 0.0f}, {160.0f, 36.0f}, 24);
     page->lbCompletionPercent = Ink("lbCompletionPercent", figures, {230.0f, 0.0f}, {140.0f, 36.0f}, 24);
@@ -217,10 +221,10 @@ GameObject* BuildCollection(GameObject* parent) {
     page->clothesScrollView = view;
     page->objEmptyList = kit::Object("objEmptyList", clothes);
     page->lbEmptyList = Ink("lbEmptyList", page->objEmptyList.Get(), {}, {600.0f, 40.0f}, 24);
-    CustomButton* change = Button("btnChangeView", root, {-170.0f, 560.0f}, {240.0f, 60.0f});
+    CustomButton* change = Button("btnChangeView", root, {-170.0f, 480.0f}, {240.0f, 60.0f});
     page->lbChangeViewBtn = Caption(change);
     kit::Bind(change, page, &UIBrandZoneCollection::ToggleCollectionOrClothes);
-    CustomButton* closet = Button("btnBrandCloset", root, {170.0f, 560.0f}, {240.0f, 60.0f});
+    CustomButton* closet = Button("btnBrandCloset", root, {170.0f, 480.0f}, {240.0f, 60.0f});
     page->lbBrandCloset = Caption(closet);
     kit::Bind(closet, page, &UIBrandZoneCollection::OnClickBrandCloset);
     return kit::Finish(root);

@@ -73,6 +73,8 @@ engine::TouchListener* TouchArea(const std::string& name, GameObject* parent, Ve
     auto* widget = object->AddComponent<engine::Widget>();
     widget->SetSize(size);
     widget->SetDepth(1);
+    // Only takes touches: nothing of it is drawn.
+    widget->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
     object->AddComponent<Collider2D>();
     return engine::TouchListener::Get(*object);
 }
@@ -104,7 +106,7 @@ AutoSlideBanner* Banner(GameObject* parent, const std::string& name, Vec2 at, Ve
 }
 
 GameObject* BuildDropdownItem(GameObject* parent) {
-    GameObject* root = kit::BeginRoot("dropdownItem", parent);
+    GameObject* root = kit::BeginRoot("BrandZoneDropdownItem", parent);
     auto* widget = root->AddComponent<engine::Widget>();
     widget->SetSize({220.0f, 50.0f});
     widget->SetDepth(6);

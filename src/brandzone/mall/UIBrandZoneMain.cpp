@@ -208,6 +208,8 @@ void UIBrandZoneBookmarkCell::UpdateCell(const UICommonGridCell2::Data& record) 
     if (Bound().get() != typed) {
         _data = std::make_shared<Data>(*typed);
     }
+    // Named by the brand it shows, so a path can name a brand's cell whatever the sort.
+    Owner()->SetName("brand_" + std::to_string(typed->brandId));
     if (typed->initialized) {
         return;
     }
