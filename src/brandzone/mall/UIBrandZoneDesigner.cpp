@@ -6,6 +6,7 @@
 #include "brandzone/mall/BrandZoneRules.h"
 #include "closet/UICollectionBrandSelect.h"
 #include "core/ResourceManager.h"
+#include "core/UtilsScreen.h"
 #include "core/TextFormat.h"
 #include "core/eCorvenaCountry.h"
 #include "engine/log.h"
@@ -80,7 +81,7 @@ void UIBrandZoneDesigner::SetData(const ParameterArray& param) {
     const auto ui = pages.find(_brandId);
     if (bgTex && ui != pages.end()) {
         bgTex->SetImage(ResourceManager::Instance().GetBGTexture(ui->second.bg, true));
-        const float height = std::floor(1280.0f * 2048.0f / 1280.0f);
+        const float height = std::floor(Utils::GetUIScreenSize().y * 2048.0f / 1280.0f);
         bgTex->SetSize({height, height});
     }
     Show(objTalkPanel, true);

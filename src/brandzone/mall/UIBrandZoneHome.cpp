@@ -5,6 +5,7 @@
 
 #include "brandzone/mall/BrandZoneRules.h"
 #include "core/ResourceManager.h"
+#include "core/UtilsScreen.h"
 #include "core/Vector3Extension.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/engine.h"
@@ -169,7 +170,7 @@ void UIBrandZoneHome::SetBrandHome() {
     const auto ui = tables.brandPageUIDic.find(_brandId);
     if (engine::Texture* bg = bgTex.Get(); bg != nullptr && ui != tables.brandPageUIDic.end()) {
         bg->SetImage(ResourceManager::Instance().GetBGTexture(ui->second.bg, true));
-        const float height = std::floor(1280.0f * 2048.0f / 1280.0f);
+        const float height = std::floor(Utils::GetUIScreenSize().y * 2048.0f / 1280.0f);
         bg->SetSize({height, height});
     }
     // The figure wears the brand's look from this page's own list; the dress room's working look
