@@ -267,7 +267,7 @@ GameObject* BuildOrdinarySlot(GameObject* parent) {
 }
 
 void AddSelectionTabs(GameObject* root, UIBrandZoneCorvenaSelection* page) {
-    GameObject* tabs = kit::Object("toggleGroup", root, {0.0f, 540.0f});
+    GameObject* tabs = kit::Object("toggleGroup", root, {0.0f, 460.0f});
     auto* group = tabs->AddComponent<CommonToggleGroup>();
     group->toggleListener = engine::Ref<engine::Component>(page);
     engine::Ref<engine::Label>* labels[2][2] = {{&page->lbTabSeasonal_selected, &page->lbTabSeasonal_normal},
@@ -284,13 +284,15 @@ void AddSelectionTabs(GameObject* root, UIBrandZoneCorvenaSelection* page) {
         object->objNormal = Mark("objNormal", toggle, {}, {300.0f, 70.0f}, kBar);
         *labels[i][0] = Ink("label", object->objSelected.Get(), {}, {280.0f, 40.0f}, 24, kCell);
         *labels[i][1] = Ink("label", object->objNormal.Get(), {}, {280.0f, 40.0f}, 24);
+        (*labels[i][0])->SetDepth(6);
+        (*labels[i][1])->SetDepth(6);
         group->toggleObjects.emplace_back(object);
     }
     page->toggleGroup = group;
 }
 
 void AddSelectedView(GameObject* seasonal, UIBrandZoneCorvenaSelection* page) {
-    GameObject* big = kit::Object("objSeasonalSelectedItemView", seasonal, {0.0f, 120.0f});
+    GameObject* big = kit::Object("objSeasonalSelectedItemView", seasonal, {0.0f, 60.0f});
     page->objSeasonalSelectedItemView = big;
     page->objView = kit::Object("objView", big, {-150.0f, 0.0f});
     page->objSet = kit::Object("objSet", page->objView.Get());
