@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,38 @@ TEST_F(BrandZonePages, TheDesignerPagesHisTalkAndGreysAMissingLink) {
     }
     EXPECT_EQ(page->talkIdx, 0);
     EXPECT_TRUE(page->objTalkSelection->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace brandzonetest
+
+namespace brandzonetest {
+namespace {
+
+TEST_F(BrandZonePages, TheBrandPickerKeepsItsFirstThreeChoicesAndHandsThemOver) {
+    // A fourth brand with a home, so that a fourth choice can be tried.
+    TableManager::BrandPageUI lab;
+    lab.brand_id = 1001;
+    lab.isuse = true;
+    TableManager::Instance().brandPageUIDic[1001] = lab;
+    Open(eUIPage::UIBrandZoneMain, {});
+    std::set<int> handed;
+    UIPopupSelectBrand::Callback done = [&handed](const std::set<int>& chosen) { handed = chosen; };
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupSelectBrand, Utils::ToParameter(done, std::string("Pick"), std::set<int>{}));
+    engine.RunFrames(3);
+    auto* picker = Popup<UIPopupSelectBrand>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->grid->dataList.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(TapIn(CellOf(picker->grid.Get(), i), "btnLogo")) << i;
+    }
+    EXPECT_EQ(picker->selectedBrandIdSet.size(), 3u);
+    // The cells follow the brand table's order: 17, 18, 1001, then 8001, the one refused.
+    EXPECT_FALSE(picker->selectedBrandIdSet.contains(kVela));
+    EXPECT_FALSE(CellOf(picker->grid.Get(), 3)->FindChild("objSelected")->ActiveSelf());
+    ASSERT_TRUE(Tap("Popup/UIPopupSelectBrand/UIPopupNormal/btnDone"));
+    EXPECT_EQ(handed, (std::set<int>{kRose, kLune, 1001}));
+    EXPECT_EQ(LivePopup(), nullptr);
 }
 
 }  // namespace
