@@ -214,6 +214,25 @@ void AnswerFills() {
     }
 }
 
+// The brand collection's answers as the stand-in gives them: a set completed and its 7002, then
+// its reward, and rewards with both sapphire totals, one of them lower.
+void BrandAnswers() {
+    const std::vector<std::string> complete = {
+        R"({"code":0,"msg":[{"set_table_id":1,"set_accomplished_yn":"Y","set_reward_yn":"Y"}]})",
+        R"({"code":7002,"msg":""})",
+    };
+    const std::vector<std::string> rewards = {
+        R"({"code":0,"msg":{"coin":200,"item_reward":[{"item_id":1001,"cnt":3}]}})",
+        R"({"code":0,"msg":{"free_sapphire":90,"inapp_sapphire":40,"set_reward":[{"id":9001,"wear_id":501,"cnt":2}]}})",
+    };
+    for (size_t i = 0; i < complete.size(); ++i) {
+        Seed("brand_answers", "complete-" + std::to_string(i), std::string(1, '\x00') + complete[i]);
+    }
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        Seed("brand_answers", "reward-" + std::to_string(i), std::string(1, '\x01') + rewards[i]);
+    }
+}
+
 // Sign-in tokens as the stand-in signs them: one that lasts past the target's fixed clock, one
 // expired and one of another audience.
 void IdTokens(const fs::path& source) {
@@ -331,6 +350,7 @@ int main(int argc, char** argv) {
     Caches();
     IdTokens(source);
     AnswerFills();
+    BrandAnswers();
     std::cout << "seeds written under " << corpus << '\n';
     return 0;
 }

@@ -15,6 +15,7 @@ constexpr std::array kTargets = {
     Target{"answers", &SetUpAnswers, &OneAnswers},
     Target{"archive", &SetUpArchive, &OneArchive},
     Target{"bingo_pick", &SetUpBingoPick, &OneBingoPick},
+    Target{"brand_answers", &SetUpBrandAnswers, &OneBrandAnswers},
     Target{"dates", &SetUpDates, &OneDates},
     Target{"envelope", &SetUpEnvelope, &OneEnvelope},
     Target{"id_token", &SetUpIdToken, &OneIdToken},

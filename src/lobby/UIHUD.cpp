@@ -402,6 +402,10 @@ void UIHUD::OnClickGoToLuckyShop() {
     ContentsMoveManager::Instance().EnterContents(eContentsType::LuckyShop);
 }
 
+void UIHUD::GoToBrandZoneMain() {
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIBrandZoneMain), {});
+}
+
 void UIHUD::OnAwake() {
     // The floors below announce what the bar shows, and it redraws itself.
     DataManager::userInfoChanged.Connect(*this, [this] { UpdateHud(); });

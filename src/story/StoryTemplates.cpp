@@ -435,8 +435,16 @@ void AddStoryBottomBar(GameObject* root, UIStory* story) {
 }
 
 GameObject* BuildStory(GameObject* parent) {
-    GameObject* root = kit::BeginRoot("UIStory", parent);
-    auto* story = root->AddComponent<UIStory>();
+    return StoryTemplates::BuildStoryPage(
+        parent, "UIStory", [](GameObject* root) { return root->AddComponent<UIStory>(); });
+}
+
+}  // namespace
+
+GameObject* StoryTemplates::BuildStoryPage(GameObject* parent, const std::string& name,
+                                           const std::function<UIStory*(GameObject*)>& make) {
+    GameObject* root = kit::BeginRoot(name, parent);
+    UIStory* story = make(root);
     story->Background = kit::Texture("Background", root, {}, {720.0f, 1280.0f});
     story->bottomTr = kit::Object("bottomTr", root, {360.0f, -640.0f});
     GameObject* left = kit::Object("LeftPanel", root, {-170.0f, -40.0f}, {340.0f, 800.0f});
@@ -464,6 +472,8 @@ GameObject* BuildStory(GameObject* parent) {
     kit::Bind(cutSkip, story, &UIStory::OnClickSkipCutscene);
     return kit::Finish(root);
 }
+
+namespace {
 
 // ---- stage popups ----
 

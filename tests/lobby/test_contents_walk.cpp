@@ -210,7 +210,7 @@ TEST_F(ContentsWalkTest, EveryMenuContentOfTheSampleEndsWhereItsHandlerSends) {
         {Menu::Journey, {OpensPage(eUIPage::UIChapter)}},
         {Menu::Achievement, {OpensPage(eUIPage::UIAchievement)}},
         {Menu::DailyMission, {OpensPopup(eUIPopup::UIPopupDailyMission)}},
-        {Menu::BrandZone, {MissesTemplate(eUIPage::UIBrandZoneMain)}},
+        {Menu::BrandZone, {OpensPage(eUIPage::UIBrandZoneMain)}},
         {Menu::Shop, {OpensPage(eUIPage::UIShop)}},
         // The sample locks its in-app shop row: the menu enters nothing.
         {Menu::InAppShop, {kNothing}},

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/GameStartup.h"
+#include "brandzone/mall/UIBrandZoneHome.h"
 #include "app/runner.h"
 #include "app/screen_printer.h"
 #include "closet/UIClosetItemDetail.h"
@@ -697,6 +698,38 @@ bool PlayBingo(RoadPlayer& player) {
     return RoadPlayer::BingoPicked();
 }
 
+// The brand zone: from the bottom menu's dial, Maison Rose's home and its collection, where the
+// reward of the set the collection leg completed is taken (its material shown second).
+bool PlayBrandZone(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string home = "UI Root/Page/UIBrandZoneHome/trMenu/btnCollection";
+    const std::string set =
+        "UI Root/Page/UIBrandZoneCollection/objCollectionView/collection/ScrollView/grid/"
+        "UIBrandZoneCollectionSetItemSlot/objReward";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!player.Tap(menu + "bottomMenu5")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel5/dial/submenu_5") ||
+        !player.Tap("UI Root/Page/UIBrandZoneMain/allBrand/ScrollView/grid/brand_17/btnLogo", 15000ms)) {
+        return false;
+    }
+    player.Wait(UIBrandZoneHome::kEnterSeconds + 0.5);
+    if (!player.Tap(home, 15000ms) || !player.Tap(set, 15000ms) ||
+        !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    while (Shown(reward)) {
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        if (!player.Tap(reward)) {
+            return false;
+        }
+        player.Wait(0.5);
+    }
+    return RoadPlayer::BrandRewardTaken();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -707,7 +740,7 @@ struct Leg {
 // client. A feature whose road leaves the lobby adds its leg here.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 12> kLegs = {{
+constexpr std::array<Leg, 13> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -720,6 +753,9 @@ constexpr std::array<Leg, 12> kLegs = {{
     {"vending", &RoadPlayer::VendingPicked, &PlayVending},
     {"currency shop", &RoadPlayer::ShopBought, &PlayCurrencyShop},
     {"bingo", &RoadPlayer::BingoPicked, &PlayBingo},
+}
+
+    {"brand zone", &RoadPlayer::BrandRewardTaken, &PlayBrandZone},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -803,6 +839,12 @@ bool RoadPlayer::BingoPicked() {
 
 bool RoadPlayer::VipRaised() {
     return DataManager::Instance().serverVipData.total_exp >= road::kMonthlyVipPoints;
+}
+
+bool RoadPlayer::BrandRewardTaken() {
+    const auto& sets = DataManager::Instance().serverCollectionSetDataDic;
+    const auto set = sets.find(road::kSampleSet);
+    return set != sets.end() && set->second.isComplete && !set->second.isReward;
 }
 
 bool RoadPlayer::SetCollected() {

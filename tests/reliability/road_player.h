@@ -4,10 +4,11 @@
 // the look saved into the first slot, the journey's first stage played through its contest, the
 // day's missions claimed, a ten-draw of the lucky shop, the closet with the collection's sample
 // set, the VIP page with a package of the in-app shop, a photo card, the closet's wear search, a
-// set pinned on the wish list, two vending picks, and the currency shop's first row bought for
-// coins. It looks at the screen before each move, as
-// a person does, so it also plays on after a failure: it confirms an error notice, starts again
-// at the title after a reset, and walks a leg again from the lobby when the leg was broken off.
+// set pinned on the wish list, two vending picks, the currency shop's first row bought for coins,
+// and the brand zone where the collection's set gives its reward. It looks at the screen before
+// each move, as a person does, so it also plays on after a failure: it confirms an error notice,
+// starts again at the title after a reset, and walks a leg again from the lobby when the leg was
+// broken off.
 //
 // The legs are rows (kLegs in road_player.cpp): a later feature's road adds its leg there.
 //
@@ -132,6 +133,7 @@ public:
     static bool LuckyDrawn();
     // The closet and collection leg's mark on the client: the sample set reported complete.
     static bool SetCollected();
+    static bool BrandRewardTaken();
     // The in-app shop leg's mark on the client: the monthly package's VIP points.
     static bool VipRaised();
     // The photo deco leg's mark on the client (the server holds nothing of it): a card in the

@@ -130,6 +130,11 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/event/bingo/reward", 0, "bingo"},
     {"GET", "/v1/achievement", 13, "bingo"},
     {"GET", "/v1/daily_mission", 15, "bingo"},
+    // The brand zone: the collection set's reward taken from its brand's home, then the lobby's
+    // missions.
+    {"GET", "/v1/collection/reward", 0, "brand zone"},
+    {"GET", "/v1/achievement", 13, "brand zone"},
+    {"GET", "/v1/daily_mission", 15, "brand zone"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
