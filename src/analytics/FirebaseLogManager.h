@@ -147,8 +147,22 @@ public:
     // player's new point total and the rewards already applied.
     void OnStyleArenaStart();
     void OnStyleArenaFinish(int result, int totalScore, const std::vector<RewardInfo>* rewards);
+    // An auto-played battle: its start and its end together, the coin and honor-coin gains
+    // (already in the cached totals) and the event rewards when there were any.
+    void OnStyleArenaAutoPlay(int result, int totalScore, int addCoin, int addHonorCoin,
+                              const std::vector<RewardInfo>* eventRewards);
+    // The crown reward, its rewards applied.
+    void OnStyleArenaWinPointReward(const std::vector<RewardInfo>* rewards);
+    // A battle key bought, before the price leaves the cache.
+    void OnStyleArenaChargeTicket(bool useInAppSapphire, int price);
+    // The style-arena event's entry mission claimed, its rewards applied.
+    void OnArenaStadiumMissionReward(const std::vector<RewardInfo>* rewards);
     // A fashion-week entry.
     void OnFashionWeekRegister();
+    // A vote cast, with the rewards its answer carried (applied), or none.
+    void OnFashionWeekVote(const std::vector<RewardInfo>* rewards);
+    // The vote gauge's gift box claimed, its rewards applied.
+    void OnFashionWeekVoteGiftboxReward(const std::vector<RewardInfo>* rewards);
 
     // ---- missions (FirebaseLogManagerMissions.cpp) ----
     // A claimed mission: the quest it clears, then its rewards. Without rewards nothing at all
