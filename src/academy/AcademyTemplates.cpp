@@ -11,6 +11,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
 #include "ui/AnimatorEventListener.h"
+#include "social/UserProfileCmp.h"
 #include "ui/AppellactionSlotCmp.h"
 #include "ui/CustomButton.h"
 #include "ui/NationalFlagTexture.h"
@@ -85,8 +86,10 @@ void BuildOpponentSlots(UIFashionAcademyReady* page, GameObject* root) {
         auto* slot = cell->Owner()->AddComponent<OpponentSelectSlot>();
         slot->objSelected = kit::Sprite("objSelected", cell->Owner(), {0.0f, -140.0f}, {200.0f, 8.0f}, kRose)->Owner();
         slot->objNotSelected = kit::Sprite("objNotSelected", cell->Owner(), {0.0f, -140.0f}, {200.0f, 8.0f}, kGrey)->Owner();
-        slot->model = engine::Ref<UIMultiRoleCharacter>(Character(cell->Owner(), {0.0f, 20.0f}, 0.2f));
-        slot->flag = engine::Ref<NationalFlagTexture>(Flag("flag", cell->Owner(), {-80.0f, 125.0f}));
+        auto* profile = cell->Owner()->AddComponent<UserProfileCmp>();
+        profile->character = engine::Ref<UIMultiRoleCharacter>(Character(cell->Owner(), {0.0f, 20.0f}, 0.2f));
+        profile->flag = engine::Ref<NationalFlagTexture>(Flag("flag", cell->Owner(), {-80.0f, 125.0f}));
+        slot->profile = engine::Ref<UserProfileCmp>(profile);
         slot->lbName = InkLabel("lbName", cell->Owner(), {0.0f, -75.0f}, {200.0f, 30.0f}, 20);
         slot->lbPoint = InkLabel("lbPoint", cell->Owner(), {0.0f, -100.0f}, {200.0f, 26.0f}, 18);
         slot->lbCollection = InkLabel("lbCollection", cell->Owner(), {0.0f, -122.0f}, {200.0f, 24.0f}, 16);

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "academy/AcademyLooks.h"
 #include "analytics/FirebaseLogManager.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
 #include "dressroom/CommonWearCompactCellData.h"
+#include "dressroom/OtherLook.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "engine/templates.h"
@@ -224,7 +224,7 @@ void UIEventArenaStadium::SetData(const ParameterArray& param) {
             firstWear = wear;
         }
     }
-    AcademyLooks::Dress(model.Get(), look);
+    OtherLook::Dress(model.Get(), look);
     RefreshWearList(true);
     SetText(lbSetName, TableManager::Instance().GetStringSetNameByWear(firstWear));
     if (StadiumMissionSlot* entry = missionSlots[0].Get()) {

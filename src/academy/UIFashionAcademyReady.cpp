@@ -6,7 +6,6 @@
 
 #include <boost/json.hpp>
 
-#include "academy/AcademyLooks.h"
 #include "academy/AcademyRules.h"
 #include "academy/UIPopupFashionAcademy.h"
 #include "academy/eRankJoinType.h"
@@ -21,6 +20,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "social/UserProfileCmp.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 #include "ui/AppellactionSlotCmp.h"
@@ -101,10 +101,10 @@ void OpponentSelectSlot::Set(const ServerOpponentData& opponent, int index) {
     if (empty) {
         return;
     }
-    if (NationalFlagTexture* live = flag.Get()) {
-        live->Set(opponent.profile_country_code);
+    if (UserProfileCmp* live = profile.Get()) {
+        live->SetNationalFlag(opponent.profile_country_code);
+        live->SetModel(opponent.opponentWearDic);
     }
-    AcademyLooks::Dress(model.Get(), opponent.opponentWearDic);
     Utils::SetNicknameLabel(lbName.Get(), DisplayName(opponent));
     SetText(lbPoint, Count(opponent.opponent_point));
     SetText(lbCollection, Utils::CreateStringBuilderStrFormat(

@@ -23,6 +23,7 @@ class UIFashionAcademyReady;
 class UIMultiRoleCharacter;
 class NationalFlagTexture;
 class AppellactionSlotCmp;
+class UserProfileCmp;
 
 // One opponent on offer.
 class OpponentSelectSlot : public engine::Component {
@@ -33,8 +34,7 @@ public:
     engine::Ref<engine::Label> lbName;
     engine::Ref<engine::Label> lbPoint;
     engine::Ref<engine::Label> lbCollection;
-    engine::Ref<NationalFlagTexture> flag;
-    engine::Ref<UIMultiRoleCharacter> model;
+    engine::Ref<UserProfileCmp> profile;  // the offer's flag and look
 
     void Init(UIFashionAcademyReady* page);
     void EnableSelectedObj(bool selected);

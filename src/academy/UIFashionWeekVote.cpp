@@ -5,12 +5,12 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
 
-#include "academy/AcademyLooks.h"
 #include "analytics/FirebaseLogManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "dressroom/OtherLook.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/engine.h"
 #include "engine/tween.h"
@@ -145,7 +145,7 @@ void UIFashionWeekVote::ShowEntry(int index, const boost::json::value& value) {
     if (AppellactionSlotCmp* title = side.title.Get()) {
         title->Set(IntOf(*entry, "using_entitle_id"));
     }
-    AcademyLooks::Dress(side.character.Get(), LookOf(*entry));
+    OtherLook::Dress(side.character.Get(), LookOf(*entry));
 }
 
 void UIFashionWeekVote::SetVoteCount() {

@@ -6,9 +6,9 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
 
-#include "academy/AcademyLooks.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
+#include "dressroom/OtherLook.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "missions/MissionSideMenu.h"
@@ -266,7 +266,7 @@ void SeasonResultTopRankSlot::Set(int ranking, const std::string& nickname, cons
         const auto wear = static_cast<eWearType>(type);
         look[wear] = IntOf(&entry, boost::describe::enum_to_string(wear, ""));
     }
-    AcademyLooks::Dress(character.Get(), look);
+    OtherLook::Dress(character.Get(), look);
     Utils::SetNicknameLabel(lbNickname.Get(), nickname);
     const size_t mark = ranking == 1 ? 0 : ranking == 2 ? 1 : ranking == 3 ? 2 : ranking >= 4 && ranking <= 10 ? 3 : 4;
     const char* suffix = ranking == 1 ? "st" : ranking == 2 ? "nd" : ranking == 3 ? "rd" : "th";

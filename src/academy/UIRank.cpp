@@ -5,9 +5,9 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
 
-#include "academy/AcademyLooks.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
+#include "dressroom/OtherLook.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "engine/routine.h"
@@ -371,7 +371,7 @@ engine::Routine UIRank::MovePodium(std::shared_ptr<RankingCellData> row) {
     engine::TweenPosition::Begin(object, 0.3f, {vInitPos.x - 500.0f, vInitPos.y});
     co_await engine::WaitForSeconds{0.3f};
     if (UIMultiRoleCharacter* live = podium.Get()) {
-        AcademyLooks::Dress(live, row->wearDic);
+        OtherLook::Dress(live, row->wearDic);
         engine::TweenPosition::Begin(*live->Owner(), 0.3f, vInitPos);
     }
 }

@@ -215,7 +215,7 @@ TEST_F(FashionWeekGuard, DuringTheSeasonTheWeeksFriendRankingGoesWithTheFriendLi
     ASSERT_TRUE(RunUntil([&results] { return results.called; }));
     const auto sent = Only("/v1/friend/ranking");
     EXPECT_EQ(sent.query.at("facebook_friend_list"), "fb1,fb2");
-    EXPECT_NE(results.TextAt(0).find("\"top_ranking_data\""), std::string::npos);
+    EXPECT_NE(results.TextAt(0).find("\"friend_ranking_data\""), std::string::npos);
 }
 
 TEST_F(FashionWeekGuard, JoinAndStyleChangeSendTheOutfitWithSkinAndTheMode) {

@@ -368,18 +368,26 @@ void AddGetFriendRanking(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/friend/ranking",
                 .query = {{"mode", Json::Int}},
-                .about = "{mode, ranking_list: [{user_id, nickname}]}: the friends' ranking of "
-                         "the fashion week (0) or the academy (1)"},
+                .about = "{friend_ranking_data: [{ranking, user_id, nickname, collected_vote or "
+                         "point and playing_tag_set_id}]}: the friends' ranking of the fashion "
+                         "week (0) or the academy (1); the sample rivals stand for the friends"},
                [](Call& call) {
                    const std::int64_t mode = call.Int("mode");
                    if (mode != 0 && mode != 1) {
                        return Reply{kBadRequest, "mode"};
                    }
                    json::array list;
-                   list.push_back(
-                       json::object{{"user_id", call.Player().Id()},
-                                    {"nickname", TextOnly(call.Player().Record(), "nickname")}});
-                   return Ok(json::object{{"mode", mode}, {"ranking_list", std::move(list)}});
+                   std::int64_t rank = 1;
+                   for (json::object rival : SampleRivals()) {
+                       rival["ranking"] = rank++;
+                       if (mode == 0) {
+                           rival["collected_vote"] = rival["point"];
+                           rival.erase("point");
+                           rival.erase("playing_tag_set_id");
+                       }
+                       list.push_back(std::move(rival));
+                   }
+                   return Ok(json::object{{"friend_ranking_data", std::move(list)}});
                });
 }
 

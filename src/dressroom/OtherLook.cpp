@@ -1,8 +1,8 @@
-#include "academy/AcademyLooks.h"
+#include "dressroom/OtherLook.h"
 
 #include "dressroom/UIMultiRoleCharacter.h"
 
-namespace AcademyLooks {
+namespace OtherLook {
 
 void Dress(UIMultiRoleCharacter* character, const tsl::ordered_map<eWearType, int>& look) {
     if (character == nullptr) {
@@ -21,4 +21,4 @@ void Dress(UIMultiRoleCharacter* character, const tsl::ordered_map<eWearType, in
     }
 }
 
-}  // namespace AcademyLooks
+}  // namespace OtherLook
