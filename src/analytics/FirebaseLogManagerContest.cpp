@@ -196,8 +196,9 @@ void FirebaseLogManager::OnStyleArenaAutoPlay(int result, int totalScore, int ad
     for (const auto& [type, gain] : {std::pair{eWealthType::coin, addCoin},
                                     std::pair{eWealthType::honor_coin, addHonorCoin}}) {
         if (gain > 0) {
-            TPStash_GetCurrency(TPGetCurrencyName(type), gain, static_cast<float>(Balance(type)),
-                                entity::PlayStage, arena, arena);
+            // The gain is in the total already.
+            TPStash_GetCurrency(TPGetCurrencyName(type), gain, TPGetTotalWealth(type), entity::PlayStage,
+                                arena, arena);
         }
     }
     if (eventRewards != nullptr) {
