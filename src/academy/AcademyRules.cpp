@@ -1,39 +1,13 @@
 #include "academy/AcademyRules.h"
 
 #include "player/DataManager.h"
+#include "story/contest/ContestRules.h"
 #include "tables/TableManager.h"
 
 namespace AcademyRules {
 
-namespace {
-
-bool Holds(const TableManager::FashionAcademyTierMapData& row, int points) {
-    return row.min_point <= points && points <= row.max_point;
-}
-
-// The last row, in table order, that holds the points; 0 when none.
-int LastRowHolding(int points) {
-    int found = 0;
-    for (const auto& [id, row] : TableManager::Instance().fashionAcademyTierMapDataDic) {
-        if (Holds(row, points)) {
-            found = row.id;
-        }
-    }
-    return found;
-}
-
-}  // namespace
-
 int TierRowOf(int points) {
-    if (points == 0) {
-        return kFirstTierRow;
-    }
-    for (const auto& [id, row] : TableManager::Instance().fashionAcademyTierMapDataDic) {
-        if (Holds(row, points)) {
-            return row.id;
-        }
-    }
-    return 0;
+    return contestrules::TierRow(points, contestrules::eTierMatch::first);
 }
 
 std::optional<int> TierIconIndex(int row) {
@@ -47,8 +21,8 @@ std::optional<TierUp> CheckTierUp(int prev, int curr, int initTierRewardStep) {
     if (prev >= curr) {
         return std::nullopt;
     }
-    const int before = prev == 0 ? kFirstTierRow : LastRowHolding(prev);
-    const int after = LastRowHolding(curr);
+    const int before = contestrules::TierOf(prev);
+    const int after = contestrules::TierOf(curr);
     if (before >= after) {
         return std::nullopt;
     }

@@ -1,14 +1,15 @@
 #pragma once
 // The fashion academy's rules that read its tables: where points stand on the tier map, when a
-// battle's points raise the tier, and what a battle key costs. The pages, the result popup and
-// the contest share them, so each rule is written once.
+// battle's points raise the tier, and what a battle key costs. The tier map's rule itself is the
+// contest's (story/contest/ContestRules.h), which the page, the result popup and the contest
+// page all read.
 
 #include <optional>
 
 namespace AcademyRules {
 
 // Tier-map ids 1 to 20 are final ranks; a tier row's id minus this is its icon index.
-inline constexpr int kFirstTierRow = 21;
+inline constexpr int kFirstTierRow = 21;  // contestrules::kBelowFirstTier
 
 // The row the player's points stand on for the tier icon: 0 points stand on the first tier row;
 // otherwise the first row, in table order, whose range holds the points (both ends count), or 0

@@ -78,22 +78,22 @@ CustomButton* Tinted(const char* name, GameObject* parent, Vec2 at, Vec2 size, c
 }
 
 void BuildOpponentSlots(UIFashionAcademyReady* page, GameObject* root) {
-    GameObject* row = kit::Object("opponents", root, {0.0f, -170.0f});
+    GameObject* row = kit::Object("opponents", root, {0.0f, -215.0f});
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{-230.0f + 230.0f * static_cast<float>(i), 0.0f};
-        CustomButton* cell = kit::Button("opponent" + std::to_string(i), row, at, {210.0f, 300.0f});
+        CustomButton* cell = kit::Button("opponent" + std::to_string(i), row, at, {210.0f, 260.0f});
         cell->Owner()->GetComponent<engine::Sprite>()->SetColor(kStage);
         auto* slot = cell->Owner()->AddComponent<OpponentSelectSlot>();
-        slot->objSelected = kit::Sprite("objSelected", cell->Owner(), {0.0f, -140.0f}, {200.0f, 8.0f}, kRose)->Owner();
-        slot->objNotSelected = kit::Sprite("objNotSelected", cell->Owner(), {0.0f, -140.0f}, {200.0f, 8.0f}, kGrey)->Owner();
+        slot->objSelected = kit::Sprite("objSelected", cell->Owner(), {0.0f, -124.0f}, {200.0f, 8.0f}, kRose)->Owner();
+        slot->objNotSelected = kit::Sprite("objNotSelected", cell->Owner(), {0.0f, -124.0f}, {200.0f, 8.0f}, kGrey)->Owner();
         auto* profile = cell->Owner()->AddComponent<UserProfileCmp>();
-        profile->character = engine::Ref<UIMultiRoleCharacter>(Character(cell->Owner(), {0.0f, 20.0f}, 0.2f));
-        profile->flag = engine::Ref<NationalFlagTexture>(Flag("flag", cell->Owner(), {-80.0f, 125.0f}));
+        profile->character = engine::Ref<UIMultiRoleCharacter>(Character(cell->Owner(), {0.0f, 30.0f}, 0.17f));
+        profile->flag = engine::Ref<NationalFlagTexture>(Flag("flag", cell->Owner(), {-75.0f, 105.0f}));
         slot->profile = engine::Ref<UserProfileCmp>(profile);
-        slot->lbName = InkLabel("lbName", cell->Owner(), {0.0f, -75.0f}, {200.0f, 30.0f}, 20);
-        slot->lbPoint = InkLabel("lbPoint", cell->Owner(), {0.0f, -100.0f}, {200.0f, 26.0f}, 18);
-        slot->lbCollection = InkLabel("lbCollection", cell->Owner(), {0.0f, -122.0f}, {200.0f, 24.0f}, 16);
-        slot->objInactive = kit::Sprite("objInactive", cell->Owner(), {}, {210.0f, 300.0f}, kGrey)->Owner();
+        slot->lbName = InkLabel("lbName", cell->Owner(), {0.0f, -55.0f}, {200.0f, 30.0f}, 20);
+        slot->lbPoint = InkLabel("lbPoint", cell->Owner(), {0.0f, -80.0f}, {200.0f, 26.0f}, 18);
+        slot->lbCollection = InkLabel("lbCollection", cell->Owner(), {0.0f, -102.0f}, {200.0f, 24.0f}, 16);
+        slot->objInactive = kit::Sprite("objInactive", cell->Owner(), {}, {210.0f, 260.0f}, kGrey)->Owner();
         slot->objInactive->SetActive(false);
         kit::Bind(cell, slot, &OpponentSelectSlot::OnClickedSlot);
         page->opponentSlots.emplace_back(slot);
@@ -101,11 +101,11 @@ void BuildOpponentSlots(UIFashionAcademyReady* page, GameObject* root) {
 }
 
 void BuildAcademyHeader(UIFashionAcademyReady* page, GameObject* root) {
-    page->lbTitle = InkLabel("lbTitle", root, {0.0f, 560.0f}, {600.0f, 50.0f}, 34);
-    page->lbTheme = InkLabel("lbTheme", root, {0.0f, 505.0f}, {600.0f, 40.0f}, 26);
-    page->lbThemeDate = InkLabel("lbThemeDate", root, {0.0f, 470.0f}, {600.0f, 30.0f}, 20);
-    page->myCharacter = engine::Ref<UIMultiRoleCharacter>(Character(root, {-180.0f, 200.0f}, 0.42f));
-    GameObject* mine = kit::Object("myInfo", root, {170.0f, 330.0f});
+    page->lbTitle = InkLabel("lbTitle", root, {0.0f, 490.0f}, {600.0f, 50.0f}, 34);
+    page->lbTheme = InkLabel("lbTheme", root, {0.0f, 445.0f}, {600.0f, 40.0f}, 26);
+    page->lbThemeDate = InkLabel("lbThemeDate", root, {0.0f, 410.0f}, {600.0f, 30.0f}, 20);
+    page->myCharacter = engine::Ref<UIMultiRoleCharacter>(Character(root, {-180.0f, 170.0f}, 0.38f));
+    GameObject* mine = kit::Object("myInfo", root, {170.0f, 300.0f});
     page->myTierTexture = kit::Texture("myTierTexture", mine, {0.0f, 60.0f}, {110.0f, 110.0f});
     page->myNationalFlag = engine::Ref<NationalFlagTexture>(Flag("myNationalFlag", mine, {-120.0f, 0.0f}));
     engine::Label* title = InkLabel("myAppellaction", mine, {40.0f, 0.0f}, {200.0f, 28.0f}, 18);
@@ -123,7 +123,7 @@ void BuildAcademyHeader(UIFashionAcademyReady* page, GameObject* root) {
 }
 
 void BuildCrownBar(UIFashionAcademyReady* page, GameObject* root) {
-    GameObject* crowns = kit::Object("crowns", root, {0.0f, 20.0f});
+    GameObject* crowns = kit::Object("crowns", root, {0.0f, 5.0f});
     page->lbCountReward = InkLabel("lbCountReward", crowns, {-200.0f, 30.0f}, {260.0f, 28.0f}, 20);
     page->lbCrown = InkLabel("lbCrown", crowns, {60.0f, 30.0f}, {140.0f, 28.0f}, 20);
     page->rankPointSlider = engine::Ref<engine::Slider>(Bar("rankPointSlider", crowns, {-60.0f, 0.0f}, {420.0f, 16.0f}));
@@ -132,7 +132,7 @@ void BuildCrownBar(UIFashionAcademyReady* page, GameObject* root) {
     page->rewardInactiveObj = kit::Sprite("rewardInactiveObj", reward->Owner(), {}, {120.0f, 60.0f}, kGrey)->Owner();
     page->lbReward = InkLabel("lbReward", reward->Owner(), {}, {120.0f, 30.0f}, 18);
     kit::Bind(reward, page, &UIFashionAcademyReady::OnClickPointReward);
-    page->objWinCount = kit::Object("objWinCount", root, {0.0f, -20.0f});
+    page->objWinCount = kit::Object("objWinCount", root, {0.0f, -45.0f});
     page->lbWinCount = InkLabel("lbWinCount", page->objWinCount.Get(), {-230.0f, 0.0f}, {160.0f, 26.0f}, 18);
     for (int i = 0; i < 5; ++i) {
         GameObject* cell = kit::Object("win" + std::to_string(i), page->objWinCount.Get(),
@@ -140,14 +140,14 @@ void BuildCrownBar(UIFashionAcademyReady* page, GameObject* root) {
         auto* slot = cell->AddComponent<WinCountSlot>();
         slot->objNone = kit::Sprite("none", cell, {}, {36.0f, 36.0f}, kGrey)->Owner();
         slot->objWin = kit::Sprite("win", cell, {}, {36.0f, 36.0f}, kGold)->Owner();
-        slot->objLose = kit::Sprite("lose", cell, {}, {36.0f, 36.0f}, kLilac)->Owner();
+        slot->objLose = kit::Sprite("lose", cell, {}, {36.0f, 36.0f}, Color{0.55f, 0.35f, 0.45f, 1.0f})->Owner();
         page->winCountSlots.emplace_back(slot);
     }
-    page->lbSelectOpponent = InkLabel("lbSelectOpponent", root, {0.0f, -50.0f}, {600.0f, 30.0f}, 22);
+    page->lbSelectOpponent = InkLabel("lbSelectOpponent", root, {0.0f, -72.0f}, {600.0f, 26.0f}, 20);
 }
 
 void BuildAcademyButtons(UIFashionAcademyReady* page, GameObject* root) {
-    GameObject* bar = kit::Object("bottomUI", root, {0.0f, -430.0f});
+    GameObject* bar = kit::Object("bottomUI", root, {0.0f, -470.0f});
     CustomButton* battle = Tinted("btnBattle", bar, {160.0f, 0.0f}, {260.0f, 80.0f}, "lbBattle", kRose);
     kit::Caption(battle, "lbBattle")->SetText("Battle");
     kit::Bind(battle, page, &UIFashionAcademyReady::ClickBattleStart);
@@ -166,7 +166,7 @@ void BuildAcademyButtons(UIFashionAcademyReady* page, GameObject* root) {
                             {"btnRewardInfo", "Rewards", &UIFashionAcademyReady::OnClickRewardInfo},
                             {"btnShop", "Shop", &UIFashionAcademyReady::OnClickedShop}};
     for (int i = 0; i < 4; ++i) {
-        CustomButton* made = Tinted(smalls[i].name, bar, {-255.0f + 170.0f * static_cast<float>(i), 100.0f},
+        CustomButton* made = Tinted(smalls[i].name, bar, {-255.0f + 170.0f * static_cast<float>(i), 85.0f},
                                     {150.0f, 56.0f}, "label", kLilac);
         kit::Caption(made, "label")->SetText(smalls[i].caption);
         kit::Bind(made, page, smalls[i].action);

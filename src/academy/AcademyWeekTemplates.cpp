@@ -114,7 +114,14 @@ GameObject* CellRoot(const std::string& name, GameObject* parent, Vec2 size) {
     GameObject* root = kit::BeginRoot(name, parent);
     auto* widget = root->AddComponent<engine::Widget>();
     widget->SetSize(size);
+    // The grids place a cell by its top-left corner.
+    widget->SetPivot({0.0f, 1.0f});
     return root;
+}
+
+// A cell's content, laid out around the cell's centre.
+GameObject* Body(GameObject* root, Vec2 size) {
+    return kit::Object("body", root, {size.x * 0.5f, -size.y * 0.5f});
 }
 
 GameObject* Page(const std::string& name, GameObject* parent) {
@@ -142,9 +149,9 @@ void BuildBooster(GameObject* parent) {
 GameObject* BuildFashionWeekReady(GameObject* parent) {
     GameObject* root = Page("UIFashionWeekReady", parent);
     auto* page = root->AddComponent<UIFashionWeekReady>();
-    page->lbTitle = InkRef("lbTitle", root, {0.0f, 560.0f}, {600.0f, 50.0f}, 34);
-    page->lbTopic = InkRef("lbTopic", root, {0.0f, 505.0f}, {600.0f, 40.0f}, 26);
-    page->lbPeriod = InkRef("lbPeriod", root, {0.0f, 465.0f}, {600.0f, 30.0f}, 20);
+    page->lbTitle = InkRef("lbTitle", root, {0.0f, 490.0f}, {600.0f, 50.0f}, 34);
+    page->lbTopic = InkRef("lbTopic", root, {0.0f, 445.0f}, {600.0f, 40.0f}, 26);
+    page->lbPeriod = InkRef("lbPeriod", root, {0.0f, 410.0f}, {600.0f, 30.0f}, 20);
     page->character = engine::Ref<UIMultiRoleCharacter>(Character(root, {-120.0f, 60.0f}, 0.5f));
     GameObject* info = kit::Object("info", root, {200.0f, 160.0f});
     page->lbPoint = InkRef("lbPoint", info, {0.0f, 40.0f}, {260.0f, 32.0f}, 24);
@@ -205,8 +212,8 @@ void BuildVoteSide(UIFashionWeekVote* page, GameObject* root, int index) {
 GameObject* BuildFashionWeekVote(GameObject* parent) {
     GameObject* root = Page("UIFashionWeekVote", parent);
     auto* page = root->AddComponent<UIFashionWeekVote>();
-    page->lbTitle = InkRef("lbTitle", root, {0.0f, 560.0f}, {600.0f, 50.0f}, 34);
-    page->lbTopic = InkRef("lbTopic", root, {0.0f, 505.0f}, {600.0f, 40.0f}, 24);
+    page->lbTitle = InkRef("lbTitle", root, {0.0f, 490.0f}, {600.0f, 50.0f}, 34);
+    page->lbTopic = InkRef("lbTopic", root, {0.0f, 445.0f}, {600.0f, 40.0f}, 24);
     for (int i = 0; i < 2; ++i) {
         BuildVoteSide(page, root, i);
     }
@@ -240,11 +247,12 @@ GameObject* BuildFashionWeekVote(GameObject* parent) {
 GameObject* BuildRankUserSlot(GameObject* parent) {
     const Vec2 size{600.0f, 70.0f};
     GameObject* root = CellRoot("UIRankUserSlot", parent, size);
-    kit::Sprite("bg", root, {}, {size.x - 6.0f, size.y - 6.0f}, kStage);
+    GameObject* body = Body(root, size);
+    kit::Sprite("bg", body, {}, {size.x - 6.0f, size.y - 6.0f}, kStage);
     auto* slot = root->AddComponent<UIRankUserSlot>();
-    slot->lbRank = InkRef("lbRank", root, {-250.0f, 0.0f}, {80.0f, 40.0f}, 24);
-    slot->lbNickname = InkRef("lbNickname", root, {-40.0f, 0.0f}, {300.0f, 36.0f}, 22);
-    slot->lbScore = InkRef("lbScore", root, {220.0f, 0.0f}, {140.0f, 36.0f}, 22);
+    slot->lbRank = InkRef("lbRank", body, {-250.0f, 0.0f}, {80.0f, 40.0f}, 24);
+    slot->lbNickname = InkRef("lbNickname", body, {-40.0f, 0.0f}, {300.0f, 36.0f}, 22);
+    slot->lbScore = InkRef("lbScore", body, {220.0f, 0.0f}, {140.0f, 36.0f}, 22);
     auto* button = root->AddComponent<CustomButton>();
     kit::Bind(button, slot, &UIRankUserSlot::OnClicked);
     return kit::Finish(root);
@@ -253,12 +261,13 @@ GameObject* BuildRankUserSlot(GameObject* parent) {
 GameObject* BuildRank(GameObject* parent) {
     GameObject* root = Page("UIRank", parent);
     auto* page = root->AddComponent<UIRank>();
-    page->lbTitle = InkRef("lbTitle", root, {0.0f, 560.0f}, {600.0f, 50.0f}, 34);
-    page->objTheme = kit::Object("objTheme", root, {0.0f, 505.0f});
+    page->lbTitle = InkRef("lbTitle", root, {0.0f, 490.0f}, {600.0f, 50.0f}, 34);
+    page->objTheme = kit::Object("objTheme", root, {0.0f, 445.0f});
     page->lbTheme = InkRef("lbTheme", page->objTheme.Get(), {}, {600.0f, 36.0f}, 22);
     page->objTagSetInfo = kit::Object("objTagSetInfo", root, {200.0f, 420.0f});
-    page->podium = engine::Ref<UIMultiRoleCharacter>(Character(root, UIRank::vInitPos, 0.3f));
-    page->podium->Owner()->GetTransform().localPosition = {0.0f, 250.0f};
+    // The podium's character rests at UIRank::vInitPos of the stage.
+    GameObject* stage = kit::Object("podium", root, {0.0f, -180.0f});
+    page->podium = engine::Ref<UIMultiRoleCharacter>(Character(stage, UIRank::vInitPos, 0.3f));
     page->objNoRank = Block("objNoRank", root, {0.0f, 250.0f}, {200.0f, 300.0f}, kGrey);
     for (int i = 0; i < 2; ++i) {
         CustomButton* tab = kit::Button(i == 0 ? "tabAll" : "tabFriend", root,
@@ -323,11 +332,11 @@ GameObject* BuildSeasonResult(GameObject* parent) {
 GameObject* BuildSeasonTopRank(GameObject* parent) {
     GameObject* root = Page("UISeasonResultTopRank", parent);
     auto* page = root->AddComponent<UISeasonResultTopRank>();
-    page->objFashionWeekTitle = Block("objFashionWeekTitle", root, {0.0f, 560.0f}, {400.0f, 50.0f}, kLilac);
+    page->objFashionWeekTitle = Block("objFashionWeekTitle", root, {0.0f, 490.0f}, {400.0f, 50.0f}, kLilac);
     Ink("label", page->objFashionWeekTitle.Get(), {}, {380.0f, 40.0f}, 28)->SetText("Fashion Week Top 20");
-    page->objFashionAcademyTitle = Block("objFashionAcademyTitle", root, {0.0f, 560.0f}, {400.0f, 50.0f}, kMint);
+    page->objFashionAcademyTitle = Block("objFashionAcademyTitle", root, {0.0f, 490.0f}, {400.0f, 50.0f}, kMint);
     Ink("label", page->objFashionAcademyTitle.Get(), {}, {380.0f, 40.0f}, 28)->SetText("Style Arena Top 20");
-    page->lbSeason = InkRef("lbSeason", root, {0.0f, 505.0f}, {600.0f, 34.0f}, 22);
+    page->lbSeason = InkRef("lbSeason", root, {0.0f, 445.0f}, {600.0f, 34.0f}, 22);
     for (int i = 0; i < 20; ++i) {
         const Vec2 at{-270.0f + 135.0f * static_cast<float>(i % 5), 330.0f - 230.0f * static_cast<float>(i / 5)};
         GameObject* cell = kit::Object("rank" + std::to_string(i), root, at, {130.0f, 220.0f});
@@ -350,32 +359,34 @@ GameObject* BuildSeasonTopRank(GameObject* parent) {
 GameObject* BuildRewardSlotItem(GameObject* parent) {
     const Vec2 size{110.0f, 130.0f};
     GameObject* root = CellRoot("UIFashionWeekRewardSlotItem", parent, size);
+    GameObject* body = Body(root, size);
     auto* slot = root->AddComponent<UIFashionWeekRewardSlotItem>();
-    slot->objectIcon = engine::Ref<engine::Texture>(kit::Texture("objectIcon", root, {0.0f, 15.0f}, {80.0f, 80.0f}));
-    slot->nameLbl = InkRef("nameLbl", root, {0.0f, -40.0f}, {110.0f, 22.0f}, 14);
-    slot->costLbl = InkRef("costLbl", root, {0.0f, -58.0f}, {110.0f, 20.0f}, 14);
+    slot->objectIcon = engine::Ref<engine::Texture>(kit::Texture("objectIcon", body, {0.0f, 15.0f}, {80.0f, 80.0f}));
+    slot->nameLbl = InkRef("nameLbl", body, {0.0f, -40.0f}, {110.0f, 22.0f}, 14);
+    slot->costLbl = InkRef("costLbl", body, {0.0f, -58.0f}, {110.0f, 20.0f}, 14);
     return kit::Finish(root);
 }
 
 GameObject* BuildRewardSlot(GameObject* parent) {
     const Vec2 size{600.0f, 210.0f};
     GameObject* root = CellRoot("UIFashionWeekRewardSlot", parent, size);
+    GameObject* body = Body(root, size);
     auto* slot = root->AddComponent<UIFashionWeekRewardSlot>();
-    slot->objTopRankFrame = Block("objTopRankFrame", root, {}, {size.x - 6.0f, size.y - 6.0f}, Color{1.0f, 0.95f, 0.85f, 1.0f});
-    slot->objNormalRankFrame = Block("objNormalRankFrame", root, {}, {size.x - 6.0f, size.y - 6.0f}, kStage);
+    slot->objTopRankFrame = Block("objTopRankFrame", body, {}, {size.x - 6.0f, size.y - 6.0f}, Color{1.0f, 0.95f, 0.85f, 1.0f});
+    slot->objNormalRankFrame = Block("objNormalRankFrame", body, {}, {size.x - 6.0f, size.y - 6.0f}, kStage);
     const char* icons[] = {"rankIcon1st", "rankIcon2nd", "rankIcon3rd", "rankIcon4to10", "rankIcon11to20", "rankIconOther"};
     const Color colours[] = {kGold, kGrey, Color{0.85f, 0.6f, 0.4f, 1.0f}, kLilac, kMint, kStage};
     for (size_t i = 0; i < slot->rankIcons.size(); ++i) {
-        slot->rankIcons[i] = Block(icons[i], root, {-240.0f, 30.0f}, {70.0f, 70.0f}, colours[i]);
+        slot->rankIcons[i] = Block(icons[i], body, {-240.0f, 30.0f}, {70.0f, 70.0f}, colours[i]);
     }
     const char* tiers[] = {"tierIcon4to10", "tierIcon11to20", "tierIconOther"};
     for (size_t i = 0; i < slot->tierIcons.size(); ++i) {
-        slot->tierIcons[i] = kit::Object(tiers[i], root, {-240.0f, 30.0f}, {70.0f, 70.0f});
+        slot->tierIcons[i] = kit::Object(tiers[i], body, {-240.0f, 30.0f}, {70.0f, 70.0f});
     }
     slot->texOtherTier = engine::Ref<engine::Texture>(kit::Texture("texTier", slot->tierIcons[2].Get(), {}, {70.0f, 70.0f}));
-    slot->rankLabels.push_back(InkRef("lbRank", root, {-240.0f, -40.0f}, {120.0f, 30.0f}, 18));
+    slot->rankLabels.push_back(InkRef("lbRank", body, {-240.0f, -40.0f}, {120.0f, 30.0f}, 18));
     slot->rewardGrid = engine::Ref<UIReuseGrid>(
-        kit::ReuseGrid(root, {60.0f, 0.0f}, {440.0f, 150.0f}, {110.0f, 130.0f}, kRewardItemCell, "rewardGrid"));
+        kit::ReuseGrid(body, {60.0f, 0.0f}, {440.0f, 150.0f}, {110.0f, 130.0f}, kRewardItemCell, "rewardGrid"));
     kit::Object("Touch_Panel", slot->rewardGrid->Owner());
     return kit::Finish(root);
 }
@@ -420,9 +431,10 @@ GameObject* BuildHint(GameObject* parent) {
 GameObject* BuildWearInfoSlot(GameObject* parent) {
     const Vec2 size{170.0f, 110.0f};
     GameObject* root = CellRoot("UIWearInfoSlot", parent, size);
+    GameObject* body = Body(root, size);
     auto* slot = root->AddComponent<UIWearInfoSlot>();
-    slot->objWear = kit::Object("objWear", root);
-    slot->objName = kit::Object("objName", root);
+    slot->objWear = kit::Object("objWear", body);
+    slot->objName = kit::Object("objName", body);
     slot->lbSetName = InkRef("lbSetName", slot->objName.Get(), {}, {160.0f, 30.0f}, 18);
     slot->texWear = engine::Ref<engine::Texture>(kit::Texture("texWear", slot->objWear.Get(), {-50.0f, 0.0f}, {64.0f, 64.0f}));
     slot->lbName = InkRef("lbName", slot->objWear.Get(), {30.0f, 20.0f}, {110.0f, 24.0f}, 14);
@@ -439,9 +451,10 @@ GameObject* BuildWearInfoSlot(GameObject* parent) {
 GameObject* BuildTagSetSlot(GameObject* parent) {
     const Vec2 size{540.0f, 130.0f};
     GameObject* root = CellRoot("FashionAcademyTagSetSlot", parent, size);
-    kit::Sprite("bg", root, {}, {size.x - 6.0f, size.y - 6.0f}, kStage);
+    GameObject* body = Body(root, size);
+    kit::Sprite("bg", body, {}, {size.x - 6.0f, size.y - 6.0f}, kStage);
     auto* slot = root->AddComponent<FashionAcademyTagSetSlot>();
-    GameObject* tags = kit::Object("tagGrid", root, {-120.0f, 20.0f});
+    GameObject* tags = kit::Object("tagGrid", body, {-120.0f, 20.0f});
     slot->tagGrid = engine::Ref<engine::Grid>(tags->AddComponent<engine::Grid>());
     slot->tagGrid->SetCellSize(145.0f, 44.0f);
     slot->tagGrid->SetMaxPerLine(3);
@@ -449,7 +462,7 @@ GameObject* BuildTagSetSlot(GameObject* parent) {
         GameObject* chip = engine::Templates::Instantiate("UI/Components/CommonTagSlot", tags);
         slot->tagSlotArr.emplace_back(chip->GetComponent<CommonTagSlot>());
     }
-    GameObject* badges = kit::Object("attributeGrid", root, {190.0f, 20.0f});
+    GameObject* badges = kit::Object("attributeGrid", body, {190.0f, 20.0f});
     slot->attributeGrid = engine::Ref<engine::Grid>(badges->AddComponent<engine::Grid>());
     slot->attributeGrid->SetCellSize(110.0f, 40.0f);
     for (int i = 0; i < 2; ++i) {
@@ -512,8 +525,8 @@ GameObject* BuildMissionSlot(GameObject* parent, const std::string& name, float 
 GameObject* BuildArenaStadium(GameObject* parent) {
     GameObject* root = Page("UIEventArenaStadium", parent);
     auto* page = root->AddComponent<UIEventArenaStadium>();
-    page->lbTitle = InkRef("lbTitle", root, {0.0f, 560.0f}, {600.0f, 50.0f}, 34);
-    page->lbRemainTime = InkRef("lbRemainTime", root, {0.0f, 510.0f}, {600.0f, 30.0f}, 20);
+    page->lbTitle = InkRef("lbTitle", root, {0.0f, 490.0f}, {600.0f, 50.0f}, 34);
+    page->lbRemainTime = InkRef("lbRemainTime", root, {0.0f, 445.0f}, {600.0f, 30.0f}, 20);
     page->texItem = engine::Ref<engine::Texture>(kit::Texture("texItem", root, {-260.0f, 450.0f}, {44.0f, 44.0f}));
     page->lbItemName = InkRef("lbItemName", root, {-120.0f, 450.0f}, {200.0f, 30.0f}, 20);
     page->lbItemCount = InkRef("lbItemCount", root, {60.0f, 450.0f}, {120.0f, 30.0f}, 22);

@@ -49,12 +49,13 @@ json::object& Academy(Call& call) {
                                 {"best", json::array()}});
 }
 
-// Three opponents, one per difficulty.
+// Three computer opponents, one per difficulty: a computer's nickname is the id of its name
+// in the client's bot-name table, and its id is no player's (not 13 characters).
 json::array Opponents(std::int64_t tagSet) {
     json::array list;
     for (std::int64_t diff = 1; diff <= 3; ++diff) {
         json::object opponent{{"user_id", "bot-" + std::to_string(diff)},
-                              {"nickname", "Rival " + std::to_string(diff)},
+                              {"nickname", std::to_string(diff)},
                               {"point", 100 * diff},
                               {"collection_percentage", 10.5 * static_cast<double>(diff)},
                               {"ranking", 10 - diff},
@@ -82,8 +83,8 @@ std::vector<json::object> SampleRivals() {
         std::int64_t hair;
         std::int64_t top;
     } rows[] = {{"rival00000001", "Coco", 240, "KR", 503, 501},
-                {"rival00000002", "Rui", 180, "JP", 503, 504},
-                {"rival00000003", "Yuna", 120, "US", 503, 601}};
+                {"rival00000002", "Rui", 180, "FR", 503, 504},
+                {"rival00000003", "Yuna", 120, "KR", 503, 601}};
     for (const auto& row : rows) {
         rivals.push_back(json::object{{"user_id", row.id},
                                       {"nickname", row.nickname},

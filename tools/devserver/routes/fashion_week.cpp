@@ -66,8 +66,8 @@ struct SampleEntry {
     std::int64_t bottom;
 };
 constexpr SampleEntry kSampleEntries[] = {{"fwbot-1", "Aria", 320, "KR", 501, 502},
-                                          {"fwbot-2", "Bella", 280, "JP", 504, 502},
-                                          {"fwbot-3", "Chloe", 150, "US", 601, 502},
+                                          {"fwbot-2", "Bella", 280, "FR", 504, 502},
+                                          {"fwbot-3", "Chloe", 150, "KR", 601, 502},
                                           {"fwbot-4", "Dana", 90, "FR", 501, 0}};
 
 json::object SampleLook(const SampleEntry& entry) {
