@@ -117,10 +117,8 @@ TEST_F(FashionWeekTest, AVoteSpendsAChargeFillsTheGaugeAndStartsTheRefillClockOn
     EXPECT_EQ(Shown(page->sides[0].lbAddPoint), "+3");
 
     // The pair changes, then the second vote leaves the refill clock where it started.
-    engine.AdvanceSeconds(2.0);
-    engine.RunFrames(5);
+    RunUntil([page] { return page->userID_L == "fwbot-3" && page->voteColliders[1]->ActiveSelf(); });
     EXPECT_EQ(page->userID_L, "fwbot-3");
-    engine.AdvanceSeconds(5.0);
     ASSERT_TRUE(Tap("Page/UIFashionWeekVote/sideR/btnCharacterR"));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(LastBody("/v1/fashion_week/mark").at("vote_taker_id").as_string(), "fwbot-4");

@@ -147,6 +147,10 @@ public:
     // The currency shop leg's mark on the client: one more of the first row's wear than the
     // account held when the leg first opened the shop in this process.
     static bool ShopBought();
+    // The style arena leg's mark: the arena's ranking opened on this account in this process.
+    static bool ArenaRanked();
+    // The fashion week leg's mark on the client: a vote cast this season, as the record holds it.
+    static bool WeekVoted();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

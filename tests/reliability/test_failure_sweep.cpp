@@ -125,6 +125,19 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/shop", 0, "currency shop"},
     {"GET", "/v1/achievement", 12, "currency shop"},
     {"GET", "/v1/daily_mission", 14, "currency shop"},
+    // The style arena: its week from the dial, its ranking, then the lobby's missions on the way
+    // back.
+    {"GET", "/v1/fashion_academy", 0, "style arena"},
+    {"GET", "/v1/fashion_academy/top_ranking", 0, "style arena"},
+    {"GET", "/v1/achievement", 13, "style arena"},
+    {"GET", "/v1/daily_mission", 15, "style arena"},
+    // The fashion week: its season from the dial, the vote page's pair, a vote, then the lobby's
+    // missions on the way back.
+    {"GET", "/v1/fashion_week", 0, "fashion week"},
+    {"GET", "/v1/fashion_week/mark", 0, "fashion week"},
+    {"POST", "/v1/fashion_week/mark", 0, "fashion week"},
+    {"GET", "/v1/achievement", 14, "fashion week"},
+    {"GET", "/v1/daily_mission", 16, "fashion week"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
