@@ -233,6 +233,20 @@ void BrandAnswers() {
     }
 }
 
+// The competitions target's answers, one per reader (its first byte), in the shapes the stand-in's
+// academy and fashion-week routes answer them, with other players' and sample entries' rows.
+void Competitions() {
+    const std::vector<std::pair<std::string, std::string>> answers = {
+        {"academy-state", std::string(1, static_cast<char>(0)) + R"({"code":0,"msg":{"season_date":{"max_recharge_cnt":3,"recharge_cost":50,"max_play_cnt":5},"user_fashion_academy_data":{"daily_play_cnt":1,"point":30,"ranking":2,"winning_crown":1,"season_play_cnt":1,"play_recharge_cnt":0,"init_tier_reward_step":0,"reward_yn":"N","exam_fin_yn":"N","playing_tag_set_id":101},"user_fashion_academy_play_data":[{"tag_set_id":101,"hair":503,"top":501,"score":350}],"user_fashion_academy_recent_play_data":[{"tag_set_id":101,"hair":503,"top":501}],"opponent_user_data":[{"user_id":"bot-3","nickname":"Rival 3","point":300,"collection_percentage":31.5,"ranking":7,"tag_set_id":101,"diff":3,"hair":503,"top":501},{"user_id":"bot-1","nickname":"Rival 1","point":100,"collection_percentage":10.5,"ranking":9,"tag_set_id":101,"diff":1,"hair":503,"top":501},{"user_id":"bot-2","nickname":"Rival 2","point":200,"collection_percentage":21.0,"ranking":8,"tag_set_id":101,"diff":2,"hair":503,"top":501},{"nickname":"0","diff":0}],"exam_result":[{"id":1,"r_value":1}]}})"},
+        {"academy-end", std::string(1, static_cast<char>(1)) + R"({"code":0,"msg":{"result_ranking":1,"result_point":60,"honor_coin":130,"coin":1300,"next_opp_data":[{"user_id":"2024030100002","nickname":"Mina","point":90,"tag_set_id":101,"diff":2,"top":504}],"exam_result":[{"id":1,"r_value":1},{"id":2,"r_value":0}]}})"},
+        {"academy-ranking", std::string(1, static_cast<char>(2)) + R"({"code":0,"msg":{"top_ranking_data":[{"user_id":"rival00000001","nickname":"Coco","point":240,"playing_tag_set_id":101,"profile_country_code":"KR","hair":503,"top":501},{"user_id":"rival00000002","nickname":"Rui","point":180,"playing_tag_set_id":101,"hair":503,"top":504},{"user_id":"2024030100001","nickname":"Mina","point":180,"playing_tag_set_id":101}]}})"},
+        {"week-ranking", std::string(1, static_cast<char>(3)) + R"({"code":0,"msg":{"top_ranking_data":[{"user_id":"2024030100001","nickname":"Mina","collected_vote":12,"top":501}],"bot_ranking_data":[{"id":"fwbot-1","nickname":"Aria","collected_vote":320,"profile_country_code":"KR","hair":503,"top":501},{"id":"fwbot-2","nickname":"Bella","collected_vote":280,"profile_country_code":"KR","hair":503,"top":501},{"id":"fwbot-3","nickname":"Chloe","collected_vote":280,"profile_country_code":"KR","hair":503,"top":501}],"own_data":{"season_data":{"season":1,"vote_limit":10,"delay_seconds":600},"fashion_week_data":{"ranking":0},"server_time":"2026-05-10 12:00:00"}}})"},
+    };
+    for (const auto& [name, bytes] : answers) {
+        Seed("competitions", name, bytes);
+    }
+}
+
 // Sign-in tokens as the stand-in signs them: one that lasts past the target's fixed clock, one
 // expired and one of another audience.
 void IdTokens(const fs::path& source) {
@@ -351,6 +365,7 @@ int main(int argc, char** argv) {
     IdTokens(source);
     AnswerFills();
     BrandAnswers();
+    Competitions();
     std::cout << "seeds written under " << corpus << '\n';
     return 0;
 }

@@ -16,6 +16,7 @@ constexpr std::array kTargets = {
     Target{"archive", &SetUpArchive, &OneArchive},
     Target{"bingo_pick", &SetUpBingoPick, &OneBingoPick},
     Target{"brand_answers", &SetUpBrandAnswers, &OneBrandAnswers},
+    Target{"competitions", &SetUpCompetitions, &OneCompetitions},
     Target{"dates", &SetUpDates, &OneDates},
     Target{"envelope", &SetUpEnvelope, &OneEnvelope},
     Target{"id_token", &SetUpIdToken, &OneIdToken},

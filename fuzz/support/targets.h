@@ -13,6 +13,8 @@ void SetUpArchive();
 void OneArchive(Bytes input);
 void SetUpBingoPick();
 void OneBingoPick(Bytes input);
+void SetUpCompetitions();
+void OneCompetitions(Bytes input);
 void SetUpDates();
 void OneDates(Bytes input);
 void SetUpEnvelope();

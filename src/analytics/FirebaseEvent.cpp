@@ -237,6 +237,71 @@ int FirebaseLogManager::FirebaseEvent::DismissEquipment(const std::string& playe
     return 0;
 }
 
+int FirebaseLogManager::FirebaseEvent::DismissToken(const std::string& player_uuid,
+                                           const std::string& character_uuid,
+                                           const std::string& item_slug, float item_quantity) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_quantity", item_quantity},
+    };
+    AnalyticsTool::LogCustomEvent("DismissToken", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::DismissMaterial(const std::string& player_uuid,
+                                           const std::string& character_uuid,
+                                           const std::string& item_slug, float item_quantity) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_quantity", item_quantity},
+    };
+    AnalyticsTool::LogCustomEvent("DismissMaterial", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::DismissInfrastructure(const std::string& player_uuid,
+                                           const std::string& character_uuid,
+                                           const std::string& item_slug, float item_quantity) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_quantity", item_quantity},
+    };
+    AnalyticsTool::LogCustomEvent("DismissInfrastructure", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::DismissConsumable(const std::string& player_uuid,
+                                           const std::string& character_uuid,
+                                           const std::string& item_slug, float item_quantity) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_quantity", item_quantity},
+    };
+    AnalyticsTool::LogCustomEvent("DismissConsumable", parameters);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::DismissCosmetic(const std::string& player_uuid,
+                                           const std::string& character_uuid,
+                                           const std::string& item_slug, float item_quantity) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_quantity", item_quantity},
+    };
+    AnalyticsTool::LogCustomEvent("DismissCosmetic", parameters);
+    return 0;
+}
+
 int FirebaseLogManager::FirebaseEvent::LevelUpInfrastructure(const std::string& player_uuid,
                                                              const std::string& character_uuid,
                                                              const std::string& item_slug,

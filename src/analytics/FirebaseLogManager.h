@@ -26,6 +26,7 @@
 #include "player/RewardInfo.h"
 #include "player/eRewardType.h"
 #include "player/eWealthType.h"
+#include "tables/AcademyTables.h"
 
 class RewardInfo;
 struct ServerJourneyRewardData;
@@ -53,7 +54,12 @@ public:
         UseToken = 30,
         UseConsumable = 31,
         OpenRandomBox = 37,
+        DismissInfrastructure = 41,
+        DismissToken = 43,
+        DismissConsumable = 44,
+        DismissMaterial = 45,
         DismissEquipment = 46,
+        DismissCosmetic = 47,
         LevelUpCharacter = 49,
     };
     enum class stageType { Unknown = 0, PvP = 1, PvE = 2 };
@@ -75,6 +81,37 @@ public:
     enum class eJourneyChargeCost { InappSapphire = 0, FreeSapphire = 1, Item = 2, FreeCharge = 3 };
 
     static constexpr const char* _DUMMY_CHARACTER_ID_ = "DUMMY_CHARACTER";
+
+    // The Korean slugs of the style arena's, the fashion week's and the brand ambassador's
+    // events; the arena's own name and the vote ticket's are texts of the language table,
+    // looked up anew at each use (slug_style_arena, slug_brand_ambassador_vote_ticket).
+    static constexpr const char* slug_arena_stadium =
+        "\xEC\x95\x84\xEB\xA0\x88\xEB\x82\x98\x20\xEC\x8A\xA4\xED\x83\x80\xEB\x94\x94\xEC\x9B\x80";  // 아레나 스타디움
+    static constexpr const char* slug_battle = "\xEB\x8C\x80\xEC\xA0\x84";                    // 대전
+    static constexpr const char* slug_ticket = "\xED\x8B\xB0\xEC\xBC\x93";                    // 티켓
+    static constexpr const char* slug_style_arena_point = "\xEC\x8A\xB9\xEC\xA0\x90";         // 승점
+    static constexpr const char* slug_reward = "\xEB\xB3\xB4\xEC\x83\x81";                    // 보상
+    static constexpr const char* slug_mission = "\xEB\xAF\xB8\xEC\x85\x98";                   // 미션
+    static constexpr const char* slug_fashion_week =
+        "\xED\x8C\xA8\xEC\x85\x98\xEC\x9C\x84\xED\x81\xAC";  // 패션위크
+    static constexpr const char* slug_super_k_week =
+        "\xEC\x8A\x88\xED\x8D\xBCK\xEC\x9C\x84\xED\x81\xAC";  // 슈퍼K위크
+    static constexpr const char* slug_vote = "\xED\x88\xAC\xED\x91\x9C";  // 투표
+    static constexpr const char* slug_brand_ambassador =
+        "\xEB\xB8\x8C\xEB\x9E\x9C\xEB\x93\x9C\x20\xEC\x95\xB0\xEB\xB0\xB0\xEC\x84\x9C\xEB\x8D\x94";  // 브랜드 앰배서더
+    static constexpr const char* slug_acheivement = "\xEC\x97\x85\xEC\xA0\x81";  // 업적
+    static constexpr const char* slug_ambassador_minigame =
+        "\xEC\x95\xB0\xEB\xB0\xB0\xEC\x84\x9C\xEB\x8D\x94\x20\xEB\xAF\xB8\xEB\x8B\x88\xEA\xB2\x8C\xEC\x9E\x84";  // 앰배서더 미니게임
+    static constexpr int ambassador_vote_ticket_id = 17001;
+    static constexpr const char* slug_ambassador_top_rank =
+        "\xEB\xAA\x85\xEC\x98\x88\xEC\x9D\x98\x20\xEC\xA0\x84\xEB\x8B\xB9";  // 명예의 전당
+    static constexpr const char* slug_celebration = "\xEC\xB6\x95\xED\x95\x98\xED\x95\x98\xEA\xB8\xB0";  // 축하하기
+    std::string slug_style_arena() const;
+    std::string slug_brand_ambassador_vote_ticket() const;
+    // "슈퍼K위크 컬렉션 보상", "패션위크 투표 보상" and "패션위크 투표 일일 횟수".
+    static std::string slug_super_k_week_collection_reward();
+    static std::string slug_fashion_week_vote_reward();
+    static std::string slug_fasion_week_vote_daily_trial_count();
 
     // Whether Init has run since the program started (a reset does not clear it).
     static bool Initialized() { return _initialized; }
@@ -147,8 +184,33 @@ public:
     // player's new point total and the rewards already applied.
     void OnStyleArenaStart();
     void OnStyleArenaFinish(int result, int totalScore, const std::vector<RewardInfo>* rewards);
+    // An auto-played battle: its start and its end together, the coin and honor-coin gains
+    // (already in the cached totals) and the event rewards when there were any.
+    void OnStyleArenaAutoPlay(int result, int totalScore, int addCoin, int addHonorCoin,
+                              const std::vector<RewardInfo>* eventRewards);
+    // The crown reward, its rewards applied.
+    void OnStyleArenaWinPointReward(const std::vector<RewardInfo>* rewards);
+    // A battle key bought, before the price leaves the cache.
+    void OnStyleArenaChargeTicket(bool useInAppSapphire, int price);
+    // The style-arena event's entry mission claimed, its rewards applied.
+    void OnArenaStadiumMissionReward(const std::vector<RewardInfo>* rewards);
     // A fashion-week entry.
     void OnFashionWeekRegister();
+    // A vote cast, with the rewards its answer carried (applied), or none.
+    void OnFashionWeekVote(const std::vector<RewardInfo>* rewards);
+    // The vote gauge's gift box claimed, its rewards applied.
+    void OnFashionWeekVoteGiftboxReward(const std::vector<RewardInfo>* rewards);
+
+    // ---- the super-K week and the brand ambassador (FirebaseLogManagerSeasons.cpp) ----
+    void OnSuperKWeekCollectionReward(const std::vector<RewardInfo>* rewards);
+    // The materials of one craft, before they leave the cache; nothing for none.
+    void OnSuperKWeekCraft(const std::vector<AcademyTables::FashionWeekEventCraft>* materials);
+    void OnBrandAmbassadorMinigame(bool correct, const std::vector<RewardInfo>* rewards);
+    void OnBrandAmbassadorAchievementReward(const std::string& achievementName,
+                                            const std::vector<RewardInfo>* rewards);
+    // `seasonId` enters no event.
+    void OnBrandAmbassadorVote(int seasonId);
+    void OnAmbassadorTopRank_Celebration(const std::vector<RewardInfo>* rewards);
 
     // ---- missions (FirebaseLogManagerMissions.cpp) ----
     // A claimed mission: the quest it clears, then its rewards. Without rewards nothing at all
@@ -330,6 +392,13 @@ public:
                         const std::vector<RewardInfo>& rewards, bool applied);
     // Nothing below a quantity of 1 or for an empty slug.
     void TPStash_DismissEquipment(const std::string& item_slug, int item_quantity);
+    void TPStash_DismissToken(const std::string& item_slug, int item_quantity);
+    void TPStash_DismissMaterial(const std::string& item_slug, int item_quantity);
+    void TPStash_DismissInfrastructure(const std::string& item_slug, int item_quantity);
+    void TPStash_DismissConsumable(const std::string& item_slug, int item_quantity);
+    void TPStash_DismissCosmetic(const std::string& item_slug, int item_quantity);
+    // The dismiss wrapper of the item's kind; None, Currency and Randombox send nothing.
+    void TPStash_DismissItem(eTentuItemType itemType, const std::string& item_slug, int item_count);
     // Nothing for a level below 0 or an empty slug; sent without the level it came from.
     void TPStash_LevelUpInfrastructure(const std::string& item_slug, int item_level_to);
 
@@ -482,6 +551,17 @@ private:
                                 std::optional<int> custom_ability_from);
         int DismissEquipment(const std::string& player_uuid, const std::string& character_uuid,
                              const std::string& item_slug, float item_quantity);
+        // The other kinds' dismissals, with the same parameters.
+        int DismissToken(const std::string& player_uuid, const std::string& character_uuid,
+                         const std::string& item_slug, float item_quantity);
+        int DismissMaterial(const std::string& player_uuid, const std::string& character_uuid,
+                            const std::string& item_slug, float item_quantity);
+        int DismissInfrastructure(const std::string& player_uuid, const std::string& character_uuid,
+                                  const std::string& item_slug, float item_quantity);
+        int DismissConsumable(const std::string& player_uuid, const std::string& character_uuid,
+                              const std::string& item_slug, float item_quantity);
+        int DismissCosmetic(const std::string& player_uuid, const std::string& character_uuid,
+                            const std::string& item_slug, float item_quantity);
         int LevelUpInfrastructure(const std::string& player_uuid,
                                   const std::string& character_uuid, const std::string& item_slug,
                                   int item_level_to, std::optional<int> item_level_from);

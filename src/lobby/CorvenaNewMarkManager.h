@@ -78,7 +78,7 @@ public:
 
     // ---- server flags, lowered locally only ----
     void UnMarkNewEventJourney() override;
-    void ReleaseFashionAcademySeasonNewMark();
+    void ReleaseFashionAcademySeasonNewMark() override;
     void ReleaseDiaryNewMark();
     void ReleaseMailBoxNewMark();
     void ReleaseInappMailNewMark();
@@ -123,7 +123,7 @@ public:
     void ReleasedClubBossPlayCnt();
     // "style_arena_event_newmark": with true the season number of the first style-arena event
     // season in play (nothing is written while none is), with false 0.
-    void SetStypeArenaEvent(bool enable);
+    void SetStypeArenaEvent(bool enable) override;
     void SetTheatreNewmark();
     void ReleaseLayoutNewMark();
     void ReleaseStyleNewMark();
@@ -149,10 +149,10 @@ public:
 
     // ---- checks: fashion week, academy, style-arena event ----
     bool CheckFashionWeekSeasonNewMark() const;
-    bool CheckVoteRewardNewMark() const;
+    bool CheckVoteRewardNewMark() const override;
     bool CheckFashionAcademySeasonNewMark() const;
     bool CheckFashionAcademyReward() const;
-    bool CheckStyleArenaEvent() const;
+    bool CheckStyleArenaEvent() const override;
 
     // ---- checks: diary and magazine ----
     bool CheckDiaryLikeRewardMainLobby() const;

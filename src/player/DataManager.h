@@ -382,6 +382,8 @@ public:
     void RemoveFashionWeekTickEvent();
     // One spent vote back once its wait is over; the next wait starts now.
     void FashionWeekVoteCntTick();
+    // Each refill tick, after the charges were counted: the vote page redraws from the record.
+    static engine::Signal<>& FashionWeekVoteTicked();
     // The phase from the season table and the server clock.
     SeasonContentsStateData GetFashionweekState() const;
     // True while the server time is strictly before the season's end.

@@ -35,6 +35,10 @@ public:
     std::array<bool, 6> CheckNewInappItemAllCategory() const override { return {}; }
     std::array<bool, 3> CheckNewInappPackageSubCategory() override { return {}; }
     bool CheckGuideMission() const override { return {}; }
+    void ReleaseFashionAcademySeasonNewMark() override {}
+    void SetStypeArenaEvent(bool) override {}
+    bool CheckStyleArenaEvent() const override { return {}; }
+    bool CheckVoteRewardNewMark() const override { return {}; }
 };
 
 using Slot = RegisteredInstance<INewMarks, NoNewMarks>;

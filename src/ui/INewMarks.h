@@ -49,6 +49,12 @@ public:
     virtual std::array<bool, 6> CheckNewInappItemAllCategory() const = 0;
     virtual std::array<bool, 3> CheckNewInappPackageSubCategory() = 0;
     virtual bool CheckGuideMission() const = 0;
+    // The academy's and the fashion week's marks: the season's server mark released on the
+    // academy page, the style-arena event's stored mark, and the vote gauge's gift waiting.
+    virtual void ReleaseFashionAcademySeasonNewMark() = 0;
+    virtual void SetStypeArenaEvent(bool enable) = 0;
+    virtual bool CheckStyleArenaEvent() const = 0;
+    virtual bool CheckVoteRewardNewMark() const = 0;
 
     static INewMarks& Get();
     static void Register(INewMarks& (*instance)());

@@ -217,6 +217,8 @@ TEST_F(ContentsWalkTest, EveryMenuContentOfTheSampleEndsWhereItsHandlerSends) {
         {Menu::MailBox, {MissesTemplate(eUIPopup::UIPopupMailBox)}},
         {Menu::DressRoom, {OpensPage(eUIPage::UIDressRoom)}},
         {Menu::VendingShop, {OpensPage(eUIPage::UIVendingShop)}},
+        {Menu::StyleArena, {OpensPage(eUIPage::UIFashionAcademyReady)}},
+        {Menu::FashionWeek, {OpensPage(eUIPage::UIFashionWeekReady)}},
     };
     for (const auto& [type, row] : TableManager::Instance().bottomMenuDic_Contents) {
         const Menu menu = static_cast<Menu>(type);
@@ -235,11 +237,11 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::MainLobbyDressRoom, {OpensPage(eUIPage::UIDressRoom)}},
         {Move::InappShop, {OpensPage(eUIPage::UIInAppShop)}},
         {Move::LuckyShop, {OpensPage(eUIPage::UIGachaShop)}},
-        {Move::StyleArena, {MissesTemplate(eUIPage::UIFashionAcademyReady)}},
+        {Move::StyleArena, {OpensPage(eUIPage::UIFashionAcademyReady)}},
         {Move::HonorCoinShop, {OpensPage(eUIPage::UIShop)}},
         // Skill cards have no content to move to.
         {Move::SkillCard, {kNothing}},
-        {Move::FashionWeek, {MissesTemplate(eUIPage::UIFashionWeekReady)}},
+        {Move::FashionWeek, {OpensPage(eUIPage::UIFashionWeekReady)}},
         {Move::PrincessCoinShop, {OpensPage(eUIPage::UIShop)}},
         {Move::ShopSelect, {OpensPopup(eUIPopup::UIPopupShop)}},
         {Move::Shop, {OpensPage(eUIPage::UIShop)}},

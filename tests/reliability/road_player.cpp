@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
+#include "academy/UIRank.h"
 #include "app/GameStartup.h"
 #include "brandzone/mall/UIBrandZoneHome.h"
 #include "app/runner.h"
@@ -730,6 +732,56 @@ bool PlayBrandZone(RoadPlayer& player) {
     return RoadPlayer::BrandRewardTaken();
 }
 
+// The accounts whose style-arena ranking the leg opened in this play: the ranking leaves no mark
+// the server keeps.
+std::set<std::string>& ArenaRankedBy() {
+    static std::set<std::string> accounts;
+    return accounts;
+}
+
+// The "more" dial's entry `sub`, from the lobby, until `page` is shown with nothing in flight.
+bool EnterFromDial(RoadPlayer& player, const std::string& sub, const std::string& page) {
+    const std::string menu = road::kLobbyMenu;
+    if (!player.Tap(menu + "bottomMenu5")) {
+        return false;
+    }
+    player.Wait(0.5);
+    return player.Tap(menu + "bottomMenuPanel5/dial/" + sub) &&
+           player.RunUntil(
+               [&] { return Shown(page) && !NetworkManager::Instance().HasPendingRequest(); },
+               15000ms);
+}
+
+// The style arena from the dial: its week loaded, then its ranking opened. A refused load or
+// ranking shows its notice instead, which the road confirms before it walks the leg again.
+bool PlayStyleArena(RoadPlayer& player) {
+    const std::string page = "UI Root/Page/UIFashionAcademyReady/";
+    if (!EnterFromDial(player, "submenu_6", page + "bottomUI/btnBattle") ||
+        !player.Tap(page + "bottomUI/btnRank")) {
+        return false;
+    }
+    const auto ranked = [] { return UIManager::Instance().GetCurrentPageInstance<UIRank>() != nullptr; };
+    if (!player.RunUntil([&] { return ranked() || NoticeShown(); }, 15000ms) || !ranked()) {
+        return false;
+    }
+    ArenaRankedBy().insert(DataManager::Instance().m_cMyInfo->user_id);
+    return true;
+}
+
+// The fashion week from the dial: its season loaded, the vote page's pair, and a vote for the
+// left entry. A refused request shows its notice instead, confirmed by the road.
+bool PlayFashionWeek(RoadPlayer& player) {
+    const std::string vote = "UI Root/Page/UIFashionWeekVote/sideL/btnCharacterL";
+    if (!EnterFromDial(player, "submenu_7", "UI Root/Page/UIFashionWeekReady/bottomUI/btnVote") ||
+        !player.Tap("UI Root/Page/UIFashionWeekReady/bottomUI/btnVote") ||
+        !player.RunUntil([&] { return Shown(vote) || NoticeShown(); }, 15000ms) || !Shown(vote) ||
+        !player.Tap(vote)) {
+        return false;
+    }
+    return player.RunUntil([] { return RoadPlayer::WeekVoted() || NoticeShown(); }, 15000ms) &&
+           RoadPlayer::WeekVoted();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -740,7 +792,7 @@ struct Leg {
 // client. A feature whose road leaves the lobby adds its leg here.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 13> kLegs = {{
+constexpr std::array<Leg, 15> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -753,9 +805,9 @@ constexpr std::array<Leg, 13> kLegs = {{
     {"vending", &RoadPlayer::VendingPicked, &PlayVending},
     {"currency shop", &RoadPlayer::ShopBought, &PlayCurrencyShop},
     {"bingo", &RoadPlayer::BingoPicked, &PlayBingo},
-}
-
     {"brand zone", &RoadPlayer::BrandRewardTaken, &PlayBrandZone},
+    {"style arena", &RoadPlayer::ArenaRanked, &PlayStyleArena},
+    {"fashion week", &RoadPlayer::WeekVoted, &PlayFashionWeek},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -824,6 +876,15 @@ bool RoadPlayer::VendingPicked() {
     return machine != data.serverVendingData.end() &&
            machine->second.cnt >= road::kVendingPicks &&
            free != data.serverVendingFreePick.end() && !free->second.last_free_pick_time.empty();
+}
+
+bool RoadPlayer::ArenaRanked() {
+    return ArenaRankedBy().contains(DataManager::Instance().m_cMyInfo->user_id);
+}
+
+bool RoadPlayer::WeekVoted() {
+    const ServerFashionWeekData& week = DataManager::Instance().ServerFashionWeekData_;
+    return week.daily_vote_cnt > 0 || week.season_vote_cnt > 0;
 }
 
 bool RoadPlayer::ShopBought() {
@@ -982,6 +1043,8 @@ std::string RoadPlayer::Report() const {
 bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
     const Patience left(*this, patience);
     legTries_.clear();
+    // A new play may sign up an account id a play before it had on an earlier stand-in.
+    ArenaRankedBy().clear();
     std::string scene;
     while (road_ == Road::Tutorials ? !AtTutorialsEnd() : !AtEnd()) {
         if (scene != engine_.ActiveSceneName()) {

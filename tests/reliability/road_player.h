@@ -151,6 +151,10 @@ public:
     static bool ShopBought();
     // The bingo leg's mark on the client: a cell of the board opened.
     static bool BingoPicked();
+    // The style arena leg's mark: the arena's ranking opened on this account in this process.
+    static bool ArenaRanked();
+    // The fashion week leg's mark on the client: a vote cast this season, as the record holds it.
+    static bool WeekVoted();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

@@ -283,6 +283,8 @@ void AddAcademy(GameObject* root, UIContest* page) {
     page->lbGainPrincessCoin = InkLabel("lbGainPrincessCoin", score, {120.0f, -20.0f}, {200.0f, 36.0f}, 24);
     page->lbFaExitButton = ButtonIn(academy, "objFaExitButton", {0.0f, -520.0f}, {240.0f, 70.0f}, "lbFaExitButton",
                                     page, &UIContest::OnClickExitButton, &page->objFaExitButton);
+    // The exit comes with the end panel: a battle left before its end would never be reported.
+    page->objFaExitButton->SetActive(false);
 }
 
 GameObject* BuildContest(GameObject* parent) {

@@ -574,11 +574,9 @@ void UIContest::RequestClubStageResultCallBack(const ParameterArray& reply) {
 void UIContest::RequestFashionAcademyResultCallBack(const ParameterArray& /*reply*/) {
     Step("result");
     serverAcademyContestData = Data().GetAcademyContestData();
-    if (contestResult == eResult::win) {
-        ServerAcademyData& season = Data().GetServerAcademyData();
-        season.winning_crown = std::min(season.winning_crown + 1, 5);
-        serverAcademyData.winning_crown = season.winning_crown;
-    }
+    ServerAcademyData& season = Data().GetServerAcademyData();
+    season.AddWinningCrown(static_cast<int>(contestResult));
+    serverAcademyData.winning_crown = season.winning_crown;
     isContestFinish = true;
     ShowRewardEffect();
 }
