@@ -711,6 +711,10 @@ void AddHintWearPanel(GameObject* window, UIPopupHint* popup) {
         GameObject* row = kit::Object("tagSlot" + std::to_string(i), wear,
                                       {60.0f, 290.0f - 36.0f * i}, {420.0f, 32.0f});
         auto* slot = row->AddComponent<UITagListSlot>();
+        // The whole row is the tap area, drawn under its contents.
+        CustomButton* tap = kit::Button("btnSlot", row, {}, {420.0f, 32.0f});
+        tap->Owner()->GetComponent<engine::Sprite>()->SetAlpha(0.0f);
+        kit::Bind(tap, slot, &UITagListSlot::OnClickSlot);
         slot->categoryObj = kit::Object("categoryObj", row, {-190.0f, 0.0f});
         slot->categorySprite = kit::Icon("categorySprite", slot->categoryObj.Get(), {}, {28.0f, 28.0f});
         slot->allObj = kit::Sprite("allObj", row, {-190.0f, 0.0f}, {28.0f, 28.0f}, kGold)->Owner();

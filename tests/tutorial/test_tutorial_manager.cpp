@@ -190,13 +190,16 @@ TEST_F(TutorialManagerTest, TheSupplyOfASuppliedRecordShowsTheTableRewardsAndEnd
     TableManager::Instance().tutorialSupplyDataList.clear();
 }
 
-TEST_F(TutorialManagerTest, AnAmbassadorTutorialOutsideItsPhaseKnownAtOnceIsNoGo) {
+// Out of its phase and known at once, an ambassador tutorial is prepared on the main lobby and
+// goes ahead there: nothing has begun that could be cancelled.
+TEST_F(TutorialManagerTest, AnAmbassadorTutorialOutsideItsPhaseKnownAtOnceGoesAheadOnTheLobby) {
     TableManager::Instance().ambassadorSeasonDic.clear();
     Open(eUIPage::UIDressRoom);
     for (int id : {31, 32, 33}) {
         SCOPED_TRACE(id);
-        EXPECT_FALSE(manager().GoToStartPage(id));
+        EXPECT_TRUE(manager().GoToStartPage(id));
         EXPECT_EQ(CurrentPage(), eUIPage::UIMainLobby);
+        EXPECT_FALSE(manager().IsTutorialPlaying());
     }
     EXPECT_TRUE(manager().GoToStartPage(5));
 }

@@ -2,7 +2,8 @@
 // the event journey's exchange. Per account: "locked_contents" (content ids it may not join),
 // "opened_contents" (opening conditions it reported met), "event_package_purchase", "lucky_color",
 // "bingo" (the board's history: {bingo_type 0, collected_bingo_id, collect_reward_id} per cell
-// and {bingo_type 2} for the all-lines reward), "event_chapter" and "event_exchange".
+// and {bingo_type 2} for the all-lines reward), "event_chapter" (the event journey's chapter
+// record), "event_journey" (the player's event-journey records) and "event_exchange".
 //
 // The event packages on sale are the stand-in's own catalogue (the client's
 // event_package_product.json rows): each sells for its own sapphire price.
@@ -253,10 +254,17 @@ void AddPostEventBingoComplete(RouteRegistry& routes) {
 void AddGetEventChapter(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/event/chapter",
-                .about = "{event_chapter_data: the value \"event_chapter\" ([] when unset)}"},
+                .about = "{user_chapter: the value \"event_chapter\" (left out when unset), "
+                         "user_stage: [], user_event_journey: the value \"event_journey\" "
+                         "([] when unset)}"},
                [](Call& call) {
-                   return Ok(json::object{
-                       {"event_chapter_data", ArrayValue(call.Player(), "event_chapter")}});
+                   Account& me = call.Player();
+                   json::object msg{{"user_stage", json::array{}},
+                                    {"user_event_journey", ArrayValue(me, "event_journey")}};
+                   if (const json::value& chapter = me.Value("event_chapter"); chapter.is_object()) {
+                       msg["user_chapter"] = chapter;
+                   }
+                   return Ok(std::move(msg));
                });
 }
 
