@@ -1,4 +1,5 @@
 #include "story/StoryTemplates.h"
+#include "story/UIStageRewardItemSlot.h"
 
 #include <string>
 #include <tuple>
@@ -874,6 +875,7 @@ namespace StoryTemplates {
 std::vector<UITemplateRow> Rows() {
     std::vector<UITemplateRow> rows;
     rows.push_back(UITemplateRow{"UI/Components/UIStageSpot", BuildStageSpot});
+    rows.push_back(UITemplateRow{UIStageRewardItemSlot::kTemplate, UIStageRewardItemSlot::BuildTemplate});
     rows.push_back(UITemplateRow{"UI/UIPrefabs/StageMove", BuildStageMove});
     const std::vector<MapShape> maps = {
         {"JourneyMap_Korea_1", Color{0.8f, 0.92f, 0.78f, 1.0f}, Color{0.95f, 0.6f, 0.7f, 1.0f},

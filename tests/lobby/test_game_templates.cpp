@@ -100,6 +100,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Components/UISeasonPassCompactSlot",
     "UI/Components/UISeasonPassMissionListSlot",
     "UI/Components/UISeasonPassRewardSlot",
+    "UI/Components/UIStageRewardItemSlot",
     "UI/Components/UIStageSpot",
     "UI/Components/UITagSearchSlot",
     "UI/Components/UIVendingTabBtn",
