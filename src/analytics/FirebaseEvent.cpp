@@ -237,6 +237,19 @@ int FirebaseLogManager::FirebaseEvent::DismissEquipment(const std::string& playe
     return 0;
 }
 
+int FirebaseLogManager::FirebaseEvent::Dismiss(const char* eventName, const std::string& player_uuid,
+                                               const std::string& character_uuid,
+                                               const std::string& item_slug, float item_quantity) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_quantity", item_quantity},
+    };
+    AnalyticsTool::LogCustomEvent(eventName, parameters);
+    return 0;
+}
+
 int FirebaseLogManager::FirebaseEvent::LevelUpInfrastructure(const std::string& player_uuid,
                                                              const std::string& character_uuid,
                                                              const std::string& item_slug,

@@ -26,6 +26,7 @@
 #include "player/RewardInfo.h"
 #include "player/eRewardType.h"
 #include "player/eWealthType.h"
+#include "tables/ClubTables.h"
 
 class RewardInfo;
 struct ServerJourneyRewardData;
@@ -310,6 +311,14 @@ public:
     void OnWishlistComplete(int setId);
     // Nothing below a quantity of 1 or for an empty slug.
     void TPStash_DismissEquipment(const std::string& item_slug, int item_quantity);
+    // The dismiss event of an item's kind (token, consumable, material, infrastructure,
+    // equipment, cosmetic); nothing for the other kinds, below a quantity of 1 or an empty slug.
+    void TPStash_DismissItem(eTentuItemType itemType, const std::string& item_slug, int item_quantity);
+    // A material given to a club development: what it took (the answer's consume count) and, when
+    // the gift completed the development, the design gained. The answer's fields are handed over
+    // one by one: its record belongs to the club.
+    void OnClubWorkshop_Development(int giveCount, int consumeCount, int devId, bool completed,
+                                    const ClubTables::ClubCraftDevMatData& materialData);
     // Nothing for a level below 0 or an empty slug; sent without the level it came from.
     void TPStash_LevelUpInfrastructure(const std::string& item_slug, int item_level_to);
 
@@ -462,6 +471,10 @@ private:
                                 std::optional<int> custom_ability_from);
         int DismissEquipment(const std::string& player_uuid, const std::string& character_uuid,
                              const std::string& item_slug, float item_quantity);
+        // The other dismiss events, which carry the same four parameters under their own name.
+        int Dismiss(const char* eventName, const std::string& player_uuid,
+                    const std::string& character_uuid, const std::string& item_slug,
+                    float item_quantity);
         int LevelUpInfrastructure(const std::string& player_uuid,
                                   const std::string& character_uuid, const std::string& item_slug,
                                   int item_level_to, std::optional<int> item_level_from);
