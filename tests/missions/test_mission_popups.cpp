@@ -23,6 +23,8 @@
 #include "missions/UIPopupDailyMission.h"
 #include "missions/UIPopupSequentialAttendance.h"
 #include "missions/UIPopupWelcomeMission.h"
+#include "lobby/UIHUDSideMenu.h"
+#include "ui/ITopBar.h"
 #include "dressroom/UIDressRoom.h"
 #include "missions_fixture.h"
 #include "shop/inapp/InAppProductSlots.h"
@@ -547,6 +549,37 @@ TEST_F(WelcomeMissionPopup, EachShortcutTypeMovesWhereItsRowSays) {
         "6/Y/99999: [] page 0 popup UIPopupWelcomeMission toast 'Not yet.'\n"
         "16/N/0: [] page 0 popup UIPopupWelcomeMission toast 'Clear the journey 1-1 first.'\n"
         "18/N/0: [] page 0 popup UIPopupWelcomeMission toast 'Clear the journey 1-1 first.'\n");
+}
+
+// A reported share that finishes a daily mission lights the side menu's daily-mission dot once
+// the refetched list is in.
+TEST_F(WelcomeMissionPopup, AReportedMissionLightsTheSideMenusDotAfterTheRefetch) {
+    TableManager::HUDSideButtonData side;
+    side.id = 1;
+    side.menutype = static_cast<int>(eSideMenuType::dailymission);
+    side.icon_image = "icon_daily";
+    side.menu_language_id = "content_name_daymission";
+    TableManager::Instance().hudSideButtonDataDic = {{1, side}};
+    DailyRow(7, TableManager::DailyMissionData::ID_SHARE_CONTENT, 1, 1, 1, 10);
+    UserTable("user_daily_mission", R"([{"mission_id": 7, "current_cnt": 0, "cleared_yn": "N",
+                                         "reward_yn": "N", "type": 13, "clear_cnt": 1}])");
+    ASSERT_TRUE(EnterLobby());
+    DataManager::Instance().serverDailyMissionData.missionDic[7] = ServerDailyMissionData{0, 7, "N", "N"};
+    ITopBar* hud = UIManager::Instance().PeekTopBar();
+    ASSERT_NE(hud, nullptr);
+    hud->UpdateSideMenuNewMarkAll();
+    engine::GameObject* slot = hud->SideMenuSlot(static_cast<int>(eSideMenuType::dailymission));
+    ASSERT_NE(slot, nullptr);
+    const auto dot = [slot] {
+        const auto* cell = slot->GetComponent<UIHUDSidemenuSlot>();
+        return cell->newmarkRoot && cell->newmarkRoot->ActiveSelf();
+    };
+    EXPECT_FALSE(dot());
+    bool done = false;
+    UIManager::Instance().SendPostDailyMissionProcess(TableManager::DailyMissionData::ID_SHARE_CONTENT,
+                                                      [&done] { done = true; });
+    ASSERT_TRUE(RunUntil([&done] { return done; }));
+    EXPECT_TRUE(dot()) << "the refetch finished the mission and the dots were recomputed";
 }
 
 }  // namespace
