@@ -11,6 +11,7 @@
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
+#include "core/TutorialGate.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -25,6 +26,11 @@
 #include "ui/UITemplateKit.h"
 
 namespace {
+
+constexpr int kRewardTutorial19 = 19;
+constexpr int kRewardTutorial23 = 23;
+constexpr int kTutorial19Item = 12001;
+constexpr int kTutorial23Item = 2002002;
 
 // A wear reward's owned-record id: an unsigned 64-bit number; 0 when absent or not a number.
 std::uint64_t RecordId(const boost::json::object& entry) {
@@ -381,6 +387,7 @@ void UIPopupStageInfo::SetStageReward() {
         if (reward->second.item_id != 0 && !listed(reward->second.item_id)) {
             add(eRewardType::Item, reward->second.item_id);
         }
+        // Kept beyond the listed cells: a stage that gives only coins would show no reward.
         if (reward->second.coin > 0) {
             RewardInfo coin;
             coin.rewardType = eRewardType::Coin;
@@ -397,6 +404,7 @@ void UIPopupStageInfo::SetStageReward() {
             }
         }
     }
+    PutTutorialRewardFirst();
     engine::Ref<UIPopupStageInfo> self(this);
     for (size_t i = 0; i < shownRewards.size(); ++i) {
         const RewardInfo& shown = shownRewards[i];
@@ -413,6 +421,33 @@ void UIPopupStageInfo::SetStageReward() {
             }
         });
     }
+}
+
+// The tutorials that point at a stage's reward want it first: moved there, never listed twice.
+void UIPopupStageInfo::PutTutorialRewardFirst() {
+    const TutorialGate& tutorials = TutorialGate::Get();
+    if (!tutorials.IsTutorialPlaying()) {
+        return;
+    }
+    const int playing = tutorials.CurrentTutorialId();
+    const int item = playing == kRewardTutorial19 ? kTutorial19Item
+                     : playing == kRewardTutorial23 ? kTutorial23Item
+                                                    : 0;
+    if (item == 0) {
+        return;
+    }
+    const auto found = std::find_if(shownRewards.begin(), shownRewards.end(),
+                                    [item](const RewardInfo& reward) {
+                                        return reward.rewardType == eRewardType::Item && reward.Id == item;
+                                    });
+    if (found != shownRewards.end()) {
+        shownRewards.erase(found);
+    }
+    RewardInfo first;
+    first.rewardType = eRewardType::Item;
+    first.Id = item;
+    first.Count = Data().GetUserItemCount(eUserItemType::item, item);
+    shownRewards.insert(shownRewards.begin(), first);
 }
 
 void UIPopupStageInfo::OnClickRewardSlot(int index) {

@@ -77,6 +77,7 @@ private:
     void SetStageCrown();
     void SetRankData(bool isFriendRank);
     void SetStageReward();
+    void PutTutorialRewardFirst();
     void SetStoryData();
     void StartNormalStage();
     void NormalStageAutoPlay(int count);

@@ -13,6 +13,8 @@
 #include "lobby/lobby_fixture.h"
 #include "story/StoryTypes.h"
 #include "story/UIPopupStageInfo.h"
+#include "tutorial/TutorialAction.h"
+#include "tutorial/TutorialManager2.h"
 
 namespace {
 
@@ -149,6 +151,44 @@ TEST_F(AutoPlay, TheAnswerStoresTheWearRecordIdsTheBonusSoulAndTheHeartRefill) {
     ASSERT_FALSE(notices.empty());
     ASSERT_TRUE(notices.back().has_value()) << "hearts below the maximum schedule the full notice";
     EXPECT_FLOAT_EQ(*notices.back(), static_cast<float>(300 + gm.heartRemainTime * (gm.maxHeartCount - hearts - 1)));
+}
+
+// While tutorial 19 plays, its item is moved to the front of the stage's rewards, never listed
+// twice; the coins stay a line of their own.
+TEST_F(AutoPlay, Tutorial19PutsItsItemFirstInTheStagesRewards) {
+    TableManager& tables = TableManager::Instance();
+    TableManager::RewardData reward;
+    reward.id = 880;
+    reward.coin = 500;
+    reward.item_id = 12001;
+    tables.rewardDataDic[880] = reward;
+    TableManager::RewardData other;
+    other.id = 881;
+    other.item_id = 3001;
+    tables.rewardDataDic[881] = other;
+    const auto rewardsOf = [this](int rewardId) {
+        TableManager::Instance().stageDataDic[21101].reward_id = rewardId;
+        Hold(21100, 1);
+        UIManager::Instance().AddPopup(eUIPopup::UIPopupStageInfo,
+                                       Utils::ToParameter(eChapterState::Journey, 21100, 21101), true);
+        engine.RunFrames(2);
+        std::vector<int> ids;
+        if (auto* info = UIManager::Instance().GetCurrentPopupInstance<UIPopupStageInfo>()) {
+            for (const RewardInfo& shown : info->shownRewards) {
+                ids.push_back(shown.Id);
+            }
+        }
+        UIManager::Instance().RemovePopup();
+        engine.RunFrames(2);
+        return ids;
+    };
+    EXPECT_EQ(rewardsOf(880), (std::vector<int>{12001, 500})) << "the item, then the coins";
+    TutorialManager2::Instance().SetTutorialPlaying(true);
+    TutorialAction::sTutorialId = 19;
+    EXPECT_EQ(rewardsOf(880), (std::vector<int>{12001, 500})) << "moved, not doubled";
+    EXPECT_EQ(rewardsOf(881), (std::vector<int>{12001, 3001}));
+    TutorialAction::sTutorialId = -1;
+    TutorialManager2::Instance().SetTutorialPlaying(false);
 }
 
 }  // namespace
