@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "social/UIDiaryMain.h"
+#include "ui/UIParam.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
@@ -202,6 +204,19 @@ TEST_F(TutorialManagerTest, AnAmbassadorTutorialOutsideItsPhaseKnownAtOnceGoesAh
         EXPECT_FALSE(manager().IsTutorialPlaying());
     }
     EXPECT_TRUE(manager().GoToStartPage(5));
+}
+
+// The diary tutorial starts on the diary page in its search tab.
+TEST_F(TutorialManagerTest, TheDiaryTutorialOpensTheDiaryOnItsSearchTab) {
+    EXPECT_TRUE(manager().GoToStartPage(17));
+    engine.RunFrames(2);
+    const auto& stack = UIManager::Instance().uiBaseInfoList;
+    ASSERT_FALSE(stack.empty());
+    EXPECT_EQ(stack.back()->pageEnum, eUIPage::UIDiaryMain);
+    const auto* state = UIParam::Get<UIDiaryMain::DiaryState>(stack.back()->pageParam, 0);
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->isPage);
+    EXPECT_EQ(state->selectedSubCat, eUISubCategory::SearchTab);
 }
 
 }  // namespace
