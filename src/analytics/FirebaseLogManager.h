@@ -27,6 +27,7 @@
 #include "player/eRewardType.h"
 #include "player/eWealthType.h"
 #include "tables/AcademyTables.h"
+#include "tables/ClubTables.h"
 
 class RewardInfo;
 struct ServerJourneyRewardData;
@@ -399,6 +400,11 @@ public:
     void TPStash_DismissCosmetic(const std::string& item_slug, int item_quantity);
     // The dismiss wrapper of the item's kind; None, Currency and Randombox send nothing.
     void TPStash_DismissItem(eTentuItemType itemType, const std::string& item_slug, int item_count);
+    // A material given to a club development: what it took (the answer's consume count) and, when
+    // the gift completed the development, the design gained. The answer's fields are handed over
+    // one by one: its record belongs to the club.
+    void OnClubWorkshop_Development(int giveCount, int consumeCount, int devId, bool completed,
+                                    const ClubTables::ClubCraftDevMatData& materialData);
     // Nothing for a level below 0 or an empty slug; sent without the level it came from.
     void TPStash_LevelUpInfrastructure(const std::string& item_slug, int item_level_to);
 

@@ -258,6 +258,8 @@ public:
     void InitServerChapterData(const boost::json::value& msg, bool isLastChapter, int chapterId);
     // A chapter-list answer: every chapter of msg, none becoming the last chapter.
     void InitServerChapterList(const boost::json::value& answer);
+    // A new `serverEventJourneyData` from the "user_event_journey" list of the answer's "msg".
+    void InitServerEventJourney(const boost::json::value& answer);
     // The contest a stage-start answer carries: hearts applied, the contest record replaced.
     void InitServerJourneyContestData(const boost::json::value& answer);
     // The rewards of a stage-result answer: the record replaced, wears and items applied, and

@@ -1,4 +1,5 @@
 #include "story/StoryTemplates.h"
+#include "story/UIStageRewardItemSlot.h"
 
 #include <string>
 #include <tuple>
@@ -721,6 +722,10 @@ void AddHintWearPanel(GameObject* window, UIPopupHint* popup) {
         GameObject* row = kit::Object("tagSlot" + std::to_string(i), wear,
                                       {60.0f, 290.0f - 36.0f * i}, {420.0f, 32.0f});
         auto* slot = row->AddComponent<UITagListSlot>();
+        // The whole row is the tap area, drawn under its contents.
+        CustomButton* tap = kit::Button("btnSlot", row, {}, {420.0f, 32.0f});
+        tap->Owner()->GetComponent<engine::Sprite>()->SetAlpha(0.0f);
+        kit::Bind(tap, slot, &UITagListSlot::OnClickSlot);
         slot->categoryObj = kit::Object("categoryObj", row, {-190.0f, 0.0f});
         slot->categorySprite = kit::Icon("categorySprite", slot->categoryObj.Get(), {}, {28.0f, 28.0f});
         slot->allObj = kit::Sprite("allObj", row, {-190.0f, 0.0f}, {28.0f, 28.0f}, kGold)->Owner();
@@ -880,6 +885,7 @@ namespace StoryTemplates {
 std::vector<UITemplateRow> Rows() {
     std::vector<UITemplateRow> rows;
     rows.push_back(UITemplateRow{"UI/Components/UIStageSpot", BuildStageSpot});
+    rows.push_back(UITemplateRow{UIStageRewardItemSlot::kTemplate, UIStageRewardItemSlot::BuildTemplate});
     rows.push_back(UITemplateRow{"UI/UIPrefabs/StageMove", BuildStageMove});
     const std::vector<MapShape> maps = {
         {"JourneyMap_Korea_1", Color{0.8f, 0.92f, 0.78f, 1.0f}, Color{0.95f, 0.6f, 0.7f, 1.0f},

@@ -124,6 +124,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Components/UISeasonPassMissionListSlot",
     "UI/Components/UISeasonPassRewardSlot",
     "UI/Components/UISelectableBrandCell",
+    "UI/Components/UIStageRewardItemSlot",
     "UI/Components/UIStageSpot",
     "UI/Components/UITagSearchSlot",
     "UI/Components/UIVendingTabBtn",
@@ -206,6 +207,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Popup/UIPopupConfiguration",
     "UI/Popup/UIPopupContentUnlock",
     "UI/Popup/UIPopupCountrySelect",
+    "UI/Popup/UIPopupCutIn_GachaAction",
     "UI/Popup/UIPopupDailyMission",
     "UI/Popup/UIPopupDecoFriendLoad",
     "UI/Popup/UIPopupDecoPermissionSetting",
@@ -214,6 +216,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Popup/UIPopupDecoWearInfo",
     "UI/Popup/UIPopupDecorationPurchase",
     "UI/Popup/UIPopupEventLuckyShop",
+    "UI/Popup/UIPopupEventluckyShop_GachaAction",
     "UI/Popup/UIPopupExchangeShopPurchase",
     "UI/Popup/UIPopupFAQ",
     "UI/Popup/UIPopupFashionAcademyCharge",
@@ -226,6 +229,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Popup/UIPopupFollowNotice",
     "UI/Popup/UIPopupGachaAddressInput",
     "UI/Popup/UIPopupGachaPurchaseAllComplete",
+    "UI/Popup/UIPopupGachaPurchaseConfirm",
     "UI/Popup/UIPopupGachaRewardInfo",
     "UI/Popup/UIPopupGachaRewardList",
     "UI/Popup/UIPopupGameGuide",
@@ -240,6 +244,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Popup/UIPopupLanguageSelect",
     "UI/Popup/UIPopupLevelUp",
     "UI/Popup/UIPopupLikeabilityUp",
+    "UI/Popup/UIPopupLuckyShopNormal",
     "UI/Popup/UIPopupMissionAccept",
     "UI/Popup/UIPopupMissionNotice",
     "UI/Popup/UIPopupNationSelectList",
@@ -328,14 +333,20 @@ TEST_F(GameTemplatesTest, EveryRowBuildsItsOwnTemplate) {
 }
 
 // The page stack opens a page or popup by its id at the path the id names: a page's or popup's
-// row carries its id, and only such a row stands under those paths.
+// row carries its id, and only such a row stands under those paths, but for the two popups that
+// have no id and are built by their template's name (the event draw cut-in, the lucky shop's
+// animation popup).
 TEST_F(GameTemplatesTest, EveryPageAndPopupRowNamesItsId) {
+    const std::set<std::string> withoutId{"UI/Popup/UIPopupEventluckyShop_GachaAction",
+                                          "UI/Popup/UIPopupLuckyShopNormal"};
     for (const UITemplateRow& row : GameStartup::TemplateRows()) {
         SCOPED_TRACE(row.name);
         EXPECT_FALSE(row.page && row.popup);
         if (row.name.starts_with("UI/Page/")) {
             ASSERT_TRUE(row.page.has_value());
             EXPECT_EQ(row.name, "UI/Page/" + UIPageName(*row.page));
+        } else if (withoutId.contains(row.name)) {
+            EXPECT_FALSE(row.page || row.popup);
         } else if (row.name.starts_with("UI/Popup/")) {
             ASSERT_TRUE(row.popup.has_value());
             EXPECT_EQ(row.name, "UI/Popup/" + UIPopupName(*row.popup));

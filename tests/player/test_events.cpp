@@ -259,5 +259,28 @@ TEST_F(Events, WatchCountsAndCraftSeasonsAreReplaced) {
     EXPECT_TRUE(Data().serverEventCraftHistorySet.empty());
 }
 
+// The event chapter's answer names the chapter and the player's event-journey records: every key
+// an element holds overwrites the record, so the last element wins key by key.
+TEST_F(Events, TheEventJourneyRecordTakesEachKeyFromTheLastElementThatHoldsIt) {
+    SignIn(kMina);
+    ASSERT_TRUE(game.SetUserValue(kMina, "event_chapter", json::parse(R"({"chapter_id": 30100})")));
+    ASSERT_TRUE(game.SetUserValue(kMina, "event_journey", json::parse(R"([
+        {"id": 4, "event_journey_id": 7, "new_mark": "Y"},
+        {"event_journey_id": 8},
+        {"new_mark": "N"}])")));
+    Data().serverEventJourneyData.id = 99;
+    Results chapter;
+    network().RequestGetEventJourneyChapter(chapter.Catch());
+    ASSERT_TRUE(RunUntil([&chapter] { return chapter.called; }));
+    const json::value& answer = *chapter.At<json::value>(0);
+    EXPECT_EQ(answer.at("msg").at("user_chapter").at("chapter_id").as_int64(), 30100);
+    Data().InitServerEventJourney(answer);
+    EXPECT_EQ(Data().serverEventJourneyData, (ServerEventJourneyData{4, 8, "N"}));
+
+    // An answer without records leaves a fresh record.
+    Data().InitServerEventJourney(json::parse(R"({"code": 0, "msg": {"user_event_journey": []}})"));
+    EXPECT_EQ(Data().serverEventJourneyData, ServerEventJourneyData{});
+}
+
 }  // namespace
 }  // namespace playertest

@@ -1,7 +1,8 @@
 // The gate in front of event contents, the event packages, the lucky colour and the event
 // journey's exchange (the bingo board is bingo.cpp's). Per account: "locked_contents" (content
 // ids it may not join), "opened_contents" (opening conditions it reported met),
-// "event_package_purchase", "lucky_color", "event_chapter" and "event_exchange".
+// "event_package_purchase", "lucky_color", "event_chapter" (the event journey's chapter record),
+// "event_journey" (the player's event-journey records) and "event_exchange".
 //
 // The event packages on sale are the stand-in's own catalogue (the client's
 // event_package_product.json rows): each sells for its own sapphire price.
@@ -194,10 +195,17 @@ void AddPostSnackLuckyColor(RouteRegistry& routes) {
 void AddGetEventChapter(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/event/chapter",
-                .about = "{event_chapter_data: the value \"event_chapter\" ([] when unset)}"},
+                .about = "{user_chapter: the value \"event_chapter\" (left out when unset), "
+                         "user_stage: [], user_event_journey: the value \"event_journey\" "
+                         "([] when unset)}"},
                [](Call& call) {
-                   return Ok(json::object{
-                       {"event_chapter_data", ArrayValue(call.Player(), "event_chapter")}});
+                   Account& me = call.Player();
+                   json::object msg{{"user_stage", json::array{}},
+                                    {"user_event_journey", ArrayValue(me, "event_journey")}};
+                   if (const json::value& chapter = me.Value("event_chapter"); chapter.is_object()) {
+                       msg["user_chapter"] = chapter;
+                   }
+                   return Ok(std::move(msg));
                });
 }
 
