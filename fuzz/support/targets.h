@@ -9,6 +9,8 @@ void SetUpAnswers();
 void OneAnswers(Bytes input);
 void SetUpArchive();
 void OneArchive(Bytes input);
+void SetUpSocial();
+void OneSocial(Bytes input);
 void SetUpDates();
 void OneDates(Bytes input);
 void SetUpEnvelope();

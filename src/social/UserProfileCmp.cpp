@@ -2,6 +2,35 @@
 
 #include "core/ResourceManager.h"
 
+void UserProfileCmp::Set(const WearDic* wearSet, const std::string& countryCode, int frameId) {
+    SetNationalFlag(countryCode);
+    SetModel(wearSet);
+    SetFrame(frameId);
+}
+
+void UserProfileCmp::SetNationalFlag(const std::string& countryCode) {
+    if (nationalFlag) {
+        nationalFlag->Set(countryCode);
+    }
+}
+
+void UserProfileCmp::SetModel(const WearDic* wearSet) {
+    if (!model) {
+        return;
+    }
+    model->SetDefaultWear();
+    if (wearSet == nullptr) {
+        return;
+    }
+    for (const auto& [type, id] : *wearSet) {
+        if (type == eWearType::skin) {
+            model->SetSkinByPrefab(id, false);
+        } else {
+            model->SetWearByPrefab(id, false, true);
+        }
+    }
+}
+
 void UserProfileCmp::SetFrame(int frameItemId) {
     frameId_ = frameItemId;
     if (!texFrame) {
@@ -9,6 +38,6 @@ void UserProfileCmp::SetFrame(int frameItemId) {
     }
     texFrame->Owner()->SetActive(frameItemId != 0);
     if (frameItemId != 0) {
-        texFrame->SetImage(ResourceManager::Instance().GetItemIcon(frameItemId, eIconSize::icon));
+        texFrame->SetImage(ResourceManager::Instance().GetItemIcon(frameItemId, eIconSize::middle));
     }
 }
