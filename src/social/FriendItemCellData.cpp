@@ -1,6 +1,7 @@
 #include "social/FriendItemCellData.h"
 
 #include <charconv>
+#include <tuple>
 
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
@@ -125,4 +126,16 @@ const FriendItemCellData::WearDic& FriendItemCellData::LookOrEmpty() const {
 
 bool FriendItemCellData::IsLapsed(const DateTime& now) const {
     return (status == kRequestSent || status == kRequestReceived) && !(now < expireTIme);
+}
+
+bool FriendItemCellData::operator==(const FriendItemCellData& other) const {
+    const auto fields = [](const FriendItemCellData& r) {
+        return std::tie(r.m_Index, r.id, r.facebookID, r.level, r.viplevel, r.collectCount,
+                        r.status, r.new_mark, r.nickName, r.userSetName, r.userProfileSet,
+                        r.isSelected, r.isHeartSend, r.lastHeartSendTime, r.loginTime,
+                        r.expireTIme, r.isFacebookFriend, r.background, r.profile_country_code,
+                        r.favorite_yn, r.friend_style_load_yn, r.style_load_yn, r.using_album,
+                        r.using_entitle_id, r.using_name_tag);
+    };
+    return fields(*this) == fields(other);
 }

@@ -78,4 +78,7 @@ public:
     int using_name_tag = 0;
     // Run besides the list's own action when the row is tapped.
     std::function<void()> onClickCell;
+
+    // Every field but the tap action, which is no data.
+    bool operator==(const FriendItemCellData& other) const;
 };

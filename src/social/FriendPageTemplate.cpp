@@ -5,8 +5,11 @@
 
 #include "engine/templates.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/widget.h"
 #include "tables/TableText.h"
+#include "social/FriendSlot.h"
 #include "social/UIFriend.h"
+#include "social/UIPopupFriendMain.h"
 #include "ui/CustomButton.h"
 #include "ui/UITemplateKit.h"
 
@@ -156,9 +159,89 @@ void FootButtons(UIFriend* page, GameObject* root) {
     kit::Bind(accept, page, &UIFriend::OnClickRequestAccept);
 }
 
+
+GameObject* BuildFriendSlot(GameObject* parent) {
+    const Vec2 size{560.0f, 110.0f};
+    GameObject* root = kit::BeginRoot("FriendSlot", parent);
+    auto* widget = root->AddComponent<engine::Widget>();
+    widget->SetSize(size);
+    widget->SetPivot({0.0f, 1.0f});
+    auto* slot = root->AddComponent<FriendSlot>();
+    GameObject* body = kit::Object("body", root, {size.x * 0.5f, -size.y * 0.5f}, size);
+    kit::Sprite("bg", body, {}, {548.0f, 100.0f}, Color{0.99f, 0.95f, 0.97f, 1.0f});
+    slot->lbNickname = kit::Label("lbNickname", body, {-150.0f, 20.0f}, {220.0f, 32.0f}, 22);
+    slot->lbVipLevel = kit::Label("lbVipLevel", body, {-200.0f, -20.0f}, {80.0f, 28.0f}, 18);
+    slot->lbLevel = kit::Label("lbLevel", body, {-100.0f, -20.0f}, {80.0f, 28.0f}, 18);
+    const auto button = [&](const char* name, float x, Color colour, const char* key,
+                            void (FriendSlot::*click)()) {
+        CustomButton* made = kit::Button(name, body, {x, 0.0f}, {100.0f, 50.0f}, "lbCaption");
+        made->Owner()->GetComponent<engine::Sprite>()->SetColor(colour);
+        engine::Label* caption = kit::Caption(made, "lbCaption");
+        caption->SetDepth(2);
+        caption->SetText(TableText::GetString(key));
+        kit::Bind(made, slot, click);
+        return made->Owner();
+    };
+    slot->objAddFriend = button("objAddFriend", 100.0f, kMint, "txt_friend_send", &FriendSlot::OnClickAddFriend);
+    slot->objAccept = button("objAccept", 100.0f, kMint, "common_accept", &FriendSlot::OnClickAcceptFriend);
+    slot->objRefuse = button("objRefuse", 210.0f, kGrey, "common_cancel", &FriendSlot::OnClickDelFriend);
+    slot->objDelete = button("objDelete", 210.0f, kRose, "txt_btn_delete", &FriendSlot::OnClickDelFriendList);
+    slot->objDelete->SetActive(false);
+    return kit::Finish(root);
+}
+
+GameObject* BuildFriendMain(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIPopupFriendMain", parent);
+    auto* popup = root->AddComponent<UIPopupFriendMain>();
+    const Vec2 size{620.0f, 900.0f};
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
+    popup->lbCount = kit::Label("lbCount", window, {200.0f, 360.0f}, {140.0f, 36.0f}, 22);
+    popup->reuseGrid = kit::ReuseGrid(window, {0.0f, 0.0f}, {560.0f, 640.0f}, {560.0f, 110.0f},
+                                      SocialTemplates::kFriendSlot, "reuseGrid");
+    CustomButton* add = kit::Button("btnAddFriend", window, {-180.0f, -380.0f}, {160.0f, 56.0f});
+    kit::Bind(add, popup, &UIPopupFriendMain::OnClickAddFriend);
+    CustomButton* hearts = kit::Button("btnSendHeartAll", window, {0.0f, -380.0f}, {160.0f, 56.0f});
+    kit::Bind(hearts, popup, &UIPopupFriendMain::OnClickSendHeartAll);
+    CustomButton* remove = kit::Button("btnDelete", window, {180.0f, -380.0f}, {160.0f, 56.0f});
+    kit::Bind(remove, popup, &UIPopupFriendMain::OnClickDeleteButton);
+    return kit::Finish(root);
+}
+
+GameObject* BuildFriendAdd(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIPopupFriendAdd", parent);
+    auto* popup = root->AddComponent<UIPopupFriendAdd>();
+    const Vec2 size{620.0f, 900.0f};
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    GameObject* fieldObject = kit::Sprite("searchInput", window, {-60.0f, 360.0f}, {420.0f, 60.0f},
+                                          Color{1.0f, 1.0f, 1.0f, 1.0f})->Owner();
+    auto* field = fieldObject->AddComponent<engine::InputField>();
+    field->SetLabel(kit::Label("lbInput", fieldObject, {}, {400.0f, 50.0f}, 22));
+    popup->searchInput = field;
+    engine::Ref<UIPopupFriendAdd> weak(popup);
+    field->AddChangeListener([weak](const std::string&) {
+        if (UIPopupFriendAdd* live = weak.Get()) live->OnTypingText();
+    });
+    CustomButton* search = kit::Button("btnSearch", window, {210.0f, 360.0f}, {120.0f, 56.0f});
+    kit::Bind(search, popup, &UIPopupFriendAdd::OnClickSerch);
+    popup->reuseGrid = kit::ReuseGrid(window, {0.0f, -40.0f}, {560.0f, 680.0f}, {560.0f, 110.0f},
+                                      SocialTemplates::kFriendSlot, "reuseGrid");
+    return kit::Finish(root);
+}
+
 }  // namespace
 
 namespace SocialTemplates {
+
+std::vector<UITemplateRow> FriendPopupRows() {
+    return {
+        {kFriendSlot, BuildFriendSlot},
+        UITemplateRow::Popup(eUIPopup::UIPopupFriendMain, BuildFriendMain),
+        UITemplateRow::Popup(eUIPopup::UIPopupFriendAdd, BuildFriendAdd),
+    };
+}
 
 GameObject* BuildFriendPage(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UIFriend", parent);

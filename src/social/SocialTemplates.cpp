@@ -153,8 +153,10 @@ std::vector<UITemplateRow> Rows() {
         {kRankUserSlot, BuildRankUserSlot},
         UITemplateRow::Page(eUIPage::UIFriend, SocialTemplates::BuildFriendPage),
     };
-    for (UITemplateRow& row : ProfileRows()) {
-        rows.push_back(std::move(row));
+    for (auto* more : {&ProfileRows, &FriendPopupRows}) {
+        for (UITemplateRow& row : more()) {
+            rows.push_back(std::move(row));
+        }
     }
     return rows;
 }

@@ -175,7 +175,6 @@ void UIFriend::SetRightFriendData(bool isInGameFriend) {
         FriendItemList.insert_or_assign(row->id, row);
     }
     Fill(rightReuseGrid.Get(), rows, false);
-    ++redrawCount;
     if (!rows.empty()) {
         SetSelectedUI(0);
         SetVisitEnabled(true);
@@ -300,7 +299,6 @@ void UIFriend::ShowRequests() {
         }
     }
     Fill(centerReuseGrid.Get(), rows, true);
-    ++redrawCount;
 }
 
 void UIFriend::RefreshCounts() {
@@ -316,6 +314,7 @@ void UIFriend::RefreshCounts() {
 }
 
 void UIFriend::RefreshReuseGrid() {
+    ++redrawCount;
     if (isRequestOpen) {
         ShowRequests();
     } else if (!isSearchOpen) {

@@ -116,7 +116,7 @@ public:
     static bool RefuseAtFriendLimit();
 
     eFriendUIState State() const { return state_; }
-    // How often the page has redrawn its list.
+    // How often the page's lists and marks were redrawn on request (RefreshReuseGrid).
     int RedrawCount() const { return redrawCount; }
 
 private:

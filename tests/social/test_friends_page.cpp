@@ -10,7 +10,9 @@
 #include "lobby/ContentsMoveManager.h"
 #include "lobby/lobby_fixture.h"
 #include "social/FriendItemCellData.h"
+#include "social/FriendSlot.h"
 #include "social/FriendUserSlot.h"
+#include "social/UIPopupFriendMain.h"
 #include "social/UIFriend.h"
 #include "ui/eMoveContents.h"
 
@@ -193,6 +195,36 @@ TEST_F(FriendsPage, AReceivedRequestLapsesAtTheTickAndLeavesTheRequestList) {
     network().RequestGetFriendList(list.Catch());
     ASSERT_TRUE(RunUntil([&list] { return list.called; }));
     EXPECT_TRUE(list.At<json::value>(0)->at("msg").at("friend_data").as_array().empty());
+}
+
+TEST_F(FriendsPage, TheManagementPopupsListTheStoreAndAnswerARequestByRow) {
+    SignIn(kRosa);
+    nettest::Results asked;
+    network().RequestAddFriend(std::string(kMina), asked.Catch());
+    ASSERT_TRUE(RunUntil([&asked] { return asked.called; }));
+    SignIn(kMina);
+    ASSERT_NE(Open(), nullptr);
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupFriendMain, {}, true);
+    engine.RunFrames(2);
+    auto* main = Popup<UIPopupFriendMain>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->lbCount->Text(), "0/50");
+    ASSERT_EQ(main->FriendItemList.size(), 1u);
+
+    ASSERT_TRUE(Tap("Popup/UIPopupFriendMain/UIPopupNormal/btnAddFriend"));
+    ASSERT_TRUE(RunUntil([] { return Popup<UIPopupFriendAdd>() != nullptr; }));
+    auto* requests = Popup<UIPopupFriendAdd>();
+    ASSERT_EQ(requests->FriendItemList.size(), 1u);
+    auto* row = dynamic_cast<FriendSlot*>(requests->reuseGrid->CellListData()[0].Get());
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->objAccept->ActiveSelf());
+    EXPECT_FALSE(row->objAddFriend->ActiveSelf());
+    ASSERT_TRUE(TapOn(row->objAccept.Get()));
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(2);
+    EXPECT_EQ(DataManager::Instance().serverFriendData.at(kRosaId).status,
+              FriendItemCellData::kFriend);
+    EXPECT_TRUE(requests->FriendItemList.empty());
 }
 
 }  // namespace
