@@ -306,6 +306,45 @@ void Secrets(devserver::GameApi& api) {
     Seed("log_secrets", "body", session + "\nR3ST0RE\npush-0001\n" + address + " " + body);
 }
 
+
+// The friend and profile answers' parts as the stand-in builds them from its accounts: a friend
+// element (mode 0) and a profile answer (mode 1) per account, the look from its first saved set.
+void Social(devserver::GameApi& api) {
+    int n = 0;
+    for (const std::string& userId : api.UserIds()) {
+        const boost::json::object user = *api.User(userId);
+        boost::json::object cell{{"f_user_id", std::stoll(userId)}, {"status", 2},
+                                 {"invite_expire", "2026-01-01 00:00:00"},
+                                 {"last_login_time", user.contains("join_time")
+                                                         ? user.at("join_time")
+                                                         : boost::json::value("")}};
+        boost::json::object profile;
+        for (const char* key : {"user_id", "nickname", "level", "current_exp", "target_exp",
+                                "profile_country_code"}) {
+            if (const boost::json::value* value = user.if_contains(key)) {
+                cell[key] = *value;
+                profile[key] = *value;
+            }
+        }
+        boost::json::object answer{{"user_profile_data", profile}};
+        const boost::json::array sets = api.UserTable(userId, "user_set");
+        if (!sets.empty() && sets.front().is_object()) {
+            boost::json::object look = sets.front().get_object();
+            look.erase("id");
+            look.erase("pos");
+            cell["profile_set"] = look;
+            look["user_id"] = userId;
+            answer["user_set_data"] = look;
+        }
+        answer["vip_data"] = boost::json::object{{"user_id", userId}, {"level", 0}};
+        answer["user_entitle_list"] =
+            boost::json::array{boost::json::object{{"entitle_id", 1}, {"open_yn", "Y"}}};
+        Seed("social", "friend-" + std::to_string(n), Mode(0, boost::json::serialize(cell)));
+        Seed("social", "profile-" + std::to_string(n), Mode(1, boost::json::serialize(answer)));
+        ++n;
+    }
+}
+
 }  // namespace
 
 // The stand-in's own answers to bingo picks, over loopback: a sample player's board picked to its
@@ -366,6 +405,7 @@ int main(int argc, char** argv) {
     AnswerFills();
     BrandAnswers();
     Competitions();
+    Social(api);
     std::cout << "seeds written under " << corpus << '\n';
     return 0;
 }

@@ -24,6 +24,7 @@ constexpr std::array kTargets = {
     Target{"log_secrets", &SetUpLogSecrets, &OneLogSecrets},
     Target{"login_reply", &SetUpLoginReply, &OneLoginReply},
     Target{"settings", &SetUpSettings, &OneSettings},
+    Target{"social", &SetUpSocial, &OneSocial},
     Target{"tables", &SetUpTables, &OneTables},
     Target{"text_converters", &SetUpTextConverters, &OneTextConverters},
     Target{"text_format", &SetUpTextFormat, &OneTextFormat},

@@ -15,6 +15,8 @@ void SetUpBingoPick();
 void OneBingoPick(Bytes input);
 void SetUpCompetitions();
 void OneCompetitions(Bytes input);
+void SetUpSocial();
+void OneSocial(Bytes input);
 void SetUpDates();
 void OneDates(Bytes input);
 void SetUpEnvelope();

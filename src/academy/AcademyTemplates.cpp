@@ -87,8 +87,8 @@ void BuildOpponentSlots(UIFashionAcademyReady* page, GameObject* root) {
         slot->objSelected = kit::Sprite("objSelected", cell->Owner(), {0.0f, -124.0f}, {200.0f, 8.0f}, kRose)->Owner();
         slot->objNotSelected = kit::Sprite("objNotSelected", cell->Owner(), {0.0f, -124.0f}, {200.0f, 8.0f}, kGrey)->Owner();
         auto* profile = cell->Owner()->AddComponent<UserProfileCmp>();
-        profile->character = engine::Ref<UIMultiRoleCharacter>(Character(cell->Owner(), {0.0f, 30.0f}, 0.17f));
-        profile->flag = engine::Ref<NationalFlagTexture>(Flag("flag", cell->Owner(), {-75.0f, 105.0f}));
+        profile->model = engine::Ref<UIMultiRoleCharacter>(Character(cell->Owner(), {0.0f, 30.0f}, 0.17f));
+        profile->nationalFlag = engine::Ref<NationalFlagTexture>(Flag("flag", cell->Owner(), {-75.0f, 105.0f}));
         slot->profile = engine::Ref<UserProfileCmp>(profile);
         slot->lbName = InkLabel("lbName", cell->Owner(), {0.0f, -55.0f}, {200.0f, 30.0f}, 20);
         slot->lbPoint = InkLabel("lbPoint", cell->Owner(), {0.0f, -80.0f}, {200.0f, 26.0f}, 18);

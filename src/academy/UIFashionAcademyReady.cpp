@@ -103,7 +103,7 @@ void OpponentSelectSlot::Set(const ServerOpponentData& opponent, int index) {
     }
     if (UserProfileCmp* live = profile.Get()) {
         live->SetNationalFlag(opponent.profile_country_code);
-        live->SetModel(opponent.opponentWearDic);
+        live->SetModel(&opponent.opponentWearDic);
     }
     Utils::SetNicknameLabel(lbName.Get(), DisplayName(opponent));
     SetText(lbPoint, Count(opponent.opponent_point));

@@ -130,6 +130,8 @@ public:
     // `count` hearts gained by the automatic recharge: one currency-gain event whose total is the
     // account record's heart balance (which already holds them).
     void OnRechargeHeart(int count);
+    // Hearts sent to friends: one bonus record per heart.
+    void OnSocialFriendSendHearts(int count);
     // A story or event stage started: its play, and the hearts its chapter asks (chapter types 1
     // to 3 only) against the heart balance as the cache holds it.
     void OnJourneyStart(int stageId);

@@ -9,6 +9,7 @@
 #include "closet/ClosetListeners.h"
 #include "closet/ClosetTemplates.h"
 #include "club/ClubTemplates.h"
+#include "social/SocialTemplates.h"
 #include "core/ResourceManager.h"
 #include "dressroom/DressRoomRows.h"
 #include "dressroom/WearTemplates.h"
@@ -84,6 +85,7 @@ std::vector<UITemplateRow> TemplateRows() {
         &InappPopupTemplates::Rows, &AcademyTemplates::Rows, &InAppTemplates::Rows,
         &EventTemplates::Rows,      &ClubTemplates::Rows,
         &BrandZoneTemplates::Rows,
+        &SocialTemplates::Rows,
     };
     std::vector<UITemplateRow> rows;
     for (const Rows folder : kFolders) {

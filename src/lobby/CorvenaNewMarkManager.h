@@ -90,7 +90,7 @@ public:
     void ReleasedClubStageNewmark();
     // Marks every marked friend "N" and tells the server once (type 3); `endAction` runs after
     // the server accepted. False, with nothing sent, when no friend was marked.
-    bool UnMarkFriendNewMark(std::function<void()> endAction);
+    bool UnMarkFriendNewMark(std::function<void()> endAction) override;
 
     // ---- stored keys ----
     // "wear_new_mark_<id>": the wear is new in the dress room.
@@ -115,7 +115,7 @@ public:
     void SetProfileFrame();
     void SetProfileEntitle() override;
     void SetProfileNametag();
-    void ReleaseProfileNewmark();
+    void ReleaseProfileNewmark() override;
     void SetAmbassadorSeason();
     void SetAmbassadorTopRankSeason();
     void SetClubChat(const std::string& time);
@@ -209,10 +209,10 @@ public:
     // ---- checks: friends, profile, clubs ----
     bool CheckFriendReceiveNewMark() const;
     bool CheckNewFriendNewMark() const;
-    bool CheckProfileNewmark() const;
-    bool CheckProfileFrame() const;
-    bool CheckProfileEntitle() const;
-    bool CheckProfileNametag() const;
+    bool CheckProfileNewmark() const override;
+    bool CheckProfileFrame() const override;
+    bool CheckProfileEntitle() const override;
+    bool CheckProfileNametag() const override;
     bool CheckClubInMainLobby() const;
     bool CheckClubMemberRequest() const;
     bool CheckClubNewStage() const;
