@@ -20,6 +20,7 @@ constexpr std::array kTargets = {
     Target{"inventory_cache", &SetUpInventoryCache, &OneInventoryCache},
     Target{"log_secrets", &SetUpLogSecrets, &OneLogSecrets},
     Target{"login_reply", &SetUpLoginReply, &OneLoginReply},
+    Target{"room", &SetUpRoom, &OneRoom},
     Target{"settings", &SetUpSettings, &OneSettings},
     Target{"tables", &SetUpTables, &OneTables},
     Target{"text_converters", &SetUpTextConverters, &OneTextConverters},

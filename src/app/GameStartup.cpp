@@ -8,6 +8,7 @@
 #include "closet/ClosetListeners.h"
 #include "closet/ClosetTemplates.h"
 #include "club/ClubTemplates.h"
+#include "room/RoomTemplates.h"
 #include "core/ResourceManager.h"
 #include "dressroom/DressRoomRows.h"
 #include "dressroom/WearTemplates.h"
@@ -82,6 +83,7 @@ std::vector<UITemplateRow> TemplateRows() {
         &ClosetTemplates::Rows,     &VendingTemplates::Rows, &ExchangeTemplates::Rows,
         &InappPopupTemplates::Rows, &AcademyTemplates::Rows, &InAppTemplates::Rows,
         &EventTemplates::Rows,      &ClubTemplates::Rows,
+        &RoomTemplates::Rows,
     };
     std::vector<UITemplateRow> rows;
     for (const Rows folder : kFolders) {

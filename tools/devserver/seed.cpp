@@ -65,6 +65,9 @@ void ReadSettings(const json::object& file, ServerSettings& settings) {
             }
         }
     }
+    if (const json::value* props = file.if_contains("starter_props"); props && props->is_array()) {
+        settings.starterProps = props->as_array();
+    }
     if (const json::value* wears = file.if_contains("starter_wears"); wears && wears->is_array()) {
         for (const json::value& wear : wears->as_array()) {
             if (wear.is_int64()) {
@@ -106,7 +109,9 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
     const fs::path tables = seedFolder / folder;
     return ReadTableRows(tables / "daily_mission.json", settings.dailyMissionRows, error) &&
            ReadTableRows(tables / "daily_mission_goal.json", settings.dailyGoalRows, error) &&
-           ReadTableRows(tables / "reward_table.json", settings.rewardRows, error);
+           ReadTableRows(tables / "reward_table.json", settings.rewardRows, error) &&
+           ReadTableRows(tables / "myspace_prop.json", settings.myspacePropRows, error) &&
+           ReadTableRows(tables / "myspace_lv.json", settings.myspaceLvRows, error);
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "room/RoomTemplates.h"
+
+#include <string>
+
+#include "engine/widgets/widget.h"
+#include "room/UIPopupMyspaceUpgradeCapacity.h"
+#include "ui/CustomButton.h"
+#include "ui/UITemplateKit.h"
+
+namespace {
+
+namespace kit = UITemplateKit;
+using engine::GameObject;
+using engine::Vec2;
+
+engine::Label* Line(const std::string& name, GameObject* parent, Vec2 at, float width = 240.0f) {
+    return kit::Label(name, parent, at, {width, 40.0f}, 26);
+}
+
+GameObject* BuildUpgradeCapacity(GameObject* parent) {
+    const Vec2 size{600.0f, 700.0f};
+    GameObject* root = kit::BeginRoot("UIPopupMyspaceUpgradeCapacity", parent);
+    auto* popup = root->AddComponent<UIPopupMyspaceUpgradeCapacity>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->popupTitleLabel_lb = kit::PopupTitle(window, size);
+    popup->currentCurrencyInfoLabel_lb = Line("currentCurrencyInfoLabel_lb", window, {0.0f, 230.0f}, 500.0f);
+    popup->currentSapphireAmountLabel = Line("currentSapphireAmountLabel", window, {-120.0f, 180.0f});
+    popup->currentCoinAmountLabel = Line("currentCoinAmountLabel", window, {120.0f, 180.0f});
+    popup->previewUpgradeLabel_lb = Line("previewUpgradeLabel_lb", window, {0.0f, 110.0f}, 500.0f);
+    popup->currentCapacityLabel = Line("currentCapacityLabel", window, {-160.0f, 50.0f}, 140.0f);
+    popup->nextCapacityLabel = Line("nextCapacityLabel", window, {0.0f, 50.0f}, 140.0f);
+    popup->addedCapacityLabel = Line("addedCapacityLabel", window, {160.0f, 50.0f}, 140.0f);
+    popup->costLabel_lb = Line("costLabel_lb", window, {0.0f, -30.0f}, 500.0f);
+    popup->costSapphireAmountLabel = Line("costSapphireAmountLabel", window, {-120.0f, -80.0f});
+    popup->costCoinAmountLabel = Line("costCoinAmountLabel", window, {120.0f, -80.0f});
+    CustomButton* upgrade = kit::Button("btnUpgrade", window, {0.0f, -size.y * 0.5f + 80.0f},
+                                        {260.0f, 76.0f}, "upgradeBtnLabel_lb");
+    popup->upgradeBtnLabel_lb = kit::Caption(upgrade, "upgradeBtnLabel_lb");
+    kit::Bind(upgrade, popup, &UIPopupMyspaceUpgradeCapacity::OnClickUpgradeBtn);
+    return kit::Finish(root);
+}
+
+}  // namespace
+
+namespace RoomTemplates {
+
+std::vector<UITemplateRow> Rows() {
+    return {
+        UITemplateRow::Popup(eUIPopup::UIPopupMyspaceUpgradeCapacity, BuildUpgradeCapacity),
+    };
+}
+
+}  // namespace RoomTemplates

@@ -1,0 +1,71 @@
+// The room level popup, opened as the editor opens it and tapped where it is drawn.
+
+#include "engine/input.h"
+#include "room/RoomEdits.h"
+#include "room/UIPopupMyspaceUpgradeCapacity.h"
+#include "room_fixture.h"
+#include "ui/UIManager.h"
+
+namespace roomtest {
+namespace {
+
+class RoomPopups : public RoomTest {
+protected:
+    void SetUp() override {
+        RoomTest::SetUp();
+        SetTexts({{"txt_expand_space", "Expand the room"}, {"txt_btn_upgrade", "Expand"}});
+        SignIn(kMina);
+        // The editor stands for the page the popup opens over.
+        UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIShop, false, {}), {});
+        engine.RunFrames(2);
+    }
+
+    UIPopupMyspaceUpgradeCapacity* Open(int level, UIAction onUpgrade) {
+        UIPopup* popup = UIManager::Instance().AddPopup(eUIPopup::UIPopupMyspaceUpgradeCapacity,
+                                                        Utils::ToParameter(level, onUpgrade), true);
+        engine.RunFrames(2);
+        return dynamic_cast<UIPopupMyspaceUpgradeCapacity*>(popup);
+    }
+    void TapUpgrade(UIPopupMyspaceUpgradeCapacity* popup) {
+        engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
+        engine::GameObject* button = popup->Owner()->FindChild("UIPopupNormal/btnUpgrade");
+        ASSERT_NE(button, nullptr);
+        engine::Input::Tap(engine::Input::ScreenPointOf(*button));
+        engine.RunFrames(3);
+    }
+};
+
+TEST_F(RoomPopups, TheNextLevelShowsItsGainAndPriceAndTheButtonRunsTheUpgrade) {
+    DataManager::Instance().m_cMyInfo->coin = 5000;
+    int upgrades = 0;
+    engine::Ref<UIPopupMyspaceUpgradeCapacity> popup = Open(1, [&] { ++upgrades; });
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->currentCapacityLabel->Text(), "100");
+    EXPECT_EQ(popup->nextCapacityLabel->Text(), "130");
+    EXPECT_EQ(popup->addedCapacityLabel->Text(), "+ 30");
+    EXPECT_EQ(popup->costCoinAmountLabel->Text(), "1000");
+    EXPECT_NE(popup->costCoinAmountLabel->GetColor().g, 0.0f) << "enough coins: not red";
+    EXPECT_TRUE(popup->upgradeBtnLabel_lb->Owner()->ActiveInHierarchy());
+    TapUpgrade(popup.Get());
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_FALSE(popup) << "closed after the tap";
+
+    popup = Open(3, [&] { ++upgrades; });
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->upgradeBtnLabel_lb->Owner()->ActiveInHierarchy()) << "the highest level";
+    TapUpgrade(popup.Get());
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_FALSE(popup);
+
+    // Short of coins: the cost is red and the tap offers coins instead of upgrading.
+    DataManager::Instance().m_cMyInfo->coin = 500;
+    popup = Open(1, [&] { ++upgrades; });
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->costCoinAmountLabel->GetColor().g, 0.0f);
+    TapUpgrade(popup.Get());
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_FALSE(popup);
+}
+
+}  // namespace
+}  // namespace roomtest
