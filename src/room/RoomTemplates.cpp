@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/widgets/widget.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/touch_listener.h"
+#include "room/UIPopupMyspaceInventorySearch.h"
 #include "room/UIPopupMyspaceUpgradeCapacity.h"
 #include "ui/CustomButton.h"
 #include "ui/UITemplateKit.h"
@@ -41,6 +44,40 @@ GameObject* BuildUpgradeCapacity(GameObject* parent) {
     return kit::Finish(root);
 }
 
+GameObject* BuildSearch(GameObject* parent) {
+    const Vec2 size{620.0f, 600.0f};
+    GameObject* root = kit::BeginRoot("UIPopupMyspaceSearch", parent);
+    auto* popup = root->AddComponent<UIPopupMyspaceInventorySearch>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    engine::Sprite* fieldBg = kit::Sprite("SearchInput", window, {-60.0f, 190.0f}, {420.0f, 64.0f});
+    engine::Label* typed = kit::Label("lbInput", fieldBg->Owner(), {}, {400.0f, 56.0f}, 26);
+    typed->SetDepth(1);
+    auto* field = fieldBg->Owner()->AddComponent<engine::InputField>();
+    field->SetLabel(typed);
+    popup->SearchInput = field;
+    popup->SearchInputHintLabel =
+        kit::Label("SearchInputHintLabel", fieldBg->Owner(), {}, {400.0f, 56.0f}, 26);
+    popup->SearchInputHintLabel->SetDepth(1);
+    CustomButton* search = kit::Button("SearchBtn", window, {200.0f, 190.0f}, {120.0f, 64.0f},
+                                       "lbSearch");
+    popup->SearchBtnListener = engine::TouchListener::Get(*search->Owner());
+    kit::Caption(search, "lbSearch")->SetText("Go");
+    GameObject* history = kit::Object("SearchHistoryRoot", window, {0.0f, 20.0f}, {560.0f, 140.0f});
+    popup->SearchHistoryRoot = history->AddComponent<engine::Widget>();
+    popup->SearchHistoryRoot->SetSize({560.0f, 140.0f});
+    return kit::Finish(root);
+}
+
+// One history word: its label, then the tappable chip under it.
+GameObject* BuildSearchChip(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("MyspaceSearchHistoryChip", parent);
+    engine::Label* label = kit::Label("label", root, {}, {200.0f, 40.0f}, 22);
+    label->SetDepth(2);
+    kit::Sprite("chip", root, {}, {200.0f, 44.0f}, engine::Color{0.93f, 0.88f, 0.95f, 1.0f});
+    return kit::Finish(root);
+}
+
 }  // namespace
 
 namespace RoomTemplates {
@@ -48,6 +85,8 @@ namespace RoomTemplates {
 std::vector<UITemplateRow> Rows() {
     return {
         UITemplateRow::Popup(eUIPopup::UIPopupMyspaceUpgradeCapacity, BuildUpgradeCapacity),
+        UITemplateRow::Popup(eUIPopup::UIPopupMyspaceSearch, BuildSearch),
+        {UIPopupMyspaceInventorySearch::kChipTemplate, BuildSearchChip},
     };
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/input.h"
 #include "room/RoomEdits.h"
+#include "engine/settings_store.h"
+#include "room/UIPopupMyspaceInventorySearch.h"
 #include "room/UIPopupMyspaceUpgradeCapacity.h"
 #include "room_fixture.h"
 #include "ui/UIManager.h"
@@ -65,6 +67,48 @@ TEST_F(RoomPopups, TheNextLevelShowsItsGainAndPriceAndTheButtonRunsTheUpgrade) {
     TapUpgrade(popup.Get());
     EXPECT_EQ(upgrades, 1);
     EXPECT_FALSE(popup);
+}
+
+TEST_F(RoomPopups, TheSearchKeepsItsHistoryAndAChipSearchesItsWordAgain) {
+    using Search = UIPopupMyspaceInventorySearch;
+    engine::Settings::SetString(Search::MYSPACE_SEARCH_HISTORY_KEY, "lamp,sofa,");
+    std::vector<std::string> searched;
+    std::function<void(const std::string&)> onSubmit = [&](const std::string& word) {
+        searched.push_back(word);
+    };
+    auto open = [&] {
+        UIPopup* popup = UIManager::Instance().AddPopup(eUIPopup::UIPopupMyspaceSearch,
+                                                        Utils::ToParameter(onSubmit));
+        engine.RunFrames(2);
+        engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
+        return engine::Ref<Search>(dynamic_cast<Search*>(popup));
+    };
+    auto tap = [&](const engine::GameObject& object) {
+        engine::Input::Tap(engine::Input::ScreenPointOf(object));
+        engine.RunFrames(3);
+    };
+
+    engine::Ref<Search> popup = open();
+    ASSERT_TRUE(popup);
+    engine::GameObject* chips = popup->SearchHistoryRoot->Owner();
+    ASSERT_EQ(chips->ChildCount(), 2u);
+    // An empty input does nothing.
+    tap(*popup->SearchBtnListener->Owner());
+    EXPECT_TRUE(popup);
+    EXPECT_TRUE(searched.empty());
+    popup->SearchInput->SetText("lamp");
+    tap(*popup->SearchBtnListener->Owner());
+    EXPECT_FALSE(popup) << "a submit closes the popup";
+    EXPECT_EQ(searched, std::vector<std::string>{"lamp"});
+    EXPECT_EQ(engine::Settings::GetString(Search::MYSPACE_SEARCH_HISTORY_KEY), "lamp,sofa,")
+        << "the duplicate collapses";
+
+    popup = open();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->SearchHistoryRoot->Owner()->ChildCount(), 2u);
+    tap(*popup->SearchHistoryRoot->Owner()->Child(1)->Child(1));
+    EXPECT_EQ(searched.back(), "sofa") << "the second chip's word";
+    EXPECT_EQ(engine::Settings::GetString(Search::MYSPACE_SEARCH_HISTORY_KEY), "sofa,lamp,");
 }
 
 }  // namespace
