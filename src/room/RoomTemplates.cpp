@@ -5,6 +5,7 @@
 #include "engine/widgets/widget.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/touch_listener.h"
+#include "room/UIMyspaceCharacterListWidget.h"
 #include "room/UIPopupMyspaceInventorySearch.h"
 #include "room/UIPopupMyspaceUpgradeCapacity.h"
 #include "ui/CustomButton.h"
@@ -78,6 +79,34 @@ GameObject* BuildSearchChip(GameObject* parent) {
     return kit::Finish(root);
 }
 
+// One character slot of the capture page's strip: the figure with its name, the empty look, and
+// the selection, lock and delete marks.
+GameObject* BuildCharacterSlot(GameObject* parent) {
+    const Vec2 size{120.0f, 160.0f};
+    GameObject* root = kit::BeginRoot("UIMyspaceCharacterListWidgetSlot", parent);
+    auto* widget = root->AddComponent<engine::Widget>();
+    widget->SetSize(size);
+    auto* slot = root->AddComponent<UIMyspaceCharacterListWidgetSlot>();
+    CustomButton* face = kit::Button("btnSlot", root, {}, size);
+    kit::Bind(face, slot, &UIMyspaceCharacterListWidgetSlot::OnClickSlot);
+    slot->dragView = face->Owner();
+    GameObject* figure = kit::Object("charaRoot", root, {0.0f, 10.0f}, {110.0f, 130.0f});
+    slot->charaRoot = figure;
+    slot->chara = kit::Object("chara", figure)->AddComponent<UIMultiRoleCharacter>();
+    slot->charaNameLabel = kit::Label("charaNameLabel", root, {0.0f, -66.0f}, {116.0f, 26.0f}, 18);
+    slot->emptyCharaRoot =
+        kit::Sprite("emptyCharaRoot", root, {}, {90.0f, 120.0f}, engine::Color{0.85f, 0.85f, 0.9f, 1.0f})
+            ->Owner();
+    slot->activeRoot =
+        kit::Sprite("activeRoot", root, {}, size, engine::Color{1.0f, 0.75f, 0.85f, 0.5f})->Owner();
+    slot->lockRoot =
+        kit::Sprite("lockRoot", root, {}, {50.0f, 50.0f}, engine::Color{0.3f, 0.3f, 0.3f, 0.8f})->Owner();
+    CustomButton* remove = kit::Button("deleteBtnRoot", root, {48.0f, 66.0f}, {36.0f, 36.0f});
+    kit::Bind(remove, slot, &UIMyspaceCharacterListWidgetSlot::OnClickDelete);
+    slot->deleteBtnRoot = remove->Owner();
+    return kit::Finish(root);
+}
+
 }  // namespace
 
 namespace RoomTemplates {
@@ -87,6 +116,7 @@ std::vector<UITemplateRow> Rows() {
         UITemplateRow::Popup(eUIPopup::UIPopupMyspaceUpgradeCapacity, BuildUpgradeCapacity),
         UITemplateRow::Popup(eUIPopup::UIPopupMyspaceSearch, BuildSearch),
         {UIPopupMyspaceInventorySearch::kChipTemplate, BuildSearchChip},
+        {"UI/Components/UIMyspaceCharacterListWidgetSlot", BuildCharacterSlot},
     };
 }
 

@@ -91,6 +91,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Components/UIHomeContentsMenu",
     "UI/Components/UIHomeContentsSubmenuCell",
     "UI/Components/UIMultiRoleCharacter",
+    "UI/Components/UIMyspaceCharacterListWidgetSlot",
     "UI/Components/UINationSelectSlot",
     "UI/Components/UIPopupCollectionRewardInfoSlot",
     "UI/Components/UIPopupNoticeListSlot",
