@@ -51,14 +51,15 @@ std::vector<MyspaceInventoryPropData> Candidates(
     return found;
 }
 
-double SortKey(const TableManager::MyspaceProp& row, eFilter filter, const DateTime& now) {
+double SortKey(const TableManager::MyspaceProp& row, const DateTime& openDt, eFilter filter,
+               const DateTime& now) {
     switch (filter) {
         case eFilter::Price:
             return row.cost;
         case eFilter::Popular:
             return row.id;
         default:
-            return row.getOpenDt().SecondsSince(now) / 86400.0;
+            return openDt.SecondsSince(now) / 86400.0;
     }
 }
 
@@ -80,7 +81,12 @@ std::vector<MyspaceInventoryPropData> ShowList(
     std::vector<Keyed> kept;
     for (const MyspaceInventoryPropData& entry : list) {
         const TableManager::MyspaceProp* row = PropRow(entry.prop_id);
-        if (row == nullptr || !(row->getOpenDt() < query.now)) {
+        if (row == nullptr) {
+            continue;
+        }
+        // The release date is read once per entry: the filter and the order both need it.
+        const DateTime openDt = row->getOpenDt();
+        if (!(openDt < query.now)) {
             continue;
         }
         if (search && (!query.nameOf ||
@@ -90,7 +96,7 @@ std::vector<MyspaceInventoryPropData> ShowList(
         if (entry.count < 1 || row->GetPropType() == ePropType::JukeboxMusic) {
             continue;
         }
-        kept.push_back({SortKey(*row, query.filter, query.now), entry});
+        kept.push_back({SortKey(*row, openDt, query.filter, query.now), entry});
     }
     std::stable_sort(kept.begin(), kept.end(), [](const Keyed& a, const Keyed& b) {
         if (a.key != b.key) {
