@@ -8,6 +8,7 @@
 #include "room/UIMyspaceCharacterListWidget.h"
 #include "room/UIPopupMyspaceInventorySearch.h"
 #include "room/UIPopupMyspaceUpgradeCapacity.h"
+#include "room/UIPopupPropSell.h"
 #include "ui/CustomButton.h"
 #include "ui/UITemplateKit.h"
 
@@ -107,6 +108,38 @@ GameObject* BuildCharacterSlot(GameObject* parent) {
     return kit::Finish(root);
 }
 
+GameObject* BuildPropSell(GameObject* parent) {
+    const Vec2 size{600.0f, 640.0f};
+    GameObject* root = kit::BeginRoot("UIPopupPropSell", parent);
+    auto* popup = root->AddComponent<UIPopupPropSell>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->PropIcon = kit::Texture("PropIcon", window, {-180.0f, 200.0f}, {120.0f, 120.0f});
+    popup->PropNameLabel = Line("PropNameLabel", window, {60.0f, 230.0f}, 320.0f);
+    popup->PropCountLabel = Line("PropCountLabel", window, {60.0f, 180.0f}, 320.0f);
+    popup->PropSellCoinLabel = Line("PropSellCoinLabel", window, {60.0f, 130.0f}, 320.0f);
+    popup->PopupDescriptionLabel = Line("PopupDescriptionLabel", window, {0.0f, 60.0f}, 520.0f);
+    CustomButton* minimum = kit::Button("btnMin", window, {-220.0f, -20.0f}, {90.0f, 64.0f}, "lbMin");
+    kit::Caption(minimum, "lbMin")->SetText("MIN");
+    kit::Bind(minimum, popup, &UIPopupPropSell::OnClickMinimumBtn);
+    CustomButton* minus = kit::Button("btnMinus", window, {-110.0f, -20.0f}, {80.0f, 64.0f}, "lbMinus");
+    kit::Caption(minus, "lbMinus")->SetText("-");
+    popup->CountMinusBtnListener = engine::TouchListener::Get(*minus->Owner());
+    popup->SellCountLabel = Line("SellCountLabel", window, {0.0f, -20.0f}, 120.0f);
+    CustomButton* plus = kit::Button("btnPlus", window, {110.0f, -20.0f}, {80.0f, 64.0f}, "lbPlus");
+    kit::Caption(plus, "lbPlus")->SetText("+");
+    popup->CountPlusBtnListener = engine::TouchListener::Get(*plus->Owner());
+    CustomButton* maximum = kit::Button("btnMax", window, {220.0f, -20.0f}, {90.0f, 64.0f}, "lbMax");
+    kit::Caption(maximum, "lbMax")->SetText("MAX");
+    kit::Bind(maximum, popup, &UIPopupPropSell::OnClickMaximumBtn);
+    popup->SellCoinLabel = Line("SellCoinLabel", window, {0.0f, -100.0f}, 300.0f);
+    CustomButton* sell = kit::Button("btnSell", window, {0.0f, -size.y * 0.5f + 80.0f},
+                                     {240.0f, 76.0f}, "ConfirmBtnLabel");
+    popup->ConfirmBtnLabel = kit::Caption(sell, "ConfirmBtnLabel");
+    kit::Bind(sell, popup, &UIPopupPropSell::OnClickSellBtn);
+    return kit::Finish(root);
+}
+
 }  // namespace
 
 namespace RoomTemplates {
@@ -115,6 +148,7 @@ std::vector<UITemplateRow> Rows() {
     return {
         UITemplateRow::Popup(eUIPopup::UIPopupMyspaceUpgradeCapacity, BuildUpgradeCapacity),
         UITemplateRow::Popup(eUIPopup::UIPopupMyspaceSearch, BuildSearch),
+        UITemplateRow::Popup(eUIPopup::UIPopupPropSell, BuildPropSell),
         {UIPopupMyspaceInventorySearch::kChipTemplate, BuildSearchChip},
         {"UI/Components/UIMyspaceCharacterListWidgetSlot", BuildCharacterSlot},
     };

@@ -5,6 +5,7 @@
 #include "engine/settings_store.h"
 #include "room/UIPopupMyspaceInventorySearch.h"
 #include "room/UIPopupMyspaceUpgradeCapacity.h"
+#include "room/UIPopupPropSell.h"
 #include "room_fixture.h"
 #include "ui/UIManager.h"
 
@@ -109,6 +110,57 @@ TEST_F(RoomPopups, TheSearchKeepsItsHistoryAndAChipSearchesItsWordAgain) {
     tap(*popup->SearchHistoryRoot->Owner()->Child(1)->Child(1));
     EXPECT_EQ(searched.back(), "sofa") << "the second chip's word";
     EXPECT_EQ(engine::Settings::GetString(Search::MYSPACE_SEARCH_HISTORY_KEY), "sofa,lamp,");
+}
+
+TEST_F(RoomPopups, HoldingPlusRepeatsAfterHalfASecondAndTheCountStaysInRange) {
+    SetTexts({{"server_error_24002", "Choose how many to sell."}});
+    std::vector<int> sold;
+    UIPopupPropSell::SellAction sell = [&](int count) { sold.push_back(count); };
+    auto open = [&](int sellable) {
+        UIPopup* popup = UIManager::Instance().AddPopup(
+            eUIPopup::UIPopupPropSell,
+            Utils::ToParameter(MyspaceInventoryPropData{kSofa, 25}, sellable, sell), true);
+        engine.RunFrames(2);
+        engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
+        return engine::Ref<UIPopupPropSell>(dynamic_cast<UIPopupPropSell*>(popup));
+    };
+    auto button = [](UIPopupPropSell* popup, const char* name) {
+        return engine::Input::ScreenPointOf(*popup->Owner()->FindChild(
+            std::string("UIPopupNormal/") + name));
+    };
+
+    engine::Ref<UIPopupPropSell> popup = open(20);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->_currentPickCount(), 0);
+    // One second at 60 frames a second: one step at the press, none for 500 ms, then one every
+    // fifth frame.
+    engine::Input::Press(button(popup.Get(), "btnPlus"));
+    engine.RunFrames(60);
+    engine::Input::Release(button(popup.Get(), "btnPlus"));
+    engine.RunFrames(2);
+    EXPECT_EQ(popup->_currentPickCount(), 6);
+    EXPECT_EQ(popup->_currentSellCoin(), 60) << "the row's 10 coins a copy";
+
+    engine::Input::Tap(button(popup.Get(), "btnMax"));
+    engine.RunFrames(2);
+    EXPECT_EQ(popup->_currentPickCount(), 20);
+    engine::Input::Tap(button(popup.Get(), "btnPlus"));
+    engine.RunFrames(3);
+    EXPECT_EQ(popup->_currentPickCount(), 20) << "never above the sellable count";
+    engine::Input::Tap(button(popup.Get(), "btnMin"));
+    engine.RunFrames(2);
+    EXPECT_EQ(popup->_currentPickCount(), 0) << "the minimum is 0, not 1";
+    engine::Input::Tap(button(popup.Get(), "btnSell"));
+    engine.RunFrames(3);
+    EXPECT_TRUE(popup) << "nothing to sell: the popup stays";
+    EXPECT_TRUE(sold.empty());
+
+    engine::Input::Tap(button(popup.Get(), "btnPlus"));
+    engine.RunFrames(3);
+    engine::Input::Tap(button(popup.Get(), "btnSell"));
+    engine.RunFrames(3);
+    EXPECT_EQ(sold, std::vector<int>{1});
+    EXPECT_FALSE(popup);
 }
 
 }  // namespace
