@@ -8,6 +8,7 @@
 #include "room/UIMyspaceCharacterListWidget.h"
 #include "room/UIPopupMyspaceInventorySearch.h"
 #include "room/UIPopupMyspaceUpgradeCapacity.h"
+#include "room/UIPopupPropDetail.h"
 #include "room/UIPopupPropSell.h"
 #include "ui/CustomButton.h"
 #include "ui/UITemplateKit.h"
@@ -140,6 +141,38 @@ GameObject* BuildPropSell(GameObject* parent) {
     return kit::Finish(root);
 }
 
+GameObject* BuildPropDetail(GameObject* parent) {
+    const Vec2 size{600.0f, 700.0f};
+    GameObject* root = kit::BeginRoot("UIPopupPropDetail", parent);
+    auto* popup = root->AddComponent<UIPopupPropDetail>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    GameObject* picture = kit::Object("PropImagePanel", window, {0.0f, 170.0f}, {300.0f, 240.0f});
+    popup->PropImagePanel = picture->AddComponent<engine::Panel>();
+    popup->propImg = kit::Texture("propImg", picture, {}, {280.0f, 220.0f});
+    CustomButton* liked = kit::Button("checkedLikeBtn", window, {240.0f, 290.0f}, {56.0f, 56.0f});
+    kit::Bind(liked, popup, &UIPopupPropDetail::OnClickLikeBtn);
+    popup->checkedLikeBtn = liked->Owner();
+    CustomButton* unliked = kit::Button("uncheckedLikeBtn", window, {240.0f, 290.0f}, {56.0f, 56.0f});
+    kit::Bind(unliked, popup, &UIPopupPropDetail::OnClickLikeBtn);
+    popup->uncheckedLikeBtn = unliked->Owner();
+    popup->propCostIcon_normalprop =
+        kit::Sprite("propCostIcon_normalprop", window, {-200.0f, 20.0f}, {36.0f, 36.0f})->Owner();
+    popup->propCostIcon_bgprop =
+        kit::Sprite("propCostIcon_bgprop", window, {-200.0f, 20.0f}, {36.0f, 36.0f})->Owner();
+    popup->propCostLabel = Line("propCostLabel", window, {-110.0f, 20.0f}, 120.0f);
+    popup->propCountLabel_String = Line("propCountLabel_String", window, {80.0f, 20.0f}, 200.0f);
+    popup->propCountLabelCurrent = Line("propCountLabelCurrent", window, {170.0f, -20.0f}, 60.0f);
+    popup->propCountLabelMax = Line("propCountLabelMax", window, {230.0f, -20.0f}, 60.0f);
+    popup->propNameLabel = Line("propNameLabel", window, {0.0f, -70.0f}, 520.0f);
+    popup->propDescriptionLabel = Line("propDescriptionLabel", window, {0.0f, -130.0f}, 520.0f);
+    CustomButton* route = kit::Button("btnGetRoute", window, {0.0f, -size.y * 0.5f + 80.0f},
+                                      {260.0f, 76.0f}, "getRouteBtnLabel_String");
+    popup->getRouteBtnLabel_String = kit::Caption(route, "getRouteBtnLabel_String");
+    kit::Bind(route, popup, &UIPopupPropDetail::OnClickGetRouteBtn);
+    return kit::Finish(root);
+}
+
 }  // namespace
 
 namespace RoomTemplates {
@@ -149,6 +182,7 @@ std::vector<UITemplateRow> Rows() {
         UITemplateRow::Popup(eUIPopup::UIPopupMyspaceUpgradeCapacity, BuildUpgradeCapacity),
         UITemplateRow::Popup(eUIPopup::UIPopupMyspaceSearch, BuildSearch),
         UITemplateRow::Popup(eUIPopup::UIPopupPropSell, BuildPropSell),
+        UITemplateRow::Popup(eUIPopup::UIPopupPropDetail, BuildPropDetail),
         {UIPopupMyspaceInventorySearch::kChipTemplate, BuildSearchChip},
         {"UI/Components/UIMyspaceCharacterListWidgetSlot", BuildCharacterSlot},
     };

@@ -200,6 +200,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Popup/UIPopupPageMoveSelect",
     "UI/Popup/UIPopupPersonalShop",
     "UI/Popup/UIPopupProbability",
+    "UI/Popup/UIPopupPropDetail",
     "UI/Popup/UIPopupPropSell",
     "UI/Popup/UIPopupReview",
     "UI/Popup/UIPopupSapphirePurchase",

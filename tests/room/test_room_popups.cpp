@@ -5,6 +5,7 @@
 #include "engine/settings_store.h"
 #include "room/UIPopupMyspaceInventorySearch.h"
 #include "room/UIPopupMyspaceUpgradeCapacity.h"
+#include "room/UIPopupPropDetail.h"
 #include "room/UIPopupPropSell.h"
 #include "room_fixture.h"
 #include "ui/UIManager.h"
@@ -161,6 +162,41 @@ TEST_F(RoomPopups, HoldingPlusRepeatsAfterHalfASecondAndTheCountStaysInRange) {
     engine.RunFrames(3);
     EXPECT_EQ(sold, std::vector<int>{1});
     EXPECT_FALSE(popup);
+}
+
+TEST_F(RoomPopups, TheDetailShowsTheCopiesNotPlacedAndItsBookmarkReachesTheList) {
+    SetTexts({{"prop_name_30001", "Cosy sofa"}});
+    std::vector<int> refreshed;
+    UIPopupPropDetail::CountFunc notPlaced = [](const MyspaceInventoryPropData& e) {
+        return e.count - 2;
+    };
+    UIPopupPropDetail::Refresh refresh = [&](int id) { refreshed.push_back(id); };
+    auto open = [&](int count) {
+        UIManager::Instance().AddPopup(
+            eUIPopup::UIPopupPropDetail,
+            Utils::ToParameter(MyspaceInventoryPropData{kSofa, count}, notPlaced, refresh));
+        engine.RunFrames(2);
+        engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
+        engine::GameObject* object = engine::GameObject::Find("UI Root/Popup/UIPopupPropDetail");
+        return engine::Ref<UIPopupPropDetail>(
+            object != nullptr ? object->GetComponent<UIPopupPropDetail>() : nullptr);
+    };
+    engine::Ref<UIPopupPropDetail> popup = open(5);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->propCountLabelCurrent->Text(), "3");
+    EXPECT_EQ(popup->propCountLabelMax->Text(), "5");
+    EXPECT_EQ(popup->propNameLabel->Text(), "Cosy sofa");
+    EXPECT_FALSE(Utils::Myspace::IsPropBookmarked(kSofa));
+    engine::Input::Tap(engine::Input::ScreenPointOf(*popup->uncheckedLikeBtn));
+    engine.RunFrames(3);
+    EXPECT_TRUE(Utils::Myspace::IsPropBookmarked(kSofa));
+    EXPECT_TRUE(popup->checkedLikeBtn->ActiveSelf());
+    popup->OnClose();
+    engine.RunFrames(2);
+    EXPECT_EQ(refreshed, std::vector<int>{kSofa}) << "the opener's list is rebuilt";
+
+    popup = open(0);
+    EXPECT_FALSE(popup) << "a prop no longer owned closes at once";
 }
 
 }  // namespace
