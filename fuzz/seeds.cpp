@@ -29,6 +29,7 @@
 #include "devserver/server.h"
 #include "net/NetworkManager.h"
 #include "player/LocalSaveData.h"
+#include "room/MyspaceRecords.h"
 #include "support/world.h"
 #include "tables/TableArchivePassword.h"
 #include "tables/TableManager.h"
@@ -247,6 +248,34 @@ void Competitions() {
     }
 }
 
+// Rooms of other players as a visit brings them: the stand-in keeps a saved layout as the
+// client's writer wrote it (less the two read-only flags) and answers it in the visit record.
+void Rooms() {
+    auto placed = [](std::int64_t guid, int propId, float x, float y, int layer) {
+        MyspacePlacedPropData prop(0, propId, x, y, 1.0f, 0, false, layer, "2024030100001");
+        prop.guid = guid;
+        return prop;
+    };
+    ServerResponseVisitRoomSpace furnished;
+    furnished.user_id = "2024030100001";
+    furnished.nick = "Mina";
+    furnished.isFriend = true;
+    furnished.score = 12;
+    furnished.placed_prop_list = {placed(12, 30001, 200.5f, -250, 3), placed(13, 34001, -40, -100, 7),
+                                  placed(14, 30002, 0, 0, 3), placed(15, 31001, 0, 0, 1),
+                                  placed(16, 32001, 0, 0, 1), placed(17, 35001, 0, 0, 1)};
+    furnished.placed_prop_list[0].rotate = -30;
+    furnished.placed_prop_list[0].rotate_f = -30.5f;
+    furnished.placed_prop_list[0].flip = true;
+    Seed("room", "furnished", boost::json::serialize(engine::WriteRecord(furnished)));
+    ServerResponseVisitRoomSpace bare;
+    bare.user_id = "2024030100002";
+    bare.nick = "Tester";
+    bare.placed_prop_list = {placed(3, 32001, 0, 0, 1), placed(4, 33001, 0, 0, 1),
+                             placed(5, 99999, 10, 10, 2)};
+    Seed("room", "wall-floor-unknown", boost::json::serialize(engine::WriteRecord(bare)));
+}
+
 // Sign-in tokens as the stand-in signs them: one that lasts past the target's fixed clock, one
 // expired and one of another audience.
 void IdTokens(const fs::path& source) {
@@ -406,6 +435,7 @@ int main(int argc, char** argv) {
     BrandAnswers();
     Competitions();
     Social(api);
+    Rooms();
     std::cout << "seeds written under " << corpus << '\n';
     return 0;
 }

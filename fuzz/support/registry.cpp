@@ -23,6 +23,7 @@ constexpr std::array kTargets = {
     Target{"inventory_cache", &SetUpInventoryCache, &OneInventoryCache},
     Target{"log_secrets", &SetUpLogSecrets, &OneLogSecrets},
     Target{"login_reply", &SetUpLoginReply, &OneLoginReply},
+    Target{"room", &SetUpRoom, &OneRoom},
     Target{"settings", &SetUpSettings, &OneSettings},
     Target{"social", &SetUpSocial, &OneSocial},
     Target{"tables", &SetUpTables, &OneTables},

@@ -29,6 +29,8 @@ void SetUpLogSecrets();
 void OneLogSecrets(Bytes input);
 void SetUpLoginReply();
 void OneLoginReply(Bytes input);
+void SetUpRoom();
+void OneRoom(Bytes input);
 void SetUpSettings();
 void OneSettings(Bytes input);
 void SetUpTables();

@@ -10,6 +10,7 @@
 #include "closet/ClosetTemplates.h"
 #include "club/ClubTemplates.h"
 #include "social/SocialTemplates.h"
+#include "room/RoomTemplates.h"
 #include "core/ResourceManager.h"
 #include "dressroom/DressRoomRows.h"
 #include "dressroom/WearTemplates.h"
@@ -86,6 +87,7 @@ std::vector<UITemplateRow> TemplateRows() {
         &EventTemplates::Rows,      &ClubTemplates::Rows,
         &BrandZoneTemplates::Rows,
         &SocialTemplates::Rows,
+        &RoomTemplates::Rows,
     };
     std::vector<UITemplateRow> rows;
     for (const Rows folder : kFolders) {

@@ -153,6 +153,15 @@ struct ServerSettings {
     json::array bingoDetailRows;
     json::array bingoRewardRows;
     json::array bingoLineRewardRows;
+    // ---- personal room ----
+    // The props' rows ("prop_sell_coin", what a sale pays a copy) and the room levels' ("lv",
+    // "coin_cost", "sapphire_cost", the price of the next level). Without them a copy sells for
+    // 10 coins and a level costs 1000 coins, with no highest level.
+    json::array myspacePropRows;
+    json::array myspaceLvRows;
+    // The room inventory a player starts with ([{prop_id, count}]), given when the stand-in
+    // first reads the player's inventory.
+    json::array starterProps;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

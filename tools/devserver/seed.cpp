@@ -74,6 +74,9 @@ void ReadSettings(const json::object& file, ServerSettings& settings) {
             }
         }
     }
+    if (const json::value* props = file.if_contains("starter_props"); props && props->is_array()) {
+        settings.starterProps = props->as_array();
+    }
     if (const json::value* wears = file.if_contains("starter_wears"); wears && wears->is_array()) {
         for (const json::value& wear : wears->as_array()) {
             if (wear.is_int64()) {
@@ -118,7 +121,9 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
            ReadTableRows(tables / "reward_table.json", settings.rewardRows, error) &&
            ReadTableRows(tables / "bingo_detail.json", settings.bingoDetailRows, error) &&
            ReadTableRows(tables / "bingo_reward.json", settings.bingoRewardRows, error) &&
-           ReadTableRows(tables / "bingo_line_reward.json", settings.bingoLineRewardRows, error);
+           ReadTableRows(tables / "bingo_line_reward.json", settings.bingoLineRewardRows, error) &&
+           ReadTableRows(tables / "myspace_prop.json", settings.myspacePropRows, error) &&
+           ReadTableRows(tables / "myspace_lv.json", settings.myspaceLvRows, error);
 }
 
 }  // namespace
