@@ -64,7 +64,7 @@ void CheckRanking(const boost::json::value& answer, bool academy) {
     }
     UIRank::RankRows(rows);
     for (size_t i = 0; i < rows.size(); ++i) {
-        Require(rows[i]->index_ == static_cast<int>(i), "a row's place is its index");
+        Require(rows[i]->index == static_cast<int>(i), "a row's place is its index");
         if (i == 0) {
             Require(rows[i]->ranking == 1, "the best row ranks first");
             continue;

@@ -108,10 +108,10 @@ void BuildAcademyHeader(UIFashionAcademyReady* page, GameObject* root) {
     GameObject* mine = kit::Object("myInfo", root, {170.0f, 300.0f});
     page->myTierTexture = kit::Texture("myTierTexture", mine, {0.0f, 60.0f}, {110.0f, 110.0f});
     page->myNationalFlag = engine::Ref<NationalFlagTexture>(Flag("myNationalFlag", mine, {-120.0f, 0.0f}));
-    engine::Label* title = InkLabel("myAppellaction", mine, {40.0f, 0.0f}, {200.0f, 28.0f}, 18);
-    auto* badge = title->Owner()->AddComponent<AppellactionSlotCmp>();
-    badge->lbAppellation = engine::Ref<engine::Label>(title);
-    page->myAppellaction = engine::Ref<AppellactionSlotCmp>(badge);
+    GameObject* badge = engine::Templates::Instantiate("UI/Components/ChatAppellationSlot", mine);
+    badge->SetName("myAppellaction");
+    badge->GetTransform().localPosition = {40.0f, 0.0f};
+    page->myAppellaction = engine::Ref<AppellactionSlotCmp>(badge->GetComponent<AppellactionSlotCmp>());
     page->lbPoint = InkLabel("lbPoint", mine, {0.0f, -40.0f}, {260.0f, 30.0f}, 24);
     page->lbCollection = InkLabel("lbCollection", mine, {0.0f, -75.0f}, {260.0f, 26.0f}, 18);
     page->lbTopPoint = InkLabel("lbTopPoint", mine, {0.0f, -110.0f}, {260.0f, 26.0f}, 18);

@@ -93,10 +93,10 @@ NationalFlagTexture* Flag(const std::string& name, GameObject* parent, Vec2 at) 
 }
 
 AppellactionSlotCmp* Title(const std::string& name, GameObject* parent, Vec2 at) {
-    engine::Label* label = Ink(name, parent, at, {200.0f, 26.0f}, 16);
-    auto* badge = label->Owner()->AddComponent<AppellactionSlotCmp>();
-    badge->lbAppellation = engine::Ref<engine::Label>(label);
-    return badge;
+    GameObject* badge = engine::Templates::Instantiate("UI/Components/ChatAppellationSlot", parent);
+    badge->SetName(name);
+    badge->GetTransform().localPosition = at;
+    return badge->GetComponent<AppellactionSlotCmp>();
 }
 
 engine::Slider* Bar(const std::string& name, GameObject* parent, Vec2 at, Vec2 size) {
@@ -244,20 +244,6 @@ GameObject* BuildFashionWeekVote(GameObject* parent) {
 
 // ---- the ranking page ----
 
-GameObject* BuildRankUserSlot(GameObject* parent) {
-    const Vec2 size{600.0f, 70.0f};
-    GameObject* root = CellRoot("UIRankUserSlot", parent, size);
-    GameObject* body = Body(root, size);
-    kit::Sprite("bg", body, {}, {size.x - 6.0f, size.y - 6.0f}, kStage);
-    auto* slot = root->AddComponent<UIRankUserSlot>();
-    slot->lbRank = InkRef("lbRank", body, {-250.0f, 0.0f}, {80.0f, 40.0f}, 24);
-    slot->lbNickname = InkRef("lbNickname", body, {-40.0f, 0.0f}, {300.0f, 36.0f}, 22);
-    slot->lbScore = InkRef("lbScore", body, {220.0f, 0.0f}, {140.0f, 36.0f}, 22);
-    auto* button = root->AddComponent<CustomButton>();
-    kit::Bind(button, slot, &UIRankUserSlot::OnClicked);
-    return kit::Finish(root);
-}
-
 GameObject* BuildRank(GameObject* parent) {
     GameObject* root = Page("UIRank", parent);
     auto* page = root->AddComponent<UIRank>();
@@ -285,7 +271,7 @@ GameObject* BuildRank(GameObject* parent) {
             tab->GetButtonIdx());
     }
     page->reuseGrid = engine::Ref<UIReuseGrid>(
-        kit::ReuseGrid(root, {0.0f, -250.0f}, {600.0f, 460.0f}, {600.0f, 70.0f}, kRankCell, "reuseGrid"));
+        kit::ReuseGrid(root, {0.0f, -250.0f}, {600.0f, 460.0f}, {600.0f, 130.0f}, kRankCell, "reuseGrid"));
     CustomButton* mine = kit::Button("btnMyRank", root, {0.0f, -540.0f}, {600.0f, 80.0f});
     mine->Owner()->GetComponent<engine::Sprite>()->SetColor(kStage);
     page->lbMyDesc = InkRef("lbMyDesc", mine->Owner(), {-230.0f, 20.0f}, {120.0f, 24.0f}, 14);
@@ -562,7 +548,6 @@ std::vector<UITemplateRow> AcademyTemplates::WeekRows() {
     return {
         UITemplateRow::Page(eUIPage::UIFashionWeekReady, BuildFashionWeekReady),
         UITemplateRow::Page(eUIPage::UIFashionWeekVote, BuildFashionWeekVote),
-        {kRankCell, BuildRankUserSlot},
         UITemplateRow::Page(eUIPage::UIRank, BuildRank),
         UITemplateRow::Popup(eUIPopup::UIPopupSeasonResult, BuildSeasonResult),
         UITemplateRow::Page(eUIPage::UISeasonResultTopRank, BuildSeasonTopRank),

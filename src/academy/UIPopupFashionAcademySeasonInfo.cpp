@@ -121,7 +121,7 @@ void FashionAcademyTagSetSlot::SetData(int tagSetId) {
         if (const auto type = tables.tagTypeDataDic.find(tags[i].tag_id); type != tables.tagTypeDataDic.end()) {
             data = std::make_shared<TagCellData>(type->second);
         }
-        data->tagId = tags[i].tag_id;
+        data->tagID = tags[i].tag_id;
         chip->UpdateData(data);
     }
     const auto& attributes = row->second.attributeList;

@@ -72,27 +72,7 @@ const boost::json::array* ArrayOf(const boost::json::object* msg, const char* ke
     return value != nullptr ? value->if_array() : nullptr;
 }
 
-UIRank* LivePage() { return UIManager::Instance().GetCurrentPageInstance<UIRank>(); }
-
 }  // namespace
-
-// ---- the row ----
-
-void UIRankUserSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
-    data_ = std::dynamic_pointer_cast<RankingCellData>(cellData);
-    if (!data_) {
-        return;
-    }
-    SetText(lbRank, std::to_string(data_->ranking));
-    Utils::SetNicknameLabel(lbNickname.Get(), data_->nickname);
-    SetText(lbScore, TextFormat::ToString(data_->collected_vote, "N0"));
-}
-
-void UIRankUserSlot::OnClicked() {
-    if (UIRank* page = LivePage(); page != nullptr && data_) {
-        page->MoveCharacters(data_->index_);
-    }
-}
 
 // ---- the page ----
 
@@ -117,7 +97,7 @@ void UIRank::RankRows(std::vector<std::shared_ptr<RankingCellData>>& list) {
     std::stable_sort(list.begin(), list.end(),
                      [](const auto& a, const auto& b) { return a->collected_vote > b->collected_vote; });
     for (size_t i = 0; i < list.size(); ++i) {
-        list[i]->index_ = static_cast<int>(i);
+        list[i]->index = static_cast<int>(i);
         list[i]->ranking = i > 0 && list[i]->collected_vote == list[i - 1]->collected_vote
                                ? list[i - 1]->ranking
                                : static_cast<int>(i) + 1;
@@ -156,7 +136,7 @@ void UIRank::SetMyRanking(const boost::json::object* msg) {
     DataManager& data = DataManager::Instance();
     const PlayerData& me = *data.m_cMyInfo;
     myRanking = RankingCellData{};
-    myRanking.index_ = -1;
+    myRanking.index = -1;
     myRanking.nickname = me.nickname;
     myRanking.user_id = me.user_id;
     myRanking.profile_country_code = me.profile_country_code;

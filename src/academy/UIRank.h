@@ -4,7 +4,8 @@
 // look of the row chosen. The podium's look is put on directly: the player's working look is
 // never written.
 //
-// Template: "UI/Page/UIRank", rows "UI/Components/UIRankUserSlot" (AcademyTemplates).
+// Template: "UI/Page/UIRank" (AcademyTemplates), rows "UI/Components/UIRankUserSlot" (the social
+// folder's ranking row).
 
 #include <array>
 #include <memory>
@@ -20,6 +21,8 @@
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "player/eWearType.h"
+#include "social/RankingCellData.h"
+#include "ui/IRankSlotPage.h"
 #include "ui/IReuseCellData.h"
 #include "ui/UIPage.h"
 #include "ui/UIParam.h"
@@ -28,42 +31,7 @@
 
 class UIMultiRoleCharacter;
 
-// A ranking row.
-class RankingCellData : public ItemCellData {
-public:
-    int index_ = 0;
-    int ranking = 0;
-    int percentile = 0;
-    std::string nickname;
-    std::string user_id;
-    int collected_vote = 0;  // the score: votes of the fashion week, points of the academy
-    tsl::ordered_map<eWearType, int> wearDic;
-    int tagSetID = -1;
-    std::string profile_country_code;
-    bool isFriendSlot = false;
-    int using_album = 0;
-    int using_entitle_id = 0;
-    int using_name_tag = 0;
-
-    int Index() const override { return index_; }
-};
-
-// One row of the list; a tap puts its look on the podium.
-class UIRankUserSlot : public UIReuseScrollViewCell {
-public:
-    engine::Ref<engine::Label> lbRank;
-    engine::Ref<engine::Label> lbNickname;
-    engine::Ref<engine::Label> lbScore;
-
-    int Index() const override { return data_ ? data_->index_ : 0; }
-    void UpdateData(const std::shared_ptr<IReuseCellData>& cellData) override;
-    void OnClicked();
-
-private:
-    std::shared_ptr<RankingCellData> data_;
-};
-
-class UIRank : public UIPage {
+class UIRank : public UIPage, public IRankSlotPage {
 public:
     enum class eType { all = 0, friend_ = 1 };
     static constexpr engine::Vec2 vInitPos{0.0f, 421.3249f};
@@ -97,10 +65,12 @@ public:
     void OnClickFriendRank();
     void OnClickMyRank();
     void MoveCharacters(int index);
+    // A row tapped: its look goes on the podium.
+    void OnRankSlotClicked(int index) override { MoveCharacters(index); }
     void SetupRanking(const std::string& answer);
 
     // Standard competition ranking of the rows by score, highest first (90, 80, 80, 70 rank
-    // 1, 2, 2, 4); index_ is each row's place.
+    // 1, 2, 2, 4); index is each row's place.
     static void RankRows(std::vector<std::shared_ptr<RankingCellData>>& rows);
     // A row from a ranking answer's element; `academy` reads "point" and the tag set.
     static RankingCellData ReadRow(const boost::json::object& element, bool academy);

@@ -30,14 +30,14 @@ int CostOf(const MyspacePlacedPropData& prop) {
     return row != nullptr ? row->cost : 0;
 }
 
-// The wear slots of a profile's set record that hold a wear.
-tsl::ordered_map<eWearType, int> UserWearDic(const boost::json::value& setData) {
+// The wear slots of a profile's look that hold a wear.
+tsl::ordered_map<eWearType, int> UserWearDic(const std::optional<UserProfileSetData>& setData) {
     tsl::ordered_map<eWearType, int> wears;
-    if (!setData.is_object()) {
+    if (!setData) {
         return wears;
     }
-    for (const auto& [type, id] : Utils::ParseWearDic(setData.as_object())) {
-        if (type != eWearType::none && type != eWearType::max && id != 0) {
+    for (const auto& [type, id] : setData->GetUserWearDic()) {
+        if (id != 0) {
             wears[type] = id;
         }
     }

@@ -398,11 +398,11 @@ void UIFriend::OpenRoom(const std::string& ownerId, bool random, const Parameter
         return;
     }
     auto visited = std::make_shared<UIMyspacePageData::InteriorData>();
-    visited->owner_user_id = visit->user_id;
-    visited->nickname = visit->nick;
+    visited->owner_id = visit->user_id;
+    visited->nick = visit->nick;
     visited->is_friend = visit->isFriend;
     visited->score = visit->score;
-    visited->placedPropList = visit->placed_prop_list;
+    visited->placed_prop_list = visit->placed_prop_list;
     const std::string owner = random ? visit->user_id : ownerId;
     const CancellationToken token = visitCancel_.Token();
     NetworkManager::Instance().RequestMyspaceOwnPageData(token).Then(
@@ -411,7 +411,7 @@ void UIFriend::OpenRoom(const std::string& ownerId, bool random, const Parameter
                 return;
             }
             const auto ownSpace = own.Result();
-            visited->LoadRoom(token).Then([visited, owner, ownSpace](const auto& loaded) {
+            visited->LoadData(token).Then([visited, owner, ownSpace](const auto& loaded) {
                 if (!loaded.IsCompleted()) {
                     return;
                 }

@@ -340,11 +340,11 @@ void UIPopupProfile::OnClickVisitSpace() {
             return;
         }
         auto visited = std::make_shared<UIMyspacePageData::InteriorData>();
-        visited->owner_user_id = room->user_id;
-        visited->nickname = room->nick;
+        visited->owner_id = room->user_id;
+        visited->nick = room->nick;
         visited->is_friend = room->isFriend;
         visited->score = room->score;
-        visited->placedPropList = room->placed_prop_list;
+        visited->placed_prop_list = room->placed_prop_list;
         // Bound to the popup: a visit whose popup has closed goes no further.
         NetworkManager::Instance().RequestMyspaceOwnPageData(token).Then(
             [owner, visited, token](const auto& own) {

@@ -186,7 +186,7 @@ TEST(RankRows, EqualScoresShareTheirPlaceAndTheNextScoreTakesItsOwn) {
     std::vector<int> places;
     for (const auto& row : rows) {
         ranks.push_back(row->ranking);
-        places.push_back(row->index_);
+        places.push_back(row->index);
     }
     EXPECT_EQ(ranks, (std::vector<int>{1, 2, 2, 4, 5}));
     EXPECT_EQ(places, (std::vector<int>{0, 1, 2, 3, 4}));

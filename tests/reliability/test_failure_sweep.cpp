@@ -133,21 +133,21 @@ const std::vector<RoadRequest> kRoad = {
     // The brand zone: the collection set's reward taken from its brand's home, then the lobby's
     // missions.
     {"GET", "/v1/collection/reward", 0, "brand zone"},
-    {"GET", "/v1/achievement", 13, "brand zone"},
-    {"GET", "/v1/daily_mission", 15, "brand zone"},
+    {"GET", "/v1/achievement", 14, "brand zone"},
+    {"GET", "/v1/daily_mission", 16, "brand zone"},
     // The style arena: its week from the dial, its ranking, then the lobby's missions on the way
     // back.
     {"GET", "/v1/fashion_academy", 0, "style arena"},
     {"GET", "/v1/fashion_academy/top_ranking", 0, "style arena"},
-    {"GET", "/v1/achievement", 13, "style arena"},
-    {"GET", "/v1/daily_mission", 15, "style arena"},
+    {"GET", "/v1/achievement", 15, "style arena"},
+    {"GET", "/v1/daily_mission", 17, "style arena"},
     // The fashion week: its season from the dial, the vote page's pair, a vote, then the lobby's
     // missions on the way back.
     {"GET", "/v1/fashion_week", 0, "fashion week"},
     {"GET", "/v1/fashion_week/mark", 0, "fashion week"},
     {"POST", "/v1/fashion_week/mark", 0, "fashion week"},
-    {"GET", "/v1/achievement", 14, "fashion week"},
-    {"GET", "/v1/daily_mission", 16, "fashion week"},
+    {"GET", "/v1/achievement", 16, "fashion week"},
+    {"GET", "/v1/daily_mission", 18, "fashion week"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
