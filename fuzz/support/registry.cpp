@@ -14,6 +14,7 @@ namespace {
 constexpr std::array kTargets = {
     Target{"answers", &SetUpAnswers, &OneAnswers},
     Target{"archive", &SetUpArchive, &OneArchive},
+    Target{"club_dev_progress", &SetUpClubDevProgress, &OneClubDevProgress},
     Target{"dates", &SetUpDates, &OneDates},
     Target{"envelope", &SetUpEnvelope, &OneEnvelope},
     Target{"id_token", &SetUpIdToken, &OneIdToken},

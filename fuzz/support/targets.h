@@ -7,6 +7,8 @@ namespace fuzz {
 
 void SetUpAnswers();
 void OneAnswers(Bytes input);
+void SetUpClubDevProgress();
+void OneClubDevProgress(Bytes input);
 void SetUpArchive();
 void OneArchive(Bytes input);
 void SetUpDates();

@@ -9,6 +9,7 @@
 #include "closet/ClosetTemplates.h"
 #include "club/ClubTemplates.h"
 #include "core/ResourceManager.h"
+#include "craft/CraftTemplates.h"
 #include "dressroom/DressRoomRows.h"
 #include "dressroom/WearTemplates.h"
 #include "engine/signal.h"
@@ -82,6 +83,7 @@ std::vector<UITemplateRow> TemplateRows() {
         &ClosetTemplates::Rows,     &VendingTemplates::Rows, &ExchangeTemplates::Rows,
         &InappPopupTemplates::Rows, &AcademyTemplates::Rows, &InAppTemplates::Rows,
         &EventTemplates::Rows,      &ClubTemplates::Rows,
+        &CraftTemplates::Rows,
     };
     std::vector<UITemplateRow> rows;
     for (const Rows folder : kFolders) {

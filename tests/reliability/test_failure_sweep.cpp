@@ -121,10 +121,14 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v2/vendingmachine/pick", 1, "vending"},
     {"GET", "/v1/achievement", 11, "vending"},
     {"GET", "/v1/daily_mission", 13, "vending"},
+    // The design hub: the coat crafted from the starter materials, then the lobby's missions.
+    {"POST", "/v1/craft", 0, "design hub"},
+    {"GET", "/v1/achievement", 12, "design hub"},
+    {"GET", "/v1/daily_mission", 14, "design hub"},
     // The currency shop: the first row bought for coins, then the lobby's missions.
     {"POST", "/v1/shop", 0, "currency shop"},
-    {"GET", "/v1/achievement", 12, "currency shop"},
-    {"GET", "/v1/daily_mission", 14, "currency shop"},
+    {"GET", "/v1/achievement", 13, "currency shop"},
+    {"GET", "/v1/daily_mission", 15, "currency shop"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
