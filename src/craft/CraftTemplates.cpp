@@ -74,8 +74,10 @@ void SearchButtons(GameObject* root, UIDesign* page) {
 
 void ClubCraftWidgets(GameObject* root, UIDesign* page) {
     for (int i = 0; i < 2; ++i) {
-        CustomButton* tab = kit::Button(i == 0 ? "btnClubDev" : "btnClubCraft", root,
-                                        {-160.0f + 320.0f * static_cast<float>(i), 320.0f},
+        // The tabs belong to the club craft's frame, shown in that state only.
+        CustomButton* tab = kit::Button(i == 0 ? "btnClubDev" : "btnClubCraft",
+                                        page->objClubCraftFrame.Get(),
+                                        {-160.0f + 320.0f * static_cast<float>(i), -100.0f},
                                         {300.0f, 56.0f}, "label");
         auto* button = tab->Owner()->AddComponent<CommonButtonCtrl>();
         button->buttonNameLabelArr.emplace_back(kit::Caption(tab, "label"));
@@ -435,10 +437,17 @@ GameObject* BuildAtelier(GameObject* parent) {
     return kit::Finish(root);
 }
 
+// A craft effect: a soft glow of its tint, drawn over what it is placed on and touched by nothing.
+GameObject* BuildEffect(GameObject* parent, const std::string& name, Color tint, Vec2 size) {
+    GameObject* root = kit::BeginRoot(name, parent);
+    kit::Sprite("glow", root, {}, size, tint);
+    return kit::Finish(root);
+}
+
 }  // namespace
 
 std::vector<UITemplateRow> Rows() {
-    return {
+    std::vector<UITemplateRow> rows = {
         UITemplateRow::Page(eUIPage::UIDesign, BuildDesign),
         UITemplateRow::Popup(eUIPopup::UIPopupDesignCraft, BuildCraftPopup),
         UITemplateRow::Popup(eUIPopup::UIPopupAtelier, BuildAtelier),
@@ -446,6 +455,26 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Components/UIDesignJang", BuildJang},
         {"UI/Components/LoveStudyListSlot", BuildStudyRow},
     };
+    struct Effect {
+        const char* name;
+        Color tint;
+        Vec2 size;
+    };
+    static constexpr Effect kEffects[] = {
+        {"Fx_PopupCraft", Color{1.0f, 0.95f, 0.6f, 0.45f}, {100.0f, 100.0f}},
+        {"Fx_PopupCraft_big", Color{1.0f, 0.95f, 0.6f, 0.45f}, {140.0f, 140.0f}},
+        {"Fx_Infoframe_", Color{1.0f, 0.85f, 0.9f, 0.35f}, {300.0f, 300.0f}},
+        {"Fx_Infoframe_2", Color{1.0f, 0.85f, 0.9f, 0.35f}, {180.0f, 180.0f}},
+        {"Fx_UIShopPurchase03", Color{1.0f, 1.0f, 0.8f, 0.25f}, {300.0f, 80.0f}},
+        {"openeffect", Color{1.0f, 0.9f, 0.5f, 0.5f}, {250.0f, 140.0f}},
+    };
+    for (const Effect& effect : kEffects) {
+        rows.push_back(UITemplateRow{std::string("Fx/") + effect.name, [effect](GameObject* parent) {
+                                         return BuildEffect(parent, effect.name, effect.tint,
+                                                            effect.size);
+                                     }});
+    }
+    return rows;
 }
 
 }  // namespace CraftTemplates
