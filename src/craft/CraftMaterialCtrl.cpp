@@ -207,7 +207,7 @@ void UIDesignCraftPopupItem::Play(engine::GameObject* target, std::function<void
     }
     const engine::Vec2 from = Owner()->WorldPosition();
     const engine::Vec2 to = target != nullptr ? target->WorldPosition() : from;
-    flight_ = StartRoutine(CoFly(from, to, std::move(onFininished)));
+    tweenAlpha = StartRoutine(CoFly(from, to, std::move(onFininished)));
 }
 
 engine::Routine UIDesignCraftPopupItem::CoFly(engine::Vec2 from, engine::Vec2 to,
@@ -226,9 +226,9 @@ engine::Routine UIDesignCraftPopupItem::CoFly(engine::Vec2 from, engine::Vec2 to
 }
 
 void UIDesignCraftPopupItem::ResetAnimation() {
-    if (flight_) {
-        StopRoutine(flight_);
-        flight_ = {};
+    if (tweenAlpha) {
+        StopRoutine(tweenAlpha);
+        tweenAlpha = {};
     }
     if (engine::GameObject* fx = Owner()->FindChild("Fx_PopupCraft")) {
         engine::Destroy(fx);

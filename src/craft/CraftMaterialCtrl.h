@@ -66,7 +66,8 @@ public:
 private:
     engine::Routine CoFly(engine::Vec2 from, engine::Vec2 to, std::function<void()> done);
     void SetStatus(int first, int second, bool enough);
-    engine::RoutineHandle flight_;
+    // The fade and flight started by Play.
+    engine::RoutineHandle tweenAlpha;
 };
 
 class CraftMaterialCtrl : public engine::Component {
