@@ -71,6 +71,13 @@ protected:
         Load<TableManager::SecretLabMaterial>("secret_lab_material.json", [&t](const auto& r) {
             t.secretLabMaterialDic[r.group_id].push_back(r);
         });
+        t.clubCraftDataDic.clear();
+        Load<TableManager::ClubCraftData>("club_craft.json",
+                                          [&t](const auto& r) { t.clubCraftDataDic[r.id] = r; });
+        t.clubCraftMatDataListDic.clear();
+        Load<TableManager::ClubCraftMatData>("club_craft_mat.json", [&t](const auto& r) {
+            t.clubCraftMatDataListDic[r.craft_id].push_back(r);
+        });
         Load<TableManager::WearData>("wear_table.json",
                                      [&t](const auto& r) { t.wearDataDic[r.id] = r; });
         Load<TableManager::ItemData>("item_table.json",

@@ -71,6 +71,30 @@ TEST_P(EachKind, ARowTappedIsCraftedOnceAndBothSidesSpendTheSame) {
 INSTANTIATE_TEST_SUITE_P(Kinds, EachKind, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DesignCraft, AClubDesignWhoseDevelopmentIsCompleteIsCraftedFromTheCraftTab) {
+    // The club jacket: 100 coins and a silk cloth, once the club has developed it.
+    Hold({}, {{1, 2}}, 1000);
+    DataManager::Instance().serverClubCraftDevDataDic[41] = {7, 5, 41, "Y"};
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIDesign),
+                                        Utils::ToParameter(eDesignPageState::ClubCraft, 2, false),
+                                        false);
+    engine.RunFrames(3);
+    UIDesign* page = UIManager::Instance().GetCurrentPageInstance<UIDesign>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->isDevState);
+    ASSERT_TRUE(TapOn(CellOf(page, 41)));
+    ASSERT_NE(CraftPopup(), nullptr);
+    EXPECT_EQ(CraftPopup()->type, UIPopupDesignCraft::Type::ClubCraft);
+    EXPECT_TRUE(CraftPopup()->isCanMake);
+    ASSERT_TRUE(TapCraft());
+    EXPECT_EQ(StandInWears()[641], 1);
+    EXPECT_EQ(ClientWears()[641], 1);
+    EXPECT_EQ(StandInItem(1), 1);
+    EXPECT_EQ(ClientItem(1), 1);
+    EXPECT_EQ(StandInNumber("coin"), 900);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, 900);
+}
+
 TEST_F(DesignCraft, AShortMaterialIsRefusedAtTheButtonWithNothingSentAndThePopupUsable) {
     Hold({{501, 1}, {502, 2}}, {{1, 3}, {9001, 1}});
     UIDesign* page = OpenDesign(eDesignPageState::DesignCraft, 2);

@@ -132,7 +132,7 @@ const std::vector<Grant>& Grants() {
          "/v1/amb/vote/buy",
          R"({"cnt":2,"pay_type":1})",
          {}},
-        {"a club craft", "POST", "/v1/club/craft", R"({"craft_id":30207,"cnt":1})", {}},
+        {"a club craft", "POST", "/v1/club/craft", R"({"craft_id":41,"cnt":1})", {}},
         {"a set's select ticket", "POST", "/v1/ticket/select",
          R"({"ticket_id":60001,"target_id":123,"use_cnt":1})",
          [](GameApi& api, const std::string& id) {
@@ -240,7 +240,8 @@ TEST_F(FreshAccount, WearsNewToThePlayerGetDistinctIdsWhicheverRouteGrantsThem) 
     // The meadow dress's design (the coat may come from the draw): its paper, cloths and wears.
     api.SetUserTable(userId, "user_item",
                      Rows({{{"item_id", 9002}, {"cnt", 1}, {"user_id", userId}},
-                           {{"item_id", 2}, {"cnt", 5}, {"user_id", userId}}}));
+                           {{"item_id", 2}, {"cnt", 5}, {"user_id", userId}},
+                           {{"item_id", 1}, {"cnt", 1}, {"user_id", userId}}}));
     json::array wears = api.UserTable(userId, "user_wear");
     for (json::value& wear : wears) {
         if (wear.at("wear_id").as_int64() == 503) {
@@ -255,7 +256,7 @@ TEST_F(FreshAccount, WearsNewToThePlayerGetDistinctIdsWhicheverRouteGrantsThem) 
     ASSERT_EQ(Send("POST", "/v1/craft", R"({"design_id":"9002","cnt":"1"})").at("code"), 0);
     GiveSewingMaterials(api, userId);
     ASSERT_EQ(Send("POST", "/v1/theatre/sewing", R"({"sewing_id":10303})").at("code"), 0);
-    ASSERT_EQ(Send("POST", "/v1/club/craft", R"({"craft_id":20304,"cnt":1})").at("code"), 0);
+    ASSERT_EQ(Send("POST", "/v1/club/craft", R"({"craft_id":41,"cnt":1})").at("code"), 0);
     // The draw's generator seeded so that its pick is a wear the starter set lacks.
     api.SetUserValue(userId, "lucky_seed", 2);
     ASSERT_EQ(Send("POST", "/v1/lucky_shop", R"({"product_id":1})").at("code"), 0);

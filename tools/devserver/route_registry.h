@@ -154,6 +154,7 @@ struct ServerSettings {
     json::array upcycleRows;
     json::array soulRows;
     json::array reformRows;
+    json::array clubCraftRows;
     json::array clubCraftMatRows;
     json::array secretLabRecipeRows;
     json::array secretLabMaterialRows;
