@@ -276,6 +276,24 @@ void Rooms() {
     Seed("room", "wall-floor-unknown", boost::json::serialize(engine::WriteRecord(bare)));
 }
 
+// The club's development progress as the stand-in answers it: a development under way, one
+// complete, and none started.
+void ClubDevProgress() {
+    const std::vector<std::string> answers = {
+        R"({"dev_data":[{"id":7,"club_id":5,"dev_id":41,"complete_yn":"N"}],)"
+        R"("dev_prog_data":[{"club_dev_id":7,"material_type":2,"material_value":0,)"
+        R"("material_check_count":2,"complete_yn":"N"},{"club_dev_id":7,"material_type":6,)"
+        R"("material_value":501,"material_check_count":1,"complete_yn":"N"}]})",
+        R"({"dev_data":[{"id":8,"club_id":5,"dev_id":41,"complete_yn":"Y"}],)"
+        R"("dev_prog_data":[{"club_dev_id":8,"material_type":7,"material_value":1001,)"
+        R"("material_check_count":4,"complete_yn":"Y"}]})",
+        R"({"dev_data":[],"dev_prog_data":[]})",
+    };
+    for (size_t i = 0; i < answers.size(); ++i) {
+        Seed("club_dev_progress", "progress-" + std::to_string(i), answers[i]);
+    }
+}
+
 // Sign-in tokens as the stand-in signs them: one that lasts past the target's fixed clock, one
 // expired and one of another audience.
 void IdTokens(const fs::path& source) {
@@ -436,6 +454,7 @@ int main(int argc, char** argv) {
     Competitions();
     Social(api);
     Rooms();
+    ClubDevProgress();
     std::cout << "seeds written under " << corpus << '\n';
     return 0;
 }

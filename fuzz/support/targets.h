@@ -9,6 +9,8 @@ void SetUpAnswers();
 void OneAnswers(Bytes input);
 void SetUpBrandAnswers();
 void OneBrandAnswers(Bytes input);
+void SetUpClubDevProgress();
+void OneClubDevProgress(Bytes input);
 void SetUpArchive();
 void OneArchive(Bytes input);
 void SetUpBingoPick();

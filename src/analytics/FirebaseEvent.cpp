@@ -237,6 +237,15 @@ int FirebaseLogManager::FirebaseEvent::DismissEquipment(const std::string& playe
     return 0;
 }
 
+int FirebaseLogManager::FirebaseEvent::UseMaterial(
+    const std::string& player_uuid, const std::string& character_uuid,
+    const std::string& item_slug, float item_quantity, entity where_to_entity,
+    const std::string& where_to_category_slug, const std::string& where_to_slug) {
+    LogItemUse("UseMaterial", player_uuid, character_uuid, item_slug, item_quantity,
+               where_to_entity, where_to_category_slug, where_to_slug);
+    return 0;
+}
+
 int FirebaseLogManager::FirebaseEvent::DismissToken(const std::string& player_uuid,
                                            const std::string& character_uuid,
                                            const std::string& item_slug, float item_quantity) {

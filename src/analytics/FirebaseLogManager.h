@@ -21,6 +21,9 @@
 #include "academy/eDispatchItem.h"
 #include "core/MonoSingleton.h"
 #include "core/TolerantConverters.h"
+#include "club/ClubRecords.h"
+#include "tables/ClubTables.h"
+#include "craft/CraftRecords.h"
 #include "engine/json_record.h"
 #include "net/RequestEvents.h"
 #include "player/RewardInfo.h"
@@ -285,6 +288,17 @@ public:
     // The analytics name of an in-app shop category; the empty text for one without a name.
     static std::string TPInAppCategorySlug(int categoryType);
 
+    // ---- the design hub's crafts (FirebaseLogManagerCraft.cpp) ----
+    // What a design craft (0), reform (1), upcycle (2), soul realisation (4) or club craft (5)
+    // consumed, read from the cache before the craft's deduction, then the wear gained; 3 and 6
+    // write "Wrong craft method", anything else logs nothing.
+    void OnGirlsWorkshopCraft(int craftType, int itemId, int count);
+    // The currencies a potion or a study spent (cached totals minus the answer's, -1 not sent)
+    // and what it gave; before the new totals are stored.
+    void OnGirlsWorkshopCraft_SecretLabPotion(const RecvPostSecretLabPotion& recv, int makeCount);
+    void OnGirlsWorkshopCraft_SecretLabStudy(int recipeId, const RecvPostSecretLabMaterial& recv,
+                                             int count, const std::vector<RewardInfo>& rewards);
+
     // ---- stash layer ----
     // Sends "GetCurrency" unless the quantity is below 1 or the name is empty; a negative total
     // is sent as 0, a total without a value without one.
@@ -409,6 +423,45 @@ public:
                                     const ClubTables::ClubCraftDevMatData& materialData);
     // Nothing for a level below 0 or an empty slug; sent without the level it came from.
     void TPStash_LevelUpInfrastructure(const std::string& item_slug, int item_level_to);
+
+    // A material given to a club development: its spending, and the design gained when the
+    // answer says the development is complete.
+    void OnClubWorkshop_Development(int count, const RecvClubCraftDevPost& answer,
+                                    const ClubTables::ClubCraftDevMatData& material);
+    // The categories of the crafts (the hub's workshops and the secret lab's two crafts).
+    static constexpr const char* slug_design_craft = "도안 제작";
+    static constexpr const char* slug_reform = "염색";
+    static constexpr const char* slug_upcycle = "업사이클";
+    static constexpr const char* slug_soul_realization = "혼의 실현";
+    static constexpr const char* slug_club_craft = "은하수공방";
+    static constexpr const char* slug_jang_workshop = "장의 공작소";
+    static constexpr const char* slug_secret_lab = "비밀연구소";
+    static constexpr const char* slug_love_potion = "사랑의 원료";
+    static constexpr const char* slug_secret_study = "비밀연구";
+    // The costs of one craft kind, each to GetEquipment under the category and slug; a recipe
+    // the tables lack logs nothing.
+    void UseMaterialsForDesignCraft(int resultItemId, int count,
+                                    const std::string& where_to_category_slug,
+                                    const std::string& where_to_slug);
+    void UseMaterialsForReform(int resultItemId, int count,
+                               const std::string& where_to_category_slug,
+                               const std::string& where_to_slug);
+    void UseMaterialsForUpcycle(int resultItemId, int count,
+                                const std::string& where_to_category_slug,
+                                const std::string& where_to_slug);
+    void UseMaterialsForSoulRealization(int resultItemId, int count,
+                                        const std::string& where_to_category_slug,
+                                        const std::string& where_to_slug);
+    void UseMaterialsForClubCraft(int resultWearId, int count,
+                                  const std::string& where_to_category_slug,
+                                  const std::string& where_to_slug);
+    // Each nothing below a quantity of 1 or for an empty slug.
+    void TPStash_UseMaterial(const std::string& item_slug, int item_quantity,
+                             entity where_to_entity, const std::string& where_to_category_slug,
+                             const std::string& where_to_slug);
+    // The dismiss event of an item's kind; nothing for None, Currency and Randombox.
+    void TPStash_DismissItem(eTentuItemType itemType, const std::string& item_slug,
+                             int item_count);
 
     // ---- totals and kinds ----
     // The cached balance of a currency, or the owned count of wear, item or prop `id` (0 without
@@ -570,6 +623,10 @@ private:
                               const std::string& item_slug, float item_quantity);
         int DismissCosmetic(const std::string& player_uuid, const std::string& character_uuid,
                             const std::string& item_slug, float item_quantity);
+        int UseMaterial(const std::string& player_uuid, const std::string& character_uuid,
+                        const std::string& item_slug, float item_quantity, entity where_to_entity,
+                        const std::string& where_to_category_slug,
+                        const std::string& where_to_slug);
         int LevelUpInfrastructure(const std::string& player_uuid,
                                   const std::string& character_uuid, const std::string& item_slug,
                                   int item_level_to, std::optional<int> item_level_from);

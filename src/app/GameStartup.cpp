@@ -12,6 +12,7 @@
 #include "social/SocialTemplates.h"
 #include "room/RoomTemplates.h"
 #include "core/ResourceManager.h"
+#include "craft/CraftTemplates.h"
 #include "dressroom/DressRoomRows.h"
 #include "dressroom/WearTemplates.h"
 #include "engine/signal.h"
@@ -88,6 +89,7 @@ std::vector<UITemplateRow> TemplateRows() {
         &BrandZoneTemplates::Rows,
         &SocialTemplates::Rows,
         &RoomTemplates::Rows,
+        &CraftTemplates::Rows,
     };
     std::vector<UITemplateRow> rows;
     for (const Rows folder : kFolders) {

@@ -145,8 +145,8 @@ TEST(ReturningPlayer, SignsInAgainAfterTheClientAndTheStandInRestart) {
     ASSERT_TRUE(run.player.PlayToLobby());
 
     // The stored account, its transfer agreement and a new session; no new account. The
-    // player's starter wardrobe and items are cached from the first run, so their checksums go
-    // first; the skill cards are none, and an empty cache counts as none: they are fetched.
+    // player's starter wardrobe and starter items are cached from the first run, so their
+    // checksums go first; the skill cards are empty, and an empty cache counts as none.
     std::vector<std::string> load = kLoadWithoutCaches;
     load.insert(load.end() - 1, "POST /v1/checksum/wear");
     load.insert(load.end() - 1, "POST /v1/checksum/item");

@@ -162,6 +162,19 @@ struct ServerSettings {
     // The room inventory a player starts with ([{prop_id, count}]), given when the stand-in
     // first reads the player's inventory.
     json::array starterProps;
+    // ---- craft ----
+    // The sample's recipes the design hub's crafts are checked and paid by (the same folder):
+    // design, upcycle, soul realisation, reform and club craft rows, the secret lab's recipes,
+    // their material groups and its potions. A table the folder lacks crafts nothing.
+    json::array craftDesignRows;
+    json::array upcycleRows;
+    json::array soulRows;
+    json::array reformRows;
+    json::array clubCraftRows;
+    json::array clubCraftMatRows;
+    json::array secretLabRecipeRows;
+    json::array secretLabMaterialRows;
+    json::array secretLabPotionRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.
