@@ -459,9 +459,6 @@ public:
     void TPStash_UseMaterial(const std::string& item_slug, int item_quantity,
                              entity where_to_entity, const std::string& where_to_category_slug,
                              const std::string& where_to_slug);
-    // The dismiss event of an item's kind; nothing for None, Currency and Randombox.
-    void TPStash_DismissItem(eTentuItemType itemType, const std::string& item_slug,
-                             int item_count);
 
     // ---- totals and kinds ----
     // The cached balance of a currency, or the owned count of wear, item or prop `id` (0 without

@@ -130,6 +130,9 @@ TEST_F(FashionWeekTest, WithEveryChargeSpentATapSendsNothingAndTheCardStaysPut) 
     UIFashionWeekVote* page = OpenVote();
     ASSERT_NE(page, nullptr);
     Week().daily_vote_cnt = 10;
+    // The refill counts on the real clock: a wait a loaded machine cannot outlast, or a charge
+    // would come back in the middle of the drag.
+    Week().vote_refill_remain = 24 * 3600;
     page->SetVoteCount();
     EXPECT_EQ(Shown(page->lbCharge), "0/10");
     EXPECT_TRUE(page->objVoteInactive->ActiveSelf());
