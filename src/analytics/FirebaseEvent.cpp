@@ -140,6 +140,19 @@ void LogItemUse(const char* event, const std::string& player_uuid,
     AnalyticsTool::LogCustomEvent(event, parameters);
 }
 
+// The dismiss events share one shape and differ by name only.
+void LogDismiss(const char* event, const std::string& player_uuid,
+                const std::string& character_uuid, const std::string& item_slug,
+                float item_quantity) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_quantity", item_quantity},
+    };
+    AnalyticsTool::LogCustomEvent(event, parameters);
+}
+
 }  // namespace
 
 int FirebaseLogManager::FirebaseEvent::UseConsumable(
@@ -227,13 +240,7 @@ int FirebaseLogManager::FirebaseEvent::DismissEquipment(const std::string& playe
                                                         const std::string& character_uuid,
                                                         const std::string& item_slug,
                                                         float item_quantity) {
-    const std::vector<AnalyticsTool::Parameter> parameters = {
-        {"player_uuid", player_uuid},
-        {"character_uuid", character_uuid},
-        {"item_slug", item_slug},
-        {"item_quantity", item_quantity},
-    };
-    AnalyticsTool::LogCustomEvent("DismissEquipment", parameters);
+    LogDismiss("DismissEquipment", player_uuid, character_uuid, item_slug, item_quantity);
     return 0;
 }
 
@@ -249,65 +256,35 @@ int FirebaseLogManager::FirebaseEvent::UseMaterial(
 int FirebaseLogManager::FirebaseEvent::DismissToken(const std::string& player_uuid,
                                            const std::string& character_uuid,
                                            const std::string& item_slug, float item_quantity) {
-    const std::vector<AnalyticsTool::Parameter> parameters = {
-        {"player_uuid", player_uuid},
-        {"character_uuid", character_uuid},
-        {"item_slug", item_slug},
-        {"item_quantity", item_quantity},
-    };
-    AnalyticsTool::LogCustomEvent("DismissToken", parameters);
+    LogDismiss("DismissToken", player_uuid, character_uuid, item_slug, item_quantity);
     return 0;
 }
 
 int FirebaseLogManager::FirebaseEvent::DismissMaterial(const std::string& player_uuid,
                                            const std::string& character_uuid,
                                            const std::string& item_slug, float item_quantity) {
-    const std::vector<AnalyticsTool::Parameter> parameters = {
-        {"player_uuid", player_uuid},
-        {"character_uuid", character_uuid},
-        {"item_slug", item_slug},
-        {"item_quantity", item_quantity},
-    };
-    AnalyticsTool::LogCustomEvent("DismissMaterial", parameters);
+    LogDismiss("DismissMaterial", player_uuid, character_uuid, item_slug, item_quantity);
     return 0;
 }
 
 int FirebaseLogManager::FirebaseEvent::DismissInfrastructure(const std::string& player_uuid,
                                            const std::string& character_uuid,
                                            const std::string& item_slug, float item_quantity) {
-    const std::vector<AnalyticsTool::Parameter> parameters = {
-        {"player_uuid", player_uuid},
-        {"character_uuid", character_uuid},
-        {"item_slug", item_slug},
-        {"item_quantity", item_quantity},
-    };
-    AnalyticsTool::LogCustomEvent("DismissInfrastructure", parameters);
+    LogDismiss("DismissInfrastructure", player_uuid, character_uuid, item_slug, item_quantity);
     return 0;
 }
 
 int FirebaseLogManager::FirebaseEvent::DismissConsumable(const std::string& player_uuid,
                                            const std::string& character_uuid,
                                            const std::string& item_slug, float item_quantity) {
-    const std::vector<AnalyticsTool::Parameter> parameters = {
-        {"player_uuid", player_uuid},
-        {"character_uuid", character_uuid},
-        {"item_slug", item_slug},
-        {"item_quantity", item_quantity},
-    };
-    AnalyticsTool::LogCustomEvent("DismissConsumable", parameters);
+    LogDismiss("DismissConsumable", player_uuid, character_uuid, item_slug, item_quantity);
     return 0;
 }
 
 int FirebaseLogManager::FirebaseEvent::DismissCosmetic(const std::string& player_uuid,
                                            const std::string& character_uuid,
                                            const std::string& item_slug, float item_quantity) {
-    const std::vector<AnalyticsTool::Parameter> parameters = {
-        {"player_uuid", player_uuid},
-        {"character_uuid", character_uuid},
-        {"item_slug", item_slug},
-        {"item_quantity", item_quantity},
-    };
-    AnalyticsTool::LogCustomEvent("DismissCosmetic", parameters);
+    LogDismiss("DismissCosmetic", player_uuid, character_uuid, item_slug, item_quantity);
     return 0;
 }
 
