@@ -141,6 +141,9 @@ void BuildRing(GameObject* root, UIEventDice* page) {
     page->lbRunsDesc = Ink("lbRunsDesc", board, {kBoardCentre.x, kBoardCentre.y - 90.0f}, {300.0f, 28.0f}, 18);
     page->lbRunsValue = Ink("lbRunsValue", board, {kBoardCentre.x, kBoardCentre.y - 130.0f}, {200.0f, 40.0f}, 34);
     page->objOriPlayingPiece = kPiece;
+    // On the board, so the wear view it opens hides it with the board.
+    CustomButton* wear = Button("btnWearReward", board, {230.0f, 360.0f}, {210.0f, 56.0f}, kMint, &page->lbShowWear);
+    kit::Bind(wear, page, &UIEventDice::OnClickedWearReward);
 }
 
 void BuildGoalBar(GameObject* root, UIEventDice* page) {
@@ -153,8 +156,6 @@ void BuildGoalBar(GameObject* root, UIEventDice* page) {
     page->trScoreMarkerParent = kit::Object("trScoreMarkerParent", bar);
     page->objOriScoreMarker = kMarker;
     page->objOriScoreMarkerUnder = kMarkerUnder;
-    CustomButton* wear = Button("btnWearReward", root, {230.0f, 360.0f}, {210.0f, 56.0f}, kMint, &page->lbShowWear);
-    kit::Bind(wear, page, &UIEventDice::OnClickedWearReward);
 }
 
 void BuildBottom(GameObject* root, UIEventDice* page) {

@@ -358,7 +358,7 @@ TEST_F(DicePage, TheWearViewDressesItsOwnFigureAndWrapsRoundTheSets) {
     UIEventDice* page = Open();
     ASSERT_NE(page, nullptr);
     const auto look = DataManager::Instance().wearCurrentDic;
-    ASSERT_TRUE(TapOn(engine::GameObject::Find(page->Owner()->Path() + "/btnWearReward")));
+    ASSERT_TRUE(TapOn(engine::GameObject::Find(page->Owner()->Path() + "/objBoard/btnWearReward")));
     EXPECT_TRUE(page->objWearReward->ActiveSelf());
     EXPECT_FALSE(page->objBoard->ActiveSelf());
     EXPECT_EQ(page->_groupId, 1);
