@@ -6,6 +6,7 @@
 //   fuzz_seeds [SOURCE_DIR]
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -427,6 +428,41 @@ void BingoPicks(devserver::GameApi& api) {
     server.Stop();
 }
 
+// The stand-in's own answers to dice rolls, over loopback: one die at a time round the board past
+// the start and the first goals, all the dice at once, and a roll refused for want of dice.
+void DiceRolls(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    const std::string session = api.OpenSession(userId);
+    const auto post = [&](const std::string& path, boost::json::object body) {
+        body["session"] = session;
+        auto request = engine::WebRequest::Post(server.BaseUrl() + path,
+                                                boost::json::serialize(body), "application/json");
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        return request->Body();
+    };
+    const auto dice = [&](std::int64_t count) {
+        api.SetUserValue(userId, "event_goods",
+                         boost::json::array{boost::json::object{{"event_type", 2}, {"cnt", count}}});
+    };
+    for (int roll = 0; roll < 12; ++roll) {
+        dice(5);
+        Seed("dice_roll", "one-" + std::to_string(roll), post("/v1/event/marble", {{"cnt", 1}}));
+    }
+    dice(5);
+    Seed("dice_roll", "all", post("/v1/event/marble", {{"cnt", 5}}));
+    Seed("dice_roll", "none-left", post("/v1/event/marble", {{"cnt", 5}}));
+    server.Stop();
+}
+
 int main(int argc, char** argv) {
     const fs::path source =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUNWAY_CONTENT_DIR).parent_path();
@@ -440,6 +476,7 @@ int main(int argc, char** argv) {
     }
     Answers(api);
     BingoPicks(api);
+    DiceRolls(api);
     Tables(source);
     Formats();
     Archives(source);

@@ -440,6 +440,14 @@ def bingo_card():
     return c
 
 
+def die_face():
+    c = Canvas(CELL, CELL)
+    c.rect(10, 10, 54, 54, WHITE)
+    for x, y in ((20, 20), (44, 20), (32, 32), (20, 44), (44, 44)):
+        c.ellipse(x, y, 4, 4, rgb("6b3361"))
+    return c
+
+
 def back_arrow():
     c = Canvas(CELL, CELL)
     polygon(c, [(8, 32), (30, 12), (30, 24), (56, 24), (56, 40), (30, 40), (30, 52)], WHITE)
@@ -493,6 +501,7 @@ DRAWINGS = {
     "icon_hud_back": back_arrow,
     "icon_hud_home": home,
     "icon_bingo": bingo_card,
+    "icon_dice": die_face,
 }
 for _prefix in ("page_icon_grade_star", "popup_icon_grade_star"):
     DRAWINGS[_prefix + "_1"] = lambda: grade_star(1)

@@ -19,6 +19,7 @@ constexpr std::array kTargets = {
     Target{"competitions", &SetUpCompetitions, &OneCompetitions},
     Target{"club_dev_progress", &SetUpClubDevProgress, &OneClubDevProgress},
     Target{"dates", &SetUpDates, &OneDates},
+    Target{"dice_roll", &SetUpDiceRoll, &OneDiceRoll},
     Target{"envelope", &SetUpEnvelope, &OneEnvelope},
     Target{"id_token", &SetUpIdToken, &OneIdToken},
     Target{"inventory_cache", &SetUpInventoryCache, &OneInventoryCache},

@@ -15,6 +15,8 @@ void SetUpArchive();
 void OneArchive(Bytes input);
 void SetUpBingoPick();
 void OneBingoPick(Bytes input);
+void SetUpDiceRoll();
+void OneDiceRoll(Bytes input);
 void SetUpCompetitions();
 void OneCompetitions(Bytes input);
 void SetUpSocial();

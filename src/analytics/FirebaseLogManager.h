@@ -407,6 +407,26 @@ public:
     // cache already holds the rewards and the spin's cost.
     void OnRoulettePlay(bool useinAppSapphire, int sapphireUsage,
                         const std::vector<RewardInfo>& rewards, bool applied);
+    // ---- the quiz, the wish list and the attendance check ----
+    static constexpr const char* TPEventQuiz_Category_Slug = "마네킹노출 문답형이벤트";
+    static constexpr const char* TPEventQuiz_Quest_Slug_Format = "{0} 보상";
+    static constexpr const char* slug_wishlist = "위시리스트";
+    static constexpr const char* slug_wishlist_slot = "위시리스트 슬롯";
+    static constexpr const char* slug_attendance_check = "출석체크";
+    static constexpr const char* slug_event_craft = "EventCraft";
+    // One quiz play spent on a reply, before the answer's own events.
+    void OnEventEventQuizUseCount(int quantity);
+    // A quiz answer: the points gathered after it and its reward, not yet in the cache.
+    void OnEventEventQuizAnswer(int addPoint, const std::vector<RewardInfo>& rewardList);
+
+    // ---- the dice board ----
+    static constexpr const char* slug_dice = "주사위";
+    static constexpr const char* slug_event = "이벤트";
+    static constexpr const char* slug_dice_rolling = "주사위 굴리기";
+    static constexpr const char* slug_dice_event = "주사위 굴리기 이벤트";
+    // A roll of `count` dice whose rewards (tiles, then laps) are in the cache; `completeNCount`
+    // the lap count of the last goal it reached, 0 for none.
+    void OnEventDiceRoll(int count, const std::vector<RewardInfo>& rewards, int completeNCount);
     // Nothing below a quantity of 1 or for an empty slug.
     void TPStash_DismissEquipment(const std::string& item_slug, int item_quantity);
     void TPStash_DismissToken(const std::string& item_slug, int item_quantity);

@@ -6,6 +6,7 @@
 #include "engine/widgets/widget.h"
 #include "events/BingoRewardPercentageSlot.h"
 #include "events/BingoTemplates.h"
+#include "events/DiceTemplates.h"
 #include "events/EventPackageSlot.h"
 #include "ui/CustomButton.h"
 #include "ui/UITemplateKit.h"
@@ -103,6 +104,9 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Components/EventPackageSlot", BuildEventPackageCell},
     };
     for (UITemplateRow& row : BingoTemplates::Rows()) {
+        rows.push_back(std::move(row));
+    }
+    for (UITemplateRow& row : DiceTemplates::Rows()) {
         rows.push_back(std::move(row));
     }
     return rows;

@@ -612,13 +612,14 @@ TEST_F(ContentsMoveTest, MovesIntoRunningEventsAndSeasons) {
     EXPECT_TRUE(FirstIs(eUIPage::UIEventJourney)(TopPageParam()));
     ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
 
-    // The server's own word on the dice season counts too.
-    ASSERT_TRUE(
-        game.SetUserValue(kMina, "marble", boost::json::object{{"current_season", 0}}));
+    // The server's own word on the dice season counts too: on its clock, before the sample's dice
+    // season, it answers season 0.
+    game.SetNow("2023-06-01 10:00:00");
     received_ = server.Received().size();
     const size_t pages = ui().uiBaseInfoList.size();
     hub().MoveContents(Move::EventDice);
     ASSERT_TRUE(Settle());
+    game.SetNow("");
     EXPECT_EQ(Sent(), std::vector<std::string>{"GET /v1/event/marble"});
     EXPECT_EQ(ui().uiBaseInfoList.size(), pages);
     EXPECT_EQ(Toast(), "The event has ended.");

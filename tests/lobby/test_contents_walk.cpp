@@ -270,10 +270,10 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::Bingo, {OpensPage(eUIPage::UIEventBingo)}},
         {Move::Achievement, {OpensPage(eUIPage::UIAchievement)}},
         {Move::JangFriendDiary, {MissesTemplate(eUIPage::UIGirlTemple)}},
-        // The sample's quiz, dice, fashion-week, recharge and craft seasons are over on the
-        // server's today.
+        // The sample's quiz, fashion-week, recharge and craft seasons are over on the server's
+        // today; its dice season runs.
         {Move::EventQuiz, {Toasts("event_exchange_expired")}},
-        {Move::EventDice, {Toasts("event_exchange_expired")}},
+        {Move::EventDice, {OpensPage(eUIPage::UIEventDicegame)}},
         {Move::DailyMission, {OpensPopup(eUIPopup::UIPopupDailyMission)}},
         {Move::EventPage, {OpensPopup(eUIPopup::UIPopupNoticeList)}},
         {Move::EventLuckyShop, {OpensPopup(eUIPopup::UIPopupEventLuckyShop)}},

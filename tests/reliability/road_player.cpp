@@ -700,6 +700,31 @@ bool PlayBingo(RoadPlayer& player) {
     return RoadPlayer::BingoPicked();
 }
 
+// The side menu's dice board: the board loaded and opened, one die rolled, the piece walked to
+// its tile and the tile's reward confirmed. A board whose piece has left the start (a leg walked
+// again after a reset) is not rolled again.
+bool PlayDiceBoard(RoadPlayer& player) {
+    const std::string roll = "UI Root/Page/UIEventDicegame/objBottom/btnRoll_1";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!player.Tap("UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview/"
+                    "sidemenuGrid/icon_dice") ||
+        !player.RunUntil([&roll] { return Shown(roll) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (RoadPlayer::DiceRolled()) {
+        return true;
+    }
+    if (!player.Tap(roll) ||
+        !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 20000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    player.Tap(reward);
+    player.Wait(0.5);
+    return RoadPlayer::DiceRolled();
+}
+
 // The brand zone: from the bottom menu's dial, Maison Rose's home and its collection, where the
 // reward of the set the collection leg completed is taken (its material shown second).
 bool PlayBrandZone(RoadPlayer& player) {
@@ -794,7 +819,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 15> kLegs = {{
+constexpr std::array<Leg, 16> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -810,6 +835,7 @@ constexpr std::array<Leg, 15> kLegs = {{
     {"brand zone", &RoadPlayer::BrandRewardTaken, &PlayBrandZone},
     {"style arena", &RoadPlayer::ArenaRanked, &PlayStyleArena},
     {"fashion week", &RoadPlayer::WeekVoted, &PlayFashionWeek},
+    {"dice board", &RoadPlayer::DiceRolled, &PlayDiceBoard},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -894,6 +920,10 @@ bool RoadPlayer::ShopBought() {
     const auto before = ShopWearBefore().find(data.m_cMyInfo->user_id);
     return before != ShopWearBefore().end() &&
            data.GetHaveWearCount(road::kShopWear) > before->second;
+}
+
+bool RoadPlayer::DiceRolled() {
+    return DataManager::Instance().serverEventDiceData.current_slot_id > 1;
 }
 
 bool RoadPlayer::BingoPicked() {

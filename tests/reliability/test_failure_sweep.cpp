@@ -148,6 +148,11 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/fashion_week/mark", 0, "fashion week"},
     {"GET", "/v1/achievement", 16, "fashion week"},
     {"GET", "/v1/daily_mission", 18, "fashion week"},
+    // The dice board: its load from the side menu, one die, then the lobby's missions.
+    {"GET", "/v1/event/marble", 0, "dice board"},
+    {"POST", "/v1/event/marble", 0, "dice board"},
+    {"GET", "/v1/achievement", 17, "dice board"},
+    {"GET", "/v1/daily_mission", 19, "dice board"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

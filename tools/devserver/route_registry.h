@@ -175,6 +175,11 @@ struct ServerSettings {
     json::array secretLabRecipeRows;
     json::array secretLabMaterialRows;
     json::array secretLabPotionRows;
+    // ---- the dice board ----
+    // The sample's dice seasons, their tiles' rewards and their lap goals (the same folder).
+    json::array diceSeasonRows;
+    json::array diceTileRows;
+    json::array diceGoalRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

@@ -127,7 +127,10 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"club_craft_mat.json", &settings.clubCraftMatRows},
         {"secret_lab_recipe.json", &settings.secretLabRecipeRows},
         {"secret_lab_material.json", &settings.secretLabMaterialRows},
-        {"secret_lab_potion.json", &settings.secretLabPotionRows}};
+        {"secret_lab_potion.json", &settings.secretLabPotionRows},
+        {"event_marble_season.json", &settings.diceSeasonRows},
+        {"event_marble_slot_reward.json", &settings.diceTileRows},
+        {"event_marble_complete_reward.json", &settings.diceGoalRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;
