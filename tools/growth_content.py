@@ -131,8 +131,9 @@ def card_tables():
                                           "cost": 50 * l * g} for g in (1, 2, 3) for l in range(2, 9)])
     merge_rows("skill_card_formula.json", [{"id": g * 100 + n, "grade": g, "require_cnt": n, "cost": 200 * g * n,
                                             "prob_rate": min(10000, 2500 * n)} for g in (1, 2) for n in range(1, 11)])
-    merge_rows("card_slot_table.json", [{"id": s, "step": s, "cost": 100, "cost_type": 1, "slot_cnt": 10 + 5 * s}
-                                        for s in range(1, 5)])
+    # A new player stands on step 0; each step after it is bought for 100 sapphires.
+    merge_rows("card_slot_table.json", [{"id": 0, "step": 0, "cost": 0, "cost_type": 2, "slot_cnt": 10}] +
+               [{"id": s, "step": s, "cost": 100, "cost_type": 1, "slot_cnt": 10 + 5 * s} for s in range(1, 5)])
     merge_rows("card_cost.json", [{"id": g * 100 + l, "grade": g, "level": l, "price_type": 2 if g < 3 else 1,
                                    "selling_price": 20 * g * l} for g in (1, 2, 3) for l in range(1, 9)])
 

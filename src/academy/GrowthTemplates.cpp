@@ -57,7 +57,7 @@ AttributeTrainingSlot* TrainingSlot(GameObject* parent, int index) {
     GameObject* row = kit::Object("slot_" + std::to_string(index), parent, {0.0f, 200.0f - 110.0f * index}, {640.0f, 100.0f});
     auto* slot = row->AddComponent<AttributeTrainingSlot>();
     slot->sprTitle = kit::Sprite("sprTitle", row, {-250.0f, 0.0f}, {130.0f, 60.0f}, kMint);
-    slot->lbTitle = Ink("lbTitle", row, {-250.0f, 0.0f}, {130.0f, 40.0f}, 20);
+    slot->lbTitle = kit::Label("lbTitle", row, {-250.0f, 0.0f}, {130.0f, 40.0f}, 20);
     slot->lbTitle->SetDepth(2);
     slot->lbPoint = Ink("lbPoint", row, {-100.0f, 22.0f}, {120.0f, 36.0f}, 22);
     slot->lbPhase = Ink("lbPhase", row, {60.0f, 22.0f}, {180.0f, 36.0f}, 18);

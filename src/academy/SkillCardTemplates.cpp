@@ -52,11 +52,12 @@ CustomButton* Btn(const std::string& name, GameObject* parent, Vec2 at, Vec2 siz
 UISkillCardImage* CardImage(GameObject* parent, Vec2 at, float scale) {
     GameObject* root = kit::Object("cardImage", parent, at, {120.0f * scale, 160.0f * scale});
     auto* image = root->AddComponent<UISkillCardImage>();
-    image->sprBack = kit::Sprite("sprBack", root, {}, {120.0f * scale, 160.0f * scale}, kGrey);
+    const Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    image->sprBack = kit::Icon("sprBack", root, {}, {120.0f * scale, 160.0f * scale}, "frame_normal_b", white);
     image->sprBack->SetDepth(2);
     image->texCard = kit::Texture("texCard", root, {}, {110.0f * scale, 150.0f * scale});
     image->texCard->SetDepth(3);
-    image->sprFrame = kit::Sprite("sprFrame", root, {0.0f, -70.0f * scale}, {120.0f * scale, 12.0f * scale}, kRose);
+    image->sprFrame = kit::Icon("sprFrame", root, {}, {120.0f * scale, 160.0f * scale}, "frame_normal_f", white);
     image->sprFrame->SetDepth(4);
     const char* grades[] = {"N", "R", "SR"};
     engine::Ref<GameObject>* badges[] = {&image->objGradeN, &image->objGradeR, &image->objGradeSR};
@@ -142,7 +143,7 @@ void BuildListPanel(UISkillCard* page, GameObject* root) {
                                       {150.0f, 60.0f - 50.0f * slot}, {320.0f, 44.0f});
         auto* attribute = row->AddComponent<UISkillCardAttribute>();
         attribute->sprBack = kit::Sprite("sprBack", row, {}, {320.0f, 44.0f}, kMint);
-        attribute->sprIcon = kit::Sprite("sprIcon", row, {-140.0f, 0.0f}, {24.0f, 24.0f}, kRose);
+        attribute->sprIcon = kit::Icon("sprIcon", row, {-140.0f, 0.0f}, {24.0f, 24.0f}, "common_plus_icon", kRose);
         attribute->sprIcon->SetDepth(3);
         attribute->lbAttribute = Ink("lbAttribute", row, {-40.0f, 0.0f}, {160.0f, 30.0f}, 18);
         attribute->lbDesc = Ink("lbDesc", row, {-40.0f, -16.0f}, {160.0f, 12.0f}, 10);

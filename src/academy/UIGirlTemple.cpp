@@ -112,7 +112,7 @@ void UIGirlTemple::SetData(const ParameterArray& param) {
     horiCnt = 0;
     horiIndex = 0;
     for (const auto& [id, row] : Tables().girlTempleClientDataDic) {
-        engine::GameObject* made = engine::Templates::Instantiate("UI/Components/GirlTempleSelectSlot", list);
+        engine::GameObject* made = engine::Templates::Instantiate(girlslot, list);
         if (made == nullptr) {
             continue;
         }

@@ -29,6 +29,8 @@ public:
     static constexpr float kGirlWidth = 600.0f;
 
     engine::Ref<engine::Label> titlelabel;
+    // The slot template each girl's slot is made from.
+    std::string girlslot = "UI/Components/GirlTempleSelectSlot";
     engine::Ref<engine::GameObject> grid;
     engine::Ref<engine::Panel> uiPanel;
     // The panel's glide: its target x, moved towards each frame while enabled.

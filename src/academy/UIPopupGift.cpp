@@ -41,8 +41,10 @@ void ReplaceEffect(const engine::Ref<engine::GameObject>& pivot, const char* eff
         child->SetParent(nullptr);
         engine::Destroy(child);
     }
-    if (effect != nullptr) {
-        engine::Templates::Instantiate(std::string("Effect/") + effect, at);
+    // The effects come with the game's assets; a build without them shows none.
+    const std::string name = std::string("Fx/") + (effect != nullptr ? effect : "");
+    if (effect != nullptr && engine::Templates::Has(name)) {
+        engine::Templates::Instantiate(name, at);
     }
 }
 

@@ -297,6 +297,8 @@ int UISkillCard::ComposeCost() const {
 }
 
 void UISkillCard::DrawComposeTab() {
+    SetShown(objCardInfo, true);
+    SetText(lbName, "");
     int chance = 0;
     int grade = static_cast<int>(eSkillCardGrade::normal);
     if (!_selectedMaterialCard.empty()) {

@@ -244,7 +244,9 @@ void UITraining::Send(bool withValues, bool confirming) {
     NetworkManager::Instance().RequestPostTraining(
         static_cast<int>(_type), static_cast<int>(_costType), withValues,
         withValues ? ConvertTotalAttributeValue() : std::vector<int>{}, [self, confirming](const ParameterArray& param) {
-            if (!self) {
+            // A request that did not go out calls back [false].
+            const bool* sent = UIParam::Get<bool>(param, 0);
+            if (!self || (sent != nullptr && !*sent)) {
                 return;
             }
             if (confirming) {
