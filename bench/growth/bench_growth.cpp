@@ -25,8 +25,8 @@ namespace {
 
 constexpr int kCards = 500;
 
-// Forty card kinds of the three grades, each with a main effect of one of the ten attributes,
-// and 500 owned cards of them.
+// The sample's four card kinds (their pictures exist, so a redraw loads what the game loads) of
+// the three grades, with effects on eight attributes, and 500 owned cards of them.
 struct World {
     World() {
         engine::Log::SetEnabled(false);
@@ -36,12 +36,12 @@ struct World {
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
         TableManager& tables = TableManager::Instance();
         tables.skillCardDataDic.clear();
-        for (int kind = 1; kind <= 40; ++kind) {
+        for (int kind = 1; kind <= 4; ++kind) {
             TableManager::SkillCard card;
-            card.id = 1000 + kind;
-            card.grade = kind % 3 + 1;
-            card.main_status_type = kind % 10 + 1;
-            card.sub_status_type = (kind * 3) % 10 + 1;
+            card.id = 300 + kind;
+            card.grade = kind == 4 ? 1 : kind;
+            card.main_status_type = 2 * kind;
+            card.sub_status_type = 2 * kind - 1;
             card.main_status_value = 1.0f;
             tables.skillCardDataDic[card.id] = card;
         }
@@ -52,7 +52,7 @@ struct World {
         cards.clear();
         for (int i = 0; i < kCards; ++i) {
             const auto id = static_cast<std::uint64_t>(7000000 + i);
-            cards[id] = ServerCardData{id, "bench", 1001 + (i * 7) % 40, 1 + i % 5};
+            cards[id] = ServerCardData{id, "bench", 301 + (i * 7) % 4, 1 + i % 5};
         }
     }
     engine::Engine engine;
