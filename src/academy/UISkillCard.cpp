@@ -129,20 +129,22 @@ void UISkillCard::RefreshHasCardList() {
     }
     reuseGrid->UpdateAllCellData(true);
     const ServerCardData* marked = _curTap == eTap::list      ? Data().GetEquipedCard()
-                                   : _curTap == eTap::levelup ? _selectedCard
+                                   : _curTap == eTap::levelup ? Card(selectedId_)
                                                               : nullptr;
     _selectedCard = nullptr;
+    selectedId_ = 0;
     SetSelectedCardSlot(marked);
     MarkMaterials(true);
 }
 
 void UISkillCard::SetSelectedCardSlot(const ServerCardData* card) {
-    if (_selectedCard != nullptr) {
-        if (auto cell = reuseData.find(_selectedCard->id); cell != reuseData.end()) {
+    if (selectedId_ != 0) {
+        if (auto cell = reuseData.find(selectedId_); cell != reuseData.end()) {
             cell->second->isChecked = false;
         }
     }
     _selectedCard = card;
+    selectedId_ = card != nullptr ? card->id : 0;
     if (card != nullptr) {
         if (auto cell = reuseData.find(card->id); cell != reuseData.end()) {
             cell->second->isChecked = true;
@@ -564,6 +566,7 @@ void UISkillCard::OnClickedLevelup() {
         if (!self->_selectedMaterialCard.empty()) {
             Data().OnRemovedCard(self->_selectedMaterialCard);
             self->_selectedMaterialCard.clear();
+            self->_selectedCard = self->Card(id);
             self->RefreshHasCardList();
         } else if (self->reuseGrid) {
             self->reuseGrid->UpdateAllCellData(false);

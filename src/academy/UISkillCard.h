@@ -100,4 +100,8 @@ private:
     int ComposeCost() const;
     const ServerCardData* Card(std::uint64_t id) const;
     engine::Routine PlayComposeAnimation(ServerCardData made);
+    // The id of _selectedCard: a sale, a level-up or a composition removes cards from the cache,
+    // which moves the records _selectedCard and the cells point at, so the list is rebuilt from
+    // ids.
+    std::uint64_t selectedId_ = 0;
 };

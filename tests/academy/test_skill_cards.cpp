@@ -165,6 +165,9 @@ TEST_F(SkillCardTest, ALevelUpTakesTheMaterialPickedInTheListAndEquippingGoesThr
     engine.RunFrames(3);
     EXPECT_EQ(Bodies("/v1/skill/level_up").back().at("exp_card_id").as_array().size(), 1u);
     EXPECT_EQ(DataManager::Instance().serverCardDic.at(7700004).level, 3);
+    ASSERT_NE(page->_selectedCard, nullptr);
+    EXPECT_EQ(page->_selectedCard->id, 7700004u) << "the levelled card stays selected once its material is gone";
+    EXPECT_EQ(page->_selectedCard->level, 3);
     EXPECT_EQ(ClientCards(), ServerCards());
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, 4850);
     EXPECT_EQ(ServerCoins(), 4850);
