@@ -462,6 +462,32 @@ def home():
     return c
 
 
+# ---- the skill cards' grade frames (back and front) and the effect rows' signs ----
+
+def card_frame(fill, front):
+    def draw():
+        c = Canvas(CELL, CELL)
+        if front:
+            c.rect(2, 2, 62, 8, rgb(fill))
+            c.rect(2, 56, 62, 62, rgb(fill))
+            c.rect(2, 2, 8, 62, rgb(fill))
+            c.rect(56, 2, 62, 62, rgb(fill))
+        else:
+            c.rect(0, 0, 64, 64, rgb(fill))
+        return c
+    return draw
+
+
+def sign(plus):
+    def draw():
+        c = Canvas(CELL, CELL)
+        c.rect(12, 28, 52, 36, WHITE)
+        if plus:
+            c.rect(28, 12, 36, 52, WHITE)
+        return c
+    return draw
+
+
 DRAWINGS = {
     "common_wear_material_icon_1": material,
     "page_icon_difficulty_1": flower,
@@ -502,6 +528,14 @@ DRAWINGS = {
     "icon_hud_home": home,
     "icon_bingo": bingo_card,
     "icon_dice": die_face,
+    "frame_normal_b": card_frame("b0c4de", False),
+    "frame_normal_f": card_frame("7890b0", True),
+    "frame_rare_b": card_frame("d8a0e0", False),
+    "frame_rare_f": card_frame("a060b0", True),
+    "frame_superrare_b": card_frame("f0d070", False),
+    "frame_superrare_f": card_frame("c09020", True),
+    "common_plus_icon": sign(True),
+    "common_minus_icon": sign(False),
 }
 for _prefix in ("page_icon_grade_star", "popup_icon_grade_star"):
     DRAWINGS[_prefix + "_1"] = lambda: grade_star(1)

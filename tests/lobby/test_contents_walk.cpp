@@ -269,7 +269,7 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::MailBox, {MissesTemplate(eUIPopup::UIPopupMailBox)}},
         {Move::Bingo, {OpensPage(eUIPage::UIEventBingo)}},
         {Move::Achievement, {OpensPage(eUIPage::UIAchievement)}},
-        {Move::JangFriendDiary, {MissesTemplate(eUIPage::UIGirlTemple)}},
+        {Move::JangFriendDiary, {OpensPage(eUIPage::UIGirlTemple)}},
         // The sample's quiz, fashion-week, recharge and craft seasons are over on the server's
         // today; its dice season runs.
         {Move::EventQuiz, {Toasts("event_exchange_expired")}},
@@ -293,7 +293,7 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::AmbassadorTopRank, {Toasts("halloffame_error_ready")}},
         {Move::AmbassadorTopRankList, {MissesTemplate(eUIPage::UIBrandAmbassadorTopRank)}},
         {Move::AmbassadorTopRankDetail, {MissesTemplate(eUIPage::UIAmbassadorTopRankDetail)}},
-        {Move::Training, {MissesTemplate(eUIPage::UITraining)}},
+        {Move::Training, {OpensPage(eUIPage::UITraining)}},
         {Move::StyleArenaEvent, {Toasts("route_type_msg_type1_2"), "can not found season"}},
         {Move::Theatre, {MissesTemplate(eUIPage::UICreationTheaterMain)}},
         {Move::TheatreGarden, {MissesTemplate(eUIPage::UICreationTheaterField)}},

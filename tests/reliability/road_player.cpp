@@ -807,6 +807,29 @@ bool PlayFashionWeek(RoadPlayer& player) {
            RoadPlayer::WeekVoted();
 }
 
+// The temple from the journey's labyrinth garden: the first girl's page (her red dot released)
+// and one favourite gift sent. A refused request shows its notice instead, confirmed by the road.
+bool PlayTemple(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string buttons = "UI Root/Page/UIChapter/journeyObj/buttons/";
+    const std::string slot = "UI Root/Page/UIGirlTemple/uiPanel/grid/GirlTempleSelectSlot/btnOpen";
+    const std::string gift = "UI Root/Popup/UIPopupGift/UIPopupNormal/";
+    if (!player.Tap(menu + "bottomMenu1")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel1/list/submenu_1") ||
+        !player.Tap(buttons + "labyrinthGardenBtnObj", 15000ms) ||
+        !player.Tap(buttons + "girlTempleBtnObj", 15000ms) || !player.Tap(slot, 15000ms) ||
+        !player.Tap("UI Root/Page/UIGirlTempleCharacter/btnSendGift", 15000ms) ||
+        !player.Tap(gift + "countryGift/stepper/countController/btnPlus", 15000ms) ||
+        !player.Tap(gift + "btnSendGift")) {
+        return false;
+    }
+    return player.RunUntil([] { return RoadPlayer::GiftSent() || NoticeShown(); }, 15000ms) &&
+           RoadPlayer::GiftSent();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -819,7 +842,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 16> kLegs = {{
+constexpr std::array<Leg, 17> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -836,6 +859,7 @@ constexpr std::array<Leg, 16> kLegs = {{
     {"style arena", &RoadPlayer::ArenaRanked, &PlayStyleArena},
     {"fashion week", &RoadPlayer::WeekVoted, &PlayFashionWeek},
     {"dice board", &RoadPlayer::DiceRolled, &PlayDiceBoard},
+    {"temple", &RoadPlayer::GiftSent, &PlayTemple},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -913,6 +937,12 @@ bool RoadPlayer::ArenaRanked() {
 bool RoadPlayer::WeekVoted() {
     const ServerFashionWeekData& week = DataManager::Instance().ServerFashionWeekData_;
     return week.daily_vote_cnt > 0 || week.season_vote_cnt > 0;
+}
+
+bool RoadPlayer::GiftSent() {
+    const auto& girls = DataManager::Instance().serverTempleGirlDataDic;
+    const auto first = girls.find(1);
+    return first != girls.end() && first->second.level >= 2;
 }
 
 bool RoadPlayer::ShopBought() {

@@ -157,6 +157,8 @@ public:
     static bool ArenaRanked();
     // The fashion week leg's mark on the client: a vote cast this season, as the record holds it.
     static bool WeekVoted();
+    // The temple leg's mark on the client: the first girl raised past level 1 by a gift.
+    static bool GiftSent();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

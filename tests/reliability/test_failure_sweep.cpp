@@ -153,6 +153,13 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/event/marble", 0, "dice board"},
     {"GET", "/v1/achievement", 17, "dice board"},
     {"GET", "/v1/daily_mission", 19, "dice board"},
+    // The temple: the garden's chapter from the journey's map, the first girl's red dot, a
+    // gift, then the lobby's missions on the way back.
+    {"GET", "/v1/chapter", 3, "temple"},
+    {"PUT", "/v1/new_mark", 0, "temple"},
+    {"POST", "/v1/temple/present", 0, "temple"},
+    {"GET", "/v1/achievement", 18, "temple"},
+    {"GET", "/v1/daily_mission", 20, "temple"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
