@@ -4,7 +4,9 @@
 #include "net/RequestEvents.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
+#include "core/TolerantConverters.h"
 #include "player/DataManager.h"
+#include "player/ServerWearData.h"
 
 using namespace requests;
 
@@ -71,7 +73,15 @@ void NetworkManager::RequestMakeWearFromDesignPopup(int designid, int count, int
                                                     ParamCallBack _callback) {
     SendParam("/v1/craft",
               CraftBody{CurrentSession(), std::to_string(designid), std::to_string(count)},
-              Method::Post, Reply([](const Answer& answer) {
+              Method::Post, Reply([](const Answer& answer) -> std::optional<ParameterArray> {
+                  // The server has paid and made the wear once it answers code 0: an answer
+                  // that does not name the made wear is unreadable, so the code-500 popup's
+                  // reset loads the wardrobe and the purse again rather than leave the client
+                  // holding the materials the server took.
+                  ServerWearData made;
+                  if (!ReadGameRecord(answer.Msg(), made) || made.wear_id == 0) {
+                      return std::nullopt;
+                  }
                   // The second slot is there for the caller and stays empty.
                   return ParameterArray{std::any(answer.Root()), std::any()};
               }).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty),
