@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameManager.h"
 #include "craft/CraftMaterialCtrl.h"
+#include "devserver/faults.h"
 #include "ui/ITopBar.h"
 #include "craft/CraftRules.h"
 #include "craft/craft_fixture.h"
@@ -125,6 +127,32 @@ TEST_F(DesignCraft, ARefusalOfTheStandInPutsTheRowsBackAndUnlocksThePopup) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->Owner()->GetTransform().localPosition.x, row->initPos.x);
 }
+
+// A craft answered code 0 with a payload that names no made wear: the stand-in has paid and made
+// the coat, so the answer is the transport's notice (the popup put back in order), whose confirm
+// starts the game again from the title, where the login loads what the server holds.
+class SpoiledCraftAnswer : public CraftTest, public ::testing::WithParamInterface<devserver::Fault> {};
+
+TEST_P(SpoiledCraftAnswer, IsTheTransportsNoticeAndTheGameLoadsAgain) {
+    Hold({{501, 2}, {502, 2}}, {{1, 3}, {9001, 1}}, 1000);
+    UIDesign* page = OpenDesign(eDesignPageState::DesignCraft, 2);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapOn(CellOf(page, 9001)));
+    game.Faults().FailNext("POST", "/v1/craft", GetParam());
+    ASSERT_TRUE(TapCraft());
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; })) << "the spoiled answer is told";
+    EXPECT_FALSE(Locked()) << "the popup is put back in order";
+    EXPECT_EQ(StandInWears()[601], 1) << "the stand-in made the coat";
+    EXPECT_EQ(ClientWears()[601], 0) << "nothing read from the answer";
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+    EXPECT_TRUE(RunUntil([] { return !GameManager::Instance().isLogined; })) << "the game starts again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SpoiledCraftAnswer,
+                         ::testing::Values(devserver::Fault::KeysMissing, devserver::Fault::WrongTypes),
+                         [](const auto& info) {
+                             return info.param == devserver::Fault::KeysMissing ? "KeysMissing" : "WrongTypes";
+                         });
 
 TEST_F(DesignCraft, ADeclinedSapphireConfirmationUnlocksThePopupAndSendsNothing) {
     // The meadow dress's price as a kind the tables do not know: in-app sapphires, which ask
