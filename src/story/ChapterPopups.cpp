@@ -306,9 +306,6 @@ void UIPopupChapterUnlock::OnClickUnlock() {
     const int chapterId = chapter_id;
     NetworkManager::Instance().RequestChapterClear(chapterId, [self, chapterId](
                                                                   const ParameterArray& results) {
-        if (self) {
-            self->PlayUnlockEffect();
-        }
         if (ITopBar* hud = UIManager::Instance().TopBar()) {
             hud->SetTouchBlock(true);
         }
@@ -339,6 +336,10 @@ void UIPopupChapterUnlock::OnClickUnlock() {
             if (stage != garden.value().stageDataDic.end() && stage.value().is_open == "N") {
                 stage.value().is_open = "Y";
             }
+        }
+        // Last: without an effect to wait for, the end comes at once and lifts the block.
+        if (self) {
+            self->PlayUnlockEffect();
         }
     });
 }

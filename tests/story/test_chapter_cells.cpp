@@ -157,6 +157,25 @@ TEST_F(ChapterCells, TheUnlockRowsShowEachKindsProgressAndTheSetOpensItsDetail) 
     EXPECT_EQ(page->pageEnum, eUIPage::UICollectionSetDetail);
 }
 
+TEST_F(ChapterCells, TheUnlockWaitsForItsEffectsEndBeforeItClosesAndMovesOn) {
+    Chapter(21100, 1, 1, true);
+    Chapter(21200, 2, 1, false);
+    // No stage to crown and no condition: the chapter may go on.
+    TableManager::Instance().chapterDataDic[21100].num_of_stage = 0;
+    Open(eUIPopup::UIPopupChapterUnlock, Utils::ToParameter(21100));
+    auto* unlock = Popup<UIPopupChapterUnlock>();
+    ASSERT_NE(unlock, nullptr);
+    ASSERT_TRUE(unlock->objUnlockActive->ActiveSelf());
+    const size_t from = ReceivedCount();
+    ASSERT_TRUE(Tap("Popup/UIPopupChapterUnlock/UIPopupNormal/objUnlockActive"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Sent(from), std::vector<std::string>{"POST /v1/chapter/clear"});
+    ASSERT_EQ(Popup<UIPopupChapterUnlock>(), unlock) << "the effect plays first";
+    EXPECT_TRUE(unlock->objUnlockFx->ActiveSelf());
+    engine.AdvanceSeconds(1.1);
+    EXPECT_EQ(Popup<UIPopupChapterUnlock>(), nullptr) << "its end closes the popup";
+}
+
 TEST_F(ChapterCells, TheRewardTiersShowTheirStatesAndAClaimedTierShowsTaken) {
     Chapter(103, 3, 1, true, 12);
     game.SetUserValue(nettest::kMina, "user_chapter_data",
