@@ -12,6 +12,23 @@ using namespace requests;
 
 namespace {
 
+// The crafts answer the made wear as its whole owned row, and the server has paid and made it
+// once it answers code 0: an answer that does not name it is unreadable, so the code-500
+// notice's reset loads the wardrobe and the purse again rather than leave the client holding
+// what the server took.
+bool NamesMadeWear(const Answer& answer) {
+    ServerWearData made;
+    return ReadGameRecord(answer.Msg(), made) && made.wear_id != 0;
+}
+
+std::optional<ParameterArray> WholeNamingMadeWear(const Answer& answer) {
+    return NamesMadeWear(answer) ? std::optional(Whole(answer)) : std::nullopt;
+}
+
+std::optional<ParameterArray> UpcycleNamingMadeWear(const Answer& answer) {
+    return NamesMadeWear(answer) ? Record<RecvProcessDesign>(answer) : std::nullopt;
+}
+
 // A craft's caller hears a failure as an empty result, to put its popup back in order.
 void CallBackEmpty(const ParamCallBack& callBack) {
     if (callBack) {
@@ -74,12 +91,7 @@ void NetworkManager::RequestMakeWearFromDesignPopup(int designid, int count, int
     SendParam("/v1/craft",
               CraftBody{CurrentSession(), std::to_string(designid), std::to_string(count)},
               Method::Post, Reply([](const Answer& answer) -> std::optional<ParameterArray> {
-                  // The server has paid and made the wear once it answers code 0: an answer
-                  // that does not name the made wear is unreadable, so the code-500 popup's
-                  // reset loads the wardrobe and the purse again rather than leave the client
-                  // holding the materials the server took.
-                  ServerWearData made;
-                  if (!ReadGameRecord(answer.Msg(), made) || made.wear_id == 0) {
+                  if (!NamesMadeWear(answer)) {
                       return std::nullopt;
                   }
                   // The second slot is there for the caller and stays empty.
@@ -91,7 +103,7 @@ void NetworkManager::RequestMakeWearFromDesignPopup(int designid, int count, int
 void NetworkManager::RequestUpcycle(int itemId, int count, ParamCallBack _callback) {
     SendParam("/v1/process_design",
               ProcessDesignBody{CurrentSession(), std::to_string(itemId), std::to_string(count)},
-              Method::Post, Reply(Record<RecvProcessDesign>).UpdateMissions(Mission::AfterCallBack).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty),
+              Method::Post, Reply(UpcycleNamingMadeWear).UpdateMissions(Mission::AfterCallBack).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty),
               std::move(_callback));
 }
 
@@ -99,12 +111,12 @@ void NetworkManager::RequestClothReform(int reformID, int count, ParamCallBack _
     SendParam(
         "/v1/reform", ReformBody{CurrentSession(), std::to_string(reformID), std::to_string(count)},
         Method::Post,
-        Reply(Whole).UpdateMissions(Mission::AfterCallBack).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty), std::move(_callback));
+        Reply(WholeNamingMadeWear).UpdateMissions(Mission::AfterCallBack).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty), std::move(_callback));
 }
 
 void NetworkManager::RequestMakeWearFromSoulPopup(int designid, int cnt, ParamCallBack _callback) {
     SendParam("/v1/craft_soul", CraftSoulBody{CurrentSession(), std::to_string(designid), cnt},
-              Method::Post, Reply(Whole).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty), std::move(_callback));
+              Method::Post, Reply(WholeNamingMadeWear).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty), std::move(_callback));
 }
 
 void NetworkManager::RequestPostWorkshop(int slotId, int wearId,
