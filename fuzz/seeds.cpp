@@ -249,6 +249,13 @@ void Competitions() {
     }
 }
 
+// The stage ranking as the stand-in answers it (the player alone), and with friends and other
+// players beside the player, in the same shape.
+void StageRanks() {
+    Seed("stage_rank", "alone", R"({"code":0,"msg":{"user_rank":{"ranking":1,"stage_point":1200,"percentile":1},"stage_rank":[{"nickname":"Mina","ranking":1,"stage_point":1200}],"friend_rank":{"profile_set":[],"stage_point":[],"user_data":[]}}})");
+    Seed("stage_rank", "friends", R"({"code":0,"msg":{"user_rank":{"ranking":3,"stage_point":1200,"percentile":12},"stage_rank":[{"nickname":"Ari","ranking":1,"stage_point":1500,"profile_country_code":"KR","using_album":0},{"nickname":"Bo","ranking":2,"stage_point":1500},{"nickname":"Mina","ranking":3,"stage_point":1200},{"nickname":"Cy","ranking":4,"stage_point":900}],"friend_rank":{"profile_set":[{"user_id":"2024030100002","hair":503,"top":501}],"stage_point":[{"user_id":"2024030100002","stage_point":1500}],"user_data":[{"user_id":"2024030100002","nickname":"Ari","profile_country_code":"KR","using_album":0}]}}})");
+}
+
 // Rooms of other players as a visit brings them: the stand-in keeps a saved layout as the
 // client's writer wrote it (less the two read-only flags) and answers it in the visit record.
 void Rooms() {
@@ -489,6 +496,7 @@ int main(int argc, char** argv) {
     AnswerFills();
     BrandAnswers();
     Competitions();
+    StageRanks();
     Social(api);
     Rooms();
     ClubDevProgress();

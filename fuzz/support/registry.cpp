@@ -28,6 +28,7 @@ constexpr std::array kTargets = {
     Target{"room", &SetUpRoom, &OneRoom},
     Target{"settings", &SetUpSettings, &OneSettings},
     Target{"social", &SetUpSocial, &OneSocial},
+    Target{"stage_rank", &SetUpStageRank, &OneStageRank},
     Target{"tables", &SetUpTables, &OneTables},
     Target{"text_converters", &SetUpTextConverters, &OneTextConverters},
     Target{"text_format", &SetUpTextFormat, &OneTextFormat},

@@ -43,5 +43,7 @@ void SetUpTextConverters();
 void OneTextConverters(Bytes input);
 void SetUpTextFormat();
 void OneTextFormat(Bytes input);
+void SetUpStageRank();
+void OneStageRank(Bytes input);
 
 }  // namespace fuzz

@@ -286,7 +286,7 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::GuideMission, {OpensPopup(eUIPopup::UIPopupGuideMission)}},
         {Move::VIP, {OpensPage(eUIPage::UIVip)}},
         {Move::TempleTower, {kNothing, "CannotFound MoveContents function : 48"}},
-        {Move::BeginningAttendance, {MissesTemplate(eUIPopup::UIPopupAttendanceNew)}},
+        {Move::BeginningAttendance, {OpensPopup(eUIPopup::UIPopupAttendanceNew)}},
         {Move::Attendance, {OpensPopup(eUIPopup::UIPopupAttendance2)}},
         {Move::MileageShop, {OpensPage(eUIPage::UIShop), nullptr, Utils::ToParameter(7)}},
         {Move::Dispatch, {MissesTemplate(eUIPage::UIDispatch)}},
