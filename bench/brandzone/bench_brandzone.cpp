@@ -64,7 +64,7 @@ struct BrandWorld {
 };
 
 void BM_BrandListSort(benchmark::State& state) {
-    static BrandWorld world;
+    BrandWorld world;
     const int sort = static_cast<int>(state.range(0));
     std::unordered_map<int, int> wearCounts;
     for (auto _ : state) {
