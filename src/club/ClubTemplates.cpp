@@ -3,6 +3,7 @@
 #include <string>
 
 #include "club/ClubJourneyStageSlot.h"
+#include "club/ClubPageTemplates.h"
 #include "engine/widgets/widget.h"
 #include "ui/CustomButton.h"
 #include "ui/UITemplateKit.h"
@@ -49,9 +50,15 @@ GameObject* BuildClubStageSlot(GameObject* parent) {
 namespace ClubTemplates {
 
 std::vector<UITemplateRow> Rows() {
-    return {
+    std::vector<UITemplateRow> rows = {
         {"UI/Components/ClubJourneyStageSlot", BuildClubStageSlot},
     };
+    for (auto* more : {&ClubPageTemplates::Rows, &ClubPageTemplates::PopupRows}) {
+        for (UITemplateRow& row : more()) {
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
 }
 
 }  // namespace ClubTemplates
