@@ -150,8 +150,12 @@ GameObject* BuildBoardSlot(GameObject* parent) {
     GameObject* body = nullptr;
     GameObject* root = CellRoot("ClubBoardSlot", parent, size, body);
     auto* slot = root->AddComponent<ClubBoardSlot>();
+    slot->slotBgSprite = kit::Sprite("slotBgSprite", body, {}, {630.0f, 220.0f}, kGrey);
     slot->userConditionObj = kit::Sprite("userConditionObj", body, {}, {620.0f, 210.0f}, kPaper)->Owner();
     slot->systemConditionObj = kit::Sprite("systemConditionObj", body, {}, {620.0f, 210.0f}, kLilac)->Owner();
+    slot->slotInnerBgSprite = kit::Sprite("slotInnerBgSprite", body, {0.0f, -5.0f}, {590.0f, 110.0f}, kWhite);
+    slot->slotInnerBgSprite->SetDepth(1);
+    slot->timeStampTr = kit::Object("timeStampTr", body, {150.0f, 70.0f});
     slot->nickNameLabel = Ink("nickNameLabel", body, {-160.0f, 70.0f}, {280.0f, 30.0f}, 22);
     slot->systemTitleLabel = Ink("systemTitleLabel", body, {-160.0f, 70.0f}, {280.0f, 30.0f}, 22);
     slot->boardLabel = Ink("boardLabel", body, {0.0f, -5.0f}, {580.0f, 100.0f}, 20);

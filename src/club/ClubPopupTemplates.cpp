@@ -6,6 +6,7 @@
 #include "club/UIClubRanking.h"
 #include "club/UIClubSetting.h"
 #include "club/UIClubSettingPopups.h"
+#include "ui/AnimatorEventListener.h"
 
 namespace ClubPageTemplates {
 namespace {
@@ -67,6 +68,7 @@ GameObject* BuildSetting(GameObject* parent) {
     page->lbMasterName = Ink("lbMasterName", make, {0.0f, 0.0f}, {220.0f, 28.0f}, 22);
     page->lbMasterSign = Ink("lbMasterSign", make, {200.0f, -50.0f}, {160.0f, 28.0f}, 18);
     page->aniSignFadeout = Mark("aniSignFadeout", make, {200.0f, -20.0f}, {90.0f, 90.0f}, kRose);
+    page->aniEventListener = page->aniSignFadeout->AddComponent<AnimatorEventListener>();
     page->aniSignFadeout->SetActive(false);
     page->objSignBtn = Button("btnSign", root, {0.0f, -470.0f}, {260.0f, 80.0f}, kGold, page,
                               &UIClubSetting::OnClickedSign, &page->lbSignBtn)->Owner();

@@ -26,6 +26,9 @@ BOOST_DESCRIBE_ENUM(eClubMemberType, none, master, subMaster, normal, waiting)
 // auto: anyone joins at once; manual: the master accepts each request.
 enum class eClubJoinType { autoJoin = 0, manual = 1 };
 
+// A raid referee's mood, which scales the points of a try.
+enum class eClubRaidFeeling { upset = 1, normal = 2, smile = 3, fantastic = 4 };
+
 // The club home's nine contents, in the order of their buttons.
 enum class eClubContents {
     none = 0,

@@ -10,6 +10,7 @@
 #include "club/ClubRecords.h"
 #include "core/DateTime.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "ui/IReuseCellData.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
@@ -37,6 +38,10 @@ public:
     engine::Ref<engine::GameObject> userConditionObj;
     engine::Ref<engine::GameObject> systemConditionObj;
     engine::Ref<engine::GameObject> reportButtonObj;
+    // Layout parts only.
+    engine::Ref<engine::GameObject> timeStampTr;
+    engine::Ref<engine::Sprite> slotBgSprite;
+    engine::Ref<engine::Sprite> slotInnerBgSprite;
     std::shared_ptr<Cell> cell;
 
     int Index() const override { return cell ? cell->m_Index : 0; }

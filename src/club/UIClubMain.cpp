@@ -1,5 +1,6 @@
 #include "club/UIClubMain.h"
 
+#include "analytics/FirebaseLogManager.h"
 #include "club/ClubRules.h"
 #include "club/ClubView.h"
 #include "club/UIClubRanking.h"
@@ -235,6 +236,7 @@ void UIClubMain::OpenAttendance() {
             }
             std::vector<RewardInfo> rewards = RewardInfo::CreateRewardList2(&reward->reward_result);
             store.OnGainedReward(&rewards, true, true);
+            FirebaseLogManager::Instance().OnClubGetAttendanceBonus(rewards);
             UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(rewards), "",
                                                        [] { Open(eUIPage::UIClubPet); });
         },

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/FirebaseLogManager.h"
 #include "club/ClubRules.h"
 #include "club/ClubView.h"
 #include "core/Utils.h"
@@ -531,6 +532,7 @@ void UIClubMember::OnClickClubLeaveButton() {
             const auto& member = DataManager::Instance().serverUserClubMember;
             NetworkManager::Instance().RequestPutClubMemberLeave(
                 [](const ParameterArray&) {
+                    FirebaseLogManager::Instance().OnClubLeave();
                     DataManager::Instance().serverUserClubMember.reset();
                     UIManager& ui = UIManager::Instance();
                     ui.ClearUIBaseInfo();

@@ -1,5 +1,6 @@
 #include "club/UIClubPet.h"
 
+#include "analytics/FirebaseLogManager.h"
 #include "club/ClubRecords.h"
 #include "club/ClubRules.h"
 #include "club/ClubView.h"
@@ -67,6 +68,7 @@ void UIClubPet::SetData(const ParameterArray&) {
             ResourceManager::Instance().LoadClubMascotModel(club.club_mascot_id, club.level),
             trCharacter.Get());
     }
+    aniModel = mascotModel ? mascotModel->GetComponent<engine::Animator>() : nullptr;
     Say(lbName, tables.GetStringClubMascotName(club.club_mascot_id));
     Say(lbGrowth, tables.GetStringClubMascotGrowth(club.level));
     const int grade = tables.clubData.GetMascotGrade(club.level);
@@ -163,6 +165,11 @@ void UIClubPet::OnCared(bool isGift, int cost) {
         {lbName ? lbName->Text() : "", gained.gather_mood_point, gained.gather_point,
          gained.gather_personal_point}));
     DataManager& data = DataManager::Instance();
+    const int costType = !isGift ? 0 : (data.m_cMyInfo->free_sapphire >= cost ? 1 : 2);
+    const int contribution =
+        (data.serverUserClubMember ? data.serverUserClubMember->contribution_point : 0) +
+        gained.gather_personal_point;
+    FirebaseLogManager::Instance().OnClubCareMascot(costType, cost, contribution);
     data.m_cMyInfo->UseSapphire(cost);
     if (auto& member = data.serverUserClubMember) {
         if (isGift) {
@@ -204,10 +211,7 @@ void UIClubPet::PlayToy() {
 }
 
 void UIClubPet::OnClickedMascotModel() {
-    if (!mascotModel) {
-        return;
-    }
-    auto* animator = mascotModel->GetComponent<engine::Animator>();
+    engine::Animator* animator = aniModel.Get();
     if (animator == nullptr) {
         return;
     }

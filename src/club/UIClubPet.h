@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "engine/animator.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "ui/UIPage.h"
@@ -39,6 +40,7 @@ public:
     std::array<engine::Ref<engine::GameObject>, 4> emotions;
 
     engine::Ref<engine::GameObject> mascotModel;
+    engine::Ref<engine::Animator> aniModel;
     engine::Ref<engine::GameObject> toyModel;
 
     void OnAwake() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/FirebaseLogManager.h"
 #include "club/ClubRules.h"
 #include "club/ClubView.h"
 #include "core/ResourceManager.h"
@@ -291,6 +292,7 @@ void UIClubRanking::OnClaimed(const RecvClubActivityRankReward& claimed) {
         INewMarks::Get().SetProfileEntitle();
     }
     data.OnGainedReward(&rewards, false, false);
+    FirebaseLogManager::Instance().OnClubRaidRankingReward(rewards);
     UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(rewards), "");
 }
 

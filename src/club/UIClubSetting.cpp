@@ -336,13 +336,24 @@ void UIClubSetting::OnFounded(int clubId) {
             return;
         }
         TouchBlock(true);
+        if (self->aniEventListener) {
+            self->aniEventListener->SetOnFinishedAnimationClip([self] {
+                if (self) {
+                    self->OnFinishedSignAnimation();
+                }
+            });
+        }
         Show(self->aniSignFadeout, true);
         SoundManager::Instance().PlaySFX(eSoundID::sfx_club_stamp_seal_01);
         // The seal's fade is short; its end goes on to the club home.
         self->StartRoutine([](engine::Ref<UIClubSetting> page) -> engine::Routine {
             co_await engine::WaitForSeconds{0.6f};
-            if (page) {
-                page->OnFinishedSignAnimation();
+            // The seal's clip reports its end through the listener; the template's seal has
+            // no clip of its own, so its length ends it here, once.
+            if (page && page->aniEventListener && page->aniEventListener->onFinished) {
+                std::function<void()> finished = std::move(page->aniEventListener->onFinished);
+                page->aniEventListener->onFinished = nullptr;
+                finished();
             }
         }(self));
     });
@@ -412,6 +423,7 @@ void UIPopupClubSetting::OnClickkedLeave() {
                 [](const ParameterArray&) {
                     DataManager::Instance().serverUserClubMember.reset();
                     BackToLobby();
+                    FirebaseLogManager::Instance().OnClubLeave();
                 },
                 MyClubId());
         });

@@ -13,6 +13,7 @@
 #include "club/ClubWidgets.h"
 #include "engine/widgets/input_field.h"
 #include "login/UIPopupNationSelectList.h"
+#include "ui/AnimatorEventListener.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/TextInputController.h"
 #include "ui/UIPage.h"
@@ -71,6 +72,7 @@ public:
     engine::Ref<engine::Label> lbModifyBtn;
     // The seal's fade after founding; only its end matters to the flow.
     engine::Ref<engine::GameObject> aniSignFadeout;
+    engine::Ref<AnimatorEventListener> aniEventListener;
 
     void OnAwake() override;
     void SetData(const ParameterArray& param) override;

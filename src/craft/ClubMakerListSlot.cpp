@@ -1,5 +1,6 @@
 #include "craft/ClubMakerListSlot.h"
 
+#include "analytics/FirebaseLogManager.h"
 #include "club/ClubRecords.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
@@ -190,6 +191,7 @@ void ClubMakerListSlot::OnClickLike() {
         if (self && self->cell == liked) {
             Show(self->bookMarkObj, adding);
         }
+        FirebaseLogManager::Instance().OnClubCraftLike(liked->designId, adding);
     });
 }
 
