@@ -8,6 +8,8 @@
 #include "club/UIClubList.h"
 #include "club/UIClubMain.h"
 #include "core/GameManager.h"
+#include "core/TolerantConverters.h"
+#include "support/sample_rewards.h"
 #include "lobby/ContentsMoveManager.h"
 #include "lobby/lobby_fixture.h"
 #include "player/DataManager.h"
@@ -32,10 +34,54 @@ protected:
                   {"club_ranking_error_1", "Taken"},
                   {"club_ranking_error_2", "Not ranked"},
                   {"club_name_outofrange", "2 to 12"}});
+        LoadClubTables();
         SetBoth("2026-05-13 12:00:00");  // a Wednesday
         Me().free_sapphire = 120;
         Me().inapp_sapphire = 300;
         Me().sapphire = 420;
+    }
+
+    template <class Record, class Put>
+    static void Load(const char* file, Put put) {
+        for (const boost::json::value& row : support::SampleRows(file)) {
+            Record record;
+            ReadGameRecord(row, record);
+            put(record);
+        }
+    }
+
+    // The sample's club tables, as the game loads them.
+    static void LoadClubTables() {
+        TableManager& t = TableManager::Instance();
+        Load<TableManager::ClubData>("club_table.json", [&t](const auto& r) { t.clubData = r; });
+        t.clubEmblemDataDic.clear();
+        t.clubEmblemMascotDataDic.clear();
+        t.clubEmblemFrameDataDic.clear();
+        Load<TableManager::ClubEmblemData>("club_emblem.json", [&t](const auto& r) {
+            t.clubEmblemDataDic[r.id] = r;
+            (r.emblem_type == 1 ? t.clubEmblemMascotDataDic : t.clubEmblemFrameDataDic)[r.id] = r;
+        });
+        t.clubLevelDataDic.clear();
+        Load<TableManager::ClubLevelData>("club_level.json", [&t](const auto& r) { t.clubLevelDataDic[r.id] = r; });
+        t.clubMoodLevelDataDic.clear();
+        Load<TableManager::ClubMoodLevel>("club_mood_level.json",
+                                          [&t](const auto& r) { t.clubMoodLevelDataDic[r.club_mood_level] = r; });
+        t.clubAttendanceDataDic.clear();
+        Load<TableManager::ClubAttendance>("club_attendance.json",
+                                           [&t](const auto& r) { t.clubAttendanceDataDic[r.id] = r; });
+        t.clubActivityDataDic.clear();
+        Load<TableManager::ClubActivity>("club_activity_level.json",
+                                         [&t](const auto& r) { t.clubActivityDataDic[r.id] = r; });
+        Load<TableManager::ClubRankDetail>("club_weekly_rank_detail.json",
+                                           [&t](const auto& r) { t.clubRankDetail = r; });
+        t.clubHashTagDataDic.clear();
+        for (int id = 1; id <= 6; ++id) {
+            t.clubHashTagDataDic[id] = {id, (id + 1) / 2, 2 - id % 2};
+        }
+        t.clientBrandDataDic.clear();
+        for (int id : {17, 18, 1001}) {
+            t.clientBrandDataDic[id].id = id;
+        }
     }
 
     static PlayerData& Me() { return *DataManager::Instance().m_cMyInfo; }
@@ -68,6 +114,14 @@ protected:
         engine.RunFrames(3);
     }
 
+    // A tap whose handler asks the server first.
+    bool TapSettled(const std::string& path) {
+        const bool found = Tap(path);
+        Settle();
+        engine.RunFrames(3);
+        return found;
+    }
+
     void Confirm() {
         UIPopup* popup = UIManager::Instance().commonSelectPopup.Get();
         ASSERT_NE(popup, nullptr);
@@ -87,12 +141,12 @@ protected:
     // A request as another player, outside the pages.
     template <class Send>
     void As(const std::string& id, Send send) {
-        const std::string before = GameManager::Instance().GetSession();
+        // A new session ends the player's earlier one: the client signs in again after.
         SignIn(id);
         nettest::Results results;
         send(results.Catch());
         ASSERT_TRUE(RunUntil([&results] { return results.called; }));
-        GameManager::Instance().SetSession(before);
+        SignIn(Me().user_id);
     }
 
     // The list's row of a club, drawn.

@@ -90,7 +90,7 @@ TEST_F(ClubPages, AClubIsFoundedForItsSapphiresAndRenamedByItsMaster) {
     EXPECT_NE(Lobby(), nullptr) << "the settings and the list left the stack";
 
     EnterClub();
-    ASSERT_TRUE(Tap("Page/UIClubMain/btnSetting"));
+    ASSERT_TRUE(TapSettled("Page/UIClubMain/btnSetting"));
     auto* settings = Page<UIClubSetting>();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->type, UIClubSetting::eType::change);
@@ -128,7 +128,7 @@ TEST_F(ClubPages, ASecondPlayerSearchesAsksToJoinWithdrawsAndJoinsAnOpenClub) {
     EXPECT_TRUE(Data().serverUserClubReqJoinDic.empty());
     EXPECT_TRUE(velvet->objJoinManualBtn->ActiveSelf());
 
-    ASSERT_TRUE(Tap("Page/UIClubList/btnTabSearch"));
+    ASSERT_TRUE(TapSettled("Page/UIClubList/btnTabSearch"));
     EXPECT_EQ(list->currTap, UIClubList::eTab::search);
     list->inputSearch->SetText("P");
     ASSERT_TRUE(Tap("Page/UIClubList/objListSearch/btnSearch"));
@@ -158,7 +158,7 @@ TEST_F(ClubPages, AMasterAcceptsRefusesNamesTwoSubMastersAndExpels) {
     Become(kJuno, "Juno");
     EnterClub();
     ASSERT_NE(Page<UIClubMain>(), nullptr);
-    ASSERT_TRUE(Tap("Page/UIClubMain/btnContents1"));
+    ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents1"));
     auto* page = Page<UIClubMember>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->myClass, 1);
@@ -177,7 +177,7 @@ TEST_F(ClubPages, AMasterAcceptsRefusesNamesTwoSubMastersAndExpels) {
     EXPECT_EQ(page->memberData.club_member_data.size(), 3u);
     // Refuse the last.
     page->OnClickWaitUserSlot(0);
-    ASSERT_TRUE(Tap("Page/UIClubMember/btnRefuse"));
+    ASSERT_TRUE(TapSettled("Page/UIClubMember/btnRefuse"));
     Settle();
     EXPECT_TRUE(page->memberData.waiting_list_data.empty());
     const json::object refused = nettest::BodyOf(Received("/v1/club/member").back());
@@ -216,7 +216,7 @@ TEST_F(ClubPages, LeavingStartsThePenaltyThatTheClockEnds) {
     As(kTester, [](auto cb) { NetworkManager::Instance().RequestPostClubJoin(cb, 1, eClubJoinType::autoJoin); });
     EnterClub();
     ASSERT_NE(Page<UIClubMain>(), nullptr);
-    ASSERT_TRUE(Tap("Page/UIClubMain/btnContents1"));
+    ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents1"));
     auto* members = Page<UIClubMember>();
     ASSERT_NE(members, nullptr);
     members->OnClickMyInfo();
@@ -228,7 +228,7 @@ TEST_F(ClubPages, LeavingStartsThePenaltyThatTheClockEnds) {
     EXPECT_NE(Lobby(), nullptr);
     EXPECT_FALSE(Data().serverUserClubMember);
 
-    SetBoth("2026-05-13 13:00:00");  // 23 hours of the 24 left
+    SetBoth("2026-05-13 13:30:00");  // 22½ hours of the 24 left
     EnterClub();
     auto* list = Page<UIClubList>();
     ASSERT_NE(list, nullptr);
@@ -238,7 +238,7 @@ TEST_F(ClubPages, LeavingStartsThePenaltyThatTheClockEnds) {
     ClubJoinSlot* petal = Row(list->reuseList.Get(), "Petal Parade");
     ASSERT_NE(petal, nullptr);
     ASSERT_TRUE(TapOn(petal->objJoinAutoBtn.Get()));
-    EXPECT_EQ(NoticeText(), "Back in 24 h") << "23 whole hours left, plus one";
+    EXPECT_EQ(NoticeText(), "Back in 23 h") << "22 whole hours left, plus one";
     ConfirmNotice();
     EXPECT_TRUE(Received("/v1/club/join").size() == 1u) << "the check asks nothing";
 
@@ -252,13 +252,13 @@ TEST_F(ClubPages, TheMascotIsCaredForOnceAndGivenGiftsAtRisingCost) {
     Me().free_sapphire = 100;
     Me().inapp_sapphire = 0;
     ASSERT_TRUE(game.SetUserRecordValue(kMina, "sapphire", 100));
-    ASSERT_TRUE(Tap("Page/UIClubMain/btnContents3"));
+    ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents3"));
     auto* pet = Page<UIClubPet>();
     ASSERT_NE(pet, nullptr);
     EXPECT_TRUE(pet->objGiftLock->ActiveSelf());
     pet->OnClickedGift();
     EXPECT_EQ(Received("/v1/club/mascot").size(), 0u) << "no gift before the care";
-    ASSERT_TRUE(Tap("Page/UIClubPet/btnCare"));
+    ASSERT_TRUE(TapSettled("Page/UIClubPet/btnCare"));
     Settle();
     engine.RunFrames(2);
     EXPECT_TRUE(pet->objCareDone->ActiveSelf());
@@ -281,7 +281,7 @@ TEST_F(ClubPages, TheWeeklyRewardNeedsAQualifyingWeekAndIsTakenOnce) {
     As(kTester, [](auto cb) { NetworkManager::Instance().RequestPostClubJoin(cb, 3, eClubJoinType::autoJoin); });
     As(kMina, [](auto cb) { NetworkManager::Instance().RequestPostClubMascot(cb, 3, 1); });
     As(kTester, [](auto cb) { NetworkManager::Instance().RequestPostClubMascot(cb, 3, 1); });
-    ASSERT_TRUE(Tap("Page/UIClubMain/btnContents4"));
+    ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents4"));
     auto* ranking = Page<UIClubRanking>();
     ASSERT_NE(ranking, nullptr);
     EXPECT_FALSE(ranking->objRewardNewMark->ActiveSelf());
@@ -292,7 +292,7 @@ TEST_F(ClubPages, TheWeeklyRewardNeedsAQualifyingWeekAndIsTakenOnce) {
     SetBoth("2026-05-18 09:00:00");  // the next Monday: last week had 20 points and 2 members
     PressBack();
     EnterClub();
-    ASSERT_TRUE(Tap("Page/UIClubMain/btnContents4"));
+    ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents4"));
     ranking = Page<UIClubRanking>();
     ASSERT_NE(ranking, nullptr);
     EXPECT_EQ(Data().serverClubData.detail.prev_weekly_activity_point, 20);

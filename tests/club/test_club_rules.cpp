@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "club/ClubRules.h"
+#include "net/net_fixture.h"
 #include "club/UIClubBoard.h"
+#include "craft/ClubMakerListSlot.h"
+#include "player/DataManager.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -217,12 +220,11 @@ TEST(ClubTickets, AnItemTicketShowsItsLastItemWithTheCountRange) {
     EXPECT_EQ(empty.high, 5);
 }
 
-TEST(ClubBoardLines, RecordLinesFillTheirKindsTextAndTheReportMailEscapesSpaces) {
-    TableManager& tables = TableManager::Instance();
-    for (auto* dic : {&tables.languageDataDic, &tables.systemLanguageDataDic}) {
-        (*dic)["club_board_records_003"] = "{0} left";
-        (*dic)["club_board_records_009"] = "Rank {0}";
-    }
+// Texts are read in a scene: these run in the lobby scene of the net tests.
+using ClubTexts = nettest::NetTest;
+
+TEST_F(ClubTexts, RecordLinesFillTheirKindsTextAndTheReportMailEscapesSpaces) {
+    SetTexts({{"club_board_records_003", "{0} left"}, {"club_board_records_009", "Rank {0}"}});
     ServerBoardData line;
     line.msg = "3";
     line.type_value = "5";
@@ -232,6 +234,27 @@ TEST(ClubBoardLines, RecordLinesFillTheirKindsTextAndTheReportMailEscapesSpaces)
     line.msg = "12";
     EXPECT_EQ(ClubRules::BoardRecordText(line, 0), "");
     EXPECT_EQ(ClubBoardSlot::EscapeURL("a b+c\n"), "a%20b%2Bc%0A");
+}
+
+TEST_F(ClubTexts, ADesignLocksByAnUnclearedStageOrALowClubLevel) {
+    DataManager& data = DataManager::Instance();
+    TableManager& tables = TableManager::Instance();
+    SetTexts({{"club_design_limit_stage", "Clear {0}"}, {"club_design_limit_lv", "Level {0}"}});
+    tables.clubStageDataDic[501] = {};
+    tables.clubStageDataDic[501].chapter_id = 5;
+    tables.clubStageDataDic[501].stage_num = 3;
+    tables.clubChapterDataDic[5] = {5, 2, 10};
+    data.serverClubCraftStageDataDic.clear();
+    const TableManager::ClubCraftDevData byStage{1, 10, 1, 501};
+    EXPECT_EQ(ClubMakerListSlot::LimitText(byStage), "Clear 2-3") << "a stage without a record";
+    data.serverClubCraftStageDataDic[501].cleared_yn = "Y";
+    EXPECT_EQ(ClubMakerListSlot::LimitText(byStage), "");
+    const TableManager::ClubCraftDevData byLevel{2, 11, 2, 10};
+    data.serverClubData.detail.level = 9;
+    EXPECT_EQ(ClubMakerListSlot::LimitText(byLevel), "Level 10");
+    data.serverClubData.detail.level = 10;
+    EXPECT_EQ(ClubMakerListSlot::LimitText(byLevel), "");
+    EXPECT_EQ(ClubMakerListSlot::LimitText({3, 12, 0, 0}), "");
 }
 
 }  // namespace

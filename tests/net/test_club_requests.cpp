@@ -275,7 +275,8 @@ TEST_F(Clubs, EmblemsMascotAttendanceAndBoard) {
 }
 
 TEST_F(Clubs, ARaidTryIsBoughtOnlyWhileTheChargeCountAllowsIt) {
-    game.SetUserRecordValue(kMina, "free_sapphire", 600);
+    // The founding takes 300 of them.
+    game.SetUserRecordValue(kMina, "free_sapphire", 900);
     SignIn(kMina);
     const int id = CreateClub("Aster", true);
     EXPECT_FALSE(Data().CanBuyClubBossTrial()) << "nothing known of the raid yet";
