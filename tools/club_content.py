@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates the clubs' sample pictures: the emblem frames (Icon_Other/Icon_Club/
+"""Generates the clubs' sample pictures: the nation list's missing flags, the emblem frames (Icon_Other/Icon_Club/
 club_emblem_frame_<id>) and the mascots' emblem icons, one per growth grade
 (club_emblem_icon_<mascot>_<grade>). The club tables and texts live with the sample tables.
 
@@ -36,7 +36,21 @@ def mascot(mascot_id, colour, grade):
     c.save("Icon_Other/Icon_Club/club_emblem_icon_%d_%d" % (mascot_id, grade))
 
 
+# The nation list's flags the sample lacks: simple bands of colour.
+FLAGS = {"cn": ("de2910", "ffde00"), "gb": ("012169", "c8102e"), "jp": ("ffffff", "bc002d"),
+         "th": ("a51931", "2d2a4a"), "tw": ("fe0000", "000095"), "us": ("b22234", "3c3b6e")}
+
+
+def flag(code, colours):
+    c = Canvas(60, 40)
+    c.rect(0, 0, 60, 40, rgb(colours[0]))
+    c.rect(0, 14, 60, 26, rgb(colours[1]))
+    c.save("Icon_Other/Icon_Country/country_%s" % code)
+
+
 def main():
+    for code, colours in FLAGS.items():
+        flag(code, colours)
     for emblem_id, colour in FRAMES.items():
         frame(emblem_id, colour)
     for mascot_id, colour in MASCOTS.items():

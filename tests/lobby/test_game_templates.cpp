@@ -16,6 +16,20 @@ namespace {
 // Every template the game registers, by its resource path: a row that goes missing, or one that
 // comes without its page, shows here.
 const std::vector<std::string> kGameTemplates{
+    "Animation/club/club_lobby_mascot_1_1",
+    "Animation/club/club_lobby_mascot_1_2",
+    "Animation/club/club_lobby_mascot_1_3",
+    "Animation/club/club_lobby_mascot_2_1",
+    "Animation/club/club_lobby_mascot_2_2",
+    "Animation/club/club_lobby_mascot_2_3",
+    "Animation/club/club_mascot_1_1",
+    "Animation/club/club_mascot_1_2",
+    "Animation/club/club_mascot_1_3",
+    "Animation/club/club_mascot_2_1",
+    "Animation/club/club_mascot_2_2",
+    "Animation/club/club_mascot_2_3",
+    "Animation/club/clubranking_pet_1",
+    "Animation/club/clubranking_pet_2",
     "Character/standing/Standing_Jiwoo",
     "Character/standing/Standing_Rival",
     "CutScene/cutscene_korea_1_1_1",
