@@ -435,6 +435,45 @@ void BingoPicks(devserver::GameApi& api) {
     server.Stop();
 }
 
+// The club answers as the stand-in gives them: its clubs found by a search (mode 0), a club's
+// members with a join request (mode 1) and its board with its record lines and a post (mode 2).
+void ClubAnswers(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const auto wait = [](const std::shared_ptr<engine::WebRequest>& request) {
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        return request->Body();
+    };
+    const auto post = [&](const std::string& user, const std::string& path, boost::json::object body) {
+        body["session"] = api.OpenSession(user);
+        return wait(engine::WebRequest::Post(server.BaseUrl() + path, boost::json::serialize(body),
+                                             "application/json"));
+    };
+    const auto get = [&](const std::string& user, const std::string& query) {
+        return wait(engine::WebRequest::Get(server.BaseUrl() + query + "&session=" +
+                                            api.OpenSession(user)));
+    };
+    const std::vector<std::string> users = api.UserIds();
+    post(users[0], "/v1/club", {{"club_name", "Rosebud"}, {"public_yn", "Y"}, {"join_type", 1},
+                                {"mascot_id", 1}, {"emblem_id", 101}, {"country_id", "FR"},
+                                {"hash_tag_list", boost::json::object{{"1", boost::json::array{1, 4}},
+                                                                      {"2", boost::json::array{17}}}}});
+    post(users[1], "/v1/club/join", {{"club_id", 3}, {"join_type", 1}});
+    post(users[0], "/v1/club/board", {{"club_id", 3}, {"msg", "[ff0000]Hello[-] club"}});
+    Seed("club_answers", "search-recommend", Mode(0, get(users[1], "/v1/club/search?s_mode=R")));
+    Seed("club_answers", "search-name", Mode(0, get(users[1], "/v1/club/search?club_name=Rose&s_mode=S")));
+    Seed("club_answers", "members", Mode(1, get(users[0], "/v1/club/member?club_id=3")));
+    Seed("club_answers", "board", Mode(2, get(users[0], "/v1/club/board?club_id=3")));
+    server.Stop();
+}
+
 // The stand-in's own answers to dice rolls, over loopback: one die at a time round the board past
 // the start and the first goals, all the dice at once, and a roll refused for want of dice.
 void DiceRolls(devserver::GameApi& api) {
@@ -484,6 +523,7 @@ int main(int argc, char** argv) {
     Answers(api);
     BingoPicks(api);
     DiceRolls(api);
+    ClubAnswers(api);
     Tables(source);
     Formats();
     Archives(source);

@@ -17,6 +17,7 @@ constexpr std::array kTargets = {
     Target{"bingo_pick", &SetUpBingoPick, &OneBingoPick},
     Target{"brand_answers", &SetUpBrandAnswers, &OneBrandAnswers},
     Target{"competitions", &SetUpCompetitions, &OneCompetitions},
+    Target{"club_answers", &SetUpClubAnswers, &OneClubAnswers},
     Target{"club_dev_progress", &SetUpClubDevProgress, &OneClubDevProgress},
     Target{"dates", &SetUpDates, &OneDates},
     Target{"dice_roll", &SetUpDiceRoll, &OneDiceRoll},

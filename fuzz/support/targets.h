@@ -21,6 +21,8 @@ void SetUpCompetitions();
 void OneCompetitions(Bytes input);
 void SetUpSocial();
 void OneSocial(Bytes input);
+void SetUpClubAnswers();
+void OneClubAnswers(Bytes input);
 void SetUpDates();
 void OneDates(Bytes input);
 void SetUpEnvelope();

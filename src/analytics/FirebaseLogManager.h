@@ -185,6 +185,15 @@ public:
     void OnClubRaidStart();
     void OnClubRaidFinish(int result, int score);
     void OnClubRaidCharge(bool useInAppSapphire, int price);
+    // ---- the club's own events (FirebaseLogManagerClub.cpp) ----
+    // The attendance bonus taken on the club home; a member leaving; a mascot care (cost type 0
+    // the free care, 1 a gift from free sapphires, 2 from in-app ones) with the member's new
+    // contribution; the weekly rank reward; a club design marked a favourite or not.
+    void OnClubGetAttendanceBonus(const std::vector<RewardInfo>& rewards);
+    void OnClubLeave();
+    void OnClubCareMascot(int costType, int cost, int contributionPoint);
+    void OnClubRaidRankingReward(const std::vector<RewardInfo>& rewards);
+    void OnClubCraftLike(int designId, bool isLike);
     // Theatre stages, named by their designer; the progress is the conversation id before and
     // after the stage.
     void OnEventTheaterStageStart(const std::string& designerName);

@@ -202,7 +202,7 @@ TEST_F(ContentsWalkTest, EveryMenuContentOfTheSampleEndsWhereItsHandlerSends) {
     const std::map<Menu, Expected> expected = {
         {Menu::Diary, {MissesTemplate(eUIPage::UIDiaryMain)}},
         {Menu::LuckyShop, {OpensPage(eUIPage::UIGachaShop)}},
-        {Menu::Club, {MissesTemplate(eUIPage::UIClubList)}},
+        {Menu::Club, {OpensPage(eUIPage::UIClubList)}},
         {Menu::DesignCraft, {OpensPage(eUIPage::UIDesign)}},
         {Menu::Closet, {OpensPage(eUIPage::UICloset)}},
         {Menu::Collection, {OpensPage(eUIPage::UICollectionBrandSelect)}},
@@ -257,7 +257,7 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::StyleRecord, {OpensPopup(eUIPopup::UIPopupShop)}},
         {Move::Diary, {MissesTemplate(eUIPage::UIDiaryMain)}},
         {Move::Magazine, {MissesTemplate(eUIPage::UIDiaryMain)}},
-        {Move::Club, {MissesTemplate(eUIPage::UIClubList)}},
+        {Move::Club, {OpensPage(eUIPage::UIClubList)}},
         {Move::Journey, {OpensPage(eUIPage::UIChapter), nullptr, Utils::ToParameter(21100)}},
         {Move::EventJourney, {OpensPage(eUIPage::UIChapter)}},
         {Move::EventExchange, {Toasts("route_type_msg_type1"), "can not found exchangeshop data"}},

@@ -172,6 +172,14 @@ struct ServerSettings {
     json::array reformRows;
     json::array clubCraftRows;
     json::array clubCraftMatRows;
+    // The club rules the stand-in founds, cares for mascots and ranks weeks by: the rules row,
+    // the attendance rows (1 the free care, 2 a gift), levels, mood levels and the weekly
+    // ranking's entry rule. A missing table leaves the stand-in's own defaults.
+    json::array clubRuleRows;
+    json::array clubAttendanceRows;
+    json::array clubLevelRows;
+    json::array clubMoodRows;
+    json::array clubRankDetailRows;
     json::array secretLabRecipeRows;
     json::array secretLabMaterialRows;
     json::array secretLabPotionRows;
