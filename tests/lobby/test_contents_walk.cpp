@@ -297,8 +297,8 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::StyleArenaEvent, {Toasts("route_type_msg_type1_2"), "can not found season"}},
         {Move::Theatre, {MissesTemplate(eUIPage::UICreationTheaterMain)}},
         {Move::TheatreGarden, {MissesTemplate(eUIPage::UICreationTheaterField)}},
-        {Move::MyspaceInterior, {MissesTemplate(eUIPage::UIMyspaceInterior)}},
-        {Move::MyspaceInventory, {MissesTemplate(eUIPage::UIMyspaceInventory)}},
+        {Move::MyspaceInterior, {OpensPage(eUIPage::UIMyspaceInterior)}},
+        {Move::MyspaceInventory, {OpensPage(eUIPage::UIMyspaceInventory)}},
         {Move::MyspaceVisitRoom, {MissesTemplate(eUIPage::UIMyspaceVisitRoom)}},
     };
     for (int value = 0; value <= static_cast<int>(Move::MyspaceVisitRoom); ++value) {
