@@ -60,24 +60,34 @@ def tiles(colour_a, colour_b, stripe):
 
 
 def background(sky, ground):
+    # Drawn at 2.56 room heights, the room shows the middle of the picture, about a seventh of
+    # its width and two fifths of its height: small motifs, repeated.
     def draw(c):
         w, h = c.width, c.height
-        c.rect(0, 0, w, int(h * 0.62), rgb(sky))
-        c.rect(0, int(h * 0.62), w, h, rgb(ground))
-        for x in range(0, w, w // 9):
-            c.rect(x + w // 36, int(h * 0.3), x + w // 18, int(h * 0.5), rgb("ffffff", 180))
+        horizon = int(h * 0.56)
+        c.rect(0, 0, w, horizon, rgb(sky))
+        c.rect(0, horizon, w, h, rgb(ground))
+        for x in range(0, w, 12):
+            c.rect(x, horizon - 3, x + 6, horizon, rgb(ground))
+            c.rect(x + 3, int(h * 0.45), x + 5, int(h * 0.45) + 2, rgb("ffffff", 200))
+        for x in range(0, w, 6):
+            c.rect(x, int(h * 0.62), x + 3, int(h * 0.62) + 1, rgb("ffffff", 90))
     return draw
 
 
 def wall(c):
-    tiles("f3e5d8", "e7cdb6", "vertical")(c)
-    c.rect(0, int(c.height * 0.6), c.width, c.height, (0, 0, 0, 0))
+    # The upper part of the room; small stripes, as the room shows a small part of the picture.
+    w, h = c.width, c.height
+    c.rect(0, 0, w, int(h * 0.58), rgb("f3e5d8"))
+    for x in range(0, w, 8):
+        c.rect(x, 0, x + 2, int(h * 0.58), rgb("e7cdb6"))
+    c.rect(0, int(h * 0.56), w, int(h * 0.58), rgb("c9a98c"))
 
 
 def floor(c):
-    c.rect(0, 0, c.width, int(c.height * 0.6), (0, 0, 0, 0))
-    for x in range(0, c.width, 24):
-        c.rect(x, int(c.height * 0.6), x + 23, c.height, rgb("b0845a" if (x // 24) % 2 else "a0744a"))
+    w, h = c.width, c.height
+    for x in range(0, w, 6):
+        c.rect(x, int(h * 0.58), x + 5, h, rgb("b0845a" if (x // 6) % 2 else "a0744a"))
 
 
 def note(c):

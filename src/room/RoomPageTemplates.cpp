@@ -99,13 +99,13 @@ GameObject* BuildInventoryCell(GameObject* parent) {
 GameObject* BuildMainTab(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UIMyspaceInventoryMaincategoryBarSlot", parent);
     auto* area = root->AddComponent<engine::Widget>();
-    area->SetSize({138.0f, 52.0f});
+    area->SetSize({110.0f, 52.0f});
     auto* tab = root->AddComponent<UIMyspaceInventoryMaincategoryBarSlot>();
-    kit::Sprite("bg", root, {}, {134.0f, 48.0f}, kPale);
-    tab->icon = kit::Icon("icon", root, {-48.0f, 0.0f}, {34.0f, 34.0f});
-    tab->selectedIcon = kit::Icon("selectedIcon", root, {-48.0f, 0.0f}, {34.0f, 34.0f});
-    tab->label = Ink("label", root, {18.0f, 0.0f}, {96.0f, 30.0f}, 18);
-    tab->selectedLabel = Ink("selectedLabel", root, {18.0f, 0.0f}, {96.0f, 30.0f}, 18);
+    kit::Sprite("bg", root, {}, {106.0f, 48.0f}, kPale);
+    tab->icon = kit::Icon("icon", root, {-36.0f, 0.0f}, {30.0f, 30.0f});
+    tab->selectedIcon = kit::Icon("selectedIcon", root, {-36.0f, 0.0f}, {30.0f, 30.0f});
+    tab->label = Ink("label", root, {14.0f, 0.0f}, {72.0f, 30.0f}, 15);
+    tab->selectedLabel = Ink("selectedLabel", root, {14.0f, 0.0f}, {72.0f, 30.0f}, 15);
     tab->selectedLabel->SetColor(kRose);
     tab->eventListener = engine::TouchListener::Get(*root);
     tab->dragView = root;
@@ -201,14 +201,14 @@ UIMyspaceInvenWidget* BuildInvenWidget(GameObject* parent, float top, float heig
                                    UICommonScrollView::Movement::Horizontal, view);
     widget->maincategoryScrollview = view;
     widget->maincategoryBarGrid = TabGrid(mains, "maincategoryBarGrid", UIMyspaceInvenWidget::kMainTabTemplate,
-                                          {140.0f, 52.0f}, 700.0f, -32.0f);
+                                          {112.0f, 52.0f}, 700.0f, -32.0f);
     GameObject* content = kit::Object("contentRoot", root);
     widget->contentRoot = content;
-    GameObject* subs = ScrollArea("subcategoryScrollview", content, {0.0f, -84.0f}, {600.0f, 42.0f},
+    GameObject* subs = ScrollArea("subcategoryScrollview", content, {0.0f, -84.0f}, {700.0f, 42.0f},
                                   UICommonScrollView::Movement::Horizontal, view);
     widget->subcategoryScrollview = view;
     widget->subcategoryBarGrid =
-        TabGrid(subs, "subcategoryBarGrid", UIMyspaceInvenWidget::kSubTabTemplate, {112.0f, 40.0f}, 600.0f,
+        TabGrid(subs, "subcategoryBarGrid", UIMyspaceInvenWidget::kSubTabTemplate, {112.0f, 40.0f}, 640.0f,
                 -84.0f);
     CustomButton* left = kit::Button("leftMover", content, {-330.0f, -84.0f}, {36.0f, 36.0f}, "mark");
     kit::Caption(left, "mark")->SetText("<");

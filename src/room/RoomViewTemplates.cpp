@@ -47,6 +47,7 @@ GameObject* BuildMusicBubble(GameObject* parent) {
     clip->SetClipping(engine::Clipping::Clip);
     clip->SetClipRegion({}, {205.0f, 34.0f});
     engine::Label* title = kit::Label("lbTitle", window, {}, {205.0f, 30.0f}, 20);
+    title->SetColor(engine::Color{0.25f, 0.2f, 0.25f, 1.0f});
     title->SetDepth(3);
     CustomButton* button = kit::Button("btnMusicActive", root, {0.0f, -22.0f}, {120.0f, 36.0f}, "lbBtn");
     engine::Label* caption = kit::Caption(button, "lbBtn");
@@ -79,8 +80,8 @@ GameObject* BuildEditTool(GameObject* parent) {
     auto* panel = root->AddComponent<engine::Panel>();
     // Over every prop of the room.
     panel->SetSortingOrder(1000);
-    auto* widget = root->AddComponent<engine::Widget>();
-    widget->SetAlpha(0.0f);
+    // No widget on the root: its alpha would pass to the frame and the handles. The frame is the
+    // tool's own widget.
     auto* tool = root->AddComponent<UIMyspacePropEditTool>();
     engine::Sprite* frame = kit::Sprite("frame", root, {}, {100.0f, 100.0f},
                                         engine::Color{1.0f, 0.55f, 0.75f, 0.25f});

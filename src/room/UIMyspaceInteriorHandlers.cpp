@@ -64,6 +64,10 @@ void UIMyspaceInterior::ApplyOutcome(const Outcome& outcome) {
                 list->AdjustCellToCenter(outcome.added->guid);
             }
             room->SelectProp(outcome.added);
+            // A new prop gets its kind's buttons at once, as a selected one does.
+            if (const std::optional<int> flags = InteriorRules::EditToolFlags(*outcome.added)) {
+                room->SetEditToolState(*flags);
+            }
         }
     }
     if (UIMyspaceInvenWidget* inventory = inventoryPropListWidget.Get()) {

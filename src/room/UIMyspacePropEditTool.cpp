@@ -48,6 +48,9 @@ void UIMyspacePropEditTool::Init(SelectEvt selectEvt, DragEvt moveEvt, FlipEvt f
     _onClickPropSetting = std::move(settingEvt);
     _onDragScalingRotateHandle = std::move(dragScalingRotateHandleEvt);
     _widget = engine::Widget::On(*Owner());
+    if (!_widget) {
+        _widget = frame;
+    }
     using T = UIMyspacePropEditTool;
     Bind(frameEventListener.Get(), this, &T::OnDragStart, &T::OnDragging, &T::OnDragEnd);
     Bind(scalingRotateHandleEvtListener.Get(), this, &T::OnScalingRotateStart, &T::OnScalingRotate,

@@ -215,9 +215,10 @@ TEST_F(InteriorPage, TheEditToolMovesScalesTurnsFlipsLayersAndDeletesWhereItIsDr
     UIMyspacePropEditTool* tool = page->space->editor.Get();
     ASSERT_NE(tool, nullptr);
     EXPECT_TRUE(tool->Owner()->ActiveSelf()) << "the new prop is selected";
-    // The sofa scales and turns: every button of furniture.
-    page->CommonHandler_SelectProp(std::nullopt, *sofa->data);
+    // The new sofa has every button of furniture that scales and turns.
     EXPECT_TRUE(tool->scalingRotateHandle->ActiveSelf());
+    EXPECT_TRUE(tool->flipBtn->ActiveSelf());
+    EXPECT_FALSE(tool->settingBtn->ActiveSelf());
     const std::int64_t guid = sofa->data->guid;
     auto stored = [&] { return page->_pageData->layablePropList[*InteriorRules::FindLayable(*page->_pageData, guid)]; };
 
