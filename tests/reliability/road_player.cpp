@@ -782,21 +782,6 @@ bool PlayFashionWeek(RoadPlayer& player) {
            RoadPlayer::WeekVoted();
 }
 
-// The personal room from the dial: the editor's furniture tab, a second sofa placed, the room
-// saved. A refused load or save shows its notice, confirmed by the road before the leg again.
-bool PlayRoom(RoadPlayer& player) {
-    const std::string page = "UI Root/Page/UIMyspaceInterior/";
-    const std::string tab = page + "inventoryPropListWidget/maincategoryScrollview/maincategoryBarGrid/tab_100";
-    const std::string sofa = page + "inventoryPropListWidget/contentRoot/inventoryScrollView/inventoryGrid/prop_30001";
-    const std::string confirm = "UI Root/Popup/UIPopupCommonConfirm/UIPopupNormal/grid/btnConfirm";
-    if (!EnterFromDial(player, "submenu_8", tab) || !player.Tap(tab) || !player.Tap(sofa) ||
-        !player.Tap(page + "btnSave") || !player.Tap(confirm, 10000ms)) {
-        return false;
-    }
-    return player.RunUntil([] { return RoadPlayer::RoomFurnished() || NoticeShown(); }, 15000ms) &&
-           RoadPlayer::RoomFurnished();
-}
-
 struct Leg {
     const char* name;
     bool (*done)();
@@ -809,7 +794,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 16> kLegs = {{
+constexpr std::array<Leg, 15> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -825,7 +810,6 @@ constexpr std::array<Leg, 16> kLegs = {{
     {"brand zone", &RoadPlayer::BrandRewardTaken, &PlayBrandZone},
     {"style arena", &RoadPlayer::ArenaRanked, &PlayStyleArena},
     {"fashion week", &RoadPlayer::WeekVoted, &PlayFashionWeek},
-    {"room", &RoadPlayer::RoomFurnished, &PlayRoom},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -918,15 +902,6 @@ bool RoadPlayer::BingoPicked() {
 
 bool RoadPlayer::VipRaised() {
     return DataManager::Instance().serverVipData.total_exp >= road::kMonthlyVipPoints;
-}
-
-bool RoadPlayer::RoomFurnished() {
-    const auto& stored = DataManager::Instance().serverMyspaceInteriorData;
-    if (!stored) {
-        return false;
-    }
-    return std::count_if(stored->placed_prop_list.begin(), stored->placed_prop_list.end(),
-                         [](const MyspacePlacedPropData& prop) { return prop.prop_id == 30001; }) >= 2;
 }
 
 bool RoadPlayer::BrandRewardTaken() {

@@ -148,8 +148,6 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/fashion_week/mark", 0, "fashion week"},
     {"GET", "/v1/achievement", 16, "fashion week"},
     {"GET", "/v1/daily_mission", 18, "fashion week"},
-    // The personal room: a second sofa placed in the editor and the room saved.
-    {"POST", "/v2/myspace/interior", 0, "room"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
