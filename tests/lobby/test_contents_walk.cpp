@@ -205,6 +205,8 @@ TEST_F(ContentsWalkTest, EveryMenuContentOfTheSampleEndsWhereItsHandlerSends) {
         {Menu::Club, {MissesTemplate(eUIPage::UIClubList)}},
         {Menu::DesignCraft, {OpensPage(eUIPage::UIDesign)}},
         {Menu::Closet, {OpensPage(eUIPage::UICloset)}},
+        {Menu::Interior, {OpensPage(eUIPage::UIMyspaceInterior)}},
+        {Menu::PropInventory, {OpensPage(eUIPage::UIMyspaceInventory)}},
         {Menu::Collection, {OpensPage(eUIPage::UICollectionBrandSelect)}},
         {Menu::Friends, {OpensPage(eUIPage::UIFriend)}},
         {Menu::Journey, {OpensPage(eUIPage::UIChapter)}},
