@@ -488,6 +488,31 @@ def sign(plus):
     return draw
 
 
+def room_sofa():
+    c = Canvas(CELL, CELL)
+    c.rect(10, 22, 54, 40, WHITE)
+    c.rect(6, 30, 14, 50, WHITE)
+    c.rect(50, 30, 58, 50, WHITE)
+    c.rect(12, 40, 52, 48, WHITE)
+    return c
+
+
+def room_box():
+    c = Canvas(CELL, CELL)
+    c.rect(12, 20, 52, 52, WHITE)
+    c.rect(12, 30, 52, 34, INK)
+    c.rect(28, 20, 36, 52, INK)
+    return c
+
+
+def room_note():
+    c = Canvas(CELL, CELL)
+    c.rect(34, 12, 40, 46, WHITE)
+    c.rect(34, 12, 52, 18, WHITE)
+    c.rect(20, 40, 38, 54, WHITE)
+    return c
+
+
 DRAWINGS = {
     "common_wear_material_icon_1": material,
     "page_icon_difficulty_1": flower,
@@ -536,7 +561,15 @@ DRAWINGS = {
     "frame_superrare_f": card_frame("c09020", True),
     "common_plus_icon": sign(True),
     "common_minus_icon": sign(False),
+    "icon_menu_interior": room_sofa,
+    "icon_menu_propinventory": room_box,
 }
+# The room inventory's tabs, each with its lit "_on" twin.
+for _tab, _draw in (("bookmark", lambda: book("heart")), ("character", lambda: people(1)),
+                    ("furniture", lambda: room_sofa()), ("background", lambda: home()),
+                    ("wallfloor", lambda: room_box()), ("music", lambda: room_note())):
+    DRAWINGS["icon_tab_" + _tab] = _draw
+    DRAWINGS["icon_tab_" + _tab + "_on"] = _draw
 for _prefix in ("page_icon_grade_star", "popup_icon_grade_star"):
     DRAWINGS[_prefix + "_1"] = lambda: grade_star(1)
     DRAWINGS[_prefix + "_1_2"] = lambda: grade_star(2)
@@ -544,7 +577,8 @@ for _prefix in ("page_icon_grade_star", "popup_icon_grade_star"):
 
 # The tables whose rows name icons of this atlas.
 ICON_TABLES = ("sidemenu.json", "bottom_menu.json", "dressroom_category_data.json",
-               "dressroom_subcategory_data.json", "dressroom_type_data.json")
+               "dressroom_subcategory_data.json", "dressroom_type_data.json",
+               "myspace_prop_inven_client.json")
 
 
 def table_icons():

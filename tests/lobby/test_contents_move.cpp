@@ -508,12 +508,10 @@ TEST_F(ContentsMoveTest, NoSpinnerOutlivesItsMove) {
     EXPECT_EQ(loading.Indicator(ContentsMoveManager::VENDING_LOADING_TAG), nullptr);
     EXPECT_NE(TopPage(), eUIPage::UIVendingShop);
 
-    // The own room's page has no template yet: the entry is pushed, its absence logged, and the
-    // move's indicator gone.
+    // The own room's page: the entry is pushed and the move's indicator gone.
     ConfirmNotice();
     hub().EnterContents(Menu::Interior);
     ASSERT_TRUE(RunUntil([this] { return TopPage() == eUIPage::UIMyspaceInterior; }));
-    EXPECT_TRUE(Logged("template not found : UIMyspaceInterior"));
     EXPECT_EQ(loading.Indicator(ContentsMoveManager::LOADING_TAG), nullptr);
 }
 

@@ -205,6 +205,8 @@ TEST_F(ContentsWalkTest, EveryMenuContentOfTheSampleEndsWhereItsHandlerSends) {
         {Menu::Club, {OpensPage(eUIPage::UIClubList)}},
         {Menu::DesignCraft, {OpensPage(eUIPage::UIDesign)}},
         {Menu::Closet, {OpensPage(eUIPage::UICloset)}},
+        {Menu::Interior, {OpensPage(eUIPage::UIMyspaceInterior)}},
+        {Menu::PropInventory, {OpensPage(eUIPage::UIMyspaceInventory)}},
         {Menu::Collection, {OpensPage(eUIPage::UICollectionBrandSelect)}},
         {Menu::Friends, {OpensPage(eUIPage::UIFriend)}},
         {Menu::Journey, {OpensPage(eUIPage::UIChapter)}},
@@ -297,8 +299,8 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::StyleArenaEvent, {Toasts("route_type_msg_type1_2"), "can not found season"}},
         {Move::Theatre, {MissesTemplate(eUIPage::UICreationTheaterMain)}},
         {Move::TheatreGarden, {MissesTemplate(eUIPage::UICreationTheaterField)}},
-        {Move::MyspaceInterior, {MissesTemplate(eUIPage::UIMyspaceInterior)}},
-        {Move::MyspaceInventory, {MissesTemplate(eUIPage::UIMyspaceInventory)}},
+        {Move::MyspaceInterior, {OpensPage(eUIPage::UIMyspaceInterior)}},
+        {Move::MyspaceInventory, {OpensPage(eUIPage::UIMyspaceInventory)}},
         {Move::MyspaceVisitRoom, {MissesTemplate(eUIPage::UIMyspaceVisitRoom)}},
     };
     for (int value = 0; value <= static_cast<int>(Move::MyspaceVisitRoom); ++value) {
