@@ -19,6 +19,8 @@ void SetUpCompetitions();
 void OneCompetitions(Bytes input);
 void SetUpSocial();
 void OneSocial(Bytes input);
+void SetUpChatMail();
+void OneChatMail(Bytes input);
 void SetUpDates();
 void OneDates(Bytes input);
 void SetUpEnvelope();

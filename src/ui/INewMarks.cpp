@@ -45,6 +45,9 @@ public:
     void SetStypeArenaEvent(bool) override {}
     bool CheckStyleArenaEvent() const override { return {}; }
     bool CheckVoteRewardNewMark() const override { return {}; }
+    void SetClubChat(const std::string&) override {}
+    void ReleaseClubChat() override {}
+    void ReleaseInappMailNewMark() override {}
 };
 
 using Slot = RegisteredInstance<INewMarks, NoNewMarks>;

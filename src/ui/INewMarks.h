@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include <boost/json/fwd.hpp>
 
@@ -65,6 +66,12 @@ public:
     virtual void SetStypeArenaEvent(bool enable) = 0;
     virtual bool CheckStyleArenaEvent() const = 0;
     virtual bool CheckVoteRewardNewMark() const = 0;
+
+    // The chat's and the mail box's: the club chat's last seen time (set, or taken from the
+    // club's last line), and the server's in-app mail mark released on the in-app tab.
+    virtual void SetClubChat(const std::string& time) = 0;
+    virtual void ReleaseClubChat() = 0;
+    virtual void ReleaseInappMailNewMark() = 0;
 
     static INewMarks& Get();
     static void Register(INewMarks& (*instance)());

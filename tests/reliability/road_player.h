@@ -155,6 +155,8 @@ public:
     static bool ArenaRanked();
     // The fashion week leg's mark on the client: a vote cast this season, as the record holds it.
     static bool WeekVoted();
+    // The mail box leg's mark: the welcome mail received on this account in this process.
+    static bool MailReceived();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }
