@@ -55,10 +55,55 @@ def gift_picture():
     c.save(name)
 
 
+# The flags of the sample players' countries that the content lacks: three bands each.
+FLAGS = {"us": ("3c5aa0", "ffffff", "c8323c"), "jp": ("ffffff", "d03040", "ffffff")}
+
+
+def flag_picture(code, bands):
+    name = "Icon_Other/Icon_Country/country_%s" % code
+    if os.path.exists(os.path.join(ROOT, name + ".png")):
+        return
+    c = Canvas(60, 40)
+    for i, band in enumerate(bands):
+        c.rect(0, i * 13, 60, min(40, (i + 1) * 14), rgb(band))
+    c.save(name)
+
+
 def pictures():
     for number, _group, _sell, _price, face, mouth in EMOTICONS:
         emoticon_picture(number, face, mouth)
     gift_picture()
+    for code, bands in FLAGS.items():
+        flag_picture(code, bands)
+
+
+# The sample players met in the friends page and the chat wear what the wear table holds.
+SAMPLE_LOOKS = {"2024030100001": {"hair": 503, "top": 501},
+                "2024030100005": {"hair": 503, "top": 501, "bottom": 502},
+                "2024030100006": {"hair": 503, "top": 501}}
+
+
+def sample_players():
+    """Rewrites the sample players' saved looks in place, line by line, so the file keeps its
+    layout."""
+    path = os.path.join(ROOT, "Server", "accounts.json")
+    with open(path, encoding="utf-8") as source:
+        lines = source.read().split("\n")
+    owner = None
+    for i, line in enumerate(lines):
+        for user_id in SAMPLE_LOOKS:
+            if '"user_id": "%s"' % user_id in line:
+                owner = user_id
+        if owner and '"user_set"' in line:
+            row = json.loads(line.strip().rstrip(",")[len('"user_set":'):])
+            for entry in row:
+                entry.update(SAMPLE_LOOKS[owner])
+            indent = line[: len(line) - len(line.lstrip())]
+            comma = "," if line.rstrip().endswith(",") else ""
+            lines[i] = indent + '"user_set": ' + json.dumps(row, ensure_ascii=False) + comma
+            owner = None
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("\n".join(lines))
 
 
 def tables():
@@ -135,4 +180,5 @@ def texts():
 if __name__ == "__main__":
     pictures()
     tables()
+    sample_players()
     texts()

@@ -59,7 +59,7 @@ void UIChat::SetData(const ParameterArray& param) {
     UIPage::SetData(param);
     type = static_cast<eType>(UIParam::GetOr<int>(param, 0, static_cast<int>(eType::lobby)));
     channelId = UIParam::GetOr<int>(param, 1, 1);
-    if (ITopBar* bar = UIManager::Instance().TopBar()) {
+    if (ITopBar* bar = UIManager::Instance().PeekTopBar()) {
         bar->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
     }
     if (input) {

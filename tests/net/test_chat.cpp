@@ -1,6 +1,7 @@
 // The chat socket against the stand-in's chat server.
 
 #include "net_fixture.h"
+#include "engine/settings_store.h"
 #include "player/DataManager.h"
 #include "social/ChatSlot.h"
 #include "social/UIChat.h"
@@ -15,6 +16,8 @@ protected:
         RegisterPage<UIChat>(eUIPage::UIChat);
     }
     UIChat* OpenChatPage() {
+        // The notice of the day seen: the page's own popups are not what these tests watch.
+        engine::Settings::SetInt(UIChat::OPEN_DAY_KEY, UIChat::NoticeDay());
         UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIChat, false, {}), {});
         return UIManager::Instance().GetCurrentPageInstance<UIChat>();
     }

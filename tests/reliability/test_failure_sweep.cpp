@@ -148,12 +148,10 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/fashion_week/mark", 0, "fashion week"},
     {"GET", "/v1/achievement", 16, "fashion week"},
     {"GET", "/v1/daily_mission", 18, "fashion week"},
-    // The mail box from the dial: its mail loaded and received all at once, then the lobby's
-    // missions on the way back.
+    // The mail box from the dial: its mail loaded and received all at once; the lobby under the
+    // popup asks nothing more.
     {"GET", "/v1/mailbox", 0, "mail box"},
     {"GET", "/v1/mailbox/reward/all", 0, "mail box"},
-    {"GET", "/v1/achievement", 17, "mail box"},
-    {"GET", "/v1/daily_mission", 19, "mail box"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
