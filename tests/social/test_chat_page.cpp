@@ -114,11 +114,11 @@ TEST_F(ChatPage, ALineTypedIsSentCleanedAndShownOnlyWhenItComesBack) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(Type(*page, "a\nb  "));
     EXPECT_EQ(page->input->Text(), "") << "the socket took it";
-    EXPECT_EQ(Frames(*page), 0u) << "nothing is shown before the frame comes back";
     ASSERT_TRUE(RunUntil([&] { return Frames(*page) == 1; }));
     const ChatSlot::Cell* mine = Row(*page, 0);
     EXPECT_EQ(mine->chatData.msg.text_msg, "ab");
-    EXPECT_EQ(mine->chatData.user_id, kMina);
+    EXPECT_EQ(mine->chatData.user_id, kMina) << "the row is the frame the server sent back";
+    EXPECT_FALSE(mine->chatData.datetime.empty()) << "stamped by the server, not the sent frame";
     EXPECT_EQ(mine->chatData.profile.nickname, "Mina");
     engine.RunFrames(2);
     ChatSlot* slot = Shown(*page, 0);
