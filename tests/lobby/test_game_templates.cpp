@@ -414,6 +414,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/UIPrefabs/CommonLoadingPrefab",
     "UI/UIPrefabs/StageMove",
     "UI/UIPrefabs/TextLoadingPrefab",
+    "UI/UIPrefabs/UIShareDetail",
 };
 
 class GameTemplatesTest : public support::EngineTest {};
