@@ -35,6 +35,7 @@
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
 #include "tables/AcademyTables.h"
+#include "tables/TrainingTables.h"
 #include "tables/eItemType.h"
 #include "tables/ClubTables.h"
 
@@ -703,6 +704,36 @@ public:
     std::string TPGetStringTheatreDesignerName(int theatreId, int designerId) const;
     std::string TPGetStringTheatreName(int theatreId) const;
     std::string TPGetStringTheatreInterviewMsg(int id) const;
+    // "CORVENA" for an empty code or one the country map lacks, else the country's name.
+    std::string TPGetStringCountryNameByCode(const std::string& code) const;
+    // The wear's set, or for a wear without one the set its set reward names.
+    std::string TPGetStringSetNameByWear(int id) const;
+    // The name of the wear type's sub-category, else category, else type.
+    std::string TPGetStringWearTypeName(int type_id) const;
+    // The stage's open condition and clear texts of the missions.
+    std::string TPGetStringOpenConditionStage(int stageId) const;
+    std::string TPGetStringStageClear(int stageId) const;
+    std::string TPGetStringDailyMissionDesc(int id) const;
+    std::string TPGetStringSeasonPassTitle(int id) const;
+    std::string TPGetStringSeasonPassDesc(int id) const;
+    // The style attribute's name of one of a card's effects.
+    std::string TPGetStringCardAttribute(eSkillCardAttribute attribute, int id) const;
+    // The card's numbers, as the training tables give them.
+    int TPGetCardStatusValue(int attribute, int id, int level) const;
+    int TPGetSkillCardMaxLevel(int grade) const;
+    const TrainingTables::SkillCardLevel* TPGetSkillCardLevelData(int id, int level) const;
+    const TrainingTables::SkillCardFormula* TPGetSkillCardFormulaData(int id, int count) const;
+    // The brand's name for the brand question, else the answer's text; empty for 0.
+    std::string TPGetStringClubHashtagAnswer(int id, int subId) const;
+    std::string TPGetStringClubEmblemGainCondition(int id) const;
+    std::string TPGetStringClubMascotName(int id) const;
+    std::string TPGetStringClubMascotGrowth(int level) const;
+    // The grade letters and counts of dispatch vehicles and teammates; "E" or "0" without a row.
+    std::string TPGetStringDispatchItemGradeTime(eDispatchItem type, int id) const;
+    std::string TPGetStringDispatchItemGradeWear(int id) const;
+    std::string TPGetStringDispatchItemGradeTeamMate(int id) const;
+    std::string TPGetStringDispatchItemGradeCoin(int id) const;
+    std::string TPGetStringDispatchItemGradeMileage(int id) const;
 
     // ---- context records ----
     // The theatre stage in progress: the messenger stores it when a conversation sends the player
