@@ -237,5 +237,29 @@ TEST_F(StashLayer, TheHeldItemSnapshotReportsOneItemAFrame) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "[FBLog] Chips:9"), lines.end());
 }
 
+TEST_F(StashLayer, AnExchangeTradeGoesWhereItsFirstRewardGoes) {
+    DataManager::Instance().m_cMyInfo->coin = 40;
+    const std::vector<RewardInfo> rewards{{eRewardType::Coin, 10, 0, false},
+                                          {eRewardType::Item, 2, 5, false}};
+    Fire().OnEventExchangeShop(6, 3, rewards);
+    ASSERT_EQ(AnalyticsNames(), (Names{"UseToken", "GetCurrency", "GetMaterial"}));
+    EXPECT_EQ(AnalyticsText(0, "item_slug"), "Chips");
+    EXPECT_EQ(AnalyticsNumber(0, "item_quantity"), 3.0);
+    EXPECT_EQ(AnalyticsText(0, "where_to_category_slug"), Log::slug_event_journey_exchange_shop);
+    EXPECT_EQ(AnalyticsText(0, "where_to_slug"), "Coin");
+    EXPECT_EQ(AnalyticsNumber(1, "currency_total_quantity"), 40.0) << "already applied";
+    EXPECT_EQ(AnalyticsText(2, "from_slug"), "Coin");
+    const auto line = std::find_if(lines.begin(), lines.end(), [](const std::string& each) {
+        return each.find("name = UseToken{") != std::string::npos;
+    });
+    ASSERT_NE(line, lines.end());
+    EXPECT_NE(line->find("\"where_to_entity\":16"), std::string::npos) << *line;
+
+    Clear();
+    Fire().OnEventExchangeShop(6, 3, {});
+    ASSERT_EQ(AnalyticsNames(), Names{"UseToken"});
+    EXPECT_EQ(AnalyticsText(0, "where_to_slug"), "");
+}
+
 }  // namespace
 }  // namespace lobbytest
