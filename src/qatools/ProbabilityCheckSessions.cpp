@@ -20,6 +20,17 @@ constexpr const char* kNewAccount = "0000000000000";
 std::string Text(const json::value* v) {
     return v != nullptr && v->is_string() ? std::string(v->get_string()) : std::string();
 }
+// A session answer the tools can use: a token and the account's id, both texts.
+bool SessionRead(const QaAnswer& a) {
+    const json::value* msg = a.Msg();
+    const json::object* m = a.Succeeded() && msg != nullptr ? msg->if_object() : nullptr;
+    const json::value* token = m ? m->if_contains("session") : nullptr;
+    const json::value* user = m ? m->if_contains("user") : nullptr;
+    const json::value* id = user && user->is_object() ? user->get_object().if_contains("user_id")
+                                                      : nullptr;
+    return token && token->is_string() && !token->get_string().empty() && id && id->is_string();
+}
+
 }  // namespace
 
 namespace qatools {
@@ -110,14 +121,10 @@ engine::Routine ProbabilityCheck::OpenSession(std::string base, std::string user
     co_await qatools::Send(call, answer,
                            {.policy = sessionPolicy,
                             .book = &latency,
-                            .accept = [](const QaAnswer& a) {
-                                const json::value* msg = a.Msg();
-                                return a.Succeeded() && msg->is_object() &&
-                                       msg->get_object().contains("session");
-                            }});
+                            .accept = SessionRead});
     const json::value* msg = answer.Msg();
     const json::object* m = msg != nullptr ? msg->if_object() : nullptr;
-    if (answer.Succeeded() && m != nullptr && m->contains("session")) {
+    if (SessionRead(answer)) {
         out.ok = true;
         out.token = Text(m->if_contains("session"));
         if (const json::value* user = m->if_contains("user"); user && user->is_object()) {
