@@ -42,4 +42,9 @@ void OneTextConverters(Bytes input);
 void SetUpTextFormat();
 void OneTextFormat(Bytes input);
 
+#ifdef RUNWAY_QA_TOOLS
+void SetUpQaAnswers();
+void OneQaAnswers(Bytes input);
+#endif
+
 }  // namespace fuzz

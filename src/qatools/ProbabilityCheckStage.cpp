@@ -187,8 +187,10 @@ engine::Routine ProbabilityCheck::StagePost(int32_t stageID, int32_t cnt) {
         co_await engine::WaitForSecondsRealtime{0.2f};
         QaCall call{.base = apiUri,
                     .path = "/v1/stage/auto",
-                    .body = json::object{{"session", session}, {"stage_id", stageID},
-                                         {"play_cnt", 10}}};
+                    // As text, the form the game's own auto-play request sends.
+                    .body = json::object{{"session", session},
+                                         {"stage_id", std::to_string(stageID)},
+                                         {"play_cnt", "10"}}};
         QaAnswer answer;
         co_await qatools::Send(call, answer, {.policy = qatools::RetryPolicy::Once(), .book = &latency});
         Log::Warning(kTag, "Stage " + std::to_string(stageID) + " " + std::to_string(k) + "/" +
