@@ -15,10 +15,14 @@ void SetUpArchive();
 void OneArchive(Bytes input);
 void SetUpBingoPick();
 void OneBingoPick(Bytes input);
+void SetUpDiceRoll();
+void OneDiceRoll(Bytes input);
 void SetUpCompetitions();
 void OneCompetitions(Bytes input);
 void SetUpSocial();
 void OneSocial(Bytes input);
+void SetUpClubAnswers();
+void OneClubAnswers(Bytes input);
 void SetUpDates();
 void OneDates(Bytes input);
 void SetUpEnvelope();
@@ -41,6 +45,8 @@ void SetUpTextConverters();
 void OneTextConverters(Bytes input);
 void SetUpTextFormat();
 void OneTextFormat(Bytes input);
+void SetUpStageRank();
+void OneStageRank(Bytes input);
 
 #ifdef RUNWAY_QA_TOOLS
 void SetUpQaAnswers();

@@ -82,7 +82,7 @@ public:
     void ReleaseDiaryNewMark();
     void ReleaseMailBoxNewMark();
     void ReleaseInappMailNewMark();
-    void SetClubMemberRequest(bool hasData);
+    void SetClubMemberRequest(bool hasData) override;
 
     // ---- cached server records ----
     // A temple girl's new_mark to "Y" or "N"; an unknown girl changes nothing.
@@ -214,11 +214,11 @@ public:
     bool CheckProfileEntitle() const override;
     bool CheckProfileNametag() const override;
     bool CheckClubInMainLobby() const;
-    bool CheckClubMemberRequest() const;
-    bool CheckClubNewStage() const;
-    bool CheckClubRankReward() const;
-    bool CheckClubBossPlayCnt() const;
-    bool CheckClubChat() const;
+    bool CheckClubMemberRequest() const override;
+    bool CheckClubNewStage() const override;
+    bool CheckClubRankReward() const override;
+    bool CheckClubBossPlayCnt() const override;
+    bool CheckClubChat() const override;
 
     // ---- checks: events ----
     bool CheckEventPage() const;

@@ -45,6 +45,12 @@ public:
     void SetStypeArenaEvent(bool) override {}
     bool CheckStyleArenaEvent() const override { return {}; }
     bool CheckVoteRewardNewMark() const override { return {}; }
+    bool CheckClubMemberRequest() const override { return {}; }
+    void SetClubMemberRequest(bool) override {}
+    bool CheckClubNewStage() const override { return {}; }
+    bool CheckClubRankReward() const override { return {}; }
+    bool CheckClubBossPlayCnt() const override { return {}; }
+    bool CheckClubChat() const override { return {}; }
 };
 
 using Slot = RegisteredInstance<INewMarks, NoNewMarks>;

@@ -65,6 +65,14 @@ public:
     virtual void SetStypeArenaEvent(bool enable) = 0;
     virtual bool CheckStyleArenaEvent() const = 0;
     virtual bool CheckVoteRewardNewMark() const = 0;
+    // The club's marks: join requests waiting (for its managers), a new club stage, the weekly
+    // rank reward, raid tries left, and club chat since it was last read.
+    virtual bool CheckClubMemberRequest() const = 0;
+    virtual void SetClubMemberRequest(bool hasData) = 0;
+    virtual bool CheckClubNewStage() const = 0;
+    virtual bool CheckClubRankReward() const = 0;
+    virtual bool CheckClubBossPlayCnt() const = 0;
+    virtual bool CheckClubChat() const = 0;
 
     static INewMarks& Get();
     static void Register(INewMarks& (*instance)());

@@ -176,9 +176,22 @@ struct ServerSettings {
     json::array reformRows;
     json::array clubCraftRows;
     json::array clubCraftMatRows;
+    // The club rules the stand-in founds, cares for mascots and ranks weeks by: the rules row,
+    // the attendance rows (1 the free care, 2 a gift), levels, mood levels and the weekly
+    // ranking's entry rule. A missing table leaves the stand-in's own defaults.
+    json::array clubRuleRows;
+    json::array clubAttendanceRows;
+    json::array clubLevelRows;
+    json::array clubMoodRows;
+    json::array clubRankDetailRows;
     json::array secretLabRecipeRows;
     json::array secretLabMaterialRows;
     json::array secretLabPotionRows;
+    // ---- the dice board ----
+    // The sample's dice seasons, their tiles' rewards and their lap goals (the same folder).
+    json::array diceSeasonRows;
+    json::array diceTileRows;
+    json::array diceGoalRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

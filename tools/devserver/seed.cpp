@@ -125,9 +125,17 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"cloth_reform.json", &settings.reformRows},
         {"club_craft.json", &settings.clubCraftRows},
         {"club_craft_mat.json", &settings.clubCraftMatRows},
+        {"club_table.json", &settings.clubRuleRows},
+        {"club_attendance.json", &settings.clubAttendanceRows},
+        {"club_level.json", &settings.clubLevelRows},
+        {"club_mood_level.json", &settings.clubMoodRows},
+        {"club_weekly_rank_detail.json", &settings.clubRankDetailRows},
         {"secret_lab_recipe.json", &settings.secretLabRecipeRows},
         {"secret_lab_material.json", &settings.secretLabMaterialRows},
-        {"secret_lab_potion.json", &settings.secretLabPotionRows}};
+        {"secret_lab_potion.json", &settings.secretLabPotionRows},
+        {"event_marble_season.json", &settings.diceSeasonRows},
+        {"event_marble_slot_reward.json", &settings.diceTileRows},
+        {"event_marble_complete_reward.json", &settings.diceGoalRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;
