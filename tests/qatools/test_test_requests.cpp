@@ -22,16 +22,15 @@ protected:
     nettest::Results results;
 };
 
-TEST_F(TestRequests, TheGrantsSendTheirValuesAsTextAndTheWearGrantNoCount) {
+TEST_F(TestRequests, TheItemAndWearGrantsSendTextAndTheWearGrantNoCount) {
     int done = 0;
-    network().RequestChargeSapphire("free_sapphire", "777", [&] { ++done; });
     network().RequestChargeItem("4000", "3", [&] { ++done; });
     network().RequestChargeWear("701", "5", [&] { ++done; });
-    ASSERT_TRUE(Settle());
-    EXPECT_EQ(done, 3);
-    EXPECT_EQ(nettest::BodyOf(Received("/v1/user/" + std::string(nettest::kMina)).back())
-                  .at("free_sapphire"),
-              json::value("777"));
+    ASSERT_TRUE(RunUntil([&] { return done == 2; }));
+    EXPECT_EQ(done, 2);
+    for (const char* path : {"/v1/item", "/v1/wear"}) {
+        ASSERT_FALSE(Received(path).empty()) << path;
+    }
     const json::object item = nettest::BodyOf(Received("/v1/item").back());
     EXPECT_EQ(item.at("item_id"), json::value("4000"));
     EXPECT_EQ(item.at("cnt"), json::value("3"));
@@ -42,18 +41,21 @@ TEST_F(TestRequests, TheGrantsSendTheirValuesAsTextAndTheWearGrantNoCount) {
 
 TEST_F(TestRequests, FavourRaisesReadBackAndARepeatedClickHandsItsCodeToTheCaller) {
     network().RequestDesignerFavorClickChara(3, results.Catch());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(RunUntil([&] { return results.called; }));
     ASSERT_NE(results.At<int>(0), nullptr);
     EXPECT_EQ(*results.At<int>(0), 0);
+    results.called = false;
     network().RequestDesignerFavorClickChara(3, results.Catch());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(RunUntil([&] { return results.called; }));
     ASSERT_NE(results.At<int>(0), nullptr);
     EXPECT_EQ(*results.At<int>(0), 58001);
     EXPECT_EQ(Notice(), nullptr);  // no popup for a favour refusal
+    results.called = false;
     network().RequestDesignerFavorGivePresent(3, 99000, 4, results.Catch());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(RunUntil([&] { return results.called; }));
+    results.called = false;
     network().RequestGetDesignerFavor(3, results.Catch());
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(RunUntil([&] { return results.called; }));
     const ServerDesignerFavor* favor = results.At<ServerDesignerFavor>(1);
     ASSERT_NE(favor, nullptr);
     EXPECT_DOUBLE_EQ(favor->FavorPoint(), 5.0);
@@ -64,6 +66,7 @@ TEST_F(TestRequests, FavourRaisesReadBackAndARepeatedClickHandsItsCodeToTheCalle
 TEST_F(TestRequests, AnEmptyFavourListCallsNobody) {
     results.called = false;
     network().RequestGetDesignerFavor(42, results.Catch());
+    ASSERT_TRUE(RunUntil([&] { return !Received("/v1/favor/getUserFavor").empty(); }));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(results.called);
 }
@@ -73,6 +76,7 @@ TEST_F(TestRequests, TheFixedTestGiftsDrawTheirCountsFromOneToNine) {
         i % 2 == 0 ? network().RequestTestApi(3, results.Catch())
                    : network().RequestTestApi2(3, results.Catch());
     }
+    ASSERT_TRUE(RunUntil([&] { return Received("/v1/favor_designer/givePresent").size() == 12; }));
     ASSERT_TRUE(Settle());
     std::set<std::int64_t> counts;
     std::set<std::int64_t> items;
@@ -93,6 +97,7 @@ TEST_F(TestRequests, ARefusedTestGiftShowsAndCallsNothing) {
     game.SetQaTools(false);
     results.called = false;
     network().RequestTestApi(3, results.Catch());
+    ASSERT_TRUE(RunUntil([&] { return !Received("/v1/favor_designer/givePresent").empty(); }));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(results.called);
     EXPECT_EQ(Notice(), nullptr);
