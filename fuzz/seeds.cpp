@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -27,10 +28,12 @@
 #include "engine/json_record.h"
 #include "engine/settings_store.h"
 #include "engine/web_request.h"
+#include "engine/web_socket.h"
 #include "devserver/server.h"
 #include "net/NetworkManager.h"
 #include "player/LocalSaveData.h"
 #include "room/MyspaceRecords.h"
+#include "social/UIChat.h"
 #include "support/world.h"
 #include "tables/TableArchivePassword.h"
 #include "tables/TableManager.h"
@@ -474,6 +477,70 @@ void ClubAnswers(devserver::GameApi& api) {
     server.Stop();
 }
 
+// The stand-in's own chat frames and mail answers, over loopback: a line sent on the lobby channel
+// as the chat page writes it, coming back stamped with its sender and time, and the history a
+// later peer gets (mode 0); the mail box, one mail received and a receive-all of a player with
+// system, heart and friend mail (mode 1, each answer's "msg").
+void ChatMail(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    const std::string session = api.OpenSession(userId);
+    const auto step = [](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 6000 && !done(); ++frame) {
+            fuzz::World().Step();
+        }
+    };
+    std::vector<std::string> frames;
+    for (int peer = 0; peer < 2; ++peer) {
+        engine::WebSocketClient socket;
+        socket.SetOnMessage([&frames](const std::string& text) { frames.push_back(text); });
+        const size_t before = frames.size();
+        socket.Open("ws://127.0.0.1:" + std::to_string(server.Port()) + "/ws/0/1",
+                    {{"session", session}});
+        step([&] { return frames.size() > before; });
+        if (peer == 0) {
+            UIChat::ChatData line;
+            line.profile.nickname = "[b]Mina[/b]";
+            line.profile.wear_ids.insert_or_assign("hair", 10101);
+            line.msg.text_msg = "Hello <color=red>runway</color> & friends";
+            socket.Send(engine::WriteRecordText(line));
+            step([&] { return frames.size() > before + 1; });
+        }
+        socket.Close();
+    }
+    for (size_t i = 0; i < frames.size(); ++i) {
+        Seed("chat_mail", "frame-" + std::to_string(i), Mode(0, frames[i]));
+    }
+    api.SetUserTable(userId, "user_mail", boost::json::array{
+        boost::json::object{{"id", 1}, {"mail_lang_id", 1}, {"reward_type", 2}, {"coin", 500},
+                            {"issued_at", "2026-05-10 09:00:00"}, {"expires_at", "2026-05-17 09:00:00"}},
+        boost::json::object{{"id", 2}, {"mail_lang_id", 1}, {"reward_type", 11}, {"item_id", 50001},
+                            {"item_cnt", 2}, {"issued_at", "2026-05-10 09:00:00"},
+                            {"expires_at", "2026-05-17 09:00:00"}},
+        boost::json::object{{"id", 3}, {"mail_lang_id", 23}, {"reward_type", 3}, {"heart", 1},
+                            {"user_id", "2024030100005"}, {"issued_at", "2026-05-10 23:59:00"},
+                            {"expires_at", "2026-05-10 23:59:00"}}});
+    const auto get = [&](const std::string& target) {
+        auto request = engine::WebRequest::Get(server.BaseUrl() + target + "session=" + session);
+        request->Send();
+        step([&] { return request->IsDone(); });
+        boost::system::error_code error;
+        const boost::json::value answer = boost::json::parse(request->Body(), error);
+        return error || !answer.is_object() || !answer.as_object().contains("msg")
+                   ? std::string()
+                   : boost::json::serialize(answer.at("msg"));
+    };
+    Seed("chat_mail", "mailbox", Mode(1, get("/v1/mailbox?")));
+    Seed("chat_mail", "mail-one", Mode(1, get("/v1/mailbox/reward?mail_id=2&")));
+    Seed("chat_mail", "mail-all", Mode(1, get("/v1/mailbox/reward/all?get_type=N&")));
+    server.Stop();
+}
+
 // The stand-in's own answers to dice rolls, over loopback: one die at a time round the board past
 // the start and the first goals, all the dice at once, and a roll refused for want of dice.
 void DiceRolls(devserver::GameApi& api) {
@@ -523,6 +590,7 @@ int main(int argc, char** argv) {
     Answers(api);
     BingoPicks(api);
     DiceRolls(api);
+    ChatMail(api);
     ClubAnswers(api);
     Tables(source);
     Formats();

@@ -15,6 +15,7 @@ constexpr std::array kTargets = {
     Target{"answers", &SetUpAnswers, &OneAnswers},
     Target{"archive", &SetUpArchive, &OneArchive},
     Target{"bingo_pick", &SetUpBingoPick, &OneBingoPick},
+    Target{"chat_mail", &SetUpChatMail, &OneChatMail},
     Target{"brand_answers", &SetUpBrandAnswers, &OneBrandAnswers},
     Target{"competitions", &SetUpCompetitions, &OneCompetitions},
     Target{"club_answers", &SetUpClubAnswers, &OneClubAnswers},

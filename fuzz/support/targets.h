@@ -23,6 +23,8 @@ void SetUpSocial();
 void OneSocial(Bytes input);
 void SetUpClubAnswers();
 void OneClubAnswers(Bytes input);
+void SetUpChatMail();
+void OneChatMail(Bytes input);
 void SetUpDates();
 void OneDates(Bytes input);
 void SetUpEnvelope();

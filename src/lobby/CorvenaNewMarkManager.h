@@ -81,7 +81,7 @@ public:
     void ReleaseFashionAcademySeasonNewMark() override;
     void ReleaseDiaryNewMark();
     void ReleaseMailBoxNewMark();
-    void ReleaseInappMailNewMark();
+    void ReleaseInappMailNewMark() override;
     void SetClubMemberRequest(bool hasData) override;
 
     // ---- cached server records ----
@@ -118,8 +118,8 @@ public:
     void ReleaseProfileNewmark() override;
     void SetAmbassadorSeason();
     void SetAmbassadorTopRankSeason();
-    void SetClubChat(const std::string& time);
-    void ReleaseClubChat();
+    void SetClubChat(const std::string& time) override;
+    void ReleaseClubChat() override;
     void ReleasedClubBossPlayCnt();
     // "style_arena_event_newmark": with true the season number of the first style-arena event
     // season in play (nothing is written while none is), with false 0.

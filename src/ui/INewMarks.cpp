@@ -51,6 +51,9 @@ public:
     bool CheckClubRankReward() const override { return {}; }
     bool CheckClubBossPlayCnt() const override { return {}; }
     bool CheckClubChat() const override { return {}; }
+    void SetClubChat(const std::string&) override {}
+    void ReleaseClubChat() override {}
+    void ReleaseInappMailNewMark() override {}
 };
 
 using Slot = RegisteredInstance<INewMarks, NoNewMarks>;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include <boost/json/fwd.hpp>
 
@@ -73,6 +74,12 @@ public:
     virtual bool CheckClubRankReward() const = 0;
     virtual bool CheckClubBossPlayCnt() const = 0;
     virtual bool CheckClubChat() const = 0;
+
+    // The chat's and the mail box's: the club chat's last seen time (set, or taken from the
+    // club's last line), and the server's in-app mail mark released on the in-app tab.
+    virtual void SetClubChat(const std::string& time) = 0;
+    virtual void ReleaseClubChat() = 0;
+    virtual void ReleaseInappMailNewMark() = 0;
 
     static INewMarks& Get();
     static void Register(INewMarks& (*instance)());

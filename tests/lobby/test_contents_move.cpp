@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/settings_store.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -658,6 +660,8 @@ TEST_F(ContentsMoveTest, MovesThatAskMoreThanOneThing) {
          {"GET /v2/myspace/inventory", "GET /v2/myspace/interior"},
          eUIPage::UIMyspaceInventory},
     };
+    // The chat's notice of the day has been seen: it is no error.
+    engine::Settings::SetInt(UIChat::OPEN_DAY_KEY, UIChat::NoticeDay());
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.name);
         received_ = server.Received().size();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/settings_store.h"
+#include "social/UIChat.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -216,7 +219,7 @@ TEST_F(ContentsWalkTest, EveryMenuContentOfTheSampleEndsWhereItsHandlerSends) {
         {Menu::Shop, {OpensPage(eUIPage::UIShop)}},
         // The sample locks its in-app shop row: the menu enters nothing.
         {Menu::InAppShop, {kNothing}},
-        {Menu::MailBox, {MissesTemplate(eUIPopup::UIPopupMailBox)}},
+        {Menu::MailBox, {OpensPopup(eUIPopup::UIPopupMailBox)}},
         {Menu::DressRoom, {OpensPage(eUIPage::UIDressRoom)}},
         {Menu::VendingShop, {OpensPage(eUIPage::UIVendingShop)}},
         {Menu::StyleArena, {OpensPage(eUIPage::UIFashionAcademyReady)}},
@@ -267,8 +270,8 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::Collection, {OpensPage(eUIPage::UICollectionBrandSelect)}},
         {Move::Friends, {OpensPage(eUIPage::UIFriend)}},
         {Move::Ambassador, {MissesTemplate(eUIPage::UIBrandAmbassador)}},
-        {Move::Chat, {MissesTemplate(eUIPage::UIChat)}},
-        {Move::MailBox, {MissesTemplate(eUIPopup::UIPopupMailBox)}},
+        {Move::Chat, {OpensPage(eUIPage::UIChat)}},
+        {Move::MailBox, {OpensPopup(eUIPopup::UIPopupMailBox)}},
         {Move::Bingo, {OpensPage(eUIPage::UIEventBingo)}},
         {Move::Achievement, {OpensPage(eUIPage::UIAchievement)}},
         {Move::JangFriendDiary, {OpensPage(eUIPage::UIGirlTemple)}},
@@ -303,6 +306,8 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::MyspaceInventory, {OpensPage(eUIPage::UIMyspaceInventory)}},
         {Move::MyspaceVisitRoom, {MissesTemplate(eUIPage::UIMyspaceVisitRoom)}},
     };
+    // The chat's notice of the day has been seen: it is no error.
+    engine::Settings::SetInt(UIChat::OPEN_DAY_KEY, UIChat::NoticeDay());
     for (int value = 0; value <= static_cast<int>(Move::MyspaceVisitRoom); ++value) {
         const Move move = static_cast<Move>(value);
         SCOPED_TRACE("move " + std::to_string(value));

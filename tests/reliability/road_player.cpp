@@ -887,6 +887,39 @@ bool PlayDesign(RoadPlayer& player) {
     return player.Tap(reward) && RoadPlayer::DesignCrafted();
 }
 
+// The accounts whose welcome mail the mail box leg received in this play.
+std::set<std::string>& MailReceivedBy() {
+    static std::set<std::string> accounts;
+    return accounts;
+}
+
+// The mail box from the dial: the new account's welcome mail received all at once and the
+// reward confirmed; the box that comes back is closed. A refused load or receive shows its
+// notice instead, which the road confirms before it walks the leg again.
+bool PlayMailBox(RoadPlayer& player) {
+    const std::string box = "UI Root/Popup/UIPopupMailBox/UIPopupNormal/";
+    const std::string confirm = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!EnterFromDial(player, "submenu_4", box + "btnReceiveAll")) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    if (!player.Tap(box + "btnReceiveAll") || !player.Tap(confirm, 10000ms) ||
+        !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    player.Tap(reward);
+    MailReceivedBy().insert(DataManager::Instance().m_cMyInfo->user_id);
+    if (player.RunUntil([&] { return Shown(box + "button_close"); }, 5000ms)) {
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        player.Tap(box + "button_close");
+    }
+    player.Wait(0.5);
+    return true;
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -899,7 +932,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 18> kLegs = {{
+constexpr std::array<Leg, 19> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -918,6 +951,7 @@ constexpr std::array<Leg, 18> kLegs = {{
     {"fashion week", &RoadPlayer::WeekVoted, &PlayFashionWeek},
     {"dice board", &RoadPlayer::DiceRolled, &PlayDiceBoard},
     {"temple", &RoadPlayer::GiftSent, &PlayTemple},
+    {"mail box", &RoadPlayer::MailReceived, &PlayMailBox},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -986,6 +1020,10 @@ bool RoadPlayer::VendingPicked() {
     return machine != data.serverVendingData.end() &&
            machine->second.cnt >= road::kVendingPicks &&
            free != data.serverVendingFreePick.end() && !free->second.last_free_pick_time.empty();
+}
+
+bool RoadPlayer::MailReceived() {
+    return MailReceivedBy().contains(DataManager::Instance().m_cMyInfo->user_id);
 }
 
 bool RoadPlayer::ArenaRanked() {
@@ -1172,6 +1210,7 @@ bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
     legTries_.clear();
     // A new play may sign up an account id a play before it had on an earlier stand-in.
     ArenaRankedBy().clear();
+    MailReceivedBy().clear();
     std::string scene;
     while (road_ == Road::Tutorials ? !AtTutorialsEnd() : !AtEnd()) {
         if (scene != engine_.ActiveSceneName()) {

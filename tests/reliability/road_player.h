@@ -165,6 +165,8 @@ public:
     // The design hub leg's mark on the client: one more of the sample design's coat than the
     // account held when the leg first opened the hub in this process.
     static bool DesignCrafted();
+    // The mail box leg's mark: the welcome mail received on this account in this process.
+    static bool MailReceived();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

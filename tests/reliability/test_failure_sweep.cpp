@@ -164,6 +164,10 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/temple/present", 0, "temple"},
     {"GET", "/v1/achievement", 19, "temple"},
     {"GET", "/v1/daily_mission", 21, "temple"},
+    // The mail box from the dial: its mail loaded and received all at once; the lobby under the
+    // popup asks nothing more.
+    {"GET", "/v1/mailbox", 0, "mail box"},
+    {"GET", "/v1/mailbox/reward/all", 0, "mail box"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

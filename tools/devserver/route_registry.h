@@ -166,6 +166,8 @@ struct ServerSettings {
     // The room inventory a player starts with ([{prop_id, count}]), given when the stand-in
     // first reads the player's inventory.
     json::array starterProps;
+    // The mails a new account finds in its mail box; their dates are set at its creation.
+    json::array starterMail;
     // ---- craft ----
     // The sample's recipes the design hub's crafts are checked and paid by (the same folder):
     // design, upcycle, soul realisation, reform and club craft rows, the secret lab's recipes,

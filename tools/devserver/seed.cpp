@@ -79,6 +79,9 @@ void ReadSettings(const json::object& file, ServerSettings& settings) {
     if (const json::value* props = file.if_contains("starter_props"); props && props->is_array()) {
         settings.starterProps = props->as_array();
     }
+    if (const json::value* mail = file.if_contains("starter_mail"); mail && mail->is_array()) {
+        settings.starterMail = mail->as_array();
+    }
     if (const json::value* wears = file.if_contains("starter_wears"); wears && wears->is_array()) {
         for (const json::value& wear : wears->as_array()) {
             if (wear.is_int64()) {
