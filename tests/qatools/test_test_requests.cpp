@@ -2,6 +2,7 @@
 // wear grant without its count), the favour requests hand a refusal's code to the caller without
 // a popup, and the fixed test gifts draw their counts anew from 1 to 9.
 
+#include <cstdint>
 #include <set>
 
 #include "lobby/lobby_net_fixture.h"
@@ -18,6 +19,10 @@ protected:
         SignedInTest::SetUp();
         game.SetQaTools(true);
         network().strUserID = nettest::kMina;
+    }
+    std::int64_t Purse(const char* key) const {
+        const auto user = game.User(nettest::kMina);
+        return user ? user->at(key).to_number<std::int64_t>() : -1;
     }
     nettest::Results results;
 };
@@ -37,6 +42,35 @@ TEST_F(TestRequests, TheItemAndWearGrantsSendTextAndTheWearGrantNoCount) {
     const json::object wear = nettest::BodyOf(Received("/v1/wear").back());
     EXPECT_EQ(wear.size(), 2u);
     EXPECT_EQ(wear.at("wear_id"), json::value("701"));
+}
+
+// The sapphire grant sends its count as text, the wealth change as a number: one route takes
+// both, and neither a negative count nor other text.
+TEST_F(TestRequests, TheSapphireGrantsTextAndTheWealthChangesNumberBothSetTheCount) {
+    int done = 0;
+    network().RequestChargeSapphire("sapphire", "1234", [&] { ++done; });
+    ASSERT_TRUE(RunUntil([&] { return done == 1; }));
+    const std::string path = std::string("/v1/user/") + nettest::kMina;
+    ASSERT_FALSE(Received(path).empty());
+    EXPECT_EQ(nettest::BodyOf(Received(path).back()).at("sapphire"), json::value("1234"));
+    EXPECT_EQ(Purse("sapphire"), 1234);
+
+    network().RequestChangeWealth("coin", 77, 0, results.Catch());
+    ASSERT_TRUE(RunUntil([&] { return results.called; }));
+    EXPECT_EQ(Purse("coin"), 77);
+
+    for (const char* bad : {"-5", "12a", ""}) {
+        SCOPED_TRACE(bad);
+        done = 0;
+        network().RequestChargeSapphire("sapphire", bad, [&] { ++done; });
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(done, 0) << "refused";
+        if (Notice() != nullptr) {
+            ConfirmNotice();
+            ASSERT_TRUE(Settle());
+        }
+    }
+    EXPECT_EQ(Purse("sapphire"), 1234);
 }
 
 TEST_F(TestRequests, FavourRaisesReadBackAndARepeatedClickHandsItsCodeToTheCaller) {
