@@ -50,4 +50,9 @@ void OneTextFormat(Bytes input);
 void SetUpStageRank();
 void OneStageRank(Bytes input);
 
+#ifdef RUNWAY_QA_TOOLS
+void SetUpQaAnswers();
+void OneQaAnswers(Bytes input);
+#endif
+
 }  // namespace fuzz

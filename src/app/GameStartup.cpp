@@ -26,6 +26,7 @@
 #include "missions/MissionListeners.h"
 #include "missions/MissionTemplates.h"
 #include "net/NetworkListeners.h"
+#include "qatools/QaTemplates.h"
 #include "player/PlayerListeners.h"
 #include "shop/ShopListeners.h"
 #include "shop/ShopTemplates.h"
@@ -90,6 +91,7 @@ std::vector<UITemplateRow> TemplateRows() {
         &SocialTemplates::Rows,
         &RoomTemplates::Rows,
         &CraftTemplates::Rows,
+        &QaTemplates::Rows,
     };
     std::vector<UITemplateRow> rows;
     for (const Rows folder : kFolders) {

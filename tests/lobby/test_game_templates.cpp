@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -416,6 +417,25 @@ const std::vector<std::string> kGameTemplates{
     "UI/UIPrefabs/TextLoadingPrefab",
 };
 
+// The testers' pages and popups, which only a build with the QA tools holds.
+#ifdef RUNWAY_QA_TOOLS
+const std::vector<std::string> kQaTemplates{
+    "UI/Components/UIBrandZoneTestCell",
+    "UI/Page/UIBrandZoneTest",
+    "UI/Popup/UIPopupBrandZoneTestGift",
+    "UI/Popup/UIPopupShortage",
+};
+#else
+const std::vector<std::string> kQaTemplates;
+#endif
+
+std::vector<std::string> ExpectedTemplates() {
+    std::vector<std::string> names = kGameTemplates;
+    names.insert(names.end(), kQaTemplates.begin(), kQaTemplates.end());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class GameTemplatesTest : public support::EngineTest {};
 
 TEST_F(GameTemplatesTest, TheListRegistersEveryTemplateOfTheGameOnce) {
@@ -428,7 +448,7 @@ TEST_F(GameTemplatesTest, TheListRegistersEveryTemplateOfTheGameOnce) {
         EXPECT_EQ(listed.count(name), 1u) << name << " stands in more than one row";
     }
     EXPECT_TRUE(GameStartup::RegisterTemplates());
-    EXPECT_EQ(engine::Templates::Names(), kGameTemplates);
+    EXPECT_EQ(engine::Templates::Names(), ExpectedTemplates());
 }
 
 // Each row makes a tree of its own, named as its template, so a row cannot point at its

@@ -122,6 +122,10 @@ struct ServerSettings {
     // The testers' requests (a client raising its own currencies) are answered only when the
     // stand-in was started with --qa.
     bool qaTools = false;
+    // The draw generator of each new account starts from this seed mixed with the account's id
+    // (0: every account starts from the same state, as before), so a draw-odds check over many
+    // fresh accounts sees independent draws that a test can still replay.
+    std::uint64_t newAccountLuckySeed = 0;
     // ---- lobby-page ----
     // New accounts start with every tutorial complete (--tutorials-done): the lobby can be
     // played while the tutorials themselves are not built.
