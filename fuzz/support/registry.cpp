@@ -34,6 +34,7 @@ constexpr std::array kTargets = {
     Target{"tables", &SetUpTables, &OneTables},
     Target{"text_converters", &SetUpTextConverters, &OneTextConverters},
     Target{"text_format", &SetUpTextFormat, &OneTextFormat},
+    Target{"theatre_garden", &SetUpTheatreGarden, &OneTheatreGarden},
 };
 
 bool throwOnViolation = false;

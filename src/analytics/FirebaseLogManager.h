@@ -30,6 +30,7 @@
 #include "player/eRewardType.h"
 #include "player/eWealthType.h"
 #include "tables/AcademyTables.h"
+#include "tables/CraftTables.h"
 #include "tables/ClubTables.h"
 
 class RewardInfo;
@@ -56,9 +57,11 @@ public:
         GetCosmetic = 23,
         GetRandomBox = 24,
         UseCurrency = 25,
+        EquipInfrastructure = 26,
         UseToken = 30,
         UseConsumable = 31,
         OpenRandomBox = 37,
+        EquipSkill = 38,
         DismissInfrastructure = 41,
         DismissToken = 43,
         DismissConsumable = 44,
@@ -68,6 +71,7 @@ public:
         LevelUpCharacter = 49,
     };
     enum class stageType { Unknown = 0, PvP = 1, PvE = 2 };
+    enum class equipStatus { Equip = 0, Unequip = 1 };
     enum class questStatus { Accept = 0, Clear = 1, Fail = 2, Abandon = 3, Timeover = 4 };
     enum class stageStatus { Start = 0, Win = 1, Lose = 2, Draw = 3, Quit = 4, Timeout = 5, Error = 6 };
     // The analytics kind of a thing gained, used or held.
@@ -475,6 +479,68 @@ public:
                                     const ClubTables::ClubCraftDevMatData& materialData);
     // Nothing for a level below 0 or an empty slug; sent without the level it came from.
     void TPStash_LevelUpInfrastructure(const std::string& item_slug, int item_level_to);
+    // Each nothing for an empty slug.
+    void TPStash_EquipSkill(const std::string& skill_slug, const std::string& skill_category_slug,
+                            equipStatus equip_status);
+    void TPStash_EquipInfrastructure(const std::string& item_slug, equipStatus equip_status);
+
+    // ---- the workshop, dispatch and the theatre's garden and chats (FirebaseLogManagerTimed.cpp) ----
+    static constexpr const char* slug_dispatch = "파견";
+    static constexpr const char* slug_vehicle = "차량";
+    static constexpr const char* slug_teammate = "팀원";
+    static constexpr const char* slug_slot = "슬롯";
+    static constexpr const char* slug_dispatch_reduce_time = "파견 시간 감소";
+    static constexpr const char* slug_dispatch_extra_coin = "획득 코인 증가";
+    static constexpr const char* slug_dispatch_extra_wear = "획득 의상 증가";
+    static constexpr const char* slug_immediatly_finish = "즉시완료";
+    static std::string slug_dispatch_vehicle();
+    static std::string slug_dispatch_teammate();
+    static std::string token_slug_dispatch();
+    static constexpr int TPTheaterGarden_Shovel_ItemId = 22007;
+    static constexpr const char* TPTheaterGarden_Category_Slug = "환상의 꽃밭";
+    static constexpr const char* TPTheaterGarden_Slug = "환상의 꽃밭 뽑기";
+    static constexpr const char* TPTheaterGarden_Reset_Slug = "환상의 꽃밭 새로고침";
+    static constexpr const char* TPTheaterGarden_Shovel_Slug = "삽 구매";
+    static constexpr const char* TPTheaterGarden_Ticket_Slug = "아이템 충전";
+    static constexpr const char* TPTheaterChat_Slug = "창작극장 대화횟수";
+    static constexpr const char* TPTheaterChat_Reward_Slug = "대화 보상";
+    static constexpr const char* TPTheaterExchange_Category_Slug = "재봉";
+    // A workshop job started, before its costs leave the cache: the price, then each material
+    // and every catalyst chosen (item id and count, in the catalysts' order).
+    void OnGirlsWorkshopCraft_JangsWorkshopStart(const CraftTables::JangWorkshop& data,
+                                                 const std::vector<std::pair<int, int>>& catalyst,
+                                                 int price);
+    // A collected job: the wear made (success) or the fail items, already applied.
+    void OnGirlsWorkshopCraft_JangsWorkshopFinish(bool success, int targetItemId,
+                                                  const std::vector<RewardInfo>& rewards);
+    // A slot bought, before the price leaves the cache; `openedCount` the open slots after it.
+    void OnGirlsWorkshopCraft_JangsWorkshopBuySlot(bool useInAppSapphire, int price,
+                                                   int openedCount);
+    void OnJangsWorkshopImmediatelyFinish(bool useInAppSapphire, int useAmount);
+    // A trip sent: each stamp option as a token used and a skill equipped, the vehicle and the
+    // crew equipped, then the stage started for the wear.
+    void OnDispatchStart(int stageId, int vehicleId, const std::vector<int>& teammateList,
+                         int targetWearId, bool selectReduceTime, bool selectExtraCoin,
+                         bool selectExtraWear);
+    void OnDispatchFinish(int wearId, const std::vector<RewardInfo>& rewardList);
+    void OnDispatchImmediatelyFinish(int targetWearId, bool useInAppSapphire, int useAmount);
+    void OnDispatchBuySlot(bool useInAppSapphire, int price, int openedCount);
+    // A dig answered: the shovel, the garden's random box (quantity 0), then the dug item.
+    void OnEventTheaterGardenGetReward(const std::vector<RewardInfo>* rewardList);
+    void OnEventTheaterGardenUseShovelTicket(int itemId, int quantity, int buyCount);
+    // An answer judged: the charge, the progress when it advanced, the wears and items handed in
+    // and the rewards.
+    void OnEventTheaterSendChat(const std::string& designerName, bool isProgress,
+                                int previousProgress, int currentProgress,
+                                const std::vector<RewardInfo>* rewardList,
+                                const std::vector<CraftTables::TheatreConvDetail>* convDetailList);
+    void OnEventTheaterItemMissionComplete(bool isWear, int itemId, int itemCount);
+    void OnEventTheaterGetReward(const std::string& designerName,
+                                 const std::vector<RewardInfo>* rewardList);
+    // The owned count of a wear or an item (TPGetInventoryTotalCount of its kind).
+    int TPGetTotalItemWear(bool isWear, int id) const;
+    // The gain or dismissal entity of a kind: "Get" or "Dismiss" and the kind's name.
+    static entity TPGetEntity(const std::string& prefix, eTentuItemType type);
 
     // A material given to a club development: its spending, and the design gained when the
     // answer says the development is complete.
@@ -679,6 +745,13 @@ private:
                         const std::string& item_slug, float item_quantity, entity where_to_entity,
                         const std::string& where_to_category_slug,
                         const std::string& where_to_slug);
+        int EquipInfrastructure(const std::string& player_uuid, const std::string& character_uuid,
+                                const std::string& item_slug, equipStatus equip_status,
+                                std::optional<int> character_level, std::optional<int> item_level);
+        int EquipSkill(const std::string& player_uuid, const std::string& character_uuid,
+                       const std::string& skill_slug, equipStatus equip_status,
+                       const std::string& skill_category_slug, std::optional<int> skill_level,
+                       std::optional<int> character_level);
         int LevelUpInfrastructure(const std::string& player_uuid,
                                   const std::string& character_uuid, const std::string& item_slug,
                                   int item_level_to, std::optional<int> item_level_from);
