@@ -288,44 +288,6 @@ int FirebaseLogManager::FirebaseEvent::DismissCosmetic(const std::string& player
     return 0;
 }
 
-int FirebaseLogManager::FirebaseEvent::EquipInfrastructure(const std::string& player_uuid,
-                                                           const std::string& character_uuid,
-                                                           const std::string& item_slug,
-                                                           equipStatus equip_status,
-                                                           std::optional<int> character_level,
-                                                           std::optional<int> item_level) {
-    const std::vector<AnalyticsTool::Parameter> parameters = {
-        {"player_uuid", player_uuid},
-        {"character_uuid", character_uuid},
-        {"item_slug", item_slug},
-        {"equip_status", equip_status},
-        {"character_level", character_level},
-        {"item_level", item_level},
-    };
-    AnalyticsTool::LogCustomEvent("EquipInfrastructure", parameters);
-    return 0;
-}
-
-int FirebaseLogManager::FirebaseEvent::EquipSkill(const std::string& player_uuid,
-                                                  const std::string& character_uuid,
-                                                  const std::string& skill_slug,
-                                                  equipStatus equip_status,
-                                                  const std::string& skill_category_slug,
-                                                  std::optional<int> skill_level,
-                                                  std::optional<int> character_level) {
-    const std::vector<AnalyticsTool::Parameter> parameters = {
-        {"player_uuid", player_uuid},
-        {"character_uuid", character_uuid},
-        {"skill_slug", skill_slug},
-        {"equip_status", equip_status},
-        {"skill_category_slug", skill_category_slug},
-        {"skill_level", skill_level},
-        {"character_level", character_level},
-    };
-    AnalyticsTool::LogCustomEvent("EquipSkill", parameters);
-    return 0;
-}
-
 int FirebaseLogManager::FirebaseEvent::LevelUpInfrastructure(const std::string& player_uuid,
                                                              const std::string& character_uuid,
                                                              const std::string& item_slug,

@@ -26,55 +26,6 @@ std::string FirebaseLogManager::token_slug_dispatch() {
     return std::string(slug_dispatch) + " 일일 횟수";
 }
 
-int FirebaseLogManager::TPGetTotalItemWear(bool isWear, int id) const {
-    return TPGetInventoryTotalCount(isWear ? eRewardType::Wear : eRewardType::Item, id).value_or(0);
-}
-
-FirebaseLogManager::entity FirebaseLogManager::TPGetEntity(const std::string& prefix,
-                                                           eTentuItemType type) {
-    const bool get = prefix == "Get";
-    if (!get && prefix != "Dismiss") {
-        return entity::None;
-    }
-    switch (type) {
-        case eTentuItemType::Currency:
-            return get ? entity::GetCurrency : entity::None;
-        case eTentuItemType::Token:
-            return get ? entity::GetToken : entity::DismissToken;
-        case eTentuItemType::Consumable:
-            return get ? entity::GetConsumable : entity::DismissConsumable;
-        case eTentuItemType::Material:
-            return get ? entity::GetMaterial : entity::DismissMaterial;
-        case eTentuItemType::Infrastructure:
-            return get ? entity::GetInfrastructure : entity::DismissInfrastructure;
-        case eTentuItemType::Equipment:
-            return get ? entity::GetEquipment : entity::DismissEquipment;
-        case eTentuItemType::Cosmetic:
-            return get ? entity::GetCosmetic : entity::DismissCosmetic;
-        default:
-            return entity::None;
-    }
-}
-
-void FirebaseLogManager::TPStash_EquipSkill(const std::string& skill_slug,
-                                            const std::string& skill_category_slug,
-                                            equipStatus equip_status) {
-    if (skill_slug.empty()) {
-        return;
-    }
-    myStashEvent.EquipSkill(PlayerId(), _DUMMY_CHARACTER_ID_, skill_slug, equip_status,
-                            skill_category_slug, std::nullopt, std::nullopt);
-}
-
-void FirebaseLogManager::TPStash_EquipInfrastructure(const std::string& item_slug,
-                                                     equipStatus equip_status) {
-    if (item_slug.empty()) {
-        return;
-    }
-    myStashEvent.EquipInfrastructure(PlayerId(), _DUMMY_CHARACTER_ID_, item_slug, equip_status,
-                                     std::nullopt, std::nullopt);
-}
-
 // ---- the workshop ----
 
 void FirebaseLogManager::OnGirlsWorkshopCraft_JangsWorkshopStart(
