@@ -37,6 +37,7 @@ constexpr std::array kTargets = {
 #ifdef RUNWAY_QA_TOOLS
     Target{"qa_answers", &SetUpQaAnswers, &OneQaAnswers},
 #endif
+    Target{"theatre_garden", &SetUpTheatreGarden, &OneTheatreGarden},
 };
 
 bool throwOnViolation = false;

@@ -16,6 +16,8 @@ void OneArchive(Bytes input);
 void SetUpBingoPick();
 void OneBingoPick(Bytes input);
 void SetUpDiceRoll();
+void SetUpTheatreGarden();
+void OneTheatreGarden(Bytes input);
 void OneDiceRoll(Bytes input);
 void SetUpCompetitions();
 void OneCompetitions(Bytes input);

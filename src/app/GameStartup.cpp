@@ -13,6 +13,7 @@
 #include "room/RoomTemplates.h"
 #include "core/ResourceManager.h"
 #include "craft/CraftTemplates.h"
+#include "craft/TheatreTemplates.h"
 #include "dressroom/DressRoomRows.h"
 #include "dressroom/WearTemplates.h"
 #include "engine/signal.h"
@@ -92,6 +93,7 @@ std::vector<UITemplateRow> TemplateRows() {
         &RoomTemplates::Rows,
         &CraftTemplates::Rows,
         &QaTemplates::Rows,
+        &TheatreTemplates::Rows,
     };
     std::vector<UITemplateRow> rows;
     for (const Rows folder : kFolders) {

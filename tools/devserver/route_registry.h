@@ -194,6 +194,13 @@ struct ServerSettings {
     json::array diceSeasonRows;
     json::array diceTileRows;
     json::array diceGoalRows;
+    // ---- the theatre ----
+    // The garden's picks (garden_detail.json: pick_type 1 the grand prize's item ticket, 2 the
+    // common picks'), the item tickets' rows and the theatre's settings row (the reset's and a
+    // shovel's prices, the refill interval). Without them the garden hides nothing.
+    json::array gardenDetailRows;
+    json::array itemTicketRows;
+    json::array theatreSettingRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.
