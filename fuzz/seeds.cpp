@@ -576,6 +576,39 @@ void DiceRolls(devserver::GameApi& api) {
     server.Stop();
 }
 
+// The stand-in's own theatre answers, over loopback: the state, then digs through the sample's
+// garden until its prize replants it, and a dig refused for want of shovels.
+void TheatreGarden(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    const std::string session = api.OpenSession(userId);
+    const auto send = [&](const std::shared_ptr<engine::WebRequest>& request) {
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        return request->Body();
+    };
+    const auto dig = [&](int cell) {
+        boost::json::object body{{"session", session}, {"dig_id", cell}};
+        return send(engine::WebRequest::Post(server.BaseUrl() + "/v1/theatre/garden",
+                                             boost::json::serialize(body), "application/json"));
+    };
+    Seed("theatre_garden", "state", send(engine::WebRequest::Get(server.BaseUrl() + "/v1/theatre?session=" + session)));
+    for (int cell : {4, 6, 13, 5}) {
+        Seed("theatre_garden", "dig-" + std::to_string(cell), dig(cell));
+    }
+    for (int cell : {20, 21}) {
+        Seed("theatre_garden", "dig-late-" + std::to_string(cell), dig(cell));
+    }
+    server.Stop();
+}
+
 int main(int argc, char** argv) {
     const fs::path source =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUNWAY_CONTENT_DIR).parent_path();
@@ -590,6 +623,7 @@ int main(int argc, char** argv) {
     Answers(api);
     BingoPicks(api);
     DiceRolls(api);
+    TheatreGarden(api);
     ChatMail(api);
     ClubAnswers(api);
     Tables(source);

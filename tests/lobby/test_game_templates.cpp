@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -97,6 +98,9 @@ const std::vector<std::string> kGameTemplates{
     "UI/Components/CommonMiniWearSlot",
     "UI/Components/CommonTagSlot",
     "UI/Components/CommonWearSlot",
+    "UI/Components/CreationTheaterDesignerListSlot",
+    "UI/Components/CreationTheaterMagazineListSlot",
+    "UI/Components/CreationTheaterMagazineSlot",
     "UI/Components/DailyMissionitemSlot",
     "UI/Components/DecoBrandSearchSlot",
     "UI/Components/DecoFriendLoadSlot",
@@ -227,6 +231,8 @@ const std::vector<std::string> kGameTemplates{
     "UI/Page/UICollectionSetSelect",
     "UI/Page/UIContest",
     "UI/Page/UICountrySelect",
+    "UI/Page/UICreationTheaterField",
+    "UI/Page/UICreationTheaterMain",
     "UI/Page/UIDesign",
     "UI/Page/UIDressRoom",
     "UI/Page/UIDressRoomDeco",
@@ -301,6 +307,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Popup/UIPopupConfiguration",
     "UI/Popup/UIPopupContentUnlock",
     "UI/Popup/UIPopupCountrySelect",
+    "UI/Popup/UIPopupCreationTheaterMagazineList",
     "UI/Popup/UIPopupCutIn_GachaAction",
     "UI/Popup/UIPopupDailyMission",
     "UI/Popup/UIPopupDecoFriendLoad",
@@ -417,6 +424,25 @@ const std::vector<std::string> kGameTemplates{
     "UI/UIPrefabs/UIShareDetail",
 };
 
+// The testers' pages and popups, which only a build with the QA tools holds.
+#ifdef RUNWAY_QA_TOOLS
+const std::vector<std::string> kQaTemplates{
+    "UI/Components/UIBrandZoneTestCell",
+    "UI/Page/UIBrandZoneTest",
+    "UI/Popup/UIPopupBrandZoneTestGift",
+    "UI/Popup/UIPopupShortage",
+};
+#else
+const std::vector<std::string> kQaTemplates;
+#endif
+
+std::vector<std::string> ExpectedTemplates() {
+    std::vector<std::string> names = kGameTemplates;
+    names.insert(names.end(), kQaTemplates.begin(), kQaTemplates.end());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class GameTemplatesTest : public support::EngineTest {};
 
 TEST_F(GameTemplatesTest, TheListRegistersEveryTemplateOfTheGameOnce) {
@@ -429,7 +455,7 @@ TEST_F(GameTemplatesTest, TheListRegistersEveryTemplateOfTheGameOnce) {
         EXPECT_EQ(listed.count(name), 1u) << name << " stands in more than one row";
     }
     EXPECT_TRUE(GameStartup::RegisterTemplates());
-    EXPECT_EQ(engine::Templates::Names(), kGameTemplates);
+    EXPECT_EQ(engine::Templates::Names(), ExpectedTemplates());
 }
 
 // Each row makes a tree of its own, named as its template, so a row cannot point at its

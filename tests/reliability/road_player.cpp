@@ -920,6 +920,35 @@ bool PlayMailBox(RoadPlayer& player) {
     return true;
 }
 
+// The accounts that dug the theatre's garden in this play.
+std::set<std::string>& GardenDugBy() {
+    static std::set<std::string> accounts;
+    return accounts;
+}
+
+// The theatre from the dial: its main page, then the garden, where one cell is dug with a shovel
+// and the dug item's reward confirmed. A refused load or dig shows its notice instead, which the
+// road confirms before it walks the leg again.
+bool PlayTheatre(RoadPlayer& player) {
+    const std::string cell = "UI Root/Page/UICreationTheaterField/field/slot12";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!EnterFromDial(player, "submenu_10", "UI Root/Page/UICreationTheaterMain/objFront/btnGarden") ||
+        !player.Tap("UI Root/Page/UICreationTheaterMain/objFront/btnGarden") ||
+        !player.RunUntil([&] { return Shown(cell); }, 15000ms)) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(cell) ||
+        !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    player.Tap(reward);
+    GardenDugBy().insert(DataManager::Instance().m_cMyInfo->user_id);
+    player.Wait(0.5);
+    return true;
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -932,7 +961,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 19> kLegs = {{
+constexpr std::array<Leg, 20> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -952,6 +981,7 @@ constexpr std::array<Leg, 19> kLegs = {{
     {"dice board", &RoadPlayer::DiceRolled, &PlayDiceBoard},
     {"temple", &RoadPlayer::GiftSent, &PlayTemple},
     {"mail box", &RoadPlayer::MailReceived, &PlayMailBox},
+    {"theatre", &RoadPlayer::GardenDug, &PlayTheatre},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1020,6 +1050,10 @@ bool RoadPlayer::VendingPicked() {
     return machine != data.serverVendingData.end() &&
            machine->second.cnt >= road::kVendingPicks &&
            free != data.serverVendingFreePick.end() && !free->second.last_free_pick_time.empty();
+}
+
+bool RoadPlayer::GardenDug() {
+    return GardenDugBy().contains(DataManager::Instance().m_cMyInfo->user_id);
 }
 
 bool RoadPlayer::MailReceived() {

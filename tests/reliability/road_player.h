@@ -167,6 +167,8 @@ public:
     static bool DesignCrafted();
     // The mail box leg's mark: the welcome mail received on this account in this process.
     static bool MailReceived();
+    // The theatre leg's mark: the garden dug on this account in this process.
+    static bool GardenDug();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

@@ -168,6 +168,11 @@ const std::vector<RoadRequest> kRoad = {
     // popup asks nothing more.
     {"GET", "/v1/mailbox", 0, "mail box"},
     {"GET", "/v1/mailbox/reward/all", 0, "mail box"},
+    // The theatre from the dial: its state, a garden cell dug, then the lobby's missions.
+    {"GET", "/v1/theatre", 0, "theatre"},
+    {"POST", "/v1/theatre/garden", 0, "theatre"},
+    {"GET", "/v1/achievement", 20, "theatre"},
+    {"GET", "/v1/daily_mission", 22, "theatre"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

@@ -138,7 +138,10 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"secret_lab_potion.json", &settings.secretLabPotionRows},
         {"event_marble_season.json", &settings.diceSeasonRows},
         {"event_marble_slot_reward.json", &settings.diceTileRows},
-        {"event_marble_complete_reward.json", &settings.diceGoalRows}};
+        {"event_marble_complete_reward.json", &settings.diceGoalRows},
+        {"garden_detail.json", &settings.gardenDetailRows},
+        {"item_ticket_table.json", &settings.itemTicketRows},
+        {"theatre_setting.json", &settings.theatreSettingRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;
