@@ -439,7 +439,8 @@ void BingoPicks(devserver::GameApi& api) {
 }
 
 // The club answers as the stand-in gives them: its clubs found by a search (mode 0), a club's
-// members with a join request (mode 1) and its board with its record lines and a post (mode 2).
+// members with a join request (mode 1), its board with its record lines and a post (mode 2),
+// and its stamp tour ranking (mode 3).
 void ClubAnswers(devserver::GameApi& api) {
     devserver::Server server;
     api.Mount(server);
@@ -474,6 +475,7 @@ void ClubAnswers(devserver::GameApi& api) {
     Seed("club_answers", "search-name", Mode(0, get(users[1], "/v1/club/search?club_name=Rose&s_mode=S")));
     Seed("club_answers", "members", Mode(1, get(users[0], "/v1/club/member?club_id=3")));
     Seed("club_answers", "board", Mode(2, get(users[0], "/v1/club/board?club_id=3")));
+    Seed("club_answers", "stamp-rank", Mode(3, get(users[0], "/v1/club/stamp_tour/rank?club_id=3")));
     server.Stop();
 }
 

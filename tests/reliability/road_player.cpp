@@ -7,6 +7,7 @@
 #include "academy/UIRank.h"
 #include "app/GameStartup.h"
 #include "brandzone/mall/UIBrandZoneHome.h"
+#include "club/UIClubList.h"
 #include "app/runner.h"
 #include "app/screen_printer.h"
 #include "craft/UIDesign.h"
@@ -949,6 +950,45 @@ bool PlayTheatre(RoadPlayer& player) {
     return true;
 }
 
+// The social category's club entry: without a club, the list, where the open sample club is
+// joined; with one (a join whose answer was lost, then a sign-in again), the club's home. The
+// home shown ends the leg. A refused load or join shows its notice instead, which the road
+// confirms before it walks the leg again.
+bool PlayClub(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string home = "UI Root/Page/UIClubMain/btnContents1";
+    const std::string list = "UI Root/Page/UIClubList/btnMake";
+    if (!player.Tap(menu + "bottomMenu4")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel4/list/submenu_2") ||
+        !player.RunUntil([&] { return Shown(home) || Shown(list) || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    if (!Shown(home)) {
+        player.Wait(1.0);
+        std::string join;
+        if (const UIClubList* page = UIManager::Instance().GetCurrentPageInstance<UIClubList>()) {
+            for (const auto& cell : page->reuseList->CellListData()) {
+                const auto* slot = dynamic_cast<const ClubJoinSlot*>(cell.Get());
+                if (slot != nullptr && slot->lbName && slot->lbName->Text() == road::kClubToJoin &&
+                    slot->Owner()->ActiveInHierarchy()) {
+                    join = "UI Root/Page/UIClubList/objList/ScrollView/reuseList/" +
+                           slot->Owner()->Name() + "/body/objJoinAutoBtn";
+                }
+            }
+        }
+        if (join.empty() || !player.Tap(join) ||
+            !player.RunUntil([&] { return Shown(home) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+            return false;
+        }
+    }
+    player.Wait(0.5);
+    return RoadPlayer::ClubJoined();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -961,7 +1001,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 20> kLegs = {{
+constexpr std::array<Leg, 21> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -982,6 +1022,7 @@ constexpr std::array<Leg, 20> kLegs = {{
     {"temple", &RoadPlayer::GiftSent, &PlayTemple},
     {"mail box", &RoadPlayer::MailReceived, &PlayMailBox},
     {"theatre", &RoadPlayer::GardenDug, &PlayTheatre},
+    {"club", &RoadPlayer::ClubJoined, &PlayClub},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1054,6 +1095,12 @@ bool RoadPlayer::VendingPicked() {
 
 bool RoadPlayer::GardenDug() {
     return GardenDugBy().contains(DataManager::Instance().m_cMyInfo->user_id);
+}
+
+bool RoadPlayer::ClubJoined() {
+    const auto& member = DataManager::Instance().serverUserClubMember;
+    return member && member->club_id != 0 && member->member_type != 4 &&
+           DataManager::Instance().serverClubData.detail.id == member->club_id;
 }
 
 bool RoadPlayer::MailReceived() {

@@ -173,6 +173,15 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/theatre/garden", 0, "theatre"},
     {"GET", "/v1/achievement", 20, "theatre"},
     {"GET", "/v1/daily_mission", 22, "theatre"},
+    // The club from the social category: the membership checked, the list, the open sample club
+    // joined, the membership loaded again and the club's home; then the lobby's missions.
+    {"GET", "/v1/data", 2, "club"},
+    {"GET", "/v1/club/search", 0, "club"},
+    {"POST", "/v1/club/join", 0, "club"},
+    {"GET", "/v1/data", 3, "club"},
+    {"GET", "/v1/club", 0, "club"},
+    {"GET", "/v1/achievement", 21, "club"},
+    {"GET", "/v1/daily_mission", 23, "club"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
