@@ -186,7 +186,7 @@ std::vector<UITemplateRow> Rows() {
         {UIPopupMyspaceInventorySearch::kChipTemplate, BuildSearchChip},
         {"UI/Components/UIMyspaceCharacterListWidgetSlot", BuildCharacterSlot},
     };
-    for (auto* more : {&ViewRows, &PageRows}) {
+    for (auto* more : {&ViewRows, &PageRows, &VisitRows}) {
         for (UITemplateRow& row : more()) {
             rows.push_back(std::move(row));
         }

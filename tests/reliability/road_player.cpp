@@ -20,6 +20,7 @@
 #include "dressroom/UIDressRoom.h"
 #include "dressroom/WearTemplates.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
+#include "engine/widgets/input_field.h"
 #include "engine/input.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
@@ -30,6 +31,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
+#include "room/UIMyspaceGuestbook.h"
 #include "shop/UIPopupVendingReward.h"
 #include "shop/UIShop.h"
 #include "shop/gacha/UIPopupGachaPurchaseAllComplete.h"
@@ -920,6 +922,84 @@ bool PlayMailBox(RoadPlayer& player) {
     return true;
 }
 
+// The personal room from the dial: the editor's furniture tab, a second sofa placed, the room
+// saved. A refused load or save shows its notice, confirmed by the road before the leg again.
+bool PlayRoom(RoadPlayer& player) {
+    const std::string page = "UI Root/Page/UIMyspaceInterior/";
+    const std::string widget = page + "inventoryPropListWidget/";
+    const std::string tab = widget + "maincategoryScrollview/maincategoryBarGrid/tab_100";
+    const std::string sofa = widget + "contentRoot/inventoryScrollView/inventoryGrid/prop_30001";
+    const std::string confirm = "UI Root/Popup/UIPopupCommonConfirm/UIPopupNormal/grid/btnConfirm";
+    if (!EnterFromDial(player, "submenu_8", tab)) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!player.Tap(tab)) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(sofa, 10000ms)) {
+        std::string cells;
+        if (const engine::GameObject* grid = engine::GameObject::Find(
+                widget + "contentRoot/inventoryScrollView/inventoryGrid")) {
+            for (size_t i = 0; i < grid->ChildCount(); ++i) {
+                cells += " " + grid->Child(i)->Name() +
+                         (grid->Child(i)->ActiveInHierarchy() ? "" : "(hidden)");
+            }
+        }
+        player.Note("DIAG the furniture tab's cells:" + cells);
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(page + "btnSave") || !player.Tap(confirm, 10000ms)) {
+        return false;
+    }
+    return player.RunUntil([] { return RoadPlayer::RoomFurnished() || NoticeShown(); }, 15000ms) &&
+           RoadPlayer::RoomFurnished();
+}
+
+// A room visit from the friends page: its random visit opens a sample player's room, which is
+// liked, and a line is written in its guestbook. A refused request shows its notice, confirmed by
+// the road before the leg again.
+bool PlayRoomVisit(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string room = "UI Root/Page/UIMyspaceVisitRoom/";
+    const std::string book = "UI Root/Page/UIMyspaceGuestbook/";
+    const std::string write = "UI Root/Popup/UIPopupMyspaceWriteGuestbook/UIPopupNormal/";
+    const std::string confirm = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+    if (!player.Tap(menu + "bottomMenu4")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel4/list/submenu_1") ||
+        !player.Tap("UI Root/Page/UIFriend/btnRandomVisit", 15000ms) || !player.Tap(confirm, 10000ms) ||
+        !player.RunUntil([&] { return Shown(room + "like") || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!RoadPlayer::RoomLiked() && Shown(room + "like/btnLike")) {
+        if (!player.Tap(room + "like/btnLike") ||
+            !player.RunUntil([] { return RoadPlayer::RoomLiked() || NoticeShown(); }, 15000ms) ||
+            !RoadPlayer::RoomLiked()) {
+            return false;
+        }
+    }
+    if (!player.Tap(room + "closedMenuRoot/btnMenu") ||
+        !player.Tap(room + "openedMenuRoot/otherMenuRoot/btnGuestbook") ||
+        !player.Tap(book + "btnWrite", 15000ms) || !player.Tap(write + "bodyInput", 10000ms)) {
+        return false;
+    }
+    if (auto* input = engine::InputField::Focused()) {
+        input->SetText("A lovely room!");
+    }
+    if (!player.Tap(write + "btnOk")) {
+        return false;
+    }
+    return player.RunUntil([] { return RoadPlayer::GuestbookWritten() || NoticeShown(); }, 15000ms) &&
+           RoadPlayer::GuestbookWritten();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -932,7 +1012,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 19> kLegs = {{
+constexpr std::array<Leg, 21> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -952,6 +1032,8 @@ constexpr std::array<Leg, 19> kLegs = {{
     {"dice board", &RoadPlayer::DiceRolled, &PlayDiceBoard},
     {"temple", &RoadPlayer::GiftSent, &PlayTemple},
     {"mail box", &RoadPlayer::MailReceived, &PlayMailBox},
+    {"room", &RoadPlayer::RoomFurnished, &PlayRoom},
+    {"room visit", &RoadPlayer::GuestbookWritten, &PlayRoomVisit},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1065,6 +1147,41 @@ bool RoadPlayer::DesignCrafted() {
 
 bool RoadPlayer::VipRaised() {
     return DataManager::Instance().serverVipData.total_exp >= road::kMonthlyVipPoints;
+}
+
+bool RoadPlayer::RoomFurnished() {
+    const auto& stored = DataManager::Instance().serverMyspaceInteriorData;
+    if (!stored) {
+        return false;
+    }
+    return std::count_if(stored->placed_prop_list.begin(), stored->placed_prop_list.end(),
+                         [](const MyspacePlacedPropData& prop) { return prop.prop_id == 30001; }) >= 2;
+}
+
+bool RoadPlayer::RoomLiked() {
+    const auto& mine = DataManager::Instance().serverMyspaceInteriorData;
+    return mine && mine->vote_daily_cnt > 0;
+}
+
+std::set<std::string>& GuestbookWrittenBy() {
+    static std::set<std::string> accounts;
+    return accounts;
+}
+
+bool RoadPlayer::GuestbookWritten() {
+    const DataManager& data = DataManager::Instance();
+    if (!data.m_cMyInfo || !RoomLiked()) {
+        return false;
+    }
+    if (const UIMyspaceGuestbook* book = UIManager::Instance().GetCurrentPageInstance<UIMyspaceGuestbook>()) {
+        for (const auto& cell : book->grid->dataList) {
+            const auto* article = dynamic_cast<const UIMyspaceGuestbookSlot::Data*>(cell.get());
+            if (article != nullptr && article->article.userid == data.m_cMyInfo->user_id) {
+                GuestbookWrittenBy().insert(data.m_cMyInfo->user_id);
+            }
+        }
+    }
+    return GuestbookWrittenBy().contains(data.m_cMyInfo->user_id);
 }
 
 bool RoadPlayer::BrandRewardTaken() {

@@ -168,6 +168,8 @@ const std::vector<RoadRequest> kRoad = {
     // popup asks nothing more.
     {"GET", "/v1/mailbox", 0, "mail box"},
     {"GET", "/v1/mailbox/reward/all", 0, "mail box"},
+    // The personal room: a second sofa placed in the editor and the room saved.
+    {"POST", "/v2/myspace/interior", 0, "room"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
