@@ -397,7 +397,7 @@ UIMyspacePlacedPropListWidget* BuildPlacedList(engine::GameObject* parent) {
 
 // The strip of figure slots along the bottom, with its slide button.
 UIMyspaceCharacterListWidget* BuildCharacterList(engine::GameObject* parent) {
-    GameObject* root = kit::Object("characterListWidget", parent, {0.0f, -560.0f}, {720.0f, 170.0f});
+    GameObject* root = kit::Object("characterListWidget", parent, {0.0f, -535.0f}, {720.0f, 170.0f});
     auto* list = root->AddComponent<UIMyspaceCharacterListWidget>();
     UICommonScrollView* view = nullptr;
     GameObject* scroll = ScrollArea("sv", root, {0.0f, 0.0f}, {640.0f, 170.0f},
@@ -412,7 +412,7 @@ UIMyspaceCharacterListWidget* BuildCharacterList(engine::GameObject* parent) {
     grid->cellWidth = 130.0f;
     grid->cellHeight = 160.0f;
     list->grid = grid;
-    CustomButton* toggle = kit::Button("btnToggle", root, {0.0f, 105.0f}, {90.0f, 40.0f}, "arrow");
+    CustomButton* toggle = kit::Button("btnToggle", root, {300.0f, 105.0f}, {90.0f, 40.0f}, "arrow");
     toggle->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
     kit::Caption(toggle, "arrow")->SetText("v");
     list->toggleBtnTr = toggle->Owner();

@@ -247,7 +247,7 @@ GameObject* BuildCapture(GameObject* parent) {
     kit::Bind(reset, page, &UICaptureMyspace::OnClickResetBtn);
     page->placedPropListWidget = RoomTemplates::BuildPlacedList(root);
     page->characterListWidget = RoomTemplates::BuildCharacterList(root);
-    CustomButton* capture = Pill("btnCapture", root, {0.0f, -420.0f}, {220.0f, 80.0f}, kRose, "captureBtnLabel");
+    CustomButton* capture = Pill("btnCapture", root, {0.0f, -360.0f}, {220.0f, 80.0f}, kRose, "captureBtnLabel");
     page->captureBtnLabel = kit::Caption(capture, "captureBtnLabel");
     kit::Bind(capture, page, &UICaptureMyspace::OnClickCapture);
     GameObject* flash = kit::Object("flash", root, {}, {720.0f, 1280.0f});

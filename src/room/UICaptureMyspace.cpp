@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "core/PermissionChecker.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
@@ -412,6 +413,15 @@ void UICaptureMyspace::EncodeThen(std::function<void(std::shared_ptr<std::string
 }
 
 void UICaptureMyspace::OnClickSaveBtn() {
+    engine::Ref<UICaptureMyspace> self(this);
+    PermissionChecker::CheckPermissionAboutWriteExternalStorage([self] {
+        if (self) {
+            self->SaveToGallery();
+        }
+    });
+}
+
+void UICaptureMyspace::SaveToGallery() {
     const std::string name = CaptureFileName();
     EncodeThen([name](std::shared_ptr<std::string> png) {
         const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(png->data()),

@@ -118,5 +118,6 @@ private:
     void BuildOwnRoom(const RecvGetProfile* mine);
     void BuildOtherRoom(const RecvGetProfile* mine);
     // The picture's PNG, encoded on the workers, then `done` on the main thread.
+    void SaveToGallery();
     void EncodeThen(std::function<void(std::shared_ptr<std::string>)> done);
 };

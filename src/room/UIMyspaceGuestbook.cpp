@@ -285,11 +285,16 @@ void UIMyspaceGuestbookSlot::UpdateCell(const UICommonGridCell2::Data& record) {
         _data = given;
     }
     UICommonGridCell2::UpdateCell(record);
-    Show(menuRoot, false);
-    Show(untranslatedIcon, true);
-    Show(translatedIcon, false);
-    Show(profilePopupRoot, false);
     const std::shared_ptr<Data> data = Mine();
+    // The grid binds its cells again as the list scrolls: the lists and the translation close
+    // only when the cell shows another article, or its article changed.
+    if (data != _shown.lock() || (data && data->dirty)) {
+        Show(menuRoot, false);
+        Show(untranslatedIcon, true);
+        Show(translatedIcon, false);
+        Show(profilePopupRoot, false);
+        _shown = data;
+    }
     const bool optimising = record.parentGrid && record.parentGrid->optimize;
     if (!data || (!data->dirty && !optimising)) {
         return;
@@ -321,6 +326,11 @@ void UIMyspaceGuestbookSlot::UpdateCell(const UICommonGridCell2::Data& record) {
     Show(reportEntry, report);
     Show(menuBtn, edit || remove || report);
     data->dirty = false;
+}
+
+void UIMyspaceGuestbookSlot::CloseLists() {
+    Show(menuRoot, false);
+    Show(profilePopupRoot, false);
 }
 
 void UIMyspaceGuestbookSlot::OnClickProfile() {
@@ -362,6 +372,7 @@ void UIMyspaceGuestbookSlot::OnClickTranslate() {
 }
 
 void UIMyspaceGuestbookSlot::OnClickVisit() {
+    CloseLists();
     const std::shared_ptr<Data> data = Mine();
     if (!data) {
         return;
@@ -386,6 +397,7 @@ void UIMyspaceGuestbookSlot::OnClickVisit() {
 }
 
 void UIMyspaceGuestbookSlot::OnClickAddFriend() {
+    CloseLists();
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
     const std::shared_ptr<Data> data = Mine();
     if (!data) {
@@ -403,6 +415,7 @@ void UIMyspaceGuestbookSlot::OnClickAddFriend() {
 }
 
 void UIMyspaceGuestbookSlot::OnClickWriterProfile() {
+    CloseLists();
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
     const std::shared_ptr<Data> data = Mine();
     if (!data || !data->profile) {
@@ -414,6 +427,7 @@ void UIMyspaceGuestbookSlot::OnClickWriterProfile() {
 }
 
 void UIMyspaceGuestbookSlot::OnClickEdit() {
+    CloseLists();
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
     const std::shared_ptr<Data> data = Mine();
     if (!data) {
@@ -432,6 +446,7 @@ void UIMyspaceGuestbookSlot::OnClickEdit() {
 }
 
 void UIMyspaceGuestbookSlot::OnClickDelete() {
+    CloseLists();
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
     const std::shared_ptr<Data> data = Mine();
     if (!data) {
@@ -454,6 +469,7 @@ void UIMyspaceGuestbookSlot::OnClickDelete() {
 }
 
 void UIMyspaceGuestbookSlot::OnClickReport() {
+    CloseLists();
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
     const std::shared_ptr<Data> data = Mine();
     if (!data) {

@@ -114,10 +114,13 @@ public:
     void OnClickEdit();
     void OnClickDelete();
     void OnClickReport();
+    // An entry pressed closes both lists.
+    void CloseLists();
     void OnDestroy() override { _cancel.Cancel(); }
 
 private:
     CancellationTokenSource _cancel;
+    std::weak_ptr<Data> _shown;
     std::shared_ptr<Data> Mine() const { return std::dynamic_pointer_cast<Data>(_data); }
 };
 

@@ -939,15 +939,6 @@ bool PlayRoom(RoadPlayer& player) {
     }
     player.Wait(0.5);
     if (!player.Tap(sofa, 10000ms)) {
-        std::string cells;
-        if (const engine::GameObject* grid = engine::GameObject::Find(
-                widget + "contentRoot/inventoryScrollView/inventoryGrid")) {
-            for (size_t i = 0; i < grid->ChildCount(); ++i) {
-                cells += " " + grid->Child(i)->Name() +
-                         (grid->Child(i)->ActiveInHierarchy() ? "" : "(hidden)");
-            }
-        }
-        player.Note("DIAG the furniture tab's cells:" + cells);
         return false;
     }
     player.Wait(0.5);
@@ -987,9 +978,16 @@ bool PlayRoomVisit(RoadPlayer& player) {
     }
     if (!player.Tap(room + "closedMenuRoot/btnMenu") ||
         !player.Tap(room + "openedMenuRoot/otherMenuRoot/btnGuestbook") ||
-        !player.Tap(book + "btnWrite", 15000ms) || !player.Tap(write + "bodyInput", 10000ms)) {
+        !player.RunUntil(
+            [&] { return Shown(book + "btnWrite") && !NetworkManager::Instance().HasPendingRequest(); },
+            15000ms)) {
         return false;
     }
+    player.Wait(1.0);
+    if (!player.Tap(book + "btnWrite") || !player.Tap(write + "bodyInput", 10000ms)) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
     if (auto* input = engine::InputField::Focused()) {
         input->SetText("A lovely room!");
     }

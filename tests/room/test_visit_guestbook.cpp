@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "dressroom/WearTemplates.h"
 #include "engine/input.h"
 #include "engine/platform/platform.h"
 #include "room/UICaptureMyspace.h"
@@ -28,6 +29,17 @@ protected:
     void SetUp() override {
         RoomTest::SetUp();
         Prop(kFigure + 1, ePropType::OtherCharacter, 0, 2, 0, 2);
+        // The sample pictures and templates, under the sample prefab names.
+        const std::pair<int, const char*> prefabs[] = {
+            {kSofa, "prop_sofa_01"}, {kLamp, "prop_lamp_01"}, {kBg, "prop_bg_01"},
+            {kWall, "prop_wall_01"}, {kFloor, "prop_floor_01"}, {kJukebox, "prop_jukebox_01"},
+            {kFigure, "prop_figure_01"}, {kFigure + 1, "prop_figure_01"}};
+        for (const auto& [id, prefab] : prefabs) {
+            Client(id, true, false, 80, 120).prop_prefab = prefab;
+        }
+        Client(UIMyspaceSpaceWidget::kDefaultBgPropId, false, false, 100, 100).prop_prefab =
+            "prop_bg_default";
+        WearTemplates::Register("Templates/room_templates");
         SetTexts({{"txt_btn_like", "Like"},
                   {"txt_addfriend", "Asked {0}"},
                   {"txt_liketospace_duplicated", "Liked already"},
@@ -44,6 +56,10 @@ protected:
                   {"txt_schedule3", "{0} d"}});
         CommonConstants::max_like_cnt = 10;
         SignIn(kMina);
+        DataManager::Instance().m_cMyInfo->user_id = kMina;
+        DataManager::Instance().m_cMyInfo->nickname = "Mina";
+        engine::Platform::Locals().permissions.SetState(engine::Permission::GalleryWrite,
+                                                        engine::PermissionState::Granted);
     }
 
     static std::string ToastText() {
@@ -156,19 +172,19 @@ TEST_F(VisitPages, TheDaysLimitIsTheConfiguredMaximumBeforeAndAfterTheLoadAndPas
     EXPECT_FALSE(room->likeActiveRoot->ActiveSelf());
     EXPECT_TRUE(room->likeInactiveRoot->ActiveSelf());
 
-    // Under the limit on the client but liked already on the server: its 40006 is told, and
-    // nothing else changes.
+    // Liked once on the server; a client that forgot it (its list emptied) is refused: the
+    // server's 40006 is told, and nothing else changes.
     CommonConstants::max_like_cnt = 10;
-    DataManager::Instance().serverMyspaceInteriorData->vote_dest_data = "";
     room->OnClose();
     engine.RunFrames(3);
-    ASSERT_TRUE(game.SetUserValue(kMina, "myspace_interior",
-                                  boost::json::object{{"placed_prop_list", boost::json::array()},
-                                                      {"space_lv", 1}, {"vote_daily_cnt", 1},
-                                                      {"vote_daily_recent", "2099-01-01 00:00:00"},
-                                                      {"vote_dest_data", std::string("[\"") + kRosa + "\"]"}}));
+    ASSERT_TRUE(game.SetUserValue(kMina, "myspace_interior", boost::json::value()));
+    DataManager::Instance().serverMyspaceInteriorData.reset();
+    DataManager::Instance().myspacePageDataCache.reset();
     room = Visit(kRosa);
     ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(TapChild(room, "like/btnLike"));
+    SettleFrames();
+    ASSERT_EQ(DataManager::Instance().serverMyspaceInteriorData->vote_daily_cnt, 1);
     DataManager::Instance().serverMyspaceInteriorData->vote_dest_data = "";
     room->SetData(Utils::ToParameter(room->ownerId, room->_mydata, room->_ownerPageData));
     SettleFrames();
