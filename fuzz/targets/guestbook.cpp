@@ -1,9 +1,9 @@
 // A room's guestbook and like state as other players' writing brings them: the JSON text of a
 // guestbook answer (its owner and articles, each with its writer's id, decorations, body and
 // date) or of a like answer (the liked-today ids as the server keeps them). Whatever it holds,
-// each article's age reads in whole units and never below zero for a date in the past, the cells'
-// rules for who may edit, delete or report hold, and a like appended to any liked-today text
-// reads back with every id it held and the new one last.
+// an article's age is never below zero for a date in the past, the cells' rules for who wrote an
+// article hold, and a like appended to any liked-today text reads back with every id it held and
+// the new one last.
 
 #include <algorithm>
 #include <string>
@@ -18,16 +18,11 @@
 #include "room/UIMyspaceVisitRoom.h"
 #include "support/targets.h"
 #include "support/world.h"
-#include "tables/TableManager.h"
 
 namespace fuzz {
 
 void SetUpGuestbook() {
     SetUpWorld();
-    TableManager& tables = TableManager::Instance();
-    tables.languageDataDic["txt_schedule1"] = "{0}m";
-    tables.languageDataDic["txt_schedule2"] = "{0}h";
-    tables.languageDataDic["txt_schedule3"] = "{0}d";
 }
 
 namespace {
@@ -36,11 +31,15 @@ void OneTimeline(const ResponseGetTimeLine& timeline) {
     const DateTime now = *DateTime::ParseExact("2026-06-01 12:00:00");
     for (const ProfileShort::TimelineArticle& article : timeline.articlelist) {
         const DateTime written = DateTime::ParseTolerant(article.reg_dt);
-        const std::string age = UIMyspaceGuestbook::AgeText(now, written);
-        Require(!age.empty(), "every article shows an age");
+        const UIMyspaceGuestbook::Age age = UIMyspaceGuestbook::AgeOf(now, written);
         if (written <= now) {
-            Require(age.find('-') == std::string::npos, "a past article's age is never negative");
+            Require(age.count >= 0, "a past article's age is never negative");
         }
+        const std::string unit = age.key;
+        Require(unit != "txt_schedule1" || age.count <= 60, "minutes only up to an hour");
+        Require(unit != "txt_schedule2" || (age.count >= 1 && age.count <= 24),
+                "hours only from one to a day");
+        Require(unit != "txt_schedule3" || age.count >= 1, "days from one on");
         UIMyspaceGuestbookSlot::Data cell;
         cell.article = article;
         cell.ownerId = timeline.user_id;

@@ -256,15 +256,20 @@ void UIMyspaceGuestbook::OnClickWrite() {
                                    false);
 }
 
-std::string UIMyspaceGuestbook::AgeText(const DateTime& now, const DateTime& written) {
+UIMyspaceGuestbook::Age UIMyspaceGuestbook::AgeOf(const DateTime& now, const DateTime& written) {
     const double seconds = DateTime::TotalSeconds(now - written);
     if (seconds > 86400.0) {
-        return TextFormat::Format(Text("txt_schedule3"), {static_cast<int>(seconds / 86400.0)});
+        return {"txt_schedule3", static_cast<std::int64_t>(seconds / 86400.0)};
     }
     if (seconds > 3600.0) {
-        return TextFormat::Format(Text("txt_schedule2"), {static_cast<int>(seconds / 3600.0)});
+        return {"txt_schedule2", static_cast<std::int64_t>(seconds / 3600.0)};
     }
-    return TextFormat::Format(Text("txt_schedule1"), {static_cast<int>(seconds / 60.0)});
+    return {"txt_schedule1", static_cast<std::int64_t>(seconds / 60.0)};
+}
+
+std::string UIMyspaceGuestbook::AgeText(const DateTime& now, const DateTime& written) {
+    const Age age = AgeOf(now, written);
+    return TextFormat::Format(Text(age.key), {age.count});
 }
 
 // ---- a cell ----
@@ -285,6 +290,8 @@ void UIMyspaceGuestbookSlot::UpdateCell(const UICommonGridCell2::Data& record) {
         _data = given;
     }
     UICommonGridCell2::UpdateCell(record);
+    // Named by its place in the list, as the list shows it top down.
+    Owner()->SetName("article_" + std::to_string(record.Index));
     const std::shared_ptr<Data> data = Mine();
     // The grid binds its cells again as the list scrolls: the lists and the translation close
     // only when the cell shows another article, or its article changed.

@@ -61,7 +61,13 @@ public:
     void OnClickWrite();
     void OnDestroying() override { _cancel.Cancel(); }
 
-    // The age of an article written at `written`, seen at `now`, as its cell shows it.
+    // The age of an article written at `written`, seen at `now`: days past a day, hours past an
+    // hour, else minutes, each cut toward zero; and as its cell shows it.
+    struct Age {
+        const char* key;
+        std::int64_t count;
+    };
+    static Age AgeOf(const DateTime& now, const DateTime& written);
     static std::string AgeText(const DateTime& now, const DateTime& written);
 
 private:
