@@ -20,7 +20,6 @@
 #include "dressroom/UIDressRoom.h"
 #include "dressroom/WearTemplates.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
-#include "engine/widgets/input_field.h"
 #include "engine/input.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
@@ -31,7 +30,6 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
-#include "room/UIMyspaceGuestbook.h"
 #include "shop/UIPopupVendingReward.h"
 #include "shop/UIShop.h"
 #include "shop/gacha/UIPopupGachaPurchaseAllComplete.h"
@@ -949,14 +947,13 @@ bool PlayRoom(RoadPlayer& player) {
            RoadPlayer::RoomFurnished();
 }
 
-// A room visit from the friends page: its random visit opens a sample player's room, which is
-// liked, and a line is written in its guestbook. A refused request shows its notice, confirmed by
-// the road before the leg again.
+// A room visit from the friends page: its random visit opens another player's furnished room,
+// which is liked. (The guestbook stays out of the leg: every play's article would add a writer
+// whose profile the next play asks, so the road's requests would change from play to play.) A
+// refused request shows its notice, confirmed by the road before the leg again.
 bool PlayRoomVisit(RoadPlayer& player) {
     const std::string menu = road::kLobbyMenu;
     const std::string room = "UI Root/Page/UIMyspaceVisitRoom/";
-    const std::string book = "UI Root/Page/UIMyspaceGuestbook/";
-    const std::string write = "UI Root/Popup/UIPopupMyspaceWriteGuestbook/UIPopupNormal/";
     const std::string confirm = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
     if (!player.Tap(menu + "bottomMenu4")) {
         return false;
@@ -969,33 +966,11 @@ bool PlayRoomVisit(RoadPlayer& player) {
         return false;
     }
     player.Wait(1.0);
-    if (!RoadPlayer::RoomLiked() && Shown(room + "like/btnLike")) {
-        if (!player.Tap(room + "like/btnLike") ||
-            !player.RunUntil([] { return RoadPlayer::RoomLiked() || NoticeShown(); }, 15000ms) ||
-            !RoadPlayer::RoomLiked()) {
-            return false;
-        }
-    }
-    if (!player.Tap(room + "closedMenuRoot/btnMenu") ||
-        !player.Tap(room + "openedMenuRoot/otherMenuRoot/btnGuestbook") ||
-        !player.RunUntil(
-            [&] { return Shown(book + "btnWrite") && !NetworkManager::Instance().HasPendingRequest(); },
-            15000ms)) {
+    if (!player.Tap(room + "like/btnLike")) {
         return false;
     }
-    player.Wait(1.0);
-    if (!player.Tap(book + "btnWrite") || !player.Tap(write + "bodyInput", 10000ms)) {
-        return false;
-    }
-    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
-    if (auto* input = engine::InputField::Focused()) {
-        input->SetText("A lovely room!");
-    }
-    if (!player.Tap(write + "btnOk")) {
-        return false;
-    }
-    return player.RunUntil([] { return RoadPlayer::GuestbookWritten() || NoticeShown(); }, 15000ms) &&
-           RoadPlayer::GuestbookWritten();
+    return player.RunUntil([] { return RoadPlayer::RoomLiked() || NoticeShown(); }, 15000ms) &&
+           RoadPlayer::RoomLiked();
 }
 
 struct Leg {
@@ -1031,7 +1006,7 @@ constexpr std::array<Leg, 21> kLegs = {{
     {"temple", &RoadPlayer::GiftSent, &PlayTemple},
     {"mail box", &RoadPlayer::MailReceived, &PlayMailBox},
     {"room", &RoadPlayer::RoomFurnished, &PlayRoom},
-    {"room visit", &RoadPlayer::GuestbookWritten, &PlayRoomVisit},
+    {"room visit", &RoadPlayer::RoomLiked, &PlayRoomVisit},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1159,27 +1134,6 @@ bool RoadPlayer::RoomFurnished() {
 bool RoadPlayer::RoomLiked() {
     const auto& mine = DataManager::Instance().serverMyspaceInteriorData;
     return mine && mine->vote_daily_cnt > 0;
-}
-
-std::set<std::string>& GuestbookWrittenBy() {
-    static std::set<std::string> accounts;
-    return accounts;
-}
-
-bool RoadPlayer::GuestbookWritten() {
-    const DataManager& data = DataManager::Instance();
-    if (!data.m_cMyInfo || !RoomLiked()) {
-        return false;
-    }
-    if (const UIMyspaceGuestbook* book = UIManager::Instance().GetCurrentPageInstance<UIMyspaceGuestbook>()) {
-        for (const auto& cell : book->grid->dataList) {
-            const auto* article = dynamic_cast<const UIMyspaceGuestbookSlot::Data*>(cell.get());
-            if (article != nullptr && article->article.userid == data.m_cMyInfo->user_id) {
-                GuestbookWrittenBy().insert(data.m_cMyInfo->user_id);
-            }
-        }
-    }
-    return GuestbookWrittenBy().contains(data.m_cMyInfo->user_id);
 }
 
 bool RoadPlayer::BrandRewardTaken() {

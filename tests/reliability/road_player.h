@@ -139,10 +139,8 @@ public:
     static bool BrandRewardTaken();
     // The room leg's mark on the client: the stored layout holds the second sofa.
     static bool RoomFurnished();
-    // The room visit leg's marks: a like given today, and an article of this account in the
-    // visited guestbook (seen on its page in this process).
+    // The room visit leg's mark: a like given today.
     static bool RoomLiked();
-    static bool GuestbookWritten();
     // The in-app shop leg's mark on the client: the monthly package's VIP points.
     static bool VipRaised();
     // The photo deco leg's mark on the client (the server holds nothing of it): a card in the

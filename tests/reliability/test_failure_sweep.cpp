@@ -173,19 +173,11 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v2/myspace/interior", 0, "room"},
     {"GET", "/v1/achievement", 20, "room"},
     {"GET", "/v1/daily_mission", 22, "room"},
-    // A room visit from the friends page: its list, the random visit, a like, the guestbook with
-    // the owner's and the writer's profiles, the write popup's owner, the player's own profile,
-    // the article written and its writer's profile; the lobby's missions on the way back.
+    // A room visit from the friends page: its list, the random visit and a like; the lobby's
+    // missions on the way back.
     {"GET", "/v1/friend", 1, "room visit"},
     {"GET", "/v2/myspace/visit/random", 0, "room visit"},
     {"POST", "/v2/myspace/vote", 0, "room visit"},
-    {"GET", "/v2/myspace/timeline/2024030100005", 0, "room visit"},
-    {"GET", "/v1/profile", 0, "room visit"},
-    {"GET", "/v1/profile", 1, "room visit"},
-    {"GET", "/v1/profile", 2, "room visit"},
-    {"GET", "/v1/profile", 3, "room visit"},
-    {"POST", "/v2/myspace/timeline", 0, "room visit"},
-    {"GET", "/v1/profile", 4, "room visit"},
     {"GET", "/v1/achievement", 21, "room visit"},
     {"GET", "/v1/daily_mission", 23, "room visit"},
 };
