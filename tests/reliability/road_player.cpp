@@ -989,6 +989,59 @@ bool PlayClub(RoadPlayer& player) {
     return RoadPlayer::ClubJoined();
 }
 
+// The personal room from the dial: the editor's furniture tab, a second sofa placed, the room
+// saved. A refused load or save shows its notice, confirmed by the road before the leg again.
+bool PlayRoom(RoadPlayer& player) {
+    const std::string page = "UI Root/Page/UIMyspaceInterior/";
+    const std::string widget = page + "inventoryPropListWidget/";
+    const std::string tab = widget + "maincategoryScrollview/maincategoryBarGrid/tab_100";
+    const std::string sofa = widget + "contentRoot/inventoryScrollView/inventoryGrid/prop_30001";
+    const std::string confirm = "UI Root/Popup/UIPopupCommonConfirm/UIPopupNormal/grid/btnConfirm";
+    if (!EnterFromDial(player, "submenu_8", tab)) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!player.Tap(tab)) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(sofa, 10000ms)) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(page + "btnSave") || !player.Tap(confirm, 10000ms)) {
+        return false;
+    }
+    return player.RunUntil([] { return RoadPlayer::RoomFurnished() || NoticeShown(); }, 15000ms) &&
+           RoadPlayer::RoomFurnished();
+}
+
+// A room visit from the friends page: its random visit opens another player's furnished room,
+// which is liked. (The guestbook stays out of the leg: every play's article would add a writer
+// whose profile the next play asks, so the road's requests would change from play to play.) A
+// refused request shows its notice, confirmed by the road before the leg again.
+bool PlayRoomVisit(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string room = "UI Root/Page/UIMyspaceVisitRoom/";
+    const std::string confirm = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+    if (!player.Tap(menu + "bottomMenu4")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel4/list/submenu_1") ||
+        !player.Tap("UI Root/Page/UIFriend/btnRandomVisit", 15000ms) || !player.Tap(confirm, 10000ms) ||
+        !player.RunUntil([&] { return Shown(room + "like") || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!player.Tap(room + "like/btnLike")) {
+        return false;
+    }
+    return player.RunUntil([] { return RoadPlayer::RoomLiked() || NoticeShown(); }, 15000ms) &&
+           RoadPlayer::RoomLiked();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -1001,7 +1054,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 21> kLegs = {{
+constexpr std::array<Leg, 23> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -1023,6 +1076,8 @@ constexpr std::array<Leg, 21> kLegs = {{
     {"mail box", &RoadPlayer::MailReceived, &PlayMailBox},
     {"theatre", &RoadPlayer::GardenDug, &PlayTheatre},
     {"club", &RoadPlayer::ClubJoined, &PlayClub},
+    {"room", &RoadPlayer::RoomFurnished, &PlayRoom},
+    {"room visit", &RoadPlayer::RoomLiked, &PlayRoomVisit},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1146,6 +1201,20 @@ bool RoadPlayer::DesignCrafted() {
 
 bool RoadPlayer::VipRaised() {
     return DataManager::Instance().serverVipData.total_exp >= road::kMonthlyVipPoints;
+}
+
+bool RoadPlayer::RoomFurnished() {
+    const auto& stored = DataManager::Instance().serverMyspaceInteriorData;
+    if (!stored) {
+        return false;
+    }
+    return std::count_if(stored->placed_prop_list.begin(), stored->placed_prop_list.end(),
+                         [](const MyspacePlacedPropData& prop) { return prop.prop_id == 30001; }) >= 2;
+}
+
+bool RoadPlayer::RoomLiked() {
+    const auto& mine = DataManager::Instance().serverMyspaceInteriorData;
+    return mine && mine->vote_daily_cnt > 0;
 }
 
 bool RoadPlayer::BrandRewardTaken() {

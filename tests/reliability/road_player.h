@@ -139,6 +139,10 @@ public:
     // The closet and collection leg's mark on the client: the sample set reported complete.
     static bool SetCollected();
     static bool BrandRewardTaken();
+    // The room leg's mark on the client: the stored layout holds the second sofa.
+    static bool RoomFurnished();
+    // The room visit leg's mark: a like given today.
+    static bool RoomLiked();
     // The in-app shop leg's mark on the client: the monthly package's VIP points.
     static bool VipRaised();
     // The photo deco leg's mark on the client (the server holds nothing of it): a card in the

@@ -182,6 +182,18 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/club", 0, "club"},
     {"GET", "/v1/achievement", 21, "club"},
     {"GET", "/v1/daily_mission", 23, "club"},
+    // The personal room: a second sofa placed in the editor and the room saved, then the lobby's
+    // missions on the way back.
+    {"POST", "/v2/myspace/interior", 0, "room"},
+    {"GET", "/v1/achievement", 22, "room"},
+    {"GET", "/v1/daily_mission", 24, "room"},
+    // A room visit from the friends page: its list, the random visit and a like; the lobby's
+    // missions on the way back.
+    {"GET", "/v1/friend", 1, "room visit"},
+    {"GET", "/v2/myspace/visit/random", 0, "room visit"},
+    {"POST", "/v2/myspace/vote", 0, "room visit"},
+    {"GET", "/v1/achievement", 23, "room visit"},
+    {"GET", "/v1/daily_mission", 25, "room visit"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

@@ -303,7 +303,8 @@ void PlantSeed(GameState& game, const Seed& seed) {
             }
         }
         for (const std::string_view name :
-             {"new_mark", "user_chapter_data", "locked_contents", "restore_code"}) {
+             {"new_mark", "user_chapter_data", "locked_contents", "restore_code", "myspace_interior",
+              "myspace_timeline"}) {
             if (const json::value* value = from.if_contains(name)) {
                 account->Value(name) = *value;
             }
