@@ -28,6 +28,7 @@ constexpr std::array kTargets = {
     Target{"log_secrets", &SetUpLogSecrets, &OneLogSecrets},
     Target{"login_reply", &SetUpLoginReply, &OneLoginReply},
     Target{"room", &SetUpRoom, &OneRoom},
+    Target{"guestbook", &SetUpGuestbook, &OneGuestbook},
     Target{"settings", &SetUpSettings, &OneSettings},
     Target{"social", &SetUpSocial, &OneSocial},
     Target{"stage_rank", &SetUpStageRank, &OneStageRank},

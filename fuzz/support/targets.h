@@ -41,6 +41,8 @@ void SetUpLoginReply();
 void OneLoginReply(Bytes input);
 void SetUpRoom();
 void OneRoom(Bytes input);
+void SetUpGuestbook();
+void OneGuestbook(Bytes input);
 void SetUpSettings();
 void OneSettings(Bytes input);
 void SetUpTables();

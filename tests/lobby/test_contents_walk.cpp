@@ -305,7 +305,7 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::TheatreGarden, {OpensPage(eUIPage::UICreationTheaterField)}},
         {Move::MyspaceInterior, {OpensPage(eUIPage::UIMyspaceInterior)}},
         {Move::MyspaceInventory, {OpensPage(eUIPage::UIMyspaceInventory)}},
-        {Move::MyspaceVisitRoom, {MissesTemplate(eUIPage::UIMyspaceVisitRoom)}},
+        {Move::MyspaceVisitRoom, {OpensPage(eUIPage::UIMyspaceVisitRoom)}},
     };
     // The chat's notice of the day has been seen: it is no error.
     engine::Settings::SetInt(UIChat::OPEN_DAY_KEY, UIChat::NoticeDay());

@@ -186,6 +186,11 @@ struct ServerSettings {
     json::array clubLevelRows;
     json::array clubMoodRows;
     json::array clubRankDetailRows;
+    // The stamp tour's seasons, missions and steps: a gift earns its mission's stamps and rank
+    // points, the club's stamps its step.
+    json::array clubStampSeasonRows;
+    json::array clubStampMissionRows;
+    json::array clubStampStepRows;
     json::array secretLabRecipeRows;
     json::array secretLabMaterialRows;
     json::array secretLabPotionRows;
