@@ -435,6 +435,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/UIPrefabs/CommonLoadingPrefab",
     "UI/UIPrefabs/StageMove",
     "UI/UIPrefabs/TextLoadingPrefab",
+    "UI/UIPrefabs/UIShareDetail",
 };
 
 // The testers' pages and popups, which only a build with the QA tools holds.
