@@ -463,6 +463,31 @@ void DiceRolls(devserver::GameApi& api) {
     server.Stop();
 }
 
+// The stand-in's own answers to roulette spins, over loopback: the day's free spin, the paid ones
+// to the limit, and a spin refused past it.
+void RouletteSpins(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    const std::string session = api.OpenSession(userId);
+    api.SetUserRecordValue(userId, "free_sapphire", 100);
+    for (int spin = 0; spin < 6; ++spin) {
+        const boost::json::object body{{"session", session}, {"ads_id", 62}};
+        auto request = engine::WebRequest::Post(server.BaseUrl() + "/v1/ads",
+                                                boost::json::serialize(body), "application/json");
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        Seed("roulette_spin", "spin-" + std::to_string(spin), request->Body());
+    }
+    server.Stop();
+}
+
 int main(int argc, char** argv) {
     const fs::path source =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUNWAY_CONTENT_DIR).parent_path();
@@ -477,6 +502,7 @@ int main(int argc, char** argv) {
     Answers(api);
     BingoPicks(api);
     DiceRolls(api);
+    RouletteSpins(api);
     Tables(source);
     Formats();
     Archives(source);

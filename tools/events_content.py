@@ -52,6 +52,48 @@ def dice_tables():
                folder=CLIENT)
 
 
+ROULETTE_SEASON = 1
+ROULETTE_AD = 62
+
+
+def roulette_tables():
+    """The roulette's season with its eleven rewards (ids 12 to 22, so the wheel's slots follow
+    the rows' order rather than their ids), its accumulated reward after five spins, the
+    advertisement row that counts the spins (five a day) and the side menu's roulette row."""
+    merge_rows("reward_table.json", [
+        reward(6301, coin=100), reward(6302, heart=2), reward(6303, coin=300),
+        reward(6304, sapphire=5), reward(6305, item_id=BINGO_TICKET, item_cnt=1),
+        reward(6306, coin=500), reward(6307, heart=5), reward(6308, sapphire=10),
+        reward(6309, coin=1000), reward(6310, item_id=BINGO_TICKET, item_cnt=2),
+        reward(6311, wear_id=503), reward(6320, coin=2000)])
+    merge_rows("spinner_detail.json", [{"id": 1, "current_season_id": ROULETTE_SEASON}])
+    chances = [1800, 1400, 1200, 800, 1000, 900, 900, 500, 400, 700, 400]
+    merge_rows("spinner_reward.json", [
+        {"id": 12 + i, "season_id": ROULETTE_SEASON, "reward_prob": chance, "reward_id": 6301 + i}
+        for i, chance in enumerate(chances)])
+    merge_rows("spinner_board.json", [{"id": ROULETTE_SEASON, "acc_required_cnt": 5,
+                                       "acc_reward_id": 6320}])
+    merge_rows("advertisement_reward.json", [
+        {"id": ROULETTE_AD, "ad_type": 9, "limit_cnt": 5, "reward_id": 0}])
+    merge_rows("sidemenu.json", [{"id": 5, "menutype": 13, "menutype_id": 0,
+                                  "icon_image": "icon_roulette", "menu_language_id": "side_roulette"}],
+               folder=CLIENT)
+
+
+ROULETTE_TEXTS = {
+    "side_roulette": ("Roulette", "룰렛", "ルーレット", "轮盘", "輪盤"),
+    "spinner_title": ("Style roulette", "스타일 룰렛", "スタイルルーレット", "时尚轮盘", "時尚輪盤"),
+    "spinner_detail1": ("Spins towards the bonus", "보너스까지 돌린 횟수", "ボーナスまでの回転数", "距奖励的旋转次数",
+                        "距獎勵的旋轉次數"),
+    "spinner_detail2": ("The first spin of the day is free", "오늘의 첫 회전은 무료예요", "本日最初の回転は無料",
+                        "每天第一次旋转免费", "每天第一次旋轉免費"),
+    "spinner_done": ("Taken", "받음", "受取済み", "已领取", "已領取"),
+    "spinner_reward": ("Bonus", "보너스", "ボーナス", "奖励", "獎勵"),
+    "spinner_reward_warning": ("Spin a few more times for the bonus", "보너스를 받으려면 더 돌려야 해요",
+                               "ボーナスにはもう少し回してください", "再转几次即可领取奖励", "再轉幾次即可領取獎勵"),
+}
+
+
 def pictures():
     c = Canvas(64, 64)
     c.rect(6, 14, 58, 50, rgb("ff8fb1"))
@@ -163,7 +205,8 @@ TEXTS = {
 WRITTEN = [os.path.join(STATIC, name) for name in (
     "item_table.json", "reward_table.json", "bingo_detail.json", "bingo_reward.json",
     "bingo_line_reward.json", "event_marble_season.json", "event_marble_slot_reward.json",
-    "event_marble_complete_reward.json", "advertisement_reward.json")] + [os.path.join(CLIENT, name) for name in (
+    "event_marble_complete_reward.json", "advertisement_reward.json", "spinner_detail.json",
+    "spinner_reward.json", "spinner_board.json")] + [os.path.join(CLIENT, name) for name in (
         "item_uidata.json", "sidemenu.json")]
 
 
@@ -179,6 +222,8 @@ if __name__ == "__main__":
     pictures()
     tables()
     dice_tables()
+    roulette_tables()
     missions_content.add_texts(TEXTS)
     missions_content.add_texts(DICE_TEXTS)
+    missions_content.add_texts(ROULETTE_TEXTS)
     trim(WRITTEN)

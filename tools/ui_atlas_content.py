@@ -448,6 +448,16 @@ def die_face():
     return c
 
 
+def wheel():
+    c = Canvas(CELL, CELL)
+    c.ellipse(32, 32, 26, 26, WHITE)
+    c.ellipse(32, 32, 20, 20, rgb("f2c94c"))
+    for x, y in ((32, 16), (46, 32), (32, 48), (18, 32)):
+        c.ellipse(x, y, 4, 4, rgb("6b3361"))
+    polygon(c, [(26, 2), (38, 2), (32, 12)], rgb("e0475a"))
+    return c
+
+
 def back_arrow():
     c = Canvas(CELL, CELL)
     polygon(c, [(8, 32), (30, 12), (30, 24), (56, 24), (56, 40), (30, 40), (30, 52)], WHITE)
@@ -502,6 +512,7 @@ DRAWINGS = {
     "icon_hud_home": home,
     "icon_bingo": bingo_card,
     "icon_dice": die_face,
+    "icon_roulette": wheel,
 }
 for _prefix in ("page_icon_grade_star", "popup_icon_grade_star"):
     DRAWINGS[_prefix + "_1"] = lambda: grade_star(1)

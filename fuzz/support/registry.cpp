@@ -26,6 +26,7 @@ constexpr std::array kTargets = {
     Target{"log_secrets", &SetUpLogSecrets, &OneLogSecrets},
     Target{"login_reply", &SetUpLoginReply, &OneLoginReply},
     Target{"room", &SetUpRoom, &OneRoom},
+    Target{"roulette_spin", &SetUpRouletteSpin, &OneRouletteSpin},
     Target{"settings", &SetUpSettings, &OneSettings},
     Target{"social", &SetUpSocial, &OneSocial},
     Target{"tables", &SetUpTables, &OneTables},

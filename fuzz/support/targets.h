@@ -17,6 +17,8 @@ void SetUpBingoPick();
 void OneBingoPick(Bytes input);
 void SetUpDiceRoll();
 void OneDiceRoll(Bytes input);
+void SetUpRouletteSpin();
+void OneRouletteSpin(Bytes input);
 void SetUpCompetitions();
 void OneCompetitions(Bytes input);
 void SetUpSocial();

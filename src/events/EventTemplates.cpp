@@ -8,6 +8,7 @@
 #include "events/BingoTemplates.h"
 #include "events/DiceTemplates.h"
 #include "events/EventPackageSlot.h"
+#include "events/RouletteTemplates.h"
 #include "ui/CustomButton.h"
 #include "ui/UITemplateKit.h"
 
@@ -107,6 +108,9 @@ std::vector<UITemplateRow> Rows() {
         rows.push_back(std::move(row));
     }
     for (UITemplateRow& row : DiceTemplates::Rows()) {
+        rows.push_back(std::move(row));
+    }
+    for (UITemplateRow& row : RouletteTemplates::Rows()) {
         rows.push_back(std::move(row));
     }
     return rows;

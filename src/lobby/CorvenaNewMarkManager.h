@@ -229,7 +229,7 @@ public:
     bool CheckEventDice() const;
     bool CheckBingoNewMark() const;
     bool CheckRouletteNewMark() const;
-    bool CheckRouletteCanReward() const;
+    bool CheckRouletteCanReward() const override;
     bool CheckLuckyday() const;
     bool CheckLuckyColorRewardNewMark() const;
     bool CheckComebackUserNewMark() const;

@@ -45,6 +45,7 @@ public:
     void SetStypeArenaEvent(bool) override {}
     bool CheckStyleArenaEvent() const override { return {}; }
     bool CheckVoteRewardNewMark() const override { return {}; }
+    bool CheckRouletteCanReward() const override { return {}; }
 };
 
 using Slot = RegisteredInstance<INewMarks, NoNewMarks>;

@@ -65,6 +65,8 @@ public:
     virtual void SetStypeArenaEvent(bool enable) = 0;
     virtual bool CheckStyleArenaEvent() const = 0;
     virtual bool CheckVoteRewardNewMark() const = 0;
+    // The roulette's accumulated reward is reached and not yet taken.
+    virtual bool CheckRouletteCanReward() const = 0;
 
     static INewMarks& Get();
     static void Register(INewMarks& (*instance)());

@@ -277,7 +277,7 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::DailyMission, {OpensPopup(eUIPopup::UIPopupDailyMission)}},
         {Move::EventPage, {OpensPopup(eUIPopup::UIPopupNoticeList)}},
         {Move::EventLuckyShop, {OpensPopup(eUIPopup::UIPopupEventLuckyShop)}},
-        {Move::Roulette, {MissesTemplate(eUIPopup::UIPopupEventRoulette)}},
+        {Move::Roulette, {OpensPopup(eUIPopup::UIPopupEventRoulette)}},
         {Move::FashionWeekEvent, {Toasts("event_exchange_expired")}},
         {Move::SeasonPass, {Toasts("txt_event_finish")}},
         {Move::EventRecharge, {Toasts("event_exchange_expired")}},

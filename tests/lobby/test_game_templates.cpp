@@ -244,6 +244,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Popup/UIPopupDesignCraft",
     "UI/Popup/UIPopupEventLuckyShop",
     "UI/Popup/UIPopupEventRollplayResult",
+    "UI/Popup/UIPopupEventRoulette",
     "UI/Popup/UIPopupEventluckyShop_GachaAction",
     "UI/Popup/UIPopupExchangeShopPurchase",
     "UI/Popup/UIPopupFAQ",

@@ -725,6 +725,36 @@ bool PlayDiceBoard(RoadPlayer& player) {
     return RoadPlayer::DiceRolled();
 }
 
+// The side menu's roulette: the popup opened, the day's free spin, the wheel stopped on the
+// server's reward and that reward confirmed, then the popup closed. A roulette already spun (a
+// leg walked again after a reset) is not spun again.
+bool PlayRoulette(RoadPlayer& player) {
+    const std::string spin = "UI Root/Popup/UIPopupEventRoulette/UIPopupNormal/btnSpin";
+    const std::string close = "UI Root/Popup/UIPopupEventRoulette/UIPopupNormal/button_close";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!player.Tap("UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview/"
+                    "sidemenuGrid/icon_roulette") ||
+        !player.RunUntil([&spin] { return Shown(spin) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!RoadPlayer::RouletteSpun()) {
+        if (!player.Tap(spin) ||
+            !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 20000ms) || NoticeShown()) {
+            return false;
+        }
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        player.Tap(reward);
+        if (!player.RunUntil([&close] { return Shown(close); }, 10000ms)) {
+            return false;
+        }
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    player.Tap(close);
+    player.Wait(0.5);
+    return RoadPlayer::RouletteSpun();
+}
+
 // The brand zone: from the bottom menu's dial, Maison Rose's home and its collection, where the
 // reward of the set the collection leg completed is taken (its material shown second).
 bool PlayBrandZone(RoadPlayer& player) {
@@ -819,7 +849,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 16> kLegs = {{
+constexpr std::array<Leg, 17> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -836,6 +866,7 @@ constexpr std::array<Leg, 16> kLegs = {{
     {"style arena", &RoadPlayer::ArenaRanked, &PlayStyleArena},
     {"fashion week", &RoadPlayer::WeekVoted, &PlayFashionWeek},
     {"dice board", &RoadPlayer::DiceRolled, &PlayDiceBoard},
+    {"roulette", &RoadPlayer::RouletteSpun, &PlayRoulette},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -924,6 +955,11 @@ bool RoadPlayer::ShopBought() {
 
 bool RoadPlayer::DiceRolled() {
     return DataManager::Instance().serverEventDiceData.current_slot_id > 1;
+}
+
+bool RoadPlayer::RouletteSpun() {
+    const auto& roulette = DataManager::Instance().serverRouletteData;
+    return roulette && roulette->acc_cnt > 0;
 }
 
 bool RoadPlayer::BingoPicked() {

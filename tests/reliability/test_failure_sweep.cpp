@@ -153,6 +153,9 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/event/marble", 0, "dice board"},
     {"GET", "/v1/achievement", 17, "dice board"},
     {"GET", "/v1/daily_mission", 19, "dice board"},
+    // The roulette: its record from the side menu, the day's free spin.
+    {"GET", "/v1/event/spinner", 1, "roulette"},
+    {"POST", "/v1/ads", 0, "roulette"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

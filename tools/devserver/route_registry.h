@@ -180,6 +180,13 @@ struct ServerSettings {
     json::array diceSeasonRows;
     json::array diceTileRows;
     json::array diceGoalRows;
+    // ---- the roulette ----
+    // The sample's roulette season, its rewards and boards, and the advertisement rows whose
+    // roulette row counts the spins (the same folder).
+    json::array spinnerDetailRows;
+    json::array spinnerRewardRows;
+    json::array spinnerBoardRows;
+    json::array adRewardRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

@@ -130,7 +130,11 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"secret_lab_potion.json", &settings.secretLabPotionRows},
         {"event_marble_season.json", &settings.diceSeasonRows},
         {"event_marble_slot_reward.json", &settings.diceTileRows},
-        {"event_marble_complete_reward.json", &settings.diceGoalRows}};
+        {"event_marble_complete_reward.json", &settings.diceGoalRows},
+        {"spinner_detail.json", &settings.spinnerDetailRows},
+        {"spinner_reward.json", &settings.spinnerRewardRows},
+        {"spinner_board.json", &settings.spinnerBoardRows},
+        {"advertisement_reward.json", &settings.adRewardRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;

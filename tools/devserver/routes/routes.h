@@ -71,6 +71,7 @@ void AddVendingRoutes(RouteRegistry& routes);
 // The vending machines: their counters and picks.
 void AddVendingMachineRoutes(RouteRegistry& routes);
 void AddMiniGameRoutes(RouteRegistry& routes);
+void AddRouletteRoutes(RouteRegistry& routes);
 // ---- designer favour (test tools) ----
 void AddDesignerFavorRoutes(RouteRegistry& routes);
 inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefix) {
@@ -107,6 +108,7 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddVendingRoutes(routes);
     AddVendingMachineRoutes(routes);
     AddMiniGameRoutes(routes);
+    AddRouletteRoutes(routes);
     // ---- designer favour (test tools) ----
     AddDesignerFavorRoutes(routes);
 }
