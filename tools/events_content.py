@@ -57,8 +57,8 @@ ROULETTE_AD = 62
 
 
 def roulette_tables():
-    """The roulette's season with its eleven rewards (ids 12 to 22, so the wheel's slots follow
-    the rows' order rather than their ids), its accumulated reward after five spins, the
+    """The roulette's season with its eleven rewards (ids 101 to 111: they do not start one above a
+    multiple of 11, so the wheel's slots must follow the rows' order rather than their ids), its accumulated reward after five spins, the
     advertisement row that counts the spins (five a day) and the side menu's roulette row."""
     merge_rows("reward_table.json", [
         reward(6301, coin=100), reward(6302, heart=2), reward(6303, coin=300),
@@ -69,7 +69,7 @@ def roulette_tables():
     merge_rows("spinner_detail.json", [{"id": 1, "current_season_id": ROULETTE_SEASON}])
     chances = [1800, 1400, 1200, 800, 1000, 900, 900, 500, 400, 700, 400]
     merge_rows("spinner_reward.json", [
-        {"id": 12 + i, "season_id": ROULETTE_SEASON, "reward_prob": chance, "reward_id": 6301 + i}
+        {"id": 101 + i, "season_id": ROULETTE_SEASON, "reward_prob": chance, "reward_id": 6301 + i}
         for i, chance in enumerate(chances)])
     merge_rows("spinner_board.json", [{"id": ROULETTE_SEASON, "acc_required_cnt": 5,
                                        "acc_reward_id": 6320}])

@@ -35,7 +35,7 @@ void OneRouletteSpin(Bytes input) {
     }
     // The sample season's ids.
     std::vector<int> season;
-    for (int id = 12; id <= 22; ++id) {
+    for (int id = 101; id <= 111; ++id) {
         season.push_back(id);
     }
     const int slot = RouletteWheel::SlotIndex(season, spin->spinner_data.spinner_reward);

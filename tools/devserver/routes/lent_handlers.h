@@ -2,6 +2,7 @@
 // What one feature's route file lends to another's routes, so that neither includes the other:
 // the handler stays with the feature whose state it changes, the route with the path it answers.
 
+#include <cstdint>
 #include <optional>
 
 #include "devserver/route_registry.h"
@@ -23,5 +24,14 @@ Reply ChangeWealthForTesters(Call& call);
 inline constexpr const char* kChangeWealthAbout =
     "testers only (--qa): one currency key of the own account set to its number, \"sapphire\" "
     "through the free pool: {that key: the value}; 9900 without --qa, 25005 for another account";
+
+// A roulette spin (POST /v1/ads, the advertisements' route in minigames.cpp) when `ad` is the
+// roulette's advertisement, else none; and the login's advertisement counters (the user-data
+// route) with the roulette's, at 0, added before the first spin so the wheel knows its counter.
+// The roulette's (roulette.cpp).
+namespace roulette {
+std::optional<Reply> Spin(Call& call, std::int64_t ad);
+json::array WatchTable(Call& call);
+}  // namespace roulette
 
 }  // namespace devserver

@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "devserver/routes/purse.h"
-#include "devserver/routes/roulette.h"
+#include "devserver/routes/lent_handlers.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
 

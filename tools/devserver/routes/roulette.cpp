@@ -10,12 +10,11 @@
 // drawn by its reward_prob, paid through the purse; the season's spinner_board.json row names how
 // many spins bring the accumulated reward, paid once.
 
-#include "devserver/routes/roulette.h"
-
 #include <algorithm>
 #include <string>
 
 #include "devserver/routes/feature_state.h"
+#include "devserver/routes/lent_handlers.h"
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"

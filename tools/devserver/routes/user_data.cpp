@@ -1,7 +1,7 @@
 // The player's user tables, new marks, the asset-package sizes and the players' profiles.
 
 #include "devserver/routes/feature_state.h"
-#include "devserver/routes/roulette.h"
+#include "devserver/routes/lent_handlers.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
 
