@@ -732,8 +732,13 @@ bool PlayRoulette(RoadPlayer& player) {
     const std::string spin = "UI Root/Popup/UIPopupEventRoulette/UIPopupNormal/btnSpin";
     const std::string close = "UI Root/Popup/UIPopupEventRoulette/UIPopupNormal/button_close";
     const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
-    if (!player.Tap("UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview/"
-                    "sidemenuGrid/icon_roulette") ||
+    // The roulette's row sits below the menu's fold: the list is dragged up first.
+    const std::string menu = "UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview/"
+                             "sidemenuGrid/";
+    player.Wait(2.0);
+    engine::Input::DragObject(menu + "icon_bingo", {0.0f, 250.0f}, 30);
+    player.Wait(1.0);
+    if (!player.Tap(menu + "icon_roulette") ||
         !player.RunUntil([&spin] { return Shown(spin) || NoticeShown(); }, 15000ms) || NoticeShown()) {
         return false;
     }
