@@ -28,5 +28,5 @@ struct RecvRouletteSpin {
 BOOST_DESCRIBE_STRUCT(RecvRouletteSpin, (), (spinner_data, user_spinner, reward_data))
 
 // The spin read from the answer's "msg"; none when the row won, the count or the reward is
-// missing or not of its kind, since the server has then granted what the client cannot show.
+// missing or not of its kind.
 std::optional<RecvRouletteSpin> ReadRouletteSpin(const boost::json::value& msg);

@@ -236,6 +236,8 @@ void UIPopupEventRoulette::OnSpun(const boost::json::value& envelope, bool useSa
     const boost::json::value* msg = whole != nullptr ? whole->if_contains("msg") : nullptr;
     const std::optional<RecvRouletteSpin> spin = msg != nullptr ? ReadRouletteSpin(*msg) : std::nullopt;
     if (!spin) {
+        // The wheel cannot show what the server granted: it keeps its idle turn.
+        engine::Log::Error(kTag, "roulette spin answer unreadable");
         return;
     }
     DataManager& data = DataManager::Instance();

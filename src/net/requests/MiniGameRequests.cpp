@@ -7,7 +7,6 @@
 #include "engine/log.h"
 #include "engine/web_request.h"
 #include "events/EventRecords.h"
-#include "events/RouletteSpinData.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
@@ -49,15 +48,10 @@ struct AdsBody {
 BOOST_DESCRIBE_STRUCT(AdsBody, (), (session, ads_id))
 
 // RecvPostAds and RecvPostRouletteAds: the watch counted, and the garden of a garden reset the
-// advertisement paid for (nothing dug in it yet); [true], or for the roulette [envelope]. A spin's
-// answer without its row, count and reward is a failed one: the server granted something the
-// wheel cannot show, so nothing is counted and the common failure path takes it.
+// advertisement paid for (nothing dug in it yet); [true], or for the roulette (and the in-app
+// shop's advertisements, which read their grant from it) [envelope].
 Reply AdsReply(bool isRoulette) {
-    return Reply([isRoulette](const Answer& reply) -> std::optional<ParameterArray> {
-               if (isRoulette && !ReadRouletteSpin(reply.Msg())) {
-                   engine::Log::Error("NetworkManager", "roulette spin answer unreadable");
-                   return std::nullopt;
-               }
+    return Reply([isRoulette](const Answer& reply) {
                const int adsId = answer::Int(SentTree(reply.sent), "ads_id");
                ServerAdRewad& watched = DataManager::Instance().serverAdRewardData[adsId];
                watched.ad_id = adsId;
