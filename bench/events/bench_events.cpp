@@ -17,6 +17,7 @@
 
 #include <boost/json.hpp>
 
+#include "goal.h"
 #include "app/GameStartup.h"
 #include "core/TolerantConverters.h"
 #include "engine/engine.h"
@@ -136,6 +137,7 @@ void BM_BingoPickLineCheck(benchmark::State& state) {
     state.counters["lines"] = world.page->currentClearLine;
 }
 BENCHMARK(BM_BingoPickLineCheck)->Unit(benchmark::kMicrosecond);
+RUNWAY_GOAL("BM_BingoPickLineCheck", "us", AtMost, 100);
 
 void BM_BingoYearTablesAtEntry(benchmark::State& state) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());
@@ -156,6 +158,7 @@ void BM_BingoYearTablesAtEntry(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(found);
 }
 BENCHMARK(BM_BingoYearTablesAtEntry)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_BingoYearTablesAtEntry", "ms", AtMost, 4);
 
 // ---- the dice board ----
 

@@ -23,6 +23,10 @@ void SetUpCompetitions();
 void OneCompetitions(Bytes input);
 void SetUpSocial();
 void OneSocial(Bytes input);
+void SetUpClubAnswers();
+void OneClubAnswers(Bytes input);
+void SetUpChatMail();
+void OneChatMail(Bytes input);
 void SetUpDates();
 void OneDates(Bytes input);
 void SetUpEnvelope();
@@ -45,5 +49,7 @@ void SetUpTextConverters();
 void OneTextConverters(Bytes input);
 void SetUpTextFormat();
 void OneTextFormat(Bytes input);
+void SetUpStageRank();
+void OneStageRank(Bytes input);
 
 }  // namespace fuzz

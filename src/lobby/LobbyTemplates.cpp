@@ -41,6 +41,9 @@ GameObject* LobbyTemplates::BuildMainLobby(GameObject* parent) {
         kit::Button("btnScreenshot", root, {300.0f, 420.0f}, {90.0f, 90.0f}, "lbScreenshot");
     kit::Caption(capture, "lbScreenshot")->SetText("[o]");
     kit::Bind(capture, page, &UIMainLobby::OnClickScreenshot);
+    CustomButton* chat = kit::Button("btnChat", root, {300.0f, 310.0f}, {90.0f, 90.0f}, "lbChat");
+    kit::Caption(chat, "lbChat")->SetText("Chat");
+    kit::Bind(chat, page, &UIMainLobby::OnClickChat);
     return kit::Finish(root);
 }
 
