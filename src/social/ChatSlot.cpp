@@ -293,7 +293,7 @@ void ChatSlot::OnClickedDeclare() {
     }
     const DataManager& data = DataManager::Instance();
     const std::string room =
-        page->Type() == UIChat::eType::club ? data.serverClubData.detail.club_name : "Lobby";
+        page->Type() == UIChat::eType::club ? data.serverClubData.detail.name : "Lobby";
     engine::Platform::Mail().OpenMailLink(
         ReportLink(cell_->chatData, room, data.m_cMyInfo->user_id));
 }

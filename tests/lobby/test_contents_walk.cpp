@@ -47,9 +47,6 @@ std::string OpensPopup(eUIPopup popup) {
 std::string MissesTemplate(eUIPage page) {
     return "missing " + UIPageName(page);
 }
-std::string MissesTemplate(eUIPopup popup) {
-    return "missing " + UIPopupName(popup);
-}
 std::string Toasts(const std::string& key) {
     return "toast " + key;
 }
