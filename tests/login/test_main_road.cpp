@@ -255,8 +255,15 @@ TEST_F(MainRoad, TheDailyMissionsClaimTheMissionTheFirstContestCompleted) {
     engine.RunFrames(3);
 
     // The side menu stands open in the lobby: its daily missions, and the stage mission's row.
-    ASSERT_TRUE(player.Tap("UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/"
-                           "sidemenuScrollview/sidemenuGrid/icon_dailymission"));
+    // The lobby's entry requests hold the loading cover over it first, as a player sees them.
+    const std::string daily = "UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/"
+                              "sidemenuScrollview/sidemenuGrid/icon_dailymission";
+    ASSERT_TRUE(player.WaitFor([&daily] {
+        const auto at = engine::Input::ScreenPointOf(daily);
+        const engine::GameObject* hit = at ? engine::Input::TouchedAt(*at) : nullptr;
+        return hit != nullptr && hit == engine::GameObject::Find(daily);
+    }));
+    ASSERT_TRUE(player.Tap(daily));
     const auto popup = [] {
         return UIManager::Instance().GetCurrentPopupInstance<UIPopupDailyMission>();
     };
