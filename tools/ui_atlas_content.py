@@ -458,6 +458,27 @@ def wheel():
     return c
 
 
+def quiz_card():
+    c = Canvas(CELL, CELL)
+    c.rect(10, 8, 54, 56, WHITE)
+    c.rect(16, 14, 48, 50, rgb("7b6fd6"))
+    c.ellipse(32, 27, 9, 8, WHITE)
+    c.ellipse(32, 27, 4, 3, rgb("7b6fd6"))
+    c.rect(30, 34, 35, 40, WHITE)
+    c.ellipse(32, 45, 3, 3, WHITE)
+    return c
+
+
+def clover():
+    c = Canvas(CELL, CELL)
+    green = rgb("5cb85c")
+    for x, y in ((24, 22), (40, 22), (24, 38), (40, 38)):
+        c.ellipse(x, y, 10, 10, green)
+    c.rect(30, 44, 34, 60, rgb("3e8e41"))
+    c.ellipse(32, 30, 4, 4, rgb("f2c94c"))
+    return c
+
+
 def back_arrow():
     c = Canvas(CELL, CELL)
     polygon(c, [(8, 32), (30, 12), (30, 24), (56, 24), (56, 40), (30, 40), (30, 52)], WHITE)
@@ -574,6 +595,8 @@ DRAWINGS = {
     "icon_menu_interior": room_sofa,
     "icon_menu_propinventory": room_box,
     "icon_roulette": wheel,
+    "icon_quiz": quiz_card,
+    "icon_luckyday": clover,
 }
 # The room inventory's tabs, each with its lit "_on" twin.
 for _tab, _draw in (("bookmark", lambda: book("heart")), ("character", lambda: people(1)),

@@ -29,6 +29,8 @@ constexpr std::array kTargets = {
     Target{"login_reply", &SetUpLoginReply, &OneLoginReply},
     Target{"room", &SetUpRoom, &OneRoom},
     Target{"roulette_spin", &SetUpRouletteSpin, &OneRouletteSpin},
+    Target{"quiz_state", &SetUpQuizState, &OneQuizState},
+    Target{"lucky_color", &SetUpLuckyColor, &OneLuckyColor},
     Target{"settings", &SetUpSettings, &OneSettings},
     Target{"social", &SetUpSocial, &OneSocial},
     Target{"stage_rank", &SetUpStageRank, &OneStageRank},

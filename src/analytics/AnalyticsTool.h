@@ -178,4 +178,6 @@ public:
     static void BingoAllCompleteReward();
     // A bingo pick answered: "bingo" with "bingo_detail_id" = the board's event id.
     static void Bingo(int eventId);
+    // The lucky colour's reward answered: "luckycolor" without parameters. Not ready: nothing.
+    static void LuckyColor();
 };

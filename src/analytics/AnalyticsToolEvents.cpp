@@ -15,6 +15,14 @@ void AnalyticsTool::BingoAllCompleteReward() {
     engine::Platform::Analytics().LogEvent("bingo_all", {});
 }
 
+void AnalyticsTool::LuckyColor() {
+    if (!AnalyticsReadiness::Ready()) {
+        return;
+    }
+    engine::Log::Debug("FBLog", "AnalyticsTool::LuckyColor()");
+    engine::Platform::Analytics().LogEvent("luckycolor", {});
+}
+
 void AnalyticsTool::Bingo(int eventId) {
     LogCustomEvent("bingo", {{"bingo_detail_id", eventId}});
 }

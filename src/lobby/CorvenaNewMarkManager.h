@@ -110,7 +110,7 @@ public:
     void UnMarkNewEventLuckyShop(int id) override;
     static std::string GetEventLuckyShopKey(int type);
     void ReleasEventRechargeNewSeason();
-    void ReleaseLuckyday();
+    void ReleaseLuckyday() override;
     // "profileFrame_newmark" and "profileNametag_newmark": a new frame or name tag was gained.
     void SetProfileFrame();
     void SetProfileEntitle() override;

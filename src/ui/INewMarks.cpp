@@ -55,6 +55,7 @@ public:
     void ReleaseClubChat() override {}
     void ReleaseInappMailNewMark() override {}
     bool CheckRouletteCanReward() const override { return {}; }
+    void ReleaseLuckyday() override {}
 };
 
 using Slot = RegisteredInstance<INewMarks, NoNewMarks>;

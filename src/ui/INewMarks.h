@@ -82,6 +82,8 @@ public:
     virtual void ReleaseInappMailNewMark() = 0;
     // The roulette's accumulated reward is reached and not yet taken.
     virtual bool CheckRouletteCanReward() const = 0;
+    // Today's lucky day is seen (its red dot off until another day).
+    virtual void ReleaseLuckyday() = 0;
 
     static INewMarks& Get();
     static void Register(INewMarks& (*instance)());

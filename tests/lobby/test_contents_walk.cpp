@@ -272,9 +272,9 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::Bingo, {OpensPage(eUIPage::UIEventBingo)}},
         {Move::Achievement, {OpensPage(eUIPage::UIAchievement)}},
         {Move::JangFriendDiary, {OpensPage(eUIPage::UIGirlTemple)}},
-        // The sample's quiz, fashion-week, recharge and craft seasons are over on the server's
-        // today; its dice season runs.
-        {Move::EventQuiz, {Toasts("event_exchange_expired")}},
+        // The sample's fashion-week, recharge and craft seasons are over on the server's today;
+        // its quiz and dice seasons run.
+        {Move::EventQuiz, {OpensPage(eUIPage::UIEventQuizMain)}},
         {Move::EventDice, {OpensPage(eUIPage::UIEventDicegame)}},
         {Move::DailyMission, {OpensPopup(eUIPopup::UIPopupDailyMission)}},
         {Move::EventPage, {OpensPopup(eUIPopup::UIPopupNoticeList)}},

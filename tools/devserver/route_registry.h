@@ -197,6 +197,14 @@ struct ServerSettings {
     json::array spinnerRewardRows;
     json::array spinnerBoardRows;
     json::array adRewardRows;
+    // ---- the quiz ----
+    // The sample's quiz seasons, their questions and their goals (the same folder).
+    json::array quizSeasonRows;
+    json::array quizQuestionRows;
+    json::array quizGoalRows;
+    // ---- the lucky colour ----
+    // The skill cards its reward draws from (the same folder).
+    json::array luckyColorRewardRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

@@ -142,7 +142,11 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"spinner_detail.json", &settings.spinnerDetailRows},
         {"spinner_reward.json", &settings.spinnerRewardRows},
         {"spinner_board.json", &settings.spinnerBoardRows},
-        {"advertisement_reward.json", &settings.adRewardRows}};
+        {"advertisement_reward.json", &settings.adRewardRows},
+        {"event_quiz_season.json", &settings.quizSeasonRows},
+        {"event_quiz_question.json", &settings.quizQuestionRows},
+        {"event_quiz_reward.json", &settings.quizGoalRows},
+        {"lucky_color_reward.json", &settings.luckyColorRewardRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;

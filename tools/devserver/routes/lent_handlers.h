@@ -34,4 +34,11 @@ std::optional<Reply> Spin(Call& call, std::int64_t ad);
 json::array WatchTable(Call& call);
 }  // namespace roulette
 
+// The quiz's season in play (none out of season) and the account's quiz plays refilled to now
+// (the recharge route in minigames.cpp buys them). The quiz's (quiz.cpp).
+namespace quiz {
+const json::object* SeasonInPlay(Call& call);
+json::object& Plays(Call& call, const json::object& season);
+}  // namespace quiz
+
 }  // namespace devserver

@@ -1,11 +1,12 @@
 // The quiz, the dice board, the roulette, the sapphire recharge of quiz plays and dice, and the
 // advertisements. Per account: "event_goods" ({event_type 1 the quiz or 2 the dice, season_id,
 // cnt, max_cnt, refill_remain, last_refill_time}), "quiz" ({gather_point}), "marble" (the board's
-// progress, played in dice.cpp) and the user table "user_advertisement_watch". A quiz's right
-// answer is question_id % 4 + 1; a roulette spin is the advertisement of the roulette's type
-// (played in roulette.cpp), a garden reset of a player who has a theatre advertisement 6.
-// Recharges cost 10 sapphires of the pool named by pay_type (0 in-app, 1 free) per play or die
-// and restart the refill clock (600 seconds). An advertisement may be watched ten times.
+// progress, played in dice.cpp) and the user table "user_advertisement_watch". The quiz itself
+// is played in quiz.cpp; a roulette spin is the advertisement of the roulette's type (played in
+// roulette.cpp), a garden reset of a player who has a theatre advertisement 6. Quiz plays cost
+// the season's cost (free pool) or inapp_cost a play and restart its refill clock; dice cost 10
+// sapphires of the pool named by pay_type (0 in-app, 1 free) and restart the refill clock (600
+// seconds). An advertisement may be watched ten times.
 //
 // The in-app shop's advertisements pay for what the stand-in's own catalogue names, as many times
 // as its limit allows (the client's advertisement_reward.json rows of type inapp):
@@ -23,9 +24,7 @@
 namespace devserver {
 namespace {
 
-using rows::ObjectValue;
 
-constexpr int kNothingLeft = 46001;
 constexpr int kNoSuchEvent = 46002;
 constexpr int kAdLimit = 48001;
 constexpr int kAdWatchLimit = 10;
@@ -110,43 +109,6 @@ json::object& WatchRecord(Account& account, std::int64_t ad) {
 
 namespace {
 
-void AddGetEventQuiz(RouteRegistry& routes) {
-    routes.Add({.method = "GET",
-                .path = "/v1/event/quiz",
-                .about = "{user_quiz_data: {gather_point}, event_consume_data: the quiz plays "
-                         "{season_id, last_refill_time, refill_remain, cnt, max_cnt}}"},
-               [](Call& call) {
-                   json::object& quiz = ObjectValue(call.Player(), "quiz");
-                   return Ok(json::object{
-                       {"user_quiz_data",
-                        json::object{{"gather_point", rows::Number(quiz, "gather_point")}}},
-                       {"event_consume_data", Consume(Goods(call, 1))}});
-               });
-}
-
-void AddPostEventQuiz(RouteRegistry& routes) {
-    routes.Add({.method = "POST",
-                .path = "/v1/event/quiz",
-                .body = {{"question_id", Json::Int}, {"answer_id", Json::Int}},
-                .about = "{correct_yn, gather_point, event_consume_data}: one play; 46001 "
-                         "without plays left"},
-               [](Call& call) {
-                   json::object& goods = Goods(call, 1);
-                   if (rows::Number(goods, "cnt") < 1) {
-                       return Fail(kNothingLeft);
-                   }
-                   rows::AddTo(goods, "cnt", -1);
-                   json::object& quiz = ObjectValue(call.Player(), "quiz");
-                   const bool right = call.Int("answer_id") == call.Int("question_id") % 4 + 1;
-                   if (right) {
-                       rows::AddTo(quiz, "gather_point", 10);
-                   }
-                   return Ok(json::object{{"correct_yn", right ? "Y" : "N"},
-                                          {"gather_point", rows::Number(quiz, "gather_point")},
-                                          {"event_consume_data", Consume(goods)}});
-               });
-}
-
 void AddPostRechargeEvent(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/recharge/event",
@@ -162,14 +124,23 @@ void AddPostRechargeEvent(RouteRegistry& routes) {
                        return Fail(kNoSuchEvent);
                    }
                    json::object& record = call.Player().Record();
+                   // Quiz plays cost what the season in play says, and refill on its period.
+                   const json::object* quizSeason = type == 1 ? quiz::SeasonInPlay(call) : nullptr;
+                   if (type == 1 && quizSeason == nullptr) {
+                       return Fail(kNoSuchEvent);
+                   }
+                   const std::int64_t price =
+                       quizSeason != nullptr ? rows::Number(*quizSeason, pay == 0 ? "inapp_cost" : "cost")
+                                             : kRechargePrice;
                    if (!purse::Pay(call.Player(), pay == 0 ? "inapp_sapphire" : "free_sapphire",
-                                   kRechargePrice * count)) {
+                                   price * count)) {
                        return Fail(purse::kNotEnough);
                    }
-                   json::object& goods = Goods(call, type);
+                   json::object& goods = quizSeason != nullptr ? quiz::Plays(call, *quizSeason) : Goods(call, type);
                    rows::AddTo(goods, "cnt", count);
                    goods["last_refill_time"] = call.Now();
-                   goods["refill_remain"] = kRefillSeconds;
+                   goods["refill_remain"] =
+                       quizSeason != nullptr ? rows::Number(*quizSeason, "recharge_time") : kRefillSeconds;
                    return Ok(
                        json::object{{"event_consume_data", Consume(goods)},
                                     {"inapp_sapphire", rows::Number(record, "inapp_sapphire")},
@@ -236,8 +207,6 @@ void AddGetAds(RouteRegistry& routes) {
 }  // namespace
 
 void AddMiniGameRoutes(RouteRegistry& routes) {
-    AddGetEventQuiz(routes);
-    AddPostEventQuiz(routes);
     AddPostRechargeEvent(routes);
     AddPostAds(routes);
     AddGetAds(routes);

@@ -22,6 +22,7 @@ void AddDressRoomRoutes(RouteRegistry& routes);
 void AddEventRoutes(RouteRegistry& routes);
 void AddBingoRoutes(RouteRegistry& routes);
 void AddDiceRoutes(RouteRegistry& routes);
+void AddQuizRoutes(RouteRegistry& routes);
 // The checksums of the owned wears, items and skill cards.
 void AddInventoryRoutes(RouteRegistry& routes);
 // ---- academy, fashion week, skill cards, temple, profile, design, dispatch, theatre ----
@@ -83,6 +84,7 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddEventRoutes(routes);
     AddBingoRoutes(routes);
     AddDiceRoutes(routes);
+    AddQuizRoutes(routes);
     AddInventoryRoutes(routes);
     AddAcademyRoutes(routes);
     AddFashionWeekRoutes(routes);
