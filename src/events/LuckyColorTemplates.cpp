@@ -81,7 +81,9 @@ void BuildResult(GameObject* root, UILuckyColor* page) {
     GameObject* result = page->objResult.Get();
     page->lbResult = Ink("lbResult", result, {0.0f, 60.0f}, {600.0f, 30.0f}, 20);
     page->brandPanel = kit::Sprite("brandPanel", result, {0.0f, 0.0f}, {600.0f, 70.0f}, kPanel)->Owner();
-    page->sprBrandLogo = kit::Sprite("sprBrandLogo", page->brandPanel.Get(), {-240.0f, 0.0f}, {56.0f, 56.0f}, kCard);
+    // The brands' logos are drawn into the brand zone's atlas.
+    page->sprBrandLogo = kit::Sprite("sprBrandLogo", page->brandPanel.Get(), {-230.0f, 0.0f}, {96.0f, 56.0f});
+    page->sprBrandLogo->SetAtlasName("UI/Atlas/BrandZone");
     page->sprBrandLogo->SetDepth(2);
     page->lbBrand = Ink("lbBrand", page->brandPanel.Get(), {40.0f, 0.0f}, {480.0f, 60.0f}, 22);
     page->lbBrand->SetDepth(2);
