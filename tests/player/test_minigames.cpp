@@ -139,8 +139,9 @@ TEST_F(MiniGames, TheRouletteSpinsByAdvertisementAndPaysItsAccumulatedReward) {
     EXPECT_EQ(state.At<ServerRouletteData>(0)->acc_cnt, 5);
     EXPECT_EQ(reward.At<RecvRouletteReward>(0)->reward_data.coin, 2000);
 
+    // The sample's question 501 is answered right by its first answer.
     Results quiz;
-    network().RequestPostEventQuiz(7, 4, quiz.Catch());
+    network().RequestPostEventQuiz(501, 1, quiz.Catch());
     ASSERT_TRUE(RunUntil([&quiz] { return quiz.called; }));
     EXPECT_EQ(quiz.At<json::value>(0)->at("msg").at("correct_yn"), json::value("Y"));
 }

@@ -171,12 +171,17 @@ const std::vector<RoadRequest> kRoad = {
     // The roulette: its record from the side menu, the day's free spin.
     {"GET", "/v1/event/spinner", 1, "roulette"},
     {"POST", "/v1/ads", 0, "roulette"},
-    // The quiz: its state from the side menu, one answer.
+    // The quiz: its state from the side menu, one answer, then the lobby's missions.
     {"GET", "/v1/event/quiz", 0, "quiz"},
     {"POST", "/v1/event/quiz", 0, "quiz"},
-    // The lucky colour: the day's colour from the card hub, its reward.
+    {"GET", "/v1/achievement", 20, "quiz"},
+    {"GET", "/v1/daily_mission", 22, "quiz"},
+    // The lucky colour: the day's colour from the card hub, its reward, then the lobby's
+    // missions.
     {"GET", "/v1/snack/lucky_color", 0, "lucky colour"},
     {"POST", "/v1/snack/lucky_color", 0, "lucky colour"},
+    {"GET", "/v1/achievement", 21, "lucky colour"},
+    {"GET", "/v1/daily_mission", 23, "lucky colour"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
