@@ -88,24 +88,28 @@ void BuildResult(GameObject* root, UILuckyColor* page) {
     page->lbBrand = Ink("lbBrand", page->brandPanel.Get(), {40.0f, 0.0f}, {480.0f, 60.0f}, 22);
     page->lbBrand->SetDepth(2);
     page->collectPanel = kit::Sprite("collectPanel", result, {0.0f, -90.0f}, {600.0f, 70.0f}, kPanel)->Owner();
-    Ink("lbCollectCaption", page->collectPanel.Get(), {-170.0f, 0.0f}, {200.0f, 40.0f}, 20)->SetText("x / 10");
+    Ink("lbCollectCaption", page->collectPanel.Get(), {-170.0f, 0.0f}, {80.0f, 40.0f}, 20)->SetText("/ 10");
     page->lbCollect = Ink("lbCollect", page->collectPanel.Get(), {-230.0f, 0.0f}, {60.0f, 40.0f}, 26);
     page->lbCollect->SetDepth(2);
     page->lbBonus = Ink("lbBonus", page->collectPanel.Get(), {180.0f, 0.0f}, {160.0f, 40.0f}, 28, kCard);
     page->lbBonus->SetDepth(2);
 }
 
+// The shared compact wear cell is a list row (560 by 120, from its top-left corner): the day's
+// wears stand in two columns of five rows at a little over half its size.
+constexpr float kWearScale = 0.55f;
+
 void BuildWears(GameObject* root, UILuckyColor* page) {
-    GameObject* wears = kit::Object("objWears", root, {0.0f, -330.0f});
+    GameObject* wears = kit::Object("objWears", root, {0.0f, -170.0f});
     for (int i = 0; i < UILuckyColor::kWears; ++i) {
-        const Vec2 at{-260.0f + 130.0f * static_cast<float>(i % 5), i < 5 ? 80.0f : -80.0f};
-        GameObject* holder = kit::Object("wear" + std::to_string(i + 1), wears, at, {120.0f, 140.0f});
+        const Vec2 at{i < 5 ? -330.0f : 10.0f, -70.0f * static_cast<float>(i % 5)};
+        GameObject* holder = kit::Object("wear" + std::to_string(i + 1), wears, at);
         auto* sparkle = holder->AddComponent<LuckyColorItemSlot>();
         sparkle->effectHolder = kit::Object("effectHolder", holder);
         page->itemSlots[static_cast<size_t>(i)] = sparkle;
         GameObject* cell = engine::Templates::Instantiate("UI/Components/CommonCompactWearSlot", holder);
         if (cell != nullptr) {
-            cell->GetTransform().localScale = {0.75f, 0.75f};
+            cell->GetTransform().localScale = {kWearScale, kWearScale};
             page->wearSlots[static_cast<size_t>(i)] = cell->GetComponent<CommonCompactWearSlot>();
         }
     }
@@ -119,8 +123,8 @@ GameObject* BuildPage(GameObject* parent) {
     BuildCard(root, page);
     BuildResult(root, page);
     BuildWears(root, page);
-    page->lbCountdown = Ink("lbCountdown", root, {0.0f, -520.0f}, {400.0f, 36.0f}, 24);
-    CustomButton* receive = kit::Button("btnReceive", root, {0.0f, -520.0f}, {280.0f, 80.0f}, "lbReceive");
+    page->lbCountdown = Ink("lbCountdown", root, {0.0f, -570.0f}, {400.0f, 36.0f}, 24);
+    CustomButton* receive = kit::Button("btnReceive", root, {0.0f, -570.0f}, {280.0f, 80.0f}, "lbReceive");
     receive->Owner()->GetComponent<engine::Sprite>()->SetColor(kCard);
     page->lbReceive = kit::Caption(receive, "lbReceive");
     page->lbReceive->SetColor(kWhite);

@@ -235,7 +235,7 @@ void BuildCharacterSelect(GameObject* root, UIEventQuizQnA* page) {
 void BuildAnswers(GameObject* root, UIEventQuizQnA* page) {
     page->objCharacterQuestion = kit::Object("objCharacterQuestion", root, {0.0f, 150.0f});
     Figure(page->objCharacterQuestion.Get(), {}, 0.5f, &page->questionModel);
-    page->objMannequinQuestion = kit::Object("objMannequinQuestion", root, {0.0f, 150.0f}, {300.0f, 400.0f});
+    page->objMannequinQuestion = kit::Object("objMannequinQuestion", root, {0.0f, 90.0f}, {300.0f, 400.0f});
     page->mannequin = page->objMannequinQuestion->AddComponent<MannequinBox>();
     page->objAnswers = kit::Object("objAnswers", root, {0.0f, -300.0f});
     for (int i = 0; i < 4; ++i) {
