@@ -37,6 +37,10 @@ constexpr std::array kTargets = {
     Target{"tables", &SetUpTables, &OneTables},
     Target{"text_converters", &SetUpTextConverters, &OneTextConverters},
     Target{"text_format", &SetUpTextFormat, &OneTextFormat},
+#ifdef RUNWAY_QA_TOOLS
+    Target{"qa_answers", &SetUpQaAnswers, &OneQaAnswers},
+#endif
+    Target{"theatre_garden", &SetUpTheatreGarden, &OneTheatreGarden},
 };
 
 bool throwOnViolation = false;

@@ -16,6 +16,8 @@ void OneArchive(Bytes input);
 void SetUpBingoPick();
 void OneBingoPick(Bytes input);
 void SetUpDiceRoll();
+void SetUpTheatreGarden();
+void OneTheatreGarden(Bytes input);
 void OneDiceRoll(Bytes input);
 void SetUpRouletteSpin();
 void OneRouletteSpin(Bytes input);
@@ -55,5 +57,10 @@ void SetUpTextFormat();
 void OneTextFormat(Bytes input);
 void SetUpStageRank();
 void OneStageRank(Bytes input);
+
+#ifdef RUNWAY_QA_TOOLS
+void SetUpQaAnswers();
+void OneQaAnswers(Bytes input);
+#endif
 
 }  // namespace fuzz

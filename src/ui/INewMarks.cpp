@@ -56,6 +56,8 @@ public:
     void ReleaseInappMailNewMark() override {}
     bool CheckRouletteCanReward() const override { return {}; }
     void ReleaseLuckyday() override {}
+    void SetTheatreNewmark() override {}
+    bool CheckTheatreGarden() const override { return false; }
 };
 
 using Slot = RegisteredInstance<INewMarks, NoNewMarks>;

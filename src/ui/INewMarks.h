@@ -85,6 +85,10 @@ public:
     // Today's lucky day is seen (its red dot off until another day).
     virtual void ReleaseLuckyday() = 0;
 
+    // The theatre's: today's lobby mark released on its main page, and shovels held.
+    virtual void SetTheatreNewmark() = 0;
+    virtual bool CheckTheatreGarden() const = 0;
+
     static INewMarks& Get();
     static void Register(INewMarks& (*instance)());
 };

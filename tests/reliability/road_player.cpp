@@ -7,6 +7,7 @@
 #include "academy/UIRank.h"
 #include "app/GameStartup.h"
 #include "brandzone/mall/UIBrandZoneHome.h"
+#include "club/UIClubList.h"
 #include "app/runner.h"
 #include "app/screen_printer.h"
 #include "craft/UIDesign.h"
@@ -1042,6 +1043,74 @@ bool PlayMailBox(RoadPlayer& player) {
     return true;
 }
 
+// The accounts that dug the theatre's garden in this play.
+std::set<std::string>& GardenDugBy() {
+    static std::set<std::string> accounts;
+    return accounts;
+}
+
+// The theatre from the dial: its main page, then the garden, where one cell is dug with a shovel
+// and the dug item's reward confirmed. A refused load or dig shows its notice instead, which the
+// road confirms before it walks the leg again.
+bool PlayTheatre(RoadPlayer& player) {
+    const std::string cell = "UI Root/Page/UICreationTheaterField/field/slot12";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!EnterFromDial(player, "submenu_10", "UI Root/Page/UICreationTheaterMain/objFront/btnGarden") ||
+        !player.Tap("UI Root/Page/UICreationTheaterMain/objFront/btnGarden") ||
+        !player.RunUntil([&] { return Shown(cell); }, 15000ms)) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(cell) ||
+        !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    player.Tap(reward);
+    GardenDugBy().insert(DataManager::Instance().m_cMyInfo->user_id);
+    player.Wait(0.5);
+    return true;
+}
+
+// The social category's club entry: without a club, the list, where the open sample club is
+// joined; with one (a join whose answer was lost, then a sign-in again), the club's home. The
+// home shown ends the leg. A refused load or join shows its notice instead, which the road
+// confirms before it walks the leg again.
+bool PlayClub(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string home = "UI Root/Page/UIClubMain/btnContents1";
+    const std::string list = "UI Root/Page/UIClubList/btnMake";
+    if (!player.Tap(menu + "bottomMenu4")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel4/list/submenu_2") ||
+        !player.RunUntil([&] { return Shown(home) || Shown(list) || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    if (!Shown(home)) {
+        player.Wait(1.0);
+        std::string join;
+        if (const UIClubList* page = UIManager::Instance().GetCurrentPageInstance<UIClubList>()) {
+            for (const auto& cell : page->reuseList->CellListData()) {
+                const auto* slot = dynamic_cast<const ClubJoinSlot*>(cell.Get());
+                if (slot != nullptr && slot->lbName && slot->lbName->Text() == road::kClubToJoin &&
+                    slot->Owner()->ActiveInHierarchy()) {
+                    join = "UI Root/Page/UIClubList/objList/ScrollView/reuseList/" +
+                           slot->Owner()->Name() + "/body/objJoinAutoBtn";
+                }
+            }
+        }
+        if (join.empty() || !player.Tap(join) ||
+            !player.RunUntil([&] { return Shown(home) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+            return false;
+        }
+    }
+    player.Wait(0.5);
+    return RoadPlayer::ClubJoined();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -1054,7 +1123,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 22> kLegs = {{
+constexpr std::array<Leg, 24> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -1074,6 +1143,8 @@ constexpr std::array<Leg, 22> kLegs = {{
     {"dice board", &RoadPlayer::DiceRolled, &PlayDiceBoard},
     {"temple", &RoadPlayer::GiftSent, &PlayTemple},
     {"mail box", &RoadPlayer::MailReceived, &PlayMailBox},
+    {"theatre", &RoadPlayer::GardenDug, &PlayTheatre},
+    {"club", &RoadPlayer::ClubJoined, &PlayClub},
     {"roulette", &RoadPlayer::RouletteSpun, &PlayRoulette},
     {"quiz", &RoadPlayer::QuizAnswered, &PlayQuiz},
     {"lucky colour", &RoadPlayer::LuckyColorTaken, &PlayLuckyColor},
@@ -1145,6 +1216,16 @@ bool RoadPlayer::VendingPicked() {
     return machine != data.serverVendingData.end() &&
            machine->second.cnt >= road::kVendingPicks &&
            free != data.serverVendingFreePick.end() && !free->second.last_free_pick_time.empty();
+}
+
+bool RoadPlayer::GardenDug() {
+    return GardenDugBy().contains(DataManager::Instance().m_cMyInfo->user_id);
+}
+
+bool RoadPlayer::ClubJoined() {
+    const auto& member = DataManager::Instance().serverUserClubMember;
+    return member && member->club_id != 0 && member->member_type != 4 &&
+           DataManager::Instance().serverClubData.detail.id == member->club_id;
 }
 
 bool RoadPlayer::MailReceived() {

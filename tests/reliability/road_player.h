@@ -67,6 +67,8 @@ inline constexpr int kShopWear = 501;
 // The design the design hub leg crafts from the starter materials, and its wear.
 inline constexpr int kDesignRecipe = 9001;
 inline constexpr int kDesignWear = 601;
+// The stand-in's sample club that anyone joins, which the club leg joins.
+inline constexpr const char* kClubToJoin = "Petal Parade";
 inline constexpr int kFirstChapter = 21100;
 inline constexpr int kFirstStage = 21101;
 }  // namespace road
@@ -173,6 +175,11 @@ public:
     static bool DesignCrafted();
     // The mail box leg's mark: the welcome mail received on this account in this process.
     static bool MailReceived();
+    // The theatre leg's mark: the garden dug on this account in this process.
+    static bool GardenDug();
+    // The club leg's mark on the client: a member (no longer asking) of a club whose record is
+    // held.
+    static bool ClubJoined();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

@@ -168,20 +168,34 @@ const std::vector<RoadRequest> kRoad = {
     // popup asks nothing more.
     {"GET", "/v1/mailbox", 0, "mail box"},
     {"GET", "/v1/mailbox/reward/all", 0, "mail box"},
+    // The theatre from the dial: its state, a garden cell dug, then the lobby's missions.
+    {"GET", "/v1/theatre", 0, "theatre"},
+    {"POST", "/v1/theatre/garden", 0, "theatre"},
+    {"GET", "/v1/achievement", 20, "theatre"},
+    {"GET", "/v1/daily_mission", 22, "theatre"},
+    // The club from the social category: the membership checked, the list, the open sample club
+    // joined, the membership loaded again and the club's home; then the lobby's missions.
+    {"GET", "/v1/data", 2, "club"},
+    {"GET", "/v1/club/search", 0, "club"},
+    {"POST", "/v1/club/join", 0, "club"},
+    {"GET", "/v1/data", 3, "club"},
+    {"GET", "/v1/club", 0, "club"},
+    {"GET", "/v1/achievement", 21, "club"},
+    {"GET", "/v1/daily_mission", 23, "club"},
     // The roulette: its record from the side menu, the day's free spin.
     {"GET", "/v1/event/spinner", 1, "roulette"},
     {"POST", "/v1/ads", 0, "roulette"},
     // The quiz: its state from the side menu, one answer, then the lobby's missions.
     {"GET", "/v1/event/quiz", 0, "quiz"},
     {"POST", "/v1/event/quiz", 0, "quiz"},
-    {"GET", "/v1/achievement", 20, "quiz"},
-    {"GET", "/v1/daily_mission", 22, "quiz"},
+    {"GET", "/v1/achievement", 22, "quiz"},
+    {"GET", "/v1/daily_mission", 24, "quiz"},
     // The lucky colour: the day's colour from the card hub, its reward, then the lobby's
     // missions.
     {"GET", "/v1/snack/lucky_color", 0, "lucky colour"},
     {"POST", "/v1/snack/lucky_color", 0, "lucky colour"},
-    {"GET", "/v1/achievement", 21, "lucky colour"},
-    {"GET", "/v1/daily_mission", 23, "lucky colour"},
+    {"GET", "/v1/achievement", 23, "lucky colour"},
+    {"GET", "/v1/daily_mission", 25, "lucky colour"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

@@ -133,6 +133,9 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"club_level.json", &settings.clubLevelRows},
         {"club_mood_level.json", &settings.clubMoodRows},
         {"club_weekly_rank_detail.json", &settings.clubRankDetailRows},
+        {"club_stamp_tour_season.json", &settings.clubStampSeasonRows},
+        {"club_stamp_tour_mission.json", &settings.clubStampMissionRows},
+        {"club_stamp_tour_step_reward.json", &settings.clubStampStepRows},
         {"secret_lab_recipe.json", &settings.secretLabRecipeRows},
         {"secret_lab_material.json", &settings.secretLabMaterialRows},
         {"secret_lab_potion.json", &settings.secretLabPotionRows},
@@ -146,7 +149,10 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"event_quiz_season.json", &settings.quizSeasonRows},
         {"event_quiz_question.json", &settings.quizQuestionRows},
         {"event_quiz_reward.json", &settings.quizGoalRows},
-        {"lucky_color_reward.json", &settings.luckyColorRewardRows}};
+        {"lucky_color_reward.json", &settings.luckyColorRewardRows},
+        {"garden_detail.json", &settings.gardenDetailRows},
+        {"item_ticket_table.json", &settings.itemTicketRows},
+        {"theatre_setting.json", &settings.theatreSettingRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;

@@ -75,6 +75,8 @@ void AddMiniGameRoutes(RouteRegistry& routes);
 void AddRouletteRoutes(RouteRegistry& routes);
 // ---- designer favour (test tools) ----
 void AddDesignerFavorRoutes(RouteRegistry& routes);
+// ---- the operators' admin requests the QA tools make (test mode only) ----
+void AddQaAdminRoutes(RouteRegistry& routes);
 inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefix) {
     AddStatusRoutes(routes, content_prefix);
     AddAccountRoutes(routes);
@@ -113,6 +115,8 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddRouletteRoutes(routes);
     // ---- designer favour (test tools) ----
     AddDesignerFavorRoutes(routes);
+    // ---- the operators' admin requests the QA tools make (test mode only) ----
+    AddQaAdminRoutes(routes);
 }
 
 }  // namespace devserver
