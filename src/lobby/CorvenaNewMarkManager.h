@@ -110,7 +110,7 @@ public:
     void UnMarkNewEventLuckyShop(int id) override;
     static std::string GetEventLuckyShopKey(int type);
     void ReleasEventRechargeNewSeason();
-    void ReleaseLuckyday();
+    void ReleaseLuckyday() override;
     // "profileFrame_newmark" and "profileNametag_newmark": a new frame or name tag was gained.
     void SetProfileFrame();
     void SetProfileEntitle() override;
@@ -229,7 +229,7 @@ public:
     bool CheckEventDice() const;
     bool CheckBingoNewMark() const;
     bool CheckRouletteNewMark() const;
-    bool CheckRouletteCanReward() const;
+    bool CheckRouletteCanReward() const override;
     bool CheckLuckyday() const;
     bool CheckLuckyColorRewardNewMark() const;
     bool CheckComebackUserNewMark() const;

@@ -15,13 +15,16 @@ json::object& LuckyColor(Account& player, const std::string& now) {
     const std::string day = now.substr(0, 10);
     if (!stored.is_object() ||
         rows::TextOnly(stored.as_object(), "color_uptime").substr(0, 10) != day) {
-        json::object color{{"id", 1}, {"brand_id", 3}};
+        // The day's brand and ten of its wears from the sample; the day's reward is ready from
+        // the start of the day.
+        constexpr int kWears[] = {501, 502, 503, 504, 601, 602, 611, 621, 631, 641};
+        json::object color{{"id", 1}, {"brand_id", 17}};
         for (int i = 1; i <= 10; ++i) {
-            color["wear_id_" + std::to_string(i)] = 10100 + i;
+            color["wear_id_" + std::to_string(i)] = kWears[i - 1];
         }
         color["user_id"] = player.Id();
         color["color_uptime"] = now;
-        color["color_reward_uptime"] = "";
+        color["color_reward_uptime"] = day + " 00:00:00";
         stored = std::move(color);
     }
     return stored.as_object();
