@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include <boost/json.hpp>
+
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
@@ -258,9 +260,16 @@ std::string UIMyspaceVisitRoom::AppendVoteDest(const std::string& old, const std
         pieces.push_back(piece);
     }
     pieces.push_back(ownerId);
+    // An id that reads back as a whole number is written bare, as the client always has; any
+    // other (a letter, a leading zero, too many digits) as a JSON text, so one odd id from the
+    // server cannot make the whole list unreadable and lose every like.
     std::string joined = "[";
     for (size_t i = 0; i < pieces.size(); ++i) {
-        joined += (i == 0 ? "" : ",") + pieces[i];
+        const std::string& id = pieces[i];
+        const bool digits = !id.empty() && id.size() <= 18 && (id[0] != '0' || id.size() == 1) &&
+                            id.find_first_not_of("0123456789") == std::string::npos;
+        joined += (i == 0 ? "" : ",") +
+                  (digits ? id : boost::json::serialize(boost::json::value(id)));
     }
     return joined + "]";
 }
