@@ -197,6 +197,53 @@ def luckyday_tables():
                folder=CLIENT)
 
 
+RECHARGE_EVENT = 1
+
+
+def recharge_tables():
+    """The accumulated-purchase event: one season over every year the tests and the road use
+    (its id is its event id, as the side menu opens it by the row's id), three steps of 1,000,
+    2,000 and 3,000 sapphires bought (coins, the wear set 1, then sapphires with a wear of that
+    set), and the side menu's row."""
+    merge_rows("sapphire_recharge_event_season.json", [
+        {"id": RECHARGE_EVENT, "event_id": RECHARGE_EVENT, "start_date": "2024-01-01 00:00:00",
+         "end_date": "2099-12-31 23:59:59"}])
+    merge_rows("sapphire_recharge_reward.json", [
+        {"id": 101, "event_id": RECHARGE_EVENT, "reward_type": 0, "reward_id": 3, "exchange_cnt": 1000},
+        {"id": 102, "event_id": RECHARGE_EVENT, "reward_type": 1, "reward_id": 1, "exchange_cnt": 2000},
+        {"id": 103, "event_id": RECHARGE_EVENT, "reward_type": 0, "reward_id": 2, "exchange_cnt": 3000}])
+    merge_rows("sidemenu.json", [{"id": 8, "menutype": 21, "menutype_id": 0,
+                                  "icon_image": "icon_recharge", "menu_language_id": "side_recharge"}],
+               folder=CLIENT)
+
+
+RECHARGE_TEXTS = {
+    "side_recharge": ("Sapphire rewards", "사파이어 누적 보상", "サファイア累計報酬", "蓝宝石累计奖励",
+                      "藍寶石累計獎勵"),
+    "sapphire_recharge_event_name_1": ("Sapphire collector", "사파이어 수집가", "サファイアコレクター",
+                                       "蓝宝石收藏家", "藍寶石收藏家"),
+    "acc_recharge_sapphire": ("Sapphires bought", "누적 구매 사파이어", "累計購入サファイア", "累计购买蓝宝石",
+                              "累計購買藍寶石"),
+    "acc_recharge_info": ("Every sapphire bought this season counts.",
+                          "이번 시즌에 구매한 사파이어가 모두 누적됩니다.",
+                          "今シーズン購入したサファイアがすべて累計されます。",
+                          "本季购买的蓝宝石都会累计。", "本季購買的藍寶石都會累計。"),
+    "detail_Information": ("Rewards", "보상 보기", "報酬を見る", "查看奖励", "查看獎勵"),
+    "txt_can_reward": ("Sets to collect", "획득 가능한 세트", "獲得できるセット", "可获得的套装", "可獲得的套裝"),
+    "txt_product_date_limit": ("Ends in", "남은 기간", "残り期間", "剩余时间", "剩餘時間"),
+    "acc_recharge_event": ("Sapphire rewards", "사파이어 누적 보상", "サファイア累計報酬", "蓝宝石累计奖励",
+                           "藍寶石累計獎勵"),
+    "acc_recharge_notice": ("A step's reward is claimed once a season.", "단계별 보상은 시즌마다 한 번 받을 수 있습니다.",
+                            "各段階の報酬はシーズンに一度受け取れます。", "每个阶段的奖励每季可领取一次。",
+                            "每個階段的獎勵每季可領取一次。"),
+    "recharge_event_slot_title": ("Step {0}", "{0}단계", "ステップ{0}", "第{0}阶段", "第{0}階段"),
+    "recharge_event_slot_desc": ("Buy {0} sapphires", "사파이어 {0}개 구매", "サファイアを{0}個購入",
+                                 "购买{0}个蓝宝石", "購買{0}個藍寶石"),
+    "common_receive_do": ("Claim", "받기", "受け取る", "领取", "領取"),
+    "common_receive_complete": ("Claimed", "받기 완료", "受け取り済み", "已领取", "已領取"),
+}
+
+
 LUCKYDAY_TEXTS = {
     "side_luckyday": ("Lucky day", "럭키 데이", "ラッキーデー", "幸运日", "幸運日"),
     "content_name_luckyday": ("Lucky day", "럭키 데이", "ラッキーデー", "幸运日", "幸運日"),
@@ -367,11 +414,13 @@ if __name__ == "__main__":
     roulette_tables()
     quiz_tables()
     luckyday_tables()
+    recharge_tables()
     lucky_color_tables()
     missions_content.add_texts(TEXTS)
     missions_content.add_texts(DICE_TEXTS)
     missions_content.add_texts(ROULETTE_TEXTS)
     missions_content.add_texts(QUIZ_TEXTS)
     missions_content.add_texts(LUCKYDAY_TEXTS)
+    missions_content.add_texts(RECHARGE_TEXTS)
     missions_content.add_texts(LUCKY_COLOR_TEXTS)
     trim(WRITTEN)

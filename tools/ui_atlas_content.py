@@ -488,6 +488,16 @@ def clover():
     return c
 
 
+def gem_stack():
+    """Three sapphires stacked: the accumulated-purchase event's side-menu icon."""
+    c = Canvas(CELL, CELL)
+    blue = rgb("4f7fe0")
+    for x, y in ((18, 40), (46, 40), (32, 18)):
+        polygon(c, [(x - 12, y - 4), (x - 6, y - 12), (x + 6, y - 12), (x + 12, y - 4), (x, y + 12)], blue)
+        polygon(c, [(x - 6, y - 12), (x + 6, y - 12), (x, y - 4)], WHITE)
+    return c
+
+
 def back_arrow():
     c = Canvas(CELL, CELL)
     polygon(c, [(8, 32), (30, 12), (30, 24), (56, 24), (56, 40), (30, 40), (30, 52)], WHITE)
@@ -606,6 +616,7 @@ DRAWINGS = {
     "icon_roulette": wheel,
     "icon_quiz": quiz_card,
     "icon_luckyday": clover,
+    "icon_recharge": gem_stack,
     "icon_menu_theatre": curtain,
 }
 # The room inventory's tabs, each with its lit "_on" twin.

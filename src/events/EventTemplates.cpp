@@ -8,6 +8,7 @@
 #include "events/BingoTemplates.h"
 #include "events/AnniversaryItemSlot.h"
 #include "events/DiceTemplates.h"
+#include "events/EventChargeTemplates.h"
 #include "events/EventPackageSlot.h"
 #include "events/UIPopupEventLuckyday.h"
 #include "events/RouletteTemplates.h"
@@ -189,6 +190,9 @@ std::vector<UITemplateRow> Rows() {
         rows.push_back(std::move(row));
     }
     for (UITemplateRow& row : LuckyColorTemplates::Rows()) {
+        rows.push_back(std::move(row));
+    }
+    for (UITemplateRow& row : EventChargeTemplates::Rows()) {
         rows.push_back(std::move(row));
     }
     return rows;

@@ -109,7 +109,7 @@ public:
     // Remembers the lucky shop of the first in-play event of that id, under its event type.
     void UnMarkNewEventLuckyShop(int id) override;
     static std::string GetEventLuckyShopKey(int type);
-    void ReleasEventRechargeNewSeason();
+    void ReleasEventRechargeNewSeason() override;
     void ReleaseLuckyday() override;
     // "profileFrame_newmark" and "profileNametag_newmark": a new frame or name tag was gained.
     void SetProfileFrame();

@@ -56,6 +56,7 @@ public:
     void ReleaseInappMailNewMark() override {}
     bool CheckRouletteCanReward() const override { return {}; }
     void ReleaseLuckyday() override {}
+    void ReleasEventRechargeNewSeason() override {}
     void SetTheatreNewmark() override {}
     bool CheckTheatreGarden() const override { return false; }
 };

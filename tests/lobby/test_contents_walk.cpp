@@ -273,8 +273,8 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::Bingo, {OpensPage(eUIPage::UIEventBingo)}},
         {Move::Achievement, {OpensPage(eUIPage::UIAchievement)}},
         {Move::JangFriendDiary, {OpensPage(eUIPage::UIGirlTemple)}},
-        // The sample's fashion-week, recharge and craft seasons are over on the server's today;
-        // its quiz and dice seasons run.
+        // The sample's fashion-week and craft seasons are over on the server's today; its quiz,
+        // dice and recharge seasons run.
         {Move::EventQuiz, {OpensPage(eUIPage::UIEventQuizMain)}},
         {Move::EventDice, {OpensPage(eUIPage::UIEventDicegame)}},
         {Move::DailyMission, {OpensPopup(eUIPopup::UIPopupDailyMission)}},
@@ -283,7 +283,7 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::Roulette, {OpensPopup(eUIPopup::UIPopupEventRoulette)}},
         {Move::FashionWeekEvent, {Toasts("event_exchange_expired")}},
         {Move::SeasonPass, {Toasts("txt_event_finish")}},
-        {Move::EventRecharge, {Toasts("event_exchange_expired")}},
+        {Move::EventRecharge, {OpensPopup(eUIPopup::UIPopupEventChargeInfo)}},
         {Move::WishList, {OpensPopup(eUIPopup::UIPopupWishlist)}},
         {Move::EventCraft, {Toasts("event_exchange_expired")}},
         {Move::GuideMission, {OpensPopup(eUIPopup::UIPopupGuideMission)}},

@@ -214,6 +214,12 @@ struct ServerSettings {
     // ---- the lucky colour ----
     // The skill cards its reward draws from (the same folder).
     json::array luckyColorRewardRows;
+    // ---- the accumulated-purchase event ----
+    // Its seasons and reward steps, and the wear sets a step can pay (set_table.json's wear
+    // columns).
+    json::array rechargeSeasonRows;
+    json::array rechargeRewardRows;
+    json::array setRows;
     // ---- the theatre ----
     // The garden's picks (garden_detail.json: pick_type 1 the grand prize's item ticket, 2 the
     // common picks'), the item tickets' rows and the theatre's settings row (the reset's and a
