@@ -19,7 +19,6 @@
 #include "engine/engine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
-#include "lobby/UIPopupGetPath.h"
 #include "player/DataManager.h"
 #include "shop/UIPopupShopPurchase.h"
 #include "shop/UIShop.h"
@@ -34,8 +33,10 @@
 #include "tutorial/TutorialManager2.h"
 #include "ui/CommonAttribute.h"
 #include "ui/CommonCompactWearSlot.h"
+#include "ui/CustomButton.h"
 #include "ui/UIDesignCraftInfo.h"
 #include "ui/UIManager.h"
+#include "ui/UIPopup.h"
 #include "ui/UIPopupCommonItemDetail.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollView.h"
@@ -501,17 +502,23 @@ void TutorialAction::DressRoom_GuideToTouchRequiredWear(const TutorialCmplSrc& s
 
 void TutorialAction::DressRoom_GuideToTouchGetRoute(const TutorialCmplSrc& src, const Params& param) {
     const int index = ParamInt(param, 0);
-    UIPopupGetPath& popup = Need(Popup<UIPopupGetPath>(), "popup is not UIPopupGetPath");
-    UIReuseGrid& grid = Need(popup.reuseGrid.Get(), "route grid not found");
+    // The where-to-get popup belongs to the lobby, above this floor: it is known by its id, its
+    // grid by its class, and a route cell by the button it leads with.
+    auto* popup = Popup<UIPopup>();
+    if (popup == nullptr || popup->popupEnum() != eUIPopup::UIPopupGetPath) {
+        throw std::runtime_error("popup is not UIPopupGetPath");
+    }
+    UIReuseGrid& grid = Need(popup->Owner()->GetComponentInChildren<UIReuseGrid>(), "route grid not found");
     auto& cell = LiveCell<UIReuseScrollViewCell>(grid, index, "first slot not found");
-    engine::Ref<UIReuseScrollViewCell> weak(&cell);
-    Point(src, WidgetOn(ChildPath(*cell.Owner(), {0, 0}, "route cell")), [src, weak] {
-        auto* slot = dynamic_cast<UIGetPathSlot*>(weak.Get());
-        if (slot == nullptr) {
+    engine::GameObject& route = ChildPath(*cell.Owner(), {0}, "route cell");
+    engine::GameObject* label = ChildAt(&route, 0);
+    engine::Ref<CustomButton> button(route.GetComponent<CustomButton>());
+    Point(src, WidgetOn(label != nullptr ? *label : route), [src, button] {
+        if (!button) {
             src->TrySetException("first slot not found");
             return;
         }
-        slot->OnClickBaseSlot();
+        button->OnClick();
     });
 }
 
