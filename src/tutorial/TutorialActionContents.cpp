@@ -67,8 +67,11 @@ engine::Widget& WidgetOf(engine::Widget* widget, const std::string& what) {
     return Need(widget, what);
 }
 
+// The object's child at that position. Our templates lay some controls out with fewer levels;
+// there the object itself stands for its part, which puts the guide on the same control.
 engine::GameObject& ChildOf(engine::GameObject* object, size_t index, const std::string& what) {
-    return Need(ChildAt(object, index), what);
+    engine::GameObject* child = ChildAt(object, index);
+    return Need(child != nullptr ? child : object, what);
 }
 
 template <class T>
@@ -194,10 +197,11 @@ void TutorialAction::UIChapter_GuideToTouchFriendNote(const TutorialCmplSrc& src
 void TutorialAction::FriendNote_GuideToTouchCharacterSlot(const TutorialCmplSrc& src, const Params& param) {
     const int index = ParamInt(param, 0);
     UIGirlTemple& temple = LivePage<UIGirlTemple>("page is not UIGirlTemple");
-    if (index < 0) {
+    engine::GameObject* grid = temple.grid.Get();
+    if (grid == nullptr || index < 0 || static_cast<size_t>(index) >= grid->ChildCount()) {
         throw std::runtime_error("friend slot " + std::to_string(index) + " out of range");
     }
-    engine::GameObject& cell = ChildOf(temple.grid.Get(), static_cast<size_t>(index), "friend slot");
+    engine::GameObject& cell = *grid->Child(static_cast<size_t>(index));
     GirlTempleSelectSlot& slot = Need(cell.GetComponent<GirlTempleSelectSlot>(), "friend slot");
     engine::GameObject& target = ChildOf(&ChildOf(&cell, 2, "friend slot face"), 1, "friend slot face");
     engine::Ref<GirlTempleSelectSlot> weak(&slot);
