@@ -206,9 +206,6 @@ struct ServerSettings {
     json::array gardenDetailRows;
     json::array itemTicketRows;
     json::array theatreSettingRows;
-    // ---- the testers' tools ----
-    // The wear table (wear_table.json), for the grant of every wear (--qa only).
-    json::array wearRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "devserver/routes/qa_admin.h"
+
 namespace devserver {
 namespace {
 
@@ -144,13 +146,18 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"event_marble_complete_reward.json", &settings.diceGoalRows},
         {"garden_detail.json", &settings.gardenDetailRows},
         {"item_ticket_table.json", &settings.itemTicketRows},
-        {"theatre_setting.json", &settings.theatreSettingRows},
-        {"wear_table.json", &settings.wearRows}};
+        {"theatre_setting.json", &settings.theatreSettingRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;
         }
     }
+    json::array wears;
+    if (fs::exists(tables / "wear_table.json") &&
+        !ReadTableRows(tables / "wear_table.json", wears, error)) {
+        return false;
+    }
+    SetQaWearRows(std::move(wears));
     return ReadTableRows(tables / "daily_mission.json", settings.dailyMissionRows, error) &&
            ReadTableRows(tables / "daily_mission_goal.json", settings.dailyGoalRows, error) &&
            ReadTableRows(tables / "reward_table.json", settings.rewardRows, error) &&

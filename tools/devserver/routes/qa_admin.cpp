@@ -9,6 +9,7 @@
 
 #include "devserver/routes/lent_handlers.h"
 #include "devserver/routes/purse.h"
+#include "devserver/routes/qa_admin.h"
 #include "devserver/routes/row_helpers.h"
 #include "devserver/routes/routes.h"
 
@@ -78,7 +79,7 @@ Reply GrantAllWears(Call& call) {
     }
     Account& player = call.Player();
     json::array granted;
-    for (const json::value& row : call.game.settings.wearRows) {
+    for (const json::value& row : QaWearRows()) {
         if (const json::object* wear = row.if_object()) {
             granted.push_back(purse::AddWear(player, Number(*wear, "id"), 1));
         }
@@ -87,6 +88,16 @@ Reply GrantAllWears(Call& call) {
 }
 
 }  // namespace
+
+namespace {
+boost::json::array& WearRows() {
+    static boost::json::array rows;
+    return rows;
+}
+}  // namespace
+
+void SetQaWearRows(boost::json::array rows) { WearRows() = std::move(rows); }
+const boost::json::array& QaWearRows() { return WearRows(); }
 
 void AddQaAdminRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
