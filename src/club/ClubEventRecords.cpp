@@ -40,7 +40,3 @@ ServerStampTourData ServerStampTourData::Of(const boost::json::value& info) {
 std::vector<ServerStampRankUserData> ServerStampRankUserData::Of(const RecvStampTourRankData& answer) {
     return RowsOf<ServerStampRankUserData>(answer.rank_info, "the stamp tour ranking");
 }
-
-std::vector<ServerClubBossContestData> ServerClubBossContestData::Of(const RecvClubBossPlay& answer) {
-    return RowsOf<ServerClubBossContestData>(answer.boss_result, "the raid's results");
-}

@@ -84,7 +84,8 @@ std::vector<UITemplateRow> Rows() {
                         MascotModel("clubranking_pet_" + std::to_string(mascot), mascot, 1, 90.0f)});
     }
     for (auto* more : {&ClubPageTemplates::Rows, &ClubPageTemplates::PopupRows,
-                  &ClubPageTemplates::RewardRows, &ClubPageTemplates::TourRows}) {
+                  &ClubPageTemplates::RewardRows, &ClubPageTemplates::TourRows,
+                  &ClubPageTemplates::RaidRows}) {
         for (UITemplateRow& row : more()) {
             rows.push_back(std::move(row));
         }

@@ -1092,13 +1092,34 @@ void AddPostClubBoss(RouteRegistry& routes) {
                    raid["boss_try_cnt"] = Number(raid, "boss_try_cnt") - 1;
                    raid["club_boss_point"] =
                        Number(raid, "club_boss_point") + Number(judged, "all_total_point");
+                   // The club's scores take the try when its playback ends.
+                   raid["pending_point"] = Number(judged, "all_total_point");
                    return Ok(std::move(judged));
                });
 }
 
 void AddPostClubBossEnd(RouteRegistry& routes) {
-    routes.Add({.method = "POST", .path = "/v1/club/boss/end", .about = "\"\""},
-               [](Call&) { return Ok(""); });
+    routes.Add({.method = "POST",
+                .path = "/v1/club/boss/end",
+                .about = "\"\": the last try's points join the club's daily and weekly raid "
+                         "scores and the member's raid points"},
+               [](Call& call) {
+                   json::object& raid = Raid(call.Player()).as_object();
+                   const std::int64_t points = Number(raid, "pending_point");
+                   raid["pending_point"] = 0;
+                   Clubs clubs(call);
+                   json::object* club = PlayerClub(call, clubs);
+                   if (club != nullptr && points > 0) {
+                       json::object& data = DataOf(*club);
+                       data["club_boss_reward_exp"] = Number(data, "club_boss_reward_exp") + points;
+                       data["club_weekly_boss_reward_exp"] = Number(data, "club_weekly_boss_reward_exp") + points;
+                       clubs.Save();
+                   }
+                   if (json::object* membership = Membership(call.Player()); membership != nullptr) {
+                       (*membership)["club_boss_point"] = Number(*membership, "club_boss_point") + points;
+                   }
+                   return Ok("");
+               });
 }
 
 void AddPostClubBossReward(RouteRegistry& routes) {
