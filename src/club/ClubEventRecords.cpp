@@ -40,3 +40,18 @@ ServerStampTourData ServerStampTourData::Of(const boost::json::value& info) {
 std::vector<ServerStampRankUserData> ServerStampRankUserData::Of(const RecvStampTourRankData& answer) {
     return RowsOf<ServerStampRankUserData>(answer.rank_info, "the stamp tour ranking");
 }
+
+ClubChapterDics ClubChapterDics::MakeDic(const RecvClubChapterData& answer) {
+    ClubChapterDics dics;
+    const boost::json::value& chapters = answer.user_club_chapter;
+    const std::vector<ServerClubChapterData> listed =
+        chapters.is_object() ? std::vector<ServerClubChapterData>{ReadOr<ServerClubChapterData>(chapters, "a club chapter")}
+                             : RowsOf<ServerClubChapterData>(chapters, "the club chapters");
+    for (const ServerClubChapterData& chapter : listed) {
+        dics.userClubChapterDic[chapter.chapter_id] = chapter;
+    }
+    for (const ServerClubStageData& stage : RowsOf<ServerClubStageData>(answer.user_club_stage, "the club stages")) {
+        dics.userClubStageDic[stage.stage_id] = stage;
+    }
+    return dics;
+}

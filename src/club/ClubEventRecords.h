@@ -35,5 +35,25 @@ struct ServerStampRankUserData {
     static std::vector<ServerStampRankUserData> Of(const RecvStampTourRankData& answer);
 };
 
+// A chapter of the club journey as the club holds it; `is_open` "Y" when open.
+struct ServerClubChapterData {
+    int id = 0;
+    int current_stage_num = 0;
+    int chapter_id = 0;
+    int club_id = 0;
+    std::string cleared_yn;
+    std::string is_open;
+};
+
+// The club's chapters and stages by id, from the chapter answer (its chapter part is one chapter,
+// or the list the chapter list merged in).
+struct ClubChapterDics {
+    tsl::ordered_map<int, ServerClubChapterData> userClubChapterDic;  // by chapter_id
+    tsl::ordered_map<int, ServerClubStageData> userClubStageDic;      // by stage_id
+
+    static ClubChapterDics MakeDic(const RecvClubChapterData& answer);
+};
+
+BOOST_DESCRIBE_STRUCT(ServerClubChapterData, (), (id, current_stage_num, chapter_id, club_id, cleared_yn, is_open))
 BOOST_DESCRIBE_STRUCT(ServerStampTourData, (), (season_id, club_id, stamp_exp, exceed_exp, level))
 BOOST_DESCRIBE_STRUCT(ServerStampRankUserData, (), (country_code, nickname, rank_point, user_id))

@@ -1165,15 +1165,20 @@ void AddGetClubChapterList(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/chapter/list",
                 .query = {{"club_id", Json::Int}},
-                .about = "[{club_id, chapter_id}] up to the club's max_chapter_id"},
+                .about = "[{id, club_id, chapter_id, current_stage_num, cleared_yn, is_open}] up to the "
+                         "club's max_chapter_id, each open"},
                [](Call& call) {
                    Clubs clubs(call);
                    return clubs.Require(call.Int("club_id"), [&](json::object& club) {
                        json::array chapters;
                        for (std::int64_t id = 1; id <= Number(DataOf(club), "max_chapter_id");
                             ++id) {
-                           chapters.push_back(
-                               json::object{{"club_id", call.Int("club_id")}, {"chapter_id", id}});
+                           chapters.push_back(json::object{{"id", id},
+                                                           {"club_id", call.Int("club_id")},
+                                                           {"chapter_id", id},
+                                                           {"current_stage_num", 1},
+                                                           {"cleared_yn", "N"},
+                                                           {"is_open", "Y"}});
                        }
                        return Ok(std::move(chapters));
                    });
