@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "club/UIClubRaid.h"
 #include "club/UIClubRaidRewards.h"
 #include "club/ClubView.h"
 #include "club/club_fixture.h"
 #include "dressroom/UIDressRoom.h"
+#include "login/PlatformManager.h"
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
@@ -53,6 +56,7 @@ protected:
                   {"txt_stage_exit_popup4", "Give up?"}});
         As(kMina, [](auto cb) { NetworkManager::Instance().RequestPostClubJoin(cb, 1, eClubJoinType::autoJoin); });
         EnterClub();
+        PlatformManager::Instance().firebaseApp = "default";
         engine::Platform::Locals().analytics.ClearRecords();
     }
 
@@ -150,8 +154,13 @@ TEST_F(ClubRaid, ATryPlaysBackTheServersJudgementAndRaisesTheClubScoresAtItsEnd)
     EXPECT_EQ(raid->scoreLabel->Text(), ClubView::Grouped(play.all_total_point));
     EXPECT_EQ(Data().serverClubData.detail.club_boss_reward_exp, clubBefore + play.all_total_point);
     EXPECT_TRUE(raid->resultObj->ActiveSelf());
+    // The try's start and its end with the raid's total, through the platform's analytics.
     const auto names = support::AnalyticsNames();
-    EXPECT_EQ(std::count(names.begin(), names.end(), "play_stage"), 2) << "started and finished";
+    ASSERT_EQ(std::count(names.begin(), names.end(), "PlayStage"), 2) << "started and finished";
+    const auto ability = std::find(names.begin(), names.end(), "ChangeCustomAbility");
+    ASSERT_NE(ability, names.end());
+    EXPECT_EQ(support::AnalyticsNumber(static_cast<size_t>(ability - names.begin()), "custom_ability_to"),
+              static_cast<double>(play.all_total_point));
 
     // Back on the result shows the day again; the next try is the bought one.
     PressBack();
@@ -220,10 +229,9 @@ TEST_F(ClubRaid, AnAnswerShorterThanTheTrysRefereesIsNotPlayed) {
     shortAnswer.boss_result.resize(2);
     shortAnswer.boss_conditional_add.resize(2);
     shortAnswer.all_total_point = 900;
-    UIManager::Instance().SetCurrentBasePageParam(
-        Utils::ToParameter(UIClubRaid::PageData{UIClubRaid::State::contest, shortAnswer}));
-    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIClubMain), {}, false);
-    UIManager::Instance().RemoveUIBaseInfo();
+    UIManager::Instance().AddUIBaseInfo(
+        UIBaseInfo::Make(eUIPage::UIClubRaid),
+        Utils::ToParameter(UIClubRaid::PageData{UIClubRaid::State::contest, shortAnswer}), false);
     engine.RunFrames(5);
     UIClubRaid* raid = Page<UIClubRaid>();
     ASSERT_NE(raid, nullptr);
