@@ -272,8 +272,9 @@ GameObject* BuildRewardList(GameObject* parent) {
     popup->weeklyRewardTabBtn = Tab("weeklyRewardTabBtn", window, {135.0f, 400.0f}, popup,
                                     &UIPopupClubRaidRewardList::OnClickWeeklyTab, popup->weeklyTabOn);
     popup->dailyRewardObj = kit::Object("dailyRewardObj", window, {0.0f, -20.0f}, {580.0f, 760.0f});
+    popup->dailyRewardGrid = kit::Object("dailyRewardGrid", popup->dailyRewardObj.Get(), {}, {580.0f, 620.0f});
     for (size_t i = 0; i < popup->pointRewardSlotArr.size(); ++i) {
-        popup->pointRewardSlotArr[i] = TierRow(static_cast<int>(i), popup->dailyRewardObj.Get());
+        popup->pointRewardSlotArr[i] = TierRow(static_cast<int>(i), popup->dailyRewardGrid.Get());
     }
     GameObject* weekly = kit::Object("weeklyRewardObj", window, {0.0f, -20.0f}, {580.0f, 760.0f});
     popup->weeklyRewardObj = weekly;

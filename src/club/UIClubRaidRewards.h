@@ -54,6 +54,8 @@ public:
     engine::Ref<engine::GameObject> rightArrowOn;
     engine::Ref<engine::GameObject> leftArrowOn;
     std::array<engine::Ref<ClubRaidPoinRewardSlot>, 4> pointRewardSlotArr;
+    // The daily tab's column of tier rows.
+    engine::Ref<engine::GameObject> dailyRewardGrid;
     std::vector<engine::Ref<ClubWeeklyRankRewardSlot>> weeklyRewardArr;
     engine::Ref<engine::GameObject> dailyRewardObj;
     engine::Ref<engine::GameObject> weeklyRewardObj;
