@@ -127,14 +127,12 @@ void RankPanel(UIClubRaid* page, GameObject* root) {
 
 void RaidButtons(UIClubRaid* page, GameObject* root) {
     page->exitBtn = Button("exitBtn", root, {-250.0f, -570.0f}, {160.0f, 64.0f}, kGrey, page, &UIClubRaid::OnClickClose);
-    page->rewardInfoBtn = Button("rewardInfoBtn", root, {280.0f, 560.0f}, {120.0f, 60.0f}, kGold, page,
+    page->rewardInfoBtn = Button("rewardInfoBtn", root, {250.0f, -570.0f}, {160.0f, 64.0f}, kGold, page,
                                  &UIClubRaid::OnClickRewardInfo);
-    page->rewardInfoBtn->m_Label->SetText("?");
     page->startBtn = Button("startBtn", root, {0.0f, -470.0f}, {280.0f, 90.0f}, kRose, page, &UIClubRaid::OnClickStart);
     page->chargeBtn = Button("chargeBtn", root, {-230.0f, -380.0f}, {220.0f, 60.0f}, kMint, page,
                              &UIClubRaid::OnClickCharge);
     page->rankBtn = Button("rankBtn", root, {230.0f, -380.0f}, {220.0f, 60.0f}, kLilac, page, &UIClubRaid::OnClickRank);
-    page->rankBtn->m_Label->SetText("#");
 }
 
 GameObject* BuildRaid(GameObject* parent) {

@@ -75,6 +75,8 @@ void UIClubRaid::OnAwake() {
     Say(totalScoreDescLabel, Text("club_star_audition_total_score_txt"));
     Show(rankObj, false);
     Show(rankCharObj, false);
+    SetCaption(rewardInfoBtn, Text("common_rewardlist"));
+    SetCaption(rankBtn, Text("common_user_ranking"));
 }
 
 void UIClubRaid::SetData(const ParameterArray& param) {
@@ -303,7 +305,7 @@ engine::Routine UIClubRaid::CoContestFlow() {
     if (!ClubRaidRules::PlaybackReadable(scoreList, play.boss_conditional_add, judged)) {
         // A short answer is not played: the try stays spent, the page goes back to the day.
         engine::Log::Error(kTag, "the play answer does not fit the try's referees");
-        UIManager::Instance().SetToastPopup(Text("server_error_default"));
+        UIManager::Instance().SetToastPopup(Text("club_star_audition_play_error"));
         GiveUp();
         co_return;
     }
