@@ -80,12 +80,12 @@ ClubRaidReferee* RefereeCard(int i, GameObject* parent) {
 
 ClubRaideRefereeCommentSlot* CommentCard(int i, GameObject* parent) {
     const Vec2 at{-230.0f + 230.0f * static_cast<float>(i), 0.0f};
-    GameObject* holder = kit::Sprite("comment" + std::to_string(i), parent, at, {215.0f, 250.0f}, kLilac)->Owner();
+    GameObject* holder = kit::Sprite("comment" + std::to_string(i), parent, at, {215.0f, 200.0f}, kLilac)->Owner();
     auto* card = holder->AddComponent<ClubRaideRefereeCommentSlot>();
-    card->characterTexture = kit::Texture("characterTexture", holder, {-60.0f, 80.0f}, {80.0f, 80.0f});
-    card->totalScoreLabel = Ink("totalScoreLabel", holder, {40.0f, 80.0f}, {120.0f, 36.0f}, 26);
+    card->characterTexture = kit::Texture("characterTexture", holder, {-60.0f, 60.0f}, {70.0f, 70.0f});
+    card->totalScoreLabel = Ink("totalScoreLabel", holder, {40.0f, 60.0f}, {120.0f, 36.0f}, 26);
     for (int k = 0; k < 3; ++k) {
-        const Vec2 row{0.0f, 10.0f - 44.0f * static_cast<float>(k)};
+        const Vec2 row{0.0f, 5.0f - 40.0f * static_cast<float>(k)};
         card->bonusSlotArr.emplace_back(BonusRow(k, holder, row, 205.0f, false));
         GameObject* fx = kit::Object("scoreUpFx" + std::to_string(k), holder, {95.0f, row.y}, {20.0f, 20.0f});
         auto* particles = fx->AddComponent<engine::ParticleSystem>();
@@ -139,31 +139,31 @@ GameObject* BuildRaid(GameObject* parent) {
     GameObject* root = PageRoot("UIClubRaid", parent);
     auto* page = root->AddComponent<UIClubRaid>();
     page->anim = root->AddComponent<engine::Animator>();
-    page->titleLabel = Ink("titleLabel", root, {0.0f, 580.0f}, {400.0f, 50.0f}, 34);
-    page->timeLabel = Ink("timeLabel", root, {0.0f, 535.0f}, {400.0f, 30.0f}, 20);
-    page->todayRefereeLabel = Ink("todayRefereeLabel", root, {0.0f, 480.0f}, {400.0f, 34.0f}, 24);
-    GameObject* referees = kit::Object("refereeListObj", root, {0.0f, 290.0f}, {700.0f, 340.0f});
+    page->titleLabel = Ink("titleLabel", root, {0.0f, 505.0f}, {400.0f, 40.0f}, 30);
+    page->timeLabel = Ink("timeLabel", root, {0.0f, 472.0f}, {400.0f, 26.0f}, 18);
+    page->todayRefereeLabel = Ink("todayRefereeLabel", root, {0.0f, 443.0f}, {400.0f, 30.0f}, 22);
+    GameObject* referees = kit::Object("refereeListObj", root, {0.0f, 260.0f}, {700.0f, 340.0f});
     page->refereeListObj = referees;
     for (size_t i = 0; i < page->clubRaidRefereeArr.size(); ++i) {
         page->clubRaidRefereeArr[i] = RefereeCard(static_cast<int>(i), referees);
     }
-    GameObject* score = kit::Sprite("scoreObj", root, {0.0f, 60.0f}, {600.0f, 100.0f}, kLilac)->Owner();
+    GameObject* score = kit::Sprite("scoreObj", root, {0.0f, 35.0f}, {600.0f, 90.0f}, kLilac)->Owner();
     page->totalScoreDescLabel = Ink("totalScoreDescLabel", score, {-120.0f, 25.0f}, {300.0f, 28.0f}, 18);
     page->scoreLabel = Ink("scoreLabel", score, {-120.0f, -15.0f}, {300.0f, 44.0f}, 36);
     page->totalScoreRankTexture = kit::Texture("totalScoreRankTexture", score, {220.0f, 0.0f}, {90.0f, 90.0f});
-    page->trainingScoreObj = kit::Sprite("trainingScoreObj", root, {0.0f, -10.0f}, {400.0f, 36.0f}, kMint)->Owner();
+    page->trainingScoreObj = kit::Sprite("trainingScoreObj", root, {0.0f, -30.0f}, {400.0f, 34.0f}, kMint)->Owner();
     page->trainingScoreLabel = Ink("trainingScoreLabel", page->trainingScoreObj.Get(), {}, {390.0f, 30.0f}, 18);
     page->bonusLabel = Ink("bonusLabel", root, {0.0f, -50.0f}, {400.0f, 30.0f}, 18);
     GameObject* comments = page->bonusLabel->Owner();
     for (size_t i = 0; i < page->contestRefereeSlotArr.size(); ++i) {
-        GameObject* place = kit::Object("place" + std::to_string(i), comments, {0.0f, -150.0f});
+        GameObject* place = kit::Object("place" + std::to_string(i), comments, {0.0f, -130.0f});
         page->contestRefereeSlotArr[i] = CommentCard(static_cast<int>(i), place);
     }
-    page->resultObj = kit::Sprite("resultObj", root, {0.0f, -300.0f}, {600.0f, 70.0f}, kGold)->Owner();
-    page->resultJangLabel = Ink("resultJangLabel", page->resultObj.Get(), {}, {580.0f, 60.0f}, 18);
+    page->resultObj = kit::Sprite("resultObj", root, {0.0f, -315.0f}, {600.0f, 48.0f}, kGold)->Owner();
+    page->resultJangLabel = Ink("resultJangLabel", page->resultObj.Get(), {}, {580.0f, 44.0f}, 18);
     GameObject* model = engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", root);
     if (model != nullptr) {
-        model->GetTransform().localPosition = {0.0f, -250.0f};
+        model->GetTransform().localPosition = {0.0f, -190.0f};
         model->GetTransform().localScale = {0.25f, 0.25f};
         page->multiRoleCharacter = model->GetComponent<UIMultiRoleCharacter>();
     }

@@ -75,6 +75,8 @@ void UIClubRaid::OnAwake() {
     Say(totalScoreDescLabel, Text("club_star_audition_total_score_txt"));
     Show(rankObj, false);
     Show(rankCharObj, false);
+    Show(resultObj, false);
+    Show(bonusLabel, false);
     SetCaption(rewardInfoBtn, Text("common_rewardlist"));
     SetCaption(rankBtn, Text("common_user_ranking"));
 }
@@ -94,6 +96,7 @@ void UIClubRaid::SetData(const ParameterArray& param) {
     SetCaption(exitBtn, Text("common_exit"));
     SetCaption(startBtn, Text("txt_intro_start_button"));
     TimeTick();
+    UpdateChargeLabel();
     engine::Ref<UIClubRaid> self(this);
     TimeManager::Instance().AddTickEvent(Owner()->Name(), [self] {
         if (self) {
@@ -144,7 +147,9 @@ void UIClubRaid::Trigger(ePageAnim which) {
             Show(bonusLabel, false);
             break;
         case ePageAnim::Bonus:
+            // The comment cards take the stage the styled member stood on.
             Show(bonusLabel, true);
+            Show(multiRoleCharacter, false);
             break;
         case ePageAnim::Result:
             Show(resultObj, true);
