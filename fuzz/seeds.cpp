@@ -498,7 +498,8 @@ void Guestbook(devserver::GameApi& api) {
 
 // The club answers as the stand-in gives them: its clubs found by a search (mode 0), a club's
 // members with a join request (mode 1), its board with its record lines and a post (mode 2),
-// and its stamp tour ranking (mode 3).
+// its stamp tour ranking (mode 3), the members again for the raid
+// ranking (mode 4) and a raid try judged (mode 5).
 void ClubAnswers(devserver::GameApi& api) {
     devserver::Server server;
     api.Mount(server);
@@ -534,6 +535,8 @@ void ClubAnswers(devserver::GameApi& api) {
     Seed("club_answers", "members", Mode(1, get(users[0], "/v1/club/member?club_id=3")));
     Seed("club_answers", "board", Mode(2, get(users[0], "/v1/club/board?club_id=3")));
     Seed("club_answers", "stamp-rank", Mode(3, get(users[0], "/v1/club/stamp_tour/rank?club_id=3")));
+    Seed("club_answers", "raid-ranking", Mode(4, get(users[0], "/v1/club/member?club_id=3")));
+    Seed("club_answers", "raid-play", Mode(5, post(users[0], "/v1/club/boss", {{"trial", 1}, {"top", 20102}})));
     server.Stop();
 }
 
