@@ -144,7 +144,8 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"event_marble_complete_reward.json", &settings.diceGoalRows},
         {"garden_detail.json", &settings.gardenDetailRows},
         {"item_ticket_table.json", &settings.itemTicketRows},
-        {"theatre_setting.json", &settings.theatreSettingRows}};
+        {"theatre_setting.json", &settings.theatreSettingRows},
+        {"amb_season.json", &settings.ambSeasonRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;
@@ -304,7 +305,7 @@ void PlantSeed(GameState& game, const Seed& seed) {
         }
         for (const std::string_view name :
              {"new_mark", "user_chapter_data", "locked_contents", "restore_code", "myspace_interior",
-              "myspace_timeline"}) {
+              "myspace_timeline", "amb_user_data", "amb_feeds"}) {
             if (const json::value* value = from.if_contains(name)) {
                 account->Value(name) = *value;
             }

@@ -60,6 +60,24 @@ struct MinigameBody {
 };
 BOOST_DESCRIBE_STRUCT(MinigameBody, (), (session, ans_type))
 
+// [record, the scores]: the vote's answer with its two score dictionaries as the server sent them
+// (text keys to points), which the record's plain numbers cannot hold.
+std::optional<ParameterArray> VoteAnswer(const Answer& answer) {
+    std::optional<RecvAmbVoteAfterCharacterData> record = ReadPayload<RecvAmbVoteAfterCharacterData>(answer);
+    if (!record) {
+        return std::nullopt;
+    }
+    boost::json::object scores;
+    if (const boost::json::object* msg = answer.Msg().if_object()) {
+        for (const char* key : {"selected_point", "unselected_point", "collected_point"}) {
+            if (const boost::json::value* value = msg->if_contains(key)) {
+                scores[key] = *value;
+            }
+        }
+    }
+    return Utils::ToParameter(std::move(*record), boost::json::value(std::move(scores)));
+}
+
 // [int]: the payload as an integer (a number or the text of one), 0 otherwise.
 ParameterArray IntOf(const Answer& answer) {
     const std::optional<std::string> text = JsonScalarText(answer.Msg());
@@ -123,7 +141,7 @@ void NetworkManager::RequestPostAmbassadorVote(const std::string& user_id,
                                                const std::string& otherUserId,
                                                ParamCallBack _callback) {
     SendParam("/v1/amb/vote", VoteBody{CurrentSession(), user_id, otherUserId}, Method::Post,
-              Reply(Record<RecvAmbVoteAfterCharacterData>), std::move(_callback));
+              Reply(VoteAnswer), std::move(_callback));
 }
 
 void NetworkManager::RequestPostAmbassadorVoteBuy(int count, int pay_type,
