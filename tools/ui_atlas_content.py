@@ -573,6 +573,7 @@ DRAWINGS = {
     "icon_menu_interior": room_sofa,
     "icon_menu_propinventory": room_box,
     "icon_menu_theatre": curtain,
+    "icon_menu_ambassador": crown,
 }
 # The room inventory's tabs, each with its lit "_on" twin.
 for _tab, _draw in (("bookmark", lambda: book("heart")), ("character", lambda: people(1)),

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "brandzone/UIBrandAmbassador.h"
+#include "brandzone/ambassador/AmbassadorFeed.h"
 #include "brandzone/ambassador/AmbassadorLinks.h"
 #include "brandzone/ambassador/AmbassadorRules.h"
 #include "brandzone/ambassador/AmbassadorSlots.h"
@@ -246,45 +247,15 @@ void UIBrandAmbassador::AddOtherFeedData(const std::optional<RecvAmbOtherUserFee
     if (!feed || grid == nullptr) {
         return;
     }
-    std::unordered_map<int, AmbModelData> outfits;
-    for (AmbModelData& model : Rows::ListOf<AmbModelData>(feed->feed_cloth_data)) {
-        outfits.try_emplace(model.feed_id, std::move(model));
-    }
-    std::unordered_map<std::string, AmbUserProfileData> owners;
-    for (AmbUserProfileData& owner : Rows::ListOf<AmbUserProfileData>(feed->user_data)) {
-        owners.try_emplace(owner.user_id, std::move(owner));
-    }
-    std::unordered_map<int, std::vector<AmbDecoData>> objects;
-    for (const AmbDecoData& object : Rows::ListOf<AmbDecoData>(feed->feed_cloth_object_data)) {
-        objects[object.feed_id].push_back(object);
-    }
-    std::unordered_map<std::string, UserProfileSetData> looks;
-    if (const boost::json::array* list = feed->user_set_data.if_array()) {
-        for (const boost::json::value& entry : *list) {
-            UserProfileSetData look;
-            const boost::json::value* owner = entry.is_object() ? entry.as_object().if_contains("user_id") : nullptr;
-            if (owner != nullptr && owner->is_string() && ReadGameRecord(entry, look)) {
-                looks.try_emplace(std::string(owner->as_string()), look);
-            }
-        }
-    }
-    for (const AmbFeedUserData& post : Rows::ListOf<AmbFeedUserData>(feed->user_feed_data)) {
+    for (AmbassadorFeed::Post& post : AmbassadorFeed::Read(*feed)) {
         auto cell = std::make_shared<AmbassadorFeedSlot::Cell>();
         cell->isBigSize = true;
-        cell->detailData = post;
-        if (const auto owner = owners.find(post.user_id); owner != owners.end()) {
-            cell->ambUserProfile = owner->second;
-        }
-        if (const auto look = looks.find(post.user_id); look != looks.end()) {
-            cell->profileSetData = look->second;
-        }
-        if (const auto outfit = outfits.find(post.id); outfit != outfits.end()) {
-            cell->modelData = outfit->second;
-        }
-        if (const auto placed = objects.find(post.id); placed != objects.end()) {
-            cell->decoDataList = placed->second;
-        }
-        cell->wearDic = AmbassadorPost::WearDicOf(cell->modelData);
+        cell->detailData = std::move(post.entry);
+        cell->ambUserProfile = std::move(post.owner);
+        cell->profileSetData = std::move(post.look);
+        cell->modelData = post.outfit;
+        cell->decoDataList = std::move(post.objects);
+        cell->wearDic = std::move(post.wearDic);
         grid->AddItem(cell, false);
     }
     grid->UpdateAllCellData(reposition);
@@ -295,14 +266,8 @@ void UIBrandAmbassador::NextFeedSearch() {
         return;
     }
     nextPageLoading = true;
-    std::vector<std::string> shown;
-    if (const auto& feed = DataManager::Instance().ambassadorUserFeedData) {
-        for (const AmbFeedUserData& post : Rows::ListOf<AmbFeedUserData>(feed->user_feed_data)) {
-            if (std::find(shown.begin(), shown.end(), post.user_id) == shown.end()) {
-                shown.push_back(post.user_id);
-            }
-        }
-    }
+    const auto& held = DataManager::Instance().ambassadorUserFeedData;
+    const std::vector<std::string> shown = held ? AmbassadorFeed::Owners(*held) : std::vector<std::string>{};
     engine::Ref<UIBrandAmbassador> self(this);
     // A page that fails never answers: Update clears the guard once no request is left, so the
     // next scroll to the end asks again.
@@ -321,19 +286,7 @@ void UIBrandAmbassador::NextFeedSearch() {
         if (!cached) {
             cached.emplace();
         }
-        const auto append = [](boost::json::value& into, const boost::json::value& more) {
-            if (!into.is_array()) {
-                into = boost::json::array();
-            }
-            if (const boost::json::array* rows = more.if_array()) {
-                into.as_array().insert(into.as_array().end(), rows->begin(), rows->end());
-            }
-        };
-        append(cached->feed_cloth_data, page->feed_cloth_data);
-        append(cached->feed_cloth_object_data, page->feed_cloth_object_data);
-        append(cached->user_feed_data, page->user_feed_data);
-        append(cached->user_set_data, page->user_set_data);
-        append(cached->user_data, page->user_data);
+        AmbassadorFeed::Append(*cached, *page);
     });
 }
 

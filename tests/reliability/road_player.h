@@ -162,6 +162,8 @@ public:
     static bool BingoPicked();
     // The dice leg's mark on the client: the piece has left the start tile.
     static bool DiceRolled();
+    // The ambassador leg's mark: the contest's page opened on this account in this process.
+    static bool AmbassadorSeen();
     // The style arena leg's mark: the arena's ranking opened on this account in this process.
     static bool ArenaRanked();
     // The fashion week leg's mark on the client: a vote cast this season, as the record holds it.

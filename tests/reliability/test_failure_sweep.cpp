@@ -194,6 +194,11 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v2/myspace/vote", 0, "room visit"},
     {"GET", "/v1/achievement", 23, "room visit"},
     {"GET", "/v1/daily_mission", 25, "room visit"},
+    // The ambassador contest from the dial: the season asked for again, the page on the brands
+    // to join; then the lobby's missions.
+    {"GET", "/v1/amb", 1, "ambassador"},
+    {"GET", "/v1/achievement", 24, "ambassador"},
+    {"GET", "/v1/daily_mission", 26, "ambassador"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

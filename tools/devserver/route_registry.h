@@ -206,10 +206,6 @@ struct ServerSettings {
     json::array gardenDetailRows;
     json::array itemTicketRows;
     json::array theatreSettingRows;
-    // ---- the ambassador contest ----
-    // The sample's contest seasons (amb_season.json): the season in play on the stand-in's
-    // clock, its vote ceiling and refill period.
-    json::array ambSeasonRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

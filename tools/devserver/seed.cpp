@@ -144,8 +144,7 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"event_marble_complete_reward.json", &settings.diceGoalRows},
         {"garden_detail.json", &settings.gardenDetailRows},
         {"item_ticket_table.json", &settings.itemTicketRows},
-        {"theatre_setting.json", &settings.theatreSettingRows},
-        {"amb_season.json", &settings.ambSeasonRows}};
+        {"theatre_setting.json", &settings.theatreSettingRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;
@@ -268,6 +267,11 @@ std::optional<Seed> ReadSeed(const fs::path& folder, std::string& error) {
     if (const json::object* settings = server->if_object()) {
         ReadSettings(*settings, seed.settings);
         if (!ReadPaidTables(folder, *settings, seed.settings, error)) {
+            return std::nullopt;
+        }
+        const fs::path seasons = folder / Text(*settings, "tables") / "amb_season.json";
+        if (!Text(*settings, "tables").empty() && fs::exists(seasons) &&
+            !ReadTableRows(seasons, seed.ambSeasonRows, error)) {
             return std::nullopt;
         }
     }

@@ -8,6 +8,8 @@
 
 #include "brandzone/UIBrandAmbassador.h"
 #include "brandzone/ambassador/AmbassadorSlots.h"
+#include "brandzone/ambassador/UIPopupAmbassadorAddressInput.h"
+#include "brandzone/ambassador/UIPopupAmbassadorJoin.h"
 #include "brandzone/mall/BrandZoneTemplateParts.h"
 #include "engine/templates.h"
 #include "engine/widgets/widget.h"
@@ -29,6 +31,7 @@ constexpr const char* kMyFeedSlot = "UI/Components/AmbassadorMyFeedSlot";
 constexpr const char* kBrandSlot = "UI/Components/AmbassadorBrandInfoSlot";
 constexpr const char* kRankSlot = "UI/Components/AmbassadorRankSlot";
 constexpr const char* kPassSlot = "UI/Components/AmbassadorPassSlot";
+constexpr const char* kRewardInfoSlot = "UI/Components/AmbassadorRewardInfoSlot";
 
 const Color kRose{0.93f, 0.55f, 0.7f, 1.0f};
 const Color kBlush{1.0f, 0.92f, 0.95f, 1.0f};
@@ -147,6 +150,51 @@ GameObject* BuildPassSlot(GameObject* parent) {
     slot->passReceivedObj = parts::Mark("passReceivedObj", root, {450.0f, -60.0f}, {40.0f, 40.0f}, kRose);
     slot->premiumLock = parts::Mark("premiumLock", root, {450.0f, -60.0f}, {44.0f, 44.0f}, kGrey);
     slot->rewardBtn = TwoLook("rewardBtn", root, {570.0f, -60.0f}, {140.0f, 64.0f});
+    return kit::Finish(root);
+}
+
+GameObject* BuildRewardInfoSlot(GameObject* parent) {
+    const Vec2 size{500.0f, 100.0f};
+    GameObject* root = parts::CellRoot("AmbassadorRewardInfoSlot", parent, size);
+    auto* slot = root->AddComponent<AmbassadorRewardInfoSlot>();
+    kit::Sprite("cellBg", root, {250.0f, -50.0f}, {490.0f, 92.0f}, parts::kCell);
+    slot->rewardTexture = kit::Texture("rewardTexture", root, {60.0f, -50.0f}, {80.0f, 80.0f});
+    slot->rewardTexture->SetDepth(2);
+    slot->createPos = kit::Object("createPos", root, {60.0f, -50.0f});
+    slot->rewardName = parts::Ink("rewardName", root, {290.0f, -50.0f}, {360.0f, 34.0f}, 22);
+    return kit::Finish(root);
+}
+
+GameObject* BuildJoinPopup(GameObject* parent) {
+    const Vec2 size{600.0f, 820.0f};
+    GameObject* root = kit::BeginRoot("UIPopupAmbassadorJoin", parent);
+    auto* popup = root->AddComponent<UIPopupAmbassadorJoin>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    popup->rewardListLabel = parts::Ink("rewardListLabel", window, {0.0f, 300.0f}, {540.0f, 34.0f}, 24);
+    popup->rewardDescLabel = parts::Ink("rewardDescLabel", window, {0.0f, 260.0f}, {540.0f, 30.0f}, 18);
+    popup->rewardReuseGrid = kit::ReuseGrid(window, {0.0f, -20.0f}, {500.0f, 480.0f}, {500.0f, 100.0f},
+                                            kRewardInfoSlot, "rewardReuseGrid");
+    popup->confirmButton = TwoLook("confirmButton", window, {0.0f, -340.0f}, {260.0f, 80.0f}, 26);
+    return kit::Finish(root);
+}
+
+GameObject* BuildAddressPopup(GameObject* parent) {
+    const Vec2 size{600.0f, 700.0f};
+    GameObject* root = kit::BeginRoot("UIPopupAmbassadorAddressInput", parent);
+    auto* popup = root->AddComponent<UIPopupAmbassadorAddressInput>();
+    GameObject* window = kit::PopupWindow(root, size);
+    popup->lbMain = kit::PopupTitle(window, size);
+    popup->lbDes1 = parts::Ink("lbDes1", window, {0.0f, 180.0f}, {540.0f, 90.0f}, 22);
+    popup->lbDes2 = parts::Ink("lbDes2", window, {0.0f, 60.0f}, {540.0f, 90.0f}, 20);
+    popup->lbWarning = parts::Ink("lbWarning", window, {0.0f, -50.0f}, {540.0f, 60.0f}, 18, kRose);
+    CustomButton* form = parts::Button("btnForm", window, {-130.0f, -250.0f}, {240.0f, 80.0f});
+    popup->lbGoingFormBtn = parts::Caption(form);
+    kit::Bind(form, popup, &UIPopupAmbassadorAddressInput::OnClickedForm);
+    CustomButton* ask = parts::Button("btnAsk", window, {130.0f, -250.0f}, {240.0f, 80.0f});
+    popup->lbGoingAskBtn = parts::Caption(ask);
+    kit::Bind(ask, popup, &UIPopupAmbassadorAddressInput::OnClickedAsk);
     return kit::Finish(root);
 }
 
@@ -303,7 +351,10 @@ std::vector<UITemplateRow> Rows() {
         {kBrandSlot, BuildBrandSlot},
         {kRankSlot, BuildRankSlot},
         {kPassSlot, BuildPassSlot},
+        {kRewardInfoSlot, BuildRewardInfoSlot},
         UITemplateRow::Page(eUIPage::UIBrandAmbassador, BuildPage),
+        UITemplateRow::Popup(eUIPopup::UIPopupAmbassadorJoin, BuildJoinPopup),
+        UITemplateRow::Popup(eUIPopup::UIPopupAmbassadorAddressInput, BuildAddressPopup),
     };
 }
 

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "devserver/routes/feature_state.h"
+#include "devserver/seed.h"
 #include "devserver/routes/routes.h"
 
 namespace devserver {
@@ -34,16 +36,20 @@ constexpr std::int64_t kVotePrice = 10;
 json::object& Season(Account& player) { return feature::AmbassadorSeason(player); }
 
 // The sample's season row in play at `now`, or none.
-const json::object* SeasonInPlay(const Call& call) {
+std::optional<json::object> SeasonInPlay(Call& call) {
     const std::int64_t now = feature::SecondsOf(call.Now());
-    for (const json::value& entry : call.game.settings.ambSeasonRows) {
+    const json::value seasons = call.game.store.SharedValue(kAmbassadorSeasonsValue);
+    if (!seasons.is_array()) {
+        return std::nullopt;
+    }
+    for (const json::value& entry : seasons.as_array()) {
         const json::object* row = entry.if_object();
         if (row != nullptr && feature::SecondsOf(rows::Text(*row, "start_date")) < now &&
             now < feature::SecondsOf(rows::Text(*row, "end_date"))) {
-            return row;
+            return *row;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::int64_t DayOf(std::string_view time) { return feature::SecondsOf(time) / 86400; }
@@ -57,9 +63,9 @@ bool Joined(Account& player) { return Number(Season(player), "inv_brand_id") != 
 
 // The refills due by now, one by one, up to the season's ceiling.
 void Refill(Call& call) {
-    const json::object* row = SeasonInPlay(call);
+    const std::optional<json::object> row = SeasonInPlay(call);
     json::object& season = Season(call.Player());
-    if (row == nullptr || !Joined(call.Player()) || Number(*row, "recharge_time") <= 0) {
+    if (!row || !Joined(call.Player()) || Number(*row, "recharge_time") <= 0) {
         return;
     }
     const std::int64_t now = feature::SecondsOf(call.Now());
@@ -250,9 +256,9 @@ void AddGetAmb(RouteRegistry& routes) {
                          "the season day of the last post"},
                [](Call& call) {
                    Refill(call);
-                   const json::object* row = SeasonInPlay(call);
+                   const std::optional<json::object> row = SeasonInPlay(call);
                    json::value crowding = nullptr;
-                   if (row == nullptr || !Joined(call.Player())) {
+                   if (!row || !Joined(call.Player())) {
                        json::array brands;
                        for (const auto& [brand, level] : kBrandCrowding) {
                            brands.push_back(json::object{{"brand_id", brand}, {"complexity", level}});
@@ -284,8 +290,8 @@ void AddPostAmbFeed(RouteRegistry& routes) {
                        !IsStyleObjectList(call.body.if_contains("style_obj_list"))) {
                        return Fail(kBadRequest);
                    }
-                   const json::object* row = SeasonInPlay(call);
-                   if (row == nullptr) {
+                   const std::optional<json::object> row = SeasonInPlay(call);
+                   if (!row) {
                        return Fail(kNoSeason);
                    }
                    const std::int64_t day = SeasonDay(*row, call.Now());
@@ -327,8 +333,8 @@ void AddPutAmbFeed(RouteRegistry& routes) {
                        !IsStyleObjectList(call.body.if_contains("style_obj_list"))) {
                        return Fail(kBadRequest);
                    }
-                   const json::object* row = SeasonInPlay(call);
-                   json::object* post = row != nullptr ? PostOfDay(call.Player(), SeasonDay(*row, call.Now()))
+                   const std::optional<json::object> row = SeasonInPlay(call);
+                   json::object* post = row.has_value() ? PostOfDay(call.Player(), SeasonDay(*row, call.Now()))
                                                        : nullptr;
                    if (post == nullptr || Number(*post, "id") != call.Int("feed_id") ||
                        Number(*post, "reg_day_index") != call.Int("feed_day")) {
@@ -350,8 +356,8 @@ void AddPostAmbVote(RouteRegistry& routes) {
                    if (Number(season, "vote_cnt") <= 0) {
                        return Fail(kNoVoteLeft);
                    }
-                   const json::object* row = SeasonInPlay(call);
-                   if (row != nullptr && Number(season, "vote_cnt") >= Number(*row, "max_cnt")) {
+                   const std::optional<json::object> row = SeasonInPlay(call);
+                   if (row.has_value() && Number(season, "vote_cnt") >= Number(*row, "max_cnt")) {
                        season["last_vote_refill_time"] = call.Now();
                        season["vote_refill_remain"] = Number(*row, "recharge_time");
                    }
