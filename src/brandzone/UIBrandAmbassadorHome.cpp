@@ -117,6 +117,7 @@ void UIBrandAmbassador::SetBrandGrid(int country) {
     for (const auto& [id, brand] : tables.clientBrandDataDic) {
         if (std::find(std::begin(kNoContestCountries), std::end(kNoContestCountries), brand.country_id) !=
                 std::end(kNoContestCountries) ||
+            TableManager::ClientBrandData::noBrandCountry.contains(brand.country_id) ||
             (country != 0 && brand.country_id != country) || Excluded(brand.id)) {
             continue;
         }

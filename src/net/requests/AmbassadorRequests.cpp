@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include "core/TolerantConverters.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "net/requests/OutfitKeys.h"
@@ -60,22 +61,27 @@ struct MinigameBody {
 };
 BOOST_DESCRIBE_STRUCT(MinigameBody, (), (session, ans_type))
 
-// [record, the scores]: the vote's answer with its two score dictionaries as the server sent them
-// (text keys to points), which the record's plain numbers cannot hold.
+// [record, the scores]: the vote's answer, with its points as the server sent them (the two score
+// dictionaries, text keys to points, and the collected points), which the record's plain whole
+// numbers cannot hold; the record is read without them.
 std::optional<ParameterArray> VoteAnswer(const Answer& answer) {
-    std::optional<RecvAmbVoteAfterCharacterData> record = ReadPayload<RecvAmbVoteAfterCharacterData>(answer);
-    if (!record) {
+    const boost::json::object* msg = answer.Msg().if_object();
+    if (msg == nullptr) {
         return std::nullopt;
     }
+    boost::json::object rest = *msg;
     boost::json::object scores;
-    if (const boost::json::object* msg = answer.Msg().if_object()) {
-        for (const char* key : {"selected_point", "unselected_point", "collected_point"}) {
-            if (const boost::json::value* value = msg->if_contains(key)) {
-                scores[key] = *value;
-            }
+    for (const char* key : {"selected_point", "unselected_point", "collected_point"}) {
+        if (const boost::json::value* value = msg->if_contains(key)) {
+            scores[key] = *value;
+            rest.erase(key);
         }
     }
-    return Utils::ToParameter(std::move(*record), boost::json::value(std::move(scores)));
+    RecvAmbVoteAfterCharacterData record;
+    if (!ReadGameRecord(boost::json::value(std::move(rest)), record)) {
+        return std::nullopt;
+    }
+    return Utils::ToParameter(std::move(record), boost::json::value(std::move(scores)));
 }
 
 // [int]: the payload as an integer (a number or the text of one), 0 otherwise.
