@@ -708,6 +708,30 @@ void QuizStates(devserver::GameApi& api) {
     server.Stop();
 }
 
+// The stand-in's own ambassador feed answers, over loopback: the first page (the sample's other
+// players' posts) and the page after it, which leaves them out.
+void AmbassadorFeeds(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    const std::string session = api.OpenSession(userId);
+    const auto get = [&](const std::string& target) {
+        auto request = engine::WebRequest::Get(server.BaseUrl() + target + "&session=" + session);
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        return request->Body();
+    };
+    Seed("ambassador_feed", "first-page", get("/v1/amb/feed?rem_uid_list="));
+    Seed("ambassador_feed", "next-page", get("/v1/amb/feed?rem_uid_list=2024030100005,2024030100006"));
+    server.Stop();
+}
+
 // The stand-in's own theatre answers, over loopback: the state, then digs through the sample's
 // garden until its prize replants it, and a dig refused for want of shovels.
 void TheatreGarden(devserver::GameApi& api) {
@@ -755,6 +779,7 @@ int main(int argc, char** argv) {
     Answers(api);
     BingoPicks(api);
     DiceRolls(api);
+    AmbassadorFeeds(api);
     TheatreGarden(api);
     ChatMail(api);
     ClubAnswers(api);

@@ -13,6 +13,7 @@ namespace {
 // the corpora and the regressions.
 constexpr std::array kTargets = {
     Target{"answers", &SetUpAnswers, &OneAnswers},
+    Target{"ambassador_feed", &SetUpAmbassadorFeed, &OneAmbassadorFeed},
     Target{"archive", &SetUpArchive, &OneArchive},
     Target{"bingo_pick", &SetUpBingoPick, &OneBingoPick},
     Target{"chat_mail", &SetUpChatMail, &OneChatMail},

@@ -7,6 +7,8 @@ namespace fuzz {
 
 void SetUpAnswers();
 void OneAnswers(Bytes input);
+void SetUpAmbassadorFeed();
+void OneAmbassadorFeed(Bytes input);
 void SetUpBrandAnswers();
 void OneBrandAnswers(Bytes input);
 void SetUpClubDevProgress();

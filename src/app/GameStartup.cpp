@@ -5,6 +5,7 @@
 
 #include "academy/AcademyTemplates.h"
 #include "analytics/AnalyticsListeners.h"
+#include "brandzone/ambassador/AmbassadorTemplates.h"
 #include "brandzone/mall/BrandZoneTemplates.h"
 #include "closet/ClosetListeners.h"
 #include "closet/ClosetTemplates.h"
@@ -94,6 +95,7 @@ std::vector<UITemplateRow> TemplateRows() {
         &CraftTemplates::Rows,
         &QaTemplates::Rows,
         &TheatreTemplates::Rows,
+        &AmbassadorTemplates::Rows,
     };
     std::vector<UITemplateRow> rows;
     for (const Rows folder : kFolders) {

@@ -201,6 +201,7 @@ protected:
 TEST_F(ContentsWalkTest, EveryMenuContentOfTheSampleEndsWhereItsHandlerSends) {
     const std::map<Menu, Expected> expected = {
         {Menu::Diary, {MissesTemplate(eUIPage::UIDiaryMain)}},
+        {Menu::Ambassador, {OpensPage(eUIPage::UIBrandAmbassador)}},
         {Menu::LuckyShop, {OpensPage(eUIPage::UIGachaShop)}},
         {Menu::Club, {OpensPage(eUIPage::UIClubList)}},
         {Menu::DesignCraft, {OpensPage(eUIPage::UIDesign)}},
@@ -267,7 +268,7 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::Closet, {OpensPage(eUIPage::UICloset)}},
         {Move::Collection, {OpensPage(eUIPage::UICollectionBrandSelect)}},
         {Move::Friends, {OpensPage(eUIPage::UIFriend)}},
-        {Move::Ambassador, {MissesTemplate(eUIPage::UIBrandAmbassador)}},
+        {Move::Ambassador, {OpensPage(eUIPage::UIBrandAmbassador)}},
         {Move::Chat, {OpensPage(eUIPage::UIChat)}},
         {Move::MailBox, {OpensPopup(eUIPopup::UIPopupMailBox)}},
         {Move::Bingo, {OpensPage(eUIPage::UIEventBingo)}},

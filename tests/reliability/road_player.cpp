@@ -1186,6 +1186,24 @@ bool PlayRoomVisit(RoadPlayer& player) {
            RoadPlayer::RoomLiked();
 }
 
+std::set<std::string>& AmbassadorSeenBy() {
+    static std::set<std::string> seen;
+    return seen;
+}
+
+// The ambassador contest from the dial: the season asked for and, the player not having joined,
+// the page on the brands to join. A refused season shows its notice instead, which the road
+// confirms before it walks the leg again.
+bool PlayAmbassador(RoadPlayer& player) {
+    const std::string brands = "UI Root/Page/UIBrandAmbassador/homeObj/brandListObj/ScrollView/brandGrid";
+    if (!EnterFromDial(player, "submenu_11", brands)) {
+        return false;
+    }
+    AmbassadorSeenBy().insert(DataManager::Instance().m_cMyInfo->user_id);
+    player.Wait(0.5);
+    return true;
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -1198,7 +1216,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 26> kLegs = {{
+constexpr std::array<Leg, 27> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -1225,6 +1243,7 @@ constexpr std::array<Leg, 26> kLegs = {{
     {"roulette", &RoadPlayer::RouletteSpun, &PlayRoulette},
     {"quiz", &RoadPlayer::QuizAnswered, &PlayQuiz},
     {"lucky colour", &RoadPlayer::LuckyColorTaken, &PlayLuckyColor},
+    {"ambassador", &RoadPlayer::AmbassadorSeen, &PlayAmbassador},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1329,6 +1348,10 @@ bool RoadPlayer::ShopBought() {
     const auto before = ShopWearBefore().find(data.m_cMyInfo->user_id);
     return before != ShopWearBefore().end() &&
            data.GetHaveWearCount(road::kShopWear) > before->second;
+}
+
+bool RoadPlayer::AmbassadorSeen() {
+    return AmbassadorSeenBy().contains(DataManager::Instance().m_cMyInfo->user_id);
 }
 
 bool RoadPlayer::DiceRolled() {

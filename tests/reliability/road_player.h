@@ -168,6 +168,8 @@ public:
     static bool QuizAnswered();
     // The lucky colour leg's mark on the client: the day's reward taken (the next reward time ahead).
     static bool LuckyColorTaken();
+    // The ambassador leg's mark: the contest's page opened on this account in this process.
+    static bool AmbassadorSeen();
     // The style arena leg's mark: the arena's ranking opened on this account in this process.
     static bool ArenaRanked();
     // The fashion week leg's mark on the client: a vote cast this season, as the record holds it.

@@ -208,6 +208,11 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/snack/lucky_color", 0, "lucky colour"},
     {"GET", "/v1/achievement", 25, "lucky colour"},
     {"GET", "/v1/daily_mission", 27, "lucky colour"},
+    // The ambassador contest from the dial: the season asked for again, the page on the brands
+    // to join; then the lobby's missions.
+    {"GET", "/v1/amb", 1, "ambassador"},
+    {"GET", "/v1/achievement", 26, "ambassador"},
+    {"GET", "/v1/daily_mission", 28, "ambassador"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

@@ -42,6 +42,8 @@ namespace engine {
 class Animator;
 }  // namespace engine
 
+class DataManager;
+
 class UIDressRoomDeco : public UIPage {
 public:
     using Look = tsl::ordered_map<eWearType, int>;
@@ -232,6 +234,8 @@ private:
     void SendUpload();
     void OnDiaryCreated(const std::string& replyText);
     void OnFeedPosted(bool fromAmbassadorPage, const ParameterArray& reply);
+    // The season record after the player's first post: joined for the brand styled.
+    static void JoinedAmbassadorSeason(DataManager& data);
     void OnFeedReloaded(bool fromAmbassadorPage, const ParameterArray& reply);
     void FinishCapture(bool isShare);
 
