@@ -1,5 +1,4 @@
-// The club's own events: the attendance bonus, leaving, mascot care, the weekly rank reward and
-// club design favourites.
+// The club's weekly rank reward; its social events are in FirebaseLogManagerSocial.cpp.
 
 #include "analytics/FirebaseLogManager.h"
 
@@ -15,29 +14,7 @@ constexpr const char* kFavorite = "\xEC\xA6\x90\xEA\xB2\xA8\xEC\xB0\xBE\xEA\xB8\
 
 }  // namespace
 
-void FirebaseLogManager::OnClubGetAttendanceBonus(const std::vector<RewardInfo>& rewards) {
-    TPStash_GetBonus(kAttendance, kClub, false);
-    TPStash_GetRewards(&rewards, entity::GetBonus, kClub, kAttendance, true);
-}
-
-void FirebaseLogManager::OnClubLeave() {
-    TPStash_ChangeCustomAbility(kLeave, 1, kClub);
-}
-
-void FirebaseLogManager::OnClubCareMascot(int costType, int cost, int contributionPoint) {
-    if (costType != 0 && cost > 0) {
-        const eWealthType paid = costType == 1 ? eWealthType::free_sapphire : eWealthType::inapp_sapphire;
-        TPStash_UseCurrency(TPGetCurrencyName(paid), cost, std::nullopt, entity::ChangeCustomAbility,
-                            kClub, kMascot);
-    }
-    TPStash_ChangeCustomAbility(kContribution, contributionPoint, kClub);
-}
-
 void FirebaseLogManager::OnClubRaidRankingReward(const std::vector<RewardInfo>& rewards) {
     TPStash_GetRewards(&rewards, entity::GetBonus, kClub, kRanking, false);
 }
 
-void FirebaseLogManager::OnClubCraftLike(int designId, bool isLike) {
-    TPStash_ChangeCustomAbility(std::string(kFavorite) + "_" + std::to_string(designId), isLike ? 1 : 0,
-                                kClub);
-}

@@ -14,6 +14,7 @@
 #include "core/ResourceManager.h"
 #include "craft/CraftTemplates.h"
 #include "craft/TheatreTemplates.h"
+#include "social/diary/DiaryTemplates.h"
 #include "dressroom/DressRoomRows.h"
 #include "dressroom/WearTemplates.h"
 #include "engine/signal.h"
@@ -94,6 +95,7 @@ std::vector<UITemplateRow> TemplateRows() {
         &CraftTemplates::Rows,
         &QaTemplates::Rows,
         &TheatreTemplates::Rows,
+        &DiaryTemplates::Rows,
     };
     std::vector<UITemplateRow> rows;
     for (const Rows folder : kFolders) {

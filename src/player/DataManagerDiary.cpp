@@ -1,5 +1,6 @@
 // The diary state of DataManager.
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -310,6 +311,9 @@ void DataManager::InitDiaryPageDataList(const boost::json::value& loadData, bool
     if (!feed) {
         return;
     }
+    // A batch settles its own pages only: the pages before it keep what their batches said,
+    // and a long session does not go over the whole list again with every batch.
+    const size_t from = diaryPageDetailDataList.size();
     for (const RecvDiaryPage& sent : feed->page_detail) {
         Page page = PageOf(sent);
         page.topicID.clear();
@@ -322,11 +326,11 @@ void DataManager::InitDiaryPageDataList(const boost::json::value& loadData, bool
         }
         diaryPageDetailDataList.push_back(std::move(page));
     }
-    SetDiaryPageAnswerWearData(loadData);
-    SetDiaryPageLikeYN(loadData);
+    SetDiaryPageAnswerWearData(loadData, from);
+    SetDiaryPageLikeYN(loadData, from);
 }
 
-void DataManager::SetDiaryPageAnswerWearData(const boost::json::value& loadData) {
+void DataManager::SetDiaryPageAnswerWearData(const boost::json::value& loadData, size_t from) {
     const RecvDiaryFeed feed = answer::Read<RecvDiaryFeed>(loadData, "SetDiaryPageAnswerWearData")
                                    .value_or(RecvDiaryFeed{});
     const auto decorations = DecorationsOf(feed.style_object_data);
@@ -348,7 +352,9 @@ void DataManager::SetDiaryPageAnswerWearData(const boost::json::value& loadData)
     for (const RecvPageLikes& likes : feed.page_settings.favourite_cnt) {
         collected[likes.page_id].likes = likes.cnt;
     }
-    for (Page& page : diaryPageDetailDataList) {
+    for (size_t index = std::min(from, diaryPageDetailDataList.size());
+         index < diaryPageDetailDataList.size(); ++index) {
+        Page& page = diaryPageDetailDataList[index];
         if (const auto found = collected.find(page.pageID); found != collected.end()) {
             page.answerList = found->second.answers;
             page.wearDicList = found->second.looks;
@@ -363,9 +369,19 @@ void DataManager::SetDiaryPageAnswerWearData(const boost::json::value& loadData)
     }
 }
 
-void DataManager::SetDiaryPageLikeYN(const boost::json::value& loadData) {
-    if (const auto feed = answer::Read<RecvDiaryFeed>(loadData, "SetDiaryPageLikeYN")) {
-        ApplyLiked(diaryPageDetailDataList, feed->page_settings.favor_page);
+void DataManager::SetDiaryPageLikeYN(const boost::json::value& loadData, size_t from) {
+    const auto feed = answer::Read<RecvDiaryFeed>(loadData, "SetDiaryPageLikeYN");
+    if (!feed) {
+        return;
+    }
+    for (const RecvLikedPage& favorite : feed->page_settings.favor_page) {
+        for (size_t index = std::min(from, diaryPageDetailDataList.size());
+             index < diaryPageDetailDataList.size(); ++index) {
+            if (diaryPageDetailDataList[index].pageID == favorite.page_id) {
+                diaryPageDetailDataList[index].isLiked = true;
+                break;
+            }
+        }
     }
 }
 

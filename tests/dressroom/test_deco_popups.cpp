@@ -20,7 +20,7 @@
 #include "dressroom/deco/UIPopupDecoTogetherList.h"
 #include "dressroom/deco/UIPopupDecoWearInfo.h"
 #include "engine/settings_store.h"
-#include "social/UIDiaryMain.h"
+#include "social/diary/UIDiaryMain.h"
 
 namespace dressroomtest {
 namespace {
