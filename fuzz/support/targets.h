@@ -18,6 +18,8 @@ void OneBingoPick(Bytes input);
 void SetUpDiceRoll();
 void SetUpTheatreGarden();
 void OneTheatreGarden(Bytes input);
+void SetUpDiaryPages();
+void OneDiaryPages(Bytes input);
 void OneDiceRoll(Bytes input);
 void SetUpCompetitions();
 void OneCompetitions(Bytes input);

@@ -184,6 +184,8 @@ public:
     // `count` hearts gained by the automatic recharge: one currency-gain event whose total is the
     // account record's heart balance (which already holds them).
     void OnRechargeHeart(int count);
+    // Hearts sent to friends: one bonus record per heart.
+    void OnSocialFriendSendHearts(int count);
     // A story or event stage started: its play, and the hearts its chapter asks (chapter types 1
     // to 3 only) against the heart balance as the cache holds it.
     void OnJourneyStart(int stageId);
@@ -225,47 +227,14 @@ public:
     void OnClubRaidStart();
     void OnClubRaidFinish(int result, int score);
     void OnClubRaidCharge(bool useInAppSapphire, int price);
-    // ---- the club's weekly rank reward (FirebaseLogManagerClub.cpp) ----
-    void OnClubRaidRankingReward(const std::vector<RewardInfo>& rewards);
-
-    // ---- the diary, friends and clubs (FirebaseLogManagerSocial.cpp) ----
-    static constexpr const char* slug_diary = "다이어리";
-    static constexpr const char* slug_like = "좋아요";
-    static constexpr const char* slug_following = "팔로잉";
-    static constexpr const char* slug_like_rating = "좋아요 평가";
-    static constexpr const char* slug_received_like = "받은 좋아요";
-    static constexpr const char* slug_friend = "친구";
-    static constexpr const char* slug_social = "소셜";
-    static constexpr const char* slug_sending_heart = "하트 보내기";
-    static constexpr const char* slug_club = "클럽";
-    static constexpr const char* custom_ability_slug_club_contribution_point = "클럽 기여도";
-    static constexpr const char* slug_care_mascot = "마스코트 돌보기";
-    static constexpr const char* slug_club_attendance_reward = "클럽 출석체크 보상";
-    static constexpr const char* slug_craft_like = "도안 좋아요";
-    static constexpr const char* slug_craft_unlike = "도안 좋아요 취소";
-    static constexpr const char* slug_attendance_reward = "출석 보상";
-    // A like given in the diary feed; `completeLikeCount` is the like count of the reward step the
-    // like reached (0 for none), which also plays that step's quest.
-    void OnDiaryLike(int completeLikeCount);
-    // A diary author followed or unfollowed (the id enters no event).
-    void OnDiaryFollow(std::int64_t userId);
-    void OnDiaryUnfollow(std::int64_t userId);
-    // The daily reward for likes given, and a reward for likes received, already applied.
-    void OnDiaryGetLikeReward(const std::vector<RewardInfo>& rewards);
-    void OnDiaryGetLikedReward(const std::vector<RewardInfo>& rewards);
-    // Hearts sent to friends: one bonus record per heart.
-    void OnSocialFriendSendHearts(int count);
-    // A member leaving: the club dismissed and the contribution back to 0.
+    // ---- the club's own events (FirebaseLogManagerClub.cpp) ----
+    // The attendance bonus taken on the club home; a member leaving; a mascot care (cost type 0
+    // the free care, 1 a gift from free sapphires, 2 from in-app ones) with the member's new
+    // contribution; the weekly rank reward; a club design marked a favourite or not.
+    void OnClubGetAttendanceBonus(const std::vector<RewardInfo>& rewards);
     void OnClubLeave();
-    // A mascot care (cost type 0 the free care, 1 a gift from free sapphires, 2 from in-app
-    // ones) with the member's contribution after it.
     void OnClubCareMascot(int costType, int cost, int contributionPoint);
-    // The attendance bonus taken on the club home; nothing without rewards.
-    void OnClubGetAttendanceBonus(const std::vector<RewardInfo>* rewards);
-    void OnClubGetAttendanceBonus(const std::vector<RewardInfo>& rewards) {
-        OnClubGetAttendanceBonus(&rewards);
-    }
-    // A club design liked or unliked (the id enters no event).
+    void OnClubRaidRankingReward(const std::vector<RewardInfo>& rewards);
     void OnClubCraftLike(int designId, bool isLike);
     // Theatre stages, named by their designer; the progress is the conversation id before and
     // after the stage.

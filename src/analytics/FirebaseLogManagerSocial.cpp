@@ -2,32 +2,37 @@
 // friends, and leaving a club, caring for its mascot, its attendance bonus and design likes.
 
 #include "analytics/FirebaseLogManager.h"
+#include "analytics/SocialAnalytics.h"
 
-void FirebaseLogManager::OnDiaryLike(int completeLikeCount) {
-    TPStash_GetBonus(slug_like, slug_diary, false);
+using namespace SocialAnalytics;
+
+using Log = FirebaseLogManager;
+
+void SocialAnalytics::OnDiaryLike(int completeLikeCount) {
+    Log::Instance().TPStash_GetBonus(slug_like, slug_diary, false);
     if (completeLikeCount > 0) {
-        TPStash_PlayQuest(std::string(slug_like) + " " + std::to_string(completeLikeCount) + "회",
-                          questStatus::Clear, slug_diary);
+        Log::Instance().TPStash_PlayQuest(std::string(slug_like) + " " + std::to_string(completeLikeCount) + "회",
+                          Log::questStatus::Clear, slug_diary);
     }
 }
 
-void FirebaseLogManager::OnDiaryFollow(std::int64_t) {
-    TPStash_GetInfrastructure(slug_following, 1, entity::GetInfrastructure, slug_diary,
+void SocialAnalytics::OnDiaryFollow(std::int64_t) {
+    Log::Instance().TPStash_GetInfrastructure(slug_following, 1, Log::entity::GetInfrastructure, slug_diary,
                               slug_social);
 }
 
-void FirebaseLogManager::OnDiaryUnfollow(std::int64_t) {
-    TPStash_DismissInfrastructure(slug_following, 1);
+void SocialAnalytics::OnDiaryUnfollow(std::int64_t) {
+    Log::Instance().TPStash_DismissInfrastructure(slug_following, 1);
 }
 
-void FirebaseLogManager::OnDiaryGetLikeReward(const std::vector<RewardInfo>& rewards) {
-    TPStash_PlayQuest(slug_like_rating, questStatus::Clear, slug_diary);
-    TPStash_GetRewards(&rewards, entity::PlayQuest, slug_diary, slug_like_rating, true);
+void SocialAnalytics::OnDiaryGetLikeReward(const std::vector<RewardInfo>& rewards) {
+    Log::Instance().TPStash_PlayQuest(slug_like_rating, Log::questStatus::Clear, slug_diary);
+    Log::Instance().TPStash_GetRewards(&rewards, Log::entity::PlayQuest, slug_diary, slug_like_rating, true);
 }
 
-void FirebaseLogManager::OnDiaryGetLikedReward(const std::vector<RewardInfo>& rewards) {
-    TPStash_PlayQuest(slug_received_like, questStatus::Clear, slug_diary);
-    TPStash_GetRewards(&rewards, entity::GetBonus, slug_diary, slug_received_like, true);
+void SocialAnalytics::OnDiaryGetLikedReward(const std::vector<RewardInfo>& rewards) {
+    Log::Instance().TPStash_PlayQuest(slug_received_like, Log::questStatus::Clear, slug_diary);
+    Log::Instance().TPStash_GetRewards(&rewards, Log::entity::GetBonus, slug_diary, slug_received_like, true);
 }
 
 void FirebaseLogManager::OnSocialFriendSendHearts(int count) {
@@ -53,14 +58,11 @@ void FirebaseLogManager::OnClubCareMascot(int costType, int cost, int contributi
     TPStash_PlayQuest(slug_care_mascot, questStatus::Clear, slug_club);
 }
 
-void FirebaseLogManager::OnClubGetAttendanceBonus(const std::vector<RewardInfo>* rewards) {
-    if (rewards == nullptr) {
-        return;
-    }
+void FirebaseLogManager::OnClubGetAttendanceBonus(const std::vector<RewardInfo>& rewards) {
     TPStash_GetBonus(slug_club_attendance_reward, slug_club, false);
-    TPStash_GetRewards(rewards, entity::GetBonus, slug_club, slug_club_attendance_reward, true);
+    TPStash_GetRewards(&rewards, entity::GetBonus, slug_club, slug_club_attendance_reward, true);
 }
 
 void FirebaseLogManager::OnClubCraftLike(int, bool isLike) {
-    TPStash_GetBonus(isLike ? slug_craft_like : slug_craft_unlike, slug_club_craft, false);
+    TPStash_GetBonus(isLike ? slug_craft_like : slug_craft_unlike, FirebaseLogManager::slug_club_craft, false);
 }

@@ -15,6 +15,7 @@
 #include "craft/CraftTemplates.h"
 #include "craft/TheatreTemplates.h"
 #include "social/diary/DiaryTemplates.h"
+#include "lobby/DiaryNewMarks.h"
 #include "dressroom/DressRoomRows.h"
 #include "dressroom/WearTemplates.h"
 #include "engine/signal.h"
@@ -112,6 +113,7 @@ bool RegisterTemplates() {
     // The lobby lends its hub, red dots, routes and scene to the floors below it; what it lends
     // builds its pages from these rows.
     LobbyServices::Register();
+    DiaryNewMarks::Register();
     return registered;
 }
 

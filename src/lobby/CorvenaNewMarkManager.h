@@ -79,7 +79,7 @@ public:
     // ---- server flags, lowered locally only ----
     void UnMarkNewEventJourney() override;
     void ReleaseFashionAcademySeasonNewMark() override;
-    void ReleaseDiaryNewMark() override;
+    void ReleaseDiaryNewMark();
     void ReleaseMailBoxNewMark();
     void ReleaseInappMailNewMark() override;
     void SetClubMemberRequest(bool hasData) override;
@@ -125,8 +125,8 @@ public:
     // season in play (nothing is written while none is), with false 0.
     void SetStypeArenaEvent(bool enable) override;
     void SetTheatreNewmark() override;
-    void ReleaseLayoutNewMark() override;
-    void ReleaseStyleNewMark() override;
+    void ReleaseLayoutNewMark();
+    void ReleaseStyleNewMark();
 
     // ---- checks: story, temple girls and dispatch ----
     bool CheckJourneyNewMarkMainLobby() const;
@@ -159,9 +159,9 @@ public:
     bool CheckDiaryFollowMainLobby() const;
     bool CheckDiaryLikeReward() const override;
     bool CheckMagazineLikeReward() const override;
-    bool CheckDiaryNewPage(bool isPage) const override;
-    bool CheckDiaryNewLayout() const override;
-    bool CheckDiaryNewStyle() const override;
+    bool CheckDiaryNewPage(bool isPage) const;
+    bool CheckDiaryNewLayout() const;
+    bool CheckDiaryNewStyle() const;
 
     // ---- checks: collections, closet, dress room ----
     bool CheckCollectRewardNewMarkMainLobby() const;

@@ -796,17 +796,15 @@ public:
     // ---- diary and magazine ----
     // GET /v1/diary of the player's own diary: [payload text].
     void RequestDiaryData(int lastPageIndex, int pageType, ParamCallBack callback);
-    // GET /v1/diary/user: [payload text]. A refusal shows the error popup, drops the callback
-    // and runs `onFailed`, when given.
+    // GET /v1/diary/user: [payload text].
     void RequestDiaryUserData(const std::string& _targetID, int pageType, int lastPageIndex,
-                              ParamCallBack callback, NormalCallBack onFailed = {});
+                              ParamCallBack callback);
     // GET /v1/diary of another player's diary (get_type "O", init_yn "N"): [payload text].
     void RequestOtherDiaryData(const std::string& _targetID, int lastPageIndex, int pageType,
                                ParamCallBack callback);
-    // GET /v1/diary/search: [text]. A refusal shows the error popup, drops the callback and
-    // runs `onFailed`, when given.
+    // GET /v1/diary/search: [text].
     void RequestDiarySearch(eDiarySearchType searchType, int pageType, int lastPageNum,
-                            ParamCallBack callback, NormalCallBack onFailed = {});
+                            ParamCallBack callback);
     // GET /v1/diary/search of a typed nickname, percent-encoded: [text].
     void RequestDiaryUserSearch(int pageType, const std::string& nickName, ParamCallBack callback);
     // The handler of both searches: the standard one with [the answer text].

@@ -521,10 +521,8 @@ public:
     void InitDiarySearchUserData(const boost::json::value& loadData, bool isUpdateData);
     // The feed's pages from "page_detail" and "page_settings"; replaces unless `isUpdate`.
     void InitDiaryPageDataList(const boost::json::value& loadData, bool isUpdate);
-    // A feed batch's answers, looks, decorations, like counts and likes, for the pages of the
-    // list from `from` on (the batch's own).
-    void SetDiaryPageAnswerWearData(const boost::json::value& loadData, size_t from = 0);
-    void SetDiaryPageLikeYN(const boost::json::value& loadData, size_t from = 0);
+    void SetDiaryPageAnswerWearData(const boost::json::value& loadData);
+    void SetDiaryPageLikeYN(const boost::json::value& loadData);
     // Replaces the like rewards from "user_favorite_reward_data" of a diary payload.
     void InitDiaryRewardData(const boost::json::value& loadData);
     // The same from "user_favorite_reward" of an envelope's "msg".

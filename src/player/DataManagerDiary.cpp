@@ -20,6 +20,9 @@ namespace {
 using Page = DiaryPageDetailData;
 using Pages = std::vector<DiaryPageDetailData>;
 
+void SettleFeedPages(Pages& diaryPageDetailDataList, const RecvDiaryFeed& feed, size_t from);
+void MarkLikedFeedPages(Pages& diaryPageDetailDataList, const RecvDiaryFeed& feed, size_t from);
+
 // A step of a diary page that stores no answer.
 constexpr int kStylingStep = 2;
 
@@ -326,13 +329,20 @@ void DataManager::InitDiaryPageDataList(const boost::json::value& loadData, bool
         }
         diaryPageDetailDataList.push_back(std::move(page));
     }
-    SetDiaryPageAnswerWearData(loadData, from);
-    SetDiaryPageLikeYN(loadData, from);
+    SettleFeedPages(diaryPageDetailDataList, *feed, from);
+    MarkLikedFeedPages(diaryPageDetailDataList, *feed, from);
 }
 
-void DataManager::SetDiaryPageAnswerWearData(const boost::json::value& loadData, size_t from) {
+void DataManager::SetDiaryPageAnswerWearData(const boost::json::value& loadData) {
     const RecvDiaryFeed feed = answer::Read<RecvDiaryFeed>(loadData, "SetDiaryPageAnswerWearData")
                                    .value_or(RecvDiaryFeed{});
+    SettleFeedPages(diaryPageDetailDataList, feed, 0);
+}
+
+namespace {
+
+// A feed batch's answers, looks, decorations and like counts on the pages from `from` on.
+void SettleFeedPages(Pages& diaryPageDetailDataList, const RecvDiaryFeed& feed, size_t from) {
     const auto decorations = DecorationsOf(feed.style_object_data);
     struct Collected {
         std::vector<std::string> userIds;
@@ -369,12 +379,19 @@ void DataManager::SetDiaryPageAnswerWearData(const boost::json::value& loadData,
     }
 }
 
-void DataManager::SetDiaryPageLikeYN(const boost::json::value& loadData, size_t from) {
-    const auto feed = answer::Read<RecvDiaryFeed>(loadData, "SetDiaryPageLikeYN");
-    if (!feed) {
-        return;
+}  // namespace
+
+void DataManager::SetDiaryPageLikeYN(const boost::json::value& loadData) {
+    if (const auto feed = answer::Read<RecvDiaryFeed>(loadData, "SetDiaryPageLikeYN")) {
+        MarkLikedFeedPages(diaryPageDetailDataList, *feed, 0);
     }
-    for (const RecvLikedPage& favorite : feed->page_settings.favor_page) {
+}
+
+namespace {
+
+// The batch's liked pages marked, on the first page of each id from `from` on.
+void MarkLikedFeedPages(Pages& diaryPageDetailDataList, const RecvDiaryFeed& feed, size_t from) {
+    for (const RecvLikedPage& favorite : feed.page_settings.favor_page) {
         for (size_t index = std::min(from, diaryPageDetailDataList.size());
              index < diaryPageDetailDataList.size(); ++index) {
             if (diaryPageDetailDataList[index].pageID == favorite.page_id) {
@@ -384,6 +401,8 @@ void DataManager::SetDiaryPageLikeYN(const boost::json::value& loadData, size_t 
         }
     }
 }
+
+}  // namespace
 
 template <>
 void DataManager::Apply(const RecvDiaryRewards& answer) {

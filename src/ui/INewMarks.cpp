@@ -56,12 +56,6 @@ public:
     void ReleaseInappMailNewMark() override {}
     void SetTheatreNewmark() override {}
     bool CheckTheatreGarden() const override { return false; }
-    void ReleaseDiaryNewMark() override {}
-    void ReleaseLayoutNewMark() override {}
-    void ReleaseStyleNewMark() override {}
-    bool CheckDiaryNewPage(bool /*isPage*/) const override { return false; }
-    bool CheckDiaryNewLayout() const override { return false; }
-    bool CheckDiaryNewStyle() const override { return false; }
 };
 
 using Slot = RegisteredInstance<INewMarks, NoNewMarks>;

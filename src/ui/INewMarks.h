@@ -85,15 +85,6 @@ public:
     virtual void SetTheatreNewmark() = 0;
     virtual bool CheckTheatreGarden() const = 0;
 
-    // The diary's: the like rewards' server dots released when the hub shows, the layouts and
-    // style titles seen, and whether either table holds rows the player has not seen.
-    virtual void ReleaseDiaryNewMark() = 0;
-    virtual void ReleaseLayoutNewMark() = 0;
-    virtual void ReleaseStyleNewMark() = 0;
-    virtual bool CheckDiaryNewPage(bool isPage) const = 0;
-    virtual bool CheckDiaryNewLayout() const = 0;
-    virtual bool CheckDiaryNewStyle() const = 0;
-
     static INewMarks& Get();
     static void Register(INewMarks& (*instance)());
 };

@@ -1042,6 +1042,45 @@ bool PlayRoomVisit(RoadPlayer& player) {
            RoadPlayer::RoomLiked();
 }
 
+// The diary from the social category: the hub on the newest pages, a nickname search for a
+// sample player, her diary visited and followed. A refused request shows its notice, confirmed by
+// the road before the leg again.
+bool PlayDiary(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string hub = "UI Root/Page/UIDiaryMain/";
+    const std::string row = hub + "ScrollView/reuseGrid/DiaryUserSlot_0/body/btnSlot";
+    const std::string follow = hub + "followComponents/otherLogTabObj/btnFollow";
+    if (!player.Tap(menu + "bottomMenu4")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel4/list/submenu_3") ||
+        !player.RunUntil([&] { return Shown(hub + "objSearchInput") || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!player.Tap(hub + "objSearchInput")) {
+        return false;
+    }
+    engine::Input::TypeText(road::kDiaryAuthor);
+    engine::Input::PressKey(engine::Key::Return);
+    if (!player.RunUntil([&] { return Shown(row) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(row) ||
+        !player.RunUntil([&] { return Shown(follow) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(follow)) {
+        return false;
+    }
+    return player.RunUntil([] { return RoadPlayer::DiaryFollowed() || NoticeShown(); }, 15000ms) &&
+           RoadPlayer::DiaryFollowed();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -1054,7 +1093,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 23> kLegs = {{
+constexpr std::array<Leg, 24> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -1078,6 +1117,7 @@ constexpr std::array<Leg, 23> kLegs = {{
     {"club", &RoadPlayer::ClubJoined, &PlayClub},
     {"room", &RoadPlayer::RoomFurnished, &PlayRoom},
     {"room visit", &RoadPlayer::RoomLiked, &PlayRoomVisit},
+    {"diary", &RoadPlayer::DiaryFollowed, &PlayDiary},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1210,6 +1250,10 @@ bool RoadPlayer::RoomFurnished() {
     }
     return std::count_if(stored->placed_prop_list.begin(), stored->placed_prop_list.end(),
                          [](const MyspacePlacedPropData& prop) { return prop.prop_id == 30001; }) >= 2;
+}
+
+bool RoadPlayer::DiaryFollowed() {
+    return !DataManager::Instance().diaryMyFollowingUserList.empty();
 }
 
 bool RoadPlayer::RoomLiked() {

@@ -194,6 +194,14 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v2/myspace/vote", 0, "room visit"},
     {"GET", "/v1/achievement", 23, "room visit"},
     {"GET", "/v1/daily_mission", 25, "room visit"},
+    // The diary from the social category: its load, a nickname search, the sample player's
+    // diary and the follow; the lobby's missions on the way back.
+    {"GET", "/v1/diary", 0, "diary"},
+    {"GET", "/v1/diary/search", 0, "diary"},
+    {"GET", "/v1/diary/user", 0, "diary"},
+    {"POST", "/v1/diary/follow", 0, "diary"},
+    {"GET", "/v1/achievement", 24, "diary"},
+    {"GET", "/v1/daily_mission", 26, "diary"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

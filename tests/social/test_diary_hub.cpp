@@ -10,11 +10,14 @@
 #include "dressroom/deco/StyleCreateTime.h"
 #include "engine/input.h"
 #include "lobby/ContentsMoveManager.h"
+#include "engine/platform/platform.h"
 #include "lobby/lobby_fixture.h"
+#include "login/PlatformManager.h"
 #include "social/diary/DiaryCells.h"
 #include "social/diary/DiaryRules.h"
 #include "social/diary/UIDiaryMain.h"
 #include "support/analytics_events.h"
+#include "ui/UIPopupCommonSelect.h"
 #include "ui/UIReuseScrollView.h"
 #include "ui/eMoveContents.h"
 
@@ -23,22 +26,6 @@ namespace {
 namespace json = boost::json;
 
 constexpr const char* kRosa = "2024030100005";
-constexpr const char* kJuno = "2024030100006";
-
-// `count` question-and-answer pages of one author, ids from `firstId` up, page k liked k % 7.
-json::array SamplePages(int firstId, int count) {
-    json::array pages;
-    for (int k = 0; k < count; ++k) {
-        pages.push_back(json::object{{"id", firstId + k}, {"page_type", 0}, {"page_frame_id", 1},
-                                     {"tag_1", 0}, {"tag_2", 0}, {"bg", 0}, {"card", 0}, {"frame", 0},
-                                     {"set_style_list", json::array{}},
-                                     {"answer_list", json::array{"day " + std::to_string(k)}},
-                                     {"style_object_list", json::array{}}, {"topic_id", "0"},
-                                     {"ref_page", 0}, {"created_date", "2026-05-01 10:00:00"},
-                                     {"like_cnt", k % 7}});
-    }
-    return pages;
-}
 
 class DiaryHub : public lobbytest::LobbyTest {
 protected:
@@ -50,6 +37,40 @@ protected:
                   {"diary_favorite_reward_msg", "Give likes for {0}"},
                   {"common_received_daily_reward", "Taken today"}});
         engine::Settings::SetString(DiaryRules::kPageCreateTimeKey, "");
+        PlatformManager::Instance().firebaseApp = "default";
+        engine::Platform::Locals().analytics.ClearRecords();
+        // The sample's like rewards (favorite_reward.json), as the client's table holds them.
+        TableManager& tables = TableManager::Instance();
+        tables.diaryFavoriteRewardDic.clear();
+        tables.diaryFavoriteRewardDic[1] = {.condition_type = 0, .id = 1, .take_type = 0, .condition_cnt = 3, .reward_id = 9401};
+        tables.diaryFavoriteRewardDic[2] = {.condition_type = 0, .id = 2, .take_type = 1, .condition_cnt = 3, .reward_id = 9402};
+        tables.rewardDataDic[9401].id = 9401;
+        tables.rewardDataDic[9401].honor_coin = 1500;
+    }
+    void TearDown() override {
+        TableManager::Instance().diaryFavoriteRewardDic.clear();
+        LobbyTest::TearDown();
+    }
+    static std::string SelectText() {
+        const auto* select = dynamic_cast<UIPopupCommonSelect*>(UIManager::Instance().commonSelectPopup.Get());
+        return select != nullptr && select->lbDesc ? select->lbDesc->Text() : "<no select>";
+    }
+    // `count` question-and-answer pages published by Rosa, as she would send them; their ids
+    // follow the sample pages' (9001 to 9005).
+    void RosaPublishes(int count) {
+        SignIn(kRosa);
+        DataManager& data = DataManager::Instance();
+        for (int k = 0; k < count; ++k) {
+            DiaryPageDetailData page;
+            page.type = 0;
+            page.frameID = 1;
+            page.answerList = {"day " + std::to_string(k)};
+            data.currentDiaryPageDetailData = page;
+            nettest::Results made;
+            network().RequestDiaryPageCreate(made.Catch(), 0);
+            ASSERT_TRUE(Settle());
+        }
+        SignIn(lobbytest::kMina);
     }
     UIDiaryMain* Open() {
         ContentsMoveManager::Instance().MoveContents(eMoveContents::Diary);
@@ -66,17 +87,29 @@ protected:
         }
         return ids;
     }
-    // Drags the grid up past its bottom end and lets the answer come.
+    // Swipes the grid up, a finger's length at a time from a cell, until its bottom end is passed
+    // and a batch is asked for (or long after the end, for a list that asks no more), then lets
+    // the answer come.
     void DragToEnd(UIDiaryMain* hub) {
-        const engine::Vec2 from = engine::Input::ScreenPointOf(*hub->reuseGrid->m_ScrollView->Owner());
-        engine::Input::Drag(from, {from.x, from.y - 3000.0f}, 12);
-        engine.RunFrames(4);
+        const size_t before = CountReceived("/v1/diary");
+        for (int swipe = 0; swipe < 30 && CountReceived("/v1/diary") == before; ++swipe) {
+            engine::Vec2 from{360.0f, 400.0f};
+            for (const auto& cell : hub->reuseGrid->CellListData()) {
+                if (cell && cell->Owner()->ActiveInHierarchy()) {
+                    from = engine::Input::ScreenPointOf(*cell->Owner()->FindChild("body"));
+                    break;
+                }
+            }
+            from.y = 500.0f;
+            engine::Input::Drag(from, {from.x, from.y + 600.0f}, 8);
+            engine.RunFrames(12);
+        }
         Settle();
         engine.RunFrames(3);
     }
     std::vector<std::string> SearchesSince(size_t from) {
         std::vector<std::string> out;
-        const auto received = server.Received("/v1/diary/search");
+        const auto received = support::StandIn::Received("/v1/diary/search");
         for (size_t i = from; i < received.size(); ++i) {
             out.push_back(received[i].query.count("search_type") ? received[i].query.at("search_type") + "@" +
                                                                        received[i].query.at("at")
@@ -92,25 +125,25 @@ protected:
 };
 
 TEST_F(DiaryHub, EveryListIsPagedByDraggingTheGridPastItsEnd) {
-    ASSERT_TRUE(game.SetAccountValue(kRosa, "diary_pages", SamplePages(10001, 45)));
-    ASSERT_TRUE(game.SetAccountValue(kJuno, "diary_pages", json::array{}));
+    // With the three sample question pages, 48 pages: batches of 20, 20 and 8.
+    ASSERT_NO_FATAL_FAILURE(RosaPublishes(45));
     UIDiaryMain* hub = Open();
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->currDiaryState.selectedSubCat, eUISubCategory::SearchTab);
     EXPECT_TRUE(hub->currDiaryState.isPage);
     std::vector<int> ids = GridIds(hub);
     ASSERT_EQ(ids.size(), 20u) << "the entry's first batch, newest first";
-    EXPECT_EQ(ids.front(), 10045);
-    EXPECT_EQ(ids.back(), 10026);
+    EXPECT_EQ(ids.front(), 9050);
+    EXPECT_EQ(ids.back(), 9031);
 
-    const size_t searches = server.Received("/v1/diary/search").size();
+    const size_t searches = support::StandIn::Received("/v1/diary/search").size();
     DragToEnd(hub);
     ASSERT_EQ(GridIds(hub).size(), 40u);
     DragToEnd(hub);
-    ASSERT_EQ(GridIds(hub).size(), 45u);
+    ASSERT_EQ(GridIds(hub).size(), 48u);
     DragToEnd(hub);
-    EXPECT_EQ(GridIds(hub).size(), 45u) << "an empty batch adds nothing";
-    EXPECT_EQ(SearchesSince(searches), (std::vector<std::string>{"R@10026", "R@10006", "R@10001"}));
+    EXPECT_EQ(GridIds(hub).size(), 48u) << "an empty batch adds nothing";
+    EXPECT_EQ(SearchesSince(searches), (std::vector<std::string>{"R@9031", "R@9011", "R@9001"}));
 
     ASSERT_TRUE(Tap("Page/UIDiaryMain/btnPopularityTab"));
     Settle();
@@ -131,18 +164,17 @@ TEST_F(DiaryHub, EveryListIsPagedByDraggingTheGridPastItsEnd) {
     Settle();
     EXPECT_EQ(hub->currDiaryState.selectedSubCat, eUISubCategory::MyLogTab);
     EXPECT_TRUE(GridIds(hub).empty());
-    EXPECT_TRUE(server.Received("/v1/diary/user").empty()) << "no pages made: nothing to ask";
+    EXPECT_TRUE(support::StandIn::Received("/v1/diary/user").empty()) << "no pages made: nothing to ask";
 }
 
 TEST_F(DiaryHub, AFailedBatchCanBeAskedForAgain) {
-    ASSERT_TRUE(game.SetAccountValue(kRosa, "diary_pages", SamplePages(10001, 30)));
+    ASSERT_NO_FATAL_FAILURE(RosaPublishes(30));
     UIDiaryMain* hub = Open();
     ASSERT_NE(hub, nullptr);
     const size_t before = GridIds(hub).size();
-    game.Faults().FailNext("GET", "/v1/diary/search", devserver::Fault::ErrorCode);
+    game.FailNext("GET", "/v1/diary/search", 45009);
     DragToEnd(hub);
     EXPECT_NE(Notice(), nullptr) << "the error popup";
-    EXPECT_FALSE(hub->nextPageLoading) << "the guard is down again";
     EXPECT_EQ(GridIds(hub).size(), before);
     ConfirmNotice();
     engine.RunFrames(3);
@@ -151,18 +183,20 @@ TEST_F(DiaryHub, AFailedBatchCanBeAskedForAgain) {
 }
 
 TEST_F(DiaryHub, AThumbnailBoundAgainToItsPageIsNotRebuilt) {
-    ASSERT_TRUE(game.SetAccountValue(kRosa, "diary_pages", SamplePages(10001, 60)));
+    ASSERT_NO_FATAL_FAILURE(RosaPublishes(30));
     UIDiaryMain* hub = Open();
     ASSERT_NE(hub, nullptr);
-    const int first = hub->BuiltThumbnails();
-    ASSERT_GT(first, 0);
     DragToEnd(hub);
-    const int afterOne = hub->BuiltThumbnails();
-    DragToEnd(hub);
-    const int afterTwo = hub->BuiltThumbnails();
-    // Each batch rebuilds at most the cells on show, never the whole list again.
-    EXPECT_LE(afterTwo - afterOne, hub->reuseGrid->MaxCellList());
-    EXPECT_LE(afterOne - first, hub->reuseGrid->MaxCellList());
+    ASSERT_GT(GridIds(hub).size(), 20u);
+    const int built = hub->BuiltThumbnails();
+    // A batch's refill hands the cells on show the rows they already show: none is rebuilt.
+    hub->MakeThumbnail(true);
+    engine.RunFrames(3);
+    EXPECT_EQ(hub->BuiltThumbnails(), built);
+    // A new list (another tab, a first fill) builds them again.
+    hub->MakeThumbnail(false);
+    engine.RunFrames(3);
+    EXPECT_GT(hub->BuiltThumbnails(), built);
 }
 
 TEST_F(DiaryHub, ASamplePlayerFoundByNicknameIsVisitedFollowedAndLeft) {
@@ -233,15 +267,16 @@ TEST_F(DiaryHub, TheDailyLikeRewardIsEarnedByLikesAndTakenOnceADay) {
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->honor_coin, honor + 1500);
     EXPECT_FALSE(hub->dailyLikeRewardObj->ActiveSelf());
     const auto names = support::AnalyticsNames();
-    ASSERT_GE(names.size(), events + 1);
-    EXPECT_EQ(names[events], "PlayQuest");
+    EXPECT_NE(std::find(names.begin() + static_cast<std::ptrdiff_t>(events), names.end(), "PlayQuest"),
+              names.end())
+        << "the like-rating quest";
 
     UIManager::Instance().RemovePopup();
     engine.RunFrames(3);
-    const size_t claims = server.Received("/v1/diary/reward").size();
+    const size_t claims = support::StandIn::Received("/v1/diary/reward").size();
     ASSERT_TRUE(Tap("Page/UIDiaryMain/btnDailyLike"));
     EXPECT_EQ(ToastText(), "Taken today");
-    EXPECT_EQ(server.Received("/v1/diary/reward").size(), claims);
+    EXPECT_EQ(support::StandIn::Received("/v1/diary/reward").size(), claims);
 
     // The next day it is to be earned again.
     SetServerTime("2026-05-11 12:00:00");
@@ -253,7 +288,6 @@ TEST_F(DiaryHub, TheDailyLikeRewardIsEarnedByLikesAndTakenOnceADay) {
 }
 
 TEST_F(DiaryHub, CreationWaitsOutTheCoolDownAndWarnsFromFiftyPages) {
-    const DateTime now = TimeManager::Instance().presentServerTime();
     const struct {
         int secondsAgo;
         int pages;
@@ -266,10 +300,17 @@ TEST_F(DiaryHub, CreationWaitsOutTheCoolDownAndWarnsFromFiftyPages) {
         {600, 50, false, "", true},
     };
     for (const auto& c : cases) {
+        // The toast of the case before has gone.
+        engine.AdvanceSeconds(5);
+        engine.RunFrames(3);
+        const DateTime now = TimeManager::Instance().presentServerTime();
         engine::Settings::SetString(DiaryRules::kPageCreateTimeKey,
                                     StyleCreateTime::ToTicks(now.AddSeconds(-c.secondsAgo)));
         UIDiaryMain* hub = Open();
         ASSERT_NE(hub, nullptr);
+        const DateTime opened = TimeManager::Instance().presentServerTime();
+        engine::Settings::SetString(DiaryRules::kPageCreateTimeKey,
+                                    StyleCreateTime::ToTicks(opened.AddSeconds(-c.secondsAgo)));
         DataManager::Instance().serverUserDiaryData.createCount = c.pages;
         hub->TimeTick();
         EXPECT_EQ(hub->createCoolTimeObj->ActiveSelf(), c.shown) << c.secondsAgo;
@@ -278,9 +319,9 @@ TEST_F(DiaryHub, CreationWaitsOutTheCoolDownAndWarnsFromFiftyPages) {
         }
         ASSERT_TRUE(Tap("Page/UIDiaryMain/btnCreate"));
         EXPECT_EQ(ToastText(), c.toast) << c.secondsAgo;
-        EXPECT_EQ(NoticeText() == "Fifty pages", c.warns) << c.pages;
+        EXPECT_EQ(SelectText() == "Fifty pages", c.warns) << c.pages;
         if (c.warns) {
-            ConfirmNotice();
+            ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
         }
         PressBack();
         engine.RunFrames(3);

@@ -7,6 +7,7 @@
 #include <boost/json.hpp>
 
 #include "player/DataManager.h"
+#include "support/engine_harness.h"
 #include "social/diary/DiaryRules.h"
 #include "tables/TableManager.h"
 
@@ -163,9 +164,10 @@ TEST(DiaryRules, AnEditWorksOnACopyThatSharesNothingWithTheShownPage) {
     EXPECT_EQ(edit.feed_id, 0);
 }
 
-class DiaryRewardRules : public ::testing::Test {
+class DiaryRewardRules : public support::EngineTest {
 protected:
     void SetUp() override {
+        support::EngineTest::SetUp();
         DataManager::Instance().Init();
         PlayerData& me = *DataManager::Instance().m_cMyInfo;
         me.user_id = "7";
@@ -179,7 +181,10 @@ protected:
         tables.diaryFavoriteRewardDic[7] = {.condition_type = 0, .id = 7, .take_type = 0, .condition_cnt = 3, .reward_id = 0};
         tables.diaryFavoriteRewardDic[8] = {.condition_type = 0, .id = 8, .take_type = 0, .condition_cnt = 5, .reward_id = 0};
     }
-    void TearDown() override { TableManager::Instance().diaryFavoriteRewardDic.clear(); }
+    void TearDown() override {
+        TableManager::Instance().diaryFavoriteRewardDic.clear();
+        support::EngineTest::TearDown();
+    }
 };
 
 TEST_F(DiaryRewardRules, TheDailyRowIsTheFirstOfItsKindAndTheLikesRewardWaitsWhenEarned) {
@@ -199,7 +204,8 @@ TEST_F(DiaryRewardRules, TheDailyRowIsTheFirstOfItsKindAndTheLikesRewardWaitsWhe
 TEST_F(DiaryRewardRules, EachPoolOfSapphiresIsItsOwnEntryWhereverTheReplyWritesThem) {
     for (const char* reply : {R"({"user_sapphire":{"free_sapphire":150,"inapp_sapphire":60}})",
                               R"({"free_sapphire":150,"inapp_sapphire":60})"}) {
-        SetUp();
+        DataManager::Instance().m_cMyInfo->free_sapphire = 100;
+        DataManager::Instance().m_cMyInfo->inapp_sapphire = 40;
         const auto rewards = DiaryRules::ApplyRewardObject(json::parse(reply));
         ASSERT_EQ(rewards.size(), 2u) << reply;
         EXPECT_EQ(rewards[0].rewardType, eRewardType::FreeSapphire);
@@ -231,7 +237,9 @@ TEST_F(DiaryRewardRules, AmountsAreAddedOnceAndAWearIsStored) {
     EXPECT_EQ(data.GetUserItemCount(eUserItemType::item, 50001), 4);
 }
 
-TEST(DiaryFeed, ALaterBatchSettlesOnlyItsOwnPages) {
+class DiaryFeed : public support::EngineTest {};
+
+TEST_F(DiaryFeed, ALaterBatchSettlesOnlyItsOwnPages) {
     DataManager& data = DataManager::Instance();
     data.Init();
     const json::value first = json::parse(R"({

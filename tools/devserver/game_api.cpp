@@ -181,10 +181,6 @@ bool GameApi::SetUserRecordValue(const std::string& user_id, const std::string& 
     });
 }
 
-bool GameApi::SetAccountValue(const std::string& user_id, const std::string& name, json::value value) {
-    return impl_->EditAccount(user_id, [&](Account& account) { account.Value(name) = std::move(value); });
-}
-
 void GameApi::SetQaTools(bool enabled) {
     impl_->worker.Run([&] { impl_->game->settings.qaTools = enabled; });
 }

@@ -78,9 +78,6 @@ public:
     // the in-app pool, and setting it sets the free pool); false for an unknown account.
     bool SetUserRecordValue(const std::string& user_id, const std::string& key,
                             boost::json::value value);
-    // Replaces one of an account's own stored values ("diary_pages", ...); false for an unknown
-    // account.
-    bool SetAccountValue(const std::string& user_id, const std::string& name, boost::json::value value);
     // ---- testers' requests, per-player values ----
     // Whether the testers' requests are answered (the program's --qa).
     void SetQaTools(bool enabled);

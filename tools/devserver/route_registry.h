@@ -206,11 +206,6 @@ struct ServerSettings {
     json::array gardenDetailRows;
     json::array itemTicketRows;
     json::array theatreSettingRows;
-    // ---- the diary ----
-    // The like rewards (favorite_reward.json): condition_type 0 the daily like-giving reward of
-    // the page kind take_type, earned by condition_cnt likes given that day; 1 a likes-received
-    // one, earned once the account's pages of the kind hold condition_cnt likes.
-    json::array diaryRewardRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

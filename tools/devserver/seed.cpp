@@ -144,8 +144,7 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"event_marble_complete_reward.json", &settings.diceGoalRows},
         {"garden_detail.json", &settings.gardenDetailRows},
         {"item_ticket_table.json", &settings.itemTicketRows},
-        {"theatre_setting.json", &settings.theatreSettingRows},
-        {"favorite_reward.json", &settings.diaryRewardRows}};
+        {"theatre_setting.json", &settings.theatreSettingRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;
@@ -305,7 +304,7 @@ void PlantSeed(GameState& game, const Seed& seed) {
         }
         for (const std::string_view name :
              {"new_mark", "user_chapter_data", "locked_contents", "restore_code", "myspace_interior",
-              "myspace_timeline"}) {
+              "myspace_timeline", "diary_pages"}) {
             if (const json::value* value = from.if_contains(name)) {
                 account->Value(name) = *value;
             }

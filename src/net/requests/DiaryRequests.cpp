@@ -194,21 +194,18 @@ void NetworkManager::RequestDiaryData(int lastPageIndex, int pageType, ParamCall
 }
 
 void NetworkManager::RequestDiaryUserData(const std::string& _targetID, int pageType,
-                                          int lastPageIndex, ParamCallBack callback,
-                                          NormalCallBack onFailed) {
+                                          int lastPageIndex, ParamCallBack callback) {
     SendParam("/v1/diary/user" +
                   Query(DiaryUserQuery{CurrentSession(), _targetID, pageType, lastPageIndex}),
-              nullptr, Method::Get, Reply(PayloadJson).OnError(Run(std::move(onFailed))),
-              std::move(callback));
+              nullptr, Method::Get, Reply(PayloadJson), std::move(callback));
 }
 
 void NetworkManager::RequestDiarySearch(eDiarySearchType searchType, int pageType,
-                                        int lastPageNum, ParamCallBack callback,
-                                        NormalCallBack onFailed) {
+                                        int lastPageNum, ParamCallBack callback) {
     SendParam(
         "/v1/diary/search" + Query(DiarySearchQuery{CurrentSession(), SearchLetter(searchType),
                                                     pageType, lastPageNum}),
-        nullptr, Method::Get, Reply(Text).OnError(Run(std::move(onFailed))), std::move(callback));
+        nullptr, Method::Get, RecvDiarySearch(), std::move(callback));
 }
 
 void NetworkManager::RequestDiaryUserSearch(int pageType, const std::string& nickName,

@@ -193,7 +193,7 @@ GameObject* BuildHub(GameObject* parent) {
     page->reuseGrid = kit::ReuseGrid(root, {0.0f, -150.0f}, {720.0f, 800.0f}, {353.0f, 650.0f},
                                      DiaryCellTemplates::kThumbnailSlot, "reuseGrid");
     page->reuseGrid->m_Column = 2;
-    page->scrollView = page->reuseGrid->m_ScrollView ? page->reuseGrid->m_ScrollView->Owner() : nullptr;
+    page->scrollView = page->reuseGrid->m_ReuseScrollView ? page->reuseGrid->m_ReuseScrollView->Owner() : nullptr;
     Foot(page, root);
     // The menu's mask and panel draw over everything else.
     page->MenuMaskObj->GetComponent<engine::Sprite>()->SetDepth(20);

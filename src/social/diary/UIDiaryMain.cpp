@@ -14,7 +14,7 @@
 #include "player/DataManager.h"
 #include "social/diary/DiaryRules.h"
 #include "tables/TableText.h"
-#include "ui/INewMarks.h"
+#include "ui/IDiaryNewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIReuseScrollView.h"
@@ -50,21 +50,24 @@ void UIDiaryMain::OnAwake() {
     }
     selectedDiaryData = &DataManager::Instance().serverUserDiaryData;
     SetStaticLabels();
-    if (!reuseGrid) {
+}
+
+void UIDiaryMain::HookPaging() {
+    UIReuseScrollView* view =
+        reuseGrid ? dynamic_cast<UIReuseScrollView*>(reuseGrid->m_ReuseScrollView.Get()) : nullptr;
+    if (view == nullptr) {
         return;
     }
-    if (auto* view = dynamic_cast<UIReuseScrollView*>(reuseGrid->m_ScrollView.Get())) {
-        engine::Ref<UIDiaryMain> self(this);
-        engine::Ref<UIReuseScrollView> weakView(view);
-        // A release past the bottom end asks for the next batch.
-        view->onDragFinished = [self, weakView] {
-            UIDiaryMain* page = self.Get();
-            UIReuseScrollView* live = weakView.Get();
-            if (page != nullptr && live != nullptr && live->ConstraintOffset().y > 1.0f) {
-                page->OnNextSearch();
-            }
-        };
-    }
+    engine::Ref<UIDiaryMain> self(this);
+    engine::Ref<UIReuseScrollView> weakView(view);
+    // A release past the bottom end asks for the next batch.
+    view->onDragFinished = [self, weakView] {
+        UIDiaryMain* page = self.Get();
+        UIReuseScrollView* live = weakView.Get();
+        if (page != nullptr && live != nullptr && live->ConstraintOffset().y < -1.0f) {
+            page->OnNextSearch();
+        }
+    };
 }
 
 void UIDiaryMain::OnStart() {
@@ -93,7 +96,9 @@ void UIDiaryMain::SetBackCaption() {
 }
 
 void UIDiaryMain::SetData(const ParameterArray& param) {
-    INewMarks::Get().ReleaseDiaryNewMark();
+    // The grid finds its scroll view when it starts, after the page woke.
+    HookPaging();
+    IDiaryNewMarks::Get().ReleaseDiaryNewMark();
     if (const auto* state = UIParam::Get<DiaryState>(param, 0)) {
         currDiaryState = *state;
     }
@@ -126,8 +131,8 @@ void UIDiaryMain::SetData(const ParameterArray& param) {
     }
     Show(menuNewMark, false);
     Show(followTabNewMark, false);
-    if (currDiaryState.scrollPosition != 0.0f && reuseGrid && reuseGrid->m_ScrollView) {
-        reuseGrid->m_ScrollView->MoveRelative({0.0f, currDiaryState.scrollPosition});
+    if (currDiaryState.scrollPosition != 0.0f && reuseGrid && reuseGrid->m_ReuseScrollView) {
+        reuseGrid->m_ReuseScrollView->MoveRelative({0.0f, currDiaryState.scrollPosition});
     }
     TimeTick();
     engine::Ref<UIDiaryMain> self(this);
@@ -180,7 +185,7 @@ void UIDiaryMain::SetWeeklyLikeReward() {
 }
 
 void UIDiaryMain::SetNewLayoutStyleNewMark() {
-    Show(newPageNewMarkObj, INewMarks::Get().CheckDiaryNewPage(currDiaryState.isPage));
+    Show(newPageNewMarkObj, IDiaryNewMarks::Get().CheckDiaryNewPage(currDiaryState.isPage));
 }
 
 void UIDiaryMain::SetJangAdviceState() {
@@ -396,22 +401,18 @@ void UIDiaryMain::MakeThumbnail(bool isUpdate) {
 }
 
 void UIDiaryMain::OnNextSearch() {
-    if (nextPageLoading || gridShowsUsers_) {
+    // The guard holds while the batch is on its way; one whose answer was refused (its callback
+    // never runs) leaves nothing in flight, and the next drag asks again.
+    if (gridShowsUsers_ || (nextPageLoading && NetworkManager::Instance().HasPendingRequest())) {
         return;
     }
     nextPageLoading = true;
-    if (reuseGrid && reuseGrid->m_ScrollView) {
-        reuseGrid->m_ScrollView->DisableSpring();
+    if (reuseGrid && reuseGrid->m_ReuseScrollView) {
+        reuseGrid->m_ReuseScrollView->DisableSpring();
     }
     const eUISubCategory tab = currDiaryState.selectedSubCat;
     const int at = DiaryRules::NextBatchAt(tab, ShownList());
     engine::Ref<UIDiaryMain> self(this);
-    // A failed batch clears the guard too, so the next drag asks again.
-    const auto failed = [self] {
-        if (UIDiaryMain* page = self.Get()) {
-            page->nextPageLoading = false;
-        }
-    };
     const auto done = [self, tab](const ParameterArray& result) {
         UIDiaryMain* page = self.Get();
         if (page == nullptr) {
@@ -431,11 +432,11 @@ void UIDiaryMain::OnNextSearch() {
         const std::string owner = tab == eUISubCategory::MyLogTab
                                       ? data.m_cMyInfo->user_id
                                       : std::to_string(data.serverOtherDiaryData.userID);
-        NetworkManager::Instance().RequestDiaryUserData(owner, Kind(currDiaryState), at, done, failed);
+        NetworkManager::Instance().RequestDiaryUserData(owner, Kind(currDiaryState), at, done);
         return;
     }
     NetworkManager::Instance().RequestDiarySearch(DiaryRules::SearchTypeOf(tab), Kind(currDiaryState),
-                                                  at, done, failed);
+                                                  at, done);
 }
 
 // ---- the creation cool-down ----
@@ -448,6 +449,9 @@ std::int64_t UIDiaryMain::CoolDownRemain() const {
 }
 
 void UIDiaryMain::TimeTick() {
+    if (nextPageLoading && !NetworkManager::Instance().HasPendingRequest()) {
+        nextPageLoading = false;
+    }
     if (currDiaryState.diaryStep != eDiaryState::none) {
         return;
     }

@@ -134,6 +134,7 @@ public:
     void CountBuiltThumbnail() { ++builtThumbnails_; }
 
 private:
+    void HookPaging();
     void SwitchToFeed(eUISubCategory tab);
     void ApplyFeedBatch(const std::string& reply, bool isUpdate);
     void FollowSet(int mode);

@@ -6,6 +6,7 @@
 #include <boost/json.hpp>
 
 #include "analytics/FirebaseLogManager.h"
+#include "analytics/SocialAnalytics.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "net/NetworkManager.h"
@@ -15,7 +16,7 @@
 #include "social/diary/UIDiaryMain.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
-#include "ui/INewMarks.h"
+#include "ui/IDiaryNewMarks.h"
 #include "ui/TextInputController.h"
 #include "ui/UIManager.h"
 #include "ui/UIReuseScrollView.h"
@@ -177,9 +178,9 @@ void UIDiaryMain::FollowSet(int mode) {
         if (UIDiaryMain* page = self.Get()) {
             const bool followed = UIParam::GetOr<bool>(result, 0, false);
             if (followed) {
-                FirebaseLogManager::Instance().OnDiaryFollow(target);
+                SocialAnalytics::OnDiaryFollow(target);
             } else {
-                FirebaseLogManager::Instance().OnDiaryUnfollow(target);
+                SocialAnalytics::OnDiaryUnfollow(target);
             }
             page->AfterFollowSet(followed);
         }
@@ -238,8 +239,8 @@ void UIDiaryMain::ClickThumbnailSlot(int pageID) {
     const std::int64_t author = currDiaryState.selectedSubCat == eUISubCategory::MyLogTab
                                     ? std::stoll(data.m_cMyInfo->user_id)
                                     : page->userID;
-    if (reuseGrid && reuseGrid->m_ScrollView) {
-        currDiaryState.scrollPosition = reuseGrid->m_ScrollView->Owner()->GetTransform().localPosition.y;
+    if (reuseGrid && reuseGrid->m_ReuseScrollView) {
+        currDiaryState.scrollPosition = reuseGrid->m_ReuseScrollView->Owner()->GetTransform().localPosition.y;
     }
     if (std::to_string(author) == data.m_cMyInfo->user_id) {
         ShowDetail(pageID);
@@ -324,9 +325,9 @@ void UIDiaryMain::OnClickCreateButton() {
 
 void UIDiaryMain::CreatePageFnc() {
     if (currDiaryState.isPage) {
-        INewMarks::Get().ReleaseLayoutNewMark();
+        IDiaryNewMarks::Get().ReleaseLayoutNewMark();
     } else {
-        INewMarks::Get().ReleaseStyleNewMark();
+        IDiaryNewMarks::Get().ReleaseStyleNewMark();
     }
     SetNewLayoutStyleNewMark();
     UIManager::Instance().AddPopup(eUIPopup::UIPopupDiaryLayoutSelect,
@@ -388,7 +389,7 @@ void UIDiaryMain::ClaimDailyReward(const ServerDiaryRewardData& state) {
         const boost::json::value reward =
             reply != nullptr ? DiaryRules::Nested(*reply, {"msg", "reward_data"}) : boost::json::value();
         auto rewards = std::make_shared<std::vector<RewardInfo>>(DiaryRules::ApplyRewardObject(reward));
-        FirebaseLogManager::Instance().OnDiaryGetLikeReward(*rewards);
+        SocialAnalytics::OnDiaryGetLikeReward(*rewards);
         UIManager::Instance().SetCommonRewardPopup(rewards, {}, {}, 0, {}, true);
     });
 }

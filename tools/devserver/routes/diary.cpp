@@ -4,6 +4,8 @@
 // look favourites. Page ids are unique over all accounts.
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/purse.h"
@@ -197,14 +199,32 @@ bool Follows(Account& me, const std::string& other) {
     return std::find(following.begin(), following.end(), json::value(other)) != following.end();
 }
 
-// The like rewards of the sample's favourite-reward rows, each as the account has earned and
-// claimed it: a daily row counts the likes given today, the others the likes received.
+// The like rewards: the rows of the sample's favourite-reward table (favorite_reward.json, written
+// by tools/diary_content.py with the same rows). condition_type 0 is the daily like-giving reward
+// of the page kind take_type, earned by condition_cnt likes given that day; 1 a likes-received
+// one, earned once the account's pages of the kind hold condition_cnt likes.
+const json::array& RewardRows() {
+    static const json::array rows = [] {
+        json::array out;
+        for (const auto& [id, condition, take, count, reward] :
+             std::initializer_list<std::array<std::int64_t, 5>>{
+                 {1, 0, 0, 3, 9401}, {2, 0, 1, 3, 9402}, {3, 1, 0, 1, 9403}, {4, 1, 1, 1, 9404}}) {
+            out.push_back(json::object{{"id", id}, {"condition_type", condition}, {"take_type", take},
+                                       {"condition_cnt", count}, {"reward_id", reward}});
+        }
+        return out;
+    }();
+    return rows;
+}
+
+// The like rewards, each as the account has earned and claimed it: a daily row counts the likes
+// given today, the others the likes received.
 json::array RewardStates(Call& call, Account& account) {
     json::array states;
     const json::object& claims = account.Value("diary_reward_claims").is_object()
                                      ? account.Value("diary_reward_claims").as_object()
                                      : json::object();
-    for (const json::value& entry : call.game.settings.diaryRewardRows) {
+    for (const json::value& entry : RewardRows()) {
         const json::object& row = entry.as_object();
         const std::int64_t fId = NumberOf(row.if_contains("id"));
         const std::int64_t kind = NumberOf(row.if_contains("take_type"));
@@ -625,8 +645,12 @@ void AddPostDiaryReward(RouteRegistry& routes) {
                [](Call& call) {
                    Account& me = call.Player();
                    const std::int64_t fId = call.Int("user_reward_id");
-                   const json::object* row =
-                       rows::Find(call.game.settings.diaryRewardRows, "id", fId);
+                   const json::object* row = nullptr;
+                   for (const json::value& entry : RewardRows()) {
+                       if (NumberOf(entry.as_object().if_contains("id")) == fId) {
+                           row = &entry.as_object();
+                       }
+                   }
                    const bool daily = call.Int("r_type") == 1;
                    if (row == nullptr || (NumberOf(row->if_contains("condition_type")) == 0) != daily) {
                        return Fail(kNoSuchPage);
