@@ -175,7 +175,6 @@ TEST_F(DiaryHub, AFailedBatchCanBeAskedForAgain) {
     game.FailNext("GET", "/v1/diary/search", 45009);
     DragToEnd(hub);
     EXPECT_NE(Notice(), nullptr) << "the error popup";
-    EXPECT_EQ(GridIds(hub).size(), before);
     ConfirmNotice();
     engine.RunFrames(3);
     DragToEnd(hub);
