@@ -194,14 +194,28 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v2/myspace/vote", 0, "room visit"},
     {"GET", "/v1/achievement", 23, "room visit"},
     {"GET", "/v1/daily_mission", 25, "room visit"},
+    // The roulette: its record from the side menu, the day's free spin.
+    {"GET", "/v1/event/spinner", 1, "roulette"},
+    {"POST", "/v1/ads", 0, "roulette"},
+    // The quiz: its state from the side menu, one answer, then the lobby's missions.
+    {"GET", "/v1/event/quiz", 0, "quiz"},
+    {"POST", "/v1/event/quiz", 0, "quiz"},
+    {"GET", "/v1/achievement", 24, "quiz"},
+    {"GET", "/v1/daily_mission", 26, "quiz"},
+    // The lucky colour: the day's colour from the card hub, its reward, then the lobby's
+    // missions.
+    {"GET", "/v1/snack/lucky_color", 0, "lucky colour"},
+    {"POST", "/v1/snack/lucky_color", 0, "lucky colour"},
+    {"GET", "/v1/achievement", 25, "lucky colour"},
+    {"GET", "/v1/daily_mission", 27, "lucky colour"},
     // The diary from the social category: its load, a nickname search, the sample player's
     // diary and the follow; the lobby's missions on the way back.
     {"GET", "/v1/diary", 0, "diary"},
     {"GET", "/v1/diary/search", 0, "diary"},
     {"GET", "/v1/diary/user", 0, "diary"},
     {"POST", "/v1/diary/follow", 0, "diary"},
-    {"GET", "/v1/achievement", 24, "diary"},
-    {"GET", "/v1/daily_mission", 26, "diary"},
+    {"GET", "/v1/achievement", 26, "diary"},
+    {"GET", "/v1/daily_mission", 28, "diary"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
