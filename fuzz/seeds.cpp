@@ -765,6 +765,53 @@ void TheatreGarden(devserver::GameApi& api) {
     server.Stop();
 }
 
+// The stand-in's own diary answers, over loopback: the player's diary with its feed, a sample
+// player's diary and the feeds of both page kinds.
+void DiaryPages(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::vector<std::string> users = api.UserIds();
+    const std::string me = users.front();
+    const std::string session = api.OpenSession(me);
+    const auto get = [&](const std::string& path) {
+        auto request = engine::WebRequest::Get(server.BaseUrl() + path + "&session=" + session);
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        boost::system::error_code error;
+        const boost::json::value answer = boost::json::parse(request->Body(), error);
+        const boost::json::value* msg = error || !answer.is_object() ? nullptr : answer.as_object().if_contains("msg");
+        return msg != nullptr ? *msg : boost::json::value();
+    };
+    for (int kind : {0, 1}) {
+        const std::string type = std::to_string(kind);
+        const boost::json::value own =
+            get("/v1/diary?target_user_id=" + me + "&get_type=X&d_type=" + type + "&at=0&init_yn=N");
+        Seed("diary_pages", "own-" + type, Mode(0, boost::json::serialize(own)));
+        if (const auto* trend = own.is_object() ? own.as_object().if_contains("trend_diary") : nullptr;
+            trend != nullptr && trend->is_object() && trend->as_object().contains("result_data")) {
+            Seed("diary_pages", "feed-" + type, Mode(2, boost::json::serialize(trend->as_object().at("result_data"))));
+        }
+        for (size_t n = 1; n < users.size(); ++n) {
+            const boost::json::value other =
+                get("/v1/diary/user?target_user_id=" + users[n] + "&d_type=" + type + "&at=0");
+            if (other.is_object() && !other.as_object().at("user_diary_page_data").as_array().empty()) {
+                Seed("diary_pages", "other-" + type + "-" + std::to_string(n), Mode(1, boost::json::serialize(other)));
+            }
+        }
+        const boost::json::value popular = get("/v1/diary/search?search_type=P&d_type=" + type + "&at=0");
+        if (popular.is_object()) {
+            Seed("diary_pages", "popular-" + type, Mode(2, boost::json::serialize(popular.as_object().at("result_data"))));
+        }
+    }
+    server.Stop();
+}
+
 int main(int argc, char** argv) {
     const fs::path source =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUNWAY_CONTENT_DIR).parent_path();
@@ -781,6 +828,7 @@ int main(int argc, char** argv) {
     DiceRolls(api);
     AmbassadorFeeds(api);
     TheatreGarden(api);
+    DiaryPages(api);
     ChatMail(api);
     ClubAnswers(api);
     Guestbook(api);

@@ -43,6 +43,7 @@ constexpr std::array kTargets = {
     Target{"qa_answers", &SetUpQaAnswers, &OneQaAnswers},
 #endif
     Target{"theatre_garden", &SetUpTheatreGarden, &OneTheatreGarden},
+    Target{"diary_pages", &SetUpDiaryPages, &OneDiaryPages},
 };
 
 bool throwOnViolation = false;

@@ -20,6 +20,8 @@ void OneBingoPick(Bytes input);
 void SetUpDiceRoll();
 void SetUpTheatreGarden();
 void OneTheatreGarden(Bytes input);
+void SetUpDiaryPages();
+void OneDiaryPages(Bytes input);
 void OneDiceRoll(Bytes input);
 void SetUpRouletteSpin();
 void OneRouletteSpin(Bytes input);

@@ -15,6 +15,8 @@
 #include "core/ResourceManager.h"
 #include "craft/CraftTemplates.h"
 #include "craft/TheatreTemplates.h"
+#include "social/diary/DiaryTemplates.h"
+#include "lobby/DiaryNewMarks.h"
 #include "dressroom/DressRoomRows.h"
 #include "dressroom/WearTemplates.h"
 #include "engine/signal.h"
@@ -96,6 +98,7 @@ std::vector<UITemplateRow> TemplateRows() {
         &QaTemplates::Rows,
         &TheatreTemplates::Rows,
         &AmbassadorTemplates::Rows,
+        &DiaryTemplates::Rows,
     };
     std::vector<UITemplateRow> rows;
     for (const Rows folder : kFolders) {
@@ -112,6 +115,7 @@ bool RegisterTemplates() {
     // The lobby lends its hub, red dots, routes and scene to the floors below it; what it lends
     // builds its pages from these rows.
     LobbyServices::Register();
+    DiaryNewMarks::Register();
     return registered;
 }
 

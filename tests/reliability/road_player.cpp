@@ -1204,6 +1204,45 @@ bool PlayAmbassador(RoadPlayer& player) {
     return true;
 }
 
+// The diary from the social category: the hub on the newest pages, a nickname search for a
+// sample player, her diary visited and followed. A refused request shows its notice, confirmed by
+// the road before the leg again.
+bool PlayDiary(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string hub = "UI Root/Page/UIDiaryMain/";
+    const std::string row = hub + "ScrollView/reuseGrid/DiaryUserSlot_0/body/btnSlot";
+    const std::string follow = hub + "followComponents/otherLogTabObj/btnFollow";
+    if (!player.Tap(menu + "bottomMenu4")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel4/list/submenu_3") ||
+        !player.RunUntil([&] { return Shown(hub + "objSearchInput") || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!player.Tap(hub + "objSearchInput")) {
+        return false;
+    }
+    engine::Input::TypeText(road::kDiaryAuthor);
+    engine::Input::PressKey(engine::Key::Return);
+    if (!player.RunUntil([&] { return Shown(row) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(row) ||
+        !player.RunUntil([&] { return Shown(follow) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(follow)) {
+        return false;
+    }
+    return player.RunUntil([] { return RoadPlayer::DiaryFollowed() || NoticeShown(); }, 15000ms) &&
+           RoadPlayer::DiaryFollowed();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -1216,7 +1255,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 27> kLegs = {{
+constexpr std::array<Leg, 28> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -1244,6 +1283,7 @@ constexpr std::array<Leg, 27> kLegs = {{
     {"quiz", &RoadPlayer::QuizAnswered, &PlayQuiz},
     {"lucky colour", &RoadPlayer::LuckyColorTaken, &PlayLuckyColor},
     {"ambassador", &RoadPlayer::AmbassadorSeen, &PlayAmbassador},
+    {"diary", &RoadPlayer::DiaryFollowed, &PlayDiary},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1401,6 +1441,10 @@ bool RoadPlayer::RoomFurnished() {
                          [](const MyspacePlacedPropData& prop) { return prop.prop_id == 30001; }) >= 2;
 }
 
+bool RoadPlayer::DiaryFollowed() {
+    return !DataManager::Instance().diaryMyFollowingUserList.empty();
+}
+
 bool RoadPlayer::RoomLiked() {
     const auto& mine = DataManager::Instance().serverMyspaceInteriorData;
     return mine && mine->vote_daily_cnt > 0;
@@ -1551,6 +1595,7 @@ bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
     ArenaRankedBy().clear();
     MailReceivedBy().clear();
     GardenDugBy().clear();
+    AmbassadorSeenBy().clear();
     std::string scene;
     while (road_ == Road::Tutorials ? !AtTutorialsEnd() : !AtEnd()) {
         if (scene != engine_.ActiveSceneName()) {

@@ -69,6 +69,8 @@ inline constexpr int kDesignRecipe = 9001;
 inline constexpr int kDesignWear = 601;
 // The stand-in's sample club that anyone joins, which the club leg joins.
 inline constexpr const char* kClubToJoin = "Petal Parade";
+// The sample player whose diary the road visits and follows.
+inline constexpr const char* kDiaryAuthor = "Rosa";
 inline constexpr int kFirstChapter = 21100;
 inline constexpr int kFirstStage = 21101;
 }  // namespace road
@@ -143,6 +145,7 @@ public:
     static bool RoomFurnished();
     // The room visit leg's mark: a like given today.
     static bool RoomLiked();
+    static bool DiaryFollowed();
     // The in-app shop leg's mark on the client: the monthly package's VIP points.
     static bool VipRaised();
     // The photo deco leg's mark on the client (the server holds nothing of it): a card in the

@@ -213,6 +213,14 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/amb", 1, "ambassador"},
     {"GET", "/v1/achievement", 26, "ambassador"},
     {"GET", "/v1/daily_mission", 28, "ambassador"},
+    // The diary from the social category: its load, a nickname search, the sample player's
+    // diary and the follow; the lobby's missions on the way back.
+    {"GET", "/v1/diary", 0, "diary"},
+    {"GET", "/v1/diary/search", 0, "diary"},
+    {"GET", "/v1/diary/user", 0, "diary"},
+    {"POST", "/v1/diary/follow", 0, "diary"},
+    {"GET", "/v1/achievement", 27, "diary"},
+    {"GET", "/v1/daily_mission", 29, "diary"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

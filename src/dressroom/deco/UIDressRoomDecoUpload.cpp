@@ -264,7 +264,8 @@ void UIDressRoomDeco::OnDiaryCreated(const std::string& replyText) {
     page.nickName = data.m_cMyInfo->nickname;
     page.profile_country_code = data.m_cMyInfo->profile_country_code;
     page.createDate = TimeManager::Instance().presentServerTime();
-    data.serverUserDiaryData.createCount = std::min(data.serverUserDiaryData.createCount + 1, kDiaryCreateLimit);
+    // Fifty pages only warn: the count goes on past them.
+    ++data.serverUserDiaryData.createCount;
     engine::Settings::SetString(page.type != 0 ? kStyleCreateTimeKey : kPageCreateTimeKey, ServerTicks());
     AnalyticsTool::DiaryCreate(page.type == 0);
     NetworkManager::MissionAnswered().Emit(replyText);
@@ -275,7 +276,8 @@ void UIDressRoomDeco::OnDiaryCreated(const std::string& replyText) {
     if (room) {
         if (!ui.uiBaseInfoList.empty()) {
             // The diary hub below comes back on the player's own log, its page view off.
-            ui.uiBaseInfoList.back()->pageParam = {DiaryHubState{}};
+            ui.uiBaseInfoList.back()->pageParam = {
+                DiaryHubState{.isPage = false, .selectedSubCat = eUISubCategory::MyLogTab}};
         }
         ui.uiBaseInfoList.push_back(room);
     }
