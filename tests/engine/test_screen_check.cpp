@@ -39,9 +39,18 @@ public:
         label->SetText(text);
         return label;
     }
+    // A button that says what it does, unless it is given no words.
     engine::GameObject* Control(engine::GameObject* parent, const std::string& name,
-                                Vec2 position, Vec2 size = {160.0f, 60.0f}, int depth = 0) {
-        return ButtonBox(parent, name, position, size, clicks, depth)->Owner();
+                                Vec2 position, Vec2 size = {160.0f, 60.0f}, int depth = 0,
+                                const std::string& caption = "Go") {
+        engine::GameObject* button = ButtonBox(parent, name, position, size, clicks, depth)->Owner();
+        if (!caption.empty()) {
+            Text(button, "lbl", {}, {size.x - 10.0f, size.y - 10.0f}, caption);
+        }
+        return button;
+    }
+    engine::GameObject* Bare(engine::GameObject* parent, const std::string& name, Vec2 position) {
+        return Control(parent, name, position, {160.0f, 60.0f}, 0, "");
     }
     engine::Sprite* Icon(engine::GameObject* parent, const std::string& name,
                          const std::string& atlas, const std::string& sprite) {
@@ -67,7 +76,7 @@ TEST_F(ScreenCheckTest, NamesEachPlantedFaultAndNothingElse) {
     const std::vector<Planted> cases = {
         {"a clean screen: a captioned button, a label, a backdrop over a page",
          [](ScreenCheckTest& t, engine::GameObject* root) {
-             t.Text(t.Control(root, "btnBuy", {0, -300}), "lbl", {}, {150, 50}, "Buy 100");
+             t.Control(root, "btnBuy", {0, -300}, {160, 60}, 0, "Buy 100");
              t.Text(root, "lbMessage", {0, 200}, {600, 60}, "Welcome back");
              t.Control(root, "btnUnder", {0, 0});
              auto* backdrop = engine::Widget::On(*t.Box(root, "Backdrop", {}, {720, 1280}));
@@ -93,7 +102,7 @@ TEST_F(ScreenCheckTest, NamesEachPlantedFaultAndNothingElse) {
          {{"btnScreenshot", ScreenCheck::kCovered}}},
         {"a control and a label running off the screen's right edge",
          [](ScreenCheckTest& t, engine::GameObject* root) {
-             t.Text(t.Control(root, "btnReplay", {330, 0}), "lbl", {}, {150, 50}, "Replay");
+             t.Control(root, "btnReplay", {330, 0}, {160, 60}, 0, "Replay");
              t.Text(root, "lbAttendance", {330, 200}, {}, "Attendance",
                     engine::Label::Overflow::ResizeFreely);
              t.Text(root, "lbFarAway", {2000, 0}, {}, "Offscreen",
@@ -118,21 +127,21 @@ TEST_F(ScreenCheckTest, NamesEachPlantedFaultAndNothingElse) {
          [](ScreenCheckTest& t, engine::GameObject* root) {
              t.Text(root, "lbTopUp", {0, 300}, {600, 60}, "Not enough {0}. Go to the shop?");
              t.Text(root, "lbPercent", {0, 200}, {600, 60}, "100%");
-             t.Text(t.Control(root, "tab2", {-200, 0}), "lbl", {}, {150, 50}, "2");
-             t.Text(t.Control(root, "btnWear", {0, 0}), "lbl", {}, {150, 50}, "[ ]");
+             t.Control(root, "tab2", {-200, 0}, {160, 60}, 0, "2");
+             t.Control(root, "btnWear", {0, 0}, {160, 60}, 0, "[ ]");
              // Symbols beside an icon: the icon says what the control does.
-             engine::GameObject* plus = t.Control(root, "btnPlus", {200, 0});
+             engine::GameObject* plus = t.Bare(root, "btnPlus", {200, 0});
              t.Text(plus, "lbl", {}, {150, 50}, "+");
              auto* icon = engine::GameObject::Create("icon", plus)->AddComponent<engine::Texture>();
              icon->SetSize({40, 40});
              icon->SetImage(engine::Image(2, 2).ToTexture("coin"));
-             t.Text(t.Control(root, "btnTab", {0, -200}), "lbl", {}, {150, 50}, "");
+             t.Control(root, "btnTab", {0, -200}, {160, 60}, 0, "");
              t.Text(root, "lbTitle", {0, 500}, {400, 50}, "");
          },
          {{"lbTopUp", ScreenCheck::kPlaceholder},
           {"tab2/lbl", ScreenCheck::kRawLabel},
           {"btnWear/lbl", ScreenCheck::kRawLabel},
-          {"btnTab/lbl", ScreenCheck::kEmptyText},
+          {"btnTab", ScreenCheck::kBlankControl},
           {"lbTitle", ScreenCheck::kEmptyText}}},
         {"pictures that do not draw",
          [](ScreenCheckTest& t, engine::GameObject* root) {

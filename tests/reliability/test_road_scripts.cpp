@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -165,7 +166,19 @@ protected:
         fs::create_directories(folder / "build" / "run");
         fs::current_path(folder);
     }
-    void TearDown() override { fs::current_path(before); }
+    void TearDown() override {
+        fs::current_path(before);
+        // RUNWAY_ROAD_SHOTS=FOLDER keeps the pictures, to look at what a road's screens show.
+        if (const char* keep = std::getenv("RUNWAY_ROAD_SHOTS"); keep != nullptr && *keep != 0) {
+            fs::create_directories(keep);
+            for (const fs::directory_entry& shot : fs::directory_iterator(folder / "build/run")) {
+                if (shot.path().extension() == ".png") {
+                    fs::copy_file(shot.path(), fs::path(keep) / shot.path().filename(),
+                                  fs::copy_options::overwrite_existing);
+                }
+            }
+        }
+    }
 
     support::TempFolder folder{"road-scripts"};
     support::StandIn standIn;

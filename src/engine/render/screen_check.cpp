@@ -9,6 +9,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text_markup.h"
 #include "engine/widgets/texture.h"
@@ -307,11 +308,10 @@ void CheckText(Screen& screen, const Label& label) {
     const std::string text = VisibleText(label);
     const Widget* control = CaptionOf(label);
     if (text.find_first_not_of(" \n\t") == std::string::npos) {
-        if ((control != nullptr || NamedAsTitle(label.Owner()->Name())) && label.Width() > 0.0f) {
-            screen.Add(*label.Owner(), ScreenCheck::kEmptyText,
-                       control != nullptr ? "the caption of " + control->Owner()->Path() +
-                                                " shows nothing"
-                                          : "the title shows nothing");
+        // An empty caption is the control's to answer for (blank control) when nothing else on
+        // it speaks; a title has nothing else.
+        if (NamedAsTitle(label.Owner()->Name()) && label.Width() > 0.0f) {
+            screen.Add(*label.Owner(), ScreenCheck::kEmptyText, "the title shows nothing");
         }
         return;
     }
@@ -322,6 +322,45 @@ void CheckText(Screen& screen, const Label& label) {
         screen.Add(*label.Owner(), ScreenCheck::kRawLabel,
                    "the caption of " + control->Owner()->Path() + " reads \"" + text +
                        "\", which says nothing of what it does");
+    }
+}
+
+bool Speaks(const Widget& widget) {
+    if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+        return Shown(*label) && label->Text().find_first_not_of(" \n\t") != std::string::npos;
+    }
+    return ShowsPicture(widget);
+}
+
+float Area(const Rect& r) {
+    return r.width * r.height;
+}
+
+// Whether anything the player sees on the control says what it does: a text or a picture drawn
+// on it, below it in the tree or beside it (a slot's button lies over the slot's icon). A picture
+// much larger than the control is the page's ground, not the control's look.
+bool SaysSomething(const Widget& control, const std::vector<Widget*>& drawn) {
+    const Rect area = control.WorldRect();
+    return std::any_of(drawn.begin(), drawn.end(), [&](const Widget* w) {
+        if (w->Owner() == nullptr || !Speaks(*w)) {
+            return false;
+        }
+        if (Below(w->Owner(), control.Owner())) {
+            return true;
+        }
+        const auto* label = dynamic_cast<const Label*>(w);
+        const Rect shown = label != nullptr ? TextExtent(*label) : w->WorldRect();
+        return Area(Intersect(shown, area)) >= 0.25f * std::min(Area(area), Area(shown)) &&
+               Area(shown) <= 4.0f * Area(area);
+    });
+}
+
+void CheckBlank(Screen& screen, const Widget& widget, const std::vector<Widget*>& drawn) {
+    // A bar's look is its fill, which is colour by nature.
+    if (IsControl(widget) && widget.Owner()->GetComponent<Slider>() == nullptr &&
+        !ScreenSized(widget, screen.rect) && !SaysSomething(widget, drawn)) {
+        screen.Add(*widget.Owner(), ScreenCheck::kBlankControl,
+                   "it shows neither words nor a picture");
     }
 }
 
@@ -351,7 +390,8 @@ std::vector<ScreenFinding> ScreenCheck::Run(const std::string& picture, const Re
     const Vec2 size = UIRoot::ScreenSize();
     screen.rect = {0.0f, 0.0f, size.x, size.y};
     CheckCovered(screen);
-    for (const Widget* widget : WidgetTree::DrawOrder()) {
+    const std::vector<Widget*> drawn = WidgetTree::DrawOrder();
+    for (const Widget* widget : drawn) {
         if (!Shown(*widget) || widget->Owner() == nullptr) {
             continue;
         }
@@ -360,6 +400,7 @@ std::vector<ScreenFinding> ScreenCheck::Run(const std::string& picture, const Re
             CheckText(screen, *label);
         }
         CheckPictureSet(screen, *widget);
+        CheckBlank(screen, *widget, drawn);
     }
     for (size_t i = 0; i < stats.missingPictureNames.size(); ++i) {
         const std::string path =

@@ -15,7 +15,9 @@
 //   placeholder        a label showing an unfilled placeholder: "{0}", "{name}", "%s", "%d".
 //   raw label          a control's caption with no letter in it ("2", "[ ]", "<>", "-") while the
 //                      control shows no picture that says what it does.
-//   empty text         a control's caption, or a label named as a title or a name, left empty.
+//   empty text         a label named as a title left empty.
+//   blank control      a control that shows neither words nor a picture: a plain block of colour
+//                      that says nothing of what it does.
 //   no picture         a sprite or texture that names a picture that did not load, an icon that
 //                      names none, or a texture with nothing to show.
 //   broken word        text that the wrapping broke inside a word ("Traini / ng").
@@ -50,6 +52,7 @@ public:
     static constexpr std::string_view kPlaceholder = "placeholder";
     static constexpr std::string_view kRawLabel = "raw label";
     static constexpr std::string_view kEmptyText = "empty text";
+    static constexpr std::string_view kBlankControl = "blank control";
     static constexpr std::string_view kNoPicture = "no picture";
     static constexpr std::string_view kBrokenWord = "broken word";
 
