@@ -58,8 +58,7 @@ GameObject* BuildStageSpot(GameObject* parent) {
     CustomButton* icon = kit::Button("icon", root, {}, {92.0f, 92.0f});
     icon->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
     spot->icon = icon->Owner();
-    kit::Sprite("face", icon->Owner(), {}, {70.0f, 70.0f}, Color{0.99f, 0.86f, 0.9f, 1.0f});
-    kit::Sprite("ring", icon->Owner(), {}, {78.0f, 6.0f}, kRose);
+    kit::Sign(icon, "icon_stage_spot");
     kit::Sprite("clearedBadge", icon->Owner(), {34.0f, 34.0f}, {26.0f, 26.0f}, kGold);
     kit::Bind(icon, spot, &UIStageSpot::OnClickSpot);
     spot->activeObj = kit::Sprite("activeObj", root, {0.0f, 60.0f}, {40.0f, 20.0f}, kRose)->Owner();
@@ -69,8 +68,9 @@ GameObject* BuildStageSpot(GameObject* parent) {
     spot->unActiveobj = closed->Owner();
     spot->star = kit::Object("star", root, {0.0f, 56.0f}, {96.0f, 28.0f});
     for (int i = 0; i < 3; ++i) {
-        spot->stars.emplace_back(kit::Sprite("star" + std::to_string(i), spot->star.Get(),
-                                             {-30.0f + 30.0f * i, 0.0f}, {24.0f, 24.0f}, kGold)
+        spot->stars.emplace_back(kit::Icon("star" + std::to_string(i), spot->star.Get(),
+                                           {-30.0f + 30.0f * i, 0.0f}, {24.0f, 24.0f},
+                                           "page_icon_grade_star_1")
                                      ->Owner());
     }
     spot->star6Notice =
@@ -255,7 +255,8 @@ void AddChapterButtons(UIChapter* page) {
                                           {76.0f, 28.0f}, {18.0f, 18.0f}, kRose)->Owner();
     page->girlBtnObj = kit::Object("girlBtnObj", page->difficultyBtnObj.Get());
     page->goddessBtnObj = kit::Object("goddessBtnObj", page->difficultyBtnObj.Get());
-    CustomButton* guide = kit::Button("guidemissionBtnObj", journey, {290.0f, 360.0f},
+    // On the left: the right edge holds the top bar's side menu.
+    CustomButton* guide = kit::Button("guidemissionBtnObj", journey, {-290.0f, 360.0f},
                                       {110.0f, 60.0f}, "guideMissionLabel");
     page->guidemissionBtnObj = guide->Owner();
     page->guideMissionLabel = kit::Caption(guide, "guideMissionLabel");

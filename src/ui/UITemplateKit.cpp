@@ -1,5 +1,7 @@
 #include "ui/UITemplateKit.h"
 
+#include <algorithm>
+
 #include "core/eSoundID.h"
 #include "engine/templates.h"
 #include "engine/tween.h"
@@ -77,6 +79,16 @@ CustomButton* Button(const std::string& name, engine::GameObject* parent, engine
         button->m_Label = caption;
     }
     return button;
+}
+
+engine::Sprite* Sign(CustomButton* button, const std::string& spriteName) {
+    const engine::Vec2 size = button->Owner()->GetTransform().size;
+    const float side = std::min(size.x, size.y) * 0.85f;
+    engine::Sprite* sign = Sprite("sign", button->Owner(), {}, {side, side});
+    sign->SetAtlasName(kControlsAtlas);
+    sign->SetSpriteName(spriteName);
+    sign->SetDepth(2);
+    return sign;
 }
 
 engine::Label* Caption(CustomButton* button, const std::string& captionName) {

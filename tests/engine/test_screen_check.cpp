@@ -135,6 +135,9 @@ TEST_F(ScreenCheckTest, NamesEachPlantedFaultAndNothingElse) {
              auto* icon = engine::GameObject::Create("icon", plus)->AddComponent<engine::Texture>();
              icon->SetSize({40, 40});
              icon->SetImage(engine::Image(2, 2).ToTexture("coin"));
+             // A price beside words: "Free" says what the "0" is.
+             engine::GameObject* pick = t.Control(root, "btnPick", {-200, -400}, {160, 90}, 0, "Free");
+             t.Text(pick, "lbPrice", {0, -30}, {150, 30}, "0");
              t.Control(root, "btnTab", {0, -200}, {160, 60}, 0, "");
              t.Text(root, "lbTitle", {0, 500}, {400, 50}, "");
          },

@@ -54,6 +54,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (options->help) {
+        std::cout << devserver::kCommandLineUsage << '\n';
+        return 0;
+    }
     if (options->list_routes) {
         devserver::Server unstarted;
         devserver::GameApi game;

@@ -287,13 +287,19 @@ bool ShowsPicture(const Widget& widget) {
     return false;
 }
 
-// Whether the control shows a picture of its own besides its background: an icon that says what
-// a caption of symbols does not.
-bool HasIcon(const Widget& control) {
+// Whether the control says what it does besides `caption`: a picture of its own (an icon) or
+// another text in words ("Free" over a price of "0").
+bool SaysOtherwise(const Widget& control, const Label& caption) {
     std::vector<Widget*> widgets;
     control.Owner()->GetComponentsInChildren<Widget>(widgets);
-    return std::any_of(widgets.begin(), widgets.end(), [&control](const Widget* w) {
-        return w->Owner() != control.Owner() && ShowsPicture(*w);
+    return std::any_of(widgets.begin(), widgets.end(), [&](const Widget* w) {
+        if (w->Owner() == control.Owner() || w == &caption) {
+            return false;
+        }
+        if (const auto* label = dynamic_cast<const Label*>(w)) {
+            return Shown(*label) && HasLetter(VisibleText(*label));
+        }
+        return ShowsPicture(*w);
     });
 }
 
@@ -318,7 +324,7 @@ void CheckText(Screen& screen, const Label& label) {
     if (HasPlaceholder(text)) {
         screen.Add(*label.Owner(), ScreenCheck::kPlaceholder, "it reads \"" + text + "\"");
     }
-    if (control != nullptr && !HasLetter(text) && !HasIcon(*control)) {
+    if (control != nullptr && !HasLetter(text) && !SaysOtherwise(*control, label)) {
         screen.Add(*label.Owner(), ScreenCheck::kRawLabel,
                    "the caption of " + control->Owner()->Path() + " reads \"" + text +
                        "\", which says nothing of what it does");

@@ -14,7 +14,7 @@
 //                      view cuts at its edges is what scrolling is for).
 //   placeholder        a label showing an unfilled placeholder: "{0}", "{name}", "%s", "%d".
 //   raw label          a control's caption with no letter in it ("2", "[ ]", "<>", "-") while the
-//                      control shows no picture that says what it does.
+//                      control shows no picture and no other words that say what it does.
 //   empty text         a label named as a title left empty.
 //   blank control      a control that shows neither words nor a picture: a plain block of colour
 //                      that says nothing of what it does.

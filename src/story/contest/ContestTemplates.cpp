@@ -50,6 +50,8 @@ GameObject* Segment(const std::string& name, GameObject* parent, Vec2 at, float 
     engine::Sprite* fill = kit::Sprite("fill", track->Owner(), {}, {width, 18.0f}, colour);
     fill->SetDepth(1);
     auto* slider = track->Owner()->AddComponent<engine::Slider>();
+    // A bar that shows progress: a touch on it must not move it.
+    track->SetHitMode(engine::HitMode::Invisible);
     slider->SetForeground(fill);
     return track->Owner();
 }
@@ -205,15 +207,18 @@ void AddEndPanel(GameObject* root, UIContest* page) {
     page->JangTalk = InkLabel("JangTalk", talk, {90.0f, 40.0f}, {460.0f, 180.0f}, 24);
     page->objBonusSoulDesc = Box("objBonusSoulDesc", talk, {0.0f, 160.0f}, {560.0f, 34.0f}, Color{0.85f, 0.95f, 0.85f, 1.0f});
     page->lbBonusSoulDesc = InkLabel("lbBonusSoulDesc", page->objBonusSoulDesc.Get(), {}, {540.0f, 30.0f}, 18);
-    GameObject* buttons = kit::Object("gridJangBtn", talk, {0.0f, -120.0f}, {600.0f, 80.0f});
+    // The grid lays its cells from its origin rightwards: half a cell to the left centres two.
+    GameObject* buttons = kit::Object("gridJangBtn", talk, {-130.0f, -120.0f}, {600.0f, 80.0f});
     auto* grid = buttons->AddComponent<engine::Grid>();
     grid->SetCellSize(260.0f, 80.0f);
     page->gridJangBtn = grid;
     page->exitLabel = ButtonIn(buttons, "btnExit", {}, {240.0f, 70.0f}, "exitLabel", page, &UIContest::OnClickExitButton);
     page->replayLabel = ButtonIn(buttons, "ReplayBtn", {}, {240.0f, 70.0f}, "replayLabel", page,
                                  &UIContest::OnClickReplayButton, &page->ReplayBtn);
+    engine::Ref<GameObject> girlTemple;
     ButtonIn(talk, "btnGirlTemple", {300.0f, 150.0f}, {60.0f, 60.0f}, "lbGirl", page,
-             &UIContest::OnClickMoveGirlTempleCharacter)->SetText(">");
+             &UIContest::OnClickMoveGirlTempleCharacter, &girlTemple);
+    kit::Sign(girlTemple->GetComponent<CustomButton>(), "icon_arrow_right");
 }
 
 // The ranking change.
@@ -273,8 +278,10 @@ void AddAcademy(GameObject* root, UIContest* page) {
     page->lbFaUserBestScoreTitle = InkLabel("lbFaUserBestScoreTitle", vs, {-220.0f, -130.0f}, {160.0f, 30.0f}, 18);
     page->lbFaUserBestScoreValue = InkLabel("lbFaUserBestScoreValue", vs, {-60.0f, -130.0f}, {160.0f, 30.0f}, 20);
     page->objFaBestScore = Box("objFaBestScore", vs, {60.0f, -130.0f}, {60.0f, 30.0f}, kRose);
+    engine::Ref<GameObject> faNext;
     ButtonIn(vs, "btnFaNext", {0.0f, -230.0f}, {220.0f, 64.0f}, "lbFaNext", page,
-             &UIContest::OnClickedNextInFaContestResult)->SetText(">");
+             &UIContest::OnClickedNextInFaContestResult, &faNext);
+    kit::Sign(faNext->GetComponent<CustomButton>(), "icon_arrow_right");
     page->objFaScoreResult = Box("objFaScoreResult", academy, {0.0f, 0.0f}, {560.0f, 360.0f}, kPanel);
     GameObject* score = page->objFaScoreResult.Get();
     page->lbPointTotal = InkLabel("lbPointTotal", score, {0.0f, 110.0f}, {500.0f, 50.0f}, 36);
