@@ -229,10 +229,6 @@ void ComposerStage(GameObject* root, UIDressRoomDeco* page) {
     page->bottomRightAnchor = kit::Object("bottomRightAnchor", root, {360.0f, -640.0f});
     page->outBgTexture = kit::Texture("outBgTexture", root, {}, {720.0f, 1280.0f});
     page->mainBgTr = kit::Object("mainBg", root, {}, {720.0f, 1280.0f});
-    // At the picture's centre, off until frame selection gives it a target.
-    auto* camera = kit::Object("decoCamera", page->mainBgTr.Get())->AddComponent<engine::Camera>();
-    camera->SetEnabled(false);
-    page->decoCamera = camera;
     page->bgTexture = kit::Texture("bgTexture", page->mainBgTr.Get(), {}, {720.0f, 1280.0f});
     page->bgTexture->SetDepth(1);
     page->createPos = kit::Object("createPos", root);

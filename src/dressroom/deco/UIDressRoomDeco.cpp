@@ -313,6 +313,11 @@ void UIDressRoomDeco::OnClickFrameSelectBtn() {
         card->SetNameCardTexture(DEFAULT_CARD_ID);
     }
     MoveToLayer(true);
+    if (!decoCamera && mainBgTr) {
+        // At the picture's centre; made when frame selection first needs it.
+        engine::GameObject* holder = engine::GameObject::Create("decoCamera", mainBgTr.Get());
+        decoCamera = holder->AddComponent<engine::Camera>();
+    }
     if (engine::Camera* camera = decoCamera.Get()) {
         const int layer = DressRoomDecoController::DecoLayer();
         camera->SetCullingMask(layer >= 0 ? (1u << layer) : 0u);
@@ -320,7 +325,6 @@ void UIDressRoomDeco::OnClickFrameSelectBtn() {
         camera->SetOrthographicSize(top == 640.0f || top <= 0.0f ? 1.0f : 1280.0f / (2.0f * top));
         auto target = std::make_shared<engine::RenderTexture>("decoPreview", 720, 1280);
         camera->SetTargetTexture(target);
-        camera->SetEnabled(true);
         camera->Render();
         if (engine::Texture* preview = previewDecoTexture.Get()) {
             preview->SetImage(target->AsTexture());
