@@ -170,8 +170,13 @@ void AddWinPanel(GameObject* root, UIContest* page) {
     page->WinObj = Box("WinObj", root, {0.0f, 260.0f}, {420.0f, 300.0f}, kPanel);
     GameObject* win = page->WinObj.Get();
     GameObject* stars = kit::Object("Stars", win, {0.0f, 110.0f}, {240.0f, 60.0f});
+    // The crowns won: the picture is tinted white when won, grey when not (SetClearStars).
     for (int i = 0; i < 3; ++i) {
-        page->Stars.push_back(Box("star" + std::to_string(i), stars, {-70.0f + 70.0f * i, 0.0f}, {56.0f, 56.0f}, kGold));
+        engine::Sprite* crown =
+            kit::Sprite("star" + std::to_string(i), stars, {-70.0f + 70.0f * i, 0.0f}, {56.0f, 56.0f});
+        crown->SetAtlasName(kit::kControlsAtlas);
+        crown->SetSpriteName("icon_crown");
+        page->Stars.emplace_back(crown->Owner());
     }
     page->ScoreLabel = InkLabel("ScoreLabel", win, {0.0f, 50.0f}, {320.0f, 44.0f}, 34);
     page->objBonusScore = Box("objBonusScore", win, {0.0f, 10.0f}, {300.0f, 34.0f}, Color{1.0f, 0.93f, 0.7f, 1.0f});
