@@ -25,8 +25,11 @@
 #include "engine/archive.h"
 #include "engine/json_record.h"
 #include "engine/settings_store.h"
+#include "engine/web_request.h"
+#include "devserver/server.h"
 #include "net/NetworkManager.h"
 #include "player/LocalSaveData.h"
+#include "room/MyspaceRecords.h"
 #include "support/world.h"
 #include "tables/TableArchivePassword.h"
 #include "tables/TableManager.h"
@@ -212,6 +215,85 @@ void AnswerFills() {
     }
 }
 
+// The brand collection's answers as the stand-in gives them: a set completed and its 7002, then
+// its reward, and rewards with both sapphire totals, one of them lower.
+void BrandAnswers() {
+    const std::vector<std::string> complete = {
+        R"({"code":0,"msg":[{"set_table_id":1,"set_accomplished_yn":"Y","set_reward_yn":"Y"}]})",
+        R"({"code":7002,"msg":""})",
+    };
+    const std::vector<std::string> rewards = {
+        R"({"code":0,"msg":{"coin":200,"item_reward":[{"item_id":1001,"cnt":3}]}})",
+        R"({"code":0,"msg":{"free_sapphire":90,"inapp_sapphire":40,"set_reward":[{"id":9001,"wear_id":501,"cnt":2}]}})",
+    };
+    for (size_t i = 0; i < complete.size(); ++i) {
+        Seed("brand_answers", "complete-" + std::to_string(i), std::string(1, '\x00') + complete[i]);
+    }
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        Seed("brand_answers", "reward-" + std::to_string(i), std::string(1, '\x01') + rewards[i]);
+    }
+}
+
+// The competitions target's answers, one per reader (its first byte), in the shapes the stand-in's
+// academy and fashion-week routes answer them, with other players' and sample entries' rows.
+void Competitions() {
+    const std::vector<std::pair<std::string, std::string>> answers = {
+        {"academy-state", std::string(1, static_cast<char>(0)) + R"({"code":0,"msg":{"season_date":{"max_recharge_cnt":3,"recharge_cost":50,"max_play_cnt":5},"user_fashion_academy_data":{"daily_play_cnt":1,"point":30,"ranking":2,"winning_crown":1,"season_play_cnt":1,"play_recharge_cnt":0,"init_tier_reward_step":0,"reward_yn":"N","exam_fin_yn":"N","playing_tag_set_id":101},"user_fashion_academy_play_data":[{"tag_set_id":101,"hair":503,"top":501,"score":350}],"user_fashion_academy_recent_play_data":[{"tag_set_id":101,"hair":503,"top":501}],"opponent_user_data":[{"user_id":"bot-3","nickname":"Rival 3","point":300,"collection_percentage":31.5,"ranking":7,"tag_set_id":101,"diff":3,"hair":503,"top":501},{"user_id":"bot-1","nickname":"Rival 1","point":100,"collection_percentage":10.5,"ranking":9,"tag_set_id":101,"diff":1,"hair":503,"top":501},{"user_id":"bot-2","nickname":"Rival 2","point":200,"collection_percentage":21.0,"ranking":8,"tag_set_id":101,"diff":2,"hair":503,"top":501},{"nickname":"0","diff":0}],"exam_result":[{"id":1,"r_value":1}]}})"},
+        {"academy-end", std::string(1, static_cast<char>(1)) + R"({"code":0,"msg":{"result_ranking":1,"result_point":60,"honor_coin":130,"coin":1300,"next_opp_data":[{"user_id":"2024030100002","nickname":"Mina","point":90,"tag_set_id":101,"diff":2,"top":504}],"exam_result":[{"id":1,"r_value":1},{"id":2,"r_value":0}]}})"},
+        {"academy-ranking", std::string(1, static_cast<char>(2)) + R"({"code":0,"msg":{"top_ranking_data":[{"user_id":"rival00000001","nickname":"Coco","point":240,"playing_tag_set_id":101,"profile_country_code":"KR","hair":503,"top":501},{"user_id":"rival00000002","nickname":"Rui","point":180,"playing_tag_set_id":101,"hair":503,"top":504},{"user_id":"2024030100001","nickname":"Mina","point":180,"playing_tag_set_id":101}]}})"},
+        {"week-ranking", std::string(1, static_cast<char>(3)) + R"({"code":0,"msg":{"top_ranking_data":[{"user_id":"2024030100001","nickname":"Mina","collected_vote":12,"top":501}],"bot_ranking_data":[{"id":"fwbot-1","nickname":"Aria","collected_vote":320,"profile_country_code":"KR","hair":503,"top":501},{"id":"fwbot-2","nickname":"Bella","collected_vote":280,"profile_country_code":"KR","hair":503,"top":501},{"id":"fwbot-3","nickname":"Chloe","collected_vote":280,"profile_country_code":"KR","hair":503,"top":501}],"own_data":{"season_data":{"season":1,"vote_limit":10,"delay_seconds":600},"fashion_week_data":{"ranking":0},"server_time":"2026-05-10 12:00:00"}}})"},
+    };
+    for (const auto& [name, bytes] : answers) {
+        Seed("competitions", name, bytes);
+    }
+}
+
+// Rooms of other players as a visit brings them: the stand-in keeps a saved layout as the
+// client's writer wrote it (less the two read-only flags) and answers it in the visit record.
+void Rooms() {
+    auto placed = [](std::int64_t guid, int propId, float x, float y, int layer) {
+        MyspacePlacedPropData prop(0, propId, x, y, 1.0f, 0, false, layer, "2024030100001");
+        prop.guid = guid;
+        return prop;
+    };
+    ServerResponseVisitRoomSpace furnished;
+    furnished.user_id = "2024030100001";
+    furnished.nick = "Mina";
+    furnished.isFriend = true;
+    furnished.score = 12;
+    furnished.placed_prop_list = {placed(12, 30001, 200.5f, -250, 3), placed(13, 34001, -40, -100, 7),
+                                  placed(14, 30002, 0, 0, 3), placed(15, 31001, 0, 0, 1),
+                                  placed(16, 32001, 0, 0, 1), placed(17, 35001, 0, 0, 1)};
+    furnished.placed_prop_list[0].rotate = -30;
+    furnished.placed_prop_list[0].rotate_f = -30.5f;
+    furnished.placed_prop_list[0].flip = true;
+    Seed("room", "furnished", boost::json::serialize(engine::WriteRecord(furnished)));
+    ServerResponseVisitRoomSpace bare;
+    bare.user_id = "2024030100002";
+    bare.nick = "Tester";
+    bare.placed_prop_list = {placed(3, 32001, 0, 0, 1), placed(4, 33001, 0, 0, 1),
+                             placed(5, 99999, 10, 10, 2)};
+    Seed("room", "wall-floor-unknown", boost::json::serialize(engine::WriteRecord(bare)));
+}
+
+// The club's development progress as the stand-in answers it: a development under way, one
+// complete, and none started.
+void ClubDevProgress() {
+    const std::vector<std::string> answers = {
+        R"({"dev_data":[{"id":7,"club_id":5,"dev_id":41,"complete_yn":"N"}],)"
+        R"("dev_prog_data":[{"club_dev_id":7,"material_type":2,"material_value":0,)"
+        R"("material_check_count":2,"complete_yn":"N"},{"club_dev_id":7,"material_type":6,)"
+        R"("material_value":501,"material_check_count":1,"complete_yn":"N"}]})",
+        R"({"dev_data":[{"id":8,"club_id":5,"dev_id":41,"complete_yn":"Y"}],)"
+        R"("dev_prog_data":[{"club_dev_id":8,"material_type":7,"material_value":1001,)"
+        R"("material_check_count":4,"complete_yn":"Y"}]})",
+        R"({"dev_data":[],"dev_prog_data":[]})",
+    };
+    for (size_t i = 0; i < answers.size(); ++i) {
+        Seed("club_dev_progress", "progress-" + std::to_string(i), answers[i]);
+    }
+}
+
 // Sign-in tokens as the stand-in signs them: one that lasts past the target's fixed clock, one
 // expired and one of another audience.
 void IdTokens(const fs::path& source) {
@@ -271,7 +353,79 @@ void Secrets(devserver::GameApi& api) {
     Seed("log_secrets", "body", session + "\nR3ST0RE\npush-0001\n" + address + " " + body);
 }
 
+
+// The friend and profile answers' parts as the stand-in builds them from its accounts: a friend
+// element (mode 0) and a profile answer (mode 1) per account, the look from its first saved set.
+void Social(devserver::GameApi& api) {
+    int n = 0;
+    for (const std::string& userId : api.UserIds()) {
+        const boost::json::object user = *api.User(userId);
+        boost::json::object cell{{"f_user_id", std::stoll(userId)}, {"status", 2},
+                                 {"invite_expire", "2026-01-01 00:00:00"},
+                                 {"last_login_time", user.contains("join_time")
+                                                         ? user.at("join_time")
+                                                         : boost::json::value("")}};
+        boost::json::object profile;
+        for (const char* key : {"user_id", "nickname", "level", "current_exp", "target_exp",
+                                "profile_country_code"}) {
+            if (const boost::json::value* value = user.if_contains(key)) {
+                cell[key] = *value;
+                profile[key] = *value;
+            }
+        }
+        boost::json::object answer{{"user_profile_data", profile}};
+        const boost::json::array sets = api.UserTable(userId, "user_set");
+        if (!sets.empty() && sets.front().is_object()) {
+            boost::json::object look = sets.front().get_object();
+            look.erase("id");
+            look.erase("pos");
+            cell["profile_set"] = look;
+            look["user_id"] = userId;
+            answer["user_set_data"] = look;
+        }
+        answer["vip_data"] = boost::json::object{{"user_id", userId}, {"level", 0}};
+        answer["user_entitle_list"] =
+            boost::json::array{boost::json::object{{"entitle_id", 1}, {"open_yn", "Y"}}};
+        Seed("social", "friend-" + std::to_string(n), Mode(0, boost::json::serialize(cell)));
+        Seed("social", "profile-" + std::to_string(n), Mode(1, boost::json::serialize(answer)));
+        ++n;
+    }
+}
+
 }  // namespace
+
+// The stand-in's own answers to bingo picks, over loopback: a sample player's board picked to its
+// end (every cell, the lines and the board completing on the way), then the all-lines reward.
+void BingoPicks(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    api.SetUserTable(userId, "user_item",
+                     boost::json::array{boost::json::object{
+                         {"item_id", 29101}, {"cnt", 30}, {"user_id", userId}}});
+    const std::string session = api.OpenSession(userId);
+    const auto post = [&](const std::string& path, boost::json::object body) {
+        body["session"] = session;
+        auto request = engine::WebRequest::Post(server.BaseUrl() + path,
+                                                boost::json::serialize(body), "application/json");
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        return request->Body();
+    };
+    for (int pick = 0; pick < 25; ++pick) {
+        Seed("bingo_pick", "pick-" + std::to_string(pick),
+             post("/v1/event/bingo/reward", {{"event_id", 1}}));
+    }
+    Seed("bingo_pick", "board-full", post("/v1/event/bingo/reward", {{"event_id", 1}}));
+    Seed("bingo_pick", "all-lines", post("/v1/event/bingo/complete", {{"target_reward_id", 21}}));
+    server.Stop();
+}
 
 int main(int argc, char** argv) {
     const fs::path source =
@@ -285,6 +439,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Answers(api);
+    BingoPicks(api);
     Tables(source);
     Formats();
     Archives(source);
@@ -295,6 +450,11 @@ int main(int argc, char** argv) {
     Caches();
     IdTokens(source);
     AnswerFills();
+    BrandAnswers();
+    Competitions();
+    Social(api);
+    Rooms();
+    ClubDevProgress();
     std::cout << "seeds written under " << corpus << '\n';
     return 0;
 }

@@ -408,7 +408,37 @@ def vending():
     return c
 
 
+def arena():
+    """The style arena: two crossed ribbons under a crown."""
+    c = Canvas(CELL, CELL)
+    line(c, 14, 54, 50, 22, 6, WHITE)
+    line(c, 50, 54, 14, 22, 6, WHITE)
+    polygon(c, [(18, 20), (24, 6), (32, 16), (40, 6), (46, 20)], WHITE)
+    c.ellipse(32, 40, 5, 5, INK)
+    return c
+
+
+def runway():
+    """The fashion week: a stage's lights over a catwalk."""
+    c = Canvas(CELL, CELL)
+    polygon(c, [(26, 24), (38, 24), (52, 58), (12, 58)], WHITE)
+    for x in (14, 32, 50):
+        c.ellipse(x, 12, 5, 5, WHITE)
+    c.rect(30, 30, 34, 54, SOFT)
+    return c
+
+
 # ---- the top bar's back and home buttons: white on the button's own colour ----
+
+def bingo_card():
+    c = Canvas(CELL, CELL)
+    c.rect(10, 10, 54, 54, WHITE)
+    for row in range(3):
+        for col in range(3):
+            x, y = 15 + col * 12, 15 + row * 12
+            c.rect(x, y, x + 9, y + 9, rgb("e0607e") if (row + col) % 2 == 0 else SOFT)
+    return c
+
 
 def back_arrow():
     c = Canvas(CELL, CELL)
@@ -458,8 +488,11 @@ DRAWINGS = {
     "icon_menu_dailymission": tasks,
     "icon_menu_mailbox": envelope,
     "icon_menu_brandzone": tag,
+    "icon_menu_stylearena": arena,
+    "icon_menu_fashionweek": runway,
     "icon_hud_back": back_arrow,
     "icon_hud_home": home,
+    "icon_bingo": bingo_card,
 }
 for _prefix in ("page_icon_grade_star", "popup_icon_grade_star"):
     DRAWINGS[_prefix + "_1"] = lambda: grade_star(1)

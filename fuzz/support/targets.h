@@ -7,8 +7,18 @@ namespace fuzz {
 
 void SetUpAnswers();
 void OneAnswers(Bytes input);
+void SetUpBrandAnswers();
+void OneBrandAnswers(Bytes input);
+void SetUpClubDevProgress();
+void OneClubDevProgress(Bytes input);
 void SetUpArchive();
 void OneArchive(Bytes input);
+void SetUpBingoPick();
+void OneBingoPick(Bytes input);
+void SetUpCompetitions();
+void OneCompetitions(Bytes input);
+void SetUpSocial();
+void OneSocial(Bytes input);
 void SetUpDates();
 void OneDates(Bytes input);
 void SetUpEnvelope();
@@ -21,6 +31,8 @@ void SetUpLogSecrets();
 void OneLogSecrets(Bytes input);
 void SetUpLoginReply();
 void OneLoginReply(Bytes input);
+void SetUpRoom();
+void OneRoom(Bytes input);
 void SetUpSettings();
 void OneSettings(Bytes input);
 void SetUpTables();

@@ -1,6 +1,7 @@
 #pragma once
-// The templates of the academy's and the temple's popups that other features open: the tier-up
-// announcement and the temple girl's news.
+// The templates of the academy's pages, popups and cells: the academy page and its popups, the
+// tier-up announcement and the temple girl's news (Rows), and the fashion week's, the rankings',
+// the season results' and the style-arena event's (WeekRows, AcademyWeekTemplates.cpp).
 
 #include <vector>
 
@@ -9,5 +10,6 @@
 namespace AcademyTemplates {
 
 std::vector<UITemplateRow> Rows();
+std::vector<UITemplateRow> WeekRows();
 
 }  // namespace AcademyTemplates

@@ -85,6 +85,28 @@ struct ServerAcademyData {
         ServerAcademyData copy = *this;
         return copy.GetOpponent();
     }
+    // Stores the choice whatever it is (GetOpponent guards the use); a choice outside the list
+    // is logged with the index held before.
+    void SetOpponentTargetIdx(int value) {
+        if (value < 0 || static_cast<size_t>(value) >= opponents.size()) {
+            engine::Log::Error("[ServerAcademyData]",
+                               "wrong target idx : " + std::to_string(opponentTargetIdx));
+        }
+        opponentTargetIdx = value;
+    }
+    // The chosen offer is one the player can fight: inside the list and not an empty place.
+    bool HasValidOpponent() const {
+        return opponentTargetIdx >= 0 && static_cast<size_t>(opponentTargetIdx) < opponents.size() &&
+               opponents[static_cast<size_t>(opponentTargetIdx)].opponent_nickname != "0";
+    }
+    // The one place a battle's outcome moves the crowns: a win adds one, up to five. `result` is
+    // the contest's outcome (win 0, lose 1, draw 2).
+    void AddWinningCrown(int result) {
+        if (result == 0 && winning_crown < kMaxCrown) {
+            ++winning_crown;
+        }
+    }
+    static constexpr int kMaxCrown = 5;
 
     bool operator==(const ServerAcademyData&) const = default;
 };
@@ -110,6 +132,14 @@ struct RecvContestData {
     int coin = 0;
     RecvReward event_reward;
     std::vector<ServerContestData> user_total;
+
+    // The battle's outcome from the two final scores (win 0, lose 1, draw 2); a side the answer
+    // left out scores 0.
+    int Outcome() const {
+        const int own = !user_total.empty() ? user_total[0].user_final_total_score : 0;
+        const int other = user_total.size() > 1 ? user_total[1].user_final_total_score : 0;
+        return own > other ? 0 : own < other ? 1 : 2;
+    }
 
     bool operator==(const RecvContestData&) const = default;
 };

@@ -149,6 +149,8 @@ public:
     // ---- fashion academy ----
     // "fashionacademy_play" and "fashionacademy_recharge", without parameters (so, under the rule
     // above, the client receives none).
+    // "craft_" and the kind (design 0, reform 1, upcycle 2, workshop 3, soul 4) with "wearid".
+    static void CraftItem(int craftType, int wearId, int count);
     static void FashionAcademyPlay();
     static void FashionAcademyRecharge();
 
@@ -174,4 +176,6 @@ public:
     // ---- events ----
     // The all-lines bingo reward was answered: "bingo_all" without parameters. Not ready: nothing.
     static void BingoAllCompleteReward();
+    // A bingo pick answered: "bingo" with "bingo_detail_id" = the board's event id.
+    static void Bingo(int eventId);
 };

@@ -14,3 +14,7 @@ void AnalyticsTool::BingoAllCompleteReward() {
     engine::Log::Debug("FBLog", "AnalyticsTool::BingoAllCompleteReward()");
     engine::Platform::Analytics().LogEvent("bingo_all", {});
 }
+
+void AnalyticsTool::Bingo(int eventId) {
+    LogCustomEvent("bingo", {{"bingo_detail_id", eventId}});
+}

@@ -140,6 +140,19 @@ void LogItemUse(const char* event, const std::string& player_uuid,
     AnalyticsTool::LogCustomEvent(event, parameters);
 }
 
+// The dismiss events share one shape and differ by name only.
+void LogDismiss(const char* event, const std::string& player_uuid,
+                const std::string& character_uuid, const std::string& item_slug,
+                float item_quantity) {
+    const std::vector<AnalyticsTool::Parameter> parameters = {
+        {"player_uuid", player_uuid},
+        {"character_uuid", character_uuid},
+        {"item_slug", item_slug},
+        {"item_quantity", item_quantity},
+    };
+    AnalyticsTool::LogCustomEvent(event, parameters);
+}
+
 }  // namespace
 
 int FirebaseLogManager::FirebaseEvent::UseConsumable(
@@ -227,13 +240,51 @@ int FirebaseLogManager::FirebaseEvent::DismissEquipment(const std::string& playe
                                                         const std::string& character_uuid,
                                                         const std::string& item_slug,
                                                         float item_quantity) {
-    const std::vector<AnalyticsTool::Parameter> parameters = {
-        {"player_uuid", player_uuid},
-        {"character_uuid", character_uuid},
-        {"item_slug", item_slug},
-        {"item_quantity", item_quantity},
-    };
-    AnalyticsTool::LogCustomEvent("DismissEquipment", parameters);
+    LogDismiss("DismissEquipment", player_uuid, character_uuid, item_slug, item_quantity);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::UseMaterial(
+    const std::string& player_uuid, const std::string& character_uuid,
+    const std::string& item_slug, float item_quantity, entity where_to_entity,
+    const std::string& where_to_category_slug, const std::string& where_to_slug) {
+    LogItemUse("UseMaterial", player_uuid, character_uuid, item_slug, item_quantity,
+               where_to_entity, where_to_category_slug, where_to_slug);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::DismissToken(const std::string& player_uuid,
+                                           const std::string& character_uuid,
+                                           const std::string& item_slug, float item_quantity) {
+    LogDismiss("DismissToken", player_uuid, character_uuid, item_slug, item_quantity);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::DismissMaterial(const std::string& player_uuid,
+                                           const std::string& character_uuid,
+                                           const std::string& item_slug, float item_quantity) {
+    LogDismiss("DismissMaterial", player_uuid, character_uuid, item_slug, item_quantity);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::DismissInfrastructure(const std::string& player_uuid,
+                                           const std::string& character_uuid,
+                                           const std::string& item_slug, float item_quantity) {
+    LogDismiss("DismissInfrastructure", player_uuid, character_uuid, item_slug, item_quantity);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::DismissConsumable(const std::string& player_uuid,
+                                           const std::string& character_uuid,
+                                           const std::string& item_slug, float item_quantity) {
+    LogDismiss("DismissConsumable", player_uuid, character_uuid, item_slug, item_quantity);
+    return 0;
+}
+
+int FirebaseLogManager::FirebaseEvent::DismissCosmetic(const std::string& player_uuid,
+                                           const std::string& character_uuid,
+                                           const std::string& item_slug, float item_quantity) {
+    LogDismiss("DismissCosmetic", player_uuid, character_uuid, item_slug, item_quantity);
     return 0;
 }
 

@@ -21,11 +21,16 @@
 #include "academy/eDispatchItem.h"
 #include "core/MonoSingleton.h"
 #include "core/TolerantConverters.h"
+#include "club/ClubRecords.h"
+#include "tables/ClubTables.h"
+#include "craft/CraftRecords.h"
 #include "engine/json_record.h"
 #include "net/RequestEvents.h"
 #include "player/RewardInfo.h"
 #include "player/eRewardType.h"
 #include "player/eWealthType.h"
+#include "tables/AcademyTables.h"
+#include "tables/ClubTables.h"
 
 class RewardInfo;
 struct ServerJourneyRewardData;
@@ -53,7 +58,12 @@ public:
         UseToken = 30,
         UseConsumable = 31,
         OpenRandomBox = 37,
+        DismissInfrastructure = 41,
+        DismissToken = 43,
+        DismissConsumable = 44,
+        DismissMaterial = 45,
         DismissEquipment = 46,
+        DismissCosmetic = 47,
         LevelUpCharacter = 49,
     };
     enum class stageType { Unknown = 0, PvP = 1, PvE = 2 };
@@ -76,6 +86,37 @@ public:
 
     static constexpr const char* _DUMMY_CHARACTER_ID_ = "DUMMY_CHARACTER";
 
+    // The Korean slugs of the style arena's, the fashion week's and the brand ambassador's
+    // events; the arena's own name and the vote ticket's are texts of the language table,
+    // looked up anew at each use (slug_style_arena, slug_brand_ambassador_vote_ticket).
+    static constexpr const char* slug_arena_stadium =
+        "\xEC\x95\x84\xEB\xA0\x88\xEB\x82\x98\x20\xEC\x8A\xA4\xED\x83\x80\xEB\x94\x94\xEC\x9B\x80";  // 아레나 스타디움
+    static constexpr const char* slug_battle = "\xEB\x8C\x80\xEC\xA0\x84";                    // 대전
+    static constexpr const char* slug_ticket = "\xED\x8B\xB0\xEC\xBC\x93";                    // 티켓
+    static constexpr const char* slug_style_arena_point = "\xEC\x8A\xB9\xEC\xA0\x90";         // 승점
+    static constexpr const char* slug_reward = "\xEB\xB3\xB4\xEC\x83\x81";                    // 보상
+    static constexpr const char* slug_mission = "\xEB\xAF\xB8\xEC\x85\x98";                   // 미션
+    static constexpr const char* slug_fashion_week =
+        "\xED\x8C\xA8\xEC\x85\x98\xEC\x9C\x84\xED\x81\xAC";  // 패션위크
+    static constexpr const char* slug_super_k_week =
+        "\xEC\x8A\x88\xED\x8D\xBCK\xEC\x9C\x84\xED\x81\xAC";  // 슈퍼K위크
+    static constexpr const char* slug_vote = "\xED\x88\xAC\xED\x91\x9C";  // 투표
+    static constexpr const char* slug_brand_ambassador =
+        "\xEB\xB8\x8C\xEB\x9E\x9C\xEB\x93\x9C\x20\xEC\x95\xB0\xEB\xB0\xB0\xEC\x84\x9C\xEB\x8D\x94";  // 브랜드 앰배서더
+    static constexpr const char* slug_acheivement = "\xEC\x97\x85\xEC\xA0\x81";  // 업적
+    static constexpr const char* slug_ambassador_minigame =
+        "\xEC\x95\xB0\xEB\xB0\xB0\xEC\x84\x9C\xEB\x8D\x94\x20\xEB\xAF\xB8\xEB\x8B\x88\xEA\xB2\x8C\xEC\x9E\x84";  // 앰배서더 미니게임
+    static constexpr int ambassador_vote_ticket_id = 17001;
+    static constexpr const char* slug_ambassador_top_rank =
+        "\xEB\xAA\x85\xEC\x98\x88\xEC\x9D\x98\x20\xEC\xA0\x84\xEB\x8B\xB9";  // 명예의 전당
+    static constexpr const char* slug_celebration = "\xEC\xB6\x95\xED\x95\x98\xED\x95\x98\xEA\xB8\xB0";  // 축하하기
+    std::string slug_style_arena() const;
+    std::string slug_brand_ambassador_vote_ticket() const;
+    // "슈퍼K위크 컬렉션 보상", "패션위크 투표 보상" and "패션위크 투표 일일 횟수".
+    static std::string slug_super_k_week_collection_reward();
+    static std::string slug_fashion_week_vote_reward();
+    static std::string slug_fasion_week_vote_daily_trial_count();
+
     // Whether Init has run since the program started (a reset does not clear it).
     static bool Initialized() { return _initialized; }
 
@@ -92,6 +133,8 @@ public:
     // `count` hearts gained by the automatic recharge: one currency-gain event whose total is the
     // account record's heart balance (which already holds them).
     void OnRechargeHeart(int count);
+    // Hearts sent to friends: one bonus record per heart.
+    void OnSocialFriendSendHearts(int count);
     // A story or event stage started: its play, and the hearts its chapter asks (chapter types 1
     // to 3 only) against the heart balance as the cache holds it.
     void OnJourneyStart(int stageId);
@@ -147,8 +190,33 @@ public:
     // player's new point total and the rewards already applied.
     void OnStyleArenaStart();
     void OnStyleArenaFinish(int result, int totalScore, const std::vector<RewardInfo>* rewards);
+    // An auto-played battle: its start and its end together, the coin and honor-coin gains
+    // (already in the cached totals) and the event rewards when there were any.
+    void OnStyleArenaAutoPlay(int result, int totalScore, int addCoin, int addHonorCoin,
+                              const std::vector<RewardInfo>* eventRewards);
+    // The crown reward, its rewards applied.
+    void OnStyleArenaWinPointReward(const std::vector<RewardInfo>* rewards);
+    // A battle key bought, before the price leaves the cache.
+    void OnStyleArenaChargeTicket(bool useInAppSapphire, int price);
+    // The style-arena event's entry mission claimed, its rewards applied.
+    void OnArenaStadiumMissionReward(const std::vector<RewardInfo>* rewards);
     // A fashion-week entry.
     void OnFashionWeekRegister();
+    // A vote cast, with the rewards its answer carried (applied), or none.
+    void OnFashionWeekVote(const std::vector<RewardInfo>* rewards);
+    // The vote gauge's gift box claimed, its rewards applied.
+    void OnFashionWeekVoteGiftboxReward(const std::vector<RewardInfo>* rewards);
+
+    // ---- the super-K week and the brand ambassador (FirebaseLogManagerSeasons.cpp) ----
+    void OnSuperKWeekCollectionReward(const std::vector<RewardInfo>* rewards);
+    // The materials of one craft, before they leave the cache; nothing for none.
+    void OnSuperKWeekCraft(const std::vector<AcademyTables::FashionWeekEventCraft>* materials);
+    void OnBrandAmbassadorMinigame(bool correct, const std::vector<RewardInfo>* rewards);
+    void OnBrandAmbassadorAchievementReward(const std::string& achievementName,
+                                            const std::vector<RewardInfo>* rewards);
+    // `seasonId` enters no event.
+    void OnBrandAmbassadorVote(int seasonId);
+    void OnAmbassadorTopRank_Celebration(const std::vector<RewardInfo>* rewards);
 
     // ---- missions (FirebaseLogManagerMissions.cpp) ----
     // A claimed mission: the quest it clears, then its rewards. Without rewards nothing at all
@@ -219,6 +287,17 @@ public:
                               int beforeVipLevel, int currentVipLevel, bool isFree);
     // The analytics name of an in-app shop category; the empty text for one without a name.
     static std::string TPInAppCategorySlug(int categoryType);
+
+    // ---- the design hub's crafts (FirebaseLogManagerCraft.cpp) ----
+    // What a design craft (0), reform (1), upcycle (2), soul realisation (4) or club craft (5)
+    // consumed, read from the cache before the craft's deduction, then the wear gained; 3 and 6
+    // write "Wrong craft method", anything else logs nothing.
+    void OnGirlsWorkshopCraft(int craftType, int itemId, int count);
+    // The currencies a potion or a study spent (cached totals minus the answer's, -1 not sent)
+    // and what it gave; before the new totals are stored.
+    void OnGirlsWorkshopCraft_SecretLabPotion(const RecvPostSecretLabPotion& recv, int makeCount);
+    void OnGirlsWorkshopCraft_SecretLabStudy(int recipeId, const RecvPostSecretLabMaterial& recv,
+                                             int count, const std::vector<RewardInfo>& rewards);
 
     // ---- stash layer ----
     // Sends "GetCurrency" unless the quantity is below 1 or the name is empty; a negative total
@@ -308,10 +387,78 @@ public:
     void OnWishlistSlotRegisterNew(int setId);
     void OnWishlistSlotUnregister(int setId);
     void OnWishlistComplete(int setId);
+
+    // ---- the bingo board and the roulette (FirebaseLogManagerEvents.cpp) ----
+    static constexpr const char* slug_bingo = "빙고";
+    static constexpr const char* slug_gacha = "뽑기";
+    static constexpr const char* slug_complete = "완성";
+    static constexpr const char* slug_bingo_all_complete = "ALL 빙고 완성";
+    static constexpr const char* slug_bingo_all_complete_reward = "ALL 빙고 완성 보상";
+    static constexpr const char* slug_roulette = "빙글빙글 돌림판";
+    static constexpr const char* slug_roulette_gacha = "빙글빙글 돌림판 뽑기";
+    static constexpr const char* slug_free_pick = "무료 뽑기";
+    // A pick paid with `pickCount` of item `ticketId`, its rewards already in the cache.
+    void OnBingoPick(int ticketId, int pickCount, const std::vector<RewardInfo>& rewards);
+    // Dimension 0 a row, 1 a column, 2 the left diagonal, 3 the right one; `line` 0 to 4.
+    void OnBingoCompleteLine(int horizontalVerticalDimension, int line);
+    void OnBingoAllComplete();
+    void OnBingoAllCompleteRewardSelect(const std::vector<RewardInfo>& rewards);
+    // A spin (free when `sapphireUsage` is below 1) or the accumulated reward; `applied` when the
+    // cache already holds the rewards and the spin's cost.
+    void OnRoulettePlay(bool useinAppSapphire, int sapphireUsage,
+                        const std::vector<RewardInfo>& rewards, bool applied);
     // Nothing below a quantity of 1 or for an empty slug.
     void TPStash_DismissEquipment(const std::string& item_slug, int item_quantity);
+    void TPStash_DismissToken(const std::string& item_slug, int item_quantity);
+    void TPStash_DismissMaterial(const std::string& item_slug, int item_quantity);
+    void TPStash_DismissInfrastructure(const std::string& item_slug, int item_quantity);
+    void TPStash_DismissConsumable(const std::string& item_slug, int item_quantity);
+    void TPStash_DismissCosmetic(const std::string& item_slug, int item_quantity);
+    // The dismiss wrapper of the item's kind; None, Currency and Randombox send nothing.
+    void TPStash_DismissItem(eTentuItemType itemType, const std::string& item_slug, int item_count);
+    // A material given to a club development: what it took (the answer's consume count) and, when
+    // the gift completed the development, the design gained. The answer's fields are handed over
+    // one by one: its record belongs to the club.
+    void OnClubWorkshop_Development(int giveCount, int consumeCount, int devId, bool completed,
+                                    const ClubTables::ClubCraftDevMatData& materialData);
     // Nothing for a level below 0 or an empty slug; sent without the level it came from.
     void TPStash_LevelUpInfrastructure(const std::string& item_slug, int item_level_to);
+
+    // A material given to a club development: its spending, and the design gained when the
+    // answer says the development is complete.
+    void OnClubWorkshop_Development(int count, const RecvClubCraftDevPost& answer,
+                                    const ClubTables::ClubCraftDevMatData& material);
+    // The categories of the crafts (the hub's workshops and the secret lab's two crafts).
+    static constexpr const char* slug_design_craft = "도안 제작";
+    static constexpr const char* slug_reform = "염색";
+    static constexpr const char* slug_upcycle = "업사이클";
+    static constexpr const char* slug_soul_realization = "혼의 실현";
+    static constexpr const char* slug_club_craft = "은하수공방";
+    static constexpr const char* slug_jang_workshop = "장의 공작소";
+    static constexpr const char* slug_secret_lab = "비밀연구소";
+    static constexpr const char* slug_love_potion = "사랑의 원료";
+    static constexpr const char* slug_secret_study = "비밀연구";
+    // The costs of one craft kind, each to GetEquipment under the category and slug; a recipe
+    // the tables lack logs nothing.
+    void UseMaterialsForDesignCraft(int resultItemId, int count,
+                                    const std::string& where_to_category_slug,
+                                    const std::string& where_to_slug);
+    void UseMaterialsForReform(int resultItemId, int count,
+                               const std::string& where_to_category_slug,
+                               const std::string& where_to_slug);
+    void UseMaterialsForUpcycle(int resultItemId, int count,
+                                const std::string& where_to_category_slug,
+                                const std::string& where_to_slug);
+    void UseMaterialsForSoulRealization(int resultItemId, int count,
+                                        const std::string& where_to_category_slug,
+                                        const std::string& where_to_slug);
+    void UseMaterialsForClubCraft(int resultWearId, int count,
+                                  const std::string& where_to_category_slug,
+                                  const std::string& where_to_slug);
+    // Each nothing below a quantity of 1 or for an empty slug.
+    void TPStash_UseMaterial(const std::string& item_slug, int item_quantity,
+                             entity where_to_entity, const std::string& where_to_category_slug,
+                             const std::string& where_to_slug);
 
     // ---- totals and kinds ----
     // The cached balance of a currency, or the owned count of wear, item or prop `id` (0 without
@@ -462,6 +609,21 @@ private:
                                 std::optional<int> custom_ability_from);
         int DismissEquipment(const std::string& player_uuid, const std::string& character_uuid,
                              const std::string& item_slug, float item_quantity);
+        // The other kinds' dismissals, with the same parameters.
+        int DismissToken(const std::string& player_uuid, const std::string& character_uuid,
+                         const std::string& item_slug, float item_quantity);
+        int DismissMaterial(const std::string& player_uuid, const std::string& character_uuid,
+                            const std::string& item_slug, float item_quantity);
+        int DismissInfrastructure(const std::string& player_uuid, const std::string& character_uuid,
+                                  const std::string& item_slug, float item_quantity);
+        int DismissConsumable(const std::string& player_uuid, const std::string& character_uuid,
+                              const std::string& item_slug, float item_quantity);
+        int DismissCosmetic(const std::string& player_uuid, const std::string& character_uuid,
+                            const std::string& item_slug, float item_quantity);
+        int UseMaterial(const std::string& player_uuid, const std::string& character_uuid,
+                        const std::string& item_slug, float item_quantity, entity where_to_entity,
+                        const std::string& where_to_category_slug,
+                        const std::string& where_to_slug);
         int LevelUpInfrastructure(const std::string& player_uuid,
                                   const std::string& character_uuid, const std::string& item_slug,
                                   int item_level_to, std::optional<int> item_level_from);

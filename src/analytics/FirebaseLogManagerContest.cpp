@@ -32,6 +32,11 @@ constexpr const char* kBattery =
 constexpr const char* kBattle = "\xEB\x8C\x80\xEC\xA0\x84";       // 대전
 constexpr const char* kWinPoint = "\xEC\x8A\xB9\xEC\xA0\x90";     // 승점
 constexpr const char* kTicket = "\xED\x8B\xB0\xEC\xBC\x93";       // 티켓
+constexpr const char* kReward = "\xEB\xB3\xB4\xEC\x83\x81";      // 보상
+constexpr const char* kMission = "\xEB\xAF\xB8\xEC\x85\x98";     // 미션
+constexpr const char* kVote = "\xED\x88\xAC\xED\x91\x9C";        // 투표
+constexpr const char* kArenaStadium =
+    "\xEC\x95\x84\xEB\xA0\x88\xEB\x82\x98\x20\xEC\x8A\xA4\xED\x83\x80\xEB\x94\x94\xEC\x9B\x80";  // 아레나 스타디움
 constexpr const char* kFashionWeek = "\xED\x8C\xA8\xEC\x85\x98\xEC\x9C\x84\xED\x81\xAC";  // 패션위크
 constexpr const char* kGarden = "\xED\x99\x98\xEC\x83\x81\xEC\x9D\x98\x20\xEA\xBD\x83\xEB\xB0\xAD";  // 환상의 꽃밭
 constexpr const char* kGardenReset =
@@ -179,6 +184,62 @@ void FirebaseLogManager::OnStyleArenaFinish(int result, int totalScore,
     TPStash_PlayStage(stageType::PvP, kBattle, arena, StatusOf(result));
     TPStash_ChangeCustomAbility(kWinPoint, totalScore, arena);
     TPStash_GetRewards(rewards, entity::PlayStage, arena, kBattle, true);
+}
+
+void FirebaseLogManager::OnStyleArenaAutoPlay(int result, int totalScore, int addCoin,
+                                              int addHonorCoin,
+                                              const std::vector<RewardInfo>* eventRewards) {
+    const std::string arena = TPGetString("content_name_fashion_academy");
+    OnStyleArenaStart();
+    TPStash_PlayStage(stageType::PvP, arena, arena, StatusOf(result));
+    TPStash_ChangeCustomAbility(kWinPoint, totalScore, arena);
+    for (const auto& [type, gain] : {std::pair{eWealthType::coin, addCoin},
+                                    std::pair{eWealthType::honor_coin, addHonorCoin}}) {
+        if (gain > 0) {
+            // The gain is in the total already.
+            TPStash_GetCurrency(TPGetCurrencyName(type), gain, TPGetTotalWealth(type), entity::PlayStage,
+                                arena, arena);
+        }
+    }
+    if (eventRewards != nullptr) {
+        TPStash_GetRewards(eventRewards, entity::GetBonus, arena, arena, true);
+    }
+}
+
+void FirebaseLogManager::OnStyleArenaWinPointReward(const std::vector<RewardInfo>* rewards) {
+    const std::string arena = TPGetString("content_name_fashion_academy");
+    const std::string slug = Joined({kWinPoint, kReward});
+    TPStash_GetBonus(slug, arena, false);
+    TPStash_GetRewards(rewards, entity::PlayStage, arena, slug, true);
+}
+
+void FirebaseLogManager::OnStyleArenaChargeTicket(bool useInAppSapphire, int price) {
+    const std::string arena = TPGetString("content_name_fashion_academy");
+    const std::string ticket = arena + " " + kTicket;
+    const eWealthType paid = useInAppSapphire ? eWealthType::inapp_sapphire : eWealthType::free_sapphire;
+    TPStash_UseCurrency(TPGetCurrencyName(paid), price, static_cast<float>(Balance(paid) - price),
+                        entity::GetToken, arena, ticket);
+    TPStash_GetToken(ticket, 1, entity::UseCurrency, arena, ticket);
+}
+
+void FirebaseLogManager::OnArenaStadiumMissionReward(const std::vector<RewardInfo>* rewards) {
+    const std::string slug = Joined({kArenaStadium, kMission, kReward});
+    TPStash_GetBonus(slug, kArenaStadium, false);
+    TPStash_GetRewards(rewards, entity::PlayStage, kArenaStadium, slug, true);
+}
+
+void FirebaseLogManager::OnFashionWeekVote(const std::vector<RewardInfo>* rewards) {
+    TPStash_UseToken(Joined({kFashionWeek, kVote, kDaily, kTrialCount}), 1, std::nullopt,
+                     entity::PlayQuest, kFashionWeek, kFashionWeek);
+    if (rewards != nullptr) {
+        TPStash_GetRewards(rewards, entity::PlayQuest, kFashionWeek,
+                           Joined({kFashionWeek, kVote, kReward}), true);
+    }
+}
+
+void FirebaseLogManager::OnFashionWeekVoteGiftboxReward(const std::vector<RewardInfo>* rewards) {
+    TPStash_GetRewards(rewards, entity::PlayQuest, kFashionWeek, Joined({kFashionWeek, kVote, kReward}),
+                       true);
 }
 
 void FirebaseLogManager::OnFashionWeekRegister() {

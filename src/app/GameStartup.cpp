@@ -5,10 +5,14 @@
 
 #include "academy/AcademyTemplates.h"
 #include "analytics/AnalyticsListeners.h"
+#include "brandzone/mall/BrandZoneTemplates.h"
 #include "closet/ClosetListeners.h"
 #include "closet/ClosetTemplates.h"
 #include "club/ClubTemplates.h"
+#include "social/SocialTemplates.h"
+#include "room/RoomTemplates.h"
 #include "core/ResourceManager.h"
+#include "craft/CraftTemplates.h"
 #include "dressroom/DressRoomRows.h"
 #include "dressroom/WearTemplates.h"
 #include "engine/signal.h"
@@ -82,6 +86,10 @@ std::vector<UITemplateRow> TemplateRows() {
         &ClosetTemplates::Rows,     &VendingTemplates::Rows, &ExchangeTemplates::Rows,
         &InappPopupTemplates::Rows, &AcademyTemplates::Rows, &InAppTemplates::Rows,
         &EventTemplates::Rows,      &ClubTemplates::Rows,
+        &BrandZoneTemplates::Rows,
+        &SocialTemplates::Rows,
+        &RoomTemplates::Rows,
+        &CraftTemplates::Rows,
     };
     std::vector<UITemplateRow> rows;
     for (const Rows folder : kFolders) {
@@ -108,6 +116,7 @@ void RegisterGame() {
     // The wear, body and pose-skin templates are content, not rows: they come from its file.
     WearTemplates::Register();
     WearTemplates::Register("Templates/deco_templates");
+    WearTemplates::Register("Templates/brandzone_templates");
     LoginScenes::Register();
 }
 

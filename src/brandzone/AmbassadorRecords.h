@@ -80,6 +80,8 @@ struct RecvAmbMyFeedData {
     boost::json::value feed_cloth;
     boost::json::value feed_cloth_object;
     boost::json::value feed_data;
+
+    bool operator==(const RecvAmbMyFeedData&) const = default;
 };
 
 struct RecvAmbCelebData {

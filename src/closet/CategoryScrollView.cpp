@@ -103,6 +103,9 @@ void CategoryButtonBackImg::CreateBackImg() {
         auto* sprite = plate->AddComponent<engine::Sprite>();
         sprite->SetSpriteName("dot_16");
         sprite->SetColor(engine::Color{0.18359375f, 0.265625f, 0.23046875f, 1.0f});
+        sprite->SetType(engine::Sprite::Type::Sliced);
+        // Behind the button it marks.
+        sprite->SetDepth(-1);
         backImg = plate;
         return;
     }

@@ -204,16 +204,15 @@ std::vector<RewardInfo> ApplyCollectionReward(int setId, const boost::json::valu
         rewards.emplace_back(eRewardType::Coin, coin, coin, false);
         account.SetCoinAdded(coin);
     }
+    // The answer carries the pools' new totals: they are assigned, so a total the server lowered
+    // reaches the cache too; only a rise shows as a reward.
     int sapphires = 0;
-    if (msg.contains("free_sapphire")) {
-        const int rise = Number(msg, "free_sapphire") - account.free_sapphire;
-        account.SetFreeSapphireAdded(rise);
-        sapphires += rise;
-    }
-    if (msg.contains("inapp_sapphire")) {
-        const int rise = Number(msg, "inapp_sapphire") - account.inapp_sapphire;
-        account.SetInAppSapphireAdded(rise);
-        sapphires += rise;
+    if (msg.contains("free_sapphire") || msg.contains("inapp_sapphire")) {
+        const int free = msg.contains("free_sapphire") ? Number(msg, "free_sapphire") : account.free_sapphire;
+        const int inapp =
+            msg.contains("inapp_sapphire") ? Number(msg, "inapp_sapphire") : account.inapp_sapphire;
+        sapphires = (free - account.free_sapphire) + (inapp - account.inapp_sapphire);
+        account.SetSapphire(inapp, free);
     }
     if (sapphires > 0) {
         rewards.emplace_back(eRewardType::FreeSapphire, sapphires, sapphires, false);

@@ -1,4 +1,5 @@
 #include "closet/ClosetTemplates.h"
+#include "closet/UIPopupCollectionEvent.h"
 #include "closet/ClosetTemplateParts.h"
 
 #include <array>
@@ -327,9 +328,9 @@ GameObject* BuildTagSlot(GameObject* parent) {
     const Vec2 size{140.0f, 40.0f};
     GameObject* root = CellRoot("CommonTagSlot", parent, size);
     auto* slot = root->AddComponent<CommonTagSlot>();
-    slot->sprBg = kit::Sprite("sprBg", root, Middle(size), {size.x - 6.0f, size.y - 6.0f});
-    slot->lbTag = kit::Label("lbTag", root, Middle(size), {size.x - 10.0f, size.y - 8.0f}, 16);
-    slot->lbTag->SetDepth(1);
+    slot->tagSprite = kit::Sprite("tagSprite", root, Middle(size), {size.x - 6.0f, size.y - 6.0f});
+    slot->tagLabel = kit::Label("tagLabel", root, Middle(size), {size.x - 10.0f, size.y - 8.0f}, 16);
+    slot->tagLabel->SetDepth(1);
     return kit::Finish(root);
 }
 
@@ -680,6 +681,7 @@ std::vector<UITemplateRow> Rows() {
         UITemplateRow::Popup(eUIPopup::UIPopupItemSelect, BuildItemSelect),
         {"UI/Components/SetSelectTicketSlot", BuildSetTicketSlot},
         UITemplateRow::Popup(eUIPopup::UIPopupSetSelect, BuildSetSelect),
+        UITemplateRow::Popup(eUIPopup::UIPopupCollectionEvent, UIPopupCollectionEvent::BuildTemplate),
     };
     AddCollectionRows(rows);
     AddSearchRows(rows);

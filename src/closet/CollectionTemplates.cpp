@@ -203,16 +203,23 @@ void BuildBrandTabs(UICollectionSetSelect* page, GameObject* root) {
     auto* categories = strip->AddComponent<CategoryScrollView>();
     categories->categoryGrid = strip->AddComponent<engine::Grid>();
     categories->categoryGrid->SetCellSize(56.0f, 50.0f);
+    auto* plate = strip->AddComponent<CategoryButtonBackImg>();
     for (int i = 0; i <= 10; ++i) {
         CustomButton* tab = kit::Button("category" + std::to_string(i), strip, {}, {52.0f, 46.0f}, "label");
         kit::Caption(tab, "label")->SetText(std::to_string(i));
         engine::Ref<CategoryScrollView> strip_(categories);
-        tab->AddEvent([strip_, i](int) {
+        engine::Ref<CategoryButtonBackImg> plate_(plate);
+        tab->AddEvent([strip_, plate_, i](int) {
+            // The strip's owner tints the tabs first; the plate then dims all but this one.
             if (CategoryScrollView* live = strip_.Get()) {
                 live->OnClickCategory(i);
             }
+            if (CategoryButtonBackImg* live = plate_.Get()) {
+                live->OnClickCategoryBtn(i);
+            }
         }, tab->GetButtonIdx());
         categories->categoryObjArr.emplace_back(tab->Owner());
+        plate->CategoryBtns.emplace_back(tab->Owner());
     }
     page->categoryScroll = categories;
     GameObject* figure = kit::Object("characterPos", closet, {-150.0f, 0.0f});

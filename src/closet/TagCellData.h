@@ -9,15 +9,15 @@
 
 class TagCellData : public ItemCellData {
 public:
-    int tagId = 0;
-    std::string languageKey;
-    std::string backgroundColor;
-    std::string textColor;
+    int tagID = 0;
+    std::string languageID;
+    std::string colorCodeBG;
+    std::string colorCodeTxt;
 
     TagCellData() = default;
     explicit TagCellData(const TableManager::TagTypeData& row)
-        : tagId(row.id),
-          languageKey(row.language_id),
-          backgroundColor(row.colorcode_bg),
-          textColor(row.colorcode_txt) {}
+        : tagID(row.id),
+          languageID(row.language_id),
+          colorCodeBG(row.colorcode_bg),
+          colorCodeTxt(row.colorcode_txt) {}
 };

@@ -564,8 +564,9 @@ void UIPopupWearSearch::SetSearchItem() {
             }
             return;
         case eUIPage::UIShop:
-            // The shop keeps only its rows of the wears found; when it sells none of them the
-            // search stays up to be changed.
+        case eUIPage::UIDesign:
+            // The shop and the design hub keep only their rows of the wears found; with none of
+            // them the search stays up to be changed.
             if (auto* page = UIManager::Instance().GetCurrentPageInstance<WearSearchTarget>()) {
                 if (page->SetSearchItem(found)) {
                     OnClose();
@@ -575,8 +576,7 @@ void UIPopupWearSearch::SetSearchItem() {
             }
             return;
         default:
-            // The design page takes the list once it lists its rows; any other page has nothing
-            // to narrow.
+            // Any other page has nothing to narrow.
             return;
     }
 }

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "closet/OwnedWearFilters.h"
 #include "core/Utils.h"
+#include "dressroom/UIDressRoom.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopup.h"
 
 namespace {
 
@@ -46,4 +50,21 @@ void UITagListSlot::SetSlot(const TableManager::TagData& tagData) {
 void UITagListSlot::SetState(bool isMatch) {
     Show(matchObj, isMatch);
     Show(unMatchObj, !isMatch);
+}
+
+void UITagListSlot::OnClickSlot() {
+    UIManager& ui = UIManager::Instance();
+    UIDressRoom* room = ui.GetCurrentPageInstance<UIDressRoom>();
+    if (room == nullptr) {
+        return;
+    }
+    const OwnedWearFilters::WearList wears = OwnedWearFilters::SearchWearByTag(slotData);
+    if (wears.empty()) {
+        ui.SetToastPopup(TableManager::Instance().GetString("txt_cloth_error"));
+        return;
+    }
+    room->SetSearchItem(wears);
+    if (UIPopup* popup = ui.GetCurrentPopupInstance<UIPopup>()) {
+        popup->OnClose();
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One stage tag condition row: a tag on a wear type (kind 2: the type's icon and name) or a
 // number of tagged wears of any type (kind 3, and any other kind: the number), with a match and
-// a no-match mark that a row may lack.
+// a no-match mark that a row may lack. Tapped in the dress room, the row lists the player's wears
+// that fit it.
 
 #include "engine/object.h"
 #include "engine/widgets/label.h"
@@ -22,4 +23,7 @@ public:
     void SetSlot(const TableManager::TagData& tagData);
     // Shows the match mark exactly when matched and the other exactly when not, each if present.
     void SetState(bool isMatch);
+    // In the dress room: the owned wears that fit the row become its search result and the popup
+    // holding the row closes; a toast when none fits. Elsewhere nothing happens.
+    void OnClickSlot();
 };

@@ -17,6 +17,7 @@ public:
     bool IsFirstRunnerPlaying() const override { return false; }
     void StopPlaying() override {}
     void ActiveMessageBox() override {}
+    int FirstRunnerStep() const override { return 0; }
 };
 
 using Slot = RegisteredInstance<TutorialGate, NoTutorials>;

@@ -33,6 +33,8 @@ public:
     virtual void StopPlaying() = 0;
     // Shows the first runner's message box (a popup that guides with it opened).
     virtual void ActiveMessageBox() = 0;
+    // The step tutorial the first runner is playing (its eTutorialStep), 0 for none.
+    virtual int FirstRunnerStep() const = 0;
 
     static TutorialGate& Get();
     static void Register(TutorialGate& (*instance)());

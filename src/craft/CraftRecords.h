@@ -60,21 +60,23 @@ struct ReqPostSecretLabPotionGoodsList {
     int cnt = 0;
 };
 
+// New totals; -1 for a total the answer did not send.
 struct RecvPostSecretLabPotion {
-    int coin = 0;
-    int honor_coin = 0;
-    int princess_coin = 0;
-    int upcycle_coin = 0;
+    int coin = -1;
+    int honor_coin = -1;
+    int princess_coin = -1;
+    int upcycle_coin = -1;
     boost::json::value reward_info;
 };
 
+// The spent items as new counts and the new totals; -1 for a total the answer did not send.
 struct RecvPostSecretLabMaterial {
     boost::json::value items;
-    int coin = 0;
-    int honor_coin = 0;
-    int princess_coin = 0;
-    int upcycle_coin = 0;
-    int free_sapphire = 0;
+    int coin = -1;
+    int honor_coin = -1;
+    int princess_coin = -1;
+    int upcycle_coin = -1;
+    int free_sapphire = -1;
     boost::json::value reward_info;
 };
 

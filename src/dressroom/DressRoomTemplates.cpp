@@ -72,11 +72,36 @@ static UIMultiRoleCharacter* Character(GameObject* parent, Vec2 at, float scale)
     return copy->GetComponent<UIMultiRoleCharacter>();
 }
 
+// A cell's press, its release and a drag go to the cell as well as its tap: the page times a long
+// press for the item detail and shows its scroll bar while a cell is dragged.
+template <class Cell>
+static void HearHolds(CustomButton* touch, Cell* slot) {
+    engine::TouchListener* held = engine::TouchListener::Get(*touch->Owner());
+    engine::Ref<Cell> weak(slot);
+    held->onPress = [weak](bool pressed, const engine::TouchEvent&) {
+        if (Cell* live = weak.Get()) {
+            pressed ? live->OnPressSlot() : live->OnReleaseSlot();
+        }
+    };
+    held->onDragStart = [weak](const engine::TouchEvent&) {
+        if (Cell* live = weak.Get()) {
+            live->OnDragStartSlot();
+        }
+    };
+    held->onDragEnd = [weak](const engine::TouchEvent&) {
+        if (Cell* live = weak.Get()) {
+            live->OnDragEndSlot();
+        }
+    };
+}
+
 // The dress room's square wear cell: the shared compact wear slot in the grid's column.
 GameObject* DressRoomTemplates::BuildWearCell(GameObject* parent) {
     GameObject* root = CellRoot("DressRoomWearSlot", parent, kWearCell);
     auto* slot = root->AddComponent<CommonCompactWearSlot>();
-    kit::Bind(CellButton(root, kWearCell), slot, &CommonCompactWearSlot::OnClickSlot);
+    CustomButton* wearTouch = CellButton(root, kWearCell);
+    kit::Bind(wearTouch, slot, &CommonCompactWearSlot::OnClickSlot);
+    HearHolds(wearTouch, slot);
     slot->objItemPart = kit::Object("objItemPart", root, Middle(kWearCell), kWearCell);
     GameObject* item = slot->objItemPart.Get();
     slot->texIcon = kit::Texture("texIcon", item, {0.0f, 14.0f}, {96.0f, 96.0f});
@@ -146,24 +171,7 @@ GameObject* DressRoomTemplates::BuildPricedCell(GameObject* parent) {
     auto* slot = root->AddComponent<CommonWearSlot>();
     CustomButton* touch = CellButton(root, size);
     kit::Bind(touch, slot, &CommonWearSlot::OnClickSlot);
-    // The owning list also hears the press, its release and a drag (a long press, a scroll bar).
-    engine::TouchListener* held = engine::TouchListener::Get(*touch->Owner());
-    engine::Ref<CommonWearSlot> weak(slot);
-    held->onPress = [weak](bool pressed, const engine::TouchEvent&) {
-        if (CommonWearSlot* live = weak.Get()) {
-            pressed ? live->OnPressSlot() : live->OnReleaseSlot();
-        }
-    };
-    held->onDragStart = [weak](const engine::TouchEvent&) {
-        if (CommonWearSlot* live = weak.Get()) {
-            live->OnDragStartSlot();
-        }
-    };
-    held->onDragEnd = [weak](const engine::TouchEvent&) {
-        if (CommonWearSlot* live = weak.Get()) {
-            live->OnDragEndSlot();
-        }
-    };
+    HearHolds(touch, slot);
     slot->texIcon = kit::Texture("texIcon", root, {60.0f, -70.0f}, {96.0f, 96.0f});
     slot->lbName = kit::Label("lbName", root, {200.0f, -40.0f}, {180.0f, 30.0f}, 18);
     slot->objPrice = kit::Object("objPrice", root, {200.0f, -100.0f});
@@ -294,6 +302,42 @@ void AddTypeTabs(UIDressRoom* page) {
             },
             tab->GetButtonIdx());
     }
+}
+
+// The decoration row that the decoration tab folds out under the type tabs: one sub-tab per
+// category of the decoration type, in the type row's order (the page indexes its looks by it).
+void AddDecoTabs(UIDressRoom* page) {
+    GameObject* row = kit::Object("decoTabs", page->topUI.Get(), {0.0f, 420.0f});
+    page->decoCategoryRow = row;
+    const auto& types = TableManager::Instance().typeDataDic;
+    const auto deco = types.find(9);
+    const std::vector<int> none;
+    const std::vector<int>& categories = deco != types.end() ? deco->second.reversion_id_list : none;
+    for (size_t i = 0; i < categories.size(); ++i) {
+        const int category = categories[i];
+        CustomButton* tab = kit::Button("decoTab" + std::to_string(category), row,
+                                        {-335.0f + 70.0f * static_cast<float>(i), 0.0f}, {66.0f, 40.0f});
+        GameObject* object = tab->Owner();
+        page->decoActiveObjArr.emplace_back(kit::Sprite("active", object, {}, {66.0f, 40.0f}, kMark)->Owner());
+        page->decoInActiveObjArr.emplace_back(
+            kit::Sprite("inactive", object, {}, {66.0f, 40.0f}, Color{0.97f, 0.9f, 0.93f, 1.0f})->Owner());
+        page->decoDisableObjArr.emplace_back(Mark("disable", object, {}, {66.0f, 40.0f}, kCover));
+        page->decoFxPivot.emplace_back(Mark("fx", object, {30.0f, 18.0f}, {10.0f, 10.0f}, Color{1, 0.8f, 0.2f, 1}));
+        const auto& names = TableManager::Instance().categoryDataDic;
+        const auto name = names.find(category);
+        kit::Label("label", object, {}, {62.0f, 36.0f}, 14)
+            ->SetText(name != names.end() ? TableManager::Instance().GetString(name->second.language_id)
+                                          : std::string());
+        engine::Ref<UIDressRoom> weak(page);
+        tab->AddEvent(
+            [weak, category](int) {
+                if (UIDressRoom* live = weak.Get()) {
+                    live->OnClickDecoCategory(category);
+                }
+            },
+            tab->GetButtonIdx());
+    }
+    row->SetActive(false);
 }
 
 // The sub-button bar down the left side.
@@ -432,6 +476,7 @@ GameObject* DressRoomTemplates::BuildPage(GameObject* parent) {
     AddBackdrop(root, page);
     AddCharacterAndInfo(root, page);
     AddTypeTabs(page);
+    AddDecoTabs(page);
     AddSubButtonBar(page);
     AddWearMenu(root, page);
     AddEquippedWear(root, page);

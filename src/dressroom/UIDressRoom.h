@@ -150,6 +150,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> decoDisableObjArr;
     std::vector<engine::Ref<engine::GameObject>> decoActiveObjArr;
     std::vector<engine::Ref<engine::GameObject>> decoInActiveObjArr;
+    // The row of decoration sub-tabs, shown while `decoCategoryOpen` is set.
+    engine::Ref<engine::GameObject> decoCategoryRow;
     std::vector<engine::Ref<engine::GameObject>> subButtonObjArr;
     engine::Ref<engine::GameObject> subButtonUpObj;
     engine::Ref<engine::GameObject> subButtonDownObj;
@@ -207,6 +209,7 @@ public:
     int _undoType = -1;
     bool _isHint = false;
     bool decoCategoryOpen = false;
+    void SetDecoCategoryOpen(bool open);
     bool subMenuOpen = true;
     bool isFavorite = false;
     DressroomHasWearType currentHasWearType;

@@ -195,7 +195,7 @@ void UIDressRoom::OnClickTypeButton(int firstCategory) {
         return;
     }
     if (firstCategory == kDecoType) {
-        decoCategoryOpen = !decoCategoryOpen;
+        SetDecoCategoryOpen(!decoCategoryOpen);
         return;
     }
     HidePoseButton();
@@ -208,6 +208,13 @@ void UIDressRoom::OnClickTypeButton(int firstCategory) {
             live->SetDressroomType(firstCategory);
         }
     });
+}
+
+void UIDressRoom::SetDecoCategoryOpen(bool open) {
+    decoCategoryOpen = open;
+    if (engine::GameObject* row = decoCategoryRow.Get()) {
+        row->SetActive(open);
+    }
 }
 
 void UIDressRoom::OnClickDecoCategory(int category) {
@@ -624,7 +631,7 @@ void UIDressRoom::SetSearchItem(const std::vector<TableManager::WearData>& list)
             live->SetDressroomType(type);
         } else {
             live->OnClickDecoCategory(live->GetFirstHasDecoCategory());
-            live->decoCategoryOpen = true;
+            live->SetDecoCategoryOpen(true);
         }
     });
 }

@@ -182,7 +182,7 @@ void UIDressRoom::OnClickFavoriteWear() {
     const int type = GetFirstHasType();
     if (type == 9) {
         OnClickDecoCategory(GetFirstHasDecoCategory());
-        decoCategoryOpen = true;
+        SetDecoCategoryOpen(true);
     } else if (type <= kTypeTabCount) {
         TypeButtonReset();
         SetTypeTabLook(TypeTabPosition(type), true);

@@ -259,7 +259,7 @@ void UIPopupSetSaveConfirm::OnSaved(const std::string& name) {
             }
         }
         for (MyspacePlacedPropData& prop : data.serverMyspaceInteriorData->placed_prop_list) {
-            if (prop.PropType() == ePropType::OwnerCharacter) {
+            if (prop.GetPropType() == ePropType::OwnerCharacter) {
                 prop.wearSetDic = named;
             }
         }

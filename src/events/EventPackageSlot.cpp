@@ -30,13 +30,16 @@ int EventPackageSlot::GroupPurchaseCount(const TableManager::EventPackageProduct
         }
     }
     group.insert(package.id);
+    // Every package of the group counts: reading only the first record let a player buy past the
+    // limit through the group's other packages.
+    int count = 0;
     for (const ServerEventPackagePurchaseData& record : DataManager::Instance().eventPackagePurchaseData) {
         if (record.event_type == package.event_type &&
             group.contains(static_cast<std::int64_t>(record.e_product_id))) {
-            return record.purchase_cnt;
+            count += record.purchase_cnt;
         }
     }
-    return 0;
+    return count;
 }
 
 void EventPackageSlot::UpdateData(const std::shared_ptr<IReuseCellData>& data) {

@@ -54,7 +54,7 @@ public:
     void OnClickPurchase();
     void SapphirePurchase();
 
-    // The purchase count shared by the package's group: the first record of its event type whose
-    // package is one of the group's.
+    // The purchase count shared by the package's group: the counts of every record of its event
+    // type whose package is one of the group's, summed.
     static int GroupPurchaseCount(const TableManager::EventPackageProduct& package);
 };

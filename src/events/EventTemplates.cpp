@@ -1,9 +1,11 @@
 #include "events/EventTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/widgets/widget.h"
 #include "events/BingoRewardPercentageSlot.h"
+#include "events/BingoTemplates.h"
 #include "events/EventPackageSlot.h"
 #include "ui/CustomButton.h"
 #include "ui/UITemplateKit.h"
@@ -96,10 +98,14 @@ GameObject* BuildEventPackageCell(GameObject* parent) {
 }  // namespace
 
 std::vector<UITemplateRow> Rows() {
-    return {
+    std::vector<UITemplateRow> rows = {
         {"UI/Components/BingoRewardPercentageSlot", BuildPercentageCell},
         {"UI/Components/EventPackageSlot", BuildEventPackageCell},
     };
+    for (UITemplateRow& row : BingoTemplates::Rows()) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 }  // namespace EventTemplates

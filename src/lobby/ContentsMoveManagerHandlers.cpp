@@ -440,6 +440,9 @@ void ContentsMoveManager::MoveEventJourney(const MoveParam&) {
         const boost::json::value& msg = Msg(results);
         const int chapterId = IntOf(answer::Key(answer::Key(&msg, "user_chapter"), "chapter_id"));
         Data().InitServerChapterData(msg, false, 0);
+        if (const boost::json::value* whole = Answer(results)) {
+            Data().InitServerEventJourney(*whole);
+        }
         OpenPage(eUIPage::UIChapter, Utils::ToParameter(false, chapterId));
     });
 }

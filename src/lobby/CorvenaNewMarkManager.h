@@ -78,7 +78,7 @@ public:
 
     // ---- server flags, lowered locally only ----
     void UnMarkNewEventJourney() override;
-    void ReleaseFashionAcademySeasonNewMark();
+    void ReleaseFashionAcademySeasonNewMark() override;
     void ReleaseDiaryNewMark();
     void ReleaseMailBoxNewMark();
     void ReleaseInappMailNewMark();
@@ -90,7 +90,7 @@ public:
     void ReleasedClubStageNewmark();
     // Marks every marked friend "N" and tells the server once (type 3); `endAction` runs after
     // the server accepted. False, with nothing sent, when no friend was marked.
-    bool UnMarkFriendNewMark(std::function<void()> endAction);
+    bool UnMarkFriendNewMark(std::function<void()> endAction) override;
 
     // ---- stored keys ----
     // "wear_new_mark_<id>": the wear is new in the dress room.
@@ -115,7 +115,7 @@ public:
     void SetProfileFrame();
     void SetProfileEntitle() override;
     void SetProfileNametag();
-    void ReleaseProfileNewmark();
+    void ReleaseProfileNewmark() override;
     void SetAmbassadorSeason();
     void SetAmbassadorTopRankSeason();
     void SetClubChat(const std::string& time);
@@ -123,7 +123,7 @@ public:
     void ReleasedClubBossPlayCnt();
     // "style_arena_event_newmark": with true the season number of the first style-arena event
     // season in play (nothing is written while none is), with false 0.
-    void SetStypeArenaEvent(bool enable);
+    void SetStypeArenaEvent(bool enable) override;
     void SetTheatreNewmark();
     void ReleaseLayoutNewMark();
     void ReleaseStyleNewMark();
@@ -149,10 +149,10 @@ public:
 
     // ---- checks: fashion week, academy, style-arena event ----
     bool CheckFashionWeekSeasonNewMark() const;
-    bool CheckVoteRewardNewMark() const;
+    bool CheckVoteRewardNewMark() const override;
     bool CheckFashionAcademySeasonNewMark() const;
     bool CheckFashionAcademyReward() const;
-    bool CheckStyleArenaEvent() const;
+    bool CheckStyleArenaEvent() const override;
 
     // ---- checks: diary and magazine ----
     bool CheckDiaryLikeRewardMainLobby() const;
@@ -209,10 +209,10 @@ public:
     // ---- checks: friends, profile, clubs ----
     bool CheckFriendReceiveNewMark() const;
     bool CheckNewFriendNewMark() const;
-    bool CheckProfileNewmark() const;
-    bool CheckProfileFrame() const;
-    bool CheckProfileEntitle() const;
-    bool CheckProfileNametag() const;
+    bool CheckProfileNewmark() const override;
+    bool CheckProfileFrame() const override;
+    bool CheckProfileEntitle() const override;
+    bool CheckProfileNametag() const override;
     bool CheckClubInMainLobby() const;
     bool CheckClubMemberRequest() const;
     bool CheckClubNewStage() const;

@@ -356,6 +356,7 @@ void GetRouteManager::FollowEventJourneyChapter(const GetRouteData& route, int) 
     Net().RequestGetEventJourneyChapter([this](const ParameterArray& results) {
         const boost::json::value& msg = Msg(results);
         Data().InitServerChapterData(msg, false, 0);
+        Data().InitServerEventJourney(Answer(results));
         ChapterMove(answer::Int(answer::Key(answer::Key(msg, "user_chapter"), "chapter_id")), 1);
     });
 }

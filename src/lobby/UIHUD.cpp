@@ -352,8 +352,8 @@ void UIHUD::OverrideUpButtonLabel(eUIPage page) {
 }
 
 void UIHUD::UpdataHUDCharacter() {
-    if (userProfileCmp && userProfileCmp->character) {
-        userProfileCmp->character->Initialize(eCharacterDataType::WearUserDic);
+    if (userProfileCmp && userProfileCmp->model) {
+        userProfileCmp->model->Initialize(eCharacterDataType::WearUserDic);
     }
 }
 
@@ -400,6 +400,10 @@ void UIHUD::OnClickPersonalOffer() {
 
 void UIHUD::OnClickGoToLuckyShop() {
     ContentsMoveManager::Instance().EnterContents(eContentsType::LuckyShop);
+}
+
+void UIHUD::GoToBrandZoneMain() {
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIBrandZoneMain), {});
 }
 
 void UIHUD::OnAwake() {
@@ -616,7 +620,7 @@ void BuildProfileThumbnail(UIHUD* hud, engine::GameObject* card) {
             engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", panel)) {
         figure->GetTransform().localPosition = {0.0f, -90.0f};
         figure->GetTransform().localScale = {0.3f, 0.3f};
-        hud->userProfileCmp->character = figure->GetComponent<UIMultiRoleCharacter>();
+        hud->userProfileCmp->model = figure->GetComponent<UIMultiRoleCharacter>();
     }
     // The ring around the thumbnail, filled clockwise from the top.
     engine::Sprite* ring = kit::Sprite("expCircle", profile->Owner(), {}, {84.0f, 84.0f},

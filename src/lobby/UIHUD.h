@@ -171,6 +171,8 @@ public:
     void OnClickPersonalOfferForNewbbie();
     void OnClickPersonalOffer();
     void OnClickGoToLuckyShop();
+    // The brand zone's shortcut: its main list, without parameters.
+    void GoToBrandZoneMain();
 
     void OnAwake() override;
 

@@ -541,7 +541,7 @@ void UIMainLobby::OnClickScreenshot() {
                 if (profile == nullptr) {
                     return;
                 }
-                ParameterArray param{pageData->owner_user_id, *profile, pageData};
+                ParameterArray param{pageData->owner_id, *profile, pageData};
                 UIManager::Instance().AddUIBaseInfo(
                     UIBaseInfo::Make(eUIPage::UICaptureMyspace, false, param), param, false);
             });

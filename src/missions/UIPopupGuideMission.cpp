@@ -13,6 +13,7 @@
 #include "core/TutorialGate.h"
 #include "core/Utils.h"
 #include "engine/log.h"
+#include "missions/MissionMoves.h"
 #include "missions/MissionRewards.h"
 #include "missions/MissionSideMenu.h"
 #include "net/NetworkManager.h"
@@ -65,6 +66,10 @@ void Move(M to, IContentsMove::MoveParam param = std::nullopt) {
 void Toast(const char* key) {
     UIManager::Instance().SetToastPopup(Text(key));
 }
+
+}  // namespace
+
+namespace MissionMoves {
 
 // Into the chapter last played at `difficulty`, as the server remembers it.
 void MoveLastPlayedChapter(int difficulty) {
@@ -132,6 +137,14 @@ void MoveHardJourney() {
         {Text(hasChapter && chapter->second.difficulty == 1 ? "common_girl" : "common_girl_2"),
          hasChapter ? chapter->second.chapter_num : 0, hasStage ? stage->second.stage_num : 0}));
 }
+
+}  // namespace MissionMoves
+
+namespace {
+
+using MissionMoves::MoveHardJourney;
+using MissionMoves::MoveLastPlayedChapter;
+using MissionMoves::MoveStage;
 
 // The shop page just entered selects the product and opens its purchase popup.
 void MoveShopSelecting(M shop, int target, bool isWear, int count) {

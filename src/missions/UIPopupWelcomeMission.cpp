@@ -9,7 +9,10 @@
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "closet/UICloset.h"
+#include "dressroom/UIDressRoom.h"
 #include "dressroom/UIMultiRoleCharacter.h"
+#include "missions/MissionMoves.h"
 #include "engine/log.h"
 #include "missions/MissionRewards.h"
 #include "missions/MissionSideMenu.h"
@@ -173,25 +176,29 @@ void WelcomeMissionMissionSlot::OnClickContentsMove(int missionId) {
         case 3: move(M::Diary); break;
         case 4: move(M::Magazine); break;
         case 5: move(M::LuckyShop); break;
-        case 6: {
-            const int stage = row->second.comp_value;
-            if (!DataManager::Instance().CheckCanJoinTargetStage(stage)) {
-                UIManager::Instance().SetToastPopup(TableText::GetString("route_type_msg_type2"));
-                break;
-            }
-            move(M::Journey);
-            moves.GuideMissionWait(M::Journey, stage, 1);
-            break;
-        }
+        case 6: MissionMoves::MoveStage(row->second.comp_value); break;
         case 7: move(M::ClothReform); break;
         case 8: move(M::DesignCraft); break;
         case 9: move(M::Upcycle); break;
         case 10: move(M::JangWorkshop); break;
         case 11: move(M::StyleRecord); break;
-        case 12: move(M::Closet); break;
+        case 12:
+            move(M::Closet);
+            if (auto* closet = UIManager::Instance().GetCurrentPageInstance<UICloset>()) {
+                closet->OnClickBatchDisassembleBtn();
+            }
+            break;
         case 13: move(M::FashionWeek); break;
         case 14: move(M::StyleArena); break;
-        case 17: move(M::MainLobbyDressRoom); break;
+        case 15: MissionMoves::MoveLastPlayedChapter(1); break;
+        case 16:
+        case 18: MissionMoves::MoveHardJourney(); break;
+        case 17:
+            move(M::MainLobbyDressRoom);
+            if (auto* room = UIManager::Instance().GetCurrentPageInstance<UIDressRoom>()) {
+                room->OnClickSubBtn(static_cast<int>(UIDressRoom::eSubBtn::share));
+            }
+            break;
         case 19: move(M::Ambassador); break;
         case 20: move(M::Training); break;
         case 21: move(M::InappShop, Utils::ToParameter(4)); break;

@@ -402,7 +402,7 @@ public:
     // Guarded. POST /v1/fashion_week/regist with the worn outfit: [envelope].
     void RequestJoinFashionWeek(ParamCallBack _callback);
     // Guarded. POST /v1/fashion_week/style with the worn outfit and "mode" 2 for the next season,
-    // else 0: the mission update on every answer, then [envelope].
+    // else 0: the mission update once the code is 0, then [envelope].
     void RequestStyleChangeFashionWeek(bool isPreRegist, ParamCallBack _callback);
     // Guarded. GET /v1/fashion_week/mark: [msg "voting_list", envelope].
     void RequestFashionWeekMark(ParamCallBack _callback);

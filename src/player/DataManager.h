@@ -109,7 +109,9 @@ public:
     // Asks the player to confirm a sapphire spend from the pool that covers it whole (free first),
     // or offers the sapphire shop when neither does. Spends nothing: `passAction` sends the
     // feature's request, whose answer writes the new totals.
-    void CheckSapphireUse(int price, std::function<void()> passAction);
+    // `cancelAction` runs when the player declines the spend or is offered the shop instead.
+    void CheckSapphireUse(int price, std::function<void()> passAction,
+                          std::function<void()> cancelAction = {});
 
     // ---- owned wears, items and room props ----
     // The room's props and layout: none until the own room is first loaded, and dropped by Init
@@ -258,6 +260,8 @@ public:
     void InitServerChapterData(const boost::json::value& msg, bool isLastChapter, int chapterId);
     // A chapter-list answer: every chapter of msg, none becoming the last chapter.
     void InitServerChapterList(const boost::json::value& answer);
+    // A new `serverEventJourneyData` from the "user_event_journey" list of the answer's "msg".
+    void InitServerEventJourney(const boost::json::value& answer);
     // The contest a stage-start answer carries: hearts applied, the contest record replaced.
     void InitServerJourneyContestData(const boost::json::value& answer);
     // The rewards of a stage-result answer: the record replaced, wears and items applied, and
@@ -382,6 +386,8 @@ public:
     void RemoveFashionWeekTickEvent();
     // One spent vote back once its wait is over; the next wait starts now.
     void FashionWeekVoteCntTick();
+    // Each refill tick, after the charges were counted: the vote page redraws from the record.
+    static engine::Signal<>& FashionWeekVoteTicked();
     // The phase from the season table and the server clock.
     SeasonContentsStateData GetFashionweekState() const;
     // True while the server time is strictly before the season's end.

@@ -193,8 +193,12 @@ void DataManager::FashionWeekVoteCntTick() {
         --record.daily_vote_cnt;
         record.vote_refill_remain = record.delay_seconds;
     }
-    // The voting page (subsystem 20) redraws its votes and countdown from this record on each
-    // tick while it is on top.
+    FashionWeekVoteTicked().Emit();
+}
+
+engine::Signal<>& DataManager::FashionWeekVoteTicked() {
+    static engine::Signal<> ticked{"fashionWeekVoteTicked"};
+    return ticked;
 }
 
 SeasonContentsStateData DataManager::GetFashionweekState() const {

@@ -113,15 +113,19 @@ void DataManager::ChangeWealth(eWealthType type, int value, bool isInappSapphire
     }
 }
 
-void DataManager::CheckSapphireUse(int price, std::function<void()> passAction) {
+void DataManager::CheckSapphireUse(int price, std::function<void()> passAction,
+                                   std::function<void()> cancelAction) {
     const PlayerData& info = *m_cMyInfo;
     UIManager& ui = UIManager::Instance();
     if (info.free_sapphire >= price) {
-        ui.SetSapphireUsePopup(false, true, price, std::move(passAction));
+        ui.SetSapphireUsePopup(false, true, price, std::move(passAction), std::move(cancelAction));
     } else if (info.inapp_sapphire >= price) {
-        ui.SetSapphireUsePopup(true, true, price, std::move(passAction));
+        ui.SetSapphireUsePopup(true, true, price, std::move(passAction), std::move(cancelAction));
     } else {
         ui.SetWealthAddPopup(eWealthType::inapp_sapphire);
+        if (cancelAction) {
+            cancelAction();
+        }
     }
 }
 

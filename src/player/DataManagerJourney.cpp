@@ -183,6 +183,38 @@ void DataManager::InitServerChapterList(const boost::json::value& answer) {
     }
 }
 
+template <>
+void DataManager::Apply(const RecvEventJourney& answer) {
+    serverEventJourneyData = ServerEventJourneyData{};
+    ServerEventJourneyData& journey = serverEventJourneyData;
+    for (const RecvUserEventJourney& element : answer.user_event_journey) {
+        journey.id = element.id.value_or(journey.id);
+        journey.event_journey_id = element.event_journey_id.value_or(journey.event_journey_id);
+        journey.new_mark = element.new_mark.value_or(journey.new_mark);
+    }
+}
+
+void DataManager::InitServerEventJourney(const boost::json::value& answer) {
+    if (const auto journey = answer::ReadMsg<RecvEventJourney>(answer, "InitServerEventJourney",
+                                                              answer::LenientConverters())) {
+        Apply(*journey);
+    }
+}
+
+bool ServerJourneyData::IsCleared(int stageId) const {
+    const auto& stages = TableManager::Instance().stageDataDic;
+    const auto stageRow = stages.find(stageId);
+    if (stageRow == stages.end()) {
+        return false;
+    }
+    const auto chapter = userChapterDataDic.find(stageRow->second.chapter_id);
+    if (chapter == userChapterDataDic.end()) {
+        return false;
+    }
+    const auto stage = chapter->second.stageDataDic.find(stageId);
+    return stage != chapter->second.stageDataDic.end() && stage->second.best_clear_star > 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The contest of a stage start
 

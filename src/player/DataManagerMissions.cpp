@@ -536,8 +536,8 @@ void DataManager::InitGuideMissionData(const std::vector<ServerGuideMissionData>
     for (const ServerGuideMissionData& mission : list) {
         guideMissionDataDic[mission.mission_id] = mission;
     }
-    // The lobby's side menu shows a dot for a guide goal that can be claimed now. (The chapter
-    // page's guide-mission button is redrawn by that page when it is built.)
+    // The lobby's side menu shows a dot for a guide goal that can be claimed now, and a chapter
+    // page on show redraws its guide-mission button.
     const SceneBase* scene = GameManager::Instance().GetCurScene();
     if (scene == nullptr || scene->GetCurSceneType() != eSceneType::MainLobby) {
         return;

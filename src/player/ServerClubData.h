@@ -27,6 +27,8 @@ struct ServerClubData {
     // Last week's activity and members, which the weekly ranking reward asks for.
     int prev_weekly_activity_point = 0;
     int prev_week_member_cnt = 0;
+    // The raid reward level the club reached last week, which picks its ranking reward row.
+    int prev_week_boss_reward_level = 0;
 
     bool operator==(const ServerClubData&) const = default;
 };
@@ -70,6 +72,7 @@ struct ServerClubMergedData {
 BOOST_DESCRIBE_STRUCT(ServerClubData, (),
                       (id, club_name, level, exp, member_cnt, public_yn, join_type, mascot_id,
                        emblem_id, country_id, notice, max_chapter_id,
-                       prev_weekly_activity_point, prev_week_member_cnt))
+                       prev_weekly_activity_point, prev_week_member_cnt,
+                       prev_week_boss_reward_level))
 BOOST_DESCRIBE_STRUCT(ServerClubMaster, (), (club_id, nickname))
 BOOST_DESCRIBE_STRUCT(ServerClubHashTag, (), (club_id, tag_id, tag_type))

@@ -76,7 +76,20 @@ struct ServerJourneyData {
     ServerLastChapterData lastChapterData;
     tsl::ordered_map<int, ServerUserChapterData> userChapterDataDic;
 
+    // Whether the player has won at least one crown on the stage; false for a stage the table
+    // lacks or whose chapter record is missing.
+    bool IsCleared(int stageId) const;
+
     bool operator==(const ServerJourneyData&) const = default;
+};
+
+// The event journey the player is in.
+struct ServerEventJourneyData {
+    int id = 0;
+    int event_journey_id = 0;
+    std::string new_mark;  // "Y" or "N"
+
+    bool operator==(const ServerEventJourneyData&) const = default;
 };
 
 // One judging step of a contest.

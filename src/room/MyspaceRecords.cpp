@@ -1,19 +1,57 @@
 #include "room/MyspaceRecords.h"
 
+#include <boost/json.hpp>
+
+#include "core/Vector3Extension.h"
 #include "engine/json_record.h"
 #include "tables/TableManager.h"
 
-ePropType MyspacePlacedPropData::PropType() const {
+namespace {
+
+const TableManager::MyspaceProp* PropRow(int propId) {
     const auto& props = TableManager::Instance().myspacePropDic;
-    const auto row = props.find(prop_id);
-    return row != props.end() ? row->second.GetPropType() : ePropType::None;
+    const auto row = props.find(propId);
+    return row != props.end() ? &row->second : nullptr;
+}
+
+}  // namespace
+
+std::int64_t MyspacePlacedPropData::_counter = 1;
+
+MyspacePlacedPropData::MyspacePlacedPropData(std::int64_t, int prop_id, float pos_x, float pos_y,
+                                             float scale, std::int64_t rotate, bool flip,
+                                             int layer, std::string owner_user_id)
+    : guid(++_counter),
+      prop_id(prop_id),
+      pos_x(pos_x),
+      pos_y(pos_y),
+      scale(scale),
+      rotate(rotate),
+      flip(flip),
+      layer(layer),
+      owner_user_id(std::move(owner_user_id)),
+      rotate_f(static_cast<float>(rotate)) {}
+
+ePropType MyspacePlacedPropData::GetPropType() const {
+    if (_propType != static_cast<ePropType>(0)) {
+        return _propType;
+    }
+    const TableManager::MyspaceProp* row = PropRow(prop_id);
+    _propType = row != nullptr ? row->GetPropType() : ePropType::OtherCharacter;
+    return _propType;
+}
+
+eSpecialCategoryType MyspacePlacedPropData::GetSpecialCategoryType() const {
+    const TableManager::MyspaceProp* row = PropRow(prop_id);
+    return row != nullptr ? row->GetSpecialCategoryType() : eSpecialCategoryType::None;
 }
 
 bool MyspacePlacedPropData::IsLayable() const {
-    switch (PropType()) {
+    switch (GetPropType()) {
         case ePropType::Background:
         case ePropType::Wall:
         case ePropType::Floor:
+        case ePropType::JukeboxMusic:
             return false;
         default:
             return true;
@@ -21,17 +59,43 @@ bool MyspacePlacedPropData::IsLayable() const {
 }
 
 bool MyspacePlacedPropData::NeedCollider() const {
-    switch (PropType()) {
-        case ePropType::Furniture:
+    switch (GetPropType()) {
         case ePropType::Jukebox:
         case ePropType::Summon:
-        case ePropType::Mannequin:
         case ePropType::OwnerCharacter:
-        case ePropType::OtherCharacter:
             return true;
         default:
             return false;
     }
+}
+
+Vector3 MyspacePlacedPropData::GlobalPos() const {
+    return Vector3Extension::OriginToAdjustedApplyRatio({pos_x, pos_y, 0.0f});
+}
+
+ePropType MyspaceInventoryPropData::GetPropType() const {
+    const TableManager::MyspaceProp* row = PropRow(prop_id);
+    return row != nullptr ? row->GetPropType() : ePropType::None;
+}
+
+eSpecialCategoryType MyspaceInventoryPropData::GetSpecialCategoryType() const {
+    const TableManager::MyspaceProp* row = PropRow(prop_id);
+    return row != nullptr ? row->GetSpecialCategoryType() : eSpecialCategoryType::None;
+}
+
+std::vector<std::string> ServerMyspaceInteriorData::GetVoteDestArr() const {
+    std::vector<std::string> ids;
+    boost::system::error_code error;
+    const boost::json::value parsed = boost::json::parse(vote_dest_data, error);
+    if (error || !parsed.is_array()) {
+        return ids;
+    }
+    for (const boost::json::value& id : parsed.as_array()) {
+        if (id.is_string()) {
+            ids.emplace_back(id.as_string());
+        }
+    }
+    return ids;
 }
 
 boost::json::object MyspacePlacedPropData::ToJson() const {

@@ -11,13 +11,20 @@
 #include <boost/describe/class.hpp>
 #include <boost/json/value.hpp>
 
+#include "core/Vector3.h"
 #include "room/ServerMyspaceInventoryData.h"
 #include "tables/ePropType.h"
+#include "tables/eSpecialCategoryType.h"
 
 // One prop placed in a room. The described fields are written in this order; the two read-only
 // flags follow them in a layout save (ToJson). The prop kind is the prop table's and is never
 // written.
 struct MyspacePlacedPropData {
+    // Every constructed prop takes the next number of the run as its guid; a prop read from an
+    // answer then keeps the guid it carries. The room load moves the counter past the largest
+    // guid it read, so a prop placed afterwards never shares one.
+    static std::int64_t _counter;
+
     std::int64_t guid = 0;
     int prop_id = 0;
     float pos_x = 0.0f;
@@ -31,14 +38,26 @@ struct MyspacePlacedPropData {
     // Wear-type name -> wear id: the look of a character prop; none for any other prop.
     std::optional<tsl::ordered_map<std::string, int>> wearSetDic;
 
-    // The prop's kind from the prop table (None without a row).
-    ePropType PropType() const;
-    // Backgrounds, walls and floors lie under every layer; everything else is ordered by layer.
+    MyspacePlacedPropData() : MyspacePlacedPropData(0, 0, 0.0f, 0.0f, 1.0f, 0, false, 0, "") {}
+    // The guid argument is not used: the prop takes a fresh one.
+    MyspacePlacedPropData(std::int64_t guid, int prop_id, float pos_x, float pos_y, float scale,
+                          std::int64_t rotate, bool flip, int layer, std::string owner_user_id);
+
+    // The prop's kind from the prop table, kept once known; OtherCharacter without a row.
+    ePropType GetPropType() const;
+    // The prop row's category as a special category; None without a row.
+    eSpecialCategoryType GetSpecialCategoryType() const;
+    // Backgrounds, walls, floors and the music lie outside the layers.
     bool IsLayable() const;
-    // What the player can touch and drag in the room: furniture, the jukebox and the figures.
+    // What answers a touch in play mode: the jukebox, a summon and the owner's figure.
     bool NeedCollider() const;
+    // The stored point in the room view's coordinates.
+    Vector3 GlobalPos() const;
     // The record as a layout save writes it: its fields, then "IsLayable" and "NeedCollider".
     boost::json::object ToJson() const;
+
+private:
+    mutable ePropType _propType = static_cast<ePropType>(0);
 };
 
 struct ServerMyspaceInteriorData {
@@ -48,6 +67,9 @@ struct ServerMyspaceInteriorData {
     int vote_daily_cnt = 0;
     std::string vote_daily_recent;
     std::string vote_dest_data;
+
+    // The user ids of the rooms liked today; empty when the text is no array of texts.
+    std::vector<std::string> GetVoteDestArr() const;
 };
 
 struct ProfileShort {

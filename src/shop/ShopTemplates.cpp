@@ -1,15 +1,22 @@
 #include "shop/ShopTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/animator.h"
 #include "engine/templates.h"
+#include "engine/widgets/grid.h"
 #include "engine/widgets/panel.h"
 #include "shop/currency/CurrencyTemplates.h"
 #include "shop/currency/UIPopupSapphirePurchase.h"
+#include "shop/gacha/EventGachaShopImageSlot.h"
 #include "shop/gacha/UIGachaShop.h"
 #include "shop/gacha/UIPopupEventLuckyShop.h"
+#include "shop/UIPopupCutIn_GachaAction.h"
+#include "ui/AnimatorEventListener.h"
 #include "shop/gacha/UIPopupGachaPurchaseAllComplete.h"
+#include "shop/gacha/UIPopupGachaPurchaseConfirm.h"
+#include "shop/gacha/UIPopupLuckyShopNormal.h"
 #include "shop/gacha/UIPopupGachaRewardList.h"
 #include "shop/offers/UIPopupPersonalShop.h"
 #include "engine/widgets/touch_listener.h"
@@ -17,6 +24,8 @@
 #include "ui/UIReuseScrollViewCell.h"
 #include "story/CommonCutSceneScript.h"
 #include "ui/CustomButton.h"
+#include "ui/UICommonDragView.h"
+#include "ui/UICommonScrollView.h"
 #include "ui/UITemplateKit.h"
 
 namespace ShopTemplates {
@@ -66,14 +75,26 @@ GameObject* BuildBuyButton(GameObject* parent, const std::string& name, Vec2 at,
 }
 
 // The product tabs.
+// One tab per open product (six at least), in a strip that scrolls sideways past six.
 void AddProductTabs(GameObject* root, UIGachaShop* page) {
-    GameObject* tabs = kit::Object("gridCountryBtn", root, {0.0f, 470.0f}, {700.0f, 70.0f});
+    GameObject* strip = kit::Object("tabScroll", root, {0.0f, 470.0f}, {700.0f, 70.0f});
+    auto* clip = strip->AddComponent<engine::Panel>();
+    clip->SetClipping(engine::Clipping::Clip);
+    clip->SetClipRegion({}, {700.0f, 70.0f});
+    kit::SortAboveEnclosingPanel(*clip);
+    auto* view = strip->AddComponent<UICommonScrollView>();
+    view->SetMovement(UICommonScrollView::Movement::Horizontal);
+    GameObject* tabs = kit::Object("gridCountryBtn", strip, {-290.0f, 0.0f});
     page->gridCountryBtn = tabs;
-    for (int i = 0; i < 6; ++i) {
-        CustomButton* tab = kit::Button("nation" + std::to_string(i), tabs,
-                                        {-290.0f + 116.0f * static_cast<float>(i), 0.0f},
-                                        {110.0f, 60.0f});
+    auto* grid = tabs->AddComponent<engine::Grid>();
+    grid->SetCellSize(116.0f, 70.0f);
+    const size_t count = std::max<size_t>(UIGachaShop::kVisibleTabs, UIGachaShop::OpenProducts().size());
+    for (size_t i = 0; i < count; ++i) {
+        CustomButton* tab = kit::Button("nation" + std::to_string(i), tabs, {}, {110.0f, 60.0f});
         GameObject* owner = tab->Owner();
+        auto* drag = owner->AddComponent<UICommonDragView>();
+        drag->scrollView = view;
+        drag->SetEnabled(false);
         auto* nation = owner->AddComponent<UIButtonNations>();
         nation->button = tab;
         nation->normalstatus =
@@ -102,8 +123,14 @@ void AddCarousel(GameObject* root, UIGachaShop* page) {
     GameObject* view = kit::Object("trImageView", root, {0.0f, 160.0f}, {720.0f, 520.0f});
     const float xs[3] = {-560.0f, 0.0f, 560.0f};
     for (size_t i = 0; i < 3; ++i) {
-        page->imagesSlots[i] =
-            kit::Texture("imageSlot" + std::to_string(i), view, {xs[i], 0.0f}, {520.0f, 480.0f});
+        GameObject* slotObject = kit::Object("imageSlot" + std::to_string(i), view, {xs[i], 0.0f}, {520.0f, 480.0f});
+        auto* slot = slotObject->AddComponent<EventGachaShopImageSlot>();
+        CustomButton* tap = kit::Button("btnImage", slotObject, {}, {520.0f, 480.0f});
+        tap->Owner()->GetComponent<engine::Sprite>()->SetAlpha(0.0f);
+        kit::Bind(tap, slot, &EventGachaShopImageSlot::OnClickImg);
+        slot->imageTexture = kit::Texture("imageTexture", slotObject, {}, {520.0f, 480.0f});
+        slot->imageTexture->SetDepth(1);
+        page->imagesSlots[i] = slot;
     }
     GameObject* arrows = kit::Object("objArrow", view);
     page->objArrow = arrows;
@@ -424,6 +451,63 @@ GameObject* BuildDrawCutScene(GameObject* parent, const std::string& name, Color
     return kit::Finish(root);
 }
 
+// The draw cut-in that other features play: a curtain and a burst over a clip whose end ends the
+// cut-in, and a skip button the caller may offer.
+GameObject* BuildGachaCutIn(GameObject* parent, const char* name, Color burst) {
+    constexpr float kLength = 1.5f;
+    GameObject* root = kit::BeginRoot(name, parent);
+    auto* cutIn = root->AddComponent<UIPopupCutIn_GachaAction>();
+    kit::Sprite("curtain", root, {}, {720.0f, 1280.0f}, Color{0.16f, 0.08f, 0.18f, 1.0f});
+    kit::Sprite("burst", root, {0.0f, 80.0f}, {360.0f, 360.0f}, burst);
+    CustomButton* skip = kit::Button("skipButtonObj", root, {280.0f, 560.0f}, {120.0f, 60.0f}, "lbSkip");
+    kit::Caption(skip, "lbSkip")->SetText(">>");
+    cutIn->skipButtonObj = skip->Owner();
+    kit::Bind(skip, cutIn, &UIPopupCutIn_GachaAction::OnClickCutSceneSkip);
+    GameObject* clip = kit::Object("clip", root);
+    auto* relay = clip->AddComponent<AnimatorEventListener>();
+    engine::Ref<UIPopupCutIn_GachaAction> weak(cutIn);
+    relay->SetOnFinishedAnimationClip([weak] {
+        if (UIPopupCutIn_GachaAction* live = weak.Get()) {
+            live->GachaCutInEnd();
+        }
+    });
+    auto* animator = clip->AddComponent<engine::Animator>();
+    animator->AddState({"cutin", kLength, false, {{kLength, "OnFinishedAnimationClip"}}});
+    animator->Play("cutin");
+    return kit::Finish(root);
+}
+
+GameObject* BuildPurchaseConfirm(GameObject* parent) {
+    const Vec2 size{560.0f, 520.0f};
+    GameObject* root = kit::BeginRoot("UIPopupGachaPurchaseConfirm", parent);
+    auto* popup = root->AddComponent<UIPopupGachaPurchaseConfirm>();
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->PopupTitle = kit::PopupTitle(window, size);
+    popup->ProductName = Ink("ProductName", window, {0.0f, 130.0f}, {480.0f, 36.0f}, 24);
+    popup->BuyCountLabel = Ink("BuyCountLabel", window, {0.0f, 80.0f}, {480.0f, 30.0f}, 20);
+    popup->DescLabel = Ink("DescLabel", window, {0.0f, 20.0f}, {480.0f, 60.0f}, 18);
+    popup->WarningDescLabel = Ink("WarningDescLabel", window, {0.0f, -50.0f}, {480.0f, 60.0f}, 16);
+    CustomButton* buy = kit::Button("btnBuy", window, {0.0f, -180.0f}, {240.0f, 80.0f});
+    popup->PriceType = kit::Sprite("PriceType", buy->Owner(), {-60.0f, 0.0f}, {32.0f, 32.0f}, kWhite);
+    popup->PriceLabel = Ink("PriceLabel", buy->Owner(), {20.0f, 0.0f}, {120.0f, 30.0f}, 22, kWhite);
+    kit::Bind(buy, popup, &UIPopupGachaPurchaseConfirm::OnClickBuyItem);
+    return kit::Finish(root);
+}
+
+GameObject* BuildLuckyShopNormal(GameObject* parent) {
+    constexpr float kLength = 1.0f;
+    GameObject* root = kit::BeginRoot("UIPopupLuckyShopNormal", parent);
+    auto* popup = root->AddComponent<UIPopupLuckyShopNormal>();
+    kit::Sprite("curtain", root, {}, {720.0f, 1280.0f}, Color{0.16f, 0.08f, 0.18f, 0.8f});
+    kit::Sprite("burst", root, {0.0f, 80.0f}, {300.0f, 300.0f}, kGold);
+    popup->aniListener = root->AddComponent<AnimatorEventListener>();
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->AddState({"normal", kLength, false, {{kLength, "OnFinishedAnimationClip"}}});
+    animator->Play("normal");
+    return kit::Finish(root);
+}
+
 UITemplateRow CutScene(const char* name, Color burst) {
     return {std::string("CutScene/") + name,
             [name, burst](GameObject* parent) { return BuildDrawCutScene(parent, name, burst); }};
@@ -576,6 +660,14 @@ std::vector<UITemplateRow> Rows() {
         UITemplateRow::Popup(eUIPopup::UIPopupGachaRewardInfo, BuildRewardInfo),
         UITemplateRow::Popup(eUIPopup::UIPopupGachaAddressInput, BuildAddressInput),
         UITemplateRow::Popup(eUIPopup::UIPopupPersonalShop, BuildPersonalShop),
+        UITemplateRow::Popup(eUIPopup::UIPopupCutIn_GachaAction,
+                             [](GameObject* parent) { return BuildGachaCutIn(parent, "UIPopupCutIn_GachaAction", kGold); }),
+        UITemplateRow("UI/Popup/UIPopupEventluckyShop_GachaAction",
+                      [](GameObject* parent) {
+                          return BuildGachaCutIn(parent, "UIPopupEventluckyShop_GachaAction", kRose);
+                      }),
+        UITemplateRow::Popup(eUIPopup::UIPopupGachaPurchaseConfirm, BuildPurchaseConfirm),
+        UITemplateRow("UI/Popup/UIPopupLuckyShopNormal", BuildLuckyShopNormal),
         CutScene("luckyshop_iris", Color{0.6f, 0.45f, 0.95f, 1.0f}),
         CutScene("lucky_globalpickup_normal", kRose),
         CutScene("lucky_globalpickup_rare", kGold),

@@ -542,7 +542,7 @@ void UIPopupShopPurchase::ClubCraftDevItemGive() {
     engine::Ref<UIPopupShopPurchase> self(this);
     NetworkManager::Instance().RequestPostClubCraftDev(
         material.dev_id, material.material_type, *count, material.material_value,
-        [self, material](const ParameterArray& results) {
+        [self, material, count](const ParameterArray& results) {
             const auto* reply = UIParam::Get<RecvClubCraftDevPost>(results, 0);
             if (reply == nullptr) {
                 return;
@@ -550,6 +550,9 @@ void UIPopupShopPurchase::ClubCraftDevItemGive() {
             DataManager& store = DataManager::Instance();
             const ServerClubCraftDevData dev =
                 answer::Read<ServerClubCraftDevData>(reply->dev_data, "dev_data").value_or(ServerClubCraftDevData{});
+            // Logged against the balances before the gift is taken from them.
+            FirebaseLogManager::Instance().OnClubWorkshop_Development(
+                *count, reply->consume_cnt, dev.dev_id, dev.complete_yn == "Y", material);
             if (dev.complete_yn == "Y") {
                 store.serverClubCraftLikeDataSet.erase(dev.dev_id);
             }

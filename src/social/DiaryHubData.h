@@ -4,7 +4,8 @@
 // [current state, previous state, page id].
 
 // The hub's tabs that other pages open it on.
-enum class eUISubCategory { MyLogTab = 3, OtherLogTab = 4 };
+// SearchTab: the search of other players' logs, where the diary tutorial starts.
+enum class eUISubCategory { SearchTab = 2, MyLogTab = 3, OtherLogTab = 4 };
 // How deep the hub is in other players' logs.
 enum class eDiaryState { none = 0, isOtherLog = 1, isOverlapOtherLog = 3 };
 

@@ -1,6 +1,26 @@
 #include "social/UserProfileCmp.h"
 
 #include "core/ResourceManager.h"
+#include "dressroom/OtherLook.h"
+
+void UserProfileCmp::Set(const WearDic* wearSet, const std::string& countryCode, int frameId) {
+    SetNationalFlag(countryCode);
+    SetModel(wearSet);
+    SetFrame(frameId);
+}
+
+void UserProfileCmp::SetNationalFlag(const std::string& countryCode) {
+    if (nationalFlag) {
+        nationalFlag->Set(countryCode);
+    }
+}
+
+void UserProfileCmp::SetModel(const WearDic* wearSet) {
+    if (!model) {
+        return;
+    }
+    OtherLook::Dress(model.Get(), wearSet != nullptr ? *wearSet : WearDic{});
+}
 
 void UserProfileCmp::SetFrame(int frameItemId) {
     frameId_ = frameItemId;
@@ -9,6 +29,6 @@ void UserProfileCmp::SetFrame(int frameItemId) {
     }
     texFrame->Owner()->SetActive(frameItemId != 0);
     if (frameItemId != 0) {
-        texFrame->SetImage(ResourceManager::Instance().GetItemIcon(frameItemId, eIconSize::icon));
+        texFrame->SetImage(ResourceManager::Instance().GetItemIcon(frameItemId, eIconSize::middle));
     }
 }

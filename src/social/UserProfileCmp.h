@@ -1,17 +1,31 @@
 #pragma once
-// A profile thumbnail: the player's frame over a small styled character.
+// A profile thumbnail: a small character dressed in a player's look, the player's country flag
+// and the profile frame. A template may leave any of the three out; the step that draws it is
+// then skipped.
 
-#include "engine/object.h"
+#include <tsl/ordered_map.h>
+
 #include "dressroom/UIMultiRoleCharacter.h"
+#include "engine/object.h"
 #include "engine/widgets/texture.h"
+#include "player/eWearType.h"
+#include "ui/NationalFlagTexture.h"
 
 class UserProfileCmp : public engine::Component {
 public:
+    using WearDic = tsl::ordered_map<eWearType, int>;
+
+    engine::Ref<NationalFlagTexture> nationalFlag;
+    engine::Ref<UIMultiRoleCharacter> model;
     // The frame icon; hidden while no frame is set.
     engine::Ref<engine::Texture> texFrame;
-    // The small character inside the frame; none in a thumbnail without one.
-    engine::Ref<UIMultiRoleCharacter> character;
 
+    // The flag, then the look (none: the default wears), then the frame.
+    void Set(const WearDic* wearSet, const std::string& countryCode, int frameId);
+    void SetNationalFlag(const std::string& countryCode);
+    // Dresses the character in the look alone: nothing is written to the working look, so
+    // showing another player never changes the player's own.
+    void SetModel(const WearDic* wearSet);
     // Shows the icon of the frame item; 0 hides it.
     void SetFrame(int frameItemId);
     int FrameId() const { return frameId_; }

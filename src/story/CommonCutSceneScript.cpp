@@ -127,7 +127,7 @@ std::vector<std::string> CommonCutSceneScript::GatherTexts(const std::string& cu
     }
     const TableManager& tables = TableManager::Instance();
     for (auto row = keys.begin(); row != keys.end(); ++row) {
-        if (row->first.find(cutSceneName) != std::string::npos) {
+        if (CutSceneTextIndex::Belongs(row->first, cutSceneName)) {
             texts.push_back(ReplaceSlashN(tables.GetString(row->first)));
         }
     }
@@ -206,4 +206,25 @@ void CutSceneChangeEffect::FixedStep(float step) {
             commonCutSceneScript->OnCloseCutScene();
         }
     }
+}
+
+void CutSceneTextIndex::Sort() { std::sort(sorted_.begin(), sorted_.end()); }
+
+std::vector<std::string> CutSceneTextIndex::Find(const std::string& cutSceneName) const {
+    std::vector<std::string> keys;
+    if (cutSceneName.empty()) {
+        return keys;
+    }
+    const std::string prefix = cutSceneName + "_";
+    std::vector<std::pair<int, const std::string*>> found;
+    for (auto at = std::lower_bound(sorted_.begin(), sorted_.end(), std::make_pair(prefix, -1));
+         at != sorted_.end() && at->first.starts_with(prefix); ++at) {
+        found.emplace_back(at->second, &at->first);
+    }
+    std::sort(found.begin(), found.end());
+    keys.reserve(found.size());
+    for (const auto& [order, key] : found) {
+        keys.push_back(*key);
+    }
+    return keys;
 }

@@ -49,8 +49,9 @@ public:
     void OnDisable() override;
     void OnDestroying() override;
 
-    // The texts of a cut scene: every text of the language table whose key holds the name, in the
-    // table's order, each "/n" made a line break.
+    // The texts of a cut scene: every text of the language table whose key is the name followed
+    // by "_" and more (a scene's texts are numbered after its name, so "..._1_1_2" does not take
+    // the texts of "..._1_1_20"), in the table's order, each "/n" made a line break.
     static std::vector<std::string> GatherTexts(const std::string& cutSceneName);
     // The same over a given key order and text lookup, the form the story pages and tests share.
     template <class Keys, class Lookup>
@@ -86,6 +87,34 @@ private:
 
 std::string ReplaceSlashN(std::string text);
 
+// The language keys sorted once, so that a story's cut scenes find their texts by a binary search
+// of the name's prefix rather than a walk of every key per scene. Found keys come back in the
+// order the keys were given in (the table's order).
+class CutSceneTextIndex {
+public:
+    CutSceneTextIndex() = default;
+    template <class Keys>
+    explicit CutSceneTextIndex(const Keys& keys) {
+        int order = 0;
+        for (const auto& key : keys) {
+            sorted_.emplace_back(std::string(key), order++);
+        }
+        Sort();
+    }
+    // A key of the scene: the name, the separator, then anything.
+    static bool Belongs(std::string_view key, std::string_view cutSceneName) {
+        return !cutSceneName.empty() && key.size() > cutSceneName.size() &&
+               key.starts_with(cutSceneName) && key[cutSceneName.size()] == '_';
+    }
+    // The scene's keys in the given order.
+    std::vector<std::string> Find(const std::string& cutSceneName) const;
+    size_t Size() const { return sorted_.size(); }
+
+private:
+    void Sort();
+    std::vector<std::pair<std::string, int>> sorted_;
+};
+
 template <class Keys, class Lookup>
 std::vector<std::string> CommonCutSceneScript::GatherTexts(const std::string& cutSceneName,
                                                            const Keys& keys, Lookup lookup) {
@@ -94,7 +123,7 @@ std::vector<std::string> CommonCutSceneScript::GatherTexts(const std::string& cu
         return texts;
     }
     for (const auto& key : keys) {
-        if (key.find(cutSceneName) != std::string::npos) {
+        if (CutSceneTextIndex::Belongs(key, cutSceneName)) {
             texts.push_back(ReplaceSlashN(lookup(key)));
         }
     }

@@ -1,4 +1,5 @@
 #include "story/StoryTemplates.h"
+#include "story/UIStageRewardItemSlot.h"
 
 #include <string>
 #include <tuple>
@@ -436,8 +437,16 @@ void AddStoryBottomBar(GameObject* root, UIStory* story) {
 }
 
 GameObject* BuildStory(GameObject* parent) {
-    GameObject* root = kit::BeginRoot("UIStory", parent);
-    auto* story = root->AddComponent<UIStory>();
+    return StoryTemplates::BuildStoryPage(
+        parent, "UIStory", [](GameObject* root) { return root->AddComponent<UIStory>(); });
+}
+
+}  // namespace
+
+GameObject* StoryTemplates::BuildStoryPage(GameObject* parent, const std::string& name,
+                                           const std::function<UIStory*(GameObject*)>& make) {
+    GameObject* root = kit::BeginRoot(name, parent);
+    UIStory* story = make(root);
     story->Background = kit::Texture("Background", root, {}, {720.0f, 1280.0f});
     story->bottomTr = kit::Object("bottomTr", root, {360.0f, -640.0f});
     GameObject* left = kit::Object("LeftPanel", root, {-170.0f, -40.0f}, {340.0f, 800.0f});
@@ -465,6 +474,8 @@ GameObject* BuildStory(GameObject* parent) {
     kit::Bind(cutSkip, story, &UIStory::OnClickSkipCutscene);
     return kit::Finish(root);
 }
+
+namespace {
 
 // ---- stage popups ----
 
@@ -712,6 +723,10 @@ void AddHintWearPanel(GameObject* window, UIPopupHint* popup) {
         GameObject* row = kit::Object("tagSlot" + std::to_string(i), wear,
                                       {60.0f, 290.0f - 36.0f * i}, {420.0f, 32.0f});
         auto* slot = row->AddComponent<UITagListSlot>();
+        // The whole row is the tap area, drawn under its contents.
+        CustomButton* tap = kit::Button("btnSlot", row, {}, {420.0f, 32.0f});
+        tap->Owner()->GetComponent<engine::Sprite>()->SetAlpha(0.0f);
+        kit::Bind(tap, slot, &UITagListSlot::OnClickSlot);
         slot->categoryObj = kit::Object("categoryObj", row, {-190.0f, 0.0f});
         slot->categorySprite = kit::Icon("categorySprite", slot->categoryObj.Get(), {}, {28.0f, 28.0f});
         slot->allObj = kit::Sprite("allObj", row, {-190.0f, 0.0f}, {28.0f, 28.0f}, kGold)->Owner();
@@ -871,6 +886,7 @@ namespace StoryTemplates {
 std::vector<UITemplateRow> Rows() {
     std::vector<UITemplateRow> rows;
     rows.push_back(UITemplateRow{"UI/Components/UIStageSpot", BuildStageSpot});
+    rows.push_back(UITemplateRow{UIStageRewardItemSlot::kTemplate, UIStageRewardItemSlot::BuildTemplate});
     rows.push_back(UITemplateRow{"UI/UIPrefabs/StageMove", BuildStageMove});
     const std::vector<MapShape> maps = {
         {"JourneyMap_Korea_1", Color{0.8f, 0.92f, 0.78f, 1.0f}, Color{0.95f, 0.6f, 0.7f, 1.0f},

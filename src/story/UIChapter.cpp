@@ -118,6 +118,12 @@ void UIChapter::OnAwake() {
     SetText(clubChapterSelectLabel, Text("chapter_list"));
     SetText(lbDispatch, Text("contentname_UIDispatch"));
     SetText(guideMissionLabel, Text("guide_mission_title"));
+    // Guide missions that arrive while the map is the page on show redraw its button.
+    DataManager::guideMissionChanged.Connect(*this, [this] {
+        if (UIManager::Instance().GetCurrentPageInstance<UIChapter>() == this) {
+            SetGuideMission();
+        }
+    });
 }
 
 void UIChapter::SetData(const ParameterArray& param) {

@@ -10,6 +10,8 @@
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
+#include "core/TimeManager.h"
+#include "core/TutorialGate.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -24,6 +26,24 @@
 #include "ui/UITemplateKit.h"
 
 namespace {
+
+constexpr int kRewardTutorial19 = 19;
+constexpr int kRewardTutorial23 = 23;
+constexpr int kTutorial19Item = 12001;
+constexpr int kTutorial23Item = 2002002;
+
+// A wear reward's owned-record id: an unsigned 64-bit number; 0 when absent or not a number.
+std::uint64_t RecordId(const boost::json::object& entry) {
+    const boost::json::value* value = entry.if_contains("id");
+    if (value == nullptr) {
+        return 0;
+    }
+    if (value->is_uint64()) {
+        return value->as_uint64();
+    }
+    return value->is_int64() && value->as_int64() > 0 ? static_cast<std::uint64_t>(value->as_int64()) : 0;
+}
+
 
 using storyui::Text;
 using storyui::Show;
@@ -367,6 +387,7 @@ void UIPopupStageInfo::SetStageReward() {
         if (reward->second.item_id != 0 && !listed(reward->second.item_id)) {
             add(eRewardType::Item, reward->second.item_id);
         }
+        // Kept beyond the listed cells: a stage that gives only coins would show no reward.
         if (reward->second.coin > 0) {
             RewardInfo coin;
             coin.rewardType = eRewardType::Coin;
@@ -383,6 +404,7 @@ void UIPopupStageInfo::SetStageReward() {
             }
         }
     }
+    PutTutorialRewardFirst();
     engine::Ref<UIPopupStageInfo> self(this);
     for (size_t i = 0; i < shownRewards.size(); ++i) {
         const RewardInfo& shown = shownRewards[i];
@@ -399,6 +421,33 @@ void UIPopupStageInfo::SetStageReward() {
             }
         });
     }
+}
+
+// The tutorials that point at a stage's reward want it first: moved there, never listed twice.
+void UIPopupStageInfo::PutTutorialRewardFirst() {
+    const TutorialGate& tutorials = TutorialGate::Get();
+    if (!tutorials.IsTutorialPlaying()) {
+        return;
+    }
+    const int playing = tutorials.CurrentTutorialId();
+    const int item = playing == kRewardTutorial19 ? kTutorial19Item
+                     : playing == kRewardTutorial23 ? kTutorial23Item
+                                                    : 0;
+    if (item == 0) {
+        return;
+    }
+    const auto found = std::find_if(shownRewards.begin(), shownRewards.end(),
+                                    [item](const RewardInfo& reward) {
+                                        return reward.rewardType == eRewardType::Item && reward.Id == item;
+                                    });
+    if (found != shownRewards.end()) {
+        shownRewards.erase(found);
+    }
+    RewardInfo first;
+    first.rewardType = eRewardType::Item;
+    first.Id = item;
+    first.Count = Data().GetUserItemCount(eUserItemType::item, item);
+    shownRewards.insert(shownRewards.begin(), first);
 }
 
 void UIPopupStageInfo::OnClickRewardSlot(int index) {
@@ -597,8 +646,19 @@ void UIPopupStageInfo::RequestStageAutoCallBack(const ParameterArray& results) {
             account.current_exp = number("current_exp", account.current_exp);
             account.target_exp = number("target_exp", account.target_exp);
             account.total_exp = number("total_exp", account.total_exp);
+            account.heart_remain_time = number("heart_remain_time", account.heart_remain_time);
+            account.heart_refill_time =
+                TimeManager::Instance().presentServerTime().AddSeconds(account.heart_remain_time);
             account.SetLevel(number("level", account.level));
-            GameManager::Instance().MaxHeartCountUpdate();
+            GameManager& game = GameManager::Instance();
+            game.MaxHeartCountUpdate();
+            if (account.heart < game.maxHeartCount) {
+                const int seconds = account.heart_remain_time +
+                                    game.heartRemainTime * (game.maxHeartCount - account.heart - 1);
+                PlayerData::HeartsFullIn().Emit(static_cast<float>(seconds));
+            } else {
+                PlayerData::HeartsFullIn().Emit(std::nullopt);
+            }
         }
     }
     if (auto* map = UIManager::Instance().GetCurrentPageInstance<UIChapter>()) {
@@ -612,6 +672,24 @@ void UIPopupStageInfo::RequestStageAutoCallBack(const ParameterArray& results) {
         NetworkManager::MissionAnswered().Emit(boost::json::serialize(*envelope));
     }
     AutoPlayResult(msg, envelope, levelBefore, coinBefore);
+}
+
+// The bonus soul's new owned count, unless the item rewards already named that item.
+void UIPopupStageInfo::AutoPlayBonusSoul(const boost::json::value* msg, std::vector<RewardInfo>& items) {
+    const boost::json::value* soul =
+        msg != nullptr && msg->is_object() ? msg->as_object().if_contains("bonus_soul") : nullptr;
+    if (soul == nullptr || !soul->is_object()) {
+        return;
+    }
+    const int itemId = storyui::Number(soul->as_object(), "item_id");
+    if (std::any_of(items.begin(), items.end(), [itemId](const RewardInfo& item) {
+            return item.rewardType == eRewardType::Item && item.Id == itemId;
+        })) {
+        return;
+    }
+    const int gained = storyui::Number(soul->as_object(), "cnt") - Data().GetHaveItemCount(itemId);
+    Data().ChangeNormalItemNum(itemId, gained);
+    items.emplace_back(eRewardType::Item, gained, itemId, false);
 }
 
 void UIPopupStageInfo::AutoPlayResult(const boost::json::value* msg, const boost::json::value* envelope,
@@ -636,12 +714,14 @@ void UIPopupStageInfo::AutoPlayResult(const boost::json::value* msg, const boost
             const int wearId = storyui::Number(entry.as_object(), "wear_id");
             RewardInfo info(eRewardType::Wear, storyui::Number(entry.as_object(), "cnt") - Data().GetHaveWearCount(wearId),
                             wearId, false);
+            info.sortId = RecordId(entry.as_object());
             info.isNew = !Data().IsHaveUserItem(eUserItemType::wear, wearId);
             info.isNewCollectionWear = Data().CheckNewCollectionWear(wearId);
             if (!(info.isNew && info.isNewCollectionWear)) {
                 ServerWearData record;
                 record.wear_id = wearId;
                 record.cnt = storyui::Number(entry.as_object(), "cnt");
+                record.id = info.sortId;
                 Data().RefreshWearItem(record);
             }
             if (info.isNew) {
@@ -663,6 +743,7 @@ void UIPopupStageInfo::AutoPlayResult(const boost::json::value* msg, const boost
         }
     }
     wears("normal_wear_reward", normal);
+    AutoPlayBonusSoul(msg, items);
     const int levelNow = Data().m_cMyInfo->level;
     const bool levelUp = levelBefore != levelNow;
     AutoPlayLevelUpProcess::LevelUpProcessInit(

@@ -77,12 +77,14 @@ private:
     void SetStageCrown();
     void SetRankData(bool isFriendRank);
     void SetStageReward();
+    void PutTutorialRewardFirst();
     void SetStoryData();
     void StartNormalStage();
     void NormalStageAutoPlay(int count);
     void RequestStageAutoCallBack(const ParameterArray& results);
     // After the auto play's records are stored: the new wears, then the level-up sequence and the
     // result popup.
+    void AutoPlayBonusSoul(const boost::json::value* msg, std::vector<RewardInfo>& items);
     void AutoPlayResult(const boost::json::value* msg, const boost::json::value* envelope, int levelBefore,
                         int coinBefore);
     bool IsLimitedStage() const;

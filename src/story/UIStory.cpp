@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "analytics/FirebaseLogManager.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/eSoundID.h"
@@ -552,7 +553,7 @@ void UIStory::ShowCutIn() {
                 self->EndCutScene();
             }
         });
-        script->SetText(CommonCutSceneScript::GatherTexts(name));
+        script->SetText(CutSceneTexts(name));
         script->SetEffect(CommonCutSceneScript::LoadEffects(name));
     }
     Show(bottomButtonParentObj, false);
@@ -569,6 +570,23 @@ void UIStory::ShowCutIn() {
         SoundManager::Instance().StopBGM(false);
     }
     Show(cutsceneSkipObj, true);
+}
+
+std::vector<std::string> UIStory::CutSceneTexts(const std::string& name) {
+    const auto& keys = FirebaseLogManager::Instance().korStringDic;
+    if (!textIndex_) {
+        std::vector<std::string_view> ordered;
+        ordered.reserve(keys.size());
+        for (const auto& [key, text] : keys) {
+            ordered.push_back(key);
+        }
+        textIndex_.emplace(ordered);
+    }
+    std::vector<std::string> texts;
+    for (const std::string& key : textIndex_->Find(name)) {
+        texts.push_back(ReplaceSlashN(Tables().GetString(key)));
+    }
+    return texts;
 }
 
 void UIStory::CheckBGM() {

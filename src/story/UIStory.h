@@ -10,6 +10,7 @@
 // Typing: a "[" opens a colour span shown in one step up to the second "]" after it; when the
 // line has no such "]" the "[" is plain text.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/texture.h"
 #include "player/ServerJourneyData.h"
+#include "story/CommonCutSceneScript.h"
 #include "tables/StoryTables.h"
 #include "ui/AnimatorEventListener.h"
 #include "ui/UIPage.h"
@@ -107,7 +109,8 @@ public:
     void ShowNext();
     void GoDressRoom();
 
-    bool CheckCanSkip() const;
+    // Whether the player may skip the whole story rather than to its next cut scene.
+    virtual bool CheckCanSkip() const;
     // The text a stored line shows: each backslash-"n" pair a line feed, other backslashes gone.
     static std::string DisplayText(const std::string& line, size_t length = std::string::npos);
     // The position typing jumps to from a "[" at `at`: the second "]" after it, or `at` itself
@@ -116,13 +119,15 @@ public:
     // The background's new width or height for the bottom corner at (x, y) in interface units.
     static int FitBackground(float x, float y, bool* byWidth);
 
-private:
-    void SetStory();
+protected:
+    // Gathers the lines of the front or back story of the stage and starts them.
+    virtual void SetStory();
     void InitStory();
     void ShowStory();
     void ShowStoryDistractor();
     void ShowCutIn();
-    void EndStory();
+    // Past the last line: the front story goes to the dress room, the back story to the contest.
+    virtual void EndStory();
     void SceneSkip();
     void SetReplay();
     void CheckBGM();
@@ -137,8 +142,12 @@ private:
     engine::Routine WaitForEndTying();
     engine::Routine CoAutoNext();
     const StoryTables::ChapterData* GetChapterData() const;
+    // The texts of a cut scene, found through the language keys' index, built at the page's
+    // first cut scene.
+    std::vector<std::string> CutSceneTexts(const std::string& name);
 
     std::vector<engine::RoutineHandle> typing_;
+    std::optional<CutSceneTextIndex> textIndex_;
     engine::RoutineHandle autoNext_;
     // The typing routine allowed to write the label; older ones finish without writing.
     int typingGeneration_ = 0;

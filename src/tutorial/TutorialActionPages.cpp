@@ -240,6 +240,8 @@ void TutorialAction::DressRoom_GuideToTouchWearTab(const TutorialCmplSrc& src, c
             return;
         }
         decoCategory = row->second.reversion_id_list[static_cast<size_t>(at)];
+        // The pointer goes on a sub-tab the player can see.
+        room->SetDecoCategoryOpen(true);
     }
     engine::Ref<UIDressRoom> weak(room);
     Point(src, *Marker(*tabs[static_cast<size_t>(at)]), [weak, wearTab, index, decoCategory] {

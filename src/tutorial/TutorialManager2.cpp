@@ -110,6 +110,11 @@ bool TutorialManager2::IsJangsAdvice() const {
     return TutorialAction::sJangsAdviceId != -1;
 }
 
+int TutorialManager2::FirstRunnerStep() const {
+    const TutorialManager& first = TutorialManager::Instance();
+    return first.IsTutorialPlaying() ? static_cast<int>(first.TutorialStep()) : 0;
+}
+
 bool TutorialManager2::IsFirstRunnerPlaying() const {
     return TutorialManager::Instance().IsTutorialPlaying();
 }
@@ -307,17 +312,7 @@ bool TutorialManager2::CheckPrecedingStage(int stageId) const {
 }
 
 bool TutorialManager2::CheckIsCleared(int stageId) const {
-    const auto stageRow = TableManager::Instance().stageDataDic.find(stageId);
-    if (stageRow == TableManager::Instance().stageDataDic.end()) {
-        return false;
-    }
-    const auto& chapters = DataManager::Instance().serverJourneyData.userChapterDataDic;
-    const auto chapter = chapters.find(stageRow->second.chapter_id);
-    if (chapter == chapters.end()) {
-        return false;
-    }
-    const auto stage = chapter->second.stageDataDic.find(stageId);
-    return stage != chapter->second.stageDataDic.end() && stage->second.best_clear_star >= 1;
+    return DataManager::Instance().serverJourneyData.IsCleared(stageId);
 }
 
 // ---- triggers, start and finish ----

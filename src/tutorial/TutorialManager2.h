@@ -84,6 +84,7 @@ public:
     void StopPlaying() override;
     // The first runner's box: the popups below the tutorials ask for it through the gate.
     void ActiveMessageBox() override;
+    int FirstRunnerStep() const override;
 
     // The tutorial being built or played (the runner's process-wide id), NONE_TUTORIAL for none.
     int CurrentTutorialId() const override { return TutorialAction::sTutorialId; }

@@ -116,7 +116,9 @@ void TagStart(TutorialManager2& manager) {
 
 void DiaryStart(TutorialManager2&) {
     LobbyUnlessCurrent();
-    Open(eUIPage::UIDiaryMain, Utils::ToParameter(UIDiaryMain::DiaryState{.isPage = true}));
+    Open(eUIPage::UIDiaryMain,
+         Utils::ToParameter(UIDiaryMain::DiaryState{.isPage = true,
+                                                    .selectedSubCat = eUISubCategory::SearchTab}));
 }
 
 void WorkshopStart(TutorialManager2&) {
@@ -198,12 +200,9 @@ bool InWantedPhase(Season state, Season wanted) {
 // here; one that comes later from the server cancels the tutorial begun meanwhile.
 bool StartInSeason(const char* name, Season wanted, void (*open)()) {
     LogStart(name);
-    auto decided = std::make_shared<int>(-1);
     auto answeredAtOnce = std::make_shared<bool>(true);
-    UIBrandAmbassador::CheckSeasonState([decided, answeredAtOnce, wanted, open](Season state) {
-        const bool go = InWantedPhase(state, wanted);
-        *decided = go ? 1 : 0;
-        if (go) {
+    UIBrandAmbassador::CheckSeasonState([answeredAtOnce, wanted, open](Season state) {
+        if (InWantedPhase(state, wanted)) {
             PutUnder(eUIPage::UIMainLobby);
             open();
             return;
@@ -214,7 +213,9 @@ bool StartInSeason(const char* name, Season wanted, void (*open)()) {
         LobbyUnlessCurrent();
     });
     *answeredAtOnce = false;
-    return *decided != 0;
+    // Known at once and out of its phase, the tutorial still begins, on the main lobby: there is
+    // nothing yet to cancel. A later answer out of its phase cancels the tutorial begun by then.
+    return true;
 }
 
 void OpenAmbassadorPage() { Open(eUIPage::UIBrandAmbassador); }

@@ -1,15 +1,20 @@
 #pragma once
-// A chat title (entitle) badge: the title's name, from the text "entitle_name_" + its id, on the
-// badge's label. Id 0 hides the badge.
-//
-// Only what the shared popups ask of it so far; the badge's own art per title comes with chat.
+// A title badge: the text of a title (a row of the title table) on a background of the row's
+// colour, in the row's badge style. Id 0 hides the badge.
+
+#include <vector>
 
 #include "engine/object.h"
-#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 
 class AppellactionSlotCmp : public engine::Component {
 public:
-    engine::Ref<engine::Label> lbAppellation;
+    // The badge as a whole.
+    engine::Ref<engine::GameObject> objMain;
+    // The badge styles, each named like a style of the title table and holding the title's label.
+    std::vector<engine::Ref<engine::GameObject>> objBackground;
+    // The background tinted with the title's colour.
+    engine::Ref<engine::Sprite> sprDefulatBackground;
 
     void Set(int id);
 

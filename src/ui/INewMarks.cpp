@@ -16,6 +16,12 @@ public:
     void ReleasInappSubCategory(int /*subCategory*/) override {}
     void UnMarkNewEventLuckyShop(int /*id*/) override {}
     void SetProfileEntitle() override {}
+    bool UnMarkFriendNewMark(std::function<void()> /*endAction*/) override { return false; }
+    bool CheckProfileNewmark() const override { return {}; }
+    bool CheckProfileFrame() const override { return {}; }
+    bool CheckProfileEntitle() const override { return {}; }
+    bool CheckProfileNametag() const override { return {}; }
+    void ReleaseProfileNewmark() override {}
     bool CheckGirlOpenState() const override { return {}; }
     bool GetCanChapterClear() const override { return {}; }
     bool GetCanChapterClear(int /*chapter_id*/) const override { return {}; }
@@ -35,6 +41,10 @@ public:
     std::array<bool, 6> CheckNewInappItemAllCategory() const override { return {}; }
     std::array<bool, 3> CheckNewInappPackageSubCategory() override { return {}; }
     bool CheckGuideMission() const override { return {}; }
+    void ReleaseFashionAcademySeasonNewMark() override {}
+    void SetStypeArenaEvent(bool) override {}
+    bool CheckStyleArenaEvent() const override { return {}; }
+    bool CheckVoteRewardNewMark() const override { return {}; }
 };
 
 using Slot = RegisteredInstance<INewMarks, NoNewMarks>;

@@ -8,6 +8,7 @@
 // Main thread only.
 
 #include <array>
+#include <functional>
 
 #include <boost/json/fwd.hpp>
 
@@ -28,6 +29,15 @@ public:
     virtual void ReleasInappSubCategory(int subCategory) = 0;
     virtual void UnMarkNewEventLuckyShop(int id) = 0;
     virtual void SetProfileEntitle() = 0;
+    // Clears the friends' new marks on the server, then runs `endAction`; false (and nothing
+    // run) when no friend carried one.
+    virtual bool UnMarkFriendNewMark(std::function<void()> endAction) = 0;
+    // The profile's red dots: any of the three, each kind, and clearing all three.
+    virtual bool CheckProfileNewmark() const = 0;
+    virtual bool CheckProfileFrame() const = 0;
+    virtual bool CheckProfileEntitle() const = 0;
+    virtual bool CheckProfileNametag() const = 0;
+    virtual void ReleaseProfileNewmark() = 0;
 
     // ---- the checks a page draws its dots with ----
     virtual bool CheckGirlOpenState() const = 0;
@@ -49,6 +59,12 @@ public:
     virtual std::array<bool, 6> CheckNewInappItemAllCategory() const = 0;
     virtual std::array<bool, 3> CheckNewInappPackageSubCategory() = 0;
     virtual bool CheckGuideMission() const = 0;
+    // The academy's and the fashion week's marks: the season's server mark released on the
+    // academy page, the style-arena event's stored mark, and the vote gauge's gift waiting.
+    virtual void ReleaseFashionAcademySeasonNewMark() = 0;
+    virtual void SetStypeArenaEvent(bool enable) = 0;
+    virtual bool CheckStyleArenaEvent() const = 0;
+    virtual bool CheckVoteRewardNewMark() const = 0;
 
     static INewMarks& Get();
     static void Register(INewMarks& (*instance)());

@@ -5,7 +5,6 @@
 #include "ui/UIAssetBundleGame.h"
 #include "ui/UIFrameworkTemplates.h"
 #include "ui/UIPopupAssetBundleDownloadInGame.h"
-#include "ui/UIPopupCollectionEvent.h"
 #include "ui/UIPopupCommonRewardList.h"
 #include "ui/UIPopupCompactRewardList.h"
 #include "ui/UIRewardPopupTemplates.h"
@@ -55,8 +54,6 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Components/ChatAppellationSlot", reward::BuildAppellationSlot},
         {"Fx/Fx_WearInfoPopup", reward::BuildWearInfoEffect},
         {"Fx/Fx_WearInfoPopup_Back", reward::BuildWearInfoBackEffect},
-        UITemplateRow::Popup(eUIPopup::UIPopupCollectionEvent,
-                             UIPopupCollectionEvent::BuildTemplate),
         // The in-game download popup and its game.
         UITemplateRow::Popup(eUIPopup::UIPopupAssetbundleDownloadInGame,
                              UIPopupAssetBundleDownloadInGame::BuildTemplate),

@@ -176,9 +176,10 @@ public:
     UIPopup* SetCommonSpendPopup(const std::string& title, const std::string& text,
                                  eWealthType type, int price, UIAction confirm,
                                  UIAction cancel = {});
-    // The spend popup for a sapphire price, paid (`isInappSapphire`) or free.
+    // The spend popup for a sapphire price, paid (`isInappSapphire`) or free; `cancel` runs when
+    // the player declines.
     UIPopup* SetSapphireUsePopup(bool isInappSapphire, bool totalSapphire, int cost,
-                                 UIAction passAction);
+                                 UIAction passAction, UIAction cancel = {});
     UIPopup* SetCommonCountPopup(const std::string& title, const std::string& text, int ownedCount,
                                  UIIntAction confirm);
     UIPopup* SetCommonInputPoup(const std::string& title, const std::string& text,

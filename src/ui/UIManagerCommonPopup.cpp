@@ -135,14 +135,15 @@ UIPopup* UIManager::SetCommonSpendPopup(const std::string& title, const std::str
 }
 
 UIPopup* UIManager::SetSapphireUsePopup(bool isInappSapphire, bool totalSapphire, int cost,
-                                        UIAction passAction) {
+                                        UIAction passAction, UIAction cancel) {
     const char* key =
         isInappSapphire ? (totalSapphire ? "inapp_sapphire_use_check" : "inapp_sapphire_use_check2")
                         : "free_sapphire_use_check";
     const std::string text = TextFormat::Format(Text(key), {TextFormat::ToString(cost, "N0")});
     const eWealthType type =
         isInappSapphire ? eWealthType::inapp_sapphire : eWealthType::free_sapphire;
-    return SetCommonSpendPopup(Text("common_noti"), text, type, cost, std::move(passAction), {});
+    return SetCommonSpendPopup(Text("common_noti"), text, type, cost, std::move(passAction),
+                               std::move(cancel));
 }
 
 UIPopup* UIManager::SetCommonCountPopup(const std::string& title, const std::string& text,

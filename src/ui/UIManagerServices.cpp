@@ -382,6 +382,9 @@ void UIManager::SendPostDailyMissionProcess(int dailyMissionType, UIAction callb
                                             : std::any_cast<boost::json::value>(&results[0])) {
                         data.InitDailyMissionData(*answer);
                     }
+                    if (ITopBar* hud = UIManager::Instance().PeekTopBar()) {
+                        hud->UpdateSideMenuNewMarkAll();
+                    }
                     // The hub's banners of the report's own answer go: the reload is what the
                     // player sees, and each reported mission it finds done gets one banner.
                     AchievementEventManager::Instance().MissionPopupForcedTermination();

@@ -56,7 +56,7 @@ void UIPopupCommonRewardList::SetData(const ParameterArray& param) {
     switch (listType) {
         case eRewardListType::FashionWeek: {
             SetDesc("fw_reward_des");
-            UseCell(kRankCell, 600, 210);
+            UseCell(kCompetitionCell, 600, 210);
             const int season = data.ServerFashionWeekData_.season;
             const auto& rows = tables.fashionWeekRankRewardList;
             for (size_t i = 0; i < rows.size(); ++i) {
@@ -69,7 +69,7 @@ void UIPopupCommonRewardList::SetData(const ParameterArray& param) {
         }
         case eRewardListType::FashionAcademy: {
             SetDesc("fw_reward_des");
-            UseCell(kRankCell, 600, 210);
+            UseCell(kCompetitionCell, 600, 210);
             const int entries = static_cast<int>(tables.fashionAcademyTierMapDataDic.size());
             for (const auto& [key, row] : tables.fashionAcademyTierMapDataDic) {
                 grid->AddItem(

@@ -3,7 +3,8 @@
 // AddPopup and the positional parameters 0 the list kind (eRewardListType) and, for the diary,
 // 1 the page flag (bool, false when absent).
 //
-// The rows listed (cells in UIRewardListSlot.h):
+// The rows listed (cells in UIRewardListSlot.h; the two competitions' rows are the academy's
+// UIFashionWeekRewardSlot, reached by their template name):
 //   FashionWeek     the ranking-reward rows of the player's current season, as row indices;
 //   FashionAcademy  every tier-map entry, valued by its key up to 20 and counted back from the
 //                   top above it (entries - key + 21);
@@ -24,6 +25,8 @@ class UIPopupCommonRewardList : public UIPopup {
 public:
     // The cell templates (kind Components) and their sizes.
     static constexpr const char* kRankCell = "UIRewardListRankSlot";
+    // The competitions' rank and tier rows: the academy's own row template.
+    static constexpr const char* kCompetitionCell = "UIFashionWeekRewardSlot";
     static constexpr const char* kDiaryCell = "UIRewardListDiarySlot";
     static constexpr const char* kClubCell = "UIRewardListClubSlot";
 

@@ -258,10 +258,21 @@ GameObject* UIRewardPopupTemplates::BuildCompactCell(GameObject* parent) {
 
 GameObject* UIRewardPopupTemplates::BuildAppellationSlot(GameObject* parent) {
     GameObject* root = kit::BeginRoot("ChatAppellationSlot", parent);
-    engine::Sprite* badge = kit::Sprite("sprBadge", root, {}, {160.0f, 44.0f}, kBadgeColor);
     auto* slot = root->AddComponent<AppellactionSlotCmp>();
-    slot->lbAppellation = kit::Label("lbAppellation", badge->Owner(), {}, {156.0f, 40.0f}, 20);
-    slot->lbAppellation->SetDepth(1);
+    GameObject* main = kit::Object("objMain", root, {});
+    slot->objMain = main;
+    slot->sprDefulatBackground = kit::Sprite("sprBadge", main, {}, {160.0f, 44.0f}, kBadgeColor);
+    // The badge styles the title table names: a plain one and one with a darker rim.
+    for (const char* style : {"entitle_bg_01", "entitle_bg_02"}) {
+        GameObject* styled = kit::Object(style, main, {});
+        if (std::string_view(style) == "entitle_bg_02") {
+            kit::Sprite("sprRim", styled, {}, {168.0f, 52.0f}, engine::Color{0.3f, 0.2f, 0.3f, 0.6f})
+                ->SetDepth(-1);
+        }
+        engine::Label* label = kit::Label("lbAppellation", styled, {}, {156.0f, 40.0f}, 20);
+        label->SetDepth(1);
+        slot->objBackground.emplace_back(styled);
+    }
     return kit::Finish(root);
 }
 

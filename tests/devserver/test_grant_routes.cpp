@@ -90,14 +90,25 @@ const std::vector<Grant>& Grants() {
          [](GameApi& api, const std::string& id) { api.SetUserRecordValue(id, "honor_coin", 100); }},
         {"hearts for sapphires", "POST", "/v1/recharge", R"({"recharge_id":0})",
          [](GameApi& api, const std::string& id) { api.SetUserValue(id, "vip_level", 1); }},
-        {"a design craft", "POST", "/v1/craft", R"({"design_id":"30202","cnt":"1"})", {}},
-        {"an upcycle", "POST", "/v1/process_design", R"({"process_id":"30203","cnt":"1"})", {}},
-        {"a reform", "POST", "/v1/reform", R"({"reform_id":"30204","cnt":"2"})", {}},
-        {"a soul realisation",
-         "POST",
-         "/v1/craft_soul",
-         R"({"design_wear_id":"30205","cnt":1})",
-         {}},
+        // The crafts pay the sample's recipes; a new account holds the coat design's materials.
+        {"a design craft", "POST", "/v1/craft", R"({"design_id":"9001","cnt":"1"})", {}},
+        {"an upcycle", "POST", "/v1/process_design", R"({"process_id":"1","cnt":"1"})",
+         [](GameApi& api, const std::string& id) { api.SetUserRecordValue(id, "upcycle_coin", 10); }},
+        {"a reform", "POST", "/v1/reform", R"({"reform_id":"1","cnt":"1"})",
+         [](GameApi& api, const std::string& id) {
+             api.SetUserTable(id, "user_item",
+                              Rows({{{"item_id", 1002}, {"cnt", 2}, {"user_id", id}},
+                                    {{"item_id", 1}, {"cnt", 2}, {"user_id", id}}}));
+             api.SetUserTable(id, "user_wear",
+                              Rows({{{"wear_id", 504}, {"cnt", 2}, {"user_id", id}, {"id", 1},
+                                     {"favorite_yn", "N"}}}));
+         }},
+        {"a soul realisation", "POST", "/v1/craft_soul", R"({"design_wear_id":"631","cnt":1})",
+         [](GameApi& api, const std::string& id) {
+             api.SetUserTable(id, "user_item",
+                              Rows({{{"item_id", 7001}, {"cnt", 2}, {"user_id", id}},
+                                    {{"item_id", 1}, {"cnt", 1}, {"user_id", id}}}));
+         }},
         {"a finished workshop craft", "POST", "/v1/workshop/complete", R"({"target_slot_id":1})",
          [](GameApi& api, const std::string& id) {
              api.SetUserTable(id, "user_workshop",
@@ -121,7 +132,7 @@ const std::vector<Grant>& Grants() {
          "/v1/amb/vote/buy",
          R"({"cnt":2,"pay_type":1})",
          {}},
-        {"a club craft", "POST", "/v1/club/craft", R"({"craft_id":30207,"cnt":1})", {}},
+        {"a club craft", "POST", "/v1/club/craft", R"({"craft_id":41,"cnt":1})", {}},
         {"a set's select ticket", "POST", "/v1/ticket/select",
          R"({"ticket_id":60001,"target_id":123,"use_cnt":1})",
          [](GameApi& api, const std::string& id) {
@@ -226,20 +237,32 @@ INSTANTIATE_TEST_SUITE_P(EveryGrant, GrantRoutes, ::testing::ValuesIn(Grants()),
 // The client keys its owned wears by their ids: wears new to the player, granted by different
 // routes, never share one.
 TEST_F(FreshAccount, WearsNewToThePlayerGetDistinctIdsWhicheverRouteGrantsThem) {
+    // The meadow dress's design (the coat may come from the draw): its paper, cloths and wears.
+    api.SetUserTable(userId, "user_item",
+                     Rows({{{"item_id", 9002}, {"cnt", 1}, {"user_id", userId}},
+                           {{"item_id", 2}, {"cnt", 5}, {"user_id", userId}},
+                           {{"item_id", 1}, {"cnt", 1}, {"user_id", userId}}}));
+    json::array wears = api.UserTable(userId, "user_wear");
+    for (json::value& wear : wears) {
+        if (wear.at("wear_id").as_int64() == 503) {
+            wear.as_object()["cnt"] = 3;
+        }
+    }
+    api.SetUserTable(userId, "user_wear", wears);
     const size_t owned = api.UserTable(userId, "user_wear").size();
     api.SetUserTable(userId, "user_mail",
                      Rows({{{"id", 1}, {"mail_lang_id", 1}, {"wear_id", 20301}}}));
     ASSERT_EQ(Send("GET", "/v1/mailbox/reward?mail_id=1").at("code"), 0);
-    ASSERT_EQ(Send("POST", "/v1/craft", R"({"design_id":"20302","cnt":"1"})").at("code"), 0);
+    ASSERT_EQ(Send("POST", "/v1/craft", R"({"design_id":"9002","cnt":"1"})").at("code"), 0);
     GiveSewingMaterials(api, userId);
     ASSERT_EQ(Send("POST", "/v1/theatre/sewing", R"({"sewing_id":10303})").at("code"), 0);
-    ASSERT_EQ(Send("POST", "/v1/club/craft", R"({"craft_id":20304,"cnt":1})").at("code"), 0);
+    ASSERT_EQ(Send("POST", "/v1/club/craft", R"({"craft_id":41,"cnt":1})").at("code"), 0);
     // The draw's generator seeded so that its pick is a wear the starter set lacks.
     api.SetUserValue(userId, "lucky_seed", 2);
     ASSERT_EQ(Send("POST", "/v1/lucky_shop", R"({"product_id":1})").at("code"), 0);
 
     std::set<std::int64_t> ids;
-    const json::array wears = api.UserTable(userId, "user_wear");
+    wears = api.UserTable(userId, "user_wear");
     for (const json::value& wear : wears) {
         ids.insert(wear.at("id").as_int64());
     }

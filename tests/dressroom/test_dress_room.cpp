@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 
 #include "dressroom_fixture.h"
+#include "closet/UITagListSlot.h"
+#include "story/UIPopupHint.h"
+#include "ui/UIPopupCommonItemDetail.h"
 
 namespace dressroomtest {
 namespace {
@@ -238,10 +241,110 @@ TEST_F(DressRoomTest, TheTypeTabsHoldEveryFirstCategoryOnceAndTheDecorationTabFo
     EXPECT_EQ(iconOf("typeTab4"), "common_wear_material_icon_1");
 
     ASSERT_FALSE(room->decoCategoryOpen);
+    EXPECT_FALSE(room->decoCategoryRow->ActiveSelf());
     ASSERT_TRUE(TapPage("topUI/typeTabs/typeTab9"));
     EXPECT_TRUE(room->decoCategoryOpen);
+    EXPECT_TRUE(room->decoCategoryRow->ActiveSelf());
+    // The row holds one sub-tab per decoration category; tapping one lists its wears.
+    ASSERT_EQ(room->decoInActiveObjArr.size(), 1u);
+    ASSERT_TRUE(TapPage("topUI/decoTabs/decoTab91"));
+    Slide();
+    EXPECT_THAT(Listed(), ElementsAre(kNecklaceId));
+    EXPECT_TRUE(room->decoActiveObjArr[0]->ActiveSelf());
+    EXPECT_FALSE(room->decoInActiveObjArr[0]->ActiveSelf());
     ASSERT_TRUE(TapPage("topUI/typeTabs/typeTab9"));
     EXPECT_FALSE(room->decoCategoryOpen);
+    EXPECT_FALSE(room->decoCategoryRow->ActiveSelf());
+}
+
+// Holding a wear cell or the worn-wear slot for half a second opens the wear's detail, and the
+// finger's lift is then no tap; a shorter hold is a tap that puts the wear on.
+TEST_F(DressRoomTest, AHalfSecondHoldOfACellOrTheWornSlotOpensTheDetailWithoutATap) {
+    Own({kHairId});
+    UIDressRoom* room = Open(Utils::ToParameter(eUIPage::UIMainLobby));
+    ASSERT_NE(room, nullptr);
+    ASSERT_THAT(Listed(), ElementsAre(kHairId));
+    const auto hold = [this](const engine::GameObject* cell, double seconds) {
+        const engine::Vec2 at = engine::Input::ScreenPointOf(*cell);
+        engine::Input::Press(at);
+        engine.RunFrames(1);
+        for (double held = 0.0; held < seconds; held += 0.1) {
+            engine.AdvanceSeconds(0.1);
+            engine.RunFrames(1);
+        }
+        engine::Input::Release(at);
+        engine.RunFrames(2);
+    };
+    const auto detail = [] {
+        return UIManager::Instance().GetCurrentPopupInstance<UIPopupCommonItemDetail>();
+    };
+    const auto* cell = CellAt(0);
+    ASSERT_NE(cell, nullptr);
+    hold(cell->FindChild("btnSlot"), 0.2);
+    EXPECT_EQ(detail(), nullptr);
+    EXPECT_EQ(Worn(eWearType::hair), kHairId) << "a short hold is a tap";
+
+    hold(CellAt(0)->FindChild("btnSlot"), 0.8);
+    ASSERT_NE(detail(), nullptr);
+    EXPECT_EQ(Worn(eWearType::hair), kHairId) << "the lift after the detail is no tap";
+    UIManager::Instance().RemovePopup();
+    engine.RunFrames(2);
+
+    ASSERT_TRUE(room->objEquipedWear->ActiveSelf());
+    hold(room->objEquipedWear->FindChild("btnSlot"), 0.8);
+    EXPECT_NE(detail(), nullptr);
+    EXPECT_EQ(Worn(eWearType::hair), kHairId);
+}
+
+// A stage's tag row in the hint popup over the dress room lists the owned wears that carry the
+// tag as the room's search result and closes the popup; with none, a toast and nothing else.
+TEST_F(DressRoomTest, ATappedTagRowListsTheOwnedWearsThatFitItOrToasts) {
+    TableManager& tables = TableManager::Instance();
+    tables.tagDataDic[1][kHairId] = {TableManager::TagData{1, 1, kHairId, 1, 77, 0}};
+    tables.tagDataDic[3][9001] = {TableManager::TagData{2, 3, 9001, 1, 77, 1}};
+    tables.tagDataDic[3][9002] = {TableManager::TagData{3, 3, 9002, 1, 88, 1}};
+    for (const int tag : {77, 88}) {
+        TableManager::TagTypeData type;
+        type.id = tag;
+        type.language_id = "tag_" + std::to_string(tag);
+        tables.tagTypeDataDic[tag] = type;
+    }
+    for (const int stage : {9001, 9002}) {
+        TableManager::StageHintData hint;
+        hint.id = stage;
+        hint.stage_id = stage;
+        hint.hair = kHairId;
+        TableManager::StageHintData::FillHintWearIds(hint);
+        tables.stageHintDataDic[stage] = hint;
+    }
+    SetTexts({{"txt_cloth_error", "No wear fits."}});
+    Own({kHairId, kShoesId});
+    UIDressRoom* room = Open(Utils::ToParameter(eUIPage::UIMainLobby));
+    ASSERT_NE(room, nullptr);
+    const auto hint = [] { return UIManager::Instance().GetCurrentPopupInstance<UIPopupHint>(); };
+    const auto tapRow = [&] {
+        UIPopupHint* popup = hint();
+        return popup != nullptr && !popup->tagSlotArr.empty() &&
+               TapOn(popup->tagSlotArr[0]->Owner()->FindChild("btnSlot"));
+    };
+
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupHint, Utils::ToParameter(UIPopupHint::eType::normal, 1, nullptr, 9002));
+    engine.RunFrames(2);
+    ASSERT_TRUE(tapRow());
+    EXPECT_NE(hint(), nullptr) << "nothing fits: the popup stays";
+    const engine::GameObject* toast = engine::GameObject::Find("UI Root/TOAST/UIPopupToastMsg/sprBG/lbMsg");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->GetComponent<engine::Label>()->Text(), "No wear fits.");
+    UIManager::Instance().RemovePopup();
+    engine.RunFrames(2);
+
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupHint, Utils::ToParameter(UIPopupHint::eType::normal, 1, nullptr, 9001));
+    engine.RunFrames(2);
+    ASSERT_TRUE(tapRow());
+    Slide();
+    EXPECT_EQ(hint(), nullptr) << "the popup that holds the row closes";
+    EXPECT_TRUE(room->isSearch);
+    EXPECT_THAT(Listed(), ElementsAre(kHairId)) << "the owned wear with the tag, not the shoes";
 }
 
 }  // namespace

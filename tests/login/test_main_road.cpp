@@ -145,10 +145,11 @@ TEST(ReturningPlayer, SignsInAgainAfterTheClientAndTheStandInRestart) {
     ASSERT_TRUE(run.player.PlayToLobby());
 
     // The stored account, its transfer agreement and a new session; no new account. The
-    // player's starter wardrobe is cached from the first run, so its checksum goes first; the
-    // other inventories are empty, and an empty cache counts as none: they are fetched.
+    // player's starter wardrobe and starter items are cached from the first run, so their
+    // checksums go first; the skill cards are empty, and an empty cache counts as none.
     std::vector<std::string> load = kLoadWithoutCaches;
     load.insert(load.end() - 1, "POST /v1/checksum/wear");
+    load.insert(load.end() - 1, "POST /v1/checksum/item");
     EXPECT_EQ(LoginRequests(standIn),
               Joined({"GET /v1/status", "GET /v1/trans", "POST /v1/session"}, load));
     const auto session = standIn.Received("/v1/session");

@@ -101,5 +101,59 @@ TEST_F(MissionAnalytics, WelcomeStepsAreNamedByTheirRowAndAPassLevelByItsNumber)
     EXPECT_EQ(AnalyticsNames(), (Names{"GetBonus"}));
 }
 
+// A club donation logs what it took by the material's kind, from the balance before it was taken,
+// and the design gained when it completed the development.
+TEST_F(MissionAnalytics, AClubDonationLogsWhatItTookByKindAndTheDesignItCompleted) {
+    Log().korStringDic.insert({{"common_inapp_sapphire", "Paid sapphire"},
+                               {"wear_name_501", "Rose blouse"},
+                               {"item_name_4200", "Silk"},
+                               {"item_name_77", "Club design"}});
+    TableManager::ItemData silk;
+    silk.id = 4200;
+    silk.type = 4;
+    TableManager::Instance().itemDataDic[4200] = silk;
+    PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    me.coin = 500;
+    me.free_sapphire = 5;
+    me.inapp_sapphire = 100;
+    const std::string slug = "\xEC\x97\xB0\xEA\xB5\xACid:77";  // 연구id:77
+    struct Case {
+        int materialType;
+        int materialValue;
+        int taken;
+        bool completed;
+        Names events;
+        const char* slugOfFirst;
+    };
+    const Case cases[] = {
+        {5, 0, 20, false, {"UseCurrency"}, "Coin"},
+        {1, 0, 3, false, {"UseCurrency"}, "Free sapphire"},
+        {1, 0, 30, false, {"UseCurrency"}, "Paid sapphire"},  // the free pool does not cover it
+        {6, 501, 2, true, {"DismissEquipment", "GetMaterial"}, "Rose blouse"},
+        {9, 0, 1, false, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.materialType);
+        Clear();
+        ClubTables::ClubCraftDevMatData material;
+        material.dev_id = 77;
+        material.material_type = c.materialType;
+        material.material_value = c.materialValue;
+        Log().OnClubWorkshop_Development(c.taken + 5, c.taken, 77, c.completed, material);
+        ASSERT_EQ(AnalyticsNames(), c.events);
+        if (c.events.empty()) {
+            continue;
+        }
+        if (c.events[0] == "UseCurrency") {
+            EXPECT_EQ(AnalyticsText(0, "currency_slug"), c.slugOfFirst);
+            EXPECT_EQ(AnalyticsNumber(0, "currency_quantity"), c.taken) << "the answer's count, not the asked";
+            EXPECT_EQ(AnalyticsText(0, "where_to_slug"), slug);
+        } else {
+            EXPECT_EQ(AnalyticsText(0, "item_slug"), c.slugOfFirst);
+            EXPECT_EQ(AnalyticsText(1, "item_slug"), "Club design");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace missiontest

@@ -23,6 +23,9 @@
 #include "missions/UIPopupDailyMission.h"
 #include "missions/UIPopupSequentialAttendance.h"
 #include "missions/UIPopupWelcomeMission.h"
+#include "lobby/UIHUDSideMenu.h"
+#include "ui/ITopBar.h"
+#include "dressroom/UIDressRoom.h"
 #include "missions_fixture.h"
 #include "shop/inapp/InAppProductSlots.h"
 #include "support/analytics_events.h"
@@ -427,6 +430,156 @@ TEST_F(WelcomeMissionPopup, AClaimStoresTheWearItGives) {
     ASSERT_TRUE(TapOn(popup->missionGrid->CellListData()[0]->Owner()->FindChild("body/rewardBtn")));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(DataManager::Instance().GetHaveWearCount(kWear), 1);
+}
+
+// Every shortcut type from the cell's button as drawn: what the move asks the stand-in for,
+// the page it ends on and its toast.
+TEST_F(WelcomeMissionPopup, EachShortcutTypeMovesWhereItsRowSays) {
+    ASSERT_TRUE(EnterLobby());
+    SetTexts({{"welcome_mission_no_shortcut", "No shortcut."},
+              {"route_type_msg_type2", "Not yet."},
+              {"labyrinthgarden_stage_open_desc", "Clear {0} {1}-{2} first."}});
+    UserTable("user_welcome_mission", R"([{"mission_id": 1, "cur_cnt": 0, "rewarded_yn": "N"}])");
+    ASSERT_TRUE(game.SetUserValue(kMina, "welcome_mission_info",
+                                  json::object{{"point", 0}, {"start_date", "2026-05-10 09:00:00"}}));
+    struct Case {
+        int type;
+        int compValue = 0;
+        const char* hardOpen = "Y";
+    };
+    std::vector<Case> cases;
+    for (int type = 1; type <= 27; ++type) {
+        cases.push_back({type});
+    }
+    cases.push_back({6, 99999});       // a stage the table lacks
+    cases.push_back({16, 0, "N"});     // the hard journey still closed
+    cases.push_back({18, 0, "N"});
+    const auto toast = [] {
+        engine::GameObject* label = engine::GameObject::Find("UI Root/TOAST/UIPopupToastMsg/sprBG/lbMsg");
+        auto* text = label != nullptr ? label->GetComponent<engine::Label>() : nullptr;
+        return text != nullptr ? text->Text() : std::string();
+    };
+    // Stage 21101 is reached: its chapter's record is on its first stage; clearing it opens the
+    // hard journey.
+    TableManager& tables = TableManager::Instance();
+    StoryTables::ChapterData chapterRow;
+    chapterRow.id = 21100;
+    chapterRow.chapter_num = 1;
+    chapterRow.chapter_type = 1;
+    chapterRow.difficulty = 1;
+    tables.chapterDataDic[21100] = chapterRow;
+    StoryTables::StageData stageRow;
+    stageRow.id = 21101;
+    stageRow.chapter_id = 21100;
+    stageRow.stage_num = 1;
+    stageRow.stage_type = 1;
+    tables.stageDataDic[21101] = stageRow;
+    tables.journeyOpenDataDic[1].stage_id = 21101;
+    SetTexts({{"common_girl", "the journey"}});
+    ServerUserChapterData& chapter = DataManager::Instance().serverJourneyData.userChapterDataDic[21100];
+    chapter.chapter_id = 21100;
+    chapter.current_stage_num = 1;
+    chapter.is_open = "Y";
+    std::string seen;
+    for (const Case& c : cases) {
+        if (engine::GameObject::Find("UI Root/Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm") != nullptr) {
+            ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+        }
+        TableManager::Instance().welcomeMissionMissionDataDic[1].mission_type = c.type;
+        TableManager::Instance().welcomeMissionMissionDataDic[1].comp_value = c.compValue != 0 ? c.compValue : 21101;
+        DataManager::Instance().m_cMyInfo->journey_difficulty_open_yn = c.hardOpen;
+        UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
+        ContentsMoveManager::Instance().EnterContents(eContentsType::WelcomeMission);
+        ASSERT_TRUE(Settle());
+        engine.RunFrames(2);
+        UIPopupWelcomeMission* popup = Popup<UIPopupWelcomeMission>();
+        ASSERT_NE(popup, nullptr) << c.type;
+        UIManager::Instance().SetToastPopup("");
+        const size_t from = server.Received().size();
+        ASSERT_TRUE(TapOn(popup->missionGrid->CellListData()[0]->Owner()->FindChild("body/rewardBtn"))) << c.type;
+        ASSERT_TRUE(Settle());
+        engine.RunFrames(3);
+        std::string requests;
+        for (const std::string& sent : Sent(from)) {
+            requests += sent + ";";
+        }
+        const auto& stack = UIManager::Instance().uiBaseInfoList;
+        const UIPopup* live = LivePopup();
+        seen += std::to_string(c.type) + "/" + c.hardOpen + "/" + std::to_string(c.compValue) + ": [" + requests + "] page " +
+                std::to_string(static_cast<int>(stack.back()->pageEnum)) + " popup " +
+                (live != nullptr ? live->Owner()->Name() : std::string("-")) + " toast '" + toast() + "'" +
+                (stack.back()->pageEnum == eUIPage::UIDressRoom && UIManager::Instance().GetCurrentPageInstance<UIDressRoom>() != nullptr &&
+                         UIManager::Instance().GetCurrentPageInstance<UIDressRoom>()->IsShareOpen()
+                     ? " sharing"
+                     : "") +
+                "\n";
+    }
+    // Type / hard journey open / stage: requests, page, popup, toast. 6 goes to the stage's
+    // chapter (or a toast for a stage not reached); 12 presses the batch disassembly and 17 the
+    // dress room's share; 15, 16 and 18 fetch the last chapter played, the last two only once the
+    // hard journey is open.
+    EXPECT_EQ(seen,
+        "1/Y/0: [] page 0 popup UIPopupWelcomeMission toast 'No shortcut.'\n"
+        "2/Y/0: [GET /v1/friend;] page 33 popup - toast ''\n"
+        "3/Y/0: [GET /v1/diary;] page 27 popup - toast ''\n"
+        "4/Y/0: [GET /v1/diary;] page 27 popup - toast ''\n"
+        "5/Y/0: [GET /v1/lucky_shop;] page 15 popup - toast ''\n"
+        "6/Y/0: [GET /v1/chapter;] page 0 popup UIPopupWelcomeMission toast ''\n"
+        "7/Y/0: [] page 14 popup - toast ''\n"
+        "8/Y/0: [] page 14 popup - toast ''\n"
+        "9/Y/0: [] page 14 popup - toast ''\n"
+        "10/Y/0: [] page 14 popup - toast ''\n"
+        "11/Y/0: [] page 0 popup UIPopupShop toast ''\n"
+        "12/Y/0: [] page 2 popup UIPopupBatchDisassemble toast ''\n"
+        "13/Y/0: [GET /v1/fashion_week;] page 5 popup - toast ''\n"
+        "14/Y/0: [GET /v1/fashion_academy;] page 8 popup - toast ''\n"
+        "15/Y/0: [GET /v1/chapter/last;] page 26 popup - toast ''\n"
+        "16/Y/0: [GET /v1/chapter/last;] page 0 popup UIPopupWelcomeMission toast ''\n"
+        "17/Y/0: [] page 1 popup - toast '' sharing\n"
+        "18/Y/0: [GET /v1/chapter/last;] page 0 popup UIPopupWelcomeMission toast ''\n"
+        "19/Y/0: [] page 0 popup UIPopupWelcomeMission toast ''\n"
+        "20/Y/0: [] page 54 popup - toast ''\n"
+        "21/Y/0: [] page 32 popup - toast ''\n"
+        "22/Y/0: [GET /v1/event/spinner;] page 0 popup - toast ''\n"
+        "23/Y/0: [] page 4 popup - toast ''\n"
+        "24/Y/0: [] page 4 popup - toast ''\n"
+        "25/Y/0: [] page 4 popup - toast ''\n"
+        "26/Y/0: [] page 14 popup - toast ''\n"
+        "27/Y/0: [] page 0 popup UIPopupWelcomeMission toast ''\n"
+        "6/Y/99999: [] page 0 popup UIPopupWelcomeMission toast 'Not yet.'\n"
+        "16/N/0: [] page 0 popup UIPopupWelcomeMission toast 'Clear the journey 1-1 first.'\n"
+        "18/N/0: [] page 0 popup UIPopupWelcomeMission toast 'Clear the journey 1-1 first.'\n");
+}
+
+// A reported share that finishes a daily mission lights the side menu's daily-mission dot once
+// the refetched list is in.
+TEST_F(WelcomeMissionPopup, AReportedMissionLightsTheSideMenusDotAfterTheRefetch) {
+    TableManager::HUDSideButtonData side;
+    side.id = 1;
+    side.menutype = static_cast<int>(eSideMenuType::dailymission);
+    side.icon_image = "icon_daily";
+    side.menu_language_id = "content_name_daymission";
+    TableManager::Instance().hudSideButtonDataDic = {{1, side}};
+    DailyRow(7, TableManager::DailyMissionData::ID_SHARE_CONTENT, 1, 1, 1, 10);
+    UserTable("user_daily_mission", R"([{"mission_id": 7, "current_cnt": 0, "cleared_yn": "N",
+                                         "reward_yn": "N", "type": 13, "clear_cnt": 1}])");
+    ASSERT_TRUE(EnterLobby());
+    DataManager::Instance().serverDailyMissionData.missionDic[7] = ServerDailyMissionData{0, 7, "N", "N"};
+    ITopBar* hud = UIManager::Instance().PeekTopBar();
+    ASSERT_NE(hud, nullptr);
+    hud->UpdateSideMenuNewMarkAll();
+    engine::GameObject* slot = hud->SideMenuSlot(static_cast<int>(eSideMenuType::dailymission));
+    ASSERT_NE(slot, nullptr);
+    const auto dot = [slot] {
+        const auto* cell = slot->GetComponent<UIHUDSidemenuSlot>();
+        return cell->newmarkRoot && cell->newmarkRoot->ActiveSelf();
+    };
+    EXPECT_FALSE(dot());
+    bool done = false;
+    UIManager::Instance().SendPostDailyMissionProcess(TableManager::DailyMissionData::ID_SHARE_CONTENT,
+                                                      [&done] { done = true; });
+    ASSERT_TRUE(RunUntil([&done] { return done; }));
+    EXPECT_TRUE(dot()) << "the refetch finished the mission and the dots were recomputed";
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(AcademyRequests, ABattleStartAndItsResultStoreTheContestOpponentsAndExam)
     EXPECT_EQ(academy.opponents[0].diff, 1);
     EXPECT_EQ(academy.opponents[2].opp_user_id, "bot-3");
     EXPECT_EQ(academy.opponents[0].opponent_collect_percent, 10);  // 10.5, half to even
-    EXPECT_EQ(academy.opponents[0].opponentWearDic.at(eWearType::hair), 10101);
+    EXPECT_EQ(academy.opponents[0].opponentWearDic.at(eWearType::hair), 503);
     EXPECT_EQ(academy.tag_set_id, 101);
     EXPECT_EQ(academy.max_play_cnt, 5);
     EXPECT_EQ(academy.myWearDic.size(), 29u);  // no battle in progress: all empty
@@ -49,11 +49,11 @@ TEST_F(AcademyRequests, ABattleStartAndItsResultStoreTheContestOpponentsAndExam)
     EXPECT_EQ(sent.at("bottom").as_int64(), 0);
     const RecvContestData& contest = Data().serverAcademyContestData;
     ASSERT_EQ(contest.user_total.size(), 2u);
-    EXPECT_EQ(contest.user_total[0].user_final_total_score, 301);  // two wears and the tag set
+    EXPECT_EQ(contest.user_total[0].user_final_total_score, 250);  // two wears and the theme
     EXPECT_EQ(contest.user_total[0]._tag_add_score.at(101), 5);
     EXPECT_EQ(contest.user_total[1].user_final_total_score, 500);
     EXPECT_EQ(academy.playTagSetRecentWearDataDic.at(101).at(eWearType::top), 20102);
-    EXPECT_EQ(academy.playTagSetHighScoreDic.at(101), 301);
+    EXPECT_EQ(academy.playTagSetHighScoreDic.at(101), 250);
 
     Results result;
     network().RequestFashionAcademyResult(2, 2, result.Catch());  // a draw
@@ -67,7 +67,7 @@ TEST_F(AcademyRequests, ABattleStartAndItsResultStoreTheContestOpponentsAndExam)
     EXPECT_EQ(contest.result_point, 20);
     EXPECT_EQ(academy.opponents.size(), 3u);
     ASSERT_EQ(academy.exam_result.size(), 1u);
-    EXPECT_EQ(academy.exam_result[0].r_value, 3);
+    EXPECT_EQ(academy.exam_result[0].r_value, 0);  // not won
     EXPECT_EQ(academy.exam_fin_yn, "N");
 }
 
@@ -215,7 +215,7 @@ TEST_F(FashionWeekGuard, DuringTheSeasonTheWeeksFriendRankingGoesWithTheFriendLi
     ASSERT_TRUE(RunUntil([&results] { return results.called; }));
     const auto sent = Only("/v1/friend/ranking");
     EXPECT_EQ(sent.query.at("facebook_friend_list"), "fb1,fb2");
-    EXPECT_NE(results.TextAt(0).find("\"ranking_list\""), std::string::npos);
+    EXPECT_NE(results.TextAt(0).find("\"friend_ranking_data\""), std::string::npos);
 }
 
 TEST_F(FashionWeekGuard, JoinAndStyleChangeSendTheOutfitWithSkinAndTheMode) {

@@ -443,8 +443,15 @@ TEST_F(Clubs, RankingsStampTourAndClubCraft) {
     EXPECT_EQ(likes[0].method, "POST");
     EXPECT_EQ(likes[1].method, "DELETE");
     EXPECT_EQ(likes[0].body, likes[1].body);
-    Results made = Call([&](auto cb) { network().RequestPostClubCraft(20102, 1, cb); });
-    EXPECT_EQ(made.At<RecvClubCraftPost>(0)->wear_result.cnt, 2);
+    // The sample's club jacket: 100 coins and a silk cloth.
+    ASSERT_TRUE(game.SetUserTable(
+        kMina, "user_item",
+        boost::json::array{boost::json::object{{"item_id", 1}, {"cnt", 1}, {"user_id", kMina}}}));
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "coin", 100));
+    Results made = Call([&](auto cb) { network().RequestPostClubCraft(41, 1, cb); });
+    ASSERT_NE(made.At<RecvClubCraftPost>(0), nullptr);
+    EXPECT_EQ(made.At<RecvClubCraftPost>(0)->wear_result.wear_id, 641);
+    EXPECT_EQ(made.At<RecvClubCraftPost>(0)->wear_result.cnt, 1);
 }
 
 TEST_F(Clubs, TheClubChatOpensOnTheClubsChannel) {

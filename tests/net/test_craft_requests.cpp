@@ -104,21 +104,36 @@ TEST_F(CraftRequests, AnInstantFinishWhoseBothPoolsFellLogsTheStaleRecordAndStil
 
 TEST_F(CraftRequests, TheCraftCountsAreTextButTheSoulsIsANumber) {
     SignIn(kMina);
+    // The coat design twice and the upcycle once, from the sample's recipes; the reform and the
+    // soul name no recipe and are refused, which their callers hear as an empty result.
+    ASSERT_TRUE(game.SetUserTable(
+        kMina, "user_wear",
+        boost::json::array{boost::json::object{{"wear_id", 501}, {"cnt", 3}, {"user_id", kMina},
+                                                {"id", 1}, {"favorite_yn", "N"}},
+                           boost::json::object{{"wear_id", 502}, {"cnt", 3}, {"user_id", kMina},
+                                                {"id", 2}, {"favorite_yn", "N"}}}));
+    ASSERT_TRUE(game.SetUserTable(
+        kMina, "user_item",
+        boost::json::array{boost::json::object{{"item_id", 9001}, {"cnt", 1}, {"user_id", kMina}},
+                           boost::json::object{{"item_id", 1}, {"cnt", 7}, {"user_id", kMina}}}));
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "coin", 5000));
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "upcycle_coin", 10));
     Results craft, upcycle, reform, soul;
-    network().RequestMakeWearFromDesignPopup(40404, 2, 9, 9, 9, craft.Catch());
-    network().RequestUpcycle(40405, 1, upcycle.Catch());
+    network().RequestMakeWearFromDesignPopup(9001, 2, 9, 9, 9, craft.Catch());
+    network().RequestUpcycle(1, 1, upcycle.Catch());
     network().RequestClothReform(40406, 1, reform.Catch());
     network().RequestMakeWearFromSoulPopup(40407, 3, soul.Catch());
     ASSERT_TRUE(RunUntil([&soul] { return soul.called; }));
     EXPECT_EQ(BodyOf(Only("/v1/craft")).at("cnt").as_string(), "2");
     EXPECT_EQ(KeysOf(BodyOf(Only("/v1/craft"))),
               (std::vector<std::string>{"session", "design_id", "cnt"}));
-    EXPECT_EQ(BodyOf(Only("/v1/process_design")).at("process_id").as_string(), "40405");
+    EXPECT_EQ(BodyOf(Only("/v1/process_design")).at("process_id").as_string(), "1");
     EXPECT_EQ(BodyOf(Only("/v1/reform")).at("cnt").as_string(), "1");
     EXPECT_EQ(BodyOf(Only("/v1/craft_soul")).at("cnt").as_int64(), 3);
     ASSERT_EQ(craft.items.size(), 2u);
     EXPECT_FALSE(craft.items[1].has_value());
-    EXPECT_EQ(Item<RecvProcessDesign>(upcycle, 0).wear_id, 40405);
+    EXPECT_EQ(Item<RecvProcessDesign>(upcycle, 0).wear_id, 621);
+    EXPECT_TRUE(reform.items.empty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -304,11 +319,17 @@ TEST_F(CraftRequests, AGardenResetSpendsWhatThePoolLostAndEmptiesTheDigHistory) 
 
 TEST_F(CraftRequests, ExchangesAndTheLabSendTheirKeys) {
     SignIn(kMina);
+    // The sample's study twice: four potions, ten honour coins and 200 coins.
+    ASSERT_TRUE(game.SetUserTable(
+        kMina, "user_item",
+        boost::json::array{boost::json::object{{"item_id", 33001}, {"cnt", 4}, {"user_id", kMina}}}));
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "honor_coin", 10));
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "coin", 200));
     Results soul, desire, potion, material;
     network().RequestPostSoulExchange(soul.Catch(), 7, 2);
     network().RequestPostDesireExchange(desire.Catch(), 8, 1);
     network().RequestPostSecretLabPotion({}, potion.Catch());
-    network().RequestPostSecretLabMaterial(5, 2, material.Catch());
+    network().RequestPostSecretLabMaterial(1, 2, material.Catch());
     ASSERT_TRUE(RunUntil([&material] { return material.called; }));
     EXPECT_EQ(KeysOf(BodyOf(Only("/v1/soul_exchange"))),
               (std::vector<std::string>{"session", "exchange_id", "request_cnt"}));
@@ -316,7 +337,10 @@ TEST_F(CraftRequests, ExchangesAndTheLabSendTheirKeys) {
               (std::vector<std::string>{"session", "exchange_id", "request_cnt"}));
     EXPECT_EQ(boost::json::serialize(BodyOf(Only("/v1/secret_lab/potion")).at("goods_list")), "[]");
     EXPECT_EQ(Item<RecvSoulExchange>(soul, 0).reward_data.as_array().size(), 1u);
-    EXPECT_EQ(Item<RecvPostSecretLabMaterial>(material, 0).reward_info.at("cnt").as_int64(), 2);
+    const RecvPostSecretLabMaterial& studied = Item<RecvPostSecretLabMaterial>(material, 0);
+    EXPECT_EQ(studied.reward_info.at("item_reward").at("cnt").as_int64(), 6) << "three dyes a study";
+    EXPECT_EQ(studied.honor_coin, 0);
+    EXPECT_EQ(studied.coin, 30) << "the exchanges' 30 coins are all that is left";
 }
 
 }  // namespace

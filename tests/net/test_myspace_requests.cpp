@@ -96,8 +96,8 @@ TEST_F(Myspace, ThePageLoadAsksForBothRecordsOnceAndThenReusesThem) {
     EXPECT_EQ(Data().myspacePageDataCache, data);
     EXPECT_EQ(data->interior_data, Data().serverMyspaceInteriorData) << "the stored record itself";
     EXPECT_EQ(data->inventory_data, Data().serverMyspaceInventoryData);
-    EXPECT_EQ(data->owner_user_id, kMina);
-    EXPECT_EQ(data->nickname, "Mina");
+    EXPECT_EQ(data->owner_id, kMina);
+    EXPECT_EQ(data->nick, "Mina");
     EXPECT_FALSE(data->is_friend);
     EXPECT_EQ(data->score, -1);
 
@@ -190,7 +190,7 @@ TEST_F(Myspace, ALayoutSaveCarriesTheFlagsAndAFailedSaveIsAlwaysTold) {
     EXPECT_EQ(props[0].at("guid"), 9007199254740993);
     EXPECT_TRUE(props[0].at("wearSetDic").is_null());
     EXPECT_EQ(props[0].at("IsLayable"), true);
-    EXPECT_EQ(props[0].at("NeedCollider"), true);
+    EXPECT_EQ(props[0].at("NeedCollider"), false) << "furniture answers no touch in play mode";
     EXPECT_EQ(props[1].at("IsLayable"), false);
     EXPECT_EQ(props[1].at("NeedCollider"), false);
     EXPECT_EQ(json::serialize(props[1].at("wearSetDic")), R"({"hair":10101})");

@@ -254,11 +254,13 @@ TEST_F(Session, AReturningPlayerLogsInAndReadsItsTablesAfterTheStandInRestarts) 
     const boost::json::value* answer = tables.At<boost::json::value>(0);
     ASSERT_NE(answer, nullptr) << "the user tables were refused";
     EXPECT_EQ(answer->at("code").as_int64(), 0);
-    // The new player's own wears: the seed's starter wardrobe, one of each.
+    // The new player's own wears: the seed's starter wardrobe, two of the first two (the coat
+    // design's materials, one copy of each always kept) and one of the rest.
     const boost::json::array& wears = answer->at("msg").at("user_wear").as_array();
     ASSERT_EQ(wears.size(), 5u);
     EXPECT_EQ(wears[0].at("wear_id").as_int64(), 501);
-    EXPECT_EQ(wears[0].at("cnt").as_int64(), 1);
+    EXPECT_EQ(wears[0].at("cnt").as_int64(), 2);
+    EXPECT_EQ(wears[2].at("cnt").as_int64(), 1);
     second.server.Stop();
 }
 

@@ -87,24 +87,39 @@ TEST_F(Events, TheBingoBoardFillsAndItsAllLinesRewardIsCountedOnEveryAnswer) {
     SignIn(kMina);
     PlatformManager::Instance().firebaseApp = "default";
     const engine::LocalAnalyticsClient& analytics = engine::Platform::Locals().analytics;
+    // Mina's bingo tickets: a pick costs one.
+    ASSERT_TRUE(game.SetUserTable(
+        kMina, "user_item",
+        json::array{json::object{{"item_id", 29101}, {"cnt", 2}, {"user_id", kMina}}}));
+    std::vector<int> drawn;
     for (int cell = 0; cell < 2; ++cell) {
         Results reward;
         network().RequestBingoGetReward(4, reward.Catch());
         ASSERT_TRUE(RunUntil([&reward] { return reward.called; }));
-        Data().InitBingoData(reward.At<json::value>(0)->at("msg").at("user_bingo_data"));
+        const json::value& msg = reward.At<json::value>(0)->at("msg");
+        Data().InitBingoData(msg.at("user_bingo_data"));
+        drawn.push_back(static_cast<int>(msg.at("bingo_result").at(0).at("collected_bingo_id").as_int64()));
+        EXPECT_EQ(Data().serverBingoData.rewardDic.at(drawn.back()), msg.at("reward").at(0).as_int64());
     }
-    EXPECT_EQ(Data().serverBingoData.collectBingoNumList, (std::vector<int>{1, 2}));
-    EXPECT_EQ(Data().serverBingoData.rewardDic.at(2), 402);
+    // The server chooses the cells: two different ones.
+    EXPECT_EQ(Data().serverBingoData.collectBingoNumList, drawn);
+    EXPECT_NE(drawn[0], drawn[1]);
 
+    // The all-lines reward once every cell is open: the sample's first all-lines row.
+    json::array full;
+    for (int number = 1; number <= 25; ++number) {
+        full.push_back(json::object{{"bingo_type", 0}, {"collected_bingo_id", number}, {"collect_reward_id", 6101}});
+    }
+    ASSERT_TRUE(game.SetUserValue(kMina, "bingo", full));
     bool completed = false;
-    network().RequestAllBingoReward(3, [&completed] { completed = true; });
+    network().RequestAllBingoReward(21, [&completed] { completed = true; });
     ASSERT_TRUE(RunUntil([&completed] { return completed; }));
-    EXPECT_EQ(BodyOf(Received("/v1/event/bingo/complete")[0]).at("target_reward_id").as_int64(), 3);
+    EXPECT_EQ(BodyOf(Received("/v1/event/bingo/complete")[0]).at("target_reward_id").as_int64(), 21);
     EXPECT_EQ(analytics.EventsNamed("bingo_all").size(), 1u);
 
     game.FailNext("POST", "/v1/event/bingo/complete", 500);
     bool failed = false;
-    network().RequestAllBingoReward(3, [&failed] { failed = true; });
+    network().RequestAllBingoReward(21, [&failed] { failed = true; });
     ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
     EXPECT_FALSE(failed);
     EXPECT_EQ(analytics.EventsNamed("bingo_all").size(), 2u) << "an error answer counts too";
@@ -242,6 +257,29 @@ TEST_F(Events, WatchCountsAndCraftSeasonsAreReplaced) {
     EXPECT_EQ(Data().serverEventCraftHistorySet, (std::set<int>{1, 2}));
     Data().InitUserEventCraftRewardHistory(nullptr);
     EXPECT_TRUE(Data().serverEventCraftHistorySet.empty());
+}
+
+// The event chapter's answer names the chapter and the player's event-journey records: every key
+// an element holds overwrites the record, so the last element wins key by key.
+TEST_F(Events, TheEventJourneyRecordTakesEachKeyFromTheLastElementThatHoldsIt) {
+    SignIn(kMina);
+    ASSERT_TRUE(game.SetUserValue(kMina, "event_chapter", json::parse(R"({"chapter_id": 30100})")));
+    ASSERT_TRUE(game.SetUserValue(kMina, "event_journey", json::parse(R"([
+        {"id": 4, "event_journey_id": 7, "new_mark": "Y"},
+        {"event_journey_id": 8},
+        {"new_mark": "N"}])")));
+    Data().serverEventJourneyData.id = 99;
+    Results chapter;
+    network().RequestGetEventJourneyChapter(chapter.Catch());
+    ASSERT_TRUE(RunUntil([&chapter] { return chapter.called; }));
+    const json::value& answer = *chapter.At<json::value>(0);
+    EXPECT_EQ(answer.at("msg").at("user_chapter").at("chapter_id").as_int64(), 30100);
+    Data().InitServerEventJourney(answer);
+    EXPECT_EQ(Data().serverEventJourneyData, (ServerEventJourneyData{4, 8, "N"}));
+
+    // An answer without records leaves a fresh record.
+    Data().InitServerEventJourney(json::parse(R"({"code": 0, "msg": {"user_event_journey": []}})"));
+    EXPECT_EQ(Data().serverEventJourneyData, ServerEventJourneyData{});
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(Friends, AFriendIsAddedAcceptedAndRemoved) {
     SignIn(kTester);
     ASSERT_NO_FATAL_FAILURE(LoadFriendList());
     ASSERT_TRUE(Data().serverFriendData.contains(kMinaId));
-    EXPECT_EQ(Data().serverFriendData.at(kMinaId).nickname, "Mina");
+    EXPECT_EQ(Data().serverFriendData.at(kMinaId).nickName, "Mina");
     EXPECT_TRUE(Data().CheckHasRequest());
     EXPECT_EQ(Data().GetFriendCount(), 0);
     Results accepted;

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
+#include "academy/UIRank.h"
 #include "app/GameStartup.h"
+#include "brandzone/mall/UIBrandZoneHome.h"
 #include "app/runner.h"
 #include "app/screen_printer.h"
+#include "craft/UIDesign.h"
+#include "dressroom/CommonWearSlot.h"
 #include "closet/UIClosetItemDetail.h"
 #include "closet/UICollectionSetDetail.h"
 #include "closet/UIPopupWearSearch.h"
@@ -668,6 +673,172 @@ bool PlayCurrencyShop(RoadPlayer& player) {
     return player.Tap(reward) && RoadPlayer::ShopBought();
 }
 
+// The side menu's bingo: the board loaded and opened, one pick paid with a ticket a new account
+// starts with, its rewards confirmed one by one. A board the server already holds a cell of (a
+// leg walked again after a reset) is not picked again.
+bool PlayBingo(RoadPlayer& player) {
+    const std::string page = "UI Root/Page/UIEventBingo/";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!player.Tap("UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview/"
+                    "sidemenuGrid/icon_bingo") ||
+        !player.RunUntil([&page] { return Shown(page + "bingoPickBtnObj/btnPick") || NoticeShown(); },
+                         15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (RoadPlayer::BingoPicked()) {
+        return true;
+    }
+    if (!player.Tap(page + "bingoPickBtnObj/btnPick") ||
+        !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    for (int shown = 0; shown < 8 && Shown(reward); ++shown) {
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        player.Tap(reward);
+        player.Wait(0.5);
+    }
+    return RoadPlayer::BingoPicked();
+}
+
+// The brand zone: from the bottom menu's dial, Maison Rose's home and its collection, where the
+// reward of the set the collection leg completed is taken (its material shown second).
+bool PlayBrandZone(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string home = "UI Root/Page/UIBrandZoneHome/trMenu/btnCollection";
+    const std::string set =
+        "UI Root/Page/UIBrandZoneCollection/objCollectionView/collection/ScrollView/grid/"
+        "UIBrandZoneCollectionSetItemSlot/objReward";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!player.Tap(menu + "bottomMenu5")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel5/dial/submenu_5") ||
+        !player.Tap("UI Root/Page/UIBrandZoneMain/allBrand/ScrollView/grid/brand_17/btnLogo", 15000ms)) {
+        return false;
+    }
+    player.Wait(UIBrandZoneHome::kEnterSeconds + 0.5);
+    if (!player.Tap(home, 15000ms) || !player.Tap(set, 15000ms) ||
+        !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    while (Shown(reward)) {
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        if (!player.Tap(reward)) {
+            return false;
+        }
+        player.Wait(0.5);
+    }
+    return RoadPlayer::BrandRewardTaken();
+}
+
+// The accounts whose style-arena ranking the leg opened in this play: the ranking leaves no mark
+// the server keeps.
+std::set<std::string>& ArenaRankedBy() {
+    static std::set<std::string> accounts;
+    return accounts;
+}
+
+// The "more" dial's entry `sub`, from the lobby, until `page` is shown with nothing in flight.
+bool EnterFromDial(RoadPlayer& player, const std::string& sub, const std::string& page) {
+    const std::string menu = road::kLobbyMenu;
+    if (!player.Tap(menu + "bottomMenu5")) {
+        return false;
+    }
+    player.Wait(0.5);
+    return player.Tap(menu + "bottomMenuPanel5/dial/" + sub) &&
+           player.RunUntil(
+               [&] { return Shown(page) && !NetworkManager::Instance().HasPendingRequest(); },
+               15000ms);
+}
+
+// The style arena from the dial: its week loaded, then its ranking opened. A refused load or
+// ranking shows its notice instead, which the road confirms before it walks the leg again.
+bool PlayStyleArena(RoadPlayer& player) {
+    const std::string page = "UI Root/Page/UIFashionAcademyReady/";
+    if (!EnterFromDial(player, "submenu_6", page + "bottomUI/btnBattle") ||
+        !player.Tap(page + "bottomUI/btnRank")) {
+        return false;
+    }
+    const auto ranked = [] { return UIManager::Instance().GetCurrentPageInstance<UIRank>() != nullptr; };
+    if (!player.RunUntil([&] { return ranked() || NoticeShown(); }, 15000ms) || !ranked()) {
+        return false;
+    }
+    ArenaRankedBy().insert(DataManager::Instance().m_cMyInfo->user_id);
+    return true;
+}
+
+// The fashion week from the dial: its season loaded, the vote page's pair, and a vote for the
+// left entry. A refused request shows its notice instead, confirmed by the road.
+bool PlayFashionWeek(RoadPlayer& player) {
+    const std::string vote = "UI Root/Page/UIFashionWeekVote/sideL/btnCharacterL";
+    if (!EnterFromDial(player, "submenu_7", "UI Root/Page/UIFashionWeekReady/bottomUI/btnVote") ||
+        !player.Tap("UI Root/Page/UIFashionWeekReady/bottomUI/btnVote") ||
+        !player.RunUntil([&] { return Shown(vote) || NoticeShown(); }, 15000ms) || !Shown(vote) ||
+        !player.Tap(vote)) {
+        return false;
+    }
+    return player.RunUntil([] { return RoadPlayer::WeekVoted() || NoticeShown(); }, 15000ms) &&
+           RoadPlayer::WeekVoted();
+}
+
+// The coat's count when the design hub leg first opened the hub, by account, as the currency
+// shop's leg keeps its wear's (the coat may come from a draw too).
+std::map<std::string, int>& DesignWearBefore() {
+    static std::map<std::string, int> before;
+    return before;
+}
+
+// The more category's design entry: the design hub on the tops, the coat's row tapped, crafted
+// from the starter materials through the craft popup, its reward confirmed. A refused or failed
+// craft shows its notice instead, which the road confirms before it walks the leg again.
+bool PlayDesign(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string page = "UI Root/Page/UIDesign/";
+    const std::string popup = "UI Root/Popup/UIPopupDesignCraft/UIPopupNormal/";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!player.Tap(menu + "bottomMenu5")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel5/dial/submenu_1") ||
+        !player.RunUntil([&] { return Shown(page + "categoryView/category2"); }, 15000ms) ||
+        !player.Tap(page + "categoryView/category2")) {
+        return false;
+    }
+    const DataManager& data = DataManager::Instance();
+    DesignWearBefore().try_emplace(data.m_cMyInfo->user_id,
+                                   data.GetHaveWearCount(road::kDesignWear));
+    player.Wait(0.5);
+    // The coat's row, wherever the sort put it (it sorts after the unowned rows once a draw gave
+    // one).
+    std::string row;
+    if (const UIDesign* hub = UIManager::Instance().GetCurrentPageInstance<UIDesign>()) {
+        for (const auto& cell : hub->reuseGrid->CellListData()) {
+            const auto* slot = dynamic_cast<const CommonWearSlot*>(cell.Get());
+            if (slot != nullptr && slot->Data() && slot->Data()->dataID == road::kDesignRecipe &&
+                slot->Owner()->ActiveInHierarchy()) {
+                row = slot->Owner()->Name();
+            }
+        }
+    }
+    if (row.empty() ||
+        !player.Tap(page + "scrollViewParent/ScrollView/reuseGrid/" + row + "/btnSlot") ||
+        !player.RunUntil([&] { return Shown(popup + "btnCraft"); }, 10000ms)) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    if (!player.Tap(popup + "btnCraft") ||
+        !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    return player.Tap(reward) && RoadPlayer::DesignCrafted();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -676,9 +847,11 @@ struct Leg {
 
 // The legs played from the idle lobby, in order; each is played until its mark is on the
 // client. A feature whose road leaves the lobby adds its leg here.
+// The design hub comes before the currency shop: its coat takes a copy of the shop's wear, which
+// would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 11> kLegs = {{
+constexpr std::array<Leg, 16> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -689,7 +862,12 @@ constexpr std::array<Leg, 11> kLegs = {{
     {"wear search", &RoadPlayer::SearchSaved, &PlayWearSearch},
     {"wish list", &RoadPlayer::WishPinned, &PlayWishList},
     {"vending", &RoadPlayer::VendingPicked, &PlayVending},
+    {"design hub", &RoadPlayer::DesignCrafted, &PlayDesign},
     {"currency shop", &RoadPlayer::ShopBought, &PlayCurrencyShop},
+    {"bingo", &RoadPlayer::BingoPicked, &PlayBingo},
+    {"brand zone", &RoadPlayer::BrandRewardTaken, &PlayBrandZone},
+    {"style arena", &RoadPlayer::ArenaRanked, &PlayStyleArena},
+    {"fashion week", &RoadPlayer::WeekVoted, &PlayFashionWeek},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -760,6 +938,15 @@ bool RoadPlayer::VendingPicked() {
            free != data.serverVendingFreePick.end() && !free->second.last_free_pick_time.empty();
 }
 
+bool RoadPlayer::ArenaRanked() {
+    return ArenaRankedBy().contains(DataManager::Instance().m_cMyInfo->user_id);
+}
+
+bool RoadPlayer::WeekVoted() {
+    const ServerFashionWeekData& week = DataManager::Instance().ServerFashionWeekData_;
+    return week.daily_vote_cnt > 0 || week.season_vote_cnt > 0;
+}
+
 bool RoadPlayer::ShopBought() {
     const DataManager& data = DataManager::Instance();
     const auto before = ShopWearBefore().find(data.m_cMyInfo->user_id);
@@ -767,8 +954,25 @@ bool RoadPlayer::ShopBought() {
            data.GetHaveWearCount(road::kShopWear) > before->second;
 }
 
+bool RoadPlayer::BingoPicked() {
+    return !DataManager::Instance().serverBingoData.collectBingoNumList.empty();
+}
+
+bool RoadPlayer::DesignCrafted() {
+    const DataManager& data = DataManager::Instance();
+    const auto before = DesignWearBefore().find(data.m_cMyInfo->user_id);
+    return before != DesignWearBefore().end() &&
+           data.GetHaveWearCount(road::kDesignWear) > before->second;
+}
+
 bool RoadPlayer::VipRaised() {
     return DataManager::Instance().serverVipData.total_exp >= road::kMonthlyVipPoints;
+}
+
+bool RoadPlayer::BrandRewardTaken() {
+    const auto& sets = DataManager::Instance().serverCollectionSetDataDic;
+    const auto set = sets.find(road::kSampleSet);
+    return set != sets.end() && set->second.isComplete && !set->second.isReward;
 }
 
 bool RoadPlayer::SetCollected() {
@@ -906,6 +1110,8 @@ std::string RoadPlayer::Report() const {
 bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
     const Patience left(*this, patience);
     legTries_.clear();
+    // A new play may sign up an account id a play before it had on an earlier stand-in.
+    ArenaRankedBy().clear();
     std::string scene;
     while (road_ == Road::Tutorials ? !AtTutorialsEnd() : !AtEnd()) {
         if (scene != engine_.ActiveSceneName()) {

@@ -4,10 +4,11 @@
 // the look saved into the first slot, the journey's first stage played through its contest, the
 // day's missions claimed, a ten-draw of the lucky shop, the closet with the collection's sample
 // set, the VIP page with a package of the in-app shop, a photo card, the closet's wear search, a
-// set pinned on the wish list, two vending picks, and the currency shop's first row bought for
-// coins. It looks at the screen before each move, as
-// a person does, so it also plays on after a failure: it confirms an error notice, starts again
-// at the title after a reset, and walks a leg again from the lobby when the leg was broken off.
+// set pinned on the wish list, two vending picks, the currency shop's first row bought for coins,
+// and the brand zone where the collection's set gives its reward. It looks at the screen before
+// each move, as a person does, so it also plays on after a failure: it confirms an error notice,
+// starts again at the title after a reset, and walks a leg again from the lobby when the leg was
+// broken off.
 //
 // The legs are rows (kLegs in road_player.cpp): a later feature's road adds its leg there.
 //
@@ -63,6 +64,9 @@ inline constexpr int kVendingPicks = 2;
 // The currency shop's first row: the starter's blouse, which a new account holds once, for coins.
 inline constexpr int kShopRow = 1;
 inline constexpr int kShopWear = 501;
+// The design the design hub leg crafts from the starter materials, and its wear.
+inline constexpr int kDesignRecipe = 9001;
+inline constexpr int kDesignWear = 601;
 inline constexpr int kFirstChapter = 21100;
 inline constexpr int kFirstStage = 21101;
 }  // namespace road
@@ -132,6 +136,7 @@ public:
     static bool LuckyDrawn();
     // The closet and collection leg's mark on the client: the sample set reported complete.
     static bool SetCollected();
+    static bool BrandRewardTaken();
     // The in-app shop leg's mark on the client: the monthly package's VIP points.
     static bool VipRaised();
     // The photo deco leg's mark on the client (the server holds nothing of it): a card in the
@@ -147,6 +152,15 @@ public:
     // The currency shop leg's mark on the client: one more of the first row's wear than the
     // account held when the leg first opened the shop in this process.
     static bool ShopBought();
+    // The bingo leg's mark on the client: a cell of the board opened.
+    static bool BingoPicked();
+    // The style arena leg's mark: the arena's ranking opened on this account in this process.
+    static bool ArenaRanked();
+    // The fashion week leg's mark on the client: a vote cast this season, as the record holds it.
+    static bool WeekVoted();
+    // The design hub leg's mark on the client: one more of the sample design's coat than the
+    // account held when the leg first opened the hub in this process.
+    static bool DesignCrafted();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

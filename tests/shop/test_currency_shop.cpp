@@ -10,6 +10,7 @@
 
 #include "currency_fixture.h"
 #include "analytics/FirebaseLogManager.h"
+#include "closet/CategoryScrollView.h"
 #include "closet/UIPopupWearSearch.h"
 #include "devserver/faults.h"
 #include "engine/input.h"
@@ -386,4 +387,29 @@ INSTANTIATE_TEST_SUITE_P(Faults, CurrencyShopUnread,
                          [](const auto& info) { return support::FaultTestName(info.param); });
 
 }  // namespace
+// A tapped category tab gets the plate behind it and full colour; the other tabs are dimmed.
+TEST_F(CurrencyShop, TheTappedCategoryTabHasThePlateBehindItAndTheOthersAreDimmed) {
+    UIShop* page = OpenShop(State::normal);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->categoryView);
+    std::vector<engine::GameObject*> shown;
+    for (const auto& tab : page->categoryView->categoryObjArr) {
+        if (tab && tab->ActiveSelf()) {
+            shown.push_back(tab.Get());
+        }
+    }
+    ASSERT_GE(shown.size(), 2u) << "the sample normal shop sells more than one category";
+    const auto* plate = page->categoryView->Owner()->GetComponent<CategoryButtonBackImg>();
+    ASSERT_NE(plate, nullptr);
+    for (engine::GameObject* pressed : {shown[1], shown[0]}) {
+        ASSERT_TRUE(TapOn(pressed));
+        ASSERT_TRUE(plate->backImg);
+        EXPECT_EQ(plate->backImg->Parent(), pressed);
+        for (engine::GameObject* tab : shown) {
+            EXPECT_FLOAT_EQ(tab->GetComponent<engine::Sprite>()->GetColor().a, tab == pressed ? 1.0f : 0.5859375f)
+                << tab->Name() << " after " << pressed->Name();
+        }
+    }
+}
+
 }  // namespace shoptest

@@ -7,11 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.h"
 #include "engine/platform/platform.h"
 #include "events/BingoRewardPercentageSlot.h"
 #include "net/NetworkManager.h"
 #include "shop/ShopLinks.h"
+#include "shop/UIPopupCutIn_GachaAction.h"
+#include "shop/gacha/UIPopupGachaPurchaseConfirm.h"
+#include "shop/gacha/UIPopupLuckyShopNormal.h"
+#include "shop/gacha/UIGachaShop.h"
 #include "shop/gacha/UIPopupEventLuckyShop.h"
+#include "ui/UICommonDragView.h"
 #include "shop/gacha/UIPopupGachaPurchaseAllComplete.h"
 #include "shop/gacha/UIPopupGachaRewardList.h"
 #include "shop_fixture.h"
@@ -280,4 +286,128 @@ TEST_F(TenDrawReveal, AWonGoldTicketComesAfterTheResultsWhichAreStoredOnce) {
 }
 
 }  // namespace
+// The draw cut-in holds the back key while it plays; its skip button, when offered, or the end of
+// its clip ends it once: the cut-in goes, the key comes back and the caller's action runs.
+TEST_F(AroundTheLuckyShop, TheDrawCutInEndsOnceBySkipOrByItsClipAndFreesTheBackKey) {
+    const auto cutIn = [] {
+        engine::GameObject* object = engine::GameObject::Find("UI Root/CutScene/UIPopupCutIn_GachaAction");
+        return object != nullptr ? object->GetComponent<UIPopupCutIn_GachaAction>() : nullptr;
+    };
+    int ran = 0;
+    UIManager::Instance().SetGachaCutScene([&ran] { ++ran; }, true);
+    engine.RunFrames(1);
+    ASSERT_NE(cutIn(), nullptr);
+    EXPECT_FALSE(UIManager::Instance().isEnableAndroidBackButton);
+    ASSERT_TRUE(Tap("CutScene/UIPopupCutIn_GachaAction/skipButtonObj"));
+    engine.RunFrames(2);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(cutIn(), nullptr);
+    EXPECT_TRUE(UIManager::Instance().isEnableAndroidBackButton);
+
+    UIManager::Instance().SetGachaCutScene([&ran] { ran += 10; }, false);
+    engine.RunFrames(1);
+    ASSERT_NE(cutIn(), nullptr);
+    EXPECT_FALSE(cutIn()->skipButtonObj->ActiveSelf());
+    engine.AdvanceSeconds(1.0);
+    engine.RunFrames(2);
+    EXPECT_EQ(ran, 1) << "still playing";
+    engine.AdvanceSeconds(1.0);
+    engine.RunFrames(3);
+    EXPECT_EQ(ran, 11);
+    EXPECT_EQ(cutIn(), nullptr);
+    EXPECT_TRUE(UIManager::Instance().isEnableAndroidBackButton);
+}
+
+// The confirmation names the product and prices it in the cost type's currency.
+TEST_F(AroundTheLuckyShop, ThePurchaseConfirmationShowsTheProductAndItsCurrency) {
+    TableManager::LuckyShopProductData product;
+    product.product_id = 77;
+    product.lucky_product_language_id = "lucky_product_77";
+    TableManager::Instance().luckyShopProductDic[77] = product;
+    SetTexts({{"lucky_product_77", "Rose draw"}});
+    for (const auto& [costType, sprite] : {std::pair{0, "common_hud_sapphire_s"}, std::pair{1, "common_hud_coin_s"}}) {
+        UIManager::Instance().AddPopup(eUIPopup::UIPopupGachaPurchaseConfirm,
+                                       Utils::ToParameter(77, 5, 10, 1500, costType));
+        engine.RunFrames(1);
+        auto* popup = UIManager::Instance().GetCurrentPopupInstance<UIPopupGachaPurchaseConfirm>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->ProductName->Text(), "Rose draw");
+        EXPECT_EQ(popup->PriceLabel->Text(), "1500");
+        EXPECT_EQ(popup->BuyCountLabel->Text(), "10");
+        EXPECT_EQ(popup->PriceType->SpriteName(), sprite);
+        UIManager::Instance().RemovePopup();
+        engine.RunFrames(1);
+    }
+}
+
+// Seven open products get seven tabs in a strip that can be dragged; the carousel slides one
+// picture in half a second, ignores the arrows meanwhile, and moves on by itself after 4 s.
+TEST_F(AroundTheLuckyShop, SevenProductsGetSevenDraggableTabsAndTheCarouselSlidesAndMovesOnItsOwn) {
+    TableManager& tables = TableManager::Instance();
+    tables.luckyShopListOrderDic.clear();
+    tables.luckyShopEventImgList.clear();
+    for (int i = 0; i < 7; ++i) {
+        const int id = 9000 + 10 * i;
+        TableManager::LuckyShopData shop;
+        shop.id = id;
+        shop.product_id = id;
+        shop.type = 1;
+        tables.luckyShopDic[id] = shop;
+        TableManager::LuckyShopProductData product;
+        product.product_id = id;
+        tables.luckyShopProductDic[id] = product;
+        TableManager::LuckyShopListOrder order;
+        order.lucky_shop_id = id;
+        order.list_order = i + 1;
+        tables.luckyShopListOrderDic[i + 1] = order;
+    }
+    for (int image = 0; image < 3; ++image) {
+        tables.luckyShopEventImgList.push_back({9000, image, "lucky_event_img_" + std::to_string(image)});
+    }
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIGachaShop), Utils::ToParameter(9000));
+    engine.RunFrames(2);
+    auto* page = UIManager::Instance().GetCurrentPageInstance<UIGachaShop>();
+    ASSERT_NE(page, nullptr);
+    size_t shown = 0;
+    for (const auto& tab : page->countrybuttonlist) {
+        if (tab && tab->Owner()->ActiveSelf()) {
+            ++shown;
+            EXPECT_TRUE(tab->Owner()->GetComponent<UICommonDragView>()->Enabled()) << tab->Owner()->Name();
+        }
+    }
+    ASSERT_EQ(page->_imageIdx, 0);
+    ASSERT_TRUE(Tap("Page/UIGachaShop/trImageView/objArrow/arrowRight"));
+    EXPECT_TRUE(page->_isMoving);
+    EXPECT_EQ(page->_imageIdx, 1);
+    ASSERT_TRUE(Tap("Page/UIGachaShop/trImageView/objArrow/arrowRight"));
+    EXPECT_EQ(page->_imageIdx, 1) << "an arrow during the slide is ignored";
+    engine.AdvanceSeconds(0.6);
+    engine.RunFrames(2);
+    EXPECT_FALSE(page->_isMoving);
+    EXPECT_FLOAT_EQ(page->imagesSlots[1]->Owner()->GetTransform().localPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(page->imagesSlots[0]->Owner()->GetTransform().localPosition.x, -UIGachaShop::kSlotX);
+    ASSERT_TRUE(Tap("Page/UIGachaShop/trImageView/objArrow/arrowLeft"));
+    engine.AdvanceSeconds(0.6);
+    engine.RunFrames(2);
+    EXPECT_EQ(page->_imageIdx, 0);
+    ASSERT_TRUE(Tap("Page/UIGachaShop/trImageView/objArrow/arrowLeft"));
+    engine.AdvanceSeconds(0.6);
+    engine.RunFrames(2);
+    EXPECT_EQ(page->_imageIdx, 2) << "back from the first wraps to the last";
+
+    engine.AdvanceSeconds(4.1);
+    engine.RunFrames(2);
+    engine.AdvanceSeconds(0.6);
+    engine.RunFrames(2);
+    EXPECT_EQ(page->_imageIdx, 0) << "the auto move went on to the next, wrapping";
+
+    EXPECT_EQ(shown, 7u);
+    // The seventh tab lies past the strip's edge until the strip is dragged.
+    ASSERT_TRUE(engine::Input::DragObject("UI Root/Page/UIGachaShop/tabScroll/gridCountryBtn/nation3",
+                                          {-200.0f, 0.0f}, 6));
+    engine.RunFrames(20);
+    ASSERT_TRUE(Tap("Page/UIGachaShop/tabScroll/gridCountryBtn/nation6"));
+    EXPECT_EQ(GachaCtrl::selectedProductId, 9060) << "the seventh product is reached";
+}
+
 }  // namespace shoptest

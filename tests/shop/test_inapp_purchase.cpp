@@ -22,10 +22,12 @@
 #include "engine/dispatch.h"
 #include "inapp_fixture.h"
 #include "lobby/UIMainLobby.h"
+#include "missions/vip/UIPopupVipLevelUp.h"
 #include "login/login_fixture.h"
 #include "player/state/AttendanceState.h"
 #include "runway/content_dir.h"
 #include "support/temp_folder.h"
+#include "ui/UIBaseInfo.h"
 #include "ui/UIPopupCommonReward.h"
 #include "support/stand_in.h"
 
@@ -254,6 +256,39 @@ TEST_F(InAppPurchase, AFreeOrUnknownProductIsNeverSoldThroughTheStore) {
     }
     EXPECT_TRUE(Store().Purchases().empty());
     EXPECT_EQ(VerifyRequests(), 0u);
+}
+
+// A purchase whose VIP points raise the level opens the level-up popup, which raises what the new
+// level gives (the free recharges here) and keeps the purchase's rewards for its reward popup.
+TEST_F(InAppPurchase, APurchaseThatRaisesTheVipLevelOpensTheLevelUpWithItsRaises) {
+    TableManager& tables = TableManager::Instance();
+    for (int level : {0, 1}) {
+        TableManager::VIPLevelData row;
+        row.level = level;
+        row.stage_free_recharge_cnt = 2 * level;
+        row.additional_max_heart_cnt = 5 * level;
+        tables.vipLevelDataDic[level] = row;
+    }
+    GameManager::Instance().MaxHeartCountUpdate();
+    const int maxHearts = GameManager::Instance().maxHeartCount;
+    // Bought from the in-app shop, as the store's sheet always is.
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIInAppShop), {});
+    engine.RunFrames(1);
+    PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    ASSERT_EQ(Buy(1002), true);
+    ASSERT_EQ(DataManager::Instance().serverVipData.level, 0);
+    EXPECT_EQ(UIManager::Instance().GetCurrentPopupInstance<UIPopupVipLevelUp>(), nullptr);
+    const int freeRecharges = me.stage_free_recharge_cnt;
+    ASSERT_EQ(Buy(1002), true);
+    ASSERT_EQ(DataManager::Instance().serverVipData.level, 1);
+    engine.RunFrames(2);
+    const auto* popup = UIManager::Instance().GetCurrentPopupInstance<UIPopupVipLevelUp>();
+    const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
+    ASSERT_NE(popup, nullptr) << (current && current->popupInstance ? current->popupInstance->Owner()->Name() : std::string("no popup"))
+                              << " page " << (current ? static_cast<int>(current->pageEnum) : -1);
+    EXPECT_EQ(me.stage_free_recharge_cnt, freeRecharges + 2);
+    EXPECT_EQ(GameManager::Instance().maxHeartCount, maxHearts + 5);
+    EXPECT_EQ(popup->lbLevel->Text(), "1");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "missions/vip/UIVip.h"
 #include "shop/inapp/InAppProductSlots.h"
 #include "ui/UIManager.h"
+#include "missions/vip/UIPopupVipLevelUp.h"
 #include "ui/UIPopupCommonReward.h"
 
 namespace logintest {
@@ -29,6 +30,7 @@ constexpr const char* kMonthlyTab =
 constexpr const char* kShopVip = "UI Root/Page/UIInAppShop/vipPanel/btnVip";
 constexpr const char* kRightArrow = "UI Root/Page/UIVip/levelInfo/btnRightArrow";
 constexpr const char* kRewardConfirm = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+constexpr const char* kVipRewardConfirm = "UI Root/Popup/UIPopupVipReward/UIPopupNormal/btnConfirm";
 
 class InAppRoad : public LoginTest {};
 
@@ -63,7 +65,12 @@ TEST_F(InAppRoad, TheTopBarOpensTheShopAPackageIsBoughtAndVerifiedAndTheVipPageS
     }
     ASSERT_NE(cell, nullptr);
     engine::Input::Tap(engine::Input::ScreenPointOf(*cell));
-    // The reward popup shows the package's three rewards one after another.
+    // The package's points raise the VIP level: the level-up, then its reward list, then the
+    // reward popup shows the package's three rewards one after another.
+    ASSERT_TRUE(player.WaitFor([] {
+        return UIManager::Instance().GetCurrentPopupInstance<UIPopupVipLevelUp>() != nullptr;
+    }));
+    ASSERT_TRUE(player.Tap(kVipRewardConfirm));
     for (int reward = 0; reward < 3; ++reward) {
         ASSERT_TRUE(player.Tap(kRewardConfirm)) << reward;
     }

@@ -2,13 +2,19 @@
 // than it has plays, whatever count it is given (the largest count for none), an unlimited stage
 // asks for the count given, and the plays held after the answer never go below 0.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <boost/json.hpp>
 
+#include "core/GameManager.h"
+#include "core/TimeManager.h"
 #include "lobby/lobby_fixture.h"
 #include "story/StoryTypes.h"
 #include "story/UIPopupStageInfo.h"
+#include "tutorial/TutorialAction.h"
+#include "tutorial/TutorialManager2.h"
 
 namespace {
 
@@ -100,6 +106,89 @@ TEST_F(AutoPlay, ALimitedStageAsksForNoMoreClearsThanItHasPlays) {
         UIManager::Instance().RemovePopup();
         engine.RunFrames(2);
     }
+}
+
+// The clears' new wears carry their owned records' ids, the bonus soul joins the items once, and
+// the hearts' refill time and full notice follow the answer.
+TEST_F(AutoPlay, TheAnswerStoresTheWearRecordIdsTheBonusSoulAndTheHeartRefill) {
+    constexpr int kWear = 501;
+    constexpr int kSoul = 3001;
+    Hold(22100, 4);
+    // A heart maximum of 200 at every level the answer may give.
+    for (int level = 0; level <= 100; ++level) {
+        TableManager::Instance().heartRechargeDataDic[level].heart_cnt = 200;
+    }
+    DataManager::Instance().m_cMyInfo->heart = 20;
+    // The next heart is not due yet: no refill runs while the answer is applied.
+    DataManager::Instance().m_cMyInfo->heart_refill_time = TimeManager::Instance().presentServerTime().AddSeconds(200);
+    game.SetUserRecordValue(nettest::kMina, "heart", 20);
+    game.SetUserValue(nettest::kMina, "stage_auto_grants",
+                      json::parse(R"({"22101": {"star3_wears": [501], "bonus_soul": 3001}})"));
+    std::vector<std::optional<float>> notices;
+    auto heard = PlayerData::HeartsFullIn().Connect(
+        [&notices](std::optional<float> seconds) { notices.push_back(seconds); });
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupStageInfo,
+                                   Utils::ToParameter(eChapterState::Journey, 22100, 22101), true);
+    engine.RunFrames(2);
+    auto* info = UIManager::Instance().GetCurrentPopupInstance<UIPopupStageInfo>();
+    ASSERT_NE(info, nullptr);
+    info->OnClickAutoButton(2);
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(2);
+
+    const DataManager& data = DataManager::Instance();
+    ASSERT_TRUE(data.ServerWearDataDict.contains(kWear));
+    EXPECT_GT(data.ServerWearDataDict.at(kWear).id, 0u) << "the wear keeps its record's id";
+    EXPECT_EQ(data.GetHaveItemCount(kSoul), 2);
+    const auto& held = data.serverJourneyData.userChapterDataDic.at(22100).stageDataDic.at(22101);
+    EXPECT_EQ(held.bonus_soul_cnt, 2);
+    EXPECT_EQ(data.m_cMyInfo->heart_remain_time, 300);
+    const auto untilRefill = data.m_cMyInfo->heart_refill_time - TimeManager::Instance().presentServerTime();
+    EXPECT_NEAR(DateTime::TotalSeconds(untilRefill), 300.0, 2.0);
+    const GameManager& gm = GameManager::Instance();
+    const int hearts = data.m_cMyInfo->heart;
+    ASSERT_LT(hearts, gm.maxHeartCount);
+    ASSERT_FALSE(notices.empty());
+    ASSERT_TRUE(notices.back().has_value()) << "hearts below the maximum schedule the full notice";
+    EXPECT_FLOAT_EQ(*notices.back(), static_cast<float>(300 + gm.heartRemainTime * (gm.maxHeartCount - hearts - 1)));
+}
+
+// While tutorial 19 plays, its item is moved to the front of the stage's rewards, never listed
+// twice; the coins stay a line of their own.
+TEST_F(AutoPlay, Tutorial19PutsItsItemFirstInTheStagesRewards) {
+    TableManager& tables = TableManager::Instance();
+    TableManager::RewardData reward;
+    reward.id = 880;
+    reward.coin = 500;
+    reward.item_id = 12001;
+    tables.rewardDataDic[880] = reward;
+    TableManager::RewardData other;
+    other.id = 881;
+    other.item_id = 3001;
+    tables.rewardDataDic[881] = other;
+    const auto rewardsOf = [this](int rewardId) {
+        TableManager::Instance().stageDataDic[21101].reward_id = rewardId;
+        Hold(21100, 1);
+        UIManager::Instance().AddPopup(eUIPopup::UIPopupStageInfo,
+                                       Utils::ToParameter(eChapterState::Journey, 21100, 21101), true);
+        engine.RunFrames(2);
+        std::vector<int> ids;
+        if (auto* info = UIManager::Instance().GetCurrentPopupInstance<UIPopupStageInfo>()) {
+            for (const RewardInfo& shown : info->shownRewards) {
+                ids.push_back(shown.Id);
+            }
+        }
+        UIManager::Instance().RemovePopup();
+        engine.RunFrames(2);
+        return ids;
+    };
+    EXPECT_EQ(rewardsOf(880), (std::vector<int>{12001, 500})) << "the item, then the coins";
+    TutorialManager2::Instance().SetTutorialPlaying(true);
+    TutorialAction::sTutorialId = 19;
+    EXPECT_EQ(rewardsOf(880), (std::vector<int>{12001, 500})) << "moved, not doubled";
+    EXPECT_EQ(rewardsOf(881), (std::vector<int>{12001, 3001}));
+    TutorialAction::sTutorialId = -1;
+    TutorialManager2::Instance().SetTutorialPlaying(false);
 }
 
 }  // namespace

@@ -594,5 +594,25 @@ TEST_F(ContestTest, AnAutoPlayLevelUpRunsItsPopupsInOrderThenTheResultWithItsCel
     EXPECT_EQ(result->ShownRewards()[1].Id, kSkirt);
 }
 
+// Guide missions that arrive while the map is on show redraw its guide-mission button: its dot
+// lights for a goal reached and not yet claimed.
+TEST_F(ContestTest, GuideMissionsArrivingOnAChapterPageRedrawItsGuideButton) {
+    TableManager::GuideMissionData row;
+    row.id = 9101;
+    row.goal_cnt = 1;
+    TableManager::Instance().guideMissionDataDic[9101] = row;
+    DataManager::Instance().guideMissionDataDic.clear();
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIChapter), Utils::ToParameter(false, kChapter));
+    engine.RunFrames(2);
+    ASSERT_TRUE(Settle());
+    const UIChapter* map = UIManager::Instance().GetCurrentPageInstance<UIChapter>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->guidemissionNewMarkObj);
+    EXPECT_FALSE(map->guidemissionNewMarkObj->ActiveSelf());
+    AchievementEventManager::Instance().MissionUpdate(std::string(R"({"code": 0, "msg": {"guideline_mission": [
+        {"mission_id": 9101, "complete_cnt": 1, "is_enabled": 1, "rewarded_yn": "N"}]}})"));
+    EXPECT_TRUE(map->guidemissionNewMarkObj->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace contesttest

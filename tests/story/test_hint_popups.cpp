@@ -16,6 +16,8 @@
 #include "lobby/lobby_fixture.h"
 #include "story/StoryTypes.h"
 #include "story/UIPopupHint.h"
+#include "story/UIStageRewardItemSlot.h"
+#include "ui/UIPopupCommonItemDetail.h"
 #include "story/UIPopupReview.h"
 #include "story/UIPopupStageInfo.h"
 #include "ui/CommonAttribute.h"
@@ -213,6 +215,51 @@ TEST_F(HintPopup, MissionAcceptClosesTheStoryPageWithIt) {
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->pageEnum, eUIPage::UIChapter);
     EXPECT_EQ(current->popupInstance.Get(), nullptr);
+}
+
+// A stage reward cell: a first-clear wear the player owns shows its badge and the owned mark, a
+// three-crown item its own badge; a count below 1 hides the count; a tap opens the detail.
+TEST_F(HintPopup, AStageRewardCellShowsItsBadgesAndOwnedMarkAndOpensTheDetail) {
+    SetTexts({{"stage_3star_reward", "First clear"}, {"common_reward", "Reward"}});
+    ServerWearData owned;
+    owned.wear_id = 503;
+    owned.cnt = 1;
+    DataManager::Instance().ServerWearDataDict[503] = owned;
+    engine::GameObject* holder = engine::GameObject::Find("UI Root/Page/UIChapter");
+    ASSERT_NE(holder, nullptr);
+    engine::GameObject* made = engine::Templates::Instantiate(UIStageRewardItemSlot::kTemplate, holder);
+    ASSERT_NE(made, nullptr);
+    auto* cell = made->GetComponent<UIStageRewardItemSlot>();
+    struct Case {
+        int id;
+        eRewardType type;
+        bool first, star3;
+        int count;
+        bool ownedMark;
+    };
+    const Case cases[] = {{503, eRewardType::Wear, true, false, 1, true},
+                          {702, eRewardType::Wear, true, false, 1, false},
+                          {1001, eRewardType::Item, false, true, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto data = std::make_shared<StageRewardItemCellData>();
+        data->idx = c.id;
+        data->rewardType = static_cast<int>(c.type);
+        data->isFirstReward = c.first;
+        data->isStar3Reward = c.star3;
+        data->itemName = "reward " + std::to_string(c.id);
+        data->itemCount = c.count;
+        cell->UpdateData(data);
+        EXPECT_EQ(cell->Name->Text(), data->itemName);
+        EXPECT_EQ(cell->FirstReward->ActiveSelf(), c.first);
+        EXPECT_EQ(cell->Star3Reward->ActiveSelf(), c.star3);
+        EXPECT_EQ(cell->GetObject->ActiveSelf(), c.ownedMark);
+        EXPECT_EQ(cell->Count->ActiveSelf(), c.count >= 1);
+    }
+    engine.RunFrames(1);
+    ASSERT_TRUE(TapOn(made->FindChild("btnSlot")));
+    const auto* detail = UIManager::Instance().GetCurrentPopupInstance<UIPopupCommonItemDetail>();
+    EXPECT_NE(detail, nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tutorial/TutorialManager2.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -208,8 +210,10 @@ TEST_F(LegacyTutorial, RowsAdvanceToTheEndAndAFinishedStepChainsToTheNext) {
     records[5] = ServerTutorialData{5, "N", "N"};
     records[1] = ServerTutorialData{1, "N", "N"};  // keeps the finish-all request unsent
 
+    EXPECT_EQ(TutorialManager2::Instance().FirstRunnerStep(), 0);
     manager().StartTutorial(4);
     EXPECT_TRUE(manager().IsTutorialPlaying());
+    EXPECT_EQ(TutorialManager2::Instance().FirstRunnerStep(), 4) << "the vending result asks for the box in it";
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->inprogress_tutorial, 4);
     TutorialMessageBox* box = manager().MessageBox();
     ASSERT_NE(box, nullptr);
@@ -229,6 +233,7 @@ TEST_F(LegacyTutorial, RowsAdvanceToTheEndAndAFinishedStepChainsToTheNext) {
     EXPECT_EQ(records[5].complete_yn, "Y");
     EXPECT_FALSE(manager().IsTutorialPlaying());
     EXPECT_EQ(manager().TutorialStep(), Step::Labyrinth_3);
+    EXPECT_EQ(TutorialManager2::Instance().FirstRunnerStep(), 0) << "the step is kept, but none plays";
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->inprogress_tutorial, 0);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "social/UIDiaryMain.h"
+#include "ui/UIParam.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
@@ -190,15 +192,31 @@ TEST_F(TutorialManagerTest, TheSupplyOfASuppliedRecordShowsTheTableRewardsAndEnd
     TableManager::Instance().tutorialSupplyDataList.clear();
 }
 
-TEST_F(TutorialManagerTest, AnAmbassadorTutorialOutsideItsPhaseKnownAtOnceIsNoGo) {
+// Out of its phase and known at once, an ambassador tutorial is prepared on the main lobby and
+// goes ahead there: nothing has begun that could be cancelled.
+TEST_F(TutorialManagerTest, AnAmbassadorTutorialOutsideItsPhaseKnownAtOnceGoesAheadOnTheLobby) {
     TableManager::Instance().ambassadorSeasonDic.clear();
     Open(eUIPage::UIDressRoom);
     for (int id : {31, 32, 33}) {
         SCOPED_TRACE(id);
-        EXPECT_FALSE(manager().GoToStartPage(id));
+        EXPECT_TRUE(manager().GoToStartPage(id));
         EXPECT_EQ(CurrentPage(), eUIPage::UIMainLobby);
+        EXPECT_FALSE(manager().IsTutorialPlaying());
     }
     EXPECT_TRUE(manager().GoToStartPage(5));
+}
+
+// The diary tutorial starts on the diary page in its search tab.
+TEST_F(TutorialManagerTest, TheDiaryTutorialOpensTheDiaryOnItsSearchTab) {
+    EXPECT_TRUE(manager().GoToStartPage(17));
+    engine.RunFrames(2);
+    const auto& stack = UIManager::Instance().uiBaseInfoList;
+    ASSERT_FALSE(stack.empty());
+    EXPECT_EQ(stack.back()->pageEnum, eUIPage::UIDiaryMain);
+    const auto* state = UIParam::Get<UIDiaryMain::DiaryState>(stack.back()->pageParam, 0);
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->isPage);
+    EXPECT_EQ(state->selectedSubCat, eUISubCategory::SearchTab);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "net/NetworkManager.h"
@@ -12,7 +13,9 @@
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "ui/CommonCompactWearSlot.h"
-#include "ui/UIPopupCollectionEvent.h"
+#include "closet/UIPopupCollectionEvent.h"
+#include "dressroom/WearTemplates.h"
+#include "core/SoundManager.h"
 #include "ui/UIPopupCommonItemDetail.h"
 #include "ui/UIPopupCommonReward.h"
 #include "ui/UIPopupCommonRewardList.h"
@@ -179,6 +182,71 @@ TEST_F(RewardPopupTest, ANewCollectionWearGoesThroughTheCollectionPopupBetweenEn
         engine.RunFrames(1);
         EXPECT_EQ(Live(), nullptr);
         EXPECT_EQ(confirmed, 1);
+    }
+}
+
+// The collection popup shows the set's count and progress, the new wear's cell and the character
+// in the set; the completing wear raises the banner and its sound, and the set's wears still to
+// come in the same reward are not shown again.
+TEST_F(RewardPopupTest, TheCollectionPopupShowsTheSetsProgressAndTheBannerOnlyWhenComplete) {
+    SetTexts({{"set_name_5", "Rose set"}});
+    // The set's two wears with their pictures, so the character can wear them.
+    WearTemplates::Register();
+    TableManager& tables = TableManager::Instance();
+    for (const auto& [id, type, prefab] : {std::tuple{1001, eWearType::top, "wear_501"},
+                                           std::tuple{1002, eWearType::bottom, "wear_502"}}) {
+        TableManager::WearData& wear = tables.wearDataDic[id];
+        wear.id = id;
+        wear.set_id = 5;
+        wear.type_id = static_cast<int>(type);
+        wear.country_id = 1;
+        TableManager::WearUIData ui;
+        ui.id = id;
+        ui.wear_prefab = prefab;
+        ui.effect_fg = "0";
+        ui.sound_fx = "0";
+        tables.wearUIDataDic[id] = ui;
+    }
+    struct Case {
+        std::vector<int> collected;
+        const char* count;
+        float progress;
+        bool complete;
+    };
+    const Case cases[] = {{{1001}, "1/2", 0.5f, false}, {{1001, 1002}, "2/2", 1.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        RewardInfo later = Reward(eRewardType::Wear, 1002, 1);
+        later.isNewCollectionWear = true;
+        RewardInfoList list = List({Reward(eRewardType::Wear, 1001, 1), later});
+        const auto completionSounds = [] {
+            size_t found = 0;
+            const engine::AudioSource* bgm = SoundManager::Instance().BgmAudioSource();
+            for (size_t i = 0; bgm != nullptr && i < bgm->Owner()->ChildCount(); ++i) {
+                const engine::GameObject* host = bgm->Owner()->Child(i);
+                found += !host->IsDestroying() && host->Name() == "sfx_set_get_01" ? 1 : 0;
+            }
+            return found;
+        };
+        const size_t sounds = completionSounds();
+        ui().AddPopup(eUIPopup::UIPopupCollectionEvent,
+                      Utils::ToParameter(list, std::string(), UIAction{}, 1, 5, c.collected, 1001));
+        engine.RunFrames(2);
+        auto* popup = ui().GetCurrentPopupInstance<UIPopupCollectionEvent>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->collectionNameLabel->Text(), "Rose set");
+        EXPECT_EQ(popup->collectionCountLabel->Text(), c.count);
+        EXPECT_FLOAT_EQ(popup->collectionProgress->Value(), c.progress);
+        EXPECT_EQ(popup->completeBG->ActiveSelf(), c.complete);
+        EXPECT_EQ(popup->collectionCompleteLabel->Owner()->ActiveSelf(), c.complete);
+        ASSERT_TRUE(popup->wearSlot->Data());
+        EXPECT_EQ(popup->wearSlot->Data()->id, 1001);
+        EXPECT_EQ(popup->character->WornId(eWearType::top), 1001);
+        EXPECT_EQ(popup->character->WornId(eWearType::bottom), 1002) << "the whole set is worn";
+        EXPECT_EQ(completionSounds() > sounds, c.complete);
+        EXPECT_EQ((*list)[1].isNewCollectionWear, !c.complete) << "a collected wear still to come";
+        ui().RemovePopup();
+        engine.RunFrames(1);
     }
 }
 

@@ -136,6 +136,8 @@ struct ServerSettings {
     std::vector<std::int64_t> starterWears;
     // Currencies a new account starts with, by record key ("free_sapphire": 300).
     std::vector<std::pair<std::string, std::int64_t>> starterGoods;
+    // Items a new account starts with, by item id (server.json "starter_items": {"29101": 30}).
+    std::vector<std::pair<std::int64_t, std::int64_t>> starterItems;
     // ---- missions ----
     // The sample's own rows of what a claim pays (the seed's "tables"): the daily missions, each
     // naming its reward row by "reward_id" and its goal points by "clear_point", the daily goal's
@@ -144,6 +146,35 @@ struct ServerSettings {
     json::array dailyMissionRows;
     json::array dailyGoalRows;
     json::array rewardRows;
+    // ---- events ----
+    // The sample's bingo rows (the seed's "tables"): the board's exchange item and its price per
+    // pick (bingo_detail.json's first row), what a cell, a line and the whole board can pay
+    // (bingo_reward.json) and the line-count rewards (bingo_line_reward.json).
+    json::array bingoDetailRows;
+    json::array bingoRewardRows;
+    json::array bingoLineRewardRows;
+    // ---- personal room ----
+    // The props' rows ("prop_sell_coin", what a sale pays a copy) and the room levels' ("lv",
+    // "coin_cost", "sapphire_cost", the price of the next level). Without them a copy sells for
+    // 10 coins and a level costs 1000 coins, with no highest level.
+    json::array myspacePropRows;
+    json::array myspaceLvRows;
+    // The room inventory a player starts with ([{prop_id, count}]), given when the stand-in
+    // first reads the player's inventory.
+    json::array starterProps;
+    // ---- craft ----
+    // The sample's recipes the design hub's crafts are checked and paid by (the same folder):
+    // design, upcycle, soul realisation, reform and club craft rows, the secret lab's recipes,
+    // their material groups and its potions. A table the folder lacks crafts nothing.
+    json::array craftDesignRows;
+    json::array upcycleRows;
+    json::array soulRows;
+    json::array reformRows;
+    json::array clubCraftRows;
+    json::array clubCraftMatRows;
+    json::array secretLabRecipeRows;
+    json::array secretLabMaterialRows;
+    json::array secretLabPotionRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

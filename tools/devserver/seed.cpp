@@ -1,5 +1,6 @@
 #include "devserver/seed.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,6 +66,19 @@ void ReadSettings(const json::object& file, ServerSettings& settings) {
             }
         }
     }
+    if (const json::value* items = file.if_contains("starter_items"); items && items->is_object()) {
+        for (const auto& entry : items->as_object()) {
+            char* end = nullptr;
+            const std::string key(entry.key());
+            const long long id = std::strtoll(key.c_str(), &end, 10);
+            if (entry.value().is_int64() && end != key.c_str() && *end == '\0') {
+                settings.starterItems.emplace_back(id, entry.value().get_int64());
+            }
+        }
+    }
+    if (const json::value* props = file.if_contains("starter_props"); props && props->is_array()) {
+        settings.starterProps = props->as_array();
+    }
     if (const json::value* wears = file.if_contains("starter_wears"); wears && wears->is_array()) {
         for (const json::value& wear : wears->as_array()) {
             if (wear.is_int64()) {
@@ -104,9 +118,29 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         return true;
     }
     const fs::path tables = seedFolder / folder;
+    const std::pair<const char*, json::array*> craft[] = {
+        {"craft_design.json", &settings.craftDesignRows},
+        {"process_design.json", &settings.upcycleRows},
+        {"craft_soul.json", &settings.soulRows},
+        {"cloth_reform.json", &settings.reformRows},
+        {"club_craft.json", &settings.clubCraftRows},
+        {"club_craft_mat.json", &settings.clubCraftMatRows},
+        {"secret_lab_recipe.json", &settings.secretLabRecipeRows},
+        {"secret_lab_material.json", &settings.secretLabMaterialRows},
+        {"secret_lab_potion.json", &settings.secretLabPotionRows}};
+    for (const auto& [name, rows] : craft) {
+        if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
+            return false;
+        }
+    }
     return ReadTableRows(tables / "daily_mission.json", settings.dailyMissionRows, error) &&
            ReadTableRows(tables / "daily_mission_goal.json", settings.dailyGoalRows, error) &&
-           ReadTableRows(tables / "reward_table.json", settings.rewardRows, error);
+           ReadTableRows(tables / "reward_table.json", settings.rewardRows, error) &&
+           ReadTableRows(tables / "bingo_detail.json", settings.bingoDetailRows, error) &&
+           ReadTableRows(tables / "bingo_reward.json", settings.bingoRewardRows, error) &&
+           ReadTableRows(tables / "bingo_line_reward.json", settings.bingoLineRewardRows, error) &&
+           ReadTableRows(tables / "myspace_prop.json", settings.myspacePropRows, error) &&
+           ReadTableRows(tables / "myspace_lv.json", settings.myspaceLvRows, error);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 // (user table name → rows), "new_mark", "user_chapter_data", "maintenance_pass", "blocked",
 // "locked_contents", "restore_code". Keys a seed's record lacks are filled from the new-account
 // record. "server.json": optional "status", "app_version", "file_size", "starter_wears",
-// "starter_goods", "tutorials_done_at_start" (tutorial ids a new account in the tutorials
+// "starter_goods", "starter_items", "tutorials_done_at_start" (tutorial ids a new account in the tutorials
 // has done from its start) and "tables" (the folder of the client's static tables, relative to
-// the seed's, whose rows the stand-in pays from: daily_mission.json, daily_mission_goal.json and
-// reward_table.json).
+// the seed's, whose rows the stand-in pays from: daily_mission.json, daily_mission_goal.json,
+// reward_table.json and the bingo's bingo_detail.json, bingo_reward.json, bingo_line_reward.json).
 
 #include <filesystem>
 #include <optional>

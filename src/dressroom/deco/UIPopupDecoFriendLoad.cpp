@@ -36,9 +36,9 @@ void DecoFriendLoadSlot::SetData() {
     const FriendItemCellData& record = userData->userData;
     Show(selectObj, userData->isSelected);
     Show(favoriteObj, record.favorite_yn == "Y");
-    Utils::SetNicknameLabel(nicknameLabel.Get(), record.nickname);
+    Utils::SetNicknameLabel(nicknameLabel.Get(), record.nickName);
     Say(collectCntLabel, record.userSetName);
-    DecoFigures::Dress(character.Get(), record.profile_set);
+    DecoFigures::Dress(character.Get(), record.LookOrEmpty());
     if (NationalFlagTexture* flag = nationalFlag.Get()) {
         flag->Set(record.profile_country_code);
     }
@@ -145,7 +145,7 @@ void UIPopupDecoFriendLoad::ClickSlot(int idx) {
         }
     }
     chosen->isSelected = true;
-    DecoFigures::Dress(character.Get(), chosen->userData.profile_set, includEffect);
+    DecoFigures::Dress(character.Get(), chosen->userData.LookOrEmpty(), includEffect);
     grid->UpdateAllCellData(false);
 }
 
@@ -153,7 +153,7 @@ void UIPopupDecoFriendLoad::OnClickIncludeEffect() {
     includEffect = !includEffect;
     Show(inclusionActiveObj, includEffect);
     if (const auto selected = Selected()) {
-        DecoFigures::SetEffects(character.Get(), selected->userData.profile_set, includEffect);
+        DecoFigures::SetEffects(character.Get(), selected->userData.LookOrEmpty(), includEffect);
     }
 }
 
@@ -172,13 +172,13 @@ std::shared_ptr<DecoFriendLoadSlot::Cell> UIPopupDecoFriendLoad::Selected() cons
 
 void UIPopupDecoFriendLoad::OnClickConfirm() {
     if (const auto selected = Selected()) {
-        Look look = selected->userData.profile_set;
+        Look look = selected->userData.LookOrEmpty();
         if (!includEffect) {
             look[eWearType::backgroundobject] = 0;
             look[eWearType::foregroundobject] = 0;
         }
         const std::string id = std::to_string(selected->userData.id);
-        const std::string& nickname = selected->userData.nickname;
+        const std::string& nickname = selected->userData.nickName;
         if (auto* composer = UIManager::Instance().GetCurrentPageInstance<UIDressRoomDeco>()) {
             composer->SetFriendCharacter(id, nickname, look);
         } else if (_callback) {

@@ -1,5 +1,8 @@
 // Closet, collection and brand requests.
 
+#include <initializer_list>
+#include <optional>
+
 #include <boost/json.hpp>
 
 #include "core/TolerantConverters.h"
@@ -12,6 +15,63 @@
 using namespace requests;
 
 namespace {
+
+bool IsWholeNumber(const boost::json::value& value) {
+    return value.is_int64() || value.is_uint64();
+}
+
+bool RowsHoldNumbers(const boost::json::value& rows, std::initializer_list<const char*> keys) {
+    const boost::json::array* list = rows.if_array();
+    if (list == nullptr) {
+        return false;
+    }
+    for (const boost::json::value& entry : *list) {
+        const boost::json::object* row = entry.if_object();
+        if (row == nullptr) {
+            return false;
+        }
+        for (const char* key : keys) {
+            const boost::json::value* value = row->if_contains(key);
+            if (value == nullptr || !IsWholeNumber(*value)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A set's reward names what it grants, each part of its kind: a payload with none of the reward
+// keys, or with one of another kind, is unreadable rather than a reward of nothing, since the
+// server has paid it either way.
+bool ReadsAsSetReward(const boost::json::value& msg) {
+    const boost::json::object* reward = msg.if_object();
+    if (reward == nullptr) {
+        return false;
+    }
+    bool grants = false;
+    for (const char* key : {"coin", "free_sapphire", "inapp_sapphire", "princess_coin", "wear_ticket_reward",
+                            "item_ticket_reward"}) {
+        if (const boost::json::value* value = reward->if_contains(key)) {
+            if (!IsWholeNumber(*value)) {
+                return false;
+            }
+            grants = true;
+        }
+    }
+    if (const boost::json::value* wears = reward->if_contains("set_reward")) {
+        if (!RowsHoldNumbers(*wears, {"id", "wear_id", "cnt"})) {
+            return false;
+        }
+        grants = true;
+    }
+    if (const boost::json::value* items = reward->if_contains("item_reward")) {
+        if (!RowsHoldNumbers(*items, {"item_id", "cnt"})) {
+            return false;
+        }
+        grants = true;
+    }
+    return grants;
+}
 
 // The set is already complete on the server: as good as completing it now.
 constexpr int kSetAlreadyComplete = 7002;
@@ -104,7 +164,14 @@ void NetworkManager::RequestClosetItemSell(int item_id, int cnt, ParamCallBack c
 
 void NetworkManager::RequestGetCollectionReward(int set_table_id, ParamCallBack callback) {
     SendParam("/v1/collection/reward" + Query(SetTableQuery{CurrentSession(), set_table_id}),
-              nullptr, Method::Get, Reply(Whole), std::move(callback));
+              nullptr, Method::Get,
+              Reply([](const Answer& answer) -> std::optional<ParameterArray> {
+                  if (!ReadsAsSetReward(answer.Msg())) {
+                      return std::nullopt;
+                  }
+                  return Whole(answer);
+              }),
+              std::move(callback));
 }
 
 void NetworkManager::RequestCollectionSetComplete(int set_table_id, ParamCallBack callback) {

@@ -10,6 +10,13 @@ using namespace requests;
 
 namespace {
 
+// A craft's caller hears a failure as an empty result, to put its popup back in order.
+void CallBackEmpty(const ParamCallBack& callBack) {
+    if (callBack) {
+        callBack({});
+    }
+}
+
 struct CraftBody {
     std::string session;
     std::string design_id;
@@ -67,26 +74,27 @@ void NetworkManager::RequestMakeWearFromDesignPopup(int designid, int count, int
               Method::Post, Reply([](const Answer& answer) {
                   // The second slot is there for the caller and stays empty.
                   return ParameterArray{std::any(answer.Root()), std::any()};
-              }),
+              }).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty),
               std::move(_callback));
 }
 
 void NetworkManager::RequestUpcycle(int itemId, int count, ParamCallBack _callback) {
     SendParam("/v1/process_design",
               ProcessDesignBody{CurrentSession(), std::to_string(itemId), std::to_string(count)},
-              Method::Post, Reply(Record<RecvProcessDesign>).UpdateMissions(Mission::AfterCallBack),
+              Method::Post, Reply(Record<RecvProcessDesign>).UpdateMissions(Mission::AfterCallBack).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty),
               std::move(_callback));
 }
 
 void NetworkManager::RequestClothReform(int reformID, int count, ParamCallBack _callback) {
     SendParam(
         "/v1/reform", ReformBody{CurrentSession(), std::to_string(reformID), std::to_string(count)},
-        Method::Post, Reply(Whole).UpdateMissions(Mission::AfterCallBack), std::move(_callback));
+        Method::Post,
+        Reply(Whole).UpdateMissions(Mission::AfterCallBack).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty), std::move(_callback));
 }
 
 void NetworkManager::RequestMakeWearFromSoulPopup(int designid, int cnt, ParamCallBack _callback) {
     SendParam("/v1/craft_soul", CraftSoulBody{CurrentSession(), std::to_string(designid), cnt},
-              Method::Post, Reply(Whole), std::move(_callback));
+              Method::Post, Reply(Whole).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty), std::move(_callback));
 }
 
 void NetworkManager::RequestPostWorkshop(int slotId, int wearId,

@@ -90,9 +90,9 @@ void NetworkManager::RequestStyleChangeFashionWeek(bool isPreRegist, ParamCallBa
     }
     boost::json::object body = LookBody();
     body["mode"] = isPreRegist ? 2 : 0;
-    // The mission update comes first and on every answer, an error's included.
+    // The mission state is read once, from an answer whose code is 0: an error's carries none.
     SendParam("/v1/fashion_week/style", body, Method::Post,
-              Reply(Whole).UpdateMissions(Mission::First), std::move(_callback));
+              Reply(Whole).UpdateMissions(Mission::BeforeCallBack), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionWeekMark(ParamCallBack _callback) {

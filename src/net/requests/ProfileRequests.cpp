@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/TolerantConverters.h"
+#include "engine/dispatch.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
@@ -25,21 +26,23 @@ BOOST_DESCRIBE_STRUCT(ProfileQuery, (), (session, target_user_id))
 
 void NetworkManager::RequestGetProfile(const std::string& target_user_id, ParamCallBack callback,
                                        NormalCallBack onFailed) {
+    // The id often comes from another client (a chat frame, a ranking row): only an account
+    // number is asked for; anything else fails as a refused answer would, in a later frame.
+    if (!IsAccountNumber(target_user_id)) {
+        engine::Log::Error(kTag, "RequestGetProfile : not a user id");
+        if (onFailed) {
+            engine::Dispatcher::Post(std::move(onFailed));
+        }
+        return;
+    }
     SendParam("/v1/profile" + Query(ProfileQuery{CurrentSession(), target_user_id}), nullptr,
               Method::Get, Reply([target_user_id](const Answer& answer) {
                                std::optional<RecvGetProfile> read = ReadPayload<RecvGetProfile>(answer);
-                               if (!read) {
-                                   return Utils::ToParameter(RecvGetProfile{});
-                               }
-                               RecvGetProfile profile = std::move(*read);
-                               // The titles of the player's own profile are the titles the player
-                               // owns.
+                               RecvGetProfile profile = read ? std::move(*read) : RecvGetProfile{};
+                               // Only the player's own profile lists the titles the player owns.
                                DataManager& data = DataManager::Instance();
                                if (target_user_id == data.m_cMyInfo->user_id) {
-                                   std::vector<UserEntitle> titles;
-                                   const bool listed =
-                                       ReadGameRecord(profile.user_entitle_list, titles);
-                                   data.InitServerUserEntitleData(listed ? &titles : nullptr);
+                                   data.InitServerUserEntitleData(&profile.user_entitle_list);
                                }
                                return Utils::ToParameter(std::move(profile));
                            }).OnError(Run(std::move(onFailed))),

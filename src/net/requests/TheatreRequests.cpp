@@ -77,7 +77,14 @@ void NetworkManager::RequestPostSecretLabPotion(
 void NetworkManager::RequestPostSecretLabMaterial(int recipe_id, int cnt, ParamCallBack _callback) {
     SendParam("/v1/secret_lab/material", MaterialBody{CurrentSession(), recipe_id, cnt},
               Method::Post,
-              Reply(Record<RecvPostSecretLabMaterial>).UpdateMissions(Mission::AfterCallBack),
+              Reply(Record<RecvPostSecretLabMaterial>)
+                  .UpdateMissions(Mission::AfterCallBack)
+                  .OnError(CallBackWith({}))
+                  .OnUnreadable([](const ParamCallBack& callBack) {
+                      if (callBack) {
+                          callBack({});
+                      }
+                  }),
               std::move(_callback));
 }
 

@@ -64,6 +64,18 @@ struct RecvChapterData {
 };
 BOOST_DESCRIBE_STRUCT(RecvChapterData, (), (user_chapter, user_stage))
 
+// One element of "user_event_journey": each key it holds overwrites the record's field.
+struct RecvUserEventJourney {
+    std::optional<std::int32_t> id;
+    std::optional<std::int32_t> event_journey_id;
+    std::optional<std::string> new_mark;
+};
+BOOST_DESCRIBE_STRUCT(RecvUserEventJourney, (), (id, event_journey_id, new_mark))
+struct RecvEventJourney {
+    std::vector<RecvUserEventJourney> user_event_journey;
+};
+BOOST_DESCRIBE_STRUCT(RecvEventJourney, (), (user_event_journey))
+
 // The chapters and stages a cleared chapter opens: "msg" "chapter_open" of its answer.
 struct RecvChapterOpenData {
     std::vector<RecvUserChapter> open_chapter;

@@ -9,6 +9,7 @@
 
 struct JourneyState {
     ServerJourneyData serverJourneyData;
+    ServerEventJourneyData serverEventJourneyData;
     // Also written by the club stage play.
     ServerJourneyContestData serverJourneyContestData;
     ServerJourneyRewardData serverJourneyRewardData;
@@ -21,5 +22,5 @@ struct JourneyState {
     bool operator==(const JourneyState&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(JourneyState, (),
-                      (serverJourneyData, serverJourneyContestData, serverJourneyRewardData,
+                      (serverJourneyData, serverEventJourneyData, serverJourneyContestData, serverJourneyRewardData,
                        difficultySelectCountryDic, isChapterLastStageClear))

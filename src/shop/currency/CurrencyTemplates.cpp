@@ -121,6 +121,8 @@ GameObject* BuildShop(GameObject* parent) {
     auto* categories = strip->AddComponent<CategoryScrollView>();
     categories->categoryGrid = strip->AddComponent<engine::Grid>();
     categories->categoryGrid->SetCellSize(58.0f, 52.0f);
+    // The plate behind the pressed tab, which dims the others.
+    auto* plate = strip->AddComponent<CategoryButtonBackImg>();
     for (int i = 0; i < UIShop::kCategoryCount; ++i) {
         CustomButton* tab = kit::Button("category" + std::to_string(i), strip, {}, {54.0f, 48.0f}, "label");
         // A tab shows its wear type's icon, as the dress room's tabs do; the type's number
@@ -130,14 +132,19 @@ GameObject* BuildShop(GameObject* parent) {
             kit::Icon("icon", tab->Owner(), {}, {40.0f, 40.0f}, type->second.icon_image)->SetDepth(2);
         }
         engine::Ref<CategoryScrollView> weak(categories);
+        engine::Ref<CategoryButtonBackImg> plateRef(plate);
         tab->AddEvent(
-            [weak, i](int) {
+            [weak, plateRef, i](int) {
                 if (CategoryScrollView* live = weak.Get()) {
                     live->OnClickCategory(i);
+                }
+                if (CategoryButtonBackImg* live = plateRef.Get()) {
+                    live->OnClickCategoryBtn(i);
                 }
             },
             tab->GetButtonIdx());
         categories->categoryObjArr.emplace_back(tab->Owner());
+        plate->CategoryBtns.emplace_back(tab->Owner());
     }
     page->categoryView = categories;
 

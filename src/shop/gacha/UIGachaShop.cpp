@@ -11,6 +11,7 @@
 #include "core/TimeManager.h"
 #include "core/TutorialGate.h"
 #include "engine/log.h"
+#include "engine/widgets/grid.h"
 #include "engine/platform/external_apps.h"
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
@@ -19,6 +20,7 @@
 #include "player/eWealthType.h"
 #include "shop/ShopLinks.h"
 #include "ui/CustomButton.h"
+#include "ui/UICommonDragView.h"
 #include "ui/IContentsMove.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
@@ -386,6 +388,19 @@ void UIGachaShop::SetGachaNationButtons() {
             bind(row, true);
         }
     }
+    if (engine::GameObject* tabs = gridCountryBtn.Get()) {
+        if (auto* grid = tabs->GetComponent<engine::Grid>()) {
+            grid->Reposition();
+        }
+    }
+    const bool draggable = next > kVisibleTabs;
+    for (const auto& button : countrybuttonlist) {
+        if (button && button->Owner()->ActiveSelf()) {
+            if (auto* drag = button->Owner()->GetComponent<UICommonDragView>()) {
+                drag->SetEnabled(draggable);
+            }
+        }
+    }
 }
 
 void UIGachaShop::OnClickGachaNation(int productId) {
@@ -405,7 +420,7 @@ void UIGachaShop::OnClickGachaNation(int productId) {
 }
 
 void UIGachaShop::ShowGachaCategory() {
-    _imageIdx = 0;
+    ResetCarousel();
     const int product = GachaCtrl::selectedProductId;
     GachaCtrl::selectedOneGachaData = RowCopy(product);
     GachaCtrl::selectedTenGachaData = RowCopy(product + 1);
@@ -452,6 +467,9 @@ void UIGachaShop::ShowGachaCategory() {
     }
     Show(objArrow, _imageList.size() > 1);
     RefreshImageSlots();
+    if (_imageList.size() > 1) {
+        StartAutoMove();
+    }
 
     SetUpdateRemainTimer();
     SetBuyButtons();
@@ -465,17 +483,18 @@ void UIGachaShop::ShowGachaCategory() {
 void UIGachaShop::RefreshImageSlots() {
     const int count = static_cast<int>(_imageList.size());
     for (int slot = 0; slot < 3; ++slot) {
-        const engine::Ref<engine::Texture>& texture = imagesSlots[static_cast<size_t>(slot)];
-        if (!texture) {
+        EventGachaShopImageSlot* cell = imagesSlots[static_cast<size_t>(slot)].Get();
+        if (cell == nullptr) {
             continue;
         }
         if (count == 0) {
-            texture->SetImage(nullptr);
+            if (cell->imageTexture) {
+                cell->imageTexture->SetImage(nullptr);
+            }
             continue;
         }
         const int image = ((_imageIdx + slot - 1) % count + count) % count;
-        texture->SetImage(ResourceManager::Instance().GetEventLuckyShopModelImg(
-            _imageList[static_cast<size_t>(image)].img_name));
+        cell->Set(_imageList[static_cast<size_t>(image)].img_name);
     }
     for (size_t i = 0; i < indicators.size(); ++i) {
         if (indicators[i]) {
@@ -486,14 +505,96 @@ void UIGachaShop::RefreshImageSlots() {
     }
 }
 
+void UIGachaShop::ResetCarousel() {
+    _imageIdx = 0;
+    const float xs[3] = {-kSlotX, 0.0f, kSlotX};
+    for (size_t i = 0; i < imagesSlots.size(); ++i) {
+        if (EventGachaShopImageSlot* cell = imagesSlots[i].Get()) {
+            engine::Vec2& at = cell->Owner()->GetTransform().localPosition;
+            at.x = xs[i];
+        }
+    }
+    _isMoving = false;
+    for (const auto& tween : _tweenList) {
+        if (engine::TweenPosition* live = tween.Get()) {
+            live->ClearOnFinished();
+            live->Stop();
+        }
+    }
+    _tweenList.clear();
+    StopAutoMove();
+}
+
+void UIGachaShop::StartAutoMove() {
+    StopAutoMove();
+    _autoMoveTimer = StartRoutine(AutoMoveTimer());
+}
+
+void UIGachaShop::StopAutoMove() {
+    StopRoutine(_autoMoveTimer);
+}
+
+engine::Routine UIGachaShop::AutoMoveTimer() {
+    co_await engine::WaitForSeconds{kAutoMoveSeconds};
+    MoveImage(true);
+}
+
 void UIGachaShop::OnClickArrow(int isRight) {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
-    const int count = static_cast<int>(_imageList.size());
-    if (count < 2) {
+    if (_isMoving || _imageList.size() < 2) {
         return;
     }
-    _imageIdx = ((_imageIdx + (isRight == 1 ? 1 : -1)) % count + count) % count;
+    StopAutoMove();
+    MoveImage(isRight == 1);
+}
+
+void UIGachaShop::MoveImage(bool forward) {
+    const int count = static_cast<int>(_imageList.size());
+    if (count < 1 || !imagesSlots[0] || !imagesSlots[1] || !imagesSlots[2]) {
+        return;
+    }
+    _imageIdx = ((_imageIdx + (forward ? 1 : -1)) % count + count) % count;
+    _isMoving = true;
+    auto [left, centre, right] = imagesSlots;
+    // The slot that leaves one side jumps to the other; the two others slide.
+    const auto jump = [](const engine::Ref<EventGachaShopImageSlot>& cell, float x) {
+        cell->Owner()->GetTransform().localPosition.x = x;
+    };
+    const auto slide = [this](const engine::Ref<EventGachaShopImageSlot>& cell, float x) {
+        engine::GameObject& object = *cell->Owner();
+        engine::TweenPosition* tween =
+            engine::TweenPosition::Begin(object, kSlideSeconds, {x, object.GetTransform().localPosition.y});
+        tween->ClearOnFinished();
+        _tweenList.emplace_back(tween);
+        return tween;
+    };
+    engine::TweenPosition* arriving = nullptr;
+    if (forward) {
+        jump(left, kSlotX);
+        slide(centre, -kSlotX);
+        arriving = slide(right, 0.0f);
+        imagesSlots = {centre, right, left};
+    } else {
+        jump(right, -kSlotX);
+        slide(centre, kSlotX);
+        arriving = slide(left, 0.0f);
+        imagesSlots = {right, left, centre};
+    }
+    engine::Ref<UIGachaShop> self(this);
+    arriving->AddOnFinished(
+        [self] {
+            if (UIGachaShop* live = self.Get()) {
+                live->OnFinishedMoveImage();
+            }
+        },
+        true);
+}
+
+void UIGachaShop::OnFinishedMoveImage() {
+    _isMoving = false;
+    _tweenList.clear();
     RefreshImageSlots();
+    StartAutoMove();
 }
 
 void UIGachaShop::SetUpdateRemainTimer() {

@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/routine.h"
+#include "engine/tween.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
+#include "shop/gacha/EventGachaShopImageSlot.h"
 #include "shop/gacha/GachaCtrl.h"
 #include "shop/gacha/RemainTimeText.h"
 #include "tables/TableManager.h"
@@ -108,10 +111,20 @@ public:
     std::vector<engine::Ref<UIButtonNations>> countrybuttonlist;
     engine::Ref<GachaShopBuyButton> Buy1Buttoncomponent;
     engine::Ref<GachaShopBuyButton> Buy10Buttoncomponent;
-    std::array<engine::Ref<engine::Texture>, 3> imagesSlots;  // left, centre, right
+    // Left, centre, right; the roles rotate as the carousel slides.
+    std::array<engine::Ref<EventGachaShopImageSlot>, 3> imagesSlots;
     std::vector<engine::Ref<engine::GameObject>> indicators;
     int _imageIdx = 0;
     std::vector<TableManager::LuckyShopEventImageData> _imageList;
+    std::vector<engine::Ref<engine::TweenPosition>> _tweenList;
+    bool _isMoving = false;
+    engine::RoutineHandle _autoMoveTimer;
+
+    static constexpr float kSlideSeconds = 0.5f;
+    static constexpr float kAutoMoveSeconds = 4.0f;
+    static constexpr float kSlotX = 560.0f;
+    // Past this many shown tabs the strip can be dragged.
+    static constexpr size_t kVisibleTabs = 6;
 
     void OnDestroying() override;
     // [] or [product id].
@@ -136,6 +149,9 @@ public:
     static void ShowSelectedProbability();
     void OnClickMileageShop();
     void OnClickArrow(int isRight);
+    // Slides one picture on (forward) or back, wrapping at both ends.
+    void MoveImage(bool forward);
+    void OnFinishedMoveImage();
     void OnClickedRefreshRealPrize();
 
     // The open products' list-order rows, in list order, at the present server time.
@@ -144,6 +160,10 @@ public:
 private:
     void ShowGachaCategory();
     void RefreshImageSlots();
+    engine::Routine AutoMoveTimer();
+    void StartAutoMove();
+    void StopAutoMove();
+    void ResetCarousel();
     void SetUpdateRemainTimer();
     void SetBuyButtons();
     void SetMileageShopBtn();

@@ -177,7 +177,14 @@ void InAppPurchaseManager::Verify(const engine::PurchaseReceipt& receipt, int pr
             if (ui.GetCurrentPageInstance<UIInAppShop>() != nullptr) {
                 ui.CurrentPageInstanceRefresh();
             }
-            if (fromSheet && !rewards->empty()) {
+            const int vipLevelNow = DataManager::Instance().serverVipData.level;
+            if (vipLevelNow > vipLevelBefore) {
+                // The level-up popup raises what the new level gives and shows the rewards after.
+                ui.AddPopup(eUIPopup::UIPopupVipLevelUp,
+                            Utils::ToParameter(vipLevelBefore, vipLevelNow - vipLevelBefore,
+                                               RewardInfoList(rewards), false),
+                            false);
+            } else if (fromSheet && !rewards->empty()) {
                 ui.SetCommonRewardPopup(rewards);
             } else if (!fromSheet) {
                 Toast(kRestoredText);

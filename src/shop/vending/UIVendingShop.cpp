@@ -144,21 +144,6 @@ std::vector<std::string> BannerImages(const GachaShopData2& tab) {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------
-// The banner picture
-
-void EventGachaShopImageSlot::SetImage(const std::string& name) {
-    imageName = name;
-    if (texImage) {
-        texImage->SetImage(ResourceManager::Instance().GetEventLuckyShopModelImg(name));
-    }
-}
-
-float EventGachaShopImageSlot::Width() const {
-    const engine::Widget* widget = texImage ? static_cast<const engine::Widget*>(texImage.Get())
-                                            : nullptr;
-    return widget != nullptr ? widget->Width() : 0.0f;
-}
 
 // ---------------------------------------------------------------------------------------------
 // A tab

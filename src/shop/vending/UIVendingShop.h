@@ -16,6 +16,7 @@
 #include "core/AsyncTask.h"
 #include "core/DateTime.h"
 #include "engine/object.h"
+#include "shop/gacha/EventGachaShopImageSlot.h"
 #include "engine/routine.h"
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
@@ -40,16 +41,6 @@ struct GachaShopData2 {
     std::function<void(int tabIdx)> onSelect;
 };
 
-// One picture of the banner.
-class EventGachaShopImageSlot : public engine::Component {
-public:
-    engine::Ref<engine::Texture> texImage;
-    std::string imageName;
-
-    // Shows the picture "Event_Gacha/<name>".
-    void SetImage(const std::string& name);
-    float Width() const;
-};
 
 class UIVendingTabBtn : public engine::Component {
 public:

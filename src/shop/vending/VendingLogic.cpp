@@ -10,6 +10,7 @@
 #include "core/TimeManager.h"
 #include "engine/device_clock.h"
 #include "engine/json_record.h"
+#include "core/TutorialGate.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/templates.h"
@@ -26,6 +27,9 @@
 #include "ui/UIParam.h"
 
 namespace {
+
+// The first runner's step tutorial of the lucky shop.
+constexpr int kLuckyShopTutorialStep = 4;
 
 constexpr const char* kTag = "VendingLogic";
 constexpr std::array<int, 3> kSlotsDown{3, 2, 1};
@@ -340,6 +344,10 @@ void VendingLogic::PickVending(int vending_id, int pickCnt, int costTypeIdx,
             data.InitUserAchievementDataByVending(CompletedAchievements(result));
             const Vending row = *machine;
             PlayGachaAnimation(vending_id, result.reward_list, [row, result, rows, done] {
+                // The step tutorial of the lucky shop guides the reward with its message box.
+                if (TutorialGate::Get().FirstRunnerStep() == kLuckyShopTutorialStep) {
+                    TutorialGate::Get().ActiveMessageBox();
+                }
                 UIManager::Instance().SetVendingRewardPopup(row, result.pick_cnt, rows,
                                                             [result, done] {
                                                                 if (PickDone callback =

@@ -82,7 +82,7 @@ GameObject* BuildTab(GameObject* parent) {
 GameObject* BuildSlide(GameObject* parent) {
     GameObject* root = kit::BeginRoot("EventGachaShopImageSlot", parent);
     auto* slot = root->AddComponent<EventGachaShopImageSlot>();
-    slot->texImage = kit::Texture("texImage", root, {}, {520.0f, 480.0f});
+    slot->imageTexture = kit::Texture("texImage", root, {}, {520.0f, 480.0f});
     return kit::Finish(root);
 }
 

@@ -5,7 +5,7 @@
 
 namespace contestrules {
 
-int TierOf(int points) {
+int TierRow(int points, eTierMatch match) {
     if (points == 0) {
         return kBelowFirstTier;
     }
@@ -13,9 +13,16 @@ int TierOf(int points) {
     for (const auto& [id, row] : TableManager::Instance().fashionAcademyTierMapDataDic) {
         if (row.min_point <= points && points <= row.max_point) {
             tier = row.id;
+            if (match == eTierMatch::first) {
+                break;
+            }
         }
     }
     return tier;
+}
+
+int TierOf(int points) {
+    return TierRow(points, eTierMatch::last);
 }
 
 bool IsTierUp(int previous, int next) {

@@ -16,8 +16,12 @@ namespace contestrules {
 // A point total of 0 stands below the first tier.
 constexpr int kBelowFirstTier = 21;
 
-// The tier-map row id whose range holds `points` (the last such row in table order); 0 when no
-// row does; kBelowFirstTier for 0 points. The tier-up check and the tier step read it alike.
+// The one rule of the tier map: the row id whose range holds `points` (both ends count), the
+// first or the last such row in table order; 0 when no row does; kBelowFirstTier for 0 points.
+// The academy page's tier icon takes the first row; the tier-up checks and the tier step the
+// last (TierOf).
+enum class eTierMatch { first, last };
+int TierRow(int points, eTierMatch match);
 int TierOf(int points);
 // Whether going from `previous` to `next` points climbs a tier.
 bool IsTierUp(int previous, int next);

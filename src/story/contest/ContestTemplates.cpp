@@ -295,6 +295,8 @@ void AddAcademy(GameObject* root, UIContest* page) {
     page->lbGainPrincessCoin = InkLabel("lbGainPrincessCoin", score, {120.0f, -20.0f}, {200.0f, 36.0f}, 24);
     page->lbFaExitButton = ButtonIn(academy, "objFaExitButton", {0.0f, -520.0f}, {240.0f, 70.0f}, "lbFaExitButton",
                                     page, &UIContest::OnClickExitButton, &page->objFaExitButton);
+    // The exit comes with the end panel: a battle left before its end would never be reported.
+    page->objFaExitButton->SetActive(false);
 }
 
 GameObject* BuildContest(GameObject* parent) {
@@ -349,6 +351,10 @@ GameObject* BuildTagMatch(GameObject* parent) {
     for (int i = 0; i < 5; ++i) {
         GameObject* line = kit::Object("tagSlot" + std::to_string(i), tags, {0.0f, 130.0f - 60.0f * i}, {560.0f, 54.0f});
         auto* slot = line->AddComponent<UITagListSlot>();
+        // The whole row is the tap area, drawn under its contents.
+        CustomButton* tap = kit::Button("btnSlot", line, {}, {560.0f, 54.0f});
+        tap->Owner()->GetComponent<engine::Sprite>()->SetAlpha(0.0f);
+        kit::Bind(tap, slot, &UITagListSlot::OnClickSlot);
         slot->categoryObj = kit::Object("categoryObj", line, {-200.0f, 0.0f});
         slot->categorySprite = kit::Icon("categorySprite", slot->categoryObj.Get(), {}, {44.0f, 44.0f});
         slot->allObj = kit::Sprite("allObj", line, {-200.0f, 0.0f}, {44.0f, 44.0f}, kSky)->Owner();

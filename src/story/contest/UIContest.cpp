@@ -160,14 +160,10 @@ void UIContest::DecideContestResult() {
             contestResult = lost ? eResult::lose : eResult::win;
             Show(objLuckyday, false);
             break;
-        case eType::fashionAcademy: {
-            const auto& totals = serverAcademyContestData.user_total;
-            const int mine = !totals.empty() ? totals[0].user_final_total_score : 0;
-            const int theirs = totals.size() > 1 ? totals[1].user_final_total_score : 0;
-            contestResult = mine > theirs ? eResult::win : mine < theirs ? eResult::lose : eResult::draw;
+        case eType::fashionAcademy:
+            contestResult = static_cast<eResult>(serverAcademyContestData.Outcome());
             Show(objLuckyday, false);
             break;
-        }
     }
 }
 

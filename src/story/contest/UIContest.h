@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/json/object.hpp>
+
 #include "academy/ServerAcademyData.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/animator.h"
@@ -146,6 +148,7 @@ public:
     void RequestStageResultCallBack(const ParameterArray& reply);
     void RequestTheatreResultCallback(const ParameterArray& reply);
     void RequestClubStageResultCallBack(const ParameterArray& reply);
+    void AddClubChapter(const boost::json::object& record);
     void RequestFashionAcademyResultCallBack(const ParameterArray& reply);
     void CheckRankUp();
     void RankFxEnd();

@@ -497,6 +497,21 @@ void UIContest::RequestTheatreResultCallback(const ParameterArray& reply) {
     ShowRewardEffect();
 }
 
+// A club chapter the result opened joins the club's chapters unless they hold it already.
+void UIContest::AddClubChapter(const boost::json::object& record) {
+    boost::json::value& chapters = Data().serverClubChapterData.user_club_chapter;
+    if (!chapters.is_array()) {
+        chapters = boost::json::array();
+    }
+    const int id = Number(record, "chapter_id");
+    for (const boost::json::value& held : chapters.as_array()) {
+        if (held.is_object() && Number(held.as_object(), "chapter_id") == id) {
+            return;
+        }
+    }
+    chapters.as_array().push_back(record);
+}
+
 void UIContest::RequestClubStageResultCallBack(const ParameterArray& reply) {
     Step("result");
     serverJourneyRewardData = ServerJourneyRewardData{};
@@ -567,6 +582,11 @@ void UIContest::RequestClubStageResultCallBack(const ParameterArray& reply) {
             stage->as_array()[0].is_object()) {
             put(stage->as_array()[0].as_object(), false);
         }
+        const boost::json::value* chapter = open->if_contains("open_club_chapter");
+        if (chapter != nullptr && chapter->is_array() && !chapter->as_array().empty() &&
+            chapter->as_array()[0].is_object()) {
+            AddClubChapter(chapter->as_array()[0].as_object());
+        }
     }
     ShowRewardEffect();
 }
@@ -574,11 +594,9 @@ void UIContest::RequestClubStageResultCallBack(const ParameterArray& reply) {
 void UIContest::RequestFashionAcademyResultCallBack(const ParameterArray& /*reply*/) {
     Step("result");
     serverAcademyContestData = Data().GetAcademyContestData();
-    if (contestResult == eResult::win) {
-        ServerAcademyData& season = Data().GetServerAcademyData();
-        season.winning_crown = std::min(season.winning_crown + 1, 5);
-        serverAcademyData.winning_crown = season.winning_crown;
-    }
+    ServerAcademyData& season = Data().GetServerAcademyData();
+    season.AddWinningCrown(static_cast<int>(contestResult));
+    serverAcademyData.winning_crown = season.winning_crown;
     isContestFinish = true;
     ShowRewardEffect();
 }
@@ -788,6 +806,22 @@ std::vector<RewardInfo> UIContest::SettleAcademyContest() {
     return rewards;
 }
 
+namespace {
+
+// The result's effect under its win or lose mark, once (the mark's own caption is no effect).
+void AddResultEffect(const engine::Ref<engine::GameObject>& mark, const char* name) {
+    engine::GameObject* holder = mark.Get();
+    if (holder == nullptr || holder->FindChild(name) != nullptr) {
+        return;
+    }
+    const engine::Template fx = ResourceManager::Instance().LoadAssetFxObj({}, name);
+    if (engine::GameObject* copy = fx.Instantiate(holder)) {
+        copy->SetName(name);
+    }
+}
+
+}  // namespace
+
 // False when the club stage was lost, which ends the contest at once.
 bool UIContest::ShowClubJourneyOutcome(bool won) {
     isContestFinish = true;
@@ -803,6 +837,7 @@ bool UIContest::ShowClubJourneyOutcome(bool won) {
     const int clearType = clubStage != Tables().clubStageDataDic.end() ? clubStage->second.clear_type : 0;
     if (!won) {
         Show(ResultLose, true);
+        AddResultEffect(ResultLose, "Fx_UIFashionAcademyLose");
         Show(WinObj, false);
         ShowPageMoveForLoss(clearType);
         SetJangFail();
@@ -812,6 +847,7 @@ bool UIContest::ShowClubJourneyOutcome(bool won) {
         return false;
     }
     Show(ResultWin, true);
+    AddResultEffect(ResultWin, "Fx_UIFashionAcademyWin");
     SetClearStars(serverJourneyRewardData.clear_star);
     return true;
 }
@@ -836,6 +872,7 @@ bool UIContest::ShowTheatreOutcome(bool won) {
     const TableManager::StageData* stage = Stage();
     if (!won) {
         Show(ResultLose, true);
+        AddResultEffect(ResultLose, "Fx_UIFashionAcademyLose");
         isContestFinish = true;
         Show(WinObj, false);
         ShowPageMoveForLoss(stage != nullptr ? stage->clear_type : 0);
@@ -844,6 +881,7 @@ bool UIContest::ShowTheatreOutcome(bool won) {
         return false;
     }
     Show(ResultWin, true);
+    AddResultEffect(ResultWin, "Fx_UIFashionAcademyWin");
     return true;
 }
 

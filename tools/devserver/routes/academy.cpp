@@ -7,6 +7,7 @@
 // difficulty step; the client reports the outcome it saw, which moves the points.
 
 #include <algorithm>
+#include <vector>
 
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
@@ -19,12 +20,17 @@ using rows::Number;
 using rows::TextOnly;
 
 constexpr std::int64_t kTagSet = 101;
+constexpr std::int64_t kThemeBonus = 50;
 constexpr std::int64_t kMaxPlays = 5;
 constexpr std::int64_t kMaxRecharges = 3;
 constexpr std::int64_t kRechargeCost = 50;
 constexpr int kNoPlaysLeft = 44001;
 constexpr int kNoRechargeLeft = 44002;
 constexpr int kNoBattle = 44003;
+constexpr int kNoCrownReward = 44004;
+constexpr std::int64_t kMaxCrowns = 5;
+// The reward rows the crown reward pays (content's reward table).
+constexpr std::int64_t kCrownRewards[] = {9101, 9102};
 
 json::object& Academy(Call& call) {
     return StateOf(call.Player(), "fashion_academy",
@@ -43,21 +49,52 @@ json::object& Academy(Call& call) {
                                 {"best", json::array()}});
 }
 
-// Three opponents, one per difficulty.
+// Three computer opponents, one per difficulty: a computer's nickname is the id of its name
+// in the client's bot-name table, and its id is no player's (not 13 characters).
 json::array Opponents(std::int64_t tagSet) {
     json::array list;
     for (std::int64_t diff = 1; diff <= 3; ++diff) {
         json::object opponent{{"user_id", "bot-" + std::to_string(diff)},
-                              {"nickname", "Rival " + std::to_string(diff)},
+                              {"nickname", std::to_string(diff)},
                               {"point", 100 * diff},
                               {"collection_percentage", 10.5 * static_cast<double>(diff)},
                               {"ranking", 10 - diff},
                               {"tag_set_id", tagSet},
                               {"diff", diff}};
-        opponent["hair"] = 10100 + diff;
+        // Sample wears of the content's wear table, one look per difficulty.
+        opponent["hair"] = 503;
+        opponent[diff == 3 ? "one_piece" : "top"] = diff == 1 ? 501 : diff == 2 ? 504 : 701;
+        if (diff != 3) {
+            opponent["bottom"] = 502;
+        }
         list.push_back(std::move(opponent));
     }
     return list;
+}
+
+// The week's sample rivals of the ranking: players of our own, with their looks.
+std::vector<json::object> SampleRivals() {
+    std::vector<json::object> rivals;
+    const struct {
+        const char* id;
+        const char* nickname;
+        std::int64_t point;
+        const char* country;
+        std::int64_t hair;
+        std::int64_t top;
+    } rows[] = {{"rival00000001", "Coco", 240, "KR", 503, 501},
+                {"rival00000002", "Rui", 180, "FR", 503, 504},
+                {"rival00000003", "Yuna", 120, "KR", 503, 601}};
+    for (const auto& row : rows) {
+        rivals.push_back(json::object{{"user_id", row.id},
+                                      {"nickname", row.nickname},
+                                      {"point", row.point},
+                                      {"playing_tag_set_id", kTagSet},
+                                      {"profile_country_code", row.country},
+                                      {"hair", row.hair},
+                                      {"top", row.top}});
+    }
+    return rivals;
 }
 
 // The player's standing among the accounts by points.
@@ -147,7 +184,8 @@ void AddPostFashionAcademy(RouteRegistry& routes) {
                 .body = {{"tag_set_id", Json::Int}, {"diff", Json::Int}},
                 .optional = OutfitKeys(),
                 .about = "{user_total: [player, opponent], result, exam_result}: a battle starts "
-                         "with the worn outfit against the opponent of that difficulty"},
+                         "with the worn outfit against the opponent of that difficulty: 100 a "
+                         "wear and 50 for the theme against 250 a difficulty step"},
                [](Call& call) {
                    json::object& academy = Academy(call);
                    const std::int64_t plays = Number(academy, "daily_play_cnt");
@@ -157,7 +195,8 @@ void AddPostFashionAcademy(RouteRegistry& routes) {
                    const std::int64_t tagSet = call.Int("tag_set_id");
                    const std::int64_t diff = call.Int("diff");
                    const json::object look = OutfitOf(call.body);
-                   const std::int64_t mine = 100 * WornCount(look) + tagSet;
+                   // The theme adds its 50, so two wears draw with the easiest rival.
+                   const std::int64_t mine = 100 * WornCount(look) + kThemeBonus;
                    const std::int64_t theirs = 250 * diff;
                    academy["daily_play_cnt"] = plays + 1;
                    academy["season_play_cnt"] = Number(academy, "season_play_cnt") + 1;
@@ -195,21 +234,25 @@ void AddPostFashionAcademyEnd(RouteRegistry& routes) {
                    const std::int64_t gained = status == 1 ? 30 : status == 3 ? 20 : 10;
                    const std::int64_t points = Number(academy, "point") + gained;
                    academy["point"] = points;
-                   academy["winning_crown"] =
-                       status == 1 ? Number(academy, "winning_crown") + 1 : 0;
+                   // Crowns rise on wins only, up to five; the crown reward takes them back.
+                   if (status == 1) {
+                       academy["winning_crown"] =
+                           std::min<std::int64_t>(Number(academy, "winning_crown") + 1, kMaxCrowns);
+                   }
                    academy.erase("playing_tag_set_id");
                    json::array& exam = academy["exam_result"].as_array();
                    exam.push_back(json::object{{"id", static_cast<std::int64_t>(exam.size()) + 1},
-                                               {"r_value", status}});
+                                               {"r_value", status == 1 ? 1 : 0}});
                    academy["exam_fin_yn"] = exam.size() > 4 ? "Y" : "N";
                    const std::int64_t ranking = RankingOf(call, points);
                    academy["ranking"] = ranking;
-                   purse::Add(call.Player(), "honor_coin", gained);
+                   const std::int64_t honor = purse::Add(call.Player(), "honor_coin", gained);
+                   const std::int64_t coin = purse::Add(call.Player(), "coin", 10 * gained);
                    return Ok(
                        json::object{{"result_ranking", ranking},
-                                    {"result_point", gained},
-                                    {"honor_coin", gained},
-                                    {"coin", 0},
+                                    {"result_point", points},
+                                    {"honor_coin", honor},
+                                    {"coin", coin},
                                     {"next_opp_data", Opponents(Number(academy, "tag_set_id"))},
                                     {"exam_result", exam}});
                });
@@ -238,37 +281,53 @@ void AddPostFashionAcademyRecharging(RouteRegistry& routes) {
 void AddPostFashionAcademyPointReward(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_academy/point_reward",
-                .about = "{honor_coin}: the week's points as honor coins"},
+                .about = "{reward_id}: five crowns cashed in for a crown reward"},
                [](Call& call) {
-                   const std::int64_t reward = Number(Academy(call), "point") / 10;
-                   purse::Add(call.Player(), "honor_coin", reward);
-                   return Ok(json::object{{"honor_coin", reward}});
+                   json::object& academy = Academy(call);
+                   if (Number(academy, "winning_crown") < kMaxCrowns) {
+                       return Fail(kNoCrownReward);
+                   }
+                   academy["winning_crown"] = 0;
+                   // The crown rewards take turns, one per cash-in of the season.
+                   const std::int64_t taken = Number(academy, "crown_rewards_taken");
+                   academy["crown_rewards_taken"] = taken + 1;
+                   return Ok(json::object{{"reward_id", kCrownRewards[taken % 2]}});
                });
 }
 
 void AddGetFashionAcademyTopRanking(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_academy/top_ranking",
-                .about = "{ranking_list: [{user_id, nickname, point}], own_data: {point, "
-                         "ranking}}"},
+                .about = "{top_ranking_data: [{user_id, nickname, point, playing_tag_set_id, "
+                         "profile_country_code, wear keys}]}: the week's best, the sample rivals "
+                         "among the accounts that played"},
                [](Call& call) {
                    json::array list;
                    for (const std::string& id : call.game.store.UserIds()) {
                        Account* account = call.FindAccount(id);
                        const json::value& state =
                            account != nullptr ? account->Value("fashion_academy") : json::value();
-                       if (state.is_object()) {
-                           list.push_back(
-                               json::object{{"user_id", id},
-                                            {"nickname", TextOnly(account->Record(), "nickname")},
-                                            {"point", Number(state.as_object(), "point")}});
+                       if (!state.is_object()) {
+                           continue;
                        }
+                       json::object row{{"user_id", id},
+                                        {"nickname", TextOnly(account->Record(), "nickname")},
+                                        {"point", Number(state.as_object(), "point")},
+                                        {"playing_tag_set_id", Number(state.as_object(), "tag_set_id")}};
+                       const json::value* best = state.as_object().if_contains("best");
+                       if (best != nullptr && best->is_array() && !best->as_array().empty()) {
+                           for (const auto& [key, value] : best->as_array().front().as_object()) {
+                               if (key != "tag_set_id" && key != "score") {
+                                   row[key] = value;
+                               }
+                           }
+                       }
+                       list.push_back(std::move(row));
                    }
-                   json::object& academy = Academy(call);
-                   return Ok(json::object{
-                       {"ranking_list", std::move(list)},
-                       {"own_data", json::object{{"point", academy["point"]},
-                                                 {"ranking", academy["ranking"]}}}});
+                   for (const json::object& rival : SampleRivals()) {
+                       list.push_back(rival);
+                   }
+                   return Ok(json::object{{"top_ranking_data", std::move(list)}});
                });
 }
 
@@ -310,18 +369,26 @@ void AddGetFriendRanking(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/friend/ranking",
                 .query = {{"mode", Json::Int}},
-                .about = "{mode, ranking_list: [{user_id, nickname}]}: the friends' ranking of "
-                         "the fashion week (0) or the academy (1)"},
+                .about = "{friend_ranking_data: [{ranking, user_id, nickname, collected_vote or "
+                         "point and playing_tag_set_id}]}: the friends' ranking of the fashion "
+                         "week (0) or the academy (1); the sample rivals stand for the friends"},
                [](Call& call) {
                    const std::int64_t mode = call.Int("mode");
                    if (mode != 0 && mode != 1) {
                        return Reply{kBadRequest, "mode"};
                    }
                    json::array list;
-                   list.push_back(
-                       json::object{{"user_id", call.Player().Id()},
-                                    {"nickname", TextOnly(call.Player().Record(), "nickname")}});
-                   return Ok(json::object{{"mode", mode}, {"ranking_list", std::move(list)}});
+                   std::int64_t rank = 1;
+                   for (json::object rival : SampleRivals()) {
+                       rival["ranking"] = rank++;
+                       if (mode == 0) {
+                           rival["collected_vote"] = rival["point"];
+                           rival.erase("point");
+                           rival.erase("playing_tag_set_id");
+                       }
+                       list.push_back(std::move(rival));
+                   }
+                   return Ok(json::object{{"friend_ranking_data", std::move(list)}});
                });
 }
 

@@ -84,6 +84,9 @@ Account& FindOrCreateByPlatform(Call& call) {
     for (const std::int64_t wear : call.game.settings.starterWears) {
         purse::AddWear(account, wear, 1);
     }
+    for (const auto& [item, count] : call.game.settings.starterItems) {
+        purse::AddItem(account, item, count);
+    }
     for (const auto& [currency, amount] : call.game.settings.starterGoods) {
         purse::Set(account, currency, amount);
     }

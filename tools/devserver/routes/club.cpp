@@ -26,6 +26,7 @@ enum ClubCode : int {
     kMemberChanged = 35004,
     kNotAllowed = 35005,
     kAlreadyDone = 35006,
+    kNoClubCraft = 35007,
     kNotAMember = 35008,
     kNoCharge = 35009,
     kNotEnoughSapphire = 35010,
@@ -1219,19 +1220,54 @@ void AddPostClubCraftDev(RouteRegistry& routes) {
                });
 }
 
+// The currency a club craft material of a currency kind is paid in (1 sapphires, 2 honour coins,
+// 3 princess coins, 4 upcycle coins, 5 coins).
+std::string ClubMaterialCurrency(std::int64_t kind) {
+    static const char* const kCurrencies[] = {"sapphire", "honor_coin", "princess_coin",
+                                              "upcycle_coin", "coin"};
+    return kind >= 1 && kind <= 5 ? kCurrencies[kind - 1] : "";
+}
+
 void AddPostClubCraft(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/craft",
                 .body = {{"craft_id", Json::Int}, {"cnt", Json::Int}},
-                .about = "{wear_result: the crafted wear's record (wear id = craft_id)}"},
+                .about = "{wear_result: the crafted wear's record}: the sample's club craft row, "
+                         "its materials paid cnt times (wears keep one copy); 35007 for a craft "
+                         "the sample lacks, 9001 when anything is short"},
                [](Call& call) {
                    Account& player = call.Player();
-                   const std::int64_t wearId = call.Int("craft_id");
                    const std::int64_t count = call.Int("cnt");
                    if (count <= 0) {
                        return Fail(kBadRequest);
                    }
-                   return Ok(json::object{{"wear_result", purse::AddWear(player, wearId, count)}});
+                   const std::int64_t craftId = call.Int("craft_id");
+                   const json::object* craft =
+                       rows::Find(call.game.settings.clubCraftRows, "id", craftId);
+                   if (craft == nullptr) {
+                       return Fail(kNoClubCraft);
+                   }
+                   purse::Bill bill;
+                   for (const json::value& value : call.game.settings.clubCraftMatRows) {
+                       const json::object& mat = value.as_object();
+                       if (Number(mat, "craft_id") != craftId) {
+                           continue;
+                       }
+                       const std::int64_t kind = Number(mat, "material_type");
+                       const std::int64_t amount = Number(mat, "material_cnt") * count;
+                       if (kind == 6) {
+                           bill.wears.push_back({Number(mat, "material_value"), amount, 1});
+                       } else if (kind == 7) {
+                           bill.items.emplace_back(Number(mat, "material_value"), amount);
+                       } else if (const std::string c = ClubMaterialCurrency(kind); !c.empty()) {
+                           bill.currencies.emplace_back(c, amount);
+                       }
+                   }
+                   if (!purse::PayBill(player, bill)) {
+                       return Fail(purse::kNotEnough);
+                   }
+                   return Ok(json::object{
+                       {"wear_result", purse::AddWear(player, Number(*craft, "reward_wear_id"), count)}});
                });
 }
 

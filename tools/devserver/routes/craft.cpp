@@ -1,11 +1,16 @@
 // The design hub: design craft, upcycle, reform, soul realisation and the workshop's timed slots.
 //
+// The four crafts are checked and paid by the sample's recipes (ServerSettings' craft rows) through
+// the purse, whole or not at all; a made wear is answered as its whole owned row.
+//
 // The workshop's slots are the user table "user_workshop", which the login also reads; a player
 // without slots starts with slot 1 open and slots 2 and 3 closed. A craft takes an hour, ten
 // minutes less per duration catalyst; finishing it at once costs 10 sapphires per started minute
 // left.
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
@@ -26,27 +31,72 @@ constexpr int kSlotNotFree = 48001;
 constexpr int kNotEnough = 48002;
 constexpr int kNotFinished = 48003;
 constexpr int kWrongSlot = 48004;
-
-std::int64_t PositiveCount(Call& call, const char* key) {
-    return std::max<std::int64_t>(0, call.Int(key));
-}
+constexpr int kNoRecipe = 48005;
 
 }  // namespace
 
 namespace {
 
+// The currency a recipe's cost_type names: 1 sapphires, 2 coins; a recipe of another kind costs
+// nothing the stand-in can take.
+std::string CostCurrency(const json::object& row) {
+    switch (Number(row, "cost_type")) {
+        case 1:
+            return "sapphire";
+        case 2:
+            return "coin";
+        default:
+            return "";
+    }
+}
+
+void AddCost(purse::Bill& bill, const json::object& row, std::int64_t count) {
+    if (const std::string currency = CostCurrency(row); !currency.empty()) {
+        bill.currencies.emplace_back(currency, Number(row, "cost") * count);
+    }
+}
+
+// A craft of a recipe: refused for a count outside 1 to 99 (the field's name), a recipe the
+// sample lacks (48005) or a bill the player cannot pay (48002); else paid, and the wear made
+// answered as its whole row.
+Reply Craft(Call& call, const char* countKey, const json::object* row,
+            const std::function<purse::Bill(const json::object&, std::int64_t)>& bill) {
+    const std::int64_t count = call.Int(countKey);
+    if (count < 1 || count > 99) {
+        return Reply{kBadRequest, countKey};
+    }
+    if (row == nullptr) {
+        return Fail(kNoRecipe);
+    }
+    if (!purse::PayBill(call.Player(), bill(*row, count))) {
+        return Fail(kNotEnough);
+    }
+    return Ok(purse::AddWear(call.Player(), Number(*row, "design_wear_id"), count));
+}
+
 void AddPostCraft(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/craft",
                 .body = {{"design_id", Json::IntText}, {"cnt", Json::IntText}},
-                .about = "{wear}: the design's wear made cnt times"},
+                .about = "the made wear's row: the design's paper held, its cloths, material "
+                         "wears (one copy kept) and price paid cnt times"},
                [](Call& call) {
-                   const std::int64_t count = PositiveCount(call, "cnt");
-                   if (count == 0) {
-                       return Reply{kBadRequest, "cnt"};
-                   }
-                   return Ok(json::object{
-                       {"wear", purse::AddWear(call.Player(), call.Int("design_id"), count)}});
+                   const json::object* row = rows::Find(call.game.settings.craftDesignRows,
+                                                        "design_id", call.Int("design_id"));
+                   return Craft(call, "cnt", row, [](const json::object& r, std::int64_t n) {
+                       purse::Bill bill;
+                       bill.held.push_back(Number(r, "design_id"));
+                       bill.items.emplace_back(Number(r, "cloth_type"), Number(r, "cloth_cnt") * n);
+                       for (const char* k : {"1", "2", "3"}) {
+                           const std::int64_t id = Number(r, std::string("material_wear_id_") + k);
+                           if (id != 0) {
+                               bill.wears.push_back(
+                                   {id, Number(r, std::string("material_wear_cnt_") + k) * n, 1});
+                           }
+                       }
+                       AddCost(bill, r, n);
+                       return bill;
+                   });
                });
 }
 
@@ -54,13 +104,18 @@ void AddPostProcessDesign(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/process_design",
                 .body = {{"process_id", Json::IntText}, {"cnt", Json::IntText}},
-                .about = "the upcycled wear's owned-wear record"},
+                .about = "the upcycled wear's row: upcycle coins, cloths and price paid cnt times"},
                [](Call& call) {
-                   const std::int64_t count = PositiveCount(call, "cnt");
-                   if (count == 0) {
-                       return Reply{kBadRequest, "cnt"};
-                   }
-                   return Ok(purse::AddWear(call.Player(), call.Int("process_id"), count));
+                   const json::object* row =
+                       rows::Find(call.game.settings.upcycleRows, "id", call.Int("process_id"));
+                   return Craft(call, "cnt", row, [](const json::object& r, std::int64_t n) {
+                       purse::Bill bill;
+                       bill.currencies.emplace_back("upcycle_coin",
+                                                    Number(r, "upcycle_coin_cnt") * n);
+                       bill.items.emplace_back(Number(r, "cloth_type"), Number(r, "cloth_cnt") * n);
+                       AddCost(bill, r, n);
+                       return bill;
+                   });
                });
 }
 
@@ -68,15 +123,19 @@ void AddPostReform(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/reform",
                 .body = {{"reform_id", Json::IntText}, {"cnt", Json::IntText}},
-                .about = "{reform_id, wear}: the reformed wear"},
+                .about = "the reformed wear's row: dye items, cloths, the base wear (one copy "
+                         "kept) and price paid cnt times"},
                [](Call& call) {
-                   const std::int64_t count = PositiveCount(call, "cnt");
-                   if (count == 0) {
-                       return Reply{kBadRequest, "cnt"};
-                   }
-                   const std::int64_t id = call.Int("reform_id");
-                   return Ok(json::object{{"reform_id", id},
-                                          {"wear", purse::AddWear(call.Player(), id, count)}});
+                   const json::object* row =
+                       rows::Find(call.game.settings.reformRows, "id", call.Int("reform_id"));
+                   return Craft(call, "cnt", row, [](const json::object& r, std::int64_t n) {
+                       purse::Bill bill;
+                       bill.items.emplace_back(Number(r, "item_id"), Number(r, "item_cnt") * n);
+                       bill.items.emplace_back(Number(r, "cloth_type"), Number(r, "cloth_cnt") * n);
+                       bill.wears.push_back({Number(r, "wear_id"), n, 1});
+                       AddCost(bill, r, n);
+                       return bill;
+                   });
                });
 }
 
@@ -84,14 +143,19 @@ void AddPostCraftSoul(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/craft_soul",
                 .body = {{"design_wear_id", Json::IntText}, {"cnt", Json::Int}},
-                .about = "{wear}: the wear realised from its soul"},
+                .about = "the realised wear's row: brand items, cloths and price paid cnt times"},
                [](Call& call) {
-                   const std::int64_t count = PositiveCount(call, "cnt");
-                   if (count == 0) {
-                       return Reply{kBadRequest, "cnt"};
-                   }
-                   return Ok(json::object{
-                       {"wear", purse::AddWear(call.Player(), call.Int("design_wear_id"), count)}});
+                   const json::object* row = rows::Find(call.game.settings.soulRows,
+                                                        "design_wear_id",
+                                                        call.Int("design_wear_id"));
+                   return Craft(call, "cnt", row, [](const json::object& r, std::int64_t n) {
+                       purse::Bill bill;
+                       bill.items.emplace_back(Number(r, "brand_item_id"),
+                                               Number(r, "brand_item_cnt") * n);
+                       bill.items.emplace_back(Number(r, "cloth_type"), Number(r, "cloth_cnt") * n);
+                       AddCost(bill, r, n);
+                       return bill;
+                   });
                });
 }
 

@@ -1,8 +1,8 @@
-// The gate in front of event contents, the event packages, the lucky colour, the bingo board and
-// the event journey's exchange. Per account: "locked_contents" (content ids it may not join),
-// "opened_contents" (opening conditions it reported met), "event_package_purchase", "lucky_color",
-// "bingo" (the board's history: {bingo_type 0, collected_bingo_id, collect_reward_id} per cell
-// and {bingo_type 2} for the all-lines reward), "event_chapter" and "event_exchange".
+// The gate in front of event contents, the event packages, the lucky colour and the event
+// journey's exchange (the bingo board is bingo.cpp's). Per account: "locked_contents" (content
+// ids it may not join), "opened_contents" (opening conditions it reported met),
+// "event_package_purchase", "lucky_color", "event_chapter" (the event journey's chapter record),
+// "event_journey" (the player's event-journey records) and "event_exchange".
 //
 // The event packages on sale are the stand-in's own catalogue (the client's
 // event_package_product.json rows): each sells for its own sapphire price.
@@ -45,9 +45,6 @@ const EventPackage* EventPackageOf(std::int64_t id, std::int64_t eventType) {
     return nullptr;
 }
 constexpr int kLuckyColorTaken = 43001;
-constexpr int kBingoFull = 44001;
-constexpr int kBingoAllTaken = 44002;
-constexpr int kBingoCells = 25;
 
 json::array& ArrayValue(Account& account, std::string_view name) {
     json::value& stored = account.Value(name);
@@ -195,68 +192,20 @@ void AddPostSnackLuckyColor(RouteRegistry& routes) {
                });
 }
 
-void AddGetEventBingo(RouteRegistry& routes) {
-    routes.Add({.method = "GET",
-                .path = "/v1/event/bingo",
-                .query = {{"init_yn", Json::String}},
-                .about = "{user_bingo_data: the board's history}; init_yn \"Y\" starts a new "
-                         "board"},
-               [](Call& call) {
-                   json::array& board = ArrayValue(call.Player(), "bingo");
-                   if (call.Text("init_yn") == "Y") {
-                       board.clear();
-                   }
-                   return Ok(json::object{{"user_bingo_data", board}});
-               });
-}
-
-void AddPostEventBingoReward(RouteRegistry& routes) {
-    routes.Add({.method = "POST",
-                .path = "/v1/event/bingo/reward",
-                .body = {{"event_id", Json::Int}},
-                .about = "{user_bingo_data, collected_bingo_id}: the next cell in order, its "
-                         "reward event_id * 100 + cell; 44001 once all 25 are collected"},
-               [](Call& call) {
-                   json::array& board = ArrayValue(call.Player(), "bingo");
-                   const auto cells =
-                       std::count_if(board.begin(), board.end(), [](const json::value& e) {
-                           return rows::NumberOf(&e.as_object().at("bingo_type")) == 0;
-                       });
-                   if (cells >= kBingoCells) {
-                       return Fail(kBingoFull);
-                   }
-                   const std::int64_t cell = cells + 1;
-                   board.push_back(json::object{{"bingo_type", 0},
-                                                {"collected_bingo_id", cell},
-                                                {"collect_reward_id", call.Int("event_id") * 100 + cell}});
-                   return Ok(json::object{{"user_bingo_data", board}, {"collected_bingo_id", cell}});
-               });
-}
-
-void AddPostEventBingoComplete(RouteRegistry& routes) {
-    routes.Add({.method = "POST",
-                .path = "/v1/event/bingo/complete",
-                .body = {{"target_reward_id", Json::Int}},
-                .about = "{target_reward_id}: the all-lines reward; 44002 when already taken"},
-               [](Call& call) {
-                   json::array& board = ArrayValue(call.Player(), "bingo");
-                   if (std::any_of(board.begin(), board.end(), [](const json::value& e) {
-                           return rows::NumberOf(&e.as_object().at("bingo_type")) == 2;
-                       })) {
-                       return Fail(kBingoAllTaken);
-                   }
-                   board.push_back(json::object{{"bingo_type", 2}});
-                   return Ok(json::object{{"target_reward_id", call.Int("target_reward_id")}});
-               });
-}
-
 void AddGetEventChapter(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/event/chapter",
-                .about = "{event_chapter_data: the value \"event_chapter\" ([] when unset)}"},
+                .about = "{user_chapter: the value \"event_chapter\" (left out when unset), "
+                         "user_stage: [], user_event_journey: the value \"event_journey\" "
+                         "([] when unset)}"},
                [](Call& call) {
-                   return Ok(json::object{
-                       {"event_chapter_data", ArrayValue(call.Player(), "event_chapter")}});
+                   Account& me = call.Player();
+                   json::object msg{{"user_stage", json::array{}},
+                                    {"user_event_journey", ArrayValue(me, "event_journey")}};
+                   if (const json::value& chapter = me.Value("event_chapter"); chapter.is_object()) {
+                       msg["user_chapter"] = chapter;
+                   }
+                   return Ok(std::move(msg));
                });
 }
 
@@ -291,9 +240,6 @@ void AddEventRoutes(RouteRegistry& routes) {
     AddPostEventPackage(routes);
     AddGetSnackLuckyColor(routes);
     AddPostSnackLuckyColor(routes);
-    AddGetEventBingo(routes);
-    AddPostEventBingoReward(routes);
-    AddPostEventBingoComplete(routes);
     AddGetEventChapter(routes);
     AddPostEventExchange(routes);
     AddGetContents(routes);

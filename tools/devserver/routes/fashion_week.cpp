@@ -6,6 +6,8 @@
 // every player); the player's entry is the row of the user table "user_fashion_week", which the
 // login also reads.
 
+#include <iterator>
+
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
 
@@ -20,6 +22,10 @@ constexpr int kVoteLimit = 10;
 constexpr int kDelaySeconds = 600;
 constexpr int kNoVotesLeft = 15003;
 constexpr int kNotJoined = 15004;
+constexpr int kGaugeShort = 15005;
+constexpr std::int64_t kGiftGauge = 10;
+// The gift box's reward row (content's reward table).
+constexpr std::int64_t kGiftBoxReward = 9102;
 
 json::object Season() {
     return json::object{{"season", 1},
@@ -47,6 +53,56 @@ json::object& Entry(Call& call) {
                                      {"event_buff_end_time", ""}});
     }
     return table[0].as_object();
+}
+
+// The sample entries of other players of our own that fill the vote pairs and the ranking: each
+// with its look of the content's sample wears.
+struct SampleEntry {
+    const char* id;
+    const char* nickname;
+    std::int64_t votes;
+    const char* country;
+    std::int64_t top;
+    std::int64_t bottom;
+};
+constexpr SampleEntry kSampleEntries[] = {{"fwbot-1", "Aria", 320, "KR", 501, 502},
+                                          {"fwbot-2", "Bella", 280, "FR", 504, 502},
+                                          {"fwbot-3", "Chloe", 150, "KR", 601, 502},
+                                          {"fwbot-4", "Dana", 90, "FR", 501, 0}};
+
+json::object SampleLook(const SampleEntry& entry) {
+    json::object look;
+    for (const char* key : kWearKeys) {
+        look[key] = 0;
+    }
+    look["hair"] = 503;
+    look["top"] = entry.top;
+    look["bottom"] = entry.bottom;
+    look["shoes"] = 702;
+    return look;
+}
+
+// A sample entry as a vote pair or the ranking carries it: its id in place of a user id.
+json::object SampleBot(const SampleEntry& entry, bool withCountry) {
+    json::object bot{{"id", entry.id}, {"nickname", entry.nickname}, {"collected_vote", entry.votes}};
+    if (withCountry) {
+        bot["profile_country_code"] = entry.country;
+    }
+    for (const auto& [key, value] : SampleLook(entry)) {
+        bot[key] = value;
+    }
+    return bot;
+}
+
+// The next pair to vote on: the sample entries in turn, two by two.
+json::array VotingPair(std::int64_t votesCast) {
+    const std::size_t count = std::size(kSampleEntries);
+    const std::size_t first = static_cast<std::size_t>(votesCast * 2) % count;
+    json::array pair;
+    for (std::size_t i = 0; i < 2; ++i) {
+        pair.push_back(json::object{{"bot_data", SampleBot(kSampleEntries[(first + i) % count], true)}});
+    }
+    return pair;
 }
 
 json::object LookOf(Account& account, std::string_view name) {
@@ -116,23 +172,11 @@ void AddPostFashionWeekStyle(RouteRegistry& routes) {
 void AddGetFashionWeekMark(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_week/mark",
-                .about = "{voting_list: [{user_id, nickname, look}]}: two other players' looks"},
+                .about = "{voting_list: [{bot_data: {id, nickname, collected_vote, "
+                         "profile_country_code, wear keys}} x2]}: the next pair of entries"},
                [](Call& call) {
-                   json::array list;
-                   for (const std::string& id : call.game.store.UserIds()) {
-                       if (list.size() == 2) {
-                           break;
-                       }
-                       Account* other = call.FindAccount(id);
-                       if (other == nullptr || other == &call.Player()) {
-                           continue;
-                       }
-                       json::object voter{{"user_id", id},
-                                          {"nickname", TextOnly(other->Record(), "nickname")}};
-                       voter["look"] = LookOf(*other, "fashion_week_look");
-                       list.push_back(std::move(voter));
-                   }
-                   return Ok(json::object{{"voting_list", std::move(list)}});
+                   return Ok(json::object{
+                       {"voting_list", VotingPair(Number(Entry(call), "season_vote_cnt"))}});
                });
 }
 
@@ -140,8 +184,9 @@ void AddPostFashionWeekMark(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_week/mark",
                 .body = {{"vote_taker_id", Json::String}, {"vote_non_taker_id", Json::String}},
-                .about = "{daily_vote_cnt, season_vote_cnt}: a vote for the taker's look; the "
-                         "taker's look collects it"},
+                .about = "{daily_vote_cnt, season_vote_cnt, voting_list, reward_data?}: a vote "
+                         "for the taker's look; every fifth vote of the season carries coins "
+                         "(reward_data, new totals); the gift gauge rises by one"},
                [](Call& call) {
                    json::object& entry = Entry(call);
                    const std::int64_t spent = Number(entry, "daily_vote_cnt");
@@ -151,9 +196,12 @@ void AddPostFashionWeekMark(RouteRegistry& routes) {
                    if (spent == 0) {
                        entry["vote_refill_remain"] = kDelaySeconds;
                    }
+                   const std::int64_t cast = Number(entry, "season_vote_cnt") + 1;
                    entry["daily_vote_cnt"] = spent + 1;
-                   entry["season_vote_cnt"] = Number(entry, "season_vote_cnt") + 1;
+                   entry["season_vote_cnt"] = cast;
                    entry["last_vote_time"] = call.Now();
+                   json::object& user = call.Player().Record();
+                   user["evaluate_coin"] = Number(user, "evaluate_coin") + 1;
                    if (Account* taker = call.FindAccount(call.Text("vote_taker_id"))) {
                        json::array& table = taker->Table("user_fashion_week");
                        if (!table.empty() && table[0].is_object()) {
@@ -161,51 +209,103 @@ void AddPostFashionWeekMark(RouteRegistry& routes) {
                            theirs["collected_vote"] = Number(theirs, "collected_vote") + 1;
                        }
                    }
-                   return Ok(json::object{{"daily_vote_cnt", entry["daily_vote_cnt"]},
-                                          {"season_vote_cnt", entry["season_vote_cnt"]}});
+                   json::object msg{{"daily_vote_cnt", entry["daily_vote_cnt"]},
+                                    {"season_vote_cnt", cast},
+                                    {"voting_list", VotingPair(cast)}};
+                   if (cast % 5 == 0) {
+                       msg["reward_data"] =
+                           json::object{{"coin", purse::Add(call.Player(), "coin", 100)}};
+                   }
+                   return Ok(std::move(msg));
                });
 }
 
 void AddGetFashionWeekTopRanking(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_week/top_ranking",
-                .about = "{ranking_list: [], own_data: {season_data, fashion_week_data}}"},
+                .about = "{top_ranking_data: [{user_id, nickname, collected_vote, wear keys}], "
+                         "bot_ranking_data: [{id, nickname, collected_vote, "
+                         "profile_country_code, wear keys}], own_data: {season_data, "
+                         "fashion_week_data, server_time}}: the entered players and the sample "
+                         "entries"},
                [](Call& call) {
+                   json::array players;
+                   for (const std::string& id : call.game.store.UserIds()) {
+                       Account* account = call.FindAccount(id);
+                       if (account == nullptr) {
+                           continue;
+                       }
+                       const json::array& table = account->Table("user_fashion_week");
+                       if (table.empty() || !table[0].is_object() ||
+                           TextOnly(table[0].as_object(), "involved_yn") != "Y") {
+                           continue;
+                       }
+                       json::object row{{"user_id", id},
+                                        {"nickname", TextOnly(account->Record(), "nickname")},
+                                        {"collected_vote", Number(table[0].as_object(), "collected_vote")}};
+                       for (const auto& [key, value] : LookOf(*account, "fashion_week_look")) {
+                           row[key] = value;
+                       }
+                       players.push_back(std::move(row));
+                   }
+                   json::array bots;
+                   for (const SampleEntry& sample : kSampleEntries) {
+                       bots.push_back(SampleBot(sample, true));
+                   }
+                   json::object own = Entry(call);
                    return Ok(json::object{
-                       {"ranking_list", json::array()},
+                       {"top_ranking_data", std::move(players)},
+                       {"bot_ranking_data", std::move(bots)},
                        {"own_data", json::object{{"season_data", Season()},
-                                                 {"fashion_week_data", Entry(call)}}}});
+                                                 {"fashion_week_data", std::move(own)},
+                                                 {"server_time", call.Now()}}}});
                });
 }
 
 void AddPostFashionWeekCoinReward(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_week/coin_reward",
-                .about = "{coin}: coins for the votes the look collected"},
+                .about = "{reward_id}: the vote gauge's gift box, for ten votes cast"},
                [](Call& call) {
-                   const std::int64_t coin = 10 * Number(Entry(call), "collected_vote");
-                   purse::Add(call.Player(), "coin", coin);
-                   return Ok(json::object{{"coin", coin}});
+                   json::object& user = call.Player().Record();
+                   const std::int64_t gauge = Number(user, "evaluate_coin");
+                   if (gauge < kGiftGauge) {
+                       return Fail(kGaugeShort);
+                   }
+                   user["evaluate_coin"] = gauge - kGiftGauge;
+                   return Ok(json::object{{"reward_id", kGiftBoxReward}});
                });
 }
 
 void AddGetFashionWeekSeasonHistory(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_week/season_history",
-                .about = "{season_id, ranking_list: []}: a past season (season_id optional)"},
-               [](Call& call) {
-                   return Ok(json::object{{"season_id", call.Int("season_id")},
-                                          {"ranking_list", json::array()}});
+                .about = "{ranker_data: [{ranking, nickname, wear keys}]}: a past season's best "
+                         "(season_id optional)"},
+               [](Call&) {
+                   json::array rankers;
+                   int rank = 1;
+                   for (const SampleEntry& sample : kSampleEntries) {
+                       json::object row{{"ranking", std::to_string(rank++)},
+                                        {"nickname", sample.nickname}};
+                       for (const auto& [key, value] : SampleLook(sample)) {
+                           row[key] = value;
+                       }
+                       rankers.push_back(std::move(row));
+                   }
+                   return Ok(json::object{{"ranker_data", std::move(rankers)}});
                });
 }
 
 void AddGetFashionWeekSeasonReward(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_week/season_reward",
-                .about = "{percentile, ranking, reward_yn}: the player's season result"},
+                .about = "{season, user_percentile, ranking, reward_yn}: the player's season "
+                         "result"},
                [](Call& call) {
                    json::object& entry = Entry(call);
-                   return Ok(json::object{{"percentile", entry["percentile"]},
+                   return Ok(json::object{{"season", Season()["season"]},
+                                          {"user_percentile", entry["percentile"]},
                                           {"ranking", entry["ranking"]},
                                           {"reward_yn", entry["reward_yn"]}});
                });

@@ -92,4 +92,29 @@ void StartNewPlayer(Account& player, const std::string& now) {
     StartMissions(player);
 }
 
+// The experience moves the level as a contest's does. No reward row the stand-in pays from (the
+// daily missions', the goal steps', the bingo's) pays tickets, props, cards or set rewards, so
+// those are not paid.
+void PayRewardRow(Account& player, const json::object& row, json::object& reward) {
+    for (const char* currency : {"coin", "heart", "princess_coin", "honor_coin", "upcycle_coin"}) {
+        if (const std::int64_t amount = rows::Number(row, currency); amount != 0) {
+            purse::Add(player, currency, amount);
+            reward[currency] = rows::Number(reward, currency) + amount;
+        }
+    }
+    if (const std::int64_t sapphires = rows::Number(row, "sapphire"); sapphires != 0) {
+        reward["free_sapphire"] = purse::Add(player, "free_sapphire", sapphires);
+    }
+    if (const std::int64_t exp = rows::Number(row, "exp"); exp != 0) {
+        AddExperience(player, exp);
+        reward["exp"] = rows::Number(reward, "exp") + exp;
+    }
+    if (const std::int64_t wear = rows::Number(row, "wear_id"); wear != 0) {
+        reward["wear_reward"] = purse::AddWear(player, wear, 1);
+    }
+    if (const std::int64_t item = rows::Number(row, "item_id"); item != 0) {
+        reward["item_reward"] = purse::AddItem(player, item, rows::Number(row, "item_cnt"));
+    }
+}
+
 }  // namespace devserver::feature

@@ -77,6 +77,10 @@ json::object MissionState(Account& player, json::array dailyMissions, json::arra
 // Adds experience to the account record along the stand-in's level curve (the contests'); each
 // level it reaches brings its hearts and its reward, as a contest's does. The levels gained.
 std::int64_t AddExperience(Account& player, std::int64_t gained);
+// Pays one reward row (the sample's reward_table.json) into a reward as the client reads it:
+// coins, hearts and experience as amounts added up, sapphires as the free pool's new total, a
+// wear or an item as its owned record.
+void PayRewardRow(Account& player, const json::object& row, json::object& reward);
 // The player's brand-ambassador season record ("amb_user_data"), made with its defaults: three
 // votes, no brand, the pass not bought ("pass_purchase_yn").
 json::object& AmbassadorSeason(Account& player);

@@ -1,10 +1,13 @@
 // Friends: each account keeps its relations under the value "friends", a list of
-// {user_id, status} from its own side (2 friends, 1 a request it sent, 0 a request it received);
+// {user_id, status} from its own side (2 friends, 1 a request it sent, 0 a request it received),
+// a request with its "invite_expire" (three days after it was sent), after which it lapses on both
+// sides;
 // hearts sent and received are the values "heart_sent" and "heart_rec", and the ids sent to today
 // "heart_today" (with the day in "heart_day").
 
 #include <algorithm>
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
@@ -30,6 +33,20 @@ json::array& Relations(Account& account) {
     return stored.as_array();
 }
 
+// Drops the pending requests whose expiry has passed; the other side drops its own half when it
+// next reads its relations.
+void DropLapsed(Account& account, const std::string& now) {
+    json::array& list = Relations(account);
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&now](const json::value& entry) {
+                                  const json::value* expire =
+                                      entry.as_object().if_contains("invite_expire");
+                                  return expire != nullptr && expire->is_string() &&
+                                         std::string_view(expire->get_string()) <= now;
+                              }),
+               list.end());
+}
+
 json::object* Relation(Account& account, const std::string& other) {
     for (json::value& entry : Relations(account)) {
         if (IsText(entry.as_object()["user_id"], other)) {
@@ -39,12 +56,21 @@ json::object* Relation(Account& account, const std::string& other) {
     return nullptr;
 }
 
-void SetRelation(Account& account, const std::string& other, int status) {
-    if (json::object* entry = Relation(account, other)) {
-        (*entry)["status"] = status;
-        return;
+constexpr std::int64_t kRequestLifetimeSeconds = 3 * 24 * 3600;
+
+void SetRelation(Account& account, const std::string& other, int status,
+                 const std::string& expire = {}) {
+    json::object* entry = Relation(account, other);
+    if (entry == nullptr) {
+        Relations(account).push_back(json::object{{"user_id", other}});
+        entry = &Relations(account).back().as_object();
     }
-    Relations(account).push_back(json::object{{"user_id", other}, {"status", status}});
+    (*entry)["status"] = status;
+    if (expire.empty()) {
+        entry->erase("invite_expire");
+    } else {
+        (*entry)["invite_expire"] = expire;
+    }
 }
 
 void DropRelation(Account& account, const std::string& other) {
@@ -64,22 +90,6 @@ std::int64_t IdNumber(const std::string& id) {
     }
 }
 
-// A player's profile look: the saved look at the profile position (1 until one is chosen),
-// its name as "description"; none when nothing is saved there.
-std::optional<json::object> ProfileSet(Account& player) {
-    const json::value& chosen = player.Value("profile_set_pos");
-    const std::int64_t pos = chosen.is_int64() ? chosen.get_int64() : 1;
-    for (const json::value& set : player.Table("user_set")) {
-        if (set.is_object() && rows::Number(set.get_object(), "pos") == pos) {
-            json::object look = set.get_object();
-            look.erase("id");
-            look.erase("pos");
-            return look;
-        }
-    }
-    return std::nullopt;
-}
-
 // A player as the friend page lists it, with `status` from the asker's side when given.
 json::object Cell(Account& player, std::optional<int> status) {
     json::object& record = player.Record();
@@ -90,7 +100,7 @@ json::object Cell(Account& player, std::optional<int> status) {
             cell[key] = *value;
         }
     }
-    if (std::optional<json::object> look = ProfileSet(player)) {
+    if (std::optional<json::object> look = rows::ProfileLook(player)) {
         cell["profile_set"] = std::move(*look);
     }
     if (status) {
@@ -104,14 +114,25 @@ int StatusOf(const json::object& entry) {
     return status.is_int64() ? static_cast<int>(status.get_int64()) : -1;
 }
 
+// The cell of a relation: the player with the relation's status and, for a request, its expiry.
+json::object RelationCell(Account& player, const json::object& relation) {
+    json::object cell = Cell(player, StatusOf(relation));
+    if (const json::value* expire = relation.if_contains("invite_expire")) {
+        cell["invite_expire"] = *expire;
+    }
+    return cell;
+}
+
+
 json::array FriendCells(Call& call) {
+    DropLapsed(call.Player(), call.Now());
     json::array cells;
     // The friends the asker marked as look favourites (POST /v1/diary/set_favorite).
     const json::value& marked = call.Player().Value("magazine_favorites");
     for (json::value& entry : Relations(call.Player())) {
         const std::string other(entry.as_object().at("user_id").as_string());
         if (Account* player = call.FindAccount(other)) {
-            json::object cell = Cell(*player, StatusOf(entry.as_object()));
+            json::object cell = RelationCell(*player, entry.as_object());
             const bool favorite = marked.is_array() &&
                                   std::find(marked.as_array().begin(), marked.as_array().end(),
                                             json::value(other)) != marked.as_array().end();
@@ -225,7 +246,8 @@ void AddGetFriendSearch(RouteRegistry& routes) {
 void AddGetFriendRec(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/friend/rec",
-                .about = "{rec_list: [up to five players the account has no relation with]}"},
+                .about = "{search_result: [up to five players the account has no relation "
+                         "with]}"},
                [](Call& call) {
                    json::array found;
                    for (const std::string& id : call.game.store.UserIds()) {
@@ -238,7 +260,7 @@ void AddGetFriendRec(RouteRegistry& routes) {
                            found.push_back(Cell(*player, -1));
                        }
                    }
-                   return Ok(json::object{{"rec_list", std::move(found)}});
+                   return Ok(json::object{{"search_result", std::move(found)}});
                });
 }
 
@@ -258,11 +280,14 @@ void AddPostFriend(RouteRegistry& routes) {
                    if (target == nullptr) {
                        return Fail(kNoSuchPlayer);
                    }
+                   DropLapsed(me, call.Now());
+                   DropLapsed(*target, call.Now());
                    if (Relation(me, other) != nullptr) {
                        return Fail(kAlreadyRelated);
                    }
-                   SetRelation(me, other, 1);
-                   SetRelation(*target, me.Id(), 0);
+                   const std::string expire = feature::Later(call.Now(), kRequestLifetimeSeconds);
+                   SetRelation(me, other, 1, expire);
+                   SetRelation(*target, me.Id(), 0, expire);
                    return Ok(json::object{{"friend_user_id", call.Int("friend_user_id")}});
                });
 }
@@ -288,6 +313,7 @@ void AddPostFriendSet(RouteRegistry& routes) {
                        return Reply{kBadRequest, "body key \"acceptance\" must be 2, 3 or 4"};
                    }
                    Account& me = call.Player();
+                   DropLapsed(me, call.Now());
                    for (const std::string& other : *others) {
                        json::object* relation = Relation(me, other);
                        if (relation == nullptr || StatusOf(*relation) != needed) {

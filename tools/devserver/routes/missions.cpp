@@ -169,33 +169,6 @@ const json::object* RewardRowOf(ServerSettings& settings, const json::object* ro
                           : nullptr;
 }
 
-// Pays one reward row into a claim's reward, as the client reads it: coins, hearts and
-// experience as amounts (added up over the claim), sapphires as the free pool's new total, a wear
-// or an item as its owned record. The experience moves the level as a contest's does. No daily
-// mission or goal step of the sample pays tickets, props, cards or set rewards, so those are not
-// paid.
-void PayRewardRow(Account& player, const json::object& row, json::object& reward) {
-    for (const char* currency : {"coin", "heart", "princess_coin", "honor_coin", "upcycle_coin"}) {
-        if (const std::int64_t amount = Number(row, currency); amount != 0) {
-            purse::Add(player, currency, amount);
-            reward[currency] = Number(reward, currency) + amount;
-        }
-    }
-    if (const std::int64_t sapphires = Number(row, "sapphire"); sapphires != 0) {
-        reward["free_sapphire"] = purse::Add(player, "free_sapphire", sapphires);
-    }
-    if (const std::int64_t exp = Number(row, "exp"); exp != 0) {
-        feature::AddExperience(player, exp);
-        reward["exp"] = Number(reward, "exp") + exp;
-    }
-    if (const std::int64_t wear = Number(row, "wear_id"); wear != 0) {
-        reward["wear_reward"] = purse::AddWear(player, wear, 1);
-    }
-    if (const std::int64_t item = Number(row, "item_id"); item != 0) {
-        reward["item_reward"] = purse::AddItem(player, item, Number(row, "item_cnt"));
-    }
-}
-
 // The cleared missions of the "," list claimed at once: one reward for them all.
 Reply ClaimDailyMissions(Call& call) {
     Account& player = call.Player();
@@ -217,7 +190,7 @@ Reply ClaimDailyMissions(Call& call) {
         const json::object* row =
             rows::Find(settings.dailyMissionRows, "id", Number(*mission, "mission_id"));
         if (const json::object* paid = RewardRowOf(settings, row)) {
-            PayRewardRow(player, *paid, reward);
+            feature::PayRewardRow(player, *paid, reward);
         }
         points += row != nullptr ? Number(*row, "clear_point") : 0;
         changed.push_back(*mission);
@@ -274,7 +247,7 @@ Reply ClaimDailyGoal(Call& call) {
     json::object reward;
     ServerSettings& settings = call.game.settings;
     if (const json::object* paid = RewardRowOf(settings, DailyGoalRow(settings, step, group))) {
-        PayRewardRow(player, *paid, reward);
+        feature::PayRewardRow(player, *paid, reward);
     }
     return Ok(std::move(reward));
 }

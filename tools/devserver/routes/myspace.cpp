@@ -19,16 +19,18 @@ enum RoomCode : int {
     kNoArticle = 40004,
     kAlreadyLiked = 40006,
     kOwnRoom = 40007,
+    kHighestLevel = 40008,
 };
 
 constexpr std::int64_t kDailyLikes = 3;
 constexpr std::int64_t kLevelUpCoin = 1000;
 constexpr std::int64_t kPropSellCoin = 10;
 
-json::object& Inventory(Account& account) {
+json::object& Inventory(Call& call, Account& account) {
     json::value& inventory = account.Value("myspace_inventory");
     if (!inventory.is_object()) {
-        inventory = json::object{{"inventory_prop_list", json::array()}, {"inventory_lv", 1}};
+        inventory = json::object{{"inventory_prop_list", call.game.settings.starterProps},
+                                 {"inventory_lv", 1}};
     }
     return inventory.as_object();
 }
@@ -41,6 +43,16 @@ json::object& Interior(Account& account) {
                                 {"vote_daily_recent", ""}, {"vote_dest_data", ""}};
     }
     return interior.as_object();
+}
+
+// The row of a table the seed names whose `key` is `value`; none without one.
+const json::object* RowOf(const json::array& rows, const char* key, std::int64_t value) {
+    for (const json::value& row : rows) {
+        if (row.is_object() && Number(row.as_object(), key) == value) {
+            return &row.as_object();
+        }
+    }
+    return nullptr;
 }
 
 json::array& Timeline(Account& account) {
@@ -127,7 +139,7 @@ void AddGetV2MyspaceInventory(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v2/myspace/inventory",
                 .about = "{inventory_prop_list: [{prop_id, count}], inventory_lv}"},
-               [](Call& call) { return Ok(Inventory(call.Player())); });
+               [](Call& call) { return Ok(Inventory(call, call.Player())); });
 }
 
 void AddGetV2MyspaceInterior(RouteRegistry& routes) {
@@ -164,12 +176,13 @@ void AddPostV2MyspaceSellprop(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v2/myspace/sellprop",
                 .body = {{"prop_id", Json::Int}, {"count", Json::Int}},
-                .about = "{dest: {prop_id, count left}, coin_sync: {coin}}: 10 coins a prop; "
-                         "40002 for more than are held"},
+                .about = "{dest: {prop_id, count left}, coin_sync: {coin}}: the prop row's "
+                         "prop_sell_coin a copy; 40002 for more than are held"},
                [](Call& call) {
                    const std::int64_t propId = call.Int("prop_id");
                    const std::int64_t count = call.Int("count");
-                   for (json::value& row : Inventory(call.Player())["inventory_prop_list"].as_array()) {
+                   json::object& inventory = Inventory(call, call.Player());
+                   for (json::value& row : inventory["inventory_prop_list"].as_array()) {
                        json::object& prop = row.as_object();
                        if (Number(prop, "prop_id") != propId) {
                            continue;
@@ -177,9 +190,12 @@ void AddPostV2MyspaceSellprop(RouteRegistry& routes) {
                        if (count <= 0 || Number(prop, "count") < count) {
                            return Fail(kNotEnoughProps);
                        }
+                       const json::object* propRow =
+                           RowOf(call.game.settings.myspacePropRows, "id", propId);
+                       const std::int64_t each =
+                           propRow != nullptr ? Number(*propRow, "prop_sell_coin") : kPropSellCoin;
                        prop["count"] = Number(prop, "count") - count;
-                       const std::int64_t coin =
-                           purse::Add(call.Player(), "coin", count * kPropSellCoin);
+                       const std::int64_t coin = purse::Add(call.Player(), "coin", count * each);
                        return Ok(json::object{{"dest", prop},
                                               {"coin_sync", json::object{{"coin", coin}}}});
                    }
@@ -191,14 +207,32 @@ void AddPostV2MyspaceSpacelvup(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v2/myspace/spacelvup",
                 .about = "{coin, space_lv, sapphire, inapp_sapphire, free_sapphire}: one level for "
-                         "1000 coins; 40003 without them"},
+                         "the level row's coin_cost and sapphire_cost; 40003 without them, "
+                         "40008 at the highest level"},
                [](Call& call) {
-                   if (!purse::Pay(call.Player(), "coin", kLevelUpCoin)) {
-                       return Fail(kNotEnoughCoin);
+                   json::object& interior = Interior(call.Player());
+                   const std::int64_t level = Number(interior, "space_lv");
+                   const json::array& levels = call.game.settings.myspaceLvRows;
+                   std::int64_t coin = kLevelUpCoin;
+                   std::int64_t sapphire = 0;
+                   if (!levels.empty()) {
+                       const json::object* row = RowOf(levels, "lv", level);
+                       if (row == nullptr || RowOf(levels, "lv", level + 1) == nullptr) {
+                           return Fail(kHighestLevel);
+                       }
+                       coin = Number(*row, "coin_cost");
+                       sapphire = Number(*row, "sapphire_cost");
                    }
                    json::object& record = call.Player().Record();
-                   json::object& interior = Interior(call.Player());
-                   interior["space_lv"] = Number(interior, "space_lv") + 1;
+                   if (Number(record, "coin") < coin ||
+                       Number(record, "sapphire") < sapphire) {
+                       return Fail(kNotEnoughCoin);
+                   }
+                   if (sapphire > 0 && !purse::PaySapphires(call.Player(), sapphire)) {
+                       return Fail(kNotEnoughCoin);
+                   }
+                   purse::Pay(call.Player(), "coin", coin);
+                   interior["space_lv"] = level + 1;
                    return Ok(json::object{{"coin", record["coin"]},
                                           {"space_lv", interior["space_lv"]},
                                           {"sapphire", Number(record, "sapphire")},

@@ -110,4 +110,55 @@ std::int64_t ItemCount(Account& account, std::int64_t itemId) {
     return item != nullptr ? Number(*item, "cnt") : 0;
 }
 
+std::int64_t WearCount(Account& account, std::int64_t wearId) {
+    const json::object* wear = Row(account, "user_wear", "wear_id", wearId);
+    return wear != nullptr ? Number(*wear, "cnt") : 0;
+}
+
+bool PayBill(Account& account, const Bill& bill) {
+    const json::object& record = account.Record();
+    for (const auto& [currency, price] : bill.currencies) {
+        const bool enough =
+            currency == "sapphire"
+                ? Number(record, "free_sapphire") >= price || Number(record, "inapp_sapphire") >= price
+                : Number(record, currency) >= price;
+        if (price < 0 || !enough) {
+            return false;
+        }
+    }
+    for (const auto& [id, count] : bill.items) {
+        if (count < 0 || ItemCount(account, id) < count) {
+            return false;
+        }
+    }
+    for (const std::int64_t id : bill.held) {
+        if (ItemCount(account, id) < 1) {
+            return false;
+        }
+    }
+    for (const Bill::Wear& wear : bill.wears) {
+        if (wear.count < 0 || WearCount(account, wear.id) < wear.count + wear.keep) {
+            return false;
+        }
+    }
+    for (const auto& [currency, price] : bill.currencies) {
+        if (currency == "sapphire") {
+            PaySapphires(account, price);
+        } else {
+            Pay(account, currency, price);
+        }
+    }
+    for (const auto& [id, count] : bill.items) {
+        if (count > 0) {
+            TakeItem(account, id, count);
+        }
+    }
+    for (const Bill::Wear& wear : bill.wears) {
+        if (wear.count > 0) {
+            TakeWear(account, wear.id, wear.count, wear.keep);
+        }
+    }
+    return true;
+}
+
 }  // namespace devserver::purse

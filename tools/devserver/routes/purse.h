@@ -7,7 +7,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <boost/json.hpp>
 
@@ -49,5 +52,26 @@ std::optional<boost::json::object> TakeItem(Account& account, std::int64_t itemI
                                             std::int64_t count);
 // How many of the item the player holds.
 std::int64_t ItemCount(Account& account, std::int64_t itemId);
+// How many copies of the wear the player holds.
+std::int64_t WearCount(Account& account, std::int64_t wearId);
+
+// What a craft costs, paid whole or not at all: currencies by record key ("coin",
+// "honor_coin"; "sapphire" from one pool, free first, never split), items, and wears of which
+// `keep` copies stay with the player.
+struct Bill {
+    struct Wear {
+        std::int64_t id = 0;
+        std::int64_t count = 0;
+        std::int64_t keep = 0;
+    };
+    std::vector<std::pair<std::string, std::int64_t>> currencies;
+    std::vector<std::pair<std::int64_t, std::int64_t>> items;  // id, count
+    std::vector<Wear> wears;
+    // Items the player must hold without spending them (a design paper).
+    std::vector<std::int64_t> held;
+};
+// Checks the whole bill first and pays it only when everything is there; false, with nothing
+// paid, when anything is short.
+bool PayBill(Account& account, const Bill& bill);
 
 }  // namespace devserver::purse

@@ -20,6 +20,7 @@ void AddDressRoomRoutes(RouteRegistry& routes);
 // The content gates, the event packages, the lucky colour, the bingo board and the event
 // journey's exchange.
 void AddEventRoutes(RouteRegistry& routes);
+void AddBingoRoutes(RouteRegistry& routes);
 // The checksums of the owned wears, items and skill cards.
 void AddInventoryRoutes(RouteRegistry& routes);
 // ---- academy, fashion week, skill cards, temple, profile, design, dispatch, theatre ----
@@ -78,6 +79,7 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddStoryRoutes(routes);
     AddDressRoomRoutes(routes);
     AddEventRoutes(routes);
+    AddBingoRoutes(routes);
     AddInventoryRoutes(routes);
     AddAcademyRoutes(routes);
     AddFashionWeekRoutes(routes);

@@ -4,6 +4,7 @@
 // and inventory are written by purse.h alone.)
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -96,6 +97,23 @@ inline std::int64_t AddTo(json::object& state, std::string_view key, std::int64_
     const std::int64_t value = Number(state, key) + amount;
     state[key] = value;
     return value;
+}
+
+// A player's profile look: the saved look at the profile position (1 until one is chosen),
+// its name as "description"; none when nothing is saved there.
+inline std::optional<json::object> ProfileLook(Account& player) {
+    const json::value& chosen = player.Value("profile_set_pos");
+    const std::int64_t pos = chosen.is_int64() ? chosen.get_int64() : 1;
+    for (const json::value& set : player.Table("user_set")) {
+        if (set.is_object() && Number(set.get_object(), "pos") == pos) {
+            json::object look = set.get_object();
+            look.erase("id");
+            look.erase("pos");
+            look["user_id"] = player.Id();
+            return look;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace devserver::rows

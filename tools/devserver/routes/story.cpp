@@ -599,13 +599,40 @@ void AddPostStagePlayCnt(RouteRegistry& routes) {
                });
 }
 
+// What clearing a stage several times at once grants besides coins, from the account's value
+// "stage_auto_grants" ({"<stage id>": {"star3_wears": [ids], "bonus_soul": item id}}): one copy
+// of each wear, and one bonus soul per clear; the answer gives the new owned counts.
+void GrantAutoRewards(Account& player, std::int64_t stageId, std::int64_t count, json::object& answer) {
+    const json::value& grants = player.Value("stage_auto_grants");
+    const json::value* grant =
+        grants.is_object() ? grants.get_object().if_contains(std::to_string(stageId)) : nullptr;
+    if (grant == nullptr || !grant->is_object()) {
+        return;
+    }
+    json::array wears;
+    if (const json::value* list = grant->get_object().if_contains("star3_wears"); list != nullptr && list->is_array()) {
+        for (const json::value& id : list->get_array()) {
+            if (id.is_int64()) {
+                const json::object row = purse::AddWear(player, id.get_int64(), 1);
+                wears.push_back(json::object{{"id", row.at("id")}, {"wear_id", id}, {"cnt", row.at("cnt")}});
+            }
+        }
+    }
+    answer["reward"].as_object()["star3_wear_reward"] = std::move(wears);
+    if (const json::value* soul = grant->get_object().if_contains("bonus_soul"); soul != nullptr && soul->is_int64()) {
+        const json::object row = purse::AddItem(player, soul->get_int64(), count);
+        answer["bonus_soul"] = json::object{{"item_id", soul->get_int64()}, {"cnt", row.at("cnt")}};
+    }
+}
+
 void AddPostStageAuto(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/stage/auto",
                 .body = {{"stage_id", Json::IntText}, {"play_cnt", Json::IntText}},
-                .about = "{reward: {coin, exp}, user: {heart, current_exp, coin, target_exp, "
-                         "total_exp, heart_remain_time, level}}: a cleared stage played that many "
-                         "times at once, its plays, a heart, 10 coins and 10 exp each"},
+                .about = "{reward: {coin, exp, star3_wear_reward?}, bonus_soul?, user: {heart, "
+                         "current_exp, coin, target_exp, total_exp, heart_remain_time, level}}: a "
+                         "cleared stage played that many times at once, its plays, a heart, 10 "
+                         "coins and 10 exp each, and the grants of stage_auto_grants"},
                [](Call& call) {
                    Account& player = call.Player();
                    json::object* stage = StageOf(player, call.Int("stage_id"));
@@ -626,9 +653,11 @@ void AddPostStageAuto(RouteRegistry& routes) {
                    json::object part = UserPart(player);
                    part["heart"] = Number(user, "heart");
                    part["heart_remain_time"] = 300;
-                   return Ok(json::object{
+                   json::object answer{
                        {"reward", json::object{{"coin", 10 * count}, {"exp", 10 * count}}},
-                       {"user", std::move(part)}});
+                       {"user", std::move(part)}};
+                   GrantAutoRewards(player, call.Int("stage_id"), count, answer);
+                   return Ok(std::move(answer));
                });
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 using namespace feature;
 using rows::Number;
+using rows::NumberOf;
 
 constexpr int kReplayConversation = 57002;
 constexpr int kNoShovel = 57003;
@@ -61,28 +62,97 @@ void AddPostDesireExchange(RouteRegistry& routes) {
                Exchange);
 }
 
+// The currency a potion's goods_type or a study material's material_type is paid in.
+std::string PotionCurrency(std::int64_t goodsType) {
+    switch (goodsType) {
+        case 1:
+            return "honor_coin";
+        case 2:
+            return "princess_coin";
+        case 3:
+            return "upcycle_coin";
+        default:
+            return "";
+    }
+}
+
+std::string StudyCurrency(std::int64_t materialType) {
+    return materialType == 4 ? "free_sapphire" : PotionCurrency(materialType);
+}
+
+// What a reward row grants, `times` over, as new totals ({coin, ..., item_reward, wear_reward}).
+json::object Grant(Call& call, std::int64_t rewardId, std::int64_t times) {
+    json::object granted;
+    const json::object* row = rows::Find(call.game.settings.rewardRows, "id", rewardId);
+    if (row == nullptr) {
+        return granted;
+    }
+    Account& player = call.Player();
+    for (const char* currency : {"coin", "princess_coin", "honor_coin", "upcycle_coin"}) {
+        if (const std::int64_t amount = Number(*row, currency); amount != 0) {
+            granted[currency] = purse::Add(player, currency, amount * times);
+        }
+    }
+    if (const std::int64_t sapphires = Number(*row, "sapphire"); sapphires != 0) {
+        granted["free_sapphire"] = purse::Add(player, "free_sapphire", sapphires * times);
+    }
+    if (const std::int64_t wear = Number(*row, "wear_id"); wear != 0) {
+        granted["wear_reward"] = purse::AddWear(player, wear, times);
+    }
+    if (const std::int64_t item = Number(*row, "item_id"); item != 0) {
+        granted["item_reward"] =
+            purse::AddItem(player, item, std::max<std::int64_t>(1, Number(*row, "item_cnt")) * times);
+    }
+    return granted;
+}
+
+json::object Totals(Call& call, std::initializer_list<const char*> keys) {
+    json::object& user = call.Player().Record();
+    json::object totals;
+    for (const char* key : keys) {
+        totals[key] = user[key];
+    }
+    return totals;
+}
+
 void AddPostSecretLabPotion(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/secret_lab/potion",
                 .body = {{"goods_list", Json::Array}},
-                .about = "{coin, honor_coin, princess_coin, upcycle_coin, reward_info}: a potion "
-                         "brewed from the goods listed ({goods_type, cnt} each)"},
+                .about = "{coin, honor_coin, princess_coin, upcycle_coin, reward_info}: potions "
+                         "brewed from the goods listed ({goods_type, cnt} each), each paying its "
+                         "potion row's goods and coins; 57004 when anything is short"},
                [](Call& call) {
-                   std::int64_t goods = 0;
+                   purse::Bill bill;
+                   std::int64_t potions = 0;
+                   std::int64_t rewardId = 0;
                    for (const json::value& entry : call.body.at("goods_list").as_array()) {
                        const json::object* object = entry.if_object();
                        if (object == nullptr || !object->contains("goods_type") ||
-                           !object->contains("cnt")) {
+                           !object->contains("cnt") || Number(*object, "cnt") < 1) {
                            return Reply{kBadRequest, "goods_list"};
                        }
-                       goods += Number(*object, "cnt");
+                       const json::object* row = rows::Find(call.game.settings.secretLabPotionRows,
+                                                            "goods_type",
+                                                            Number(*object, "goods_type"));
+                       const std::string currency =
+                           row != nullptr ? PotionCurrency(Number(*row, "goods_type")) : "";
+                       if (currency.empty()) {
+                           return Reply{kBadRequest, "goods_list"};
+                       }
+                       const std::int64_t n = Number(*object, "cnt");
+                       bill.currencies.emplace_back(currency, Number(*row, "req_goods_cnt") * n);
+                       bill.currencies.emplace_back("coin", Number(*row, "req_coin_cnt") * n);
+                       potions += n;
+                       rewardId = Number(*row, "reward_id");
                    }
-                   json::object& user = call.Player().Record();
-                   return Ok(json::object{{"coin", user["coin"]},
-                                          {"honor_coin", user["honor_coin"]},
-                                          {"princess_coin", user["princess_coin"]},
-                                          {"upcycle_coin", user["upcycle_coin"]},
-                                          {"reward_info", json::object{{"potion_cnt", goods}}}});
+                   if (potions == 0 || !purse::PayBill(call.Player(), bill)) {
+                       return Fail(kNotEnough);
+                   }
+                   json::object answer =
+                       Totals(call, {"coin", "honor_coin", "princess_coin", "upcycle_coin"});
+                   answer["reward_info"] = Grant(call, rewardId, potions);
+                   return Ok(std::move(answer));
                });
 }
 
@@ -91,18 +161,46 @@ void AddPostSecretLabMaterial(RouteRegistry& routes) {
                 .path = "/v1/secret_lab/material",
                 .body = {{"recipe_id", Json::Int}, {"cnt", Json::Int}},
                 .about = "{items, coin, honor_coin, princess_coin, upcycle_coin, free_sapphire, "
-                         "reward_info}: a material made by the recipe"},
+                         "reward_info}: the recipe studied cnt times, its material group and "
+                         "coins paid; 57004 when anything is short"},
                [](Call& call) {
-                   json::object& user = call.Player().Record();
-                   return Ok(json::object{
-                       {"items", json::array()},
-                       {"coin", user["coin"]},
-                       {"honor_coin", user["honor_coin"]},
-                       {"princess_coin", user["princess_coin"]},
-                       {"upcycle_coin", user["upcycle_coin"]},
-                       {"free_sapphire", user["free_sapphire"]},
-                       {"reward_info", json::object{{"recipe_id", call.Int("recipe_id")},
-                                                    {"cnt", call.Int("cnt")}}}});
+                   ServerSettings& settings = call.game.settings;
+                   const std::int64_t count = call.Int("cnt");
+                   const json::object* recipe =
+                       rows::Find(settings.secretLabRecipeRows, "id",
+                                  call.Int("recipe_id"));
+                   if (count < 1 || count > 99 || recipe == nullptr) {
+                       return Reply{kBadRequest, recipe == nullptr ? "recipe_id" : "cnt"};
+                   }
+                   purse::Bill bill;
+                   bill.currencies.emplace_back("coin", Number(*recipe, "req_coin_cnt") * count);
+                   json::array spentItems;
+                   for (const json::value& value : settings.secretLabMaterialRows) {
+                       const json::object& mat = value.as_object();
+                       if (Number(mat, "group_id") != Number(*recipe, "req_material_group_id")) {
+                           continue;
+                       }
+                       const std::int64_t need = Number(mat, "req_cnt") * count;
+                       if (Number(mat, "material_type") == 5) {
+                           bill.items.emplace_back(Number(mat, "item_id"), need);
+                           spentItems.push_back(Number(mat, "item_id"));
+                       } else if (const std::string c = StudyCurrency(Number(mat, "material_type"));
+                                  !c.empty()) {
+                           bill.currencies.emplace_back(c, need);
+                       }
+                   }
+                   if (!purse::PayBill(call.Player(), bill)) {
+                       return Fail(kNotEnough);
+                   }
+                   json::array items;
+                   for (const json::value& id : spentItems) {
+                       items.push_back(purse::AddItem(call.Player(), NumberOf(&id), 0));
+                   }
+                   json::object answer = Totals(
+                       call, {"coin", "honor_coin", "princess_coin", "upcycle_coin", "free_sapphire"});
+                   answer["items"] = std::move(items);
+                   answer["reward_info"] = Grant(call, Number(*recipe, "reward_id"), count);
+                   return Ok(std::move(answer));
                });
 }
 

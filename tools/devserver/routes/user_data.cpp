@@ -2,6 +2,7 @@
 
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
+#include "devserver/routes/row_helpers.h"
 
 namespace devserver {
 namespace {
@@ -89,12 +90,26 @@ void AddGetFileSize(RouteRegistry& routes) {
                [](Call& call) { return Ok(call.game.settings.fileSizes); });
 }
 
+// The target's VIP record as the profile shows it: level and points, 0 without one.
+json::object ProfileVip(Account& target) {
+    json::object vip{{"user_id", target.Id()}};
+    const json::array& table = target.Table("user_vip_level");
+    const json::object* held =
+        !table.empty() && table.back().is_object() ? &table.back().get_object() : nullptr;
+    for (const char* key : {"level", "total_exp", "current_exp", "target_exp"}) {
+        vip[key] = held != nullptr ? rows::Number(*held, key) : 0;
+    }
+    return vip;
+}
+
 void AddGetProfile(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/profile",
                 .query = {{"target_user_id", Json::String}},
-                .about = "{user_profile_data: the target's profile keys, the other parts empty}; "
-                         "25001 for an unknown target"},
+                .about = "{user_profile_data: the target's profile keys, user_set_data: the "
+                         "target's profile look (absent without one), vip_data, "
+                         "user_entitle_list: the titles it owns, the other parts empty}; 25001 "
+                         "for an unknown target"},
                [](Call& call) {
                    Account* target = call.FindAccount(call.Text("target_user_id"));
                    if (target == nullptr) {
@@ -109,14 +124,18 @@ void AddGetProfile(RouteRegistry& routes) {
                            profile[key] = *value;
                        }
                    }
-                   return Ok(json::object{{"user_profile_data", std::move(profile)},
-                                          {"user_set_data", json::object()},
-                                          {"vip_data", json::object()},
-                                          {"club_data", json::object()},
-                                          {"amb_data", json::object()},
-                                          {"user_entitle_list", json::array()},
-                                          {"badge_list", json::array()},
-                                          {"amb_feed_data", json::object()}});
+                   json::object answer{{"user_profile_data", std::move(profile)}};
+                   if (std::optional<json::object> look = rows::ProfileLook(*target)) {
+                       answer["user_set_data"] = std::move(*look);
+                   }
+                   answer["vip_data"] = ProfileVip(*target);
+                   answer["amb_data"] = json::object();
+                   // The titles the target owns (the value "entitle_list": {entitle_id, open_yn}).
+                   const json::value& titles = target->Value("entitle_list");
+                   answer["user_entitle_list"] = titles.is_array() ? titles : json::array();
+                   answer["badge_list"] = json::array();
+                   answer["amb_feed_data"] = json::object();
+                   return Ok(std::move(answer));
                });
 }
 

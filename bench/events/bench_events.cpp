@@ -1,0 +1,154 @@
+// The events' speed goals, in a Release build:
+// - a bingo pick's answer on a live page: the cell opened, the line check that completes four
+//   lines through the centre and the whole board, their effects and routines queued, the
+//   rewards applied (at most 0.1 ms of processor time);
+// - the bingo tables of a year of seasons (20 times the sample's rows) read into the table store
+//   and looked up as the page and its popups do on entry (at most 4 ms).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <boost/json.hpp>
+
+#include "app/GameStartup.h"
+#include "core/TolerantConverters.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/templates.h"
+#include "events/UIEventBingo.h"
+#include "events/UIPopupBingoReward.h"
+#include "player/DataManager.h"
+#include "runway/content_dir.h"
+#include "tables/TableManager.h"
+#include "ui/UIRootLayers.h"
+
+namespace {
+
+namespace json = boost::json;
+
+constexpr int kSeasons = 20;
+
+std::string ReadSample(const char* table) {
+    const std::string path = std::string(RUNWAY_CONTENT_DIR) + "/Tables/static/static_data/" + table;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string text;
+    if (file != nullptr) {
+        char buffer[4096];
+        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+            text.append(buffer, got);
+        }
+        std::fclose(file);
+    }
+    return text;
+}
+
+// The sample's rows `times` over, each copy's ids moved past the last.
+std::string Repeated(const char* table, int times) {
+    const json::array rows = json::parse(ReadSample(table)).as_array();
+    json::array all;
+    for (int copy = 0; copy < times; ++copy) {
+        for (const json::value& row : rows) {
+            json::object moved = row.as_object();
+            moved["id"] = moved["id"].to_number<std::int64_t>() + copy * 1000;
+            all.push_back(std::move(moved));
+        }
+    }
+    return json::serialize(all);
+}
+
+template <class Map>
+void Load(const std::string& text, Map& into) {
+    into.clear();
+    const json::value rows = json::parse(text);
+    for (const json::value& row : rows.as_array()) {
+        typename Map::mapped_type record{};
+        if (ReadGameRecord(row, record)) {
+            into[record.id] = record;
+        }
+    }
+}
+
+struct BingoWorld {
+    BingoWorld() : engine(std::make_unique<engine::ManualClock>()) {
+        engine::Log::SetEnabled(false);
+        GameStartup::RegisterTemplates();
+        UIRootLayers::Create();
+        DataManager::Instance().Init();
+        TableManager& tables = TableManager::Instance();
+        Load(ReadSample("reward_table.json"), tables.rewardDataDic);
+        Load(ReadSample("bingo_detail.json"), tables.bingoDetailDataDic);
+        Load(ReadSample("bingo_reward.json"), tables.bingoRewardDic);
+        Load(ReadSample("bingo_line_reward.json"), tables.bingoLineRewardDic);
+        DataManager::Instance().ChangeNormalItemNum(29101, 1000000);
+        engine::GameObject* made = engine::Templates::Instantiate("UI/Page/UIEventBingo");
+        page = made != nullptr ? made->GetComponent<UIEventBingo>() : nullptr;
+        answer = json::object{
+            {"code", 0},
+            {"msg", json::object{{"reward", json::array{6101}},
+                                 {"bingo_result", json::array{json::object{{"collected_bingo_id", 13}}}},
+                                 {"reward_data", json::array{json::object{{"coin", 100}},
+                                                             json::object{{"coin", 300}},
+                                                             json::object{{"free_sapphire", 400}}}}}}};
+    }
+    // Every cell open but the centre, drawn as the page draws a reopened board.
+    void Reset() {
+        ServerEventBingoData& state = DataManager::Instance().serverBingoData;
+        state = ServerEventBingoData{};
+        for (int number = 1; number <= 25; ++number) {
+            if (number != 13) {
+                state.collectBingoNumList.push_back(number);
+                state.rewardDic[number] = 6101;
+            }
+        }
+        page->StopAllRoutines();
+        // The stopped routines leave the scheduler at the next frame, as they do in play.
+        engine.RunFrames(1);
+        page->ResetBingoSlot();
+        page->SetBingoInfo();
+    }
+
+    engine::Engine engine;
+    UIEventBingo* page = nullptr;
+    json::value answer;
+};
+
+void BM_BingoPickLineCheck(benchmark::State& state) {
+    BingoWorld world;
+    if (world.page == nullptr) {
+        state.SkipWithError("no bingo page");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.Reset();
+        state.ResumeTiming();
+        world.page->GetReward(world.answer);
+    }
+    state.counters["lines"] = world.page->currentClearLine;
+}
+BENCHMARK(BM_BingoPickLineCheck)->Unit(benchmark::kMicrosecond);
+
+void BM_BingoYearTablesAtEntry(benchmark::State& state) {
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    engine::Log::SetEnabled(false);
+    const std::string details = Repeated("bingo_detail.json", kSeasons);
+    const std::string rewards = Repeated("bingo_reward.json", kSeasons);
+    const std::string lines = Repeated("bingo_line_reward.json", kSeasons);
+    TableManager& tables = TableManager::Instance();
+    size_t found = 0;
+    for (auto _ : state) {
+        Load(details, tables.bingoDetailDataDic);
+        Load(rewards, tables.bingoRewardDic);
+        Load(lines, tables.bingoLineRewardDic);
+        found = BingoRewardRows::OfType(0).size() + BingoRewardRows::OfType(1).size() +
+                BingoRewardRows::OfType(2).size() + BingoRewardRows::FirstOfEachLineCount().size();
+        benchmark::DoNotOptimize(tables.bingoDetailDataDic.begin()->second.bingo_exchange_item_id);
+    }
+    state.counters["rows"] = static_cast<double>(found);
+}
+BENCHMARK(BM_BingoYearTablesAtEntry)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+// Which competition a ranking page shows.
+
+enum class eRankJoinType { FashionWeek = 0, FashionAcademy = 1 };

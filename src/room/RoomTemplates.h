@@ -1,0 +1,13 @@
+#pragma once
+// The templates of the personal room's pages and popups.
+
+#include <vector>
+
+#include "ui/UITemplateList.h"
+
+namespace RoomTemplates {
+
+// Every template of the personal room, under its resource path; the game's list takes them in.
+std::vector<UITemplateRow> Rows();
+
+}  // namespace RoomTemplates

@@ -1,0 +1,234 @@
+#include "social/UIPopupProfile.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/ResourceManager.h"
+#include "core/TextFormat.h"
+#include "core/TimeManager.h"
+#include "core/Utils.h"
+#include "engine/log.h"
+#include "player/DataManager.h"
+#include "social/FriendItemCellData.h"
+#include "tables/TableManager.h"
+#include "tables/TableText.h"
+#include "ui/INewMarks.h"
+
+namespace {
+
+template <class T>
+void Show(const engine::Ref<T>& part, bool shown) {
+    if (part) {
+        part->Owner()->SetActive(shown);
+    }
+}
+
+void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
+    if (part) {
+        part->SetActive(shown);
+    }
+}
+
+void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (label) {
+        label->SetText(text);
+    }
+}
+
+float Ratio(int current, int target) {
+    return target != 0 ? static_cast<float>(current) / static_cast<float>(target) : 0.0f;
+}
+
+void Dress(UIMultiRoleCharacter* character, const tsl::ordered_map<eWearType, int>* look) {
+    if (character == nullptr) {
+        return;
+    }
+    character->SetDefaultWear();
+    if (look == nullptr) {
+        return;
+    }
+    for (const auto& [type, id] : *look) {
+        if (type == eWearType::skin) {
+            character->SetSkinByPrefab(id, false);
+        } else {
+            character->SetWearByPrefab(id, false, true);
+        }
+    }
+}
+
+}  // namespace
+
+void UIPopupProfile::OnAwake() {
+    UIPopup::OnAwake();
+    Say(lbEditPreviewChat, kPreviewChat);
+}
+
+void UIPopupProfile::SetData(const ParameterArray& param) {
+    if (const auto* profile = param.empty() ? nullptr : std::any_cast<RecvGetProfile>(&param[0])) {
+        _profileData = *profile;
+    }
+    const int* view = param.size() > 1 ? std::any_cast<int>(&param[1]) : nullptr;
+    _type = view != nullptr && *view >= 0 && *view <= 2 ? static_cast<eType>(*view) : eType::info;
+    _prevType = eType::info;
+    const PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    _isMyProfile = !_profileData.vip_data.user_id.empty() && _profileData.vip_data.user_id == me.user_id;
+    InitSelectedItems();
+    Show(objSettingBtn, _isMyProfile);
+    RefreshTab();
+    RefreshPage();
+    RefreshChatItemStatus();
+    RefreshInfoProfile();
+    const UserProfile& shown = _profileData.user_profile_data;
+    Utils::SetNicknameLabel(lbNickname.Get(), _isMyProfile ? me.nickname : shown.nickname);
+    Say(lbLevel, std::to_string(_isMyProfile ? me.level : shown.level));
+    const float exp = _isMyProfile ? Ratio(me.current_exp, me.target_exp)
+                                   : Ratio(shown.current_exp, shown.target_exp);
+    Say(lbExp, std::to_string(static_cast<int>(exp * 100.0f)) + "%");
+    if (sliderExp) {
+        sliderExp->SetValue(exp);
+    }
+    const int ambassadorLevel = TableManager::GetAmbassadorLevel(_profileData.amb_data.exp);
+    Say(lbInfoAmbassadorLevel, std::to_string(ambassadorLevel));
+    if (texInfoAmbassadorLevel) {
+        texInfoAmbassadorLevel->SetImage(
+            ResourceManager::Instance().GetAmbassadorLevelIcon(ambassadorLevel));
+    }
+    FillLook();
+    if (nationalFlag) {
+        nationalFlag->Set(_isMyProfile ? me.profile_country_code : shown.profile_country_code);
+    }
+    FillVipAndClub();
+    if (_isMyProfile) {
+        Say(lbEditPreviewChat, kPreviewChat);
+        RefreshEditPreview();
+    }
+}
+
+void UIPopupProfile::FillLook() {
+    std::string name;
+    const tsl::ordered_map<eWearType, int>* look = nullptr;
+    tsl::ordered_map<eWearType, int> theirs;
+    if (_isMyProfile) {
+        const auto& saved = DataManager::Instance().userSetDataList;
+        if (!saved.empty() && saved.front()) {
+            name = saved.front()->SetName;
+            look = &saved.front()->userSetDic;
+        }
+    } else if (_profileData.user_set_data) {
+        name = _profileData.user_set_data->description;
+        theirs = _profileData.user_set_data->GetUserWearDic();
+        look = &theirs;
+    }
+    if (lbSetName) {
+        lbSetName->Owner()->Parent()->SetActive(!name.empty());
+        lbSetName->SetText(name);
+    }
+    // Dressed from the look itself, never through the player's working look.
+    Dress(uiCharacter.Get(), look);
+}
+
+void UIPopupProfile::FillVipAndClub() {
+    const ServerVipData& ownVip = DataManager::Instance().serverVipData;
+    const UserProfileVIP& theirVip = _profileData.vip_data;
+    const int level = _isMyProfile ? ownVip.level : theirVip.level;
+    const int current = _isMyProfile ? ownVip.current_exp : theirVip.current_exp;
+    const int target = _isMyProfile ? ownVip.target_exp : theirVip.target_exp;
+    Say(lbVipLevel, std::to_string(level));
+    if (texVip) {
+        texVip->SetImage(ResourceManager::Instance().GetVIPIcon(level, eIconSize::small));
+    }
+    Say(lbVipRequiredSapphire,
+        TextFormat::Format("{0} {1}", {TableText::GetString("common_vip_point"),
+                                       TextFormat::ToString(target - current, "N0")}));
+    if (sliderVip) {
+        sliderVip->SetValue(Ratio(current, target));
+    }
+    const bool inClub = _profileData.club_data && _profileData.club_data->level != 0;
+    Show(objClub, inClub);
+    if (lbClubNone) {
+        lbClubNone->Owner()->Parent()->SetActive(!inClub);
+    }
+    if (inClub) {
+        Say(lbClubLevel, std::to_string(_profileData.club_data->level));
+        Say(lbClubName, _profileData.club_data->name);
+    }
+}
+
+void UIPopupProfile::RefreshInfoProfile() {
+    const UserProfile& shown = _profileData.user_profile_data;
+    if (texNickname) {
+        texNickname->SetImage(
+            ResourceManager::Instance().GetNameBox(shown.using_name_tag, eIconSize::middle));
+    }
+    if (appellcationCmp) {
+        appellcationCmp->Set(shown.using_entitle_id);
+    }
+}
+
+void UIPopupProfile::RefreshTab() {
+    Show(objTab, _type != eType::edit);
+    Show(tabInfo, _type == eType::info);
+    Show(tabBrand, _type == eType::brandAmbassador);
+}
+
+bool UIPopupProfile::IsWaitingFriend() const {
+    std::int64_t id = 0;
+    try {
+        id = std::stoll(_profileData.vip_data.user_id);
+    } catch (const std::exception&) {
+        return false;
+    }
+    const auto& store = DataManager::Instance().serverFriendData;
+    const auto found = store.find(id);
+    // A request sent and not lapsed: a friend, or a lapsed or refused request, may be asked again.
+    return found != store.end() && found->second.status == FriendItemCellData::kRequestSent &&
+           !found->second.IsLapsed(TimeManager::Instance().presentServerTime());
+}
+
+void UIPopupProfile::RefreshPage() {
+    const bool info = _type == eType::info;
+    const bool other = !_isMyProfile && info;
+    Show(objInfoPage, info);
+    Show(objBrandPage, _type == eType::brandAmbassador);
+    Show(objEditPage, _type == eType::edit);
+    Show(objConfirmBtn, _type == eType::edit);
+    Show(objEditBtn, _isMyProfile && _type != eType::edit);
+    Show(objDressRoomBtn, _isMyProfile);
+    Show(objVisitSpaceBtn, other);
+    const bool waiting = other && IsWaitingFriend();
+    bool isFriend = false;
+    if (other) {
+        const auto& store = DataManager::Instance().serverFriendData;
+        const auto found = store.find(Utils::Int64Convert(_profileData.vip_data.user_id));
+        isFriend = found != store.end() && found->second.status == FriendItemCellData::kFriend;
+    }
+    Show(objAddFriendBtn, other && !waiting && !isFriend);
+    Show(objAddFriendBtn_inactive, waiting);
+    Show(newEditBtn, INewMarks::Get().CheckProfileNewmark());
+    Say(lbTitle, TableText::GetString(_type == eType::edit ? "profile_edit" : "profile_title"));
+}
+
+void UIPopupProfile::RefreshAmbassadorStatus() {
+    if (_type != eType::brandAmbassador) {
+        return;
+    }
+    const int today = TimeManager::Instance().presentServerTime().Day();
+    bool posted = false;
+    if (const auto* feeds = _profileData.amb_feed_data.feed_data.if_array()) {
+        for (const boost::json::value& feed : *feeds) {
+            const auto* row = feed.if_object();
+            const auto* day = row != nullptr ? row->if_contains("reg_day_index") : nullptr;
+            if (day != nullptr && day->is_int64() && day->get_int64() == today) {
+                posted = true;
+                break;
+            }
+        }
+    }
+    Show(lbAmbassadorNoFeed, !posted);
+    Show(objAmBassadorPreview, posted);
+    int badges = 0;
+    for (const ServerItemData& badge : _profileData.badge_list) {
+        badges += badge.cnt >= 1 ? 1 : 0;
+    }
+    Say(lbBadgeCount, std::to_string(badges));
+}

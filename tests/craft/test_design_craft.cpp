@@ -1,0 +1,209 @@
+// The design hub against the stand-in: each craft kind made from the hub's rows, with the same
+// deductions on both sides; refused before sending when a material is short; put back in order
+// after a declined sapphire confirmation and after an error answer.
+
+#include <gtest/gtest.h>
+
+#include "craft/CraftMaterialCtrl.h"
+#include "ui/ITopBar.h"
+#include "craft/CraftRules.h"
+#include "craft/craft_fixture.h"
+#include "login/PlatformManager.h"
+#include "support/analytics_events.h"
+
+namespace crafttest {
+namespace {
+
+using DesignCraft = CraftTest;
+
+// One craft kind's row on the hub, what Mina holds first, and what it spends.
+struct KindCase {
+    const char* name;
+    eDesignPageState state;
+    int dataID;   // the row's key
+    int madeWear;
+    std::vector<std::pair<int, int>> wears;
+    std::vector<std::pair<int, int>> items;
+    int coinSpent;
+    std::vector<std::pair<int, int>> wearsAfter;  // wear -> copies after one craft
+    std::vector<std::pair<int, int>> itemsAfter;
+};
+
+const KindCase kKinds[] = {
+    {"design", eDesignPageState::DesignCraft, 9001, 601, {{501, 2}, {502, 2}}, {{1, 3}, {9001, 1}},
+     500, {{501, 1}, {502, 1}, {601, 1}}, {{1, 0}, {9001, 1}}},
+    {"reform", eDesignPageState::Reform, 611, 611, {{504, 2}}, {{1002, 2}, {1, 2}}, 300,
+     {{504, 1}, {611, 1}}, {{1002, 0}, {1, 0}}},
+    {"upcycle", eDesignPageState::Upcycle, 621, 621, {}, {{1, 1}}, 100, {{621, 1}}, {{1, 0}}},
+    {"soul", eDesignPageState::SoulRealization, 631, 631, {}, {{7001, 2}, {1, 1}}, 200,
+     {{631, 1}}, {{7001, 0}, {1, 0}}},
+};
+
+class EachKind : public CraftTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(EachKind, ARowTappedIsCraftedOnceAndBothSidesSpendTheSame) {
+    const KindCase& k = GetParam();
+    Hold(k.wears, k.items, 1000);
+    if (k.state == eDesignPageState::Upcycle) {
+        SetStandInNumber("upcycle_coin", 10);
+        DataManager::Instance().m_cMyInfo->upcycle_coin = 10;
+    }
+    UIDesign* page = OpenDesign(k.state, 2);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapOn(CellOf(page, k.dataID))) << "the row is drawn";
+    ASSERT_NE(CraftPopup(), nullptr);
+    EXPECT_TRUE(CraftPopup()->isCanMake);
+    const size_t before = ReceivedCount();
+    ASSERT_TRUE(TapCraft());
+    EXPECT_EQ(Sent(before).size(), 1u);
+    for (const auto& [wear, count] : k.wearsAfter) {
+        EXPECT_EQ(StandInWears()[wear], count) << "stand-in wear " << wear;
+        EXPECT_EQ(ClientWears()[wear], count) << "client wear " << wear;
+    }
+    for (const auto& [item, count] : k.itemsAfter) {
+        EXPECT_EQ(StandInItem(item), count) << "stand-in item " << item;
+        EXPECT_EQ(ClientItem(item), count) << "client item " << item;
+    }
+    EXPECT_EQ(StandInNumber("coin"), 1000 - k.coinSpent);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, 1000 - k.coinSpent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EachKind, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DesignCraft, AClubDesignWhoseDevelopmentIsCompleteIsCraftedFromTheCraftTab) {
+    // The club jacket: 100 coins and a silk cloth, once the club has developed it.
+    Hold({}, {{1, 2}}, 1000);
+    DataManager::Instance().serverClubCraftDevDataDic[41] = {7, 5, 41, "Y"};
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIDesign),
+                                        Utils::ToParameter(eDesignPageState::ClubCraft, 2, false),
+                                        false);
+    engine.RunFrames(3);
+    UIDesign* page = UIManager::Instance().GetCurrentPageInstance<UIDesign>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->isDevState);
+    ASSERT_TRUE(TapOn(CellOf(page, 41)));
+    ASSERT_NE(CraftPopup(), nullptr);
+    EXPECT_EQ(CraftPopup()->type, UIPopupDesignCraft::Type::ClubCraft);
+    EXPECT_TRUE(CraftPopup()->isCanMake);
+    ASSERT_TRUE(TapCraft());
+    EXPECT_EQ(StandInWears()[641], 1);
+    EXPECT_EQ(ClientWears()[641], 1);
+    EXPECT_EQ(StandInItem(1), 1);
+    EXPECT_EQ(ClientItem(1), 1);
+    EXPECT_EQ(StandInNumber("coin"), 900);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, 900);
+}
+
+TEST_F(DesignCraft, AShortMaterialIsRefusedAtTheButtonWithNothingSentAndThePopupUsable) {
+    Hold({{501, 1}, {502, 2}}, {{1, 3}, {9001, 1}});
+    UIDesign* page = OpenDesign(eDesignPageState::DesignCraft, 2);
+    ASSERT_TRUE(TapOn(CellOf(page, 9001)));
+    ASSERT_NE(CraftPopup(), nullptr);
+    EXPECT_FALSE(CraftPopup()->isCanMake);
+    // The button is covered; the craft itself refuses too when asked directly.
+    const size_t before = ReceivedCount();
+    CraftPopup()->objCraftBtnDisable->SetActive(false);
+    ASSERT_TRUE(Tap(kCraftButton));
+    EXPECT_TRUE(Sent(before).empty());
+    EXPECT_NE(CommonPopup(), nullptr);
+    EXPECT_FALSE(Locked());
+}
+
+TEST_F(DesignCraft, ARefusalOfTheStandInPutsTheRowsBackAndUnlocksThePopup) {
+    // The client believes it holds the cloths; the stand-in holds none.
+    Hold({{501, 2}, {502, 2}}, {{9001, 1}});
+    DataManager::Instance().ChangeNormalItemNum(1, 3);
+    UIDesign* page = OpenDesign(eDesignPageState::DesignCraft, 2);
+    ASSERT_TRUE(TapOn(CellOf(page, 9001)));
+    ASSERT_TRUE(TapCraft());
+    EXPECT_NE(CraftPopup(), nullptr) << "the popup stays for another try";
+    EXPECT_FALSE(Locked());
+    EXPECT_EQ(ClientWears()[501], 2) << "nothing is deducted on an error";
+    EXPECT_EQ(StandInWears()[501], 2);
+    UIDesignCraftPopupItem* row = CraftPopup()->materialCtrl->materials[2].Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Owner()->GetTransform().localPosition.x, row->initPos.x);
+}
+
+TEST_F(DesignCraft, ADeclinedSapphireConfirmationUnlocksThePopupAndSendsNothing) {
+    // The meadow dress's price as a kind the tables do not know: in-app sapphires, which ask
+    // for the spend confirmation.
+    TableManager& tables = TableManager::Instance();
+    tables.wearCraftMaterialDic.at(9002).cost_type = 9;
+    tables.wearCraftMaterialResultDic.at(602).cost_type = 9;
+    Hold({{503, 3}}, {{2, 5}, {9002, 1}});
+    DataManager::Instance().m_cMyInfo->SetSapphire(0, 200);
+    UIDesign* page = OpenDesign(eDesignPageState::DesignCraft, 2);
+    ASSERT_TRUE(TapOn(CellOf(page, 9002)));
+    const size_t before = ReceivedCount();
+    ASSERT_TRUE(Tap(kCraftButton));
+    ASSERT_NE(CommonPopup(), nullptr) << "the spend confirmation";
+    EXPECT_TRUE(Locked());
+    ASSERT_TRUE(TapCommon("btnCancel"));
+    EXPECT_FALSE(Locked());
+    EXPECT_TRUE(Sent(before).empty());
+}
+
+TEST_F(DesignCraft, RefreshCanMakeRecomputesEveryRowOfADesignList) {
+    Hold({{501, 1}, {502, 2}}, {{1, 3}, {9001, 1}});
+    UIDesign* page = OpenDesign(eDesignPageState::DesignCraft, 2);
+    ASSERT_FALSE(page->designWearCellDataList.empty());
+    EXPECT_FALSE(page->designWearCellDataList.front()->canMake);
+    DataManager::Instance().ChangeNormalItemNum(1, 0);
+    ServerWearData more;
+    more.wear_id = 501;
+    more.cnt = 2;
+    DataManager::Instance().RefreshWearItem(more);
+    page->RefreshCanMake();
+    EXPECT_TRUE(page->designWearCellDataList.front()->canMake);
+}
+
+TEST_F(DesignCraft, AStripWithoutAShownRowFinishesAtOnceAndLeavesNoTouchBlock) {
+    Hold({{501, 2}, {502, 2}}, {{1, 3}, {9001, 1}});
+    UIDesign* page = OpenDesign(eDesignPageState::DesignCraft, 2);
+    ASSERT_TRUE(TapOn(CellOf(page, 9001)));
+    CraftMaterialCtrl* strip = CraftPopup()->materialCtrl.Get();
+    for (auto& row : strip->materials) {
+        row->Owner()->SetActive(false);
+    }
+    bool finished = false;
+    strip->Play(nullptr, [&finished] { finished = true; }, 0);
+    engine.RunFrames(2);
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(UIManager::Instance().TopBar()->IsTouchBlocked());
+}
+
+TEST_F(DesignCraft, TheCardTurnsOnceATapHoweverOftenItWasFilled) {
+    Hold({{501, 2}, {502, 2}}, {{1, 3}, {9001, 1}});
+    UIDesign* page = OpenDesign(eDesignPageState::DesignCraft, 2);
+    ASSERT_TRUE(TapOn(CellOf(page, 9001)));
+    const std::string popup = "Popup/UIPopupDesignCraft/UIPopupNormal/";
+    // Each count change fills the card again.
+    ASSERT_TRUE(Tap(popup + "countController/btnPlus"));
+    ASSERT_TRUE(Tap(popup + "countController/btnPlus"));
+    EXPECT_EQ(CraftPopup()->Count(), 3);
+    UIDesignCraftInfo* card = CraftPopup()->uiInfo.Get();
+    ASSERT_TRUE(card->objFront->ActiveSelf());
+    ASSERT_TRUE(Tap(popup + "uiInfo/Touch_Panel"));
+    engine.AdvanceSeconds(0.5);
+    EXPECT_FALSE(card->objFront->ActiveSelf()) << "one turn: the back shows";
+    EXPECT_TRUE(card->objBack->ActiveSelf());
+    EXPECT_TRUE(card->canTouch);
+}
+
+TEST_F(DesignCraft, ADesignCraftIsReportedToAnalyticsWithItsWear) {
+    PlatformManager::Instance().firebaseApp = "default";
+    engine::Platform::Locals().analytics.ClearRecords();
+    Hold({{501, 2}, {502, 2}}, {{1, 3}, {9001, 1}});
+    UIDesign* page = OpenDesign(eDesignPageState::DesignCraft, 2);
+    ASSERT_TRUE(TapOn(CellOf(page, 9001)));
+    ASSERT_TRUE(TapCraft());
+    const std::vector<std::string> names = support::AnalyticsNames();
+    const auto found = std::find(names.begin(), names.end(), "craft_design");
+    ASSERT_NE(found, names.end());
+    EXPECT_EQ(support::AnalyticsNumber(static_cast<size_t>(found - names.begin()), "wearid"), 601);
+}
+
+}  // namespace
+}  // namespace crafttest

@@ -1,0 +1,215 @@
+// The secret lab against the stand-in: potions brewed from a currency put into a slot, a study
+// made through the craft popup with the answer's new totals, and the atelier's unlock kept only
+// on the server's word.
+
+#include <gtest/gtest.h>
+
+#include "craft/SecretLabSlots.h"
+#include "club/ClubRecords.h"
+#include "craft/UIPopupAtelier.h"
+#include "craft/UIPopupSoulSelect.h"
+#include "craft/craft_fixture.h"
+
+namespace crafttest {
+namespace {
+
+using SecretLab = CraftTest;
+
+void SetHeld(PlayerData& me, int honor, int coin) {
+    me.honor_coin = honor;
+    me.coin = coin;
+}
+
+TEST_F(SecretLab, APotionPutInWithHonourCoinsIsBrewedAndBothSidesPayTheSame) {
+    Hold({}, {}, 200);
+    SetStandInNumber("honor_coin", 30);
+    SetHeld(*DataManager::Instance().m_cMyInfo, 30, 200);
+    UIDesign* page = OpenDesign(eDesignPageState::SecretLab, 1);
+    ASSERT_NE(page, nullptr);
+    SecretLabPotionMaterialSlot* honour = page->secretLabMaterialSlots[0].Get();
+    ASSERT_TRUE(honour != nullptr && honour->canPut());
+    EXPECT_FALSE(page->secretLabMaterialSlots[1]->canPut()) << "no princess coins";
+    // The slot opens the input popup, whose count comes back to the page; a second choice
+    // replaces the first.
+    const std::string input = "Popup/UIPopupSoulSelect/UIPopupNormal/";
+    ASSERT_TRUE(Tap("Page/UIDesign/objSecretLab/objSecretLabPotion/secretLabMaterialSlot0"));
+    ASSERT_TRUE(Tap(input + "btnConfirm"));
+    EXPECT_EQ(page->secretLabPotionMakeCount, 1);
+    ASSERT_TRUE(Tap("Page/UIDesign/objSecretLab/objSecretLabPotion/secretLabMaterialSlot0"));
+    ASSERT_TRUE(Tap(input + "countController/btnPlus"));
+    ASSERT_TRUE(Tap(input + "btnConfirm"));
+    EXPECT_EQ(page->secretLabPotionMakeCount, 2);
+    EXPECT_EQ(page->secretLabPotionCoinCost, 100);
+    const size_t before = ReceivedCount();
+    ASSERT_TRUE(Tap("Page/UIDesign/objSecretLab/objSecretLabPotion/btnCreatePotion"));
+    engine.AdvanceSeconds(1.2);
+    ASSERT_TRUE(RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+    const auto sent = ReceivedOn("/v1/secret_lab/potion");
+    ASSERT_EQ(sent.size(), 1u);
+    const boost::json::value body = boost::json::parse(sent.back().body);
+    EXPECT_EQ(boost::json::serialize(body.at("goods_list")), R"([{"goods_type":1,"cnt":2}])");
+    EXPECT_EQ(Sent(before).size(), 1u);
+    EXPECT_EQ(StandInNumber("honor_coin"), 10);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->honor_coin, 10);
+    EXPECT_EQ(StandInNumber("coin"), 100);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, 100);
+    EXPECT_EQ(StandInItem(UIDesign::LOVE_POTION_ID), 2);
+    EXPECT_EQ(ClientItem(UIDesign::LOVE_POTION_ID), 2);
+    EXPECT_EQ(page->secretLabPotionMakeCount, 0) << "the slots start again at 0";
+}
+
+TEST_F(SecretLab, NoPotionChosenOrTooFewCoinsOnlyToast) {
+    Hold({}, {}, 20);
+    SetStandInNumber("honor_coin", 30);
+    SetHeld(*DataManager::Instance().m_cMyInfo, 30, 20);
+    UIDesign* page = OpenDesign(eDesignPageState::SecretLab, 1);
+    ASSERT_TRUE(Tap("Page/UIDesign/objSecretLab/objSecretLabPotion/btnCreatePotion"));
+    EXPECT_EQ(ToastText(), TableManager::Instance().GetString("secretlab_error_2"));
+    page->OnAddedSecretLabPotionMaterial(*page->secretLabMaterialSlots[0]->data(), 1);
+    ASSERT_TRUE(Tap("Page/UIDesign/objSecretLab/objSecretLabPotion/btnCreatePotion"));
+    engine.AdvanceSeconds(1.2);
+    EXPECT_TRUE(ReceivedOn("/v1/secret_lab/potion").empty());
+}
+
+TEST_F(SecretLab, AStudyBegunFromItsRowSpendsItsMaterialsAndGivesItsReward) {
+    Hold({}, {{UIDesign::LOVE_POTION_ID, 2}}, 100);
+    SetStandInNumber("honor_coin", 5);
+    SetHeld(*DataManager::Instance().m_cMyInfo, 5, 100);
+    UIDesign* page = OpenDesign(eDesignPageState::SecretLab, 1);
+    ASSERT_TRUE(Tap("Page/UIDesign/objSecretLab/tabSecretLabStudy"));
+    ASSERT_EQ(page->secretLabType, 1);
+    ASSERT_EQ(page->reuseGridSecretLabStudy->MaxCellData(), 1);
+    ASSERT_TRUE(Tap("Page/UIDesign/objSecretLab/objSecretLabStudy/ScrollView/"
+                    "reuseGridSecretLabStudy/LoveStudyListSlot_0/body/btnStudy"));
+    ASSERT_NE(CraftPopup(), nullptr);
+    EXPECT_TRUE(CraftPopup()->isCanMake);
+    ASSERT_TRUE(TapCraft());
+    EXPECT_EQ(StandInItem(UIDesign::LOVE_POTION_ID), 0);
+    EXPECT_EQ(ClientItem(UIDesign::LOVE_POTION_ID), 0);
+    EXPECT_EQ(StandInNumber("honor_coin"), 0);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->honor_coin, 0);
+    EXPECT_EQ(StandInNumber("coin"), 0);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, 0);
+    EXPECT_EQ(StandInItem(1002), 3) << "the study's dye";
+    EXPECT_EQ(ClientItem(1002), 3);
+}
+
+class Atelier : public CraftTest {
+protected:
+    void SetUp() override {
+        CraftTest::SetUp();
+        const int id = static_cast<int>(eLimitedContents::SecretLab);
+        TableManager::Instance().contentsLimitDataDic[id] = {id, id, 1, 10};
+        DataManager::Instance().LimitedContentsServerData[eLimitedContents::SecretLab] = {id,
+                                                                                          false};
+    }
+    UIPopupAtelier* OpenAtelier() {
+        UIManager::Instance().AddPopup(eUIPopup::UIPopupAtelier, {}, false);
+        engine.RunFrames(2);
+        return UIManager::Instance().GetCurrentPopupInstance<UIPopupAtelier>();
+    }
+    static bool Open() {
+        return DataManager::Instance()
+            .LimitedContentsServerData[eLimitedContents::SecretLab]
+            .isOpen;
+    }
+};
+
+TEST_F(Atelier, AnUnlockShowsTheContentOpenOnlyOnceTheServerAgrees) {
+    UIPopupAtelier* atelier = OpenAtelier();
+    ASSERT_NE(atelier, nullptr);
+    const size_t lab = static_cast<size_t>(UIPopupAtelier::IndexOf(eLimitedContents::SecretLab));
+    EXPECT_TRUE(atelier->Contents()[lab].inactive->ActiveSelf()) << "locked at first";
+    atelier->ContentsOpen(eLimitedContents::SecretLab);
+    engine.AdvanceSeconds(1.0);
+    EXPECT_FALSE(UIManager::Instance().isEnableAndroidBackButton) << "no back key while it plays";
+    engine.AdvanceSeconds(1.2);
+    ASSERT_TRUE(RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+    EXPECT_EQ(ReceivedOn("/v1/contents").size(), 1u);
+    EXPECT_TRUE(Open());
+    EXPECT_TRUE(atelier->Contents()[lab].active->ActiveSelf());
+    EXPECT_FALSE(atelier->Contents()[lab].inactive->ActiveSelf());
+    EXPECT_TRUE(UIManager::Instance().isEnableAndroidBackButton);
+}
+
+TEST_F(Atelier, AnUnlockTheServerRefusesShowsTheErrorAndStaysLocked) {
+    UIPopupAtelier* atelier = OpenAtelier();
+    const size_t lab = static_cast<size_t>(UIPopupAtelier::IndexOf(eLimitedContents::SecretLab));
+    game.FailNext("PUT", "/v1/contents", 9001);
+    atelier->ContentsOpen(eLimitedContents::SecretLab);
+    engine.AdvanceSeconds(2.2);
+    ASSERT_TRUE(RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+    EXPECT_FALSE(Open());
+    EXPECT_TRUE(atelier->Contents()[lab].inactive->ActiveSelf());
+    EXPECT_NE(CommonPopup(), nullptr) << "the error is shown";
+}
+
+class ClubDelivery : public CraftTest {
+protected:
+    static constexpr int kDesign = 41;
+    void SetUp() override {
+        CraftTest::SetUp();
+        ASSERT_TRUE(game.SetUserTable(
+            kMina, "user_club_member",
+            boost::json::array{boost::json::object{{"club_id", 5}, {"member_type", 1},
+                                                   {"user_id", kMina}}}));
+        ServerUserClubMember member;
+        member.club_id = 5;
+        DataManager::Instance().serverUserClubMember = member;
+        TableManager& tables = TableManager::Instance();
+        tables.clubCraftDevDataDic[kDesign] = {1, kDesign, 0, 0};
+        tables.clubCraftDataDic[kDesign] = {kDesign, 601};
+        // 100 honour coins a unit, five units needed.
+        honour = {1, kDesign, 2, 0, 100, 5};
+        tables.clubCraftDevMatDataListDic[kDesign] = {honour};
+        Hold({}, {});
+        SetStandInNumber("honor_coin", 250);
+        DataManager::Instance().m_cMyInfo->honor_coin = 250;
+    }
+    void Given(int units) {
+        DataManager& data = DataManager::Instance();
+        data.serverClubCraftDevDataDic[kDesign] = {7, 5, kDesign, "N"};
+        data.serverClubCraftDevProgDataDic[7] = {{7, 2, 0, units, "N"}};
+    }
+    UIPopupSoulSelect* OpenDelivery() {
+        UIManager::Instance().AddPopup(eUIPopup::UIPopupSoulSelect,
+                                       Utils::ToParameter(UIPopupSoulSelect::eType::clubDesign, honour),
+                                       false);
+        engine.RunFrames(2);
+        return UIManager::Instance().GetCurrentPopupInstance<UIPopupSoulSelect>();
+    }
+    TableManager::ClubCraftDevMatData honour;
+};
+
+TEST_F(ClubDelivery, TheCountStopsAtWhatTheDevelopmentStillNeedsAndIsSent) {
+    Given(3);
+    UIPopupSoulSelect* popup = OpenDelivery();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ClubMaxCount(), 2) << "250 coins pay two units; two are still needed";
+    ASSERT_TRUE(Tap("Popup/UIPopupSoulSelect/UIPopupNormal/countController/btnPlus"));
+    ASSERT_TRUE(Tap("Popup/UIPopupSoulSelect/UIPopupNormal/countController/btnPlus"));
+    EXPECT_EQ(popup->Count(), 2);
+    ASSERT_TRUE(Tap("Popup/UIPopupSoulSelect/UIPopupNormal/btnConfirm"));
+    engine.AdvanceSeconds(3.0);
+    ASSERT_TRUE(RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+    const auto sent = ReceivedOn("/v1/club/craft/dev");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(boost::json::parse(sent.back().body).at("cnt").to_number<int>(), 2);
+    // The stand-in answers the units given as what was consumed.
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->honor_coin, 248)
+        << "the client spends what the answer consumed";
+}
+
+TEST_F(ClubDelivery, WithNothingLeftToGiveTheConfirmIsCoveredAndNothingIsSent) {
+    Given(5);
+    UIPopupSoulSelect* popup = OpenDelivery();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ClubMaxCount(), 0);
+    EXPECT_TRUE(popup->objConfirmDisable->ActiveSelf());
+    popup->OnClickConfirm();
+    engine.AdvanceSeconds(3.0);
+    EXPECT_TRUE(ReceivedOn("/v1/club/craft/dev").empty());
+}
+
+}  // namespace
+}  // namespace crafttest

@@ -1,0 +1,230 @@
+// The friends page over loopback: a sample player found, asked, accepting, hearts sent, and a
+// request lapsing; the rows' countdowns and the friend record's rules.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <boost/json.hpp>
+
+#include "lobby/ContentsMoveManager.h"
+#include "lobby/lobby_fixture.h"
+#include "social/FriendItemCellData.h"
+#include "social/FriendSlot.h"
+#include "social/FriendUserSlot.h"
+#include "social/UIPopupFriendMain.h"
+#include "social/UIFriend.h"
+#include "ui/eMoveContents.h"
+
+namespace {
+
+namespace json = boost::json;
+using lobbytest::kMina;
+
+constexpr const char* kRosa = "2024030100005";
+constexpr std::int64_t kRosaId = 2024030100005;
+
+TEST(FriendRecord, ReadsTheWireRulesOfItsKeys) {
+    const FriendItemCellData both(json::parse(
+        R"({"user_id":"7","f_user_id":" 9 ","level":"","collection_cnt":"12a",
+            "profile_set":{"hair":5,"description":"Look"},"invite_expire":"",
+            "last_login_time":"2026-05-01 10:00:00","status":1})"));
+    EXPECT_EQ(both.id, 9) << "f_user_id wins over user_id";
+    EXPECT_EQ(both.level, 0);
+    EXPECT_EQ(both.collectCount, 0) << "a count that is no number reads as 0";
+    ASSERT_TRUE(both.userProfileSet.has_value());
+    EXPECT_EQ(both.userProfileSet->size(), 1u);
+    EXPECT_EQ(both.userSetName, "Look");
+    EXPECT_TRUE(both.IsLapsed(*DateTime::ParseExact("2026-05-01 10:00:00")))
+        << "an empty expiry lapses at once";
+
+    const FriendItemCellData unnamed(json::parse(R"({"user_id":7,"profile_set":{"hair":5}})"));
+    EXPECT_EQ(unnamed.id, 7);
+    ASSERT_TRUE(unnamed.userProfileSet.has_value());
+    EXPECT_EQ(unnamed.userProfileSet->size(), 29u);
+    EXPECT_EQ(unnamed.userProfileSet->at(eWearType::hair), 0);
+    EXPECT_FALSE(FriendItemCellData(json::parse(R"({"user_id":7})")).userProfileSet);
+
+    FriendItemCellData friends;
+    friends.status = FriendItemCellData::kFriend;
+    EXPECT_FALSE(friends.IsLapsed(DateTime::MaxValue())) << "a friendship never lapses";
+}
+
+TEST(FriendRecord, CountdownsShowWholeHoursPastADay) {
+    EXPECT_EQ(FriendRemainText(50 * 3600), "50:00:00");
+    EXPECT_EQ(FriendRemainText(3 * 3600 + 15 * 60 + 9), "03:15:09");
+    EXPECT_EQ(FriendRemainText(-5), "00:00:00");
+}
+
+class FriendsPage : public lobbytest::LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        SetTexts({{"txt_connect_time_day", "{0}d"},
+                  {"txt_connect_time_hour", "{0}h"},
+                  {"txt_connect_time_min", "{0}m"},
+                  {"toast_club_board_maximum", "At most {0}"},
+                  {"txt_edit_typing_dec", "Too short"}});
+    }
+    UIFriend* Open() {
+        ContentsMoveManager::Instance().MoveContents(eMoveContents::Friends);
+        Settle();
+        engine.RunFrames(3);
+        return UIManager::Instance().GetCurrentPageInstance<UIFriend>();
+    }
+    static FriendUserSlot* Cell(UIReuseGrid* grid, std::int64_t id) {
+        for (const auto& cell : grid->CellListData()) {
+            auto* slot = dynamic_cast<FriendUserSlot*>(cell.Get());
+            if (slot != nullptr && slot->userData && slot->userData->id == id &&
+                slot->Owner()->ActiveInHierarchy()) {
+                return slot;
+            }
+        }
+        return nullptr;
+    }
+    // As Rosa, on her own session: the answer to Mina's request.
+    void RosaAccepts() {
+        SignIn(kRosa);
+        nettest::Results accepted;
+        network().RequestSetFriend(std::stoll(kMina), FriendItemCellData::kAccept,
+                                   accepted.Catch());
+        ASSERT_TRUE(RunUntil([&accepted] { return accepted.called; }));
+        SignIn(kMina);
+    }
+    void Search(UIFriend& page, const std::string& text) {
+        page.searchInput->SetText(text);
+        page.OnSubmitSearch();
+        Settle();
+        engine.RunFrames(3);
+    }
+};
+
+TEST_F(FriendsPage, AFoundPlayerIsAskedAcceptsAndGetsAHeart) {
+    UIFriend* page = Open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->State(), UIFriend::eFriendUIState::RightFriendList);
+    ASSERT_TRUE(Tap("Page/UIFriend/btnFriendSearch"));
+    Settle();
+    engine.RunFrames(3);
+    ASSERT_EQ(page->State(), UIFriend::eFriendUIState::FriendSearch);
+    Search(*page, "Rosa");
+    ASSERT_EQ(page->centerReuseGrid->MaxCellData(), 1) << Received("/v1/friend/search").size();
+    engine.RunFrames(2);
+    FriendUserSlot* found = Cell(page->centerReuseGrid.Get(), kRosaId);
+    ASSERT_NE(found, nullptr) << page->centerReuseGrid->CellListData().size();
+    EXPECT_TRUE(found->btnSendRequest->Owner()->ActiveSelf());
+
+    ASSERT_TRUE(TapOn(found->btnSendRequest->Owner()));
+    ASSERT_TRUE(Settle());
+    const auto friendRequests = Received("/v1/friend");
+    ASSERT_EQ(std::count_if(friendRequests.begin(), friendRequests.end(),
+                            [](const auto& sent) { return sent.method == "POST"; }),
+              1);
+    const auto& stored = DataManager::Instance().serverFriendData;
+    ASSERT_TRUE(stored.contains(kRosaId));
+    EXPECT_EQ(stored.at(kRosaId).status, FriendItemCellData::kRequestSent);
+
+    RosaAccepts();
+    ContentsMoveManager::Instance().MoveContents(eMoveContents::Friends);
+    Settle();
+    engine.RunFrames(3);
+    page = UIManager::Instance().GetCurrentPageInstance<UIFriend>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(DataManager::Instance().GetFriendCount(), 1);
+    FriendUserSlot* row = Cell(page->rightReuseGrid.Get(), kRosaId);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->btnSendHeart->Owner()->ActiveSelf());
+    EXPECT_EQ(page->lbSetName->Text(), "Garden party") << "the first row's look is shown";
+
+    ASSERT_TRUE(Tap("Page/UIFriend/btnHeartAllSend"));
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(2);
+    const auto hearts = Received("/v1/friend/heart");
+    ASSERT_EQ(hearts.size(), 1u);
+    EXPECT_EQ(json::parse(hearts[0].body).at("user_id_list"), json::parse(R"(["2024030100005"])"));
+    EXPECT_TRUE(DataManager::Instance().serverFriendData.at(kRosaId).isHeartSend);
+    EXPECT_EQ(row->lbHeartSentCnt->Text(), "1");
+    EXPECT_TRUE(row->objHeartRemain->ActiveSelf());
+    // Until the server's midnight, twelve hours off as the test's clock runs on.
+    EXPECT_TRUE(row->lbHeartRemain->Text().starts_with("11:59:") ||
+                row->lbHeartRemain->Text() == "12:00:00")
+        << row->lbHeartRemain->Text();
+
+    // Every friend served: a second tap sends nothing.
+    ASSERT_TRUE(Tap("Page/UIFriend/btnHeartAllSend"));
+    Settle();
+    EXPECT_EQ(Received("/v1/friend/heart").size(), 1u);
+}
+
+TEST_F(FriendsPage, SearchTextsOutsideThreeToTenLettersAreRefusedOnTheDevice) {
+    UIFriend* page = Open();
+    ASSERT_NE(page, nullptr);
+    for (const auto& [text, sent] : {std::pair{"ab", 0}, {"abc", 1}, {"abcdefghij", 2},
+                                     std::pair{"abcdefghijk", 2}}) {
+        Search(*page, text);
+        EXPECT_EQ(Received("/v1/friend/search").size(), static_cast<size_t>(sent)) << text;
+    }
+}
+
+TEST_F(FriendsPage, AReceivedRequestLapsesAtTheTickAndLeavesTheRequestList) {
+    // Rosa asks Mina; the stand-in's request lives three days.
+    SignIn(kRosa);
+    nettest::Results asked;
+    network().RequestAddFriend(std::string(kMina), asked.Catch());
+    ASSERT_TRUE(RunUntil([&asked] { return asked.called; }));
+    SignIn(kMina);
+    UIFriend* page = Open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->objRequestMark->ActiveSelf());
+    ASSERT_TRUE(Tap("Page/UIFriend/btnFriendRequest"));
+    ASSERT_EQ(page->State(), UIFriend::eFriendUIState::FriendRequest);
+    ASSERT_EQ(page->centerReuseGrid->MaxCellData(), 1);
+    const DateTime expiry = DataManager::Instance().serverFriendData.at(kRosaId).expireTIme;
+    ASSERT_GT(expiry, DateTime::MinValue()) << "the server's expiry arrives with the list";
+
+    SetServerTime(expiry.AddSeconds(1).ToString());
+    page->TimeTick();
+    EXPECT_EQ(DataManager::Instance().serverFriendData.at(kRosaId).status,
+              FriendItemCellData::kNoRelation);
+    EXPECT_EQ(page->centerReuseGrid->MaxCellData(), 0);
+    EXPECT_FALSE(page->objRequestMark->ActiveSelf());
+
+    // The stand-in's clock past the expiry: the request is gone from its list too.
+    game.SetNow(expiry.AddSeconds(1).ToString());
+    nettest::Results list;
+    network().RequestGetFriendList(list.Catch());
+    ASSERT_TRUE(RunUntil([&list] { return list.called; }));
+    EXPECT_TRUE(list.At<json::value>(0)->at("msg").at("friend_data").as_array().empty());
+}
+
+TEST_F(FriendsPage, TheManagementPopupsListTheStoreAndAnswerARequestByRow) {
+    SignIn(kRosa);
+    nettest::Results asked;
+    network().RequestAddFriend(std::string(kMina), asked.Catch());
+    ASSERT_TRUE(RunUntil([&asked] { return asked.called; }));
+    SignIn(kMina);
+    ASSERT_NE(Open(), nullptr);
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupFriendMain, {}, true);
+    engine.RunFrames(2);
+    auto* main = Popup<UIPopupFriendMain>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->lbCount->Text(), "0/50");
+    ASSERT_EQ(main->FriendItemList.size(), 1u);
+
+    ASSERT_TRUE(Tap("Popup/UIPopupFriendMain/UIPopupNormal/btnAddFriend"));
+    ASSERT_TRUE(RunUntil([] { return Popup<UIPopupFriendAdd>() != nullptr; }));
+    auto* requests = Popup<UIPopupFriendAdd>();
+    ASSERT_EQ(requests->FriendItemList.size(), 1u);
+    auto* row = dynamic_cast<FriendSlot*>(requests->reuseGrid->CellListData()[0].Get());
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->objAccept->ActiveSelf());
+    EXPECT_FALSE(row->objAddFriend->ActiveSelf());
+    ASSERT_TRUE(TapOn(row->objAccept.Get()));
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(2);
+    EXPECT_EQ(DataManager::Instance().serverFriendData.at(kRosaId).status,
+              FriendItemCellData::kFriend);
+    EXPECT_TRUE(requests->FriendItemList.empty());
+}
+
+}  // namespace
