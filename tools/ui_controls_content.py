@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the controls' atlas: the pictures of the small buttons that say what they do by a
 sign rather than a word (add, help, search, arrows, share, swap, remove, hint, screenshot, the
-side menu, a reward, cancel, a stage spot).
+side menu, a reward, cancel, a stage spot, a bookmark).
 
 One picture (content/UI/Atlas/Controls.png) and its sprite list (Controls.atlas.json). Each sign
 is white on a round dark-pink plate in a 64-pixel cell, so it reads on any button's colour. The
@@ -149,6 +149,12 @@ def crown():
     return c
 
 
+def bookmark():
+    c = plate()
+    polygon(c, star_points(32, 33, 22, 9), WHITE)
+    return c
+
+
 DRAWINGS = {
     "icon_plus": plus,
     "icon_remove": remove,
@@ -165,6 +171,7 @@ DRAWINGS = {
     "icon_cancel": cancel,
     "icon_stage_spot": stage_spot,
     "icon_crown": crown,
+    "icon_bookmark": bookmark,
 }
 
 

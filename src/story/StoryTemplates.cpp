@@ -428,7 +428,7 @@ void AddStoryBottomBar(GameObject* root, UIStory* story) {
                                                {-52.0f, 0.0f}, {16.0f, 16.0f}, kGrey)
                                        ->Owner();
     kit::Bind(autoText, story, &UIStory::AutoText);
-    CustomButton* skip = kit::Button("skipButton", bar, {310.0f, 0.0f}, {110.0f, 56.0f},
+    CustomButton* skip = kit::Button("skipButton", bar, {295.0f, 0.0f}, {110.0f, 56.0f},
                                      "skipButtonLabel");
     story->skipButton = skip->Owner();
     story->skipButtonLabel = kit::Caption(skip, "skipButtonLabel");

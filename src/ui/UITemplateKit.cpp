@@ -7,6 +7,7 @@
 #include "engine/tween.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/panel.h"
+#include "tables/TableManager.h"
 #include "ui/Collider2D.h"
 #include "ui/PopupClose.h"
 #include "ui/UICountController.h"
@@ -89,6 +90,13 @@ engine::Sprite* Sign(CustomButton* button, const std::string& spriteName) {
     sign->SetSpriteName(spriteName);
     sign->SetDepth(2);
     return sign;
+}
+
+void TypeIcon(CustomButton* tab, int type) {
+    const auto& types = TableManager::Instance().typeDataDic;
+    if (const auto row = types.find(type); row != types.end()) {
+        Icon("icon", tab->Owner(), {}, {40.0f, 40.0f}, row->second.icon_image)->SetDepth(2);
+    }
 }
 
 engine::Label* Caption(CustomButton* button, const std::string& captionName) {
@@ -197,9 +205,9 @@ UICountController* CountStepper(engine::GameObject* window, float y) {
     GameObject* stepper = Object("countController", window, {0.0f, y});
     CustomButton* minus =
         Button("btnMinus", stepper, {-150.0f, 0.0f}, {70.0f, 70.0f}, "lbMinus");
-    Caption(minus, "lbMinus")->SetText("-");
+    Sign(minus, "icon_remove");
     CustomButton* plus = Button("btnPlus", stepper, {150.0f, 0.0f}, {70.0f, 70.0f}, "lbPlus");
-    Caption(plus, "lbPlus")->SetText("+");
+    Sign(plus, "icon_plus");
     CustomButton* min = Button("btnMin", stepper, {-240.0f, 0.0f}, {80.0f, 70.0f}, "lbMin");
     Caption(min, "lbMin")->SetText("MIN");
     CustomButton* max = Button("btnMax", stepper, {240.0f, 0.0f}, {80.0f, 70.0f}, "lbMax");

@@ -125,12 +125,7 @@ GameObject* BuildShop(GameObject* parent) {
     auto* plate = strip->AddComponent<CategoryButtonBackImg>();
     for (int i = 0; i < UIShop::kCategoryCount; ++i) {
         CustomButton* tab = kit::Button("category" + std::to_string(i), strip, {}, {54.0f, 48.0f}, "label");
-        // A tab shows its wear type's icon, as the dress room's tabs do; the type's number
-        // says nothing to a player.
-        const auto& types = TableManager::Instance().typeDataDic;
-        if (const auto type = types.find(i); type != types.end()) {
-            kit::Icon("icon", tab->Owner(), {}, {40.0f, 40.0f}, type->second.icon_image)->SetDepth(2);
-        }
+        kit::TypeIcon(tab, i);
         engine::Ref<CategoryScrollView> weak(categories);
         engine::Ref<CategoryButtonBackImg> plateRef(plate);
         tab->AddEvent(
