@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <boost/json/serializer.hpp>
 #include <new>
 
@@ -50,7 +52,12 @@ std::uint64_t FieldConverters::StrictUint64(const boost::json::value& json, std:
     return StrictNumber(json, current);
 }
 float FieldConverters::StrictFloat(const boost::json::value& json, float current) {
-    return StrictNumber(json, current);
+    // A number past a float's range would be read as an infinity, which no JSON writes back.
+    const double wide = StrictNumber(json, static_cast<double>(current));
+    if (!std::isfinite(wide) || std::fabs(wide) > std::numeric_limits<float>::max()) {
+        return current;
+    }
+    return static_cast<float>(wide);
 }
 double FieldConverters::StrictDouble(const boost::json::value& json, double current) {
     return StrictNumber(json, current);

@@ -17,6 +17,7 @@
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -32,11 +33,6 @@ void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
 }
 void SetKey(const engine::Ref<engine::Label>& label, const char* key) {
     SetText(label, TableManager::Instance().GetString(key));
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 void Fire(const engine::Ref<engine::Animator>& animator, const char* trigger) {
     if (animator) {
@@ -114,14 +110,14 @@ void BingoSlot::PickSlot(bool fxOn) {
         }
         fxPickObj->SetActive(fxOn);
     }
-    Show(frontObj, false);
-    Show(backObj, true);
+    UIRefs::SetShown(frontObj, false);
+    UIRefs::SetShown(backObj, true);
 }
 
 void BingoSlot::SlotReset() {
-    Show(fxPickObj, false);
-    Show(frontObj, true);
-    Show(backObj, false);
+    UIRefs::SetShown(fxPickObj, false);
+    UIRefs::SetShown(frontObj, true);
+    UIRefs::SetShown(backObj, false);
 }
 
 void BingoSlot::SlotReady() { Fire(slotAnim, "ready"); }
@@ -170,8 +166,8 @@ void UIEventBingo::OnAwake() {
     SetKey(rewardInfoBtnLabel, "common_reward_Info");
     SetKey(haveRewardBtnLabel, "txt_bingo_complete");
     SetKey(resetInfoLabel, "txt_bingo_reset_msg");
-    Show(m_NextRewardReceivedIcon, false);
-    Show(m_AllClearRewardReceivedIcon, false);
+    UIRefs::SetShown(m_NextRewardReceivedIcon, false);
+    UIRefs::SetShown(m_AllClearRewardReceivedIcon, false);
     TouchBlock(false);
     UIManager::Instance().TopBar()->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
     LoadFx();
@@ -225,7 +221,7 @@ int UIEventBingo::GetCompleteLineCount() const {
 
 void UIEventBingo::SetCompleteLine() {
     for (size_t i = 0; i < m_ClearLintGo.size(); ++i) {
-        Show(m_ClearLintGo[i], completeLine[i]);
+        UIRefs::SetShown(m_ClearLintGo[i], completeLine[i]);
     }
 }
 
@@ -273,9 +269,9 @@ void UIEventBingo::SetBingoInfo() {
 void UIEventBingo::SetButtonState() {
     const bool all = currentClearLine == BingoBoard::kLines;
     const bool taken = DataManager::Instance().serverBingoData.haveAllBingoReward;
-    Show(haveRewardBtnObj, all && taken);
-    Show(bingoCompleteBtnObj, all && !taken);
-    Show(bingoPickBtnObj, !all);
+    UIRefs::SetShown(haveRewardBtnObj, all && taken);
+    UIRefs::SetShown(bingoCompleteBtnObj, all && !taken);
+    UIRefs::SetShown(bingoPickBtnObj, !all);
 }
 
 void UIEventBingo::OnClickOnePick() {

@@ -14,6 +14,7 @@
 #include "player/DataManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
 }
 void SetKey(const engine::Ref<engine::Label>& label, const char* key) {
     SetText(label, TableManager::Instance().GetString(key));
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 // A compact cell showing the first entry of a reward row; false when the row gives none.
@@ -184,9 +180,9 @@ void UIPopupBingoReward::SetUiState(int num) {
             tab->SetActive(i == num);
         }
     }
-    Show(openRewardComponentObj, num == 0);
-    Show(lineCompleteComponentObj, num == 1);
-    Show(allCompleteComponentObj, num == 2);
+    UIRefs::SetShown(openRewardComponentObj, num == 0);
+    UIRefs::SetShown(lineCompleteComponentObj, num == 1);
+    UIRefs::SetShown(allCompleteComponentObj, num == 2);
 }
 
 void UIPopupBingoReward::OnClickTab(int num) {

@@ -5,16 +5,11 @@
 #include "tables/TableText.h"
 #include "ui/IRankSlotPage.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr int kShownRanks = 20;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 }  // namespace
 
@@ -66,9 +61,9 @@ void UIRankUserSlot::SetRankingLbl(const RankingCellData& row) {
         rankLbl->SetText(text);
     }
     const bool medal = row.ranking >= 1 && row.ranking <= 3;
-    Show(rank_1st, row.ranking == 1);
-    Show(rank_2nd, row.ranking == 2);
-    Show(rank_3rd, row.ranking == 3);
+    UIRefs::SetShown(rank_1st, row.ranking == 1);
+    UIRefs::SetShown(rank_2nd, row.ranking == 2);
+    UIRefs::SetShown(rank_3rd, row.ranking == 3);
     if (rankLbl) {
         rankLbl->Owner()->SetActive(!medal);
     }

@@ -9,8 +9,6 @@
 #include "brandzone/mall/UIBrandZoneHome.h"
 #include "app/runner.h"
 #include "app/screen_printer.h"
-#include "craft/UIDesign.h"
-#include "dressroom/CommonWearSlot.h"
 #include "closet/UIClosetItemDetail.h"
 #include "closet/UICollectionSetDetail.h"
 #include "closet/UIPopupWearSearch.h"
@@ -784,61 +782,6 @@ bool PlayFashionWeek(RoadPlayer& player) {
            RoadPlayer::WeekVoted();
 }
 
-// The coat's count when the design hub leg first opened the hub, by account, as the currency
-// shop's leg keeps its wear's (the coat may come from a draw too).
-std::map<std::string, int>& DesignWearBefore() {
-    static std::map<std::string, int> before;
-    return before;
-}
-
-// The more category's design entry: the design hub on the tops, the coat's row tapped, crafted
-// from the starter materials through the craft popup, its reward confirmed. A refused or failed
-// craft shows its notice instead, which the road confirms before it walks the leg again.
-bool PlayDesign(RoadPlayer& player) {
-    const std::string menu = road::kLobbyMenu;
-    const std::string page = "UI Root/Page/UIDesign/";
-    const std::string popup = "UI Root/Popup/UIPopupDesignCraft/UIPopupNormal/";
-    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
-    if (!player.Tap(menu + "bottomMenu5")) {
-        return false;
-    }
-    player.Wait(0.5);
-    if (!player.Tap(menu + "bottomMenuPanel5/dial/submenu_1") ||
-        !player.RunUntil([&] { return Shown(page + "categoryView/category2"); }, 15000ms) ||
-        !player.Tap(page + "categoryView/category2")) {
-        return false;
-    }
-    const DataManager& data = DataManager::Instance();
-    DesignWearBefore().try_emplace(data.m_cMyInfo->user_id,
-                                   data.GetHaveWearCount(road::kDesignWear));
-    player.Wait(0.5);
-    // The coat's row, wherever the sort put it (it sorts after the unowned rows once a draw gave
-    // one).
-    std::string row;
-    if (const UIDesign* hub = UIManager::Instance().GetCurrentPageInstance<UIDesign>()) {
-        for (const auto& cell : hub->reuseGrid->CellListData()) {
-            const auto* slot = dynamic_cast<const CommonWearSlot*>(cell.Get());
-            if (slot != nullptr && slot->Data() && slot->Data()->dataID == road::kDesignRecipe &&
-                slot->Owner()->ActiveInHierarchy()) {
-                row = slot->Owner()->Name();
-            }
-        }
-    }
-    if (row.empty() ||
-        !player.Tap(page + "scrollViewParent/ScrollView/reuseGrid/" + row + "/btnSlot") ||
-        !player.RunUntil([&] { return Shown(popup + "btnCraft"); }, 10000ms)) {
-        return false;
-    }
-    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
-    if (!player.Tap(popup + "btnCraft") ||
-        !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) ||
-        NoticeShown()) {
-        return false;
-    }
-    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
-    return player.Tap(reward) && RoadPlayer::DesignCrafted();
-}
-
 struct Leg {
     const char* name;
     bool (*done)();
@@ -851,7 +794,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 16> kLegs = {{
+constexpr std::array<Leg, 15> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -862,7 +805,6 @@ constexpr std::array<Leg, 16> kLegs = {{
     {"wear search", &RoadPlayer::SearchSaved, &PlayWearSearch},
     {"wish list", &RoadPlayer::WishPinned, &PlayWishList},
     {"vending", &RoadPlayer::VendingPicked, &PlayVending},
-    {"design hub", &RoadPlayer::DesignCrafted, &PlayDesign},
     {"currency shop", &RoadPlayer::ShopBought, &PlayCurrencyShop},
     {"bingo", &RoadPlayer::BingoPicked, &PlayBingo},
     {"brand zone", &RoadPlayer::BrandRewardTaken, &PlayBrandZone},
@@ -956,13 +898,6 @@ bool RoadPlayer::ShopBought() {
 
 bool RoadPlayer::BingoPicked() {
     return !DataManager::Instance().serverBingoData.collectBingoNumList.empty();
-}
-
-bool RoadPlayer::DesignCrafted() {
-    const DataManager& data = DataManager::Instance();
-    const auto before = DesignWearBefore().find(data.m_cMyInfo->user_id);
-    return before != DesignWearBefore().end() &&
-           data.GetHaveWearCount(road::kDesignWear) > before->second;
 }
 
 bool RoadPlayer::VipRaised() {

@@ -64,9 +64,6 @@ inline constexpr int kVendingPicks = 2;
 // The currency shop's first row: the starter's blouse, which a new account holds once, for coins.
 inline constexpr int kShopRow = 1;
 inline constexpr int kShopWear = 501;
-// The design the design hub leg crafts from the starter materials, and its wear.
-inline constexpr int kDesignRecipe = 9001;
-inline constexpr int kDesignWear = 601;
 inline constexpr int kFirstChapter = 21100;
 inline constexpr int kFirstStage = 21101;
 }  // namespace road
@@ -158,9 +155,6 @@ public:
     static bool ArenaRanked();
     // The fashion week leg's mark on the client: a vote cast this season, as the record holds it.
     static bool WeekVoted();
-    // The design hub leg's mark on the client: one more of the sample design's coat than the
-    // account held when the leg first opened the hub in this process.
-    static bool DesignCrafted();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

@@ -11,6 +11,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -19,18 +20,6 @@ constexpr int kExhibitType = 6;
 constexpr int kExhibitionShopState = 6;
 
 std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void BindEveryCell(UICommonGrid2& grid) {
     grid.onCellChanged = [](int, UICommonGridCell2* cell) {
@@ -60,11 +49,11 @@ void UIBrandZoneBrandExhibition::OnAwake() {
 
 void UIBrandZoneBrandExhibition::SetData(const ParameterArray& param) {
     _brandId = UIParam::GetOr<int>(param, 0, -1);
-    SetLabel(lbEmptyResult, Text("txt_bzshop_empty"));
+    UIRefs::SetText(lbEmptyResult, Text("txt_bzshop_empty"));
     if (brandLogo) {
         brandLogo->SetSpriteName("brand_logo_" + std::to_string(_brandId));
     }
-    SetLabel(lbText, TextFormat::Format(Text("txt_bzexhibition_topmsg"),
+    UIRefs::SetText(lbText, TextFormat::Format(Text("txt_bzexhibition_topmsg"),
                                         {Text("brand_name_" + std::to_string(_brandId))}));
     LoadShopData();
     RefreshWearList(_selectedTabId);
@@ -271,10 +260,10 @@ void UIBrandZoneBrandExhibitionSlot::SetWearInfo(int wearId) {
         texItem->SetImage(ui != tables.wearUIDataDic.end() ? resources.GetWearIconTexture(ui->second.wear_icon)
                                                            : nullptr);
     }
-    SetLabel(lbItemName, Text("wear_name_" + std::to_string(wearId)));
-    SetLabel(lbSeeDetail, Text("txt_seedetail"));
-    SetLabel(lbSeeRealProduct, Text("btn_seerealproduct"));
-    SetLabel(lbRealPrice, Text("txt_realprice") + ": $ " + std::to_string(Price(exhibitionShopData)));
+    UIRefs::SetText(lbItemName, Text("wear_name_" + std::to_string(wearId)));
+    UIRefs::SetText(lbSeeDetail, Text("txt_seedetail"));
+    UIRefs::SetText(lbSeeRealProduct, Text("btn_seerealproduct"));
+    UIRefs::SetText(lbRealPrice, Text("txt_realprice") + ": $ " + std::to_string(Price(exhibitionShopData)));
 }
 
 void UIBrandZoneBrandExhibitionSlot::OnClickDetail() {
@@ -312,21 +301,21 @@ void UIPopupBrandZoneBrandExhibitionWearDetail::SetUI() {
         return;
     }
     const bool exhibition = _popupType == ePopupType::BrandExhibition;
-    Show(objCommonWearInfo, true);
-    Show(objBrandExhibition, exhibition);
+    UIRefs::SetShown(objCommonWearInfo, true);
+    UIRefs::SetShown(objBrandExhibition, exhibition);
     if (mannequinBox) {
         mannequinBox->SetSelectItem(_wearId);
     }
-    SetLabel(lbWearName, Text("wear_name_" + std::to_string(_wearId)));
+    UIRefs::SetText(lbWearName, Text("wear_name_" + std::to_string(_wearId)));
     if (!exhibition) {
         return;
     }
     if (const TableManager::WearData* wear = UIBrandZoneBrandExhibition::GetWearData(_wearId); wear && brandLogo) {
         brandLogo->SetSpriteName("brand_logo_" + std::to_string(wear->brand_id));
     }
-    SetLabel(lbRealPrice_H, Text("txt_realprice"));
-    SetLabel(lbRealPrice, "$ " + std::to_string(Price(exhibitionShopData)));
-    SetLabel(lbSeeMore_H, Text("txt_seedetail"));
+    UIRefs::SetText(lbRealPrice_H, Text("txt_realprice"));
+    UIRefs::SetText(lbRealPrice, "$ " + std::to_string(Price(exhibitionShopData)));
+    UIRefs::SetText(lbSeeMore_H, Text("txt_seedetail"));
 }
 
 void UIPopupBrandZoneBrandExhibitionWearDetail::SetWearPanel(int wearId) {
@@ -336,10 +325,10 @@ void UIPopupBrandZoneBrandExhibitionWearDetail::SetWearPanel(int wearId) {
     }
     const DataManager& data = DataManager::Instance();
     const bool owned = data.IsHaveUserItem(eUserItemType::wear, wearId);
-    Show(objOwnState, owned);
+    UIRefs::SetShown(objOwnState, owned);
     if (owned) {
-        SetLabel(lbOwnState, Text("common_have2"));
-        SetLabel(lbOwnCount, std::to_string(data.GetUserItemCount(eUserItemType::wear, wearId)));
+        UIRefs::SetText(lbOwnState, Text("common_have2"));
+        UIRefs::SetText(lbOwnCount, std::to_string(data.GetUserItemCount(eUserItemType::wear, wearId)));
     }
     if (mannequinBox) {
         mannequinBox->SetSelectItem(wearId);

@@ -16,23 +16,11 @@
 #include "player/DataManager.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-
 std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
 
 void BindEveryCell(UICommonGrid2& grid) {
     grid.onCellChanged = [](int, UICommonGridCell2* cell) {
@@ -53,8 +41,8 @@ int OwnedCount(int wearId) {
 // ---- the shared widgets ----
 
 void UICommonWearTab::Active(bool active) {
-    Show(objActive, active);
-    Show(objInactive, !active);
+    UIRefs::SetShown(objActive, active);
+    UIRefs::SetShown(objInactive, !active);
 }
 
 void UICommonWearSlot::SetWearInfo(int wearId) {
@@ -65,26 +53,26 @@ void UICommonWearSlot::SetWearInfo(int wearId) {
                                   ? ResourceManager::Instance().GetWearIconTexture(ui->second.wear_icon)
                                   : nullptr);
     }
-    SetLabel(lbWearName, Text("wear_name_" + std::to_string(wearId)));
+    UIRefs::SetText(lbWearName, Text("wear_name_" + std::to_string(wearId)));
     const auto wear = tables.wearDataDic.find(wearId);
     SetStar(wear != tables.wearDataDic.end() ? wear->second.rank : 0);
 }
 
 void UICommonWearSlot::SetStar(int rank) {
-    Show(objStarGridBG, rank > 0);
+    UIRefs::SetShown(objStarGridBG, rank > 0);
     if (starGrid) {
         starGrid->Set(rank);
     }
 }
 
 void UICommonWearSlot::SetOwnState(bool activate, bool own) {
-    Show(objOwnState, activate && own);
-    Show(objNotOwnState, activate && !own);
+    UIRefs::SetShown(objOwnState, activate && own);
+    UIRefs::SetShown(objNotOwnState, activate && !own);
 }
 
 void UICommonWearSlot::SetOwnCount(bool activate, int cnt) {
-    Show(objOwnCount, activate && cnt > 0);
-    SetLabel(lbOwnCount, std::to_string(cnt));
+    UIRefs::SetShown(objOwnCount, activate && cnt > 0);
+    UIRefs::SetText(lbOwnCount, std::to_string(cnt));
 }
 
 // ---- the page ----
@@ -110,7 +98,7 @@ void UIBrandZoneCollection::SetData(const ParameterArray& param) {
     if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
-    SetLabel(lbBrandCloset, Text("contentname_UIBrandCloset"));
+    UIRefs::SetText(lbBrandCloset, Text("contentname_UIBrandCloset"));
     LoadServerWearSetData();
     SetGrid();
     SetCollectionView();
@@ -188,18 +176,18 @@ void UIBrandZoneCollection::SetGrid() {
 
 void UIBrandZoneCollection::SetCollectionView() {
     _isCollectionView = true;
-    Show(objCollectionView, true);
-    Show(objClothesView, false);
-    SetLabel(lbChangeViewBtn, Text("txt_bzcollection_wear"));
+    UIRefs::SetShown(objCollectionView, true);
+    UIRefs::SetShown(objClothesView, false);
+    UIRefs::SetText(lbChangeViewBtn, Text("txt_bzcollection_wear"));
     SetCompletionUI(true, 0);
 }
 
 void UIBrandZoneCollection::SetClothesView() {
     _isCollectionView = false;
-    Show(objCollectionView, false);
-    Show(objClothesView, true);
-    SetLabel(lbChangeViewBtn, Text("content_name_collection"));
-    SetLabel(lbEmptyList, Text("txt_bzitem_empty"));
+    UIRefs::SetShown(objCollectionView, false);
+    UIRefs::SetShown(objClothesView, true);
+    UIRefs::SetText(lbChangeViewBtn, Text("content_name_collection"));
+    UIRefs::SetText(lbEmptyList, Text("txt_bzitem_empty"));
     if (_selectedTabIdx != 0) {
         _selectedTabIdx = 0;
         RefreshWearList(0);
@@ -264,7 +252,7 @@ void UIBrandZoneCollection::RefreshWearList(int tabIdx) {
         grid->ResizeGrid();
         grid->UpdateAndApplyAllCells(false, false);
     }
-    Show(objEmptyList, grid == nullptr || grid->dataList.empty());
+    UIRefs::SetShown(objEmptyList, grid == nullptr || grid->dataList.empty());
     SetCompletionUI(_isCollectionView, tabIdx);
 }
 
@@ -283,11 +271,11 @@ void UIBrandZoneCollection::SetCompletionUI(bool ofAll, int tabIdx) {
             ++total;
             done += OwnedCount(wear->id) > 0 ? 1 : 0;
         }
-        Show(objCompletion, total >= 1);
+        UIRefs::SetShown(objCompletion, total >= 1);
     }
     const BrandZoneRules::Completion figures = BrandZoneRules::CompletionOf(done, total);
-    SetLabel(lbCompletionValue, figures.value);
-    SetLabel(lbCompletionPercent, figures.percent);
+    UIRefs::SetText(lbCompletionValue, figures.value);
+    UIRefs::SetText(lbCompletionPercent, figures.percent);
     if (pgCompletion) {
         pgCompletion->SetValue(figures.fill);
     }
@@ -363,7 +351,7 @@ void UIBrandZoneCollectionSetItemSlot::UpdateCell(const UICommonGridCell2::Data&
     }
 }
 
-void UIBrandZoneCollectionSetItemSlot::SetPreview() { Show(objPreview, true); }
+void UIBrandZoneCollectionSetItemSlot::SetPreview() { UIRefs::SetShown(objPreview, true); }
 
 void UIBrandZoneCollectionSetItemSlot::RepairCompleteState() {
     auto data = Bound();
@@ -422,7 +410,7 @@ void UIBrandZoneCollectionSetItemSlot::SetData() {
     if (!data || Owner() == nullptr) {
         return;
     }
-    Show(objPreview, false);
+    UIRefs::SetShown(objPreview, false);
     if (dragView) {
         dragView->scrollView = data->scrollView;
     }
@@ -434,14 +422,14 @@ void UIBrandZoneCollectionSetItemSlot::SetData() {
         figure->SetSkinByPrefab(engine::Settings::GetInt(UIMultiRoleCharacter::kSkinSettingKey, 0), false);
         figure->SetWearBySet(setId, false, true, false);
     }
-    SetLabel(lbName, Text("set_name_" + std::to_string(setId)));
-    Show(objNotOwn, !data->setData.isComplete);
-    SetLabel(lbNotOwn, Text("wardrobe_output_nothave"));
+    UIRefs::SetText(lbName, Text("set_name_" + std::to_string(setId)));
+    UIRefs::SetShown(objNotOwn, !data->setData.isComplete);
+    UIRefs::SetText(lbNotOwn, Text("wardrobe_output_nothave"));
     const TableManager& tables = TableManager::Instance();
     const auto row = tables.wearSetDataDic.find(setId);
-    Show(objSpecialPos, row != tables.wearSetDataDic.end() && tables.setRewardDataDic.contains(row->second.reward_id));
-    Show(objReward, data->setData.isReward);
-    Show(newMark, data->setData.isReward);
+    UIRefs::SetShown(objSpecialPos, row != tables.wearSetDataDic.end() && tables.setRewardDataDic.contains(row->second.reward_id));
+    UIRefs::SetShown(objReward, data->setData.isReward);
+    UIRefs::SetShown(newMark, data->setData.isReward);
 }
 
 void UIBrandZoneCollectionSetItemSlot::OnClickSetReward() {
@@ -464,8 +452,8 @@ void UIBrandZoneCollectionSetItemSlot::OnClickSetReward() {
             record->setData.isReward = false;
         }
         if (UIBrandZoneCollectionSetItemSlot* cell = self.Get()) {
-            Show(cell->objReward, false);
-            Show(cell->newMark, false);
+            UIRefs::SetShown(cell->objReward, false);
+            UIRefs::SetShown(cell->newMark, false);
         }
     });
 }

@@ -13,6 +13,7 @@
 #include "player/RewardInfo.h"
 #include "shop/eInappPackageInfoType.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -21,18 +22,6 @@ using Seasonal = UIBrandZoneCorvenaSelectionSeasonalItemSlot::Data;
 using Ordinary = UIBrandZoneCorvenaSelectionOrdinaryItemSlot::Data;
 
 std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void BindEveryCell(UICommonGrid2& grid) {
     grid.onCellChanged = [](int, UICommonGridCell2* cell) {
@@ -84,13 +73,13 @@ void UIBrandZoneCorvenaSelection::SetData(const ParameterArray& param) {
 }
 
 void UIBrandZoneCorvenaSelection::SetUI() {
-    SetLabel(lbTabSeasonal_selected, Text("txt_seasonal"));
-    SetLabel(lbTabSeasonal_normal, Text("txt_seasonal"));
-    SetLabel(lbTabOrdinary_selected, Text("txt_ordinary"));
-    SetLabel(lbTabOrdinary_normal, Text("txt_ordinary"));
-    SetLabel(lbEmpty, Text("txt_bzshop_empty"));
+    UIRefs::SetText(lbTabSeasonal_selected, Text("txt_seasonal"));
+    UIRefs::SetText(lbTabSeasonal_normal, Text("txt_seasonal"));
+    UIRefs::SetText(lbTabOrdinary_selected, Text("txt_ordinary"));
+    UIRefs::SetText(lbTabOrdinary_normal, Text("txt_ordinary"));
+    UIRefs::SetText(lbEmpty, Text("txt_bzshop_empty"));
     ClearSeasonalUI();
-    Show(objOrdinary, false);
+    UIRefs::SetShown(objOrdinary, false);
     engine::Ref<UIBrandZoneCorvenaSelection> self(this);
     for (const auto& [id, row] : TableManager::Instance().brandPageShopDic) {
         if (row.brand_id != _brandId) {
@@ -138,27 +127,27 @@ void UIBrandZoneCorvenaSelection::SetUI() {
 
 void UIBrandZoneCorvenaSelection::SelectTab(int idx) {
     _selectedTab = idx;
-    Show(objSeasonal, idx == 0);
-    Show(objOrdinary, idx == 1);
+    UIRefs::SetShown(objSeasonal, idx == 0);
+    UIRefs::SetShown(objOrdinary, idx == 1);
     for (const auto& view : {seasonalScrollView, ordinaryScrollView}) {
         if (view) {
             view->ResetPosition();
         }
     }
     const bool seasonalItems = seasonalGrid && !seasonalGrid->dataList.empty();
-    Show(objSeasonalSelectedItemView, idx == 0 && seasonalItems);
+    UIRefs::SetShown(objSeasonalSelectedItemView, idx == 0 && seasonalItems);
     const UICommonGrid2* shown = (idx == 0 ? seasonalGrid : ordinaryGrid).Get();
-    Show(objEmpty, shown == nullptr || shown->dataList.empty());
+    UIRefs::SetShown(objEmpty, shown == nullptr || shown->dataList.empty());
     ClearSeasonalUI();
 }
 
 void UIBrandZoneCorvenaSelection::ClearSeasonalUI() {
-    SetLabel(lbRemainTime, "");
-    SetLabel(lbItemName, "");
-    SetLabel(lbItemDesc, "");
-    SetLabel(lbRemainBuyCount, "");
-    Show(objView, false);
-    Show(objInfo, false);
+    UIRefs::SetText(lbRemainTime, "");
+    UIRefs::SetText(lbItemName, "");
+    UIRefs::SetText(lbItemDesc, "");
+    UIRefs::SetText(lbRemainBuyCount, "");
+    UIRefs::SetShown(objView, false);
+    UIRefs::SetShown(objInfo, false);
 }
 
 void UIBrandZoneCorvenaSelection::SelectItem(int idx) {
@@ -176,11 +165,11 @@ void UIBrandZoneCorvenaSelection::SelectItem(int idx) {
     const ShopRow& row = seasonalShopDataList[static_cast<size_t>(idx)];
     const TableManager::CashShopClientData* catalogue = BrandZoneRules::CatalogueOf(row);
     const TableManager::ProductMapData* product = BrandZoneRules::ProductOf(row);
-    Show(objSet, row.type == 1);
-    Show(objItem, row.type == 2);
-    Show(objWear, row.type == 3);
-    Show(objView, true);
-    Show(objInfo, true);
+    UIRefs::SetShown(objSet, row.type == 1);
+    UIRefs::SetShown(objItem, row.type == 2);
+    UIRefs::SetShown(objWear, row.type == 3);
+    UIRefs::SetShown(objView, true);
+    UIRefs::SetShown(objInfo, true);
     if (row.type == 3 && mannequin) {
         mannequin->SetSelectItem(row.type_value);
     } else if (row.type == 2 && texIcon) {
@@ -192,14 +181,14 @@ void UIBrandZoneCorvenaSelection::SelectItem(int idx) {
         brandLogo->SetSpriteName("brand_logo_" + std::to_string(_brandId));
     }
     if (catalogue != nullptr) {
-        SetLabel(lbItemName, Text(catalogue->name_language_id));
-        SetLabel(lbItemDesc, Text(catalogue->txt_language_id));
+        UIRefs::SetText(lbItemName, Text(catalogue->name_language_id));
+        UIRefs::SetText(lbItemDesc, Text(catalogue->txt_language_id));
     }
     int bought = 0;
     int limit = 0;
     GetPurchaseLimitCount(row, bought, limit);
-    SetLabel(lbRemainBuyCount, LimitText(bought, limit));
-    Show(objPurchaseDone, limit > 0 && bought >= limit);
+    UIRefs::SetText(lbRemainBuyCount, LimitText(bought, limit));
+    UIRefs::SetShown(objPurchaseDone, limit > 0 && bought >= limit);
     if (product != nullptr) {
         CheckUpdatePurchasableDuration();
     }
@@ -239,7 +228,7 @@ engine::Routine UIBrandZoneCorvenaSelection::UpdatePurchasableDuration() {
             SelectItem(_selectedSeasonalItem);
             co_return;
         }
-        SetLabel(lbRemainTime, Utils::ConvertRemainTimeToString(end));
+        UIRefs::SetText(lbRemainTime, Utils::ConvertRemainTimeToString(end));
         co_await engine::NextFrame{};
     }
 }
@@ -379,7 +368,7 @@ void UIBrandZoneCorvenaSelectionSeasonalItemSlot::UpdateCell(const UICommonGridC
         if (texIcon) {
             texIcon->SetImage(ResourceManager::Instance().GetOtherIconTexture(catalogue->icon_image, true));
         }
-        SetLabel(lbItemName, Text(catalogue->name_language_id));
+        UIRefs::SetText(lbItemName, Text(catalogue->name_language_id));
     }
     if (dragView) {
         dragView->scrollView = typed->scrollView;
@@ -430,7 +419,7 @@ void UIBrandZoneCorvenaSelectionOrdinaryItemSlot::SetProduct(const TableManager:
 }
 
 void UIBrandZoneCorvenaSelectionOrdinaryItemSlot::SetBrandInfo(const TableManager::BrandPageShop& row) {
-    SetLabel(lbBrandName, Text("brand_name_" + std::to_string(row.brand_id)));
+    UIRefs::SetText(lbBrandName, Text("brand_name_" + std::to_string(row.brand_id)));
     const auto& brands = TableManager::Instance().clientBrandDataDic;
     const auto brand = brands.find(row.brand_id);
     if (spBrandLogo) {
@@ -444,7 +433,7 @@ void UIBrandZoneCorvenaSelectionOrdinaryItemSlot::SetPurchaseButton(const TableM
         lbPurchaseBtnRemainBuyCount->Owner()->SetActive(counts.limit > 0);
         lbPurchaseBtnRemainBuyCount->SetText(LimitText(counts.bought, counts.limit));
     }
-    Show(objPurchaseDone, counts.limit > 0 && counts.bought >= counts.limit);
+    UIRefs::SetShown(objPurchaseDone, counts.limit > 0 && counts.bought >= counts.limit);
 }
 
 void UIBrandZoneCorvenaSelectionOrdinaryItemSlot::OnClickInfoButton() {

@@ -15,6 +15,7 @@
 #include "tables/TableManager.h"
 #include "ui/Collider2D.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -23,18 +24,6 @@ constexpr engine::Color kDeadLink{0.25f, 0.25f, 0.25f, 1.0f};
 constexpr engine::Color kLiveLink{1.0f, 1.0f, 1.0f, 1.0f};
 
 std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 const TableManager::ClientBrandData* Brand(int brandId) {
     const auto& brands = TableManager::Instance().clientBrandDataDic;
@@ -60,7 +49,7 @@ engine::GameObject* SizeMarker(engine::GameObject* figure) {
 }  // namespace
 
 void UIBrandZoneDesignerTalkSelectionBtn::Set(const std::string& text, std::function<void()> action) {
-    SetLabel(lbText, text);
+    UIRefs::SetText(lbText, text);
     _onClickAction = std::move(action);
 }
 
@@ -84,8 +73,8 @@ void UIBrandZoneDesigner::SetData(const ParameterArray& param) {
         const float height = std::floor(Utils::GetUIScreenSize().y * 2048.0f / 1280.0f);
         bgTex->SetSize({height, height});
     }
-    Show(objTalkPanel, true);
-    Show(objFadeOut, true);
+    UIRefs::SetShown(objTalkPanel, true);
+    UIRefs::SetShown(objFadeOut, true);
     if (anim) {
         anim->Play("UIBrandZoneDesigner_FadeOut");
     }
@@ -161,7 +150,7 @@ void UIBrandZoneDesigner::SetTalkPanel() {
     const TableManager::ClientBrandData* brand = Brand(_brandId);
     const int designer = brand != nullptr ? brand->brandpage_designer : 0;
     const std::string designerName = Text("wear_name_" + std::to_string(designer));
-    SetLabel(lbDesignerName, designerName);
+    UIRefs::SetText(lbDesignerName, designerName);
     const std::string brandName = Text("brand_name_" + std::to_string(_brandId));
     const std::string texts[] = {Text("btn_bz_designer_hello"),
                                  TextFormat::Format(Text("btn_bz_designer_about"), {brandName}),
@@ -183,17 +172,17 @@ void UIBrandZoneDesigner::SetTalkPanel() {
 
 void UIBrandZoneDesigner::SetTalkPanelMsg(int index) {
     if (index == 0) {
-        Show(objTalkSelection, true);
-        Show(objTalkText, false);
+        UIRefs::SetShown(objTalkSelection, true);
+        UIRefs::SetShown(objTalkText, false);
         const auto& pages = TableManager::Instance().brandPageUIDic;
         const auto page = pages.find(_brandId);
         const std::string opening = page != pages.end() ? Text(page->second.dialogue_0) : std::string();
-        SetLabel(lbSelectionMsg, TextFormat::Format(opening, {Text("brand_name_" + std::to_string(_brandId))}));
+        UIRefs::SetText(lbSelectionMsg, TextFormat::Format(opening, {Text("brand_name_" + std::to_string(_brandId))}));
     } else if (index > 0 && index < static_cast<int>(talkList.size())) {
-        Show(objNextArrow, true);
-        Show(objTalkText, true);
-        Show(objTalkSelection, false);
-        SetLabel(lbTextMsg, talkList[static_cast<size_t>(index)]);
+        UIRefs::SetShown(objNextArrow, true);
+        UIRefs::SetShown(objTalkText, true);
+        UIRefs::SetShown(objTalkSelection, false);
+        UIRefs::SetText(lbTextMsg, talkList[static_cast<size_t>(index)]);
     }
     talkIdx = index;
 }
@@ -252,7 +241,7 @@ void UIBrandZoneDesigner::OnClickFace() {
 
 void UIPopupBrandInfo::OnAwake() {
     UIPopup::OnAwake();
-    SetLabel(Title, Text("brand_title"));
+    UIRefs::SetText(Title, Text("brand_title"));
 }
 
 void UIPopupBrandInfo::SetData(const ParameterArray& param) {
@@ -265,8 +254,8 @@ void UIPopupBrandInfo::SetData(const ParameterArray& param) {
     if (BrandIcon) {
         BrandIcon->SetSpriteName(brandInfo.brandLogo);
     }
-    SetLabel(BrandName, Text("brand_name_" + std::to_string(brandInfo.Id)));
-    SetLabel(BrandDesc, brandInfo.Desc);
+    UIRefs::SetText(BrandName, Text("brand_name_" + std::to_string(brandInfo.Id)));
+    UIRefs::SetText(BrandDesc, brandInfo.Desc);
     UIBrandZoneDesigner::SetLinkButton(homeBtnSprite, brandInfo.Home);
     UIBrandZoneDesigner::SetLinkButton(instaBtnSprite, brandInfo.Inst);
     UIBrandZoneDesigner::SetLinkButton(facebookBtnSprite, brandInfo.Faceb);
@@ -279,10 +268,10 @@ void UIPopupBrandInfo::OnClickFace() { UIBrandZoneDesigner::OpenBrandLink(brandI
 void UIPopupFollowManage::OnAwake() { UIPopup::OnAwake(); }
 
 void UIPopupFollowNotice::SetData(const ParameterArray& /*param*/) {
-    SetLabel(Title, Text("common_noti"));
-    SetLabel(Desc1, Text("follow_des1"));
-    SetLabel(Desc2, Text("follow_des2"));
-    SetLabel(BtnLabel, Text("follow_admin"));
+    UIRefs::SetText(Title, Text("common_noti"));
+    UIRefs::SetText(Desc1, Text("follow_des1"));
+    UIRefs::SetText(Desc2, Text("follow_des2"));
+    UIRefs::SetText(BtnLabel, Text("follow_admin"));
 }
 
 void UIPopupFollowNotice::OnClickConfirm() {

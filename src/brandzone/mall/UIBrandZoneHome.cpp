@@ -15,18 +15,13 @@
 #include "tables/TableManager.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr const char* kTag = "UIBrandZoneHome";
 
 std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void SetY(const engine::Ref<engine::GameObject>& object, float y) {
     if (object) {
@@ -72,7 +67,7 @@ void UIBrandZoneHome::SetData(const ParameterArray& param) {
     if (playEnter == nullptr || *playEnter) {
         PlayEnterAnimation();
     } else {
-        Show(objLoadingCover, false);
+        UIRefs::SetShown(objLoadingCover, false);
         SetY(trBanner, BannerDstPosY());
         SetY(trMenu, MenuDstPosY());
         SetY(trChara, CharaDstPosY());
@@ -87,8 +82,8 @@ void UIBrandZoneHome::PlayEnterAnimation() {
         cover->SetImage(nullptr);
         cover->SetImage(ResourceManager::Instance().GetEtcImageTexture("brand_logo_big_" + std::to_string(_brandId)));
     }
-    Show(objLoadingCover, true);
-    Show(touchBlock, true);
+    UIRefs::SetShown(objLoadingCover, true);
+    UIRefs::SetShown(touchBlock, true);
     if (engine::Animator* animator = enterAnim.Get()) {
         animator->Play("enter");
     }
@@ -98,12 +93,12 @@ void UIBrandZoneHome::PlayEnterAnimation() {
 engine::Routine UIBrandZoneHome::CoEnter() {
     // The enter clip's length: its end event lands here.
     co_await engine::WaitForSeconds{kEnterSeconds};
-    Show(objLoadingCover, false);
+    UIRefs::SetShown(objLoadingCover, false);
     OnEnterAnimFinished();
 }
 
 void UIBrandZoneHome::OnEnterAnimFinished() {
-    Show(touchBlock, false);
+    UIRefs::SetShown(touchBlock, false);
     _isBannerDown = true;
     if (!gliding_) {
         gliding_ = StartRoutine(UpdateBannerPos());
@@ -329,17 +324,17 @@ void UIBrandZoneShopEntry::SetEntryState() {
     _bOpenBrandExhibition = BrandZoneRules::HasExhibition(_brandId);
     _bOpenCorvenaSelection = BrandZoneRules::HasSelectionShop(_brandId);
     _bOpenMemorialStore = false;
-    Show(objBrandExhibitionLocked, !_bOpenBrandExhibition);
-    Show(objCorvenaSelectionLocked, !_bOpenCorvenaSelection);
-    Show(objMemorialStoreLocked, !_bOpenMemorialStore);
+    UIRefs::SetShown(objBrandExhibitionLocked, !_bOpenBrandExhibition);
+    UIRefs::SetShown(objCorvenaSelectionLocked, !_bOpenCorvenaSelection);
+    UIRefs::SetShown(objMemorialStoreLocked, !_bOpenMemorialStore);
 }
 
-void UIBrandZoneShopEntry::OnPressBrandExhibitionEntry() { Show(objBrandExhibitionPressed, _bOpenBrandExhibition); }
-void UIBrandZoneShopEntry::OnPressCorvenaSelectionEntry() { Show(objCorvenaSelectionPressed, _bOpenCorvenaSelection); }
-void UIBrandZoneShopEntry::OnPressMemorialStoreEntry() { Show(objMemorialStorePressed, _bOpenMemorialStore); }
-void UIBrandZoneShopEntry::OnReleaseBrandExhibitionEntry() { Show(objBrandExhibitionPressed, false); }
-void UIBrandZoneShopEntry::OnReleaseCorvenaSelectionEntry() { Show(objCorvenaSelectionPressed, false); }
-void UIBrandZoneShopEntry::OnReleaseMemorialStoreEntry() { Show(objMemorialStorePressed, false); }
+void UIBrandZoneShopEntry::OnPressBrandExhibitionEntry() { UIRefs::SetShown(objBrandExhibitionPressed, _bOpenBrandExhibition); }
+void UIBrandZoneShopEntry::OnPressCorvenaSelectionEntry() { UIRefs::SetShown(objCorvenaSelectionPressed, _bOpenCorvenaSelection); }
+void UIBrandZoneShopEntry::OnPressMemorialStoreEntry() { UIRefs::SetShown(objMemorialStorePressed, _bOpenMemorialStore); }
+void UIBrandZoneShopEntry::OnReleaseBrandExhibitionEntry() { UIRefs::SetShown(objBrandExhibitionPressed, false); }
+void UIBrandZoneShopEntry::OnReleaseCorvenaSelectionEntry() { UIRefs::SetShown(objCorvenaSelectionPressed, false); }
+void UIBrandZoneShopEntry::OnReleaseMemorialStoreEntry() { UIRefs::SetShown(objMemorialStorePressed, false); }
 
 void UIBrandZoneShopEntry::OnClickBrandExhibitionEntry() {
     if (_bOpenBrandExhibition) {

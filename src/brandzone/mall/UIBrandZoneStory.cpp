@@ -3,22 +3,11 @@
 #include "brandzone/mall/UIBrandZoneDesigner.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 }  // namespace
 
@@ -27,7 +16,7 @@ void UIBrandZoneStory::SetData(const ParameterArray& param) {
     if (sprBrandLogo) {
         sprBrandLogo->SetSpriteName("brand_logo_" + std::to_string(_brandId));
     }
-    SetLabel(lbEmpty, Text("txt_bzitem_empty"));
+    UIRefs::SetText(lbEmpty, Text("txt_bzitem_empty"));
     SetStoryList();
 }
 
@@ -71,8 +60,8 @@ void UIBrandZoneStorySlot::UpdateCell(const UICommonGridCell2::Data& record) {
         return;
     }
     SetDesigner();
-    SetLabel(lbTitle, Text(typed->storyData.stage_name));
-    SetLabel(lbDesc, Text(typed->storyData.stage_desc));
+    UIRefs::SetText(lbTitle, Text(typed->storyData.stage_name));
+    UIRefs::SetText(lbDesc, Text(typed->storyData.stage_desc));
     if (dragView) {
         dragView->scrollView = typed->scrollView;
     }
@@ -113,7 +102,7 @@ void UIBrandZoneStoryPlay::SetData(const ParameterArray& param) {
     previewPage = eUIPage::UIBrandZoneStoryPlay;
     serverStageData = ServerStageData{};
     serverStageData.stage_id = _stageId;
-    Show(testSkipButton, false);
+    UIRefs::SetShown(testSkipButton, false);
     SetStory();
 }
 
