@@ -616,6 +616,8 @@ void BuildProfileThumbnail(UIHUD* hud, engine::GameObject* card) {
     auto* clip = panel->AddComponent<engine::Panel>();
     clip->SetClipping(engine::Clipping::Clip);
     clip->SetClipRegion({0.0f, 0.0f}, {66.0f, 66.0f});
+    // A panel of depth 0 would draw under the top bar's own panel, behind the button's face.
+    kit::SortAboveEnclosingPanel(*clip);
     if (engine::GameObject* figure =
             engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", panel)) {
         figure->GetTransform().localPosition = {0.0f, -90.0f};

@@ -14,9 +14,9 @@ public:
     // camera shows it while the interface is hidden, then runs the completion action (when set).
     void ResetLayer(std::function<void()> onComplete);
 
-    // The room, not editable: one object per placed prop ("prop_<prop_id>" at its position,
-    // without art until the props' drawing is built), replacing what was there; then the
-    // completion action (when set).
+    // The room, not editable: one object per placed prop ("prop_<prop_id>" at its place in the
+    // view), replacing what was there, the characters drawn in their looks (the other props'
+    // art comes with the room's own pages); then the completion action (when set).
     void InitToPlayMode(const std::vector<MyspacePlacedPropData>& placedProps,
                         std::function<void()> onComplete);
 };
