@@ -90,6 +90,7 @@ void StartNewPlayer(Account& player, const std::string& now) {
     WorkshopSlots(player);
     DispatchSlots(player);
     StartMissions(player);
+    VipLevel(player);
 }
 
 // The experience moves the level as a contest's does. No reward row the stand-in pays from (the
