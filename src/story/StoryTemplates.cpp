@@ -65,6 +65,7 @@ GameObject* BuildStageSpot(GameObject* parent) {
     spot->activeObj = kit::Sprite("activeObj", root, {0.0f, 60.0f}, {40.0f, 20.0f}, kRose)->Owner();
     CustomButton* closed = kit::Button("unActiveobj", root, {}, {92.0f, 92.0f});
     closed->Owner()->GetComponent<engine::Sprite>()->SetColor(kGrey);
+    kit::Sign(closed, "icon_stage_spot")->SetColor(Color{0.6f, 0.6f, 0.6f, 1.0f});
     kit::Bind(closed, spot, &UIStageSpot::OnClickSpot);
     spot->unActiveobj = closed->Owner();
     spot->star = kit::Object("star", root, {0.0f, 56.0f}, {96.0f, 28.0f});
@@ -302,6 +303,13 @@ GameObject* BuildChapterPage(GameObject* parent) {
     page->ScrollPanel = scroll;
     AddChapterHeader(page);
     AddChapterButtons(page);
+    // The map is a panel of its own, drawn over the page's widgets: the header, the buttons and
+    // the guide button sort above it.
+    for (const char* over : {"header", "buttons", "guidemissionBtnObj"}) {
+        if (GameObject* object = journey->FindChild(over)) {
+            kit::SortAboveEnclosingPanel(*object->AddComponent<engine::Panel>());
+        }
+    }
     AddClubLayout(root, page);
     return kit::Finish(root);
 }
@@ -316,8 +324,10 @@ GameObject* BuildStanding(GameObject* parent, const std::string& name, Color dre
     const Color faces[] = {{0.3f, 0.25f, 0.3f, 1.0f}, {0.85f, 0.35f, 0.45f, 1.0f},
                            {0.3f, 0.45f, 0.8f, 1.0f}};
     for (int i = 0; i < 3; ++i) {
+        // Each mood is the face's eyes in its own tint.
         engine::Texture* face = kit::Texture(std::to_string(i + 1), emotions, {0.0f, -10.0f},
                                              {60.0f, 20.0f});
+        face->SetTextureName("Wear/face_eyes");
         face->SetColor(faces[i]);
     }
     return kit::Finish(root);
@@ -499,8 +509,8 @@ void AddStageInfoBody(GameObject* window, UIPopupStageInfo* popup) {
     popup->lbStagePlayCntLimit =
         InkLabel("lbStagePlayCntLimit", popup->countObj.Get(), {-40.0f, 0.0f}, {260.0f, 30.0f}, 22);
     CustomButton* charge = kit::Button("btnCountCharge", popup->countObj.Get(), {140.0f, 0.0f},
-                                       {60.0f, 40.0f}, "lbPlus");
-    kit::Caption(charge, "lbPlus")->SetText("+");
+                                       {60.0f, 40.0f});
+    kit::Sign(charge, "icon_plus");
     kit::Bind(charge, popup, &UIPopupStageInfo::OnClickCountCharge);
     popup->objStageInfo = kit::Object("objStageInfo", window, {0.0f, 140.0f});
     popup->lbStageDesc = InkLabel("lbStageDesc", popup->objStageInfo.Get(), {}, {560.0f, 60.0f}, 22);
@@ -545,8 +555,8 @@ GameObject* BuildStageInfo(GameObject* parent) {
     AddStageInfoBody(window, popup);
     // The foot: hint, auto play, start.
     const float foot = -size.y * 0.5f + 70.0f;
-    CustomButton* hint = kit::Button("hintButton", window, {-230.0f, foot}, {150.0f, 70.0f}, "lbHint");
-    kit::Caption(hint, "lbHint")->SetText("?");
+    CustomButton* hint = kit::Button("hintButton", window, {-230.0f, foot}, {150.0f, 70.0f});
+    kit::Sign(hint, "icon_hint");
     popup->hintButton = hint->Owner();
     kit::Bind(hint, popup, &UIPopupStageInfo::OnClickHintButton);
     CustomButton* autoPlay = kit::Button("autoBtn", window, {-40.0f, foot}, {180.0f, 70.0f}, "lbAutoPlay");

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "devserver/faults.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/widget_tree.h"
 #include "login/login_fixture.h"
 #include "player/ServerJourneyData.h"
 #include "story/UIChapter.h"
@@ -62,11 +65,38 @@ TEST_F(JourneyRoad, AFreshGuestEntersTheFirstChapterAndPlaysTheFrontStoryToTheDr
     EXPECT_EQ(map->currentChapterId, 21100);
     const std::vector<std::string> entered = RequestsFrom(standIn, inLobby);
 
+    // The title and the foot's buttons draw over the map, whose panel sorts above the page's
+    // own widgets; the chapter list, tapped where its button is drawn, names each chapter once.
+    const std::vector<engine::Widget*> order = engine::WidgetTree::DrawOrder();
+    const auto drawnAt = [&order](const std::string& path) {
+        const engine::GameObject* object = engine::GameObject::Find(path);
+        const auto* widget = object != nullptr ? object->GetComponent<engine::Widget>() : nullptr;
+        return std::find(order.begin(), order.end(), widget) - order.begin();
+    };
+    const std::string journey = "UI Root/Page/UIChapter/journeyObj/";
+    const auto ground = drawnAt(journey + "ScrollPanel/JourneyMap_Korea_1/ChapterBG/ground");
+    ASSERT_LT(ground, static_cast<std::ptrdiff_t>(order.size()));
+    EXPECT_GT(drawnAt(journey + "header/TitleLabel"), ground);
+    EXPECT_GT(drawnAt(journey + "buttons/chapterListBtnObj"), ground);
+    ASSERT_TRUE(player.Tap(journey + "buttons/chapterListBtnObj"));
+    const std::string list = "UI Root/Popup/UIPopupChapterList/UIPopupNormal/reuseGrid";
+    ASSERT_TRUE(player.WaitFor([&list] { return Shown(list + "/chapter21100"); }));
+    std::vector<std::string> names;
+    const engine::GameObject* grid = engine::GameObject::Find(list);
+    for (size_t i = 0; i < grid->ChildCount(); ++i) {
+        const auto* caption = grid->Child(i)->FindChild("lbSlot")->GetComponent<engine::Label>();
+        names.push_back(caption->Text().substr(0, caption->Text().find('\n')));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Chapter 1", "Chapter 2"}));
+    engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
+    ASSERT_TRUE(player.Tap("UI Root/Popup/UIPopupChapterList/UIPopupNormal/button_close"));
+
     ASSERT_TRUE(player.Tap(kSpot));
     ASSERT_TRUE(player.WaitFor([] { return Shown(kStart); }));
     const auto* info = UIManager::Instance().GetCurrentPopupInstance<UIPopupStageInfo>();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->stageID, 21101);
+    EXPECT_EQ(info->lbStagePlayCntLimit->Text(), "Plays : 5/5") << "the day's plays of its kind";
     EXPECT_FALSE(info->shownRewards.empty());
     ASSERT_FALSE(info->shownRanks.empty());
     EXPECT_EQ(info->shownRanks.front().rank, 1);
@@ -98,15 +128,16 @@ TEST_F(JourneyRoad, AFreshGuestEntersTheFirstChapterAndPlaysTheFrontStoryToTheDr
     EXPECT_EQ(UIParam::GetOr<ServerStageData>(current->pageParam, 2, {}).stage_id, 21101);
     ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
     // The journey entry asks for the last chapter; a new player has none yet and is sent to the
-    // first chapter, fetched next. The stage's info asks for its ranking; the story and the hand
-    // over to the dress room ask for nothing.
+    // first chapter, fetched next. The chapter list asks for the chapters' records, the stage's
+    // info for its ranking; the story and the hand over to the dress room ask for nothing.
     EXPECT_EQ(entered, (std::vector<std::string>{"GET /v1/chapter", "GET /v1/chapter"}));
     const auto chapters = standIn.Received("/v1/chapter");
     ASSERT_GE(chapters.size(), 3u);
     EXPECT_EQ(chapters[chapters.size() - 2].query.at("chapter_id"), "0");
     EXPECT_EQ(chapters[chapters.size() - 1].query.at("chapter_id"), "21100");
     EXPECT_EQ(RequestsFrom(standIn, inLobby),
-              (std::vector<std::string>{"GET /v1/chapter", "GET /v1/chapter", "GET /v1/stage/rank"}));
+              (std::vector<std::string>{"GET /v1/chapter", "GET /v1/chapter", "GET /v1/chapter/list",
+                                        "GET /v1/stage/rank"}));
     EXPECT_EQ(standIn.Received("/v1/stage/rank").back().query.at("stage_id"), "21101");
 }
 
