@@ -321,6 +321,11 @@ void UIDressRoomDeco::OnClickFrameSelectBtn() {
     if (engine::Camera* camera = decoCamera.Get()) {
         const int layer = DressRoomDecoController::DecoLayer();
         camera->SetCullingMask(layer >= 0 ? (1u << layer) : 0u);
+        // The picture shows only through its preview from here on: the screen's own view of the
+        // placed objects would stand beside the preview, and stick out under its frame.
+        if (engine::UIRoot* root = engine::UIRoot::Above(*Owner()); root != nullptr && layer >= 0) {
+            root->SetCullingMask(root->CullingMask() & ~(1u << layer));
+        }
         const float top = topAnchorTr ? std::fabs(topAnchorTr->GetTransform().localPosition.y) : 640.0f;
         camera->SetOrthographicSize(top == 640.0f || top <= 0.0f ? 1.0f : 1280.0f / (2.0f * top));
         auto target = std::make_shared<engine::RenderTexture>("decoPreview", 720, 1280);
