@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <boost/json/parse.hpp>
 #include <exception>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -333,6 +334,9 @@ void NetworkManager::Receive(engine::WebRequest& request) {
         case engine::WebRequest::State::Aborted:
         case engine::WebRequest::State::ConnectionTimedOut:
         case engine::WebRequest::State::TimedOut:
+            if (OfferRetry(FailureText(request, stateName, {}))) {
+                return;
+            }
             isWaitReceive = false;
             ReceiveFailed(FailureText(request, stateName, {}));
             return;
@@ -346,14 +350,20 @@ void NetworkManager::Receive(engine::WebRequest& request) {
     }
     if (answer.empty()) {
         // The flag stays set: the popup's confirm resets the game.
-        ReceiveFailed(FailureText(request, stateName, {"error[msg is empty]"}));
+        const std::string text = FailureText(request, stateName, {"error[msg is empty]"});
+        if (!OfferRetry(text)) {
+            ReceiveFailed(text);
+        }
         return;
     }
     if (request.Status() >= 400) {
         // 404 included: only logging it would leave the flag set and every later request
         // waiting behind it.
-        ReceiveFailed(FailureText(request, stateName,
-                                  {"statusCode[" + std::to_string(request.Status()) + "]"}));
+        const std::string text = FailureText(
+            request, stateName, {"statusCode[" + std::to_string(request.Status()) + "]"});
+        if (!OfferRetry(text)) {
+            ReceiveFailed(text);
+        }
         return;
     }
 
@@ -384,6 +394,42 @@ void NetworkManager::Receive(engine::WebRequest& request) {
     if (!sendQ.empty()) {
         SendRequest(false);
     }
+}
+
+bool NetworkManager::OfferRetry(const std::string& errorText) {
+    const std::string& path = currentRequest.protocolName;
+    if (currentRequest.method != Method::Get ||
+        !(path.starts_with("/v1/chapter?") || path.starts_with("/v1/chapter/list?"))) {
+        return false;
+    }
+    const std::string text = WithoutSecrets(errorText);
+    engine::Log::Error(kTag, text);
+    // The flag stays set while the player decides: nothing else may go out before the request
+    // asked again.
+    isWaitReceive = true;
+    auto again = std::make_shared<SendData>(std::move(currentRequest));
+    auto retried = std::make_shared<bool>(false);
+    // The select popup runs its close action after a confirm too: the reset only when the player
+    // did not ask again.
+    UIPopup* popup = UIManager::Instance().SetCommonSelectPopup(
+        TableText::GetString("common_noti"), TableText::GetString("txt_chapter_retry"),
+        [again, retried] {
+            *retried = true;
+            NetworkManager& network = Instance();
+            network.sendQ.push_front(std::move(*again));
+            network.isWaitReceive = false;
+            network.SendRequest(false);
+        },
+        [retried, text] {
+            if (!*retried) {
+                Instance().CommonErrorPopup(kClientErrorCode, text);
+            }
+        });
+    if (popup == nullptr) {
+        currentRequest = std::move(*again);
+        return false;
+    }
+    return true;
 }
 
 void NetworkManager::ReceiveFailed(const std::string& errorText) {

@@ -10,15 +10,18 @@
 #include <vector>
 
 #include "devserver/faults.h"
+#include "engine/input.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget_tree.h"
 #include "login/login_fixture.h"
+#include "net/NetworkManager.h"
 #include "player/ServerJourneyData.h"
 #include "story/UIChapter.h"
 #include "story/UIPopupStageInfo.h"
 #include "story/UIStory.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
+#include "ui/UIPopup.h"
 #include "ui/UIParam.h"
 
 namespace logintest {
@@ -186,6 +189,45 @@ INSTANTIATE_TEST_SUITE_P(Payload, JourneyChapterSpoiled,
                              return info.param == devserver::Fault::KeysMissing ? "KeysMissing"
                                                                                 : "WrongTypes";
                          });
+
+// A chapter's data lost on the way is asked for again at the player's word: the map opens on
+// the retry and the game goes on where it was; refused, the reset notice follows as before.
+TEST_F(JourneyRoad, ALostChapterAnswerIsAskedForAgainInsteadOfRestartingTheGame) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    standIn.game.SetNewAccountTutorialsDone(true);
+    ASSERT_TRUE(player.PlayNewGuestToQuietLobby("Runner"));
+    const std::string select = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/";
+    for (const devserver::Fault fault : {devserver::Fault::Http500, devserver::Fault::Dropped}) {
+        SCOPED_TRACE(std::string(devserver::FaultName(fault)));
+        // The first chapter request asks for the last chapter; the one it leads to fails.
+        standIn.game.Faults().FailNext("GET", "/v1/chapter", fault, 1);
+        ASSERT_TRUE(player.Tap(kMenu + "bottomMenu1"));
+        engine.AdvanceSeconds(0.5);
+        ASSERT_TRUE(player.Tap(kMenu + "bottomMenuPanel1/list/submenu_1"));
+        ASSERT_TRUE(player.WaitFor([&select] { return Shown(select + "grid/btnConfirm"); }));
+        EXPECT_EQ(engine::GameObject::Find(select + "lbDesc")
+                      ->GetComponent<engine::Label>()
+                      ->Text(),
+                  "The chapter could not be loaded. Try again?");
+        engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
+        ASSERT_TRUE(player.Tap(select + "grid/btnConfirm"));
+        ASSERT_TRUE(player.WaitFor([] { return Shown(kSpot); }, std::chrono::seconds(30)));
+        EXPECT_EQ(UIManager::Instance().GetCurrentPageInstance<UIChapter>()->currentChapterId, 21100);
+        ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+        engine::Input::PressKey(engine::Key::Escape);
+        ASSERT_TRUE(player.WaitFor([] { return Shown(kMenu + "bottomMenu1"); }));
+    }
+    standIn.game.Faults().FailNext("GET", "/v1/chapter", devserver::Fault::Http500, 1);
+    ASSERT_TRUE(player.Tap(kMenu + "bottomMenu1"));
+    engine.AdvanceSeconds(0.5);
+    ASSERT_TRUE(player.Tap(kMenu + "bottomMenuPanel1/list/submenu_1"));
+    ASSERT_TRUE(player.WaitFor([&select] { return Shown(select + "grid/btnCancel"); }));
+    engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
+    ASSERT_TRUE(player.Tap(select + "grid/btnCancel"));
+    ASSERT_TRUE(player.WaitFor([] { return Shown("UI Root/Popup/UIPopupCommonNotice"); }))
+        << "a refused retry ends in the transport's notice";
+}
 
 }  // namespace
 }  // namespace logintest
