@@ -57,6 +57,11 @@ void SetUpWorld() {
     // already run. Started here, before the disk writer's thread first encrypts, the library's
     // handler runs after that thread has been joined at exit, so the record is not left behind.
     OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
+    // The engine first: making it resets every service as a fresh install has it, the data
+    // folder included. A folder set before it would be forgotten, and every target would write
+    // into the player's own data folder, which all the fuzzing processes on the machine (and a
+    // runner) share: one run's cache files would read back as another's.
+    TheEngine().emplace(std::make_unique<engine::ManualClock>());
     engine::DataFolder::Set(TheFolder());
     engine::Settings::Close();
     engine::BuildConfig::Clear();
@@ -65,7 +70,6 @@ void SetUpWorld() {
     engine::Log::ClearSecrets();
     engine::Log::SetEnabled(true);
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-    TheEngine().emplace(std::make_unique<engine::ManualClock>());
 }
 
 engine::Engine& World() {

@@ -75,6 +75,10 @@ void SetUpInventoryCache() {
 }
 
 void OneInventoryCache(Bytes input) {
+    // A cache file outside the run's own folder is shared with every other process that writes
+    // one, and reads back whatever the last of them wrote.
+    Require(std::filesystem::path(LocalSaveData::FolderPath()).parent_path() == Folder(),
+            "the caches are written in the run's own folder");
     const std::string_view text = Text(input);
     const std::string account(kAccount);
     using Store = const LocalSaveData&;

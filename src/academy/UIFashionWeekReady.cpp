@@ -10,6 +10,7 @@
 #include "core/TimeManager.h"
 #include "core/UtilityFunc.h"
 #include "core/Utils.h"
+#include "core/WebAddress.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
@@ -220,5 +221,5 @@ void UIFashionWeekReady::OnClickFashionweekIcon() {
         engine::Log::Warning(kTag, "topic link is no web address; ignored");
         return;
     }
-    engine::Platform::WebBrowser().OpenUrl(linkUrl);
+    WebAddress::OpenInBrowser(linkUrl);
 }

@@ -9,6 +9,7 @@
 #include "closet/ClosetUi.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
+#include "core/WebAddress.h"
 #include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
@@ -380,7 +381,7 @@ void UICollectionSetSelect::OnClickOfficialLink(int kind) {
     }
     UIManager::Instance().SendPostDailyMissionProcess(TableManager::DailyMissionData::ID_OPEN_BRAND_LINK, [link] {
         if (IsWebAddress(link)) {
-            engine::Platform::WebBrowser().OpenUrl(link);
+            WebAddress::OpenInBrowser(link);
         } else {
             engine::Log::Error(kTag, "a brand link that is no web address is not opened");
         }

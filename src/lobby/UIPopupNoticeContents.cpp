@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/SoundManager.h"
+#include "core/WebAddress.h"
 #include "engine/ascii.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
@@ -132,11 +133,10 @@ void UIPopupNoticeContents::TouchRoute(const NoticeData& notice) {
     using Move = eMoveContents;
     using Route = NoticeData::eTouchRoute;
     if (!notice.link.empty()) {
-        engine::Browser& browser = engine::Platform::WebBrowser();
         if (engine::Ascii::Lower(notice.link) == "corvena_coupon") {
-            browser.OpenUrl(NetworkManager::Instance().GetCouponPageUrl());
+            WebAddress::OpenInBrowser(NetworkManager::Instance().GetCouponPageUrl());
         } else if (IsWebLink(notice.link)) {
-            browser.OpenUrl(notice.link);
+            WebAddress::OpenInBrowser(notice.link);
         } else {
             engine::Log::Warning(kTag, "notice " + std::to_string(notice.id) +
                                            ": link is no web address; ignored");

@@ -1,6 +1,7 @@
 // The login scene's start, the app-version and server-status checks, the notices, the toast, the
 // input block and the full local-data delete.
 
+#include "core/WebAddress.h"
 #include "login/SceneLogin.h"
 
 #include <filesystem>
@@ -256,7 +257,7 @@ void SceneLogin::SetNoticeLink(const std::string& korLink, const std::string& gl
 }
 
 void SceneLogin::MoveToWebNoticePage() {
-    engine::Platform::WebBrowser().OpenUrl(noticeLink);
+    WebAddress::OpenInBrowser(noticeLink);
 }
 
 void SceneLogin::MoveStore() {

@@ -90,6 +90,7 @@ void SceneLogin::OnLoginedWithPlaform(PlatformManager::EPlatform platform,
                                      const std::string id(userId->get_string());
                                      Network().strUserID = id;
                                      engine::Settings::SetString(NetworkManager::USER_ID_KEY, id);
+                                     engine::Settings::Save();
                                      live->CheckDataTransferAgree(false);
                                      return;
                                  }

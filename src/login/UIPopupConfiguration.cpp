@@ -1,3 +1,4 @@
+#include "core/WebAddress.h"
 #include "login/UIPopupConfiguration.h"
 
 #include "core/GameManager.h"
@@ -30,7 +31,7 @@ void ShowTab(const engine::Ref<Tab>& tab, bool shown) {
 
 void OpenInBrowser(const char* addressKey) {
     const std::string address = Text(addressKey);
-    if (!engine::Platform::WebBrowser().OpenUrl(address)) {
+    if (!WebAddress::OpenInBrowser(address)) {
         engine::Log::Warning(kTag, std::string("the browser did not open ") + addressKey);
     }
 }

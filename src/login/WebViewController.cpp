@@ -1,7 +1,9 @@
 #include "login/WebViewController.h"
 
+#include <optional>
 #include <random>
 
+#include "core/WebAddress.h"
 #include "engine/build_config.h"
 #include "engine/device_clock.h"
 #include "engine/dispatch.h"
@@ -138,7 +140,8 @@ void WebViewController::OpenUrl(const std::string& url,
     // A redirect address nothing ever posts to: a plain page is never intercepted.
     options.interceptState = NewGuid();
     options.interceptUrl = NewGuid();
-    viewId = engine::Platform::WebView().Open(url, std::move(options));
+    const std::optional<std::string> address = WebAddress::Checked(url);
+    viewId = address ? engine::Platform::WebView().Open(*address, std::move(options)) : 0;
     if (viewId == 0) {
         // The query can carry the session (the catalogue page): the line keeps the address only.
         engine::Log::Error(kTag, "web view did not open : " + url.substr(0, url.find('?')));

@@ -195,6 +195,10 @@ ParameterArray NetworkManager::NewSessionAndReset(const Envelope& envelope) {
         engine::Settings::SetInt(GS_SERVER_ID_KEY, 1);
     }
     engine::Settings::SetString(USER_ID_KEY, strUserID);
+    // Kept on the disk now, not at the lobby: a client that dies before it would make another
+    // account on its next start, and the first (its nickname, its consents) would be lost on
+    // the server. The session is not kept; the next start opens a new one for this id.
+    engine::Settings::Save();
     GameManager::Instance().SetSession(TextAt(msg, "session"));
     WriteLoginReply(envelope);
     const PlayerData& info = *DataManager::Instance().m_cMyInfo;

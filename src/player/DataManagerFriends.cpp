@@ -5,6 +5,7 @@
 
 #include <boost/json.hpp>
 
+#include "engine/log.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "player/answers/FriendAnswers.h"
@@ -33,10 +34,22 @@ void DataManager::Apply(const RecvFriendList& answer) {
     for (const ServerHeartSentTodayData& today : answer.sent_list) {
         friendDailyHeartSentData[today.user_id] = IsYes(today.heart_sent_yn);
     }
+    std::size_t skipped = 0;
     for (const boost::json::value& element : answer.friend_data) {
         FriendItemCellData cell(element);
         const std::int64_t id = cell.id;
+        // An element whose id is no player's (missing, not digits, zero) is no friend: kept under
+        // id 0 it would be one cell that every other such element overwrote, and whose taps send
+        // the server a player that is not there.
+        if (id <= 0) {
+            ++skipped;
+            continue;
+        }
         serverFriendData.insert_or_assign(id, std::move(cell));
+    }
+    if (skipped > 0) {
+        engine::Log::Warning("DataManager", "friend list: " + std::to_string(skipped) +
+                                                " entries without a player's id were left out");
     }
 }
 

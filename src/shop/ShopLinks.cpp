@@ -1,3 +1,4 @@
+#include "core/WebAddress.h"
 #include "shop/ShopLinks.h"
 
 #include <cctype>
@@ -36,5 +37,5 @@ bool OpenWebAddress(const std::string& address) {
         engine::Log::Warning("ShopLinks", "an address that is no web page was not opened");
         return false;
     }
-    return engine::Platform::WebBrowser().OpenUrl(address);
+    return WebAddress::OpenInBrowser(address);
 }

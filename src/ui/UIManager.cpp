@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include <string>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
@@ -49,6 +50,7 @@ void UIManager::Clear() {
     uiBaseInfoList.clear();
     currentUIBaseInfo.reset();
     commonSelectPopup.Reset();
+    backAfterRequest = false;
     if (engine::GameObject* notice = uiGameInspectionNotice.Get()) {
         engine::Destroy(notice);
     }
@@ -368,9 +370,27 @@ void UIManager::ClearCurrentBaseInfoPopupDictionary(bool isDestroy) {
 // ---- keys ----
 
 void UIManager::Update() {
-    if (!isEnableAndroidBackButton || !engine::Input::GetKeyUp(engine::Key::Escape)) {
+    const bool pressed = engine::Input::GetKeyUp(engine::Key::Escape);
+    // A back pressed while a request is on its way is the player's all the same: it waits for
+    // the answer, and for the page the answer builds, rather than being lost.
+    const ServerLink* network = ServerLink::Existing();
+    const bool requestInFlight =
+        network != nullptr && (network->HasPendingRequest() || network->IsTouchBlocked());
+    if (pressed && requestInFlight) {
+        // Only a key the top bar's block of a page being built has switched off: one a page
+        // switched off on purpose stays off.
+        const ITopBar* bar = PeekTopBar();
+        backAfterRequest = backAfterRequest || isEnableAndroidBackButton ||
+                           (bar != nullptr && bar->IsTouchBlocked());
         return;
     }
+    if (requestInFlight || !isEnableAndroidBackButton) {
+        return;
+    }
+    if (!pressed && !std::exchange(backAfterRequest, false)) {
+        return;
+    }
+    backAfterRequest = false;
     if (IsLoginSceneCurrent()) {
         BackButtonActionForLoginScene();
     } else {

@@ -18,7 +18,8 @@
 //   handle that reads empty once its popup is destroyed. The back key closes it first.
 // - The back key (engine::Key::Escape, this platform's back action) is read once per frame while
 //   isEnableAndroidBackButton is true; the top bar's touch block switches it off while a page is
-//   being built.
+//   being built. One pressed while a game request is on its way acts once no request is left
+//   and the key is enabled again; Clear forgets it.
 // - Clear (game reset and scene switch) forgets the stack, the current entry and the slot; it
 //   does not destroy live objects, which the scene switch that follows removes.
 //
@@ -73,6 +74,8 @@ public:
     std::vector<BaseInfoPtr> uiBaseInfoList;
     // The back-key switch.
     bool isEnableAndroidBackButton = true;
+    // A back pressed while a request was on its way, still to act.
+    bool backAfterRequest = false;
     // The common-popup slot.
     engine::Ref<UIPopup> commonSelectPopup;
     // The entry whose page is live, or none (before the first page, after Clear).

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "runway/content_dir.h"
+#include "engine/data_folder.h"
 #include "fuzz_target.h"
+#include "support/world.h"
 
 // libzip has no frame pointers: only the slow unwinder follows the stack of its own leak, which an
 // archive input can reach, up to zip_fopen_index_encrypted, where fuzz/lsan.supp excuses it.
@@ -55,6 +57,9 @@ TEST_P(FuzzReplay, EveryKeptInputKeepsEveryPromise) {
     ASSERT_NE(target, nullptr);
     fuzz::ThrowOnViolation(true);
     target->setUp();
+    // What a target writes stays in the run's own folder, never the player's, which every
+    // process on the machine shares.
+    EXPECT_EQ(engine::DataFolder::Get(), fuzz::Folder());
     std::vector<fs::path> inputs = InputsOf(SourceDir() / "fuzz/regressions" / GetParam());
     const std::vector<fs::path> seeds = InputsOf(SourceDir() / "fuzz/corpus" / GetParam());
     inputs.insert(inputs.end(), seeds.begin(), seeds.end());

@@ -216,15 +216,28 @@ constexpr int kSeedsPerBlock = 3;
 constexpr int kBlocks = 17;
 
 // The tutorials road is shorter, and its blocks fewer.
-constexpr int kTutorialsBlocks = 4;
+constexpr int kTutorialsBlocks = 7;
 
-// Plays the seeds of block `block` on `road`, each killed once and started again.
-void KillRunsOf(Road road, int block) {
+// A new account's first login (the title, the sign-up, the consents and the nickname) lies in
+// the first frames of the tutorials road: its answer with the new account's id is read at about
+// frame 175. Its kills are drawn below this.
+constexpr std::uint64_t kFirstLoginFrames = 600;
+constexpr int kFirstLoginBlocks = 7;
+
+// The accounts on the stand-in that a device's runs made: every one the seed did not hold.
+std::size_t NewAccounts(const devserver::GameApi& game, std::size_t before) {
+    const std::size_t now = game.UserIds().size();
+    return now > before ? now - before : 0;
+}
+
+// Plays the seeds of block `block` on `road`, each killed once at a frame up to `lastFrame` and
+// started again. Each seed plays a new install, so it must leave exactly one new account.
+void KillRunsOf(Road road, int block, std::uint64_t lastFrame) {
     support::TempFolder folder("killed-road");
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(logintest::StartStandIn(standIn));
     standIn.game.SetNewAccountTutorialsDone(road == Road::Main);
-    const std::uint64_t roadFrames = road == Road::Main ? kRoadFrames : kTutorialsRoadFrames;
+    const std::uint64_t roadFrames = lastFrame;
     int runs = 0;
     int failures = 0;
     for (int i = 0; i < kSeedsPerBlock; ++i) {
@@ -233,6 +246,7 @@ void KillRunsOf(Road road, int block) {
         const std::uint64_t frame = std::uniform_int_distribution<std::uint64_t>(1, roadFrames)(draw);
         const std::filesystem::path data = folder / ("seed" + std::to_string(seed));
         const std::filesystem::path log = folder / ("seed" + std::to_string(seed) + ".log");
+        const std::size_t accountsBefore = standIn.game.UserIds().size();
         std::string line = "kill seed " + std::to_string(seed) + " at frame " + std::to_string(frame);
         std::vector<std::string> problems;
 
@@ -258,6 +272,10 @@ void KillRunsOf(Road road, int block) {
         } else {
             line += "; came up and finished the road";
             const std::string userId = StoredUserId(data);
+            if (const std::size_t made = NewAccounts(standIn.game, accountsBefore); made != 1) {
+                problems.push_back("the install made " + std::to_string(made) +
+                                   " accounts on the stand-in");
+            }
             for (std::string& problem : road == Road::Main
                                              ? StandInProblems(standIn.game, userId)
                                              : TutorialsStandInProblems(standIn.game, userId)) {
@@ -280,7 +298,7 @@ void KillRunsOf(Road road, int block) {
 class KilledAtAnyFrame : public ::testing::TestWithParam<int> {};
 
 TEST_P(KilledAtAnyFrame, ComesUpAgainAndFinishesTheRoad) {
-    KillRunsOf(Road::Main, GetParam());
+    KillRunsOf(Road::Main, GetParam(), kRoadFrames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KilledAtAnyFrame, ::testing::Range(0, kBlocks));
@@ -288,10 +306,21 @@ INSTANTIATE_TEST_SUITE_P(Seeds, KilledAtAnyFrame, ::testing::Range(0, kBlocks));
 class KilledInTheTutorials : public ::testing::TestWithParam<int> {};
 
 TEST_P(KilledInTheTutorials, ComesUpAgainAndFinishesTheTutorials) {
-    KillRunsOf(Road::Tutorials, GetParam());
+    KillRunsOf(Road::Tutorials, GetParam(), kTutorialsRoadFrames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KilledInTheTutorials, ::testing::Range(0, kTutorialsBlocks));
+
+// Killed in its first login, a new install continues the account the server made for it on its
+// next start: one account, whatever frame it died at.
+class KilledInTheFirstLogin : public ::testing::TestWithParam<int> {};
+
+TEST_P(KilledInTheFirstLogin, ContinuesTheAccountItWasMade) {
+    // Seeds of their own, past the tutorials road's.
+    KillRunsOf(Road::Tutorials, kTutorialsBlocks + GetParam(), kFirstLoginFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KilledInTheFirstLogin, ::testing::Range(0, kFirstLoginBlocks));
 
 }  // namespace
 }  // namespace reliability

@@ -14,11 +14,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <boost/json.hpp>
+
 #include "app/runner.h"
+#include "devserver/server.h"
 #include "engine/build_config.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
@@ -57,6 +61,51 @@ struct Played {
     std::vector<std::string> errors;
 };
 
+// The secrets the client sent the stand-in over a play: its sessions, the store's receipts and
+// their signatures, and the restore codes it used. None of them may reach a log line.
+std::set<std::string> SecretsSent(const devserver::Server& server) {
+    std::set<std::string> secrets;
+    const auto keep = [&secrets](std::string_view value) {
+        // Short values (a "Y", a count) would match anywhere and are no secret.
+        if (value.size() >= 8) {
+            secrets.emplace(value);
+        }
+    };
+    for (const devserver::HttpRequest& request : server.Received()) {
+        if (const auto it = request.query.find("session"); it != request.query.end()) {
+            keep(it->second);
+        }
+        boost::system::error_code error;
+        const boost::json::value body = boost::json::parse(request.body, error);
+        if (error || !body.is_object()) {
+            continue;
+        }
+        for (const auto& [key, value] : body.as_object()) {
+            const bool secret = key == "session" || key == "receipt" || key == "signature" ||
+                                (key == "code" && request.path.find("restore") != std::string::npos);
+            if (secret && value.is_string()) {
+                keep(value.get_string());
+            }
+        }
+    }
+    return secrets;
+}
+
+// The log lines holding one of `secrets`, each with the secret's kind cut to its first letters.
+std::vector<std::string> LinesHoldingSecrets(const std::vector<std::string>& lines,
+                                             const std::set<std::string>& secrets) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines) {
+        for (const std::string& secret : secrets) {
+            if (line.find(secret) != std::string::npos) {
+                found.push_back("a secret starting \"" + secret.substr(0, 4) + "\" in: " +
+                                line.substr(0, 160));
+            }
+        }
+    }
+    return found;
+}
+
 // The settings scripts/run writes into the runner's build settings file.
 void PointRunnerAt(const devserver::Server& server) {
     support::PointClientAt(server);
@@ -71,18 +120,25 @@ void PointRunnerAt(const devserver::Server& server) {
 }
 
 // One start of the runner, as main.cpp makes it with --fast, on the data folder.
-Played PlayScript(support::StandIn& standIn, const fs::path& data, const fs::path& script) {
+// Every line of the log, all levels, is added to `lines`.
+Played PlayScript(support::StandIn& standIn, const fs::path& data, const fs::path& script,
+                  std::vector<std::string>& lines) {
     standIn.game.SetNewAccountTutorialsDone(HeaderOf(script).tutorialsDone);
     Played played;
     auto errors = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::vector<std::string>> kept;
     {
         engine::Engine engine(std::make_unique<engine::ManualClock>());
-        engine::Log::SetEnabled(false);
-        engine::Log::SetSink([errors](engine::LogLevel level, std::string_view line) {
+        // Every level: a secret must reach no line, whichever switch lets it be written.
+        auto all = std::make_shared<std::vector<std::string>>();
+        engine::Log::SetEnabled(true);
+        engine::Log::SetSink([errors, all](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) {
                 errors->emplace_back(line);
             }
+            all->emplace_back(line);
         });
+        kept = all;
         engine::DataFolder::Set(data);
         PointRunnerAt(standIn.server);
         std::ostringstream out;
@@ -95,6 +151,7 @@ Played PlayScript(support::StandIn& standIn, const fs::path& data, const fs::pat
         played.out = out.str();
     }
     played.errors = *errors;
+    lines.insert(lines.end(), kept->begin(), kept->end());
     return played;
 }
 
@@ -188,11 +245,12 @@ protected:
 TEST_P(RoadScripts, PlaysToItsEndWithNothingMissing) {
     const fs::path script = kScripts / (GetParam() + ".txt");
     const fs::path data = folder / "data";
+    std::vector<std::string> lines;
     // The install a script continues is made first, as a person plays it by hand; its own faults
     // fail its own test.
     if (const std::string after = HeaderOf(script).after; !after.empty()) {
         ASSERT_TRUE(fs::exists(kScripts / after)) << "the header names " << after;
-        const Played first = PlayScript(standIn, data, kScripts / after);
+        const Played first = PlayScript(standIn, data, kScripts / after, lines);
         // What that road's screens show wrong is its own test's to report; here it only has to
         // have reached its end, which the runner's status alone cannot say any more.
         std::vector<std::string> stops = FaultsOf(first, kScripts / after);
@@ -202,7 +260,7 @@ TEST_P(RoadScripts, PlaysToItsEndWithNothingMissing) {
         });
         ASSERT_TRUE(stops.empty()) << after << " first:\n" << Tail(first.out, 40);
     }
-    const Played played = PlayScript(standIn, data, script);
+    const Played played = PlayScript(standIn, data, script, lines);
     const std::vector<std::string> faults = FaultsOf(played, script);
     // One line each: a printed vector stops after a few dozen, and a road's screens can hold more.
     std::string listed;
@@ -212,6 +270,8 @@ TEST_P(RoadScripts, PlaysToItsEndWithNothingMissing) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n"
                                 << listed << "the runner's last lines:\n"
                                 << Tail(played.out, 40);
+    EXPECT_EQ(LinesHoldingSecrets(lines, SecretsSent(standIn.server)),
+              std::vector<std::string>{});
 }
 
 // What a play leaves, read as the test reads a real one: each kind of fault is found, and a clean

@@ -303,12 +303,26 @@ TEST_F(PageStackTest, BackKeyIsRefusedOrRedirectedBeforeTheStackIsTouched) {
     EXPECT_FALSE(WebViewController::instance);
     EXPECT_EQ(CurrentPage(), eUIPage::UIDressRoom);
 
-    // The network block is up: the key is ignored.
+    // The network block is up while a request is on its way: the key waits for its end, and
+    // then goes back.
     engine::GameObject* block = engine::GameObject::Create("NetworkBlock");
     NetworkManager::Instance().networkBlock = block;
     PressBack();
+    engine.RunFrames(3);
     EXPECT_EQ(CurrentPage(), eUIPage::UIDressRoom);
     block->SetActive(false);
+    engine.RunFrames(2);
+    EXPECT_EQ(CurrentPage(), eUIPage::UIMainLobby);
+    Open(eUIPage::UIDressRoom);
+
+    // One a page switched off on purpose stays off, request or not.
+    block->SetActive(true);
+    ui().isEnableAndroidBackButton = false;
+    PressBack();
+    block->SetActive(false);
+    ui().isEnableAndroidBackButton = true;
+    engine.RunFrames(3);
+    EXPECT_EQ(CurrentPage(), eUIPage::UIDressRoom);
 
     // A tutorial plays: only the toast.
     TutorialManager2::Instance().SetJangsAdvice(true);

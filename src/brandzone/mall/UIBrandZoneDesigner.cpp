@@ -8,6 +8,7 @@
 #include "core/ResourceManager.h"
 #include "core/UtilsScreen.h"
 #include "core/TextFormat.h"
+#include "core/WebAddress.h"
 #include "core/eCorvenaCountry.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
@@ -216,7 +217,7 @@ void UIBrandZoneDesigner::OpenBrandLink(int brandId, const std::string& link, in
         engine::Log::Error(kTag, "a brand link that is no web address is not opened");
         return;
     }
-    engine::Platform::WebBrowser().OpenUrl(link);
+    WebAddress::OpenInBrowser(link);
 }
 
 void UIBrandZoneDesigner::OnClickHome() {

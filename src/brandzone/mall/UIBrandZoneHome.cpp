@@ -7,6 +7,7 @@
 #include "core/ResourceManager.h"
 #include "core/UtilsScreen.h"
 #include "core/Vector3Extension.h"
+#include "core/WebAddress.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -233,7 +234,7 @@ void UIBrandZoneHome::MoveToHomepageLink(int brandId) {
         engine::Log::Error(kTag, "a brand's homepage link that is no web address is not opened");
         return;
     }
-    engine::Platform::WebBrowser().OpenUrl(row->second.homepage_link);
+    WebAddress::OpenInBrowser(row->second.homepage_link);
 }
 
 // ---- dragging ----

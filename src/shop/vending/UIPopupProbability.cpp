@@ -1,3 +1,4 @@
+#include "core/WebAddress.h"
 #include "shop/vending/UIPopupProbability.h"
 
 #include "core/TextFormat.h"
@@ -151,7 +152,7 @@ void UIPopupProbability::OnClickCafeLink() {
     const std::string address = engine::BuildConfig::GetString("community_url", "");
     // Only web addresses leave the game for the browser.
     if (address.starts_with("https://") || address.starts_with("http://")) {
-        engine::Platform::WebBrowser().OpenUrl(address);
+        WebAddress::OpenInBrowser(address);
     } else {
         engine::Log::Warning(kTag, "no community address set");
     }
