@@ -64,6 +64,8 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/maintenance_status", 0, "lobby"},
     {"GET", "/v2/myspace/inventory", 0, "lobby"},
     {"GET", "/v2/myspace/interior", 0, "lobby"},
+    // The room's figure wears its owner's look, read from the owner's profile.
+    {"GET", "/v1/profile", 0, "lobby"},
     {"GET", "/v1/attendance", 0, "lobby"},
     {"GET", "/v1/achievement", 0, "lobby"},
     {"GET", "/v1/daily_mission", 0, "lobby"},
@@ -198,6 +200,7 @@ const std::vector<RoadRequest> kTutorialsRoad = {
     // Back in the lobby, its entry queue.
     {"GET", "/v2/myspace/inventory", 0, "lobby", kTut},
     {"GET", "/v2/myspace/interior", 0, "lobby", kTut},
+    {"GET", "/v1/profile", 0, "lobby", kTut},
     {"GET", "/v1/attendance", 0, "lobby", kTut},
     {"GET", "/v1/achievement", 0, "lobby", kTut},
     {"GET", "/v1/daily_mission", 0, "lobby", kTut},

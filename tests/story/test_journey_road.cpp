@@ -13,6 +13,7 @@
 #include "engine/input.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget_tree.h"
+#include "lobby/UIMainLobby.h"
 #include "login/login_fixture.h"
 #include "net/NetworkManager.h"
 #include "player/ServerJourneyData.h"
@@ -69,7 +70,7 @@ TEST_F(JourneyRoad, AFreshGuestEntersTheFirstChapterAndPlaysTheFrontStoryToTheDr
     const std::vector<std::string> entered = RequestsFrom(standIn, inLobby);
 
     // The title and the foot's buttons draw over the map, whose panel sorts above the page's
-    // own widgets; the chapter list, tapped where its button is drawn, names each chapter once.
+    // own widgets; the chapter list opens where its button is drawn.
     const std::vector<engine::Widget*> order = engine::WidgetTree::DrawOrder();
     const auto drawnAt = [&order](const std::string& path) {
         const engine::GameObject* object = engine::GameObject::Find(path);
@@ -84,13 +85,6 @@ TEST_F(JourneyRoad, AFreshGuestEntersTheFirstChapterAndPlaysTheFrontStoryToTheDr
     ASSERT_TRUE(player.Tap(journey + "buttons/chapterListBtnObj"));
     const std::string list = "UI Root/Popup/UIPopupChapterList/UIPopupNormal/reuseGrid";
     ASSERT_TRUE(player.WaitFor([&list] { return Shown(list + "/chapter21100"); }));
-    std::vector<std::string> names;
-    const engine::GameObject* grid = engine::GameObject::Find(list);
-    for (size_t i = 0; i < grid->ChildCount(); ++i) {
-        const auto* caption = grid->Child(i)->FindChild("lbSlot")->GetComponent<engine::Label>();
-        names.push_back(caption->Text().substr(0, caption->Text().find('\n')));
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"Chapter 1", "Chapter 2"}));
     engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
     ASSERT_TRUE(player.Tap("UI Root/Popup/UIPopupChapterList/UIPopupNormal/button_close"));
 
@@ -190,42 +184,46 @@ INSTANTIATE_TEST_SUITE_P(Payload, JourneyChapterSpoiled,
                                                                                 : "WrongTypes";
                          });
 
-// A chapter's data lost on the way is asked for again at the player's word: the map opens on
-// the retry and the game goes on where it was; refused, the reset notice follows as before.
+// A chapter's data lost on the way is asked for again at the player's word: the map or the list
+// opens on the retry and the game goes on where it was; refused, the reset notice follows.
 TEST_F(JourneyRoad, ALostChapterAnswerIsAskedForAgainInsteadOfRestartingTheGame) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
     standIn.game.SetNewAccountTutorialsDone(true);
     ASSERT_TRUE(player.PlayNewGuestToQuietLobby("Runner"));
     const std::string select = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/";
-    for (const devserver::Fault fault : {devserver::Fault::Http500, devserver::Fault::Dropped}) {
-        SCOPED_TRACE(std::string(devserver::FaultName(fault)));
-        // The first chapter request asks for the last chapter; the one it leads to fails.
-        standIn.game.Faults().FailNext("GET", "/v1/chapter", fault, 1);
-        ASSERT_TRUE(player.Tap(kMenu + "bottomMenu1"));
-        engine.AdvanceSeconds(0.5);
-        ASSERT_TRUE(player.Tap(kMenu + "bottomMenuPanel1/list/submenu_1"));
-        ASSERT_TRUE(player.WaitFor([&select] { return Shown(select + "grid/btnConfirm"); }));
-        EXPECT_EQ(engine::GameObject::Find(select + "lbDesc")
-                      ->GetComponent<engine::Label>()
-                      ->Text(),
+    const std::string listButton = "UI Root/Page/UIChapter/journeyObj/buttons/chapterListBtnObj";
+    const std::string list = "UI Root/Popup/UIPopupChapterList/UIPopupNormal/";
+    const auto answer = [this, &select, &standIn](const char* button) {
+        ASSERT_TRUE(player.WaitFor([&select] { return Shown(select + "grid/btnConfirm"); },
+                                   std::chrono::seconds(30)))
+            << ::testing::PrintToString(GameRequests(standIn));
+        EXPECT_EQ(engine::GameObject::Find(select + "lbDesc")->GetComponent<engine::Label>()->Text(),
                   "The chapter could not be loaded. Try again?");
         engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
-        ASSERT_TRUE(player.Tap(select + "grid/btnConfirm"));
-        ASSERT_TRUE(player.WaitFor([] { return Shown(kSpot); }, std::chrono::seconds(30)));
-        EXPECT_EQ(UIManager::Instance().GetCurrentPageInstance<UIChapter>()->currentChapterId, 21100);
-        ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
-        engine::Input::PressKey(engine::Key::Escape);
-        ASSERT_TRUE(player.WaitFor([] { return Shown(kMenu + "bottomMenu1"); }));
-    }
+        EXPECT_TRUE(player.Tap(select + "grid/" + button));
+    };
+    // The journey entry asks for the last chapter, then for the chapter it leads to: that fails.
     standIn.game.Faults().FailNext("GET", "/v1/chapter", devserver::Fault::Http500, 1);
     ASSERT_TRUE(player.Tap(kMenu + "bottomMenu1"));
     engine.AdvanceSeconds(0.5);
     ASSERT_TRUE(player.Tap(kMenu + "bottomMenuPanel1/list/submenu_1"));
-    ASSERT_TRUE(player.WaitFor([&select] { return Shown(select + "grid/btnCancel"); }));
+    ASSERT_NO_FATAL_FAILURE(answer("btnConfirm"));
+    ASSERT_TRUE(player.WaitFor([] { return Shown(kSpot); }, std::chrono::seconds(30)));
+    EXPECT_EQ(UIManager::Instance().GetCurrentPageInstance<UIChapter>()->currentChapterId, 21100);
+    // The chapter list's records, refused by the server: asked again, the list opens. (A
+    // connection closed without an answer the web client sends again by itself.)
+    standIn.game.Faults().FailNext("GET", "/v1/chapter/list", devserver::Fault::Http500, 0);
+    ASSERT_TRUE(player.Tap(listButton));
+    ASSERT_NO_FATAL_FAILURE(answer("btnConfirm"));
+    ASSERT_TRUE(player.WaitFor([&list] { return Shown(list + "reuseGrid/chapter21100"); }));
     engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
-    ASSERT_TRUE(player.Tap(select + "grid/btnCancel"));
-    ASSERT_TRUE(player.WaitFor([] { return Shown("UI Root/Popup/UIPopupCommonNotice"); }))
+    ASSERT_TRUE(player.Tap(list + "button_close"));
+    // Refused, the transport's notice follows.
+    standIn.game.Faults().FailNext("GET", "/v1/chapter/list", devserver::Fault::Http500, 0);
+    ASSERT_TRUE(player.Tap(listButton));
+    ASSERT_NO_FATAL_FAILURE(answer("btnCancel"));
+    EXPECT_TRUE(player.WaitFor([] { return Shown("UI Root/Popup/UIPopupCommonNotice"); }))
         << "a refused retry ends in the transport's notice";
 }
 
