@@ -348,19 +348,14 @@ void NetworkManager::Receive(engine::WebRequest& request) {
     if (logged) {
         DebugString(WithoutSecrets(request.GetUrl()) + " " + answer);
     }
-    if (answer.empty()) {
-        // The flag stays set: the popup's confirm resets the game.
-        const std::string text = FailureText(request, stateName, {"error[msg is empty]"});
-        if (!OfferRetry(text)) {
-            ReceiveFailed(text);
-        }
-        return;
-    }
-    if (request.Status() >= 400) {
-        // 404 included: only logging it would leave the flag set and every later request
-        // waiting behind it.
+    // An empty answer, or a status of 400 or above (404 included: only logging it would leave
+    // the flag set and every later request waiting behind it). The flag stays set: the popup's
+    // confirm resets the game.
+    if (answer.empty() || request.Status() >= 400) {
         const std::string text = FailureText(
-            request, stateName, {"statusCode[" + std::to_string(request.Status()) + "]"});
+            request, stateName,
+            {answer.empty() ? std::string("error[msg is empty]")
+                            : "statusCode[" + std::to_string(request.Status()) + "]"});
         if (!OfferRetry(text)) {
             ReceiveFailed(text);
         }
