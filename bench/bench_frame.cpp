@@ -1,11 +1,19 @@
-// Frame cost with many live components, and the cost of resuming routines.
+// Frame cost with many live components, the cost of resuming routines, and what the game's idle
+// frame allocates.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "frame_allocs.h"
+#include "goal.h"
+#include "app/GameStartup.h"
+#include "core/DateTime.h"
+#include "core/TimeManager.h"
 #include "engine/engine.h"
 #include "engine/routine.h"
+#include "player/DataManager.h"
+#include "ui/UIRootLayers.h"
 
 namespace {
 
@@ -66,5 +74,23 @@ void BM_RoutineResume(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_RoutineResume)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The game's frame with its UI root, input and timer up and no page on show: what every frame
+// pays before any page adds its own.
+void BM_IdleFrame(benchmark::State& state) {
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    GameStartup::RegisterTemplates();
+    UIRootLayers::Create();
+    DataManager::Instance().Init();
+    TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
+    engine.RunFrames(10);
+    bench::CountFrameAllocations(state, engine);
+}
+BENCHMARK(BM_IdleFrame)->Iterations(600);
+RUNWAY_GOAL("BM_IdleFrame", "allocs_per_frame", AtMost, 0);
 
 }  // namespace

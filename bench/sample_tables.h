@@ -42,6 +42,11 @@ inline bool IsKeyColumn(std::string_view file, std::string_view key, std::int64_
     if (file == "bottom_menu.json" && (key == "category" || key == "contents_type")) {
         return true;
     }
+    // Keyed by a season number and by a place in the list.
+    if ((file == "amb_season.json" && key == "season") ||
+        (file == "lucky_shop_list_order.json" && key == "list_order")) {
+        return true;
+    }
     return key.ends_with("_id") && value > 0;
 }
 

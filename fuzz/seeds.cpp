@@ -6,7 +6,9 @@
 //   fuzz_seeds [SOURCE_DIR]
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -26,10 +28,12 @@
 #include "engine/json_record.h"
 #include "engine/settings_store.h"
 #include "engine/web_request.h"
+#include "engine/web_socket.h"
 #include "devserver/server.h"
 #include "net/NetworkManager.h"
 #include "player/LocalSaveData.h"
 #include "room/MyspaceRecords.h"
+#include "social/UIChat.h"
 #include "support/world.h"
 #include "tables/TableArchivePassword.h"
 #include "tables/TableManager.h"
@@ -248,6 +252,13 @@ void Competitions() {
     }
 }
 
+// The stage ranking as the stand-in answers it (the player alone), and with friends and other
+// players beside the player, in the same shape.
+void StageRanks() {
+    Seed("stage_rank", "alone", R"({"code":0,"msg":{"user_rank":{"ranking":1,"stage_point":1200,"percentile":1},"stage_rank":[{"nickname":"Mina","ranking":1,"stage_point":1200}],"friend_rank":{"profile_set":[],"stage_point":[],"user_data":[]}}})");
+    Seed("stage_rank", "friends", R"({"code":0,"msg":{"user_rank":{"ranking":3,"stage_point":1200,"percentile":12},"stage_rank":[{"nickname":"Ari","ranking":1,"stage_point":1500,"profile_country_code":"KR","using_album":0},{"nickname":"Bo","ranking":2,"stage_point":1500},{"nickname":"Mina","ranking":3,"stage_point":1200},{"nickname":"Cy","ranking":4,"stage_point":900}],"friend_rank":{"profile_set":[{"user_id":"2024030100002","hair":503,"top":501}],"stage_point":[{"user_id":"2024030100002","stage_point":1500}],"user_data":[{"user_id":"2024030100002","nickname":"Ari","profile_country_code":"KR","using_album":0}]}}})");
+}
+
 // Rooms of other players as a visit brings them: the stand-in keeps a saved layout as the
 // client's writer wrote it (less the two read-only flags) and answers it in the visit record.
 void Rooms() {
@@ -427,6 +438,144 @@ void BingoPicks(devserver::GameApi& api) {
     server.Stop();
 }
 
+// The club answers as the stand-in gives them: its clubs found by a search (mode 0), a club's
+// members with a join request (mode 1) and its board with its record lines and a post (mode 2).
+void ClubAnswers(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const auto wait = [](const std::shared_ptr<engine::WebRequest>& request) {
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        return request->Body();
+    };
+    const auto post = [&](const std::string& user, const std::string& path, boost::json::object body) {
+        body["session"] = api.OpenSession(user);
+        return wait(engine::WebRequest::Post(server.BaseUrl() + path, boost::json::serialize(body),
+                                             "application/json"));
+    };
+    const auto get = [&](const std::string& user, const std::string& query) {
+        return wait(engine::WebRequest::Get(server.BaseUrl() + query + "&session=" +
+                                            api.OpenSession(user)));
+    };
+    const std::vector<std::string> users = api.UserIds();
+    post(users[0], "/v1/club", {{"club_name", "Rosebud"}, {"public_yn", "Y"}, {"join_type", 1},
+                                {"mascot_id", 1}, {"emblem_id", 101}, {"country_id", "FR"},
+                                {"hash_tag_list", boost::json::object{{"1", boost::json::array{1, 4}},
+                                                                      {"2", boost::json::array{17}}}}});
+    post(users[1], "/v1/club/join", {{"club_id", 3}, {"join_type", 1}});
+    post(users[0], "/v1/club/board", {{"club_id", 3}, {"msg", "[ff0000]Hello[-] club"}});
+    Seed("club_answers", "search-recommend", Mode(0, get(users[1], "/v1/club/search?s_mode=R")));
+    Seed("club_answers", "search-name", Mode(0, get(users[1], "/v1/club/search?club_name=Rose&s_mode=S")));
+    Seed("club_answers", "members", Mode(1, get(users[0], "/v1/club/member?club_id=3")));
+    Seed("club_answers", "board", Mode(2, get(users[0], "/v1/club/board?club_id=3")));
+    server.Stop();
+}
+
+// The stand-in's own chat frames and mail answers, over loopback: a line sent on the lobby channel
+// as the chat page writes it, coming back stamped with its sender and time, and the history a
+// later peer gets (mode 0); the mail box, one mail received and a receive-all of a player with
+// system, heart and friend mail (mode 1, each answer's "msg").
+void ChatMail(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    const std::string session = api.OpenSession(userId);
+    const auto step = [](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 6000 && !done(); ++frame) {
+            fuzz::World().Step();
+        }
+    };
+    std::vector<std::string> frames;
+    for (int peer = 0; peer < 2; ++peer) {
+        engine::WebSocketClient socket;
+        socket.SetOnMessage([&frames](const std::string& text) { frames.push_back(text); });
+        const size_t before = frames.size();
+        socket.Open("ws://127.0.0.1:" + std::to_string(server.Port()) + "/ws/0/1",
+                    {{"session", session}});
+        step([&] { return frames.size() > before; });
+        if (peer == 0) {
+            UIChat::ChatData line;
+            line.profile.nickname = "[b]Mina[/b]";
+            line.profile.wear_ids.insert_or_assign("hair", 10101);
+            line.msg.text_msg = "Hello <color=red>runway</color> & friends";
+            socket.Send(engine::WriteRecordText(line));
+            step([&] { return frames.size() > before + 1; });
+        }
+        socket.Close();
+    }
+    for (size_t i = 0; i < frames.size(); ++i) {
+        Seed("chat_mail", "frame-" + std::to_string(i), Mode(0, frames[i]));
+    }
+    api.SetUserTable(userId, "user_mail", boost::json::array{
+        boost::json::object{{"id", 1}, {"mail_lang_id", 1}, {"reward_type", 2}, {"coin", 500},
+                            {"issued_at", "2026-05-10 09:00:00"}, {"expires_at", "2026-05-17 09:00:00"}},
+        boost::json::object{{"id", 2}, {"mail_lang_id", 1}, {"reward_type", 11}, {"item_id", 50001},
+                            {"item_cnt", 2}, {"issued_at", "2026-05-10 09:00:00"},
+                            {"expires_at", "2026-05-17 09:00:00"}},
+        boost::json::object{{"id", 3}, {"mail_lang_id", 23}, {"reward_type", 3}, {"heart", 1},
+                            {"user_id", "2024030100005"}, {"issued_at", "2026-05-10 23:59:00"},
+                            {"expires_at", "2026-05-10 23:59:00"}}});
+    const auto get = [&](const std::string& target) {
+        auto request = engine::WebRequest::Get(server.BaseUrl() + target + "session=" + session);
+        request->Send();
+        step([&] { return request->IsDone(); });
+        boost::system::error_code error;
+        const boost::json::value answer = boost::json::parse(request->Body(), error);
+        return error || !answer.is_object() || !answer.as_object().contains("msg")
+                   ? std::string()
+                   : boost::json::serialize(answer.at("msg"));
+    };
+    Seed("chat_mail", "mailbox", Mode(1, get("/v1/mailbox?")));
+    Seed("chat_mail", "mail-one", Mode(1, get("/v1/mailbox/reward?mail_id=2&")));
+    Seed("chat_mail", "mail-all", Mode(1, get("/v1/mailbox/reward/all?get_type=N&")));
+    server.Stop();
+}
+
+// The stand-in's own answers to dice rolls, over loopback: one die at a time round the board past
+// the start and the first goals, all the dice at once, and a roll refused for want of dice.
+void DiceRolls(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    const std::string session = api.OpenSession(userId);
+    const auto post = [&](const std::string& path, boost::json::object body) {
+        body["session"] = session;
+        auto request = engine::WebRequest::Post(server.BaseUrl() + path,
+                                                boost::json::serialize(body), "application/json");
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        return request->Body();
+    };
+    const auto dice = [&](std::int64_t count) {
+        api.SetUserValue(userId, "event_goods",
+                         boost::json::array{boost::json::object{{"event_type", 2}, {"cnt", count}}});
+    };
+    for (int roll = 0; roll < 12; ++roll) {
+        dice(5);
+        Seed("dice_roll", "one-" + std::to_string(roll), post("/v1/event/marble", {{"cnt", 1}}));
+    }
+    dice(5);
+    Seed("dice_roll", "all", post("/v1/event/marble", {{"cnt", 5}}));
+    Seed("dice_roll", "none-left", post("/v1/event/marble", {{"cnt", 5}}));
+    server.Stop();
+}
+
 int main(int argc, char** argv) {
     const fs::path source =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUNWAY_CONTENT_DIR).parent_path();
@@ -440,6 +589,9 @@ int main(int argc, char** argv) {
     }
     Answers(api);
     BingoPicks(api);
+    DiceRolls(api);
+    ChatMail(api);
+    ClubAnswers(api);
     Tables(source);
     Formats();
     Archives(source);
@@ -452,6 +604,7 @@ int main(int argc, char** argv) {
     AnswerFills();
     BrandAnswers();
     Competitions();
+    StageRanks();
     Social(api);
     Rooms();
     ClubDevProgress();

@@ -18,6 +18,40 @@ import missions_content  # noqa: E402
 BINGO_TICKET = 29101
 
 
+DICE_SEASON = 1
+DICE_AD = 61
+
+
+def dice_tables():
+    """The dice board's season (in play over every year the tests and the road use), its sixteen
+    tiles (tile 1, the start, pays nothing), its lap goals in two wear sets, and the advertisement
+    row the board's top-up offer names."""
+    merge_rows("reward_table.json", [
+        reward(6201, coin=100), reward(6202, heart=2), reward(6203, coin=200),
+        reward(6204, item_id=BINGO_TICKET, item_cnt=1), reward(6205, sapphire=5),
+        reward(6206, coin=500),
+        reward(6221, wear_id=601), reward(6222, wear_id=611), reward(6223, wear_id=621),
+        reward(6224, wear_id=631)])
+    merge_rows("event_marble_season.json", [{
+        "season": DICE_SEASON, "cost": 10, "inapp_cost": 10, "recharge_time": 600, "max_cnt": 5,
+        "start_date": "2024-01-01 00:00:00", "end_date": "2099-12-31 23:59:59", "reward_id": 6206}],
+        key="season")
+    cycle = [6201, 6202, 6203, 6204, 6205]
+    merge_rows("event_marble_slot_reward.json", [
+        {"id": DICE_SEASON * 100 + slot, "season_id": DICE_SEASON, "slot_id": slot,
+         "slot_reward_id": 0 if slot == 1 else cycle[(slot - 2) % len(cycle)]}
+        for slot in range(1, 17)])
+    merge_rows("event_marble_complete_reward.json", [
+        {"id": DICE_SEASON * 100 + step, "season_id": DICE_SEASON, "step": step,
+         "complete_cnt": laps, "reward_id": 6220 + step, "group_id": 1 if step <= 2 else 2}
+        for step, laps in ((1, 1), (2, 3), (3, 6), (4, 10))])
+    merge_rows("advertisement_reward.json", [
+        {"id": DICE_AD, "ad_type": 6, "limit_cnt": 5, "reward_id": 0}])
+    merge_rows("sidemenu.json", [{"id": 4, "menutype": 12, "menutype_id": 0,
+                                  "icon_image": "icon_dice", "menu_language_id": "side_dice"}],
+               folder=CLIENT)
+
+
 def pictures():
     c = Canvas(64, 64)
     c.rect(6, 14, 58, 50, rgb("ff8fb1"))
@@ -67,6 +101,35 @@ def tables():
                folder=CLIENT)
 
 
+DICE_TEXTS = {
+    "side_dice": ("Dice run", "주사위 런", "ダイスラン", "骰子跑道", "骰子跑道"),
+    "dice_event_title_1": ("Runway dice run", "런웨이 주사위 런", "ランウェイ・ダイスラン", "T台骰子跑道",
+                           "伸展台骰子跑道"),
+    "dice_runs_count_desc": ("Laps run", "완주 횟수", "周回数", "完成圈数", "完成圈數"),
+    "txt_luckyshop_getwearlist": ("Wears to win", "받을 수 있는 의상", "獲得できる衣装", "可获得的服装",
+                                  "可獲得的服裝"),
+    "dice_event_countvalue": ("Dice", "주사위", "ダイス", "骰子", "骰子"),
+    "dice_event_roll_count": ("Roll {0}", "{0}개 굴리기", "{0}個振る", "掷{0}个", "擲{0}個"),
+    "dice_event_wear_set_name_1_1": ("Sunrise set", "해돋이 세트", "サンライズセット", "日出套装", "日出套裝"),
+    "dice_event_wear_set_name_1_2": ("Moonlight set", "달빛 세트", "ムーンライトセット", "月光套装", "月光套裝"),
+    "marble_1completion_reward_msg": ("{0} laps run: the wear is in your mailbox",
+                                      "{0}회 완주! 의상이 우편함으로 왔어요", "{0}周達成！衣装はメールボックスへ",
+                                      "完成{0}圈！服装已发送至邮箱", "完成{0}圈！服裝已寄至信箱"),
+    "dice_event_result_title": ("{0} dice rolled", "주사위 {0}개 결과", "ダイス{0}個の結果", "掷出{0}个骰子",
+                                "擲出{0}個骰子"),
+    "dice_event_result_desc": ("Where each die took you", "주사위마다 도착한 칸", "ダイスごとの到着マス",
+                               "每个骰子到达的格子", "每個骰子到達的格子"),
+    "dice_event_result_runs_desc": ("Goal reached", "달성한 목표", "達成した目標", "达成的目标", "達成的目標"),
+    "dice_event_result_complete_desc": ("Lap rewards", "완주 보상", "周回報酬", "跑圈奖励", "跑圈獎勵"),
+    "dice_event_result_no_desc": ("No lap this time", "이번에는 완주하지 못했어요", "今回は周回なし", "这次没有跑完一圈",
+                                  "這次沒有跑完一圈"),
+    "dice_event_start_tile": ("Start", "출발", "スタート", "起点", "起點"),
+    "dice_event_buy_wealth_2": ("Dice bought", "주사위를 샀어요", "ダイスを購入しました", "已购买骰子", "已購買骰子"),
+    "local_push_message_4": ("Your dice are all back: roll on!", "주사위가 가득 찼어요!", "ダイスが満タンです！",
+                             "骰子已满！", "骰子已滿！"),
+    "mail_name_47": ("Dice run goal", "주사위 런 목표 보상", "ダイスラン目標報酬", "骰子跑道目标奖励", "骰子跑道目標獎勵"),
+}
+
 TEXTS = {
     "side_bingo": ("Bingo", "빙고", "ビンゴ", "宾果", "賓果"),
     "bingo_oneline": ("Style bingo", "스타일 빙고", "スタイルビンゴ", "时尚宾果", "時尚賓果"),
@@ -99,7 +162,8 @@ TEXTS = {
 
 WRITTEN = [os.path.join(STATIC, name) for name in (
     "item_table.json", "reward_table.json", "bingo_detail.json", "bingo_reward.json",
-    "bingo_line_reward.json")] + [os.path.join(CLIENT, name) for name in (
+    "bingo_line_reward.json", "event_marble_season.json", "event_marble_slot_reward.json",
+    "event_marble_complete_reward.json", "advertisement_reward.json")] + [os.path.join(CLIENT, name) for name in (
         "item_uidata.json", "sidemenu.json")]
 
 
@@ -114,5 +178,7 @@ def trim(paths):
 if __name__ == "__main__":
     pictures()
     tables()
+    dice_tables()
     missions_content.add_texts(TEXTS)
+    missions_content.add_texts(DICE_TEXTS)
     trim(WRITTEN)

@@ -440,6 +440,14 @@ def bingo_card():
     return c
 
 
+def die_face():
+    c = Canvas(CELL, CELL)
+    c.rect(10, 10, 54, 54, WHITE)
+    for x, y in ((20, 20), (44, 20), (32, 32), (20, 44), (44, 44)):
+        c.ellipse(x, y, 4, 4, rgb("6b3361"))
+    return c
+
+
 def back_arrow():
     c = Canvas(CELL, CELL)
     polygon(c, [(8, 32), (30, 12), (30, 24), (56, 24), (56, 40), (30, 40), (30, 52)], WHITE)
@@ -451,6 +459,57 @@ def home():
     polygon(c, [(6, 32), (32, 8), (58, 32)], WHITE)
     c.rect(14, 30, 50, 56, WHITE)
     c.rect(27, 40, 37, 56, INK)
+    return c
+
+
+# ---- the skill cards' grade frames (back and front) and the effect rows' signs ----
+
+def card_frame(fill, front):
+    def draw():
+        c = Canvas(CELL, CELL)
+        if front:
+            c.rect(2, 2, 62, 8, rgb(fill))
+            c.rect(2, 56, 62, 62, rgb(fill))
+            c.rect(2, 2, 8, 62, rgb(fill))
+            c.rect(56, 2, 62, 62, rgb(fill))
+        else:
+            c.rect(0, 0, 64, 64, rgb(fill))
+        return c
+    return draw
+
+
+def sign(plus):
+    def draw():
+        c = Canvas(CELL, CELL)
+        c.rect(12, 28, 52, 36, WHITE)
+        if plus:
+            c.rect(28, 12, 36, 52, WHITE)
+        return c
+    return draw
+
+
+def room_sofa():
+    c = Canvas(CELL, CELL)
+    c.rect(10, 22, 54, 40, WHITE)
+    c.rect(6, 30, 14, 50, WHITE)
+    c.rect(50, 30, 58, 50, WHITE)
+    c.rect(12, 40, 52, 48, WHITE)
+    return c
+
+
+def room_box():
+    c = Canvas(CELL, CELL)
+    c.rect(12, 20, 52, 52, WHITE)
+    c.rect(12, 30, 52, 34, INK)
+    c.rect(28, 20, 36, 52, INK)
+    return c
+
+
+def room_note():
+    c = Canvas(CELL, CELL)
+    c.rect(34, 12, 40, 46, WHITE)
+    c.rect(34, 12, 52, 18, WHITE)
+    c.rect(20, 40, 38, 54, WHITE)
     return c
 
 
@@ -493,7 +552,24 @@ DRAWINGS = {
     "icon_hud_back": back_arrow,
     "icon_hud_home": home,
     "icon_bingo": bingo_card,
+    "icon_dice": die_face,
+    "frame_normal_b": card_frame("b0c4de", False),
+    "frame_normal_f": card_frame("7890b0", True),
+    "frame_rare_b": card_frame("d8a0e0", False),
+    "frame_rare_f": card_frame("a060b0", True),
+    "frame_superrare_b": card_frame("f0d070", False),
+    "frame_superrare_f": card_frame("c09020", True),
+    "common_plus_icon": sign(True),
+    "common_minus_icon": sign(False),
+    "icon_menu_interior": room_sofa,
+    "icon_menu_propinventory": room_box,
 }
+# The room inventory's tabs, each with its lit "_on" twin.
+for _tab, _draw in (("bookmark", lambda: book("heart")), ("character", lambda: people(1)),
+                    ("furniture", lambda: room_sofa()), ("background", lambda: home()),
+                    ("wallfloor", lambda: room_box()), ("music", lambda: room_note())):
+    DRAWINGS["icon_tab_" + _tab] = _draw
+    DRAWINGS["icon_tab_" + _tab + "_on"] = _draw
 for _prefix in ("page_icon_grade_star", "popup_icon_grade_star"):
     DRAWINGS[_prefix + "_1"] = lambda: grade_star(1)
     DRAWINGS[_prefix + "_1_2"] = lambda: grade_star(2)
@@ -501,7 +577,8 @@ for _prefix in ("page_icon_grade_star", "popup_icon_grade_star"):
 
 # The tables whose rows name icons of this atlas.
 ICON_TABLES = ("sidemenu.json", "bottom_menu.json", "dressroom_category_data.json",
-               "dressroom_subcategory_data.json", "dressroom_type_data.json")
+               "dressroom_subcategory_data.json", "dressroom_type_data.json",
+               "myspace_prop_inven_client.json")
 
 
 def table_icons():

@@ -15,6 +15,7 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
 
+#include "goal.h"
 #include "academy/UIFashionWeekVote.h"
 #include "academy/UIRank.h"
 #include "app/GameStartup.h"
@@ -115,6 +116,7 @@ void BM_AcademyStateAnswer(benchmark::State& state) {
     state.counters["themes"] = static_cast<double>(DataManager::Instance().serverAcademyData.playTagSetHighScoreDic.size());
 }
 BENCHMARK(BM_AcademyStateAnswer)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_AcademyStateAnswer", "ms", AtMost, 1);
 
 // The same from the answer's text: the envelope's parse and the read together.
 void BM_AcademyStateAnswerFromText(benchmark::State& state) {
@@ -127,6 +129,7 @@ void BM_AcademyStateAnswerFromText(benchmark::State& state) {
     state.counters["answer_kb"] = static_cast<double>(text.size()) / 1024.0;
 }
 BENCHMARK(BM_AcademyStateAnswerFromText)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_AcademyStateAnswerFromText", "ms", AtMost, 1);
 
 void BM_RankingAnswer(benchmark::State& state) {
     World world;
@@ -148,6 +151,7 @@ void BM_RankingAnswer(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_RankingAnswer)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_RankingAnswer", "ms", AtMost, 1);
 
 void BM_VotePageDragFrame(benchmark::State& state) {
     World world;
@@ -180,5 +184,6 @@ void BM_VotePageDragFrame(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(times.Frames());
 }
 BENCHMARK(BM_VotePageDragFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+RUNWAY_GOAL("BM_VotePageDragFrame", "slowest_frame_ms", AtMost, 1);
 
 }  // namespace

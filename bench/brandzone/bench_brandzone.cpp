@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "goal.h"
 #include "brandzone/mall/BrandZoneRules.h"
 #include "engine/engine.h"
 #include "story/CommonCutSceneScript.h"
@@ -63,7 +64,7 @@ struct BrandWorld {
 };
 
 void BM_BrandListSort(benchmark::State& state) {
-    static BrandWorld world;
+    BrandWorld world;
     const int sort = static_cast<int>(state.range(0));
     std::unordered_map<int, int> wearCounts;
     for (auto _ : state) {
@@ -74,6 +75,7 @@ void BM_BrandListSort(benchmark::State& state) {
     state.counters["brands"] = kBrands;
 }
 BENCHMARK(BM_BrandListSort)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_BrandListSort", "ms", AtMost, 4);
 
 std::vector<std::string> LanguageKeys() {
     std::vector<std::string> keys;
@@ -107,6 +109,7 @@ void BM_CutSceneTextLookup(benchmark::State& state) {
     state.counters["texts"] = static_cast<double>(found);
 }
 BENCHMARK(BM_CutSceneTextLookup)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_CutSceneTextLookup", "ms", AtMost, 1);
 
 void BM_CutSceneTextIndexBuild(benchmark::State& state) {
     static const std::vector<std::string> keys = LanguageKeys();

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "frame_allocs.h"
+#include "goal.h"
 #include "app/GameStartup.h"
 #include "closet/UICloset.h"
 #include "closet/UIPopupBatchDisassemble.h"
@@ -96,6 +98,22 @@ void ClosetCategoryByGrade(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(page->reuseGrid->MaxCellData());
 }
 BENCHMARK(ClosetCategoryByGrade)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("ClosetCategoryByGrade", "ms", AtMost, 4);
+
+
+// The closet on show with a category open and nothing touched.
+void ClosetSteadyFrame(benchmark::State& state) {
+    Wardrobe wardrobe;
+    GameObject* copy = engine::Templates::Instantiate("UI/Page/UICloset", wardrobe.root_);
+    auto* page = copy->GetComponent<UICloset>();
+    page->SetData({});
+    page->OnOpenCategoryGrid(2, UICloset::eHaveType::whole, UICloset::eOrderType::rank,
+                             UICloset::eDecoType::all, false, UICloset::eItemDropDownCategory::All);
+    wardrobe.engine_.RunFrames(10);
+    bench::CountFrameAllocations(state, wardrobe.engine_);
+}
+BENCHMARK(ClosetSteadyFrame)->Iterations(600);
+RUNWAY_GOAL("ClosetSteadyFrame", "allocs_per_frame", AtMost, 0);
 
 void BatchListingAndSelectAll(benchmark::State& state) {
     Wardrobe wardrobe;
@@ -114,5 +132,6 @@ void BatchListingAndSelectAll(benchmark::State& state) {
     state.counters["listed"] = static_cast<double>(popup->wearCntDic.size());
 }
 BENCHMARK(BatchListingAndSelectAll)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BatchListingAndSelectAll", "ms", AtMost, 4);
 
 }  // namespace

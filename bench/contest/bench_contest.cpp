@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "goal.h"
 #include "app/GameStartup.h"
 #include "engine/engine.h"
 #include "frame_times.h"
@@ -124,6 +125,7 @@ void BM_ContestPlayback(benchmark::State& state) {
     state.SetLabel("slowest frame by processor time at: " + slowestStep);
 }
 BENCHMARK(BM_ContestPlayback)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_ContestPlayback", "slowest_frame_ms", AtMost, 4);
 
 void BM_TagMatch(benchmark::State& state) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());

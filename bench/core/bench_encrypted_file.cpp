@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "goal.h"
 #include "core/Utils.h"
 #include "engine/data_folder.h"
 #include "engine/log.h"
@@ -118,5 +119,6 @@ const auto* const kRatioEncryptedFileRead =
         ->Arg(10)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("Ratio/EncryptedFileRead", "ratio", AtLeast, 0.9);
 
 }  // namespace

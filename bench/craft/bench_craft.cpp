@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "goal.h"
 #include "craft/CraftRules.h"
 #include "engine/engine.h"
 #include "player/DataManager.h"
@@ -91,5 +92,6 @@ void DesignCategoryFill(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(DesignCategoryFill)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("DesignCategoryFill", "ms", AtMost, 4);
 
 }  // namespace

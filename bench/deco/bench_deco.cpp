@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "frame_allocs.h"
+#include "goal.h"
 #include "app/GameStartup.h"
 #include "dressroom/WearTemplates.h"
 #include "dressroom/deco/DressRoomDecoController.h"
@@ -74,6 +76,17 @@ void DecoComposerFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(composer.page->decoLayer.size());
 }
 BENCHMARK(DecoComposerFrame)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("DecoComposerFrame", "ms", AtMost, 4);
+
+
+// The composer with its 45 objects and no finger on the screen.
+void DecoComposerSteadyFrame(benchmark::State& state) {
+    Composer composer;
+    composer.engine_.RunFrames(10);
+    bench::CountFrameAllocations(state, composer.engine_);
+}
+BENCHMARK(DecoComposerSteadyFrame)->Iterations(600);
+RUNWAY_GOAL("DecoComposerSteadyFrame", "allocs_per_frame", AtMost, 0);
 
 engine::Rect Card() { return {-360.0f, -640.0f, 720.0f, 1280.0f}; }
 

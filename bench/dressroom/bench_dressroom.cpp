@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "frame_allocs.h"
+#include "goal.h"
 #include "app/GameStartup.h"
 #include "dressroom/DressRoomCells.h"
 #include "dressroom/UIDressRoom.h"
@@ -90,6 +92,7 @@ void CharacterInitialize(benchmark::State& state) {
     }
 }
 BENCHMARK(CharacterInitialize)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("CharacterInitialize", "ms", AtMost, 4);
 
 void SetGridScroll(benchmark::State& state) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());
@@ -148,6 +151,7 @@ void SetGridScroll(benchmark::State& state) {
         static_cast<double>(grid->BindCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(SetGridScroll)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("SetGridScroll", "ms", AtMost, 4);
 
 // A dress room page over a wear table of 10,000 wears in one category, half of them owned.
 class BigWardrobe {
@@ -196,6 +200,18 @@ void HasWearTypeCategory(benchmark::State& state) {
     }
 }
 BENCHMARK(HasWearTypeCategory)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("HasWearTypeCategory", "ms", AtMost, 1);
+
+
+// The dress room on show with its wear grid and nothing touched.
+void DressRoomSteadyFrame(benchmark::State& state) {
+    BigWardrobe wardrobe;
+    wardrobe.page->ShowCategoryWearGrid(21);
+    wardrobe.engine_.RunFrames(10);
+    bench::CountFrameAllocations(state, wardrobe.engine_);
+}
+BENCHMARK(DressRoomSteadyFrame)->Iterations(600);
+RUNWAY_GOAL("DressRoomSteadyFrame", "allocs_per_frame", AtMost, 0);
 
 void CategoryWearGrid(benchmark::State& state) {
     BigWardrobe wardrobe;
@@ -205,5 +221,6 @@ void CategoryWearGrid(benchmark::State& state) {
     }
 }
 BENCHMARK(CategoryWearGrid)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("CategoryWearGrid", "ms", AtMost, 4);
 
 }  // namespace

@@ -3,7 +3,11 @@
 //   lines through the centre and the whole board, their effects and routines queued, the
 //   rewards applied (at most 0.1 ms of processor time);
 // - the bingo tables of a year of seasons (20 times the sample's rows) read into the table store
-//   and looked up as the page and its popups do on entry (at most 4 ms).
+//   and looked up as the page and its popups do on entry (at most 4 ms);
+// - a frame of the dice page with its refill clock running, its goal bar drawn and the piece
+//   hopping round the ring (at most 0.1 ms of processor time);
+// - the dice tables of a year of seasons read into the table store and looked up as the page
+//   does on entry (at most 4 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -13,12 +17,15 @@
 
 #include <boost/json.hpp>
 
+#include "goal.h"
 #include "app/GameStartup.h"
 #include "core/TolerantConverters.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/templates.h"
+#include "core/TimeManager.h"
 #include "events/UIEventBingo.h"
+#include "events/UIEventDice.h"
 #include "events/UIPopupBingoReward.h"
 #include "player/DataManager.h"
 #include "runway/content_dir.h"
@@ -130,6 +137,7 @@ void BM_BingoPickLineCheck(benchmark::State& state) {
     state.counters["lines"] = world.page->currentClearLine;
 }
 BENCHMARK(BM_BingoPickLineCheck)->Unit(benchmark::kMicrosecond);
+RUNWAY_GOAL("BM_BingoPickLineCheck", "us", AtMost, 100);
 
 void BM_BingoYearTablesAtEntry(benchmark::State& state) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());
@@ -150,5 +158,132 @@ void BM_BingoYearTablesAtEntry(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(found);
 }
 BENCHMARK(BM_BingoYearTablesAtEntry)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_BingoYearTablesAtEntry", "ms", AtMost, 4);
+
+// ---- the dice board ----
+
+// The sample's dice rows `times` over, each copy a season of its own.
+std::string RepeatedSeasons(const char* table, const char* seasonKey, int times) {
+    const json::array rows = json::parse(ReadSample(table)).as_array();
+    json::array all;
+    for (int copy = 0; copy < times; ++copy) {
+        for (const json::value& row : rows) {
+            json::object moved = row.as_object();
+            moved[seasonKey] = moved[seasonKey].to_number<std::int64_t>() + copy;
+            if (moved.contains("id")) {
+                moved["id"] = moved["id"].to_number<std::int64_t>() + copy * 10000;
+            }
+            all.push_back(std::move(moved));
+        }
+    }
+    return json::serialize(all);
+}
+
+void LoadDice(const std::string& seasons, const std::string& tiles, const std::string& goals) {
+    TableManager& tables = TableManager::Instance();
+    tables.eventDiceSeasonDic.clear();
+    for (const json::value& row : json::parse(seasons).as_array()) {
+        TableManager::EventDiceSeason record{};
+        if (ReadGameRecord(row, record)) {
+            tables.eventDiceSeasonDic[record.season] = record;
+        }
+    }
+    tables.eventDiceTileDic.clear();
+    for (const json::value& row : json::parse(tiles).as_array()) {
+        TableManager::EventDiceTile record{};
+        if (ReadGameRecord(row, record)) {
+            tables.eventDiceTileDic[record.season_id][record.slot_id] = record;
+        }
+    }
+    tables.eventDiceGoalDic.clear();
+    for (const json::value& row : json::parse(goals).as_array()) {
+        TableManager::EventDiceGoal record{};
+        if (ReadGameRecord(row, record)) {
+            tables.eventDiceGoalDic[record.season_id][record.step] = record;
+        }
+    }
+}
+
+struct DiceWorld {
+    DiceWorld() : engine(std::make_unique<engine::ManualClock>()) {
+        engine::Log::SetEnabled(false);
+        GameStartup::RegisterTemplates();
+        UIRootLayers::Create();
+        DataManager& data = DataManager::Instance();
+        data.Init();
+        Load(ReadSample("reward_table.json"), TableManager::Instance().rewardDataDic);
+        LoadDice(ReadSample("event_marble_season.json"), ReadSample("event_marble_slot_reward.json"),
+                 ReadSample("event_marble_complete_reward.json"));
+        TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
+        data.serverEventDiceData = ServerEventDiceData{0, 1, 3, 4};
+        // Two dice short, the next one due in ten minutes: the clock ticks every frame.
+        data.serverEventDiceConsumeData = ServerEventDiceConsumeData{"2026-05-10 12:00:00", 600, 3, 5};
+        engine::GameObject* made = engine::Templates::Instantiate("UI/Page/UIEventDicegame");
+        page = made != nullptr ? made->GetComponent<UIEventDice>() : nullptr;
+        if (page != nullptr) {
+            page->SetData({});
+            Walk();
+        }
+    }
+    // Round the ring from tile 3 back to tile 2, and again when it gets there.
+    void Walk() {
+        page->MovePlayingPiece(3, 2, [this] { walkAgain = true; });
+    }
+
+    engine::Engine engine;
+    UIEventDice* page = nullptr;
+    bool walkAgain = false;
+};
+
+void BM_DicePageFrame(benchmark::State& state) {
+    DiceWorld world;
+    if (world.page == nullptr) {
+        state.SkipWithError("no dice page");
+        return;
+    }
+    int walks = 0;
+    for (auto _ : state) {
+        world.engine.RunFrames(1);
+        if (world.walkAgain) {
+            state.PauseTiming();
+            world.walkAgain = false;
+            world.page->WarpPlayingPiecePosition(3);
+            world.Walk();
+            ++walks;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["walks"] = walks;
+}
+BENCHMARK(BM_DicePageFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DiceYearTablesAtEntry(benchmark::State& state) {
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    engine::Log::SetEnabled(false);
+    const std::string seasons = RepeatedSeasons("event_marble_season.json", "season", kSeasons);
+    const std::string tiles = RepeatedSeasons("event_marble_slot_reward.json", "season_id", kSeasons);
+    const std::string goals = RepeatedSeasons("event_marble_complete_reward.json", "season_id", kSeasons);
+    TableManager::Instance().rewardDataDic.clear();
+    Load(ReadSample("reward_table.json"), TableManager::Instance().rewardDataDic);
+    size_t found = 0;
+    for (auto _ : state) {
+        LoadDice(seasons, tiles, goals);
+        const TableManager& tables = TableManager::Instance();
+        // The hub's season in play, then the page's rows of it and the tiles' rewards.
+        found = 0;
+        for (const auto& [season, row] : tables.eventDiceSeasonDic) {
+            if (row.IsPlaySeason()) {
+                found += tables.eventDiceTileDic.at(season).size() + tables.eventDiceGoalDic.at(season).size();
+                for (const auto& [slot, tile] : tables.eventDiceTileDic.at(season)) {
+                    found += RewardInfo::CreateRewardList(tile.slot_reward_id).size();
+                }
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["rows"] = static_cast<double>(found);
+}
+BENCHMARK(BM_DiceYearTablesAtEntry)->Unit(benchmark::kMillisecond);
 
 }  // namespace

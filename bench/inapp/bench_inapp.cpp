@@ -9,7 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "alloc_count.h"
+#include "frame_allocs.h"
+#include "goal.h"
 #include "app/GameStartup.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
@@ -96,6 +97,7 @@ void BM_InAppListBuild(benchmark::State& state) {
     state.counters["cells"] = page->CurrentGrid() != nullptr ? page->CurrentGrid()->MaxCellData() : 0;
 }
 BENCHMARK(BM_InAppListBuild)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_InAppListBuild", "ms", AtMost, 4);
 
 // A full page of daily package cells, every one sold out (`soldOut`) and counting down to its
 // reset, or none: the frame's allocations with the countdowns and without them.
@@ -125,24 +127,17 @@ void CellFrames(benchmark::State& state, bool soldOut) {
         }
     }
     world.engine.RunFrames(10);
-    long long allocations = 0;
-    long long frames = 0;
-    for (auto _ : state) {
-        const long long before = benchalloc::Count();
-        world.engine.AdvanceSeconds(1.0 / 60.0);
-        allocations += benchalloc::Count() - before;
-        ++frames;
-    }
+    bench::CountFrameAllocations(state, world.engine);
     state.counters["countdowns"] = running;
-    state.counters["allocs_per_frame"] =
-        frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 
 void BM_InAppCellCountdowns(benchmark::State& state) { CellFrames(state, true); }
 BENCHMARK(BM_InAppCellCountdowns)->Iterations(2000);
+RUNWAY_GOAL("BM_InAppCellCountdowns", "allocs_per_frame", AtMost, 0);
 
 // The same page with nothing sold out: what a frame of the page costs without a countdown.
 void BM_InAppCellFramesWithoutCountdowns(benchmark::State& state) { CellFrames(state, false); }
 BENCHMARK(BM_InAppCellFramesWithoutCountdowns)->Iterations(2000);
+RUNWAY_GOAL("BM_InAppCellFramesWithoutCountdowns", "allocs_per_frame", AtMost, 0);
 
 }  // namespace

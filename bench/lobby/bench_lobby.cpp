@@ -28,6 +28,7 @@
 
 #include <boost/json.hpp>
 
+#include "goal.h"
 #include "app/GameStartup.h"
 #include "core/DateTime.h"
 #include "core/GameManager.h"
@@ -259,5 +260,7 @@ BENCHMARK(BM_LobbyBuild)
     ->Arg(kPlayerScale)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_LobbyBuild/10", "frame_share", AtMost, 1);
+RUNWAY_GOAL("BM_LobbyBuild/0", "ms", AtMost, 4);
 
 }  // namespace

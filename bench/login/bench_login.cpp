@@ -26,6 +26,7 @@
 #include <string>
 #include <thread>
 
+#include "goal.h"
 #include "app/GameStartup.h"
 #include "app/runner.h"
 #include "core/GameManager.h"
@@ -220,5 +221,6 @@ void BM_LoginRoadReturningPlayer(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LoginRoadReturningPlayer)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_LoginRoadReturningPlayer", "ratio", AtMost, 1);
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <boost/json.hpp>
 
+#include "goal.h"
 #include "app/GameStartup.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -116,6 +117,7 @@ void BM_MissionUpdate(benchmark::State& state) {
     state.counters["notices"] = static_cast<double>(notices + 1);  // one is on the banner
 }
 BENCHMARK(BM_MissionUpdate)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_MissionUpdate", "ms", AtMost, 0.5);
 
 void BM_BannerOverTable(benchmark::State& state) {
     MissionWorld world;
@@ -152,5 +154,6 @@ void BM_BannerOverTable(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(TableManager::Instance().achievementDataDic.size());
 }
 BENCHMARK(BM_BannerOverTable)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_BannerOverTable", "ms", AtMost, 1);
 
 }  // namespace

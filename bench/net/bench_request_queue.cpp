@@ -28,6 +28,7 @@
 #include <string>
 #include <thread>
 
+#include "goal.h"
 #include "runway/content_dir.h"
 #include "engine/build_config.h"
 #include "engine/data_folder.h"
@@ -271,5 +272,6 @@ const auto* const kRatioRequestQueue =
     benchmark::RegisterBenchmark("Ratio/RequestQueue", RatioRequestQueue)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("Ratio/RequestQueue", "ratio", AtMost, 1.1);
 
 }  // namespace

@@ -4,17 +4,23 @@
 // (the reference: ten writes). Goal: at 10,000 wears one rewrite costs at most 5 ms of wall time,
 // the disk writer's share included (the benchmark's time), and at most 1 ms of it on the frame
 // ("frame_ms", the save call itself); the burst with the flush costs about one rewrite, a tenth
-// of the written-through reference.
+// of the written-through reference. Ratio/WearCacheRewrite sets one rewrite beside a bare loop
+// that writes, syncs and renames the same bytes: at most 1.5 times it.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "goal.h"
+#include "ratio.h"
 #include "engine/clock.h"
 #include "engine/data_folder.h"
 #include "engine/disk_writer.h"
@@ -85,6 +91,8 @@ BENCHMARK(BM_WearCacheRewrite)
     ->Arg(50000)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_WearCacheRewrite/10000", "ms", AtMost, 5);
+RUNWAY_GOAL("BM_WearCacheRewrite/10000", "frame_ms", AtMost, 1);
 
 // Ten rewards, each changing the wear map, inside one frame. `flushed`: the store's own
 // end-of-frame flush; otherwise every change is written at once, as a cache kept by the write.
@@ -120,5 +128,66 @@ void BM_TenRewardsWrittenThrough(benchmark::State& state) {
 }
 BENCHMARK(BM_TenRewardsOneFrameFlushed)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenRewardsWrittenThrough)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// What the disk itself asks of a rewrite: the cache file's bytes written to a staging file,
+// synced, renamed over the old one and the folder synced, by a bare loop.
+bool BareRewrite(const std::filesystem::path& path, const std::string& bytes) {
+    const std::filesystem::path staging = path.string() + ".bare";
+    const int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+              ::fdatasync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(staging.c_str(), (path.string() + ".copy").c_str()) == 0;
+    const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return ok;
+}
+
+std::filesystem::path WrittenCache() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             engine::DataFolder::Get(), ignored)) {
+        if (entry.path().filename() == LocalSaveData::WEARDATA_FILENAME) {
+            return entry.path();
+        }
+    }
+    return {};
+}
+
+// The whole rewrite at 10,000 wears (serialise, encrypt, the disk writer's write) beside the bare
+// loop writing the same bytes: what the cache adds to its disk's own cost.
+void RatioWearCacheRewrite(benchmark::State& state) {
+    Fixture();
+    const tsl::ordered_map<int, ServerWearData> wears = Wears(10000);
+    const LocalSaveData save;
+    save.SaveLocalUserWear(wears, "2024030100001");
+    engine::DiskWriter::Flush();
+    const std::filesystem::path path = WrittenCache();
+    const std::optional<std::string> bytes = engine::ReadWholeFile(path);
+    if (path.empty() || !bytes) {
+        state.SkipWithError("the wear cache was not written");
+        return;
+    }
+    bench::MeasureRatio(
+        state, bench::RatioOf::Time,
+        [&] {
+            const bool saved = save.SaveLocalUserWear(wears, "2024030100001");
+            engine::DiskWriter::Flush();
+            return saved;
+        },
+        [&] { return BareRewrite(path, *bytes); }, "a rewrite failed");
+    state.counters["bytes"] = static_cast<double>(bytes->size());
+}
+[[maybe_unused]] const auto* const kRatioWearCacheRewrite =
+    benchmark::RegisterBenchmark("Ratio/WearCacheRewrite", RatioWearCacheRewrite)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("Ratio/WearCacheRewrite", "ratio", AtMost, 1.5);
 
 }  // namespace

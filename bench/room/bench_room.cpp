@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "goal.h"
 #include "engine/engine.h"
 #include "player/DataManager.h"
 #include "room/MyspacePageData.h"
@@ -87,6 +88,7 @@ void RoomSnapshot(benchmark::State& state) {
     state.counters["owned"] = kOwned;
 }
 BENCHMARK(RoomSnapshot)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("RoomSnapshot", "ms", AtMost, 1);
 
 void InventoryListing(benchmark::State& state, PropInventoryRules::eFilter filter,
                       const char* search) {
@@ -109,5 +111,6 @@ BENCHMARK_CAPTURE(InventoryListing, popular, PropInventoryRules::eFilter::Popula
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(InventoryListing, search, PropInventoryRules::eFilter::ReleaseDay, " red  CHAIR")
     ->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("InventoryListing", "ms", AtMost, 4);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "goal.h"
 #include "closet/OwnedWearFilters.h"
 #include "closet/WearSearchRules.h"
 #include "closet/WishListMaterials.h"
@@ -124,6 +125,7 @@ void WearNameSearch(benchmark::State& state) {
     state.counters["found"] = static_cast<double>(found);
 }
 BENCHMARK(WearNameSearch)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("WearNameSearch", "ms", AtMost, 4);
 
 void SetNameSearch(benchmark::State& state) {
     Catalogue catalogue;
@@ -136,6 +138,7 @@ void SetNameSearch(benchmark::State& state) {
     state.counters["found"] = static_cast<double>(found);
 }
 BENCHMARK(SetNameSearch)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("SetNameSearch", "ms", AtMost, 4);
 
 void CommonSearchFourTags(benchmark::State& state) {
     Catalogue catalogue;
@@ -149,6 +152,7 @@ void CommonSearchFourTags(benchmark::State& state) {
     state.counters["found"] = static_cast<double>(found);
 }
 BENCHMARK(CommonSearchFourTags)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("CommonSearchFourTags", "ms", AtMost, 4);
 
 void OwnedWearTagFilter(benchmark::State& state) {
     Catalogue catalogue;
@@ -160,6 +164,7 @@ void OwnedWearTagFilter(benchmark::State& state) {
     state.counters["found"] = static_cast<double>(found);
 }
 BENCHMARK(OwnedWearTagFilter)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("OwnedWearTagFilter", "ms", AtMost, 4);
 
 void OwnedWearBrandAndTypeFilter(benchmark::State& state) {
     Catalogue catalogue;
@@ -171,6 +176,7 @@ void OwnedWearBrandAndTypeFilter(benchmark::State& state) {
     state.counters["found"] = static_cast<double>(found);
 }
 BENCHMARK(OwnedWearBrandAndTypeFilter)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("OwnedWearBrandAndTypeFilter", "ms", AtMost, 4);
 
 void MaterialWalkOfTwentyNineWears(benchmark::State& state) {
     Catalogue catalogue;
@@ -187,5 +193,6 @@ void MaterialWalkOfTwentyNineWears(benchmark::State& state) {
     state.counters["needs"] = static_cast<double>(needs);
 }
 BENCHMARK(MaterialWalkOfTwentyNineWears)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("MaterialWalkOfTwentyNineWears", "ms", AtMost, 4);
 
 }  // namespace

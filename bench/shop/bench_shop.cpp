@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "goal.h"
 #include "alloc_count.h"
 #include "app/GameStartup.h"
 #include "core/DateTime.h"
@@ -104,6 +105,7 @@ void BM_LuckyShopCountdowns(benchmark::State& state) {
         ticks > 0 ? static_cast<double>(allocations) / static_cast<double>(ticks) : 0.0;
 }
 BENCHMARK(BM_LuckyShopCountdowns)->Iterations(2000);
+RUNWAY_GOAL("BM_LuckyShopCountdowns", "allocs_per_tick", AtMost, 0);
 
 void BM_CurrencyShopList(benchmark::State& state) {
     ShopWorld world;
@@ -144,5 +146,6 @@ void BM_CurrencyShopList(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(kListRows);
 }
 BENCHMARK(BM_CurrencyShopList)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_CurrencyShopList", "ms", AtMost, 4);
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "frame_allocs.h"
+#include "goal.h"
 #include "app/GameStartup.h"
 #include "core/TimeManager.h"
 #include "engine/engine.h"
@@ -68,5 +70,20 @@ void BM_FriendsTick(benchmark::State& state) {
     state.counters["friends"] = kFriends;
 }
 BENCHMARK(BM_FriendsTick)->Unit(benchmark::kMicrosecond);
+RUNWAY_GOAL("BM_FriendsTick", "us", AtMost, 100);
+
+
+// The friends page on show with nothing new: its seconds tick among the frames.
+void BM_FriendsSteadyFrame(benchmark::State& state) {
+    FriendWorld world;
+    if (world.page == nullptr) {
+        state.SkipWithError("no friends page");
+        return;
+    }
+    world.engine.RunFrames(10);
+    bench::CountFrameAllocations(state, world.engine);
+}
+BENCHMARK(BM_FriendsSteadyFrame)->Iterations(600);
+RUNWAY_GOAL("BM_FriendsSteadyFrame", "allocs_per_frame", AtMost, 0);
 
 }  // namespace

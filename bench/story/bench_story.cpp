@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "frame_allocs.h"
+#include "goal.h"
 #include "analytics/FirebaseLogManager.h"
 #include "app/GameStartup.h"
 #include "engine/engine.h"
@@ -114,6 +116,21 @@ void BM_ChapterChange(benchmark::State& state) {
     state.counters["spots"] = static_cast<double>(world.page->normalStageSpotList.size());
 }
 BENCHMARK(BM_ChapterChange)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_ChapterChange", "ms", AtMost, 4);
+
+
+// The chapter page on show, its map still: a frame with nothing new to show.
+void BM_ChapterSteadyFrame(benchmark::State& state) {
+    StoryWorld world;
+    if (world.page == nullptr) {
+        state.SkipWithError("no chapter page");
+        return;
+    }
+    world.engine.RunFrames(10);
+    bench::CountFrameAllocations(state, world.engine);
+}
+BENCHMARK(BM_ChapterSteadyFrame)->Iterations(600);
+RUNWAY_GOAL("BM_ChapterSteadyFrame", "allocs_per_frame", AtMost, 0);
 
 void BM_CutSceneTexts(benchmark::State& state) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());
@@ -135,5 +152,6 @@ void BM_CutSceneTexts(benchmark::State& state) {
     state.counters["texts"] = static_cast<double>(gathered);
 }
 BENCHMARK(BM_CutSceneTexts)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_CutSceneTexts", "ms", AtMost, 4);
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "goal.h"
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "engine/data_folder.h"
@@ -298,6 +299,8 @@ const auto* const kRatioTablePass =
     benchmark::RegisterBenchmark("Ratio/TablePass", RatioTablePass)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("Ratio/TablePass", "ratio", AtLeast, 2);
+RUNWAY_GOAL("Ratio/TablePass", "repeated_keys", AtMost, 0);
 
 void RatioSlowestPassFrame(benchmark::State& state) {
     const Content& content = SampleContent();

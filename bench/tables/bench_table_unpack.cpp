@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "goal.h"
 #include "engine/archive.h"
 #include "frame_times.h"
 #include "engine/data_folder.h"
@@ -127,5 +128,6 @@ void BM_TableUnpackFrames(benchmark::State& state) {
     state.SetLabel("slowest frame by processor time: " + slowestAt);
 }
 BENCHMARK(BM_TableUnpackFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+RUNWAY_GOAL("BM_TableUnpackFrames", "slowest_frame_ms", AtMost, 1);
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <boost/json.hpp>
 
+#include "goal.h"
 #include "engine/engine.h"
 #include "engine/json_record.h"
 #include "engine/log.h"
@@ -51,6 +52,7 @@ void BM_FireEvtToListeners(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FireEvtToListeners);
+RUNWAY_GOAL("BM_FireEvtToListeners", "us", AtMost, 5);
 
 // The sample tutorial table, each copy's tutorial ids (and the ids they wait for) moved along.
 tsl::ordered_map<int, std::vector<TableManager::TutorialClientData2>> ScaledTutorials(int scale) {
@@ -110,5 +112,6 @@ void BM_StartCheckOnPageEvent(benchmark::State& state) {
     engine::Log::SetSink({});
 }
 BENCHMARK(BM_StartCheckOnPageEvent);
+RUNWAY_GOAL("BM_StartCheckOnPageEvent", "us", AtMost, 50);
 
 }  // namespace

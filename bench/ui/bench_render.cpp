@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "goal.h"
 #include "runway/content_dir.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
@@ -175,5 +176,6 @@ void RatioShot(benchmark::State& state) {
 const auto* const kRatioShot =
     benchmark::RegisterBenchmark("Ratio/Shot", RatioShot)->UseManualTime()->Unit(
         benchmark::kMillisecond);
+RUNWAY_GOAL("Ratio/Shot", "ratio", AtMost, 2);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "goal.h"
 #include "app/GameStartup.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -100,6 +101,7 @@ void BM_ProbabilityTreeOf500Rows(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_ProbabilityTreeOf500Rows)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_ProbabilityTreeOf500Rows", "ms", AtMost, 4);
 
 void BM_PickButtonsPerSecond(benchmark::State& state) {
     VendingWorld world;
@@ -112,5 +114,6 @@ void BM_PickButtonsPerSecond(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PickButtonsPerSecond)->Unit(benchmark::kMicrosecond);
+RUNWAY_GOAL("BM_PickButtonsPerSecond", "us", AtMost, 50);
 
 }  // namespace

@@ -15,10 +15,16 @@ void SetUpArchive();
 void OneArchive(Bytes input);
 void SetUpBingoPick();
 void OneBingoPick(Bytes input);
+void SetUpDiceRoll();
+void OneDiceRoll(Bytes input);
 void SetUpCompetitions();
 void OneCompetitions(Bytes input);
 void SetUpSocial();
 void OneSocial(Bytes input);
+void SetUpClubAnswers();
+void OneClubAnswers(Bytes input);
+void SetUpChatMail();
+void OneChatMail(Bytes input);
 void SetUpDates();
 void OneDates(Bytes input);
 void SetUpEnvelope();
@@ -41,5 +47,7 @@ void SetUpTextConverters();
 void OneTextConverters(Bytes input);
 void SetUpTextFormat();
 void OneTextFormat(Bytes input);
+void SetUpStageRank();
+void OneStageRank(Bytes input);
 
 }  // namespace fuzz

@@ -57,8 +57,11 @@ void RunLoader(const std::string& name) {
 
 // The rows a file's JSON holds at most: the elements of an array, one for an object.
 std::size_t RowsAtMost(std::string_view text) {
+    // Counted as the loaders read: they mend a text's invalid UTF-8 rather than refuse the file.
+    boost::json::parse_options options;
+    options.allow_invalid_utf8 = true;
     boost::system::error_code error;
-    const boost::json::value json = boost::json::parse(text, error);
+    const boost::json::value json = boost::json::parse(text, error, {}, options);
     if (error) {
         return 0;
     }

@@ -335,6 +335,12 @@ std::vector<UITemplateRow> Rows() {
     for (UITemplateRow& row : WeekRows()) {
         rows.push_back(std::move(row));
     }
+    for (UITemplateRow& row : GrowthRows()) {
+        rows.push_back(std::move(row));
+    }
+    for (UITemplateRow& row : SkillCardRows()) {
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 

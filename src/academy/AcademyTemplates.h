@@ -11,5 +11,9 @@ namespace AcademyTemplates {
 
 std::vector<UITemplateRow> Rows();
 std::vector<UITemplateRow> WeekRows();
+// The training, the temple and the skill cards (GrowthTemplates.cpp).
+std::vector<UITemplateRow> GrowthRows();
+// The skill cards (SkillCardTemplates.cpp).
+std::vector<UITemplateRow> SkillCardRows();
 
 }  // namespace AcademyTemplates

@@ -14,11 +14,18 @@
 // A dispatch slot (numbered 1 to 3); vehicle_id 0 while it is idle. open_yn is not read from the
 // answers: every slot the server lists is open.
 struct ServerDispatchSlot {
+    enum class eState { Empty = 0, Processing = 1, Complete = 2, Extend = 3 };
+
     int id = 0;
     std::string user_id;
     int slot_num = 0;
     int vehicle_id = 0;
     bool open_yn = false;
+
+    // A closed slot waits for its extension; an open one is empty without a vehicle, else its
+    // vehicle's trip runs until the trip's end by the server clock. A vehicle the player does not
+    // hold, or a trip end that does not read, counts as empty.
+    eState CalcState() const;
 
     bool operator==(const ServerDispatchSlot&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "academy/UIGirlTemple.h"
 #include "core/TutorialGate.h"
 #include "core/Utils.h"
 #include "engine/engine.h"
@@ -80,9 +81,9 @@ void UIPopupLikeabilityUp::SetData(const ParameterArray& param) {
         SetText(lbAbility, Text(client->second.force_name_language));
         if (CharacterImg) {
             // Her pet stands in front of the popup.
+            PlaceGirlModel(CharacterImg.Get(), client->second);
             engine::GameObject* model = CharacterImg->FindChild("CharacterModel");
             if (auto* picture = model != nullptr ? model->GetComponent<engine::Texture>() : nullptr) {
-                picture->SetTextureName(client->second.pet_illustration);
                 picture->SetDepth(4250);
             }
         }

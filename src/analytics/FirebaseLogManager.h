@@ -44,6 +44,7 @@ public:
         ShopPurchase = 6,
         PlayQuest = 9,
         GetBonus = 10,
+        ChangeStat = 12,
         ChangeCustomAbility = 13,
         PlayStage = 14,
         GetCurrency = 16,
@@ -110,6 +111,14 @@ public:
     static constexpr const char* slug_ambassador_top_rank =
         "\xEB\xAA\x85\xEC\x98\x88\xEC\x9D\x98\x20\xEC\xA0\x84\xEB\x8B\xB9";  // 명예의 전당
     static constexpr const char* slug_celebration = "\xEC\xB6\x95\xED\x95\x98\xED\x95\x98\xEA\xB8\xB0";  // 축하하기
+    // The training's and the disassembly's slugs, and the temple girls' gifts'.
+    static constexpr const char* slug_training = "\xED\x8A\xB8\xEB\xA0\x88\xEC\x9D\xB4\xEB\x8B\x9D";  // 트레이닝
+    static constexpr const char* slug_normal_training = "\xEC\x9D\xBC\xEB\xB0\x98\xED\x9B\x88\xEB\xA0\xA8";  // 일반훈련
+    static constexpr const char* slug_hard_training = "\xEA\xB3\xA0\xEA\xB8\x89\xED\x9B\x88\xEB\xA0\xA8";  // 고급훈련
+    static constexpr const char* slug_disassemble = "\xEB\xB6\x84\xED\x95\xB4";  // 분해
+    static constexpr const char* slug_girl_temple =
+        "\xEC\x9E\xA5\xEC\x9D\x98\x20\xEC\x9A\xB0\xEC\xA0\x95\x20\xEB\x85\xB8\xED\x8A\xB8";  // 장의 우정 노트
+    static constexpr const char* slug_girl_temple_like_point = "\xED\x98\xB8\xEA\xB0\x90\xEB\x8F\x84";  // 호감도
     std::string slug_style_arena() const;
     std::string slug_brand_ambassador_vote_ticket() const;
     // "슈퍼K위크 컬렉션 보상", "패션위크 투표 보상" and "패션위크 투표 일일 횟수".
@@ -176,6 +185,15 @@ public:
     void OnClubRaidStart();
     void OnClubRaidFinish(int result, int score);
     void OnClubRaidCharge(bool useInAppSapphire, int price);
+    // ---- the club's own events (FirebaseLogManagerClub.cpp) ----
+    // The attendance bonus taken on the club home; a member leaving; a mascot care (cost type 0
+    // the free care, 1 a gift from free sapphires, 2 from in-app ones) with the member's new
+    // contribution; the weekly rank reward; a club design marked a favourite or not.
+    void OnClubGetAttendanceBonus(const std::vector<RewardInfo>& rewards);
+    void OnClubLeave();
+    void OnClubCareMascot(int costType, int cost, int contributionPoint);
+    void OnClubRaidRankingReward(const std::vector<RewardInfo>& rewards);
+    void OnClubCraftLike(int designId, bool isLike);
     // Theatre stages, named by their designer; the progress is the conversation id before and
     // after the stage.
     void OnEventTheaterStageStart(const std::string& designerName);
@@ -259,6 +277,17 @@ public:
     // spent from the pool `useInAppSapphire` names and the currency gained.
     void OnWealthCharge(int toWealthType, int toWealthCount, int fromWealthCost,
                         bool useInAppSapphire);
+    // A training run after its answer, before its cost leaves the cache: the cost kind
+    // (UITraining::eCostType coin 0, sapphire 1, item 2), the training item, the cost, the kind
+    // (running 0, pilates 1) and the five new values of its attributes. An unknown cost kind
+    // logs nothing at all.
+    void OnTraining(int costType, int costItemId, int cost, int trainingType,
+                    const std::vector<int>& resultValueList);
+    // A gift to a temple girl, after her new level and exp were written and before the items
+    // leave the cache.
+    void OnGirlTempleSendGift(int targetId, int commonGiftItemId, int commonGiftItemCount,
+                              int expItemId, int expItemCount, int totalLevel, int beforeLevel,
+                              int totalExp);
     // A dispatch vehicle or teammate bought, after the price was taken and the record added;
     // any other kind sends nothing.
     void OnDispatchBuyItem(eDispatchItem dispatchItemType, int itemId, bool useInAppSapphire,
@@ -338,6 +367,9 @@ public:
     void TPStash_GetBonus(const std::string& bonus_slug, const std::string& bonus_category_slug,
                           bool is_automated);
     // Nothing for a value below 0 or an empty slug; sent without a value it came from.
+    void TPStash_ChangeStat(const std::string& stat_slug, int stat_to,
+                            const std::string& stat_category_slug);
+    // Nothing for a value below 0 or an empty slug; sent without a value it came from.
     void TPStash_ChangeCustomAbility(const std::string& custom_ability_slug,
                                      int custom_ability_to,
                                      const std::string& custom_ability_category_slug);
@@ -407,6 +439,26 @@ public:
     // cache already holds the rewards and the spin's cost.
     void OnRoulettePlay(bool useinAppSapphire, int sapphireUsage,
                         const std::vector<RewardInfo>& rewards, bool applied);
+    // ---- the quiz, the wish list and the attendance check ----
+    static constexpr const char* TPEventQuiz_Category_Slug = "마네킹노출 문답형이벤트";
+    static constexpr const char* TPEventQuiz_Quest_Slug_Format = "{0} 보상";
+    static constexpr const char* slug_wishlist = "위시리스트";
+    static constexpr const char* slug_wishlist_slot = "위시리스트 슬롯";
+    static constexpr const char* slug_attendance_check = "출석체크";
+    static constexpr const char* slug_event_craft = "EventCraft";
+    // One quiz play spent on a reply, before the answer's own events.
+    void OnEventEventQuizUseCount(int quantity);
+    // A quiz answer: the points gathered after it and its reward, not yet in the cache.
+    void OnEventEventQuizAnswer(int addPoint, const std::vector<RewardInfo>& rewardList);
+
+    // ---- the dice board ----
+    static constexpr const char* slug_dice = "주사위";
+    static constexpr const char* slug_event = "이벤트";
+    static constexpr const char* slug_dice_rolling = "주사위 굴리기";
+    static constexpr const char* slug_dice_event = "주사위 굴리기 이벤트";
+    // A roll of `count` dice whose rewards (tiles, then laps) are in the cache; `completeNCount`
+    // the lap count of the last goal it reached, 0 for none.
+    void OnEventDiceRoll(int count, const std::vector<RewardInfo>& rewards, int completeNCount);
     // Nothing below a quantity of 1 or for an empty slug.
     void TPStash_DismissEquipment(const std::string& item_slug, int item_quantity);
     void TPStash_DismissToken(const std::string& item_slug, int item_quantity);
@@ -603,6 +655,9 @@ private:
         int GetBonus(const std::string& player_uuid, const std::string& character_uuid,
                      const std::string& bonus_slug, bool is_automated,
                      const std::string& bonus_category_slug);
+        int ChangeStat(const std::string& player_uuid, const std::string& character_uuid,
+                       const std::string& stat_slug, int stat_to,
+                       const std::string& stat_category_slug, std::optional<int> stat_from);
         int ChangeCustomAbility(const std::string& player_uuid, const std::string& character_uuid,
                                 const std::string& custom_ability_slug, int custom_ability_to,
                                 const std::string& custom_ability_category_slug,

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kDisassemble = "\xEB\xB6\x84\xED\x95\xB4";  // 분해
 constexpr const char* kCollection = "\xEC\xBB\xAC\xEB\xA0\x89\xEC\x85\x98";  // 컬렉션
 constexpr const char* kClub = "\xED\x81\xB4\xEB\x9F\xBD";  // 클럽
 constexpr const char* kWishlist = "\xEC\x9C\x84\xEC\x8B\x9C\xEB\xA6\xAC\xEC\x8A\xA4\xED\x8A\xB8";  // 위시리스트
@@ -31,7 +30,7 @@ void FirebaseLogManager::OnClosetWearDisassemble(
     for (const auto& [wearId, count] : disassembledWears) {
         TPStash_DismissEquipment(TPGetItemWearName(true, wearId), count);
     }
-    TPStash_GetRewards(&rewards, entity::DismissEquipment, kDisassemble, kDisassemble, true);
+    TPStash_GetRewards(&rewards, entity::DismissEquipment, slug_disassemble, slug_disassemble, true);
 }
 
 void FirebaseLogManager::OnEventCraft(const std::vector<RewardInfo>& rewards) {

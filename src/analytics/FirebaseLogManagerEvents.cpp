@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "analytics/FirebaseLogManager.h"
+#include "core/TextFormat.h"
+#include "net/NetworkManager.h"
 
 namespace {
 
@@ -67,4 +69,34 @@ void FirebaseLogManager::OnRoulettePlay(bool useinAppSapphire, int sapphireUsage
                          slug_roulette, slug_roulette);
     TPStash_OpenRandombox(slug_roulette_gacha, 1, entity::GetBonus, slug_roulette, slug_roulette);
     TPStash_GetRewards(&rewards, entity::OpenRandomBox, slug_roulette, slug_roulette, applied);
+}
+
+void FirebaseLogManager::OnEventDiceRoll(int count, const std::vector<RewardInfo>& rewards,
+                                         int completeNCount) {
+    TPStash_UseToken(slug_dice, count, std::nullopt, entity::GetBonus, slug_event,
+                     slug_dice_event);
+    TPStash_GetBonus(slug_dice_event, slug_event, false);
+    TPStash_GetRewards(&rewards, entity::GetBonus, slug_event, slug_dice_event, true);
+    if (completeNCount >= 1) {
+        TPStash_GetBonus(std::to_string(completeNCount) + "회 완주", slug_dice_event, false);
+    }
+}
+
+
+void FirebaseLogManager::OnEventEventQuizUseCount(int quantity) {
+    myStashEvent.UseToken(NetworkManager::Instance().strUserID, _DUMMY_CHARACTER_ID_,
+                          TPGetString("quiz_event_item_name"), static_cast<float>(quantity),
+                          entity::ChangeCustomAbility, TPEventQuiz_Category_Slug,
+                          TPGetString("quiz_start"));
+}
+
+void FirebaseLogManager::OnEventEventQuizAnswer(int addPoint, const std::vector<RewardInfo>& rewardList) {
+    const std::string start = TPGetString("quiz_start");
+    const std::string subtitle = TPGetString("quiz_reward_subtitle");
+    TPStash_GetBonus(start, TPEventQuiz_Category_Slug, false);
+    myStashEvent.ChangeCustomAbility(NetworkManager::Instance().strUserID, _DUMMY_CHARACTER_ID_,
+                                     subtitle, addPoint, TPEventQuiz_Category_Slug, 0);
+    TPStash_PlayQuest(TextFormat::Format(TPEventQuiz_Quest_Slug_Format, {subtitle}), questStatus::Clear,
+                      TPEventQuiz_Category_Slug);
+    TPStash_GetRewards(&rewardList, entity::GetBonus, TPEventQuiz_Category_Slug, start, false);
 }

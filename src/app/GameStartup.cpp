@@ -117,6 +117,7 @@ void RegisterGame() {
     WearTemplates::Register();
     WearTemplates::Register("Templates/deco_templates");
     WearTemplates::Register("Templates/brandzone_templates");
+    WearTemplates::Register("Templates/room_templates");
     LoginScenes::Register();
 }
 

@@ -75,3 +75,19 @@ void RecvGetClubBoss::UpdateData() const {
     }
     data.serverClubBossPlayData = user_club_boss_data;
 }
+
+ServerUserClubMember::ServerUserClubMember(int clubId, eClubMemberType type)
+    : club_id(clubId),
+      daily_paid_care_cnt(TableManager::Instance().clubData.paid_care_max),
+      member_type(static_cast<int>(type)),
+      daily_care_yn("Y"),
+      reward_yn("N") {}
+
+DateTime ServerUserClubLeaver::GetPenaltyEndTime() const {
+    const std::optional<DateTime> end = DateTime::TryParse(leaver_penalty_exp);
+    if (!end) {
+        engine::Log::Warning(kTag, "date time parsing error");
+        return DateTime::MinValue();
+    }
+    return *end;
+}

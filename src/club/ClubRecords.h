@@ -3,6 +3,7 @@
 // records. Keys equal the field names; parts whose inside only the club pages read are kept as
 // the JSON the server sent.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,15 +13,35 @@
 #include <boost/json/value.hpp>
 
 #include "club/RecvTourRankInfo.h"
+#include "core/DateTime.h"
 #include "net/RecvReward.h"
 #include "player/ServerClubData.h"
 #include "player/ServerWearData.h"
+#include "social/UserEntitleData.h"
+#include "social/UserProfileSetData.h"
 
 enum class eClubMemberType { none = 0, master = 1, subMaster = 2, normal = 3, waiting = 4 };
 BOOST_DESCRIBE_ENUM(eClubMemberType, none, master, subMaster, normal, waiting)
 
 // auto: anyone joins at once; manual: the master accepts each request.
 enum class eClubJoinType { autoJoin = 0, manual = 1 };
+
+// A raid referee's mood, which scales the points of a try.
+enum class eClubRaidFeeling { upset = 1, normal = 2, smile = 3, fantastic = 4 };
+
+// The club home's nine contents, in the order of their buttons.
+enum class eClubContents {
+    none = 0,
+    member = 1,
+    board = 2,
+    attendance = 3,
+    ranking = 4,
+    journey = 5,
+    craft = 6,
+    raid = 7,
+    activity = 8,
+    tour = 9
+};
 
 // ---- membership ----
 struct ServerUserClubMember {
@@ -41,13 +62,22 @@ struct ServerUserClubMember {
     std::string daily_boss_reward_yn;
     std::string boss_ranking_reward_yn;
 
+    ServerUserClubMember() = default;
+    // The membership the client makes when it joins or founds a club before the server's record
+    // arrives: today's care still open, every paid gift left, no reward waiting.
+    ServerUserClubMember(int clubId, eClubMemberType type);
+
     eClubMemberType GetMemberType() const { return static_cast<eClubMemberType>(member_type); }
 
     bool operator==(const ServerUserClubMember&) const = default;
 };
 
 struct ServerUserClubLeaver {
-    std::string leaver_penalty_exp;  // the date until which the player cannot join a club
+    // Until when the player cannot join a club, written "yyyy-MM-dd HH:mm:ss" by either side.
+    std::string leaver_penalty_exp;
+
+    // The smallest date (no penalty) and a warning line when the text is no date.
+    DateTime GetPenaltyEndTime() const;
 
     bool operator==(const ServerUserClubLeaver&) const = default;
 };
@@ -81,17 +111,63 @@ struct RecvClubReward {
     RecvReward reward_result;
 };
 
+// One line of the club board: a club record line written by the server (msg_type 0, `msg` its
+// kind "1" to "9", `type_value` what it inserts) or a member's post. Both are other players' text.
+struct ServerBoardData {
+    std::string type_value;
+    long long id = 0;
+    int msg_type = 0;
+    int club_id = 0;
+    std::string created_date;
+    std::string msg;
+    std::string user_id;
+    std::string nickname;
+};
+
 struct RecvBoardData {
-    boost::json::value board_data;
+    std::vector<ServerBoardData> board_data;
+};
+
+// "ServerClubMemeberData" is the server's own spelling.
+struct ServerClubMemeberData {
+    std::string user_id;
+    std::string last_login_time;
+    std::string nickname;
+    std::string profile_country_code;
+    int level = 0;
+    int contribution_point = 0;
+    int member_type = 0;
+    int club_boss_point = 0;
+    int using_entitle_id = 0;
+    int using_album = 0;
+    int using_name_tag = 0;
+};
+
+struct ServerClubWaitingMemberData {
+    std::string user_id;
+    std::string regist_exp_date;
+};
+
+struct ServerClubWaitingUserData {
+    std::string user_id;
+    std::string nickname;
+    std::string last_login_time;
+    std::string profile_country_code;
+    int level = 0;
+};
+
+struct ServerClubWaitUserCollectData {
+    std::string user_id;
+    int cnt = 0;  // the wears the requesting player owns
 };
 
 struct RecvClubMemberData {
-    boost::json::value club_member_data;
-    boost::json::value waiting_list_data;
-    boost::json::value waiting_user_profile;
-    boost::json::value waiting_user_profile_set;
-    boost::json::value wear_count_list;
-    boost::json::value member_profile_set;
+    std::vector<ServerClubMemeberData> club_member_data;
+    std::vector<ServerClubWaitingMemberData> waiting_list_data;
+    std::vector<ServerClubWaitingUserData> waiting_user_profile;
+    std::vector<UserProfileSetData> waiting_user_profile_set;
+    std::vector<ServerClubWaitUserCollectData> wear_count_list;
+    std::vector<UserProfileSetData> member_profile_set;
 };
 
 struct ServerClubList {
@@ -156,25 +232,56 @@ struct RecvClubChapterList {
 };
 
 // ---- rankings, stamp tour and club craft ----
+struct ServerMyClubActivityRankingData {
+    int weekly_activity_point = 0;
+    int weekly_total_activity_point = 0;
+    int id = 0;
+    int rank = 0;
+    std::string name;
+};
+
+struct ServerClubActivityRankingData {
+    int club_mascot_id = 0;
+    int rank = 0;
+    unsigned long long id = 0;
+    unsigned int weekly_activity_point = 0;
+    std::string name;
+    std::string country_id;
+    int emblem_id = 0;
+    int level = 0;
+    unsigned long long weekly_total_activity_point = 0;
+    std::vector<ServerClubHashTag> tag_info;
+};
+
 struct RecvGetClubWeeklyActivityRanking {
     ServerClubActivityRankRewardInfo rank_reward_info;
-    boost::json::value my_club_weekly_ranking;
-    boost::json::value club_weekly_ranking;
+    ServerMyClubActivityRankingData my_club_weekly_ranking;
+    std::vector<ServerClubActivityRankingData> club_weekly_ranking;
 };
 
 struct RecvClubActivityRankReward {
-    boost::json::value reward_entitle;
+    // A title won with the reward; none when the answer names none.
+    std::optional<UserEntitle> reward_entitle;
     RecvReward reward_info;
 };
 
 struct RecvGetClubTotalActivityRanking {
-    boost::json::value my_club_total_ranking;
-    boost::json::value club_total_ranking;
+    ServerMyClubActivityRankingData my_club_total_ranking;
+    std::vector<ServerClubActivityRankingData> club_total_ranking;
+};
+
+struct ServerUserActivityData {
+    int ranking = 0;
+    unsigned long long weekly_activity_point = 0;
+    unsigned long long total_activity_point = 0;
+    std::string profile_country_code;
+    std::string user_id;
+    std::string nickname;
 };
 
 struct RecvActivityData {
-    boost::json::value overall_ranking;
-    boost::json::value weekly_ranking;
+    std::vector<ServerUserActivityData> overall_ranking;
+    std::vector<ServerUserActivityData> weekly_ranking;
 };
 
 struct RecvStampTourRankData {
@@ -264,7 +371,17 @@ BOOST_DESCRIBE_STRUCT(RecvClubMascot, (), (club_data))
 BOOST_DESCRIBE_STRUCT(ServerClubEmblem, (), (emblem_id))
 BOOST_DESCRIBE_STRUCT(RecvClubEmblem, (), (emblem_list))
 BOOST_DESCRIBE_STRUCT(RecvClubReward, (), (reward_result))
+BOOST_DESCRIBE_STRUCT(ServerBoardData, (),
+                      (type_value, id, msg_type, club_id, created_date, msg, user_id, nickname))
 BOOST_DESCRIBE_STRUCT(RecvBoardData, (), (board_data))
+BOOST_DESCRIBE_STRUCT(ServerClubMemeberData, (),
+                      (user_id, last_login_time, nickname, profile_country_code, level,
+                       contribution_point, member_type, club_boss_point, using_entitle_id,
+                       using_album, using_name_tag))
+BOOST_DESCRIBE_STRUCT(ServerClubWaitingMemberData, (), (user_id, regist_exp_date))
+BOOST_DESCRIBE_STRUCT(ServerClubWaitingUserData, (),
+                      (user_id, nickname, last_login_time, profile_country_code, level))
+BOOST_DESCRIBE_STRUCT(ServerClubWaitUserCollectData, (), (user_id, cnt))
 BOOST_DESCRIBE_STRUCT(RecvClubMemberData, (),
                       (club_member_data, waiting_list_data, waiting_user_profile,
                        waiting_user_profile_set, wear_count_list, member_profile_set))
@@ -277,6 +394,14 @@ BOOST_DESCRIBE_STRUCT(RecvGetClubBoss, (), (user_club_boss_data, club_boss_data,
 BOOST_DESCRIBE_STRUCT(RecvClubBossPlay, (), (boss_result, boss_conditional_add, all_total_point))
 BOOST_DESCRIBE_STRUCT(RecvClubChapterData, (), (user_club_chapter, user_club_stage))
 BOOST_DESCRIBE_STRUCT(RecvClubChapterList, (), (code, msg))
+BOOST_DESCRIBE_STRUCT(ServerMyClubActivityRankingData, (),
+                      (weekly_activity_point, weekly_total_activity_point, id, rank, name))
+BOOST_DESCRIBE_STRUCT(ServerClubActivityRankingData, (),
+                      (club_mascot_id, rank, id, weekly_activity_point, name, country_id,
+                       emblem_id, level, weekly_total_activity_point, tag_info))
+BOOST_DESCRIBE_STRUCT(ServerUserActivityData, (),
+                      (ranking, weekly_activity_point, total_activity_point,
+                       profile_country_code, user_id, nickname))
 BOOST_DESCRIBE_STRUCT(RecvGetClubWeeklyActivityRanking, (),
                       (rank_reward_info, my_club_weekly_ranking, club_weekly_ranking))
 BOOST_DESCRIBE_STRUCT(RecvClubActivityRankReward, (), (reward_entitle, reward_info))

@@ -3,6 +3,11 @@
 #include <string>
 
 #include "club/ClubJourneyStageSlot.h"
+#include "club/ClubPageTemplates.h"
+#include "core/ResourceManager.h"
+#include "engine/animator.h"
+#include "engine/templates.h"
+#include "engine/widgets/texture.h"
 #include "engine/widgets/widget.h"
 #include "ui/CustomButton.h"
 #include "ui/UITemplateKit.h"
@@ -44,14 +49,46 @@ GameObject* BuildClubStageSlot(GameObject* parent) {
     return kit::Finish(root);
 }
 
+// A mascot model: the mascot's emblem picture of its grade, with the "Idle" and "Action" clips
+// the mascot page plays on a tap.
+engine::TemplateBuilder MascotModel(const std::string& name, int mascot, int grade, float size) {
+    return [name, mascot, grade, size](GameObject* parent) {
+        GameObject* root = kit::BeginRoot(name, parent);
+        engine::Texture* picture = kit::Texture("model", root, {}, {size, size});
+        picture->SetImage(ResourceManager::Instance().GetOtherIconTexture(
+            "Icon_Club/club_emblem_icon_" + std::to_string(mascot) + "_" + std::to_string(grade), true));
+        auto* animator = root->AddComponent<engine::Animator>();
+        animator->AddState({"Idle", 1.0f, true, {}});
+        animator->AddState({"Action", 0.5f, false, {}});
+        return kit::Finish(root);
+    };
+}
+
 }  // namespace
 
 namespace ClubTemplates {
 
 std::vector<UITemplateRow> Rows() {
-    return {
+    std::vector<UITemplateRow> rows = {
         {"UI/Components/ClubJourneyStageSlot", BuildClubStageSlot},
     };
+    for (int mascot : {1, 2}) {
+        for (int grade : {1, 2, 3}) {
+            const std::string suffix = std::to_string(mascot) + "_" + std::to_string(grade);
+            rows.push_back({"Animation/club/club_mascot_" + suffix,
+                            MascotModel("club_mascot_" + suffix, mascot, grade, 300.0f)});
+            rows.push_back({"Animation/club/club_lobby_mascot_" + suffix,
+                            MascotModel("club_lobby_mascot_" + suffix, mascot, grade, 180.0f)});
+        }
+        rows.push_back({"Animation/club/clubranking_pet_" + std::to_string(mascot),
+                        MascotModel("clubranking_pet_" + std::to_string(mascot), mascot, 1, 90.0f)});
+    }
+    for (auto* more : {&ClubPageTemplates::Rows, &ClubPageTemplates::PopupRows}) {
+        for (UITemplateRow& row : more()) {
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
 }
 
 }  // namespace ClubTemplates

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "craft/ClubMakerListSlot.h"
 #include "craft/CraftMaterialCtrl.h"
 #include "craft/SecretLabSlots.h"
 #include "ui/TabButtonCmp.h"
@@ -13,6 +14,8 @@
 #include "craft/UIPopupSoulSelect.h"
 #include "ui/MannequinBox.h"
 #include "engine/widgets/grid.h"
+#include "engine/widgets/slider.h"
+#include "ui/StarGridCtrl.h"
 #include "engine/widgets/widget.h"
 #include "ui/CustomButton.h"
 #include "ui/UICountController.h"
@@ -87,8 +90,8 @@ void ClubCraftWidgets(GameObject* root, UIDesign* page) {
     }
     GameObject* dev = kit::Object("clubCraftDevObj", root, {0.0f, -80.0f});
     page->clubCraftDevObj = dev;
-    page->rndReuseGrid = kit::ReuseGrid(dev, {}, {640.0f, 760.0f}, {640.0f, 150.0f},
-                                        "UI/Components/CommonWearSlot", "rndReuseGrid");
+    page->rndReuseGrid = kit::ReuseGrid(dev, {}, {640.0f, 760.0f}, {640.0f, 260.0f},
+                                        "UI/Components/ClubMakerListSlot", "rndReuseGrid");
     GameObject* sort = kit::Object("clubCraftProgrssSortObj", root, {230.0f, 260.0f});
     page->clubCraftProgrssSortObj = sort;
     CustomButton* drop = kit::Button("btnSort", sort, {}, {180.0f, 50.0f}, "label");
@@ -438,6 +441,81 @@ GameObject* BuildAtelier(GameObject* parent) {
 }
 
 // A craft effect: a soft glow of its tint, drawn over what it is placed on and touched by nothing.
+// ---- the club development cell ----
+
+DesignDevMatSlot* MatRow(GameObject* parent, int k) {
+    const float y = 10.0f - 62.0f * static_cast<float>(k);
+    CustomButton* face = kit::Button("matSlot" + std::to_string(k + 1), parent, {90.0f, y}, {420.0f, 56.0f});
+    face->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{0.97f, 0.93f, 0.97f, 1.0f});
+    GameObject* row = face->Owner();
+    auto* slot = row->AddComponent<DesignDevMatSlot>();
+    kit::Bind(face, slot, &DesignDevMatSlot::OnClickSlot);
+    slot->canGiveFxObj = kit::Sprite("canGiveFxObj", row, {}, {424.0f, 60.0f}, Color{1.0f, 0.85f, 0.4f, 0.5f})->Owner();
+    slot->matTexture = kit::Texture("matTexture", row, {-180.0f, 0.0f}, {46.0f, 46.0f});
+    slot->matTexture->SetDepth(2);
+    slot->matNameLabel = Ink("matNameLabel", row, {-70.0f, 10.0f}, {160.0f, 24.0f}, 16);
+    slot->needCntLabel = Ink("needCntLabel", row, {-70.0f, -14.0f}, {160.0f, 20.0f}, 14);
+    slot->progressLabel = Ink("progressLabel", row, {120.0f, 12.0f}, {140.0f, 22.0f}, 14);
+    engine::Sprite* track = kit::Sprite("progressSlider", row, {120.0f, -12.0f}, {140.0f, 12.0f}, kGrey);
+    engine::Sprite* fill = kit::Sprite("fill", track->Owner(), {}, {140.0f, 12.0f}, kRose);
+    fill->SetDepth(1);
+    slot->progressSlider = track->Owner()->AddComponent<engine::Slider>();
+    slot->progressSlider->SetForeground(fill);
+    for (engine::Label* label : {slot->matNameLabel.Get(), slot->needCntLabel.Get(), slot->progressLabel.Get()}) {
+        label->SetDepth(2);
+    }
+    return slot;
+}
+
+GameObject* BuildClubMakerSlot(GameObject* parent) {
+    const Vec2 size{640.0f, 260.0f};
+    GameObject* root = kit::BeginRoot("ClubMakerListSlot", parent);
+    auto* widget = root->AddComponent<engine::Widget>();
+    widget->SetSize(size);
+    widget->SetPivot({0.0f, 1.0f});
+    GameObject* body = kit::Object("body", root, {size.x * 0.5f, -size.y * 0.5f}, size);
+    auto* slot = root->AddComponent<ClubMakerListSlot>();
+    kit::Sprite("bg", body, {}, {628.0f, 250.0f}, kCard);
+    CustomButton* wear = kit::Button("btnWearInfo", body, {-230.0f, 30.0f}, {130.0f, 130.0f});
+    kit::Bind(wear, slot, &ClubMakerListSlot::OnClickWearInfo);
+    slot->wearTexture = kit::Texture("wearTexture", wear->Owner(), {}, {120.0f, 120.0f});
+    slot->wearTexture->SetDepth(2);
+    slot->designNameLabel = Ink("designNameLabel", body, {-230.0f, -60.0f}, {150.0f, 26.0f}, 16);
+    GameObject* stars = kit::Object("starGrid", body, {-230.0f, -90.0f});
+    auto* grid = stars->AddComponent<engine::Grid>();
+    grid->SetCellSize(22.0f, 22.0f);
+    auto* starCtrl = stars->AddComponent<StarGridCtrl>();
+    starCtrl->grid = grid;
+    for (int i = 0; i < 5; ++i) {
+        starCtrl->sprStar.emplace_back(kit::Icon("sprStar" + std::to_string(i + 1), stars, {}, {20.0f, 20.0f},
+                                                 std::string(StarGridCtrl::POPUP_DEFAULT_NAME) + "1"));
+    }
+    slot->starGridCtrl = starCtrl;
+    slot->progressLabel = Ink("progressLabel", body, {240.0f, 100.0f}, {100.0f, 26.0f}, 18);
+    engine::Sprite* track = kit::Sprite("progressSlider", body, {90.0f, 100.0f}, {200.0f, 14.0f}, kGrey);
+    engine::Sprite* fill = kit::Sprite("fill", track->Owner(), {}, {200.0f, 14.0f}, kRose);
+    fill->SetDepth(1);
+    slot->progressSlider = track->Owner()->AddComponent<engine::Slider>();
+    slot->progressSlider->SetForeground(fill);
+    CustomButton* like = kit::Button("btnLike", body, {-120.0f, 100.0f}, {90.0f, 40.0f});
+    kit::Bind(like, slot, &ClubMakerListSlot::OnClickLike);
+    slot->bookMarkLabel = Ink("bookMarkLabel", like->Owner(), {}, {88.0f, 24.0f}, 14);
+    slot->bookMarkLabel->SetDepth(3);
+    // The favourite mark everybody sees; the button beside it is the master's.
+    slot->bookMarkObj = kit::Sprite("bookMarkObj", body, {-290.0f, 100.0f}, {30.0f, 30.0f}, kRose)->Owner();
+    slot->bookMarkObj->GetComponent<engine::Sprite>()->SetDepth(3);
+    slot->clubBookMarkObj = like->Owner();
+    for (int k = 0; k < ClubMakerListSlot::kMaterialRows; ++k) {
+        slot->designDevMatSlotArr[static_cast<size_t>(k)] = MatRow(body, k);
+    }
+    slot->inActiveObj = kit::Sprite("inActiveObj", body, {}, {628.0f, 250.0f}, Color{0.2f, 0.2f, 0.25f, 0.6f})->Owner();
+    slot->inActiveObj->GetComponent<engine::Sprite>()->SetDepth(5);
+    slot->inActiveLabel = Ink("inActiveLabel", slot->inActiveObj.Get(), {}, {560.0f, 40.0f}, 22);
+    slot->inActiveLabel->SetDepth(6);
+    slot->inActiveLabel->SetColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
+    return kit::Finish(root);
+}
+
 GameObject* BuildEffect(GameObject* parent, const std::string& name, Color tint, Vec2 size) {
     GameObject* root = kit::BeginRoot(name, parent);
     kit::Sprite("glow", root, {}, size, tint);
@@ -454,6 +532,7 @@ std::vector<UITemplateRow> Rows() {
         UITemplateRow::Popup(eUIPopup::UIPopupSoulSelect, BuildSoulSelect),
         {"UI/Components/UIDesignJang", BuildJang},
         {"UI/Components/LoveStudyListSlot", BuildStudyRow},
+        {"UI/Components/ClubMakerListSlot", BuildClubMakerSlot},
     };
     struct Effect {
         const char* name;

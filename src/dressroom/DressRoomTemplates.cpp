@@ -433,6 +433,8 @@ void AddFoot(GameObject* root, UIDressRoom* page) {
     kit::Bind(page->atelierBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickAtelier);
     kit::Bind(page->shopBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickShop);
     kit::Bind(page->trainingBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickTraining);
+    page->skillCardBtnLabel = FootButton(foot, "btnSkillCard", {90.0f, 180.0f}, {90.0f, 50.0f}, page->skillCardBtnObj);
+    kit::Bind(page->skillCardBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickSkillcard);
     page->stageRecentBtnLbl = FootButton(menu, "btnStageRecent", {0.0f, 380.0f}, {150.0f, 40.0f}, page->stageRecentBtnObj);
     kit::Bind(page->stageRecentBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickStageRecentBtn);
     page->stageBestBtnLbl = FootButton(menu, "btnStageBest", {0.0f, 330.0f}, {150.0f, 40.0f}, page->stageBestBtnObj);

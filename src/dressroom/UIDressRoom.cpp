@@ -128,6 +128,7 @@ void UIDressRoom::OnAwake() {
     Say(fashionAcademyBtnLbl, Text("dressroom_record"));
     Say(decoBtnLabel, Text("contentname_UIDressRoomDeco"));
     Say(trainingBtnLabel, Text("contentname_UITraining"));
+    Say(skillCardBtnLabel, Text("skillcard_card"));
     engine::Ref<UIDressRoom> self(this);
     const auto onSort = [self](int sortType) {
         if (UIDressRoom* live = self.Get()) {
@@ -234,6 +235,7 @@ void UIDressRoom::ShowShortcuts(bool shown) {
     Show(atelierBtnObj, shown);
     Show(shopBtnObj, shown);
     Show(trainingBtnObj, shown);
+    Show(skillCardBtnObj, shown);
 }
 
 // A stage's look starts empty (a theatre stage from its default hair) and its needed wear is

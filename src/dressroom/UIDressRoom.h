@@ -129,6 +129,7 @@ public:
     engine::Ref<engine::Label> shopBtnLabel;
     engine::Ref<engine::Label> decoBtnLabel;
     engine::Ref<engine::Label> trainingBtnLabel;
+    engine::Ref<engine::Label> skillCardBtnLabel;
     engine::Ref<engine::Label> menuTitleLabel;
     engine::Ref<engine::Label> fashionWeekPointLabel;
     engine::Ref<engine::GameObject> wearSortButtonObj;

@@ -6,11 +6,13 @@
 #include <boost/json.hpp>
 
 #include "core/Utils.h"
+#include "ui/PolygonCollider2D.h"
 #include "ui/SkinColorController.h"
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/templates.h"
 #include "engine/widgets/texture.h"
+#include "engine/widgets/widget.h"
 
 namespace {
 
@@ -48,6 +50,23 @@ engine::GameObject* Build(const json::object& node, engine::GameObject* parent) 
         }
     } else {
         object->GetTransform().size = Pair(node, "size");
+    }
+    // A touch outline: its points in the object's units (a prop's extent is measured by it).
+    if (const json::value* outline = node.if_contains("polygon"); outline && outline->is_array()) {
+        if (engine::Widget::On(*object) == nullptr) {
+            // An invisible touch area of the node's size: alpha hides it, touches still land.
+            auto* area = object->AddComponent<engine::Widget>();
+            area->SetSize(Pair(node, "size"));
+            area->SetAlpha(0.0f);
+        }
+        auto* collider = object->AddComponent<PolygonCollider2D>();
+        for (const json::value& point : outline->as_array()) {
+            if (point.is_array() && point.as_array().size() == 2) {
+                json::object pair;
+                pair["p"] = point;
+                collider->points.push_back(Pair(pair, "p"));
+            }
+        }
     }
     if (const json::value* children = node.if_contains("children"); children && children->is_array()) {
         for (const json::value& child : children->as_array()) {

@@ -159,18 +159,37 @@ void Engine::AdvanceSeconds(double seconds, double frameSeconds) {
 
 int Engine::AddStageHook(Stage stage, std::function<void()> hook) {
     const int id = nextHookId_++;
-    stageHooks_.push_back({id, stage, std::move(hook)});
+    auto& list = stageWalkDepth_ > 0 ? addedDuringWalk_ : stageHooks_;
+    list.push_back({id, stage, std::move(hook)});
     return id;
 }
 
 void Engine::RemoveStageHook(int id) {
-    std::erase_if(stageHooks_, [id](const StageHook& h) { return h.id == id; });
+    std::erase_if(addedDuringWalk_, [id](const StageHook& h) { return h.id == id; });
+    if (stageWalkDepth_ == 0) {
+        std::erase_if(stageHooks_, [id](const StageHook& h) { return h.id == id; });
+        return;
+    }
+    for (StageHook& h : stageHooks_) {
+        if (h.id == id) {
+            h.removed = true;
+        }
+    }
+}
+
+void Engine::ApplyHookChanges() {
+    std::erase_if(stageHooks_, [](const StageHook& h) { return h.removed; });
+    for (StageHook& h : addedDuringWalk_) {
+        stageHooks_.push_back(std::move(h));
+    }
+    addedDuringWalk_.clear();
 }
 
 void Engine::RunStage(Stage stage) {
-    // Hooks may add or remove hooks; walk a copy.
-    const std::vector<StageHook> hooks = stageHooks_;
-    for (const StageHook& h : hooks) {
+    // A hook removed during the walk still runs in it, and one added runs from the next walk on:
+    // the list as it stood when the walk began.
+    ++stageWalkDepth_;
+    for (StageHook& h : stageHooks_) {
         if (h.stage != stage) {
             continue;
         }
@@ -179,6 +198,9 @@ void Engine::RunStage(Stage stage) {
         } catch (const std::exception& e) {
             Log::Error("Engine", std::string("stage hook: ") + e.what());
         }
+    }
+    if (--stageWalkDepth_ == 0) {
+        ApplyHookChanges();
     }
 }
 

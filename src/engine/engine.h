@@ -140,8 +140,14 @@ private:
         int id;
         Stage stage;
         std::function<void()> hook;
+        bool removed = false;  // removed during a walk: dropped once the walk ends
     };
     std::vector<StageHook> stageHooks_;
+    // A walk runs the hooks in place, so what changes the list during it waits for its end:
+    // copying the list each stage cost allocations on every frame.
+    std::vector<StageHook> addedDuringWalk_;
+    int stageWalkDepth_ = 0;
+    void ApplyHookChanges();
     int nextHookId_ = 1;
 
     std::map<std::string, SceneBuilder> scenes_;

@@ -164,19 +164,26 @@ bool RoutineScheduler::Advance(Task& task) {
     return alive;
 }
 
+namespace {
+
+// A parent's frame does not own its child's, so the child goes first. Recursing keeps a routine's
+// end from allocating; chains are as deep as routines wait on routines, a few at most.
+void DestroyInnermostFirst(Routine::Handle handle) {
+    if (!handle) {
+        return;
+    }
+    DestroyInnermostFirst(handle.promise().child);
+    handle.destroy();
+}
+
+}  // namespace
+
 void RoutineScheduler::Destroy(Task& task) {
     task.stopped = true;
     if (task.running || !task.top) {
         return;  // the running routine is torn down once its resume returns
     }
-    // Innermost first: a parent's frame does not own its child's.
-    std::vector<Routine::Handle> chain;
-    for (Routine::Handle h = task.top; h; h = h.promise().child) {
-        chain.push_back(h);
-    }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        it->destroy();
-    }
+    DestroyInnermostFirst(task.top);
     task.top = {};
 }
 

@@ -13,18 +13,14 @@
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
+#include "events/EventPackageCellData.h"
 #include "tables/TableManager.h"
 #include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class EventPackageSlot : public UIReuseScrollViewCell {
 public:
-    class Cell : public ItemCellData {
-    public:
-        TableManager::EventPackageProduct packageProduct;
-        DateTime openDate;
-        bool isSale = false;
-    };
+    using Cell = EventPackageCellData;
 
     // The pay type of a package bought with sapphires.
     static constexpr int kSapphirePay = 2;

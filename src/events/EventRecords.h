@@ -97,7 +97,7 @@ struct RecvGetEventMarble {
 BOOST_DESCRIBE_STRUCT(RecvGetEventMarble, (), (event_data, event_consume_data))
 
 struct RecvPostEventMarble {
-    std::vector<std::int32_t> complete_cnt;
+    std::int32_t complete_cnt = 0;  // laps this roll completed
     std::vector<std::int32_t> step;
     std::vector<std::int32_t> passing_slot_list;
     std::vector<std::int32_t> dice_result;

@@ -6,6 +6,8 @@
 #include "engine/widgets/widget.h"
 #include "events/BingoRewardPercentageSlot.h"
 #include "events/BingoTemplates.h"
+#include "events/AnniversaryItemSlot.h"
+#include "events/DiceTemplates.h"
 #include "events/EventPackageSlot.h"
 #include "ui/CustomButton.h"
 #include "ui/UITemplateKit.h"
@@ -61,9 +63,8 @@ GameObject* BuildPercentageCell(GameObject* parent) {
 
 // ---- the event package cell ----
 
-GameObject* BuildEventPackageCell(GameObject* parent) {
-    GameObject* root = CellRoot("EventPackageSlot", parent, kPackageCell);
-    auto* cell = root->AddComponent<EventPackageSlot>();
+// The event package cell's card, on `cell`; returns the card.
+GameObject* PackageCard(GameObject* root, EventPackageSlot* cell) {
     const float cx = kPackageCell.x / 2.0f;
     const float cy = -kPackageCell.y / 2.0f;
     GameObject* card = kit::Sprite("bg", root, {cx, cy}, {640.0f, 136.0f}, kCard)->Owner();
@@ -92,6 +93,47 @@ GameObject* BuildEventPackageCell(GameObject* parent) {
                              ->Owner();
     cell->objPurchased->GetComponent<engine::Sprite>()->SetDepth(3);
     kit::Bind(buy, cell, &EventPackageSlot::OnClickPurchase);
+    return card;
+}
+
+GameObject* BuildEventPackageCell(GameObject* parent) {
+    GameObject* root = CellRoot("EventPackageSlot", parent, kPackageCell);
+    PackageCard(root, root->AddComponent<EventPackageSlot>());
+    return kit::Finish(root);
+}
+
+// The sequential attendance's package cell: the event package card under a normal look, a
+// waiting look over it before the group opens, and the discount look of the group on sale.
+GameObject* BuildAnniversaryItemCell(GameObject* parent) {
+    GameObject* root = CellRoot("AnniversaryItemSlot", parent, kPackageCell);
+    auto* cell = root->AddComponent<AnniversaryItemSlot>();
+    const Vec2 middle{kPackageCell.x / 2.0f, -kPackageCell.y / 2.0f};
+    cell->objNormalCondition = kit::Object("objNormalCondition", root, middle);
+    GameObject* card = PackageCard(cell->objNormalCondition.Get(), cell);
+    card->GetTransform().localPosition = {};
+    cell->lbSlotDate = Ink("lbSlotDate", root, {48.0f, -20.0f}, {80.0f, 26.0f}, 18);
+    cell->lbSlotDate->SetDepth(4);
+    cell->objDiscountCondition = kit::Object("objDiscountCondition", card);
+    engine::Sprite* badge = kit::Sprite("discountBadge", cell->objDiscountCondition.Get(), {-250.0f, 50.0f},
+                                        {90.0f, 32.0f}, kRose);
+    badge->SetDepth(4);
+    cell->lbDiscountPercent = Ink("lbDiscountPercent", badge->Owner(), {}, {86.0f, 28.0f}, 18, kWhite);
+    cell->lbDiscountPercent->SetDepth(5);
+    cell->lbNormalPrice = Ink("lbNormalPrice", cell->objDiscountCondition.Get(), {100.0f, 0.0f}, {110.0f, 24.0f}, 14);
+    cell->lbNormalPrice->SetDepth(4);
+    cell->lbDiscountPrice = Ink("lbDiscountPrice", cell->objDiscountCondition.Get(), {100.0f, -24.0f}, {110.0f, 24.0f}, 16);
+    cell->lbDiscountPrice->SetDepth(4);
+    cell->lbDiscountRemainTime =
+        Ink("lbDiscountRemainTime", cell->objDiscountCondition.Get(), {-40.0f, -66.0f}, {300.0f, 20.0f}, 14);
+    cell->lbDiscountRemainTime->SetDepth(4);
+    cell->objWaitCondition = kit::Object("objWaitCondition", root, middle);
+    engine::Sprite* wait = kit::Sprite("waitCover", cell->objWaitCondition.Get(), {}, {640.0f, 136.0f},
+                                       Color{0.3f, 0.3f, 0.35f, 0.85f});
+    wait->SetDepth(6);
+    cell->lbOpenDate = Ink("lbOpenDate", cell->objWaitCondition.Get(), {}, {600.0f, 36.0f}, 24, kWhite);
+    cell->lbOpenDate->SetDepth(7);
+    cell->objWaitCondition->SetActive(false);
+    cell->objDiscountCondition->SetActive(false);
     return kit::Finish(root);
 }
 
@@ -101,8 +143,12 @@ std::vector<UITemplateRow> Rows() {
     std::vector<UITemplateRow> rows = {
         {"UI/Components/BingoRewardPercentageSlot", BuildPercentageCell},
         {"UI/Components/EventPackageSlot", BuildEventPackageCell},
+        {AnniversaryItemSlot::kTemplate, BuildAnniversaryItemCell},
     };
     for (UITemplateRow& row : BingoTemplates::Rows()) {
+        rows.push_back(std::move(row));
+    }
+    for (UITemplateRow& row : DiceTemplates::Rows()) {
         rows.push_back(std::move(row));
     }
     return rows;

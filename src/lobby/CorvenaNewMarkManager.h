@@ -81,8 +81,8 @@ public:
     void ReleaseFashionAcademySeasonNewMark() override;
     void ReleaseDiaryNewMark();
     void ReleaseMailBoxNewMark();
-    void ReleaseInappMailNewMark();
-    void SetClubMemberRequest(bool hasData);
+    void ReleaseInappMailNewMark() override;
+    void SetClubMemberRequest(bool hasData) override;
 
     // ---- cached server records ----
     // A temple girl's new_mark to "Y" or "N"; an unknown girl changes nothing.
@@ -118,8 +118,8 @@ public:
     void ReleaseProfileNewmark() override;
     void SetAmbassadorSeason();
     void SetAmbassadorTopRankSeason();
-    void SetClubChat(const std::string& time);
-    void ReleaseClubChat();
+    void SetClubChat(const std::string& time) override;
+    void ReleaseClubChat() override;
     void ReleasedClubBossPlayCnt();
     // "style_arena_event_newmark": with true the season number of the first style-arena event
     // season in play (nothing is written while none is), with false 0.
@@ -214,11 +214,11 @@ public:
     bool CheckProfileEntitle() const override;
     bool CheckProfileNametag() const override;
     bool CheckClubInMainLobby() const;
-    bool CheckClubMemberRequest() const;
-    bool CheckClubNewStage() const;
-    bool CheckClubRankReward() const;
-    bool CheckClubBossPlayCnt() const;
-    bool CheckClubChat() const;
+    bool CheckClubMemberRequest() const override;
+    bool CheckClubNewStage() const override;
+    bool CheckClubRankReward() const override;
+    bool CheckClubBossPlayCnt() const override;
+    bool CheckClubChat() const override;
 
     // ---- checks: events ----
     bool CheckEventPage() const;

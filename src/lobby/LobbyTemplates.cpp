@@ -42,6 +42,9 @@ GameObject* LobbyTemplates::BuildMainLobby(GameObject* parent) {
         kit::Button("btnScreenshot", root, {-300.0f, 300.0f}, {90.0f, 90.0f}, "lbScreenshot");
     kit::Sign(capture, "icon_camera");
     kit::Bind(capture, page, &UIMainLobby::OnClickScreenshot);
+    CustomButton* chat = kit::Button("btnChat", root, {300.0f, 310.0f}, {90.0f, 90.0f}, "lbChat");
+    kit::Caption(chat, "lbChat")->SetText("Chat");
+    kit::Bind(chat, page, &UIMainLobby::OnClickChat);
     return kit::Finish(root);
 }
 

@@ -10,6 +10,7 @@
 #include "core/ResourceManager.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
+#include "lobby/ContentsMoveManager.h"
 #include "lobby/CorvenaNewMarkManager.h"
 #include "lobby/SceneMainLobby.h"
 #include "lobby/UIHUD.h"
@@ -21,6 +22,7 @@
 #include "tutorial/TutorialManager2.h"
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
+#include "ui/eMoveContents.h"
 
 namespace {
 
@@ -528,6 +530,10 @@ void UIMainLobby::CheckMainLobbyNewMark() {
 }
 
 // ---- buttons ----
+
+void UIMainLobby::OnClickChat() {
+    ContentsMoveManager::Instance().MoveContents(eMoveContents::Chat);
+}
 
 void UIMainLobby::OnClickScreenshot() {
     engine::Ref<UIMainLobby> self(this);

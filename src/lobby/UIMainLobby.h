@@ -87,6 +87,8 @@ public:
 
     // ---- buttons ----
     void OnClickScreenshot();
+    // The lobby chat's button: the chat socket opens, then the chat page.
+    void OnClickChat();
 
     // The room task has ended and the rest of the build has run.
     bool IsBuilt() const { return built_; }

@@ -7,6 +7,7 @@
 
 #include "core/GameManager.h"
 #include "engine/build_config.h"
+#include "engine/dispatch.h"
 #include "engine/json_record.h"
 #include "engine/log.h"
 #include "engine/web_request.h"
@@ -44,6 +45,13 @@ std::string PlatformManager::TargetLanguageCode() {
 void PlatformManager::Translate(const std::string& sourceText,
                                 std::function<void(bool, const std::string&)> callback) {
     if (_sendTranslate.IsRunning()) {
+        // The caller holds the touch block until it hears back: a call that cannot run now
+        // still answers, with failure, in a later frame.
+        engine::Dispatcher::Post([callback = std::move(callback)] {
+            if (callback) {
+                callback(false, "");
+            }
+        });
         return;
     }
     _sendTranslate = StartRoutine(CoTranslate(sourceText, std::move(callback)));

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "dressroom/UIMultiRoleCharacter.h"
+#include "engine/animator.h"
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/slider.h"
 #include "missions/UIAchievement.h"
+#include "missions/UIPopupAttendance.h"
 #include "missions/UIPopupAttendance2.h"
 #include "missions/UIPopupAttendanceReturn.h"
 #include "missions/UIPopupDailyMission.h"
@@ -295,6 +297,12 @@ GameObject* BuildAttendance(GameObject* parent) {
     kit::CloseButton(window, size);
     GameObject* board = kit::Object("objBoard", window, {}, size);
     popup->objBoard = board;
+    popup->popupWindowObj = window;
+    popup->mainObj = kit::Object("mainObj", window, {}, size);
+    popup->mainObj->SetActive(false);
+    popup->setNameLb = Ink("setNameLb", popup->mainObj.Get(), {0.0f, 200.0f}, {600.0f, 30.0f}, 22);
+    // The stamp's clip, played when today's reward is stamped.
+    root->AddComponent<engine::Animator>()->AddState({UIPopupAttendance2::kStampClip, 0.6f, false, {}});
     popup->texBoardBanner = kit::Texture("texBoardBanner", board, {0.0f, 500.0f}, {640.0f, 120.0f});
     popup->texMainBanner = kit::Texture("texMainBanner", board, {0.0f, 500.0f}, {640.0f, 120.0f});
     popup->texMainBanner->Owner()->SetActive(false);
@@ -346,6 +354,8 @@ GameObject* BuildAttendance(GameObject* parent) {
     popup->lbPromotion = Ink("lbPromotion", board, {0.0f, -530.0f}, {600.0f, 30.0f}, 18);
     popup->objDescBalloon = kit::Object("objDescBalloon", board, {}, {240.0f, 90.0f});
     GameObject* balloon = kit::Object("panel", popup->objDescBalloon.Get(), {0.0f, 80.0f});
+    // The balloon fades out through this widget's alpha.
+    balloon->AddComponent<engine::Widget>()->SetSize({240.0f, 80.0f});
     kit::Sprite("bg", balloon, {}, {240.0f, 80.0f}, Color{0.2f, 0.2f, 0.25f, 0.9f});
     popup->lbBalloonName = kit::Label("lbName", balloon, {0.0f, 12.0f}, {220.0f, 28.0f}, 18);
     popup->lbBalloonVip = kit::Label("lbVip", balloon, {0.0f, -18.0f}, {220.0f, 24.0f}, 14);
@@ -551,6 +561,10 @@ GameObject* BuildSequentialAttendance(GameObject* parent) {
         popup->rewardArr[static_cast<size_t>(i)] = slot;
     }
     popup->packageListObj = kit::Object("packageListObj", window, {0.0f, -100.0f});
+    // The package cells (events' AnniversaryItemSlot), one group each.
+    popup->packageReuseGrid = kit::ReuseGrid(popup->packageListObj.Get(), {0.0f, -40.0f}, {660.0f, 640.0f},
+                                             {660.0f, 150.0f}, UIPopupSequentialAttendance::kPackageCell,
+                                             "packageReuseGrid");
     popup->packageListObj->SetActive(false);
     return kit::Finish(root);
 }
@@ -1054,6 +1068,9 @@ std::vector<UITemplateRow> Rows() {
         UITemplateRow::Popup(eUIPopup::UIPopupDailyMission, BuildDailyMission),
         {kAttendanceCell, BuildAttendanceCell},
         UITemplateRow::Popup(eUIPopup::UIPopupAttendance2, BuildAttendance),
+        {UIAttendanceSlot::kTemplate, UIAttendanceSlot::BuildTemplate},
+        UITemplateRow::Popup(eUIPopup::UIPopupAttendance, UIPopupAttendance::BuildTemplate),
+        UITemplateRow::Popup(eUIPopup::UIPopupAttendanceNew, UIPopupAttendanceNew::BuildTemplate),
         {kWelcomeCell, BuildWelcomeCell},
         UITemplateRow::Popup(eUIPopup::UIPopupWelcomeMission, BuildWelcomeMission),
         UITemplateRow::Popup(eUIPopup::UIPopupAttendanceReturn, BuildAttendanceReturn),

@@ -7,7 +7,10 @@
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
+#include "engine/animator.h"
 #include "engine/device_clock.h"
+#include "engine/tween.h"
+#include "engine/widgets/widget.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/settings_store.h"
@@ -333,6 +336,9 @@ void UIPopupAttendance2::ReceiveTodayReward() {
             co_return;
         }
         engine::Settings::SetInt(kMainAnim, 0);
+        if (auto* clip = live->Owner()->GetComponent<engine::Animator>()) {
+            clip->Play(kStampClip);
+        }
         SoundManager::Instance().PlaySFX(eSoundID::sfx_04_stamp);
         if (live->isRewardShow) {
             UIManager::Instance().SetToastPopup(TableText::GetString("toast_attendance"));
@@ -477,6 +483,8 @@ void UIPopupAttendance2::OnClickSlot(UIAttendanceSlot2* cell) {
     if (balloon == nullptr) {
         return;
     }
+    // A tap during the fade shows the balloon whole again.
+    StopBalloonFade(*balloon);
     balloon->SetWorldPosition(cell->Owner()->WorldPosition());
     balloon->SetActive(true);
     SetText(lbBalloonName, name);
@@ -492,13 +500,41 @@ void UIPopupAttendance2::OnClickSlot(UIAttendanceSlot2* cell) {
             vip->SetText(text);
         }
     }
+    HideBalloonLater(timer);
+}
+
+void UIPopupAttendance2::StopBalloonFade(engine::GameObject& balloon) {
+    if (engine::GameObject* panel = balloon.ChildCount() > 0 ? balloon.Child(0) : nullptr) {
+        if (auto* fade = panel->GetComponent<engine::TweenAlpha>()) {
+            fade->Stop();
+        }
+        if (engine::Widget* widget = engine::Widget::On(*panel)) {
+            widget->SetAlpha(1.0f);
+        }
+    }
+}
+
+void UIPopupAttendance2::HideBalloonLater(int timer) {
     StartRoutine([](engine::Ref<UIPopupAttendance2> self, int timer) -> engine::Routine {
         co_await engine::WaitForSeconds{5.0f};
         UIPopupAttendance2* live = self.Get();
         if (live == nullptr || live->tksrcDescBalloon != timer) {
             co_return;
         }
+        engine::GameObject* balloon = live->objDescBalloon.Get();
+        engine::GameObject* panel = balloon != nullptr && balloon->ChildCount() > 0 ? balloon->Child(0) : nullptr;
+        if (panel != nullptr) {
+            engine::TweenAlpha::Begin(*panel, kBalloonFade, 0.0f);
+            co_await engine::WaitForSeconds{kBalloonFade};
+            live = self.Get();
+            if (live == nullptr || live->tksrcDescBalloon != timer) {
+                co_return;  // a later tap owns the balloon now
+            }
+        }
         SetShown(live->objDescBalloon, false);
+        if (engine::Widget* widget = panel != nullptr ? engine::Widget::On(*panel) : nullptr) {
+            widget->SetAlpha(1.0f);
+        }
     }(engine::Ref<UIPopupAttendance2>(this), timer));
 }
 

@@ -24,6 +24,7 @@
 #include "ui/UIPopup.h"
 
 class UIPopupAttendance2;
+class UIMultiRoleCharacter;
 
 class UIAttendanceSlot2 : public engine::Component {
 public:
@@ -106,6 +107,17 @@ public:
     engine::Ref<engine::Label> lbBalloonName;
     engine::Ref<engine::Label> lbBalloonVip;
 
+    // Parts of the template the board does not drive.
+    engine::Ref<engine::GameObject> mainObj;
+    engine::Ref<engine::GameObject> popupWindowObj;
+    bool mainInitialized = false;
+    engine::Ref<engine::Label> setNameLb;
+    engine::Ref<UIMultiRoleCharacter> mainSeasonSetCharacter;
+    engine::Ref<UIMultiRoleCharacter> boardSeasonSetCharacter;
+
+    static constexpr const char* kStampClip = "UIPopupAttendance_Stamp";
+    static constexpr float kBalloonFade = 0.5f;
+
     bool boardInitialized = false;
     int todayIdx = -1;
     std::optional<ServerAttendanceDayData> today;
@@ -135,4 +147,7 @@ private:
     void DrawNext();
     void ReceiveTodayReward();
     void SetBoardAttendanceDaySlot();
+    // After five seconds, unless another tap came, the balloon fades out and hides.
+    void HideBalloonLater(int timer);
+    static void StopBalloonFade(engine::GameObject& balloon);
 };

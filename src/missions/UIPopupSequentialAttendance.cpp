@@ -1,11 +1,17 @@
 #include "missions/UIPopupSequentialAttendance.h"
 
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+
+#include <tsl/ordered_map.h>
 
 #include "core/ResourceManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "events/EventPackageCellData.h"
 #include "engine/log.h"
 #include "missions/MissionSideMenu.h"
 #include "net/NetworkManager.h"
@@ -17,6 +23,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
+#include "ui/UIReuseGrid.h"
 #include "ui/eSideMenuType.h"
 
 using UIRefs::SetShown;
@@ -166,7 +173,63 @@ void UIPopupSequentialAttendance::SetData(const ParameterArray& param) {
     OnClickTab(currTab);
     SetCalendar();
     SetAttendanceReward();
+    SetPackageList();
     TimeTick();
+}
+
+void UIPopupSequentialAttendance::SetPackageList() {
+    constexpr int kEventType = 2;
+    const TableManager& tables = TableManager::Instance();
+    const auto& products = tables.eventPackageProductList;
+    tsl::ordered_map<int, size_t> byMap;  // product-map id to the product's place in the list
+    for (size_t i = 0; i < products.size(); ++i) {
+        if (products[i].event_type == kEventType) {
+            byMap[products[i].product_map_id] = i;
+        }
+    }
+    tsl::ordered_map<int, size_t> onSale;
+    tsl::ordered_map<int, size_t> regular;
+    tsl::ordered_map<int, DateTime> opens;
+    std::optional<std::pair<size_t, int>> currentSale;  // the product's place and its group
+    for (const auto& [id, row] : tables.cashshopClientDataDic) {
+        const auto product = byMap.find(row.product_id);
+        if (product == byMap.end()) {
+            continue;
+        }
+        const int group = products[product->second].product_group;
+        (row.is_sale != 0 ? onSale : regular)[group] = product->second;
+        const auto map = tables.productMapDataDic.find(row.product_id);
+        if (map == tables.productMapDataDic.end()) {
+            continue;
+        }
+        const DateTime start = map->second.display_start_datetime;
+        if (const auto held = opens.find(group); held == opens.end() || start < held->second) {
+            opens[group] = start;
+        }
+        if (map->second.IsDisplayProduct() && row.is_sale == 1) {
+            currentSale = std::pair{product->second, group};
+        }
+    }
+    UIReuseGrid* grid = packageReuseGrid.Get();
+    if (grid == nullptr) {
+        return;
+    }
+    grid->ClearItem(false);
+    const auto& groups = regular.size() > onSale.size() ? regular : onSale;
+    for (const auto& [group, place] : groups) {
+        auto cell = std::make_shared<EventPackageCellData>();
+        if (currentSale && currentSale->second == group) {
+            cell->isSale = true;
+            cell->packageProduct = products[currentSale->first];
+        } else {
+            const auto held = regular.find(group);
+            cell->packageProduct = products[held != regular.end() ? held->second : onSale.at(group)];
+        }
+        const auto open = opens.find(group);
+        cell->openDate = open != opens.end() ? open->second : DateTime::MinValue();
+        grid->AddItem(cell, false);
+    }
+    grid->UpdateAllCellData(true);
 }
 
 void UIPopupSequentialAttendance::OnClickTab(int tab) {
@@ -237,6 +300,9 @@ void UIPopupSequentialAttendance::SetAttendanceReward() {
 
 void UIPopupSequentialAttendance::TimeTick() {
     SetText(remainTimeLabel, Utils::ConvertRemainTimeToString(endDate));
+    if (UIReuseGrid* grid = packageReuseGrid.Get()) {
+        grid->SendMessageFromCellList("TimeTick");
+    }
 }
 
 void UIPopupSequentialAttendance::SaveParam() {

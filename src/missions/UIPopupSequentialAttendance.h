@@ -21,6 +21,7 @@
 #include "ui/UIPopup.h"
 
 class UIPopupSequentialAttendance;
+class UIReuseGrid;
 
 class SequentialAttendanceButton : public engine::Component {
 public:
@@ -73,6 +74,9 @@ public:
     std::array<engine::Ref<AnniversaryRewardSlot>, kRewardCells> rewardArr;
     engine::Ref<engine::GameObject> attendanceObj;
     engine::Ref<engine::GameObject> packageListObj;
+    engine::Ref<UIReuseGrid> packageReuseGrid;
+    // The cell template of the package list, built on the event package cell.
+    static constexpr const char* kPackageCell = "UI/Components/AnniversaryItemSlot";
     int currTab = 0;
     DateTime endDate;
 
@@ -95,6 +99,11 @@ public:
     static std::string SlotDate(int productGroup);
 
     static constexpr const char* kTick = "sequential_att_tick";
+
+    // The season's package groups, one cell each: the group's product on display at a discount
+    // when it is the current sale, else its regular product (the discounted one when the group
+    // has no regular one), opening at the earliest display start of the group's products.
+    void SetPackageList();
 
 private:
     void SetCalendar();

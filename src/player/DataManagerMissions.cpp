@@ -546,14 +546,14 @@ void DataManager::InitGuideMissionData(const std::vector<ServerGuideMissionData>
 }
 
 template <>
-void DataManager::Apply(const RecvSequentialAtt& answer) {
+void DataManager::Apply(const RecvSequentialReward& answer) {
     if (answer.sequential_att_data) {
         serverSequentialAttRewardList = *answer.sequential_att_data;
     }
 }
 
 void DataManager::InitSequentialAttData(const boost::json::value& answer) {
-    if (const auto rewards = answer::ReadMsg<RecvSequentialAtt>(answer, "InitSequentialAttData")) {
+    if (const auto rewards = answer::ReadMsg<RecvSequentialReward>(answer, "InitSequentialAttData")) {
         Apply(*rewards);
     }
 }

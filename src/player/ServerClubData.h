@@ -9,26 +9,40 @@
 #include <tsl/ordered_map.h>
 #include <boost/describe/class.hpp>
 
-// One club's details ("club_data" of the club answers).
+// One club's details ("club_data" of the club answers). The fields the client only carries
+// (set_reward_id, weekly_club_point, the raid's reward exps) are kept as the server sent them.
 struct ServerClubData {
     int id = 0;
-    std::string club_name;
+    std::string name;
+    int accumulated_exp = 0;
+    int club_mascot_id = 0;  // a mascot emblem row
+    std::string club_notice;
+    int club_point = 0;
+    int current_exp = 0;
+    int emblem_id = 0;  // a frame emblem row
     int level = 0;
-    int exp = 0;
     int member_cnt = 0;
+    int mood_level = 0;
+    int mood_point_cnt = 0;
     std::string public_yn;
+    int set_reward_id = 0;
+    int weekly_club_point = 0;
     int join_type = 0;  // eClubJoinType
-    int mascot_id = 0;
-    int emblem_id = 0;
     std::string country_id;
-    std::string notice;
+    int weekly_activity_point = 0;
+    int weekly_total_activity_point = 0;
+    int weekly_activity_level = 0;
     int max_chapter_id = 0;
     // ---- red dots ----
     // Last week's activity and members, which the weekly ranking reward asks for.
     int prev_weekly_activity_point = 0;
+    int prev_week_ranking = 0;
     int prev_week_member_cnt = 0;
+    int club_boss_reward_exp = 0;
+    int club_weekly_boss_reward_exp = 0;
     // The raid reward level the club reached last week, which picks its ranking reward row.
     int prev_week_boss_reward_level = 0;
+    int prev_day_boss_reward_point = 0;
 
     bool operator==(const ServerClubData&) const = default;
 };
@@ -70,9 +84,12 @@ struct ServerClubMergedData {
 };
 
 BOOST_DESCRIBE_STRUCT(ServerClubData, (),
-                      (id, club_name, level, exp, member_cnt, public_yn, join_type, mascot_id,
-                       emblem_id, country_id, notice, max_chapter_id,
-                       prev_weekly_activity_point, prev_week_member_cnt,
-                       prev_week_boss_reward_level))
+                      (id, name, accumulated_exp, club_mascot_id, club_notice, club_point,
+                       current_exp, emblem_id, level, member_cnt, mood_level, mood_point_cnt,
+                       public_yn, set_reward_id, weekly_club_point, join_type, country_id,
+                       weekly_activity_point, weekly_total_activity_point, weekly_activity_level,
+                       max_chapter_id, prev_weekly_activity_point, prev_week_ranking,
+                       prev_week_member_cnt, club_boss_reward_exp, club_weekly_boss_reward_exp,
+                       prev_week_boss_reward_level, prev_day_boss_reward_point))
 BOOST_DESCRIBE_STRUCT(ServerClubMaster, (), (club_id, nickname))
 BOOST_DESCRIBE_STRUCT(ServerClubHashTag, (), (club_id, tag_id, tag_type))

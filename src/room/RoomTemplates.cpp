@@ -178,7 +178,7 @@ GameObject* BuildPropDetail(GameObject* parent) {
 namespace RoomTemplates {
 
 std::vector<UITemplateRow> Rows() {
-    return {
+    std::vector<UITemplateRow> rows{
         UITemplateRow::Popup(eUIPopup::UIPopupMyspaceUpgradeCapacity, BuildUpgradeCapacity),
         UITemplateRow::Popup(eUIPopup::UIPopupMyspaceSearch, BuildSearch),
         UITemplateRow::Popup(eUIPopup::UIPopupPropSell, BuildPropSell),
@@ -186,6 +186,12 @@ std::vector<UITemplateRow> Rows() {
         {UIPopupMyspaceInventorySearch::kChipTemplate, BuildSearchChip},
         {"UI/Components/UIMyspaceCharacterListWidgetSlot", BuildCharacterSlot},
     };
+    for (auto* more : {&ViewRows, &PageRows}) {
+        for (UITemplateRow& row : more()) {
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
 }
 
 }  // namespace RoomTemplates

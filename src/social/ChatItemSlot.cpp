@@ -1,6 +1,7 @@
 #include "social/ChatItemSlot.h"
 
 #include "core/ResourceManager.h"
+#include "tables/TableText.h"
 
 namespace {
 
@@ -8,6 +9,10 @@ constexpr int kTitleTile = 1;
 constexpr int kNameTagTile = 2;
 
 }  // namespace
+
+void ChatItemSlot::Awake() {
+    if (lbNoHas) lbNoHas->SetText(TableText::GetString("wardrobe_output_nothave"));
+}
 
 void ChatItemSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
     cell_ = std::dynamic_pointer_cast<Cell>(cellData);
@@ -30,11 +35,11 @@ void ChatItemSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
             appellation->Set(cell_->id);
         }
     }
-    if (objLock) {
-        objLock->SetActive(!cell_->has);
+    if (objNoHas) {
+        objNoHas->SetActive(!cell_->has);
     }
-    if (objSelect) {
-        objSelect->SetActive(cell_->isSelected);
+    if (objActive) {
+        objActive->SetActive(cell_->isSelected);
     }
 }
 

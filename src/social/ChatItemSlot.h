@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/object.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "ui/AppellactionSlotCmp.h"
 #include "ui/IReuseCellData.h"
@@ -26,8 +27,11 @@ public:
 
     engine::Ref<engine::Texture> texIcon;
     engine::Ref<AppellactionSlotCmp> appellation;
-    engine::Ref<engine::GameObject> objLock;
-    engine::Ref<engine::GameObject> objSelect;
+    engine::Ref<engine::GameObject> objNoHas;
+    engine::Ref<engine::GameObject> objActive;
+    engine::Ref<engine::Label> lbNoHas;
+
+    void Awake() override;
 
     int Index() const override { return cell_ ? cell_->m_Index : 0; }
     void UpdateData(const std::shared_ptr<IReuseCellData>& cellData) override;

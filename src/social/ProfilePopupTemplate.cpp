@@ -65,10 +65,12 @@ GameObject* BuildChatItemSlot(GameObject* parent) {
     slot->texIcon = kit::Texture("texIcon", body, {}, {96.0f, 96.0f});
     slot->appellation = Badge(body, {});
     slot->appellation->Owner()->GetTransform().localScale = {0.65f, 0.65f};
-    slot->objLock = kit::Sprite("objLock", body, {}, {112.0f, 112.0f}, kShade)->Owner();
-    slot->objLock->GetComponent<engine::Sprite>()->SetDepth(4);
-    slot->objSelect = kit::Sprite("objSelect", body, {40.0f, 40.0f}, {24.0f, 24.0f}, kRose)->Owner();
-    slot->objSelect->GetComponent<engine::Sprite>()->SetDepth(5);
+    slot->objNoHas = kit::Sprite("objNoHas", body, {}, {112.0f, 112.0f}, kShade)->Owner();
+    slot->objNoHas->GetComponent<engine::Sprite>()->SetDepth(4);
+    slot->lbNoHas = kit::Label("lbNoHas", slot->objNoHas.Get(), {0.0f, -38.0f}, {110.0f, 24.0f}, 14);
+    slot->lbNoHas->SetDepth(5);
+    slot->objActive = kit::Sprite("objActive", body, {40.0f, 40.0f}, {24.0f, 24.0f}, kRose)->Owner();
+    slot->objActive->GetComponent<engine::Sprite>()->SetDepth(5);
     return kit::Finish(root);
 }
 

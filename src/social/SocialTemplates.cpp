@@ -147,13 +147,17 @@ GameObject* BuildRankUserSlot(GameObject* parent) {
 
 namespace SocialTemplates {
 
+UserProfileCmp* ProfileThumbnail(GameObject* parent, Vec2 at, float size) {
+    return Thumbnail(parent, at, size);
+}
+
 std::vector<UITemplateRow> Rows() {
     std::vector<UITemplateRow> rows = {
         {kFriendUserSlot, BuildFriendUserSlot},
         {kRankUserSlot, BuildRankUserSlot},
         UITemplateRow::Page(eUIPage::UIFriend, SocialTemplates::BuildFriendPage),
     };
-    for (auto* more : {&ProfileRows, &FriendPopupRows}) {
+    for (auto* more : {&ProfileRows, &FriendPopupRows, &ChatRows, &MailRows}) {
         for (UITemplateRow& row : more()) {
             rows.push_back(std::move(row));
         }

@@ -1,9 +1,13 @@
 #include "story/ChapterPopups.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include <boost/json.hpp>
 
+#include "core/SoundManager.h"
+#include "engine/animator.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -12,10 +16,11 @@
 #include "story/StoryUI.h"
 #include "story/UIChapter.h"
 #include "tables/TableManager.h"
+#include "ui/AnimatorEventListener.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
-#include "ui/UITemplateKit.h"
+#include "ui/UIReuseGrid.h"
 
 namespace {
 
@@ -88,56 +93,44 @@ void UIPopupChapterList::SetList(bool isGirlDifficulty) {
     Show(objGirlInActive, !isGirlDifficulty);
     Show(objGoddessInActive, isGirlDifficulty);
     strips = BuildStrips(chapterType, difficulty, nowChapterID);
-    if (!reuseGrid) {
+    UIReuseGrid* grid = reuseGrid.Get();
+    if (grid == nullptr) {
         return;
     }
-    for (size_t i = reuseGrid->ChildCount(); i > 0; --i) {
-        engine::Destroy(reuseGrid->Child(i - 1));
+    grid->ClearItem(false);
+    for (const std::vector<ChapterSlotUIData>& strip : strips) {
+        auto cell = std::make_shared<ChapterListFilmSlotData>();
+        cell->uiDataList = strip;
+        grid->AddItem(cell, false);
     }
-    engine::Ref<UIPopupChapterList> self(this);
-    for (size_t s = 0; s < strips.size(); ++s) {
-        for (size_t e = 0; e < strips[s].size(); ++e) {
-            const ChapterSlotUIData entry = strips[s][e];
-            CustomButton* slot = UITemplateKit::Button(
-                "chapter" + std::to_string(entry.chapterID), reuseGrid.Get(),
-                {-195.0f + 130.0f * static_cast<float>(e), 150.0f - 130.0f * static_cast<float>(s)},
-                {120.0f, 120.0f}, "lbSlot");
-            UITemplateKit::Caption(slot, "lbSlot")
-                ->SetText(Text("contentname_UIChapter") + " " + std::to_string(entry.chapterNum) +
-                          "\n" + std::to_string(entry.currentCrown) + "/" +
-                          std::to_string(entry.maxCrown));
-            slot->AddEvent([self, entry](int) { if (self) self->OnClickSlot(entry); },
-                           slot->GetButtonIdx());
-        }
-    }
+    grid->UpdateAllCellData(true);
 }
 
 void UIPopupChapterList::OnClickGirl() {
+    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
     difficulty = 1;
     SetList(true);
 }
 
 void UIPopupChapterList::OnClickGoddess() {
+    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
     difficulty = 2;
     SetList(false);
 }
 
 void UIPopupChapterList::OnClickSlot(const ChapterSlotUIData& entry) {
-    if (!entry.isOpen || entry.isSelected) {
-        return;
-    }
-    if (auto* map = UIManager::Instance().GetCurrentPageInstance<UIChapter>()) {
-        map->ChapterChange(entry.chapterID);
-    }
-    UIManager::Instance().RemovePopup();
+    UIChapterStageSlot::MoveToChapter(entry);
 }
 
 // ---- chapter unlock ----
 
 std::vector<ChapterUnlockCondition> UIPopupChapterUnlock::BuildConditions(
-    int chapterId, std::vector<int>* toComplete) {
-    tsl::ordered_map<int, int> byCountry;
-    tsl::ordered_map<int, int> byBrand;
+    int chapterId, std::vector<int>* toComplete, tsl::ordered_map<int, int>* countryOut,
+    tsl::ordered_map<int, int>* brandOut) {
+    tsl::ordered_map<int, int> countryOwn;
+    tsl::ordered_map<int, int> brandOwn;
+    tsl::ordered_map<int, int>& byCountry = countryOut != nullptr ? *countryOut : countryOwn;
+    tsl::ordered_map<int, int>& byBrand = brandOut != nullptr ? *brandOut : brandOwn;
     for (const auto& [wearId, owned] : Data().ServerWearDataDict) {
         const auto wear = Tables().wearDataDic.find(wearId);
         if (wear == Tables().wearDataDic.end()) {
@@ -228,12 +221,43 @@ void UIPopupChapterUnlock::SetButtons() {
     }
     SetText(lbTitle, Text("chapter_unlock_title"));
     SetText(lbChapter, Text("contentname_UIChapter") + " " + std::to_string(chapterNum));
+    for (const engine::Ref<engine::Label>& label : lbUnlockBtn) {
+        SetText(label, Text("chapter_unlock"));
+    }
+}
+
+void UIPopupChapterUnlock::SetConditionList() {
+    UIReuseGrid* grid = reuseGrid.Get();
+    if (grid == nullptr) {
+        return;
+    }
+    grid->ClearItem(false);
+    for (const ChapterUnlockCondition& condition : conditions) {
+        auto cell = std::make_shared<ChapterUnlockConditionSlotData>();
+        cell->condition = condition.condition;
+        cell->requireItem = condition.requireItem;
+        cell->clearValue = condition.clearValue;
+        cell->collectCnt = condition.collectCnt;
+        grid->AddItem(cell, false);
+    }
+    grid->UpdateAllCellData(true);
 }
 
 void UIPopupChapterUnlock::SetData(const ParameterArray& param) {
     chapter_id = UIParam::GetOr<int>(param, 0, 0);
+    engine::Ref<UIPopupChapterUnlock> listening(this);
+    if (unlockListener) {
+        unlockListener->SetOnFinishedAnimationClip([listening] {
+            if (listening) {
+                listening->OnAnimationEnd();
+            }
+        });
+    }
     std::vector<int> toComplete;
-    conditions = BuildConditions(chapter_id, &toComplete);
+    countryWearCollectDic.clear();
+    brandWearCollectDic.clear();
+    conditions = BuildConditions(chapter_id, &toComplete, &countryWearCollectDic, &brandWearCollectDic);
+    SetConditionList();
     needCnt = static_cast<int>(conditions.size());
     completeCnt = 0;
     for (const ChapterUnlockCondition& condition : conditions) {
@@ -282,9 +306,6 @@ void UIPopupChapterUnlock::OnClickUnlock() {
     const int chapterId = chapter_id;
     NetworkManager::Instance().RequestChapterClear(chapterId, [self, chapterId](
                                                                   const ParameterArray& results) {
-        if (self) {
-            Show(self->objUnlockFx, true);
-        }
         if (ITopBar* hud = UIManager::Instance().TopBar()) {
             hud->SetTouchBlock(true);
         }
@@ -316,11 +337,25 @@ void UIPopupChapterUnlock::OnClickUnlock() {
                 stage.value().is_open = "Y";
             }
         }
-        // The stand-in effect has no animation event of its own: its end is this answer's.
+        // Last: without an effect to wait for, the end comes at once and lifts the block.
         if (self) {
-            self->OnAnimationEnd();
+            self->PlayUnlockEffect();
         }
     });
+}
+
+void UIPopupChapterUnlock::PlayUnlockEffect() {
+    if (!objUnlockFx) {
+        OnAnimationEnd();  // no effect to wait for
+        return;
+    }
+    objUnlockFx->SetActive(true);
+    auto* animator = objUnlockFx->GetComponent<engine::Animator>();
+    if (animator == nullptr || animator->States().empty() || !unlockListener) {
+        OnAnimationEnd();
+        return;
+    }
+    animator->Play(animator->States().front().name);
 }
 
 void UIPopupChapterUnlock::OnAnimationEnd() {
@@ -362,7 +397,30 @@ void UIPopupChapterReward::SetData(const ParameterArray& param) {
     const auto& chapters = Data().serverJourneyData.userChapterDataDic;
     const auto record = chapters.find(chapterId);
     serverUserChapterData = record != chapters.end() ? record->second : ServerUserChapterData{};
+    if (serverUserChapterData.chapter_id == 0) {
+        serverUserChapterData.chapter_id = chapterId;
+    }
     SetText(currentCrownCountLabel, std::to_string(serverUserChapterData.badges));
+    const auto* tiers = UIParam::Get<std::vector<ChapterRewardTier>>(param, 1);
+    int top = 0;
+    for (size_t i = 0; i < chapterRewardSlotList.size(); ++i) {
+        ChapterRewardSlot* slot = chapterRewardSlotList[i].Get();
+        if (slot == nullptr) {
+            continue;
+        }
+        if (tiers != nullptr && i < tiers->size()) {
+            slot->rewardId = (*tiers)[i].rewardId;
+            slot->totalCrown = (*tiers)[i].totalCrown;
+            slot->chapterRewardState = (*tiers)[i].state;
+        } else if (tiers == nullptr) {
+            slot->chapterRewardState = serverUserChapterData.badges >= slot->totalCrown
+                                           ? eChapterRewardState::Available
+                                           : eChapterRewardState::Not_Available;
+        }
+        top = std::max(top, slot->totalCrown);
+        slot->Init();
+    }
+    SetText(totalCrownCountLabel, std::to_string(top));
 }
 
 std::vector<RewardInfo> UIPopupChapterReward::ApplyReward(const boost::json::value& msgValue) {
@@ -430,15 +488,20 @@ std::vector<RewardInfo> UIPopupChapterReward::ApplyReward(const boost::json::val
     return rewards;
 }
 
-void UIPopupChapterReward::RequestReward() {
+void UIPopupChapterReward::RequestReward(ChapterRewardSlot* tier) {
+    engine::Ref<ChapterRewardSlot> claimed(tier);
     NetworkManager::Instance().RequestChapterReward(
-        serverUserChapterData.chapter_id, [](const ParameterArray& results) {
+        serverUserChapterData.chapter_id, [claimed](const ParameterArray& results) {
             const auto* envelope = UIParam::Get<boost::json::value>(results, 0);
             const boost::json::value* msg =
                 envelope != nullptr && envelope->is_object() ? envelope->as_object().if_contains("msg")
                                                              : nullptr;
             if (msg == nullptr) {
                 return;
+            }
+            if (ChapterRewardSlot* live = claimed.Get()) {
+                live->chapterRewardState = eChapterRewardState::Already_Get;
+                live->Init();
             }
             const std::vector<RewardInfo> rewards = ApplyReward(*msg);
             NetworkManager::MissionAnswered().Emit(boost::json::serialize(*envelope));

@@ -1,5 +1,6 @@
 #include "story/StoryTemplates.h"
 #include "story/UIStageRewardItemSlot.h"
+#include "story/StageInfoRankSlot.h"
 
 #include <string>
 #include <tuple>
@@ -26,6 +27,7 @@
 #include "story/UIStory.h"
 #include "ui/AnimatorEventListener.h"
 #include "ui/CommonAttribute.h"
+#include "ui/CommonCompactWearSlot.h"
 #include "ui/UITemplateKit.h"
 
 namespace {
@@ -489,6 +491,41 @@ namespace {
 
 // ---- stage popups ----
 
+constexpr Vec2 kRewardCell{148.0f, 150.0f};
+constexpr const char* kRewardCellTemplate = "UI/Components/StageRewardCompactSlot";
+
+// The stage info's reward cell: the shared compact wear cell with its three-crown mark.
+GameObject* BuildStageRewardCell(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("StageRewardCompactSlot", parent);
+    auto* widget = root->AddComponent<engine::Widget>();
+    widget->SetSize(kRewardCell);
+    widget->SetPivot({0.0f, 1.0f});
+    auto* slot = root->AddComponent<CommonCompactWearSlot>();
+    const Vec2 middle{kRewardCell.x * 0.5f, -kRewardCell.y * 0.5f};
+    CustomButton* touch = kit::Button("btnSlot", root, middle, {kRewardCell.x - 8.0f, kRewardCell.y - 8.0f});
+    touch->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{0.97f, 0.95f, 0.97f, 1.0f});
+    kit::Bind(touch, slot, &CommonCompactWearSlot::OnClickSlot);
+    slot->objItemPart = kit::Object("objItemPart", root, middle, kRewardCell);
+    GameObject* item = slot->objItemPart.Get();
+    slot->texIcon = kit::Texture("texIcon", item, {0.0f, 12.0f}, {90.0f, 90.0f});
+    slot->texIcon->SetDepth(2);
+    slot->lbName = InkLabel("lbName", item, {0.0f, -52.0f}, {140.0f, 24.0f}, 15);
+    slot->lbName->SetDepth(3);
+    slot->lbCount = InkLabel("lbCount", item, {46.0f, -26.0f}, {50.0f, 24.0f}, 16);
+    slot->lbCount->SetDepth(3);
+    slot->objTripleCrown = kit::Sprite("objTripleCrown", item, {-30.0f, 58.0f}, {80.0f, 22.0f}, kRose)->Owner();
+    slot->lbTripleCrown = InkLabel("lbTripleCrown", slot->objTripleCrown.Get(), {}, {78.0f, 20.0f}, 12);
+    slot->lbTripleCrown->SetDepth(4);
+    slot->objFirstTripleCrown =
+        kit::Sprite("objFirstTripleCrown", item, {30.0f, 58.0f}, {80.0f, 22.0f}, kGold)->Owner();
+    slot->lbFirstTripleCrown = InkLabel("lbFirstTripleCrown", slot->objFirstTripleCrown.Get(), {}, {78.0f, 20.0f}, 12);
+    slot->lbFirstTripleCrown->SetDepth(4);
+    for (engine::GameObject* mark : {slot->objTripleCrown.Get(), slot->objFirstTripleCrown.Get()}) {
+        mark->GetComponent<engine::Sprite>()->SetDepth(3);
+    }
+    return kit::Finish(root);
+}
+
 void AddStageInfoBody(GameObject* window, UIPopupStageInfo* popup) {
     popup->npcImagePivotTr = kit::Object("npcImagePivotTr", window, {-190.0f, 300.0f});
     popup->lbStageName = InkLabel("lbStageName", window, {90.0f, 400.0f}, {420.0f, 44.0f}, 30);
@@ -515,7 +552,9 @@ void AddStageInfoBody(GameObject* window, UIPopupStageInfo* popup) {
     popup->objStageInfo = kit::Object("objStageInfo", window, {0.0f, 140.0f});
     popup->lbStageDesc = InkLabel("lbStageDesc", popup->objStageInfo.Get(), {}, {560.0f, 60.0f}, 22);
     popup->lbReward = InkLabel("lbReward", window, {-220.0f, 100.0f}, {200.0f, 36.0f}, 26);
-    popup->rewardReuseGrid = kit::Object("rewardReuseGrid", window, {0.0f, 80.0f}, {440.0f, 200.0f});
+    popup->rewardReuseGrid = kit::ReuseGrid(window, {0.0f, 0.0f}, {450.0f, 160.0f}, kRewardCell,
+                                            kRewardCellTemplate, "rewardReuseGrid");
+    popup->rewardReuseGrid->m_Column = 3;
     popup->objRankComponent = kit::Object("objRankComponent", window, {0.0f, -140.0f});
     GameObject* ranks = popup->objRankComponent.Get();
     CustomButton* top = kit::Button("btnTopRank", ranks, {-110.0f, 60.0f}, {200.0f, 50.0f},
@@ -530,19 +569,35 @@ void AddStageInfoBody(GameObject* window, UIPopupStageInfo* popup) {
     popup->objFriendRankBtnActive = kit::Sprite("objFriendRankBtnActive", friends->Owner(),
                                                 {0.0f, -28.0f}, {180.0f, 6.0f}, kRose)->Owner();
     kit::Bind(friends, popup, &UIPopupStageInfo::OnClickFriendRank);
+    const Vec2 rankCell{StageInfoRankSlot::kWidth, StageInfoRankSlot::kHeight};
     popup->objTopRankComponent = kit::Object("objTopRankComponent", ranks);
-    popup->topRankingReuseGrid =
-        kit::Object("topRankingReuseGrid", popup->objTopRankComponent.Get(), {0.0f, 20.0f});
+    popup->topRankingReuseGrid = kit::ReuseGrid(popup->objTopRankComponent.Get(), {0.0f, -70.0f},
+                                                {StageInfoRankSlot::kWidth, 170.0f}, rankCell,
+                                                StageInfoRankSlot::kTemplate, "topRankingReuseGrid");
     popup->objFriendRankComponent = kit::Object("objFriendRankComponent", ranks);
-    popup->friendRankingReuseGrid =
-        kit::Object("friendRankingReuseGrid", popup->objFriendRankComponent.Get(), {0.0f, 20.0f});
-    popup->myInfoRankSlot = InkLabel("myInfoRankSlot", window, {0.0f, -330.0f}, {440.0f, 40.0f});
+    popup->friendRankingReuseGrid = kit::ReuseGrid(popup->objFriendRankComponent.Get(), {0.0f, -70.0f},
+                                                   {StageInfoRankSlot::kWidth, 170.0f}, rankCell,
+                                                   StageInfoRankSlot::kTemplate, "friendRankingReuseGrid");
+    if (GameObject* mine = engine::Templates::Instantiate(StageInfoRankSlot::kTemplate, window)) {
+        mine->SetName("myInfoRankSlot");
+        mine->GetTransform().localPosition = {-StageInfoRankSlot::kWidth * 0.5f, -300.0f};
+        popup->myInfoRankSlot = mine->GetComponent<StageInfoRankSlot>();
+    }
     popup->objClubStage = kit::Object("objClubStage", window, {0.0f, -140.0f});
     popup->lbClubStageProgress = InkLabel("lbClubStageProgress", popup->objClubStage.Get(), {}, {200.0f, 30.0f});
     popup->lbClubStageProgressCnt =
         InkLabel("lbClubStageProgressCnt", popup->objClubStage.Get(), {0.0f, -40.0f}, {200.0f, 30.0f});
-    popup->lbClubClearReward =
-        InkLabel("lbClubClearReward", popup->objClubStage.Get(), {0.0f, -80.0f}, {200.0f, 30.0f});
+    kit::Sprite("clubProgressBg", popup->objClubStage.Get(), {0.0f, 40.0f},
+                {UIPopupStageInfo::kClubProgressWidth, 14.0f}, kGrey);
+    popup->clubProgressSlider = kit::Sprite("clubProgressSlider", popup->objClubStage.Get(),
+                                            {-UIPopupStageInfo::kClubProgressWidth * 0.5f, 40.0f},
+                                            {UIPopupStageInfo::kClubProgressWidth, 14.0f}, kRose);
+    popup->clubProgressSlider->SetPivot({0.0f, 0.5f});
+    popup->clubProgressSlider->SetDepth(1);
+    CustomButton* clearReward = kit::Button("btnClubClearReward", popup->objClubStage.Get(), {0.0f, -80.0f},
+                                            {220.0f, 44.0f}, "lbClubClearReward");
+    popup->lbClubClearReward = kit::Caption(clearReward, "lbClubClearReward");
+    kit::Bind(clearReward, popup, &UIPopupStageInfo::OnClickClearRewardInfo);
 }
 
 GameObject* BuildStageInfo(GameObject* parent) {
@@ -572,10 +627,18 @@ GameObject* BuildStageInfo(GameObject* parent) {
     start->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
     popup->lbStagePlay = kit::Caption(start, "lbStagePlay");
     kit::Bind(start, popup, &UIPopupStageInfo::StartStage);
-    popup->objDispatchBtn = kit::Object("objDispatchBtn", window, {250.0f, 300.0f});
-    popup->objDispatchDo = kit::Object("objDispatchDo", popup->objDispatchBtn.Get());
-    popup->objDispatchNow = kit::Object("objDispatchNow", popup->objDispatchBtn.Get());
-    popup->objDispatchDone = kit::Object("objDispatchDone", popup->objDispatchBtn.Get());
+    CustomButton* dispatch = kit::Button("objDispatchBtn", window, {250.0f, 300.0f}, {110.0f, 60.0f});
+    popup->objDispatchBtn = dispatch->Owner();
+    kit::Bind(dispatch, popup, &UIPopupStageInfo::OnClickedDispatch);
+    // The button's three faces: send, on the way, back.
+    const auto face = [&](const char* name, Color colour) {
+        engine::Sprite* sprite = kit::Sprite(name, dispatch->Owner(), {}, {106.0f, 56.0f}, colour);
+        sprite->SetDepth(1);
+        return sprite->Owner();
+    };
+    popup->objDispatchDo = face("objDispatchDo", Color{0.55f, 0.75f, 0.95f, 1.0f});
+    popup->objDispatchNow = face("objDispatchNow", Color{0.98f, 0.8f, 0.3f, 1.0f});
+    popup->objDispatchDone = face("objDispatchDone", Color{0.5f, 0.8f, 0.5f, 1.0f});
     return kit::Finish(root);
 }
 
@@ -657,7 +720,9 @@ GameObject* BuildChapterList(GameObject* parent) {
     popup->objGoddessILock =
         kit::Sprite("objGoddessILock", goddess->Owner(), {90.0f, 0.0f}, {30.0f, 30.0f}, kInk)->Owner();
     kit::Bind(goddess, popup, &UIPopupChapterList::OnClickGoddess);
-    popup->reuseGrid = kit::Object("reuseGrid", window, {0.0f, 0.0f}, {560.0f, 560.0f});
+    popup->reuseGrid = kit::ReuseGrid(window, {0.0f, -40.0f}, {ChapterListFilmSlot::kWidth, 600.0f},
+                                      {ChapterListFilmSlot::kWidth, ChapterListFilmSlot::kHeight},
+                                      ChapterListFilmSlot::kTemplate, "reuseGrid");
     return kit::Finish(root);
 }
 
@@ -670,17 +735,55 @@ GameObject* BuildChapterUnlock(GameObject* parent) {
     popup->lbTitle = kit::PopupTitle(window, size);
     popup->lbChapter = InkLabel("lbChapter", window, {0.0f, 280.0f}, {500.0f, 40.0f});
     popup->lbCountryDifficulty = InkLabel("lbCountryDifficulty", window, {0.0f, 230.0f}, {500.0f, 36.0f});
+    popup->reuseGrid = kit::ReuseGrid(window, {0.0f, -30.0f}, {ChapterUnlockConditionSlot::kWidth, 420.0f},
+                                      {ChapterUnlockConditionSlot::kWidth, ChapterUnlockConditionSlot::kHeight},
+                                      ChapterUnlockConditionSlot::kTemplate, "reuseGrid");
     CustomButton* unlock = kit::Button("objUnlockActive", window, {0.0f, -330.0f}, {240.0f, 70.0f}, "lbUnlock");
     popup->objUnlockActive = unlock->Owner();
+    popup->lbUnlockBtn.emplace_back(kit::Caption(unlock, "lbUnlock"));
     kit::Bind(unlock, popup, &UIPopupChapterUnlock::OnClickUnlock);
     CustomButton* disabled =
         kit::Button("objUnlockInActive", window, {0.0f, -330.0f}, {240.0f, 70.0f}, "lbUnlockOff");
     disabled->Owner()->GetComponent<engine::Sprite>()->SetColor(kGrey);
     popup->objUnlockInActive = disabled->Owner();
+    popup->lbUnlockBtn.emplace_back(kit::Caption(disabled, "lbUnlockOff"));
     kit::Bind(disabled, popup, &UIPopupChapterUnlock::OnClickDisableButton);
     popup->objUnlockFx = kit::Sprite("objUnlockFx", window, {}, {400.0f, 400.0f}, kGold)->Owner();
+    // One clip whose last event ends the unlock.
+    auto* animator = popup->objUnlockFx->AddComponent<engine::Animator>();
+    animator->AddState({"ChapterUnlockFx", 1.0f, false, {{1.0f, "OnFinishedAnimationClip"}}});
+    popup->unlockListener = popup->objUnlockFx->AddComponent<AnimatorEventListener>();
     popup->objUnlockFx->SetActive(false);
     return kit::Finish(root);
+}
+
+ChapterRewardSlot* BuildRewardTier(GameObject* window, int index) {
+    GameObject* row = kit::Object("chapterRewardSlot" + std::to_string(index), window,
+                                  {0.0f, 60.0f - 130.0f * static_cast<float>(index)}, {540.0f, 120.0f});
+    kit::Sprite("bg", row, {}, {540.0f, 120.0f}, Color{0.97f, 0.95f, 0.97f, 1.0f});
+    auto* tier = row->AddComponent<ChapterRewardSlot>();
+    tier->totalCrown = 5 * (index + 1);
+    for (size_t i = 0; i < tier->itemSlotList.size(); ++i) {
+        GameObject* entry = kit::Object("itemSlot" + std::to_string(i), row,
+                                        {-200.0f + 110.0f * static_cast<float>(i), 0.0f}, {100.0f, 100.0f});
+        auto* item = entry->AddComponent<ChapterRewardItemSlot>();
+        item->itemImage = kit::Texture("itemImage", entry, {0.0f, 10.0f}, {70.0f, 70.0f});
+        item->itemImage->SetDepth(1);
+        item->itemCountLabel = InkLabel("itemCountLabel", entry, {0.0f, -38.0f}, {96.0f, 24.0f}, 18);
+        tier->itemSlotList[i] = item;
+    }
+    CustomButton* claim = kit::Button("rewardButton", row, {170.0f, 0.0f}, {160.0f, 60.0f}, "rewardButtonLabel");
+    tier->rewardButton = claim->Owner();
+    tier->rewardButtonLabel = kit::Caption(claim, "rewardButtonLabel");
+    kit::Bind(claim, tier, &ChapterRewardSlot::OnClickRewardButton);
+    tier->crownObj = kit::Object("crownObj", row, {170.0f, 0.0f});
+    kit::Sprite("crown", tier->crownObj.Get(), {-30.0f, 0.0f}, {36.0f, 30.0f}, kGold);
+    tier->crownCountLabel = InkLabel("crownCountLabel", tier->crownObj.Get(), {20.0f, 0.0f}, {60.0f, 30.0f});
+    tier->completeObj = kit::Object("completeObj", row, {170.0f, 0.0f});
+    tier->completeLabel = InkLabel("completeLabel", tier->completeObj.Get(), {0.0f, 14.0f}, {160.0f, 28.0f}, 20);
+    tier->completeCrownCountLabel =
+        InkLabel("completeCrownCountLabel", tier->completeObj.Get(), {0.0f, -16.0f}, {160.0f, 26.0f}, 18);
+    return tier;
 }
 
 GameObject* BuildChapterReward(GameObject* parent) {
@@ -692,9 +795,13 @@ GameObject* BuildChapterReward(GameObject* parent) {
     popup->titleLabel = kit::PopupTitle(window, size);
     popup->descriptionLabel = InkLabel("descriptionLabel", window, {0.0f, 220.0f}, {520.0f, 40.0f}, 22);
     popup->currentCrownCountLabel =
-        InkLabel("currentCrownCountLabel", window, {0.0f, 160.0f}, {200.0f, 40.0f}, 30);
-    CustomButton* claim = kit::Button("rewardButton", window, {0.0f, -260.0f}, {240.0f, 70.0f}, "lbClaim");
-    kit::Bind(claim, popup, &UIPopupChapterReward::RequestReward);
+        InkLabel("currentCrownCountLabel", window, {-40.0f, 160.0f}, {100.0f, 40.0f}, 30);
+    popup->totalCrownCountLabel =
+        InkLabel("totalCrownCountLabel", window, {60.0f, 160.0f}, {100.0f, 40.0f}, 30);
+    // Three crown tiers, a third of the chapter's usual crowns apart.
+    for (int i = 0; i < 3; ++i) {
+        popup->chapterRewardSlotList.emplace_back(BuildRewardTier(window, i));
+    }
     return kit::Finish(root);
 }
 
@@ -897,6 +1004,10 @@ std::vector<UITemplateRow> Rows() {
     std::vector<UITemplateRow> rows;
     rows.push_back(UITemplateRow{"UI/Components/UIStageSpot", BuildStageSpot});
     rows.push_back(UITemplateRow{UIStageRewardItemSlot::kTemplate, UIStageRewardItemSlot::BuildTemplate});
+    rows.push_back(UITemplateRow{ChapterListFilmSlot::kTemplate, ChapterListFilmSlot::BuildTemplate});
+    rows.push_back(UITemplateRow{StageInfoRankSlot::kTemplate, StageInfoRankSlot::BuildTemplate});
+    rows.push_back(UITemplateRow{kRewardCellTemplate, BuildStageRewardCell});
+    rows.push_back(UITemplateRow{ChapterUnlockConditionSlot::kTemplate, ChapterUnlockConditionSlot::BuildTemplate});
     rows.push_back(UITemplateRow{"UI/UIPrefabs/StageMove", BuildStageMove});
     const std::vector<MapShape> maps = {
         {"JourneyMap_Korea_1", Color{0.8f, 0.92f, 0.78f, 1.0f}, Color{0.95f, 0.6f, 0.7f, 1.0f},

@@ -1,7 +1,9 @@
 #include "story/UIPopupStageInfo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <boost/json.hpp>
@@ -16,14 +18,17 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "story/JourneyRules.h"
+#include "story/StageInfoRankSlot.h"
 #include "story/StoryUI.h"
 #include "story/contest/UIPopupStageAutoPlay.h"
 #include "story/UIChapter.h"
 #include "story/UIPopupStageCountCharge.h"
 #include "tables/TableManager.h"
+#include "ui/IContentsMove.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
-#include "ui/UITemplateKit.h"
+#include "ui/UIReuseGrid.h"
+#include "dressroom/CommonWearCompactCellData.h"
 
 namespace {
 
@@ -55,36 +60,23 @@ constexpr int kHard = 2;
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
 
-// One line of a list: a button carrying its text, tapped through `onTap`.
-void AddLine(engine::GameObject* list, size_t index, const std::string& text,
-             std::function<void()> onTap) {
-    if (list == nullptr) {
-        return;
+// The club's record of a club stage, or null.
+boost::json::object* ClubStageRecord(int stageId) {
+    boost::json::value& stages = Data().serverClubChapterData.user_club_stage;
+    if (!stages.is_array()) {
+        return nullptr;
     }
-    const float y = -24.0f - 48.0f * static_cast<float>(index);
-    CustomButton* line = UITemplateKit::Button("line" + std::to_string(index), list, {0.0f, y},
-                                               {420.0f, 44.0f}, "lbLine");
-    line->Owner()->GetComponent<engine::Sprite>()->SetColor({0.97f, 0.95f, 0.97f, 1.0f});
-    engine::Label* caption = UITemplateKit::Caption(line, "lbLine");
-    caption->SetText(text);
-    caption->SetColor({0.25f, 0.22f, 0.3f, 1.0f});
-    if (onTap) {
-        line->AddEvent([onTap](int) { onTap(); }, line->GetButtonIdx());
+    for (boost::json::value& record : stages.as_array()) {
+        if (record.is_object() && storyui::Number(record.as_object(), "stage_id") == stageId) {
+            return &record.as_object();
+        }
     }
+    return nullptr;
 }
 
-void ClearLines(const engine::Ref<engine::GameObject>& list) {
-    if (!list) {
-        return;
-    }
-    for (size_t i = list->ChildCount(); i > 0; --i) {
-        engine::Destroy(list->Child(i - 1));
-    }
-}
-
-std::string RankLine(const StageInfoRankSlotData& entry) {
-    return std::to_string(entry.rank) + "   " + entry.nickName + "   " +
-           Utils::CreateStringBuilderStrFormat("{0:N0}", {entry.score});
+int ClubStagePoint(int stageId) {
+    const boost::json::object* record = ClubStageRecord(stageId);
+    return record != nullptr ? storyui::Number(*record, "stage_point") : 0;
 }
 
 }  // namespace
@@ -188,7 +180,9 @@ void UIPopupStageInfo::SetUIObject() {
             Show(objStageInfo, false);
             Show(objRankComponent, true);
             Show(objDispatchBtn, difficulty != 1 && serverStageData.best_clear_star > 0);
-            Show(objDispatchDo, true);
+            if (difficulty != 1 && serverStageData.best_clear_star > 0) {
+                SetDispatchFace();
+            }
             break;
         case eChapterState::LabyrinthGarden:
         case eChapterState::ClubJourney:
@@ -216,6 +210,7 @@ void UIPopupStageInfo::SetUIObject() {
         if (lbStageNameWithBrand) {
             lbStageNameWithBrand->Owner()->SetActive(false);
         }
+        SetClubStageProgress();
         return;
     }
     const StoryTables::ChapterData* chapter = Chapter();
@@ -251,6 +246,9 @@ int UIPopupStageInfo::GetAutoPlayCnt() const {
 void UIPopupStageInfo::SetAutoBtnState() {
     if (chapterState == eChapterState::ClubJourney) {
         SetText(lbAutoPlayLockDesc, Text("club_stage_auto_lock"));
+        const bool played = ClubStagePoint(stageID) != 0;
+        Show(autoBtn, played);
+        Show(lockObject, !played);
         const auto& member = Data().serverUserClubMember;
         const int plays = member ? member->stage_play_cnt : 0;
         SetText(lbMaxAutoPlayCnt, std::to_string(plays == 0 ? 1 : std::min(plays, 10)));
@@ -277,14 +275,70 @@ void UIPopupStageInfo::SetStagePlayCount() {
                                    : 0));
 }
 
+int UIPopupStageInfo::ClubStageCrowns(int stagePoint, int stageId) {
+    const auto row = Tables().clubStageDataDic.find(stageId);
+    if (row == Tables().clubStageDataDic.end()) {
+        return 0;
+    }
+    return stagePoint >= row->second.star3_point   ? 3
+           : stagePoint >= row->second.star2_point ? 2
+           : stagePoint >= row->second.star1_point ? 1
+                                                   : 0;
+}
+
 void UIPopupStageInfo::SetStageCrown() {
-    const int crowns = serverStageData.best_clear_star;
+    SetCrownUI(chapterState == eChapterState::ClubJourney ? ClubStageCrowns(ClubStagePoint(stageID), stageID)
+                                                          : serverStageData.best_clear_star);
+}
+
+void UIPopupStageInfo::SetCrownUI(int crowns) {
     if (!gradeParent) {
         return;
     }
     for (size_t i = 0; i < gradeParent->ChildCount(); ++i) {
         gradeParent->Child(i)->SetActive(static_cast<int>(i) < crowns);
     }
+}
+
+void UIPopupStageInfo::SetDispatchFace() {
+    using State = ServerDispatchSlot::eState;
+    State face = State::Empty;
+    const auto& vehicles = Data().serverDispatchVehicleDic;
+    for (const auto& [number, slot] : Data().serverDispatchSlotDic) {
+        const State state = slot.CalcState();
+        if (state != State::Processing && state != State::Complete) {
+            continue;
+        }
+        const auto vehicle = vehicles.find(slot.vehicle_id);
+        if (vehicle == vehicles.end()) {
+            engine::Log::Warning(kTag, "can not found vehicle : " + std::to_string(slot.vehicle_id));
+            continue;
+        }
+        if (vehicle->second.on_dispatch != 0 && vehicle->second.stage_id == stageID) {
+            face = state;
+            break;
+        }
+    }
+    Show(objDispatchNow, face == State::Processing);
+    Show(objDispatchDone, face == State::Complete);
+    Show(objDispatchDo, face != State::Processing && face != State::Complete);
+}
+
+void UIPopupStageInfo::SetClubStageProgress() {
+    boost::json::object* record = ClubStageRecord(stageID);
+    const auto row = Tables().clubStageDataDic.find(stageID);
+    const int clearPoint = row != Tables().clubStageDataDic.end() ? row->second.clear_point : 0;
+    int point = record != nullptr ? storyui::Number(*record, "point") : 0;
+    point = std::min(point, clearPoint);
+    if (record != nullptr) {
+        (*record)["point"] = point;
+    }
+    SetText(lbClubStageProgressCnt, Utils::CreateStringBuilderStrFormat("{0}/{1}", {point, clearPoint}));
+    const float fraction = clearPoint > 0 ? static_cast<float>(point) / static_cast<float>(clearPoint) : 0.0f;
+    if (engine::Sprite* slider = clubProgressSlider.Get()) {
+        slider->SetSize({kClubProgressWidth * fraction, slider->Size().y});
+    }
+    SetText(lbClubStageProgress, std::to_string(static_cast<int>(std::floor(fraction * 100.0f))) + "%");
 }
 
 std::vector<StageInfoRankSlotData> UIPopupStageInfo::BuildTopList(
@@ -327,32 +381,64 @@ void UIPopupStageInfo::SetRankData(bool isFriendRank) {
     Show(objTopRankComponent, !isFriendRank);
     Show(objFriendRankBtnActive, isFriendRank);
     Show(objFriendRankComponent, isFriendRank);
-    const engine::Ref<engine::GameObject>& list =
-        isFriendRank ? friendRankingReuseGrid : topRankingReuseGrid;
-    ClearLines(list);
     if (isFriendRank) {
-        shownRanks = serverStageData.friendRankDataList;
+        SetFriendRankData();
     } else {
-        StageInfoRankSlotData mine = serverStageData.myRankData;
-        shownRanks = BuildTopList(serverStageData.topRankDataList, mine,
-                                  Data().m_cMyInfo->nickname);
-        SetText(myInfoRankSlot, RankLine(mine));
-    }
-    for (size_t i = 0; i < shownRanks.size(); ++i) {
-        AddLine(list.Get(), i, RankLine(shownRanks[i]), {});
+        SetTopUserRankData();
     }
 }
 
+void UIPopupStageInfo::SetTopUserRankData() {
+    StageInfoRankSlotData mine = serverStageData.myRankData;
+    shownRanks = BuildTopList(serverStageData.topRankDataList, mine, Data().m_cMyInfo->nickname);
+    if (StageInfoRankSlot* own = myInfoRankSlot.Get()) {
+        auto cell = std::make_shared<StageInfoRankSlotCellData>();
+        cell->entry = mine;
+        own->slotData.reset();
+        own->UpdateData(cell);
+    }
+    FillRankGrid(topRankingReuseGrid);
+}
+
+void UIPopupStageInfo::SetFriendRankData() {
+    shownRanks = serverStageData.friendRankDataList;
+    FillRankGrid(friendRankingReuseGrid);
+}
+
+void UIPopupStageInfo::FillRankGrid(const engine::Ref<UIReuseGrid>& grid) {
+    UIReuseGrid* list = grid.Get();
+    if (list == nullptr) {
+        return;
+    }
+    list->ClearItem(false);
+    for (const StageInfoRankSlotData& entry : shownRanks) {
+        auto cell = std::make_shared<StageInfoRankSlotCellData>();
+        cell->entry = entry;
+        list->AddItem(cell, false);
+    }
+    list->UpdateAllCellData(true);
+}
+
 void UIPopupStageInfo::SetStageReward() {
-    ClearLines(rewardReuseGrid);
     shownRewards.clear();
-    const auto add = [this](eRewardType type, int id) {
+    shownTripleCrown.clear();
+    if (chapterState == eChapterState::ClubJourney) {
+        SetClubStageReward();
+    } else {
+        SetNormalStageReward();
+    }
+    AddRewardCells();
+}
+
+void UIPopupStageInfo::SetNormalStageReward() {
+    const auto add = [this](eRewardType type, int id, bool tripleCrown) {
         RewardInfo reward;
         reward.rewardType = type;
         reward.Id = id;
         reward.Count = Data().GetUserItemCount(
             type == eRewardType::Wear ? eUserItemType::wear : eUserItemType::item, id);
         shownRewards.push_back(reward);
+        shownTripleCrown.push_back(tripleCrown);
     };
     const auto stage = Tables().stageDataDic.find(stageID);
     const auto reward = stage != Tables().stageDataDic.end()
@@ -360,11 +446,12 @@ void UIPopupStageInfo::SetStageReward() {
                             : Tables().rewardDataDic.end();
     if (reward != Tables().rewardDataDic.end()) {
         const auto& wears = Tables().wearTicketDataGroupByTicketID();
-        for (int ticket : {reward->second.star3_wear_ticket, reward->second.wear_ticket}) {
+        for (const auto& [ticket, marked] : {std::pair{reward->second.star3_wear_ticket, true},
+                                             std::pair{reward->second.wear_ticket, false}}) {
             const auto group = ticket != 0 ? wears.find(ticket) : wears.end();
             if (group != wears.end()) {
                 for (int wearId : group->second) {
-                    add(eRewardType::Wear, wearId);
+                    add(eRewardType::Wear, wearId, marked);
                 }
             }
         }
@@ -380,12 +467,12 @@ void UIPopupStageInfo::SetStageReward() {
             group != items.end()) {
             for (const auto& row : group->second) {
                 if (row.item_id != 0 && !listed(row.item_id)) {
-                    add(eRewardType::Item, row.item_id);
+                    add(eRewardType::Item, row.item_id, false);
                 }
             }
         }
         if (reward->second.item_id != 0 && !listed(reward->second.item_id)) {
-            add(eRewardType::Item, reward->second.item_id);
+            add(eRewardType::Item, reward->second.item_id, false);
         }
         // Kept beyond the listed cells: a stage that gives only coins would show no reward.
         if (reward->second.coin > 0) {
@@ -394,33 +481,72 @@ void UIPopupStageInfo::SetStageReward() {
             coin.Id = reward->second.coin;
             coin.Count = reward->second.coin;
             shownRewards.push_back(coin);
+            shownTripleCrown.push_back(false);
         }
     }
     if (chapterState == eChapterState::Journey) {
         for (const auto& [id, row] : Tables().eventJourneyDataDic) {
             if (row.event_type == 2 && row.isPlaySeason()) {
-                add(eRewardType::Item, row.item_id);
+                add(eRewardType::Item, row.item_id, false);
                 break;
             }
         }
     }
     PutTutorialRewardFirst();
+}
+
+void UIPopupStageInfo::SetClubStageReward() {
+    const auto row = Tables().clubStageRewardDataDic.find(stageID);
+    if (row == Tables().clubStageRewardDataDic.end()) {
+        engine::Log::Warning(kTag, "클럽 스테이지 보상 데이터 없음");
+        return;
+    }
+    const auto& items = Tables().itemTicketDataGroupByTicketID();
+    for (int ticket : {row->second.item_1_ticket, row->second.item_2_ticket}) {
+        const auto group = ticket != 0 ? items.find(ticket) : items.end();
+        if (group == items.end()) {
+            continue;
+        }
+        for (const auto& entry : group->second) {
+            const int id = entry.item_id;
+            if (id == 0 || std::any_of(shownRewards.begin(), shownRewards.end(),
+                                       [id](const RewardInfo& r) { return r.Id == id; })) {
+                continue;
+            }
+            RewardInfo reward;
+            reward.rewardType = eRewardType::Item;
+            reward.Id = id;
+            reward.Count = Data().GetUserItemCount(eUserItemType::item, id);
+            shownRewards.push_back(reward);
+            shownTripleCrown.push_back(false);
+        }
+    }
+}
+
+void UIPopupStageInfo::AddRewardCells() {
+    UIReuseGrid* grid = rewardReuseGrid.Get();
+    if (grid == nullptr) {
+        return;
+    }
+    grid->ClearItem(false);
     engine::Ref<UIPopupStageInfo> self(this);
     for (size_t i = 0; i < shownRewards.size(); ++i) {
         const RewardInfo& shown = shownRewards[i];
-        const std::string name =
-            shown.rewardType == eRewardType::Coin
-                ? Tables().GetStringName(eWealthType::coin) + " x" + std::to_string(shown.Count)
-                : Tables().GetStringName(shown.rewardType == eRewardType::Wear ? eUserItemType::wear
-                                                                               : eUserItemType::item,
-                                         shown.Id);
-        const int index = static_cast<int>(i);
-        AddLine(rewardReuseGrid.Get(), i, name, [self, index] {
+        auto cell = std::make_shared<CommonWearCompactCellData>();
+        cell->slotState = eCommonWearCompactSlotState::stage;
+        cell->rewardType = shown.rewardType;
+        cell->id = shown.Id;
+        cell->count = shown.Count;
+        cell->isTripleCrown = i < shownTripleCrown.size() && shownTripleCrown[i];
+        cell->isFirstTripleCrown = false;
+        cell->slotClickAction = [self](int index) {
             if (self) {
                 self->OnClickRewardSlot(index);
             }
-        });
+        };
+        grid->AddItem(cell, false);
     }
+    grid->UpdateAllCellData(true);
 }
 
 // The tutorials that point at a stage's reward want it first: moved there, never listed twice.
@@ -441,8 +567,13 @@ void UIPopupStageInfo::PutTutorialRewardFirst() {
                                         return reward.rewardType == eRewardType::Item && reward.Id == item;
                                     });
     if (found != shownRewards.end()) {
+        const auto at = static_cast<size_t>(found - shownRewards.begin());
         shownRewards.erase(found);
+        if (at < shownTripleCrown.size()) {
+            shownTripleCrown.erase(shownTripleCrown.begin() + static_cast<std::ptrdiff_t>(at));
+        }
     }
+    shownTripleCrown.insert(shownTripleCrown.begin(), false);
     RewardInfo first;
     first.rewardType = eRewardType::Item;
     first.Id = item;
@@ -519,22 +650,96 @@ void UIPopupStageInfo::OnClickCountCharge() {
 
 void UIPopupStageInfo::StartStage() {
     if (chapterState == eChapterState::ClubJourney) {
-        const auto& member = Data().serverUserClubMember;
-        if (!member || member->stage_play_cnt < 1) {
-            UIManager::Instance().AddPopup(
-                eUIPopup::UIPopupStageCountCharge,
-                Utils::ToParameter(UIPopupStageCountCharge::PopupData{
-                    UIPopupStageCountCharge::ePopupState::clubJourney, stageID, 0}),
-                false);
-            return;
-        }
-        UIManager::Instance().AddUIBaseInfo(
-            UIBaseInfo::Make(eUIPage::UIDressRoom),
-            Utils::ToParameter(eUIPage::UIClubMain, lbStageName ? lbStageName->Text() : std::string(),
-                               stageID));
+        StartClubStage();
         return;
     }
     StartNormalStage();
+}
+
+void UIPopupStageInfo::StartClubStage() {
+    const auto& member = Data().serverUserClubMember;
+    if (!member || member->stage_play_cnt < 1) {
+        UIManager::Instance().AddPopup(
+            eUIPopup::UIPopupStageCountCharge,
+            Utils::ToParameter(UIPopupStageCountCharge::PopupData{
+                UIPopupStageCountCharge::ePopupState::clubJourney, stageID, 0}),
+            false);
+        return;
+    }
+    UIManager::Instance().AddUIBaseInfo(
+        UIBaseInfo::Make(eUIPage::UIDressRoom),
+        Utils::ToParameter(eUIPage::UIClubMain, lbStageName ? lbStageName->Text() : std::string(), stageID));
+}
+
+void UIPopupStageInfo::OnClickClearRewardInfo() {
+    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupClubCompleteRewardInfo, Utils::ToParameter(stageID));
+}
+
+void UIPopupStageInfo::OnClickedDispatch() {
+    const TutorialGate& tutorials = TutorialGate::Get();
+    constexpr int kDispatchTutorial = 27;
+    if (!tutorials.IsClearPrecedingTutorialBeforeJourney() && !tutorials.IsCompleted(kDispatchTutorial) &&
+        !(tutorials.IsTutorialPlaying() && tutorials.CurrentTutorialId() == kDispatchTutorial)) {
+        UIManager::Instance().SetToastPopup(Text("contents_limit_txt_dispatch"));
+        return;
+    }
+    if (objDispatchNow && objDispatchNow->ActiveSelf()) {
+        UIManager::Instance().SetCommonSelectPopup(Text("common_noti"), Text("dispatch_progress_notice"), [] {
+            IContentsMove::Get().MoveContents(eMoveContents::Dispatch);
+        });
+        return;
+    }
+    const bool done = objDispatchDone && objDispatchDone->ActiveSelf();
+    engine::Ref<UIPopupStageInfo> self(this);
+    NetworkManager::Instance().RequestGetDispatch([self, done](const ParameterArray&) {
+        if (done) {
+            constexpr int kDispatchSlots = 1;
+            UIManager::Instance().AddPopup(eUIPopup::UIPopupJangWorkshopSlots, Utils::ToParameter(kDispatchSlots));
+        } else if (self) {
+            self->OpenDispatch();
+        }
+    });
+}
+
+void UIPopupStageInfo::OpenDispatch() {
+    const auto& slots = Data().serverDispatchSlotDic;
+    if (std::none_of(slots.begin(), slots.end(), [](const auto& entry) {
+            return entry.second.CalcState() == ServerDispatchSlot::eState::Empty;
+        })) {
+        UIManager::Instance().SetToastPopup(Text("dispatch_slot_full"));
+        return;
+    }
+    int smallest = 0;
+    for (const auto& [id, vehicle] : Data().serverDispatchVehicleDic) {
+        if (vehicle.on_dispatch != 0) {
+            continue;
+        }
+        const auto row = Tables().dispatchVehicleDic.find(id);
+        if (row == Tables().dispatchVehicleDic.end()) {
+            engine::Log::Warning(kTag, "can not found vehicle id : " + std::to_string(id));
+            continue;
+        }
+        smallest = smallest == 0 ? row->second.max_slot_cnt : std::min(smallest, row->second.max_slot_cnt);
+    }
+    std::set<int> groups;
+    for (const auto& [id, teammate] : Data().serverDispatchTeamMateDic) {
+        if (teammate.on_dispatch != 0) {
+            continue;
+        }
+        const auto row = Tables().dispatchTeammateDic.find(id);
+        if (row == Tables().dispatchTeammateDic.end()) {
+            engine::Log::Warning(kTag, "can not found teammate id : " + std::to_string(id));
+            continue;
+        }
+        groups.insert(row->second.name_group);
+    }
+    if (smallest == 0 || static_cast<int>(groups.size()) < smallest) {
+        UIManager::Instance().SetToastPopup(Text("dispatch_none_car_teammate"));
+        return;
+    }
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupDispatchItemSelect,
+                                   Utils::ToParameter(stageID, serverStageData.best_clear_star == 3));
 }
 
 void UIPopupStageInfo::StartNormalStage() {

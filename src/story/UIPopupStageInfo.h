@@ -21,6 +21,9 @@
 #include "tables/StoryTables.h"
 #include "ui/UIPopup.h"
 
+class StageInfoRankSlot;
+class UIReuseGrid;
+
 class UIPopupStageInfo : public UIPopup {
 public:
     engine::Ref<engine::Label> lbTitle, lbStageName, lbStageNameWithBrand, lbStageDesc,
@@ -33,10 +36,13 @@ public:
         objBrandLogo, objStageInfo, objRankComponent, objClubStage, objTopRankBtnActive,
         objTopRankComponent, objFriendRankBtnActive, objFriendRankComponent, gradeParent,
         objDispatchBtn, objDispatchDo, objDispatchNow, objDispatchDone;
-    // The lists: one line object per reward or ranking entry is made under each.
-    engine::Ref<engine::GameObject> rewardReuseGrid, topRankingReuseGrid, friendRankingReuseGrid;
+    // The rewards as compact wear cells, the rankings as StageInfoRankSlot lines.
+    engine::Ref<UIReuseGrid> rewardReuseGrid, topRankingReuseGrid, friendRankingReuseGrid;
     // The player's own ranking line.
-    engine::Ref<engine::Label> myInfoRankSlot;
+    engine::Ref<StageInfoRankSlot> myInfoRankSlot;
+    // Filled across by the club stage's progress.
+    engine::Ref<engine::Sprite> clubProgressSlider;
+    static constexpr float kClubProgressWidth = 200.0f;
 
     int difficulty = 0;
     std::vector<StoryTables::StoryData> storyDataList;
@@ -47,8 +53,9 @@ public:
     int stageID = 0;
     // The ranking lines shown, in order (the top or the friend list).
     std::vector<StageInfoRankSlotData> shownRanks;
-    // The reward cells shown, in order.
+    // The reward cells shown, in order; a wear of the three-crown ticket is marked.
     std::vector<RewardInfo> shownRewards;
+    std::vector<bool> shownTripleCrown;
 
     void OnAwake() override;
     void SetData(const ParameterArray& param) override;
@@ -60,7 +67,11 @@ public:
     void OnClickTopRank();
     void OnClickFriendRank();
     void OnClickRewardSlot(int index);
+    void OnClickClearRewardInfo();
+    void OnClickedDispatch();
     int GetAutoPlayCnt() const;
+    // The club stage's crowns by its points against the stage row's thresholds.
+    static int ClubStageCrowns(int stagePoint, int stageId);
 
     // Fills the top list as shown: re-ranked by score, the player's own entry put before the
     // first entry of its rank and the server's copy of it left out, at most 20 lines.
@@ -75,8 +86,19 @@ private:
     void SetAutoBtnState();
     void SetStagePlayCount();
     void SetStageCrown();
+    void SetCrownUI(int crowns);
+    void SetDispatchFace();
     void SetRankData(bool isFriendRank);
+    void SetTopUserRankData();
+    void SetFriendRankData();
+    void FillRankGrid(const engine::Ref<UIReuseGrid>& grid);
     void SetStageReward();
+    void SetNormalStageReward();
+    void SetClubStageReward();
+    void SetClubStageProgress();
+    void AddRewardCells();
+    void StartClubStage();
+    void OpenDispatch();
     void PutTutorialRewardFirst();
     void SetStoryData();
     void StartNormalStage();

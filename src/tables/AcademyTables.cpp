@@ -16,6 +16,7 @@
 #include "tables/SeasonDates.h"
 #include "tables/TableLoading.h"
 #include "tables/TableManager.h"
+#include "tables/TempleForce.h"
 
 namespace {
 
@@ -104,16 +105,30 @@ float AcademyTables::GetTempleGirlBuff(int buff) const {
     }
     // Every open girl's force should have a row at each of her levels; a table without one
     // leaves the price or time as it is rather than failing the caller.
-    const auto force = girlTempleForceDic.find(buff);
-    if (force != girlTempleForceDic.end()) {
-        const auto row = force->second.find(level);
+    if (const GirlTempleForceData* row = TempleForce::Lookup(*this, buff, level)) {
+        return row->multiply_value;
+    }
+    return 1.0f;
+}
+
+int TempleForce::ForceLevelOf(const AcademyTables& tables, int likeLevel) {
+    const auto row = tables.girlTempleLevelDataDic.find(likeLevel);
+    return row != tables.girlTempleLevelDataDic.end() ? row->second.force_level : likeLevel;
+}
+
+const AcademyTables::GirlTempleForceData* TempleForce::Lookup(const AcademyTables& tables, int forceId,
+                                                               int likeLevel) {
+    const int forceLevel = ForceLevelOf(tables, likeLevel);
+    const auto force = tables.girlTempleForceDic.find(forceId);
+    if (force != tables.girlTempleForceDic.end()) {
+        const auto row = force->second.find(forceLevel);
         if (row != force->second.end()) {
-            return row->second.multiply_value;
+            return &row->second;
         }
     }
-    engine::Log::Error(kTag, "can not found temple force : " + std::to_string(buff) +
-                                 " level : " + std::to_string(level));
-    return 1.0f;
+    engine::Log::Error(kTag, "can not found temple force : " + std::to_string(forceId) +
+                                 " level : " + std::to_string(forceLevel));
+    return nullptr;
 }
 
 // ---- fashion academy ----

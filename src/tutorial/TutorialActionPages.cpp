@@ -529,11 +529,7 @@ void TutorialAction::StageInfo_HighlightRewardItem(const TutorialCmplSrc& src, c
     if (popup == nullptr) {
         return;
     }
-    auto* grid = popup->rewardReuseGrid ? popup->rewardReuseGrid->GetComponent<UIReuseGrid>() : nullptr;
-    if (grid == nullptr) {
-        grid = popup->rewardReuseGrid ? popup->rewardReuseGrid->GetComponentInChildren<UIReuseGrid>()
-                                      : nullptr;
-    }
+    UIReuseGrid* grid = popup->rewardReuseGrid.Get();
     if (grid == nullptr) {
         src->TrySetException("reward grid not found");
         return;
@@ -542,7 +538,7 @@ void TutorialAction::StageInfo_HighlightRewardItem(const TutorialCmplSrc& src, c
         if (!cell || !cell->Owner()->ActiveInHierarchy() || cell->Index() != index) {
             continue;
         }
-        engine::GameObject* item = cell->Owner()->FindChild("objItem");
+        engine::GameObject* item = cell->Owner()->FindChild("objItemPart");
         engine::GameObject* child = ChildAt(item ? item : cell->Owner(), 0);
         Highlight(*WidgetOrMarker(child ? *child : *cell->Owner()));
         src->TrySetResult();

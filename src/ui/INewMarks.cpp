@@ -45,6 +45,15 @@ public:
     void SetStypeArenaEvent(bool) override {}
     bool CheckStyleArenaEvent() const override { return {}; }
     bool CheckVoteRewardNewMark() const override { return {}; }
+    bool CheckClubMemberRequest() const override { return {}; }
+    void SetClubMemberRequest(bool) override {}
+    bool CheckClubNewStage() const override { return {}; }
+    bool CheckClubRankReward() const override { return {}; }
+    bool CheckClubBossPlayCnt() const override { return {}; }
+    bool CheckClubChat() const override { return {}; }
+    void SetClubChat(const std::string&) override {}
+    void ReleaseClubChat() override {}
+    void ReleaseInappMailNewMark() override {}
 };
 
 using Slot = RegisteredInstance<INewMarks, NoNewMarks>;

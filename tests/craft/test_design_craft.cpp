@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
+#include "core/GameManager.h"
 #include "craft/CraftMaterialCtrl.h"
+#include "devserver/faults.h"
 #include "ui/ITopBar.h"
 #include "craft/CraftRules.h"
 #include "craft/craft_fixture.h"
@@ -27,16 +32,18 @@ struct KindCase {
     int coinSpent;
     std::vector<std::pair<int, int>> wearsAfter;  // wear -> copies after one craft
     std::vector<std::pair<int, int>> itemsAfter;
+    const char* request = "";  // the craft's path
 };
 
 const KindCase kKinds[] = {
     {"design", eDesignPageState::DesignCraft, 9001, 601, {{501, 2}, {502, 2}}, {{1, 3}, {9001, 1}},
-     500, {{501, 1}, {502, 1}, {601, 1}}, {{1, 0}, {9001, 1}}},
+     500, {{501, 1}, {502, 1}, {601, 1}}, {{1, 0}, {9001, 1}}, "/v1/craft"},
     {"reform", eDesignPageState::Reform, 611, 611, {{504, 2}}, {{1002, 2}, {1, 2}}, 300,
-     {{504, 1}, {611, 1}}, {{1002, 0}, {1, 0}}},
-    {"upcycle", eDesignPageState::Upcycle, 621, 621, {}, {{1, 1}}, 100, {{621, 1}}, {{1, 0}}},
+     {{504, 1}, {611, 1}}, {{1002, 0}, {1, 0}}, "/v1/reform"},
+    {"upcycle", eDesignPageState::Upcycle, 621, 621, {}, {{1, 1}}, 100, {{621, 1}}, {{1, 0}},
+     "/v1/process_design"},
     {"soul", eDesignPageState::SoulRealization, 631, 631, {}, {{7001, 2}, {1, 1}}, 200,
-     {{631, 1}}, {{7001, 0}, {1, 0}}},
+     {{631, 1}}, {{7001, 0}, {1, 0}}, "/v1/craft_soul"},
 };
 
 class EachKind : public CraftTest, public ::testing::WithParamInterface<KindCase> {};
@@ -125,6 +132,43 @@ TEST_F(DesignCraft, ARefusalOfTheStandInPutsTheRowsBackAndUnlocksThePopup) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->Owner()->GetTransform().localPosition.x, row->initPos.x);
 }
+
+// A craft answered code 0 with a payload that names no made wear: the stand-in has paid and made
+// it, so the answer is the transport's notice (the popup put back in order), whose confirm starts
+// the game again from the title, where the login loads what the server holds.
+class SpoiledCraftAnswer : public CraftTest,
+                           public ::testing::WithParamInterface<std::tuple<KindCase, devserver::Fault>> {};
+
+TEST_P(SpoiledCraftAnswer, IsTheTransportsNoticeAndTheGameLoadsAgain) {
+    const auto& [k, fault] = GetParam();
+    Hold(k.wears, k.items, 1000);
+    if (k.state == eDesignPageState::Upcycle) {
+        SetStandInNumber("upcycle_coin", 10);
+        DataManager::Instance().m_cMyInfo->upcycle_coin = 10;
+    }
+    UIDesign* page = OpenDesign(k.state, 2);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapOn(CellOf(page, k.dataID)));
+    const int heldBefore = ClientWears()[k.madeWear];
+    game.Faults().FailNext("POST", k.request, fault);
+    ASSERT_TRUE(TapCraft());
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; })) << "the spoiled answer is told";
+    EXPECT_FALSE(Locked()) << "the popup is put back in order";
+    EXPECT_EQ(StandInWears()[k.madeWear], heldBefore + 1) << "the stand-in made the wear";
+    EXPECT_EQ(ClientWears()[k.madeWear], heldBefore) << "nothing read from the answer";
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+    EXPECT_TRUE(RunUntil([] { return !GameManager::Instance().isLogined; })) << "the game starts again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SpoiledCraftAnswer,
+                         ::testing::Combine(::testing::ValuesIn(kKinds),
+                                            ::testing::Values(devserver::Fault::KeysMissing,
+                                                              devserver::Fault::WrongTypes)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == devserver::Fault::KeysMissing ? "KeysMissing"
+                                                                                               : "WrongTypes");
+                         });
 
 TEST_F(DesignCraft, ADeclinedSapphireConfirmationUnlocksThePopupAndSendsNothing) {
     // The meadow dress's price as a kind the tables do not know: in-app sapphires, which ask

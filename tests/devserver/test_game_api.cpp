@@ -255,14 +255,24 @@ TEST_F(GameApiTest, TheChatNeedsALiveSessionAndKeepsItsChannelsApart) {
     ASSERT_TRUE(twelve.Open());
     EXPECT_EQ(one.Read(), R"({"prev_msg":[]})");
     EXPECT_EQ(twelve.Read(), R"({"prev_msg":[]})");
-    ASSERT_TRUE(one.Send("hello one"));
-    EXPECT_EQ(one.Read(), "hello one");
-    ASSERT_TRUE(twelve.Send("hello twelve"));
-    EXPECT_EQ(twelve.Read(), "hello twelve") << "channel 1's message did not come first";
+    ASSERT_TRUE(one.Send("hello one")) << "no JSON object: dropped, not relayed";
+    ASSERT_TRUE(one.Send(R"({"msg":{"text_msg":"one"},"user_id":"1","datetime":"x"})"));
+    const json::value relayed = json::parse(one.Read().value_or(""));
+    EXPECT_EQ(relayed.at("user_id"), "2024030100001") << "the sender, whatever the frame said";
+    EXPECT_NE(relayed.at("datetime"), "x");
+    EXPECT_EQ(relayed.at("msg").at("text_msg"), "one");
+    ASSERT_TRUE(twelve.Send(R"({"msg":{"text_msg":"twelve"}})"));
+    EXPECT_EQ(json::parse(twelve.Read().value_or("")).at("msg").at("text_msg"), "twelve")
+        << "channel 1's message did not come first";
+    ASSERT_TRUE(one.Send(R"({"msg":{"text_msg":"two"}})"));
+    one.Read();
 
     devtest::WsClient late(server.Port(), "/ws/0/1", {{"session", token}});
     ASSERT_TRUE(late.Open());
-    EXPECT_EQ(late.Read(), R"({"prev_msg":["hello one"]})");
+    const json::value history = json::parse(late.Read().value_or("")).at("prev_msg");
+    ASSERT_EQ(history.as_array().size(), 2u);
+    EXPECT_EQ(history.at(0).at("msg").at("text_msg"), "two") << "newest first";
+    EXPECT_EQ(history.at(1).at("msg").at("text_msg"), "one");
 }
 
 }  // namespace

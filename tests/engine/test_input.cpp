@@ -508,3 +508,28 @@ TEST_F(InputTest, ClearedTouchesEndCancelledAndClickNothing) {
 }
 
 }  // namespace
+
+TEST_F(InputTest, TwoClicksWithinTheDoubleClickTimeMakeOneDoubleClick) {
+    GameObject* area = Box(RootObject(), "area", {0, 0}, {200, 200});
+    TouchListener* listener = TouchListener::Get(*area);
+    int clicks = 0;
+    int doubles = 0;
+    listener->onClick = [&](const engine::TouchEvent&) { ++clicks; };
+    listener->onDoubleClick = [&](const engine::TouchEvent&) { ++doubles; };
+    // Three quick taps: one pair, then the third starts a new one.
+    for (int i = 0; i < 3; ++i) {
+        Input::Tap(Screen({0, 0}));
+        engine.RunFrames(2);
+    }
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(doubles, 1);
+    // A slow second tap is a click of its own.
+    engine.AdvanceSeconds(1.0);
+    Input::Tap(Screen({0, 0}));
+    engine.RunFrames(2);
+    engine.AdvanceSeconds(TouchListener::kDoubleClickSeconds + 0.1);
+    Input::Tap(Screen({0, 0}));
+    engine.RunFrames(2);
+    EXPECT_EQ(clicks, 5);
+    EXPECT_EQ(doubles, 1);
+}

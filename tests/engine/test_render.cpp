@@ -19,6 +19,7 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text_effect.h"
+#include "engine/turn.h"
 #include "engine/widgets/texture.h"
 #include "test_widget_fixture.h"
 
@@ -848,6 +849,43 @@ TEST_F(RenderTest, CameraRendersItsLayersIntoATargetEveryFrame) {
     EXPECT_TRUE(Logged("has no render target"));
     EXPECT_FALSE(engine::RenderTexture("bad", 0, 5).Valid());
     EXPECT_EQ(engine::RenderTexture("bad", 0, 5).AsTexture(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, ATurnAddsUpDownTheTreeAndAMirrorReversesTheTurnsBelowIt) {
+    GameObject* arm = GameObject::Create("arm", RootObject());
+    GameObject* hand = GameObject::Create("hand", arm);
+    engine::Turn::On(*arm)->SetEuler(0.0f, 90.0f);
+    engine::Turn::On(*hand)->SetEuler(0.0f, 30.0f);
+    EXPECT_FLOAT_EQ(engine::Turn::WorldRotation(*hand), 120.0f);
+    // Turned about y by 180 the arm is its mirror image: x scale reversed, turns below reversed.
+    engine::Turn::SetUniformScale(*arm, 2.0f);
+    engine::Turn::On(*arm)->SetEuler(180.0f, 0.0f);
+    EXPECT_FLOAT_EQ(arm->GetTransform().localScale.x, -2.0f);
+    EXPECT_FLOAT_EQ(arm->GetTransform().localScale.y, 2.0f);
+    EXPECT_FLOAT_EQ(engine::Turn::WorldRotation(*hand), -30.0f);
+    engine::Turn::SetUniformScale(*arm, 3.0f);
+    EXPECT_FLOAT_EQ(arm->GetTransform().localScale.x, -3.0f) << "a new scale keeps the mirror";
+    engine::Turn::On(*arm)->SetEuler(-180.0f, 0.0f);
+    EXPECT_TRUE(engine::Turn::On(*arm)->Mirrored()) << "either way round";
+    engine::Turn::On(*arm)->SetEuler(360.0f, 0.0f);
+    EXPECT_FALSE(engine::Turn::On(*arm)->Mirrored());
+    EXPECT_FLOAT_EQ(arm->GetTransform().localScale.x, 3.0f);
+}
+
+TEST_F(RenderTest, ATurnedWidgetIsDrawnTurnedAboutItsCentre) {
+    // A tall bar, then the same bar a quarter turn round: it now lies across.
+    engine::Widget* bar = ColourBox(RootObject(), "bar", {0, 0}, {40, 300}, {1, 0, 0, 1});
+    Image shot = Renderer::Screen(nullptr);
+    EXPECT_TRUE(Near(shot.At(360, 640 - 120), kRed));
+    EXPECT_TRUE(Near(shot.At(360 + 120, 640), kBlack));
+    engine::Turn::On(*bar->Owner())->SetEuler(0.0f, 90.0f);
+    shot = Renderer::Screen(nullptr);
+    EXPECT_TRUE(Near(shot.At(360, 640 - 120), kBlack));
+    EXPECT_TRUE(Near(shot.At(360 + 120, 640), kRed));
 }
 
 }  // namespace

@@ -143,3 +143,33 @@ TEST_F(RoutineTest, TheEndOfFrameStageSeesWhatRoutinesDidInTheFrame) {
     engine.RemoveStageHook(late);
     engine.RemoveStageHook(end);
 }
+
+// Hooks run in place, not from a copy, so the list must still read as it stood when the walk
+// began: a hook added by another runs from the next walk on, one removed still runs in this one,
+// and one both added and removed within a walk never runs.
+TEST_F(RoutineTest, StageHooksChangedDuringAWalkTakeEffectAfterIt) {
+    using Stage = engine::Engine::Stage;
+    std::vector<std::string> ran;
+    int second = 0;
+    int added = 0;
+    const int first = engine.AddStageHook(Stage::LateUpdate, [&] {
+        ran.push_back("first");
+        if (added == 0) {
+            added = engine.AddStageHook(Stage::LateUpdate, [&] { ran.push_back("added"); });
+            const int fleeting = engine.AddStageHook(Stage::LateUpdate, [&] { ran.push_back("x"); });
+            engine.RemoveStageHook(fleeting);
+            engine.RemoveStageHook(second);
+        }
+    });
+    second = engine.AddStageHook(Stage::LateUpdate, [&] { ran.push_back("second"); });
+    engine.RunFrames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    ran.clear();
+    engine.RunFrames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "added"}));
+    engine.RemoveStageHook(first);
+    engine.RemoveStageHook(added);
+    ran.clear();
+    engine.RunFrames(1);
+    EXPECT_TRUE(ran.empty());
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/settings_store.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -508,12 +510,10 @@ TEST_F(ContentsMoveTest, NoSpinnerOutlivesItsMove) {
     EXPECT_EQ(loading.Indicator(ContentsMoveManager::VENDING_LOADING_TAG), nullptr);
     EXPECT_NE(TopPage(), eUIPage::UIVendingShop);
 
-    // The own room's page has no template yet: the entry is pushed, its absence logged, and the
-    // move's indicator gone.
+    // The own room's page: the entry is pushed and the move's indicator gone.
     ConfirmNotice();
     hub().EnterContents(Menu::Interior);
     ASSERT_TRUE(RunUntil([this] { return TopPage() == eUIPage::UIMyspaceInterior; }));
-    EXPECT_TRUE(Logged("template not found : UIMyspaceInterior"));
     EXPECT_EQ(loading.Indicator(ContentsMoveManager::LOADING_TAG), nullptr);
 }
 
@@ -612,13 +612,14 @@ TEST_F(ContentsMoveTest, MovesIntoRunningEventsAndSeasons) {
     EXPECT_TRUE(FirstIs(eUIPage::UIEventJourney)(TopPageParam()));
     ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
 
-    // The server's own word on the dice season counts too.
-    ASSERT_TRUE(
-        game.SetUserValue(kMina, "marble", boost::json::object{{"current_season", 0}}));
+    // The server's own word on the dice season counts too: on its clock, before the sample's dice
+    // season, it answers season 0.
+    game.SetNow("2023-06-01 10:00:00");
     received_ = server.Received().size();
     const size_t pages = ui().uiBaseInfoList.size();
     hub().MoveContents(Move::EventDice);
     ASSERT_TRUE(Settle());
+    game.SetNow("");
     EXPECT_EQ(Sent(), std::vector<std::string>{"GET /v1/event/marble"});
     EXPECT_EQ(ui().uiBaseInfoList.size(), pages);
     EXPECT_EQ(Toast(), "The event has ended.");
@@ -659,6 +660,8 @@ TEST_F(ContentsMoveTest, MovesThatAskMoreThanOneThing) {
          {"GET /v2/myspace/inventory", "GET /v2/myspace/interior"},
          eUIPage::UIMyspaceInventory},
     };
+    // The chat's notice of the day has been seen: it is no error.
+    engine::Settings::SetInt(UIChat::OPEN_DAY_KEY, UIChat::NoticeDay());
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.name);
         received_ = server.Received().size();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/settings_store.h"
+#include "social/UIChat.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -202,9 +205,11 @@ TEST_F(ContentsWalkTest, EveryMenuContentOfTheSampleEndsWhereItsHandlerSends) {
     const std::map<Menu, Expected> expected = {
         {Menu::Diary, {MissesTemplate(eUIPage::UIDiaryMain)}},
         {Menu::LuckyShop, {OpensPage(eUIPage::UIGachaShop)}},
-        {Menu::Club, {MissesTemplate(eUIPage::UIClubList)}},
+        {Menu::Club, {OpensPage(eUIPage::UIClubList)}},
         {Menu::DesignCraft, {OpensPage(eUIPage::UIDesign)}},
         {Menu::Closet, {OpensPage(eUIPage::UICloset)}},
+        {Menu::Interior, {OpensPage(eUIPage::UIMyspaceInterior)}},
+        {Menu::PropInventory, {OpensPage(eUIPage::UIMyspaceInventory)}},
         {Menu::Collection, {OpensPage(eUIPage::UICollectionBrandSelect)}},
         {Menu::Friends, {OpensPage(eUIPage::UIFriend)}},
         {Menu::Journey, {OpensPage(eUIPage::UIChapter)}},
@@ -214,7 +219,7 @@ TEST_F(ContentsWalkTest, EveryMenuContentOfTheSampleEndsWhereItsHandlerSends) {
         {Menu::Shop, {OpensPage(eUIPage::UIShop)}},
         // The sample locks its in-app shop row: the menu enters nothing.
         {Menu::InAppShop, {kNothing}},
-        {Menu::MailBox, {MissesTemplate(eUIPopup::UIPopupMailBox)}},
+        {Menu::MailBox, {OpensPopup(eUIPopup::UIPopupMailBox)}},
         {Menu::DressRoom, {OpensPage(eUIPage::UIDressRoom)}},
         {Menu::VendingShop, {OpensPage(eUIPage::UIVendingShop)}},
         {Menu::StyleArena, {OpensPage(eUIPage::UIFashionAcademyReady)}},
@@ -257,7 +262,7 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::StyleRecord, {OpensPopup(eUIPopup::UIPopupShop)}},
         {Move::Diary, {MissesTemplate(eUIPage::UIDiaryMain)}},
         {Move::Magazine, {MissesTemplate(eUIPage::UIDiaryMain)}},
-        {Move::Club, {MissesTemplate(eUIPage::UIClubList)}},
+        {Move::Club, {OpensPage(eUIPage::UIClubList)}},
         {Move::Journey, {OpensPage(eUIPage::UIChapter), nullptr, Utils::ToParameter(21100)}},
         {Move::EventJourney, {OpensPage(eUIPage::UIChapter)}},
         {Move::EventExchange, {Toasts("route_type_msg_type1"), "can not found exchangeshop data"}},
@@ -265,15 +270,15 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::Collection, {OpensPage(eUIPage::UICollectionBrandSelect)}},
         {Move::Friends, {OpensPage(eUIPage::UIFriend)}},
         {Move::Ambassador, {MissesTemplate(eUIPage::UIBrandAmbassador)}},
-        {Move::Chat, {MissesTemplate(eUIPage::UIChat)}},
-        {Move::MailBox, {MissesTemplate(eUIPopup::UIPopupMailBox)}},
+        {Move::Chat, {OpensPage(eUIPage::UIChat)}},
+        {Move::MailBox, {OpensPopup(eUIPopup::UIPopupMailBox)}},
         {Move::Bingo, {OpensPage(eUIPage::UIEventBingo)}},
         {Move::Achievement, {OpensPage(eUIPage::UIAchievement)}},
-        {Move::JangFriendDiary, {MissesTemplate(eUIPage::UIGirlTemple)}},
-        // The sample's quiz, dice, fashion-week, recharge and craft seasons are over on the
-        // server's today.
+        {Move::JangFriendDiary, {OpensPage(eUIPage::UIGirlTemple)}},
+        // The sample's quiz, fashion-week, recharge and craft seasons are over on the server's
+        // today; its dice season runs.
         {Move::EventQuiz, {Toasts("event_exchange_expired")}},
-        {Move::EventDice, {Toasts("event_exchange_expired")}},
+        {Move::EventDice, {OpensPage(eUIPage::UIEventDicegame)}},
         {Move::DailyMission, {OpensPopup(eUIPopup::UIPopupDailyMission)}},
         {Move::EventPage, {OpensPopup(eUIPopup::UIPopupNoticeList)}},
         {Move::EventLuckyShop, {OpensPopup(eUIPopup::UIPopupEventLuckyShop)}},
@@ -286,21 +291,23 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::GuideMission, {OpensPopup(eUIPopup::UIPopupGuideMission)}},
         {Move::VIP, {OpensPage(eUIPage::UIVip)}},
         {Move::TempleTower, {kNothing, "CannotFound MoveContents function : 48"}},
-        {Move::BeginningAttendance, {MissesTemplate(eUIPopup::UIPopupAttendanceNew)}},
+        {Move::BeginningAttendance, {OpensPopup(eUIPopup::UIPopupAttendanceNew)}},
         {Move::Attendance, {OpensPopup(eUIPopup::UIPopupAttendance2)}},
         {Move::MileageShop, {OpensPage(eUIPage::UIShop), nullptr, Utils::ToParameter(7)}},
         {Move::Dispatch, {MissesTemplate(eUIPage::UIDispatch)}},
         {Move::AmbassadorTopRank, {Toasts("halloffame_error_ready")}},
         {Move::AmbassadorTopRankList, {MissesTemplate(eUIPage::UIBrandAmbassadorTopRank)}},
         {Move::AmbassadorTopRankDetail, {MissesTemplate(eUIPage::UIAmbassadorTopRankDetail)}},
-        {Move::Training, {MissesTemplate(eUIPage::UITraining)}},
+        {Move::Training, {OpensPage(eUIPage::UITraining)}},
         {Move::StyleArenaEvent, {Toasts("route_type_msg_type1_2"), "can not found season"}},
         {Move::Theatre, {MissesTemplate(eUIPage::UICreationTheaterMain)}},
         {Move::TheatreGarden, {MissesTemplate(eUIPage::UICreationTheaterField)}},
-        {Move::MyspaceInterior, {MissesTemplate(eUIPage::UIMyspaceInterior)}},
-        {Move::MyspaceInventory, {MissesTemplate(eUIPage::UIMyspaceInventory)}},
+        {Move::MyspaceInterior, {OpensPage(eUIPage::UIMyspaceInterior)}},
+        {Move::MyspaceInventory, {OpensPage(eUIPage::UIMyspaceInventory)}},
         {Move::MyspaceVisitRoom, {MissesTemplate(eUIPage::UIMyspaceVisitRoom)}},
     };
+    // The chat's notice of the day has been seen: it is no error.
+    engine::Settings::SetInt(UIChat::OPEN_DAY_KEY, UIChat::NoticeDay());
     for (int value = 0; value <= static_cast<int>(Move::MyspaceVisitRoom); ++value) {
         const Move move = static_cast<Move>(value);
         SCOPED_TRACE("move " + std::to_string(value));

@@ -311,10 +311,15 @@ TEST_F(LoginSteps, TranslationGoesToTheConfiguredServiceWithItsKeyKeptOutOfTheLo
         ++calls;
         result.emplace(ok, text);
     });
-    PlatformManager::Instance().Translate("again", [&](bool, const std::string&) { ++calls; });
+    std::optional<bool> again;
+    PlatformManager::Instance().Translate("again", [&](bool ok, const std::string&) {
+        ++calls;
+        again = ok;
+    });
     ASSERT_TRUE(player.WaitFor([&result] { return result.has_value(); }));
     engine.RunFrames(5);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2) << "the call made while one ran still answers";
+    EXPECT_EQ(again, false);
     EXPECT_EQ(*result, std::make_pair(true, std::string("[zh-TW] bonjour")));
     const auto sent = standIn.Received("/language/translate/v2");
     ASSERT_EQ(sent.size(), 1u);

@@ -145,11 +145,12 @@ TEST(ReturningPlayer, SignsInAgainAfterTheClientAndTheStandInRestart) {
     ASSERT_TRUE(run.player.PlayToLobby());
 
     // The stored account, its transfer agreement and a new session; no new account. The
-    // player's starter wardrobe and starter items are cached from the first run, so their
-    // checksums go first; the skill cards are empty, and an empty cache counts as none.
+    // player's starter wardrobe, items and skill cards are cached from the first run, so their
+    // checksums go, the cards' in place of the cards' load.
     std::vector<std::string> load = kLoadWithoutCaches;
     load.insert(load.end() - 1, "POST /v1/checksum/wear");
     load.insert(load.end() - 1, "POST /v1/checksum/item");
+    load.back() = "POST /v1/checksum/skillcard";
     EXPECT_EQ(LoginRequests(standIn),
               Joined({"GET /v1/status", "GET /v1/trans", "POST /v1/session"}, load));
     const auto session = standIn.Received("/v1/session");
@@ -254,8 +255,15 @@ TEST_F(MainRoad, TheDailyMissionsClaimTheMissionTheFirstContestCompleted) {
     engine.RunFrames(3);
 
     // The side menu stands open in the lobby: its daily missions, and the stage mission's row.
-    ASSERT_TRUE(player.Tap("UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/"
-                           "sidemenuScrollview/sidemenuGrid/icon_dailymission"));
+    // The lobby's entry requests hold the loading cover over it first, as a player sees them.
+    const std::string daily = "UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/"
+                              "sidemenuScrollview/sidemenuGrid/icon_dailymission";
+    ASSERT_TRUE(player.WaitFor([&daily] {
+        const auto at = engine::Input::ScreenPointOf(daily);
+        const engine::GameObject* hit = at ? engine::Input::TouchedAt(*at) : nullptr;
+        return hit != nullptr && hit == engine::GameObject::Find(daily);
+    }));
+    ASSERT_TRUE(player.Tap(daily));
     const auto popup = [] {
         return UIManager::Instance().GetCurrentPopupInstance<UIPopupDailyMission>();
     };

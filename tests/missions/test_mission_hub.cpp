@@ -7,7 +7,7 @@
 #include <boost/json.hpp>
 
 #include "core/GameManager.h"
-#include "mail/MailReceive.h"
+#include "social/MailReceive.h"
 #include "missions_fixture.h"
 #include "support/sample_rewards.h"
 #include "tutorial/TutorialManager2.h"

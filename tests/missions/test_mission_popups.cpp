@@ -18,7 +18,12 @@
 #include "engine/templates.h"
 #include "lobby/ContentsMoveManager.h"
 #include "login/PlatformManager.h"
+#include "missions/UIPopupAttendance.h"
 #include "missions/UIPopupAttendance2.h"
+#include "engine/animator.h"
+#include "engine/widgets/widget.h"
+#include "events/AnniversaryItemSlot.h"
+#include "ui/UIReuseGrid.h"
 #include "missions/UIPopupAttendanceReturn.h"
 #include "missions/UIPopupDailyMission.h"
 #include "missions/UIPopupSequentialAttendance.h"
@@ -329,6 +334,86 @@ TEST_F(AttendanceBoard, AMissedDayIsMadeUpForSapphiresOnceBothClocksReachIt) {
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->free_sapphire, 70);
     EXPECT_EQ(board->todayIdx, 2);
     EXPECT_EQ(game.User(kMina)->at("free_sapphire").as_int64(), 70);
+}
+
+TEST_F(AttendanceBoard, TheBalloonFadesAfterFiveSecondsAndTheStampPlaysItsClip) {
+    ASSERT_TRUE(EnterLobby());
+    engine::Settings::SetInt("AttendanceMainAnimPlay", 1);
+    UIPopupAttendance2* board = Open(false);
+    ASSERT_NE(board, nullptr);
+    engine.AdvanceSeconds(0.6);
+    auto* clip = board->Owner()->GetComponent<engine::Animator>();
+    ASSERT_NE(clip, nullptr);
+    ASSERT_NE(clip->CurrentState(), nullptr);
+    EXPECT_EQ(clip->CurrentState()->name, UIPopupAttendance2::kStampClip);
+    ASSERT_TRUE(TapOn(board->cells[1]->Owner()));
+    engine::GameObject* balloon = board->objDescBalloon.Get();
+    auto* panel = engine::Widget::On(*balloon->Child(0));
+    ASSERT_TRUE(balloon->ActiveSelf());
+    engine.AdvanceSeconds(5.25);
+    EXPECT_TRUE(balloon->ActiveSelf()) << "fading";
+    EXPECT_GT(panel->Alpha(), 0.0f);
+    EXPECT_LT(panel->Alpha(), 1.0f);
+    // A tap during the fade shows the balloon whole, on a fresh five seconds.
+    ASSERT_TRUE(TapOn(board->cells[2]->Owner()));
+    EXPECT_FLOAT_EQ(panel->Alpha(), 1.0f);
+    engine.AdvanceSeconds(4.0);
+    EXPECT_TRUE(balloon->ActiveSelf());
+    EXPECT_FLOAT_EQ(panel->Alpha(), 1.0f);
+    engine.AdvanceSeconds(1.7);
+    EXPECT_FALSE(balloon->ActiveSelf());
+    EXPECT_FLOAT_EQ(panel->Alpha(), 1.0f) << "whole again for the next tap";
+}
+
+TEST_F(AttendanceBoard, TheOlderBoardBuysTheMissedDayFromItsCellOnly) {
+    ASSERT_TRUE(EnterLobby());
+    MissedADay();
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "free_sapphire", 100));
+    DataManager::Instance().m_cMyInfo->free_sapphire = 100;
+    DataManager::Instance().m_cMyInfo->sapphire = 100;
+    engine::Settings::SetInt("AttendanceFxPlay", 1);
+    NetworkManager::Instance().RequestAttendance([](const ParameterArray& results) {
+        if (const auto* answer = UIParam::Get<json::value>(results, 0)) {
+            DataManager::Instance().InitServerAttendanceData(*answer);
+        }
+        UIManager::Instance().AddPopup(eUIPopup::UIPopupAttendance, Utils::ToParameter(false), false);
+    });
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(3);
+    auto* board = Popup<UIPopupAttendance>();
+    ASSERT_NE(board, nullptr);
+    const auto cell = [&](int index) -> UIAttendanceSlot* {
+        for (const auto& pooled : board->reuseGrid->CellListData()) {
+            auto* slot = dynamic_cast<UIAttendanceSlot*>(pooled.Get());
+            if (slot != nullptr && slot->Owner()->ActiveInHierarchy() && slot->Index() == index) {
+                return slot;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(cell(2), nullptr);
+    EXPECT_TRUE(cell(0)->objComplete->ActiveSelf());
+    EXPECT_TRUE(cell(1)->objFx->ActiveSelf()) << "the last day attended sparkles once";
+    EXPECT_EQ(engine::Settings::GetInt("AttendanceFxPlay", 1), 0);
+    EXPECT_TRUE(cell(2)->objSupplement->ActiveSelf());
+    EXPECT_EQ(cell(2)->lbSupplementCost->Text(), "x 30");
+    EXPECT_FALSE(cell(3)->objSupplement->ActiveSelf());
+    // An attended day asks nothing.
+    ASSERT_TRUE(TapOn(cell(0)->Owner()->FindChild("btnSlot")));
+    EXPECT_EQ(Popup<UIPopupAttendance>(), board);
+    ASSERT_TRUE(TapOn(cell(2)->Owner()->FindChild("btnSlot")));
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSpend/UIPopupNormal/grid/btnConfirm"));
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(3);
+    ASSERT_EQ(Received("/v1/attendance/miss").size(), 1u);
+    EXPECT_EQ(DataManager::Instance().serverUserAttendanceData->attendance_cnt, 3);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->free_sapphire, 70);
+    ASSERT_NE(cell(2), nullptr);
+    EXPECT_TRUE(cell(2)->objComplete->ActiveSelf());
+    EXPECT_FALSE(cell(2)->objSupplement->ActiveSelf());
+    EXPECT_EQ(UIPopupAttendance::PanelOffset(16), 0.0f);
+    EXPECT_EQ(UIPopupAttendance::PanelOffset(17), 50.0f);
+    EXPECT_EQ(UIPopupAttendance::PanelOffset(21), 220.0f);
 }
 
 // ---- welcome missions ----
@@ -751,6 +836,88 @@ TEST_F(SequentialAttendance, ClaimsAnOpenDayOnlyAndKeepsTheRowsWithinTheCells) {
     ASSERT_EQ(Received("/v1/event/sequential_attendance").size(), 1u);
     EXPECT_EQ(DataManager::Instance().serverSequentialAttRewardList[1].rewarded_yn, "Y");
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 100);
+}
+
+// Three groups: the first on sale now beside its regular product, the second regular only, the
+// third opening later.
+TEST_F(SequentialAttendance, ThePackageTabListsAGroupACellOnSaleOpenOrWaiting) {
+    SetServerTime("2026-05-09 12:00:00");
+    TableManager& tables = TableManager::Instance();
+    tables.sequentialAttSeasonDic[4].package_status = true;
+    const auto product = [](std::int64_t id, int map, int group, int price) {
+        TableManager::EventPackageProduct row;
+        row.id = id;
+        row.event_type = 2;
+        row.pay_type = EventPackageSlot::kSapphirePay;
+        row.price = price;
+        row.product_map_id = map;
+        row.product_group = group;
+        row.purchase_limit = 1;
+        return row;
+    };
+    tables.eventPackageProductList = {product(11, 101, 1, 100), product(12, 102, 1, 60),
+                                      product(21, 201, 2, 50), product(31, 301, 3, 80)};
+    tables.cashshopClientDataDic.clear();
+    tables.productMapDataDic.clear();
+    const auto shop = [&tables](int id, int map, int sale, const char* start, const char* end) {
+        TableManager::CashShopClientData row;
+        row.id = id;
+        row.product_id = map;
+        row.is_sale = sale;
+        tables.cashshopClientDataDic[id] = row;
+        TableManager::ProductMapData entry;
+        entry.id = map;
+        entry.display_start_date = start;
+        entry.display_end_date = end;
+        TableManager::ProductMapData::ReadDisplayDates(entry);
+        tables.productMapDataDic[map] = entry;
+    };
+    shop(1, 101, 0, "2026-05-01 00:00:00", "2026-06-01 00:00:00");
+    shop(2, 102, 1, "2026-05-08 00:00:00", "2026-05-20 00:00:00");
+    shop(3, 201, 0, "2026-05-01 00:00:00", "2026-06-01 00:00:00");
+    shop(4, 301, 0, "2026-05-20 00:00:00", "2026-06-01 00:00:00");
+    DataManager::Instance().eventPackagePurchaseData.clear();
+    SetTexts({{"common_schedule4", "{0} days left"}});
+    ASSERT_TRUE(EnterLobby());
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupSequentialAttendance, Utils::ToParameter(4, 1), false);
+    engine.RunFrames(3);
+    auto* popup = Popup<UIPopupSequentialAttendance>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->packageListObj->ActiveSelf());
+    ASSERT_EQ(popup->packageReuseGrid->MaxCellData(), 3);
+    const auto cell = [&](int index) -> AnniversaryItemSlot* {
+        for (const auto& pooled : popup->packageReuseGrid->CellListData()) {
+            auto* slot = dynamic_cast<AnniversaryItemSlot*>(pooled.Get());
+            if (slot != nullptr && slot->Owner()->ActiveInHierarchy() && slot->Index() == index) {
+                return slot;
+            }
+        }
+        return nullptr;
+    };
+    AnniversaryItemSlot* sale = cell(0);
+    ASSERT_NE(sale, nullptr);
+    EXPECT_EQ(sale->cellData->packageProduct.id, 12);
+    EXPECT_TRUE(sale->isOpen);
+    EXPECT_TRUE(sale->objDiscountCondition->ActiveSelf());
+    EXPECT_EQ(sale->lbDiscountPercent->Text(), "40%");
+    EXPECT_EQ(sale->lbSlotDate->Text(), "1st");
+    EXPECT_NE(sale->lbDiscountRemainTime->Text().find("days left"), std::string::npos) << "the sale's time";
+    EXPECT_NE(sale->lbNormalPrice->Text().find("100"), std::string::npos);
+    AnniversaryItemSlot* regular = cell(1);
+    ASSERT_NE(regular, nullptr);
+    EXPECT_EQ(regular->cellData->packageProduct.id, 21);
+    EXPECT_TRUE(regular->objNormalCondition->ActiveSelf());
+    EXPECT_FALSE(regular->objDiscountCondition->ActiveSelf());
+    AnniversaryItemSlot* waiting = cell(2);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(waiting->isOpen);
+    EXPECT_TRUE(waiting->objWaitCondition->ActiveSelf());
+    EXPECT_FALSE(waiting->objNormalCondition->ActiveSelf());
+    EXPECT_NE(waiting->lbOpenDate->Text().find("days left"), std::string::npos) << "the time to the opening";
+    // A purchase records the popup on its package tab for the return.
+    sale->SaveParam();
+    const auto page = UIManager::Instance().GetCurrentUIBaseInfo();
+    ASSERT_TRUE(page->popupDic.contains(eUIPopup::UIPopupSequentialAttendance));
 }
 
 }  // namespace

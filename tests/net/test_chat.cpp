@@ -1,7 +1,9 @@
 // The chat socket against the stand-in's chat server.
 
 #include "net_fixture.h"
+#include "engine/settings_store.h"
 #include "player/DataManager.h"
+#include "social/ChatSlot.h"
 #include "social/UIChat.h"
 
 namespace nettest {
@@ -14,6 +16,8 @@ protected:
         RegisterPage<UIChat>(eUIPage::UIChat);
     }
     UIChat* OpenChatPage() {
+        // The notice of the day seen: the page's own popups are not what these tests watch.
+        engine::Settings::SetInt(UIChat::OPEN_DAY_KEY, UIChat::NoticeDay());
         UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIChat, false, {}), {});
         return UIManager::Instance().GetCurrentPageInstance<UIChat>();
     }
@@ -28,29 +32,36 @@ protected:
 };
 
 TEST_F(Chat, TheClubChatOpensOnItsPathWithTheHandshakeHeadersAndGetsTheHistory) {
-    UIChat* page = OpenChatPage();
-    ASSERT_NE(page, nullptr);
     const std::string token = SignIn(kMina);
     DataManager::Instance().m_cMyInfo->account_state = "N";
     EXPECT_EQ(State(), 4);
     ASSERT_EQ(Open(1, 42), true);
     EXPECT_EQ(State(), 1);
+    EXPECT_TRUE(network().SendMsgWebSocket(R"({"msg":{"text_msg":"earlier"}})"));
+    network().CloseWebSocket(true);
 
+    UIChat* page = OpenChatPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(Open(1, 42), true);
     const auto upgrade = Received("/ws/1/42");
-    ASSERT_EQ(upgrade.size(), 1u);
-    EXPECT_EQ(upgrade[0].headers.at("session"), token);
-    EXPECT_EQ(upgrade[0].headers.at("accountstate"), "N");
-    ASSERT_TRUE(RunUntil([page] { return !page->ReceivedFrames().empty(); }));
-    EXPECT_EQ(page->ReceivedFrames()[0], R"({"prev_msg":[]})");
+    ASSERT_EQ(upgrade.size(), 2u);
+    EXPECT_EQ(upgrade[1].headers.at("session"), token);
+    EXPECT_EQ(upgrade[1].headers.at("accountstate"), "N");
+    ASSERT_TRUE(RunUntil([page] { return page->Rows().size() == 1; }));
+    const auto* row = dynamic_cast<const ChatSlot::Cell*>(page->Rows()[0].get());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->chatData.msg.text_msg, "earlier");
+    EXPECT_EQ(row->chatData.user_id, kMina);
 }
 
 TEST_F(Chat, ASentMessageComesBackThroughTheChannel) {
     UIChat* page = OpenChatPage();
     SignIn(kMina);
     ASSERT_EQ(Open(0, 1), true);
-    EXPECT_TRUE(network().SendMsgWebSocket(R"({"msg": "hello"})"));
-    ASSERT_TRUE(RunUntil([page] { return page->ReceivedFrames().size() == 2; }));
-    EXPECT_EQ(page->ReceivedFrames()[1], R"({"msg": "hello"})");
+    EXPECT_TRUE(network().SendMsgWebSocket(R"({"msg": {"text_msg": "hello"}})"));
+    ASSERT_TRUE(RunUntil([page] { return page->Rows().size() == 1; }));
+    EXPECT_EQ(dynamic_cast<const ChatSlot::Cell&>(*page->Rows()[0]).chatData.msg.text_msg,
+              "hello");
 }
 
 TEST_F(Chat, AMessageWhileAnotherPageIsCurrentIsDropped) {

@@ -76,7 +76,7 @@ TEST_F(Clubs, AClubIsCreatedJoinedLeftAndSearched) {
 
     const ServerClubMergedData& club = Data().serverClubData;
     EXPECT_EQ(club.detail.id, id);
-    EXPECT_EQ(club.detail.club_name, "Rosebud");
+    EXPECT_EQ(club.detail.name, "Rosebud");
     ASSERT_TRUE(club.master);
     EXPECT_EQ(club.master->nickname, "Mina");
     ASSERT_EQ(club.hashTag.size(), 3u);
@@ -176,7 +176,7 @@ TEST_F(Clubs, TheSettingsAndTheNameSendTheirOwnKeys) {
     EXPECT_EQ(KeysOf(BodyOf(Received("/v1/club").back())),
               (std::vector<std::string>{"session", "m_mode", "club_id", "name"}));
     Call([&](auto cb) { network().RequestGetClub(cb, id); });
-    EXPECT_EQ(Data().serverClubData.detail.club_name, "Lily");
+    EXPECT_EQ(Data().serverClubData.detail.name, "Lily");
     EXPECT_EQ(Data().serverClubData.detail.country_id, "JP");
 }
 
@@ -193,8 +193,10 @@ TEST_F(Clubs, MemberActionsAndAListThatChangedMeanwhile) {
     Results members = Call([&](auto cb) { network().RequestGetClubMember(id, cb); });
     const auto* list = members.At<RecvClubMemberData>(0);
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->waiting_list_data.as_array().size(), 1u);
-    EXPECT_EQ(list->waiting_list_data.as_array()[0].at("user_id"), kTester);
+    ASSERT_EQ(list->waiting_list_data.size(), 1u);
+    EXPECT_EQ(list->waiting_list_data[0].user_id, kTester);
+    ASSERT_EQ(list->waiting_user_profile.size(), 1u);
+    EXPECT_EQ(list->waiting_user_profile[0].nickname, "Tester");
 
     Results accepted = Call([&](auto cb) {
         network().RequestPutClubMemeber(id, 0, {kTester}, 0, cb);
@@ -243,12 +245,12 @@ TEST_F(Clubs, EmblemsMascotAttendanceAndBoard) {
 
     Results cared = Call([&](auto cb) { network().RequestPostClubMascot(cb, id, 1); });
     EXPECT_TRUE(*cared.At<bool>(0));
-    EXPECT_EQ(Data().serverClubData.detail.exp, 10);
+    EXPECT_EQ(Data().serverClubData.detail.club_point, 10);
     Results twice = Call([&](auto cb) { network().RequestPostClubMascot(cb, id, 1); });
     EXPECT_FALSE(twice.called) << "an error drops the callback";
     EXPECT_EQ(NoticeText(), "Done already.");
     ConfirmNotice();
-    EXPECT_EQ(Data().serverClubData.detail.exp, 10);
+    EXPECT_EQ(Data().serverClubData.detail.club_point, 10);
 
     Results reward = Call([&](auto cb) { network().RequestGetClubReward(cb, id); });
     ASSERT_NE(reward.At<RecvClubReward>(0), nullptr);
@@ -257,13 +259,14 @@ TEST_F(Clubs, EmblemsMascotAttendanceAndBoard) {
 
     Results board = Call([&](auto cb) { network().RequestGetClubBoard(cb, id); });
     ASSERT_NE(board.At<RecvBoardData>(0), nullptr);
-    EXPECT_TRUE(board.At<RecvBoardData>(0)->board_data.is_array());
+    ASSERT_EQ(board.At<RecvBoardData>(0)->board_data.size(), 1u) << "the founding's line";
+    EXPECT_EQ(board.At<RecvBoardData>(0)->board_data[0].msg, "1");
 
     Results notice = Call([&](auto cb) { network().RequestPostClubNotice(cb, id, "Hi all"); });
     EXPECT_EQ(KeysOf(BodyOf(Received("/v1/club/notice")[0])),
               (std::vector<std::string>{"session", "notice", "club_id"}));
     Call([&](auto cb) { network().RequestGetClub(cb, id); });
-    EXPECT_EQ(Data().serverClubData.detail.notice, "Hi all");
+    EXPECT_EQ(Data().serverClubData.detail.club_notice, "Hi all");
 
     Results deleted = Call([&](auto cb) { network().RequestDeleteClub(cb, id); });
     EXPECT_TRUE(*deleted.At<bool>(0));
@@ -272,7 +275,8 @@ TEST_F(Clubs, EmblemsMascotAttendanceAndBoard) {
 }
 
 TEST_F(Clubs, ARaidTryIsBoughtOnlyWhileTheChargeCountAllowsIt) {
-    game.SetUserRecordValue(kMina, "free_sapphire", 600);
+    // The founding takes 300 of them.
+    game.SetUserRecordValue(kMina, "free_sapphire", 900);
     SignIn(kMina);
     const int id = CreateClub("Aster", true);
     EXPECT_FALSE(Data().CanBuyClubBossTrial()) << "nothing known of the raid yet";
@@ -379,9 +383,11 @@ TEST_F(Clubs, RankingsStampTourAndClubCraft) {
     Results weekly = Call([&](auto cb) { network().RequestGetClubWeeklyRanking(id, cb); });
     ASSERT_NE(weekly.At<RecvGetClubWeeklyActivityRanking>(0), nullptr);
     EXPECT_EQ(weekly.At<RecvGetClubWeeklyActivityRanking>(0)->rank_reward_info.rewarded_yn, "N");
+    // A club founded this week had no qualifying last week.
     Results claimed = Call([&](auto cb) { network().RequestPostClubWeeklyRanking(id, cb); });
-    ASSERT_NE(claimed.At<RecvClubActivityRankReward>(0), nullptr);
-    EXPECT_EQ(claimed.At<RecvClubActivityRankReward>(0)->reward_info.coin, 15500);
+    EXPECT_FALSE(claimed.called);
+    EXPECT_EQ(NoticeText(), "No tour reward.");
+    ConfirmNotice();
     const auto weeklySent = Received("/v1/club/rank/weekly");
     ASSERT_EQ(weeklySent.size(), 2u);
     EXPECT_EQ(weeklySent[0].method, "GET");

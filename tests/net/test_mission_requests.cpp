@@ -12,6 +12,7 @@
 #include "missions/MissionRecords.h"
 #include "net_fixture.h"
 #include "player/DataManager.h"
+#include "social/MailRewards.h"
 #include "player/RewardInfo.h"
 #include "support/sample_rewards.h"
 #include "ui/UIManager.h"
@@ -229,11 +230,9 @@ TEST_F(MissionRequests, AMailClaimMovesItsRewardsIntoTheWealthAndTheItemCache) {
     ASSERT_TRUE(RunUntil([&claim] { return claim.called; }));
     EXPECT_EQ(Received("/v1/mailbox/reward")[0].target,
               "/v1/mailbox/reward?session=" + token + "&mail_id=18446744073709551615");
-    // What the mail box does with the answer: the reward list applied.
-    RecvReward reward;
-    ASSERT_TRUE(ReadGameRecord(Envelope(claim).at("msg").at("reward"), reward));
-    const std::vector<RewardInfo> gained = RewardInfo::CreateRewardList2(&reward);
-    Data().OnGainedReward(&gained, true, true);
+    // What the mail box does with the answer: the rewards applied.
+    MailRewards::ReceiveOne(Envelope(claim).at("msg"), Data().serverSystemMailItemDataDic.at(id),
+                            false);
     EXPECT_EQ(Info().free_sapphire, 150);
     EXPECT_EQ(Data().GetHaveItemCount(50001), 5);
     Data().FlushLocalCaches();

@@ -301,16 +301,18 @@ TEST_F(Rows, AMemberPostsOnTheClubBoard) {
     Results posted;
     network().RequestPostClubBoard("Hello, club", club, posted.Catch());
     ASSERT_TRUE(RunUntil([&posted] { return posted.called; }));
-    const json::value& board = Item<RecvBoardData>(posted, 0).board_data;
-    ASSERT_TRUE(board.is_array());
-    ASSERT_EQ(board.as_array().size(), 1u);
-    EXPECT_EQ(board.at(0).at("msg"), "Hello, club");
-    EXPECT_EQ(board.at(0).at("user_id"), kMina);
+    // The founding's record line, then the post.
+    const std::vector<ServerBoardData>& board = Item<RecvBoardData>(posted, 0).board_data;
+    ASSERT_EQ(board.size(), 2u);
+    EXPECT_EQ(board[0].msg_type, 0);
+    EXPECT_EQ(board[1].msg, "Hello, club");
+    EXPECT_EQ(board[1].user_id, kMina);
+    EXPECT_NE(board[1].msg_type, 0);
 
     Results read;
     network().RequestGetClubBoard(read.Catch(), club);
     ASSERT_TRUE(RunUntil([&read] { return read.called; }));
-    EXPECT_EQ(Item<RecvBoardData>(read, 0).board_data.as_array().size(), 1u);
+    EXPECT_EQ(Item<RecvBoardData>(read, 0).board_data.size(), 2u);
 }
 
 TEST_F(Rows, AnotherPlayersDiaryIsAskedForByItsOwner) {

@@ -91,7 +91,7 @@ TEST_F(ClubStore, AClubStageContestIsReadLenientlyWithItsTags) {
 }
 
 TEST_F(ClubStore, ClubCraftReplacesItsStateAndOnlyTheClubLevel) {
-    Data().serverClubData.detail.club_name = "Rosebud";
+    Data().serverClubData.detail.name = "Rosebud";
     Data().serverClubCraftLikeDataSet = {1};
     RecvClubCraftGetData craft;
     ASSERT_TRUE(ReadGameRecord(json::parse(R"({
@@ -110,7 +110,7 @@ TEST_F(ClubStore, ClubCraftReplacesItsStateAndOnlyTheClubLevel) {
     EXPECT_EQ(Data().serverClubCraftStageDataDic.at(3001).id, 4);
     EXPECT_EQ(Data().serverClubCraftLikeDataSet, (std::set<int>{70, 71}));
     EXPECT_EQ(Data().serverClubData.detail.level, 6);
-    EXPECT_EQ(Data().serverClubData.detail.club_name, "Rosebud");
+    EXPECT_EQ(Data().serverClubData.detail.name, "Rosebud");
 }
 
 TEST_F(ClubStore, TheWeeklyRankRewardIsKeptUntilAnAnswerNamesIt) {

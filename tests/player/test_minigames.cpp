@@ -57,7 +57,8 @@ TEST_F(MiniGames, ADiceRechargeReplacesTheStockAndLeavesTheBoard) {
     ASSERT_TRUE(RunUntil([&rolled] { return rolled.called; }));
     const auto* roll = rolled.At<RecvPostEventMarble>(0);
     ASSERT_NE(roll, nullptr);
-    EXPECT_EQ(roll->dice_result, (std::vector<int>{1, 2}));
+    ASSERT_EQ(roll->dice_result.size(), 2u);
+    EXPECT_EQ(roll->passing_slot_list.size(), 2u) << "a landing tile per die";
     Data().serverEventDiceData.current_slot_id = 3;
 
     Results recharged;

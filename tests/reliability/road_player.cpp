@@ -9,6 +9,8 @@
 #include "brandzone/mall/UIBrandZoneHome.h"
 #include "app/runner.h"
 #include "app/screen_printer.h"
+#include "craft/UIDesign.h"
+#include "dressroom/CommonWearSlot.h"
 #include "closet/UIClosetItemDetail.h"
 #include "closet/UICollectionSetDetail.h"
 #include "closet/UIPopupWearSearch.h"
@@ -700,6 +702,31 @@ bool PlayBingo(RoadPlayer& player) {
     return RoadPlayer::BingoPicked();
 }
 
+// The side menu's dice board: the board loaded and opened, one die rolled, the piece walked to
+// its tile and the tile's reward confirmed. A board whose piece has left the start (a leg walked
+// again after a reset) is not rolled again.
+bool PlayDiceBoard(RoadPlayer& player) {
+    const std::string roll = "UI Root/Page/UIEventDicegame/objBottom/btnRoll_1";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!player.Tap("UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview/"
+                    "sidemenuGrid/icon_dice") ||
+        !player.RunUntil([&roll] { return Shown(roll) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (RoadPlayer::DiceRolled()) {
+        return true;
+    }
+    if (!player.Tap(roll) ||
+        !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 20000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    player.Tap(reward);
+    player.Wait(0.5);
+    return RoadPlayer::DiceRolled();
+}
+
 // The brand zone: from the bottom menu's dial, Maison Rose's home and its collection, where the
 // reward of the set the collection leg completed is taken (its material shown second).
 bool PlayBrandZone(RoadPlayer& player) {
@@ -782,6 +809,117 @@ bool PlayFashionWeek(RoadPlayer& player) {
            RoadPlayer::WeekVoted();
 }
 
+// The temple from the journey's labyrinth garden: the first girl's page (her red dot released)
+// and one favourite gift sent. A refused request shows its notice instead, confirmed by the road.
+bool PlayTemple(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string buttons = "UI Root/Page/UIChapter/journeyObj/buttons/";
+    const std::string slot = "UI Root/Page/UIGirlTemple/uiPanel/grid/GirlTempleSelectSlot/btnOpen";
+    const std::string gift = "UI Root/Popup/UIPopupGift/UIPopupNormal/";
+    if (!player.Tap(menu + "bottomMenu1")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel1/list/submenu_1") ||
+        !player.Tap(buttons + "labyrinthGardenBtnObj", 15000ms) ||
+        !player.Tap(buttons + "girlTempleBtnObj", 15000ms) || !player.Tap(slot, 15000ms) ||
+        !player.Tap("UI Root/Page/UIGirlTempleCharacter/btnSendGift", 15000ms) ||
+        !player.Tap(gift + "countryGift/stepper/countController/btnPlus", 15000ms) ||
+        !player.Tap(gift + "btnSendGift")) {
+        return false;
+    }
+    return player.RunUntil([] { return RoadPlayer::GiftSent() || NoticeShown(); }, 15000ms) &&
+           RoadPlayer::GiftSent();
+}
+
+// The coat's count when the design hub leg first opened the hub, by account, as the currency
+// shop's leg keeps its wear's (the coat may come from a draw too).
+std::map<std::string, int>& DesignWearBefore() {
+    static std::map<std::string, int> before;
+    return before;
+}
+
+// The more category's design entry: the design hub on the tops, the coat's row tapped, crafted
+// from the starter materials through the craft popup, its reward confirmed. A refused or failed
+// craft shows its notice instead, which the road confirms before it walks the leg again.
+bool PlayDesign(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string page = "UI Root/Page/UIDesign/";
+    const std::string popup = "UI Root/Popup/UIPopupDesignCraft/UIPopupNormal/";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!player.Tap(menu + "bottomMenu5")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel5/dial/submenu_1") ||
+        !player.RunUntil([&] { return Shown(page + "categoryView/category2"); }, 15000ms) ||
+        !player.Tap(page + "categoryView/category2")) {
+        return false;
+    }
+    const DataManager& data = DataManager::Instance();
+    DesignWearBefore().try_emplace(data.m_cMyInfo->user_id,
+                                   data.GetHaveWearCount(road::kDesignWear));
+    player.Wait(0.5);
+    // The coat's row, wherever the sort put it (it sorts after the unowned rows once a draw gave
+    // one).
+    std::string row;
+    if (const UIDesign* hub = UIManager::Instance().GetCurrentPageInstance<UIDesign>()) {
+        for (const auto& cell : hub->reuseGrid->CellListData()) {
+            const auto* slot = dynamic_cast<const CommonWearSlot*>(cell.Get());
+            if (slot != nullptr && slot->Data() && slot->Data()->dataID == road::kDesignRecipe &&
+                slot->Owner()->ActiveInHierarchy()) {
+                row = slot->Owner()->Name();
+            }
+        }
+    }
+    if (row.empty() ||
+        !player.Tap(page + "scrollViewParent/ScrollView/reuseGrid/" + row + "/btnSlot") ||
+        !player.RunUntil([&] { return Shown(popup + "btnCraft"); }, 10000ms)) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    if (!player.Tap(popup + "btnCraft") ||
+        !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    return player.Tap(reward) && RoadPlayer::DesignCrafted();
+}
+
+// The accounts whose welcome mail the mail box leg received in this play.
+std::set<std::string>& MailReceivedBy() {
+    static std::set<std::string> accounts;
+    return accounts;
+}
+
+// The mail box from the dial: the new account's welcome mail received all at once and the
+// reward confirmed; the box that comes back is closed. A refused load or receive shows its
+// notice instead, which the road confirms before it walks the leg again.
+bool PlayMailBox(RoadPlayer& player) {
+    const std::string box = "UI Root/Popup/UIPopupMailBox/UIPopupNormal/";
+    const std::string confirm = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!EnterFromDial(player, "submenu_4", box + "btnReceiveAll")) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    if (!player.Tap(box + "btnReceiveAll") || !player.Tap(confirm, 10000ms) ||
+        !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    player.Tap(reward);
+    MailReceivedBy().insert(DataManager::Instance().m_cMyInfo->user_id);
+    if (player.RunUntil([&] { return Shown(box + "button_close"); }, 5000ms)) {
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        player.Tap(box + "button_close");
+    }
+    player.Wait(0.5);
+    return true;
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -794,7 +932,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 15> kLegs = {{
+constexpr std::array<Leg, 19> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -805,11 +943,15 @@ constexpr std::array<Leg, 15> kLegs = {{
     {"wear search", &RoadPlayer::SearchSaved, &PlayWearSearch},
     {"wish list", &RoadPlayer::WishPinned, &PlayWishList},
     {"vending", &RoadPlayer::VendingPicked, &PlayVending},
+    {"design hub", &RoadPlayer::DesignCrafted, &PlayDesign},
     {"currency shop", &RoadPlayer::ShopBought, &PlayCurrencyShop},
     {"bingo", &RoadPlayer::BingoPicked, &PlayBingo},
     {"brand zone", &RoadPlayer::BrandRewardTaken, &PlayBrandZone},
     {"style arena", &RoadPlayer::ArenaRanked, &PlayStyleArena},
     {"fashion week", &RoadPlayer::WeekVoted, &PlayFashionWeek},
+    {"dice board", &RoadPlayer::DiceRolled, &PlayDiceBoard},
+    {"temple", &RoadPlayer::GiftSent, &PlayTemple},
+    {"mail box", &RoadPlayer::MailReceived, &PlayMailBox},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -880,6 +1022,10 @@ bool RoadPlayer::VendingPicked() {
            free != data.serverVendingFreePick.end() && !free->second.last_free_pick_time.empty();
 }
 
+bool RoadPlayer::MailReceived() {
+    return MailReceivedBy().contains(DataManager::Instance().m_cMyInfo->user_id);
+}
+
 bool RoadPlayer::ArenaRanked() {
     return ArenaRankedBy().contains(DataManager::Instance().m_cMyInfo->user_id);
 }
@@ -889,6 +1035,12 @@ bool RoadPlayer::WeekVoted() {
     return week.daily_vote_cnt > 0 || week.season_vote_cnt > 0;
 }
 
+bool RoadPlayer::GiftSent() {
+    const auto& girls = DataManager::Instance().serverTempleGirlDataDic;
+    const auto first = girls.find(1);
+    return first != girls.end() && first->second.level >= 2;
+}
+
 bool RoadPlayer::ShopBought() {
     const DataManager& data = DataManager::Instance();
     const auto before = ShopWearBefore().find(data.m_cMyInfo->user_id);
@@ -896,8 +1048,19 @@ bool RoadPlayer::ShopBought() {
            data.GetHaveWearCount(road::kShopWear) > before->second;
 }
 
+bool RoadPlayer::DiceRolled() {
+    return DataManager::Instance().serverEventDiceData.current_slot_id > 1;
+}
+
 bool RoadPlayer::BingoPicked() {
     return !DataManager::Instance().serverBingoData.collectBingoNumList.empty();
+}
+
+bool RoadPlayer::DesignCrafted() {
+    const DataManager& data = DataManager::Instance();
+    const auto before = DesignWearBefore().find(data.m_cMyInfo->user_id);
+    return before != DesignWearBefore().end() &&
+           data.GetHaveWearCount(road::kDesignWear) > before->second;
 }
 
 bool RoadPlayer::VipRaised() {
@@ -1047,6 +1210,7 @@ bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
     legTries_.clear();
     // A new play may sign up an account id a play before it had on an earlier stand-in.
     ArenaRankedBy().clear();
+    MailReceivedBy().clear();
     std::string scene;
     while (road_ == Road::Tutorials ? !AtTutorialsEnd() : !AtEnd()) {
         if (scene != engine_.ActiveSceneName()) {

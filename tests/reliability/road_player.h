@@ -64,6 +64,9 @@ inline constexpr int kVendingPicks = 2;
 // The currency shop's first row: the starter's blouse, which a new account holds once, for coins.
 inline constexpr int kShopRow = 1;
 inline constexpr int kShopWear = 501;
+// The design the design hub leg crafts from the starter materials, and its wear.
+inline constexpr int kDesignRecipe = 9001;
+inline constexpr int kDesignWear = 601;
 inline constexpr int kFirstChapter = 21100;
 inline constexpr int kFirstStage = 21101;
 }  // namespace road
@@ -151,10 +154,19 @@ public:
     static bool ShopBought();
     // The bingo leg's mark on the client: a cell of the board opened.
     static bool BingoPicked();
+    // The dice leg's mark on the client: the piece has left the start tile.
+    static bool DiceRolled();
     // The style arena leg's mark: the arena's ranking opened on this account in this process.
     static bool ArenaRanked();
     // The fashion week leg's mark on the client: a vote cast this season, as the record holds it.
     static bool WeekVoted();
+    // The temple leg's mark on the client: the first girl raised past level 1 by a gift.
+    static bool GiftSent();
+    // The design hub leg's mark on the client: one more of the sample design's coat than the
+    // account held when the leg first opened the hub in this process.
+    static bool DesignCrafted();
+    // The mail box leg's mark: the welcome mail received on this account in this process.
+    static bool MailReceived();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

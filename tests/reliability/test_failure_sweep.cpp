@@ -123,33 +123,53 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v2/vendingmachine/pick", 1, "vending"},
     {"GET", "/v1/achievement", 11, "vending"},
     {"GET", "/v1/daily_mission", 13, "vending"},
+    // The design hub: the coat crafted from the starter materials, then the lobby's missions.
+    {"POST", "/v1/craft", 0, "design hub"},
+    {"GET", "/v1/achievement", 12, "design hub"},
+    {"GET", "/v1/daily_mission", 14, "design hub"},
     // The currency shop: the first row bought for coins, then the lobby's missions.
     {"POST", "/v1/shop", 0, "currency shop"},
-    {"GET", "/v1/achievement", 12, "currency shop"},
-    {"GET", "/v1/daily_mission", 14, "currency shop"},
+    {"GET", "/v1/achievement", 13, "currency shop"},
+    {"GET", "/v1/daily_mission", 15, "currency shop"},
     // The bingo: the board's load, a pick, then the lobby's missions.
     {"GET", "/v1/event/bingo", 0, "bingo"},
     {"POST", "/v1/event/bingo/reward", 0, "bingo"},
-    {"GET", "/v1/achievement", 13, "bingo"},
-    {"GET", "/v1/daily_mission", 15, "bingo"},
+    {"GET", "/v1/achievement", 14, "bingo"},
+    {"GET", "/v1/daily_mission", 16, "bingo"},
     // The brand zone: the collection set's reward taken from its brand's home, then the lobby's
     // missions.
     {"GET", "/v1/collection/reward", 0, "brand zone"},
-    {"GET", "/v1/achievement", 14, "brand zone"},
-    {"GET", "/v1/daily_mission", 16, "brand zone"},
+    {"GET", "/v1/achievement", 15, "brand zone"},
+    {"GET", "/v1/daily_mission", 17, "brand zone"},
     // The style arena: its week from the dial, its ranking, then the lobby's missions on the way
     // back.
     {"GET", "/v1/fashion_academy", 0, "style arena"},
     {"GET", "/v1/fashion_academy/top_ranking", 0, "style arena"},
-    {"GET", "/v1/achievement", 15, "style arena"},
-    {"GET", "/v1/daily_mission", 17, "style arena"},
+    {"GET", "/v1/achievement", 16, "style arena"},
+    {"GET", "/v1/daily_mission", 18, "style arena"},
     // The fashion week: its season from the dial, the vote page's pair, a vote, then the lobby's
     // missions on the way back.
     {"GET", "/v1/fashion_week", 0, "fashion week"},
     {"GET", "/v1/fashion_week/mark", 0, "fashion week"},
     {"POST", "/v1/fashion_week/mark", 0, "fashion week"},
-    {"GET", "/v1/achievement", 16, "fashion week"},
-    {"GET", "/v1/daily_mission", 18, "fashion week"},
+    {"GET", "/v1/achievement", 17, "fashion week"},
+    {"GET", "/v1/daily_mission", 19, "fashion week"},
+    // The dice board: its load from the side menu, one die, then the lobby's missions.
+    {"GET", "/v1/event/marble", 0, "dice board"},
+    {"POST", "/v1/event/marble", 0, "dice board"},
+    {"GET", "/v1/achievement", 18, "dice board"},
+    {"GET", "/v1/daily_mission", 20, "dice board"},
+    // The temple: the garden's chapter from the journey's map, the first girl's red dot, a
+    // gift, then the lobby's missions on the way back.
+    {"GET", "/v1/chapter", 3, "temple"},
+    {"PUT", "/v1/new_mark", 0, "temple"},
+    {"POST", "/v1/temple/present", 0, "temple"},
+    {"GET", "/v1/achievement", 19, "temple"},
+    {"GET", "/v1/daily_mission", 21, "temple"},
+    // The mail box from the dial: its mail loaded and received all at once; the lobby under the
+    // popup asks nothing more.
+    {"GET", "/v1/mailbox", 0, "mail box"},
+    {"GET", "/v1/mailbox/reward/all", 0, "mail box"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

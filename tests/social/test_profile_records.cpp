@@ -104,7 +104,7 @@ TEST_F(ProfileRequestTest, TheProfileLookArrivesAsARecordOfItsSlots) {
     const auto* shown = got.At<RecvGetProfile>(0);
     ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(shown->user_set_data.has_value());
-    EXPECT_EQ(shown->user_set_data->hair, 10101);
+    EXPECT_EQ(shown->user_set_data->hair, 503);
     EXPECT_EQ(shown->user_set_data->description, "Spring");
     EXPECT_EQ(shown->user_set_data->user_id, kMina);
     EXPECT_TRUE(Received("/v1/profile")[0].rejection.empty());

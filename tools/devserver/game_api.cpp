@@ -119,9 +119,12 @@ void GameApi::Mount(Server& server, const std::string& content_prefix) {
                                 const std::function<HttpResponse()>& answer) {
             return faults->Filter(request, answer);
         });
-    MountChat(server, [impl](const std::string& token) {
-        return impl->worker.Run([&] { return impl->game->store.SessionUser(token).has_value(); });
-    });
+    MountChat(
+        server,
+        [impl](const std::string& token) {
+            return impl->worker.Run([&] { return impl->game->store.SessionUser(token); });
+        },
+        [impl] { return impl->worker.Run([&] { return impl->game->Now(); }); });
 }
 
 void GameApi::SetStatus(Status status) {

@@ -162,6 +162,8 @@ struct ServerSettings {
     // The room inventory a player starts with ([{prop_id, count}]), given when the stand-in
     // first reads the player's inventory.
     json::array starterProps;
+    // The mails a new account finds in its mail box; their dates are set at its creation.
+    json::array starterMail;
     // ---- craft ----
     // The sample's recipes the design hub's crafts are checked and paid by (the same folder):
     // design, upcycle, soul realisation, reform and club craft rows, the secret lab's recipes,
@@ -172,9 +174,22 @@ struct ServerSettings {
     json::array reformRows;
     json::array clubCraftRows;
     json::array clubCraftMatRows;
+    // The club rules the stand-in founds, cares for mascots and ranks weeks by: the rules row,
+    // the attendance rows (1 the free care, 2 a gift), levels, mood levels and the weekly
+    // ranking's entry rule. A missing table leaves the stand-in's own defaults.
+    json::array clubRuleRows;
+    json::array clubAttendanceRows;
+    json::array clubLevelRows;
+    json::array clubMoodRows;
+    json::array clubRankDetailRows;
     json::array secretLabRecipeRows;
     json::array secretLabMaterialRows;
     json::array secretLabPotionRows;
+    // ---- the dice board ----
+    // The sample's dice seasons, their tiles' rewards and their lap goals (the same folder).
+    json::array diceSeasonRows;
+    json::array diceTileRows;
+    json::array diceGoalRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

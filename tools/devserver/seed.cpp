@@ -79,6 +79,9 @@ void ReadSettings(const json::object& file, ServerSettings& settings) {
     if (const json::value* props = file.if_contains("starter_props"); props && props->is_array()) {
         settings.starterProps = props->as_array();
     }
+    if (const json::value* mail = file.if_contains("starter_mail"); mail && mail->is_array()) {
+        settings.starterMail = mail->as_array();
+    }
     if (const json::value* wears = file.if_contains("starter_wears"); wears && wears->is_array()) {
         for (const json::value& wear : wears->as_array()) {
             if (wear.is_int64()) {
@@ -125,9 +128,17 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"cloth_reform.json", &settings.reformRows},
         {"club_craft.json", &settings.clubCraftRows},
         {"club_craft_mat.json", &settings.clubCraftMatRows},
+        {"club_table.json", &settings.clubRuleRows},
+        {"club_attendance.json", &settings.clubAttendanceRows},
+        {"club_level.json", &settings.clubLevelRows},
+        {"club_mood_level.json", &settings.clubMoodRows},
+        {"club_weekly_rank_detail.json", &settings.clubRankDetailRows},
         {"secret_lab_recipe.json", &settings.secretLabRecipeRows},
         {"secret_lab_material.json", &settings.secretLabMaterialRows},
-        {"secret_lab_potion.json", &settings.secretLabPotionRows}};
+        {"secret_lab_potion.json", &settings.secretLabPotionRows},
+        {"event_marble_season.json", &settings.diceSeasonRows},
+        {"event_marble_slot_reward.json", &settings.diceTileRows},
+        {"event_marble_complete_reward.json", &settings.diceGoalRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;

@@ -1,5 +1,7 @@
 #include "engine/render/widget_painter.h"
 
+#include "engine/turn.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"
+#include "engine/turn.h"
 #include "engine/widgets/bounds.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
@@ -176,6 +179,7 @@ void WidgetPainter::Paint(const Widget& widget) {
     ApplyClip(clip);
     // The painters may mirror the drawing; the soft edges belong to the panels, unmirrored.
     cairo_save(cr_);
+    TurnAbout(box, Turn::WorldRotation(*widget.Owner()));
     if (label != nullptr) {
         MirrorAbout(box, ScaleOf(*label->Owner()));
         PaintLabel(*label, box, alpha);
@@ -190,6 +194,18 @@ void WidgetPainter::Paint(const Widget& widget) {
     FadeSoftEdges(clip);
     cairo_restore(cr_);
     ++stats_.widgets;
+}
+
+void WidgetPainter::TurnAbout(const DeviceRect& box, float degrees) {
+    if (degrees == 0.0f) {
+        return;
+    }
+    const double cx = box.x + box.width * 0.5;
+    const double cy = box.y + box.height * 0.5;
+    cairo_translate(cr_, cx, cy);
+    // Device y runs down, so a counter-clockwise turn on screen is a negative cairo angle.
+    cairo_rotate(cr_, -static_cast<double>(degrees) * 3.14159265358979 / 180.0);
+    cairo_translate(cr_, -cx, -cy);
 }
 
 void WidgetPainter::MirrorAbout(const DeviceRect& box, const Scale& scale) {

@@ -71,6 +71,8 @@ private:
     // What is drawn next is turned over about the box's centre on each axis whose world scale
     // is negative: a mirrored widget shows its text, borders and fill mirrored too.
     void MirrorAbout(const DeviceRect& box, const Scale& scale);
+    // Turns the drawing about the box's centre (counter-clockwise degrees on screen).
+    void TurnAbout(const DeviceRect& box, float degrees);
     void DrawSlices(const std::shared_ptr<cairo_surface_t>& picture, const AtlasSprite& entry,
                     const Color& tint, const DeviceRect& box, const Scale& scale, double alpha);
     void DrawTiles(cairo_surface_t* source, const DeviceRect& box, const Scale& scale,

@@ -27,10 +27,10 @@ void LayoutGroup::Fingerprint(const GameObject& child, std::vector<uint64_t>& ke
     key.push_back(child.ActiveSelf() ? 1 : 0);
 }
 
-std::vector<uint64_t> LayoutGroup::ChildKey() const {
-    std::vector<uint64_t> key;
+void LayoutGroup::FillChildKey(std::vector<uint64_t>& key) const {
+    key.clear();
     if (Owner() == nullptr) {
-        return key;
+        return;
     }
     key.reserve(Owner()->ChildCount() * 3);
     for (size_t i = 0; i < Owner()->ChildCount(); ++i) {
@@ -39,11 +39,14 @@ std::vector<uint64_t> LayoutGroup::ChildKey() const {
             Fingerprint(*child, key);
         }
     }
-    return key;
 }
 
 bool LayoutGroup::NeedsLayout() const {
-    return dirty_ || ChildKey() != lastKey_;
+    if (dirty_) {
+        return true;
+    }
+    FillChildKey(currentKey_);
+    return currentKey_ != lastKey_;
 }
 
 void LayoutGroup::EnsureLayout() {
@@ -58,7 +61,7 @@ void LayoutGroup::Reposition() {
     }
     Layout(LaidOutChildren());
     // The fingerprint is taken after placing: a table's children may have changed size meanwhile.
-    lastKey_ = ChildKey();
+    FillChildKey(lastKey_);
     dirty_ = false;
     ++layoutCount_;
     if (onReposition_) {

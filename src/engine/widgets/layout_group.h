@@ -57,11 +57,14 @@ protected:
     }
 
 private:
-    std::vector<uint64_t> ChildKey() const;
+    // The children's fingerprints into `key`, which is cleared first: the per-frame check fills a
+    // kept buffer rather than a new one each time.
+    void FillChildKey(std::vector<uint64_t>& key) const;
 
     bool dirty_ = true;
     bool hideInactive_ = true;
     std::vector<uint64_t> lastKey_;
+    mutable std::vector<uint64_t> currentKey_;
     uint64_t layoutCount_ = 0;
     std::function<void()> onReposition_;
 };

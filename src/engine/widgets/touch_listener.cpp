@@ -1,5 +1,7 @@
 #include "engine/widgets/touch_listener.h"
 
+#include "engine/engine.h"
+
 namespace engine {
 
 TouchListener* TouchListener::Get(GameObject& object) {
@@ -15,6 +17,7 @@ void TouchListener::Clear() {
     onDragStart = nullptr;
     onDrag = nullptr;
     onDragEnd = nullptr;
+    onDoubleClick = nullptr;
 }
 
 // Each call runs a copy, so a callback may replace or clear itself safely.
@@ -25,8 +28,16 @@ void TouchListener::OnTouchPress(bool pressed, const TouchEvent& touch) {
 }
 
 void TouchListener::OnTouchClick(const TouchEvent& touch) {
+    const double now = Engine::Exists() ? Engine::Get().Time().realtimeSinceStartup : 0.0;
+    const bool second = lastClickAt_ >= 0.0 && now - lastClickAt_ <= kDoubleClickSeconds;
+    lastClickAt_ = second ? -1.0 : now;
     if (auto call = onClick) {
         call(touch);
+    }
+    if (second) {
+        if (auto call = onDoubleClick) {
+            call(touch);
+        }
     }
 }
 

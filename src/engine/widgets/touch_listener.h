@@ -25,6 +25,10 @@ public:
     Callback onDragStart;
     Callback onDrag;
     Callback onDragEnd;
+    // A second click within kDoubleClickSeconds of real time after the first, both on this
+    // object; it runs after that click's onClick. A third click starts a new pair.
+    Callback onDoubleClick;
+    static constexpr double kDoubleClickSeconds = 0.3;
 
     // Forgets every callback.
     void Clear();
@@ -34,6 +38,9 @@ public:
     void OnTouchDragStart(const TouchEvent& touch) override;
     void OnTouchDrag(const TouchEvent& touch) override;
     void OnTouchDragEnd(const TouchEvent& touch) override;
+
+private:
+    double lastClickAt_ = -1.0;
 };
 
 }  // namespace engine

@@ -20,8 +20,10 @@ void LayoutBelow(GameObject& object) {
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         LayoutBelow(*object.Child(i));
     }
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
-        if (group->IsActiveAndEnabled()) {
+    // Walked in place: this runs over the whole tree every frame.
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        auto* group = dynamic_cast<LayoutGroup*>(object.ComponentAt(i));
+        if (group != nullptr && !group->IsDestroying() && group->IsActiveAndEnabled()) {
             group->EnsureLayout();
         }
     }

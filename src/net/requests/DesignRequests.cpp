@@ -4,11 +4,30 @@
 #include "net/RequestEvents.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
+#include "core/TolerantConverters.h"
 #include "player/DataManager.h"
+#include "player/ServerWearData.h"
 
 using namespace requests;
 
 namespace {
+
+// The crafts answer the made wear as its whole owned row, and the server has paid and made it
+// once it answers code 0: an answer that does not name it is unreadable, so the code-500
+// notice's reset loads the wardrobe and the purse again rather than leave the client holding
+// what the server took.
+bool NamesMadeWear(const Answer& answer) {
+    ServerWearData made;
+    return ReadGameRecord(answer.Msg(), made) && made.wear_id != 0;
+}
+
+std::optional<ParameterArray> WholeNamingMadeWear(const Answer& answer) {
+    return NamesMadeWear(answer) ? std::optional(Whole(answer)) : std::nullopt;
+}
+
+std::optional<ParameterArray> UpcycleNamingMadeWear(const Answer& answer) {
+    return NamesMadeWear(answer) ? Record<RecvProcessDesign>(answer) : std::nullopt;
+}
 
 // A craft's caller hears a failure as an empty result, to put its popup back in order.
 void CallBackEmpty(const ParamCallBack& callBack) {
@@ -71,7 +90,10 @@ void NetworkManager::RequestMakeWearFromDesignPopup(int designid, int count, int
                                                     ParamCallBack _callback) {
     SendParam("/v1/craft",
               CraftBody{CurrentSession(), std::to_string(designid), std::to_string(count)},
-              Method::Post, Reply([](const Answer& answer) {
+              Method::Post, Reply([](const Answer& answer) -> std::optional<ParameterArray> {
+                  if (!NamesMadeWear(answer)) {
+                      return std::nullopt;
+                  }
                   // The second slot is there for the caller and stays empty.
                   return ParameterArray{std::any(answer.Root()), std::any()};
               }).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty),
@@ -81,7 +103,7 @@ void NetworkManager::RequestMakeWearFromDesignPopup(int designid, int count, int
 void NetworkManager::RequestUpcycle(int itemId, int count, ParamCallBack _callback) {
     SendParam("/v1/process_design",
               ProcessDesignBody{CurrentSession(), std::to_string(itemId), std::to_string(count)},
-              Method::Post, Reply(Record<RecvProcessDesign>).UpdateMissions(Mission::AfterCallBack).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty),
+              Method::Post, Reply(UpcycleNamingMadeWear).UpdateMissions(Mission::AfterCallBack).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty),
               std::move(_callback));
 }
 
@@ -89,12 +111,12 @@ void NetworkManager::RequestClothReform(int reformID, int count, ParamCallBack _
     SendParam(
         "/v1/reform", ReformBody{CurrentSession(), std::to_string(reformID), std::to_string(count)},
         Method::Post,
-        Reply(Whole).UpdateMissions(Mission::AfterCallBack).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty), std::move(_callback));
+        Reply(WholeNamingMadeWear).UpdateMissions(Mission::AfterCallBack).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty), std::move(_callback));
 }
 
 void NetworkManager::RequestMakeWearFromSoulPopup(int designid, int cnt, ParamCallBack _callback) {
     SendParam("/v1/craft_soul", CraftSoulBody{CurrentSession(), std::to_string(designid), cnt},
-              Method::Post, Reply(Whole).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty), std::move(_callback));
+              Method::Post, Reply(WholeNamingMadeWear).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty), std::move(_callback));
 }
 
 void NetworkManager::RequestPostWorkshop(int slotId, int wearId,

@@ -80,6 +80,10 @@ const char* PaymentOf(int p_type) {
     }
 }
 
+// The training's answer: its payload goes to the page as it stands; nothing of it is written to
+// DataManager (the page stores the values it sent).
+ParameterArray RecvPostTraining(const Answer& answer) { return Payload(answer); }
+
 }  // namespace
 
 void NetworkManager::RequestGetDispatch(ParamCallBack _callback) {
@@ -206,7 +210,7 @@ void NetworkManager::RequestPostTraining(int t_type, int p_type, bool mod_idx,
         body["mod_idx"] = "N";
     }
     SendParam("/v1/training", body, Method::Post,
-              Reply(Payload).UpdateMissions(Mission::AfterCallBack), std::move(_callback));
+              Reply(RecvPostTraining).UpdateMissions(Mission::AfterCallBack), std::move(_callback));
 }
 
 void NetworkManager::RequestPostFashionAcademyEventMission(ParamCallBack _callback) {

@@ -1,5 +1,7 @@
 // Quiz, dice, roulette, recharge and advertisement requests.
 
+#include <algorithm>
+
 #include <boost/json.hpp>
 
 #include "engine/log.h"
@@ -110,8 +112,17 @@ void NetworkManager::RequestGetEventMarble(ParamCallBack callback) {
 
 void NetworkManager::RequestPostEventMarble(int count, ParamCallBack callback) {
     // RecvPostEventMarble.
+    // A roll without a throw and a landing tile for each die is no roll: the server has moved the
+    // piece and paid tiles the answer does not say, so it is taken as a failed answer.
     SendParam("/v1/event/marble", CountBody{CurrentSession(), count}, Method::Post,
-              Reply(Record<RecvPostEventMarble>).UpdateMissions(Mission::BeforeCallBack),
+              Reply([count](const Answer& answer) -> std::optional<ParameterArray> {
+                  std::optional<RecvPostEventMarble> roll = ReadPayload<RecvPostEventMarble>(answer);
+                  const auto dice = static_cast<size_t>(std::max(count, 0));
+                  if (!roll || roll->dice_result.size() != dice || roll->passing_slot_list.size() != dice) {
+                      return std::nullopt;
+                  }
+                  return Utils::ToParameter(std::move(*roll));
+              }).UpdateMissions(Mission::BeforeCallBack),
               std::move(callback));
 }
 

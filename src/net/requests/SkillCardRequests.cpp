@@ -59,6 +59,15 @@ int GiftExperience(int specialItem, int specialCount, int normalItem, int normal
     return static_cast<int>(total);
 }
 
+// The gift's answer on code 0: what the gift popup works the new level out from; nothing of the
+// answer itself is read.
+ParameterArray RecvGetSendGifItem(int girlId, int commonItem, int commonCount, int favouriteItem,
+                                  int favouriteCount) {
+    const int experience = GiftExperience(favouriteItem, favouriteCount, commonItem, commonCount);
+    return Utils::ToParameter(girlId, experience, false, favouriteItem, favouriteCount, commonItem,
+                              commonCount);
+}
+
 }  // namespace
 
 void NetworkManager::RequestPostSkillSlot(ParamCallBack _callback) {
@@ -110,10 +119,7 @@ void NetworkManager::RequestSendGifItem(int TempleGirlId, int commonitem, int co
                           commonitemCnt},
               Method::Post,
               Reply([=](const Answer&) {
-                  const int experience =
-                      GiftExperience(charexpitem, charexpCnt, commonitem, commonitemCnt);
-                  return Utils::ToParameter(TempleGirlId, experience, false, charexpitem,
-                                            charexpCnt, commonitem, commonitemCnt);
+                  return RecvGetSendGifItem(TempleGirlId, commonitem, commonitemCnt, charexpitem, charexpCnt);
               }).UpdateMissions(Mission::AfterCallBack),
               std::move(_callback));
 }

@@ -155,10 +155,10 @@ struct RecvGuideMissionState {
 BOOST_DESCRIBE_STRUCT(RecvGuideMissionState, (),
                       (guideline_mission, guideline_mission_final_reward))
 
-struct RecvSequentialAtt {
+struct RecvSequentialReward {
     std::optional<std::vector<ServerSequentialAttData>> sequential_att_data;
 };
-BOOST_DESCRIBE_STRUCT(RecvSequentialAtt, (), (sequential_att_data))
+BOOST_DESCRIBE_STRUCT(RecvSequentialReward, (), (sequential_att_data))
 
 struct RecvClubStampTourRank {
     std::optional<RecvTourRankInfo> club_stamp_tour_rank_info;
@@ -191,7 +191,7 @@ void DataManager::Apply(const RecvGuideMissionState& answer);
 template <>
 void DataManager::Apply(const std::vector<ServerSeasonPassData>& passes);
 template <>
-void DataManager::Apply(const RecvSequentialAtt& answer);
+void DataManager::Apply(const RecvSequentialReward& answer);
 template <>
 void DataManager::Apply(const RecvClubStampTourRank& answer);
 template <>

@@ -90,6 +90,13 @@ Account& FindOrCreateByPlatform(Call& call) {
     for (const auto& [currency, amount] : call.game.settings.starterGoods) {
         purse::Set(account, currency, amount);
     }
+    for (const json::value& sample : call.game.settings.starterMail) {
+        if (!sample.is_object()) continue;
+        json::object mail = sample.as_object();
+        mail["issued_at"] = call.Now();
+        if (!mail.contains("expires_at")) mail["expires_at"] = "2099-12-31 00:00:00";
+        account.Table("user_mail").push_back(std::move(mail));
+    }
     return account;
 }
 

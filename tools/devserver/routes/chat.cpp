@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,13 +28,20 @@ bool Digits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+std::string SessionOf(const WsSession& session) {
+    const auto found = session.Handshake().headers.find("session");
+    return found == session.Handshake().headers.end() ? std::string() : found->second;
+}
+
 }  // namespace
 
-void MountChat(Server& server, std::function<bool(const std::string& token)> is_live) {
+void MountChat(Server& server,
+               std::function<std::optional<std::string>(const std::string& token)> user_of,
+               std::function<std::string()> now) {
     auto channels = std::make_shared<Channels>();
     WsHandlers chat;
     chat.refuse_status = 401;
-    chat.accept = [is_live = std::move(is_live)](const HttpRequest& handshake) {
+    chat.accept = [user_of](const HttpRequest& handshake) {
         const std::string_view path = handshake.path;
         const size_t slash = path.find('/', 4);
         if (!path.starts_with("/ws/") || slash == std::string_view::npos) {
@@ -43,20 +52,32 @@ void MountChat(Server& server, std::function<bool(const std::string& token)> is_
             return false;
         }
         const auto session = handshake.headers.find("session");
-        return session != handshake.headers.end() && is_live(session->second);
+        return session != handshake.headers.end() && user_of(session->second).has_value();
     };
     chat.on_open = [channels](WsSession& session) {
         boost::json::array history;
         {
             std::lock_guard lock(channels->mutex);
-            for (const std::string& text : channels->history[session.Path()]) {
-                history.push_back(boost::json::string(text));
+            const std::vector<std::string>& kept = channels->history[session.Path()];
+            for (auto text = kept.rbegin(); text != kept.rend(); ++text) {
+                history.push_back(boost::json::parse(*text));
             }
             channels->members[session.Path()].push_back(session.Id());
         }
         session.Send(boost::json::serialize(boost::json::object{{"prev_msg", std::move(history)}}));
     };
-    chat.on_message = [channels, &server](WsSession& session, const std::string& text) {
+    chat.on_message = [channels, &server, user_of, now](WsSession& session,
+                                                        const std::string& sent) {
+        boost::system::error_code error;
+        boost::json::value frame = boost::json::parse(sent, error);
+        const std::optional<std::string> sender = user_of(SessionOf(session));
+        if (error || !frame.is_object() || !sender) {
+            return;
+        }
+        // Who spoke and when are the server's to say, whatever the frame claimed.
+        frame.as_object()["user_id"] = *sender;
+        frame.as_object()["datetime"] = now();
+        const std::string text = boost::json::serialize(frame);
         std::vector<std::uint64_t> members;
         {
             std::lock_guard lock(channels->mutex);

@@ -43,8 +43,8 @@ constexpr int kMemberWaiting = 4;
 constexpr int kTrialPrice = 500;
 constexpr int kStagePlays = 5;
 constexpr int kStageRecharges = 1;
-// A player who leaves waits until this time of the next day before joining another club.
-constexpr const char* kPenaltyTime = " 23:59:59";
+// A player who leaves waits this long before joining another club, unless the rules row says.
+constexpr std::int64_t kPenaltySeconds = 86400;
 
 template <class... Lists>
 std::vector<Key> Joined(std::vector<Key> first, const Lists&... rest) {
@@ -58,6 +58,7 @@ public:
     explicit Clubs(Call& call) : call_(call), clubs_(call.game.store.SharedValue("clubs")) {
         if (!clubs_.is_object()) {
             clubs_ = json::object();
+            SeedSamples();
         }
     }
     json::object* Find(std::int64_t id) {
@@ -90,12 +91,126 @@ public:
     void Save() { call_.game.store.SetSharedValue("clubs", clubs_); }
 
 private:
+    // Two clubs of the sample players, so that the list has something to show: one anyone
+    // joins, one that asks its master.
+    void SeedSamples();
+
     Call& call_;
     json::value clubs_;
 };
 
 json::object& DataOf(json::object& club) {
     return club["club_data"].as_object();
+}
+
+// A new club's details: every key of the client's club record.
+json::object NewClubData(const std::string& name) {
+    json::object data{{"name", name}, {"level", 1}, {"member_cnt", 1}, {"club_notice", ""},
+                      {"public_yn", "Y"}, {"join_type", 0}, {"country_id", ""},
+                      {"max_chapter_id", 1}};
+    for (const char* key :
+         {"accumulated_exp", "club_mascot_id", "club_point", "current_exp", "emblem_id",
+          "mood_level", "mood_point_cnt", "set_reward_id", "weekly_club_point",
+          "weekly_activity_point", "weekly_total_activity_point", "weekly_activity_level",
+          "prev_weekly_activity_point", "prev_week_ranking", "prev_week_member_cnt",
+          "club_boss_reward_exp", "club_weekly_boss_reward_exp", "prev_week_boss_reward_level",
+          "prev_day_boss_reward_point"}) {
+        data[key] = 0;
+    }
+    return data;
+}
+
+// A number of the club rules row, or `fallback` when the tables give none.
+std::int64_t ClubRule(Call& call, const char* key, std::int64_t fallback) {
+    const json::array& rows = call.game.settings.clubRuleRows;
+    if (rows.empty() || !rows[0].is_object() || !rows[0].as_object().contains(key)) {
+        return fallback;
+    }
+    return Number(rows[0].as_object(), key);
+}
+
+// A club record line of the board: `kind` "1" to "9", `value` what its text inserts.
+void AddRecordLine(Call& call, json::object& club, const char* kind, const std::string& value) {
+    json::array& board = club["board"].as_array();
+    board.push_back(json::object{{"type_value", value},
+                                 {"id", static_cast<std::int64_t>(board.size()) + 1},
+                                 {"msg_type", 0},
+                                 {"club_id", Number(DataOf(club), "id")},
+                                 {"created_date", call.Now()},
+                                 {"msg", kind},
+                                 {"user_id", ""},
+                                 {"nickname", ""}});
+}
+
+// The Monday 00:00 that starts the week of `now`, as a date text: a week is Monday to Sunday
+// on the stand-in's clock.
+std::string WeekOf(const std::string& now) {
+    const std::int64_t day = feature::SecondsOf(now) / 86400;
+    const std::int64_t weekday = (day + 4) % 7;  // 1970-01-01 was a Thursday; 0 is Sunday
+    return feature::TimeText((day - (weekday + 6) % 7) * 86400).substr(0, 10);
+}
+
+// On the first call of a new week the week's points become last week's, with the member count
+// they were made with, and the new week starts from 0.
+void RollWeek(Call& call, json::object& club) {
+    const std::string week = WeekOf(call.Now());
+    if (TextOnly(club, "week") == week) {
+        return;
+    }
+    json::object& data = DataOf(club);
+    if (!TextOnly(club, "week").empty()) {
+        data["prev_weekly_activity_point"] = Number(data, "weekly_activity_point");
+        data["prev_week_member_cnt"] = Number(data, "member_cnt");
+        data["weekly_activity_point"] = 0;
+        for (json::value& member : club["members"].as_array()) {
+            member.as_object()["weekly_activity_point"] = 0;
+        }
+    }
+    club["week"] = week;
+}
+
+// Exp towards the next level of the level table (level = id); the last row ends the climb.
+void AddExp(Call& call, json::object& data, std::int64_t exp) {
+    data["accumulated_exp"] = Number(data, "accumulated_exp") + exp;
+    std::int64_t current = Number(data, "current_exp") + exp;
+    std::int64_t level = Number(data, "level");
+    for (;;) {
+        const json::object* next =
+            rows::Find(call.game.settings.clubLevelRows, "level", level + 1);
+        const std::int64_t need = next != nullptr ? Number(*next, "required_exp") : 0;
+        if (next == nullptr || need <= 0 || current < need) {
+            break;
+        }
+        current -= need;
+        ++level;
+    }
+    data["current_exp"] = current;
+    data["level"] = level;
+}
+
+// Mood points towards the next mood level (club_mood_point of that level's row).
+void AddMood(Call& call, json::object& data, std::int64_t points) {
+    std::int64_t count = Number(data, "mood_point_cnt") + points;
+    std::int64_t level = Number(data, "mood_level");
+    for (;;) {
+        const json::object* next =
+            rows::Find(call.game.settings.clubMoodRows, "club_mood_level", level + 1);
+        const std::int64_t need = next != nullptr ? Number(*next, "club_mood_point") : 0;
+        if (next == nullptr || need <= 0 || count < need) {
+            break;
+        }
+        count -= need;
+        ++level;
+    }
+    data["mood_point_cnt"] = count;
+    data["mood_level"] = level;
+}
+
+// A member entry of a club: who, and their rank there.
+json::object MemberEntry(Account& account, int member_type) {
+    return json::object{{"user_id", account.Id()},
+                        {"nickname", TextOnly(account.Record(), "nickname")},
+                        {"member_type", member_type}};
 }
 std::int64_t IdOf(json::object& club) {
     return Number(DataOf(club), "id");
@@ -209,14 +324,53 @@ void ApplySettings(json::object& club, const json::object& body) {
             data[key] = *value;
         }
     }
-    for (const char* key : {"join_type", "emblem_id", "mascot_id"}) {
+    for (const char* key : {"join_type", "emblem_id"}) {
         if (const json::value* value = body.if_contains(key)) {
             data[key] = *value;
         }
     }
+    if (const json::value* mascot = body.if_contains("mascot_id")) {
+        data["club_mascot_id"] = *mascot;
+    }
     if (const json::value* lists = body.if_contains("hash_tag_list"); lists && lists->is_object()) {
         club["club_hash_tag"] = HashTags(Number(data, "id"), lists->get_object());
     }
+}
+
+void Clubs::SeedSamples() {
+    struct Sample {
+        const char* master;
+        const char* name;
+        int joinType;
+        const char* country;
+        int mascot;
+        int frame;
+    };
+    for (const Sample& sample : {Sample{"2024030100005", "Petal Parade", 0, "FR", 1, 101},
+                                 Sample{"2024030100006", "Velvet Hour", 1, "JP", 2, 101}}) {
+        Account* master = call_.FindAccount(sample.master);
+        if (master == nullptr || Membership(*master) != nullptr) {
+            continue;
+        }
+        json::object data = NewClubData(sample.name);
+        data["join_type"] = sample.joinType;
+        data["country_id"] = sample.country;
+        data["club_mascot_id"] = sample.mascot;
+        data["emblem_id"] = sample.frame;
+        data["club_notice"] = std::string("Welcome to ") + sample.name + "!";
+        json::object& club = Create(std::move(data));
+        const std::int64_t id = IdOf(club);
+        club["members"].as_array().push_back(MemberEntry(*master, kMemberMaster));
+        club["emblems"].as_array().push_back(json::object{{"emblem_id", sample.frame}});
+        club["club_hash_tag"] = json::array{
+            json::object{{"club_id", id}, {"tag_id", 1}, {"tag_type", 1}},
+            json::object{{"club_id", id}, {"tag_id", 4}, {"tag_type", 1}},
+            json::object{{"club_id", id}, {"tag_id", 6}, {"tag_type", 1}},
+            json::object{{"club_id", id}, {"tag_id", 17}, {"tag_type", 2}}};
+        AddRecordLine(call_, club, "1", TextOnly(master->Record(), "nickname"));
+        master->Table("user_club_member").push_back(NewMemberRecord(id, kMemberMaster));
+    }
+    Save();
 }
 
 // The player's club, or null when they are in none.
@@ -267,6 +421,7 @@ int AcceptRequest(MemberChange& change) {
         return kMemberChanged;
     }
     (*waiting)["member_type"] = kMemberNormal;
+    AddRecordLine(change.call, change.club, "2", TextOnly(*waiting, "nickname"));
     account->Table("user_club_member").clear();
     account->Table("user_club_member").push_back(NewMemberRecord(change.clubId, kMemberNormal));
     return kOk;
@@ -286,9 +441,14 @@ int RemoveMembers(MemberChange& change) {
         if (member == nullptr || Number(*member, "member_type") == kMemberMaster) {
             return kMemberChanged;
         }
+        const bool wasMember = Number(*member, "member_type") != kMemberWaiting;
+        const std::string nickname = TextOnly(*member, "nickname");
         RemoveMember(change.club, user);
         if (Account* account = change.call.FindAccount(user)) {
             ForgetClub(*account, change.clubId);
+        }
+        if (wasMember) {
+            AddRecordLine(change.call, change.club, "5", nickname);
         }
     }
     return kOk;
@@ -306,8 +466,10 @@ int Leave(MemberChange& change) {
     ForgetClub(player, change.clubId);
     json::array& leaver = player.Table("user_club_leaver");
     leaver.clear();
-    leaver.push_back(
-        json::object{{"leaver_penalty_exp", change.call.Now().substr(0, 10) + kPenaltyTime}});
+    leaver.push_back(json::object{
+        {"leaver_penalty_exp",
+         feature::Later(change.call.Now(), ClubRule(change.call, "leaver_penalty", kPenaltySeconds))}});
+    AddRecordLine(change.call, change.club, "3", TextOnly(player.Record(), "nickname"));
     return kOk;
 }
 
@@ -324,6 +486,16 @@ int ChangeRank(MemberChange& change) {
     }
     if (rank == kMemberMaster) {
         (*change.me)["member_type"] = kMemberNormal;
+        AddRecordLine(change.call, change.club, "6", TextOnly(*member, "nickname"));
+    }
+    if (rank == kMemberSub && Number(*member, "member_type") != kMemberSub) {
+        std::int64_t subs = 0;
+        for (const json::value& other : change.club["members"].as_array()) {
+            subs += Number(other.as_object(), "member_type") == kMemberSub ? 1 : 0;
+        }
+        if (subs >= 2) {
+            return kNotAllowed;  // at most two sub-masters
+        }
     }
     (*member)["member_type"] = rank;
     for (const auto& [user, type] :
@@ -375,8 +547,7 @@ void AddClubFindRoutes(RouteRegistry& routes) {
                            const json::object* member = MemberOf(club, call.Player().Id());
                            listed = member && Number(*member, "member_type") == kMemberWaiting;
                        } else if (mode == "S") {
-                           listed =
-                               TextOnly(DataOf(club), "club_name").find(name) != std::string::npos;
+                           listed = TextOnly(DataOf(club), "name").find(name) != std::string::npos;
                        }
                        if (!listed) {
                            continue;
@@ -400,8 +571,11 @@ void AddClubFindRoutes(RouteRegistry& routes) {
                 .about = "{club_data, master_list, club_hash_tag, last_club_chat_time}"},
                [](Call& call) {
                    Clubs clubs(call);
-                   return clubs.Require(call.Int("club_id"),
-                                        [](json::object& club) { return Ok(ClubAnswer(club)); });
+                   return clubs.Require(call.Int("club_id"), [&](json::object& club) {
+                       RollWeek(call, club);
+                       clubs.Save();
+                       return Ok(ClubAnswer(club));
+                   });
                });
 }
 
@@ -425,24 +599,21 @@ void AddPostClub(RouteRegistry& routes) {
                    }
                    const std::string name = call.Text("club_name");
                    for (auto& [key, value] : clubs.All()) {
-                       if (TextOnly(DataOf(value.as_object()), "club_name") == name) {
+                       if (TextOnly(DataOf(value.as_object()), "name") == name) {
                            return Fail(kNameTaken);
                        }
                    }
-                   json::object& club = clubs.Create(json::object{{"club_name", name},
-                                                                  {"level", 1},
-                                                                  {"exp", 0},
-                                                                  {"member_cnt", 1},
-                                                                  {"notice", ""},
-                                                                  {"max_chapter_id", 1}});
+                   const std::int64_t cost = ClubRule(call, "create_cost", 0);
+                   if (!purse::PaySapphires(player, cost)) {
+                       return Fail(kNotEnoughSapphire);
+                   }
+                   json::object& club = clubs.Create(NewClubData(name));
                    ApplySettings(club, call.body);
                    club["emblems"].as_array().push_back(
                        json::object{{"emblem_id", call.Int("emblem_id")}});
                    const std::int64_t id = IdOf(club);
-                   club["members"].as_array().push_back(
-                       json::object{{"user_id", player.Id()},
-                                    {"nickname", TextOnly(player.Record(), "nickname")},
-                                    {"member_type", kMemberMaster}});
+                   club["members"].as_array().push_back(MemberEntry(player, kMemberMaster));
+                   AddRecordLine(call, club, "1", TextOnly(player.Record(), "nickname"));
                    ForgetClub(player, id);
                    player.Table("user_club_member").push_back(NewMemberRecord(id, kMemberMaster));
                    json::object answer = ClubAnswer(club);
@@ -474,7 +645,11 @@ void AddPutClub(RouteRegistry& routes) {
                            if (call.Text("name").empty()) {
                                return Fail(kBadRequest);
                            }
-                           DataOf(club)["club_name"] = call.Text("name");
+                           if (!purse::PaySapphires(call.Player(),
+                                                    ClubRule(call, "rename_cost", 0))) {
+                               return Fail(kNotEnoughSapphire);
+                           }
+                           DataOf(club)["name"] = call.Text("name");
                        } else if (mode == 0) {
                            ApplySettings(club, call.body);
                        }
@@ -523,7 +698,7 @@ void AddPostClubNotice(RouteRegistry& routes) {
                        if (type != kMemberMaster && type != kMemberSub) {
                            return Fail(kNotAllowed);
                        }
-                       DataOf(club)["notice"] = call.Text("notice");
+                       DataOf(club)["club_notice"] = call.Text("notice");
                        clubs.Save();
                        return Ok("");
                    });
@@ -564,10 +739,10 @@ void AddPostClubJoin(RouteRegistry& routes) {
                        }
                        const bool joinsAtOnce = Number(DataOf(club), "join_type") == 0;
                        const int type = joinsAtOnce ? kMemberNormal : kMemberWaiting;
-                       club["members"].as_array().push_back(
-                           json::object{{"user_id", player.Id()},
-                                        {"nickname", TextOnly(player.Record(), "nickname")},
-                                        {"member_type", type}});
+                       club["members"].as_array().push_back(MemberEntry(player, type));
+                       if (joinsAtOnce) {
+                           AddRecordLine(call, club, "2", TextOnly(player.Record(), "nickname"));
+                       }
                        if (joinsAtOnce) {
                            // The other clubs' requests end with the membership.
                            for (auto& [key, other] : clubs.All()) {
@@ -616,26 +791,62 @@ void AddPutClubMember(RouteRegistry& routes) {
         });
 }
 
+// A member or requester as the member list shows them: the account's profile, the club's
+// record of their contribution.
+json::object MemberRow(Call& call, const json::object& member) {
+    const std::string user = TextOnly(member, "user_id");
+    Account* account = call.FindAccount(user);
+    json::object row{{"user_id", user}, {"nickname", TextOnly(member, "nickname")},
+                     {"member_type", Number(member, "member_type")}};
+    const json::object* record = account != nullptr ? &account->Record() : nullptr;
+    const json::object* membership = account != nullptr ? Membership(*account) : nullptr;
+    row["last_login_time"] = record ? TextOnly(*record, "last_login_time") : "";
+    row["profile_country_code"] = record ? TextOnly(*record, "profile_country_code") : "";
+    row["level"] = record ? Number(*record, "level") : 0;
+    row["using_entitle_id"] = record ? Number(*record, "using_entitle_id") : 0;
+    row["contribution_point"] = membership ? Number(*membership, "contribution_point") : 0;
+    row["club_boss_point"] = membership ? Number(*membership, "club_boss_point") : 0;
+    return row;
+}
+
 void AddGetClubMember(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/member",
                 .query = {{"club_id", Json::Int}},
-                .about = "{club_member_data, waiting_list_data: [{user_id, nickname, "
-                         "member_type}], the profile lists empty}"},
+                .about = "{club_member_data, waiting_list_data, waiting_user_profile, "
+                         "wear_count_list, the profile sets empty}"},
                [](Call& call) {
                    Clubs clubs(call);
                    return clubs.Require(call.Int("club_id"), [&](json::object& club) {
-                       json::array members, waiting;
+                       json::array members, waiting, profiles, wears;
                        for (const json::value& member : club["members"].as_array()) {
-                           (Number(member.as_object(), "member_type") == kMemberWaiting ? waiting
-                                                                                        : members)
-                               .push_back(member);
+                           json::object row = MemberRow(call, member.as_object());
+                           if (Number(row, "member_type") != kMemberWaiting) {
+                               members.push_back(std::move(row));
+                               continue;
+                           }
+                           const std::string user = TextOnly(row, "user_id");
+                           Account* account = call.FindAccount(user);
+                           waiting.push_back(json::object{
+                               {"user_id", user},
+                               {"regist_exp_date", feature::Later(call.Now(), 7 * 86400)}});
+                           profiles.push_back(json::object{
+                               {"user_id", user},
+                               {"nickname", row["nickname"]},
+                               {"last_login_time", row["last_login_time"]},
+                               {"profile_country_code", row["profile_country_code"]},
+                               {"level", row["level"]}});
+                           wears.push_back(json::object{
+                               {"user_id", user},
+                               {"cnt", account ? static_cast<std::int64_t>(
+                                                     account->Table("user_wear").size())
+                                               : 0}});
                        }
                        return Ok(json::object{{"club_member_data", members},
                                               {"waiting_list_data", waiting},
-                                              {"waiting_user_profile", json::array()},
+                                              {"waiting_user_profile", profiles},
                                               {"waiting_user_profile_set", json::array()},
-                                              {"wear_count_list", json::array()},
+                                              {"wear_count_list", wears},
                                               {"member_profile_set", json::array()}});
                    });
                });
@@ -646,6 +857,62 @@ void AddMembershipRoutes(RouteRegistry& routes) {
     AddPostClubJoin(routes);
     AddPutClubMember(routes);
     AddGetClubMember(routes);
+}
+
+// One care (1) or gift (2) of the mascot by the member: the attendance row's club points, exp,
+// contribution and mood go to the club and the member, and count as this week's activity.
+int Care(Call& call, json::object& club, json::object& membership, std::int64_t care) {
+    RollWeek(call, club);
+    // A new day on the stand-in's clock opens the care and the gifts again.
+    const std::string today = call.Now().substr(0, 10);
+    if (TextOnly(membership, "care_day") != today) {
+        membership["care_day"] = today;
+        membership["daily_care_yn"] = "N";
+        membership["daily_paid_care_cnt"] = 0;
+    }
+    if (care == 1) {
+        if (TextOnly(membership, "daily_care_yn") == "Y") {
+            return kAlreadyDone;
+        }
+    } else if (care == 2) {
+        const std::int64_t gifts = Number(membership, "daily_paid_care_cnt");
+        if (TextOnly(membership, "daily_care_yn") != "Y" ||
+            gifts >= ClubRule(call, "paid_care_max", 3)) {
+            return kAlreadyDone;
+        }
+        const std::int64_t cost =
+            ClubRule(call, "paid_care_cost", 10) + gifts * ClubRule(call, "paid_care_cost_mul", 5);
+        if (!purse::PaySapphires(call.Player(), cost)) {
+            return kNotEnoughSapphire;
+        }
+    } else {
+        return kBadRequest;
+    }
+    const json::object* row = rows::Find(call.game.settings.clubAttendanceRows, "id", care);
+    const auto gain = [&](const char* key, std::int64_t fallback) {
+        return row != nullptr ? Number(*row, key) : fallback;
+    };
+    json::object& data = DataOf(club);
+    const std::int64_t points = gain("gather_point", 10);
+    const std::int64_t personal = gain("gather_personal_point", 5);
+    data["club_point"] = Number(data, "club_point") + points;
+    data["weekly_activity_point"] = Number(data, "weekly_activity_point") + points;
+    AddExp(call, data, gain("gather_exp", 10));
+    AddMood(call, data, gain("gather_mood_point", 1));
+    if (care == 1) {
+        membership["daily_care_yn"] = "Y";
+        membership["reward_yn"] = "Y";
+    } else {
+        membership["daily_paid_care_cnt"] = Number(membership, "daily_paid_care_cnt") + 1;
+    }
+    membership["contribution_point"] = Number(membership, "contribution_point") + personal;
+    membership["weekly_activity_point"] = Number(membership, "weekly_activity_point") + personal;
+    membership["total_activity_point"] = Number(membership, "total_activity_point") + personal;
+    if (json::object* member = MemberOf(club, call.Player().Id())) {
+        (*member)["weekly_activity_point"] = Number(*member, "weekly_activity_point") + personal;
+        (*member)["total_activity_point"] = Number(*member, "total_activity_point") + personal;
+    }
+    return kOk;
 }
 
 // What the club page shows besides its members: emblems, the mascot, the daily reward, the board.
@@ -664,7 +931,9 @@ void AddClubPageRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/mascot",
                 .body = {{"club_id", Json::Int}, {"care_type", Json::Int}},
-                .about = "{club_data}: care 1 once a day, 2 a gift; each adds 10 club exp"},
+                .about = "{club_data}: care 1 once a day, 2 a gift paid in sapphires at a cost "
+                         "rising with each gift of the day; each adds its attendance row's "
+                         "points, contribution and mood"},
                [](Call& call) {
                    Clubs clubs(call);
                    json::object* club = clubs.Find(call.Int("club_id"));
@@ -673,21 +942,11 @@ void AddClubPageRoutes(RouteRegistry& routes) {
                        Number(*membership, "club_id") != call.Int("club_id")) {
                        return Fail(kNotAMember);
                    }
-                   const std::int64_t care = call.Int("care_type");
-                   if (care == 1) {
-                       if (TextOnly(*membership, "daily_care_yn") == "Y") {
-                           return Fail(kAlreadyDone);
-                       }
-                       (*membership)["daily_care_yn"] = "Y";
-                   } else if (care == 2) {
-                       (*membership)["daily_paid_care_cnt"] =
-                           Number(*membership, "daily_paid_care_cnt") + 1;
-                   } else {
-                       return Fail(kBadRequest);
+                   if (const int code = Care(call, *club, *membership, call.Int("care_type"));
+                       code != kOk) {
+                       return Fail(code);
                    }
-                   json::object& data = DataOf(*club);
-                   data["exp"] = Number(data, "exp") + 10;
-                   json::object answer{{"club_data", data}};
+                   json::object answer{{"club_data", DataOf(*club)}};
                    clubs.Save();
                    return Ok(std::move(answer));
                });
@@ -695,17 +954,17 @@ void AddClubPageRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/reward",
                 .body = {{"club_id", Json::Int}},
-                .about = "{reward_result: {coin: the new total}}: 100 coins once a day"},
+                .about = "{reward_result: {coin: the new total}}: 100 coins for the day's care, once"},
                [](Call& call) {
                    json::object* membership = Membership(call.Player());
                    if (membership == nullptr ||
                        Number(*membership, "club_id") != call.Int("club_id")) {
                        return Fail(kNotAMember);
                    }
-                   if (TextOnly(*membership, "reward_yn") == "Y") {
-                       return Fail(kAlreadyDone);
+                   if (TextOnly(*membership, "reward_yn") != "Y") {
+                       return Fail(kAlreadyDone);  // the day's care has not been made
                    }
-                   (*membership)["reward_yn"] = "Y";
+                   (*membership)["reward_yn"] = "N";
                    const std::int64_t coin = purse::Add(call.Player(), "coin", 100);
                    return Ok(json::object{{"reward_result", json::object{{"coin", coin}}}});
                });
@@ -984,30 +1243,74 @@ json::object& CraftProgress(Account& player) {
     return progress.as_object();
 }
 
+// The clubs ranked by this week's points (ties by id), one ranking entry each.
+json::array RankedClubs(Call& call, Clubs& clubs, const char* key) {
+    std::vector<json::object*> ranked;
+    for (auto& [id, value] : clubs.All()) {
+        RollWeek(call, value.as_object());
+        ranked.push_back(&value.as_object());
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [key](json::object* a, json::object* b) {
+        return Number(DataOf(*a), key) > Number(DataOf(*b), key);
+    });
+    json::array rows;
+    for (json::object* club : ranked) {
+        json::object& data = DataOf(*club);
+        rows.push_back(json::object{
+            {"club_mascot_id", data["club_mascot_id"]},
+            {"rank", static_cast<std::int64_t>(rows.size()) + 1},
+            {"id", data["id"]},
+            {"weekly_activity_point", data["weekly_activity_point"]},
+            {"name", data["name"]},
+            {"country_id", data["country_id"]},
+            {"emblem_id", data["emblem_id"]},
+            {"level", data["level"]},
+            {"weekly_total_activity_point", Number(data, "club_point")},
+            {"tag_info", (*club)["club_hash_tag"]}});
+    }
+    return rows;
+}
+
+json::object MyRank(const json::array& ranking, std::int64_t id) {
+    for (const json::value& row : ranking) {
+        const json::object& entry = row.as_object();
+        if (Number(entry, "id") == id) {
+            return json::object{{"weekly_activity_point", entry.at("weekly_activity_point")},
+                                {"weekly_total_activity_point",
+                                 entry.at("weekly_total_activity_point")},
+                                {"id", id},
+                                {"rank", entry.at("rank")},
+                                {"name", entry.at("name")}};
+        }
+    }
+    return json::object{{"id", id}};
+}
+
+// The week whose reward the player took last, empty when never.
+json::value& RewardedWeek(Account& player) {
+    return player.Value("club_weekly_rewarded_week");
+}
+
 void AddGetClubRankWeekly(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/rank/weekly",
                 .query = {{"club_id", Json::Int}},
                 .about = "{rank_reward_info: {rewarded_yn}, my_club_weekly_ranking, "
-                         "club_weekly_ranking}: the clubs by exp"},
+                         "club_weekly_ranking}: the clubs by this week's points"},
                [](Call& call) {
                    Clubs clubs(call);
-                   return clubs.Require(call.Int("club_id"), [&](json::object& club) {
-                       json::array ranking;
-                       for (auto& [key, value] : clubs.All()) {
-                           ranking.push_back(
-                               json::object{{"club_id", IdOf(value.as_object())},
-                                            {"exp", DataOf(value.as_object())["exp"]}});
-                       }
-                       const json::value& taken = call.Player().Value("club_weekly_rewarded");
-                       return Ok(json::object{
-                           {"rank_reward_info",
-                            json::object{
-                                {"rewarded_yn", taken.is_bool() && taken.get_bool() ? "Y" : "N"}}},
-                           {"my_club_weekly_ranking",
-                            json::object{{"club_id", IdOf(club)}, {"exp", DataOf(club)["exp"]}}},
-                           {"club_weekly_ranking", std::move(ranking)}});
-                   });
+                   const std::int64_t id = call.Int("club_id");
+                   if (clubs.Find(id) == nullptr) {
+                       return Fail(kNoClub);
+                   }
+                   json::array ranking = RankedClubs(call, clubs, "weekly_activity_point");
+                   clubs.Save();
+                   const json::value& taken = RewardedWeek(call.Player());
+                   const bool rewarded = taken.is_string() && taken.get_string() == WeekOf(call.Now());
+                   return Ok(json::object{
+                       {"rank_reward_info", json::object{{"rewarded_yn", rewarded ? "Y" : "N"}}},
+                       {"my_club_weekly_ranking", MyRank(ranking, id)},
+                       {"club_weekly_ranking", std::move(ranking)}});
                });
 }
 
@@ -1015,19 +1318,33 @@ void AddPostClubRankWeekly(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/rank/weekly",
                 .body = {{"club_id", Json::Int}},
-                .about = "{reward_entitle: 0, reward_info: {coin: the new total}}: once a week"},
+                .about = "{reward_entitle, reward_info: {coin: the new total}}: once a week, for "
+                         "a club whose last week met the ranking's entry rule; 35014 otherwise"},
                [](Call& call) {
-                   if (Membership(call.Player()) == nullptr) {
+                   Clubs clubs(call);
+                   json::object* club = PlayerClub(call, clubs);
+                   if (club == nullptr || IdOf(*club) != call.Int("club_id")) {
                        return Fail(kNotAMember);
                    }
-                   json::value& taken = call.Player().Value("club_weekly_rewarded");
-                   if (taken.is_bool() && taken.get_bool()) {
+                   RollWeek(call, *club);
+                   clubs.Save();
+                   json::value& taken = RewardedWeek(call.Player());
+                   if (taken.is_string() && taken.get_string() == WeekOf(call.Now())) {
                        return Fail(kAlreadyDone);
                    }
-                   taken = true;
+                   const json::array& rules = call.game.settings.clubRankDetailRows;
+                   const json::object* rule =
+                       !rules.empty() && rules.back().is_object() ? &rules.back().as_object() : nullptr;
+                   json::object& data = DataOf(*club);
+                   if (rule != nullptr &&
+                       (Number(data, "prev_weekly_activity_point") <
+                            Number(*rule, "min_weekly_activity_point") ||
+                        Number(data, "prev_week_member_cnt") < Number(*rule, "min_club_member_cnt"))) {
+                       return Fail(kNoRank);
+                   }
+                   taken = WeekOf(call.Now());
                    const std::int64_t coin = purse::Add(call.Player(), "coin", 300);
-                   return Ok(json::object{{"reward_entitle", 0},
-                                          {"reward_info", json::object{{"coin", coin}}}});
+                   return Ok(json::object{{"reward_info", json::object{{"coin", coin}}}});
                });
 }
 
@@ -1035,27 +1352,58 @@ void AddGetClubRankTotal(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/rank/total",
                 .query = {{"club_id", Json::Int}},
-                .about = "{my_club_total_ranking, club_total_ranking}"},
+                .about = "{my_club_total_ranking, club_total_ranking}: the clubs by all their "
+                         "points"},
                [](Call& call) {
                    Clubs clubs(call);
-                   return clubs.Require(call.Int("club_id"), [&](json::object& club) {
-                       return Ok(json::object{
-                           {"my_club_total_ranking", json::object{{"club_id", IdOf(club)}}},
-                           {"club_total_ranking", json::array()}});
-                   });
+                   const std::int64_t id = call.Int("club_id");
+                   if (clubs.Find(id) == nullptr) {
+                       return Fail(kNoClub);
+                   }
+                   json::array ranking = RankedClubs(call, clubs, "club_point");
+                   clubs.Save();
+                   return Ok(json::object{{"my_club_total_ranking", MyRank(ranking, id)},
+                                          {"club_total_ranking", std::move(ranking)}});
                });
+}
+
+// The members by weekly or total activity, ranked from 1.
+json::array ActivityRanking(json::object& club, const char* key) {
+    std::vector<const json::object*> members;
+    for (const json::value& member : club["members"].as_array()) {
+        if (Number(member.as_object(), "member_type") != kMemberWaiting) {
+            members.push_back(&member.as_object());
+        }
+    }
+    std::stable_sort(members.begin(), members.end(), [key](const json::object* a,
+                                                          const json::object* b) {
+        return Number(*a, key) > Number(*b, key);
+    });
+    json::array rows;
+    for (const json::object* member : members) {
+        rows.push_back(json::object{{"ranking", static_cast<std::int64_t>(rows.size()) + 1},
+                                    {"weekly_activity_point", Number(*member, "weekly_activity_point")},
+                                    {"total_activity_point", Number(*member, "total_activity_point")},
+                                    {"profile_country_code", TextOnly(*member, "profile_country_code")},
+                                    {"user_id", TextOnly(*member, "user_id")},
+                                    {"nickname", TextOnly(*member, "nickname")}});
+    }
+    return rows;
 }
 
 void AddGetClubActivity(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/activity",
                 .query = {{"club_id", Json::Int}},
-                .about = "{overall_ranking, weekly_ranking}: the members"},
+                .about = "{overall_ranking, weekly_ranking}: the members by their activity"},
                [](Call& call) {
                    Clubs clubs(call);
                    return clubs.Require(call.Int("club_id"), [&](json::object& club) {
-                       return Ok(json::object{{"overall_ranking", club["members"]},
-                                              {"weekly_ranking", club["members"]}});
+                       RollWeek(call, club);
+                       clubs.Save();
+                       return Ok(json::object{
+                           {"overall_ranking", ActivityRanking(club, "total_activity_point")},
+                           {"weekly_ranking", ActivityRanking(club, "weekly_activity_point")}});
                    });
                });
 }
@@ -1330,11 +1678,16 @@ void AddBoardPostRoute(RouteRegistry& routes) {
                        if (call.Text("msg").empty()) {
                            return Fail(kBadRequest);
                        }
-                       club["board"].as_array().push_back(
-                           json::object{{"user_id", call.Player().Id()},
-                                        {"nickname", TextOnly(*me, "nickname")},
-                                        {"msg", call.Text("msg")},
-                                        {"created_date", call.Now()}});
+                       json::array& board = club["board"].as_array();
+                       board.push_back(json::object{
+                           {"type_value", ""},
+                           {"id", static_cast<std::int64_t>(board.size()) + 1},
+                           {"msg_type", 1},
+                           {"club_id", IdOf(club)},
+                           {"user_id", call.Player().Id()},
+                           {"nickname", TextOnly(*me, "nickname")},
+                           {"msg", call.Text("msg")},
+                           {"created_date", call.Now()}});
                        clubs.Save();
                        return Ok(json::object{{"board_data", club["board"]}});
                    });

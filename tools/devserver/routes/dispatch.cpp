@@ -319,6 +319,17 @@ std::vector<Key> TrainingAttributeKeys() {
     return attributes;
 }
 
+// Takes a training's price: 100 coins, 10 sapphires or one training item.
+bool PayTraining(Account& player, const std::string& pay) {
+    if (pay == "C") {
+        return purse::Pay(player, "coin", 100);
+    }
+    if (pay == "S") {
+        return purse::PaySapphires(player, 10);
+    }
+    return purse::TakeItem(player, kTrainingItem, 1).has_value();
+}
+
 void AddPostTraining(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/training",
@@ -329,7 +340,8 @@ void AddPostTraining(RouteRegistry& routes) {
                 .about = "{user_training: attr_1..attr_10, coin, free_sapphire, inapp_sapphire}: "
                          "a running (1) or pilates (2) training paid with coins (C), sapphires "
                          "(S) or the training item (I); with mod_idx Y the ten attributes "
-                         "become the values sent"},
+                         "become the values sent; a Y right after an N of the same kind and "
+                         "payment confirms that paid run and costs nothing more"},
                [](Call& call) {
                    const std::int64_t kind = call.Int("t_type");
                    if (kind != 1 && kind != 2) {
@@ -341,21 +353,18 @@ void AddPostTraining(RouteRegistry& routes) {
                        return Reply{kBadRequest, "mod_idx"};
                    }
                    Account& player = call.Player();
-                   if (pay == "C") {
-                       if (!purse::Pay(player, "coin", 100)) {
-                           return Fail(kNotEnough);
-                       }
-                   } else if (pay == "S") {
-                       if (!purse::PaySapphires(player, 10)) {
-                           return Fail(kNotEnough);
-                       }
-                   } else if (pay == "I") {
-                       if (!purse::TakeItem(player, kTrainingItem, 1)) {
-                           return Fail(kNotEnough);
-                       }
-                   } else {
+                   // A run that lowered a value is paid for with its "N"; the player's confirm
+                   // then sends the same kind and payment with "Y", which is not paid again.
+                   if (pay != "C" && pay != "S" && pay != "I") {
                        return Reply{kBadRequest, "p_type"};
                    }
+                   json::value& pending = player.Value("training_pending");
+                   const std::string run = std::to_string(kind) + pay;
+                   const bool confirming = modify == "Y" && pending.is_string() && pending.as_string() == run;
+                   if (!confirming && !PayTraining(player, pay)) {
+                       return Fail(kNotEnough);
+                   }
+                   pending = modify == "N" ? json::value(run) : json::value(nullptr);
                    json::object& attrs = TrainingAttributes(player);
                    for (int i = 1; modify == "Y" && i <= 10; ++i) {
                        const std::string key = "attr_" + std::to_string(i);

@@ -89,8 +89,34 @@ void StartNewPlayer(Account& player, const std::string& now) {
     TrainingAttributes(player);
     WorkshopSlots(player);
     DispatchSlots(player);
+    StartGrowth(player);
     StartMissions(player);
     VipLevel(player);
+}
+
+void StartGrowth(Account& player) {
+    json::array& girls = player.Table("user_temple_girl");
+    if (girls.empty()) {
+        for (std::int64_t id = 1; id <= 3; ++id) {
+            girls.push_back(json::object{{"level", 1},
+                                         {"total_exp", 0},
+                                         {"current_exp", 0},
+                                         {"is_open", id == 1 ? "Y" : "N"},
+                                         {"temple_girl_id", id},
+                                         {"target_exp", 100},
+                                         {"new_mark", id == 1 ? "Y" : "N"}});
+        }
+        purse::AddItem(player, 3000, 10);
+        purse::AddItem(player, 3001, 5);
+    }
+    json::array& cards = player.Table("user_skill_card");
+    if (cards.empty()) {
+        const std::int64_t kinds[][2] = {{301, 3}, {301, 3}, {304, 3}, {302, 2}, {301, 1}};
+        std::int64_t id = 7700001;
+        for (const auto& [kind, level] : kinds) {
+            cards.push_back(json::object{{"id", id++}, {"user_id", player.Id()}, {"card_id", kind}, {"level", level}});
+        }
+    }
 }
 
 // The experience moves the level as a contest's does. No reward row the stand-in pays from (the

@@ -45,6 +45,11 @@ json::object& TrainingAttributes(Account& player);
 json::array& WorkshopSlots(Account& player);
 // The dispatch slots: the first open; more are bought.
 json::array& DispatchSlots(Account& player);
+// The temple girls ("user_temple_girl": the first open at level 1 with her red dot, two closed),
+// the gift items to befriend her ("user_item" 3000 and her favourite 3001) and a few skill cards
+// ("user_skill_card", two normal ones at their level cap), as the growth sample names them
+// (tools/growth_content.py).
+void StartGrowth(Account& player);
 // The periodic missions a player starts with ("user_daily_mission", "user_daily_mission_goal_
 // reward"), the lobby visit already done: the first visit of the lobby counts it.
 void StartMissions(Account& player);

@@ -357,6 +357,21 @@ void AddGetFriendInfo(RouteRegistry& routes) {
                });
 }
 
+// The heart a friend sent waits in the friend's mail box as a friend mail (kind 23), until the
+// end of the next day at the latest.
+void SendHeartMail(Account& target, const std::string& sender, const std::string& now) {
+    json::value& next = target.Value("next_mail_id");
+    const std::int64_t id = next.is_int64() ? next.as_int64() : 900001;
+    next = id + 1;
+    target.Table("user_mail").push_back(json::object{{"id", id},
+                                                     {"mail_lang_id", 23},
+                                                     {"reward_type", 3},
+                                                     {"heart", 1},
+                                                     {"user_id", sender},
+                                                     {"issued_at", now},
+                                                     {"expires_at", now}});
+}
+
 void AddPostFriendHeart(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/friend/heart",
@@ -405,6 +420,7 @@ void AddPostFriendHeart(RouteRegistry& routes) {
                        count(me, "heart_sent", "sent_to", IdNumber(other));
                        if (Account* target = call.FindAccount(other)) {
                            count(*target, "heart_rec", "user_id", IdNumber(me.Id()));
+                           SendHeartMail(*target, me.Id(), call.Now());
                        }
                    }
                    me.Value("heart_today") = std::move(today);

@@ -3,8 +3,9 @@
 // (product mails), and the values "free_package_claimed" and "sapphire_reward_collected".
 //
 // Receiving a mail grants what it carries: coins, hearts and the other coins as amounts, sapphires
-// into the free pool, an item or a wear into the inventory. The answer's "reward" says so in the
-// shared reward record's terms: currencies as amounts, sapphires and counts as new totals.
+// into the pool its reward type names, an item or a wear into the inventory. The answer says so
+// as the client reads it: currencies as amounts, sapphires and counts as new totals. Hearts of
+// friend mail count toward the player's "friend_heart_collect".
 
 #include <algorithm>
 #include <optional>
@@ -25,26 +26,56 @@ using rows::Text;
 constexpr int kNoMail = 9101;
 constexpr int kClaimed = 9102;
 constexpr std::int64_t kFriendMail = 23;
+// Reward types of a mail.
+constexpr std::int64_t kInappSapphire = 5;
+constexpr std::int64_t kWearTicket = 7;
+constexpr std::int64_t kPetTicket = 9;
 
-// Grants one mail into `reward` (a reward record being built).
-void Grant(Account& player, const json::object& mail, json::object& reward) {
+// Grants one mail into `msg`, the answer being built, in the client's terms: the coins and hearts
+// as amounts gained, the sapphires as the pools' new totals ("user_sapphire"), an item and a wear
+// as their new owned records. A lone mail's item and wear are one record each; a receive-all
+// (`many`) lists them.
+void Grant(Account& player, const json::object& mail, json::object& msg, bool many) {
     for (const char* coin : {"coin", "princess_coin", "honor_coin", "upcycle_coin", "heart"}) {
         const std::int64_t amount = Number(mail, coin);
         if (amount != 0) {
             purse::Add(player, coin, amount);
-            reward[coin] = Number(reward, coin) + amount;
+            msg[coin] = Number(msg, coin) + amount;
         }
     }
     if (const std::int64_t sapphire = Number(mail, "sapphire"); sapphire != 0) {
-        reward["free_sapphire"] = purse::Add(player, "free_sapphire", sapphire);
-        reward["inapp_sapphire"] = Number(player.Record(), "inapp_sapphire");
+        const char* pool = Number(mail, "reward_type") == kInappSapphire ? "inapp_sapphire"
+                                                                         : "free_sapphire";
+        purse::Add(player, pool, sapphire);
+        msg["user_sapphire"] =
+            json::object{{"free_sapphire", Number(player.Record(), "free_sapphire")},
+                         {"inapp_sapphire", Number(player.Record(), "inapp_sapphire")},
+                         {"season_collect_sapphire", 0}};
     }
+    const auto put = [&msg, many](const char* key, json::object row) {
+        if (!many) {
+            msg[key] = std::move(row);
+            return;
+        }
+        if (!msg[key].is_array()) {
+            msg[key] = json::array();
+        }
+        msg[key].as_array().push_back(std::move(row));
+    };
     if (const std::int64_t item = Number(mail, "item_id"); item != 0) {
         const std::int64_t count = std::max<std::int64_t>(Number(mail, "item_cnt"), 1);
-        reward["item_reward"] = purse::AddItem(player, item, count);
+        put("item_reward", purse::AddItem(player, item, count));
     }
     if (const std::int64_t wear = Number(mail, "wear_id"); wear != 0) {
-        reward["wear_reward"] = purse::AddWear(player, wear, 1);
+        put("wear_reward", purse::AddWear(player, wear, 1));
+    }
+}
+
+// Hearts from friend mail count toward the day's collection (the client stops at 200).
+void CountFriendHearts(Account& player, const json::object& mail) {
+    if (Number(mail, "mail_lang_id") == kFriendMail) {
+        json::object& user = player.Record();
+        user["friend_heart_collect"] = Number(user, "friend_heart_collect") + Number(mail, "heart");
     }
 }
 
@@ -70,21 +101,21 @@ void AddGetMailboxReward(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/mailbox/reward",
                 .query = {{"session", Json::String}, {"mail_id", Json::String}},
-                .about = "{mail_id, reward, mission_data}: the mail received and gone, counted "
-                         "toward the achievements; 9101 without it"},
+                .about = "{mail_id, coin.., user_sapphire, item_reward, wear_reward, "
+                         "mission_data}: the mail received and gone, counted toward the "
+                         "achievements; 9101 without it"},
                [](Call& call) {
                    Account& player = call.Player();
                    json::array& mails = player.Table("user_mail");
                    const std::string id = call.Text("mail_id");
                    for (auto mail = mails.begin(); mail != mails.end(); ++mail) {
                        if (mail->is_object() && Text(mail->get_object(), "id") == id) {
-                           json::object reward;
-                           Grant(player, mail->get_object(), reward);
+                           json::object msg{{"mail_id", id}};
+                           Grant(player, mail->get_object(), msg, false);
+                           CountFriendHearts(player, mail->get_object());
                            mails.erase(mail);
-                           return Ok(json::object{
-                               {"mail_id", id},
-                               {"reward", std::move(reward)},
-                               {"mission_data", Missions(player, 1)}});
+                           msg["mission_data"] = Missions(player, 1);
+                           return Ok(std::move(msg));
                        }
                    }
                    return Fail(kNoMail);
@@ -95,9 +126,10 @@ void AddGetMailboxRewardAll(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/mailbox/reward/all",
                 .query = {{"session", Json::String}, {"get_type", Json::String}},
-                .about = "{mail_ids, reward, mission_data}: every friend mail (F), every system "
-                         "mail (N), or the system mails without hearts (E) received and counted "
-                         "toward the achievements"},
+                .about = "{mail_ids, coin.., user_sapphire, item_reward: [..], wear_reward: "
+                         "[..], mission_data}: every friend mail (F), every system mail (N), or "
+                         "the system mails without hearts (E) received and counted toward the "
+                         "achievements; wear and pet ticket mails stay (received one by one)"},
                [](Call& call) {
                    const std::string kind = call.Text("get_type");
                    if (kind != "F" && kind != "N" && kind != "E") {
@@ -107,15 +139,19 @@ void AddGetMailboxRewardAll(RouteRegistry& routes) {
                    json::array& mails = player.Table("user_mail");
                    json::array kept;
                    json::array received;
-                   json::object reward;
+                   json::object msg;
                    for (json::value& entry : mails) {
                        const json::object& mail = entry.as_object();
                        const bool friendMail = Number(mail, "mail_lang_id") == kFriendMail;
+                       const std::int64_t type = Number(mail, "reward_type");
+                       const bool ticket = type == kWearTicket || type == kPetTicket;
                        const bool take = kind == "F" ? friendMail
-                                                     : !friendMail && (kind == "N" ||
-                                                                       Number(mail, "heart") == 0);
+                                                     : !friendMail && !ticket &&
+                                                           (kind == "N" ||
+                                                            Number(mail, "heart") == 0);
                        if (take) {
-                           Grant(player, mail, reward);
+                           Grant(player, mail, msg, true);
+                           CountFriendHearts(player, mail);
                            received.push_back(mail.at("id"));
                        } else {
                            kept.push_back(entry);
@@ -123,9 +159,9 @@ void AddGetMailboxRewardAll(RouteRegistry& routes) {
                    }
                    mails = std::move(kept);
                    const auto count = static_cast<std::int64_t>(received.size());
-                   return Ok(json::object{{"mail_ids", std::move(received)},
-                                          {"reward", std::move(reward)},
-                                          {"mission_data", Missions(player, count)}});
+                   msg["mail_ids"] = std::move(received);
+                   msg["mission_data"] = Missions(player, count);
+                   return Ok(std::move(msg));
                });
 }
 

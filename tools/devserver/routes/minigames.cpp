@@ -1,8 +1,8 @@
 // The quiz, the dice board, the roulette, the sapphire recharge of quiz plays and dice, and the
 // advertisements. Per account: "event_goods" ({event_type 1 the quiz or 2 the dice, season_id,
 // cnt, max_cnt, refill_remain, last_refill_time}), "quiz" ({gather_point}), "marble" (the board's
-// progress), "roulette" and the user table "user_advertisement_watch". A quiz's right answer is
-// question_id % 4 + 1; the dice roll 1 to 6 in turn; a roulette spin is advertisement 5, a
+// progress, played in dice.cpp), "roulette" and the user table "user_advertisement_watch". A
+// quiz's right answer is question_id % 4 + 1; a roulette spin is advertisement 5, a
 // garden reset of a player who has a theatre advertisement 6.
 // Recharges cost 10 sapphires of the pool named by pay_type (0 in-app, 1 free) per play or die
 // and restart the refill clock (600 seconds). An advertisement may be watched ten times.
@@ -146,67 +146,6 @@ void AddPostEventQuiz(RouteRegistry& routes) {
                });
 }
 
-void AddGetEventMarble(RouteRegistry& routes) {
-    routes.Add({.method = "GET",
-                .path = "/v1/event/marble",
-                .about = "{event_data: {complete_reward_step, current_season, current_slot_id, "
-                         "complete_cnt}, event_consume_data: the dice}"},
-               [](Call& call) {
-                   json::object& board = ObjectValue(call.Player(), "marble");
-                   json::object data;
-                   for (const char* key : {"complete_reward_step", "current_season",
-                                           "current_slot_id", "complete_cnt"}) {
-                       data[key] = rows::Number(board, key);
-                   }
-                   return Ok(json::object{{"event_data", std::move(data)},
-                                          {"event_consume_data", Consume(Goods(call, 2))}});
-               });
-}
-
-void AddPostEventMarble(RouteRegistry& routes) {
-    routes.Add({.method = "POST",
-                .path = "/v1/event/marble",
-                .body = {{"cnt", Json::Int}},
-                .about = "{complete_cnt, step, passing_slot_list, dice_result, complete_result}: "
-                         "cnt dice rolled over a board of 24 slots; 46001 without enough dice"},
-               [](Call& call) {
-                   const std::int64_t count = call.Int("cnt");
-                   json::object& dice = Goods(call, 2);
-                   if (count < 1 || rows::Number(dice, "cnt") < count) {
-                       return Fail(kNothingLeft);
-                   }
-                   rows::AddTo(dice, "cnt", -count);
-                   json::object& board = ObjectValue(call.Player(), "marble");
-                   json::array results;
-                   json::array passed;
-                   json::array steps;
-                   json::array completes;
-                   for (std::int64_t roll = 0; roll < count; ++roll) {
-                       const std::int64_t rolled = rows::Number(board, "rolls") % 6 + 1;
-                       rows::AddTo(board, "rolls", 1);
-                       results.push_back(rolled);
-                       for (std::int64_t step = 0; step < rolled; ++step) {
-                           std::int64_t slot = rows::Number(board, "current_slot_id") + 1;
-                           if (slot > 24) {
-                               slot = 1;
-                               rows::AddTo(board, "complete_cnt", 1);
-                           }
-                           board["current_slot_id"] = slot;
-                           passed.push_back(slot);
-                       }
-                       steps.push_back(board["current_slot_id"]);
-                       completes.push_back(board["complete_cnt"].is_null()
-                                               ? json::value(0)
-                                               : board["complete_cnt"]);
-                   }
-                   return Ok(json::object{{"complete_cnt", std::move(completes)},
-                                          {"step", std::move(steps)},
-                                          {"passing_slot_list", std::move(passed)},
-                                          {"dice_result", std::move(results)},
-                                          {"complete_result", json::array()}});
-               });
-}
-
 void AddGetEventSpinner(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/event/spinner",
@@ -336,8 +275,6 @@ void AddGetAds(RouteRegistry& routes) {
 void AddMiniGameRoutes(RouteRegistry& routes) {
     AddGetEventQuiz(routes);
     AddPostEventQuiz(routes);
-    AddGetEventMarble(routes);
-    AddPostEventMarble(routes);
     AddGetEventSpinner(routes);
     AddPostEventSpinner(routes);
     AddPostRechargeEvent(routes);

@@ -21,6 +21,7 @@ void AddDressRoomRoutes(RouteRegistry& routes);
 // journey's exchange.
 void AddEventRoutes(RouteRegistry& routes);
 void AddBingoRoutes(RouteRegistry& routes);
+void AddDiceRoutes(RouteRegistry& routes);
 // The checksums of the owned wears, items and skill cards.
 void AddInventoryRoutes(RouteRegistry& routes);
 // ---- academy, fashion week, skill cards, temple, profile, design, dispatch, theatre ----
@@ -80,6 +81,7 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddDressRoomRoutes(routes);
     AddEventRoutes(routes);
     AddBingoRoutes(routes);
+    AddDiceRoutes(routes);
     AddInventoryRoutes(routes);
     AddAcademyRoutes(routes);
     AddFashionWeekRoutes(routes);

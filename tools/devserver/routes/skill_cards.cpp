@@ -47,12 +47,61 @@ void RemoveCards(Call& call, const std::vector<std::int64_t>& ids) {
     cards = std::move(kept);
 }
 
+// The grades of the sample's card kinds (tools/growth_content.py), and its prices: a level-up to
+// level L of a grade-G card costs 50 x L x G coins, a composition of N cards of grade G costs
+// 200 x G x N coins.
+std::int64_t GradeOf(std::int64_t kind) {
+    switch (kind) {
+        case 302: return 2;
+        case 303: return 3;
+        default: return 1;
+    }
+}
+
 std::int64_t NextCardId(Call& call) {
     std::int64_t next = 7700001;
     for (const json::value& row : call.Player().Table("user_skill_card")) {
         next = std::max(next, Number(row.as_object(), "id") + 1);
     }
     return next;
+}
+
+// The likeability of the growth sample (tools/growth_content.py): the common gift (item 3000)
+// gives 20, any other gift 100; levels 2 to 5 take 100, 200, 300 and 400 more; what passes level
+// 5 is dropped, as the client drops it.
+constexpr std::int64_t kCommonGift = 3000;
+constexpr std::int64_t kLevelExp[] = {0, 0, 100, 200, 300, 400};
+constexpr std::int64_t kTopLevel = 5;
+
+std::int64_t GiftExp(std::int64_t item, std::int64_t count) {
+    return count <= 0 ? 0 : (item == kCommonGift ? 20 : 100) * count;
+}
+
+void RaiseLikeability(Account& player, std::int64_t girlId, std::int64_t gain) {
+    json::object* girl = rows::Find(player.Table("user_temple_girl"), "temple_girl_id", girlId);
+    if (girl == nullptr) {
+        return;
+    }
+    std::int64_t level = std::max<std::int64_t>(Number(*girl, "level"), 1);
+    std::int64_t exp = Number(*girl, "current_exp");
+    while (gain > 0 && level < kTopLevel) {
+        const std::int64_t need = kLevelExp[level + 1];
+        if (exp + gain < need) {
+            exp += gain;
+            break;
+        }
+        gain -= need - exp;
+        exp = 0;
+        ++level;
+    }
+    std::int64_t total = exp;
+    for (std::int64_t l = 2; l <= level; ++l) {
+        total += kLevelExp[l];
+    }
+    (*girl)["level"] = level;
+    (*girl)["current_exp"] = exp;
+    (*girl)["total_exp"] = total;
+    (*girl)["target_exp"] = level < kTopLevel ? kLevelExp[level + 1] : 0;
 }
 
 }  // namespace
@@ -81,12 +130,16 @@ void AddPostSkillCombine(RouteRegistry& routes) {
                 .path = "/v1/skill/combine",
                 .body = {{"combine_card_list", Json::Array}, {"combine_grade", Json::Int}},
                 .about = "{result, card_result}: the held cards listed become one card of the "
-                         "next grade"},
+                         "next grade, for 200 coins a card and grade"},
                [](Call& call) {
                    const std::vector<std::int64_t> ids =
                        HeldCards(call, call.body.at("combine_card_list").as_array());
                    if (ids.empty()) {
                        return Fail(kNoCard);
+                   }
+                   const std::int64_t grade = call.Int("combine_grade");
+                   if (!purse::Pay(call.Player(), "coin", 200 * grade * static_cast<std::int64_t>(ids.size()))) {
+                       return Fail(kNotEnough);
                    }
                    RemoveCards(call, ids);
                    json::object card{{"id", NextCardId(call)},
@@ -104,7 +157,7 @@ void AddPostSkillLevelUp(RouteRegistry& routes) {
                 .body = {{"target_card_id", Json::Int}},
                 .optional = {{"exp_card_id", Json::Array}},
                 .about = "{target_card_id, level}: the card one level up, the material cards "
-                         "used up"},
+                         "used up, for 50 coins a level and grade"},
                [](Call& call) {
                    json::object* card = rows::Find(call.Player().Table("user_skill_card"), "id",
                                                    call.Int("target_card_id"));
@@ -112,15 +165,19 @@ void AddPostSkillLevelUp(RouteRegistry& routes) {
                        return Fail(kNoCard);
                    }
                    const std::int64_t level = Number(*card, "level") + 1;
-                   (*card)["level"] = level;
                    const std::int64_t target = call.Int("target_card_id");
+                   std::vector<std::int64_t> ids;
                    if (const json::value* materials = call.body.if_contains("exp_card_id")) {
-                       const std::vector<std::int64_t> ids = HeldCards(call, materials->as_array());
+                       ids = HeldCards(call, materials->as_array());
                        if (ids.empty() || std::find(ids.begin(), ids.end(), target) != ids.end()) {
                            return Fail(kNoCard);
                        }
-                       RemoveCards(call, ids);
                    }
+                   if (!purse::Pay(call.Player(), "coin", 50 * level * GradeOf(Number(*card, "card_id")))) {
+                       return Fail(kNotEnough);
+                   }
+                   (*card)["level"] = level;
+                   RemoveCards(call, ids);
                    return Ok(json::object{{"target_card_id", target}, {"level", level}});
                });
 }
@@ -169,7 +226,7 @@ void AddPostTemplePresent(RouteRegistry& routes) {
                          {"nor_item_id", Json::Int},
                          {"nor_item_cnt", Json::Int}},
                 .about = "{temple_girl_id, items: [the gift items after the gift]}: the items "
-                         "given to the girl"},
+                         "given to the girl, her likeability raised by them"},
                [](Call& call) {
                    json::array after;
                    for (const char* kind : {"sp_item", "nor_item"}) {
@@ -187,6 +244,9 @@ void AddPostTemplePresent(RouteRegistry& routes) {
                    if (after.empty()) {
                        return Fail(kNoGift);
                    }
+                   RaiseLikeability(call.Player(), call.Int("temple_girl_id"),
+                                    GiftExp(call.Int("nor_item_id"), call.Int("nor_item_cnt")) +
+                                        GiftExp(call.Int("sp_item_id"), call.Int("sp_item_cnt")));
                    return Ok(json::object{{"temple_girl_id", call.Int("temple_girl_id")},
                                           {"items", std::move(after)}});
                });

@@ -106,8 +106,8 @@ void AddPostChatEmoticon(RouteRegistry& routes) {
                 .path = "/v1/chat/emoticon",
                 .body = {{"emoticon_id", Json::Int}},
                 .about = "{emoticon, sapphire: {inapp_sapphire, free_sapphire}}: an emoticon bought "
-                         "for 30 sapphires, free first; 9202 when owned, 9203 when no pool covers "
-                         "it"},
+                         "for 30 paid sapphires; 9202 when owned, 9203 when the paid pool lacks "
+                         "them"},
                [](Call& call) {
                    Account& player = call.Player();
                    json::array& owned = player.Table("user_emoticon");
@@ -115,13 +115,10 @@ void AddPostChatEmoticon(RouteRegistry& routes) {
                        return Fail(kClaimed);
                    }
                    json::object& user = player.Record();
-                   const char* pool = Number(user, "free_sapphire") >= kEmoticonPrice
-                                          ? "free_sapphire"
-                                          : "inapp_sapphire";
-                   if (Number(user, pool) < kEmoticonPrice) {
+                   // Emoticons sell for paid sapphires only.
+                   if (!purse::Pay(player, "inapp_sapphire", kEmoticonPrice)) {
                        return Fail(kNotEnoughSapphire);
                    }
-                   user[pool] = Number(user, pool) - kEmoticonPrice;
                    json::object emoticon{{"id", static_cast<std::int64_t>(owned.size()) + 1},
                                          {"emoticon_id", call.Int("emoticon_id")}};
                    owned.push_back(emoticon);

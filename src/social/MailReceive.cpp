@@ -1,4 +1,4 @@
-#include "mail/MailReceive.h"
+#include "social/MailReceive.h"
 
 #include <boost/json/value.hpp>
 

@@ -1,0 +1,257 @@
+// The chat page and the mail box at their largest, in a Release build:
+// - 10,000 chat frames parsed, appended and laid out one a frame, the page staying within 1 ms a
+//   frame (the rows' tops are running sums, so an append never walks the list);
+// - a history of 500 frames replacing the rows, within 4 ms;
+// - 500 mails opened (the mail box built from the maps), sorted by expiry and received all at
+//   once (the answer's rewards applied), within 4 ms;
+// - the stand-in's chat fan-out: 50 clients on one channel, each sending 20 lines, and the time
+//   from a send to its last delivery.
+
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "app/GameStartup.h"
+#include "core/TimeManager.h"
+#include "engine/engine.h"
+#include "engine/json_record.h"
+#include "engine/log.h"
+#include "engine/templates.h"
+#include "engine/web_request.h"
+#include "engine/web_socket.h"
+#include "player/DataManager.h"
+#include "runway/content_dir.h"
+#include "social/MailRewards.h"
+#include "social/UIChat.h"
+#include "social/UIPopupMailBox.h"
+#include "ui/UIManager.h"
+#include "ui/UIRootLayers.h"
+
+namespace {
+
+struct SocialWorld {
+    SocialWorld() : engine(std::make_unique<engine::ManualClock>()) {
+        engine::Log::SetEnabled(false);
+        GameStartup::RegisterTemplates();
+        UIRootLayers::Create();
+        DataManager::Instance().Init();
+        TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
+    }
+    template <class T>
+    T* Make(const char* path, const char* layer) {
+        engine::GameObject* made =
+            engine::Templates::Instantiate(path, engine::GameObject::Find(layer));
+        return made != nullptr ? made->GetComponent<T>() : nullptr;
+    }
+    engine::Engine engine;
+};
+
+std::string Frame(int i) {
+    UIChat::ChatData frame;
+    frame.profile.nickname = "Player " + std::to_string(i % 50);
+    frame.profile.wear_ids.insert_or_assign("hair", 10101);
+    frame.profile.wear_ids.insert_or_assign("top", 20102);
+    frame.msg.text_msg = i % 7 == 0 ? std::string()
+                                    : "Line " + std::to_string(i) +
+                                          std::string(static_cast<size_t>(i % 90), 'x');
+    frame.msg.emoticon_id = i % 7 == 0 ? 1 : 0;
+    frame.user_id = std::to_string(2024030100000 + i % 50);
+    frame.datetime = "2026-05-10 12:00:00";
+    return engine::WriteRecordText(frame);
+}
+
+// One frame of the page: a frame arrives, is appended, and the list is laid out and drawn.
+void BM_ChatFrames(benchmark::State& state) {
+    SocialWorld world;
+    UIChat* page = world.Make<UIChat>("UI/Page/UIChat", UIManager::kPageLayer);
+    if (page == nullptr) {
+        state.SkipWithError("no chat page");
+        return;
+    }
+    page->SetData({});
+    std::vector<std::string> frames;
+    for (int i = 0; i < 10000; ++i) frames.push_back(Frame(i));
+    size_t next = 0;
+    for (auto _ : state) {
+        page->OnReceivedWebSocket(frames[next++ % frames.size()]);
+        world.engine.RunFrames(1);
+    }
+    state.counters["rows"] = static_cast<double>(page->Rows().size());
+}
+BENCHMARK(BM_ChatFrames)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_ChatHistory500(benchmark::State& state) {
+    SocialWorld world;
+    UIChat* page = world.Make<UIChat>("UI/Page/UIChat", UIManager::kPageLayer);
+    if (page == nullptr) {
+        state.SkipWithError("no chat page");
+        return;
+    }
+    page->SetData({});
+    boost::json::array history;
+    for (int i = 0; i < 500; ++i) history.push_back(boost::json::parse(Frame(i)));
+    const std::string text = boost::json::serialize(boost::json::object{{"prev_msg", history}});
+    for (auto _ : state) {
+        page->OnReceivedWebSocket(text);
+        world.engine.RunFrames(1);
+    }
+}
+BENCHMARK(BM_ChatHistory500)->Unit(benchmark::kMillisecond);
+
+void BM_MailOpenSortReceiveAll500(benchmark::State& state) {
+    SocialWorld world;
+    DataManager& data = DataManager::Instance();
+    boost::json::array items;
+    for (int i = 0; i < 500; ++i) {
+        items.push_back(boost::json::object{{"item_id", 50001 + i % 40}, {"cnt", 1 + i}});
+    }
+    const boost::json::value answer = boost::json::object{
+        {"coin", 500}, {"heart", 5},
+        {"user_sapphire", boost::json::object{{"free_sapphire", 10000}, {"inapp_sapphire", 0}}},
+        {"item_reward", items}};
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.serverSystemMailItemDataDic.clear();
+        for (int i = 1; i <= 500; ++i) {
+            ServerMailItemData mail;
+            mail.id = static_cast<std::uint64_t>(i);
+            mail.mail_lang_id = 1;
+            mail.reward_type = i % 3 == 0 ? 3 : 2;
+            mail.coin = i;
+            mail.expires_at = TimeManager::Instance().presentServerTime().AddMinutes((i * 37) % 5000);
+            data.serverSystemMailItemDataDic[mail.id] = mail;
+        }
+        state.ResumeTiming();
+        UIPopupMailBox* box = world.Make<UIPopupMailBox>("UI/Popup/UIPopupMailBox", UIManager::kPopupLayer);
+        box->isExpireAsc = true;
+        box->SetData({});
+        world.engine.RunFrames(1);
+        box->RequestMailReceiveAllCallBack(answer);
+        world.engine.RunFrames(1);
+        state.PauseTiming();
+        UIManager::Instance().Clear();
+        engine::Destroy(box->Owner());
+        world.engine.RunFrames(1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MailOpenSortReceiveAll500)->Unit(benchmark::kMillisecond);
+
+// The stand-in as its own process (the devserver program beside this one, with the sample
+// content), started for the fan-out and stopped after it.
+class StandInProcess {
+public:
+    StandInProcess() {
+        namespace fs = std::filesystem;
+        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "devserver";
+        std::string pattern = (fs::temp_directory_path() / "runway-bench-chat-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) return;
+        folder_ = pattern;
+        const std::string portFile = (folder_ / "port").string();
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::string content = RUNWAY_CONTENT_DIR;
+            execl(program.c_str(), program.c_str(), "--port", "0", "--content", content.c_str(),
+                  "--port-file", portFile.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 200 && port_ == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            std::ifstream in(portFile);
+            int port = 0;
+            if (in >> port) port_ = port;
+        }
+    }
+    ~StandInProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    int Port() const { return port_; }
+
+private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+    std::filesystem::path folder_;
+};
+
+// A new guest's session, signed up through the stand-in's own sign-in.
+std::string GuestSession(engine::Engine& engine, int port) {
+    auto request = engine::WebRequest::Post(
+        "http://127.0.0.1:" + std::to_string(port) + "/v1/session",
+        R"({"user_id":"0000000000000","device_id":"bench","os_type":"A",)"
+        R"("push_allowance":"N","night_push_allowance":"N","reg_id":""})",
+        "application/json");
+    request->Send();
+    for (int i = 0; i < 20000 && !request->IsDone(); ++i) engine.RunFrames(1);
+    boost::system::error_code error;
+    const boost::json::value answer = boost::json::parse(request->Body(), error);
+    if (error) return {};
+    const boost::json::value* session = answer.at("msg").as_object().if_contains("session");
+    return session != nullptr && session->is_string() ? std::string(session->as_string()) : "";
+}
+
+// 50 clients on one lobby channel of the stand-in, each sending 20 lines at once; every line
+// reaches all 50. The counter is the time from the first send to the last delivery.
+void BM_ChatFanOut50x20(benchmark::State& state) {
+    SocialWorld world;
+    StandInProcess standIn;
+    const std::string session = standIn.Port() != 0 ? GuestSession(world.engine, standIn.Port()) : "";
+    if (session.empty()) {
+        state.SkipWithError("the stand-in did not start");
+        return;
+    }
+    constexpr int kClients = 50;
+    constexpr int kLines = 20;
+    using Clock = std::chrono::steady_clock;
+    double latencySum = 0.0;
+    int round = 0;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<engine::WebSocketClient>> clients;
+        int delivered = 0;
+        int opened = 0;
+        const std::string path = "/ws/0/" + std::to_string(900 + round++);
+        for (int c = 0; c < kClients; ++c) {
+            auto socket = std::make_unique<engine::WebSocketClient>();
+            socket->SetOnOpen([&opened](bool ok, const std::string&) { opened += ok ? 1 : 0; });
+            socket->SetOnMessage([&delivered](const std::string&) { ++delivered; });
+            socket->Open("ws://127.0.0.1:" + std::to_string(standIn.Port()) + path,
+                         {{"session", session}});
+            clients.push_back(std::move(socket));
+        }
+        for (int i = 0; i < 200000 && (opened < kClients || delivered < kClients); ++i) {
+            world.engine.RunFrames(1);
+        }
+        const int expected = delivered + kClients * kLines * kClients;
+        const Clock::time_point start = Clock::now();
+        for (int line = 0; line < kLines; ++line) {
+            for (auto& socket : clients) socket->Send(Frame(line));
+        }
+        for (int i = 0; i < 2000000 && delivered < expected; ++i) world.engine.RunFrames(1);
+        latencySum += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        for (auto& socket : clients) socket->Close();
+        world.engine.RunFrames(3);
+    }
+    state.counters["end_to_end_ms"] =
+        benchmark::Counter(latencySum, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ChatFanOut50x20)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

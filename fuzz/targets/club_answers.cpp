@@ -1,0 +1,109 @@
+// What other players put in the club answers: a club list (its clubs, masters and hashtags), a
+// member list and a board, each read as its record and then put through what the club pages do
+// with it. The first byte picks the reader, the rest is the envelope's JSON text. Nothing may
+// throw; a merged list keeps one club per id, every sort is a total order that loses nobody, and
+// a board line's text is found for any kind.
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include <boost/json.hpp>
+
+#include "club/ClubRecords.h"
+#include "club/ClubRules.h"
+#include "club/ClubView.h"
+#include "engine/json_record.h"
+#include "fuzz_target.h"
+#include "support/targets.h"
+#include "support/world.h"
+
+namespace fuzz {
+
+namespace {
+
+std::optional<boost::json::value> Msg(std::string_view text) {
+    boost::system::error_code error;
+    boost::json::value value = boost::json::parse(text, error);
+    if (error || !value.is_object()) {
+        return std::nullopt;
+    }
+    const boost::json::value* msg = value.as_object().if_contains("msg");
+    return msg != nullptr ? std::optional<boost::json::value>(*msg) : std::nullopt;
+}
+
+void OneSearch(const boost::json::value& msg) {
+    RecvGetClubSearch search;
+    if (!engine::ReadRecord(msg, search)) {
+        return;
+    }
+    search.Init();
+    std::set<int> ids;
+    for (const ServerClubData& club : search.club_list.club_data) {
+        ids.insert(club.id);
+    }
+    Require(search.mergedData.size() == ids.size(), "one merged club per listed id");
+    for (const auto& [id, club] : search.mergedData) {
+        Require(club.detail.id == id, "a merged club sits under its own id");
+        for (size_t i = 1; i < club.hashTag.size(); ++i) {
+            Require(club.hashTag[i - 1].tag_id <= club.hashTag[i].tag_id, "hashtags sorted");
+        }
+        (void)ServerClubHashTag::GetHashTagDic(club.hashTag);
+        Require(ClubView::PlainText(club.detail.name).find("[") == std::string::npos ||
+                    ClubView::PlainText(club.detail.name).find("[\xE2\x80\x8B") != std::string::npos,
+                "a name's brackets are kept from the markup");
+    }
+}
+
+void OneMembers(const boost::json::value& msg) {
+    RecvClubMemberData members;
+    if (!engine::ReadRecord(msg, members)) {
+        return;
+    }
+    for (const bool points : {true, false}) {
+        for (const bool down : {true, false}) {
+            std::vector<ServerClubMemeberData> sorted = members.club_member_data;
+            ClubRules::SortMembers(sorted, points, down);
+            Require(sorted.size() == members.club_member_data.size(), "a sort loses nobody");
+            for (size_t i = 1; i < sorted.size(); ++i) {
+                Require(sorted[i - 1].member_type <= sorted[i].member_type, "ranks come first");
+            }
+        }
+    }
+    (void)ClubRules::CanAppointSubMaster(members.club_member_data);
+}
+
+void OneBoard(const boost::json::value& msg) {
+    RecvBoardData board;
+    if (!engine::ReadRecord(msg, board)) {
+        return;
+    }
+    for (const ServerBoardData& line : board.board_data) {
+        (void)ClubRules::BoardRecordText(line, 1);
+        (void)ClubRules::EscapeURL(line.msg);
+        (void)DateTime::TryParse(line.created_date);
+    }
+}
+
+}  // namespace
+
+void SetUpClubAnswers() {
+    SetUpWorld();
+}
+
+void OneClubAnswers(Bytes input) {
+    if (input.empty()) {
+        return;
+    }
+    const std::optional<boost::json::value> msg = Msg(Text(input.subspan(1)));
+    if (!msg) {
+        return;
+    }
+    switch (input[0] % 3) {
+        case 0: OneSearch(*msg); break;
+        case 1: OneMembers(*msg); break;
+        default: OneBoard(*msg); break;
+    }
+}
+
+}  // namespace fuzz

@@ -1,0 +1,16 @@
+#pragma once
+// The club pages' template rows: the list, the home, the board and the members
+// (club/ClubPageTemplates.cpp, club/ClubMemberTemplates.cpp); the settings, its popups, the
+// mascot and the rankings (club/ClubPopupTemplates.cpp).
+
+#include <vector>
+
+#include "ui/UITemplateList.h"
+
+namespace ClubPageTemplates {
+
+std::vector<UITemplateRow> Rows();
+std::vector<UITemplateRow> MemberRows();
+std::vector<UITemplateRow> PopupRows();
+
+}  // namespace ClubPageTemplates

@@ -1,0 +1,51 @@
+#pragma once
+// The small widgets the club pages share: the club's emblem (its mascot in its frame), a hashtag
+// label, and one contents button of the club home.
+
+#include <span>
+#include <vector>
+
+#include "club/ClubRecords.h"
+#include "engine/object.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/texture.h"
+#include "tables/TableManager.h"
+#include "ui/UIBase.h"
+
+class ClubIconCmp : public UIBase {
+public:
+    engine::Ref<engine::Texture> texFrame;
+    engine::Ref<engine::Texture> texBg;
+    engine::Ref<engine::Texture> texCharacter;
+
+    // An id of 0 hides its texture; the mascot shows its icon for the club's level.
+    void Set(int mascotId, int frameId, int level);
+};
+
+class ClubTagCmp : public UIBase {
+public:
+    engine::Ref<engine::Label> lbTag;
+
+    void Set(int questionId, int answerId);
+    // Widget i shows question i + 1's answer of the club's hashtags (an empty text when the list
+    // gives none).
+    static void SetAll(std::span<const engine::Ref<ClubTagCmp>> widgets,
+                       const std::vector<ServerClubHashTag>& hashTags);
+};
+
+class ClubContentsBtnCmp : public UIBase {
+public:
+    eClubContents type = eClubContents::none;
+    engine::Ref<engine::Label> lbName;
+    engine::Ref<engine::GameObject> objInactive;
+    engine::Ref<engine::GameObject> objRewardBtn;  // may be missing
+    engine::Ref<engine::GameObject> uiNewNotice;   // may be missing
+
+    void OnAwake() override;
+    void Set();
+    void CheckNewMark();
+    void OnClickedBtn();
+    void OnClickedAttendanceReward() {}
+
+    static const char* CaptionKey(eClubContents type);
+};

@@ -1,0 +1,361 @@
+#include "social/UIPopupMailBox.h"
+
+#include <algorithm>
+
+#include <boost/json.hpp>
+
+#include "core/TimeManager.h"
+#include "core/Utils.h"
+#include "engine/log.h"
+#include "engine/widgets/panel.h"
+#include "missions/AchievementEventManager.h"
+#include "net/NetworkManager.h"
+#include "player/DataManager.h"
+#include "player/eRewardType.h"
+#include "social/MailReceive.h"
+#include "social/MailRewards.h"
+#include "tables/TableText.h"
+#include "ui/INewMarks.h"
+#include "ui/ITopBar.h"
+#include "ui/UIManager.h"
+#include "ui/UIParam.h"
+#include "ui/UIReuseScrollView.h"
+
+namespace {
+
+constexpr int kScrollRestoreRows = 5;
+
+std::string Text(const char* key) { return TableText::GetString(key); }
+
+void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+
+bool IsType(const ServerMailItemData& mail, eRewardType type) {
+    return mail.reward_type == static_cast<int>(type);
+}
+
+bool IsTicketMail(const ServerMailItemData& mail) {
+    return IsType(mail, eRewardType::WearTicket) || IsType(mail, eRewardType::PetTicket);
+}
+
+DateTime Now() { return TimeManager::Instance().presentServerTime(); }
+
+MailBoxState TabOf(const ParameterArray& param) {
+    if (const auto* tab = UIParam::Get<MailBoxState>(param, 0)) return *tab;
+    return static_cast<MailBoxState>(UIParam::GetOr<int>(param, 0, 0));
+}
+
+}  // namespace
+
+DateTime UIPopupMailBox::FriendMailExpiry(const ServerMailItemData& mail) {
+    const DateTime& issued = mail.issued_at;
+    return issued.Date().AddDays(1);
+}
+
+bool UIPopupMailBox::ExpiresBefore(const ServerMailItemData& a, const ServerMailItemData& b) {
+    if (a.expires_at != b.expires_at) return a.expires_at < b.expires_at;
+    return a.id < b.id;
+}
+
+bool UIPopupMailBox::HeartCollectFull() {
+    return DataManager::Instance().m_cMyInfo->friend_heart_collect >= FRIEND_HEART_COLLECT_MAX;
+}
+
+void UIPopupMailBox::OnAwake() {
+    UIPopup::OnAwake();
+    if (lbTitle) lbTitle->SetText(Text("content_name_mailbox"));
+    if (lbReceiveAll) lbReceiveAll->SetText(Text("common_receive_all"));
+    const char* tabs[] = {"common_system", "content_name_friend", "mailbox_inapp_product"};
+    for (size_t i = 0; i < tabLabels.size() && i < 3; ++i) {
+        if (tabLabels[i]) tabLabels[i]->SetText(Text(tabs[i]));
+    }
+    if (lbHeartToggle) lbHeartToggle->SetText(Text("heart_mail_include"));
+    if (lbOrderToggle) lbOrderToggle->SetText(Text("txt_orderbyexpiresat"));
+}
+
+void UIPopupMailBox::SetData(const ParameterArray& param) {
+    UIPopup::SetData(param);
+    if (systemReuseGrid && !systemReuseGrid->IsInit()) systemReuseGrid->InitData();
+    mailBoxState = TabOf(param);
+    if (param.size() > 1) {
+        const float offset = UIParam::GetOr<float>(param, 1, 0.0f);
+        isHeartInclude = UIParam::GetOr<bool>(param, 2, true);
+        if (param.size() == 4) isExpireAsc = UIParam::GetOr<bool>(param, 3, false);
+        SetToggleMarks();
+        SetMailList(mailBoxState);
+        if (offset != 0.0f && systemReuseGrid && systemReuseGrid->MaxCellData() > kScrollRestoreRows) {
+            RestoreScroll(offset);
+        }
+    } else {
+        SetMailList(mailBoxState);
+    }
+    if (ITopBar* bar = UIManager::Instance().PeekTopBar()) bar->UpdateSideMenuNewMarkAll();
+    SetTabNewMarks();
+    SetToggleMarks();
+}
+
+void UIPopupMailBox::RestoreScroll(float offset) {
+    UIReuseScrollView* view = systemReuseGrid->m_ReuseScrollView.Get();
+    if (view == nullptr) return;
+    view->Owner()->GetTransform().localPosition.y = offset;
+    if (engine::Panel* panel = view->GetPanel()) {
+        panel->SetClipOffset({panel->ClipOffset().x, -offset});
+    }
+    view->StopScroll();
+    systemReuseGrid->UpdateAllCellData(false);
+}
+
+void UIPopupMailBox::SetTabNewMarks() {
+    const DataManager& data = DataManager::Instance();
+    const bool marks[] = {!data.serverSystemMailItemDataDic.empty(),
+                          !data.serverFriendMailItemDataDic.empty() && !HeartCollectFull(),
+                          !data.serverInappMailItemDataDic.empty()};
+    for (size_t i = 0; i < tabNewMark.size() && i < 3; ++i) Show(tabNewMark[i], marks[i]);
+}
+
+void UIPopupMailBox::SetToggleMarks() {
+    Show(objHeartOn, isHeartInclude);
+    Show(objHeartOff, !isHeartInclude);
+    Show(objOrderOn, isExpireAsc);
+    Show(objOrderOff, !isExpireAsc);
+}
+
+void UIPopupMailBox::ShowReceiveAll(bool shown) {
+    if (btnReceiveAll) btnReceiveAll->Owner()->SetActive(shown);
+}
+
+void UIPopupMailBox::SetMailList(MailBoxState tab) {
+    const DataManager& data = DataManager::Instance();
+    if (lbEmpty) lbEmpty->SetText("");
+    Show(objHeartToggle, false);
+    Show(objOrderToggle, false);
+    if (tab == MailBoxState::SYSTEM) {
+        Show(objOrderToggle, true);
+        Show(objHeartToggle, true);
+        int shown = 0;
+        int tickets = 0;
+        for (const auto& [id, mail] : data.serverSystemMailItemDataDic) {
+            if (id == 0 || (!isHeartInclude && IsType(mail, eRewardType::Heart))) continue;
+            ++shown;
+            tickets += IsTicketMail(mail) ? 1 : 0;
+        }
+        if (shown == 0) return SetMailBoxEmptyState(tab);
+        // Wear and pet tickets are received one at a time.
+        ShowReceiveAll(shown > tickets);
+        return SetMailBoxListPanel(tab);
+    }
+    if (tab == MailBoxState::FRIEND) {
+        Show(objOrderToggle, true);
+        if (data.serverFriendMailItemDataDic.empty()) return SetMailBoxEmptyState(tab);
+        ShowReceiveAll(true);
+        if (lbHeartCount) {
+            lbHeartCount->SetText(Utils::CreateStringBuilderStrFormat(
+                Text("txt_mailbox_today_heart"),
+                {FRIEND_HEART_COLLECT_MAX - data.m_cMyInfo->friend_heart_collect}));
+        }
+        return SetMailBoxListPanel(tab);
+    }
+    INewMarks::Get().ReleaseInappMailNewMark();
+    if (data.serverInappMailItemDataDic.empty()) return SetMailBoxEmptyState(tab);
+    ShowReceiveAll(false);
+    SetMailBoxListPanel(tab);
+}
+
+void UIPopupMailBox::SetMailBoxEmptyState(MailBoxState tab) {
+    Show(objListPanel, false);
+    Show(objHeartToggle, false);
+    ShowReceiveAll(false);
+    if (lbEmpty) {
+        lbEmpty->SetText(Text(tab == MailBoxState::FRIEND ? "mailbox_friend_des1"
+                                                          : "mailbox_system_des1"));
+    }
+    Show(objOrderToggle, tab != MailBoxState::INAPP);
+    Show(objHeartToggle, tab == MailBoxState::SYSTEM);
+    if (lbHeartCount) lbHeartCount->Owner()->SetActive(false);
+    SetMailBoxTabButton(tab);
+}
+
+void UIPopupMailBox::SetMailBoxTabButton(MailBoxState tab) {
+    for (size_t i = 0; i < tabInactive.size(); ++i) {
+        Show(tabInactive[i], static_cast<int>(i) != static_cast<int>(tab));
+    }
+}
+
+void UIPopupMailBox::SetMailBoxListPanel(MailBoxState tab) {
+    if (lbHeartCount) lbHeartCount->Owner()->SetActive(tab == MailBoxState::FRIEND);
+    Show(objListPanel, true);
+    SetMailBoxTabButton(tab);
+    OnOpenRewardGrid(tab);
+}
+
+std::shared_ptr<MailBoxItemCellData> UIPopupMailBox::MakeRow(const ServerMailItemData& mail,
+                                                             bool isFriend, bool isInapp) {
+    auto row = std::make_shared<MailBoxItemCellData>();
+    row->mailData = mail;
+    row->isFriendMail = isFriend;
+    row->isInappMail = isInapp;
+    row->shownExpiresAt = isFriend ? FriendMailExpiry(mail) : mail.expires_at;
+    row->isExpire = !isInapp && row->shownExpiresAt <= Now();
+    engine::Ref<CorvenaScrollBar> bar = scrollBar;
+    row->dragStartAction = [bar] { if (CorvenaScrollBar* b = bar.Get()) b->OnDragStart(); };
+    row->dragEndAction = [bar] { if (CorvenaScrollBar* b = bar.Get()) b->OnDragEnd(); };
+    return row;
+}
+
+void UIPopupMailBox::OnOpenRewardGrid(MailBoxState tab) {
+    if (!systemReuseGrid) return;
+    const DataManager& data = DataManager::Instance();
+    systemReuseGrid->ClearItem(false);
+    std::vector<std::shared_ptr<MailBoxItemCellData>> rows;
+    const auto& map = tab == MailBoxState::SYSTEM   ? data.serverSystemMailItemDataDic
+                      : tab == MailBoxState::FRIEND ? data.serverFriendMailItemDataDic
+                                                    : data.serverInappMailItemDataDic;
+    for (const auto& [id, mail] : map) {
+        // Id 0 is the placeholder other features leave for the red dot: no mail.
+        if (id == 0) continue;
+        if (tab == MailBoxState::SYSTEM && !isHeartInclude && IsType(mail, eRewardType::Heart)) {
+            continue;
+        }
+        rows.push_back(MakeRow(mail, tab == MailBoxState::FRIEND, tab == MailBoxState::INAPP));
+    }
+    if (isExpireAsc && tab != MailBoxState::INAPP) {
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            if (a->shownExpiresAt != b->shownExpiresAt) return a->shownExpiresAt < b->shownExpiresAt;
+            return a->mailData.id < b->mailData.id;
+        });
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->m_Index = static_cast<int>(i);
+        systemReuseGrid->AddItem(rows[i], false);
+    }
+    systemReuseGrid->UpdateAllCellData(true);
+}
+
+void UIPopupMailBox::RemoveMailData(std::uint64_t mailId, bool rebuild) {
+    DataManager& data = DataManager::Instance();
+    data.serverSystemMailItemDataDic.erase(mailId);
+    if (!rebuild) return;
+    if (data.serverSystemMailItemDataDic.empty()) {
+        SetMailBoxEmptyState(mailBoxState);
+    } else {
+        SetMailList(mailBoxState);
+    }
+}
+
+void UIPopupMailBox::SetSystemMaillBox() {
+    if (DataManager::Instance().serverSystemMailItemDataDic.empty()) {
+        SetMailBoxEmptyState(MailBoxState::SYSTEM);
+    } else {
+        SetMailList(MailBoxState::SYSTEM);
+    }
+}
+
+void UIPopupMailBox::ChangeTab(MailBoxState tab) {
+    if (tab == mailBoxState) return;
+    if (scrollBar) scrollBar->ScrollBarHide();
+    mailBoxState = tab;
+    const DataManager& data = DataManager::Instance();
+    if (tab == MailBoxState::SYSTEM) return SetSystemMaillBox();
+    const bool empty = tab == MailBoxState::FRIEND ? data.serverFriendMailItemDataDic.empty()
+                                                   : data.serverInappMailItemDataDic.empty();
+    if (empty) {
+        SetMailBoxEmptyState(tab);
+    } else {
+        SetMailList(tab);
+    }
+}
+
+void UIPopupMailBox::OnClickSystemTabButton() { ChangeTab(MailBoxState::SYSTEM); }
+void UIPopupMailBox::OnClickFriendTabButton() { ChangeTab(MailBoxState::FRIEND); }
+void UIPopupMailBox::OnClickInappTabButton() { RequestInappList(); }
+void UIPopupMailBox::RequestInappList() { OnRecvInappList(); }
+void UIPopupMailBox::OnRecvInappList() { ChangeTab(MailBoxState::INAPP); }
+
+void UIPopupMailBox::OnClickHeartInclude() {
+    isHeartInclude = !isHeartInclude;
+    SetToggleMarks();
+    SetSystemMaillBox();
+}
+
+void UIPopupMailBox::OnClickOrderByExpiresAt() {
+    isExpireAsc = !isExpireAsc;
+    SetToggleMarks();
+    OnOpenRewardGrid(mailBoxState);
+}
+
+void UIPopupMailBox::OnClickReceiveAllButton() {
+    engine::Ref<UIPopupMailBox> self(this);
+    UIManager::Instance().SetCommonSelectPopup(Text("mailbox_confirm"), Text("mailbox_text"), [self] {
+        if (UIPopupMailBox* box = self.Get()) box->RequestMailReceiveAll();
+    });
+}
+
+void UIPopupMailBox::RequestMailReceiveAll() {
+    const bool friendTab = mailBoxState == MailBoxState::FRIEND;
+    if (friendTab && HeartCollectFull()) {
+        UIManager::Instance().SetToastPopup(Text("txt_daily_get_heart_error"));
+        return;
+    }
+    engine::Ref<UIPopupMailBox> self(this);
+    MailReceive::ReceiveAll(friendTab, isHeartInclude, [self](const ParameterArray& reply) {
+        const auto* envelope = UIParam::Get<boost::json::value>(reply, 0);
+        UIPopupMailBox* box = self.Get();
+        if (envelope == nullptr || box == nullptr) return;
+        const boost::json::value* msg = envelope->is_object()
+                                            ? envelope->as_object().if_contains("msg")
+                                            : nullptr;
+        box->RequestMailReceiveAllCallBack(msg != nullptr ? *msg : boost::json::value());
+    });
+}
+
+RewardInfoList UIPopupMailBox::GetRewardList(const boost::json::value& msg) {
+    return MailRewards::ReceiveAll(msg);
+}
+
+void UIPopupMailBox::RequestMailReceiveAllCallBack(const boost::json::value& msg) {
+    DataManager& data = DataManager::Instance();
+    const boost::json::value* ids =
+        msg.is_object() ? msg.as_object().if_contains("mail_ids") : nullptr;
+    // Only what the answer names as received leaves the box; the tickets a receive-all does not
+    // take stay, and so do the heart mails when hearts were left out.
+    auto& map = mailBoxState == MailBoxState::FRIEND ? data.serverFriendMailItemDataDic
+                                                     : data.serverSystemMailItemDataDic;
+    if (ids != nullptr && ids->is_array()) {
+        for (const boost::json::value& id : ids->as_array()) {
+            if (id.is_int64()) map.erase(static_cast<std::uint64_t>(id.as_int64()));
+            if (id.is_uint64()) map.erase(id.as_uint64());
+        }
+    } else {
+        std::erase_if(map, [this](const auto& entry) {
+            const ServerMailItemData& mail = entry.second;
+            return mailBoxState == MailBoxState::FRIEND ||
+                   (!IsTicketMail(mail) && (isHeartInclude || !IsType(mail, eRewardType::Heart)));
+        });
+    }
+    map.erase(0);
+    RewardInfoList rewards = GetRewardList(msg);
+    if (mailBoxState == MailBoxState::FRIEND && msg.is_object()) {
+        if (const boost::json::value* heart = msg.as_object().if_contains("heart");
+            heart != nullptr && heart->is_int64()) {
+            data.m_cMyInfo->friend_heart_collect += static_cast<int>(heart->as_int64());
+        }
+    }
+    isHeartInclude = true;
+    SaveParam();
+    UIManager::Instance().SetCommonRewardPopup(rewards, "mailbox_result_title", {}, 0, {}, true);
+}
+
+void UIPopupMailBox::SaveParam() {
+    const DataManager& data = DataManager::Instance();
+    const auto& map = mailBoxState == MailBoxState::SYSTEM   ? data.serverSystemMailItemDataDic
+                      : mailBoxState == MailBoxState::FRIEND ? data.serverFriendMailItemDataDic
+                                                             : data.serverInappMailItemDataDic;
+    float offset = 0.0f;
+    if (!map.empty() && systemReuseGrid && systemReuseGrid->m_ReuseScrollView) {
+        offset = systemReuseGrid->m_ReuseScrollView->Owner()->GetTransform().localPosition.y;
+    }
+    UIManager::Instance().AddPopupDic(
+        eUIPopup::UIPopupMailBox,
+        Utils::ToParameter(mailBoxState, offset, isHeartInclude, isExpireAsc));
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Generates the clubs' sample pictures: the nation list's missing flags, the emblem frames (Icon_Other/Icon_Club/
+club_emblem_frame_<id>) and the mascots' emblem icons, one per growth grade
+(club_emblem_icon_<mascot>_<grade>). The club tables and texts live with the sample tables.
+
+Run from anywhere: python3 tools/club_content.py
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from dressroom_content import Canvas, rgb  # noqa: E402
+
+FRAMES = {101: "f2c94c", 102: "b58df2"}
+MASCOTS = {1: "ff8fb1", 2: "7fd1c7"}
+
+
+def frame(emblem_id, colour):
+    c = Canvas(96, 96)
+    c.rect(4, 4, 92, 12, rgb(colour))
+    c.rect(4, 84, 92, 92, rgb(colour))
+    c.rect(4, 4, 12, 92, rgb(colour))
+    c.rect(84, 4, 92, 92, rgb(colour))
+    c.save("Icon_Other/Icon_Club/club_emblem_frame_%d" % emblem_id)
+
+
+def mascot(mascot_id, colour, grade):
+    c = Canvas(96, 96)
+    size = 20 + grade * 6
+    c.ellipse(48, 54, size, size - 4, rgb(colour))
+    c.ellipse(48 - size // 2, 54 - size + 4, 7, 7, rgb(colour))
+    c.ellipse(48 + size // 2, 54 - size + 4, 7, 7, rgb(colour))
+    c.ellipse(40, 50, 4, 4, rgb("3a2f45"))
+    c.ellipse(56, 50, 4, 4, rgb("3a2f45"))
+    c.save("Icon_Other/Icon_Club/club_emblem_icon_%d_%d" % (mascot_id, grade))
+
+
+# The nation list's flags the sample lacks: simple bands of colour.
+FLAGS = {"cn": ("de2910", "ffde00"), "gb": ("012169", "c8102e"), "jp": ("ffffff", "bc002d"),
+         "th": ("a51931", "2d2a4a"), "tw": ("fe0000", "000095"), "us": ("b22234", "3c3b6e")}
+
+
+def flag(code, colours):
+    c = Canvas(60, 40)
+    c.rect(0, 0, 60, 40, rgb(colours[0]))
+    c.rect(0, 14, 60, 26, rgb(colours[1]))
+    c.save("Icon_Other/Icon_Country/country_%s" % code)
+
+
+def main():
+    for code, colours in FLAGS.items():
+        flag(code, colours)
+    for emblem_id, colour in FRAMES.items():
+        frame(emblem_id, colour)
+    for mascot_id, colour in MASCOTS.items():
+        for grade in (1, 2, 3):
+            mascot(mascot_id, colour, grade)
+
+
+if __name__ == "__main__":
+    main()
