@@ -17,6 +17,8 @@
 #include "login/login_fixture.h"
 #include "net/NetworkManager.h"
 #include "player/ServerJourneyData.h"
+#include "story/ChapterPopupSlots.h"
+#include "story/ChapterPopups.h"
 #include "story/UIChapter.h"
 #include "story/UIPopupStageInfo.h"
 #include "story/UIStory.h"
@@ -36,6 +38,24 @@ const std::string kStart = "UI Root/Popup/UIPopupStageInfo/UIPopupNormal/btnStar
 const std::string kTextBox = "UI Root/Page/UIStory/Dialog/textBoxCollider";
 const std::string kSkip = "UI Root/Page/UIStory/bottomButtonParentObj/skipButton";
 const std::string kSkipConfirm = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+
+// The chapter list's entries shown, in their order; empty while the list is not up.
+std::vector<UIChapterStageSlot*> ListEntries() {
+    std::vector<UIChapterStageSlot*> entries;
+    const auto* list = UIManager::Instance().GetCurrentPopupInstance<UIPopupChapterList>();
+    if (list != nullptr && list->Owner()->ActiveInHierarchy()) {
+        list->Owner()->GetComponentsInChildren<UIChapterStageSlot>(entries);
+    }
+    return entries;
+}
+
+// Whether the chapter list shows the entry of that chapter.
+bool ListShows(int chapterId) {
+    const std::vector<UIChapterStageSlot*> entries = ListEntries();
+    return std::any_of(entries.begin(), entries.end(), [chapterId](const UIChapterStageSlot* entry) {
+        return entry->uiData.chapterID == chapterId;
+    });
+}
 
 std::vector<std::string> RequestsFrom(const support::StandIn& standIn, size_t from) {
     std::vector<std::string> sent = GameRequests(standIn);
@@ -83,8 +103,13 @@ TEST_F(JourneyRoad, AFreshGuestEntersTheFirstChapterAndPlaysTheFrontStoryToTheDr
     EXPECT_GT(drawnAt(journey + "header/TitleLabel"), ground);
     EXPECT_GT(drawnAt(journey + "buttons/chapterListBtnObj"), ground);
     ASSERT_TRUE(player.Tap(journey + "buttons/chapterListBtnObj"));
-    const std::string list = "UI Root/Popup/UIPopupChapterList/UIPopupNormal/reuseGrid";
-    ASSERT_TRUE(player.WaitFor([&list] { return Shown(list + "/chapter21100"); }));
+    ASSERT_TRUE(player.WaitFor([] { return ListShows(21100); }));
+    // Each chapter of the normal journey once, by its number.
+    std::vector<std::string> names;
+    for (const UIChapterStageSlot* entry : ListEntries()) {
+        names.push_back(entry->slotNameLabel->Text());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Chapter 1", "Chapter 2"}));
     engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
     ASSERT_TRUE(player.Tap("UI Root/Popup/UIPopupChapterList/UIPopupNormal/button_close"));
 
@@ -216,7 +241,7 @@ TEST_F(JourneyRoad, ALostChapterAnswerIsAskedForAgainInsteadOfRestartingTheGame)
     standIn.game.Faults().FailNext("GET", "/v1/chapter/list", devserver::Fault::Http500, 0);
     ASSERT_TRUE(player.Tap(listButton));
     ASSERT_NO_FATAL_FAILURE(answer("btnConfirm"));
-    ASSERT_TRUE(player.WaitFor([&list] { return Shown(list + "reuseGrid/chapter21100"); }));
+    ASSERT_TRUE(player.WaitFor([] { return ListShows(21100); }));
     engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
     ASSERT_TRUE(player.Tap(list + "button_close"));
     // Refused, the transport's notice follows.
