@@ -24,7 +24,9 @@ void SettingRows(UIClubSetting* page, GameObject* root) {
     page->lbName = RowCaption("lbName", root, 440.0f);
     page->inputName = Input("inputName", root, {20.0f, 440.0f}, {300.0f, 56.0f});
     page->inputNameDefault = Ink("inputNameDefault", root, {20.0f, 400.0f}, {300.0f, 22.0f}, 14);
-    Button("btnEditName", root, {250.0f, 440.0f}, {120.0f, 56.0f}, kLilac, page, &UIClubSetting::OnClickedEditName);
+    Says(Button("btnEditName", root, {250.0f, 440.0f}, {120.0f, 56.0f}, kLilac, page,
+                &UIClubSetting::OnClickedEditName),
+         "common_change");
     page->iconCmp = Emblem("iconCmp", root, {-60.0f, 310.0f}, 120.0f);
     page->objIconDefault = kit::Sprite("objIconDefault", root, {-60.0f, 310.0f}, {120.0f, 120.0f}, kLilac)->Owner();
     page->lbIconDefault = Ink("lbIconDefault", page->objIconDefault.Get(), {}, {110.0f, 60.0f}, 14);
@@ -205,7 +207,9 @@ void PetButtons(UIClubPet* page, GameObject* root) {
     page->objGiftLock = Mark("objGiftLock", gift->Owner(), {}, {260.0f, 110.0f}, Color{0.3f, 0.3f, 0.35f, 0.6f});
     page->objGiftLock->GetComponent<engine::Sprite>()->SetDepth(3);
     page->lbGiftNotice = Ink("lbGiftNotice", root, {160.0f, -460.0f}, {300.0f, 24.0f}, 14);
-    Button("btnRewardInfo", root, {250.0f, 300.0f}, {140.0f, 56.0f}, kLilac, page, &UIClubPet::OnClickedRewardInfo);
+    Says(Button("btnRewardInfo", root, {250.0f, 300.0f}, {140.0f, 56.0f}, kLilac, page,
+                &UIClubPet::OnClickedRewardInfo),
+         "common_reward_Info");
 }
 
 GameObject* BuildPet(GameObject* parent) {

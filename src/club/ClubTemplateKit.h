@@ -12,6 +12,7 @@
 #include "ui/CustomButton.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UITemplateKit.h"
+#include "tables/TableText.h"
 
 namespace ClubTemplateKit {
 
@@ -67,6 +68,12 @@ CustomButton* Button(const std::string& name, GameObject* parent, Vec2 at, Vec2 
     }
     kit::Bind(made, target, method);
     return made;
+}
+
+// A button whose words never change: its caption is the text of the key.
+inline CustomButton* Says(CustomButton* button, const char* key) {
+    kit::Caption(button, "lbCaption")->SetText(TableText::GetString(key));
+    return button;
 }
 
 inline engine::Slider* Bar(const std::string& name, GameObject* parent, Vec2 at, float width,

@@ -88,7 +88,9 @@ GameObject* BuildEditTool(GameObject* parent) {
     tool->frame = frame;
     tool->frameEventListener = engine::TouchListener::Get(*frame->Owner());
     tool->deleteBtn = Handle("deleteBtn", "X", root, tool, &UIMyspacePropEditTool::OnClickDeleteBtn)->Owner();
-    tool->flipBtn = Handle("flipBtn", "<>", root, tool, &UIMyspacePropEditTool::OnClickFlipBtn)->Owner();
+    CustomButton* flip = Handle("flipBtn", "", root, tool, &UIMyspacePropEditTool::OnClickFlipBtn);
+    kit::Sign(flip, "icon_swap");
+    tool->flipBtn = flip->Owner();
     tool->settingBtn =
         Handle("settingBtn", "#", root, tool, &UIMyspacePropEditTool::OnClickSettingBtn)->Owner();
     engine::Sprite* handle = kit::Sprite("scalingRotateHandle", root, {}, {56.0f, 56.0f}, kToolInk);
