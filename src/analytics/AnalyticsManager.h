@@ -6,6 +6,9 @@
 class AnalyticsManager : public MonoSingleton<AnalyticsManager> {
 public:
     void Init() override;
+    // Nothing on this platform: the platform manager asks for tracking authorisation through
+    // the platform's service before the attribution client starts.
+    void AppTrackingAuth() {}
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <tsl/ordered_map.h>
+#include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
 #include "analytics/AnalyticsReadiness.h"
@@ -56,6 +57,32 @@ AnalyticsTool::Object::Object(std::vector<std::string> texts) {
     value_ = Unsent{std::move(array)};
 }
 
+AnalyticsTool::Object::Object(const std::vector<Pair<std::string, Object>>& pairs) {
+    std::string json = "{";
+    for (const Pair<std::string, Object>& each : pairs) {
+        if (json.size() > 1) {
+            json += ',';
+        }
+        AppendJsonString(json, each.First);
+        json += ':';
+        each.Second.AppendJson(json);
+    }
+    json += '}';
+    value_ = Unsent{boost::json::parse(json)};
+}
+
+std::string AnalyticsTool::Object::Text() const {
+    if (IsNull()) {
+        return {};
+    }
+    if (const auto* text = std::get_if<std::string>(&value_)) {
+        return *text;
+    }
+    std::string out;
+    AppendJson(out);
+    return out;
+}
+
 std::optional<engine::AnalyticsValue> AnalyticsTool::Object::Sendable() const {
     struct Visitor {
         std::optional<engine::AnalyticsValue> operator()(std::monostate) const { return {}; }
@@ -93,6 +120,19 @@ void AnalyticsTool::Object::AppendJson(std::string& out) const {
     std::visit(Visitor{out}, value_);
 }
 
+void AnalyticsTool::SendDirect(const std::string& name) {
+    if (AnalyticsReadiness::Ready()) {
+        engine::Platform::Analytics().LogEvent(name, {});
+    }
+}
+
+void AnalyticsTool::SendDirect(const std::string& name, const std::string& parameter, int value) {
+    if (AnalyticsReadiness::Ready()) {
+        engine::Platform::Analytics().LogEvent(
+            name, {{parameter, engine::AnalyticsValue(static_cast<std::int64_t>(value))}});
+    }
+}
+
 void AnalyticsTool::LogCustomEvent(const std::string& eventName,
                                    const std::vector<Parameter>& parameters) {
     if (!AnalyticsReadiness::Ready()) {
@@ -102,7 +142,9 @@ void AnalyticsTool::LogCustomEvent(const std::string& eventName,
         return;
     }
 
+    const bool logging = engine::Log::Enabled();
     std::vector<engine::AnalyticsParameter> sent;
+    sent.reserve(parameters.size());
     // Every non-null value, sendable or not, so the line shows what the builder handed over.
     tsl::ordered_map<std::string, const Object*> logged;
     for (const Parameter& each : parameters) {
@@ -112,12 +154,19 @@ void AnalyticsTool::LogCustomEvent(const std::string& eventName,
         if (std::optional<engine::AnalyticsValue> value = each.Second.Sendable()) {
             sent.push_back({each.First, std::move(*value)});
         }
-        logged.try_emplace(each.First, &each.Second);
+        if (logging) {
+            logged.try_emplace(each.First, &each.Second);
+        }
     }
     if (sent.empty()) {
         return;
     }
 
+    if (!logging) {
+        // No one reads the line: it is not even formed.
+        engine::Platform::Analytics().LogEvent(eventName, std::move(sent));
+        return;
+    }
     std::string line = "AnalyticsTool::LogCustomEvent() - name = " + eventName + "{";
     bool first = true;
     for (const auto& [name, value] : logged) {

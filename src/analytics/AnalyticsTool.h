@@ -37,6 +37,8 @@ public:
         Object(std::string text) : value_(std::move(text)) {}  // NOLINT
         Object(const char* text);                              // NOLINT; a null pointer: null
         Object(std::vector<std::string> texts);                // NOLINT
+        // Key and value pairs: never sent, logged as a JSON object.
+        Object(const std::vector<Pair<std::string, Object>>& pairs);  // NOLINT
         template <class T>
         requires std::is_arithmetic_v<T> || std::is_enum_v<T> Object(T value)
             : value_(Kind(value)) {}  // NOLINT
@@ -55,6 +57,9 @@ public:
         // numbers (reals in their shortest form that reads back the same, whole ones with ".0"),
         // booleans as true or false, enumeration members as their numbers, arrays as JSON arrays.
         void AppendJson(std::string& out) const;
+        // The value's plain text form: a text as it stands, null as the empty text, anything
+        // else as its log form.
+        std::string Text() const;
 
     private:
         // A kind the client cannot take, in its log form.
@@ -118,16 +123,16 @@ public:
     static void TutorialComplete(int tutorialID);
 
     // The player opened a wear's outside link: "wear_link" with "wearid", then one event per tag
-    // type of the wear, "wear_link_tag_" + the tag type id, without parameters (so, under the
-    // rule above, the client receives none of those).
+    // type of the wear, "wear_link_tag_" + the tag type id, without parameters.
     static void WearLink(int wearID);
 
     // Copies of wears taken apart: "wear_decomposition" with one parameter "star<grade>" holding
-    // the count; the batch form sends one such event per grade, in grade order.
+    // the count; the batch form sends one such event per grade with a count above 0, in grade
+    // order.
     static void WearDisassemble(int grade, int count);
     static void WearBatchDisassemble(const std::map<int, int>& countByGrade);
 
-    // The player opened a brand's outside page: "brand_link_<kind>" with "brand_id".
+    // The player opened a brand's outside page: "collection_<kind>" with "brand_id".
     enum class eBrandLinkType { homepage = 0, instagram = 1, facebook = 2 };
     static void BrandLink(int brandId, eBrandLinkType type);
 
@@ -147,8 +152,7 @@ public:
     static void LuckyShopBuy(bool isFreePick, int productID, int pickCnt);
 
     // ---- fashion academy ----
-    // "fashionacademy_play" and "fashionacademy_recharge", without parameters (so, under the rule
-    // above, the client receives none).
+    // "fashionacademy_play" and "fashionacademy_recharge", without parameters.
     // "craft_" and the kind (design 0, reform 1, upcycle 2, workshop 3, soul 4) with "wearid".
     static void CraftItem(int craftType, int wearId, int count);
     static void FashionAcademyPlay();
@@ -178,4 +182,29 @@ public:
     static void BingoAllCompleteReward();
     // A bingo pick answered: "bingo" with "bingo_detail_id" = the board's event id.
     static void Bingo(int eventId);
+    // The lucky colour's result answered: "luckycolor".
+    static void LuckyColor();
+
+    // ---- the account, the workshop, the diary and the in-app shop ----
+    // One account level reached: "level_account" with "level"; callers send one per level gained.
+    static void LevelUp(int level);
+    // A workshop slot completed: "craft_workshop_success" (the wear was made) or
+    // "craft_workshop_fail", with "wearid".
+    static void WorkShopComplete(bool isSuccess, int wear_id);
+    // "fashionacademy_rescan", without parameters.
+    static void FashionAcademyRescan();
+    // A diary entry created or liked: "diary_create" / "diary_like" with "page" = 1 for a page
+    // entry, "style" = 1 for a style entry.
+    static void DiaryCreate(bool isPage);
+    static void DiaryLike(bool isPage);
+    // A real-money product touched ("iap_aos_touch") or granted ("iap_aos"), with
+    // "product_map_id".
+    static void IapTouch(int productID);
+    static void IapBuy(int productID);
+
+private:
+    // The direct events go straight to the client, without conversion or debug line; nothing
+    // at all while the analytics service is not ready.
+    static void SendDirect(const std::string& name);
+    static void SendDirect(const std::string& name, const std::string& parameter, int value);
 };

@@ -4,27 +4,31 @@
 #include "analytics/AnalyticsTool.h"
 
 void AnalyticsTool::FashionAcademyPlay() {
-    LogCustomEvent("fashionacademy_play", {});
+    SendDirect("fashionacademy_play");
 }
 
 void AnalyticsTool::FashionAcademyRecharge() {
-    LogCustomEvent("fashionacademy_recharge", {});
+    SendDirect("fashionacademy_recharge");
 }
 
 void AnalyticsTool::FashionWeekRegi() {
-    LogCustomEvent("fashionweek_regi", {});
+    SendDirect("fashionweek_regi");
 }
 
 void AnalyticsTool::FashionWeekVote() {
-    LogCustomEvent("fashionweek_vote", {});
+    SendDirect("fashionweek_vote");
 }
 
 void AnalyticsTool::Stage(bool isClear, int stageID) {
-    LogCustomEvent(isClear ? "stage_clear" : "stage_fail", {{"stage_id", stageID}});
+    SendDirect(isClear ? "stage_clear" : "stage_fail", "stage_id", stageID);
 }
 
 void AnalyticsTool::DailyMission(const std::vector<int>& missionID) {
     for (const int id : missionID) {
-        LogCustomEvent("daily_mission", {{"mission_id", id}});
+        SendDirect("daily_mission", "mission_id", id);
     }
+}
+
+void AnalyticsTool::FashionAcademyRescan() {
+    SendDirect("fashionacademy_rescan");
 }

@@ -26,5 +26,5 @@ std::string GoodsName(int rewardType) {
 }  // namespace
 
 void AnalyticsTool::Goods(bool isUse, int rewardType, int count) {
-    LogCustomEvent(isUse ? "goods_use" : "goods_get", {Parameter(GoodsName(rewardType), count)});
+    SendDirect(isUse ? "goods_use" : "goods_get", GoodsName(rewardType), count);
 }

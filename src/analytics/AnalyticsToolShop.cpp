@@ -16,11 +16,18 @@ void AnalyticsTool::ShopBuyItem(int shopState, int itemID, int cnt) {
     if (shopState < 1 || shopState > 6) {
         return;
     }
-    LogCustomEvent(kNames[shopState], {Parameter("buy_id", itemID)});
+    SendDirect(kNames[shopState], "buy_id", itemID);
 }
 
 void AnalyticsTool::LuckyShopBuy(bool isFreePick, int productID, int pickCnt) {
     (void)pickCnt;  // the event names the product only
-    LogCustomEvent(isFreePick ? "luckyshop_free" : "luckyshop_cash",
-                   {Parameter("product_id", productID)});
+    SendDirect(isFreePick ? "luckyshop_free" : "luckyshop_cash", "product_id", productID);
+}
+
+void AnalyticsTool::IapTouch(int productID) {
+    SendDirect("iap_aos_touch", "product_map_id", productID);
+}
+
+void AnalyticsTool::IapBuy(int productID) {
+    SendDirect("iap_aos", "product_map_id", productID);
 }

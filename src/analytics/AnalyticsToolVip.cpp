@@ -3,5 +3,9 @@
 #include "analytics/AnalyticsTool.h"
 
 void AnalyticsTool::VipLevelUp(int level) {
-    LogCustomEvent("level_vip", {{"level_vip", level}});
+    SendDirect("level_vip", "level_vip", level);
+}
+
+void AnalyticsTool::LevelUp(int level) {
+    SendDirect("level_account", "level", level);
 }

@@ -5,6 +5,7 @@
 #include "net/NetworkManager.h"
 #include "net/RequestEvents.h"
 #include "player/DataManager.h"
+#include "tables/KoreanTextSink.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -61,6 +62,17 @@ void FirebaseLogManager::CheckInstantFinishPaid(eInstantFinish kind, int freeSap
 
 void FirebaseLogManager::Awake() {
     MonoSingleton::Awake();
+    engine::Log::Debug("FBLog", "FIREBASE LOG MANAGER AWAKE CALLED");
+    KoreanTextSink::Attach(&korStringDic);
+}
+
+void FirebaseLogManager::Start() {
+    engine::Log::Debug("FBLog", "FIREBASE LOG MANAGER START CALLED");
+}
+
+void FirebaseLogManager::OnDestroy() {
+    KoreanTextSink::Detach(&korStringDic);
+    MonoSingleton::OnDestroy();
 }
 
 void FirebaseLogManager::Init() {
@@ -78,8 +90,7 @@ void FirebaseLogManager::OnRechargeHeart(int count) {
     const int balance = DataManager::Instance().m_cMyInfo->heart;
     TPStash_GetCurrency(TPGetCurrencyName(eWealthType::heart), count, static_cast<float>(balance),
                         entity::GetBonus,
-                        "\xEC\x9E\x90\xEB\x8F\x99\xEC\xB6\xA9\xEC\xA0\x84",   // 자동충전
-                        "\xEC\x9E\x90\xEB\x8F\x99\xEC\xB6\xA9\xEC\xA0\x84");  // 자동충전
+                        slug_auto_recharge, slug_auto_recharge);
 }
 
 void FirebaseLogManager::OnSocialFriendSendHearts(int count) {
@@ -111,15 +122,19 @@ std::string FirebaseLogManager::TPGetString(const std::string& strKey) const {
     const GameManager* game = GameManager::IsExist();
     const SceneBase* scene = game != nullptr ? game->GetCurScene() : nullptr;
     const eSceneType type = scene != nullptr ? scene->GetCurSceneType() : eSceneType::End;
+    const bool starting =
+        type == eSceneType::Intro || type == eSceneType::IntroVideo || type == eSceneType::Login;
     std::string text;
-    if (type == eSceneType::Intro || type == eSceneType::IntroVideo || type == eSceneType::Login) {
-        const auto& table = TableManager::Instance().systemLanguageDataDic;
-        if (auto found = table.find(strKey); found != table.end()) {
-            text = found->second;
-        }
-    } else if (type == eSceneType::MainLobby) {
+    // Every player's events carry the same names: the Korean text wherever it is known, the
+    // built-in table's only while the intro and login run before the Korean texts are loaded.
+    if (starting || type == eSceneType::MainLobby) {
         if (auto found = korStringDic.find(strKey); found != korStringDic.end()) {
             text = found->second;
+        } else if (starting) {
+            const auto& table = TableManager::Instance().systemLanguageDataDic;
+            if (auto built = table.find(strKey); built != table.end()) {
+                text = built->second;
+            }
         }
     }
     ReplaceAll(text, "/n", "\n");

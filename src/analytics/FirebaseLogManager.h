@@ -9,6 +9,7 @@
 // texts of the player's language before it, so every player's events carry the same names.
 // Main thread only.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,17 +20,23 @@
 #include <boost/describe/class.hpp>
 
 #include "academy/eDispatchItem.h"
+#include "academy/eSkillCardAttribute.h"
+#include "analytics/AnalyticsTool.h"
 #include "core/MonoSingleton.h"
 #include "core/TolerantConverters.h"
 #include "club/ClubRecords.h"
 #include "tables/ClubTables.h"
 #include "craft/CraftRecords.h"
 #include "engine/json_record.h"
+#include "engine/routine.h"
 #include "net/RequestEvents.h"
 #include "player/RewardInfo.h"
 #include "player/eRewardType.h"
+#include "player/eUserItemType.h"
 #include "player/eWealthType.h"
 #include "tables/AcademyTables.h"
+#include "tables/TrainingTables.h"
+#include "tables/eItemType.h"
 #include "tables/ClubTables.h"
 
 class RewardInfo;
@@ -39,37 +46,71 @@ class FirebaseLogManager : public MonoSingleton<FirebaseLogManager> {
 public:
     // The source of a gain or the target of a spending, as events carry it.
     enum class entity {
-        None = 0,
-        InAppPurchase = 5,
-        ShopPurchase = 6,
-        PlayQuest = 9,
-        GetBonus = 10,
-        ChangeStat = 12,
-        ChangeCustomAbility = 13,
-        PlayStage = 14,
-        GetCurrency = 16,
-        GetInfrastructure = 17,
-        GetToken = 19,
-        GetConsumable = 20,
-        GetMaterial = 21,
-        GetEquipment = 22,
-        GetCosmetic = 23,
-        GetRandomBox = 24,
-        UseCurrency = 25,
-        UseToken = 30,
-        UseConsumable = 31,
-        OpenRandomBox = 37,
-        DismissInfrastructure = 41,
-        DismissToken = 43,
-        DismissConsumable = 44,
-        DismissMaterial = 45,
-        DismissEquipment = 46,
-        DismissCosmetic = 47,
-        LevelUpCharacter = 49,
+        None = 0, Etc = 1, Join = 2, LoginApp = 3, LoginAsCharacter = 4, InAppPurchase = 5,
+        ShopPurchase = 6, Trade = 7, WatchAd = 8, PlayQuest = 9, GetBonus = 10,
+        ChangeCharacterArchetype = 11, ChangeStat = 12, ChangeCustomAbility = 13, PlayStage = 14,
+        GetCharacter = 15, GetCurrency = 16, GetInfrastructure = 17, GetPet = 18, GetToken = 19,
+        GetConsumable = 20, GetMaterial = 21, GetEquipment = 22, GetCosmetic = 23,
+        GetRandomBox = 24, UseCurrency = 25, EquipInfrastructure = 26, UnequipInfrastructure = 27,
+        EquipPet = 28, UnequipPet = 29, UseToken = 30, UseConsumable = 31, UseMaterial = 32,
+        EquipEquipment = 33, UnequipEquipment = 34, EquipCosmetic = 35, UnequipCosmetic = 36,
+        OpenRandomBox = 37, EquipSkill = 38, UnequipSkill = 39, DismissCharacter = 40,
+        DismissInfrastructure = 41, DismissPet = 42, DismissToken = 43, DismissConsumable = 44,
+        DismissMaterial = 45, DismissEquipment = 46, DismissCosmetic = 47, DismissRandomBox = 48,
+        LevelUpCharacter = 49, LevelUpInfrastructure = 50, LevelUpPet = 51, LevelUpConsumable = 52,
+        LevelUpMaterial = 53, LevelUpEquipment = 54, LevelUpCosmetic = 55, LevelUpSkill = 56,
+        Deposit = 57, Withdraw = 58, FinishedTutorial = 59,
     };
     enum class stageType { Unknown = 0, PvP = 1, PvE = 2 };
     enum class questStatus { Accept = 0, Clear = 1, Fail = 2, Abandon = 3, Timeover = 4 };
     enum class stageStatus { Start = 0, Win = 1, Lose = 2, Draw = 3, Quit = 4, Timeout = 5, Error = 6 };
+    // The other kinds the catalogue's events carry.
+    enum class storageType { Unknown = 0, Personal = 1, Guild = 2 };
+    enum class equipStatus { Equip = 0, Unequip = 1 };
+    enum class adviceStatus { Impress = 0, Open = 1, Dismiss = 2, Interact = 3 };
+    enum class messageStatus { Impress = 0, Open = 1, Dismiss = 2, Interact = 3 };
+    enum class adType { Interstitial = 0, Reward = 1 };
+    enum class adStatus { Ready = 0, Start = 1, Quit = 2, End = 3 };
+    // Where an advert was placed: the entities without None, WatchAd and the currency ones.
+    enum class adPlacement {
+        Etc = 0, Join = 1, LoginApp = 2, LoginAsCharacter = 3, InAppPurchase = 4, ShopPurchase = 5,
+        Trade = 6, PlayQuest = 7, GetBonus = 8, ChangeCharacterArchetype = 9, ChangeStat = 10,
+        ChangeCustomAbility = 11, PlayStage = 12, GetCharacter = 13, GetInfrastructure = 14,
+        GetPet = 15, GetToken = 16, GetConsumable = 17, GetMaterial = 18, GetEquipment = 19,
+        GetCosmetic = 20, GetRandomBox = 21, EquipInfrastructure = 22, UnequipInfrastructure = 23,
+        EquipPet = 24, UnequipPet = 25, UseToken = 26, UseConsumable = 27, UseMaterial = 28,
+        EquipEquipment = 29, UnequipEquipment = 30, EquipCosmetic = 31, UnequipCosmetic = 32,
+        OpenRandomBox = 33, EquipSkill = 34, UnequipSkill = 35, DismissCharacter = 36,
+        DismissInfrastructure = 37, DismissPet = 38, DismissToken = 39, DismissConsumable = 40,
+        DismissMaterial = 41, DismissEquipment = 42, DismissCosmetic = 43, DismissRandomBox = 44,
+        LevelUpCharacter = 45, LevelUpInfrastructure = 46, LevelUpPet = 47, LevelUpConsumable = 48,
+        LevelUpMaterial = 49, LevelUpEquipment = 50, LevelUpCosmetic = 51, LevelUpSkill = 52,
+        Deposit = 53, Withdraw = 54, FinishedTutorial = 55,
+    };
+    // The ISO 4217 alphabetic currency codes in alphabetical order, numbered from 0.
+    enum class currencyCode {
+        AED = 0, AFN = 1, ALL = 2, AMD = 3, ANG = 4, AOA = 5, ARS = 6, AUD = 7, AWG = 8, AZN = 9,
+        BAM = 10, BBD = 11, BDT = 12, BGN = 13, BHD = 14, BIF = 15, BMD = 16, BND = 17, BOB = 18,
+        BOV = 19, BRL = 20, BSD = 21, BTN = 22, BWP = 23, BYN = 24, BZD = 25, CAD = 26, CDF = 27,
+        CHE = 28, CHF = 29, CHW = 30, CLF = 31, CLP = 32, CNY = 33, COP = 34, COU = 35, CRC = 36,
+        CUC = 37, CUP = 38, CVE = 39, CZK = 40, DJF = 41, DKK = 42, DOP = 43, DZD = 44, EGP = 45,
+        ERN = 46, ETB = 47, EUR = 48, FJD = 49, FKP = 50, GBP = 51, GEL = 52, GHS = 53, GIP = 54,
+        GMD = 55, GNF = 56, GTQ = 57, GYD = 58, HKD = 59, HNL = 60, HRK = 61, HTG = 62, HUF = 63,
+        IDR = 64, ILS = 65, INR = 66, IQD = 67, IRR = 68, ISK = 69, JMD = 70, JOD = 71, JPY = 72,
+        KES = 73, KGS = 74, KHR = 75, KMF = 76, KPW = 77, KRW = 78, KWD = 79, KYD = 80, KZT = 81,
+        LAK = 82, LBP = 83, LKR = 84, LRD = 85, LSL = 86, LYD = 87, MAD = 88, MDL = 89, MGA = 90,
+        MKD = 91, MMK = 92, MNT = 93, MOP = 94, MRU = 95, MUR = 96, MVR = 97, MWK = 98, MXN = 99,
+        MXV = 100, MYR = 101, MZN = 102, NAD = 103, NGN = 104, NIO = 105, NOK = 106, NPR = 107,
+        NZD = 108, OMR = 109, PAB = 110, PEN = 111, PGK = 112, PHP = 113, PKR = 114, PLN = 115,
+        PYG = 116, QAR = 117, RON = 118, RSD = 119, RUB = 120, RWF = 121, SAR = 122, SBD = 123,
+        SCR = 124, SDG = 125, SEK = 126, SGD = 127, SHP = 128, SLL = 129, SOS = 130, SRD = 131,
+        SSP = 132, STN = 133, SVC = 134, SYP = 135, SZL = 136, THB = 137, TJS = 138, TMT = 139,
+        TND = 140, TOP = 141, TRY = 142, TTD = 143, TWD = 144, TZS = 145, UAH = 146, UGX = 147,
+        USD = 148, USN = 149, UYI = 150, UYU = 151, UYW = 152, UZS = 153, VES = 154, VND = 155,
+        VUV = 156, WST = 157, XAF = 158, XAG = 159, XAU = 160, XBA = 161, XBB = 162, XBC = 163,
+        XBD = 164, XCD = 165, XDR = 166, XOF = 167, XPD = 168, XPF = 169, XPT = 170, XSU = 171,
+        XTS = 172, XUA = 173, XXX = 174, YER = 175, ZAR = 176, ZMW = 177, ZWL = 178,
+    };
     // The analytics kind of a thing gained, used or held.
     enum class eTentuItemType {
         None = 0,
@@ -230,7 +271,8 @@ public:
     // The materials of one craft, before they leave the cache; nothing for none.
     void OnSuperKWeekCraft(const std::vector<AcademyTables::FashionWeekEventCraft>* materials);
     void OnBrandAmbassadorMinigame(bool correct, const std::vector<RewardInfo>* rewards);
-    void OnBrandAmbassadorAchievementReward(const std::string& achievementName,
+    // `achievementKey` is the achievement's text key: its Korean text names it.
+    void OnBrandAmbassadorAchievementReward(const std::string& achievementKey,
                                             const std::vector<RewardInfo>* rewards);
     // `seasonId` enters no event.
     void OnBrandAmbassadorVote(int seasonId);
@@ -315,7 +357,7 @@ public:
                               const std::vector<RewardInfo>* rewardList, int totalExp,
                               int beforeVipLevel, int currentVipLevel, bool isFree);
     // The analytics name of an in-app shop category; the empty text for one without a name.
-    static std::string TPInAppCategorySlug(int categoryType);
+    std::string TPInAppCategorySlug(int categoryType) const;
 
     // ---- the design hub's crafts (FirebaseLogManagerCraft.cpp) ----
     // What a design craft (0), reform (1), upcycle (2), soul realisation (4) or club craft (5)
@@ -512,6 +554,106 @@ public:
                              entity where_to_entity, const std::string& where_to_category_slug,
                              const std::string& where_to_slug);
 
+    // ---- the constant slugs and slug tables of the feature events ----
+    static constexpr const char* slug_auto_recharge = "자동충전";
+    static constexpr const char* slug_normal_shop = "일반상점";
+    static constexpr const char* slug_mileage_shop = "마일리지 상점";
+    static constexpr const char* slug_potato_shop = "장의 감자칩 상점";
+    static constexpr const char* slug_fashion_week_shop = "패션위크 상점";
+    static constexpr const char* slug_fashion_academy_shop = "스타일아레나 상점";
+    static constexpr const char* slug_exhibition_shop = "실구매의상 전시";
+    static constexpr const char* slug_luckyshop = "행운상점";
+    static constexpr const char* slug_vendingshop = "밴딩상점";
+    static constexpr const char* slug_currency_charge = "재화 충전";
+    static constexpr const char* slug_event_journey_exchange_shop = "이벤트 여정 교환상점";
+    static constexpr const char* TPGuideMission_Category_Slug = "가이드 미션";
+    static constexpr const char* TPDailyMission_Category_Slug = "기간미션";
+    static constexpr const char* TPDailyMission_Daily_Slug = "일일미션";
+    static constexpr const char* TPDailyMission_Weekly_Slug = "주간미션";
+    static constexpr const char* TPDailyMission_Monthly_Slug = "월간미션";
+    static constexpr const char* TPAchievement_Category_Slug = "업적 보상";
+    static constexpr const char* TPCollection_Category_Slug = "컬렉션";
+    static constexpr const char* TPStampTour_Category_Slug = "클럽";
+    static constexpr const char* TPStampTour_Slug = "클럽 미션";
+    static constexpr const char* TPStyleArena_Category_Slug = "스타일 아레나";
+    static constexpr const char* slug_welcome_mission = "환영미션";
+    static constexpr const char* slug_step = "단계";
+    static constexpr const char* slug_clear = "클리어";
+    // The in-app shop's category names (categories 6 to 10 have none), the lucky shop's by the
+    // row's type, and the chapters' by difficulty (0 to 2) and by type (0 to 3).
+    const std::map<int, std::string> _tpCategoryToSlug = {
+        {1, "이벤트"}, {2, "월정액"}, {3, "사파이어"}, {4, "패키지"}, {5, "의상 패키지"}};
+    const std::map<int, std::string> luckyshopTypeToSlug = {
+        {1, "아이리스의 선택"},   {2, "글로벌 컬렉션"},    {3, "픽업 컬렉션"},
+        {4, "이벤트 행운상점1"}, {5, "이벤트 행운상점2"}, {6, "이벤트 행운상점3"}};
+    const std::vector<std::string> chapterDifficultyToSlug = {"", "소녀급", "여신급"};
+    const std::vector<std::string> chapterTypeToSlug = {"", "여정", "장의 여정", "이벤트 여정"};
+
+    // ---- purchases and passes (FirebaseLogManagerPurchases.cpp) ----
+    // A completed store purchase as the purchase flow fills it.
+    struct TPPurchaseInfo {
+        std::string name_language_id;
+        int purchase_quantity = 0;
+        float purchase_unit_price = 0.0f;
+        float purchase_total_price = 0.0f;
+        std::string currencyCode;  // the store's ISO 4217 code
+    };
+    static constexpr const char* TPSeasonPass_Category_Slug = "시즌패스";
+    static constexpr const char* TPSeasonPass_Slug_Format = "시즌패스 {0}단계";
+    static constexpr const char* TPAmbassadorPass_Category_Slug = "앰버서더 패스";
+    static constexpr const char* TPAmbassadorPass_Slug_Format = "앰버서더 패스 {0}단계 보상";
+    static constexpr const char* TPPrimiumAmbassadorPass_Slug_Format =
+        "프리미엄 앰버서더 패스 {0}단계 보상";
+    // The ambassador pass's product type, which the product types do not name.
+    static constexpr int TPAmbassadorProductTypeValue = 14;
+    static constexpr const char* TPJangPassLanguageID = "content_jang_seasonpass";
+    static constexpr const char* TPAmbassadorPassLanguageID = "mail_name_27_14000001";
+    static constexpr const char* TPslug_sapphire_purchase_event = "누적 충전 이벤트";
+    static constexpr const char* slug_vip_level = "Vip 레벨";
+    // The purchase itself: the product's name (a pass without a name key takes the pass's own)
+    // and its price in the store's currency; an unknown product or currency code logs an error
+    // and sends nothing.
+    void OnEventIAPPurchase(const TPPurchaseInfo& purchaseInfo, int productType);
+    // A pass bought from the season pass (38) or the brand ambassador page (53); any other page
+    // sends nothing.
+    void OnEventIAPGetInfra(int uiPageType);
+    void OnEventSeasonPassLevelChange(bool isPrimium, int passLevel, int nextPassLevel);
+    // A level reward of the ambassador pass claimed: the level change, and the reward as a bonus
+    // when it held vote tickets.
+    void OnEventAmbassadorPassLevelChange(bool isPrimium, int passLevel, int nextPassLevel,
+                                          const std::vector<RewardInfo>& rewardList);
+    // The accumulated-charge event's rewards, already applied.
+    void OnSapphirePurchaseEventReward(const std::vector<RewardInfo>* rewards);
+    // The currency code by its exact name; none for a code that is no member.
+    static std::optional<currencyCode> TPCurrencyCodeFromName(const std::string& code);
+
+    // ---- equipment, storage and the held-item snapshot (FirebaseLogManagerStash.cpp) ----
+    enum class eEntityCommonPrefix { Get = 0, Dismiss = 1 };
+    // Each nothing for an empty slug; the levels are sent without a value.
+    void TPStash_EquipSkill(const std::string& skill_slug, const std::string& skill_category_slug,
+                            equipStatus equip_status);
+    void TPStash_EquipEquipment(const std::string& item_slug, equipStatus equip_status);
+    void TPStash_EquipInfrastructure(const std::string& item_slug, equipStatus equip_status);
+    // The deposit or withdrawal event of a consumable, material, infrastructure, equipment or
+    // cosmetic kind, without guard; any other kind sends nothing.
+    void TPStash_DepositItem(eTentuItemType item_type, const std::string& item_slug, int item_count,
+                             storageType storage_type, const std::string& storage_category_slug,
+                             const std::string& storage_slug);
+    void TPStash_WithdrawItem(eTentuItemType item_type, const std::string& item_slug,
+                              int item_count, storageType storage_type,
+                              const std::string& storage_category_slug,
+                              const std::string& storage_slug);
+    // The entity the prefix and the kind name together ("Get" and Token: GetToken); None, with
+    // the error line "Wrong entity: ", for a name that is no entity (GetRandombox, GetNone).
+    static entity TPGetEntity(eEntityCommonPrefix prefix, eTentuItemType itemType);
+    // The owned count of a wear (isWear) or an item, and of a personal-room prop; 0 for none.
+    int TPGetTotalItemWear(bool isWear, int id) const;
+    int TPGetTotalProp(int prop_id) const;
+    // A snapshot of every owned item as a deposit and a withdrawal of the held-items storage,
+    // one item a frame from the next frame on. Nothing in the game starts it.
+    void CheckItemQuantity();
+    engine::Routine CheckItemQuantityCoroutine();
+
     // ---- totals and kinds ----
     // The cached balance of a currency, or the owned count of wear, item or prop `id` (0 without
     // an id); no value for any other kind.
@@ -524,9 +666,9 @@ public:
     eTentuItemType TPItemWearIdToTentuType(bool isWear, int itemId) const;
 
     // ---- names ----
-    // The text of `strKey`: in the intro and login scenes from the built-in first-language table,
-    // in the main lobby from korStringDic, else the empty text; "/n" and a backslash followed by
-    // "n" become line breaks.
+    // The Korean text of `strKey` (korStringDic) in the intro, login and main lobby scenes; in the
+    // intro and login, a key without a Korean text yet from the built-in first-language table;
+    // else the empty text. "/n" and a backslash followed by "n" become line breaks.
     std::string TPGetString(const std::string& strKey) const;
     // The name of a currency; the empty text for none.
     std::string TPGetCurrencyName(eWealthType type) const;
@@ -538,6 +680,60 @@ public:
     // "chapter-stage name" ("chapter-<sub>stage name" for a side stage); the empty text, with an
     // error line, for a stage or chapter without a row.
     std::string TPGetStringStageName(int stageId) const;
+    // The Korean namesakes of the tables' display lookups (FirebaseLogManagerNames.cpp): the
+    // same keys, looked up through TPGetString.
+    std::string TPGetSlugDispatchItemName(eDispatchItem type, int id) const;
+    std::string TPGetStringDispatchItemDesc(eDispatchItem type, int id) const;
+    std::string TPGetStringDes(eUserItemType type, int id) const;
+    std::string TPGetStringDes(eWealthType type) const;
+    // An error line and the empty text for a brand the client brand table lacks.
+    std::string TPGetStringBrandName(int id) const;
+    std::string TPGetStringBrandDesc(int id) const;
+    std::string TPGetStringBrandByWear(int id) const;
+    std::string TPGetStringSetNameBySetId(int id) const;
+    // "<chapter_num>-<stage_num>"; an error line and the empty text without the rows.
+    std::string TPGetStringStageNum(int stageId) const;
+    std::string TPGetStringCardName(int id) const;
+    std::string TPGetStringCardDes(eSkillCardAttribute attribute, int id) const;
+    std::string TPGetStringClubHashTagQuestion(int id) const;
+    std::string TPGetStringAchievementCategory(int type) const;
+    std::string TPGetStringAchievementTitle(int id) const;
+    std::string TPGetStringAchievementDesc(int id) const;
+    // "CORVENA" for 80000, else the country's name.
+    std::string TPGetStringCountyName(int value) const;
+    std::string TPGetStringTheatreDesignerName(int theatreId, int designerId) const;
+    std::string TPGetStringTheatreName(int theatreId) const;
+    std::string TPGetStringTheatreInterviewMsg(int id) const;
+    // "CORVENA" for an empty code or one the country map lacks, else the country's name.
+    std::string TPGetStringCountryNameByCode(const std::string& code) const;
+    // The wear's set, or for a wear without one the set its set reward names.
+    std::string TPGetStringSetNameByWear(int id) const;
+    // The name of the wear type's sub-category, else category, else type.
+    std::string TPGetStringWearTypeName(int type_id) const;
+    // The stage's open condition and clear texts of the missions.
+    std::string TPGetStringOpenConditionStage(int stageId) const;
+    std::string TPGetStringStageClear(int stageId) const;
+    std::string TPGetStringDailyMissionDesc(int id) const;
+    std::string TPGetStringSeasonPassTitle(int id) const;
+    std::string TPGetStringSeasonPassDesc(int id) const;
+    // The style attribute's name of one of a card's effects.
+    std::string TPGetStringCardAttribute(eSkillCardAttribute attribute, int id) const;
+    // The card's numbers, as the training tables give them.
+    int TPGetCardStatusValue(int attribute, int id, int level) const;
+    int TPGetSkillCardMaxLevel(int grade) const;
+    const TrainingTables::SkillCardLevel* TPGetSkillCardLevelData(int id, int level) const;
+    const TrainingTables::SkillCardFormula* TPGetSkillCardFormulaData(int id, int count) const;
+    // The brand's name for the brand question, else the answer's text; empty for 0.
+    std::string TPGetStringClubHashtagAnswer(int id, int subId) const;
+    std::string TPGetStringClubEmblemGainCondition(int id) const;
+    std::string TPGetStringClubMascotName(int id) const;
+    std::string TPGetStringClubMascotGrowth(int level) const;
+    // The grade letters and counts of dispatch vehicles and teammates; "E" or "0" without a row.
+    std::string TPGetStringDispatchItemGradeTime(eDispatchItem type, int id) const;
+    std::string TPGetStringDispatchItemGradeWear(int id) const;
+    std::string TPGetStringDispatchItemGradeTeamMate(int id) const;
+    std::string TPGetStringDispatchItemGradeCoin(int id) const;
+    std::string TPGetStringDispatchItemGradeMileage(int id) const;
 
     // ---- context records ----
     // The theatre stage in progress: the messenger stores it when a conversation sends the player
@@ -559,33 +755,40 @@ public:
         int targetWearId = 0;
     };
 
+    // The context dictionary by name: each operation writes its "[TentuPlay]" debug line; adding
+    // over an existing entry replaces it with an error line; a missing entry reads empty.
+    void AddTentuDictionary(const std::string& remName, const std::string& remValue);
+    void RemoveTentuDictionary(const std::string& remName);
+    std::string GetTentuDictionary(const std::string& remName) const;
+    bool IsContainsTentuDictionary(const std::string& remName) const;
+
     // The context dictionary by record type: each record type has one entry, under its simple
     // type name, holding the record as JSON text; adding replaces it.
     template <class R>
     static std::string GetTentuGenericTypeName();
     template <class R>
     void AddTentuDictionary(const R& remValue) {
-        m_tentuDict.insert_or_assign(GetTentuGenericTypeName<R>(), engine::WriteRecordText(remValue));
+        AddTentuDictionary(GetTentuGenericTypeName<R>(), engine::WriteRecordText(remValue));
     }
     template <class R>
     bool IsContainsTentuDictionary() const {
-        return m_tentuDict.contains(GetTentuGenericTypeName<R>());
+        return IsContainsTentuDictionary(GetTentuGenericTypeName<R>());
     }
     template <class R>
     void RemoveTentuDictionary() {
-        m_tentuDict.erase(GetTentuGenericTypeName<R>());
+        RemoveTentuDictionary(GetTentuGenericTypeName<R>());
     }
     // The stored record, or none for a missing or empty entry; with `removeFlag` the entry goes.
     template <class R>
     std::optional<R> GetTentuDictionary(bool removeFlag) {
-        const auto found = m_tentuDict.find(GetTentuGenericTypeName<R>());
-        if (found == m_tentuDict.end() || found->second.empty()) {
+        const std::string text = GetTentuDictionary(GetTentuGenericTypeName<R>());
+        if (text.empty()) {
             return std::nullopt;
         }
         R record;
-        ReadGameRecordText(found->second, record);
+        ReadGameRecordText(text, record);
         if (removeFlag) {
-            m_tentuDict.erase(found);
+            RemoveTentuDictionary(GetTentuGenericTypeName<R>());
         }
         return record;
     }
@@ -595,15 +798,26 @@ public:
     // falling means the kept record is stale. Nothing without a kept record.
     void CheckInstantFinishPaid(eInstantFinish kind, int freeSapphire, int inappSapphire);
 
+    // The analytics kind of each item kind that has one (the item kinds without a row send
+    // nothing when their items are gained or held).
+    const std::map<eItemType, eTentuItemType> itemTypeToTentuType = MakeItemTypeToTentuType();
+    static std::map<eItemType, eTentuItemType> MakeItemTypeToTentuType();
+
     // Text key -> Korean text; the text-table loader adds to it, the first text for a key wins.
     tsl::ordered_map<std::string, std::string> korStringDic;
     // The context dictionary: record type name -> the record as JSON text, in memory only.
     tsl::ordered_map<std::string, std::string> m_tentuDict;
 
 protected:
+    // Attaches korStringDic to the language table's Korean texts; OnDestroy detaches it.
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
+    // The catalogue's own checks reach its builders directly.
+    friend struct FirebaseEventCatalogueAccess;
+
     // The event catalogue: one builder per event, putting its arguments into (name, value) pairs
     // in the event's parameter order, "player_uuid" first, and handing them with the event's name
     // to AnalyticsTool::LogCustomEvent. Builders pass every value on unchanged and return 0.
@@ -698,6 +912,195 @@ private:
         int GetCosmetic(const std::string& player_uuid, const std::string& character_uuid,
                         const std::string& item_slug, float item_quantity, entity from_entity,
                         const std::string& from_category_slug, const std::string& from_slug);
+
+        // The rest of the catalogue, in its fixed order; the game calls few of these.
+        int ChangeCharacterArchetype(const std::string& player_uuid, const std::string& character_uuid, const std::string& characterarchetype_to_slug, const std::string& characterarchetype_from_slug);
+        int DepositConsumable(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositInfrastructure(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositMaterial(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositRandomBox(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositToken(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawConsumable(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawInfrastructure(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawMaterial(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawRandomBox(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawToken(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositCurrency(const std::string& player_uuid, const std::string& character_uuid, const std::string& currency_slug, float currency_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawCurrency(const std::string& player_uuid, const std::string& character_uuid, const std::string& currency_slug, float currency_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DismissCharacter(const std::string& player_uuid, const std::string& character_uuid, const std::string& characterarchetype_slug);
+        int DismissPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity);
+        int DismissRandomBox(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity);
+        int EquipCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, equipStatus equip_status, std::optional<int> character_level, std::optional<int> item_level);
+        int EquipEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, equipStatus equip_status, std::optional<int> character_level, std::optional<int> item_level);
+        int EquipInfrastructure(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, equipStatus equip_status, std::optional<int> character_level, std::optional<int> item_level);
+        int EquipPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, equipStatus equip_status, std::optional<int> character_level, std::optional<int> item_level);
+        int EquipSkill(const std::string& player_uuid, const std::string& character_uuid, const std::string& skill_slug, equipStatus equip_status, const std::string& skill_category_slug, std::optional<int> skill_level, std::optional<int> character_level);
+        int GetPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, entity from_entity, const std::string& from_category_slug, const std::string& from_slug);
+        int InAppPurchase(const std::string& player_uuid, const std::string& character_uuid, const std::string& purchasable_slug, float purchase_quantity, float purchase_unit_price, float purchase_total_price, currencyCode purchase_currency_code, std::optional<bool> is_ad_remove);
+        int LevelUpConsumable(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, int item_level_to, std::optional<int> item_level_from);
+        int LevelUpCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, int item_level_to, std::optional<int> item_level_from);
+        int LevelUpEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, int item_level_to, std::optional<int> item_level_from);
+        int LevelUpMaterial(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, int item_level_to, std::optional<int> item_level_from);
+        int LevelUpPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, int item_level_to, std::optional<int> item_level_from);
+        int LevelUpSkill(const std::string& player_uuid, const std::string& character_uuid, const std::string& skill_slug, int skill_level_to, const std::string& skill_category_slug, std::optional<int> skill_level_from);
+        int PlayStageWithConsumable(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, const std::string& stage_slug, stageType stage_type, const std::string& stage_category_slug);
+        int PlayStageWithCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, const std::string& stage_slug, stageType stage_type, const std::string& stage_category_slug);
+        int PlayStageWithEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, const std::string& stage_slug, stageType stage_type, const std::string& stage_category_slug);
+        int PlayStageWithInfrastructure(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, const std::string& stage_slug, stageType stage_type, const std::string& stage_category_slug);
+        int PlayStageWithPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, const std::string& stage_slug, stageType stage_type, const std::string& stage_category_slug);
+        int PlayStageWithSkill(const std::string& player_uuid, const std::string& character_uuid, const std::string& skill_slug, const std::string& stage_slug, const std::string& skill_category_slug, stageType stage_type, const std::string& stage_category_slug);
+        int Record(const std::string& method_name, const std::vector<AnalyticsTool::Parameter>& param_pairs);
+        int StashAdviceEvent(const std::string& player_uuid, int advice_id, adviceStatus advice_status, const std::string& advice_detail);
+        int StashOfferEvent(const std::string& player_uuid, int offer_id, messageStatus message_status, const std::string& message_detail);
+        int subAbandonQuest(const std::string& player_uuid, const std::string& character_uuid, const std::string& quest_slug, const std::string& quest_category_slug);
+        int subAcceptQuest(const std::string& player_uuid, const std::string& character_uuid, const std::string& quest_slug, const std::string& quest_category_slug);
+        int subClearQuest(const std::string& player_uuid, const std::string& character_uuid, const std::string& quest_slug, const std::string& quest_category_slug);
+        int subFailQuest(const std::string& player_uuid, const std::string& character_uuid, const std::string& quest_slug, const std::string& quest_category_slug);
+        int subTimeoverQuest(const std::string& player_uuid, const std::string& character_uuid, const std::string& quest_slug, const std::string& quest_category_slug);
+        int subDrawPvEStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subDrawPvPStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subErrorPvEStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subErrorPvPStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subLosePvEStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subLosePvPStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subQuitPvEStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subQuitPvPStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subStartPvEStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subStartPvPStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subTimeoutPvEStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subTimeoutPvPStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subWinPvEStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subWinPvPStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subEquipCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subEquipEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subEquipInfrastructure(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subEquipPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subUnequipCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subUnequipEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subUnequipInfrastructure(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subUnequipPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subEquipSkill(const std::string& player_uuid, const std::string& character_uuid, const std::string& skill_slug, const std::string& skill_category_slug, std::optional<int> skill_level, std::optional<int> character_level);
+        int subUnequipSkill(const std::string& player_uuid, const std::string& character_uuid, const std::string& skill_slug, const std::string& skill_category_slug, std::optional<int> skill_level, std::optional<int> character_level);
+        int WatchAd(const std::string& player_uuid, const std::string& character_uuid, const std::string& ad_slug, adType ad_type, adPlacement placed_at, adStatus ad_status, const std::string& placed_at_slug);
+    };
+
+    // The catalogue's twin for debugging: the same operations, each writing its arguments to the
+    // debug log through Func_Debug instead of sending anything. Nothing in the game makes one.
+    class FirebaseEvent_Debug {
+    public:
+        // Writes "[FBLog] StashEvent->name( the arguments joined by " , " )"; 0, or -1 (with an
+        // error line) when the line could not be formed.
+        int Func_Debug(const std::string& methodName, const std::vector<AnalyticsTool::Object>& args);
+        int ChangeCharacterArchetype(const std::string& player_uuid, const std::string& character_uuid, const std::string& characterarchetype_to_slug, const std::string& characterarchetype_from_slug);
+        int ChangeCustomAbility(const std::string& player_uuid, const std::string& character_uuid, const std::string& custom_ability_slug, int custom_ability_to, const std::string& custom_ability_category_slug, std::optional<int> custom_ability_from);
+        int ChangeStat(const std::string& player_uuid, const std::string& character_uuid, const std::string& stat_slug, int stat_to, const std::string& stat_category_slug, std::optional<int> stat_from);
+        int DepositConsumable(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositInfrastructure(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositMaterial(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositRandomBox(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositToken(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawConsumable(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawInfrastructure(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawMaterial(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawRandomBox(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawToken(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DepositCurrency(const std::string& player_uuid, const std::string& character_uuid, const std::string& currency_slug, float currency_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int WithdrawCurrency(const std::string& player_uuid, const std::string& character_uuid, const std::string& currency_slug, float currency_quantity, storageType storage_type, const std::string& storage_slug, const std::string& storage_category_slug);
+        int DismissCharacter(const std::string& player_uuid, const std::string& character_uuid, const std::string& characterarchetype_slug);
+        int DismissConsumable(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity);
+        int DismissCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity);
+        int DismissEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity);
+        int DismissInfrastructure(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity);
+        int DismissMaterial(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity);
+        int DismissPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity);
+        int DismissRandomBox(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity);
+        int DismissToken(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity);
+        int EquipCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, equipStatus equip_status, std::optional<int> character_level, std::optional<int> item_level);
+        int EquipEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, equipStatus equip_status, std::optional<int> character_level, std::optional<int> item_level);
+        int EquipInfrastructure(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, equipStatus equip_status, std::optional<int> character_level, std::optional<int> item_level);
+        int EquipPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, equipStatus equip_status, std::optional<int> character_level, std::optional<int> item_level);
+        int EquipSkill(const std::string& player_uuid, const std::string& character_uuid, const std::string& skill_slug, equipStatus equip_status, const std::string& skill_category_slug, std::optional<int> skill_level, std::optional<int> character_level);
+        int GetBonus(const std::string& player_uuid, const std::string& character_uuid, const std::string& bonus_slug, bool is_automated, const std::string& bonus_category_slug);
+        int GetCharacter(const std::string& player_uuid, const std::string& character_uuid, const std::string& characterarchetype_slug, entity from_entity, std::optional<std::string> from_category_slug, std::optional<std::string> from_slug);
+        int GetConsumable(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, entity from_entity, const std::string& from_category_slug, const std::string& from_slug);
+        int GetCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, entity from_entity, const std::string& from_category_slug, const std::string& from_slug);
+        int GetEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, entity from_entity, const std::string& from_category_slug, const std::string& from_slug);
+        int GetInfrastructure(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, entity from_entity, const std::string& from_category_slug, const std::string& from_slug);
+        int GetMaterial(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, entity from_entity, const std::string& from_category_slug, const std::string& from_slug);
+        int GetPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, entity from_entity, const std::string& from_category_slug, const std::string& from_slug);
+        int GetRandomBox(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, entity from_entity, const std::string& from_category_slug, const std::string& from_slug);
+        int GetToken(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, entity from_entity, const std::string& from_category_slug, const std::string& from_slug);
+        int GetCurrency(const std::string& player_uuid, const std::string& character_uuid, const std::string& currency_slug, float currency_quantity, std::optional<float> currency_total_quantity, entity from_entity, const std::string& from_category_slug, const std::string& from_slug);
+        int InAppPurchase(const std::string& player_uuid, const std::string& character_uuid, const std::string& purchasable_slug, float purchase_quantity, float purchase_unit_price, float purchase_total_price, currencyCode purchase_currency_code, std::optional<bool> is_ad_remove);
+        int Join(const std::string& player_uuid);
+        int LevelUpCharacter(const std::string& player_uuid, const std::string& character_uuid, int level_to, std::optional<int> level_from);
+        int LevelUpConsumable(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, int item_level_to, std::optional<int> item_level_from);
+        int LevelUpCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, int item_level_to, std::optional<int> item_level_from);
+        int LevelUpEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, int item_level_to, std::optional<int> item_level_from);
+        int LevelUpInfrastructure(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, int item_level_to, std::optional<int> item_level_from);
+        int LevelUpMaterial(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, int item_level_to, std::optional<int> item_level_from);
+        int LevelUpPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, int item_level_to, std::optional<int> item_level_from);
+        int LevelUpSkill(const std::string& player_uuid, const std::string& character_uuid, const std::string& skill_slug, int skill_level_to, const std::string& skill_category_slug, std::optional<int> skill_level_from);
+        int LoginApp(const std::string& player_uuid, const std::string& app_version);
+        int LoginAsCharacter(const std::string& player_uuid, const std::string& character_uuid);
+        int OpenRandomBox(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, entity where_to_entity, const std::string& where_to_category_slug, const std::string& where_to_slug);
+        int UseConsumable(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, entity where_to_entity, const std::string& where_to_category_slug, const std::string& where_to_slug);
+        int UseMaterial(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, entity where_to_entity, const std::string& where_to_category_slug, const std::string& where_to_slug);
+        int UseToken(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, float item_quantity, entity where_to_entity, const std::string& where_to_category_slug, const std::string& where_to_slug);
+        int PlayQuest(const std::string& player_uuid, const std::string& character_uuid, const std::string& quest_slug, questStatus quest_status, const std::string& quest_category_slug);
+        int PlayStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, stageType stage_type, const std::string& stage_slug, stageStatus stage_status, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int PlayStageWithConsumable(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, const std::string& stage_slug, stageType stage_type, const std::string& stage_category_slug);
+        int PlayStageWithCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, const std::string& stage_slug, stageType stage_type, const std::string& stage_category_slug);
+        int PlayStageWithEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, const std::string& stage_slug, stageType stage_type, const std::string& stage_category_slug);
+        int PlayStageWithInfrastructure(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, const std::string& stage_slug, stageType stage_type, const std::string& stage_category_slug);
+        int PlayStageWithPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, const std::string& stage_slug, stageType stage_type, const std::string& stage_category_slug);
+        int PlayStageWithSkill(const std::string& player_uuid, const std::string& character_uuid, const std::string& skill_slug, const std::string& stage_slug, const std::string& skill_category_slug, stageType stage_type, const std::string& stage_category_slug);
+        int Record(const std::string& method_name, const std::vector<AnalyticsTool::Parameter>& param_pairs);
+        int StashAdviceEvent(const std::string& player_uuid, int advice_id, adviceStatus advice_status, const std::string& advice_detail);
+        int StashOfferEvent(const std::string& player_uuid, int offer_id, messageStatus message_status, const std::string& message_detail);
+        int subAbandonQuest(const std::string& player_uuid, const std::string& character_uuid, const std::string& quest_slug, const std::string& quest_category_slug);
+        int subAcceptQuest(const std::string& player_uuid, const std::string& character_uuid, const std::string& quest_slug, const std::string& quest_category_slug);
+        int subClearQuest(const std::string& player_uuid, const std::string& character_uuid, const std::string& quest_slug, const std::string& quest_category_slug);
+        int subFailQuest(const std::string& player_uuid, const std::string& character_uuid, const std::string& quest_slug, const std::string& quest_category_slug);
+        int subTimeoverQuest(const std::string& player_uuid, const std::string& character_uuid, const std::string& quest_slug, const std::string& quest_category_slug);
+        int subDrawPvEStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subDrawPvPStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subErrorPvEStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subErrorPvPStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subLosePvEStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subLosePvPStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subQuitPvEStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subQuitPvPStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subStartPvEStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subStartPvPStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subTimeoutPvEStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subTimeoutPvPStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subWinPvEStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subWinPvPStage(const std::string& player_uuid, const std::vector<std::string>& character_uuids, const std::string& stage_slug, const std::string& stage_category_slug, const std::optional<std::string>& stage_level, std::optional<int> stage_score, std::optional<int> stage_playtime);
+        int subEquipCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subEquipEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subEquipInfrastructure(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subEquipPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subUnequipCosmetic(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subUnequipEquipment(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subUnequipInfrastructure(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subUnequipPet(const std::string& player_uuid, const std::string& character_uuid, const std::string& item_slug, std::optional<int> character_level, std::optional<int> item_level);
+        int subEquipSkill(const std::string& player_uuid, const std::string& character_uuid, const std::string& skill_slug, const std::string& skill_category_slug, std::optional<int> skill_level, std::optional<int> character_level);
+        int subUnequipSkill(const std::string& player_uuid, const std::string& character_uuid, const std::string& skill_slug, const std::string& skill_category_slug, std::optional<int> skill_level, std::optional<int> character_level);
+        int UseCurrency(const std::string& player_uuid, const std::string& character_uuid, const std::string& currency_slug, float currency_quantity, std::optional<float> currency_total_quantity, entity where_to_entity, const std::string& where_to_category_slug, const std::string& where_to_slug);
+        int WatchAd(const std::string& player_uuid, const std::string& character_uuid, const std::string& ad_slug, adType ad_type, adPlacement placed_at, adStatus ad_status, const std::string& placed_at_slug);
     };
 
     static inline bool _initialized = false;

@@ -21,8 +21,8 @@ void AnalyticsTool::CraftItem(int craftType, int wearId, int count) {
     if (craftType < 0 || craftType > 4) {
         return;
     }
-    LogCustomEvent(std::string("craft_") + kCraftEvents[craftType],
-                   {Parameter("wearid", wearId), Parameter("count", count)});
+    (void)count;  // the event names the wear made, not how many
+    SendDirect(std::string("craft_") + kCraftEvents[craftType], "wearid", wearId);
 }
 
 namespace {

@@ -6,38 +6,19 @@
 
 #include "analytics/FirebaseLogManager.h"
 
-namespace {
-
-// The currency a reward kind is counted as; none for the kinds that are goods.
-std::optional<eWealthType> CurrencyOf(eRewardType type) {
-    switch (type) {
-        case eRewardType::FreeSapphire: return eWealthType::free_sapphire;
-        case eRewardType::InappSapphire: return eWealthType::inapp_sapphire;
-        case eRewardType::Coin: return eWealthType::coin;
-        case eRewardType::Heart: return eWealthType::heart;
-        case eRewardType::PrincessCoin: return eWealthType::princess_coin;
-        case eRewardType::HonorCoin: return eWealthType::honor_coin;
-        case eRewardType::UpcycleCoin: return eWealthType::upcycle_coin;
-        default: return std::nullopt;
-    }
-}
-
-}  // namespace
-
 void FirebaseLogManager::OnEventExchangeShop(int tokenItemId, int amount,
                                              const std::vector<RewardInfo>& rewards) {
-    const std::string category = TPGetString("content_name_eventchange");
-    const std::string token = TPGetItemWearName(false, tokenItemId);
-    TPStash_UseConsumable(token, amount, entity::GetToken, category, token);
-    for (const RewardInfo& reward : rewards) {
-        if (const auto currency = CurrencyOf(reward.rewardType)) {
-            TPStash_GetCurrency(TPGetCurrencyName(*currency), reward.Count, std::nullopt,
-                                entity::GetToken, category, token);
-        } else if (reward.rewardType == eRewardType::Wear || reward.rewardType == eRewardType::Item) {
-            TPStash_GetToken(TPGetItemWearName(reward.rewardType == eRewardType::Wear, reward.Id),
-                             reward.Count, entity::GetToken, category, token);
-        }
+    // The trade goes where its first reward goes; a trade without rewards is a bonus.
+    entity where = entity::GetBonus;
+    std::string place;
+    if (!rewards.empty()) {
+        const RewardInfo& first = rewards.front();
+        where = TPGetEntity(eEntityCommonPrefix::Get, TPRewardIdToTentuType(first.rewardType, first.Id));
+        place = TPRewardIdToSlug(first.rewardType, first.Id);
     }
+    TPStash_UseToken(TPGetItemWearName(false, tokenItemId), amount, std::nullopt, where,
+                     slug_event_journey_exchange_shop, place);
+    TPStash_GetRewards(&rewards, where, slug_event_journey_exchange_shop, place, true);
 }
 
 void FirebaseLogManager::OnEventTheaterSewingExchange(const tsl::ordered_map<int, int>& materials,

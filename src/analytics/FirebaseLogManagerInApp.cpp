@@ -6,20 +6,8 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "net/NetworkManager.h"
-#include "shop/eInAppShopCategory.h"
 
 namespace {
-
-// The events' names of the shop's categories; the other categories have none.
-struct CategorySlug {
-    eInAppShopCategory category;
-    const char* slug;
-};
-constexpr CategorySlug kCategorySlugs[] = {
-    {eInAppShopCategory::Event, "이벤트"},     {eInAppShopCategory::Monthly, "월정액"},
-    {eInAppShopCategory::Sapphire, "사파이어"}, {eInAppShopCategory::Package, "패키지"},
-    {eInAppShopCategory::Dress, "의상 패키지"},
-};
 
 constexpr const char* kVipPoint = "vip point";
 
@@ -27,13 +15,9 @@ const std::string& PlayerId() { return NetworkManager::Instance().strUserID; }
 
 }  // namespace
 
-std::string FirebaseLogManager::TPInAppCategorySlug(int categoryType) {
-    for (const CategorySlug& entry : kCategorySlugs) {
-        if (static_cast<int>(entry.category) == categoryType) {
-            return entry.slug;
-        }
-    }
-    return {};
+std::string FirebaseLogManager::TPInAppCategorySlug(int categoryType) const {
+    const auto found = _tpCategoryToSlug.find(categoryType);
+    return found != _tpCategoryToSlug.end() ? found->second : std::string();
 }
 
 void FirebaseLogManager::OnEventIAPGainReward(const std::string& name_language_id,

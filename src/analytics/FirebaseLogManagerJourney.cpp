@@ -16,18 +16,6 @@ namespace {
 
 constexpr const char* kTag = "FirebaseLogManager";
 
-// The category slugs by chapter type (0 to 3) and by story difficulty (0 to 2).
-const char* const kChapterTypeSlug[] = {
-    "",
-    "\xEC\x97\xAC\xEC\xA0\x95",                                      // 여정
-    "\xEC\x9E\xA5\xEC\x9D\x98\x20\xEC\x97\xAC\xEC\xA0\x95",          // 장의 여정
-    "\xEC\x9D\xB4\xEB\xB2\xA4\xED\x8A\xB8\x20\xEC\x97\xAC\xEC\xA0\x95",  // 이벤트 여정
-};
-const char* const kDifficultySlug[] = {
-    "",
-    "\xEC\x86\x8C\xEB\x85\x80\xEA\xB8\x89",  // 소녀급
-    "\xEC\x97\xAC\xEC\x8B\xA0\xEA\xB8\x89",  // 여신급
-};
 constexpr const char* kTicketSlug = "\xED\x8B\xB0\xEC\xBC\x93";  // 티켓
 
 std::string Trimmed(std::string text) {
@@ -63,9 +51,11 @@ std::string FirebaseLogManager::GetStageCategorySlug(int stageId) const {
     }
     const int type = chapter->chapter_type;
     const int difficulty = type == 1 ? chapter->difficulty : 0;
-    const std::string typeSlug = type >= 0 && type <= 3 ? kChapterTypeSlug[type] : "";
-    const std::string difficultySlug =
-        difficulty >= 0 && difficulty <= 2 ? kDifficultySlug[difficulty] : "";
+    const auto within = [](const std::vector<std::string>& table, int at) {
+        return at >= 0 && at < static_cast<int>(table.size()) ? table[at] : std::string();
+    };
+    const std::string typeSlug = within(chapterTypeToSlug, type);
+    const std::string difficultySlug = within(chapterDifficultyToSlug, difficulty);
     return Trimmed(Trimmed(difficultySlug) + " " + typeSlug);
 }
 

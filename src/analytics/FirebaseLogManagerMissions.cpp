@@ -14,16 +14,16 @@
 
 namespace {
 
-constexpr const char* kPeriodic = "\xEA\xB8\xB0\xEA\xB0\x84\xEB\xAF\xB8\xEC\x85\x98";     // 기간미션
-constexpr const char* kDaily = "\xEC\x9D\xBC\xEC\x9D\xBC\xEB\xAF\xB8\xEC\x85\x98";        // 일일미션
-constexpr const char* kWeekly = "\xEC\xA3\xBC\xEA\xB0\x84\xEB\xAF\xB8\xEC\x85\x98";       // 주간미션
-constexpr const char* kMonthly = "\xEC\x9B\x94\xEA\xB0\x84\xEB\xAF\xB8\xEC\x85\x98";      // 월간미션
-constexpr const char* kAchievementReward = "\xEC\x97\x85\xEC\xA0\x81\x20\xEB\xB3\xB4\xEC\x83\x81";  // 업적 보상
-constexpr const char* kWelcome = "\xED\x99\x98\xEC\x98\x81\xEB\xAF\xB8\xEC\x85\x98";      // 환영미션
-constexpr const char* kStep = "\xEB\x8B\xA8\xEA\xB3\x84";                                 // 단계
-constexpr const char* kClear = "\xED\x81\xB4\xEB\xA6\xAC\xEC\x96\xB4";                    // 클리어
-constexpr const char* kGuide = "\xEA\xB0\x80\xEC\x9D\xB4\xEB\x93\x9C\x20\xEB\xAF\xB8\xEC\x85\x98";  // 가이드 미션
-constexpr const char* kSeasonPass = "\xEC\x8B\x9C\xEC\xA6\x8C\xED\x8C\xA8\xEC\x8A\xA4";   // 시즌패스
+constexpr const char* kPeriodic = FirebaseLogManager::TPDailyMission_Category_Slug;
+constexpr const char* kDaily = FirebaseLogManager::TPDailyMission_Daily_Slug;
+constexpr const char* kWeekly = FirebaseLogManager::TPDailyMission_Weekly_Slug;
+constexpr const char* kMonthly = FirebaseLogManager::TPDailyMission_Monthly_Slug;
+constexpr const char* kAchievementReward = FirebaseLogManager::TPAchievement_Category_Slug;
+constexpr const char* kWelcome = FirebaseLogManager::slug_welcome_mission;
+constexpr const char* kStep = FirebaseLogManager::slug_step;
+constexpr const char* kClear = FirebaseLogManager::slug_clear;
+constexpr const char* kGuide = FirebaseLogManager::TPGuideMission_Category_Slug;
+constexpr const char* kSeasonPass = FirebaseLogManager::TPSeasonPass_Category_Slug;
 constexpr const char* kAttendance = "\xEC\xB6\x9C\xEC\x84\x9D\xEC\xB2\xB4\xED\x81\xAC";   // 출석체크
 constexpr const char* kEvent = "\xEC\x9D\xB4\xEB\xB2\xA4\xED\x8A\xB8";                    // 이벤트
 

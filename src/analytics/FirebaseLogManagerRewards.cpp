@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
 #include "analytics/FirebaseLogManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -316,8 +319,23 @@ FirebaseLogManager::eTentuItemType FirebaseLogManager::TPItemWearIdToTentuType(b
         return eTentuItemType::Equipment;
     }
     const auto item = items.find(itemId);
-    return item != items.end() ? ItemKindToTentuType(static_cast<eItemType>(item->second.type))
-                               : eTentuItemType::None;
+    if (item == items.end()) {
+        return eTentuItemType::None;
+    }
+    const auto kind = itemTypeToTentuType.find(static_cast<eItemType>(item->second.type));
+    return kind != itemTypeToTentuType.end() ? kind->second : eTentuItemType::None;
+}
+
+std::map<eItemType, FirebaseLogManager::eTentuItemType>
+FirebaseLogManager::MakeItemTypeToTentuType() {
+    std::map<eItemType, eTentuItemType> table;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<eItemType>>([&](auto each) {
+        const eTentuItemType kind = ItemKindToTentuType(each.value);
+        if (kind != eTentuItemType::None) {
+            table.emplace(each.value, kind);
+        }
+    });
+    return table;
 }
 
 // ---- names ----

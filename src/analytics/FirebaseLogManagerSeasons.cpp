@@ -96,8 +96,12 @@ void FirebaseLogManager::OnBrandAmbassadorMinigame(bool correct, const std::vect
     }
 }
 
-void FirebaseLogManager::OnBrandAmbassadorAchievementReward(const std::string& achievementName,
+void FirebaseLogManager::OnBrandAmbassadorAchievementReward(const std::string& achievementKey,
                                                             const std::vector<RewardInfo>* rewards) {
+    // Named in Korean as every event is; a text that is no key is taken as it stands.
+    const auto korean = korStringDic.find(achievementKey);
+    const std::string achievementName =
+        korean != korStringDic.end() ? korean->second : achievementKey;
     TPStash_PlayQuest(achievementName, questStatus::Clear, AchievementCategory());
     if (rewards != nullptr) {
         TPStash_GetRewards(rewards, entity::PlayQuest, slug_brand_ambassador, achievementName, true);

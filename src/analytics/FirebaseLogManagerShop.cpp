@@ -16,18 +16,18 @@ namespace {
 
 // The item shop's names by its page state (UIShop::eState 1 to 6).
 const char* const kShopSlug[] = {
-    "", "일반상점", "마일리지 상점", "장의 감자칩 상점", "패션위크 상점", "스타일아레나 상점",
-    "실구매의상 전시",
+    "",
+    FirebaseLogManager::slug_normal_shop,
+    FirebaseLogManager::slug_mileage_shop,
+    FirebaseLogManager::slug_potato_shop,
+    FirebaseLogManager::slug_fashion_week_shop,
+    FirebaseLogManager::slug_fashion_academy_shop,
+    FirebaseLogManager::slug_exhibition_shop,
 };
-// The lucky shop's names by the row's type (1 to 6).
-const char* const kLuckyShopSlug[] = {
-    "", "아이리스의 선택", "글로벌 컬렉션", "픽업 컬렉션", "이벤트 행운상점1", "이벤트 행운상점2",
-    "이벤트 행운상점3",
-};
-constexpr const char* kLuckyShop = "행운상점";
-constexpr const char* kVendingShop = "밴딩상점";
-constexpr const char* kFreePick = "무료 뽑기";
-constexpr const char* kCurrencyCharge = "재화 충전";
+constexpr const char* kLuckyShop = FirebaseLogManager::slug_luckyshop;
+constexpr const char* kVendingShop = FirebaseLogManager::slug_vendingshop;
+constexpr const char* kFreePick = FirebaseLogManager::slug_free_pick;
+constexpr const char* kCurrencyCharge = FirebaseLogManager::slug_currency_charge;
 constexpr const char* kDispatchTeammate = "파견 팀원";
 constexpr const char* kDispatchVehicle = "파견 차량";
 constexpr const char* kVehicle = "차량";
@@ -186,8 +186,9 @@ void FirebaseLogManager::OnLuckyShopBuy(int productId, int pickCount, bool isFre
     std::string slug = kLuckyShop;
     const auto& rows = TableManager::Instance().luckyShopDic;
     if (const auto row = rows.find(productId); row != rows.end()) {
-        if (row->second.type >= 1 && row->second.type <= 6) {
-            slug = kLuckyShopSlug[row->second.type];
+        if (const auto named = luckyshopTypeToSlug.find(row->second.type);
+            named != luckyshopTypeToSlug.end()) {
+            slug = named->second;
         }
     }
     LogDraw(*this,
@@ -261,8 +262,8 @@ void FirebaseLogManager::OnDiceEventBuyTicket(bool useInAppSapphire, int cost, i
     TPStash_UseCurrency(TPGetCurrencyName(paid), cost * count,
                         Minus(TPGetTotalWealth(paid), cost * count), entity::GetToken, kDiceEvent,
                         kDiceEvent);
-    // One dice gained, whatever the count bought: the event counts purchases, not dice.
-    TPStash_GetToken(kDice, 1, entity::UseCurrency, kDiceEvent, kDiceEvent);
+    // The dice gained: as many as were bought.
+    TPStash_GetToken(kDice, count, entity::UseCurrency, kDiceEvent, kDiceEvent);
 }
 
 void FirebaseLogManager::OnEventTheaterGardenBuyShovel(int currencyType, int quantity, int buyCount) {

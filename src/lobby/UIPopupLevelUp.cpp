@@ -43,7 +43,7 @@ void UIPopupLevelUp::SetData(const ParameterArray& param) {
     beforeLevel = UIParam::GetOr<int>(param, 1, 0);
     const int level = DataManager::Instance().m_cMyInfo->level;
     for (int gained = beforeLevel + 1; gained <= level; ++gained) {
-        AnalyticsTool::LogCustomEvent("level_account", {{"level", gained}});
+        AnalyticsTool::LevelUp(gained);
     }
     SetText(levelLabel, std::to_string(level));
     SetHeartUI();

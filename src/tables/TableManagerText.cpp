@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "analytics/FirebaseLogManager.h"
 #include "core/GameManager.h"
 #include "core/JsonHelper.h"
 #include "core/Utils.h"
 #include "core/UtilsLargeFile.h"
 #include "engine/assets.h"
 #include "engine/workers.h"
+#include "tables/KoreanTextSink.h"
 #include "tables/NameSearchIndex.h"
 #include "tables/TableLoading.h"
 #include "tables/TableManager.h"
@@ -669,7 +669,7 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
     }
     if (table.read) {
         languageDataDic = std::move(table.texts);
-        auto& korStringDic = FirebaseLogManager::Instance().korStringDic;
+        auto& korStringDic = KoreanTextSink::Target();
         if (korStringDic.empty()) {
             korStringDic = std::move(table.korean);
         } else {

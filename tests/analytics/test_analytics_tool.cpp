@@ -39,11 +39,11 @@ protected:
         return engine::Platform::Locals().analytics.Events();
     }
 
-    // The lines of the sender's own debug output.
+    // The lines of the sender's own debug output (not the manager's own lines).
     std::vector<std::string> EventLines() const {
         std::vector<std::string> found;
         for (const std::string& line : lines) {
-            if (line.rfind("[FBLog] ", 0) == 0) {
+            if (line.rfind("[FBLog] AnalyticsTool::LogCustomEvent()", 0) == 0) {
                 found.push_back(line);
             }
         }

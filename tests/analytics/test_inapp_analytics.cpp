@@ -71,14 +71,14 @@ TEST_F(InAppAnalytics, VipExperienceLogsThePointsAndOnlyALevelReached) {
 }
 
 TEST_F(InAppAnalytics, OnlyTheShopsFiveProductCategoriesHaveNamesAndNoListLogsNothing) {
-    EXPECT_EQ(FirebaseLogManager::TPInAppCategorySlug(static_cast<int>(eInAppShopCategory::Event)),
+    EXPECT_EQ(FirebaseLogManager::Instance().TPInAppCategorySlug(static_cast<int>(eInAppShopCategory::Event)),
               "이벤트");
-    EXPECT_EQ(FirebaseLogManager::TPInAppCategorySlug(static_cast<int>(eInAppShopCategory::Dress)),
+    EXPECT_EQ(FirebaseLogManager::Instance().TPInAppCategorySlug(static_cast<int>(eInAppShopCategory::Dress)),
               "의상 패키지");
     for (const eInAppShopCategory none :
          {eInAppShopCategory::ComebackPackage, eInAppShopCategory::CustomOffer,
           eInAppShopCategory::Prop}) {
-        EXPECT_EQ(FirebaseLogManager::TPInAppCategorySlug(static_cast<int>(none)), "");
+        EXPECT_EQ(FirebaseLogManager::Instance().TPInAppCategorySlug(static_cast<int>(none)), "");
     }
     FirebaseLogManager::Instance().OnEventIAPGainReward("cash_name_21", 4, nullptr, 30, 0, 1,
                                                         false);

@@ -520,8 +520,12 @@ TEST_F(PlatformTest, MeasurementClientsDropWhatTheyMayNotSend) {
 
     AttributionClient& attribution = Platform::Attribution();
     attribution.TrackEvent({"early1", std::nullopt, ""});
-    attribution.Start({"apptoken0001"});
-    attribution.Start({"second-token"});
+    AttributionConfig first;
+    first.appToken = "apptoken0001";
+    AttributionConfig second;
+    second.appToken = "second-token";
+    attribution.Start(first);
+    attribution.Start(second);
     attribution.TrackEvent({"rev001", 4.99, "USD"});
     ASSERT_EQ(Local().attribution.Events().size(), 1u);
     EXPECT_EQ(Local().attribution.Events()[0].revenue, 4.99);

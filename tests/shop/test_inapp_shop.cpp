@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "analytics/AdjustManager.h"
 #include "analytics/FirebaseLogManager.h"
 #include "core/TimeManager.h"
 #include "devserver/faults.h"
@@ -297,6 +300,8 @@ TEST_F(InAppShopPage, PackageRewardsReachTheAnalyticsAsABonusWhenFreeAndAsAPurch
                                                    {"common_heart", "Heart"}};
     engine::LocalAnalyticsClient& analytics = engine::Platform::Locals().analytics;
     analytics.ClearRecords();
+    AdjustManager::Instance().Initialize();
+    engine::Platform::Locals().attribution.ClearRecords();
     const size_t firstLine = lines.size();
     UIInAppShop* page = Open(Category::Package);
     ASSERT_NE(page, nullptr);
@@ -321,8 +326,19 @@ TEST_F(InAppShopPage, PackageRewardsReachTheAnalyticsAsABonusWhenFreeAndAsAPurch
             logged.push_back(lines[i]);
         }
     }
-    const auto& events = analytics.Events();
+    // The catalogue's events (PascalCase) have their lines; the short direct ones go without.
+    std::vector<engine::AnalyticsEvent> events;
+    std::vector<std::string> direct;
+    for (const engine::AnalyticsEvent& event : analytics.Events()) {
+        if (!event.name.empty() && std::isupper(static_cast<unsigned char>(event.name[0]))) {
+            events.push_back(event);
+        } else if (event.name != "goods_get") {  // the goods' own event, not the shop's
+            direct.push_back(event.name);
+        }
+    }
     ASSERT_EQ(logged.size(), events.size());
+    EXPECT_EQ(direct, (std::vector<std::string>{"iap_aos_touch", "iap_aos"}))
+        << "the free gift is no real-money product";
     std::vector<Seen> seen;
     for (size_t i = 0; i < events.size(); ++i) {
         Seen entry{events[i].name, -1, {}, {}};
@@ -358,17 +374,25 @@ TEST_F(InAppShopPage, PackageRewardsReachTheAnalyticsAsABonusWhenFreeAndAsAPurch
             bought.push_back(entry.name);
             EXPECT_EQ(entry.category, text("패키지"));
             EXPECT_EQ(entry.slug, text("Daily pack"));
-        } else if (entry.name != "goods_get") {  // the goods' own event, not the shop's
+        } else {
             rest.push_back(entry.name);
         }
     }
     ASSERT_FALSE(bonus.empty());
     EXPECT_EQ(bonus.front(), "GetCurrency") << "the gift's coins";
     EXPECT_EQ(bought, (std::vector<std::string>{"GetCurrency", "GetCurrency"}));
-    EXPECT_EQ(rest, std::vector<std::string>{"ChangeCustomAbility"});
+    // The purchase itself comes first, before what it gave.
+    EXPECT_EQ(rest, (std::vector<std::string>{"InAppPurchase", "ChangeCustomAbility"}));
     EXPECT_EQ(seen.back().name, "ChangeCustomAbility");
     EXPECT_EQ(seen.back().slug, text("vip point"));
     EXPECT_EQ(seen.back().category, text("vip point"));
+
+    // The bought package only: its revenue, the paying user of the day, the new paying user.
+    std::vector<std::string> tokens;
+    for (const engine::AttributionEvent& event : engine::Platform::Locals().attribution.Events()) {
+        tokens.push_back(event.token);
+    }
+    EXPECT_EQ(tokens, (std::vector<std::string>{"EVENT_PURCHASE", "EVENT_PU", "EVENT_NPU"}));
 }
 
 TEST_F(InAppShopPage, TheWearSearchHandsItsChoiceToThePageWhichKeepsTheMatchingOutfits) {

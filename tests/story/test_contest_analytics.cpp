@@ -137,8 +137,8 @@ TEST_F(ContestAnalytics, TheatreStagesGoUncheckedAndTheArenaNeedsItsName) {
     AnalyticsTool::Stage(false, 21102);
     AnalyticsTool::FashionWeekRegi();
     Log().OnFashionWeekRegister();
-    ASSERT_EQ(AnalyticsNames(), (Names{"stage_clear", "stage_fail", "PlayStage"}))
-        << "an event without parameters is not sent";
+    ASSERT_EQ(AnalyticsNames(), (Names{"stage_clear", "stage_fail", "fashionweek_regi", "PlayStage"}))
+        << "a direct event reaches the client without parameters too";
     EXPECT_EQ(AnalyticsNumber(1, "stage_id"), 21102.0);
 }
 

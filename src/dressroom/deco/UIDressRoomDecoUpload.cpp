@@ -11,6 +11,7 @@
 
 #include <boost/json.hpp>
 
+#include "analytics/AnalyticsTool.h"
 #include "core/TimeManager.h"
 #include "dressroom/deco/StyleCreateTime.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
@@ -263,6 +264,7 @@ void UIDressRoomDeco::OnDiaryCreated(const std::string& replyText) {
     page.createDate = TimeManager::Instance().presentServerTime();
     data.serverUserDiaryData.createCount = std::min(data.serverUserDiaryData.createCount + 1, kDiaryCreateLimit);
     engine::Settings::SetString(page.type != 0 ? kStyleCreateTimeKey : kPageCreateTimeKey, ServerTicks());
+    AnalyticsTool::DiaryCreate(page.type == 0);
     NetworkManager::MissionAnswered().Emit(replyText);
     // Back to the diary hub on the player's own log, skipping the dress room.
     UIManager& ui = UIManager::Instance();

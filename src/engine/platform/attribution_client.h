@@ -2,6 +2,7 @@
 // The install-attribution client: started once with the app token, then events by event token,
 // some carrying revenue.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,12 @@ struct AttributionConfig {
     std::string environment = "production";
     bool sendInBackground = false;
     bool openDeferredDeepLinks = false;
+    std::string logLevel = "info";
+    // The client's own log lines, and its report of an updated conversion value; the other
+    // outcomes the client reports (events and sessions tracked or failed, deep links,
+    // attribution changes) are not listened to.
+    std::function<void(const std::string&)> log;
+    std::function<void(int)> conversionValueUpdated;
 };
 
 struct AttributionEvent {

@@ -1,10 +1,13 @@
 #include "shop/inapp/InAppPurchaseManager.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "analytics/AdjustManager.h"
+#include "analytics/AnalyticsTool.h"
 #include "analytics/FirebaseLogManager.h"
 #include "core/GameManager.h"
 #include "engine/crypto.h"
@@ -20,6 +23,7 @@
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/eUIPage.h"
 
 namespace {
 
@@ -89,6 +93,7 @@ void InAppPurchaseManager::Purchase(int productMapId, Done done) {
         Later(std::move(done), false);
         return;
     }
+    AnalyticsTool::IapTouch(productMapId);
     if (_busy) {
         engine::Log::Warning(kTag, "a purchase is under way");
         Later(std::move(done), false);
@@ -208,9 +213,57 @@ void InAppPurchaseManager::LogGain(int productMapId, const std::vector<RewardInf
             break;
         }
     }
+    LogPurchase(productMapId, name);
     const ServerVipData& vip = DataManager::Instance().serverVipData;
     FirebaseLogManager::Instance().OnEventIAPGainReward(name, category, &rewards, vip.total_exp,
                                                         vipLevelBefore, vip.level, false);
+    const auto& products = TableManager::Instance().productMapDataDic;
+    if (const auto row = products.find(productMapId); row != products.end()) {
+        // A pass is bought from its own page.
+        const int type = row->second.product_type;
+        if (type == static_cast<int>(TableManager::ProductMapData::eProductType::SeasonPass)) {
+            FirebaseLogManager::Instance().OnEventIAPGetInfra(static_cast<int>(eUIPage::UISeasonPass));
+        } else if (type == FirebaseLogManager::TPAmbassadorProductTypeValue) {
+            FirebaseLogManager::Instance().OnEventIAPGetInfra(
+                static_cast<int>(eUIPage::UIBrandAmbassador));
+        }
+    }
+}
+
+void InAppPurchaseManager::LogPurchase(int productMapId, const std::string& name) {
+    const auto& products = TableManager::Instance().productMapDataDic;
+    const auto row = products.find(productMapId);
+    if (row == products.end()) {
+        return;
+    }
+    // The price as the store sells it; the local store lists at once, a store that answers later
+    // leaves the price out.
+    std::optional<engine::StoreProduct> listed;
+    engine::Platform::Purchases().QueryProducts(
+        {row->second.google_product_id},
+        [&listed](const engine::ServiceAnswer<std::vector<engine::StoreProduct>>& answer) {
+            if (answer.Succeeded() && !answer.value.empty()) {
+                listed = answer.value.front();
+            }
+        });
+    engine::Dispatcher::Drain();
+    const double price = listed ? static_cast<double>(listed->priceMicros) / 1e6 : 0.0;
+    const std::string currency = listed ? listed->currency : std::string();
+    FirebaseLogManager::TPPurchaseInfo info;
+    info.name_language_id = name;
+    info.purchase_quantity = 1;
+    info.purchase_unit_price = static_cast<float>(price);
+    info.purchase_total_price = static_cast<float>(price);
+    info.currencyCode = currency;
+    FirebaseLogManager::Instance().OnEventIAPPurchase(info, row->second.product_type);
+    AdjustManager::AJPurchaseInfo attribution;
+    attribution.name_language_id = name;
+    attribution.purchase_quantity = 1;
+    attribution.purchase_unit_price = price;
+    attribution.purchase_total_price = price;
+    attribution.currencyCode = currency;
+    AdjustManager::Instance().AJ_TrackPurchaseEvent(attribution);
+    AnalyticsTool::IapBuy(productMapId);
 }
 
 void InAppPurchaseManager::VerifyUnfinished(Done finished) {

@@ -63,6 +63,9 @@ private:
                 Done done);
     void VerifyNext(std::vector<engine::PurchaseReceipt> left, bool anyGranted);
     // The analytics of a granted purchase: its rewards and the VIP record after it.
+    // The purchase's own events: its price in the store's currency, the attribution's purchase
+    // events and the real-money purchase's short event.
+    static void LogPurchase(int productMapId, const std::string& name);
     static void LogGain(int productMapId, const std::vector<RewardInfo>& rewards,
                         int vipLevelBefore);
 
